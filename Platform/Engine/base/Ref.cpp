@@ -1,0 +1,57 @@
+#include "base/Ref.h"
+#include "base/AutoreleasePool.h"
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+
+namespace engine {
+
+namespace {
+std::atomic<uint32_t> g_nextSerial{0};
+std::atomic<long> g_live{0};
+}  // namespace
+
+Ref::Ref() : _serial(g_nextSerial.fetch_add(1, std::memory_order_relaxed)) {
+    g_live.fetch_add(1, std::memory_order_relaxed);
+}
+
+Ref::~Ref() { g_live.fetch_sub(1, std::memory_order_relaxed); }
+
+void Ref::retain() {
+    assert(_referenceCount > 0 && "retain on a dead object");
+    ++_referenceCount;
+}
+
+void Ref::release() {
+    assert(_referenceCount > 0 && "release on a dead object");
+    if (--_referenceCount == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::getInstance()->addObject(this);
+    return this;
+}
+
+uint32_t Ref::peekNextSerial() { return g_nextSerial.load(std::memory_order_relaxed); }
+long Ref::liveObjectCount() { return g_live.load(std::memory_order_relaxed); }
+
+AutoreleasePool* AutoreleasePool::getInstance() {
+    static AutoreleasePool pool;
+    return &pool;
+}
+
+void AutoreleasePool::addObject(Ref* object) { _objects.push_back(object); }
+
+void AutoreleasePool::clear() {
+    _clearing = true;
+    std::vector<Ref*> draining;
+    draining.swap(_objects);
+    for (Ref* obj : draining) obj->release();
+    _clearing = false;
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+#include "base/AutoreleasePool.h"
+#include "base/Ref.h"
+#include "base/RefMap.h"
+#include "base/RefVector.h"
+
+using namespace engine;
+
+namespace {
+struct Probe : Ref {
+    explicit Probe(int* deaths) : deaths(deaths) {}
+    ~Probe() override { ++*deaths; }
+    int* deaths;
+};
+}  // namespace
+
+TEST(RefPool, AutoreleasedObjectDiesAtDrainUnlessRetained) {
+    int deaths = 0;
+    Probe* loose = makeAutoreleased<Probe>(&deaths);
+    Probe* kept = makeAutoreleased<Probe>(&deaths);
+    kept->retain();
+    EXPECT_TRUE(AutoreleasePool::getInstance()->contains(loose));
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(kept->getReferenceCount(), 1u);
+    kept->release();
+    EXPECT_EQ(deaths, 2);
+}
+
+TEST(RefPool, ObjectAutoreleasedTwiceNeedsTwoReferences) {
+    int deaths = 0;
+    Probe* p = new Probe(&deaths);
+    p->retain();
+    p->autorelease();
+    p->autorelease();
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST(RefSerial, EveryObjectTakesTheNextNumber) {
+    int deaths = 0;
+    uint32_t next = Ref::peekNextSerial();
+    Probe a(&deaths);
+    Probe b(&deaths);
+    EXPECT_EQ(a.getObjectSerial(), next);
+    EXPECT_EQ(b.getObjectSerial(), next + 1);
+    EXPECT_EQ(Ref::peekNextSerial(), next + 2);
+}
+
+TEST(RefContainers, VectorAndMapHoldOneReferenceEach) {
+    int deaths = 0;
+    Probe* p = new Probe(&deaths);
+    {
+        RefVector<Probe> v;
+        v.pushBack(p);
+        v.pushBack(p);
+        EXPECT_EQ(p->getReferenceCount(), 3u);
+        RefVector<Probe> copy = v;
+        EXPECT_EQ(p->getReferenceCount(), 5u);
+        EXPECT_TRUE(v.eraseObject(p));
+        EXPECT_EQ(p->getReferenceCount(), 4u);
+        RefMap<int, Probe> m;
+        m.insert(1, p);
+        m.insert(1, p);  // replacing releases the old value
+        EXPECT_EQ(p->getReferenceCount(), 5u);
+        EXPECT_EQ(m.at(1), p);
+        EXPECT_EQ(m.at(2), nullptr);
+    }
+    EXPECT_EQ(p->getReferenceCount(), 1u);
+    p->release();
+    EXPECT_EQ(deaths, 1);
+}
