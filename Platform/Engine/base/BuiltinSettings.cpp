@@ -13,6 +13,19 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"engine.frame_width", "1080", false, "frame width in pixels"},
         {"engine.frame_height", "1920", false, "frame height in pixels"},
         {"engine.timezone", "", false, "time zone for local time (empty: the process's own)"},
+        // --- game: device and SDK
+        {"device.crash_report_api_key", "00000000-0000-4000-8000-000000000000", true, "crash-report service API key (36 characters, UUID form)"},
+        {"device.attribution_app_token", "abcdef012345", true, "attribution SDK app token (12 lower-case letters and digits)"},
+        {"device.attribution_tutorial_home_token", "abc123", true, "attribution event token of reaching home in the tutorial (6 lower-case letters and digits)"},
+        {"device.link_param_key", "Lk7Pq2Xz9", true, "encoder key of link parameters and friend-id strings (9 letters and digits)"},
+        {"device.model", "TV2 Host", false, "device model name the host Java side reports"},
+        {"device.app_version", "1.0.0", false, "app version name the host Java side reports"},
+        // --- game: protocol
+        {"game.server_url", "https://tv2-game.invalid/tv2/app/", false, "game server base URL: scheme, host, the tv2/app base path and a final slash"},
+        {"game.request_key.MfZyu1q9", "0bESw3A2yvFOszhu", true, "encoder key of InitializeRequest (16 letters and digits)"},
+        {"game.request_key.uV6yH5MX", "vF6UneWSCgBtKqxc", true, "encoder key of CreateUserRequest (16 letters and digits)"},
+        {"game.request_key.cTZ3W2JG", "VWtAL5NQ3Xf23IkC", true, "encoder key of GetUserInfoRequest (16 letters and digits)"},
+        {"game.request_key.RUV94Dqz", "1RkDCDeh77Hm06gk", true, "encoder key of UpdateInfoRequest (16 letters and digits)"},
     };
     return rows;
 }

@@ -1,0 +1,6 @@
+#include "player/UserDebugInfo.h"
+
+UserDebugInfo* UserDebugInfo::shared() {
+    static UserDebugInfo* instance = new UserDebugInfo();
+    return instance;
+}

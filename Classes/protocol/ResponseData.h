@@ -1,0 +1,69 @@
+#pragma once
+#include <picojson.h>
+
+#include <string>
+
+#include "base/Ref.h"
+
+// The record reader shared by server reply groups, master-data files and
+// suspend texts. Two roads lead into readParam:
+//   - parse(array): a body group of a reply. onReadStarted, then for each
+//     record startParam and one readParam per member in key order, then
+//     onReadFinished;
+//   - parse(text, key): one JSON record a line, each line decoded with the
+//     key, read through parseObject (no startParam).
+// Every value reaches readParam as text (valueText below). readParam returns
+// non-zero to go on and 0 to stop the whole reading.
+class ResponseData : public engine::Ref {
+public:
+    ~ResponseData() override = default;
+
+    virtual bool parseObject(int recordIndex, const picojson::object& object);
+    virtual int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
+                          bool isLast) = 0;
+    virtual void startParam(const picojson::object& object);
+    virtual void onReadStarted();
+    virtual void onReadFinished();
+
+    // A reply group: an array of records (a lone object is one record).
+    bool parse(const picojson::array& records, int firstIndex = 0);
+    bool parse(const picojson::value& group, int firstIndex = 0);
+    // Line-per-record text. An empty key uses the lines as they are; a line
+    // that does not decode fails the reading, one that does not parse is
+    // skipped (it still takes its number); blank lines are not counted.
+    bool parse(const std::string& text, const std::string& key);
+
+    // The text form of a value: "null", "true"/"false", numbers as "%f",
+    // strings unchanged, "array" and "object" for containers.
+    static std::string valueText(const picojson::value& value);
+
+    // Conversions the readers apply to value texts: a leading decimal number
+    // (after white space and an optional sign), 0 when there is none; integers
+    // beyond the type's range give its nearest limit.
+    static int toInt(const std::string& text);
+    static long long toInt64(const std::string& text);
+    static unsigned long long toUInt64(const std::string& text);
+    static double toDouble(const std::string& text);
+    static bool toBool(const std::string& text) { return toInt(text) != 0; }
+
+protected:
+    ResponseData() = default;
+
+private:
+    bool parseValue(int lineNumber, const picojson::value& value);
+    bool parseArray(const picojson::array& array);
+};
+
+// A reader with the update mode of its tag: 0 replaces the store it fills,
+// 1 patches it record by record.
+class BaseResponse : public ResponseData {
+public:
+    int getUpdateMode() const { return _updateMode; }
+
+protected:
+    BaseResponse() = default;
+    explicit BaseResponse(int mode) : _updateMode(mode) {}
+
+private:
+    int _updateMode = 0;
+};

@@ -1,0 +1,156 @@
+#include "Android/host/HostStores.h"
+
+#include "base/Log.h"
+
+#include <picojson.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace device {
+namespace {
+
+const char* const kTag = "device";
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool parseObject(const std::string& path, picojson::object* out) {
+    std::string text;
+    if (!readWholeFile(path, &text)) return false;
+    picojson::value v;
+    std::string err = picojson::parse(v, text);
+    if (!err.empty() || !v.is<picojson::object>()) {
+        ENGINE_LOGW(kTag, "ignoring damaged store file %s", path.c_str());
+        return false;
+    }
+    *out = v.get<picojson::object>();
+    return true;
+}
+
+}  // namespace
+
+bool readWholeFile(const std::string& path, std::string* data) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return false;
+    *data = ss.str();
+    return true;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& data, unsigned mode) {
+    std::string tmp = path + ".tmp-XXXXXX";
+    std::vector<char> name(tmp.begin(), tmp.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());  // created 0600
+    if (fd < 0) {
+        ENGINE_LOGE(kTag, "cannot create a file beside %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(name.data(), path.c_str()) != 0) ok = false;
+    if (!ok) {
+        ENGINE_LOGE(kTag, "cannot write %s: %s", path.c_str(), std::strerror(errno));
+        ::unlink(name.data());
+    }
+    return ok;
+}
+
+// --- SharedPreferences ------------------------------------------------------
+
+SharedPreferences::SharedPreferences(std::string path) : _path(std::move(path)) { load(); }
+
+void SharedPreferences::load() {
+    picojson::object obj;
+    if (!parseObject(_path, &obj)) return;
+    for (const auto& [k, v] : obj) {
+        if (v.is<std::string>()) _values[k] = v.get<std::string>();
+    }
+}
+
+bool SharedPreferences::save() const {
+    picojson::object obj;
+    for (const auto& [k, v] : _values) obj[k] = picojson::value(v);
+    return writeFileAtomically(_path, picojson::value(obj).serialize(), 0600);
+}
+
+void SharedPreferences::putString(const std::string& key, const std::string& value) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto it = _values.find(key);
+    if (it != _values.end() && it->second == value) return;
+    _values[key] = value;
+    save();
+}
+
+std::string SharedPreferences::getString(const std::string& key) const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto it = _values.find(key);
+    return it == _values.end() ? std::string() : it->second;
+}
+
+bool SharedPreferences::contains(const std::string& key) const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _values.count(key) > 0;
+}
+
+void SharedPreferences::remove(const std::string& key) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_values.erase(key)) save();
+}
+
+// --- AccountStore -----------------------------------------------------------
+
+AccountStore::AccountStore(std::string path) : _path(std::move(path)) { load(); }
+
+void AccountStore::load() {
+    picojson::object obj;
+    if (!parseObject(_path, &obj)) return;
+    auto text = [&](const char* k) {
+        auto it = obj.find(k);
+        return it != obj.end() && it->second.is<std::string>() ? it->second.get<std::string>() : std::string();
+    };
+    _name = text("name");
+    _password = text("password");
+}
+
+void AccountStore::save(const std::string& name, const std::string& password) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _name = name;
+    _password = password;
+    picojson::object obj;
+    obj["name"] = picojson::value(name);
+    obj["password"] = picojson::value(password);
+    writeFileAtomically(_path, picojson::value(obj).serialize(), 0600);
+}
+
+std::string AccountStore::name() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _name;
+}
+
+std::string AccountStore::password() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _password;
+}
+
+}  // namespace device

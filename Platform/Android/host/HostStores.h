@@ -1,0 +1,59 @@
+#pragma once
+#include <map>
+#include <mutex>
+#include <string>
+
+// The Java side's durable stores, kept as files in the writable directory.
+// Every change rewrites its file atomically (a temporary file renamed over the
+// old one), so a crash leaves either the old or the new contents.
+namespace device {
+
+// Shared preferences: text values under text keys.
+class SharedPreferences {
+public:
+    // Reads path when it exists; a damaged file is logged and read as empty.
+    explicit SharedPreferences(std::string path);
+
+    void putString(const std::string& key, const std::string& value);
+    // "" when nothing is stored under key.
+    std::string getString(const std::string& key) const;
+    bool contains(const std::string& key) const;
+    void remove(const std::string& key);
+    const std::string& path() const { return _path; }
+
+private:
+    void load();
+    bool save() const;
+
+    std::string _path;
+    std::map<std::string, std::string> _values;
+    mutable std::mutex _mutex;
+};
+
+// The account facility: one account name and one password. Its file is
+// readable and writable by the owner only.
+class AccountStore {
+public:
+    explicit AccountStore(std::string path);
+
+    void save(const std::string& name, const std::string& password);
+    std::string name() const;
+    std::string password() const;
+    const std::string& path() const { return _path; }
+
+private:
+    void load();
+
+    std::string _path;
+    std::string _name;
+    std::string _password;
+    mutable std::mutex _mutex;
+};
+
+// Writes data to path through a temporary file in the same directory, created
+// with the given mode, flushed and renamed over path. False on any failure
+// (path is then unchanged).
+bool writeFileAtomically(const std::string& path, const std::string& data, unsigned mode);
+bool readWholeFile(const std::string& path, std::string* data);
+
+}  // namespace device

@@ -1,0 +1,148 @@
+#include "Android/jni/JniCall.h"
+
+namespace jni {
+
+StaticMethod::StaticMethod(const std::string& classPath, const std::string& name, const std::string& signature)
+    : _env(JavaVM::get()->getEnv()) {
+    _class = _env->findClass(classPath);
+    if (!_class) {
+        _env->exceptionClear();
+        return;
+    }
+    _method = _env->getStaticMethodID(_class, name, signature);
+    if (!_method) _env->exceptionClear();
+}
+
+StaticMethod::~StaticMethod() {
+    if (_class) _env->deleteLocalRef(_class);
+}
+
+Value StaticMethod::call(const std::vector<Arg>& args) {
+    if (!_method) return std::monostate();
+    std::vector<Value> values;
+    std::vector<jobject> made;
+    values.reserve(args.size());
+    for (const auto& a : args) {
+        if (a._kind == Arg::Kind::Text) {
+            jobject s = a._null ? nullptr : _env->newStringUTF(a._text);
+            if (s) made.push_back(s);
+            values.emplace_back(s);
+        } else {
+            values.push_back(a._value);
+        }
+    }
+    Value result = _env->callStatic(_class, _method, values);
+    for (jobject s : made) _env->deleteLocalRef(s);
+    return result;
+}
+
+void StaticMethod::callVoid(const std::vector<Arg>& args) { call(args); }
+
+bool StaticMethod::callBoolean(const std::vector<Arg>& args) {
+    Value v = call(args);
+    return std::holds_alternative<bool>(v) ? std::get<bool>(v) : false;
+}
+
+int32_t StaticMethod::callInt(const std::vector<Arg>& args) {
+    Value v = call(args);
+    return std::holds_alternative<int32_t>(v) ? std::get<int32_t>(v) : 0;
+}
+
+int64_t StaticMethod::callLong(const std::vector<Arg>& args) {
+    Value v = call(args);
+    return std::holds_alternative<int64_t>(v) ? std::get<int64_t>(v) : 0;
+}
+
+float StaticMethod::callFloat(const std::vector<Arg>& args) {
+    Value v = call(args);
+    return std::holds_alternative<float>(v) ? std::get<float>(v) : 0.0f;
+}
+
+std::string StaticMethod::callString(const std::vector<Arg>& args) {
+    Value v = call(args);
+    std::string text = toStdString(*_env, v);
+    if (std::holds_alternative<jobject>(v)) _env->deleteLocalRef(std::get<jobject>(v));
+    return text;
+}
+
+bool StaticMethod::callStringChecked(const std::vector<Arg>& args, std::string* out) {
+    if (!_method) return false;
+    Value v = call(args);
+    if (raised()) {
+        if (std::holds_alternative<jobject>(v)) _env->deleteLocalRef(std::get<jobject>(v));
+        return false;
+    }
+    if (out) *out = toStdString(*_env, v);
+    if (std::holds_alternative<jobject>(v)) _env->deleteLocalRef(std::get<jobject>(v));
+    return true;
+}
+
+jobject StaticMethod::callObject(const std::vector<Arg>& args) {
+    Value v = call(args);
+    return std::holds_alternative<jobject>(v) ? std::get<jobject>(v) : nullptr;
+}
+
+bool StaticMethod::raised() {
+    if (!_env->exceptionCheck()) return false;
+    _env->exceptionClear();
+    return true;
+}
+
+// The one-line forms clear an exception a method raised, so one failing call
+// never poisons the next one on this thread.
+void callStaticVoid(const std::string& cls, const std::string& name, const std::string& sig,
+                    const std::vector<Arg>& args) {
+    StaticMethod m(cls, name, sig);
+    if (!m) return;
+    m.callVoid(args);
+    m.raised();
+}
+
+bool callStaticBoolean(const std::string& cls, const std::string& name, const std::string& sig,
+                       const std::vector<Arg>& args, bool fallback) {
+    StaticMethod m(cls, name, sig);
+    if (!m) return fallback;
+    bool v = m.callBoolean(args);
+    return m.raised() ? fallback : v;
+}
+
+int32_t callStaticInt(const std::string& cls, const std::string& name, const std::string& sig,
+                      const std::vector<Arg>& args, int32_t fallback) {
+    StaticMethod m(cls, name, sig);
+    if (!m) return fallback;
+    int32_t v = m.callInt(args);
+    return m.raised() ? fallback : v;
+}
+
+int64_t callStaticLong(const std::string& cls, const std::string& name, const std::string& sig,
+                       const std::vector<Arg>& args, int64_t fallback) {
+    StaticMethod m(cls, name, sig);
+    if (!m) return fallback;
+    int64_t v = m.callLong(args);
+    return m.raised() ? fallback : v;
+}
+
+float callStaticFloat(const std::string& cls, const std::string& name, const std::string& sig,
+                      const std::vector<Arg>& args, float fallback) {
+    StaticMethod m(cls, name, sig);
+    if (!m) return fallback;
+    float v = m.callFloat(args);
+    return m.raised() ? fallback : v;
+}
+
+std::string callStaticString(const std::string& cls, const std::string& name, const std::string& sig,
+                             const std::vector<Arg>& args, const std::string& fallback) {
+    StaticMethod m(cls, name, sig);
+    if (!m) return fallback;
+    std::string out;
+    return m.callStringChecked(args, &out) ? out : fallback;
+}
+
+std::string toStdString(Env& env, const Value& value) {
+    jstring s = Env::asString(value);
+    return s ? env.getStringUTF(s) : std::string();
+}
+
+Value toJavaString(Env& env, const std::string& text) { return jobject(env.newStringUTF(text)); }
+
+}  // namespace jni

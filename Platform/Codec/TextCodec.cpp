@@ -1,0 +1,189 @@
+#include "Codec/TextCodec.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace codec {
+namespace {
+
+constexpr size_t kNonceSize = 12;
+constexpr size_t kTagSize = 16;
+
+struct CipherCtxDeleter {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter>;
+
+struct MdCtxDeleter {
+    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+};
+
+bool digest(const EVP_MD* md, const void* data, size_t size, unsigned char* out, unsigned int* outSize) {
+    std::unique_ptr<EVP_MD_CTX, MdCtxDeleter> ctx(EVP_MD_CTX_new());
+    if (!ctx) return false;
+    return EVP_DigestInit_ex(ctx.get(), md, nullptr) == 1 &&
+           EVP_DigestUpdate(ctx.get(), data, size) == 1 &&
+           EVP_DigestFinal_ex(ctx.get(), out, outSize) == 1;
+}
+
+std::string toHex(const unsigned char* bytes, size_t size) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(size * 2);
+    for (size_t i = 0; i < size; ++i) {
+        out.push_back(kDigits[bytes[i] >> 4]);
+        out.push_back(kDigits[bytes[i] & 0x0f]);
+    }
+    return out;
+}
+
+std::string hexDigest(const EVP_MD* md, const void* data, size_t size) {
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int outSize = 0;
+    if (!digest(md, data, size, out, &outSize)) return std::string();
+    return toHex(out, outSize);
+}
+
+void deriveKey(const std::string& keyText, unsigned char key[32]) {
+    unsigned int size = 0;
+    if (!digest(EVP_sha256(), keyText.data(), keyText.size(), key, &size)) {
+        std::memset(key, 0, 32);
+    }
+}
+
+int base64Value(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+}  // namespace
+
+std::string base64Encode(const std::string& data) {
+    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((data.size() + 2) / 3 * 4);
+    size_t i = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+    for (; i + 3 <= data.size(); i += 3) {
+        uint32_t v = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8) | bytes[i + 2];
+        out.push_back(kAlphabet[(v >> 18) & 63]);
+        out.push_back(kAlphabet[(v >> 12) & 63]);
+        out.push_back(kAlphabet[(v >> 6) & 63]);
+        out.push_back(kAlphabet[v & 63]);
+    }
+    size_t rest = data.size() - i;
+    if (rest == 1) {
+        uint32_t v = uint32_t(bytes[i]) << 16;
+        out.push_back(kAlphabet[(v >> 18) & 63]);
+        out.push_back(kAlphabet[(v >> 12) & 63]);
+        out += "==";
+    } else if (rest == 2) {
+        uint32_t v = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8);
+        out.push_back(kAlphabet[(v >> 18) & 63]);
+        out.push_back(kAlphabet[(v >> 12) & 63]);
+        out.push_back(kAlphabet[(v >> 6) & 63]);
+        out.push_back('=');
+    }
+    return out;
+}
+
+bool base64Decode(const std::string& text, std::string* data) {
+    if (text.size() % 4 != 0) return false;
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    for (size_t i = 0; i < text.size(); i += 4) {
+        bool last = i + 4 == text.size();
+        int v[4];
+        int pad = 0;
+        for (int j = 0; j < 4; ++j) {
+            unsigned char c = static_cast<unsigned char>(text[i + j]);
+            if (c == '=' && last && j >= 2) {
+                v[j] = 0;
+                ++pad;
+                continue;
+            }
+            if (pad > 0) return false;  // data after padding
+            v[j] = base64Value(c);
+            if (v[j] < 0) return false;
+        }
+        uint32_t word = (uint32_t(v[0]) << 18) | (uint32_t(v[1]) << 12) | (uint32_t(v[2]) << 6) | uint32_t(v[3]);
+        // Unused low bits must be zero so each text has one decoding only.
+        if (pad == 1 && (word & 0xff) != 0) return false;
+        if (pad == 2 && (word & 0xffff) != 0) return false;
+        out.push_back(static_cast<char>((word >> 16) & 0xff));
+        if (pad < 2) out.push_back(static_cast<char>((word >> 8) & 0xff));
+        if (pad < 1) out.push_back(static_cast<char>(word & 0xff));
+    }
+    if (data) *data = std::move(out);
+    return true;
+}
+
+std::string encodeText(const std::string& plain, const std::string& keyText) {
+    unsigned char key[32];
+    deriveKey(keyText, key);
+    std::vector<unsigned char> buffer(kNonceSize + plain.size() + kTagSize);
+    unsigned char* nonce = buffer.data();
+    unsigned char* cipher = buffer.data() + kNonceSize;
+    unsigned char* tag = cipher + plain.size();
+    std::string result;
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    int len = 0;
+    int finalLen = 0;
+    if (ctx && RAND_bytes(nonce, static_cast<int>(kNonceSize)) == 1 &&
+        EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) == 1 &&
+        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key, nonce) == 1 &&
+        EVP_EncryptUpdate(ctx.get(), cipher, &len, reinterpret_cast<const unsigned char*>(plain.data()),
+                          static_cast<int>(plain.size())) == 1 &&
+        EVP_EncryptFinal_ex(ctx.get(), cipher + len, &finalLen) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), tag) == 1) {
+        result = base64Encode(std::string(reinterpret_cast<const char*>(buffer.data()), buffer.size()));
+    }
+    OPENSSL_cleanse(key, sizeof(key));
+    return result;
+}
+
+bool decodeText(const std::string& encoded, const std::string& keyText, std::string* plain) {
+    try {
+        std::string raw;
+        if (!base64Decode(encoded, &raw)) return false;
+        if (raw.size() < kNonceSize + kTagSize) return false;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(raw.data());
+        const size_t cipherSize = raw.size() - kNonceSize - kTagSize;
+        std::vector<unsigned char> tag(bytes + kNonceSize + cipherSize, bytes + raw.size());
+        std::vector<unsigned char> out(cipherSize + 16);
+        unsigned char key[32];
+        deriveKey(keyText, key);
+        CipherCtx ctx(EVP_CIPHER_CTX_new());
+        int len = 0;
+        int finalLen = 0;
+        bool ok = ctx &&
+            EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) == 1 &&
+            EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key, bytes) == 1 &&
+            EVP_DecryptUpdate(ctx.get(), out.data(), &len, bytes + kNonceSize, static_cast<int>(cipherSize)) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) == 1 &&
+            EVP_DecryptFinal_ex(ctx.get(), out.data() + len, &finalLen) == 1;
+        OPENSSL_cleanse(key, sizeof(key));
+        if (!ok) return false;
+        if (plain) plain->assign(reinterpret_cast<const char*>(out.data()), static_cast<size_t>(len + finalLen));
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string md5Hex(const void* data, size_t size) { return hexDigest(EVP_md5(), data, size); }
+std::string md5Hex(const std::string& data) { return md5Hex(data.data(), data.size()); }
+std::string sha256Hex(const std::string& data) { return hexDigest(EVP_sha256(), data.data(), data.size()); }
+
+}  // namespace codec

@@ -1,0 +1,256 @@
+#include "core/ActionManager.h"
+#include <algorithm>
+#include "base/Log.h"
+#include "core/Action.h"
+#include "core/Node.h"
+
+namespace engine {
+
+struct ActionManager::Slot {
+    RefPtr<Action> action;  // null once removed
+    bool fresh = false;     // added during the current update: not stepped yet
+};
+
+struct ActionManager::Element {
+    RefPtr<Node> target;
+    std::vector<Slot> slots;
+    bool paused = false;
+    bool removed = false;  // no longer in _byTarget; dropped by purge
+};
+
+ActionManager* ActionManager::create() { return makeAutoreleased<ActionManager>(); }
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() {
+    unscheduleFrom();
+    // Stop first so no action keeps pointing at a target we release.
+    for (auto& e : _elements)
+        for (auto& s : e->slots)
+            if (s.action) s.action->stop();
+    // Targets released below may call back into us from their destructors;
+    // by then we hold nothing they can find.
+    _byTarget.clear();
+    std::vector<std::unique_ptr<Element>> elements;
+    elements.swap(_elements);
+    elements.clear();
+}
+
+ActionManager::Element* ActionManager::find(const Node* target) const {
+    auto it = _byTarget.find(target);
+    return it == _byTarget.end() ? nullptr : it->second;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    RefPtr<Action> hold(action);
+    Element* e = find(target);
+    if (!e) {
+        auto owned = std::make_unique<Element>();
+        owned->target = target;
+        owned->paused = paused;
+        e = owned.get();
+        _elements.push_back(std::move(owned));
+        _byTarget[target] = e;
+    }
+    for (const Slot& s : e->slots) {
+        if (s.action.get() == action) {
+            ENGINE_LOGW("ActionManager", "action added twice to the same target; ignored");
+            return;
+        }
+    }
+    e->slots.push_back(Slot{hold, _updating});
+    action->startWithTarget(target);
+}
+
+void ActionManager::detachSlot(Slot& slot) {
+    if (!slot.action) return;
+    RefPtr<Action> action = std::move(slot.action);
+    slot.action.reset();
+    _needsPurge = true;
+    action->stop();
+}
+
+void ActionManager::removeAllActions() {
+    std::vector<Node*> targets;
+    for (auto& e : _elements)
+        if (!e->removed) targets.push_back(e->target.get());
+    for (Node* t : targets) removeAllActionsFromTarget(t);
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    Element* e = find(target);
+    if (!e) return;
+    RefPtr<Node> keep(target);  // stop() below may drop the last other reference
+    _byTarget.erase(target);
+    e->removed = true;
+    _needsPurge = true;
+    for (size_t i = 0; i < e->slots.size(); ++i) detachSlot(e->slots[i]);
+    if (!_updating) purge();
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    Node* target = action->getOriginalTarget();
+    Element* e = target ? find(target) : nullptr;
+    if (e) {
+        for (auto& s : e->slots) {
+            if (s.action.get() == action) {
+                detachSlot(s);
+                break;
+            }
+        }
+    } else {
+        // Its target pointer was cleared already; search every element.
+        for (auto& el : _elements) {
+            if (el->removed) continue;
+            for (auto& s : el->slots)
+                if (s.action.get() == action) {
+                    detachSlot(s);
+                    if (!_updating) purge();
+                    return;
+                }
+        }
+    }
+    if (!_updating) purge();
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    Element* e = find(target);
+    if (!e || tag == Action::INVALID_TAG) return;
+    for (auto& s : e->slots) {
+        if (s.action && s.action->getTag() == tag) {
+            detachSlot(s);
+            break;
+        }
+    }
+    if (!_updating) purge();
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+    Element* e = find(target);
+    if (!e || tag == Action::INVALID_TAG) return;
+    for (size_t i = 0; i < e->slots.size(); ++i)
+        if (e->slots[i].action && e->slots[i].action->getTag() == tag) detachSlot(e->slots[i]);
+    if (!_updating) purge();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    Element* e = find(target);
+    if (!e || tag == Action::INVALID_TAG) return nullptr;
+    for (auto& s : e->slots)
+        if (s.action && s.action->getTag() == tag) return s.action.get();
+    return nullptr;
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    Element* e = find(target);
+    if (!e) return 0;
+    return static_cast<size_t>(
+        std::count_if(e->slots.begin(), e->slots.end(), [](const Slot& s) { return bool(s.action); }));
+}
+
+size_t ActionManager::getNumberOfRunningActions() const {
+    size_t n = 0;
+    for (auto& kv : _byTarget) n += getNumberOfRunningActionsInTarget(kv.first);
+    return n;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (Element* e = find(target)) e->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (Element* e = find(target)) e->paused = false;
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    Element* e = find(target);
+    return e && e->paused;
+}
+
+std::vector<Node*> ActionManager::pauseAllRunningActions() {
+    std::vector<Node*> paused;
+    for (auto& e : _elements) {
+        if (e->removed || e->paused) continue;
+        e->paused = true;
+        paused.push_back(e->target.get());
+    }
+    return paused;
+}
+
+void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
+    for (Node* t : targets) resumeTarget(t);
+}
+
+void ActionManager::update(float dt) {
+    if (_updating) {
+        ENGINE_LOGW("ActionManager", "update called from inside update; ignored");
+        return;
+    }
+    RefPtr<ActionManager> self(this);
+    _updating = true;
+    // Elements and slots are only appended during the loop, and removal only
+    // nulls a slot, so indices stay valid. The locals keep the target and the
+    // action alive while they run.
+    const size_t elementCount = _elements.size();
+    for (size_t i = 0; i < elementCount; ++i) {
+        Element* e = _elements[i].get();
+        if (e->removed || e->paused) continue;
+        RefPtr<Node> target = e->target;
+        for (size_t j = 0; j < e->slots.size(); ++j) {
+            if (e->removed || e->paused) break;
+            if (!e->slots[j].action || e->slots[j].fresh) continue;
+            RefPtr<Action> action = e->slots[j].action;
+            action->step(dt);
+            // The element may have been emptied meanwhile; slot j is then null.
+            if (e->slots[j].action.get() == action.get() && action->isDone()) detachSlot(e->slots[j]);
+        }
+    }
+    _updating = false;
+    for (auto& e : _elements)
+        for (auto& s : e->slots) s.fresh = false;
+    purge();
+}
+
+void ActionManager::purge() {
+    if (!_needsPurge) return;
+    _needsPurge = false;
+    // Releasing targets and actions may run destructors that call back into
+    // us, so move the dead parts out first and drop them at the end.
+    std::vector<std::unique_ptr<Element>> dead;
+    std::vector<Slot> deadSlots;
+    for (auto& e : _elements) {
+        auto& slots = e->slots;
+        auto it = std::stable_partition(slots.begin(), slots.end(), [](const Slot& s) { return bool(s.action); });
+        std::move(it, slots.end(), std::back_inserter(deadSlots));
+        slots.erase(it, slots.end());
+        if (slots.empty() && !e->removed) {
+            _byTarget.erase(e->target.get());
+            e->removed = true;
+        }
+    }
+    auto it = std::stable_partition(_elements.begin(), _elements.end(),
+                                    [](const std::unique_ptr<Element>& e) { return !e->removed; });
+    std::move(it, _elements.end(), std::back_inserter(dead));
+    _elements.erase(it, _elements.end());
+    dead.clear();
+}
+
+void ActionManager::scheduleOn(Scheduler* scheduler, int priority) {
+    unscheduleFrom();
+    if (!scheduler) return;
+    _scheduler = scheduler;
+    _scheduler->retain();
+    _scheduler->scheduleUpdate(this, priority, false, [this](float dt) { update(dt); });
+}
+
+void ActionManager::unscheduleFrom() {
+    if (!_scheduler) return;
+    Scheduler* s = _scheduler;
+    _scheduler = nullptr;
+    s->unscheduleUpdate(this);
+    s->release();
+}
+
+}  // namespace engine

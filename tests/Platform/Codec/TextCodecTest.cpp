@@ -1,0 +1,115 @@
+#include "Codec/TextCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct RoundTripCase {
+    const char* name;
+    std::string plain;
+    std::string key;
+};
+
+class TextCodecRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(TextCodecRoundTrip, DecodesToTheOriginalWithTheSameKey) {
+    const auto& c = GetParam();
+    std::string encoded = codec::encodeText(c.plain, c.key);
+    ASSERT_FALSE(encoded.empty());
+    // Base64 of nonce + ciphertext + tag: the size is fixed by the plain size.
+    EXPECT_EQ(encoded.size(), (12 + c.plain.size() + 16 + 2) / 3 * 4);
+    EXPECT_EQ(encoded.find('\n'), std::string::npos);
+    std::string decoded = "garbage";
+    ASSERT_TRUE(codec::decodeText(encoded, c.key, &decoded));
+    EXPECT_EQ(decoded, c.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TextCodecRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"key8_ascii", "user_id=12345&token=abc", "k8Xy3pQz"},
+        RoundTripCase{"key12_japanese", "\xe3\x82\xbf\xe3\x83\xab\xe3\x83\x99\xe3\x83\x83\xe3\x82\xb5 \xe5\x8b\x87\xe8\x80\x85",
+                      "twelve_chars"},
+        RoundTripCase{"key16_empty", "", "sixteen-chars-ky"},
+        RoundTripCase{"key16_binary", std::string("\x00\x01\xff\x7f\x00", 5), "0123456789abcdef"},
+        RoundTripCase{"key8_long", std::string(5000, 'x'), "abcdefgh"}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+
+TEST(TextCodec, EncodingTwiceGivesDifferentTextsBecauseOfTheNonce) {
+    EXPECT_NE(codec::encodeText("same", "key12345"), codec::encodeText("same", "key12345"));
+}
+
+TEST(TextCodec, WrongKeyFailsAndLeavesOutputUntouched) {
+    std::string encoded = codec::encodeText("secret text", "rightkey");
+    std::string out = "unchanged";
+    EXPECT_FALSE(codec::decodeText(encoded, "wrongkey", &out));
+    EXPECT_EQ(out, "unchanged");
+    EXPECT_FALSE(codec::decodeText(encoded, "rightke", &out));
+}
+
+TEST(TextCodec, AnyFlippedByteFails) {
+    const std::string key = "flipkey1";
+    std::string raw;
+    ASSERT_TRUE(codec::base64Decode(codec::encodeText("tamper me", key), &raw));
+    // Nonce, ciphertext and tag are all covered.
+    for (size_t i = 0; i < raw.size(); ++i) {
+        std::string changed = raw;
+        changed[i] = static_cast<char>(changed[i] ^ 0x01);
+        std::string out;
+        EXPECT_FALSE(codec::decodeText(codec::base64Encode(changed), key, &out)) << "byte " << i;
+    }
+    // A truncated tag fails too.
+    EXPECT_FALSE(codec::decodeText(codec::base64Encode(raw.substr(0, raw.size() - 1)), key, nullptr));
+}
+
+TEST(TextCodec, BrokenOrShortInputFails) {
+    const std::string key = "brokenk1";
+    std::string good = codec::encodeText("hello", key);
+    const std::vector<std::string> bad = {
+        "",                                   // empty
+        good.substr(0, good.size() - 1),      // not a multiple of 4
+        "!!!!" + good.substr(4),              // outside the alphabet
+        good.substr(0, 8) + "\n" + good.substr(8),
+        codec::base64Encode(std::string(27, 'a')),  // shorter than nonce + tag
+        "AAAA=AAA",                           // padding in the middle
+    };
+    for (const auto& text : bad) {
+        std::string out;
+        EXPECT_FALSE(codec::decodeText(text, key, &out)) << text;
+    }
+    EXPECT_TRUE(codec::decodeText(good, key, nullptr));
+}
+
+TEST(Base64, KnownVectorsAndStrictDecoding) {
+    const std::vector<std::pair<std::string, std::string>> vectors = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {std::string("\xfb\xff\xbf", 3), "+/+/"},
+    };
+    for (const auto& [plain, encoded] : vectors) {
+        EXPECT_EQ(codec::base64Encode(plain), encoded);
+        std::string out;
+        ASSERT_TRUE(codec::base64Decode(encoded, &out)) << encoded;
+        EXPECT_EQ(out, plain);
+    }
+    for (const char* bad : {"Zg", "Zg=", "Zh==", "Zm9=", "Z===", "Zm9v-_==", "Zm 9"}) {
+        std::string out;
+        EXPECT_FALSE(codec::base64Decode(bad, &out)) << bad;
+    }
+}
+
+TEST(Digests, KnownVectors) {
+    EXPECT_EQ(codec::md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(codec::md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(codec::md5Hex("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
+    const unsigned char bytes[] = {0x00, 0x61, 0x62, 0x63};
+    EXPECT_EQ(codec::md5Hex(bytes + 1, 3), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(codec::md5Hex(bytes, 0), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(codec::sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(codec::sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+}  // namespace
