@@ -1,41 +1,35 @@
 #include "protocol/ProtocolBridge.h"
 
-#include "Codec/TextCodec.h"
-#include "base/Log.h"
-#include "base/Settings.h"
+#include "scene/CommonUtils.h"
 
 namespace protocol_bridge {
 
 std::string encodeText(const std::string& plain, const std::string& key) {
-    return codec::encodeText(plain, key);
+    return CommonUtils::encodeCStringForBase64(plain, key);
 }
 
 bool decodeText(const std::string& encoded, const std::string& key, std::string* out) {
-    out->clear();
-    std::string plain;
-    if (!codec::decodeText(encoded, key, &plain)) return false;
-    out->append(plain);
-    return true;
+    return CommonUtils::decodeCStringForBase64(encoded, key, *out);
 }
 
 void leaveBreadcrumb(const std::string& text) {
-    engine::Log::write(engine::LogLevel::Info, "Breadcrumb", text);
+    CommonUtils::leaveBreadcrumb(text);
 }
 
 std::string deviceName() {
-    return "";
+    return CommonUtils::getDeviceName();
 }
 
 std::string deviceID() {
-    return "";
+    return CommonUtils::getDeviceID();
 }
 
 int targetOs() {
-    return 2;
+    return CommonUtils::getTargetOs();
 }
 
 std::string phpUrl() {
-    return engine::Settings::shared().get("game.server_url");
+    return CommonUtils::getPhpUrl();
 }
 
 }  // namespace protocol_bridge

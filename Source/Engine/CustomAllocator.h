@@ -62,6 +62,7 @@ public:
     // Payload bytes behind p (kSmallSlotSize for a slot), 0 when p is not a
     // live allocation of this allocator.
     uint32_t GetPayloadSize(const void* p) const;
+    bool IsSmallSlot(const void* p) const;
     const void* GetAreaBegin() const { return area_; }
     const void* GetAreaEnd() const { return area_ + totalSize_; }
 

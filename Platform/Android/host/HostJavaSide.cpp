@@ -11,7 +11,6 @@
 #include <picojson.h>
 
 #include <random>
-#include <sys/stat.h>
 
 namespace device {
 namespace {
@@ -234,7 +233,7 @@ void HostJavaSide::defineBridge() {
         return text(env, _appVersion);
     });
     def("getNowUnixTimeMill", sig::kLong, [](Env&, Args) -> Value {
-        return int64_t(engine::Clock::nowUnixMillis());
+        return int64_t(engine::Clock::nowMilliseconds());
     });
     def("encodeCStringForBase64", sig::kTwoStringsToString, [text](Env& env, Args a) {
         return text(env, codec::encodeText(arg(env, a, 0), arg(env, a, 1)));
@@ -321,7 +320,7 @@ void HostJavaSide::defineBridge() {
         std::string data;
         if (!readWholeFile(source, &data)) return text(env, "");
         std::string dir = joinPath(storageDirectory(), "gallery");
-        ::mkdir(dir.c_str(), 0700);
+        engine::FileUtils::getInstance()->createDirectory(dir);
         std::string target = joinPath(dir, baseName(source));
         if (!writeFileAtomically(target, data, 0644)) return text(env, "");
         std::lock_guard<std::recursive_mutex> l(_mutex);

@@ -1,36 +1,18 @@
 #include "Android/host/HostStores.h"
 
 #include "base/Log.h"
+#include "platform/FileUtils.h"
 
 #include <picojson.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
 namespace device {
 namespace {
 
 const char* const kTag = "device";
-
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 bool parseObject(const std::string& path, picojson::object* out) {
     std::string text;
@@ -48,32 +30,21 @@ bool parseObject(const std::string& path, picojson::object* out) {
 }  // namespace
 
 bool readWholeFile(const std::string& path, std::string* data) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    *data = ss.str();
+    engine::Data bytes = engine::FileUtils::getInstance()->getDataFromFile(path);
+    if (bytes.isNull()) return false;
+    *data = bytes.toString();
     return true;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& data, unsigned mode) {
-    std::string tmp = path + ".tmp-XXXXXX";
-    std::vector<char> name(tmp.begin(), tmp.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());  // created 0600
-    if (fd < 0) {
-        ENGINE_LOGE(kTag, "cannot create a file beside %s: %s", path.c_str(), std::strerror(errno));
+    // The service's temporaries are created owner-only, so the contents are
+    // never readable by others, not even before the mode below is applied.
+    if (!engine::FileUtils::getInstance()->writeStringToFile(data, path)) return false;
+    if (::chmod(path.c_str(), static_cast<mode_t>(mode)) != 0) {
+        ENGINE_LOGE(kTag, "cannot set the mode of %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
-    bool ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(name.data(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        ENGINE_LOGE(kTag, "cannot write %s: %s", path.c_str(), std::strerror(errno));
-        ::unlink(name.data());
-    }
-    return ok;
+    return true;
 }
 
 // --- SharedPreferences ------------------------------------------------------

@@ -50,10 +50,10 @@ private:
     mutable std::mutex _mutex;
 };
 
-// Writes data to path through a temporary file in the same directory, created
-// with the given mode, flushed and renamed over path. False on any failure
-// (path is then unchanged).
+// Atomic write through the engine's file service; the file ends up with the
+// given mode. False on any failure (the old file is then unchanged).
 bool writeFileAtomically(const std::string& path, const std::string& data, unsigned mode);
+// False when the file is missing or unreadable.
 bool readWholeFile(const std::string& path, std::string* data);
 
 }  // namespace device

@@ -13,6 +13,12 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"engine.frame_width", "1080", false, "frame width in pixels"},
         {"engine.frame_height", "1920", false, "frame height in pixels"},
         {"engine.timezone", "", false, "time zone for local time (empty: the process's own)"},
+        // --- engine: network
+        {"engine.http_connect_timeout", "30", false, "HTTP client: seconds to wait for a connection"},
+        {"engine.http_transfer_timeout", "60", false, "HTTP client: seconds a whole transfer may take"},
+        {"engine.http_cookie_file", "cookies.txt", false, "HTTP client: cookie file; a relative name lives in the writable directory"},
+        {"engine.http_ca_file", "", false, "HTTP client: CA bundle to verify servers with (empty: the system store)"},
+        {"engine.http_proxy", "", false, "HTTP client: proxy URL (empty: none; environment proxies are ignored)"},
         // --- game: device and SDK
         {"device.crash_report_api_key", "00000000-0000-4000-8000-000000000000", true, "crash-report service API key (36 characters, UUID form)"},
         {"device.attribution_app_token", "abcdef012345", true, "attribution SDK app token (12 lower-case letters and digits)"},

@@ -81,7 +81,6 @@ void ActionManager::removeAllActions() {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
-    RefPtr<Node> keep(target);  // stop() below may drop the last other reference
     _byTarget.erase(target);
     e->removed = true;
     _needsPurge = true;
@@ -234,6 +233,13 @@ void ActionManager::purge() {
                                     [](const std::unique_ptr<Element>& e) { return !e->removed; });
     std::move(it, _elements.end(), std::back_inserter(dead));
     _elements.erase(it, _elements.end());
+    // Our reference to a dropped target goes to the pool: whoever just
+    // stopped its actions (often the node itself) may still be running code
+    // on it, so it must not die before the frame ends.
+    for (auto& e : dead) {
+        e->target->retain();
+        e->target->autorelease();
+    }
     dead.clear();
 }
 

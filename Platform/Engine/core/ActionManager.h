@@ -15,7 +15,9 @@ class Node;
 // stepped by whoever calls update(), usually a scheduler update at
 // PRIORITY_SYSTEM (see scheduleOn).
 //
-// Targets and actions are retained while they are in the manager, and
+// Targets and actions are retained while they are in the manager (a target
+// whose last actions end is handed to the autorelease pool, so it lives
+// until the end of the frame like a node removed from the tree), and
 // update() additionally holds whatever it is stepping, so an action may stop
 // itself, remove other actions or targets, or remove its own target from the
 // tree (RemoveSelf) without anything being freed under it. Actions added

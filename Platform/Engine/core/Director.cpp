@@ -67,16 +67,20 @@ void Director::releaseServices() {
     _renderer = nullptr;
 }
 
+void Director::shutdown() {
+    endAllScenes();
+    drainPool();
+    if (_glView) {
+        _glView->release();
+        _glView = nullptr;
+    }
+}
+
 void Director::resetForTests() {
     Director* d = getInstance();
-    d->endAllScenes();
-    d->drainPool();
+    d->shutdown();
     d->releaseServices();
     d->createServices();
-    if (d->_glView) {
-        d->_glView->release();
-        d->_glView = nullptr;
-    }
     d->_animationInterval = 1.0 / 60.0;
     d->_animating = true;
     d->_paused = false;
@@ -242,8 +246,8 @@ void Director::endAllScenes() {
         if (c.scene) c.scene->release();
     }
     _pending.clear();
-    if (_runningScene) {
-        RefPtr<Scene> old(_runningScene);
+    RefPtr<Scene> old(_runningScene);
+    if (old) {
         _runningScene->release();
         _runningScene = nullptr;
         if (old->isRunning()) {
@@ -255,6 +259,7 @@ void Director::endAllScenes() {
     RefVector<Scene> stack(_sceneStack);
     _sceneStack.clear();
     for (Scene* s : stack) {
+        if (s == old.get()) continue;
         if (s->isRunning()) s->onExit();
         s->cleanup();
     }

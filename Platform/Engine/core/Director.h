@@ -100,6 +100,9 @@ public:
 
     // Autorelease pool drains in mainLoop; exposed for the host's shutdown.
     void drainPool();
+    // Ends every scene at once (onExit, cleanup), empties the stack, drains
+    // the pool and drops the view. The host calls it before exiting.
+    void shutdown();
 
 private:
     Director();
@@ -109,7 +112,7 @@ private:
     void applyPendingSceneChange();
     void endAllScenes();
 
-    enum class Pending { None, Run, Push, Pop, PopTo, Replace, End };
+    enum class Pending { Run, Push, Pop, PopTo, Replace, End };
     struct Change {
         Pending kind;
         Scene* scene;  // retained

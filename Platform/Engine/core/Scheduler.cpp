@@ -214,9 +214,10 @@ void Scheduler::stepTimer(const std::shared_ptr<Timer>& timer, double dt) {
     const double due = (timer->calls == 0 && timer->delay > 0) ? timer->delay : timer->interval;
     if (timer->elapsed + TIME_EPSILON < due) return;
     const double since = timer->elapsed;
-    // Keep the remainder for exact long-run rates, but never bank more than
-    // one interval: a long frame does not cause a burst of catch-up calls.
-    timer->elapsed = std::min(std::max(0.0, timer->elapsed - due), timer->interval);
+    // Keep the remainder for exact long-run rates; after a long frame the
+    // missed calls are dropped rather than replayed in a burst.
+    const double rest = timer->elapsed - due;
+    timer->elapsed = (rest > 0 && rest < timer->interval) ? rest : 0.0;
     timer->calls++;
     const bool last = timer->repeat != REPEAT_FOREVER && timer->calls > timer->repeat;
     // The shared_ptr held by the caller keeps the callback alive even if it

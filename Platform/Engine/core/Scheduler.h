@@ -32,8 +32,8 @@ namespace engine {
 //   - interval 0 fires on every update; scheduleOnce(delay 0) therefore fires
 //     on the next update;
 //   - repeat r means r + 1 calls in all, then the schedule removes itself;
-//   - at most one call per update: a long frame does not replay missed calls,
-//     and the kept remainder never exceeds one interval.
+//   - at most one call per update: a long frame does not replay missed calls
+//     (a remainder of a whole interval or more is dropped).
 // "Reaches" allows TIME_EPSILON of float noise, so 0.5 s at dt = 1/60 is the
 // 30th update however dt was rounded. The callback gets the time accumulated
 // since its previous call (or since it was scheduled).

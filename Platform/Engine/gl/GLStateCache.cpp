@@ -58,14 +58,12 @@ void GLStateCache::deleteTexture(unsigned int texture) {
 
 void GLStateCache::blendFunc(unsigned int src, unsigned int dst) {
     if (_blendKnown && _blendSrc == src && _blendDst == dst) return;
-    if (src == GL_ONE && dst == GL_ZERO) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-        glBlendFunc(src, dst);
-        ++_glCalls;
-    }
-    ++_glCalls;
+    // The function is set even when blending goes off, so code that turns
+    // blending on later starts from what the cache says.
+    if (src == GL_ONE && dst == GL_ZERO) glDisable(GL_BLEND);
+    else glEnable(GL_BLEND);
+    glBlendFunc(src, dst);
+    _glCalls += 2;
     _blendSrc = src;
     _blendDst = dst;
     _blendKnown = true;

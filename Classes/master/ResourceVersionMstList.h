@@ -1,0 +1,16 @@
+#pragma once
+
+// The resource version table. So far it holds the parent resource version
+// that the version reply sets and every request sends; the resource records
+// join it with the resource readers.
+class ResourceVersionMstList {
+public:
+    static ResourceVersionMstList* shared();
+
+    int getParentResourceVersion() const { return _parentResourceVersion; }
+    void setParentResourceVersion(int v) { _parentResourceVersion = v; }
+
+private:
+    ResourceVersionMstList() = default;
+    int _parentResourceVersion = 0;
+};

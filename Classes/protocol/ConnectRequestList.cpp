@@ -1,0 +1,78 @@
+#include "protocol/ConnectRequestList.h"
+
+#include <algorithm>
+
+#include "protocol/BaseRequest.h"
+#include "protocol/GameResponseParser.h"
+#include "protocol/HttpConnector.h"
+#include "player/MessageState.h"
+#include "protocol/ProtocolBridge.h"
+
+ConnectRequestList* ConnectRequestList::shared() {
+    static ConnectRequestList* instance = new ConnectRequestList();
+    return instance;
+}
+
+void ConnectRequestList::addObject(BaseRequest* request, bool replace) {
+    if (request == nullptr) return;
+    if (replace) {
+        const std::string id = request->getRequestID();
+        std::vector<engine::RefPtr<BaseRequest>> kept;
+        std::vector<engine::RefPtr<BaseRequest>> replaced;
+        for (auto& queued : _requests) {
+            if (queued.get() != request && queued->getRequestID() == id) {
+                replaced.push_back(queued);
+            } else {
+                kept.push_back(queued);
+            }
+        }
+        _requests = std::move(kept);
+        for (auto& old : replaced) {
+            // Unsent: nobody else will drop the creator's reference.
+            if (old->takeCreatorReference()) old->release();
+        }
+        // `replaced` going out of scope drops the queue's references.
+    }
+    _requests.emplace_back(request);
+}
+
+BaseRequest* ConnectRequestList::getObjectRequestID(const std::string& requestId) const {
+    for (const auto& queued : _requests) {
+        if (queued->getRequestID() == requestId) return queued.get();
+    }
+    return nullptr;
+}
+
+BaseRequest* ConnectRequestList::getObject(int index) const {
+    if (index < 0 || index >= getCount()) return nullptr;
+    return _requests[static_cast<size_t>(index)].get();
+}
+
+void ConnectRequestList::removeObject(BaseRequest* request) {
+    auto it = std::find_if(_requests.begin(), _requests.end(),
+                           [request](const engine::RefPtr<BaseRequest>& r) { return r.get() == request; });
+    if (it != _requests.end()) _requests.erase(it);
+}
+
+void ConnectRequestList::removeAllObjects() {
+    _requests.clear();
+}
+
+ConnectRequestSender::ConnectRequestSender(ConnectRequestList* list) : _list(list) {}
+
+bool ConnectRequestSender::step() {
+    HttpConnector* connector = HttpConnector::shared();
+    if (_waiting) {
+        if (!connector->isFinished()) return false;
+        _waiting = false;
+        ++_sent;
+    }
+    if (_sent < _list->getCount()) {
+        BaseRequest* request = _list->getObject(_sent);
+        MessageState::shared()->clear();  // as every screen send does
+        connector->start(protocol_bridge::phpUrl(), request->getUrl(), request, GameResponseParser::shared());
+        _waiting = true;
+        return false;
+    }
+    return true;
+}

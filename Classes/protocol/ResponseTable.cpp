@@ -1,0 +1,27 @@
+#include "protocol/ResponseTable.h"
+
+#include "protocol/response/UserResponses.h"
+#include "protocol/response/VersionResponses.h"
+
+namespace {
+
+template <class T>
+ResponseTableRow row(const char* tag) {
+    return {tag, [] { return static_cast<ResponseData*>(new T()); }};
+}
+
+template <class T>
+ResponseTableRow row(const char* tag, int mode) {
+    return {tag, [mode] { return static_cast<ResponseData*>(new T(mode)); }};
+}
+
+}  // namespace
+
+const std::vector<ResponseTableRow>& builtinResponseTable() {
+    static const std::vector<ResponseTableRow> rows = {
+        row<SignalKeyResponse>("6FrKacq7"),
+        row<VersionInfoResponse>("vjtD59aP"),
+        row<UserInfoResponse>("IKqx1Cn9"),
+    };
+    return rows;
+}

@@ -1,0 +1,41 @@
+#include "protocol/response/VersionResponses.h"
+
+
+#include "master/DataMstManager.h"
+#include "master/ResourceVersionMstList.h"
+
+int VersionInfoResponse::readParam(int, int fieldIndex, const std::string& key, const std::string& value,
+                                   bool isLast) {
+    if (fieldIndex == 0) {
+        _targetName.clear();
+        _version = 0;
+    }
+    if (key == "moWQ30GH") {
+        _targetName = value;
+    } else if (key == "d2RFtP8T") {
+        _version = toInt(value);  // leading digits, as atoi reads them, clamped
+    }
+    if (!isLast) return 1;
+    if (_version <= 0) return 0;
+
+    if (MstDataLoader* loader = DataMstManager::shared()->findMstDataLoader(_targetName)) {
+        add(_targetName, loader->getMstFileName(), _version);
+    } else if (_targetName == "F_RSC_VERSION") {
+        ResourceVersionMstList::shared()->setParentResourceVersion(_version);
+    } else if (_targetName == "F_MST_VERSION") {
+        VersionInfoList::shared()->setParentMstVersion(_version);
+    }
+    return 1;
+}
+
+void VersionInfoResponse::add(const std::string& targetName, const std::string& fileName, int version) {
+    auto* info = new VersionInfo(fileName, version);
+    _collected[targetName] = info;
+    info->release();
+}
+
+void VersionInfoResponse::onReadFinished() {
+    for (const auto& entry : _collected) {
+        VersionInfoList::shared()->addObject(entry.first, entry.second->getFileName(), entry.second->getVersion());
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "base/Ref.h"
+#include "master/VersionInfo.h"
+#include "protocol/ResponseData.h"
+
+// "vjtD59aP": the current version of every master file, plus the parent
+// resource and master versions. The per-master versions reach VersionInfoList
+// only when the whole group has been read; a record without a positive
+// version fails the reply and none of them does.
+class VersionInfoResponse : public BaseResponse {
+public:
+    VersionInfoResponse() = default;
+    explicit VersionInfoResponse(int mode) : BaseResponse(mode) {}
+    int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
+                  bool isLast) override;
+    void onReadFinished() override;
+
+private:
+    void add(const std::string& targetName, const std::string& fileName, int version);
+
+    std::string _targetName;
+    int _version = 0;
+    std::map<std::string, engine::RefPtr<VersionInfo>> _collected;
+};

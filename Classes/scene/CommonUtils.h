@@ -1,0 +1,150 @@
+#pragma once
+#include "base/Types.h"
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+class Touch;
+}
+
+// Small static operations every part of the game uses. The rules are exact
+// (zero fill, full-width digits, split pieces, random ranges, the y flip)
+// because screens and stored formats rely on them. Grouped by area; each area
+// lives in its own source file (CommonUtilsText.cpp, ...Number, ...Time,
+// ...Screen, ...Device).
+class CommonUtils {
+public:
+    CommonUtils() = delete;
+
+    // --- text (UTF-8 byte strings) -----------------------------------------
+    // Hex digits from start to end, most significant first, modulo 2^32.
+    // Other characters are skipped.
+    static uint32_t hexToUIInt(const char* text);
+    // Zero-filled to at least width characters; the fill goes before a minus
+    // sign (-5 in width 3 is "0-5").
+    static std::string stringFormat(long long value, int width);
+    // ASCII digits to full-width digits; every other byte unchanged.
+    static std::string stringToZenkaku(const std::string& text);
+    // Replaces every occurrence left to right, never rescanning inserted
+    // text. An empty search text changes nothing.
+    static std::string strReplace(const std::string& text, const std::string& from, const std::string& to);
+    // Masks each part enclosed in open/close with one replacement per
+    // character (the part itself when replacement is empty).
+    static std::string replaceString(const std::string& text, const std::string& replacement,
+                                     const std::string& open, const std::string& close);
+    // Pieces between whole occurrences of delimiter, empty ones included; the
+    // empty text gives one empty piece. An empty delimiter gives the whole text.
+    static std::vector<std::string> split(const std::string& text, const std::string& delimiter);
+    static void split(const std::string& text, const std::string& delimiter, std::vector<std::string>& list);
+    // Splits at any one of the delimiter characters; every piece (empty ones
+    // too, and the one after the last delimiter) read as a decimal integer.
+    static std::vector<int> splitInt(const std::string& text, const std::string& delimiters);
+    static void splitInt(const std::string& text, const std::string& delimiters, std::vector<int>& list);
+    // Non-empty runs of non-delimiter characters. "", " " and "," give nothing.
+    static std::vector<std::string> parseList(const std::string& text, const std::string& delimiters);
+    static std::vector<int> parseIntList(const std::string& text, const std::string& delimiters);
+    // The characters of a text: one UTF-8 character each, a kana with a
+    // following combining voicing mark counting as one.
+    static std::vector<std::string> splitCharacters(const std::string& text);
+    static int getStringLength(const std::string& text);
+    // fontSize per multi-byte character, fontSize / 3 * 2 per one-byte character.
+    static float getStringWidth(const std::string& text, float fontSize);
+    // "<length1>" -> maxLength, "<length2>" -> maxLength + 1, in full-width digits.
+    static std::string getNameTrimingNoticeMessage(const std::string& message, int maxLength);
+    // Flag i of a hex text: bit 3 - i % 4 of digit i / 4; false past the end.
+    static bool getSwitchInfoBitFlag(const std::string& bitText, int index);
+    // "a=1&b=2" -> {a: 1, b: 2}; a later key overwrites an earlier one.
+    static std::map<std::string, std::string> getQueryMap(const std::string& query);
+    // Decimal reading the way the game's lists do it: leading blanks and a sign
+    // allowed; 0 when the text does not begin with a number; clamped to int.
+    static int toInt(const std::string& text);
+
+    // --- numbers and random -------------------------------------------------
+    static float calcPercent(float value, float percent);
+    static float getPercent(float whole, float part);
+    // Between the smaller and the larger bound, both included.
+    static int getRandom(int a, int b);
+    static int getRandomForInt(int a, int b);
+    // Between the bounds in steps of 0.001.
+    static float getRandomForFloat(float a, float b);
+    // True when a draw from 1.000 to 100.000 is at most percent.
+    static bool judgePercent(float percent);
+    static int getDistance(float x1, float y1, float x2, float y2);
+    // Whole degrees 0..359 of the vector from `to` towards `from`, plus 180.
+    static float getAngleBetweenTwoPoint(const engine::Vec2& from, const engine::Vec2& to);
+
+    // --- time ---------------------------------------------------------------
+    static long long getNowUnixTime();
+    // Local year, month (1-12) and day (1-31).
+    static std::vector<int> getNowYMD();
+    // Unix time of a local "%Y-%m-%d %H:%M:%S" text (missing fields zero, no
+    // daylight saving); -1 for the empty text.
+    static long long convertToTime(const std::string& text);
+
+    // --- screen and coordinates ---------------------------------------------
+    static constexpr int kGameCanvasWidth = 640;
+    static int getScreenWidth();
+    static int getScreenHeight();
+    static int getGameCanvasWidth() { return kGameCanvasWidth; }
+    static int getGameCanvasHeight() { return getScreenHeight(); }
+    static int getScreenStartX();
+    static int getScreenStartY();
+    // UI space (top-left origin, y down) to engine space and back: (x, H - y)
+    // with H the layer's content height, or the window height when the layer
+    // is null or has no height.
+    static engine::Vec2 convertPosition(engine::Node* layer, float x, float y);
+    static engine::Vec2 convertPosition(const engine::Vec2& point);
+    static engine::Vec2 convertPosition(float x, float y);
+    static engine::Vec2 convertUIPosition(engine::Node* layer, float x, float y);
+    static engine::Vec2 convertUIPosition(const engine::Vec2& point);
+    static engine::Vec2 convertUIPosition(float x, float y);
+    // Both in UI space.
+    static bool containsPoint(const engine::Rect& rect, const engine::Vec2& point);
+    // The touch (engine space) inside node's bounding box moved by the
+    // layer's position; false for a null node.
+    static bool isTouchTag(engine::Touch* touch, engine::Node* layer, engine::Node* node);
+    static bool isTouchTag(engine::Touch* touch, engine::Node* layer, int tag);
+
+    // --- device (over the Java bridge; a missing method gives the default) --
+    // The Java device id + "_" + target OS, encoded with the Android id as
+    // key; "" when the Java side gives no id.
+    static std::string getDeviceID();
+    static std::string getDeviceName();
+    // "ver." + the app's version name.
+    static std::string getProjectVersion();
+    // Milliseconds since 1970; 0 without the bridge.
+    static double getNowUnixTimeMill();
+    static std::string encodeCStringForBase64(const std::string& text, const std::string& key);
+    // Clears out first; false (out empty) without the bridge or when the text
+    // does not decode.
+    static bool decodeCStringForBase64(const std::string& text, const std::string& key, std::string& out);
+    static void copyClipBoard(const std::string& text);
+    // Starts another app by package name or URL scheme; false when it could not.
+    static bool sharedApplication(const std::string& target);
+    // Runs the exit preparation (the sound and file layer's reset), then
+    // asks the Java side to end the app.
+    static void appExit();
+    static void setAppExitPreparation(std::function<void()> preparation);
+    // true lets the screen dim and sleep; false keeps it on.
+    static void setSleepEnable(bool enable);
+    static void leaveBreadcrumb(const std::string& text);
+    // http and https URLs open as given, a text without a scheme is taken
+    // relative to the game server's base URL, any other scheme is refused.
+    // False when nothing was opened.
+    static bool openUrl(const std::string& url);
+    // The game server's base URL, ending with "/".
+    static std::string getPhpUrl();
+    // The push token held by the session state; "" until one arrived.
+    static std::string getUniqID();
+    static int getTargetOs() { return 2; }
+    static void setSmartBeatUserID(const std::string&) {}
+    static void outputLogCat(const std::string&) {}
+    // "tv2_ss_" + YYYYMMDDhhmmss + microseconds + ".png".
+    static std::string getScreenshotFileName(const std::tm& local, long microseconds);
+};

@@ -1,0 +1,269 @@
+#include "scene/Talvessa2JNI.h"
+
+#include "Android/BridgeNames.h"
+#include "Android/host/HostJavaSide.h"
+#include "Android/jni/JniCall.h"
+#include "base/Log.h"
+#include "base/Settings.h"
+#include "core/Director.h"
+#include "core/Scheduler.h"
+#include "platform/UserDefault.h"
+#include "player/CampaignCodeInfo.h"
+#include "player/UserState.h"
+#include "scene/CommonUtils.h"
+
+using device::kActivityClass;
+using device::kBridgeClass;
+namespace sig = device::sig;
+
+namespace {
+
+std::atomic<Talvessa2JNI::FocusReturnedCallback> gFocusReturned{nullptr};
+
+// Native methods run on whatever Java thread calls them; the stores are only
+// touched on the main thread, so their writes go there.
+void postToMainThread(std::function<void()> fn) {
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(fn));
+}
+
+std::string javaText(jni::Env* env, jni::jstring s) { return env ? env->getStringUTF(s) : std::string(); }
+
+}  // namespace
+
+// --- Talvessa2JNI -----------------------------------------------------------
+
+void Talvessa2JNI::startUp() {
+    device::HostJavaSide::shared().install();
+    registerNatives();
+}
+
+void Talvessa2JNI::registerNatives() {
+    auto& side = jni::JavaSide::shared();
+    using Args = const std::vector<jni::Value>&;
+    auto str = [](Args a, size_t i) { return i < a.size() ? jni::Env::asString(a[i]) : nullptr; };
+    side.registerNative(kBridgeClass, "backButtonCallback", sig::kVoid, [](jni::Env& env, jni::jclass cls, Args) {
+        Java_org_talvessa_tv2_Talvessa2JNI_backButtonCallback(&env, cls);
+        return jni::Value();
+    });
+    side.registerNative(kBridgeClass, "setDeviceRegistrationId", sig::kStringToVoid,
+                        [str](jni::Env& env, jni::jclass cls, Args a) {
+                            Java_org_talvessa_tv2_Talvessa2JNI_setDeviceRegistrationId(&env, cls, str(a, 0));
+                            return jni::Value();
+                        });
+    side.registerNative(kBridgeClass, "getSbApiKey", sig::kString, [](jni::Env& env, jni::jclass cls, Args) {
+        return jni::Value(jni::jobject(Java_org_talvessa_tv2_Talvessa2JNI_getSbApiKey(&env, cls)));
+    });
+    side.registerNative(kBridgeClass, "onFocusReturned", sig::kVoid, [](jni::Env& env, jni::jclass cls, Args) {
+        Java_org_talvessa_tv2_Talvessa2JNI_onFocusReturned(&env, cls);
+        return jni::Value();
+    });
+    side.registerNative(kBridgeClass, "isKindle", sig::kBoolean, [](jni::Env& env, jni::jclass cls, Args) {
+        return jni::Value(Java_org_talvessa_tv2_Talvessa2JNI_isKindle(&env, cls));
+    });
+    side.registerNative(kBridgeClass, "setCampaignId", sig::kStringToVoid, [str](jni::Env& env, jni::jclass cls, Args a) {
+        Java_org_talvessa_tv2_Talvessa2JNI_setCampaignId(&env, cls, str(a, 0));
+        return jni::Value();
+    });
+    side.registerNative(kBridgeClass, "setInviteId", sig::kStringToVoid, [str](jni::Env& env, jni::jclass cls, Args a) {
+        Java_org_talvessa_tv2_Talvessa2JNI_setInviteId(&env, cls, str(a, 0));
+        return jni::Value();
+    });
+    side.registerNative(kBridgeClass, "setIdentityId", sig::kStringToVoid, [str](jni::Env& env, jni::jclass cls, Args a) {
+        Java_org_talvessa_tv2_Talvessa2JNI_setIdentityId(&env, cls, str(a, 0));
+        return jni::Value();
+    });
+}
+
+void Talvessa2JNI::unregisterNatives() {
+    auto& side = jni::JavaSide::shared();
+    for (auto [name, signature] : {std::pair{"backButtonCallback", sig::kVoid},
+                                   {"setDeviceRegistrationId", sig::kStringToVoid},
+                                   {"getSbApiKey", sig::kString},
+                                   {"onFocusReturned", sig::kVoid},
+                                   {"isKindle", sig::kBoolean},
+                                   {"setCampaignId", sig::kStringToVoid},
+                                   {"setInviteId", sig::kStringToVoid},
+                                   {"setIdentityId", sig::kStringToVoid}}) {
+        side.unregisterNative(kBridgeClass, name, signature);
+    }
+}
+
+jni::jobject Talvessa2JNI::getApplicationContext() {
+    jni::StaticMethod m(kBridgeClass, "getApplicationContext", sig::kObject);
+    if (!m) return nullptr;
+    jni::jobject context = m.callObject();
+    if (m.raised()) {
+        m.env().deleteLocalRef(context);
+        return nullptr;
+    }
+    return context;
+}
+
+jni::JavaVM* Talvessa2JNI::getJavaVM() { return jni::JavaVM::get(); }
+
+void Talvessa2JNI::setFocusReturnedCallback(FocusReturnedCallback callback) { gFocusReturned.store(callback); }
+
+Talvessa2JNI::FocusReturnedCallback Talvessa2JNI::getFocusReturnedCallback() { return gFocusReturned.load(); }
+
+// --- NativeBridgeValues -----------------------------------------------------
+
+NativeBridgeValues& NativeBridgeValues::shared() {
+    static NativeBridgeValues* instance = new NativeBridgeValues();
+    return *instance;
+}
+
+void NativeBridgeValues::reset() {
+    _backKey.store(false);
+    _identityId.clear();
+}
+
+std::string extractIdentityId(const std::string& text) {
+    size_t first = text.find('\'');
+    if (first == std::string::npos) return std::string();
+    size_t last = text.rfind('\'');
+    return text.substr(first, last - first + 1);
+}
+
+// --- bridge calls -----------------------------------------------------------
+
+std::string getAndroidId() { return jni::callStaticString(kBridgeClass, "getAndroidId", sig::kString); }
+
+double callGetNowUnixTimeMill() {
+    return static_cast<double>(jni::callStaticLong(kBridgeClass, "getNowUnixTimeMill", sig::kLong));
+}
+
+bool decodeBase64WithKey(const std::string& text, const std::string& key, std::string& out) {
+    out.clear();
+    jni::StaticMethod m(kBridgeClass, "decodeCStringForBase64", sig::kTwoStringsToString);
+    if (!m) return false;
+    std::string plain;
+    if (!m.callStringChecked({text, key}, &plain)) return false;
+    out.append(plain);
+    return true;
+}
+
+bool decodeFileWithKey(const std::string& text, const std::string& key, std::string& out) {
+    jni::StaticMethod m(kBridgeClass, "decodeFileForBase64", sig::kTwoStringsToString);
+    if (!m) return false;
+    std::string plain;
+    if (!m.callStringChecked({text, key}, &plain)) return false;
+    out.append(plain);
+    return true;
+}
+
+std::string callGetCheckSum(const std::string& absolutePath) {
+    return jni::callStaticString(kBridgeClass, "getCheckSum", sig::kStringToString, {absolutePath});
+}
+
+std::string callGetCheckSumForString(const std::string& text) {
+    return jni::callStaticString(kBridgeClass, "getCheckSumForString", sig::kStringToString, {text});
+}
+
+bool callSendNativeMail(const std::string& subject, const std::string& body) {
+    return jni::callStaticBoolean(kBridgeClass, "sendNativeMail", sig::kTwoStringsToBoolean, {subject, body});
+}
+
+void setMultipleTouchEnable(bool enable) {
+    jni::callStaticVoid(kBridgeClass, enable ? "enableMultipleTouch" : "disableMultipleTouch", sig::kVoid);
+}
+
+void callHideNavigationBar() { jni::callStaticVoid(kBridgeClass, "hideNavigationBar", sig::kVoid); }
+
+int callCheckPermissionWriteExternalStorage() {
+    return jni::callStaticInt(kBridgeClass, "callCheckPermissionWriteExternalStorage", sig::kInt);
+}
+
+void callRequestPermissionAccessToGallery() {
+    jni::callStaticVoid(kBridgeClass, "callRequestPermissionAccessToGallery", sig::kVoid);
+}
+
+int callCheckPermissionReadPhoneState() {
+    return jni::callStaticInt(kBridgeClass, "callCheckPermissionReadPhoneState", sig::kInt);
+}
+
+void callRequestPermissionReadPhoneState() {
+    jni::callStaticVoid(kBridgeClass, "callRequestPermissionReadPhoneState", sig::kVoid);
+}
+
+std::string copyScreenshotToGallery(const std::string& absolutePath) {
+    return jni::callStaticString(kBridgeClass, "callCopyFileForGallery", sig::kStringToString, {absolutePath});
+}
+
+void callLeaveBreadcrumbs(const std::string& text) {
+    jni::callStaticVoid(kBridgeClass, "leaveBreadcrumbs", sig::kStringToVoid, {text});
+}
+
+void callSmartBeatLog(const std::string& text) {
+    jni::callStaticVoid(kBridgeClass, "smartBeatLog", sig::kStringToVoid, {text});
+}
+
+float callGetBatteryLevel() { return jni::callStaticFloat(kActivityClass, "getBatteryLevel", sig::kFloat); }
+
+bool callIsBatteryCharging() { return jni::callStaticBoolean(kActivityClass, "isBatteryCharging", sig::kBoolean); }
+
+int callGetNetworkState() { return jni::callStaticInt(kActivityClass, "getNetworkState", sig::kInt); }
+
+void callPlayVideo(const std::string& fileName) {
+    jni::callStaticVoid(kActivityClass, "playVideo", sig::kStringToVoid, {fileName});
+}
+
+void writeLogFileNative(const std::string&) {}
+void saveLogFileNative() {}
+void openLogFileNative() {}
+void appendLogFileNative(const std::string&) {}
+std::string loadLogFileNative() { return std::string(); }
+void debugMenuNativeHook() {}
+
+void BrowserLauncher::launchUrl(const char* url) { CommonUtils::openUrl(url ? url : ""); }
+
+// --- native methods ---------------------------------------------------------
+
+extern "C" {
+
+void Java_org_talvessa_tv2_Talvessa2JNI_backButtonCallback(jni::Env*, jni::jclass) {
+    NativeBridgeValues::shared().raiseBackKey();
+}
+
+void Java_org_talvessa_tv2_Talvessa2JNI_setDeviceRegistrationId(jni::Env* env, jni::jclass, jni::jstring id) {
+    std::string token = "gcm_" + javaText(env, id);
+    postToMainThread([token]() {
+        UserState* state = UserState::shared();
+        if (token == state->getPushDeviceToken()) return;
+        auto* store = engine::UserDefault::getInstance();
+        store->setStringForKey(kPushTokenStoreKey, token);
+        store->flush();
+        state->setPushDeviceToken(token);
+    });
+}
+
+jni::jstring Java_org_talvessa_tv2_Talvessa2JNI_getSbApiKey(jni::Env* env, jni::jclass) {
+    if (!env) return nullptr;
+    return env->newStringUTF(engine::Settings::shared().get("device.crash_report_api_key"));
+}
+
+void Java_org_talvessa_tv2_Talvessa2JNI_onFocusReturned(jni::Env*, jni::jclass) {
+    // The callback is game code: it runs on the main thread like the rest.
+    if (Talvessa2JNI::getFocusReturnedCallback() == nullptr) return;
+    postToMainThread([]() {
+        if (auto callback = Talvessa2JNI::getFocusReturnedCallback()) callback();
+    });
+}
+
+bool Java_org_talvessa_tv2_Talvessa2JNI_isKindle(jni::Env*, jni::jclass) { return false; }
+
+void Java_org_talvessa_tv2_Talvessa2JNI_setCampaignId(jni::Env* env, jni::jclass, jni::jstring id) {
+    std::string code = javaText(env, id);
+    postToMainThread([code]() { CampaignCodeInfo::shared()->setCampaignCode(code); });
+}
+
+void Java_org_talvessa_tv2_Talvessa2JNI_setInviteId(jni::Env* env, jni::jclass, jni::jstring id) {
+    std::string friendId = javaText(env, id);
+    postToMainThread([friendId]() { CampaignCodeInfo::shared()->setInviteFriendID(friendId); });
+}
+
+void Java_org_talvessa_tv2_Talvessa2JNI_setIdentityId(jni::Env* env, jni::jclass, jni::jstring id) {
+    std::string identity = extractIdentityId(javaText(env, id));
+    postToMainThread([identity]() { NativeBridgeValues::shared().setIdentityId(identity); });
+}
+
+}  // extern "C"

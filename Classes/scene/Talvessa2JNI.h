@@ -1,0 +1,110 @@
+#pragma once
+#include "Android/jni/JniSupport.h"
+
+#include <atomic>
+#include <string>
+
+// The native end of the app's bridge class. Its Java static methods are
+// reached through the free functions below and CommonUtils; its native
+// methods (the Java side calling us) are exported under their JNI names and
+// registered with the Java side by registerNatives().
+class Talvessa2JNI {
+public:
+    using FocusReturnedCallback = void (*)();
+
+    Talvessa2JNI() = delete;
+
+    // Installs the host Java side and exports the native methods. Called once
+    // at launch, before anything reaches the bridge; idempotent.
+    static void startUp();
+    static void registerNatives();
+    static void unregisterNatives();
+
+    // The app context as a new local reference the caller keeps; null when
+    // the bridge cannot be reached.
+    static jni::jobject getApplicationContext();
+    static jni::JavaVM* getJavaVM();
+
+    // Replaces the callback onFocusReturned runs; null clears it.
+    static void setFocusReturnedCallback(FocusReturnedCallback callback);
+    static FocusReturnedCallback getFocusReturnedCallback();
+};
+
+// Values the Java side hands us that no store of ours keeps yet. Written on
+// the main thread only (the native methods post their writes there), except
+// the back-key flag, which any thread may raise.
+class NativeBridgeValues {
+public:
+    static NativeBridgeValues& shared();
+
+    void raiseBackKey() { _backKey.store(true); }
+    // True once per press; the per-frame callback handler consumes it.
+    bool consumeBackKey() { return _backKey.exchange(false); }
+
+    const std::string& getIdentityId() const { return _identityId; }
+    void setIdentityId(const std::string& id) { _identityId = id; }
+
+    void reset();
+
+private:
+    NativeBridgeValues() = default;
+    std::atomic<bool> _backKey{false};
+    std::string _identityId;
+};
+
+// Key of the engine store under which the push token is kept.
+inline constexpr char kPushTokenStoreKey[] = "AndroidGCMDeviceToken";
+
+// The part of an identity-id text from its first to its last apostrophe,
+// both included; "" when it holds no apostrophe.
+std::string extractIdentityId(const std::string& text);
+
+// --- bridge calls with the names the game uses ------------------------------
+std::string getAndroidId();
+double callGetNowUnixTimeMill();
+// Clear out, then decode; false when the bridge is missing or the Java side raised.
+bool decodeBase64WithKey(const std::string& text, const std::string& key, std::string& out);
+// Appends to out without clearing it first.
+bool decodeFileWithKey(const std::string& text, const std::string& key, std::string& out);
+std::string callGetCheckSum(const std::string& absolutePath);
+std::string callGetCheckSumForString(const std::string& text);
+bool callSendNativeMail(const std::string& subject, const std::string& body);
+void setMultipleTouchEnable(bool enable);
+void callHideNavigationBar();
+int callCheckPermissionWriteExternalStorage();
+void callRequestPermissionAccessToGallery();
+int callCheckPermissionReadPhoneState();
+void callRequestPermissionReadPhoneState();
+std::string copyScreenshotToGallery(const std::string& absolutePath);
+void callLeaveBreadcrumbs(const std::string& text);
+void callSmartBeatLog(const std::string& text);
+float callGetBatteryLevel();
+bool callIsBatteryCharging();
+int callGetNetworkState();
+void callPlayVideo(const std::string& fileName);
+
+// Developer log-file hooks: nothing on this platform.
+void writeLogFileNative(const std::string& text);
+void saveLogFileNative();
+void openLogFileNative();
+void appendLogFileNative(const std::string& text);
+std::string loadLogFileNative();
+void debugMenuNativeHook();
+
+// Opens a URL through CommonUtils::openUrl.
+class BrowserLauncher {
+public:
+    static void launchUrl(const char* url);
+};
+
+// --- native methods, as the Java side finds them ----------------------------
+extern "C" {
+void Java_org_talvessa_tv2_Talvessa2JNI_backButtonCallback(jni::Env* env, jni::jclass cls);
+void Java_org_talvessa_tv2_Talvessa2JNI_setDeviceRegistrationId(jni::Env* env, jni::jclass cls, jni::jstring id);
+jni::jstring Java_org_talvessa_tv2_Talvessa2JNI_getSbApiKey(jni::Env* env, jni::jclass cls);
+void Java_org_talvessa_tv2_Talvessa2JNI_onFocusReturned(jni::Env* env, jni::jclass cls);
+bool Java_org_talvessa_tv2_Talvessa2JNI_isKindle(jni::Env* env, jni::jclass cls);
+void Java_org_talvessa_tv2_Talvessa2JNI_setCampaignId(jni::Env* env, jni::jclass cls, jni::jstring id);
+void Java_org_talvessa_tv2_Talvessa2JNI_setInviteId(jni::Env* env, jni::jclass cls, jni::jstring id);
+void Java_org_talvessa_tv2_Talvessa2JNI_setIdentityId(jni::Env* env, jni::jclass cls, jni::jstring id);
+}

@@ -1,0 +1,289 @@
+#include "image/Image.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <jpeglib.h>
+#include <png.h>
+#include "base/Log.h"
+#include "texture/ResourceFile.h"
+
+namespace engine {
+namespace {
+const char* kTag = "Image";
+bool g_premultiplyPNG = true;
+
+struct JpegError {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void jpegErrorExit(j_common_ptr info) {
+    auto* error = reinterpret_cast<JpegError*>(info->err);
+    (*info->err->format_message)(info, error->message);
+    std::longjmp(error->jump, 1);
+}
+
+void jpegOutputMessage(j_common_ptr) {}  // warnings stay quiet
+}  // namespace
+
+int pixelFormatBitsPerPixel(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::RGBA8888: return 32;
+        case PixelFormat::RGB888: return 24;
+        case PixelFormat::RGBA4444:
+        case PixelFormat::RGB565:
+        case PixelFormat::RGB5A1:
+        case PixelFormat::AI88: return 16;
+        case PixelFormat::A8:
+        case PixelFormat::I8: return 8;
+        case PixelFormat::AUTO: return 0;
+    }
+    return 0;
+}
+
+bool pixelFormatHasAlpha(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::RGBA8888:
+        case PixelFormat::RGBA4444:
+        case PixelFormat::RGB5A1:
+        case PixelFormat::A8:
+        case PixelFormat::AI88: return true;
+        default: return false;
+    }
+}
+
+const char* pixelFormatName(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::AUTO: return "AUTO";
+        case PixelFormat::RGBA8888: return "RGBA8888";
+        case PixelFormat::RGB888: return "RGB888";
+        case PixelFormat::RGBA4444: return "RGBA4444";
+        case PixelFormat::RGB565: return "RGB565";
+        case PixelFormat::RGB5A1: return "RGB5A1";
+        case PixelFormat::A8: return "A8";
+        case PixelFormat::I8: return "I8";
+        case PixelFormat::AI88: return "AI88";
+    }
+    return "?";
+}
+
+Image::Image() = default;
+Image::~Image() = default;
+
+Image* Image::create() { return makeAutoreleased<Image>(); }
+
+void Image::setPNGPremultipliedAlphaEnabled(bool enabled) { g_premultiplyPNG = enabled; }
+bool Image::isPNGPremultipliedAlphaEnabled() { return g_premultiplyPNG; }
+
+bool Image::isPng(const uint8_t* data, size_t length) {
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return data && length >= 8 && std::memcmp(data, signature, 8) == 0;
+}
+
+bool Image::isJpg(const uint8_t* data, size_t length) {
+    return data && length >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+void Image::reset() {
+    _data.clear();
+    _data.shrink_to_fit();
+    _width = _height = 0;
+    _fileType = Format::UNKNOWN;
+    _pixelFormat = PixelFormat::RGBA8888;
+    _premultiplied = false;
+}
+
+bool Image::initWithImageData(const uint8_t* data, size_t length) {
+    reset();
+    if (isPng(data, length)) return decodePNG(data, length);
+    if (isJpg(data, length)) return decodeJPEG(data, length);
+    ENGINE_LOGE(kTag, "data of %zu bytes is neither PNG nor JPEG", length);
+    return false;
+}
+
+bool Image::initWithImageFile(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (!resource::readFile(path, &bytes)) {
+        reset();
+        ENGINE_LOGE(kTag, "cannot read %s", path.c_str());
+        return false;
+    }
+    if (!initWithImageData(bytes.data(), bytes.size())) {
+        ENGINE_LOGE(kTag, "cannot decode %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Image::initWithRawData(const uint8_t* data, size_t length, int width, int height, PixelFormat format,
+                            bool premultipliedAlpha) {
+    reset();
+    if (format != PixelFormat::RGBA8888 && format != PixelFormat::RGB888) {
+        ENGINE_LOGE(kTag, "raw data must be RGBA8888 or RGB888, not %s", pixelFormatName(format));
+        return false;
+    }
+    const size_t needed = static_cast<size_t>(width > 0 ? width : 0) * static_cast<size_t>(height > 0 ? height : 0) *
+                          static_cast<size_t>(pixelFormatBitsPerPixel(format) / 8);
+    if (!data || width <= 0 || height <= 0 || length < needed) {
+        ENGINE_LOGE(kTag, "raw data of %zu bytes does not hold %dx%d %s", length, width, height,
+                    pixelFormatName(format));
+        return false;
+    }
+    _data.assign(data, data + needed);
+    _width = width;
+    _height = height;
+    _pixelFormat = format;
+    _fileType = Format::RAW;
+    _premultiplied = premultipliedAlpha && format == PixelFormat::RGBA8888;
+    return true;
+}
+
+bool Image::decodePNG(const uint8_t* data, size_t length) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, length)) {
+        ENGINE_LOGE(kTag, "bad PNG: %s", image.message);
+        png_image_free(&image);
+        return false;
+    }
+    const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    const size_t stride = PNG_IMAGE_ROW_STRIDE(image);
+    // Guard against absurd headers before allocating.
+    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+        ENGINE_LOGE(kTag, "PNG size %ux%u out of range", image.width, image.height);
+        png_image_free(&image);
+        return false;
+    }
+    _data.resize(PNG_IMAGE_BUFFER_SIZE(image, stride));
+    if (!png_image_finish_read(&image, nullptr, _data.data(), static_cast<png_int_32>(stride), nullptr)) {
+        ENGINE_LOGE(kTag, "bad PNG data: %s", image.message);
+        png_image_free(&image);
+        reset();
+        return false;
+    }
+    _width = static_cast<int>(image.width);
+    _height = static_cast<int>(image.height);
+    _pixelFormat = alpha ? PixelFormat::RGBA8888 : PixelFormat::RGB888;
+    _fileType = Format::PNG;
+    png_image_free(&image);
+    if (alpha && g_premultiplyPNG) premultiplyAlpha();
+    return true;
+}
+
+bool Image::decodeJPEG(const uint8_t* data, size_t length) {
+    jpeg_decompress_struct info;
+    JpegError error;
+    info.err = jpeg_std_error(&error.base);
+    error.base.error_exit = jpegErrorExit;
+    error.base.output_message = jpegOutputMessage;
+    error.message[0] = '\0';
+    // Everything touched after the jump lives in members or in info.
+    if (setjmp(error.jump)) {
+        ENGINE_LOGE(kTag, "bad JPEG: %s", error.message);
+        jpeg_destroy_decompress(&info);
+        reset();
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(length));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    if (info.output_components != 3 || info.output_width == 0 || info.output_height == 0 ||
+        info.output_width > 16384 || info.output_height > 16384) {
+        ENGINE_LOGE(kTag, "JPEG with %d components at %ux%u is not supported", info.output_components,
+                    info.output_width, info.output_height);
+        jpeg_destroy_decompress(&info);
+        reset();
+        return false;
+    }
+    const size_t stride = static_cast<size_t>(info.output_width) * 3;
+    _data.resize(stride * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = _data.data() + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    _width = static_cast<int>(info.output_width);
+    _height = static_cast<int>(info.output_height);
+    jpeg_destroy_decompress(&info);
+    _pixelFormat = PixelFormat::RGB888;
+    _fileType = Format::JPEG;
+    return true;
+}
+
+void Image::premultiplyAlpha() {
+    if (_premultiplied || _pixelFormat != PixelFormat::RGBA8888) return;
+    for (size_t i = 0; i + 3 < _data.size(); i += 4) {
+        const unsigned a = _data[i + 3];
+        for (size_t c = 0; c < 3; ++c) _data[i + c] = static_cast<uint8_t>((_data[i + c] * a + 127) / 255);
+    }
+    _premultiplied = true;
+}
+
+std::vector<uint8_t> Image::encodePNG(bool toRGB, bool flipVertically) const {
+    std::vector<uint8_t> out;
+    if (!isValid()) return out;
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(_width);
+    image.height = static_cast<png_uint_32>(_height);
+    const bool sourceAlpha = _pixelFormat == PixelFormat::RGBA8888;
+    // Dropping alpha: copy to RGB first so the encoder does not composite.
+    std::vector<uint8_t> rgb;
+    const uint8_t* pixels = _data.data();
+    if (sourceAlpha && toRGB) {
+        rgb.resize(static_cast<size_t>(_width) * _height * 3);
+        for (size_t p = 0, n = static_cast<size_t>(_width) * _height; p < n; ++p)
+            std::memcpy(&rgb[p * 3], &_data[p * 4], 3);
+        pixels = rgb.data();
+    }
+    const bool alpha = sourceAlpha && !toRGB;
+    image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    const png_int_32 stride = static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, pixels, flipVertically ? -stride : stride, nullptr)) {
+        ENGINE_LOGE(kTag, "PNG encode failed: %s", image.message);
+        png_image_free(&image);
+        return out;
+    }
+    out.resize(size);
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels, flipVertically ? -stride : stride,
+                                   nullptr)) {
+        ENGINE_LOGE(kTag, "PNG encode failed: %s", image.message);
+        out.clear();
+    } else {
+        out.resize(size);
+    }
+    png_image_free(&image);
+    return out;
+}
+
+bool Image::saveToFile(const std::string& path, bool toRGB, bool flipVertically) const {
+    if (!isValid()) {
+        ENGINE_LOGE(kTag, "cannot save an empty image to %s", path.c_str());
+        return false;
+    }
+    const std::vector<uint8_t> bytes = encodePNG(toRGB, flipVertically);
+    if (bytes.empty()) return false;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        ENGINE_LOGE(kTag, "cannot write %s", path.c_str());
+        return false;
+    }
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!ok || !closed) {
+        ENGINE_LOGE(kTag, "writing %s failed", path.c_str());
+        std::remove(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "platform/Random.h"
+#include <mutex>
+#include <random>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+struct Source {
+    std::mutex mutex;
+    std::mt19937 engine{std::random_device{}()};
+};
+
+Source& source() {
+    static Source s;
+    return s;
+}
+
+}  // namespace
+
+void Random::seed(uint32_t value) {
+    Source& s = source();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.engine.seed(value);
+}
+
+int Random::nextInt(int min, int max) {
+    if (min > max) std::swap(min, max);
+    Source& s = source();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return std::uniform_int_distribution<int>(min, max)(s.engine);
+}
+
+// From the top bits directly: generate_canonical may round up to 1.0.
+float Random::nextFloat() {
+    Source& s = source();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return static_cast<float>(s.engine() >> 8) * (1.0f / 16777216.0f);
+}
+
+double Random::nextDouble() {
+    Source& s = source();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    uint64_t hi = s.engine() >> 5, lo = s.engine() >> 6;  // 27 + 26 = 53 bits
+    return static_cast<double>((hi << 26) | lo) * (1.0 / 9007199254740992.0);
+}
+
+}  // namespace engine

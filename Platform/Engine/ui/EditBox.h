@@ -1,0 +1,194 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "base/Types.h"
+#include "core/Node.h"
+
+namespace engine {
+class EventListenerTouchOneByOne;
+}
+
+namespace engine::ui {
+
+class EditBox;
+
+// Told about the life of an edit. Not retained by the box: clear it with
+// setDelegate(nullptr) before the delegate goes away.
+class EditBoxDelegate {
+public:
+    virtual ~EditBoxDelegate() = default;
+    // Asked before the keyboard opens; false refuses the focus.
+    virtual bool editBoxShouldBeginEditing(EditBox*) { return true; }
+    virtual void editBoxEditingDidBegin(EditBox*) {}
+    // After each change made through the keyboard (not after setText).
+    virtual void editBoxTextChanged(EditBox*, const std::string& /*text*/) {}
+    virtual void editBoxEditingDidEnd(EditBox*) {}
+    // The return key; comes right after editBoxEditingDidEnd.
+    virtual void editBoxReturn(EditBox*) {}
+};
+
+// A one-field text input with the platform's keyboard. There is no keyboard
+// here: the host and tests drive it with the test... calls, which behave as
+// the keyboard would (openKeyboard, testType, testDeleteBackward,
+// testPressReturn, closeKeyboard).
+//
+// A tap (touch began and ended inside the box) opens the keyboard while the
+// box is enabled and visible. Lengths count Unicode code points. The maximum
+// length (0: none) applies to typing and to setText; the input mode filters
+// what is typed (not what setText sets):
+//   NUMERIC digits; DECIMAL digits, one '.', a leading '-'; PHONE_NUMBER
+//   digits and "+*#-(),; "; SINGLE_LINE, EMAIL_ADDRESS, URL drop line breaks;
+//   ANY takes everything.
+// With the PASSWORD flag the shown text is one "●" (U+25CF) per character;
+// getText() still returns the real text.
+//
+// Nothing is drawn yet: the background node (a nine-slice sprite once there
+// is one) is a child stretched to the box, and the font, colours, alignment
+// and label dimensions are kept for the label that will draw getDisplayedText().
+class EditBox : public Node {
+public:
+    // Numbering is the game's: mode 1 is e-mail, 2 numeric, 6 single line.
+    enum class InputMode { ANY, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
+    enum class InputFlag {
+        PASSWORD,
+        SENSITIVE,
+        INITIAL_CAPS_WORD,
+        INITIAL_CAPS_SENTENCE,
+        INITIAL_CAPS_ALL_CHARACTERS,
+        LOWERCASE_ALL_CHARACTERS
+    };
+    enum class KeyboardReturnType { DEFAULT, DONE, SEND, SEARCH, GO, NEXT };
+    enum class HAlignment { LEFT, CENTER, RIGHT };
+    // Where a named background comes from.
+    enum class ResourceType { FILE, SPRITE_FRAME };
+
+    // Autoreleased. The background is named only (kept for drawing later).
+    static EditBox* create(const Size& size, const std::string& backgroundName,
+                           ResourceType type = ResourceType::FILE);
+    // The background node (may be null) becomes a child sized to the box.
+    static EditBox* create(const Size& size, Node* background);
+
+    bool initWithSize(const Size& size, Node* background);
+
+    void setDelegate(EditBoxDelegate* delegate) { _delegate = delegate; }
+    EditBoxDelegate* getDelegate() const { return _delegate; }
+
+    // --- content
+    // Truncated to the maximum length; no delegate call.
+    void setText(const std::string& text);
+    const std::string& getText() const { return _text; }
+    void setPlaceholder(const std::string& text) { _placeholder = text; }
+    const std::string& getPlaceholder() const { return _placeholder; }
+    // What the label shows: the placeholder while the text is empty, the
+    // mask under PASSWORD, the text otherwise.
+    std::string getDisplayedText() const;
+    bool isShowingPlaceholder() const { return _text.empty(); }
+    // 0 or less: no limit.
+    void setMaxLength(int length) { _maxLength = length; }
+    int getMaxLength() const { return _maxLength; }
+
+    // --- look
+    void setFont(const std::string& name, float size);
+    void setFontName(const std::string& name) { _fontName = name; }
+    const std::string& getFontName() const { return _fontName; }
+    void setFontSize(float size) { _fontSize = size; }
+    float getFontSize() const { return _fontSize; }
+    void setFontColor(const Color3B& color) { _fontColor = Color4B(color.r, color.g, color.b, 255); }
+    void setFontColor(const Color4B& color) { _fontColor = color; }
+    const Color4B& getFontColor() const { return _fontColor; }
+    void setPlaceholderFont(const std::string& name, float size);
+    void setPlaceholderFontName(const std::string& name) { _placeholderFontName = name; }
+    const std::string& getPlaceholderFontName() const { return _placeholderFontName; }
+    void setPlaceholderFontSize(float size) { _placeholderFontSize = size; }
+    float getPlaceholderFontSize() const { return _placeholderFontSize; }
+    void setPlaceholderFontColor(const Color3B& color) { _placeholderColor = Color4B(color.r, color.g, color.b, 255); }
+    void setPlaceholderFontColor(const Color4B& color) { _placeholderColor = color; }
+    const Color4B& getPlaceholderFontColor() const { return _placeholderColor; }
+    void setTextHorizontalAlignment(HAlignment alignment) { _alignment = alignment; }
+    HAlignment getTextHorizontalAlignment() const { return _alignment; }
+    // Area of the text label inside the box (zero: the box's size).
+    void setLabelDimensions(const Size& size) { _labelDimensions = size; }
+    const Size& getLabelDimensions() const { return _labelDimensions; }
+
+    Node* getBackground() const { return _background; }
+    const std::string& getBackgroundName() const { return _backgroundName; }
+    ResourceType getBackgroundResourceType() const { return _backgroundType; }
+    void setBackgroundCapInsets(const Rect& insets) { _capInsets = insets; }
+    const Rect& getBackgroundCapInsets() const { return _capInsets; }
+
+    // --- behaviour
+    void setInputMode(InputMode mode) { _inputMode = mode; }
+    InputMode getInputMode() const { return _inputMode; }
+    void setInputFlag(InputFlag flag) { _inputFlag = flag; }
+    InputFlag getInputFlag() const { return _inputFlag; }
+    void setReturnType(KeyboardReturnType type) { _returnType = type; }
+    KeyboardReturnType getReturnType() const { return _returnType; }
+    // A disabled box refuses the keyboard and closes it if open.
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return _enabled; }
+    // Whether a tap on the box is kept from the nodes behind it (default true).
+    void setSwallowTouches(bool swallow);
+    bool isSwallowTouches() const;
+
+    // --- keyboard
+    // Asks the delegate, then opens; returns whether the box is editing now.
+    bool openKeyboard();
+    // Ends editing (editBoxEditingDidEnd); nothing when not editing.
+    void closeKeyboard();
+    bool isEditing() const { return _editing; }
+
+    // --- test and host hooks: what the keyboard would do
+    bool testFocus() { return openKeyboard(); }
+    // Inserts at the end, through the mode filter and the maximum length;
+    // returns whether the text changed. Ignored unless editing.
+    bool testType(const std::string& text);
+    // Removes the last count characters; ignored unless editing.
+    bool testDeleteBackward(int count = 1);
+    // Ends editing, then reports the return key.
+    bool testPressReturn();
+    void testEndEditing() { closeKeyboard(); }
+
+    void setContentSize(const Size& size) override;
+    void onEnter() override;
+    void onExit() override;
+
+    // UTF-8 helpers shared with the other widgets: the text cut into code points.
+    static std::vector<std::string> splitCharacters(const std::string& text);
+    static size_t countCharacters(const std::string& text) { return splitCharacters(text).size(); }
+
+protected:
+    EditBox();
+    ~EditBox() override;
+
+private:
+    bool acceptsCharacter(const std::string& ch, const std::string& textSoFar) const;
+    bool isVisibleInTree() const;
+    void changeText(const std::string& text);
+
+    EditBoxDelegate* _delegate = nullptr;
+    EventListenerTouchOneByOne* _touchListener = nullptr;
+    Node* _background = nullptr;  // child
+    std::string _backgroundName;
+    ResourceType _backgroundType = ResourceType::FILE;
+    Rect _capInsets;
+
+    std::string _text;
+    std::string _placeholder;
+    int _maxLength = 0;
+    std::string _fontName;
+    float _fontSize = 20;
+    Color4B _fontColor = Color4B(255, 255, 255, 255);
+    std::string _placeholderFontName;
+    float _placeholderFontSize = 20;
+    Color4B _placeholderColor = Color4B(170, 170, 170, 255);
+    HAlignment _alignment = HAlignment::LEFT;
+    Size _labelDimensions;
+
+    InputMode _inputMode = InputMode::ANY;
+    InputFlag _inputFlag = InputFlag::INITIAL_CAPS_SENTENCE;
+    KeyboardReturnType _returnType = KeyboardReturnType::DEFAULT;
+    bool _enabled = true;
+    bool _editing = false;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,203 @@
+#include "Engine/Task/TaskDriver.h"
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <new>
+
+#include "Engine/Allocator.h"
+#include "Engine/Common/PodArray.h"
+
+namespace MIRNEngine {
+
+TaskPipeline::TaskPipeline(const Delegate00& work, uint32_t number)
+    : link_(nullptr), work_(work), running_(1), started_(false) {
+    if (!work_.IsValid()) return;
+    Delegate00 executor = Delegate00::Create(this, &TaskPipeline::Executor);
+    if (!executor.IsValid()) return;
+    started_ = thread_.Create(executor, number, "TaskPipeline") == 0;
+}
+
+TaskPipeline::~TaskPipeline() {
+    if (started_ && running_.load(std::memory_order_acquire) != 0) {
+        // Not stopped through the chain: stop this thread alone.
+        link_ = nullptr;
+        Exit();
+        Kick();
+    }
+    thread_.Wait();
+}
+
+void TaskPipeline::Executor() {
+    for (;;) {
+        semaphore_.Wait();
+        if (link_ != nullptr) {
+            link_->Kick();
+            sched_yield();
+        }
+        if (running_.load(std::memory_order_acquire) == 0) return;
+        work_.Call();
+    }
+}
+
+struct TaskDriver::WorkData {
+    TaskPipeline** pipelines = nullptr;
+    uint32_t pipelineCount = 0;
+    PodArray<JobQueueItem> items{"TaskDriver"};
+    uint32_t pushedJobs = 0;
+    uint32_t executeItemCount = 0;
+    Atomic nextItem;
+    Atomic pendingPipelines;
+    Atomic completedRuns;
+};
+
+TaskDriver& TaskDriver::Instance() {
+    // Never destroyed: its threads must not be joined from a static
+    // destructor after the host's memory is gone.
+    alignas(TaskDriver) static unsigned char storage[sizeof(TaskDriver)];
+    static TaskDriver* instance = ::new (storage) TaskDriver();
+    return *instance;
+}
+
+uint32_t TaskDriver::PipelineCountFor(long processors) {
+    return processors > 2 ? static_cast<uint32_t>(processors - 1) : 1u;
+}
+
+TaskDriver::TaskDriver() : work_(nullptr) {}
+
+TaskDriver::~TaskDriver() { Finalize(); }
+
+bool TaskDriver::Initialize() { return Initialize(sysconf(_SC_NPROCESSORS_CONF)); }
+
+bool TaskDriver::Initialize(long processors) {
+    Finalize();
+    work_ = MIRN_NEW(WorkData, "TaskDriver");
+    if (work_ == nullptr) return false;
+
+    const uint32_t n = PipelineCountFor(processors);
+    work_->pipelines = static_cast<TaskPipeline**>(MIRN_ALLOC(n * sizeof(TaskPipeline*), "TaskDriver"));
+    if (work_->pipelines == nullptr || !work_->items.Reserve(kReservedItems)) {
+        DestroyWorkData();
+        return false;
+    }
+    for (uint32_t i = 0; i < n; ++i) {
+        Delegate00 work = Delegate00::Create(this, &TaskDriver::ExecuteTask);
+        TaskPipeline* pipeline = MIRN_NEW(TaskPipeline, "TaskPipeline", work, i + 1);
+        if (pipeline == nullptr || !pipeline->IsStarted()) {
+            Delete(pipeline);
+            DestroyWorkData();
+            return false;
+        }
+        work_->pipelines[i] = pipeline;
+        work_->pipelineCount = i + 1;
+    }
+    for (uint32_t i = 0; i + 1 < n; ++i) work_->pipelines[i]->SetLink(work_->pipelines[i + 1]);
+    work_->items.Clear();
+    work_->pushedJobs = 0;
+    return true;
+}
+
+void TaskDriver::Finalize() {
+    if (work_ == nullptr) return;
+    if (work_->pipelineCount > 0) {
+        for (uint32_t i = 0; i < work_->pipelineCount; ++i) work_->pipelines[i]->Exit();
+        // Each woken pipeline wakes the next before it returns.
+        work_->pipelines[0]->Kick();
+    }
+    DestroyWorkData();
+}
+
+void TaskDriver::DestroyWorkData() {
+    if (work_ == nullptr) return;
+    if (work_->pipelines != nullptr) {
+        // Joined in chain order, so a pipeline still passing the final kick
+        // on always finds the next one alive.
+        for (uint32_t i = 0; i < work_->pipelineCount; ++i) Delete(work_->pipelines[i]);
+        Allocator::Deallocate(work_->pipelines);
+    }
+    Delete(work_);
+    work_ = nullptr;
+}
+
+void TaskDriver::PushJob(MIRNCore::IJobQueue* job) {
+    if (job == nullptr) return;
+    if (work_ == nullptr) {
+        job->Execute();
+        return;
+    }
+    if (work_->pushedJobs % kJobsPerItem == 0) {
+        JobQueueItem item = {};
+        if (!work_->items.PushBack(item)) {
+            job->Execute();
+            return;
+        }
+    }
+    JobQueueItem& last = work_->items.Back();
+    last.jobs[last.count++] = job;
+    ++work_->pushedJobs;
+}
+
+bool TaskDriver::PopTask(JobQueueItem*& item) {
+    const int32_t next = work_->nextItem.Increment();
+    const uint32_t index = static_cast<uint32_t>(next - 1);
+    if (index >= work_->executeItemCount) return false;
+    item = &work_->items[index];
+    return true;
+}
+
+void TaskDriver::ExecuteTaskLoop() {
+    JobQueueItem* item = nullptr;
+    while (PopTask(item)) {
+        for (uint32_t i = 0; i < item->count; ++i) {
+            item->jobs[i]->Execute();
+            sched_yield();
+        }
+    }
+}
+
+void TaskDriver::ExecuteTask() {
+    ExecuteTaskLoop();
+    work_->completedRuns.Increment();
+    TaskComplete();
+}
+
+void TaskDriver::TaskComplete() { work_->pendingPipelines.Decrement(); }
+
+void TaskDriver::ExecuteSingleThread() {
+    if (work_ == nullptr) return;
+    work_->nextItem.Store(0);
+    work_->executeItemCount = work_->items.Size();
+    work_->pendingPipelines.Store(0);
+    ExecuteTaskLoop();
+    work_->items.Clear();
+    work_->pushedJobs = 0;
+}
+
+void TaskDriver::ExecuteMultiThread() {
+    if (work_ == nullptr) return;
+    work_->nextItem.Store(0);
+    work_->executeItemCount = work_->items.Size();
+    work_->pendingPipelines.Store(static_cast<int32_t>(work_->pipelineCount));
+    work_->pipelines[0]->Kick();
+    ExecuteTaskLoop();
+    while (work_->pendingPipelines.Load() > 0) sched_yield();
+    work_->items.Clear();
+    work_->pushedJobs = 0;
+}
+
+uint32_t TaskDriver::GetPipelineCount() const { return work_ != nullptr ? work_->pipelineCount : 0; }
+
+uint32_t TaskDriver::GetItemCount() const { return work_ != nullptr ? work_->items.Size() : 0; }
+
+uint32_t TaskDriver::GetPushedJobCount() const { return work_ != nullptr ? work_->pushedJobs : 0; }
+
+const TaskDriver::JobQueueItem* TaskDriver::GetItem(uint32_t index) const {
+    if (work_ == nullptr || index >= work_->items.Size()) return nullptr;
+    return &work_->items[index];
+}
+
+uint32_t TaskDriver::GetCompletedPipelineRuns() const {
+    return work_ != nullptr ? static_cast<uint32_t>(work_->completedRuns.Load()) : 0;
+}
+
+}  // namespace MIRNEngine

@@ -1,0 +1,107 @@
+#pragma once
+// Command line of the talvessa2 host. Header-only so the tests can include it
+// without linking the executable.
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct HostOptions {
+    int frames = 120;
+    int width = 0;   // 0: from the engine.frame_width setting
+    int height = 0;  // 0: from the engine.frame_height setting
+    std::string settingsFile;
+    bool help = false;
+};
+
+struct HostParse {
+    bool ok = true;
+    std::string error;  // what was wrong, for the user
+    HostOptions options;
+};
+
+inline std::string hostUsage(const std::string& program) {
+    return "usage: " + program +
+           " [--frames N] [--width PX] [--height PX] [--settings FILE] [--help]\n"
+           "  Runs the application headless for N frames at 1/60 s and prints what ran.\n"
+           "  --frames N       frames to run (0..10000000, default 120)\n"
+           "  --width PX       frame width in pixels (default: setting engine.frame_width, 1080)\n"
+           "  --height PX      frame height in pixels (default: setting engine.frame_height, 1920)\n"
+           "  --settings FILE  'name = value' lines applied to the settings table\n"
+           "  --help           this text\n"
+           "  Settings apply in this order: built-in defaults, the settings file,\n"
+           "  TV2_<NAME> environment variables, then --width/--height.\n";
+}
+
+// Whole-string decimal integer within [lo, hi].
+inline bool parseHostNumber(const std::string& text, long lo, long hi, int* out) {
+    if (text.empty() || text.size() > 12) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+inline HostParse parseHostArguments(const std::vector<std::string>& args) {
+    HostParse r;
+    auto fail = [&r](const std::string& message) {
+        r.ok = false;
+        r.error = message;
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (arg.rfind("--", 0) == 0) {
+            size_t eq = arg.find('=');
+            if (eq != std::string::npos) {
+                value = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                inlineValue = true;
+            }
+        }
+        if (arg == "--help" || arg == "-h") {
+            if (inlineValue) return fail("option --help takes no value");
+            r.options.help = true;
+            continue;
+        }
+        const bool known = arg == "--frames" || arg == "--width" || arg == "--height" || arg == "--settings";
+        if (!known) {
+            if (arg.rfind("-", 0) == 0) return fail("unknown option '" + arg + "'");
+            return fail("unexpected argument '" + arg + "'");
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) return fail("option " + arg + " needs a value");
+            value = args[++i];
+        }
+        if (arg == "--settings") {
+            if (value.empty()) return fail("option --settings needs a file name");
+            r.options.settingsFile = value;
+        } else if (arg == "--frames") {
+            if (!parseHostNumber(value, 0, 10000000, &r.options.frames))
+                return fail("option --frames needs a whole number from 0 to 10000000, not '" + value + "'");
+        } else {
+            int* slot = arg == "--width" ? &r.options.width : &r.options.height;
+            if (!parseHostNumber(value, 1, 16384, slot))
+                return fail("option " + arg + " needs a pixel count from 1 to 16384, not '" + value + "'");
+        }
+    }
+    return r;
+}
+
+inline HostParse parseHostArguments(int argc, const char* const argv[]) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
+    return parseHostArguments(args);
+}
+
+}  // namespace host

@@ -1,0 +1,116 @@
+#include "HostRunner.h"
+
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "AppChoice.h"
+#include "base/Log.h"
+#include "base/Settings.h"
+#include "core/Director.h"
+#include "core/GLView.h"
+#include "core/Scene.h"
+
+using namespace engine;
+
+namespace host {
+
+namespace {
+
+const char* kTag = "host";
+
+std::string sceneLabel(Scene* scene) {
+    if (!scene) return "(none)";
+    if (!scene->getName().empty()) return scene->getName();
+    int status = 0;
+    const char* mangled = typeid(*scene).name();
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? demangled.get() : mangled;
+}
+
+const char* policyName(ResolutionPolicy p) {
+    switch (p) {
+        case ResolutionPolicy::EXACT_FIT: return "exact fit";
+        case ResolutionPolicy::NO_BORDER: return "no border";
+        case ResolutionPolicy::SHOW_ALL: return "show all";
+        case ResolutionPolicy::FIXED_HEIGHT: return "fixed height";
+        case ResolutionPolicy::FIXED_WIDTH: return "fixed width";
+        case ResolutionPolicy::UNKNOWN: break;
+    }
+    return "none (one unit per pixel)";
+}
+
+}  // namespace
+
+int runHost(const HostOptions& options) {
+    Settings& settings = Settings::shared();
+    if (!options.settingsFile.empty()) {
+        std::string error;
+        if (!settings.loadFile(options.settingsFile, &error)) {
+            ENGINE_LOGE(kTag, "settings: %s", error.empty() ? options.settingsFile.c_str() : error.c_str());
+            return 2;
+        }
+        ENGINE_LOGI(kTag, "settings file applied: %s", options.settingsFile.c_str());
+    }
+    settings.loadEnvironment();
+    if (options.width > 0) settings.set("engine.frame_width", std::to_string(options.width));
+    if (options.height > 0) settings.set("engine.frame_height", std::to_string(options.height));
+
+    const long long width = settings.getInt("engine.frame_width");
+    const long long height = settings.getInt("engine.frame_height");
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        ENGINE_LOGE(kTag, "frame size %lldx%lld from the settings is not usable (1..16384 pixels each)", width,
+                    height);
+        return 2;
+    }
+
+    Director* director = Director::getInstance();
+    director->setOpenGLView(GLView::createWithFrameSize(
+        "talvessa2", Size(static_cast<float>(width), static_cast<float>(height))));
+    ENGINE_LOGI(kTag, "headless view: frame %lldx%lld pixels, platform Android", width, height);
+
+    std::string description;
+    std::unique_ptr<Application> app = makeApplication(&description);
+    ENGINE_LOGI(kTag, "%s", description.c_str());
+    if (!app->launch()) {
+        ENGINE_LOGE(kTag, "the application did not finish launching");
+        director->shutdown();
+        return 1;
+    }
+
+    GLView* view = director->getOpenGLView();
+    const Size design = director->getWinSize();
+    const Size visible = director->getVisibleSize();
+    ENGINE_LOGI(kTag, "design resolution %.0fx%.0f (%s), visible %.0fx%.0f at (%.1f, %.1f), scale %.4f x %.4f",
+                design.width, design.height, policyName(view ? view->getResolutionPolicy() : ResolutionPolicy::UNKNOWN),
+                visible.width, visible.height, director->getVisibleOrigin().x, director->getVisibleOrigin().y,
+                view ? view->getScaleX() : 1.0f, view ? view->getScaleY() : 1.0f);
+
+    Scene* lastScene = nullptr;
+    int scenesEntered = 0;
+    const int ran = app->runFrames(options.frames, [&](int frame) {
+        Scene* running = director->getRunningScene();
+        if (running != lastScene) {
+            lastScene = running;
+            if (running) {
+                ++scenesEntered;
+                ENGINE_LOGI(kTag, "frame %d: scene entered: %s", frame, sceneLabel(running).c_str());
+            } else {
+                ENGINE_LOGI(kTag, "frame %d: no scene is running", frame);
+            }
+        }
+    });
+
+    ENGINE_LOGI(kTag, "ran %d frames (%.3f s at %.4f s a frame), %d scene(s) entered, running scene: %s", ran,
+                ran * director->getAnimationInterval(), director->getAnimationInterval(), scenesEntered,
+                sceneLabel(director->getRunningScene()).c_str());
+    director->shutdown();
+    return 0;
+}
+
+}  // namespace host

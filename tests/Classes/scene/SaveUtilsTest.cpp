@@ -1,0 +1,82 @@
+#include "DeviceFixture.h"
+
+#include "Android/BridgeNames.h"
+#include "constants/SaveKeys.h"
+#include "scene/SaveUtils.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+class SaveUtilsTest : public DeviceFixture {
+protected:
+    static std::string storedRaw(const std::string& key) { return host().sharedPreferences().getString(key); }
+};
+
+TEST_F(SaveUtilsTest, ValuesGoUnderThePrefixedName) {
+    SaveUtils::saveUserDefaults(SAVE_KEY_LOGIN_STATE, "3");
+    EXPECT_EQ(storedRaw("keylogin_state"), "3");
+    EXPECT_EQ(SaveUtils::loadUserDefaults(SAVE_KEY_LOGIN_STATE), "3");
+    // A name that begins with "key" gets the prefix again.
+    SaveUtils::saveUserDefaults("keyx", "a");
+    EXPECT_EQ(storedRaw("keykeyx"), "a");
+    EXPECT_EQ(storedRaw("keyx"), "");
+    SaveUtils::saveUserDefaults("Pause", "b");
+    EXPECT_EQ(SaveUtils::loadUserDefaults("pause"), "");  // case-sensitive
+}
+
+TEST_F(SaveUtilsTest, EmptyValueIsStoredAsTheMagicTextAndHidesTheFallback) {
+    engine::UserDefault::getInstance()->setStringForKey("friend_id", "from-engine");
+    SaveUtils::saveUserDefaults("friend_id", "");
+    EXPECT_EQ(storedRaw("keyfriend_id"), SaveUtils::kEmptyValue);
+    EXPECT_EQ(SaveUtils::loadUserDefaults("friend_id"), "");
+    // Saving the magic text itself reads back empty as well.
+    SaveUtils::saveUserDefaults("pause", "magic_key_saved_as_v2");
+    EXPECT_EQ(SaveUtils::loadUserDefaults("pause"), "");
+}
+
+TEST_F(SaveUtilsTest, NeverSavedNamesFallBackToTheEngineStoreReadOnly) {
+    EXPECT_EQ(SaveUtils::loadUserDefaults("user_id"), "");
+    engine::UserDefault::getInstance()->setStringForKey("user_id", "12345");
+    EXPECT_EQ(SaveUtils::loadUserDefaults("user_id"), "12345");
+    SaveUtils::saveUserDefaults("user_id", "777");
+    EXPECT_EQ(SaveUtils::loadUserDefaults("user_id"), "777");
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("user_id"), "12345");  // never written
+    EXPECT_EQ(SaveUtils::loadUserDefaults(SAVE_KEY_UNUSED_MST_FILE_COUNT), "");
+}
+
+TEST_F(SaveUtilsTest, WithoutTheBridgeSavesNothingAndLoadsFallBack) {
+    SaveUtils::saveUserDefaults("login_error", "1");
+    host().uninstall();
+    engine::UserDefault::getInstance()->setStringForKey("login_error", "9");
+    SaveUtils::saveUserDefaults("login_error", "5");
+    EXPECT_EQ(SaveUtils::loadUserDefaults("login_error"), "9");
+    host().install();
+    EXPECT_EQ(SaveUtils::loadUserDefaults("login_error"), "1");
+}
+
+TEST_F(SaveUtilsTest, ValuesSurviveARestartOfTheJavaSide) {
+    SaveUtils::saveUserDefaults(SAVE_KEY_GAME_CONFIG, "game_config_bgm_vol:5,game_config_se_vol:3,");
+    SaveUtils::saveUserDefaults(SAVE_KEY_MISSION_SUSPEND, "");
+    SaveUtils::saveKeyChain("svc", "acct", "pw\xE3\x81\x82");
+    host().reloadStores();
+    EXPECT_EQ(SaveUtils::loadUserDefaults(SAVE_KEY_GAME_CONFIG), "game_config_bgm_vol:5,game_config_se_vol:3,");
+    EXPECT_EQ(SaveUtils::loadUserDefaults(SAVE_KEY_MISSION_SUSPEND), "");
+    EXPECT_EQ(storedRaw("keymission_suspend"), SaveUtils::kEmptyValue);
+    EXPECT_EQ(SaveUtils::getAccontNameFromKeyChain("svc"), "acct");
+    EXPECT_EQ(SaveUtils::getPasswordFromKeyChain("other service"), "pw\xE3\x81\x82");
+}
+
+TEST_F(SaveUtilsTest, AccountStoreDeleteAndFileMode) {
+    SaveUtils::saveKeyChain("svc", "name", "secret");
+    struct stat st {};
+    ASSERT_EQ(::stat((dir() + device::HostJavaSide::kAccountFile).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    SaveUtils::deleteKeyChain("ignored", "svc");
+    EXPECT_EQ(SaveUtils::getAccontNameFromKeyChain("svc"), "");
+    EXPECT_EQ(SaveUtils::getPasswordFromKeyChain("svc"), "");
+    const char* service = "com.example.service";
+    EXPECT_EQ(SaveUtils::loadKeyChain(service), service);
+}
+
+}  // namespace

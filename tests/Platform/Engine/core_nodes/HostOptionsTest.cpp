@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "../../../../host/HostOptions.h"
+
+namespace {
+
+using host::parseHostArguments;
+
+TEST(HostOptions, DefaultsWithoutArguments) {
+    auto r = parseHostArguments(std::vector<std::string>{});
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.options.frames, 120);
+    EXPECT_EQ(r.options.width, 0);
+    EXPECT_EQ(r.options.height, 0);
+    EXPECT_TRUE(r.options.settingsFile.empty());
+    EXPECT_FALSE(r.options.help);
+}
+
+TEST(HostOptions, AcceptsSpacedAndInlineValues) {
+    auto r = parseHostArguments({"--frames", "30", "--width=1536", "--height", "2048", "--settings=a.conf"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.frames, 30);
+    EXPECT_EQ(r.options.width, 1536);
+    EXPECT_EQ(r.options.height, 2048);
+    EXPECT_EQ(r.options.settingsFile, "a.conf");
+    EXPECT_TRUE(parseHostArguments({"--frames", "0"}).ok);
+    EXPECT_TRUE(parseHostArguments({"-h"}).options.help);
+    EXPECT_TRUE(parseHostArguments({"--frames", "5", "--help"}).options.help);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    const char* messagePart;
+};
+
+class HostOptionsErrors : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(HostOptionsErrors, RejectsWithAClearMessage) {
+    auto r = parseHostArguments(GetParam().args);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find(GetParam().messagePart), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostOptionsErrors,
+    ::testing::Values(BadCase{{"--fast"}, "unknown option '--fast'"},
+                      BadCase{{"-x"}, "unknown option '-x'"},
+                      BadCase{{"scene"}, "unexpected argument 'scene'"},
+                      BadCase{{"--frames"}, "--frames needs a value"},
+                      BadCase{{"--width"}, "--width needs a value"},
+                      BadCase{{"--frames", "ten"}, "not 'ten'"},
+                      BadCase{{"--frames", "-1"}, "not '-1'"},
+                      BadCase{{"--frames", "12x"}, "not '12x'"},
+                      BadCase{{"--frames", "99999999999999"}, "0 to 10000000"},
+                      BadCase{{"--frames="}, "not ''"},
+                      BadCase{{"--width", "0"}, "1 to 16384"},
+                      BadCase{{"--height", "20000"}, "1 to 16384"},
+                      BadCase{{"--height", "+5"}, "not '+5'"},
+                      BadCase{{"--settings="}, "needs a file name"},
+                      BadCase{{"--help=yes"}, "takes no value"}));
+
+TEST(HostOptions, UsageNamesEveryOption) {
+    std::string usage = host::hostUsage("talvessa2");
+    for (const char* opt : {"--frames", "--width", "--height", "--settings", "--help"})
+        EXPECT_NE(usage.find(opt), std::string::npos) << opt;
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/Settings.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/Sleep.h"
+
+using namespace engine;
+
+namespace {
+
+class ClockTest : public ::testing::Test {
+protected:
+    void SetUp() override { Clock::resetForTests(); }
+    void TearDown() override { Clock::resetForTests(); }
+};
+
+struct ZoneCase {
+    const char* name;
+    const char* zone;
+    int64_t instant;
+    int year, month, day, hour, minute, second, isdst;
+};
+
+class ClockZoneTest : public ClockTest, public ::testing::WithParamInterface<ZoneCase> {};
+
+// POSIX rules need no time zone database on the machine.
+TEST_P(ClockZoneTest, FixedInstantInLocalTime) {
+    const ZoneCase& c = GetParam();
+    Clock::setTimeZone(c.zone);
+    Clock::setFixedTime(c.instant * 1000 + 999);
+    std::tm tm = Clock::localTimeNow();
+    EXPECT_EQ(tm.tm_year + 1900, c.year);
+    EXPECT_EQ(tm.tm_mon + 1, c.month);
+    EXPECT_EQ(tm.tm_mday, c.day);
+    EXPECT_EQ(tm.tm_hour, c.hour);
+    EXPECT_EQ(tm.tm_min, c.minute);
+    EXPECT_EQ(tm.tm_sec, c.second);
+    EXPECT_EQ(tm.tm_isdst > 0 ? 1 : 0, c.isdst);
+    std::tm copy = tm;
+    copy.tm_isdst = -1;
+    EXPECT_EQ(Clock::fromLocalTime(copy), c.instant);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, ClockZoneTest,
+    ::testing::Values(ZoneCase{"Utc", "UTC0", 1700000000, 2023, 11, 14, 22, 13, 20, 0},
+                      ZoneCase{"TokyoNextDay", "JST-9", 1700000000, 2023, 11, 15, 7, 13, 20, 0},
+                      ZoneCase{"NewYorkWinter", "EST5EDT,M3.2.0,M11.1.0", 1700000000, 2023, 11, 14, 17, 13, 20, 0},
+                      ZoneCase{"NewYorkSummer", "EST5EDT,M3.2.0,M11.1.0", 1690000000, 2023, 7, 22, 0, 26, 40, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClockTest, ZoneFromSettingUnlessSetByCall) {
+    ScopedSetting zone("engine.timezone", "JST-9");
+    EXPECT_EQ(Clock::localTime(0).tm_hour, 9);
+    Clock::setTimeZone("UTC0");
+    EXPECT_EQ(Clock::localTime(0).tm_hour, 0);
+    Clock::setTimeZone("");
+    EXPECT_EQ(Clock::getTimeZone(), "JST-9");
+    EXPECT_EQ(Clock::formatLocal(0, "%Y-%m-%d %H:%M"), "1970-01-01 09:00");
+}
+
+TEST_F(ClockTest, ZoneChangeDoesNotLeakIntoTheProcess) {
+    const char* before = std::getenv("TZ");
+    std::string saved = before ? before : "<unset>";
+    Clock::setTimeZone("JST-9");
+    Clock::localTime(0);
+    const char* after = std::getenv("TZ");
+    EXPECT_EQ(after ? std::string(after) : "<unset>", saved);
+}
+
+TEST_F(ClockTest, FixedAndInjectedSources) {
+    Clock::setFixedTime(-1500);  // before the epoch: seconds round down
+    EXPECT_EQ(Clock::nowMilliseconds(), -1500);
+    EXPECT_EQ(Clock::nowSeconds(), -2);
+    Clock::advanceFixedTime(2500);
+    EXPECT_EQ(Clock::nowSeconds(), 1);
+
+    int64_t t = 10000;
+    Clock::setSource([&t] { return t += 16; });
+    EXPECT_FALSE(Clock::isFixed());
+    EXPECT_EQ(Clock::nowMilliseconds(), 10016);
+    EXPECT_EQ(Clock::nowMilliseconds(), 10032);
+
+    Clock::setSource(nullptr);
+    const int64_t now = Clock::nowSeconds();
+    EXPECT_GT(now, 1700000000);  // the real clock again
+}
+
+TEST(RandomTest, IntegersCoverTheClosedRangeAndNothingElse) {
+    Random::seed(12345);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::nextInt(-2, 2);
+        ASSERT_GE(v, -2);
+        ASSERT_LE(v, 2);
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen, (std::set<int>{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(Random::nextInt(7, 7), 7);
+    for (int i = 0; i < 100; ++i) {
+        int v = Random::nextInt(10, 8);  // reversed bounds
+        ASSERT_TRUE(v >= 8 && v <= 10);
+    }
+    for (int i = 0; i < 100; ++i) Random::nextInt(INT_MIN, INT_MAX);  // full range is fine (UBSan watches)
+}
+
+TEST(RandomTest, FloatsStayBelowOne) {
+    Random::seed(1);
+    float lo = 1, hi = 0;
+    for (int i = 0; i < 20000; ++i) {
+        float f = Random::nextFloat();
+        double d = Random::nextDouble();
+        ASSERT_GE(f, 0.0f);
+        ASSERT_LT(f, 1.0f);
+        ASSERT_GE(d, 0.0);
+        ASSERT_LT(d, 1.0);
+        lo = std::min(lo, f);
+        hi = std::max(hi, f);
+    }
+    EXPECT_LT(lo, 0.01f);
+    EXPECT_GT(hi, 0.99f);
+}
+
+TEST(RandomTest, SameSeedSameSequence) {
+    auto draw = [] {
+        std::vector<int> v;
+        for (int i = 0; i < 20; ++i) v.push_back(Random::nextInt(0, 1000000));
+        return v;
+    };
+    Random::seed(99);
+    auto a = draw();
+    Random::seed(99);
+    EXPECT_EQ(draw(), a);
+    Random::seed(100);
+    EXPECT_NE(draw(), a);
+}
+
+TEST(SleepTest, InstantSleepCountsAndCanAdvanceTheFixedClock) {
+    using Steady = std::chrono::steady_clock;
+    Clock::setFixedTime(1000);
+    {
+        ScopedInstantSleep instant(true);
+        auto start = Steady::now();
+        sleepMilliseconds(60000);
+        sleepMilliseconds(500);
+        EXPECT_LT(Steady::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(instant.calls(), 2);
+        EXPECT_EQ(instant.totalMilliseconds(), 60500);
+        EXPECT_EQ(Clock::nowMilliseconds(), 61500);
+    }
+    Clock::resetForTests();
+    // Without the hook a sleep blocks for real.
+    auto start = Steady::now();
+    sleepMilliseconds(20);
+    EXPECT_GE(Steady::now() - start, std::chrono::milliseconds(20));
+}
+
+TEST(SleepTest, CustomHookSeesTheRequest) {
+    std::vector<int64_t> asked;
+    setSleepHook([&](int64_t ms) { asked.push_back(ms); });
+    sleepMilliseconds(5);
+    sleepMilliseconds(0);
+    setSleepHook(nullptr);
+    EXPECT_EQ(asked, (std::vector<int64_t>{5, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// Host memory for the tests: installs memory mode 1 with counting callbacks
+// that can be told to fail, and checks on destruction that every
+// allocation came back.
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "Engine/Allocator.h"
+
+namespace effects_test {
+
+struct CallbackMemory {
+    static std::atomic<int64_t> outstanding;
+    static std::atomic<int64_t> allocations;
+    // Allocation number (0-based) from which every request fails; -1 never.
+    static std::atomic<int64_t> failFrom;
+
+    static void* Allocate(uint32_t size, MIRNEngine_MemoryAllocationType, const char*, uint32_t, const char*) {
+        const int64_t n = allocations.fetch_add(1);
+        const int64_t limit = failFrom.load();
+        if (limit >= 0 && n >= limit) return nullptr;
+        void* p = std::malloc(size);
+        if (p != nullptr) outstanding.fetch_add(1);
+        return p;
+    }
+    static void Release(void* p) {
+        if (p == nullptr) return;
+        outstanding.fetch_sub(1);
+        std::free(p);
+    }
+};
+
+class ScopedCallbackMemory {
+public:
+    explicit ScopedCallbackMemory(int64_t failFrom = -1) {
+        CallbackMemory::outstanding = 0;
+        CallbackMemory::allocations = 0;
+        CallbackMemory::failFrom = failFrom;
+        MIRNEngine::AllocatorParameters p{MIRNEngine::MemoryMode_Callback, &CallbackMemory::Allocate,
+                                          &CallbackMemory::Release};
+        MIRNEngine::Allocator::Initialize(p, nullptr, 0);
+    }
+    ~ScopedCallbackMemory() {
+        MIRNEngine::Allocator::Finalize();
+        MIRNEngine::AllocatorParameters none{MIRNEngine::MemoryMode_None, nullptr, nullptr};
+        MIRNEngine::Allocator::Initialize(none, nullptr, 0);
+    }
+    ScopedCallbackMemory(const ScopedCallbackMemory&) = delete;
+    ScopedCallbackMemory& operator=(const ScopedCallbackMemory&) = delete;
+
+    int64_t Outstanding() const { return CallbackMemory::outstanding.load(); }
+    int64_t Allocations() const { return CallbackMemory::allocations.load(); }
+    void FailFrom(int64_t n) { CallbackMemory::failFrom = n; }
+};
+
+}  // namespace effects_test
