@@ -39,6 +39,15 @@ void HttpConnector::clear() {
     _status = 0;
 }
 
+void HttpConnector::reset() {
+    _async = false;
+    clear();
+    dropRequest();
+    _retryCnt = 0;
+    _sendText.clear();
+    ++_sendSerial;  // completions still under way are stale now
+}
+
 void HttpConnector::start(const std::string& baseUrl, const std::string& path, BaseRequest* request,
                           ResponseParser* parser) {
     clear();

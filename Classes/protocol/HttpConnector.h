@@ -33,6 +33,9 @@ public:
     static std::string getFullPath(const std::string& baseUrl, const std::string& path);
     void retry();
     void clear();
+    // Back to a new connector's state: drops any held request, asynchronous
+    // ones too, and the retry count.
+    void reset();
 
     bool isError() const { return _failed || _parseError; }
     bool isFinished() const { return _finished && _handedOver; }

@@ -110,9 +110,28 @@ void BM_TaskDriverEmptyExecution(benchmark::State& state) {
     driver.Finalize();
 }
 
+// 256 jobs of 64 steps with the pipeline count of smaller devices.
+void BM_TaskDriverByProcessors(benchmark::State& state) {
+    UseHostMemory();
+    MIRNEngine::TaskDriver driver;
+    if (!driver.Initialize(static_cast<long>(state.range(0)))) {
+        state.SkipWithError("task driver did not start");
+        return;
+    }
+    std::vector<SmallJob> jobs = MakeJobs(256, 64);
+    for (auto _ : state) {
+        for (SmallJob& j : jobs) driver.PushJob(&j);
+        driver.ExecuteMultiThread();
+    }
+    state.counters["pipelines"] = driver.GetPipelineCount();
+    state.SetItemsProcessed(state.iterations() * 256);
+    driver.Finalize();
+}
+
 }  // namespace
 
 BENCHMARK(BM_Inline)->Apply(Args);
 BENCHMARK(BM_SimpleJobProcessor)->Apply(Args);
 BENCHMARK(BM_TaskDriver)->Apply(Args)->UseRealTime();
 BENCHMARK(BM_TaskDriverEmptyExecution)->UseRealTime();
+BENCHMARK(BM_TaskDriverByProcessors)->Arg(2)->Arg(4)->Arg(8)->UseRealTime();

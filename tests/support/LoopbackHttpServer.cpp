@@ -20,6 +20,9 @@ namespace tv2test {
 
 namespace {
 
+// The request the current server thread is answering.
+thread_local size_t t_recordIndex = 0;
+
 std::string makeTempDir() {
     static std::atomic<int> counter{0};
     std::string base = ::testing::TempDir();
@@ -112,15 +115,22 @@ LoopbackHttpServer::LoopbackHttpServer(Scheme scheme) : _scheme(scheme) {
     // One request per connection: a kept-alive idle connection would hold
     // stop() until the keep-alive time-out.
     _server->set_keep_alive_max_count(1);
-    _server->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+    // Recorded before the handler runs and completed before the reply is
+    // written, so a client that has its reply always finds its request here.
+    _server->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
         RecordedRequest rec;
         rec.method = req.method;
         rec.path = req.path;
         rec.body = req.body;
         rec.headers = req.headers;
-        rec.status = res.status;
         std::lock_guard<std::mutex> lock(_mutex);
+        t_recordIndex = _requests.size();
         _requests.push_back(std::move(rec));
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    _server->set_post_routing_handler([this](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (t_recordIndex < _requests.size()) _requests[t_recordIndex].status = res.status;
     });
 }
 

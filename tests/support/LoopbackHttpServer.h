@@ -28,7 +28,8 @@ namespace tv2test {
 //
 // Register handlers before start(). The HTTPS flavour serves a self-signed
 // certificate for 127.0.0.1 and localhost made on the spot; clients trust it
-// through caFile(). stop() (also the destructor) releases stalled handlers
+// through caFile(). Requests are recorded through the pre- and post-routing
+// handlers: do not replace those. stop() (also the destructor) releases stalled handlers
 // and joins the server thread.
 class LoopbackHttpServer {
 public:

@@ -90,6 +90,15 @@ void MoveTo::startWithTarget(Node* target) {
     _delta = _end - _start;
 }
 
+void MoveTo::update(float t) {
+    if (!_target) return;
+    // start + (end - start) can miss end by a rounding step.
+    if (t == 1.0f)
+        _target->setPosition(_end);
+    else
+        MoveBy::update(t);
+}
+
 // --- JumpBy / JumpTo
 
 JumpBy::JumpBy(float duration, const Vec2& delta, float height, int jumps)

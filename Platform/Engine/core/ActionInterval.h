@@ -68,6 +68,7 @@ public:
     MoveTo* clone() const override;
     MoveTo* reverse() const override { return nullptr; }
     void startWithTarget(Node* target) override;
+    void update(float t) override;
 
     MoveTo(float duration, const Vec2& position);
 

@@ -19,7 +19,6 @@ namespace engine {
 const char* Director::EVENT_AFTER_VISIT = "director_after_visit";
 const char* Director::EVENT_AFTER_UPDATE = "director_after_update";
 const char* Director::EVENT_BEFORE_UPDATE = "director_before_update";
-const char* Director::EVENT_PROJECTION_CHANGED = "director_projection_changed";
 
 namespace {
 const char* kTag = "director";

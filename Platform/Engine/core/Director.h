@@ -30,7 +30,6 @@ public:
     static const char* EVENT_AFTER_VISIT;    // "director_after_visit"
     static const char* EVENT_AFTER_UPDATE;   // "director_after_update"
     static const char* EVENT_BEFORE_UPDATE;  // "director_before_update"
-    static const char* EVENT_PROJECTION_CHANGED;  // "director_projection_changed"
 
     static Director* getInstance();
     // Ends every scene, empties the stack and replaces the scheduler, action

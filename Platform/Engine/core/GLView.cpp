@@ -115,6 +115,11 @@ Vec2 GLView::frameToView(const Vec2& framePoint) const {
     return Vec2((framePoint.x - _viewPortRect.origin.x) / _scaleX, (framePoint.y - top) / _scaleY);
 }
 
+Vec2 GLView::viewToFrame(const Vec2& viewPoint) const {
+    const float top = _frameSize.height - (_viewPortRect.origin.y + _viewPortRect.size.height);
+    return Vec2(viewPoint.x * _scaleX + _viewPortRect.origin.x, viewPoint.y * _scaleY + top);
+}
+
 // TouchInput maps frame pixels through this view (frameToView) itself.
 void GLView::handleTouchesBegin(int num, const intptr_t ids[], const float xs[], const float ys[]) {
     TouchInput::getInstance()->touchesBegin(num, ids, xs, ys);

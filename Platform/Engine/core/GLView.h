@@ -78,8 +78,10 @@ public:
     // Where the design space lands in the frame, in pixels (origin bottom left).
     const Rect& getViewPortRect() const { return _viewPortRect; }
 
-    // Frame pixels (y down from the top) to design units in view space (y down).
+    // Frame pixels (y down from the top) to design units in view space (y down),
+    // and back (to inject a touch at a design point).
     Vec2 frameToView(const Vec2& framePoint) const;
+    Vec2 viewToFrame(const Vec2& viewPoint) const;
 
     bool isOpenGLReady() const { return true; }
     void swapBuffers() {}

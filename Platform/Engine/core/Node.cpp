@@ -366,7 +366,13 @@ void Node::insertChild(Node* child, int localZ) {
     v.insert(static_cast<size_t>(it - v.begin()), child);
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
+void Node::addChild(Node* child) {
+    if (!child) {
+        ENGINE_LOGE("node", "addChild: null child");
+        return;
+    }
+    addChild(child, child->_localZOrder, child->_name);
+}
 
 void Node::addChild(Node* child, int localZ) {
     if (!child) {
@@ -376,16 +382,11 @@ void Node::addChild(Node* child, int localZ) {
     addChild(child, localZ, child->_name);
 }
 
-void Node::addChild(Node* child, int localZ, int tag) {
-    if (!child) {
-        ENGINE_LOGE("node", "addChild: null child");
-        return;
-    }
-    child->_tag = tag;
-    addChild(child, localZ, child->_name);
-}
+void Node::addChild(Node* child, int localZ, int tag) { addChildWith(child, localZ, &tag, nullptr); }
 
-void Node::addChild(Node* child, int localZ, const std::string& name) {
+void Node::addChild(Node* child, int localZ, const std::string& name) { addChildWith(child, localZ, nullptr, &name); }
+
+void Node::addChildWith(Node* child, int localZ, const int* tag, const std::string* name) {
     if (!child) {
         ENGINE_LOGE("node", "addChild: null child");
         return;
@@ -400,9 +401,10 @@ void Node::addChild(Node* child, int localZ, const std::string& name) {
             return;
         }
     }
+    if (tag) child->_tag = *tag;
+    if (name && name != &child->_name) child->_name = *name;
     insertChild(child, localZ);
     child->_parent = this;
-    if (&name != &child->_name) child->_name = name;
     child->markTransformDirty();
     if (child->_usingNormalizedPosition) child->_normalizedPositionDirty = true;
     child->updateCascadeFromParent();

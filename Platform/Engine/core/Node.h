@@ -138,10 +138,12 @@ public:
     // The scene this node is in, or nullptr when it is not under one.
     Scene* getScene() const;
 
-    void addChild(Node* child);
-    void addChild(Node* child, int localZ);
-    void addChild(Node* child, int localZ, int tag);
-    void addChild(Node* child, int localZ, const std::string& name);
+    // The short forms go through the name form, so a subclass can override
+    // the two full forms to see every addition.
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZ);
+    virtual void addChild(Node* child, int localZ, int tag);
+    virtual void addChild(Node* child, int localZ, const std::string& name);
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
@@ -245,6 +247,7 @@ protected:
 
     // Inserts child keeping local z then arrival order; assigns a fresh arrival.
     void insertChild(Node* child, int localZ);
+    void addChildWith(Node* child, int localZ, const int* tag, const std::string* name);
     void detachChild(Node* child, long index, bool doCleanup);
     void markTransformDirty();
     // Applies the parent's displayed colour/opacity to a child that just arrived.

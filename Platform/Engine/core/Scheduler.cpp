@@ -63,10 +63,11 @@ void Scheduler::insertUpdate(const std::shared_ptr<UpdateEntry>& entry) {
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback callback) {
     if (!target || !callback) return;
-    unscheduleUpdate(target);
     auto entry = std::make_shared<UpdateEntry>();
+    // Counted before the old entry goes, so the target keeps its paused state.
     entry->record = recordFor(target, paused);
     entry->record->entries++;
+    unscheduleUpdate(target);
     entry->priority = priority;
     entry->arrival = _arrival++;
     entry->callback = std::move(callback);
@@ -101,10 +102,10 @@ bool Scheduler::isUpdateScheduled(const void* target) const { return _updateByTa
 void Scheduler::schedule(Callback callback, void* target, float interval, unsigned int repeat, float delay,
                          bool paused, const std::string& key) {
     if (!target || !callback) return;
-    unschedule(key, target);
     auto timer = std::make_shared<Timer>();
     timer->record = recordFor(target, paused);
     timer->record->entries++;
+    unschedule(key, target);
     timer->key = key;
     timer->callback = std::move(callback);
     timer->interval = std::max(0.0f, interval);

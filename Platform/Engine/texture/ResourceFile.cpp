@@ -1,23 +1,22 @@
 #include "texture/ResourceFile.h"
 
-#include <cstdio>
+#include "platform/FileUtils.h"
 
 namespace engine {
 namespace resource {
 
-std::string fullPath(const std::string& path) { return path; }
+// Through the engine's search paths; a name that resolves to nothing stays
+// as given so failures name what the caller asked for.
+std::string fullPath(const std::string& path) {
+    if (path.empty()) return path;
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    return full.empty() ? path : full;
+}
 
 bool readFile(const std::string& path, std::vector<uint8_t>* out) {
     out->clear();
     if (path.empty()) return false;
-    std::FILE* f = std::fopen(fullPath(path).c_str(), "rb");
-    if (!f) return false;
-    uint8_t buffer[64 * 1024];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out->insert(out->end(), buffer, buffer + n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    return FileUtils::getInstance()->getContents(fullPath(path), out);
 }
 
 bool readTextFile(const std::string& path, std::string* out) {

@@ -66,12 +66,13 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string* te
             candidates.push_back(*textureFile);
         } else {
             const PlistValue& metadata = root["metadata"];
-            const std::string dir = resource::directoryOf(plist);
+            // Beside the sheet where it was found, not where the name points.
+            const std::string dir = resource::directoryOf(key);
             for (const char* field : {"realTextureFileName", "textureFileName"}) {
                 const std::string name = metadata[field].asString();
                 if (!name.empty()) candidates.push_back(name.front() == '/' ? name : dir + name);
             }
-            candidates.push_back(resource::withoutExtension(plist) + ".png");
+            candidates.push_back(resource::withoutExtension(key) + ".png");
         }
         for (const std::string& candidate : candidates) {
             if (candidates.size() > 1) {

@@ -1,6 +1,7 @@
 #include "ActionFixture.h"
 
 #include "base/AutoreleasePool.h"
+#include "base/Log.h"
 #include "core/Scene.h"
 #include "core/Scheduler.h"
 
@@ -231,9 +232,11 @@ TEST_F(ActionFixture, ManagerCanBeReleasedFromInsideItsOwnStep) {
 }
 
 TEST_F(ActionFixture, AddingTheSameActionTwiceIsIgnored) {
+    LogCapture logs;
     auto* move = MoveBy::create(1.0f, Vec2(60, 0));
     run(move);
     run(move);
+    EXPECT_TRUE(logs.contains("added twice"));
     EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node.get()), 1u);
     steps(1);
     EXPECT_NEAR(node->getPositionX(), 1.0f, 1e-4);

@@ -19,6 +19,8 @@ struct TimingCase {
     std::function<void(Node*)> checkFinal;
 };
 
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
+
 class ActionTimingTable : public ActionFixture, public ::testing::WithParamInterface<TimingCase> {};
 
 TEST_P(ActionTimingTable, FinishesOnTheExpectedStepWithTheFinalValue) {
@@ -36,8 +38,8 @@ void at(Node* n, float x, float y) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ActionTimingTable,
     ::testing::Values(
-        TimingCase{"MoveTo0_3", nullptr, [] { return MoveTo::create(0.3f, Vec2(100, 50)); }, 18,
-                   [](Node* n) { at(n, 100, 50); }},
+        TimingCase{"MoveTo0_3", [](Node* n) { n->setPosition(0.1f, 0.7f); },
+                   [] { return MoveTo::create(0.3f, Vec2(100.3f, 50.9f)); }, 18, [](Node* n) { at(n, 100.3f, 50.9f); }},
         TimingCase{"MoveBy1_0", [](Node* n) { n->setPosition(5, 5); },
                    [] { return MoveBy::create(1.0f, Vec2(10, -20)); }, 60, [](Node* n) { at(n, 15, -15); }},
         TimingCase{"JumpBy0_5", nullptr, [] { return JumpBy::create(0.5f, Vec2(30, 0), 20, 2); }, 30,

@@ -16,6 +16,10 @@ struct CurvePoint {
     float expected;
 };
 
+void PrintTo(const CurvePoint& p, std::ostream* os) {
+    *os << "kind " << static_cast<int>(p.kind) << " t=" << p.t;
+}
+
 class EaseCurveValues : public ::testing::TestWithParam<CurvePoint> {};
 
 TEST_P(EaseCurveValues, MatchesTheClosedForm) {

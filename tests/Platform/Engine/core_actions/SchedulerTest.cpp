@@ -135,6 +135,8 @@ struct TimerCase {
     std::vector<int> expectedFrames;
 };
 
+void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.name; }
+
 class SchedulerTimerTable : public SchedulerTest, public ::testing::WithParamInterface<TimerCase> {};
 
 TEST_P(SchedulerTimerTable, CallsHappenOnTheExpectedFrames) {
@@ -165,6 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // kept so the second call is at 31.2 -> 32, not 16 + 16.
                       TimerCase{"remainderKept", 0.26f, kForever, 0.0f, 48, {16, 32, 47}}),
     [](const ::testing::TestParamInfo<TimerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SchedulerTest, FrameTimeSlightlyShortOfASixtiethStillFiresOnTheSameFrame) {
+    std::vector<int> fired;
+    sched->schedule([&](float) { fired.push_back(frame); }, &a, 0.5f, 1, 0.0f, false, "t");
+    frames(60, 0.0166665f);
+    EXPECT_EQ(fired, (std::vector<int>{30, 60}));
+}
 
 TEST_F(SchedulerTest, CallbackGetsTheTimeSinceItsPreviousCall) {
     std::vector<float> got;
@@ -231,6 +240,18 @@ TEST_F(SchedulerTest, ScheduledPausedStaysSilentUntilResumed) {
     sched->resumeTarget(&a);
     frames(1);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(SchedulerTest, ReplacingAPausedTargetsOnlyEntryKeepsItPaused) {
+    int calls = 0;
+    sched->scheduleUpdate(&a, 0, false, [&](float) { ++calls; });
+    sched->pauseTarget(&a);
+    sched->scheduleUpdate(&a, 0, false, [&](float) { ++calls; });
+    sched->schedule([&](float) { ++calls; }, &b, 0.0f, false, "k");
+    sched->pauseTarget(&b);
+    sched->schedule([&](float) { ++calls; }, &b, 0.0f, false, "k");
+    frames(2);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(SchedulerTest, UnscheduleAllForTargetRemovesUpdateAndKeyedCallbacks) {

@@ -132,6 +132,23 @@ TEST_F(Resolution, ContentScaleFactorScalesThePixelSize) {
     EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), 2.0f);
 }
 
+TEST_F(Resolution, FrameAndViewPointsConvertBothWays) {
+    // 640x960 frame showing a 640x1136 design: 49.58 px bands left and right.
+    GLView* view = useView(640, 960, 640, 1136, ResolutionPolicy::SHOW_ALL);
+    Vec2 v = view->frameToView(Vec2(49.577f, 0));
+    EXPECT_NEAR(v.x, 0, 1e-2f);
+    EXPECT_NEAR(v.y, 0, 1e-2f);
+    v = view->frameToView(Vec2(320, 960));
+    EXPECT_NEAR(v.x, 320, 1e-2f);
+    EXPECT_NEAR(v.y, 1136, 1e-2f);
+    const Vec2 pts[] = {{0, 0}, {100, 50}, {639, 1135}};
+    for (const Vec2& p : pts) {
+        Vec2 back = view->frameToView(view->viewToFrame(p));
+        EXPECT_NEAR(back.x, p.x, 1e-3f);
+        EXPECT_NEAR(back.y, p.y, 1e-3f);
+    }
+}
+
 TEST_F(Resolution, FrameTouchesArriveInDesignUnits) {
     // Letterboxed 1080x1920 frame: the 1.5 px band at the top shifts y.
     useView(1080, 1920, 640, 1136, ResolutionPolicy::SHOW_ALL);

@@ -4,6 +4,9 @@
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "image/Image.h"
+#include "platform/FileUtils.h"
+#include "texture/SpriteFrameCache.h"
+#include "PlistWriter.h"
 #include "texture/TextureCache.h"
 
 using engine::RefPtr;
@@ -104,6 +107,30 @@ TEST_F(TextureCacheTest, RemoveAllReleasesEverything) {
     EXPECT_TRUE(cache()->getAllKeys().empty());
     EXPECT_EQ(held->getReferenceCount(), 1u) << "the cache let go of its reference";
     EXPECT_NE(held->getName(), 0u) << "a texture still held keeps its GL name";
+}
+
+TEST_F(TextureCacheTest, NamesResolveThroughTheSearchPaths) {
+    engine::FileUtils::getInstance()->setSearchPaths({dir.path()});
+    Texture2D* a = cache()->addImage("a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(cache()->getKeyForTexture(a), dir.file("a.png")) << "cached under the full path";
+    EXPECT_EQ(cache()->getTextureForKey("a.png"), a);
+    EXPECT_EQ(cache()->addImage(dir.file("a.png")), a);
+
+    // A sheet found through the search paths takes its texture from beside it.
+    const engine::PlistValue sheet = engine::PlistValue::makeDictionary(
+        {{"frames", engine::PlistValue::makeDictionary(
+                        {{"f.png", engine::PlistValue::makeDictionary({{"frame", tv2test::plistString("{{0,0},{1,1}}")}})}})},
+         {"metadata", engine::PlistValue::makeDictionary(
+                          {{"format", tv2test::plistInt(2)}, {"textureFileName", tv2test::plistString("b.png")}})}});
+    ASSERT_TRUE(tv2test::writeFile(dir.file("footer.plist"), tv2test::writePlist(sheet)));
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("footer.plist"));
+    engine::SpriteFrame* f = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("f.png");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->getTexture(), cache()->getTextureForKey(dir.file("b.png")));
+    EXPECT_TRUE(cache()->removeTextureForKey("a.png")) << "short names remove too";
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::FileUtils::resetForTests();
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "constants/ConsoleTopics.h"
+
+#include <algorithm>
+
+// Built on first use, so registrations from any translation unit's static
+// initialisation find it ready.
+ConsoleTopicRegistry& ConsoleTopicRegistry::shared() {
+    static ConsoleTopicRegistry* instance = new ConsoleTopicRegistry();
+    return *instance;
+}
+
+void ConsoleTopicRegistry::add(const std::string& topic) {
+    if (!contains(topic)) _topics.push_back(topic);
+}
+
+bool ConsoleTopicRegistry::contains(const std::string& topic) const {
+    return std::find(_topics.begin(), _topics.end(), topic) != _topics.end();
+}
+
+const ConsoleTopicRegister topicregister___hello("hello");
+const ConsoleTopicRegister topicregister___echo("echo");
+const ConsoleTopicRegister topicregister___high_and_low("high_and_low");
+const ConsoleTopicRegister topicregister___help("help");

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <picojson.h>
+
+#include <algorithm>
+#include <string>
+
+#include "protocol/JsonGroup.h"
+
+namespace {
+
+TEST(JsonGroup, RendersRecordsInInsertionOrderWithoutWhiteSpace) {
+    JsonGroup group("IKqx1Cn9");
+    JsonNode* node = group.addNode();
+    node->addParam("h7eY3sAK", "123");
+    node->addParam("nrg19RGe", 0);
+    JsonGroup second("6FrKacq7");
+    second.addNode();
+    second.addNode();
+    EXPECT_EQ(group.getSendData(""), R"("IKqx1Cn9":[{"h7eY3sAK":"123","nrg19RGe":"0"}])");
+    EXPECT_EQ(second.getSendData(","), R"(,"6FrKacq7":[{},{}])");
+    EXPECT_EQ(JsonGroup("KeC10fuL").getSendData("x"), R"(x"KeC10fuL":[])");
+}
+
+TEST(JsonGroup, EmptyTextsAreLeftOutAndIntegersAlwaysWritten) {
+    JsonNode node;
+    node.addParam("a", std::string());
+    node.addParam("b", "");
+    node.addParam("c", static_cast<const char*>(nullptr));
+    EXPECT_EQ(node.getSendData(""), "{}");
+    node.addParam("z", -1);
+    node.addParam("a", 1002);
+    node.addParam("a", "again");  // keys are never compared
+    node.addParam("big", 9000000000LL);
+    EXPECT_EQ(node.getSendData("p"), R"(p{"z":"-1","a":"1002","a":"again","big":"9000000000"})");
+    EXPECT_EQ(node.getStr("p:"), "p:z:-1,a:1002,a:again,big:9000000000");
+}
+
+TEST(JsonGroup, NodeListIsOneRecordALine) {
+    JsonGroup group("susp0001");
+    EXPECT_EQ(group.getNodeList(), "");
+    for (int i = 0; i < 3; ++i) group.addNode()->addParam("k", i);
+    std::string lines = group.getNodeList();
+    EXPECT_EQ(lines, "{\"k\":\"0\"}\n{\"k\":\"1\"}\n{\"k\":\"2\"}");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
+}
+
+// A player-typed text must stay one value: it can neither break the body nor
+// add members the server would read.
+struct EscapeCase {
+    const char* name;
+    std::string value;
+    std::string rendered;
+};
+
+class JsonGroupEscaping : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(JsonGroupEscaping, ValuesStayOneStringAndReadBackUnchanged) {
+    const auto& c = GetParam();
+    JsonNode node;
+    node.addParam("B5JQyV8j", c.value);
+    node.addParam("h7eY3sAK", "1");
+    std::string text = node.getSendData("");
+    EXPECT_EQ(text, "{\"B5JQyV8j\":\"" + c.rendered + "\",\"h7eY3sAK\":\"1\"}");
+    picojson::value parsed;
+    ASSERT_EQ(picojson::parse(parsed, text), "");
+    ASSERT_TRUE(parsed.is<picojson::object>());
+    EXPECT_EQ(parsed.get<picojson::object>().size(), 2u);
+    EXPECT_EQ(parsed.get("B5JQyV8j").to_str(), c.value);
+    EXPECT_EQ(parsed.get("h7eY3sAK").to_str(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonGroupEscaping,
+    ::testing::Values(EscapeCase{"plain", "Aria the 2nd", "Aria the 2nd"},
+                      EscapeCase{"japanese", "アリア", "アリア"},
+                      EscapeCase{"slash_kept", "a/b", "a/b"},
+                      EscapeCase{"quote", "Ari\"a", "Ari\\\"a"},
+                      EscapeCase{"injection", "x\",\"h7eY3sAK\":\"999", "x\\\",\\\"h7eY3sAK\\\":\\\"999"},
+                      EscapeCase{"backslash", "C:\\path\\", "C:\\\\path\\\\"},
+                      EscapeCase{"newline_tab", "a\nb\tc\r", "a\\nb\\tc\\r"},
+                      EscapeCase{"control", std::string("a\x01" "b\x1f", 4), "a\\u0001b\\u001f"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonGroup, TagsAndKeysAreEscapedToo) {
+    JsonGroup group("ta\"g");
+    group.addNode()->addParam("k\\", "v");
+    EXPECT_EQ(group.getSendData(""), R"("ta\"g":[{"k\\":"v"}])");
+}
+
+}  // namespace

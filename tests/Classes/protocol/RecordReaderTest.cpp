@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <picojson.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "Codec/TextCodec.h"
+#include "ProtocolFixture.h"
+#include "protocol/ResponseData.h"
+
+namespace {
+
+// Writes down every call the reader contract makes.
+class RecordingReader : public ResponseData {
+public:
+    std::vector<std::string> calls;
+    int stopAtField = -1;  // readParam returns 0 at this (record * 100 + field)
+
+    int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
+                  bool isLast) override {
+        calls.push_back("read " + std::to_string(recordIndex) + "," + std::to_string(fieldIndex) + " " + key + "=" +
+                        value + (isLast ? " last" : ""));
+        return recordIndex * 100 + fieldIndex == stopAtField ? 0 : 1;
+    }
+    void startParam(const picojson::object& object) override {
+        calls.push_back("start " + std::to_string(object.size()));
+    }
+    void onReadStarted() override { calls.push_back("started"); }
+    void onReadFinished() override { calls.push_back("finished"); }
+};
+
+picojson::value json(const std::string& text) {
+    picojson::value v;
+    std::string err = picojson::parse(v, text);
+    EXPECT_EQ(err, "") << text;
+    return v;
+}
+
+struct ValueCase {
+    const char* json;
+    const char* text;
+};
+
+TEST(RecordReader, ValuesReachReadersAsText) {
+    const ValueCase cases[] = {
+        {"null", "null"},         {"true", "true"},         {"false", "false"},
+        {"5", "5.000000"},        {"0.25", "0.250000"},     {"-3", "-3.000000"},
+        {"7", "7.000000"},        {"1e20", "100000000000000000000.000000"},
+        {"\"12\"", "12"},         {"\"\"", ""},             {"[1,2]", "array"},
+        {"{\"a\":1}", "object"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResponseData::valueText(json(c.json)), c.text) << c.json;
+    }
+}
+
+struct IntCase {
+    const char* text;
+    long long asInt64;
+    int asInt;
+};
+
+TEST(RecordReader, IntegerConversionsReadALeadingNumber) {
+    const IntCase cases[] = {
+        {"5.000000", 5, 5},           {" 12abc", 12, 12},
+        {"-7", -7, -7},               {"+3", 3, 3},
+        {"true", 0, 0},               {"false", 0, 0},
+        {"", 0, 0},                   {"abc12", 0, 0},
+        {"99999999999", 99999999999LL, INT_MAX},
+        {"-99999999999", -99999999999LL, INT_MIN},
+        {"99999999999999999999", LLONG_MAX, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResponseData::toInt64(c.text), c.asInt64) << c.text;
+        EXPECT_EQ(ResponseData::toInt(c.text), c.asInt) << c.text;
+    }
+    EXPECT_EQ(ResponseData::toUInt64("18446744073709551615"), ULLONG_MAX);
+    EXPECT_EQ(ResponseData::toUInt64("x"), 0ULL);
+    EXPECT_DOUBLE_EQ(ResponseData::toDouble("0.250000"), 0.25);
+    EXPECT_DOUBLE_EQ(ResponseData::toDouble(".5"), 0.5);
+    EXPECT_DOUBLE_EQ(ResponseData::toDouble("nan"), 0.0);
+    EXPECT_TRUE(ResponseData::toBool("1.000000"));
+    EXPECT_FALSE(ResponseData::toBool("true"));  // booleans read as 0, as the readers always have
+}
+
+TEST(RecordReader, AGroupIsReadRecordByRecordWithMembersInKeyOrder) {
+    RecordingReader reader;
+    auto group = json(R"([{"b":1,"a":"x","C":true},{},{"k":null}])");
+    EXPECT_TRUE(reader.parse(group, 10));
+    std::vector<std::string> expected = {
+        "started",      "start 3", "read 10,0 C=true", "read 10,1 a=x", "read 10,2 b=1.000000 last",
+        "start 0",      "start 1", "read 12,0 k=null last", "finished"};
+    EXPECT_EQ(reader.calls, expected);
+}
+
+TEST(RecordReader, ALoneObjectIsOneRecordAtIndexZero) {
+    RecordingReader reader;
+    EXPECT_TRUE(reader.parse(json(R"({"Kn51uR4Y":"s"})")));
+    std::vector<std::string> expected = {"started", "start 1", "read 0,0 Kn51uR4Y=s last", "finished"};
+    EXPECT_EQ(reader.calls, expected);
+}
+
+TEST(RecordReader, AZeroFromReadParamStopsWithoutFinishing) {
+    RecordingReader reader;
+    reader.stopAtField = 101;
+    EXPECT_FALSE(reader.parse(json(R"([{"a":1},{"a":2,"b":3},{"a":4}])")));
+    std::vector<std::string> expected = {"started", "start 1", "read 0,0 a=1.000000 last", "start 2",
+                                         "read 1,0 a=2.000000", "read 1,1 b=3.000000 last"};
+    EXPECT_EQ(reader.calls, expected);
+}
+
+class LineRecords : public ProtocolFixture {};
+
+const char kMasterKey[] = "Mst8Key1";
+
+TEST_F(LineRecords, BlankLinesAreNotCountedAndUnparsableLinesAreSkipped) {
+    std::string text = codec::encodeText(R"({"id":"1"})", kMasterKey) + "\n\n" +
+                       codec::encodeText("not json at all", kMasterKey) + "\n" +
+                       codec::encodeText(R"([{"id":"3"},{"id":"4"},[{"id":"5"}],7])", kMasterKey) + "\n" +
+                       codec::encodeText(R"({"id":"6","z":0})", kMasterKey) + "\n";
+    RecordingReader reader;
+    EXPECT_TRUE(reader.parse(text, kMasterKey));
+    // The unparsable line keeps its number (1), so the last record is line 3.
+    std::vector<std::string> expected = {"started",
+                                         "read 0,0 id=1 last",
+                                         "read 0,0 id=3 last",
+                                         "read 1,0 id=4 last",
+                                         "read 0,0 id=5 last",
+                                         "read 3,0 id=6",
+                                         "read 3,1 z=0.000000 last",
+                                         "finished"};
+    EXPECT_EQ(reader.calls, expected);
+}
+
+TEST_F(LineRecords, ALineThatDoesNotDecodeFailsAtOnce) {
+    std::string text = codec::encodeText(R"({"id":"1"})", kMasterKey) + "\n" +
+                       codec::encodeText(R"({"id":"2"})", "OtherKey") + "\n" +
+                       codec::encodeText(R"({"id":"3"})", kMasterKey);
+    RecordingReader reader;
+    EXPECT_FALSE(reader.parse(text, kMasterKey));
+    std::vector<std::string> expected = {"started", "read 0,0 id=1 last"};
+    EXPECT_EQ(reader.calls, expected);
+}
+
+TEST_F(LineRecords, AnEmptyKeyReadsTheLinesAsTheyAre) {
+    RecordingReader reader;
+    EXPECT_TRUE(reader.parse(std::string("{\"a\":\"1\"}\n\n{\"b\":\"2\"}"), std::string()));
+    std::vector<std::string> expected = {"started", "read 0,0 a=1 last", "read 1,0 b=2 last", "finished"};
+    EXPECT_EQ(reader.calls, expected);
+}
+
+}  // namespace
