@@ -121,16 +121,19 @@ LoopbackHttpServer::LoopbackHttpServer(Scheme scheme) : _scheme(scheme) {
         RecordedRequest rec;
         rec.method = req.method;
         rec.path = req.path;
-        rec.body = req.body;
         rec.headers = req.headers;
         std::lock_guard<std::mutex> lock(_mutex);
         t_recordIndex = _requests.size();
         _requests.push_back(std::move(rec));
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    _server->set_post_routing_handler([this](const httplib::Request&, httplib::Response& res) {
+    // The body is read after pre-routing.
+    _server->set_post_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (t_recordIndex < _requests.size()) _requests[t_recordIndex].status = res.status;
+        if (t_recordIndex < _requests.size()) {
+            _requests[t_recordIndex].body = req.body;
+            _requests[t_recordIndex].status = res.status;
+        }
     });
 }
 

@@ -6,7 +6,7 @@ namespace engine {
 
 class Node;
 
-// A named piece of behaviour attached to a node. While the owner is on stage
+// Named behaviour attached to a node. While the owner is on stage
 // (running) the component's update(dt) runs once per frame; it is told when it
 // is added to or removed from its owner and when the owner enters or leaves.
 class Component : public Ref {

@@ -24,7 +24,14 @@ class Scheduler;
 // replaced from inside its own callbacks. When a scene leaves the stack it gets
 // onExit and cleanup; the scene that becomes the running one gets onEnter and
 // onEnterTransitionDidFinish. A scene that stays on the stack below a pushed
-// one only gets onExit (and onEnter again when it comes back).
+// one only gets onExit (and onEnter again when it comes back). Several
+// requests of one frame apply in order, and only the scene left on top is
+// entered (pop-to-root then replace never enters the root).
+//
+// One mainLoop(dt): apply pending scene changes; "director_before_update";
+// the scheduler (the director's action manager runs on it at system
+// priority); "director_after_update"; visit the running scene into the
+// renderer and render; "director_after_visit"; drain the autorelease pool.
 class Director {
 public:
     static const char* EVENT_AFTER_VISIT;    // "director_after_visit"
@@ -32,9 +39,10 @@ public:
     static const char* EVENT_BEFORE_UPDATE;  // "director_before_update"
 
     static Director* getInstance();
-    // Ends every scene, empties the stack and replaces the scheduler, action
-    // manager, dispatcher and renderer with fresh ones; drains the pool. The
-    // view is kept. Suites call it so each test starts from a clean director.
+    // Ends every scene, empties the stack, drops the view and replaces the
+    // scheduler, action manager, dispatcher and renderer with fresh ones;
+    // drains the pool. Suites call it so each test starts from a clean
+    // director. Whatever was scheduled on the old scheduler is gone.
     static void resetForTests();
 
     Scheduler* getScheduler() const { return _scheduler; }
@@ -45,7 +53,7 @@ public:
     Renderer* getRenderer() const { return _renderer; }
 
     GLView* getOpenGLView() const { return _glView; }
-    // Retained. Also tells the view's size to the projection and the dispatcher.
+    // Retained; the window size (and so the projection) comes from its design size.
     void setOpenGLView(GLView* view);
 
     // --- scene stack

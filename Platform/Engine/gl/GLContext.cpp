@@ -338,7 +338,11 @@ bool GLContext::isCurrent() const {
 }
 
 GLContext* GLContext::current() {
-    if (t_current && !t_current->isCurrent()) t_current = nullptr;  // switched outside this class
+    if (t_current && !t_current->isCurrent()) {
+        // Switched with raw EGL calls: what the cache knows belongs to the old context.
+        t_current = nullptr;
+        GLStateCache::shared().invalidate();
+    }
     return t_current;
 }
 

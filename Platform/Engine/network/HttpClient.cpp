@@ -192,14 +192,19 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
     }
 
     // Transfer threads: the job is done; hand it to the main thread.
+    // Posted before the transfer counts as finished, so that waitForIdle
+    // returning means the next scheduler update runs the completion.
     void finish(const std::shared_ptr<Job>& job) {
         {
             std::lock_guard<std::mutex> lock(mutex);
             completed.push_back(job);
+        }
+        if (!stopping) post();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
             --transferring;
         }
         idle.notify_all();
-        if (!stopping) post();
     }
 
     // Main thread.

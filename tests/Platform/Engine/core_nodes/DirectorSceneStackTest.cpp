@@ -135,6 +135,16 @@ TEST_F(SceneStack, PoppingTheLastSceneLeavesNothingRunning) {
     EXPECT_TRUE(log.contains("no scene to pop"));
 }
 
+TEST_F(SceneStack, EndExitsTheRunningSceneAndCleansTheWholeStack) {
+    runScene(make("root"));
+    director()->pushScene(make("top"));
+    frame();
+    director()->end();
+    EXPECT_EQ(frame(), (Journal{"exitstart:top", "exit:top", "cleanup:top", "cleanup:root"}));
+    EXPECT_EQ(director()->getSceneStackSize(), 0u);
+    EXPECT_EQ(director()->getRunningScene(), nullptr);
+}
+
 TEST_F(SceneStack, SecondRunWithSceneIsRefused) {
     ProbeScene* a = make("a");
     runScene(a);

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include "GLTestContext.h"
+#include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "gl/GLContext.h"
 #include "gl/GLHeaders.h"
@@ -23,7 +24,10 @@ engine::Color4B clearAndRead(GLContext* context, float r, float g, float b, int 
 class GLContextTest : public ::testing::Test {
 protected:
     void SetUp() override { TV2_REQUIRE_GL(); }
-    void TearDown() override { tv2test::GLTestContext::acquire(); }
+    void TearDown() override {
+        engine::AutoreleasePool::getInstance()->clear();
+        tv2test::GLTestContext::acquire();
+    }
 };
 
 struct VersionCase {

@@ -26,6 +26,8 @@ protected:
         ASSERT_TRUE(tv2test::writeJPEG(dir.file("c.jpg"), 4, 4, tv2test::solidPixels(4, 4, {10, 20, 30})));
     }
     void TearDown() override {
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::FileUtils::resetForTests();
         cache()->removeAllTextures();
         engine::AutoreleasePool::getInstance()->clear();
     }
@@ -129,8 +131,6 @@ TEST_F(TextureCacheTest, NamesResolveThroughTheSearchPaths) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->getTexture(), cache()->getTextureForKey(dir.file("b.png")));
     EXPECT_TRUE(cache()->removeTextureForKey("a.png")) << "short names remove too";
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    engine::FileUtils::resetForTests();
 }
 
 }  // namespace
