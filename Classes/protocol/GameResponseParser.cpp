@@ -206,6 +206,18 @@ bool GameResponseParser::isAsyncWorkerRunning() const {
     return _worker && !_worker->ended.load();
 }
 
+bool GameResponseParser::isAsyncWorkerIdle() const {
+    if (!_worker) return true;
+    std::lock_guard<std::mutex> lock(_worker->inputMutex);
+    return _worker->input.empty() && _worker->idle.load();
+}
+
+size_t GameResponseParser::getAsyncResultCount() const {
+    if (!_worker) return 0;
+    std::lock_guard<std::mutex> lock(_worker->outputMutex);
+    return _worker->output.size();
+}
+
 bool GameResponseParser::isAsyncCallbackScheduled() const {
     engine::Scheduler* scheduler = mainScheduler();
     return scheduler != nullptr && scheduler->isScheduled(kAsyncCallbackKey, this);

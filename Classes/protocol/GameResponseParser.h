@@ -64,6 +64,10 @@ public:
     int getAsyncPendingCount() const { return _pendingCount; }
     bool isAsyncCallbackScheduled() const;
     bool isAsyncWorkerRunning() const;
+    // The worker has no job queued and none in hand.
+    bool isAsyncWorkerIdle() const;
+    // Groups split off and waiting for the per-frame callback.
+    size_t getAsyncResultCount() const;
     // Stops and joins the worker and forgets every queued job and result.
     void shutdownAsyncWorker();
     // The worker's next semaphore wait reports a failure (the wait-failure path).
