@@ -51,11 +51,18 @@ BaseRequest* ConnectRequestList::getObject(int index) const {
 void ConnectRequestList::removeObject(BaseRequest* request) {
     auto it = std::find_if(_requests.begin(), _requests.end(),
                            [request](const engine::RefPtr<BaseRequest>& r) { return r.get() == request; });
-    if (it != _requests.end()) _requests.erase(it);
+    if (it == _requests.end()) return;
+    engine::RefPtr<BaseRequest> removed = *it;
+    _requests.erase(it);
+    if (removed->takeCreatorReference()) removed->release();
 }
 
 void ConnectRequestList::removeAllObjects() {
-    _requests.clear();
+    std::vector<engine::RefPtr<BaseRequest>> removed;
+    removed.swap(_requests);
+    for (auto& request : removed) {
+        if (request->takeCreatorReference()) request->release();
+    }
 }
 
 ConnectRequestSender::ConnectRequestSender(ConnectRequestList* list) : _list(list) {}

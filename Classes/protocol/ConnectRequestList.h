@@ -12,7 +12,8 @@ class BaseRequest;
 //
 // The queue holds one reference of its own to each request. A queued request
 // also carries its creator's reference: the connector takes it when the
-// request is sent, or the queue drops it when the request is replaced unsent.
+// request is sent, or the queue drops it when the request leaves the queue
+// unsent (replaced or removed), so an unsent request is never leaked.
 class ConnectRequestList {
 public:
     static ConnectRequestList* shared();
@@ -24,6 +25,7 @@ public:
     BaseRequest* getObjectRequestID(const std::string& requestId) const;
     int getCount() const { return static_cast<int>(_requests.size()); }
     BaseRequest* getObject(int index) const;
+    // Drops the queue's reference (and the creator's, when never sent).
     void removeObject(BaseRequest* request);
     void removeAllObjects();
 

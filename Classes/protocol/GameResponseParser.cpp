@@ -237,7 +237,7 @@ int GameResponseParser::addParseResponseAsync(const std::string& text, BaseReque
     ++_pendingCount;
     _worker->idle.store(false);
 
-    Job job{request->getRequestID(), text, request->getEncodeKey()};
+    Job job{request->getRequestID(), text, request->getEncodeKey(), engine::Director::getInstance()->getTotalFrames()};
     {
         std::lock_guard<std::mutex> lock(_worker->inputMutex);
         _worker->input.push_back(std::move(job));
@@ -262,10 +262,11 @@ void GameResponseParser::workerMain(Worker* worker) {
             if (worker->input.empty()) continue;
             job = std::move(worker->input.front());
             worker->input.pop_front();
+            worker->idle.store(false);  // under the lock: never "idle" with a job in hand
         }
-        worker->idle.store(false);
         std::deque<Result> results;
         splitReply(job, &results);
+        for (auto& r : results) r.frame = job.frame;
         if (!results.empty()) {
             // All groups of one reply join the queue together, so the main
             // thread never applies half a reply.
@@ -315,9 +316,12 @@ void GameResponseParser::splitReply(const Job& job, std::deque<Result>* results)
 
 void GameResponseParser::addParseResponseAsyncCallBack(float) {
     if (!_worker) return;
+    const uint64_t frame = engine::Director::getInstance()->getTotalFrames();
     {
         std::lock_guard<std::mutex> lock(_worker->outputMutex);
         if (_worker->output.empty()) return;
+        // A reply that arrived in this very frame waits for the next one.
+        if (_worker->output.back().frame >= frame) return;
     }
     if (!_worker->idle.load()) return;
     while (true) {

@@ -35,7 +35,8 @@ public:
 //
 // Asynchronous replies go to one worker thread, which decodes and splits them;
 // a per-frame callback on the main thread applies the groups of each reply
-// together. Only body groups reach the stores on that road.
+// together, at the earliest in the frame after the reply arrived. Only body
+// groups reach the stores on that road.
 //
 // Breadcrumbs of parse errors carry the request id, the error kind and the
 // position in the text, never any of the text itself.
@@ -85,10 +86,12 @@ private:
         std::string requestId;
         std::string text;
         std::string key;
+        uint64_t frame = 0;  // the frame the reply arrived in
     };
     struct Result {
         std::string tag;
         picojson::array records;
+        uint64_t frame = 0;
     };
     struct Worker {
         sem_t semaphore;

@@ -21,7 +21,7 @@ namespace tv2test {
 namespace {
 
 // The request the current server thread is answering.
-thread_local size_t t_recordIndex = 0;
+thread_local uint64_t t_recordSequence = 0;
 
 std::string makeTempDir() {
     static std::atomic<int> counter{0};
@@ -123,16 +123,20 @@ LoopbackHttpServer::LoopbackHttpServer(Scheme scheme) : _scheme(scheme) {
         rec.path = req.path;
         rec.headers = req.headers;
         std::lock_guard<std::mutex> lock(_mutex);
-        t_recordIndex = _requests.size();
+        rec.sequence = ++_sequence;
+        t_recordSequence = rec.sequence;
         _requests.push_back(std::move(rec));
         return httplib::Server::HandlerResponse::Unhandled;
     });
     // The body is read after pre-routing.
     _server->set_post_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (t_recordIndex < _requests.size()) {
-            _requests[t_recordIndex].body = req.body;
-            _requests[t_recordIndex].status = res.status;
+        for (auto it = _requests.rbegin(); it != _requests.rend(); ++it) {
+            if (it->sequence == t_recordSequence) {
+                it->body = req.body;
+                it->status = res.status;
+                break;
+            }
         }
     });
 }

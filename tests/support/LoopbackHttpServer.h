@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -41,7 +42,8 @@ public:
         std::string path;
         std::string body;
         httplib::Headers headers;
-        int status = 0;
+        int status = 0;       // as answered; 0 while the handler runs
+        uint64_t sequence = 0;  // arrival order, from 1
         std::string header(const std::string& name) const;
     };
 
@@ -95,6 +97,7 @@ private:
     bool _released = false;
     int _stalled = 0;
     std::vector<RecordedRequest> _requests;
+    uint64_t _sequence = 0;
 };
 
 }  // namespace tv2test

@@ -220,7 +220,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
             job->request = nullptr;
             {
                 std::lock_guard<std::mutex> lock(mutex);
-                --pending;
+                if (pending > 0) --pending;  // shutdown inside a callback zeroes it
             }
             // The client went away inside an earlier callback: drop the rest.
             if (owner == nullptr) {

@@ -28,9 +28,8 @@ public:
 };
 
 // A one-field text input with the platform's keyboard. There is no keyboard
-// here: the host and tests drive it with the test... calls, which behave as
-// the keyboard would (openKeyboard, testType, testDeleteBackward,
-// testPressReturn, closeKeyboard).
+// here: the host and tests play its part with openKeyboard, testType,
+// testDeleteBackward, testPressReturn and closeKeyboard.
 //
 // A tap (touch began and ended inside the box) opens the keyboard while the
 // box is enabled and visible. Lengths count Unicode code points. The maximum
