@@ -100,6 +100,8 @@ TEST_F(AsyncParseWorker, RepliesAreAppliedOnTheMainThreadInArrivalOrder) {
     waitForWorker();
     EXPECT_TRUE(applied.empty());  // nothing before a frame runs
     stepFrames(1);
+    EXPECT_TRUE(applied.empty());  // nor in the frame the replies arrived in
+    stepFrames(1);
     std::vector<std::string> expected = {"aaaaaaaa:v=1a", "aaaaaaaa:v=1a2", "bbbbbbbb:v=1b", "aaaaaaaa:v=2a"};
     EXPECT_EQ(entries(), expected);
     for (const auto& a : applied) EXPECT_EQ(a.thread, std::this_thread::get_id());
@@ -147,7 +149,7 @@ TEST_F(AsyncParseWorker, ThePendingCountDropsByOnePerDrain) {
     EXPECT_EQ(parser()->getAsyncPendingCount(), 2);
     EXPECT_TRUE(parser()->isAsyncCallbackScheduled());
     waitForWorker();
-    stepFrames(1);
+    stepFrames(2);
     EXPECT_EQ(applied.size(), 2u);
     // Two replies drained together count as one: the callback stays on.
     EXPECT_EQ(parser()->getAsyncPendingCount(), 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -223,8 +224,16 @@ TEST_F(HttpConnectorTest, AnAsynchronousReplyIsAppliedOnALaterFrame) {
     EXPECT_TRUE(connector()->isAsync());
     EXPECT_TRUE(connector()->isFinished());
     EXPECT_FALSE(connector()->isError());
-    // Handed over, but not applied in the frame that delivered it.
+    // Handed over, but not applied in the frame that delivered it, however
+    // quickly the worker is done.
+    EXPECT_TRUE(GameResponseParser::shared()->isAsyncCallbackScheduled());
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!GameResponseParser::shared()->isAsyncWorkerIdle() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::yield();
+    }
     EXPECT_EQ(UserInfo::shared()->getSignalKey(), "sig-0");
+    stepFrames(1);
+    EXPECT_EQ(UserInfo::shared()->getSignalKey(), "signal-key-2");
     ASSERT_TRUE(pumpUntil([] { return UserInfo::shared()->getSignalKey() == "signal-key-2"; }));
     EXPECT_EQ(UserInfo::shared()->getHandleName(), "Aria");
     // The header of an asynchronous reply is not applied.
