@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ProtocolFixture.h"
+#include "base/Log.h"
 #include "gameserver/GameServer.h"
 #include "master/DataMstManager.h"
 #include "protocol/request/AccountRequests.h"
@@ -169,6 +170,7 @@ TEST_F(ResponseParser, RejectedRepliesKeepWhatWasAppliedBeforeTheFault) {
 }
 
 TEST_F(ResponseParser, ParseErrorBreadcrumbsNameTheRequestKindAndPositionOnly) {
+    engine::LogCapture log;
     EXPECT_FALSE(GameResponseParser::shared()->parse(std::string("{\"F4q6i9xe\":{\"a\":\"secret-login\"}"),
                                                       getUserInfo));
     EXPECT_FALSE(parse("body_syntax_error", getUserInfo));
@@ -178,6 +180,10 @@ TEST_F(ResponseParser, ParseErrorBreadcrumbsNameTheRequestKindAndPositionOnly) {
     EXPECT_EQ(all.find("secret"), std::string::npos) << all;
     EXPECT_EQ(all.find("hunter2"), std::string::npos) << all;
     EXPECT_EQ(all.find("4WSu1irc"), std::string::npos) << all;
+    // Nor does the log hold any decoded text or the key.
+    EXPECT_FALSE(log.contains("hunter2"));
+    EXPECT_FALSE(log.contains("secret"));
+    EXPECT_FALSE(log.contains(getUserInfo->getEncodeKey()));
 }
 
 TEST_F(ResponseParser, TheSessionStateIsResetOnceAnyMemberWasRead) {
