@@ -3,6 +3,7 @@
 #include <picojson.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "protocol/JsonGroup.h"
@@ -52,6 +53,8 @@ struct EscapeCase {
     std::string value;
     std::string rendered;
 };
+
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
 
 class JsonGroupEscaping : public ::testing::TestWithParam<EscapeCase> {};
 
