@@ -197,9 +197,9 @@ bool Texture2D::upload(const void* data, PixelFormat format, int width, int heig
         ENGINE_LOGE(kTag, "texture %dx%d exceeds the GL limit %d", width, height, maxSize);
         return false;
     }
-    releaseGLTexture();
     GLFormat gl;
-    glFormatFor(format, &gl);
+    if (!glFormatFor(format, &gl)) return false;
+    releaseGLTexture();
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {}  // clear stale errors so ours are seen
     glGenTextures(1, &_name);
     _contextSerial = GLContext::currentSerial();
@@ -233,7 +233,7 @@ bool Texture2D::updateWithData(const void* data, int x, int y, int width, int he
         return false;
     }
     GLFormat gl;
-    glFormatFor(_format, &gl);
+    if (!glFormatFor(_format, &gl)) return false;
     GLStateCache::shared().bindTexture2D(_name);
     const size_t rowBytes = static_cast<size_t>(width) * static_cast<size_t>(pixelFormatBitsPerPixel(_format) / 8);
     glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignmentFor(rowBytes));

@@ -1,0 +1,6 @@
+#include "lib/anime/SSAnimeList.h"
+
+SSAnimeList* SSAnimeList::shared() {
+    static SSAnimeList* instance = new SSAnimeList();
+    return instance;
+}

@@ -1,0 +1,287 @@
+#include "scene/BaseScene.h"
+
+#include <cmath>
+
+#include "core/EventDispatcher.h"
+#include "core/EventListener.h"
+#include "core/Touch.h"
+#include "lib/anime/EdgeAnimeList.h"
+#include "lib/anime/MWNodeManager.h"
+#include "lib/anime/ParticleAnimeList.h"
+#include "lib/anime/SSAnimeList.h"
+#include "lib/cri/CriFileInstaller.h"
+#include "protocol/HttpConnector.h"
+#include "scene/CMonkeyTap.h"
+#include "scene/ConnectEffectWaitScene.h"
+#include "scene/ConnectScene.h"
+#include "scene/DownloadScene.h"
+#include "scene/FileLoader.h"
+#include "scene/FileManager.h"
+#include "scene/FrameworkHooks.h"
+#include "scene/LoadingScene.h"
+#include "scene/RankupScene.h"
+#include "scene/SceneManager.h"
+#include "scene/SoundRequestList.h"
+#include "scene/TextureLoader.h"
+#include "ui/ConnectEffectManager.h"
+
+using namespace engine;
+
+BaseScene::BaseScene() {
+    BaseScene::init();
+    autorelease();
+    onStartMonkey();
+}
+
+BaseScene::~BaseScene() {
+    // The node's destructor unregisters them; ours are the extra references.
+    if (_touchListener) _touchListener->release();
+    if (_touchesListener) _touchesListener->release();
+}
+
+bool BaseScene::init() {
+    Scene::init();
+    scheduleUpdate();
+
+    TextureLoader* loader = TextureLoader::shared();
+    if (loader->getParent()) loader->removeFromParentAndCleanup(true);
+    addChild(loader);
+
+    _touchListener = EventListenerTouchOneByOne::create();
+    _touchListener->retain();
+    _touchListener->setSwallowTouches(false);
+    _touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBeganBase(t, e); };
+    _touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMovedBase(t, e); };
+    _touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEndedBase(t, e); };
+    _touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
+
+    _touchesListener = EventListenerTouchAllAtOnce::create();
+    _touchesListener->retain();
+    _touchesListener->setEnabled(true);
+    _touchesListener->onTouchesBegan = [this](const std::vector<Touch*>& t, Event* e) { onTouchesBegan(t, e); };
+    _touchesListener->onTouchesMoved = [this](const std::vector<Touch*>& t, Event* e) { onTouchesMoved(t, e); };
+    _touchesListener->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) { onTouchesEnded(t, e); };
+    _touchesListener->onTouchesCancelled = [this](const std::vector<Touch*>& t, Event* e) {
+        onTouchesCancelled(t, e);
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchesListener, this);
+    return true;
+}
+
+// ---------------------------------------------------------------- stages
+
+void BaseScene::onEnter() {
+    Scene::onEnter();
+    onSceneVisible();
+    if (_pushFlg) return;
+
+    if (!_connectDone) {
+        initConnect();
+        _connectDone = true;
+        if (_connecting && _useConnectScene && isNeedConnect()) {
+            auto* scene = new ConnectScene();
+            scene->setParentScene(this, true);
+            pushScene(scene, false);
+            return;
+        }
+    }
+    if (!_initialized) {
+        if (checkConnectEffectAnime()) return;
+        addConnectEffectManager();
+    }
+    if (!_mstDownloadDone) {
+        downloadMstFiles();
+        _mstDownloadDone = true;
+        if (_downloadMstFlg && isNeedDownload()) {
+            pushScene(new DownloadScene(), false);
+            return;
+        }
+    }
+    if (!_mstLoadDone) {
+        loadMstFiles();
+        _mstLoadDone = true;
+        if (_loadingMstFlg) {
+            pushScene(new LoadingScene(), false);
+            return;
+        }
+    }
+    if (!_resDownloadDone) {
+        downloadResFiles();
+        _resDownloadDone = true;
+        if (_downloadResFlg && isNeedDownload()) {
+            pushScene(new DownloadScene(), false);
+            return;
+        }
+    }
+    if (!_resLoadDone) {
+        loadResFiles();
+        _resLoadDone = true;
+        if (_loadingResFlg) {
+            pushScene(new LoadingScene(), false);
+            return;
+        }
+    }
+    if (!_downloadDone) {
+        downloadFiles();
+        _downloadDone = true;
+    }
+    if (!_loadDone) {
+        initializeResource();
+        loadFiles();
+        _loadDone = true;
+    }
+    if (FrameworkHooks::shared().rankupFlag() && !isRankupScene()) {
+        pushScene(new RankupScene(), false);
+        return;
+    }
+    if (_initialized) return;
+
+    if (isCheckConnectResult()) {
+        if (_connecting) HttpConnector::shared()->clear();
+        if (!checkConnectResult()) return;
+    }
+    _connecting = false;
+    if (isExitScene()) return;
+    initialize();
+    onSceneInitialize();
+    _initialized = true;
+}
+
+void BaseScene::onExit() {
+    Scene::onExit();
+    if (_pushFlg) return;
+    onSceneInvisible();
+    if (_releaseArchivesOnExit) FileManager::shared()->unbindAllGroups();
+}
+
+void BaseScene::pushScene(GameScene*, bool) {}
+
+bool BaseScene::isNeedConnect() const {
+    HttpConnector* connector = HttpConnector::shared();
+    return connector->count() > 0 && !connector->isFinished();
+}
+
+bool BaseScene::isNeedDownload() const {
+    FileLoader* loader = FileLoader::shared();
+    CriFileInstaller* installer = CriFileInstaller::shared();
+    return (loader->count() > 0 && !loader->isFinished()) || (installer->getCount() > 0 && !installer->isFinished());
+}
+
+bool BaseScene::isNeedLoading() const { return !TextureLoader::shared()->isFinished(); }
+
+bool BaseScene::checkConnectEffectAnime() {
+    ConnectEffectManager* overlay = ConnectEffectManager::shared();
+    if (isConnectScene() || !overlay->isActive()) return false;
+    const bool mustWait = overlay->isStopEffectScene(this);
+    if (mustWait) pushScene(new ConnectEffectWaitScene(), false);
+    return mustWait;
+}
+
+// ---------------------------------------------------------------- frame
+
+void BaseScene::update(float dt) {
+    if (checkConnectEffectAnime()) return;
+    Scene::update(dt);
+    _deltaTime = dt;
+    stepLongTouch();
+    EdgeAnimeList::shared()->action(dt);
+    SoundRequestList::shared()->process();
+    ParticleAnimeList::shared()->process();
+    FileLoader::shared()->update();
+    CriFileInstaller::shared()->update();
+    MWNodeManager::shared()->update(dt);
+    SSAnimeList::shared()->update(dt);
+}
+
+void BaseScene::stepLongTouch() {
+    if (!_longTouchArmed) return;
+    if (_longTouchCounter >= _longTouchThreshold && checkTouchEnable()) {
+        // Held here: the handler may reset the long touch while it runs.
+        RefPtr<Touch> touch = _longTouch;
+        if (onTouchLong(touch.get(), &_longTouchEvent)) _longTouchArmed = false;
+    }
+    ++_longTouchCounter;
+}
+
+void BaseScene::onStartMonkey() {
+    auto* monkey = CMonkeyTap::create();
+    monkey->setEnabled(SceneManager::getInstance()->isMonkeyMode());
+    addChild(monkey, MONKEY_Z_ORDER);
+}
+
+// ---------------------------------------------------------------- touch
+
+void BaseScene::setTouchEnabled(bool enabled) {
+    _touchListener->setEnabled(enabled);
+    _touchesListener->setEnabled(enabled);
+}
+
+void BaseScene::setCheckLongTouch(Touch* touch, Event* event) {
+    _longTouch = touch;
+    _longTouchEvent.setEventCode(EventTouch::EventCode::BEGAN);
+    _longTouchEvent.setTouches(touch ? std::vector<Touch*>{touch} : std::vector<Touch*>{});
+    (void)event;
+    _longTouchCounter = 0;
+    _longTouchArmed = true;
+}
+
+void BaseScene::resetLongTouch() {
+    _longTouchCounter = 0;
+    _longTouchArmed = false;
+    _longTouch.reset();
+    _longTouchEvent.setTouches({});
+}
+
+bool BaseScene::containsChild(Node* node) const { return node && node->getParent() == this; }
+
+bool BaseScene::onTouchBeganBase(Touch* touch, Event* event) {
+    if (!checkTouchEnable()) return true;
+    _touchStart = touch->getLocationInView();
+    return onTouchBegan(touch, event);
+}
+
+void BaseScene::onTouchMovedBase(Touch* touch, Event* event) {
+    if (!checkTouchEnable()) return;
+    const Vec2 at = touch->getLocationInView();
+    if (std::fabs(_touchStart.x - at.x) <= TOUCH_DEAD_ZONE && std::fabs(_touchStart.y - at.y) <= TOUCH_DEAD_ZONE) return;
+    onTouchMoved(touch, event);
+}
+
+void BaseScene::onTouchEndedBase(Touch* touch, Event* event) {
+    onTouchEndedUncondtion(touch, event);
+    if (!checkTouchEnable()) return;
+    if (!_moved) {
+        if (onTouchBackPressed(touch, event)) return;
+        onTouchEnded(touch, event);
+    }
+    onTouchEnded2(touch, event);
+}
+
+bool BaseScene::onTouchBackPressed(Touch*, Event*) { return false; }
+
+bool BaseScene::onTouchBegan(Touch* touch, Event* event) {
+    setCheckLongTouch(touch, event);
+    _moved = false;
+    return true;
+}
+
+void BaseScene::onTouchMoved(Touch*, Event*) {
+    _moved = true;
+    resetLongTouch();
+}
+
+bool BaseScene::onTouchLong(Touch*, Event*) { return false; }
+
+void BaseScene::onTouchEnded(Touch*, Event*) { resetLongTouch(); }
+
+void BaseScene::onTouchEnded2(Touch*, Event*) {}
+
+void BaseScene::onTouchCancelled(Touch*, Event*) { resetLongTouch(); }
+
+void BaseScene::onTouchEndedUncondtion(Touch*, Event*) {}
+
+void BaseScene::onTouchesBegan(const std::vector<Touch*>&, Event*) {}
+void BaseScene::onTouchesMoved(const std::vector<Touch*>&, Event*) {}
+void BaseScene::onTouchesEnded(const std::vector<Touch*>&, Event*) {}
+void BaseScene::onTouchesCancelled(const std::vector<Touch*>&, Event*) {}

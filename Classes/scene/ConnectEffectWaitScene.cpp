@@ -1,0 +1,13 @@
+#include "scene/ConnectEffectWaitScene.h"
+
+#include "ui/ConnectEffectManager.h"
+
+ConnectEffectWaitScene::ConnectEffectWaitScene() { setName("ConnectEffectWaitScene"); }
+
+void ConnectEffectWaitScene::updateEvent() {
+    ConnectEffectManager* overlay = ConnectEffectManager::shared();
+    if (_popped || overlay->isPlay()) return;
+    overlay->stopAnime();
+    _popped = true;
+    popScene();
+}

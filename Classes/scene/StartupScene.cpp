@@ -1,0 +1,10 @@
+#include "scene/StartupScene.h"
+
+#include "base/Log.h"
+
+StartupScene::StartupScene() {
+    setName("StartupScene");
+    setMySceneID(SCENE_ID);
+}
+
+void StartupScene::initialize() { ENGINE_LOGI("StartupScene", "initialized (scene id %d)", SCENE_ID); }

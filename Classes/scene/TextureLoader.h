@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/Node.h"
+
+namespace engine {
+class Image;
+class Texture2D;
+}  // namespace engine
+
+// The game's front to the engine's texture cache. Textures are cached under
+// a key (their path). Loads may be deferred: then at most one queued file is
+// read per timer tick (every 0.05 s) while the loader sits in a scene. Each
+// scene adopts the loader node as it initialises.
+class TextureLoader : public engine::Node {
+public:
+    static constexpr float TIMER_INTERVAL = 0.05f;
+
+    static TextureLoader* shared();
+
+    // Adds the decoded image under the key and returns the texture.
+    engine::Texture2D* loadStart(engine::Image* image, const std::string& key);
+    // Nothing when the key is cached; deferred: queued; otherwise loaded now.
+    void loadStart(const std::string& key, bool deferred);
+
+    engine::Texture2D* getTexture(const std::string& key) const;
+    bool isLoadTexture(const std::string& key) const;
+    // Every queued key is cached (true for an empty queue).
+    bool isFinished() const;
+    int getLoadCount() const { return static_cast<int>(_queue.size()); }
+    const std::vector<std::string>& getQueue() const { return _queue; }
+
+    void removeTexture(engine::Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    void removeUnusedTextures();
+    // Every texture, then the queue.
+    void removeAllTextures();
+    // Empties the queue.
+    void reset() { _queue.clear(); }
+    void setBackGroundMode(bool on) { _backgroundMode = on; }
+
+    void timerEvent(float dt);
+
+private:
+    friend void TextureLoader_destroy();
+    TextureLoader();
+    static TextureLoader*& instance();
+
+    std::vector<std::string> _queue;
+    bool _backgroundMode = true;
+};
+
+// Lets the shared loader go; the next shared() makes a fresh one.
+void TextureLoader_destroy();

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+namespace engine {
+namespace text {
+
+// Decodes UTF-8. Malformed bytes, overlong forms and surrogates each become
+// U+FFFD, so a bad string still lays out instead of vanishing.
+std::u32string utf8ToUtf32(const std::string& utf8);
+std::string utf32ToUtf8(const std::u32string& text);
+
+// Characters of scripts written without spaces (kana, CJK ideographs,
+// full-width forms, Hangul): a line may break before or after each.
+bool isUnspacedScript(char32_t c);
+// Characters that must not begin a line (closing brackets, Japanese small
+// kana, the prolonged sound mark, sentence punctuation).
+bool isNoBreakBefore(char32_t c);
+// Opening brackets: must not end a line.
+bool isNoBreakAfter(char32_t c);
+bool isSpace(char32_t c);
+
+}  // namespace text
+}  // namespace engine
