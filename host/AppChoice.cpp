@@ -1,12 +1,17 @@
 #include "AppChoice.h"
 
 #include "DemoApplication.h"
+#include "scene/AppDelegate.h"
 
 namespace host {
 
-std::unique_ptr<engine::Application> makeApplication(std::string* description) {
-    if (description) *description = "built-in demo scene: the game application is not linked yet";
-    return std::make_unique<DemoApplication>();
+std::unique_ptr<engine::Application> makeApplication(bool demo, std::string* description) {
+    if (demo) {
+        if (description) *description = "built-in demo scene";
+        return std::make_unique<DemoApplication>();
+    }
+    if (description) *description = "game application";
+    return std::make_unique<AppDelegate>();
 }
 
 }  // namespace host

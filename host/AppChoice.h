@@ -5,8 +5,7 @@
 
 namespace host {
 
-// The application the host runs. The only place that picks it: the game's
-// application class goes here once it exists.
-std::unique_ptr<engine::Application> makeApplication(std::string* description);
+// The application the host runs: the game's, or the built-in demo scene.
+std::unique_ptr<engine::Application> makeApplication(bool demo, std::string* description);
 
 }  // namespace host

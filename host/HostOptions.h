@@ -14,6 +14,7 @@ struct HostOptions {
     int width = 0;   // 0: from the engine.frame_width setting
     int height = 0;  // 0: from the engine.frame_height setting
     std::string settingsFile;
+    bool demo = false;  // the built-in demo scene instead of the game
     bool help = false;
 };
 
@@ -25,12 +26,13 @@ struct HostParse {
 
 inline std::string hostUsage(const std::string& program) {
     return "usage: " + program +
-           " [--frames N] [--width PX] [--height PX] [--settings FILE] [--help]\n"
+           " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo] [--help]\n"
            "  Runs the application headless for N frames at 1/60 s and prints what ran.\n"
            "  --frames N       frames to run (0..10000000, default 120)\n"
            "  --width PX       frame width in pixels (default: setting engine.frame_width, 1080)\n"
            "  --height PX      frame height in pixels (default: setting engine.frame_height, 1920)\n"
            "  --settings FILE  'name = value' lines applied to the settings table\n"
+           "  --demo           run the built-in demo scene instead of the game\n"
            "  --help           this text\n"
            "  Settings apply in this order: built-in defaults, the settings file,\n"
            "  TV2_<NAME> environment variables, then --width/--height.\n";
@@ -72,6 +74,11 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") {
             if (inlineValue) return fail("option --help takes no value");
             r.options.help = true;
+            continue;
+        }
+        if (arg == "--demo") {
+            if (inlineValue) return fail("option --demo takes no value");
+            r.options.demo = true;
             continue;
         }
         const bool known = arg == "--frames" || arg == "--width" || arg == "--height" || arg == "--settings";

@@ -69,14 +69,12 @@ int runHost(const HostOptions& options) {
         return 2;
     }
 
+    // The application creates the view itself (from the frame settings
+    // above), as it would on a device whose engine has none yet.
     Director* director = Director::getInstance();
-    director->setOpenGLView(GLView::createWithFrameSize(
-        "talvessa2", Size(static_cast<float>(width), static_cast<float>(height))));
-    ENGINE_LOGI(kTag, "headless view: frame %lldx%lld pixels, platform Android", width, height);
-
     std::string description;
-    std::unique_ptr<Application> app = makeApplication(&description);
-    ENGINE_LOGI(kTag, "%s", description.c_str());
+    std::unique_ptr<Application> app = makeApplication(options.demo, &description);
+    ENGINE_LOGI(kTag, "%s, headless frame %lldx%lld pixels, platform Android", description.c_str(), width, height);
     if (!app->launch()) {
         ENGINE_LOGE(kTag, "the application did not finish launching");
         director->shutdown();
@@ -84,12 +82,19 @@ int runHost(const HostOptions& options) {
     }
 
     GLView* view = director->getOpenGLView();
+    if (!view) {
+        ENGINE_LOGE(kTag, "the application launched without a view");
+        director->shutdown();
+        return 1;
+    }
+    ENGINE_LOGI(kTag, "view \"%s\": frame %.0fx%.0f pixels", view->getViewName().c_str(), view->getFrameSize().width,
+                view->getFrameSize().height);
     const Size design = director->getWinSize();
     const Size visible = director->getVisibleSize();
     ENGINE_LOGI(kTag, "design resolution %.0fx%.0f (%s), visible %.0fx%.0f at (%.1f, %.1f), scale %.4f x %.4f",
-                design.width, design.height, policyName(view ? view->getResolutionPolicy() : ResolutionPolicy::UNKNOWN),
+                design.width, design.height, policyName(view->getResolutionPolicy()),
                 visible.width, visible.height, director->getVisibleOrigin().x, director->getVisibleOrigin().y,
-                view ? view->getScaleX() : 1.0f, view ? view->getScaleY() : 1.0f);
+                view->getScaleX(), view->getScaleY());
 
     Scene* lastScene = nullptr;
     int scenesEntered = 0;

@@ -31,6 +31,10 @@ void HttpConnector::dropRequest() {
 
 void HttpConnector::clear() {
     if (_request && !_async) dropRequest();
+    forgetOutcome();
+}
+
+void HttpConnector::forgetOutcome() {
     _finished = false;
     _failed = false;
     _parseError = false;
@@ -77,12 +81,7 @@ void HttpConnector::start(const std::string& baseUrl, const std::string& path, B
 
 void HttpConnector::retry() {
     if (_request) {
-        _finished = false;
-        _failed = false;
-        _parseError = false;
-        _handedOver = false;
-        _errorMessage.clear();
-        _status = 0;
+        forgetOutcome();
         // The same envelope, byte for byte: the body is not built again.
         HttpRequest* http = _request.get();
         http->setRequestData(_sendText.data(), _sendText.size());

@@ -54,6 +54,8 @@ private:
     HttpConnector() = default;
     void send(bool fromRetry);
     void dropRequest();
+    // Back to "nothing heard yet": flags, status and error text.
+    void forgetOutcome();
 
     std::string _baseUrl;
     std::string _path;

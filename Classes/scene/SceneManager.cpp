@@ -23,7 +23,7 @@ SceneManager* SceneManager::getInstance() {
     return instance;
 }
 
-SceneManager::SceneManager() : _switchTarget(new Node()) {}
+SceneManager::SceneManager() : _switchTarget(Node::create()) { _switchTarget->retain(); }
 
 void SceneManager::runWithScene(Scene* scene) {
     ENGINE_LOGI(kTag, "run first scene: %s", sceneName(scene));

@@ -108,11 +108,7 @@ bool CustomAllocator::Initialize(void* area, uint32_t size) {
 void* CustomAllocator::Allocate(uint32_t size) {
     ScopedLock lock(mutex_);
     if (size == 0) return nullptr;
-    if (size <= kSmallSlotSize && smallFree_ != nullptr) {
-        void* slot = smallFree_;
-        smallFree_ = *static_cast<void**>(slot);
-        return slot;
-    }
+    if (size <= kSmallSlotSize && smallFree_ != nullptr) return PopSmallSlot();
     uint32_t need;
     if (!RoundUp(size, need)) return nullptr;
     Block* b = Search(root_, need);
@@ -121,14 +117,7 @@ void* CustomAllocator::Allocate(uint32_t size) {
     if (b->size - need >= kMinSplitRemainder) {
         Block* rest = BlockAt(PayloadOf(b) + need);
         InitHeader(rest);
-        rest->prev = b;
-        rest->next = b->next;
-        if (b->next != nullptr) {
-            b->next->prev = rest;
-        } else {
-            last_ = rest;
-        }
-        b->next = rest;
+        LinkAfter(b, rest);
         const uint32_t restSize = b->size - need - kHeaderSize;
         b->size = need;
         Insert(rest, restSize);
@@ -139,11 +128,7 @@ void* CustomAllocator::Allocate(uint32_t size) {
 void* CustomAllocator::AllocateTemporary(uint32_t size) {
     ScopedLock lock(mutex_);
     if (size == 0) return nullptr;
-    if (size <= kSmallSlotSize && smallFree_ != nullptr) {
-        void* slot = smallFree_;
-        smallFree_ = *static_cast<void**>(slot);
-        return slot;
-    }
+    if (size <= kSmallSlotSize && smallFree_ != nullptr) return PopSmallSlot();
     uint32_t need;
     if (!RoundUp(size, need)) return nullptr;
     Block* b = GetTailFreeBlock(need);
@@ -155,14 +140,7 @@ void* CustomAllocator::AllocateTemporary(uint32_t size) {
     Block* top = BlockAt(reinterpret_cast<uint8_t*>(b) + old - need);
     InitHeader(top);
     top->size = need;
-    top->prev = b;
-    top->next = b->next;
-    if (b->next != nullptr) {
-        b->next->prev = top;
-    } else {
-        last_ = top;
-    }
-    b->next = top;
+    LinkAfter(b, top);
     Insert(b, old - need - kHeaderSize);
     return PayloadOf(top);
 }
@@ -171,42 +149,29 @@ void CustomAllocator::Deallocate(void* p) {
     ScopedLock lock(mutex_);
     if (p == nullptr) return;
     if (InSmallPool(p)) {
-        if ((reinterpret_cast<uint64_t>(p) - smallPoolStart_) % kSmallSlotSize != 0) return;
+        if (!IsSlotStart(p)) return;
         *static_cast<void**>(p) = smallFree_;
         smallFree_ = p;
         return;
     }
     if (!IsLiveAllocatedPayload(p)) return;
 
-    Block* b = BlockOf(p);
-    Block* prev = b->prev;
-    Block* next = b->next;
-    const bool prevFree = prev != nullptr && IsFree(prev);
-    const bool nextFree = next != nullptr && IsFree(next);
-    Block* merged = b;
-    uint32_t size = b->size;
-    if (prevFree && nextFree) {
-        Remove(prev);
+    // Neighbours that are free merge into one block, the lowest one keeping
+    // its header.
+    Block* merged = BlockOf(p);
+    uint32_t size = merged->size;
+    Block* next = merged->next;
+    if (next != nullptr && IsFree(next)) {
         Remove(next);
-        size = prev->size + b->size + next->size + 2 * kHeaderSize;
-        prev->next = next->next;
-        if (next->next != nullptr) next->next->prev = prev;
-        b->magic = 0;
-        next->magic = 0;
-        merged = prev;
-    } else if (prevFree) {
+        size += next->size + kHeaderSize;
+        Unlink(next);
+    }
+    Block* prev = merged->prev;
+    if (prev != nullptr && IsFree(prev)) {
         Remove(prev);
-        size = prev->size + b->size + kHeaderSize;
-        prev->next = b->next;
-        if (b->next != nullptr) b->next->prev = prev;
-        b->magic = 0;
+        size += prev->size + kHeaderSize;
+        Unlink(merged);
         merged = prev;
-    } else if (nextFree) {
-        Remove(next);
-        size = b->size + next->size + kHeaderSize;
-        b->next = next->next;
-        if (next->next != nullptr) next->next->prev = b;
-        next->magic = 0;
     }
     if (merged->next == nullptr) last_ = merged;
     Insert(merged, size);
@@ -219,6 +184,33 @@ CustomAllocator::Block* CustomAllocator::BlockOf(const void* payload) const {
 bool CustomAllocator::InSmallPool(const void* p) const {
     const uint64_t a = reinterpret_cast<uint64_t>(p);
     return smallCount_ != 0 && a >= smallPoolStart_ && a < smallPoolEnd_;
+}
+
+bool CustomAllocator::IsSlotStart(const void* p) const {
+    return (reinterpret_cast<uint64_t>(p) - smallPoolStart_) % kSmallSlotSize == 0;
+}
+
+void* CustomAllocator::PopSmallSlot() {
+    void* slot = smallFree_;
+    smallFree_ = *static_cast<void**>(slot);
+    return slot;
+}
+
+void CustomAllocator::Unlink(Block* gone) {
+    gone->prev->next = gone->next;
+    if (gone->next != nullptr) gone->next->prev = gone->prev;
+    gone->magic = 0;
+}
+
+void CustomAllocator::LinkAfter(Block* b, Block* added) {
+    added->prev = b;
+    added->next = b->next;
+    if (b->next != nullptr) {
+        b->next->prev = added;
+    } else {
+        last_ = added;
+    }
+    b->next = added;
 }
 
 bool CustomAllocator::IsLiveAllocatedPayload(const void* p) const {
@@ -473,7 +465,7 @@ uint32_t CustomAllocator::GetPayloadSize(const void* p) const {
 
 bool CustomAllocator::IsSmallSlot(const void* p) const {
     ScopedLock lock(mutex_);
-    return InSmallPool(p) && (reinterpret_cast<uint64_t>(p) - smallPoolStart_) % kSmallSlotSize == 0;
+    return InSmallPool(p) && IsSlotStart(p);
 }
 
 namespace {

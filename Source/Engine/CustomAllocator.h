@@ -80,6 +80,15 @@ private:
     Block* BlockOf(const void* payload) const;
     bool IsLiveAllocatedPayload(const void* p) const;
     bool InSmallPool(const void* p) const;
+    // p is in the pool: does it start a slot?
+    bool IsSlotStart(const void* p) const;
+    // Takes the first free slot; smallFree_ must not be null.
+    void* PopSmallSlot();
+    // Puts added into the block list right behind b.
+    void LinkAfter(Block* b, Block* added);
+    // Takes a block that has a predecessor out of the block list; its header
+    // stops counting as live.
+    static void Unlink(Block* gone);
 
     static Block* Search(Block* root, uint32_t need);
     Block* GetTailFreeBlock(uint32_t need) const;

@@ -36,6 +36,17 @@ public:
     int order = -1;
 };
 
+void expectRanOnceInPushOrderOnTheCaller(const std::vector<CountingJob>& jobs) {
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(jobs[i].runs.load(), 1);
+        EXPECT_TRUE(pthread_equal(jobs[i].thread, pthread_self()));
+        if (i > 0) {
+            EXPECT_LT(jobs[i - 1].order, jobs[i].order);
+        }
+    }
+}
+
 // Registers its thread, then waits until `needed` distinct threads have
 // registered: only finishes when that many threads run jobs at once.
 class RendezvousJob : public IJobQueue {
@@ -178,13 +189,7 @@ TEST_F(TaskDriverTest, SingleThreadExecutionStaysOnTheCaller) {
     std::vector<CountingJob> jobs(30);
     for (CountingJob& j : jobs) driver.PushJob(&j);
     driver.ExecuteSingleThread();
-    for (size_t i = 0; i < jobs.size(); ++i) {
-        EXPECT_EQ(jobs[i].runs.load(), 1);
-        EXPECT_TRUE(pthread_equal(jobs[i].thread, pthread_self()));
-        if (i > 0) {
-            EXPECT_LT(jobs[i - 1].order, jobs[i].order);
-        }
-    }
+    expectRanOnceInPushOrderOnTheCaller(jobs);
     EXPECT_EQ(driver.GetCompletedPipelineRuns(), 0u);
     EXPECT_EQ(driver.GetItemCount(), 0u);
 }
@@ -258,13 +263,7 @@ TEST_F(TaskDriverTest, SimpleProcessorRunsInPushOrderOnTheCaller) {
     EXPECT_EQ(simple.GetCapacity(), 2 * SimpleJobProcessor::kInitialCapacity);
     EXPECT_EQ(jobs[0].runs.load(), 0);
     simple.ExecuteMultiThread();
-    for (size_t i = 0; i < jobs.size(); ++i) {
-        EXPECT_EQ(jobs[i].runs.load(), 1);
-        EXPECT_TRUE(pthread_equal(jobs[i].thread, pthread_self()));
-        if (i > 0) {
-            EXPECT_LT(jobs[i - 1].order, jobs[i].order);
-        }
-    }
+    expectRanOnceInPushOrderOnTheCaller(jobs);
     EXPECT_EQ(simple.GetPendingJobCount(), 0u);
     CountingJob more;
     simple.PushJob(&more);

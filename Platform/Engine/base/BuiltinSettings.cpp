@@ -19,6 +19,12 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"engine.http_cookie_file", "cookies.txt", false, "HTTP client: cookie file; a relative name lives in the writable directory"},
         {"engine.http_ca_file", "", false, "HTTP client: CA bundle to verify servers with (empty: the system store)"},
         {"engine.http_proxy", "", false, "HTTP client: proxy URL (empty: none; environment proxies are ignored)"},
+        // --- engine: fonts
+        {"engine.font.default", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc#0", false, "font file for labels whose font is not found (file#face index; Japanese glyphs needed)"},
+        {"engine.font.fallback", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", false, "font file used when the default font file is missing"},
+        {"engine.font.TT_RodinNTLG-B.ttf", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc#0", false, "installed font file standing in for the game font TT_RodinNTLG-B.ttf"},
+        {"engine.font.TT_RodinNTLG-EB.ttf", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc#0", false, "installed font file standing in for the game font TT_RodinNTLG-EB.ttf"},
+        {"engine.font.HiraKakuProN-W6", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc#0", false, "installed font file standing in for the game font HiraKakuProN-W6"},
         // --- game: device and SDK
         {"device.crash_report_api_key", "00000000-0000-4000-8000-000000000000", true, "crash-report service API key (36 characters, UUID form)"},
         {"device.attribution_app_token", "abcdef012345", true, "attribution SDK app token (12 lower-case letters and digits)"},
@@ -26,6 +32,9 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"device.link_param_key", "Lk7Pq2Xz9", true, "encoder key of link parameters and friend-id strings (9 letters and digits)"},
         {"device.model", "TV2 Host", false, "device model name the host Java side reports"},
         {"device.app_version", "1.0.0", false, "app version name the host Java side reports"},
+        // --- game: master data
+        // Decoder key of each master file, by file id (8 letters and digits).
+        {"game.master_key.n7WUbhv2", "Dm4Qx7Lp", true, "decoder key of the F_DEFINE_MST master file (8 letters and digits)"},
         // --- game: protocol
         {"game.server_url", "https://tv2-game.invalid/tv2/app/", false, "game server base URL: scheme, host, the tv2/app base path and a final slash"},
         {"game.request_key.MfZyu1q9", "0bESw3A2yvFOszhu", true, "encoder key of InitializeRequest (16 letters and digits)"},

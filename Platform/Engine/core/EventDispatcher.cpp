@@ -64,12 +64,7 @@ bool EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->_fixedPriority = 0;
     listener->_paused = false;
     _nodeListeners[node].push_back(listener);
-    if (_dispatching) {
-        _toAdd.push_back(listener);
-        _needsTidy = true;
-    } else {
-        insertIntoLists(listener);
-    }
+    placeListener(listener);
     return true;
 }
 
@@ -82,12 +77,7 @@ bool EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     listener->_node = nullptr;
     listener->_fixedPriority = fixedPriority;
     listener->_paused = false;
-    if (_dispatching) {
-        _toAdd.push_back(listener);
-        _needsTidy = true;
-    } else {
-        insertIntoLists(listener);
-    }
+    placeListener(listener);
     return true;
 }
 
@@ -95,6 +85,16 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
                                                              std::function<void(EventCustom*)> callback) {
     auto* listener = EventListenerCustom::create(eventName, std::move(callback));
     return addEventListenerWithFixedPriority(listener, 1) ? listener : nullptr;
+}
+
+void EventDispatcher::placeListener(EventListener* listener) {
+    // Lists are not changed under a running dispatch; the listener joins after it.
+    if (_dispatching) {
+        _toAdd.push_back(listener);
+        _needsTidy = true;
+    } else {
+        insertIntoLists(listener);
+    }
 }
 
 bool EventDispatcher::addListener(EventListener* listener) {

@@ -72,6 +72,7 @@ private:
 
     bool addListener(EventListener* listener);
     void insertIntoLists(EventListener* listener);
+    void placeListener(EventListener* listener);
     void markRemoved(EventListener* listener);
     void forEachNodeListener(Node* target, bool recursive, const std::function<void(EventListener*)>& fn);
     void tidy();

@@ -108,7 +108,7 @@ bool isNoBreakAfter(char32_t c) {
     return std::find(std::begin(kChars), std::end(kChars), c) != std::end(kChars);
 }
 
-bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0x00A0; }
+bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
 }  // namespace text
 }  // namespace engine

@@ -29,6 +29,7 @@ void TrianglesCommand::init(float globalZOrder, uint32_t textureId, uint32_t pro
     RenderCommand::init(globalZOrder, modelView, flags);
     _textureId = textureId;
     _programId = programId;
+    _programState = nullptr;
     _blend = blend;
     _triangles = triangles;
 }

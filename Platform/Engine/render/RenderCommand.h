@@ -37,6 +37,7 @@ struct V3F_C4B_T2F_Quad {
 };
 static_assert(sizeof(V3F_C4B_T2F_Quad) == 4 * sizeof(V3F_C4B_T2F), "a quad is read as four vertices");
 
+class GLProgramState;
 class Renderer;
 
 // Something the renderer executes once per frame. Commands are owned by
@@ -112,7 +113,14 @@ public:
                   const V3F_C4B_T2F_Quad* quad, const Mat4& modelView, uint32_t flags);
 
     uint32_t getTextureId() const { return _textureId; }
+    // Program 0 lets the backend pick the default for the texture (texture
+    // times vertex colour, or vertex colour alone without a texture).
     uint32_t getProgramId() const { return _programId; }
+    // When set (not owned; must outlive the frame), the backend draws with
+    // this program and its uniform values instead of the program id. Reset
+    // by init.
+    void setProgramState(GLProgramState* state) { _programState = state; }
+    GLProgramState* getProgramState() const { return _programState; }
     const BlendFunc& getBlendFunc() const { return _blend; }
     const Triangles& getTriangles() const { return _triangles; }
     size_t getVertexCount() const { return _triangles.vertCount; }
@@ -123,6 +131,7 @@ public:
 private:
     uint32_t _textureId = 0;
     uint32_t _programId = 0;
+    GLProgramState* _programState = nullptr;
     BlendFunc _blend;
     Triangles _triangles;
 };

@@ -1,0 +1,80 @@
+#include "master/DefineMst.h"
+
+#include <climits>
+#include <mutex>
+#include <set>
+
+#include "base/Log.h"
+#include "scene/CommonUtils.h"
+
+const MstTableSpec<DefineMst>& DefineMstList::tableSpec() {
+    static const MstTableSpec<DefineMst> spec{
+        "F_DEFINE_MST",
+        "n7WUbhv2",
+        {
+            {"L5PdynB7", &DefineMst::setName},
+            {"s35idar9", &DefineMst::setTitle},
+            {"Zty6Gi30", &DefineMst::setValue},
+        },
+        /*emptiesOnLoad=*/false,
+    };
+    return spec;
+}
+
+long long DefineMstList::getDefineValue(const std::string& name) const {
+    const DefineMst* record = getObject(name);
+    return record ? ResponseData::toInt64(record->getValue()) : 0;
+}
+
+std::string DefineMstList::getDefineText(const std::string& name) const {
+    const DefineMst* record = getObject(name);
+    return record ? record->getValue() : std::string();
+}
+
+int DefineMstList::integerOf(const std::string& name) const {
+    long long v = getDefineValue(name);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+int DefineMstList::integerOr(const std::string& name, int fallback) const {
+    const DefineMst* record = getObject(name);
+    return record ? ResponseData::toInt(record->getValue()) : fallback;
+}
+
+float DefineMstList::floatOr(const std::string& name, float fallback) const {
+    const DefineMst* record = getObject(name);
+    return record ? static_cast<float>(ResponseData::toDouble(record->getValue())) : fallback;
+}
+
+const DefineMst* DefineMstList::required(const std::string& name) const {
+    const DefineMst* record = getObject(name);
+    if (!record) {
+        static std::mutex mutex;
+        static std::set<std::string> warned;
+        std::lock_guard<std::mutex> lock(mutex);
+        if (warned.insert(name).second) ENGINE_LOGW("master", "constant %s is missing; read as 0", name.c_str());
+    }
+    return record;
+}
+
+int DefineMstList::requiredInteger(const std::string& name) const {
+    const DefineMst* record = required(name);
+    return record ? ResponseData::toInt(record->getValue()) : 0;
+}
+
+float DefineMstList::requiredFloat(const std::string& name) const {
+    const DefineMst* record = required(name);
+    return record ? static_cast<float>(ResponseData::toDouble(record->getValue())) : 0.0f;
+}
+
+std::vector<std::string> DefineMstList::getInitialSelectUnit() const {
+    const DefineMst* record = required("INITIAL_SELECT_UNIT");
+    return record ? CommonUtils::split(record->getValue(), ",") : std::vector<std::string>();
+}
+
+std::string DefineMstList::getInitPlayerTitleID() const {
+    const DefineMst* record = required("INIT_PLAYER_TITLE_ID");
+    return record ? record->getValue() : std::string();
+}

@@ -1,0 +1,86 @@
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+#include "base/Ref.h"
+
+// A keyed table of records that owns one reference to each record.
+// addObject takes over the caller's reference: the record is handed to the
+// frame's release pool and retained by the map, so a reader that makes a
+// record with new passes it here and never releases it itself. A record that
+// is already autoreleased must be retained once more before it is added.
+// Iteration follows the hash map, not the key or the insertion order.
+template <class K, class T>
+class GenericCCMap : public engine::Ref {
+public:
+    using Map = std::unordered_map<K, T*>;
+
+    GenericCCMap() = default;
+    ~GenericCCMap() override { removeAllObjects(); }
+
+    // The last record added under a key wins; re-adding the stored record
+    // keeps it (the new reference is taken before the old one goes).
+    void addObject(const K& key, T* record) {
+        if (!record) return;
+        record->autorelease();
+        record->retain();
+        auto it = _map.find(key);
+        if (it == _map.end()) {
+            _map.emplace(key, record);
+            return;
+        }
+        T* old = it->second;
+        it->second = record;
+        old->release();
+    }
+
+    // Null when absent; never inserts.
+    T* getObject(const K& key) const {
+        auto it = _map.find(key);
+        return it == _map.end() ? nullptr : it->second;
+    }
+    bool containsKey(const K& key) const { return _map.count(key) != 0; }
+
+    void removeObject(const K& key) {
+        auto it = _map.find(key);
+        if (it == _map.end()) return;
+        T* old = it->second;
+        _map.erase(it);
+        old->release();
+    }
+
+    void removeAllObjects() {
+        Map old;
+        old.swap(_map);  // a record's destructor may look at the map
+        for (auto& entry : old) entry.second->release();
+    }
+
+    size_t count() const { return _map.size(); }
+    int getCount() const { return static_cast<int>(_map.size()); }
+
+    // The keys in iteration order; index access goes through this list.
+    std::vector<K> getAllKeys() const {
+        std::vector<K> keys;
+        keys.reserve(_map.size());
+        for (const auto& entry : _map) keys.push_back(entry.first);
+        return keys;
+    }
+
+    typename Map::const_iterator begin() const { return _map.begin(); }
+    typename Map::const_iterator end() const { return _map.end(); }
+
+    // The first record in iteration order that matches.
+    template <class Pred>
+    T* findObject(Pred pred) const {
+        for (const auto& entry : _map) {
+            if (pred(*entry.second)) return entry.second;
+        }
+        return nullptr;
+    }
+
+private:
+    GenericCCMap(const GenericCCMap&) = delete;
+    GenericCCMap& operator=(const GenericCCMap&) = delete;
+
+    Map _map;
+};

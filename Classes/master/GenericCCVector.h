@@ -1,0 +1,55 @@
+#pragma once
+#include <vector>
+
+#include "base/Ref.h"
+
+// An ordered table of records (for a master table: the order of its file's
+// lines) that owns one reference to each entry. addObject takes over the
+// caller's reference as GenericCCMap does; duplicates are kept.
+template <class T>
+class GenericCCVector : public engine::Ref {
+public:
+    using Vector = std::vector<T*>;
+
+    GenericCCVector() = default;
+    ~GenericCCVector() override { removeAllObjects(); }
+
+    void addObject(T* record) {
+        if (!record) return;
+        record->autorelease();
+        record->retain();
+        _items.push_back(record);
+    }
+
+    // Null outside 0 .. count - 1.
+    T* getObject(int index) const {
+        if (index < 0 || static_cast<size_t>(index) >= _items.size()) return nullptr;
+        return _items[static_cast<size_t>(index)];
+    }
+
+    void removeAllObjects() {
+        Vector old;
+        old.swap(_items);
+        for (T* record : old) record->release();
+    }
+
+    size_t count() const { return _items.size(); }
+    int getCount() const { return static_cast<int>(_items.size()); }
+
+    typename Vector::const_iterator begin() const { return _items.begin(); }
+    typename Vector::const_iterator end() const { return _items.end(); }
+
+    template <class Pred>
+    T* findObject(Pred pred) const {
+        for (T* record : _items) {
+            if (pred(*record)) return record;
+        }
+        return nullptr;
+    }
+
+private:
+    GenericCCVector(const GenericCCVector&) = delete;
+    GenericCCVector& operator=(const GenericCCVector&) = delete;
+
+    Vector _items;
+};

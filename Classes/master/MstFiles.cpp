@@ -1,0 +1,47 @@
+#include "master/MstFiles.h"
+
+#include <strings.h>
+
+#include "platform/FileUtils.h"
+
+namespace mst_files {
+
+namespace {
+
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+std::string makeVersionedMstFileName(const std::string& fileId, int version) {
+    if (version > 0) return "Ver" + std::to_string(version) + "_" + fileId + ".dat";
+    return fileId + ".dat";
+}
+
+std::string getLocalPath(const std::string& name) {
+    return engine::FileUtils::getInstance()->getWritablePath() + name;
+}
+
+bool existsLocalFile(const std::string& name) {
+    if (!isPlainName(name)) return false;
+    return engine::FileUtils::getInstance()->getFileSize(getLocalPath(name)) > 0;
+}
+
+void removeLocalFile(const std::string& name) {
+    if (!isPlainName(name) || strcasecmp(name.c_str(), "userdefault.xml") == 0) return;
+    const std::string path = getLocalPath(name);
+    auto* files = engine::FileUtils::getInstance();
+    if (files->getFileSize(path) >= 0) files->removeFile(path);
+}
+
+bool readLocalFile(const std::string& name, std::string* text) {
+    if (!existsLocalFile(name)) return false;
+    engine::Data data = engine::FileUtils::getInstance()->getDataFromFile(getLocalPath(name));
+    if (data.isNull() || data.getSize() == 0) return false;
+    *text = data.toString();
+    return true;
+}
+
+}  // namespace mst_files

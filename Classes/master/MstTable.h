@@ -1,0 +1,192 @@
+#pragma once
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+
+#include "master/GenericCCMap.h"
+#include "master/GenericCCVector.h"
+#include "master/MstDataLoader.h"
+#include "protocol/ResponseData.h"
+
+// The one engine behind every response-format master table. A table is
+//   - a record class with setters,
+//   - a key table: master name, file id, and the JSON key of each field with
+//     the setter it fills (the value conversion follows the setter's type),
+//   - a list class deriving from MstMapTable or MstVectorTable, which may
+//     hide a hook for the table's special case.
+// The record reader, the loader operations and the decoder key (the secret
+// setting "game.master_key.<file id>") come from here.
+
+// The decoder key of a master file from the settings table.
+std::string mstFileKeyFor(const std::string& fileId);
+
+namespace mst_convert {
+
+// Value texts to field values, by the field's type: integers and floats take
+// the leading number (0 when there is none), flags are non-zero integers,
+// texts stay as they are.
+template <class T>
+T from(const std::string& text) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return text;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return ResponseData::toBool(text);
+    } else if constexpr (std::is_same_v<T, int>) {
+        return ResponseData::toInt(text);
+    } else if constexpr (std::is_same_v<T, long long> || std::is_same_v<T, long>) {
+        return static_cast<T>(ResponseData::toInt64(text));
+    } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+        return static_cast<T>(ResponseData::toDouble(text));
+    } else {
+        static_assert(std::is_same_v<T, void>, "no value conversion for this field type");
+    }
+}
+
+}  // namespace mst_convert
+
+// JSON key -> how its value text reaches a record of type R.
+template <class R>
+class MstFieldTable {
+public:
+    using Assign = std::function<void(R&, const std::string&)>;
+
+    struct Field {
+        // A setter of R (or of a base of R); its parameter type picks the conversion.
+        template <class C, class V>
+        Field(const char* jsonKey, void (C::*setter)(V))
+            : key(jsonKey), assign([setter](R& record, const std::string& text) {
+                  (record.*setter)(mst_convert::from<std::decay_t<V>>(text));
+              }) {}
+        // Anything else a field needs (a list parsed from the text, two fields from one).
+        Field(const char* jsonKey, Assign custom) : key(jsonKey), assign(std::move(custom)) {}
+
+        const char* key;
+        Assign assign;
+    };
+
+    MstFieldTable(std::initializer_list<Field> fields) {
+        for (const Field& f : fields) _fields.emplace(f.key, f.assign);
+    }
+
+    // False for a key the table does not know (such keys are ignored).
+    bool apply(R& record, const std::string& key, const std::string& value) const {
+        auto it = _fields.find(key);
+        if (it == _fields.end()) return false;
+        it->second(record, value);
+        return true;
+    }
+    size_t size() const { return _fields.size(); }
+
+private:
+    std::unordered_map<std::string, Assign> _fields;
+};
+
+template <class R>
+struct MstTableSpec {
+    const char* mstName;   // "F_..._MST"
+    const char* fileId;    // 8 characters
+    MstFieldTable<R> fields;
+    // As a rule a load replaces the table; a few tables update key by key.
+    bool emptiesOnLoad = true;
+};
+
+// The reader of a table: a new record on each record's first member, each
+// known member into its field, the record handed to the list with the last
+// member. It never refuses a record.
+template <class List, class R>
+class MstRecordReader : public BaseResponse {
+public:
+    MstRecordReader() = default;
+    explicit MstRecordReader(int mode) : BaseResponse(mode) {}
+    ~MstRecordReader() override { dropCurrent(); }
+
+    int readParam(int, int fieldIndex, const std::string& key, const std::string& value, bool isLast) override {
+        if (fieldIndex == 0 || !_current) {
+            dropCurrent();
+            _current = new R();
+        }
+        List::tableSpec().fields.apply(*_current, key, value);
+        if (isLast) {
+            R* record = _current;
+            _current = nullptr;
+            List* list = List::shared();
+            if (list->acceptRecord(*record)) {
+                list->storeRecord(record);  // takes over the reference
+            } else {
+                record->release();
+            }
+        }
+        return 1;
+    }
+    void onReadStarted() override { List::shared()->onTableReadStarted(); }
+    void onReadFinished() override { List::shared()->onTableReadFinished(); }
+
+private:
+    void dropCurrent() {
+        if (_current) _current->release();
+        _current = nullptr;
+    }
+    R* _current = nullptr;
+};
+
+// Common part of the table lists. List names its key table with
+//   static const MstTableSpec<R>& tableSpec();
+// and may hide (publicly) onTableReadStarted, acceptRecord or
+// onTableReadFinished for its special case.
+template <class List, class R, class Container>
+class MstTableBase : public ParsableMstDataLoader, public Container {
+public:
+    using Record = R;
+    using Reader = MstRecordReader<List, R>;
+    // A list keeps its constructor private and names this its friend.
+    using TableBase = MstTableBase;
+
+    // Created on first use, never freed.
+    static List* shared() {
+        static List* instance = new List();
+        return instance;
+    }
+
+    std::string getMstName() const override { return List::tableSpec().mstName; }
+    std::string getMstFileName() const override { return List::tableSpec().fileId; }
+    std::string getMstFileKey() const override { return mstFileKeyFor(List::tableSpec().fileId); }
+    BaseResponse* createParser() override { return new Reader(); }
+
+    // --- hooks of the reader ---
+    void onTableReadStarted() {
+        if (List::tableSpec().emptiesOnLoad) this->removeAllObjects();
+    }
+    bool acceptRecord(const R&) const { return true; }
+    void onTableReadFinished() {}
+
+protected:
+    MstTableBase() = default;
+};
+
+// A table keyed by a field of its record: List supplies
+//   static K recordKey(const R&);
+// A later record with the same key replaces the earlier one.
+template <class List, class K, class R>
+class MstMapTable : public MstTableBase<List, R, GenericCCMap<K, R>> {
+public:
+    void storeRecord(R* record) {
+        const K key = List::recordKey(*record);
+        this->addObject(key, record);
+    }
+
+protected:
+    MstMapTable() = default;
+};
+
+// A table in file order.
+template <class List, class R>
+class MstVectorTable : public MstTableBase<List, R, GenericCCVector<R>> {
+public:
+    void storeRecord(R* record) { this->addObject(record); }
+
+protected:
+    MstVectorTable() = default;
+};

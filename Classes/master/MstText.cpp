@@ -1,0 +1,128 @@
+#include "master/MstText.h"
+
+#include "protocol/ResponseData.h"
+#include "scene/CommonUtils.h"
+
+namespace mst_text {
+
+namespace {
+
+bool isContainer(const picojson::value& v) { return v.is<picojson::object>() || v.is<picojson::array>(); }
+
+// picojson's own context stores a member before its value is read, so a
+// line cut inside a value would hand over a member that never arrived. This
+// one keeps a member or element only once its value is complete, or when the
+// value is a container that was open at the break.
+class PartialContext {
+public:
+    PartialContext(picojson::value* out, size_t depths) : _out(out), _depths(depths) {}
+    PartialContext(const PartialContext&) = delete;
+    PartialContext& operator=(const PartialContext&) = delete;
+
+    bool set_null() { *_out = picojson::value(); return true; }
+    bool set_bool(bool b) { *_out = picojson::value(b); return true; }
+#ifdef PICOJSON_USE_INT64
+    bool set_int64(int64_t i) { *_out = picojson::value(i); return true; }
+#endif
+    bool set_number(double f) { *_out = picojson::value(f); return true; }
+    template <typename Iter>
+    bool parse_string(picojson::input<Iter>& in) {
+        std::string s;
+        if (!picojson::_parse_string(s, in)) return false;
+        *_out = picojson::value(std::move(s));
+        return true;
+    }
+    bool parse_array_start() {
+        if (_depths == 0) return false;
+        --_depths;
+        *_out = picojson::value(picojson::array_type, false);
+        return true;
+    }
+    template <typename Iter>
+    bool parse_array_item(picojson::input<Iter>& in, size_t) {
+        picojson::value item;
+        PartialContext ctx(&item, _depths);
+        bool ok = picojson::_parse(ctx, in);
+        if (ok || isContainer(item)) _out->get<picojson::array>().push_back(std::move(item));
+        return ok;
+    }
+    bool parse_array_stop(size_t) { ++_depths; return true; }
+    bool parse_object_start() {
+        if (_depths == 0) return false;
+        --_depths;
+        *_out = picojson::value(picojson::object_type, false);
+        return true;
+    }
+    template <typename Iter>
+    bool parse_object_item(picojson::input<Iter>& in, const std::string& key) {
+        picojson::value item;
+        PartialContext ctx(&item, _depths);
+        bool ok = picojson::_parse(ctx, in);
+        if (ok || isContainer(item)) _out->get<picojson::object>()[key] = std::move(item);  // a later twin wins
+        return ok;
+    }
+    bool parse_object_stop() { ++_depths; return true; }
+
+private:
+    picojson::value* _out;
+    size_t _depths;
+};
+
+bool feedArray(ResponseData& reader, const picojson::array& array) {
+    int index = 0;
+    for (const auto& element : array) {
+        if (element.is<picojson::object>()) {
+            if (!reader.parseObject(index, element.get<picojson::object>())) return false;
+        } else if (element.is<picojson::array>()) {
+            if (!feedArray(reader, element.get<picojson::array>())) return false;
+        }
+        ++index;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool parseJson(const std::string& text, picojson::value* out) {
+    *out = picojson::value();
+    PartialContext ctx(out, picojson::DEFAULT_MAX_DEPTHS);
+    picojson::input<std::string::const_iterator> in(text.begin(), text.end());
+    return picojson::_parse(ctx, in);
+}
+
+bool decodeLine(const std::string& encoded, const std::string& key, std::string* out) {
+    return CommonUtils::decodeCStringForBase64(encoded, key, *out);
+}
+
+bool feedRecords(ResponseData& reader, const std::string& text, const std::string& key) {
+    reader.onReadStarted();
+    int recordIndex = 0;
+    size_t start = 0;
+    std::string decoded;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const size_t length = end - start;
+        const size_t lineStart = start;
+        start = end + 1;
+        if (length == 0) continue;
+        std::string line = text.substr(lineStart, length);
+        if (key.empty()) {
+            decoded = std::move(line);
+        } else if (!decodeLine(line, key, &decoded)) {
+            return false;
+        }
+        picojson::value value;
+        parseJson(decoded, &value);
+        const int index = recordIndex++;
+        if (value.is<picojson::object>()) {
+            if (!reader.parseObject(index, value.get<picojson::object>())) return false;
+        } else if (value.is<picojson::array>()) {
+            if (!feedArray(reader, value.get<picojson::array>())) return false;
+        }
+    }
+    reader.onReadFinished();
+    return true;
+}
+
+}  // namespace mst_text

@@ -1,0 +1,32 @@
+#pragma once
+#include <picojson.h>
+
+#include <string>
+
+class ResponseData;
+
+// The record text of master files and of master reply groups: one record a
+// line, lines split at line feed only (a carriage return stays part of its
+// line and reaches the decoder), empty lines skipped.
+namespace mst_text {
+
+// Parses one JSON value. True when the whole value was read; otherwise out
+// holds what was read before the break: complete members and elements, and
+// any object or array that was open at the break with its complete content.
+// A value that never got going leaves out null.
+bool parseJson(const std::string& text, picojson::value* out);
+
+// Feeds a record text to a reader: onReadStarted, then per non-empty line
+// (decoded with the key unless the key is empty) its object, or each object
+// of its array, through parseObject, then onReadFinished. A line that does
+// not decode, or a record the reader refuses, ends the reading with false and
+// without onReadFinished. The record index of a line counts the non-empty
+// lines before it; an array's elements take their position instead. Lines
+// that hold no JSON object or array are passed over.
+bool feedRecords(ResponseData& reader, const std::string& text, const std::string& key);
+
+// The decoder behind every master line: the Java side's keyed decoder.
+// Empties out first; false when the text does not decode with the key.
+bool decodeLine(const std::string& encoded, const std::string& key, std::string* out);
+
+}  // namespace mst_text

@@ -1,0 +1,136 @@
+#include "scene/AppDelegate.h"
+
+#include <vector>
+
+#include "base/Log.h"
+#include "core/Director.h"
+#include "lib/cri/CriFileInstaller.h"
+#include "lib/cri/CriLibraryContextManager.h"
+#include "platform/FileUtils.h"
+#include "scene/AdjustUtils.h"
+#include "scene/BaseScene.h"
+#include "scene/FrameworkHooks.h"
+#include "scene/LayerManager.h"
+#include "scene/NativeCallbackHandler.h"
+#include "scene/SceneManager.h"
+#include "scene/Screen.h"
+#include "scene/StartupScene.h"
+#include "scene/StatusBar.h"
+#include "ui/TouchComponent.h"
+
+using namespace engine;
+
+namespace {
+const char* kTag = "AppDelegate";
+
+const char* policyName(ResolutionPolicy policy) {
+    switch (policy) {
+        case ResolutionPolicy::EXACT_FIT: return "exact fit";
+        case ResolutionPolicy::NO_BORDER: return "no border";
+        case ResolutionPolicy::SHOW_ALL: return "show all";
+        case ResolutionPolicy::FIXED_HEIGHT: return "fixed height";
+        case ResolutionPolicy::FIXED_WIDTH: return "fixed width";
+        case ResolutionPolicy::UNKNOWN: break;
+    }
+    return "none";
+}
+
+// The screen's height-to-width ratio in hundredths, truncated.
+int heightRatio(float width, float height) {
+    if (!(width > 0) || !(height > 0)) return 0;
+    return static_cast<int>(height / width * 100.0f);
+}
+}  // namespace
+
+AppDelegate::ResolutionChoice AppDelegate::chooseResolution(Platform platform, float frameWidth, float frameHeight) {
+    const int r = heightRatio(frameWidth, frameHeight);
+    const Size tall(640, 1136);
+    if (platform == Platform::IPad) return {Size(852, 1136), ResolutionPolicy::EXACT_FIT, 17};
+    if (platform == Platform::IPhone) return {tall, ResolutionPolicy::SHOW_ALL, 0};
+    if (r == 160) return {tall, ResolutionPolicy::SHOW_ALL, 9};
+    if (frameHeight < 1136) return {Size(640, 960), ResolutionPolicy::SHOW_ALL, 4};
+    if (r == 177) return {tall, ResolutionPolicy::SHOW_ALL, 3};
+    if (r < 161 || r > 205) return {tall, ResolutionPolicy::FIXED_HEIGHT, 3};
+    return {tall, ResolutionPolicy::SHOW_ALL, 3};
+}
+
+void AppDelegate::initResolution() {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    if (!view) {
+        ENGINE_LOGE(kTag, "initResolution: no view");
+        return;
+    }
+    const Size frame = view->getFrameSize();
+    const ResolutionChoice choice = chooseResolution(view->getPlatform(), frame.width, frame.height);
+    view->setDesignResolutionSize(choice.design.width, choice.design.height, choice.policy);
+    if (choice.aspectType != 0) FrameworkHooks::shared().deviceAspectType(choice.aspectType);
+    const Size win = Director::getInstance()->getWinSize();
+    if (choice.aspectType != 0) {
+        ENGINE_LOGI(kTag, "design resolution %.0fx%.0f, %s (window %.0fx%.0f), aspect type %d", choice.design.width,
+                    choice.design.height, policyName(choice.policy), win.width, win.height, choice.aspectType);
+    } else {
+        ENGINE_LOGI(kTag, "design resolution %.0fx%.0f, %s (window %.0fx%.0f), aspect type not set",
+                    choice.design.width, choice.design.height, policyName(choice.policy), win.width, win.height);
+    }
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    Director* director = Director::getInstance();
+    if (!director->getOpenGLView()) {
+        director->setOpenGLView(GLView::create(WINDOW_TITLE));
+        const Size frame = director->getOpenGLView()->getFrameSize();
+        ENGINE_LOGI(kTag, "view created: title \"%s\", frame %.0fx%.0f pixels", WINDOW_TITLE, frame.width,
+                    frame.height);
+    }
+    director->setAnimationInterval(FRAME_INTERVAL);
+    initResolution();
+    director->setContentScaleFactor(1.0f);
+    FileUtils::getInstance()->setSearchPaths(std::vector<std::string>());
+    CriLibraryContextManager::shared()->initLibraryContext();
+    AdjustUtils::startAtLaunch();
+    NativeCallbackHandler::sharedHandler()->initialize();
+    Screen::setWindowSize(0, 0);
+    LayerManager::getInstance()->init(LAYER_COUNT);
+    FrameworkHooks& hooks = FrameworkHooks::shared();
+    if (hooks.drawStatusBar()) StatusBar::shared()->init();
+
+    auto* startup = new StartupScene();
+    // Set twice in a row, as it always was; the readers only look at the value.
+    setUserDefaultsReady(true);
+    setUserDefaultsReady(true);
+    if (hooks.entryMstDataLoader) hooks.entryMstDataLoader();
+    if (hooks.restoreSavedAccountAndVersions) hooks.restoreSavedAccountAndVersions();
+    SceneManager::getInstance()->runWithScene(startup);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    Director* director = Director::getInstance();
+    director->stopAnimation();
+    if (auto* scene = dynamic_cast<BaseScene*>(director->getRunningScene())) scene->onPause();
+    TouchComponent::cancelAll();
+    AdjustSdk::onPause();
+    CriLibraryContextManager::onApplicationDidEnterBackgroundProc();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    Director* director = Director::getInstance();
+    director->startAnimation();
+    if (auto* scene = dynamic_cast<BaseScene*>(director->getRunningScene())) scene->onResume();
+    TouchComponent::cancelAll();
+    AdjustSdk::onResume();
+    CriLibraryContextManager::onApplicationWillEnterForegroundProc();
+}
+
+void AppDelegate::initGLContextAttrs() {
+    GLContextAttrs attrs;
+    attrs.redBits = 8;
+    attrs.greenBits = 8;
+    attrs.blueBits = 8;
+    attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    GLView::setGLContextAttrs(attrs);
+}
+
+StartupScene* AppDelegate::createDebugBootScene(const std::string&) { return new StartupScene(); }

@@ -1,0 +1,193 @@
+#include "nodes/DrawNode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gl/GLHeaders.h"
+#include "render/GLRenderBackend.h"
+#include "render/Renderer.h"
+
+namespace engine {
+
+namespace {
+constexpr float kPi = 3.14159265359f;
+
+Vec2 normalized(const Vec2& v) {
+    const float len = std::sqrt(v.x * v.x + v.y * v.y);
+    return len > 0 ? Vec2(v.x / len, v.y / len) : Vec2();
+}
+
+uint8_t mul255(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+// Enough segments that the chords stay within about a quarter point.
+unsigned int segmentsFor(float radius) {
+    const float r = std::fabs(radius);
+    const auto n = static_cast<unsigned int>(std::ceil(2 * kPi * r / 2.0f));
+    return std::clamp(n, 12u, 128u);
+}
+}  // namespace
+
+DrawNode* DrawNode::create() {
+    auto* d = new DrawNode();
+    if (!d->init()) {
+        delete d;
+        return nullptr;
+    }
+    d->autorelease();
+    return d;
+}
+
+bool DrawNode::init() {
+    if (!Node::init()) return false;
+    _command.func = [this] {
+        // The renderer this was submitted to is the director's or the one
+        // given to visit; either way it executes on the current backend.
+        if (_pendingRenderer) render(_pendingRenderer);
+    };
+    return true;
+}
+
+void DrawNode::clear() {
+    _triangles.clear();
+    _lines.clear();
+}
+
+void DrawNode::addTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4B& color) {
+    for (const Vec2* p : {&a, &b, &c}) {
+        V3F_C4B_T2F v;
+        v.vertices = Vec3(p->x, p->y, 0);
+        v.colors = color;
+        _triangles.push_back(v);
+    }
+}
+
+void DrawNode::addFan(const std::vector<Vec2>& points, const Color4B& color) {
+    for (size_t i = 1; i + 1 < points.size(); ++i) addTriangle(points[0], points[i], points[i + 1], color);
+}
+
+void DrawNode::addBand(const Vec2& from, const Vec2& to, float halfWidth, const Color4B& color) {
+    const Vec2 d = normalized(to - from);
+    const Vec2 n(-d.y * halfWidth, d.x * halfWidth);
+    addTriangle(from - n, to - n, from + n, color);
+    addTriangle(to + n, from + n, to - n, color);
+}
+
+void DrawNode::addLine(const Vec2& a, const Vec2& b, const Color4B& color) {
+    for (const Vec2* p : {&a, &b}) {
+        V3F_C4B_T2F v;
+        v.vertices = Vec3(p->x, p->y, 0);
+        v.colors = color;
+        _lines.push_back(v);
+    }
+}
+
+void DrawNode::drawPolygon(const Vec2* vertices, size_t count, const Color4F& fillColor, float borderWidth,
+                           const Color4F& borderColor) {
+    if (!vertices || count < 3) return;
+    std::vector<Vec2> points(vertices, vertices + count);
+    if (fillColor.a > 0) addFan(points, Color4B(fillColor));
+    if (borderWidth > 0 && borderColor.a > 0) {
+        const Color4B border(borderColor);
+        for (size_t i = 0; i < count; ++i) {
+            addBand(points[i], points[(i + 1) % count], borderWidth, border);
+            drawDot(points[i], borderWidth, borderColor);  // fills the joints
+        }
+    }
+}
+
+void DrawNode::drawSolidPoly(const Vec2* vertices, size_t count, const Color4F& color) {
+    drawPolygon(vertices, count, color, 0, Color4F(0, 0, 0, 0));
+}
+
+void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
+    const Vec2 p[4] = {origin, Vec2(destination.x, origin.y), destination, Vec2(origin.x, destination.y)};
+    drawSolidPoly(p, 4, color);
+}
+
+void DrawNode::drawTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4F& color) {
+    addTriangle(a, b, c, Color4B(color));
+}
+
+void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color) {
+    if (!(radius > 0)) {
+        drawLine(from, to, color);
+        return;
+    }
+    addBand(from, to, radius, Color4B(color));
+    drawDot(from, radius, color);
+    drawDot(to, radius, color);
+}
+
+void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color) {
+    drawSolidCircle(position, radius, segmentsFor(radius), color);
+}
+
+void DrawNode::drawSolidCircle(const Vec2& center, float radius, unsigned int segments, const Color4F& color) {
+    if (!(radius > 0) || segments < 3) return;
+    std::vector<Vec2> points;
+    points.reserve(segments);
+    for (unsigned int i = 0; i < segments; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        points.emplace_back(center.x + radius * std::cos(a), center.y + radius * std::sin(a));
+    }
+    addFan(points, Color4B(color));
+}
+
+void DrawNode::drawPoint(const Vec2& position, float pointSize, const Color4F& color) {
+    const float h = std::max(pointSize, 1.0f) / 2;
+    drawSolidRect(position - Vec2(h, h), position + Vec2(h, h), color);
+}
+
+void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color) { addLine(from, to, Color4B(color)); }
+
+void DrawNode::drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
+    const Vec2 p[4] = {origin, Vec2(destination.x, origin.y), destination, Vec2(origin.x, destination.y)};
+    drawPoly(p, 4, true, color);
+}
+
+void DrawNode::drawPoly(const Vec2* vertices, size_t count, bool closed, const Color4F& color) {
+    if (!vertices || count < 2) return;
+    const Color4B c(color);
+    for (size_t i = 0; i + 1 < count; ++i) addLine(vertices[i], vertices[i + 1], c);
+    if (closed && count > 2) addLine(vertices[count - 1], vertices[0], c);
+}
+
+void DrawNode::drawCircle(const Vec2& center, float radius, unsigned int segments, const Color4F& color) {
+    if (!(radius > 0) || segments < 3) return;
+    std::vector<Vec2> points;
+    for (unsigned int i = 0; i < segments; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        points.emplace_back(center.x + radius * std::cos(a), center.y + radius * std::sin(a));
+    }
+    drawPoly(points.data(), points.size(), true, color);
+}
+
+const std::vector<V3F_C4B_T2F>& DrawNode::tinted(const std::vector<V3F_C4B_T2F>& source,
+                                                 std::vector<V3F_C4B_T2F>& out) {
+    if (_displayedOpacity == 255 && _displayedColor == Color3B::WHITE) return source;
+    out = source;
+    for (V3F_C4B_T2F& v : out) {
+        v.colors = Color4B(mul255(v.colors.r, _displayedColor.r), mul255(v.colors.g, _displayedColor.g),
+                           mul255(v.colors.b, _displayedColor.b), mul255(v.colors.a, _displayedOpacity));
+    }
+    return out;
+}
+
+void DrawNode::render(Renderer* renderer) {
+    GLRenderBackend* gl = GLRenderBackend::from(renderer);
+    if (!gl) return;
+    const auto& tris = tinted(_triangles, _drawTriangles);
+    const auto& lines = tinted(_lines, _drawLines);
+    if (!tris.empty()) gl->drawImmediate(GL_TRIANGLES, tris.data(), tris.size(), _drawTransform, _blendFunc);
+    if (!lines.empty()) gl->drawImmediate(GL_LINES, lines.data(), lines.size(), _drawTransform, _blendFunc, 0, _lineWidth);
+}
+
+void DrawNode::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
+    if (!renderer || (_triangles.empty() && _lines.empty())) return;
+    _drawTransform = transform;
+    _pendingRenderer = renderer;
+    _command.init(_globalZOrder, transform, flags);
+    renderer->addCommand(&_command);
+}
+
+}  // namespace engine

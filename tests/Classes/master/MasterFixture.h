@@ -1,0 +1,118 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "Android/host/HostJavaSide.h"
+#include "EngineTestFixture.h"
+#include "base/AutoreleasePool.h"
+#include "fixtures/MstFixtureWriter.h"
+#include "master/DataMstManager.h"
+#include "master/DefineMst.h"
+#include "master/DownloadMstFile.h"
+#include "master/MstFiles.h"
+#include "master/MstTable.h"
+#include "master/VersionInfo.h"
+#include "platform/FileUtils.h"
+
+// A small table built on the table engine, for loader tests. Its key is its
+// own (test tables have no settings row).
+class TestItemMst : public engine::Ref {
+public:
+    int getId() const { return _id; }
+    void setId(int v) { _id = v; }
+    const std::string& getName() const { return _name; }
+    void setName(const std::string& v) { _name = v; }
+    float getRate() const { return _rate; }
+    void setRate(float v) { _rate = v; }
+    bool isHidden() const { return _hidden; }
+    void setHidden(bool v) { _hidden = v; }
+
+private:
+    int _id = 0;
+    std::string _name;
+    float _rate = 0.0f;
+    bool _hidden = false;
+};
+
+class TestItemMstList : public MstVectorTable<TestItemMstList, TestItemMst> {
+public:
+    static constexpr const char* kKey = "TstKey01";
+    static const MstTableSpec<TestItemMst>& tableSpec() {
+        static const MstTableSpec<TestItemMst> spec{"F_TEST_ITEM_MST",
+                                                    "TstItm01",
+                                                    {
+                                                        {"b0iD0000", &TestItemMst::setId},
+                                                        {"c1Nm0000", &TestItemMst::setName},
+                                                        {"d2Rt0000", &TestItemMst::setRate},
+                                                        {"e3Hd0000", &TestItemMst::setHidden},
+                                                    }};
+        return spec;
+    }
+    std::string getMstFileKey() const override { return kKey; }
+
+    std::vector<int> ids() const {
+        std::vector<int> out;
+        for (const TestItemMst* r : *this) out.push_back(r->getId());
+        return out;
+    }
+
+private:
+    friend TableBase;
+    TestItemMstList() = default;
+};
+
+// A clean engine, the host Java side (decoder and key-value store) over a
+// fresh writable directory, an empty registry, version table and queue.
+class MasterFixture : public tv2test::EngineTestFixture {
+protected:
+    void SetUp() override {
+        tv2test::EngineTestFixture::SetUp();
+        std::string templ = ::testing::TempDir() + "tv2mstXXXXXX";
+        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+        _dir = templ + "/";
+        engine::FileUtils::getInstance()->setWritablePath(_dir);
+        host().resetState();
+        host().setStorageDirectory(_dir);
+        host().install();
+        resetMaster();
+    }
+
+    void TearDown() override {
+        resetMaster();
+        host().uninstall();
+        host().resetState();
+        host().setStorageDirectory("");
+        engine::FileUtils::getInstance()->setWritablePath("");
+        engine::FileUtils::getInstance()->removeDirectory(_dir);
+        tv2test::EngineTestFixture::TearDown();
+    }
+
+    static void resetMaster() {
+        DataMstManager::shared()->removeAllMstDataLoaders();
+        VersionInfoList::clear();
+        DownloadMstFileList::shared()->reset();
+        DefineMstList::shared()->removeAllObjects();
+        TestItemMstList::shared()->removeAllObjects();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+
+    static device::HostJavaSide& host() { return device::HostJavaSide::shared(); }
+
+    // Writes a file in the writable directory: plaintext lines encoded with key.
+    void writeEncoded(const std::string& name, const std::string& plainLines, const std::string& key,
+                      const std::string& lineEnd = "\n") {
+        writeRaw(name, mstfixture::encodeText(plainLines, key, lineEnd));
+    }
+    void writeRaw(const std::string& name, const std::string& bytes) {
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(bytes, _dir + name)) << name;
+    }
+    bool exists(const std::string& name) const { return engine::FileUtils::getInstance()->isFileExist(_dir + name); }
+
+    const std::string& dir() const { return _dir; }
+
+private:
+    std::string _dir;
+};

@@ -1,0 +1,172 @@
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MasterFixture.h"
+#include "master/MstVersionStore.h"
+#include "scene/SaveUtils.h"
+
+namespace {
+
+// A loader that only notes when it is asked to load.
+class NoteLoader : public MstDataLoader {
+public:
+    NoteLoader(std::string name, std::vector<std::string>* log) : _name(std::move(name)), _log(log) {}
+    std::string getMstName() const override { return _name; }
+    std::string getMstFileName() const override { return "Note0000"; }
+    int loadMst() override {
+        _log->push_back(_name);
+        return result;
+    }
+    int result = 0;
+
+private:
+    std::string _name;
+    std::vector<std::string>* _log;
+};
+
+class MasterRegistry : public MasterFixture {
+protected:
+    // The fixture set of every real table, copied into the writable directory
+    // with each table at its fixture's version.
+    void installFullSet() {
+        for (const std::string& source : mstfixture::listSources(mstfixture::fixtureDir("full"))) {
+            mstfixture::Source s;
+            std::string error;
+            ASSERT_TRUE(mstfixture::readSource(source, &s, &error)) << error;
+            const std::string name = mstfixture::versionedName(s.fileId, s.version);
+            std::string bytes =
+                engine::FileUtils::getInstance()->getStringFromFile(mstfixture::fixtureDir("full") + "/" + name);
+            ASSERT_FALSE(bytes.empty()) << name;
+            writeRaw(name, bytes);
+            for (int i = 0; i < VersionInfoList::shared()->getCount(); ++i) {
+                VersionInfo* info = VersionInfoList::shared()->getObject(i);
+                if (info->getFileName() == s.fileId) info->setVersion(s.version);
+            }
+        }
+    }
+};
+
+bool isMasterName(const std::string& name) {
+    if (name.size() < 7 || name.compare(0, 2, "F_") != 0 || name.compare(name.size() - 4, 4, "_MST") != 0) return false;
+    for (char c : name) {
+        if (!(std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_'))
+            return false;
+    }
+    return true;
+}
+
+TEST_F(MasterRegistry, TheRegistrationTableNamesEveryTableOnceWithItsKey) {
+    const auto& table = DataMstManager::registrationTable();
+    ASSERT_EQ(table.size(), 120u);
+    EXPECT_STREQ(table.front().mstName, "F_RESOURCE_MST");
+    EXPECT_STREQ(table.back().mstName, "F_GENERAL_EVENT_MST");
+    std::set<std::string> names;
+    std::set<std::string> fileIds;
+    int built = 0;
+    for (const auto& entry : table) {
+        SCOPED_TRACE(entry.mstName);
+        EXPECT_TRUE(isMasterName(entry.mstName));
+        EXPECT_TRUE(names.insert(entry.mstName).second);
+        if (!entry.loader) continue;
+        ++built;
+        MstDataLoader* loader = entry.loader();
+        EXPECT_EQ(loader->getMstName(), entry.mstName);
+        EXPECT_EQ(loader->getMstFileName().size(), 8u);
+        EXPECT_TRUE(fileIds.insert(loader->getMstFileName()).second);
+        EXPECT_EQ(loader->getMstFileKey().size(), 8u);  // its row in the settings table
+    }
+    EXPECT_GE(built, 1);
+}
+
+TEST_F(MasterRegistry, EntryRegistersTheBuiltTablesAtVersionZero) {
+    DataMstManager* registry = DataMstManager::shared();
+    VersionInfoList::shared()->addObject("F_DEFINE_MST", "n7WUbhv2", 12);
+    registry->registerMstDataLoader("F_STALE_MST", TestItemMstList::shared());
+    registry->entryMstDataLoader();
+
+    std::vector<std::string> expected;
+    for (const auto& entry : DataMstManager::registrationTable()) {
+        if (entry.loader) expected.push_back(entry.mstName);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(registry->getRegisteredNames(), expected);
+    EXPECT_EQ(VersionInfoList::shared()->getCount(), static_cast<int>(expected.size()));
+    for (const auto& name : expected) EXPECT_EQ(VersionInfoList::shared()->getVersion(name), 0) << name;
+    EXPECT_EQ(registry->findMstDataLoader("F_DEFINE_MST"), DefineMstList::shared());
+    EXPECT_EQ(VersionInfoList::shared()->getObject("F_DEFINE_MST")->getFileName(), "n7WUbhv2");
+    EXPECT_FALSE(registry->existsMstDataLoaderMap("F_STALE_MST"));
+    EXPECT_FALSE(registry->existsMstDataLoaderMap("F_UNIT_MST"));
+    EXPECT_EQ(registry->getRegisteredNames().size(), expected.size());  // the lookups inserted nothing
+}
+
+TEST_F(MasterRegistry, LoadMstsWalksInNameOrderAndGoesOnAfterAFailure) {
+    std::vector<std::string> log;
+    NoteLoader unit("F_UNIT_MST", &log), ai("F_AI_MST", &log), cond("F_ACTIVATE_COND_MST", &log);
+    DataMstManager* registry = DataMstManager::shared();
+    for (NoteLoader* l : {&unit, &ai, &cond}) registry->registerMstDataLoader(l);
+    EXPECT_TRUE(registry->loadMsts());
+    EXPECT_EQ(log, (std::vector<std::string>{"F_ACTIVATE_COND_MST", "F_AI_MST", "F_UNIT_MST"}));
+
+    log.clear();
+    ai.result = 2;
+    EXPECT_FALSE(registry->loadMsts());
+    EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(MasterRegistry, LoadMstsOverTheFullFixtureSet) {
+    DataMstManager::shared()->entryMstDataLoader();
+    installFullSet();
+    EXPECT_TRUE(DataMstManager::shared()->loadMsts());
+    EXPECT_EQ(DefineMstList::shared()->getMaxTeamLv(), 200);
+    EXPECT_EQ(DefineMstList::shared()->getInitialSelectUnit().size(), 3u);
+}
+
+TEST_F(MasterRegistry, OneBadFileFailsTheRunAndIsDeleted) {
+    DataMstManager::shared()->entryMstDataLoader();
+    DataMstManager::shared()->registerMstDataLoader(TestItemMstList::shared());
+    installFullSet();
+    VersionInfoList::shared()->setParentMstVersion(41);
+    writeRaw("TstItm01.dat", "!not a line of this table\n");
+    EXPECT_FALSE(DataMstManager::shared()->loadMsts());
+    EXPECT_FALSE(exists("TstItm01.dat"));
+    EXPECT_EQ(DefineMstList::shared()->getMaxTeamLv(), 200);  // the others still load
+    EXPECT_EQ(VersionInfoList::shared()->getParentMstVersion(), 41);  // a bad file keeps it
+    EXPECT_TRUE(DataMstManager::shared()->isNeedMstFileDownload("F_DEFINE_MST") == false);
+}
+
+TEST_F(MasterRegistry, AMissingFileResetsAndSavesTheParentVersion) {
+    DataMstManager::shared()->entryMstDataLoader();
+    installFullSet();
+    VersionInfoList::shared()->getObject("F_DEFINE_MST")->setVersion(99);  // no such file
+    VersionInfoList::shared()->setParentMstVersion(41);
+    SaveUtils::saveUserDefaults(mst_version_store::kParentMstVersionKey, "41");
+    EXPECT_FALSE(DataMstManager::shared()->loadMsts());
+    EXPECT_EQ(VersionInfoList::shared()->getParentMstVersion(), 0);
+    EXPECT_EQ(SaveUtils::loadUserDefaults(mst_version_store::kParentMstVersionKey), "0");
+
+    // While the download failed, the reset is not stored.
+    VersionInfoList::shared()->setParentMstVersion(41);
+    SaveUtils::saveUserDefaults(mst_version_store::kParentMstVersionKey, "41");
+    DownloadMstFileList::shared()->setDownloadSuccessFlg(false);
+    EXPECT_FALSE(DataMstManager::shared()->loadMsts());
+    EXPECT_EQ(VersionInfoList::shared()->getParentMstVersion(), 0);
+    EXPECT_EQ(SaveUtils::loadUserDefaults(mst_version_store::kParentMstVersionKey), "41");
+}
+
+TEST_F(MasterRegistry, TheReaderIsReleasedWhateverTheResult) {
+    const long before = engine::Ref::liveObjectCount();
+    DataMstManager* registry = DataMstManager::shared();
+    EXPECT_EQ(registry->loadMstData("F_TEST_ITEM_MST", "TstItm01", TestItemMstList::kKey,
+                                    TestItemMstList::shared()->createParser(), false),
+              1);
+    writeRaw("TstItm01.dat", "!undecodable\n");
+    EXPECT_EQ(registry->loadMstData("F_TEST_ITEM_MST", "TstItm01", TestItemMstList::kKey,
+                                    TestItemMstList::shared()->createParser(), false),
+              2);
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(engine::Ref::liveObjectCount(), before);
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KernelFixture.h"
+#include "base/Log.h"
+#include "base/Settings.h"
+#include "core/Director.h"
+#include "core/EventDispatcher.h"
+#include "core/EventListener.h"
+#include "core/GLView.h"
+#include "lib/cri/CriLibraryContextManager.h"
+#include "platform/FileUtils.h"
+#include "scene/AdjustUtils.h"
+#include "scene/AppDelegate.h"
+#include "scene/LayerManager.h"
+#include "scene/Screen.h"
+#include "scene/StartupScene.h"
+#include "scene/StatusBar.h"
+#include "ui/TouchComponent.h"
+
+namespace {
+
+using engine::Platform;
+using engine::ResolutionPolicy;
+
+struct ResolutionCase {
+    Platform platform;
+    float width, height;
+    float designWidth, designHeight;
+    ResolutionPolicy policy;
+    int aspectType;  // 0: not set
+};
+
+class ResolutionTable : public kerneltest::KernelFixture, public ::testing::WithParamInterface<ResolutionCase> {};
+
+TEST_P(ResolutionTable, PicksDesignSizePolicyAndAspectType) {
+    const ResolutionCase& c = GetParam();
+    const auto choice = AppDelegate::chooseResolution(c.platform, c.width, c.height);
+    EXPECT_FLOAT_EQ(choice.design.width, c.designWidth);
+    EXPECT_FLOAT_EQ(choice.design.height, c.designHeight);
+    EXPECT_EQ(choice.policy, c.policy);
+    EXPECT_EQ(choice.aspectType, c.aspectType);
+
+    // And initResolution applies it to the view and stores the type.
+    FrameworkHooks::shared().deviceAspectType(99);
+    int stored = -1;
+    FrameworkHooks::shared().setDeviceAspectType = [&stored](int type) { stored = type; };
+    engine::GLView* view = useView(c.width, c.height);
+    view->setPlatform(c.platform);
+    AppDelegate().initResolution();
+    EXPECT_EQ(view->getResolutionPolicy(), c.policy);
+    EXPECT_FLOAT_EQ(view->getDesignResolutionSize().height, c.designHeight);
+    if (c.aspectType != 0) {
+        EXPECT_EQ(stored, c.aspectType);
+        EXPECT_EQ(FrameworkHooks::shared().getDeviceAspectType(), c.aspectType);
+    } else {
+        EXPECT_EQ(stored, -1);
+        EXPECT_EQ(FrameworkHooks::shared().getDeviceAspectType(), 99);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ResolutionTable,
+    ::testing::Values(
+        // r = 177
+        ResolutionCase{Platform::Android, 1080, 1920, 640, 1136, ResolutionPolicy::SHOW_ALL, 3},
+        // r = 133, tall enough
+        ResolutionCase{Platform::Android, 1536, 2048, 640, 1136, ResolutionPolicy::FIXED_HEIGHT, 3},
+        // r = 150, lower than 1136
+        ResolutionCase{Platform::Android, 640, 960, 640, 960, ResolutionPolicy::SHOW_ALL, 4},
+        // r = 160 wins over the height test
+        ResolutionCase{Platform::Android, 720, 1152, 640, 1136, ResolutionPolicy::SHOW_ALL, 9},
+        ResolutionCase{Platform::Android, 600, 960, 640, 1136, ResolutionPolicy::SHOW_ALL, 9},
+        // r = 205 is the last show-all ratio, 207 is past it
+        ResolutionCase{Platform::Android, 1440, 2960, 640, 1136, ResolutionPolicy::SHOW_ALL, 3},
+        ResolutionCase{Platform::Android, 1080, 2240, 640, 1136, ResolutionPolicy::FIXED_HEIGHT, 3},
+        // r = 166 between the bounds
+        ResolutionCase{Platform::Android, 1200, 2000, 640, 1136, ResolutionPolicy::SHOW_ALL, 3},
+        // the two platform rows come first
+        ResolutionCase{Platform::IPad, 1536, 2048, 852, 1136, ResolutionPolicy::EXACT_FIT, 17},
+        ResolutionCase{Platform::IPhone, 640, 960, 640, 1136, ResolutionPolicy::SHOW_ALL, 0}));
+
+class AppDelegateTest : public kerneltest::KernelFixture {
+protected:
+    void SetUp() override {
+        KernelFixture::SetUp();
+        AdjustSdk::resetForTests();
+    }
+    void TearDown() override {
+        AdjustSdk::resetForTests();
+        engine::FileUtils::getInstance()->setSearchPaths(std::vector<std::string>());
+        KernelFixture::TearDown();
+    }
+};
+
+TEST_F(AppDelegateTest, LaunchCreatesTheViewAndRunsTheFirstSceneThroughTheSceneManager) {
+    engine::ScopedSetting w("engine.frame_width", "1080");
+    engine::ScopedSetting h("engine.frame_height", "2240");
+    engine::FileUtils::getInstance()->addSearchPath("stale/dir");
+    std::vector<std::string> order;
+    FrameworkHooks& hooks = FrameworkHooks::shared();
+    hooks.entryMstDataLoader = [&] { order.push_back(isUserDefaultsReady() ? "loaders, store ready" : "loaders"); };
+    hooks.restoreSavedAccountAndVersions = [&] { order.push_back("restore"); };
+    hooks.isDrawStatusBar = [] { return true; };
+
+    engine::LogCapture log;
+    AppDelegate app;
+    ASSERT_TRUE(app.launch());
+
+    engine::GLView* view = director()->getOpenGLView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getViewName(), "Talvessa2");
+    EXPECT_EQ(view->getFrameSize(), engine::Size(1080, 2240));
+    EXPECT_EQ(view->getResolutionPolicy(), ResolutionPolicy::FIXED_HEIGHT);
+    EXPECT_EQ(hooks.getDeviceAspectType(), 3);
+    EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 0.016666668);
+    EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), 1.0f);
+    EXPECT_TRUE(engine::FileUtils::getInstance()->getSearchPaths().empty());
+    EXPECT_TRUE(CriLibraryContextManager::shared()->hasContext());
+    EXPECT_TRUE(AdjustSdk::isProductionStart());
+    EXPECT_EQ(AdjustSdk::getLogLevel(), 6);
+    EXPECT_TRUE(NativeCallbackHandler::sharedHandler()->isInitialized());
+    EXPECT_FLOAT_EQ(Screen::WindowHeight(), 1136);
+    EXPECT_FLOAT_EQ(Screen::WindowWidth(), director()->getWinSize().width);
+    EXPECT_EQ(LayerManager::getInstance()->getCount(), 107u);
+    EXPECT_TRUE(StatusBar::shared()->isInitialized());
+    EXPECT_TRUE(isUserDefaultsReady());
+    EXPECT_EQ(order, (std::vector<std::string>{"loaders, store ready", "restore"}));
+
+    EXPECT_EQ(running(), nullptr);  // handed over, shown from the next frame
+    stepFrames(1);
+    auto* startup = dynamic_cast<StartupScene*>(running());
+    ASSERT_NE(startup, nullptr);
+    EXPECT_TRUE(startup->isInitialized());
+    EXPECT_TRUE(log.contains("view created: title \"Talvessa2\", frame 1080x2240 pixels"));
+    EXPECT_TRUE(log.contains("aspect type 3"));
+    EXPECT_TRUE(log.contains("run first scene: StartupScene"));
+    // The app token is a secret: the launch never prints it.
+    EXPECT_EQ(log.joined().find(engine::Settings::shared().get("device.attribution_app_token")), std::string::npos);
+}
+
+TEST_F(AppDelegateTest, LaunchKeepsAViewTheEngineAlreadyHas) {
+    engine::GLView* own = useView(640, 960);
+    AppDelegate app;
+    ASSERT_TRUE(app.launch());
+    EXPECT_EQ(director()->getOpenGLView(), own);
+    EXPECT_EQ(own->getDesignResolutionSize(), engine::Size(640, 960));
+    EXPECT_EQ(FrameworkHooks::shared().getDeviceAspectType(), 4);
+    // Aspect type 4 is even: no status bar of our own.
+    EXPECT_FALSE(FrameworkHooks::shared().drawStatusBar());
+}
+
+TEST_F(AppDelegateTest, AsksForFullColourDepthAndStencil) {
+    AppDelegate app;
+    app.initGLContextAttrs();
+    const engine::GLContextAttrs attrs = engine::GLView::getGLContextAttrs();
+    EXPECT_EQ(attrs.redBits, 8);
+    EXPECT_EQ(attrs.greenBits, 8);
+    EXPECT_EQ(attrs.blueBits, 8);
+    EXPECT_EQ(attrs.alphaBits, 8);
+    EXPECT_EQ(attrs.depthBits, 24);
+    EXPECT_EQ(attrs.stencilBits, 8);
+}
+
+// A screen that counts the life-cycle calls of the app.
+class PausingScene : public kerneltest::RecordingScene<GameScene> {
+public:
+    int pauses = 0, resumes = 0;
+    void onPause() override { ++pauses; }
+    void onResume() override { ++resumes; }
+};
+
+class BackgroundTest : public AppDelegateTest {
+protected:
+    void SetUp() override {
+        AppDelegateTest::SetUp();
+        useView(640, 1136);
+        cancelListener = director()->getEventDispatcher()->addCustomEventListener(
+            TouchComponent::CANCEL_EVENT, [this](engine::EventCustom*) { ++cancels; });
+        CriLibraryContextManager::shared()->initLibraryContext();
+        AdjustUtils::startAtLaunch();
+    }
+    engine::EventListenerCustom* cancelListener = nullptr;
+    int cancels = 0;
+    AppDelegate app;
+};
+
+TEST_F(BackgroundTest, BackgroundAndForegroundReachTheRunningScreen) {
+    engine::RefPtr<PausingScene> scene(new PausingScene());
+    runScene(scene.get());
+
+    app.enterBackground();
+    EXPECT_FALSE(director()->isAnimating());
+    EXPECT_EQ(scene->pauses, 1);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(AdjustSdk::isPaused());
+    EXPECT_TRUE(CriLibraryContextManager::shared()->isSuspended());
+
+    app.enterForeground();
+    EXPECT_TRUE(director()->isAnimating());
+    EXPECT_EQ(scene->resumes, 1);
+    EXPECT_EQ(cancels, 2);
+    EXPECT_FALSE(AdjustSdk::isPaused());
+    EXPECT_FALSE(CriLibraryContextManager::shared()->isSuspended());
+}
+
+TEST_F(BackgroundTest, AnEngineSceneOnlySkipsTheSceneCall) {
+    runScene();
+    app.enterBackground();
+    EXPECT_FALSE(director()->isAnimating());
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(AdjustSdk::isPaused());
+    EXPECT_TRUE(CriLibraryContextManager::shared()->isSuspended());
+    app.enterForeground();
+    EXPECT_TRUE(director()->isAnimating());
+    EXPECT_EQ(cancels, 2);
+    EXPECT_FALSE(CriLibraryContextManager::shared()->isSuspended());
+}
+
+TEST_F(AppDelegateTest, TheDebugBootSceneIsAFreshStartupScene) {
+    StartupScene* a = AppDelegate::createDebugBootScene("whatever");
+    StartupScene* b = AppDelegate::createDebugBootScene("");
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->getMySceneID(), 1);
+}
+
+}  // namespace
