@@ -16,6 +16,12 @@ struct HostOptions {
     std::string settingsFile;
     bool demo = false;  // the built-in demo scene instead of the game
     bool help = false;
+    // Drawing: every frame through an off-screen EGL context unless noRender.
+    bool noRender = false;
+    int glesVersion = 2;         // 2 or 3
+    std::string screenshotFile;  // PNG of the last frame
+    int shotEvery = 0;           // a PNG of every N-th frame into shotDir
+    std::string shotDir;
 };
 
 struct HostParse {
@@ -26,13 +32,19 @@ struct HostParse {
 
 inline std::string hostUsage(const std::string& program) {
     return "usage: " + program +
-           " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo] [--help]\n"
-           "  Runs the application headless for N frames at 1/60 s and prints what ran.\n"
+           " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo]\n"
+           "       [--screenshot FILE] [--shot-every N DIR] [--gles 2|3] [--no-render] [--help]\n"
+           "  Runs the application headless (no window) for N frames at 1/60 s, drawing\n"
+           "  every frame off screen through EGL, and prints what ran.\n"
            "  --frames N       frames to run (0..10000000, default 120)\n"
            "  --width PX       frame width in pixels (default: setting engine.frame_width, 1080)\n"
            "  --height PX      frame height in pixels (default: setting engine.frame_height, 1920)\n"
            "  --settings FILE  'name = value' lines applied to the settings table\n"
            "  --demo           run the built-in demo scene instead of the game\n"
+           "  --screenshot FILE  write the last frame as a PNG\n"
+           "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
+           "  --gles 2|3       OpenGL ES version of the context (default 2)\n"
+           "  --no-render      do not draw (no EGL context; logic only)\n"
            "  --help           this text\n"
            "  Settings apply in this order: built-in defaults, the settings file,\n"
            "  TV2_<NAME> environment variables, then --width/--height.\n";
@@ -81,7 +93,26 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
             r.options.demo = true;
             continue;
         }
-        const bool known = arg == "--frames" || arg == "--width" || arg == "--height" || arg == "--settings";
+        if (arg == "--no-render") {
+            if (inlineValue) return fail("option --no-render takes no value");
+            r.options.noRender = true;
+            continue;
+        }
+        if (arg == "--shot-every") {
+            // Two values: the interval (inline or next) and the directory.
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) return fail("option --shot-every needs a frame count and a directory");
+                value = args[++i];
+            }
+            if (!parseHostNumber(value, 1, 10000000, &r.options.shotEvery))
+                return fail("option --shot-every needs a whole number of frames from 1, not '" + value + "'");
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return fail("option --shot-every needs a directory after the frame count");
+            r.options.shotDir = args[++i];
+            continue;
+        }
+        const bool known = arg == "--frames" || arg == "--width" || arg == "--height" || arg == "--settings" ||
+                           arg == "--screenshot" || arg == "--gles";
         if (!known) {
             if (arg.rfind("-", 0) == 0) return fail("unknown option '" + arg + "'");
             return fail("unexpected argument '" + arg + "'");
@@ -93,6 +124,12 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         if (arg == "--settings") {
             if (value.empty()) return fail("option --settings needs a file name");
             r.options.settingsFile = value;
+        } else if (arg == "--screenshot") {
+            if (value.empty()) return fail("option --screenshot needs a file name");
+            r.options.screenshotFile = value;
+        } else if (arg == "--gles") {
+            if (value != "2" && value != "3") return fail("option --gles needs 2 or 3, not '" + value + "'");
+            r.options.glesVersion = value[0] - '0';
         } else if (arg == "--frames") {
             if (!parseHostNumber(value, 0, 10000000, &r.options.frames))
                 return fail("option --frames needs a whole number from 0 to 10000000, not '" + value + "'");
@@ -102,6 +139,8 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
                 return fail("option " + arg + " needs a pixel count from 1 to 16384, not '" + value + "'");
         }
     }
+    if (r.options.noRender && (!r.options.screenshotFile.empty() || r.options.shotEvery > 0))
+        return fail("--screenshot and --shot-every need drawing; drop --no-render");
     return r;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -14,6 +15,8 @@
 #include "core/Director.h"
 #include "core/GLView.h"
 #include "core/Scene.h"
+#include "gl/GLContext.h"
+#include "render/FrameCapture.h"
 
 using namespace engine;
 
@@ -72,6 +75,17 @@ int runHost(const HostOptions& options) {
     // The application creates the view itself (from the frame settings
     // above), as it would on a device whose engine has none yet.
     Director* director = Director::getInstance();
+    // Views made from here on draw into their own off-screen EGL context.
+    GLView::setHeadlessRendering(!options.noRender, options.glesVersion);
+    if (options.shotEvery > 0) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.shotDir, ec);
+        if (ec) {
+            ENGINE_LOGE(kTag, "cannot create the screenshot directory %s: %s", options.shotDir.c_str(),
+                        ec.message().c_str());
+            return 2;
+        }
+    }
     std::string description;
     std::unique_ptr<Application> app = makeApplication(options.demo, &description);
     ENGINE_LOGI(kTag, "%s, headless frame %lldx%lld pixels, platform Android", description.c_str(), width, height);
@@ -95,7 +109,22 @@ int runHost(const HostOptions& options) {
                 design.width, design.height, policyName(view->getResolutionPolicy()),
                 visible.width, visible.height, director->getVisibleOrigin().x, director->getVisibleOrigin().y,
                 view->getScaleX(), view->getScaleY());
+    GLContext* context = view->getGLContext();
+    if (context) {
+        ENGINE_LOGI(kTag, "drawing off screen: %s, %dx%d", context->getVersionString().c_str(), context->getWidth(),
+                    context->getHeight());
+    } else if (!options.noRender) {
+        ENGINE_LOGW(kTag, "the view has no GL context: frames are not drawn");
+    } else {
+        ENGINE_LOGI(kTag, "drawing is off (--no-render)");
+    }
+    if (!context && (!options.screenshotFile.empty() || options.shotEvery > 0)) {
+        ENGINE_LOGE(kTag, "screenshots need a GL context");
+        director->shutdown();
+        return 1;
+    }
 
+    int shotsFailed = 0;
     Scene* lastScene = nullptr;
     int scenesEntered = 0;
     const int ran = app->runFrames(options.frames, [&](int frame) {
@@ -109,13 +138,32 @@ int runHost(const HostOptions& options) {
                 ENGINE_LOGI(kTag, "frame %d: no scene is running", frame);
             }
         }
+        if (options.shotEvery > 0 && frame % options.shotEvery == 0) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame_%06d.png", frame);
+            const std::string path = (std::filesystem::path(options.shotDir) / name).string();
+            if (!saveFrameToPNG(path, context)) ++shotsFailed;
+        }
     });
+
+    bool screenshotFailed = false;
+    if (!options.screenshotFile.empty()) {
+        if (ran == 0) {
+            ENGINE_LOGE(kTag, "no frame ran, so there is nothing to write to %s", options.screenshotFile.c_str());
+            screenshotFailed = true;
+        } else if (saveFrameToPNG(options.screenshotFile, context)) {
+            ENGINE_LOGI(kTag, "screenshot of frame %d written to %s", ran, options.screenshotFile.c_str());
+        } else {
+            screenshotFailed = true;
+        }
+    }
+    if (shotsFailed > 0) ENGINE_LOGE(kTag, "%d frame shot(s) could not be written", shotsFailed);
 
     ENGINE_LOGI(kTag, "ran %d frames (%.3f s at %.4f s a frame), %d scene(s) entered, running scene: %s", ran,
                 ran * director->getAnimationInterval(), director->getAnimationInterval(), scenesEntered,
                 sceneLabel(director->getRunningScene()).c_str());
     director->shutdown();
-    return 0;
+    return screenshotFailed || shotsFailed > 0 ? 1 : 0;
 }
 
 }  // namespace host

@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
 
+#include "constants/SaveKeys.h"
+
 // The master versions kept on the device between runs, in the key-value
 // store: each table's version under its master name, and the parent master
 // version under "parent_mst_version", all as decimal text.
 namespace mst_version_store {
 
-constexpr const char* kParentMstVersionKey = "parent_mst_version";
+constexpr const char* kParentMstVersionKey = SAVE_KEY_PARENT_MST_VERSION;
 
 // Stores VersionInfoList's parent master version, only while the master
 // download-success flag is set (a failed download must not claim a set).

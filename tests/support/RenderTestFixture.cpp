@@ -28,8 +28,12 @@ void RenderTestFixture::TearDown() {
 }
 
 engine::GLView* RenderTestFixture::useGLView(float designWidth, float designHeight, engine::ResolutionPolicy policy) {
-    engine::GLView* view = useView(kSize, kSize, designWidth, designHeight, policy);
+    auto* view = engine::GLView::createWithFrameSize("test", engine::Size(kSize, kSize));
+    if (designWidth > 0 && designHeight > 0) view->setDesignResolutionSize(designWidth, designHeight, policy);
+    // Attached before the director sees the view, so the renderer draws
+    // through GL from the start (also outside director frames).
     view->setGLContext(GLTestContext::acquire(), false);
+    director()->setOpenGLView(view);
     return view;
 }
 

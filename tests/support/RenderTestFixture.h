@@ -34,6 +34,7 @@ protected:
     // GL coordinates of the frame (y up).
     static engine::Color4B pixel(int x, int y) { return GLTestContext::readPixel(x, y); }
 
+public:
     // A texture from RGBA rows top-down; nearest filtering so texel edges stay sharp.
     static engine::Texture2D* makeTexture(int width, int height, const std::vector<uint8_t>& rgba,
                                           bool premultiplied = false);

@@ -12,6 +12,7 @@
 #include "core/NotificationCenter.h"
 #include "core/Scene.h"
 #include "core/Scheduler.h"
+#include "render/GLRenderBackend.h"
 #include "render/Renderer.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ void Director::createServices() {
     _actionManager->scheduleOn(_scheduler, Scheduler::PRIORITY_SYSTEM);
     _eventDispatcher = new EventDispatcher();
     _renderer = new Renderer();
+    _glBackendInstalled = false;
 }
 
 void Director::releaseServices() {
@@ -117,6 +119,19 @@ void Director::setOpenGLView(GLView* view) {
     if (_glView) _glView->release();
     _glView = view;
     if (_renderer) _renderer->setProjectionMatrix(getProjectionMatrix());
+    updateRenderBackend();
+}
+
+void Director::updateRenderBackend() {
+    if (!_renderer) return;
+    const bool drawable = _glView && _glView->hasGLContext();
+    if (drawable && !_glBackendInstalled && _renderer->getRecordingBackend()) {
+        _renderer->setBackend(std::make_unique<GLRenderBackend>());
+        _glBackendInstalled = true;
+    } else if (!drawable && _glBackendInstalled) {
+        _renderer->setBackend(nullptr);
+        _glBackendInstalled = false;
+    }
 }
 
 // ---------------------------------------------------------------- scene stack
@@ -290,11 +305,19 @@ void Director::mainLoop(float dt) {
 
     _renderer->clear();
     _renderer->setProjectionMatrix(getProjectionMatrix());
+    updateRenderBackend();
+    RefPtr<GLView> view(_glView);
+    const bool drawing = view && view->hasGLContext() && view->makeContextCurrent();
+    if (drawing) {
+        if (GLRenderBackend* gl = GLRenderBackend::from(_renderer))
+            gl->setScreenViewport(view->getViewPortRect(), view->getScaleX(), view->getScaleY());
+    }
     if (_runningScene) {
         RefPtr<Scene> scene(_runningScene);
         scene->visit(_renderer, Mat4::identity(), 0);
     }
     _renderer->render();
+    if (drawing) view->swapBuffers();
     dispatcher->dispatchCustomEvent(EVENT_AFTER_VISIT);
 
     ++_totalFrames;

@@ -53,7 +53,9 @@ public:
     Renderer* getRenderer() const { return _renderer; }
 
     GLView* getOpenGLView() const { return _glView; }
-    // Retained; the window size (and so the projection) comes from its design size.
+    // Retained; the window size (and so the projection) comes from its design
+    // size. A view with a GL context makes the renderer draw through GL (the
+    // view's viewport, cleared each frame); without one it only records.
     void setOpenGLView(GLView* view);
 
     // --- scene stack
@@ -126,6 +128,10 @@ private:
         int level;
     };
     void queueChange(Pending kind, Scene* scene, int level);
+    // Puts the GL backend in place while the view has a context, and the
+    // recording one back when it lost it. A backend set by hand is kept.
+    void updateRenderBackend();
+    bool _glBackendInstalled = false;
     std::vector<Change> _pending;
 
     Scheduler* _scheduler = nullptr;

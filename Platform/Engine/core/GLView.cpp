@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "core/TouchInput.h"
+#include "gl/GLContext.h"
 
 namespace engine {
 
 namespace {
 GLContextAttrs s_contextAttrs;
+bool s_headlessRendering = false;
+int s_headlessMajor = 2;
 
 // Rounds a derived design length up to whole units, ignoring float noise so
 // an exact fit (1536 x 2048 at height 1136 -> width 852) does not become 853.
@@ -30,7 +34,67 @@ GLView* GLView::create(const std::string& viewName) {
 GLView* GLView::createWithFrameSize(const std::string& viewName, const Size& frameSize) {
     auto* view = new GLView(viewName, frameSize);
     view->autorelease();
+    if (s_headlessRendering && !view->createOwnContext(s_headlessMajor))
+        ENGINE_LOGW("glview", "no EGL context for the view; frames are not drawn");
     return view;
+}
+
+GLView* GLView::createWithEGL(const std::string& viewName, const Size& frameSize, int esMajorVersion) {
+    auto* view = new GLView(viewName, frameSize);
+    if (!view->createOwnContext(esMajorVersion)) {
+        view->release();
+        return nullptr;
+    }
+    view->autorelease();
+    return view;
+}
+
+void GLView::setHeadlessRendering(bool enabled, int esMajorVersion) {
+    s_headlessRendering = enabled;
+    s_headlessMajor = esMajorVersion >= 3 ? 3 : 2;
+}
+
+bool GLView::isHeadlessRendering() { return s_headlessRendering; }
+
+GLView::~GLView() { setGLContext(nullptr, false); }
+
+bool GLView::createOwnContext(int esMajorVersion) {
+    GLContextAttributes a;
+    a.redBits = s_contextAttrs.redBits;
+    a.greenBits = s_contextAttrs.greenBits;
+    a.blueBits = s_contextAttrs.blueBits;
+    a.alphaBits = s_contextAttrs.alphaBits;
+    a.depthBits = s_contextAttrs.depthBits;
+    a.stencilBits = s_contextAttrs.stencilBits;
+    a.esMajorVersion = esMajorVersion >= 3 ? 3 : 2;
+    a.width = static_cast<int>(std::lround(_frameSize.width));
+    a.height = static_cast<int>(std::lround(_frameSize.height));
+    std::unique_ptr<GLContext> context = GLContext::create(a);
+    if (!context) {
+        ENGINE_LOGE("glview", "cannot create an OpenGL ES %d context of %dx%d", a.esMajorVersion, a.width, a.height);
+        return false;
+    }
+    setGLContext(context.release(), true);
+    return true;
+}
+
+void GLView::setGLContext(GLContext* context, bool takeOwnership) {
+    if (context == _glContext) {
+        _ownsContext = context && takeOwnership;
+        return;
+    }
+    if (_ownsContext) delete _glContext;
+    _glContext = context;
+    _ownsContext = context && takeOwnership;
+}
+
+bool GLView::makeContextCurrent() {
+    if (!_glContext) return false;
+    return _glContext->isCurrent() || _glContext->makeCurrent();
+}
+
+void GLView::swapBuffers() {
+    if (_glContext && makeContextCurrent()) _glContext->swapBuffers();
 }
 
 void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { s_contextAttrs = attrs; }
@@ -44,6 +108,10 @@ void GLView::setFrameSize(float width, float height) {
     }
     _frameSize = Size(width, height);
     updateDesignResolution();
+    if (_glContext && _ownsContext) {
+        const int w = static_cast<int>(std::lround(width)), h = static_cast<int>(std::lround(height));
+        if (w != _glContext->getWidth() || h != _glContext->getHeight()) _glContext->resize(w, h);
+    }
 }
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {

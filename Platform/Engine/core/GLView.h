@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class GLContext;
+
 // The kind of device the engine reports; this host always says Android.
 enum class Platform { Android, IPhone, IPad, Linux };
 
@@ -38,14 +40,27 @@ struct GLContextAttrs {
     }
 };
 
-// The window the engine draws into. Headless here: it only knows its frame
-// size in pixels, maps the design resolution onto it, and turns frame-pixel
-// touches into engine touches.
+// The window the engine draws into. Headless here: it knows its frame size
+// in pixels, maps the design resolution onto it, and turns frame-pixel
+// touches into engine touches. It may have a GL context (an off-screen EGL
+// surface of the frame size) to draw into; without one the director only
+// records what it would draw.
 class GLView : public Ref {
 public:
     // Frame size from the engine.frame_width / engine.frame_height settings.
+    // With headless rendering on, the view gets its own EGL context.
     static GLView* create(const std::string& viewName);
     static GLView* createWithFrameSize(const std::string& viewName, const Size& frameSize);
+    // A view with its own EGL context of the frame size (colour, depth and
+    // stencil from getGLContextAttrs; OpenGL ES 2 unless 3 is asked for). The
+    // context is current afterwards. nullptr, with a log line, when EGL
+    // gives no context.
+    static GLView* createWithEGL(const std::string& viewName, const Size& frameSize, int esMajorVersion = 2);
+
+    // Off by default, so logic-only runs never touch EGL. The host turns it on
+    // before the application creates its view.
+    static void setHeadlessRendering(bool enabled, int esMajorVersion = 2);
+    static bool isHeadlessRendering();
 
     // Attributes asked for by the application before the view exists.
     static void setGLContextAttrs(const GLContextAttrs& attrs);
@@ -84,7 +99,16 @@ public:
     Vec2 viewToFrame(const Vec2& viewPoint) const;
 
     bool isOpenGLReady() const { return true; }
-    void swapBuffers() {}
+    // Ends the frame on the context (nothing without one).
+    void swapBuffers();
+
+    // The context drawn into; when owned it is destroyed with the view (or
+    // when replaced) and follows frame size changes. nullptr detaches.
+    void setGLContext(GLContext* context, bool takeOwnership);
+    GLContext* getGLContext() const { return _glContext; }
+    bool hasGLContext() const { return _glContext != nullptr; }
+    // Makes the context current; false without one.
+    bool makeContextCurrent();
     void end() { _ended = true; }
     bool isEnded() const { return _ended; }
 
@@ -98,7 +122,12 @@ public:
 
 protected:
     GLView(const std::string& viewName, const Size& frameSize);
+    ~GLView() override;
     void updateDesignResolution();
+    bool createOwnContext(int esMajorVersion);
+
+    GLContext* _glContext = nullptr;
+    bool _ownsContext = false;
 
     std::string _viewName;
     Platform _platform = Platform::Android;

@@ -39,10 +39,11 @@ void FontAtlas::purgeUnused() {
 }
 
 FontAtlas::FontAtlas(std::shared_ptr<FontFace> face) : _face(std::move(face)) {
-    // Pages hold a few dozen lines of glyphs; big sizes get bigger pages.
+    // A page holds about a dozen lines of glyphs, enough for a screen of
+    // Japanese text at one size; big sizes get bigger pages.
     const float line = _face ? _face->getLineHeight() : 16.0f;
-    int size = 256;
-    while (size < 4096 && static_cast<float>(size) < line * 8.0f) size *= 2;
+    int size = 512;
+    while (size < 4096 && static_cast<float>(size) < line * 12.0f) size *= 2;
     _pageSize = size;
 }
 

@@ -106,7 +106,8 @@ FontFile FontResolver::resolve(const std::string& fontName, bool* usedDefault) {
     if (usedDefault) *usedDefault = true;
     FontFile f = defaultFont();
     if (!fontName.empty())
-        warnOnce(fontName, "font '" + fontName + "' not found; using the default font '" + f.path + "'");
+        warnOnce(fontName, f.valid() ? "font '" + fontName + "' not found; using the default font '" + f.path + "'"
+                                     : "font '" + fontName + "' not found and there is no default font");
     return f;
 }
 

@@ -133,7 +133,8 @@ TEST_F(MasterRegistry, OneBadFileFailsTheRunAndIsDeleted) {
     EXPECT_FALSE(exists("TstItm01.dat"));
     EXPECT_EQ(DefineMstList::shared()->getMaxTeamLv(), 200);  // the others still load
     EXPECT_EQ(VersionInfoList::shared()->getParentMstVersion(), 41);  // a bad file keeps it
-    EXPECT_TRUE(DataMstManager::shared()->isNeedMstFileDownload("F_DEFINE_MST") == false);
+    EXPECT_FALSE(DataMstManager::shared()->isNeedMstFileDownload("F_DEFINE_MST"));
+    EXPECT_TRUE(DataMstManager::shared()->isNeedMstFileDownload("F_TEST_ITEM_MST") == false);  // version 0
 }
 
 TEST_F(MasterRegistry, AMissingFileResetsAndSavesTheParentVersion) {

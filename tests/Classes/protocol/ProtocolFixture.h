@@ -8,6 +8,7 @@
 
 #include "Android/host/HostJavaSide.h"
 #include "EngineTestFixture.h"
+#include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
 #include "base/Settings.h"
 #include "master/ResourceVersionMstList.h"
@@ -36,12 +37,7 @@ class ProtocolFixture : public tv2test::EngineTestFixture {
 protected:
     void SetUp() override {
         tv2test::EngineTestFixture::SetUp();
-        std::string templ = ::testing::TempDir() + "tv2protoXXXXXX";
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        _dir = templ + "/";
-        engine::FileUtils::getInstance()->setWritablePath(_dir);
-        host().resetState();
-        host().setStorageDirectory(_dir);
+        ASSERT_NO_FATAL_FAILURE(_storage.open("tv2proto"));
         Talvessa2JNI::startUp();
         resetStores();
     }
@@ -53,11 +49,7 @@ protected:
         ConnectRequestList::shared()->removeAllObjects();
         resetStores();
         Talvessa2JNI::unregisterNatives();
-        host().uninstall();
-        host().resetState();
-        host().setStorageDirectory("");
-        engine::FileUtils::getInstance()->setWritablePath("");
-        engine::FileUtils::getInstance()->removeDirectory(_dir);
+        _storage.close();
         tv2test::EngineTestFixture::TearDown();
     }
 
@@ -92,8 +84,8 @@ protected:
         return true;
     }
 
-    const std::string& dir() const { return _dir; }
+    const std::string& dir() const { return _storage.path(); }
 
 private:
-    std::string _dir;
+    tv2test::HostStorageDir _storage;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "EngineTestFixture.h"
+#include "HostStorageDir.h"
 
 #include "Android/host/HostJavaSide.h"
 #include "Android/jni/JniSupport.h"
@@ -20,28 +21,18 @@ class DeviceFixture : public tv2test::EngineTestFixture {
 protected:
     void SetUp() override {
         tv2test::EngineTestFixture::SetUp();
-        std::string templ = ::testing::TempDir() + "tv2sceneXXXXXX";
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        _dir = templ + "/";
-        engine::FileUtils::getInstance()->setWritablePath(_dir);
+        ASSERT_NO_FATAL_FAILURE(_storage.open("tv2scene"));
         engine::UserDefault::resetForTests();
-        host().resetState();
-        host().setStorageDirectory(_dir);
         Talvessa2JNI::startUp();
         resetSession();
     }
     void TearDown() override {
         Talvessa2JNI::unregisterNatives();
         Talvessa2JNI::setFocusReturnedCallback(nullptr);
-        host().uninstall();
-        host().resetState();
-        host().setStorageDirectory("");
-        jni::JavaVM::get()->getEnv()->exceptionClear();
         resetSession();
         engine::Clock::resetForTests();
-        engine::UserDefault::resetForTests();
-        engine::FileUtils::getInstance()->setWritablePath("");
-        engine::FileUtils::getInstance()->removeDirectory(_dir);
+        engine::UserDefault::resetForTests();  // before the directory goes
+        _storage.close();
         tv2test::EngineTestFixture::TearDown();
     }
     static void resetSession() {
@@ -54,10 +45,10 @@ protected:
     static jni::Env& env() { return *jni::JavaVM::get()->getEnv(); }
     // Runs the functions the native methods handed to the main thread.
     void drainMainThread() { stepFrames(1); }
-    const std::string& dir() const { return _dir; }
+    const std::string& dir() const { return _storage.path(); }
 
 private:
-    std::string _dir;
+    tv2test::HostStorageDir _storage;
 };
 
 // Records URLs instead of opening a browser.

@@ -70,10 +70,16 @@ TEST_F(NativeMethods, IdentityIdKeepsTheApostropheStretch) {
         {"none", ""},
         {"", ""},
     };
+    NativeBridgeValues::shared().setIdentityId("before");
+    std::string previous = "before";
     for (const auto& c : cases) {
-        callWithText("setIdentityId", c.text);
+        std::thread javaThread([&c] { callWithText("setIdentityId", c.text); });
+        javaThread.join();
+        // The store is only written once the main thread runs.
+        EXPECT_EQ(NativeBridgeValues::shared().getIdentityId(), previous) << c.text;
         drainMainThread();
         EXPECT_EQ(NativeBridgeValues::shared().getIdentityId(), c.stored) << c.text;
+        previous = c.stored;
     }
 }
 
@@ -87,7 +93,11 @@ TEST_F(NativeMethods, CampaignAndInviteIdsReachTheCollector) {
 }
 
 int gFocusCalls = 0;
-void onFocus() { ++gFocusCalls; }
+std::thread::id gFocusThread;
+void onFocus() {
+    ++gFocusCalls;
+    gFocusThread = std::this_thread::get_id();
+}
 
 TEST_F(NativeMethods, FocusReturnedRunsTheCallbackOnlyWhenSet) {
     gFocusCalls = 0;
@@ -96,9 +106,12 @@ TEST_F(NativeMethods, FocusReturnedRunsTheCallbackOnlyWhenSet) {
     EXPECT_EQ(gFocusCalls, 0);
     Talvessa2JNI::setFocusReturnedCallback(&onFocus);
     EXPECT_EQ(Talvessa2JNI::getFocusReturnedCallback(), &onFocus);
-    jni::JavaSide::shared().callNative(kBridgeClass, "onFocusReturned", "()V", {});
+    std::thread javaThread([] { jni::JavaSide::shared().callNative(kBridgeClass, "onFocusReturned", "()V", {}); });
+    javaThread.join();
+    EXPECT_EQ(gFocusCalls, 0);  // game code runs on the main thread only
     drainMainThread();
     EXPECT_EQ(gFocusCalls, 1);
+    EXPECT_EQ(gFocusThread, std::this_thread::get_id());
     drainMainThread();
     EXPECT_EQ(gFocusCalls, 1);
     Talvessa2JNI::setFocusReturnedCallback(nullptr);

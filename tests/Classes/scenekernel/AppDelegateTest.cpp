@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct ResolutionCase {
     ResolutionPolicy policy;
     int aspectType;  // 0: not set
 };
+void PrintTo(const ResolutionCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class ResolutionTable : public kerneltest::KernelFixture, public ::testing::WithParamInterface<ResolutionCase> {};
 

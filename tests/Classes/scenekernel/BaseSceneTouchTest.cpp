@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,7 @@ struct MoveCase {
     float dx, dy;
     bool moved;
 };
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << "move by (" << c.dx << ", " << c.dy << ")"; }
 
 class DeadZone : public TouchTest, public ::testing::WithParamInterface<MoveCase> {};
 

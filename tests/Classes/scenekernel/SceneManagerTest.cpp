@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,7 @@ struct FadeCase {
     bool fadeOut, fadeIn;
     int minFrames, maxFrames;  // until the switch has finished
 };
+void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.name; }
 
 class SwitchKinds : public SceneManagerTest, public ::testing::WithParamInterface<FadeCase> {};
 

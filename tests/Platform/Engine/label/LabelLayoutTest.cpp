@@ -10,6 +10,7 @@
 #include "label/FontResolver.h"
 #include "label/Label.h"
 #include "label/TextUtils.h"
+#include "render/Renderer.h"
 
 using namespace engine;
 
@@ -93,8 +94,8 @@ TEST_F(LabelLayoutTest, WidthBoundLabelWrapsAtSpaces) {
     const float width = fontWidth("aaa bbb") + 1;
     Label* label = make("aaa bbb ccc dd", Size(width, 0));
     EXPECT_EQ(label->getStringNumLines(), 2);
-    EXPECT_EQ(lineText(label, 0), "aaabbb");  // the space inside stays, the breaking one goes
-    EXPECT_EQ(lineText(label, 1), "cccdd");
+    EXPECT_EQ(lineText(label, 0), "aaa bbb");  // the space inside stays, the breaking one goes
+    EXPECT_EQ(lineText(label, 1), "ccc dd");
     EXPECT_FLOAT_EQ(label->getContentSize().width, width);
     EXPECT_FLOAT_EQ(label->getContentSize().height, 2 * _face->getLineHeight());
     for (int i = 0; i < 2; ++i) EXPECT_LE(label->getLineWidth(i), width);

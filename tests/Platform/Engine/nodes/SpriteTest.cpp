@@ -65,7 +65,7 @@ TEST_F(SpriteTest, TextureIsDrawnUprightAndFlipsMirrorIt) {
     EXPECT_TRUE(rgbNear(pixel(12, 4), kWhite));
     EXPECT_TRUE(rgbNear(pixel(28, 12), kGreen)) << "flipped x";
     EXPECT_TRUE(rgbNear(pixel(36, 4), kBlue)) << "flipped x";
-    EXPECT_TRUE(rgbNear(pixel(4, 36), kRed)) << "flipped y";
+    EXPECT_TRUE(rgbNear(pixel(4, 36), kBlue)) << "flipped y: the bottom row on top";
     EXPECT_TRUE(rgbNear(pixel(12, 28), kGreen)) << "flipped y";
 }
 

@@ -1,0 +1,208 @@
+// Stencil clipping and render textures, drawn and read back.
+#include <gtest/gtest.h>
+
+#include "ImageFixtures.h"
+#include "RenderTestFixture.h"
+#include "core/Layer.h"
+#include "core/Scene.h"
+#include "image/Image.h"
+#include "nodes/ClippingNode.h"
+#include "nodes/DrawNode.h"
+#include "nodes/RenderTexture.h"
+#include "nodes/Sprite.h"
+#include "render/GLRenderBackend.h"
+#include "render/Renderer.h"
+#include "texture/Texture2D.h"
+
+using namespace engine;
+using tv2test::colorNear;
+
+namespace {
+
+::testing::AssertionResult rgbNear(const Color4B& actual, const Color4B& expected, int tolerance = 2) {
+    return colorNear(Color4B(actual.r, actual.g, actual.b, 0), Color4B(expected.r, expected.g, expected.b, 0),
+                     tolerance);
+}
+
+const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kBlack(0, 0, 0, 255);
+
+DrawNode* rectStencil(float x0, float y0, float x1, float y1) {
+    DrawNode* d = DrawNode::create();
+    d->drawSolidRect(Vec2(x0, y0), Vec2(x1, y1), Color4F(1, 1, 1, 1));
+    return d;
+}
+
+class ClippingAndTargetTest : public tv2test::RenderTestFixture {
+protected:
+    void SetUp() override {
+        RenderTestFixture::SetUp();
+        if (IsSkipped()) return;
+        scene = Scene::create();
+        director()->runWithScene(scene);
+    }
+    Scene* scene = nullptr;
+};
+
+TEST_F(ClippingAndTargetTest, StencilClipsChildrenAndInvertedShowsTheRest) {
+    ClippingNode* clip = ClippingNode::create(rectStencil(16, 16, 48, 48));
+    clip->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));
+    scene->addChild(clip);
+    renderFrame();
+    EXPECT_TRUE(rgbNear(pixel(32, 32), kRed));
+    EXPECT_TRUE(rgbNear(pixel(16, 16), kRed));
+    EXPECT_TRUE(rgbNear(pixel(47, 47), kRed));
+    EXPECT_TRUE(rgbNear(pixel(15, 32), kBlack));
+    EXPECT_TRUE(rgbNear(pixel(32, 48), kBlack));
+    EXPECT_TRUE(rgbNear(pixel(32, 32 - 20), kBlack)) << "the stencil itself never shows";
+
+    clip->setInverted(true);
+    renderFrame();
+    EXPECT_TRUE(rgbNear(pixel(32, 32), kBlack));
+    EXPECT_TRUE(rgbNear(pixel(8, 8), kRed));
+    EXPECT_TRUE(rgbNear(pixel(56, 40), kRed));
+    EXPECT_EQ(backend()->getStencilDepth(), 0);
+
+    // Without a stencil: nothing, or everything when inverted.
+    clip->setStencil(nullptr);
+    renderFrame();
+    EXPECT_TRUE(rgbNear(pixel(32, 32), kRed));
+    clip->setInverted(false);
+    renderFrame();
+    EXPECT_TRUE(rgbNear(pixel(32, 32), kBlack));
+}
+
+TEST_F(ClippingAndTargetTest, ClippingNodesNestAndDrawAfterThemIsUnclipped) {
+    ClippingNode* outer = ClippingNode::create(rectStencil(0, 0, 40, 64));
+    ClippingNode* inner = ClippingNode::create(rectStencil(24, 0, 64, 64));
+    inner->addChild(LayerColor::create(Color4B(0, 255, 0, 255)));
+    outer->addChild(inner);
+    scene->addChild(outer);
+    Sprite* after = Sprite::create();
+    after->setContentSize(Size(8, 8));
+    after->setAnchorPoint(Vec2());
+    after->setPosition(56, 56);
+    after->setColor(Color3B(0, 0, 255));
+    scene->addChild(after);
+    renderFrame();
+    EXPECT_TRUE(rgbNear(pixel(30, 10), kGreen)) << "inside both";
+    EXPECT_TRUE(rgbNear(pixel(20, 10), kBlack)) << "outside the inner";
+    EXPECT_TRUE(rgbNear(pixel(44, 10), kBlack)) << "outside the outer";
+    EXPECT_TRUE(rgbNear(pixel(60, 60), kBlue)) << "a sprite after the clipping nodes is not clipped";
+}
+
+TEST_F(ClippingAndTargetTest, AlphaThresholdUsesOnlyOpaqueTexelsOfTheStencil) {
+    // 8x8 stencil picture: left half transparent, right half opaque.
+    std::vector<uint8_t> px;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) px.insert(px.end(), {255, 255, 255, uint8_t(x < 4 ? 0 : 255)});
+    Sprite* stencil = Sprite::createWithTexture(makeTexture(8, 8, px));
+    stencil->setScale(4);
+    stencil->setPosition(32, 32);  // covers 16..48
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));
+    scene->addChild(clip);
+
+    renderFrame();
+    EXPECT_FLOAT_EQ(clip->getAlphaThreshold(), 1.0f);
+    EXPECT_TRUE(rgbNear(pixel(20, 32), kRed)) << "threshold 1: the whole quad marks";
+    EXPECT_TRUE(rgbNear(pixel(44, 32), kRed));
+
+    clip->setAlphaThreshold(0.5f);
+    renderFrame();
+    EXPECT_TRUE(rgbNear(pixel(20, 32), kBlack)) << "transparent texels do not mark";
+    EXPECT_TRUE(rgbNear(pixel(44, 32), kRed));
+    EXPECT_TRUE(rgbNear(pixel(10, 32), kBlack));
+}
+
+TEST_F(ClippingAndTargetTest, RenderTextureDrawReadBackAndSavePNG) {
+    RenderTexture* rt = RenderTexture::create(32, 16);
+    ASSERT_NE(rt, nullptr);
+    Sprite* s = Sprite::createWithTexture(solidTexture(4, 4, kRed));
+    s->setAnchorPoint(Vec2());
+    s->setPosition(2, 10);  // the top-left area of the 32x16 target
+    RefPtr<Sprite> keep(s);
+
+    Renderer* renderer = director()->getRenderer();
+    rt->beginWithClear(0, 0, 1, 1);
+    s->visit(renderer, Mat4::identity(), 0);
+    rt->end();
+    tv2test::ScopedTempDir dir;
+    int calls = 0;
+    bool savedOk = false;
+    std::string savedPath;
+    ASSERT_TRUE(rt->saveToFile(dir.file("rt.png"), [&](RenderTexture* from, const std::string& path, bool ok) {
+        ++calls;
+        savedOk = ok;
+        savedPath = path;
+        EXPECT_EQ(from, rt);
+    }));
+    EXPECT_EQ(calls, 0) << "saving waits for the render";
+    renderer->render();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(savedOk);
+    EXPECT_EQ(savedPath, dir.file("rt.png"));
+
+    EXPECT_TRUE(rgbNear(rt->readPixel(3, 11), kRed));
+    EXPECT_TRUE(rgbNear(rt->readPixel(6, 11), kBlue));
+    EXPECT_TRUE(rgbNear(rt->readPixel(3, 9), kBlue));
+    EXPECT_TRUE(rgbNear(rt->readPixel(31, 0), kBlue));
+    EXPECT_TRUE(rgbNear(tv2test::GLTestContext::readPixel(3, 11), kBlack)) << "the screen was not drawn on";
+
+    // The PNG is top-down: the red square near the top-left corner.
+    RefPtr<Image> image(Image::create());
+    ASSERT_TRUE(image->initWithImageFile(dir.file("rt.png")));
+    ASSERT_EQ(image->getWidth(), 32);
+    ASSERT_EQ(image->getHeight(), 16);
+    const int channels = image->hasAlpha() ? 4 : 3;
+    auto at = [&](int x, int y) {
+        const uint8_t* p = image->getData() + (size_t(y) * 32 + size_t(x)) * size_t(channels);
+        return Color4B(p[0], p[1], p[2], 255);
+    };
+    EXPECT_TRUE(rgbNear(at(3, 16 - 1 - 11), kRed));
+    EXPECT_TRUE(rgbNear(at(3, 15), kBlue));
+    EXPECT_TRUE(rgbNear(at(20, 8), kBlue));
+}
+
+TEST_F(ClippingAndTargetTest, RenderTextureShowsUprightOnScreenAndAutoDraws) {
+    RenderTexture* rt = RenderTexture::create(16, 16);
+    ASSERT_NE(rt, nullptr);
+    rt->setAutoDraw(true);
+    rt->setClearColor(Color4F(0, 1, 0, 1));
+    Sprite* child = Sprite::createWithTexture(solidTexture(4, 4, kRed));
+    child->setAnchorPoint(Vec2());
+    child->setPosition(0, 12);  // top-left of the target
+    rt->addChild(child);
+    rt->setAnchorPoint(Vec2());
+    rt->setPosition(8, 8);
+    scene->addChild(rt);
+    renderFrame();
+    EXPECT_TRUE(rgbNear(pixel(9, 22), kRed)) << "top-left stays top left on screen";
+    EXPECT_TRUE(rgbNear(pixel(9, 10), kGreen));
+    EXPECT_TRUE(rgbNear(pixel(22, 22), kGreen));
+    EXPECT_TRUE(rgbNear(pixel(30, 30), kBlack)) << "outside the target's sprite";
+    EXPECT_TRUE(rgbNear(pixel(1, 30), kBlack)) << "the child did not draw on the screen itself";
+}
+
+TEST_F(ClippingAndTargetTest, ClippingInsideARenderTexture) {
+    RenderTexture* rt = RenderTexture::create(20, 20);
+    ASSERT_NE(rt, nullptr);
+    ClippingNode* clip = ClippingNode::create(rectStencil(0, 0, 10, 20));
+    clip->addChild(LayerColor::create(Color4B(255, 0, 0, 255), 20, 20));
+    RefPtr<Node> keep(clip);
+    Renderer* renderer = director()->getRenderer();
+    rt->beginWithClear(0, 0, 0, 1);
+    clip->visit(renderer, Mat4::identity(), 0);
+    rt->end();
+    renderer->render();
+    EXPECT_TRUE(rgbNear(rt->readPixel(5, 5), kRed));
+    EXPECT_TRUE(rgbNear(rt->readPixel(15, 5), kBlack));
+}
+
+TEST_F(ClippingAndTargetTest, RenderTextureNeedsAContextAndAPositiveSize) {
+    EXPECT_EQ(RenderTexture::create(0, 10), nullptr);
+    tv2test::GLTestContext::acquire()->releaseCurrent();
+    EXPECT_EQ(RenderTexture::create(8, 8), nullptr);
+    ASSERT_NE(tv2test::GLTestContext::acquire(), nullptr);
+}
+
+}  // namespace
