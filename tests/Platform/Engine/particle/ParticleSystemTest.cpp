@@ -8,6 +8,7 @@
 #include "PlistWriter.h"
 #include "base/Log.h"
 #include "core/Scene.h"
+#include "gl/GLContext.h"
 #include "particle/ParticleSystem.h"
 #include "render/Renderer.h"
 
@@ -21,8 +22,14 @@ namespace {
 
 constexpr float kStep = 0.05f;
 
+// The emitter logic, headless: no GL context is current, as on a machine
+// without one (textures then wait for the first draw with a context).
 class ParticleSystemTest : public tv2test::EngineTestFixture {
 protected:
+    void SetUp() override {
+        EngineTestFixture::SetUp();
+        if (GLContext* context = GLContext::current()) context->releaseCurrent();
+    }
     static void run(ParticleSystem* ps, float seconds, float dt = kStep) {
         const int steps = static_cast<int>(std::lround(seconds / dt));
         for (int i = 0; i < steps; ++i) ps->update(dt);
