@@ -19,10 +19,8 @@ void NativeCallbackHandler::initialize() {
 int NativeCallbackHandler::onCallback(const std::string&) { return 0; }
 
 void NativeCallbackHandler::update(float) {
-    if (_backPressed) {
-        setSceneTouchBackBtn();
-        _backPressed = false;
-    }
+    // Taken before it is acted on, so a press arriving meanwhile is not lost.
+    if (_backPressed.exchange(false)) setSceneTouchBackBtn();
     if (_callbackPending) {
         _callbackText.clear();
         _callbackPending = false;

@@ -1,11 +1,13 @@
 #pragma once
+#include <atomic>
 #include <string>
 
 #include "base/Ref.h"
 
 // Takes what the Java side reports on its own threads (the back key,
 // platform callback texts) and replays it on the main thread once per frame.
-// The Java side only sets values here; update() consumes them.
+// The Java side only sets flags here (atomics: it calls from its own
+// threads); update() consumes them.
 class NativeCallbackHandler : public engine::Ref {
 public:
     static NativeCallbackHandler* sharedHandler();
@@ -31,7 +33,7 @@ public:
 private:
     NativeCallbackHandler() = default;
     std::string _callbackText;
-    bool _callbackPending = false;
-    bool _backPressed = false;
+    std::atomic<bool> _callbackPending{false};
+    std::atomic<bool> _backPressed{false};
     bool _initialized = false;
 };

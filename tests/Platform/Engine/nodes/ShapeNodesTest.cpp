@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "RenderTestFixture.h"
+#include "base/AutoreleasePool.h"
 #include "core/ActionManager.h"
 #include "core/Scene.h"
 #include "nodes/DrawNode.h"
@@ -151,7 +152,10 @@ struct ProgressCase {
     std::vector<std::pair<Vec2, bool>> points;
 };
 
-class ProgressCoverageTest : public ::testing::TestWithParam<ProgressCase> {};
+class ProgressCoverageTest : public ::testing::TestWithParam<ProgressCase> {
+protected:
+    void TearDown() override { AutoreleasePool::getInstance()->clear(); }
+};
 
 TEST_P(ProgressCoverageTest, CoversTheExpectedPart) {
     // Geometry only: a colour-fill sprite needs no GL.

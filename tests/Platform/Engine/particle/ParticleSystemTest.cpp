@@ -426,4 +426,20 @@ TEST_F(ParticleSystemTest, RunsWhileOnStage) {
     EXPECT_EQ(ps->getParticleCount(), count);
 }
 
+TEST_F(ParticleSystemTest, AutoRemovesItselfFromTheRunningScene) {
+    Scene* scene = runScene();
+    ParticleConfig c = steady(20, 40);
+    c.life = 0.1f;
+    c.duration = 0.2f;
+    ParticleSystemQuad* ps = ParticleSystemQuad::createWithConfig(c);
+    ps->setAutoRemoveOnFinish(true);
+    scene->addChild(ps);
+    stepFrames(6);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_GT(ps->getParticleCount(), 0);
+    // It takes itself off the scene from inside the scheduler's update.
+    stepFrames(30);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 }  // namespace
