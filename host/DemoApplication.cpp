@@ -97,7 +97,10 @@ public:
         // A star is not convex: a fan from its centre fills it correctly.
         for (size_t i = 0; i < star.size(); ++i)
             shapes->drawTriangle(Vec2(cx, cy), star[i], star[(i + 1) % star.size()], Color4F(0.95f, 0.35f, 0.45f, 1));
-        shapes->drawPoly(star.data(), star.size(), true, Color4F(1, 1, 1, 1));
+        for (size_t i = 0; i < star.size(); ++i)
+            shapes->drawSegment(star[i], star[(i + 1) % star.size()], 2.5f, Color4F(1, 1, 1, 1));
+        // And one-pixel lines: a frame around the whole design area.
+        shapes->drawRect(Vec2(1, 1), Vec2(win.width - 1, win.height - 1), Color4F(1, 1, 1, 0.6f));
         const Vec2 box[4] = {Vec2(40, 40), Vec2(200, 40), Vec2(200, 180), Vec2(40, 180)};
         shapes->drawPolygon(box, 4, Color4F(0.2f, 0.75f, 0.4f, 1), 4, Color4F(1, 1, 1, 1));
         shapes->drawSegment(Vec2(260, 60), Vec2(600, 160), 10, Color4F(1, 0.85f, 0.2f, 1));

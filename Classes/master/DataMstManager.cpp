@@ -1,19 +1,124 @@
 #include "master/DataMstManager.h"
 
+#include "master/MstFiles.h"
+#include "master/MstText.h"
+#include "master/MstVersionStore.h"
+#include "master/VersionInfo.h"
+#include "platform/FileUtils.h"
+#include "protocol/ResponseData.h"
+
 DataMstManager* DataMstManager::shared() {
     static DataMstManager* instance = new DataMstManager();
     return instance;
 }
 
-void DataMstManager::registerMstDataLoader(const std::string& masterName, MstDataLoader* loader) {
-    _loaders[masterName] = loader;
+void DataMstManager::entryMstDataLoader() {
+    _loaders.clear();
+    for (const Entry& entry : registrationTable()) {
+        if (entry.loader) registerMstDataLoader(entry.loader());
+    }
 }
 
-void DataMstManager::unregisterMstDataLoader(const std::string& masterName) {
-    _loaders.erase(masterName);
+void DataMstManager::registerMstDataLoader(MstDataLoader* loader) {
+    if (!loader) return;
+    const std::string name = loader->getMstName();
+    _loaders[name] = loader;
+    VersionInfoList::shared()->addObject(name, loader->getMstFileName(), 0);
 }
+
+void DataMstManager::registerMstDataLoader(const std::string& masterName, MstDataLoader* loader) {
+    if (loader) _loaders[masterName] = loader;
+}
+
+void DataMstManager::unregisterMstDataLoader(const std::string& masterName) { _loaders.erase(masterName); }
 
 MstDataLoader* DataMstManager::findMstDataLoader(const std::string& masterName) const {
     auto it = _loaders.find(masterName);
     return it == _loaders.end() ? nullptr : it->second;
+}
+
+bool DataMstManager::existsMstDataLoaderMap(const std::string& masterName) const {
+    return _loaders.count(masterName) != 0;
+}
+
+std::vector<std::string> DataMstManager::getRegisteredNames() const {
+    std::vector<std::string> names;
+    names.reserve(_loaders.size());
+    for (const auto& entry : _loaders) names.push_back(entry.first);
+    return names;
+}
+
+bool DataMstManager::loadMsts() {
+    bool ok = true;
+    const auto loaders = _loaders;  // a load never registers, but the walk must not depend on it
+    for (const auto& entry : loaders) {
+        MstDataLoader* loader = entry.second;
+        if (!loader->isNeedLoad()) continue;
+        int result = loader->loadMst();
+        if (result != MstDataLoader::kLoaded) {
+            onFailedLoadMsts(result);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+void DataMstManager::onFailedLoadMsts(int code) {
+    if (code != MstDataLoader::kMissing) return;
+    VersionInfoList* versions = VersionInfoList::shared();
+    if (versions->getParentMstVersion() == 0) return;
+    versions->setParentMstVersion(0);
+    mst_version_store::saveParentMstVersion();
+}
+
+int DataMstManager::readMstFileText(const std::string& name, std::string& text, bool fromResources) const {
+    if (fromResources) {
+        auto* files = engine::FileUtils::getInstance();
+        const std::string path = files->fullPathForFilename(name);
+        if (path.empty() || files->getFileSize(path) <= 0) return MstDataLoader::kMissing;
+        text = files->getStringFromFile(path);
+        return MstDataLoader::kLoaded;
+    }
+    return mst_files::readLocalFile(name, &text) ? MstDataLoader::kLoaded : MstDataLoader::kMissing;
+}
+
+int DataMstManager::loadMstData(const std::string& masterName, const std::string& fileId, const std::string& key,
+                                BaseResponse* reader, bool fromResources) {
+    if (!reader) return MstDataLoader::kBadContent;
+    engine::RefPtr<BaseResponse> held(reader);
+    reader->release();  // the creator's reference; held keeps it to the end of the call
+
+    const std::string name =
+        mst_files::makeVersionedMstFileName(fileId, VersionInfoList::shared()->getVersion(masterName));
+    std::string text;
+    int result = readMstFileText(name, text, fromResources);
+    if (result == MstDataLoader::kLoaded) {
+        result = mst_text::feedRecords(*reader, text, key) ? MstDataLoader::kLoaded : MstDataLoader::kBadContent;
+    }
+    if (result != MstDataLoader::kLoaded) mst_files::removeLocalFile(name);
+    return result;
+}
+
+void DataMstManager::removeCache() {
+    for (const auto& entry : _loaders) entry.second->removeCache();
+}
+
+bool DataMstManager::isNeedMstFileDownload(const std::string& masterName) const {
+    const VersionInfo* info = VersionInfoList::shared()->getObject(masterName);
+    if (!info || info->getVersion() == 0) return false;
+    return !mst_files::existsLocalFile(mst_files::makeVersionedMstFileName(info->getFileName(), info->getVersion()));
+}
+
+std::vector<engine::RefPtr<DownloadMstFile>> DataMstManager::getNeedDownloadFiles(
+    const std::vector<std::string>& names) const {
+    std::vector<engine::RefPtr<DownloadMstFile>> files;
+    for (const std::string& name : names) {
+        if (!isNeedMstFileDownload(name)) continue;
+        const VersionInfo* info = VersionInfoList::shared()->getObject(name);
+        auto* file = new DownloadMstFile(name, info->getFileName(), info->getVersion(),
+                                         mst_version_store::loadSavedMstFileVersion(name));
+        files.emplace_back(file);
+        file->release();
+    }
+    return files;
 }

@@ -1,25 +1,71 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
-// A loader of one master table, registered under the table's master name.
-class MstDataLoader {
-public:
-    virtual ~MstDataLoader() = default;
-    // The 8-character name of the table's master file.
-    virtual std::string getMstFileName() const = 0;
-};
+#include "base/Ref.h"
+#include "master/DownloadMstFile.h"
+#include "master/MstDataLoader.h"
 
-// The registry of master loaders by master name. Loaders are not owned: each
-// table's loader lives as long as the process.
-class DataMstManager {
+class BaseResponse;
+
+// The registry of every file-backed master table, by master name. Loaders
+// are list singletons and are not owned. At start-up entryMstDataLoader
+// registers the tables of the registration table; at login loadMsts loads
+// each from its current versioned file, in master-name order.
+class DataMstManager : public engine::Ref {
 public:
+    // One row of the registration table: a master name and the list that
+    // loads it, or null while that table is not part of the build yet.
+    struct Entry {
+        const char* mstName;
+        MstDataLoader* (*loader)();
+    };
+    // Every master name in registration order.
+    static const std::vector<Entry>& registrationTable();
+
     static DataMstManager* shared();
 
+    // Empties the registry, then registers every table of the registration
+    // table that has a list, each entered into VersionInfoList with version 0.
+    void entryMstDataLoader();
+    // Registers a loader under its own master name and enters its table into
+    // VersionInfoList with version 0 (replacing an earlier entry).
+    void registerMstDataLoader(MstDataLoader* loader);
+    // Registers a loader under the given name; the version table is left alone.
     void registerMstDataLoader(const std::string& masterName, MstDataLoader* loader);
     void unregisterMstDataLoader(const std::string& masterName);
+    // Empties the registry; the version table is left alone.
+    void removeAllMstDataLoaders() { _loaders.clear(); }
     // The loader registered under the name, or null; nothing is inserted.
     MstDataLoader* findMstDataLoader(const std::string& masterName) const;
+    bool existsMstDataLoaderMap(const std::string& masterName) const;
+    // Registered master names in ascending byte order.
+    std::vector<std::string> getRegisteredNames() const;
+
+    // Loads every registered table in master-name order; true when every
+    // load returned 0. A failed table does not stop the others.
+    bool loadMsts();
+    // A missing file (code 1) resets and saves a known parent master version,
+    // so the next exchange with the server starts from 0.
+    void onFailedLoadMsts(int code);
+
+    // 0 with the whole file in text, or 1 (text unchanged) when the writable
+    // directory has no non-empty file of that name.
+    int readMstFileText(const std::string& name, std::string& text, bool fromResources) const;
+    // Loads one response-format table from its current versioned file with a
+    // new reader (owned by this call). 0 loaded, 1 missing, 2 bad content;
+    // on 1 and 2 the file is deleted.
+    int loadMstData(const std::string& masterName, const std::string& fileId, const std::string& key,
+                    BaseResponse* reader, bool fromResources);
+    void removeCache();
+
+    // True when the table has a version and no non-empty local file under it.
+    bool isNeedMstFileDownload(const std::string& masterName) const;
+    // One new record per name that needs its file, in the order given (a name
+    // given twice gives two records). Each supersedes the version saved for
+    // its table.
+    std::vector<engine::RefPtr<DownloadMstFile>> getNeedDownloadFiles(const std::vector<std::string>& names) const;
 
 private:
     DataMstManager() = default;

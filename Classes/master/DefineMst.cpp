@@ -7,8 +7,8 @@
 #include "base/Log.h"
 #include "scene/CommonUtils.h"
 
-const MstTableSpec<DefineMst>& DefineMstList::tableSpec() {
-    static const MstTableSpec<DefineMst> spec{
+const MstKeyTable<DefineMst>& DefineMstList::keyTable() {
+    static const MstKeyTable<DefineMst> table{
         "F_DEFINE_MST",
         "n7WUbhv2",
         {
@@ -18,7 +18,7 @@ const MstTableSpec<DefineMst>& DefineMstList::tableSpec() {
         },
         /*emptiesOnLoad=*/false,
     };
-    return spec;
+    return table;
 }
 
 long long DefineMstList::getDefineValue(const std::string& name) const {

@@ -132,7 +132,7 @@ private:
 // leaves out keeps its value until the next start.
 class DefineMstList : public MstMapTable<DefineMstList, std::string, DefineMst> {
 public:
-    static const MstTableSpec<DefineMst>& tableSpec();
+    static const MstKeyTable<DefineMst>& keyTable();
     static std::string recordKey(const DefineMst& record) { return record.getName(); }
 
     // The value parsed as a 64-bit integer; 0 when absent or not a number.

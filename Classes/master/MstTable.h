@@ -85,7 +85,7 @@ private:
 };
 
 template <class R>
-struct MstTableSpec {
+struct MstKeyTable {
     const char* mstName;   // "F_..._MST"
     const char* fileId;    // 8 characters
     MstFieldTable<R> fields;
@@ -108,7 +108,7 @@ public:
             dropCurrent();
             _current = new R();
         }
-        List::tableSpec().fields.apply(*_current, key, value);
+        List::keyTable().fields.apply(*_current, key, value);
         if (isLast) {
             R* record = _current;
             _current = nullptr;
@@ -133,7 +133,7 @@ private:
 };
 
 // Common part of the table lists. List names its key table with
-//   static const MstTableSpec<R>& tableSpec();
+//   static const MstKeyTable<R>& keyTable();
 // and may hide (publicly) onTableReadStarted, acceptRecord or
 // onTableReadFinished for its special case.
 template <class List, class R, class Container>
@@ -150,14 +150,14 @@ public:
         return instance;
     }
 
-    std::string getMstName() const override { return List::tableSpec().mstName; }
-    std::string getMstFileName() const override { return List::tableSpec().fileId; }
-    std::string getMstFileKey() const override { return mstFileKeyFor(List::tableSpec().fileId); }
+    std::string getMstName() const override { return List::keyTable().mstName; }
+    std::string getMstFileName() const override { return List::keyTable().fileId; }
+    std::string getMstFileKey() const override { return mstFileKeyFor(List::keyTable().fileId); }
     BaseResponse* createParser() override { return new Reader(); }
 
     // --- hooks of the reader ---
     void onTableReadStarted() {
-        if (List::tableSpec().emptiesOnLoad) this->removeAllObjects();
+        if (List::keyTable().emptiesOnLoad) this->removeAllObjects();
     }
     bool acceptRecord(const R&) const { return true; }
     void onTableReadFinished() {}

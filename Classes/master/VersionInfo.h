@@ -22,15 +22,27 @@ private:
 
 // Master name -> current version of its file, and the parent version of the
 // whole master set that every request sends.
-class VersionInfoList {
+class VersionInfoList : public engine::Ref {
 public:
     static VersionInfoList* shared();
+    // Frees the table itself; the next shared() starts empty (no entries,
+    // parent version 0). Pointers taken from the old table must not be kept.
+    static void clear();
 
     // Puts a new entry under the name, releasing the one it replaces.
     void addObject(const std::string& masterName, const std::string& fileName, int version);
+    void addObject(const std::string& masterName, VersionInfo* info);  // retains
     // The entry or null.
     VersionInfo* getObject(const std::string& masterName) const;
+    // The entry of getTarget(index), or null outside 0 .. count - 1.
+    VersionInfo* getObject(int index) const;
+    // The index-th master name in the table's order; "" outside the range.
+    std::string getTarget(int index) const;
+    // The entry's version; 0 when the name has no entry.
+    int getVersion(const std::string& masterName) const;
     size_t count() const { return _entries.size(); }
+    int getCount() const { return static_cast<int>(_entries.size()); }
+    // Releases every entry; the parent version stays.
     void removeAllObjects() { _entries.clear(); }
 
     int getParentMstVersion() const { return _parentMstVersion; }
@@ -40,4 +52,31 @@ private:
     VersionInfoList() = default;
     std::map<std::string, engine::RefPtr<VersionInfo>> _entries;
     int _parentMstVersion = 0;
+};
+
+// The application version the server requires, with the notice to show.
+class AppVersionInfo {
+public:
+    static AppVersionInfo* shared();
+
+    int getAppVersion() const { return _appVersion; }
+    // Also raises the version-up mark.
+    void setAppVersion(int v) {
+        _appVersion = v;
+        _versionup = true;
+    }
+    const std::string& getMessage() const { return _message; }
+    void setMessage(const std::string& v) { _message = v; }
+    const std::string& getUrl() const { return _url; }
+    void setUrl(const std::string& v) { _url = v; }
+    bool isVersionup() const { return _versionup; }
+    // Clears only the version-up mark.
+    void clear() { _versionup = false; }
+
+private:
+    AppVersionInfo() = default;
+    int _appVersion = 0;
+    std::string _message;
+    std::string _url;
+    bool _versionup = false;
 };

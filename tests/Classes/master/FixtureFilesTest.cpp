@@ -17,7 +17,9 @@ TEST(MasterFixtureFiles, MatchTheirSources) {
         EXPECT_FALSE(sources.empty()) << dir;
         for (const std::string& source : sources) {
             std::string why;
-            if (rewrite) ASSERT_TRUE(mstfixture::writeMstFile(source, dir, nullptr, &why)) << why;
+            if (rewrite) {
+                ASSERT_TRUE(mstfixture::writeMstFile(source, dir, nullptr, &why)) << why;
+            }
             EXPECT_TRUE(mstfixture::mstFixtureMatchesSource(source, dir, &why)) << why;
         }
     }

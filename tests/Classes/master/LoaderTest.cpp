@@ -69,7 +69,9 @@ TEST_P(MasterLoader, LoadsTheTableFromItsVersionedFile) {
     EXPECT_EQ(TestItemMstList::shared()->ids(), c.ids);
     EXPECT_EQ(exists(kFile), c.fileKept);
     // A failed file is gone, so the next load finds nothing.
-    if (c.code != 0) EXPECT_EQ(TestItemMstList::shared()->loadMst(), 1);
+    if (c.code != 0) {
+        EXPECT_EQ(TestItemMstList::shared()->loadMst(), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

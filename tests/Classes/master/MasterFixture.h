@@ -40,8 +40,8 @@ private:
 class TestItemMstList : public MstVectorTable<TestItemMstList, TestItemMst> {
 public:
     static constexpr const char* kKey = "TstKey01";
-    static const MstTableSpec<TestItemMst>& tableSpec() {
-        static const MstTableSpec<TestItemMst> spec{"F_TEST_ITEM_MST",
+    static const MstKeyTable<TestItemMst>& keyTable() {
+        static const MstKeyTable<TestItemMst> table{"F_TEST_ITEM_MST",
                                                     "TstItm01",
                                                     {
                                                         {"b0iD0000", &TestItemMst::setId},
@@ -49,7 +49,7 @@ public:
                                                         {"d2Rt0000", &TestItemMst::setRate},
                                                         {"e3Hd0000", &TestItemMst::setHidden},
                                                     }};
-        return spec;
+        return table;
     }
     std::string getMstFileKey() const override { return kKey; }
 

@@ -157,6 +157,7 @@ TEST_F(MasterRegistry, AMissingFileResetsAndSavesTheParentVersion) {
 }
 
 TEST_F(MasterRegistry, TheReaderIsReleasedWhateverTheResult) {
+    VersionInfoList::shared();  // made on first use; not part of the count
     const long before = engine::Ref::liveObjectCount();
     DataMstManager* registry = DataMstManager::shared();
     EXPECT_EQ(registry->loadMstData("F_TEST_ITEM_MST", "TstItm01", TestItemMstList::kKey,
