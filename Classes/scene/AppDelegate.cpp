@@ -6,6 +6,8 @@
 #include "core/Director.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "lib/cri/CriLibraryContextManager.h"
+#include "master/DataMstManager.h"
+#include "master/MstVersionStore.h"
 #include "platform/FileUtils.h"
 #include "scene/AdjustUtils.h"
 #include "scene/BaseScene.h"
@@ -98,8 +100,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Set twice in a row, as it always was; the readers only look at the value.
     setUserDefaultsReady(true);
     setUserDefaultsReady(true);
-    if (hooks.entryMstDataLoader) hooks.entryMstDataLoader();
-    if (hooks.restoreSavedAccountAndVersions) hooks.restoreSavedAccountAndVersions();
+    DataMstManager::shared()->entryMstDataLoader();
+    // The saved account and versions: keychain account, parent resource
+    // version, parent master version, then each master file's version.
+    if (hooks.restoreSavedAccount) hooks.restoreSavedAccount();
+    mst_version_store::loadParentMstVersion();
+    mst_version_store::loadMstFileVersions();
     SceneManager::getInstance()->runWithScene(startup);
     return true;
 }

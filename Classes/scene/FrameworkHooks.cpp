@@ -20,7 +20,6 @@ void FrameworkHooks::clear() {
     setRankupFlg = nullptr;
     setDeviceAspectType = nullptr;
     isDrawStatusBar = nullptr;
-    entryMstDataLoader = nullptr;
-    restoreSavedAccountAndVersions = nullptr;
+    restoreSavedAccount = nullptr;
     _deviceAspectType = 0;
 }

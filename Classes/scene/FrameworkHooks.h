@@ -18,12 +18,10 @@ public:
     std::function<void(int)> setDeviceAspectType;
     // CommonUtils::isDrawStatusBar(). Unset: the kept aspect type is odd.
     std::function<bool()> isDrawStatusBar;
-    // DataMstManager::shared()->entryMstDataLoader(). Unset: nothing is registered.
-    std::function<void()> entryMstDataLoader;
-    // LocalSaveData: loadAccountFromKeyChain, loadParentResourceVersion,
-    // loadParentMstVersion, loadMstFileVersions, in this order.
-    // Unset: nothing is restored.
-    std::function<void()> restoreSavedAccountAndVersions;
+    // LocalSaveData: loadAccountFromKeyChain, then loadParentResourceVersion
+    // (the master versions are restored after it by the master data's own
+    // version store). Unset: neither is restored.
+    std::function<void()> restoreSavedAccount;
 
     bool rankupFlag() const { return getRankupFlg ? getRankupFlg() : false; }
     void rankupFlag(bool on) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "HostStorageDir.h"
 #include "KernelFixture.h"
 #include "base/Log.h"
 #include "base/Settings.h"
@@ -12,13 +13,18 @@
 #include "core/EventListener.h"
 #include "core/GLView.h"
 #include "lib/cri/CriLibraryContextManager.h"
+#include "master/DataMstManager.h"
+#include "master/VersionInfo.h"
+#include "platform/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "scene/AdjustUtils.h"
 #include "scene/AppDelegate.h"
 #include "scene/LayerManager.h"
+#include "scene/SaveUtils.h"
 #include "scene/Screen.h"
 #include "scene/StartupScene.h"
 #include "scene/StatusBar.h"
+#include "scene/Talvessa2JNI.h"
 #include "ui/TouchComponent.h"
 
 namespace {
@@ -84,27 +90,59 @@ INSTANTIATE_TEST_SUITE_P(
         ResolutionCase{Platform::IPad, 1536, 2048, 852, 1136, ResolutionPolicy::EXACT_FIT, 17},
         ResolutionCase{Platform::IPhone, 640, 960, 640, 1136, ResolutionPolicy::SHOW_ALL, 0}));
 
+// The launch reads the key-value store: a fresh store over a temporary
+// directory, with the host Java side behind it.
 class AppDelegateTest : public kerneltest::KernelFixture {
 protected:
     void SetUp() override {
         KernelFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(storage.open("tv2kernel"));
+        engine::UserDefault::resetForTests();
+        Talvessa2JNI::startUp();
         AdjustSdk::resetForTests();
+        resetMasters();
     }
     void TearDown() override {
         AdjustSdk::resetForTests();
+        resetMasters();
         engine::FileUtils::getInstance()->setSearchPaths(std::vector<std::string>());
+        Talvessa2JNI::unregisterNatives();
+        engine::UserDefault::resetForTests();
+        storage.close();
         KernelFixture::TearDown();
     }
+    static void resetMasters() {
+        DataMstManager::shared()->removeAllMstDataLoaders();
+        VersionInfoList::shared()->removeAllObjects();
+        VersionInfoList::shared()->setParentMstVersion(0);
+    }
+    // The first master table the build registers, or "".
+    static std::string firstRegisteredMaster() {
+        for (const auto& entry : DataMstManager::registrationTable()) {
+            if (entry.loader) return entry.loader()->getMstName();
+        }
+        return "";
+    }
+    tv2test::HostStorageDir storage;
 };
 
 TEST_F(AppDelegateTest, LaunchCreatesTheViewAndRunsTheFirstSceneThroughTheSceneManager) {
     engine::ScopedSetting w("engine.frame_width", "1080");
     engine::ScopedSetting h("engine.frame_height", "2240");
     engine::FileUtils::getInstance()->addSearchPath("stale/dir");
+    const std::string master = firstRegisteredMaster();
+    SaveUtils::saveUserDefaults("parent_mst_version", "41");
+    if (!master.empty()) SaveUtils::saveUserDefaults(master, "7");
     std::vector<std::string> order;
     FrameworkHooks& hooks = FrameworkHooks::shared();
-    hooks.entryMstDataLoader = [&] { order.push_back(isUserDefaultsReady() ? "loaders, store ready" : "loaders"); };
-    hooks.restoreSavedAccountAndVersions = [&] { order.push_back("restore"); };
+    hooks.restoreSavedAccount = [&] {
+        // After the store is ready and the loaders are in, before the master versions.
+        order.push_back(isUserDefaultsReady() ? "account, store ready" : "account");
+        order.push_back(VersionInfoList::shared()->getParentMstVersion() == 0 ? "masters not restored yet"
+                                                                              : "masters restored");
+        order.push_back(DataMstManager::shared()->getRegisteredNames().empty() == master.empty() ? "loaders in"
+                                                                                                 : "no loaders");
+    };
     hooks.isDrawStatusBar = [] { return true; };
 
     engine::LogCapture log;
@@ -129,7 +167,12 @@ TEST_F(AppDelegateTest, LaunchCreatesTheViewAndRunsTheFirstSceneThroughTheSceneM
     EXPECT_EQ(LayerManager::getInstance()->getCount(), 107u);
     EXPECT_TRUE(StatusBar::shared()->isInitialized());
     EXPECT_TRUE(isUserDefaultsReady());
-    EXPECT_EQ(order, (std::vector<std::string>{"loaders, store ready", "restore"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"account, store ready", "masters not restored yet", "loaders in"}));
+    EXPECT_EQ(VersionInfoList::shared()->getParentMstVersion(), 41);
+    if (!master.empty()) {
+        ASSERT_NE(VersionInfoList::shared()->getObject(master), nullptr);
+        EXPECT_EQ(VersionInfoList::shared()->getObject(master)->getVersion(), 7);
+    }
 
     EXPECT_EQ(running(), nullptr);  // handed over, shown from the next frame
     stepFrames(1);
