@@ -162,6 +162,14 @@ int runHost(const HostOptions& options) {
     ENGINE_LOGI(kTag, "ran %d frames (%.3f s at %.4f s a frame), %d scene(s) entered, running scene: %s", ran,
                 ran * director->getAnimationInterval(), director->getAnimationInterval(), scenesEntered,
                 sceneLabel(director->getRunningScene()).c_str());
+    // The context stays until the process ends, as on a device: tearing EGL
+    // down here would unload Mesa's driver, and its start-up allocations
+    // would then show as leaks with no module to attribute them to.
+    static GLContext* keptContext = nullptr;
+    if (context) {
+        keptContext = context;
+        view->setGLContext(context, false);
+    }
     director->shutdown();
     return screenshotFailed || shotsFailed > 0 ? 1 : 0;
 }
