@@ -25,6 +25,8 @@ namespace host {
 namespace {
 
 const char* kTag = "host";
+// The view's context once the run is over (see the end of runHost).
+GLContext* g_keptContext = nullptr;
 
 std::string sceneLabel(Scene* scene) {
     if (!scene) return "(none)";
@@ -165,9 +167,8 @@ int runHost(const HostOptions& options) {
     // The context stays until the process ends, as on a device: tearing EGL
     // down here would unload Mesa's driver, and its start-up allocations
     // would then show as leaks with no module to attribute them to.
-    static GLContext* keptContext = nullptr;
     if (context) {
-        keptContext = context;
+        g_keptContext = context;
         view->setGLContext(context, false);
     }
     director->shutdown();

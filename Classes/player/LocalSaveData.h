@@ -1,13 +1,18 @@
 #pragma once
 #include <string>
 
-// The account values backed up on the device (user id, contact id, handle
-// name, model-change count) and the friend list's last access text. The
-// values live here; writing them to the device store and the keychain backup
+// The values the game keeps on the device between runs, and the in-memory
+// copy of the backed-up account (user id, contact id, handle name,
+// model-change count, title information). The account comes back at launch
+// from the account store, with the key-value store's copy as fallback; the
+// parent versions live in the key-value store. Writing the account backup
 // belongs to the local-storage layer, which takes a pending backup with
-// takeAccountBackupRequest().
+// takeAccountBackupRequest(). Main thread only.
 class LocalSaveData {
 public:
+    // The account store's service name of the backup.
+    static constexpr const char* kKeyChainService = "MebpbRiarvgfo1";
+
     static LocalSaveData* shared();
 
     const std::string& getUserID() const { return _userID; }
@@ -19,6 +24,8 @@ public:
     void setHandleName(const std::string& v) { _handleName = v; }
     int getModelChangeCnt() const { return _modelChangeCnt; }
     void setModelChangeCnt(int v) { _modelChangeCnt = v; }
+    const std::string& getTitleInfo() const { return _titleInfo; }
+    void setTitleInfo(const std::string& v) { _titleInfo = v; }
     const std::string& loadFriendListLastAccess() const { return _friendListLastAccess; }
     void saveFriendListLastAccess(const std::string& v) { _friendListLastAccess = v; }
 
@@ -27,6 +34,24 @@ public:
     bool saveAccountToKeyChain();
     // True once after each accepted saveAccountToKeyChain().
     bool takeAccountBackupRequest();
+
+    // The account backup: a non-empty account name becomes the user id; the
+    // password text's "key:value," pairs give handle name, contact id,
+    // model-change count and title information (other pairs and items that
+    // are not exactly one pair are skipped). When the user id or the contact
+    // id is still empty, the key-value store's copy fills in.
+    void loadAccountFromKeyChain();
+    // The key-value store's copy of user id, contact id and model-change
+    // count; each only when its stored value is not empty.
+    void loadAccountKeys();
+
+    // The resource table's parent resource version (0 when absent or not a number).
+    void saveParentResourceVersion();
+    void loadParentResourceVersion();
+    // The master versions live with the master data's own version store.
+    void saveParentMstVersion();
+    void loadParentMstVersion();
+    void loadMstFileVersions();
 
     void clear();
 
@@ -37,6 +62,7 @@ private:
     std::string _contactID;
     std::string _handleName;
     int _modelChangeCnt = 0;
+    std::string _titleInfo;
     std::string _friendListLastAccess;
     bool _backupRequested = false;
 };

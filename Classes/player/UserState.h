@@ -15,6 +15,11 @@ public:
 
     static UserState* shared();
 
+    // The screen's aspect class that the launch picks with the design
+    // resolution: 17, 9, 4 or 3 (0 until set). Odd types draw our own status bar.
+    int getDeviceAspectType() const { return _deviceAspectType; }
+    void setDeviceAspectType(int type) { _deviceAspectType = type; }
+
     const std::string& getPushDeviceToken() const { return _pushDeviceToken; }
     void setPushDeviceToken(const std::string& v) { _pushDeviceToken = v; }
 
@@ -29,6 +34,7 @@ public:
 private:
     UserState() = default;
 
+    int _deviceAspectType = 0;
     std::string _pushDeviceToken;
     std::vector<std::string> _selectUserUnitList;
     std::vector<SelectItemData> _selectUserItemDataList;

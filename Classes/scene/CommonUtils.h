@@ -95,21 +95,30 @@ public:
     static int getGameCanvasHeight() { return getScreenHeight(); }
     static int getScreenStartX();
     static int getScreenStartY();
+    // The device shows our own status bar: the aspect type the launch stored
+    // in the session state is odd.
+    static bool isDrawStatusBar();
     // UI space (top-left origin, y down) to engine space and back: (x, H - y)
     // with H the layer's content height, or the window height when the layer
-    // is null or has no height.
+    // is null or has no height. A layer id names a layer of the layer
+    // manager; an id it does not have counts as no layer.
     static engine::Vec2 convertPosition(engine::Node* layer, float x, float y);
+    static engine::Vec2 convertPosition(int layerId, float x, float y);
     static engine::Vec2 convertPosition(const engine::Vec2& point);
     static engine::Vec2 convertPosition(float x, float y);
     static engine::Vec2 convertUIPosition(engine::Node* layer, float x, float y);
+    static engine::Vec2 convertUIPosition(int layerId, float x, float y);
     static engine::Vec2 convertUIPosition(const engine::Vec2& point);
     static engine::Vec2 convertUIPosition(float x, float y);
     // Both in UI space.
     static bool containsPoint(const engine::Rect& rect, const engine::Vec2& point);
     // The touch (engine space) inside node's bounding box moved by the
-    // layer's position; false for a null node.
+    // layer's position; false for a null node. The tag forms test the
+    // layer's child with that tag (false when it has none).
     static bool isTouchTag(engine::Touch* touch, engine::Node* layer, engine::Node* node);
     static bool isTouchTag(engine::Touch* touch, engine::Node* layer, int tag);
+    static bool isTouchTag(engine::Touch* touch, int layerId, engine::Node* node);
+    static bool isTouchTag(engine::Touch* touch, int layerId, int tag);
 
     // --- device (over the Java bridge; a missing method gives the default) --
     // The Java device id + "_" + target OS, encoded with the Android id as

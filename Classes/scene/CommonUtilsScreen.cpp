@@ -3,10 +3,14 @@
 #include "core/Director.h"
 #include "core/Node.h"
 #include "core/Touch.h"
+#include "player/UserState.h"
+#include "scene/LayerManager.h"
 
 namespace {
 
 float windowHeight() { return engine::Director::getInstance()->getWinSize().height; }
+
+engine::Node* layerWithId(int layerId) { return LayerManager::getInstance()->get(layerId); }
 
 float layerHeight(engine::Node* layer) {
     if (layer) {
@@ -26,9 +30,15 @@ int CommonUtils::getScreenStartX() { return (kGameCanvasWidth - getScreenWidth()
 
 int CommonUtils::getScreenStartY() { return (getGameCanvasHeight() - getScreenHeight()) / 2; }
 
+bool CommonUtils::isDrawStatusBar() { return UserState::shared()->getDeviceAspectType() % 2 != 0; }
+
 // The flip is its own inverse, so both directions share one rule.
 engine::Vec2 CommonUtils::convertPosition(engine::Node* layer, float x, float y) {
     return engine::Vec2(x, layerHeight(layer) - y);
+}
+
+engine::Vec2 CommonUtils::convertPosition(int layerId, float x, float y) {
+    return convertPosition(layerWithId(layerId), x, y);
 }
 
 engine::Vec2 CommonUtils::convertPosition(const engine::Vec2& point) { return convertPosition(nullptr, point.x, point.y); }
@@ -37,6 +47,10 @@ engine::Vec2 CommonUtils::convertPosition(float x, float y) { return convertPosi
 
 engine::Vec2 CommonUtils::convertUIPosition(engine::Node* layer, float x, float y) {
     return engine::Vec2(x, layerHeight(layer) - y);
+}
+
+engine::Vec2 CommonUtils::convertUIPosition(int layerId, float x, float y) {
+    return convertUIPosition(layerWithId(layerId), x, y);
 }
 
 engine::Vec2 CommonUtils::convertUIPosition(const engine::Vec2& point) {
@@ -67,4 +81,12 @@ bool CommonUtils::isTouchTag(engine::Touch* touch, engine::Node* layer, engine::
 bool CommonUtils::isTouchTag(engine::Touch* touch, engine::Node* layer, int tag) {
     if (!layer) return false;
     return isTouchTag(touch, layer, layer->getChildByTag(tag));
+}
+
+bool CommonUtils::isTouchTag(engine::Touch* touch, int layerId, engine::Node* node) {
+    return isTouchTag(touch, layerWithId(layerId), node);
+}
+
+bool CommonUtils::isTouchTag(engine::Touch* touch, int layerId, int tag) {
+    return isTouchTag(touch, layerWithId(layerId), tag);
 }

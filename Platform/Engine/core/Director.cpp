@@ -69,6 +69,8 @@ void Director::releaseServices() {
 }
 
 void Director::shutdown() {
+    // Queued commands may belong to nodes that are about to go.
+    if (_renderer) _renderer->clear();
     endAllScenes();
     drainPool();
     if (_glView) {
@@ -303,7 +305,8 @@ void Director::mainLoop(float dt) {
     if (!_paused) scheduler->update(_deltaTime);
     dispatcher->dispatchCustomEvent(EVENT_AFTER_UPDATE);
 
-    _renderer->clear();
+    // Commands queued since the last render (a render texture drawn or saved
+    // from an update) are kept: they execute first in this frame.
     _renderer->setProjectionMatrix(getProjectionMatrix());
     updateRenderBackend();
     RefPtr<GLView> view(_glView);

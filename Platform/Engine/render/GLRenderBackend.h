@@ -154,7 +154,6 @@ private:
     std::vector<V3F_C4B_T2F> _vertices;
     std::vector<uint16_t> _indices;
 
-    int _stencilBits = -1;
     Stats _frame, _total;
     size_t _drawCallsTaken = 0;
 };

@@ -183,6 +183,31 @@ TEST_F(ClippingAndTargetTest, RenderTextureShowsUprightOnScreenAndAutoDraws) {
     EXPECT_TRUE(rgbNear(pixel(1, 30), kBlack)) << "the child did not draw on the screen itself";
 }
 
+TEST_F(ClippingAndTargetTest, RenderTextureDrawnAndSavedFromAnUpdateRendersInThatFrame) {
+    RenderTexture* rt = RenderTexture::create(8, 8);
+    ASSERT_NE(rt, nullptr);
+    RefPtr<RenderTexture> keepTarget(rt);
+    Sprite* s = Sprite::createWithTexture(solidTexture(8, 8, kGreen));
+    s->setAnchorPoint(Vec2());
+    RefPtr<Sprite> keepSprite(s);
+    tv2test::ScopedTempDir dir;
+    int saved = 0;
+    scene->scheduleOnce(
+        [&](float) {
+            rt->begin();
+            s->visit(director()->getRenderer(), Mat4::identity(), 0);
+            rt->end();
+            rt->saveToFile(dir.file("u.png"), [&](RenderTexture*, const std::string&, bool ok) { saved += ok; });
+        },
+        0, "draw");
+    renderFrame();  // enters the scene
+    renderFrame();  // runs the update
+    EXPECT_EQ(saved, 1);
+    EXPECT_TRUE(rgbNear(rt->readPixel(4, 4), kGreen));
+    RefPtr<Image> image(Image::create());
+    EXPECT_TRUE(image->initWithImageFile(dir.file("u.png")));
+}
+
 TEST_F(ClippingAndTargetTest, ClippingInsideARenderTexture) {
     RenderTexture* rt = RenderTexture::create(20, 20);
     ASSERT_NE(rt, nullptr);

@@ -1,0 +1,6 @@
+#include "player/UserDravoAccountInfo.h"
+
+UserDravoAccountInfo* UserDravoAccountInfo::shared() {
+    static UserDravoAccountInfo* instance = new UserDravoAccountInfo();
+    return instance;
+}

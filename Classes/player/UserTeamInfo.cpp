@@ -1,0 +1,47 @@
+#include "player/UserTeamInfo.h"
+
+#include "scene/CommonUtils.h"
+
+UserTeamInfo* UserTeamInfo::shared() {
+    // Lives for the process; its one reference is never given up.
+    static UserTeamInfo* instance = new UserTeamInfo();
+    return instance;
+}
+
+void UserTeamInfo::setTitleInfo(const std::string& text) {
+    _titleInfo = text;
+    setTitleInfoAtVectorData(text);
+}
+
+void UserTeamInfo::setTitleInfoAtVectorData(const std::string& text) {
+    _titleList.clear();
+    for (const std::string& piece : CommonUtils::split(text, ",")) {
+        if (!piece.empty()) _titleList.push_back(CommonUtils::toInt(piece));
+    }
+}
+
+std::string UserTeamInfo::convertTitleInfoCSV(const std::vector<int>& list) {
+    std::string out;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) out += ",";
+        out += std::to_string(list[i]);
+    }
+    return out;
+}
+
+void UserTeamInfo::reset() {
+    _lv = 0;
+    _lvUpFlg = false;
+    _exp = 0;
+    _summonerHair = 0;
+    _summonerSex = 0;
+    _titleInfo.clear();
+    _titleList.clear();
+    _profileInfo.clear();
+    _profileChangedFlg = false;
+    _arenaRankID.clear();
+    _friendNum = 0;
+    _followNum = 0;
+    _followerNum = 0;
+    _rankupFlg = false;
+}
