@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "AppChoice.h"
+#include "Android/host/HostJavaSide.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "core/Director.h"
@@ -88,6 +89,11 @@ int runHost(const HostOptions& options) {
             return 2;
         }
     }
+    // The host plays the app's Java side: its stand-in is in place before the
+    // application starts, as the platform's would be.
+    device::HostJavaSide::shared().install();
+    ENGINE_LOGI(kTag, "Java side: host stand-in installed, stores in %s",
+                device::HostJavaSide::shared().storageDirectory().c_str());
     std::string description;
     std::unique_ptr<Application> app = makeApplication(options.demo, &description);
     ENGINE_LOGI(kTag, "%s, headless frame %lldx%lld pixels, platform Android", description.c_str(), width, height);

@@ -7,17 +7,21 @@
 #include "lib/cri/CriFileInstaller.h"
 #include "lib/cri/CriLibraryContextManager.h"
 #include "master/DataMstManager.h"
-#include "master/MstVersionStore.h"
+#include "master/ResourceVersionMstList.h"
+#include "master/VersionInfo.h"
 #include "platform/FileUtils.h"
+#include "player/LocalSaveData.h"
+#include "player/UserState.h"
 #include "scene/AdjustUtils.h"
 #include "scene/BaseScene.h"
-#include "scene/FrameworkHooks.h"
+#include "scene/CommonUtils.h"
 #include "scene/LayerManager.h"
 #include "scene/NativeCallbackHandler.h"
 #include "scene/SceneManager.h"
 #include "scene/Screen.h"
 #include "scene/StartupScene.h"
 #include "scene/StatusBar.h"
+#include "scene/Talvessa2JNI.h"
 #include "ui/TouchComponent.h"
 
 using namespace engine;
@@ -65,7 +69,7 @@ void AppDelegate::initResolution() {
     const Size frame = view->getFrameSize();
     const ResolutionChoice choice = chooseResolution(view->getPlatform(), frame.width, frame.height);
     view->setDesignResolutionSize(choice.design.width, choice.design.height, choice.policy);
-    if (choice.aspectType != 0) FrameworkHooks::shared().deviceAspectType(choice.aspectType);
+    if (choice.aspectType != 0) UserState::shared()->setDeviceAspectType(choice.aspectType);
     const Size win = Director::getInstance()->getWinSize();
     if (choice.aspectType != 0) {
         ENGINE_LOGI(kTag, "design resolution %.0fx%.0f, %s (window %.0fx%.0f), aspect type %d", choice.design.width,
@@ -77,6 +81,9 @@ void AppDelegate::initResolution() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    // On a device the Java side reaches the native methods as soon as the
+    // library is loaded, so they are in place before anything else runs.
+    Talvessa2JNI::startUp();
     Director* director = Director::getInstance();
     if (!director->getOpenGLView()) {
         director->setOpenGLView(GLView::create(WINDOW_TITLE));
@@ -93,8 +100,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     NativeCallbackHandler::sharedHandler()->initialize();
     Screen::setWindowSize(0, 0);
     LayerManager::getInstance()->init(LAYER_COUNT);
-    FrameworkHooks& hooks = FrameworkHooks::shared();
-    if (hooks.drawStatusBar()) StatusBar::shared()->init();
+    if (CommonUtils::isDrawStatusBar()) StatusBar::shared()->init();
 
     auto* startup = new StartupScene();
     // Set twice in a row, as it always was; the readers only look at the value.
@@ -103,9 +109,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
     DataMstManager::shared()->entryMstDataLoader();
     // The saved account and versions: keychain account, parent resource
     // version, parent master version, then each master file's version.
-    if (hooks.restoreSavedAccount) hooks.restoreSavedAccount();
-    mst_version_store::loadParentMstVersion();
-    mst_version_store::loadMstFileVersions();
+    LocalSaveData* save = LocalSaveData::shared();
+    save->loadAccountFromKeyChain();
+    save->loadParentResourceVersion();
+    save->loadParentMstVersion();
+    save->loadMstFileVersions();
+    ENGINE_LOGI(kTag, "saved state restored: %s, parent resource version %d, parent master version %d",
+                save->hasUserID() ? "account found" : "no account", ResourceVersionMstList::shared()->getParentResourceVersion(),
+                VersionInfoList::shared()->getParentMstVersion());
     SceneManager::getInstance()->runWithScene(startup);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "lib/anime/ParticleAnimeList.h"
 #include "lib/anime/SSAnimeList.h"
 #include "lib/cri/CriFileInstaller.h"
+#include "player/UserTeamInfo.h"
 #include "protocol/HttpConnector.h"
 #include "scene/CMonkeyTap.h"
 #include "scene/ConnectEffectWaitScene.h"
@@ -17,7 +18,6 @@
 #include "scene/DownloadScene.h"
 #include "scene/FileLoader.h"
 #include "scene/FileManager.h"
-#include "scene/FrameworkHooks.h"
 #include "scene/LoadingScene.h"
 #include "scene/RankupScene.h"
 #include "scene/SceneManager.h"
@@ -131,7 +131,7 @@ void BaseScene::onEnter() {
         loadFiles();
         _loadDone = true;
     }
-    if (FrameworkHooks::shared().rankupFlag() && !isRankupScene()) {
+    if (UserTeamInfo::shared()->getRankupFlg() && !isRankupScene()) {
         pushScene(new RankupScene(), false);
         return;
     }

@@ -1,6 +1,6 @@
 #include "scene/RankupScene.h"
 
-#include "scene/FrameworkHooks.h"
+#include "player/UserTeamInfo.h"
 
 RankupScene::RankupScene() { setName("RankupScene"); }
 
@@ -9,7 +9,7 @@ bool RankupScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (!_closed) {
         _closed = true;
         popScene();
-        FrameworkHooks::shared().rankupFlag(false);
+        UserTeamInfo::shared()->setRankupFlg(false);
     }
     return true;
 }

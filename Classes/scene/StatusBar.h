@@ -11,6 +11,8 @@ public:
     void init() { _initialized = true; }
     bool isInitialized() const { return _initialized; }
     void update() {}
+    // Not set up, as before the launch.
+    void resetForTests() { _initialized = false; }
 
 private:
     StatusBar() = default;

@@ -1,7 +1,6 @@
 #include "scene/Talvessa2JNI.h"
 
 #include "Android/BridgeNames.h"
-#include "Android/host/HostJavaSide.h"
 #include "Android/jni/JniCall.h"
 #include "base/Log.h"
 #include "base/Settings.h"
@@ -9,14 +8,18 @@
 #include "core/Scheduler.h"
 #include "platform/UserDefault.h"
 #include "player/CampaignCodeInfo.h"
+#include "player/UserDravoAccountInfo.h"
 #include "player/UserState.h"
 #include "scene/CommonUtils.h"
+#include "scene/NativeCallbackHandler.h"
 
 using device::kActivityClass;
 using device::kBridgeClass;
 namespace sig = device::sig;
 
 namespace {
+
+const char* const kTag = "Talvessa2JNI";
 
 std::atomic<Talvessa2JNI::FocusReturnedCallback> gFocusReturned{nullptr};
 
@@ -32,9 +35,18 @@ std::string javaText(jni::Env* env, jni::jstring s) { return env ? env->getStrin
 
 // --- Talvessa2JNI -----------------------------------------------------------
 
-void Talvessa2JNI::startUp() {
-    device::HostJavaSide::shared().install();
+bool Talvessa2JNI::startUp() {
     registerNatives();
+    auto& side = jni::JavaSide::shared();
+    const bool bridge = side.hasClass(kBridgeClass);
+    if (!bridge) {
+        ENGINE_LOGW(kTag, "the Java side has no %s: device calls (encoder, stores, device ids) take their defaults",
+                    kBridgeClass);
+    } else {
+        ENGINE_LOGI(kTag, "Java side ready: %s%s, native methods registered", kBridgeClass,
+                    side.hasClass(kActivityClass) ? " and the activity" : " (no activity)");
+    }
+    return bridge;
 }
 
 void Talvessa2JNI::registerNatives() {
@@ -104,18 +116,6 @@ jni::JavaVM* Talvessa2JNI::getJavaVM() { return jni::JavaVM::get(); }
 void Talvessa2JNI::setFocusReturnedCallback(FocusReturnedCallback callback) { gFocusReturned.store(callback); }
 
 Talvessa2JNI::FocusReturnedCallback Talvessa2JNI::getFocusReturnedCallback() { return gFocusReturned.load(); }
-
-// --- NativeBridgeValues -----------------------------------------------------
-
-NativeBridgeValues& NativeBridgeValues::shared() {
-    static NativeBridgeValues* instance = new NativeBridgeValues();
-    return *instance;
-}
-
-void NativeBridgeValues::reset() {
-    _backKey.store(false);
-    _identityId.clear();
-}
 
 std::string extractIdentityId(const std::string& text) {
     size_t first = text.find('\'');
@@ -221,7 +221,8 @@ void BrowserLauncher::launchUrl(const char* url) { CommonUtils::openUrl(url ? ur
 extern "C" {
 
 void Java_org_talvessa_tv2_Talvessa2JNI_backButtonCallback(jni::Env*, jni::jclass) {
-    NativeBridgeValues::shared().raiseBackKey();
+    // Only an atomic flag: safe from the Java side's thread.
+    NativeCallbackHandler::sharedHandler()->onBackButtonCalled();
 }
 
 void Java_org_talvessa_tv2_Talvessa2JNI_setDeviceRegistrationId(jni::Env* env, jni::jclass, jni::jstring id) {
@@ -253,17 +254,17 @@ bool Java_org_talvessa_tv2_Talvessa2JNI_isKindle(jni::Env*, jni::jclass) { retur
 
 void Java_org_talvessa_tv2_Talvessa2JNI_setCampaignId(jni::Env* env, jni::jclass, jni::jstring id) {
     std::string code = javaText(env, id);
-    postToMainThread([code]() { CampaignCodeInfo::shared()->setCampaignCode(code); });
+    postToMainThread([code]() { CampaignCodeInfo::shared()->addCampaignCode(code); });
 }
 
 void Java_org_talvessa_tv2_Talvessa2JNI_setInviteId(jni::Env* env, jni::jclass, jni::jstring id) {
     std::string friendId = javaText(env, id);
-    postToMainThread([friendId]() { CampaignCodeInfo::shared()->setInviteFriendID(friendId); });
+    postToMainThread([friendId]() { CampaignCodeInfo::shared()->addFriendID(friendId); });
 }
 
 void Java_org_talvessa_tv2_Talvessa2JNI_setIdentityId(jni::Env* env, jni::jclass, jni::jstring id) {
     std::string identity = extractIdentityId(javaText(env, id));
-    postToMainThread([identity]() { NativeBridgeValues::shared().setIdentityId(identity); });
+    postToMainThread([identity]() { UserDravoAccountInfo::shared()->setIdentityID(identity); });
 }
 
 }  // extern "C"

@@ -14,9 +14,13 @@ public:
 
     Talvessa2JNI() = delete;
 
-    // Installs the host Java side and exports the native methods. Called once
-    // at launch, before anything reaches the bridge; idempotent.
-    static void startUp();
+    // The launch's start of the bridge: exports the native methods to the
+    // Java side (as loading the library does on a device) and reports whether
+    // the Java side offers the bridge class. The Java side itself belongs to
+    // the platform (the host installs its stand-in before launching).
+    // Idempotent. False when the bridge class is missing, so every device
+    // call takes its default.
+    static bool startUp();
     static void registerNatives();
     static void unregisterNatives();
 
@@ -28,28 +32,6 @@ public:
     // Replaces the callback onFocusReturned runs; null clears it.
     static void setFocusReturnedCallback(FocusReturnedCallback callback);
     static FocusReturnedCallback getFocusReturnedCallback();
-};
-
-// Values the Java side hands us that no store of ours keeps yet. Written on
-// the main thread only (the native methods post their writes there), except
-// the back-key flag, which any thread may raise.
-class NativeBridgeValues {
-public:
-    static NativeBridgeValues& shared();
-
-    void raiseBackKey() { _backKey.store(true); }
-    // True once per press; the per-frame callback handler consumes it.
-    bool consumeBackKey() { return _backKey.exchange(false); }
-
-    const std::string& getIdentityId() const { return _identityId; }
-    void setIdentityId(const std::string& id) { _identityId = id; }
-
-    void reset();
-
-private:
-    NativeBridgeValues() = default;
-    std::atomic<bool> _backKey{false};
-    std::string _identityId;
 };
 
 // Key of the engine store under which the push token is kept.

@@ -1,7 +1,8 @@
 #pragma once
-// A fresh writable directory that the host Java side keeps its files in, for
-// suites that link the device library. close() leaves the host uninstalled
-// and empty and removes the directory.
+// A fresh writable directory that the host Java side keeps its files in, with
+// the host Java side installed over it, for suites that link the device
+// library. close() leaves the host uninstalled and empty and removes the
+// directory.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,6 +24,7 @@ public:
         engine::FileUtils::getInstance()->setWritablePath(_path);
         host().resetState();
         host().setStorageDirectory(_path);
+        host().install();
     }
 
     void close() {

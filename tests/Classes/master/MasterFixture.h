@@ -1,12 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <string>
 #include <vector>
 
 #include "Android/host/HostJavaSide.h"
 #include "EngineTestFixture.h"
+#include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "master/DataMstManager.h"
@@ -70,23 +70,13 @@ class MasterFixture : public tv2test::EngineTestFixture {
 protected:
     void SetUp() override {
         tv2test::EngineTestFixture::SetUp();
-        std::string templ = ::testing::TempDir() + "tv2mstXXXXXX";
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        _dir = templ + "/";
-        engine::FileUtils::getInstance()->setWritablePath(_dir);
-        host().resetState();
-        host().setStorageDirectory(_dir);
-        host().install();
+        ASSERT_NO_FATAL_FAILURE(_storage.open("tv2mst"));
         resetMaster();
     }
 
     void TearDown() override {
         resetMaster();
-        host().uninstall();
-        host().resetState();
-        host().setStorageDirectory("");
-        engine::FileUtils::getInstance()->setWritablePath("");
-        engine::FileUtils::getInstance()->removeDirectory(_dir);
+        _storage.close();
         tv2test::EngineTestFixture::TearDown();
     }
 
@@ -107,12 +97,12 @@ protected:
         writeRaw(name, mstfixture::encodeText(plainLines, key, lineEnd));
     }
     void writeRaw(const std::string& name, const std::string& bytes) {
-        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(bytes, _dir + name)) << name;
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(bytes, dir() + name)) << name;
     }
-    bool exists(const std::string& name) const { return engine::FileUtils::getInstance()->isFileExist(_dir + name); }
+    bool exists(const std::string& name) const { return engine::FileUtils::getInstance()->isFileExist(dir() + name); }
 
-    const std::string& dir() const { return _dir; }
+    const std::string& dir() const { return _storage.path(); }
 
 private:
-    std::string _dir;
+    tv2test::HostStorageDir _storage;
 };

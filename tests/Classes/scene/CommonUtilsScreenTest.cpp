@@ -3,6 +3,8 @@
 #include "EngineTestFixture.h"
 #include "core/Node.h"
 #include "core/Touch.h"
+#include "player/UserState.h"
+#include "scene/LayerManager.h"
 
 namespace {
 
@@ -13,6 +15,16 @@ protected:
     void SetUp() override {
         tv2test::EngineTestFixture::SetUp();
         useView(852, 1136, 852, 1136, engine::ResolutionPolicy::EXACT_FIT);
+    }
+    void TearDown() override {
+        LayerManager::getInstance()->init(0);
+        UserState::shared()->setDeviceAspectType(0);
+        tv2test::EngineTestFixture::TearDown();
+    }
+    static engine::Touch* touchAt(float x, float yDown) {
+        engine::Touch* t = engine::Touch::create();
+        t->setTouchInfo(1, Vec2(x, yDown), Vec2(x, 1136 - yDown));
+        return t;
     }
 };
 
@@ -60,17 +72,49 @@ TEST_F(CommonUtilsScreen, TouchOnTaggedChildHonoursLayerOffset) {
     button->setPosition(20, 1000);  // engine space: x 20..120, y 1000..1050 before the layer offset
     layer->addChild(button, 0, 7);
 
-    auto touchAt = [](float x, float yDown) {
-        engine::Touch* t = engine::Touch::create();
-        t->setTouchInfo(1, Vec2(x, yDown), Vec2(x, 1136 - yDown));
-        return t;
-    };
     EXPECT_TRUE(CommonUtils::isTouchTag(touchAt(130, 110), layer, 7));   // (130, 1026) in engine space
     EXPECT_FALSE(CommonUtils::isTouchTag(touchAt(30, 110), layer, 7));   // left of the moved box
     EXPECT_FALSE(CommonUtils::isTouchTag(touchAt(130, 200), layer, 7));
     EXPECT_FALSE(CommonUtils::isTouchTag(touchAt(130, 110), layer, 8));  // no such child
     EXPECT_FALSE(CommonUtils::isTouchTag(touchAt(130, 110), layer, static_cast<engine::Node*>(nullptr)));
     EXPECT_TRUE(CommonUtils::isTouchTag(touchAt(30, 110), nullptr, button));
+}
+
+TEST_F(CommonUtilsScreen, StatusBarIsDrawnForOddAspectTypes) {
+    const std::pair<int, bool> table[] = {{0, false}, {3, true}, {4, false}, {9, true}, {17, true}};
+    for (const auto& [type, drawn] : table) {
+        UserState::shared()->setDeviceAspectType(type);
+        EXPECT_EQ(CommonUtils::isDrawStatusBar(), drawn) << "aspect type " << type;
+    }
+}
+
+TEST_F(CommonUtilsScreen, LayerIdFormsUseTheLayerManagersLayer) {
+    LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+    GameLayer* layer = LayerManager::getInstance()->get(12);
+    ASSERT_NE(layer, nullptr);
+    layer->setContentSize(engine::Size(640, 960));
+    EXPECT_EQ(CommonUtils::convertPosition(12, 5, 60), Vec2(5, 900));
+    EXPECT_EQ(CommonUtils::convertUIPosition(12, 5, 900), Vec2(5, 60));
+    // A layer without height and an id outside the set use the window.
+    EXPECT_EQ(CommonUtils::convertPosition(13, 5, 60), Vec2(5, 1076));
+    EXPECT_EQ(CommonUtils::convertPosition(500, 5, 60), Vec2(5, 1076));
+    EXPECT_EQ(CommonUtils::convertUIPosition(-1, 5, 1076), Vec2(5, 60));
+
+    // The layers are offset to centre the 640-wide canvas: (852 - 640) / 2.
+    ASSERT_FLOAT_EQ(layer->getPosition().x, 106);
+    engine::Node* button = engine::Node::create();
+    button->setContentSize(engine::Size(100, 50));
+    button->setAnchorPoint(Vec2(0, 0));
+    button->setPosition(20, 1000);
+    layer->addChild(button, 0, 7);
+    EXPECT_TRUE(CommonUtils::isTouchTag(touchAt(130, 110), 12, 7));
+    EXPECT_TRUE(CommonUtils::isTouchTag(touchAt(130, 110), 12, button));
+    EXPECT_FALSE(CommonUtils::isTouchTag(touchAt(30, 110), 12, 7));  // left of the moved box
+    EXPECT_FALSE(CommonUtils::isTouchTag(touchAt(130, 110), 13, 7));  // not on that layer
+    EXPECT_FALSE(CommonUtils::isTouchTag(touchAt(130, 110), 12, static_cast<engine::Node*>(nullptr)));
+    // No such layer: no offset, and no children to find.
+    EXPECT_TRUE(CommonUtils::isTouchTag(touchAt(30, 110), 500, button));
+    EXPECT_FALSE(CommonUtils::isTouchTag(touchAt(130, 110), 500, 7));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
 #include "player/CampaignCodeInfo.h"
+#include "player/UserDravoAccountInfo.h"
 #include "player/UserState.h"
+#include "scene/NativeCallbackHandler.h"
 #include "scene/Talvessa2JNI.h"
 
 #include <cstdlib>
@@ -39,7 +41,8 @@ protected:
         UserState::shared()->reset();
         UserState::shared()->setPushDeviceToken("");
         CampaignCodeInfo::shared()->clear();
-        NativeBridgeValues::shared().reset();
+        UserDravoAccountInfo::shared()->clear();
+        NativeCallbackHandler::sharedHandler()->resetForTests();
     }
     static device::HostJavaSide& host() { return device::HostJavaSide::shared(); }
     static jni::Env& env() { return *jni::JavaVM::get()->getEnv(); }

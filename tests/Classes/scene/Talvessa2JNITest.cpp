@@ -70,26 +70,37 @@ TEST_F(NativeMethods, IdentityIdKeepsTheApostropheStretch) {
         {"none", ""},
         {"", ""},
     };
-    NativeBridgeValues::shared().setIdentityId("before");
+    UserDravoAccountInfo::shared()->setIdentityID("before");
     std::string previous = "before";
     for (const auto& c : cases) {
         std::thread javaThread([&c] { callWithText("setIdentityId", c.text); });
         javaThread.join();
         // The store is only written once the main thread runs.
-        EXPECT_EQ(NativeBridgeValues::shared().getIdentityId(), previous) << c.text;
+        EXPECT_EQ(UserDravoAccountInfo::shared()->getIdentityID(), previous) << c.text;
         drainMainThread();
-        EXPECT_EQ(NativeBridgeValues::shared().getIdentityId(), c.stored) << c.text;
+        EXPECT_EQ(UserDravoAccountInfo::shared()->getIdentityID(), c.stored) << c.text;
         previous = c.stored;
     }
 }
 
-TEST_F(NativeMethods, CampaignAndInviteIdsReachTheCollector) {
+TEST_F(NativeMethods, CampaignAndInviteIdsAreAppendedToTheCollector) {
     callWithText("setCampaignId", "CAMP01");
     callWithText("setInviteId", "F12345");
     EXPECT_FALSE(CampaignCodeInfo::shared()->hasAny());
     drainMainThread();
+    // Into empty lists: the id alone, no comma.
     EXPECT_EQ(CampaignCodeInfo::shared()->getCampaignCode(), "CAMP01");
     EXPECT_EQ(CampaignCodeInfo::shared()->getInviteFriendID(), "F12345");
+    // Later ones join the list in arrival order instead of replacing it.
+    std::thread javaThread([] {
+        callWithText("setCampaignId", "CAMP02");
+        callWithText("setCampaignId", "CAMP03");
+        callWithText("setInviteId", "F67890");
+    });
+    javaThread.join();
+    drainMainThread();
+    EXPECT_EQ(CampaignCodeInfo::shared()->getCampaignCode(), "CAMP01,CAMP02,CAMP03");
+    EXPECT_EQ(CampaignCodeInfo::shared()->getInviteFriendID(), "F12345,F67890");
 }
 
 int gFocusCalls = 0;
@@ -120,12 +131,15 @@ TEST_F(NativeMethods, FocusReturnedRunsTheCallbackOnlyWhenSet) {
     EXPECT_EQ(gFocusCalls, 1);
 }
 
-TEST_F(NativeMethods, BackKeyIsConsumedOncePerPress) {
-    EXPECT_FALSE(NativeBridgeValues::shared().consumeBackKey());
+TEST_F(NativeMethods, BackKeyReachesTheCallbackHandlerWhichConsumesItOnAFrame) {
+    NativeCallbackHandler* handler = NativeCallbackHandler::sharedHandler();
+    handler->initialize();
+    EXPECT_FALSE(handler->isBackPressed());
     std::thread javaThread([] { jni::JavaSide::shared().callNative(kBridgeClass, "backButtonCallback", "()V", {}); });
     javaThread.join();
-    EXPECT_TRUE(NativeBridgeValues::shared().consumeBackKey());
-    EXPECT_FALSE(NativeBridgeValues::shared().consumeBackKey());
+    EXPECT_TRUE(handler->isBackPressed());
+    drainMainThread();
+    EXPECT_FALSE(handler->isBackPressed());
 }
 
 TEST_F(NativeMethods, ApiKeyAndKindle) {

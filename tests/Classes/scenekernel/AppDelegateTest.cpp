@@ -14,11 +14,17 @@
 #include "core/GLView.h"
 #include "lib/cri/CriLibraryContextManager.h"
 #include "master/DataMstManager.h"
+#include "master/ResourceVersionMstList.h"
 #include "master/VersionInfo.h"
+#include "player/LocalSaveData.h"
+#include "player/UserState.h"
+#include "Android/BridgeNames.h"
+#include "Android/jni/JniSupport.h"
 #include "platform/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "scene/AdjustUtils.h"
 #include "scene/AppDelegate.h"
+#include "scene/CommonUtils.h"
 #include "scene/LayerManager.h"
 #include "scene/SaveUtils.h"
 #include "scene/Screen.h"
@@ -51,22 +57,18 @@ TEST_P(ResolutionTable, PicksDesignSizePolicyAndAspectType) {
     EXPECT_EQ(choice.policy, c.policy);
     EXPECT_EQ(choice.aspectType, c.aspectType);
 
-    // And initResolution applies it to the view and stores the type.
-    FrameworkHooks::shared().deviceAspectType(99);
-    int stored = -1;
-    FrameworkHooks::shared().setDeviceAspectType = [&stored](int type) { stored = type; };
+    // And initResolution applies it to the view and stores the type in the
+    // session state; the iPhone row leaves the stored type as it was.
+    UserState::shared()->setDeviceAspectType(99);
     engine::GLView* view = useView(c.width, c.height);
     view->setPlatform(c.platform);
     AppDelegate().initResolution();
     EXPECT_EQ(view->getResolutionPolicy(), c.policy);
     EXPECT_FLOAT_EQ(view->getDesignResolutionSize().height, c.designHeight);
-    if (c.aspectType != 0) {
-        EXPECT_EQ(stored, c.aspectType);
-        EXPECT_EQ(FrameworkHooks::shared().getDeviceAspectType(), c.aspectType);
-    } else {
-        EXPECT_EQ(stored, -1);
-        EXPECT_EQ(FrameworkHooks::shared().getDeviceAspectType(), 99);
-    }
+    const int stored = c.aspectType != 0 ? c.aspectType : 99;
+    EXPECT_EQ(UserState::shared()->getDeviceAspectType(), stored);
+    // Odd types draw our own status bar.
+    EXPECT_EQ(CommonUtils::isDrawStatusBar(), stored % 2 != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,13 +100,14 @@ protected:
         KernelFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(storage.open("tv2kernel"));
         engine::UserDefault::resetForTests();
-        Talvessa2JNI::startUp();
         AdjustSdk::resetForTests();
         resetMasters();
+        resetSaved();
     }
     void TearDown() override {
         AdjustSdk::resetForTests();
         resetMasters();
+        resetSaved();
         engine::FileUtils::getInstance()->setSearchPaths(std::vector<std::string>());
         Talvessa2JNI::unregisterNatives();
         engine::UserDefault::resetForTests();
@@ -115,6 +118,10 @@ protected:
         DataMstManager::shared()->removeAllMstDataLoaders();
         VersionInfoList::shared()->removeAllObjects();
         VersionInfoList::shared()->setParentMstVersion(0);
+    }
+    static void resetSaved() {
+        LocalSaveData::shared()->clear();
+        ResourceVersionMstList::shared()->setParentResourceVersion(0);
     }
     // The first master table the build registers, or "".
     static std::string firstRegisteredMaster() {
@@ -132,18 +139,11 @@ TEST_F(AppDelegateTest, LaunchCreatesTheViewAndRunsTheFirstSceneThroughTheSceneM
     engine::FileUtils::getInstance()->addSearchPath("stale/dir");
     const std::string master = firstRegisteredMaster();
     SaveUtils::saveUserDefaults("parent_mst_version", "41");
+    SaveUtils::saveUserDefaults("parent_resource_version", "12");
     if (!master.empty()) SaveUtils::saveUserDefaults(master, "7");
-    std::vector<std::string> order;
-    FrameworkHooks& hooks = FrameworkHooks::shared();
-    hooks.restoreSavedAccount = [&] {
-        // After the store is ready and the loaders are in, before the master versions.
-        order.push_back(isUserDefaultsReady() ? "account, store ready" : "account");
-        order.push_back(VersionInfoList::shared()->getParentMstVersion() == 0 ? "masters not restored yet"
-                                                                              : "masters restored");
-        order.push_back(DataMstManager::shared()->getRegisteredNames().empty() == master.empty() ? "loaders in"
-                                                                                                 : "no loaders");
-    };
-    hooks.isDrawStatusBar = [] { return true; };
+    SaveUtils::saveKeyChain(LocalSaveData::kKeyChainService, "u-1001",
+                            "keychain_data_handle_name:Mira,keychain_data_contact_id:C-77,"
+                            "keychain_data_model_change_cnt:2,");
 
     engine::LogCapture log;
     AppDelegate app;
@@ -154,7 +154,7 @@ TEST_F(AppDelegateTest, LaunchCreatesTheViewAndRunsTheFirstSceneThroughTheSceneM
     EXPECT_EQ(view->getViewName(), "Talvessa2");
     EXPECT_EQ(view->getFrameSize(), engine::Size(1080, 2240));
     EXPECT_EQ(view->getResolutionPolicy(), ResolutionPolicy::FIXED_HEIGHT);
-    EXPECT_EQ(hooks.getDeviceAspectType(), 3);
+    EXPECT_EQ(UserState::shared()->getDeviceAspectType(), 3);
     EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 0.016666668);
     EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), 1.0f);
     EXPECT_TRUE(engine::FileUtils::getInstance()->getSearchPaths().empty());
@@ -165,9 +165,16 @@ TEST_F(AppDelegateTest, LaunchCreatesTheViewAndRunsTheFirstSceneThroughTheSceneM
     EXPECT_FLOAT_EQ(Screen::WindowHeight(), 1136);
     EXPECT_FLOAT_EQ(Screen::WindowWidth(), director()->getWinSize().width);
     EXPECT_EQ(LayerManager::getInstance()->getCount(), 107u);
+    // Aspect type 3 is odd: the status bar is ours to draw.
     EXPECT_TRUE(StatusBar::shared()->isInitialized());
     EXPECT_TRUE(isUserDefaultsReady());
-    EXPECT_EQ(order, (std::vector<std::string>{"account, store ready", "masters not restored yet", "loaders in"}));
+    // The saved account and versions came back through the local save.
+    LocalSaveData* save = LocalSaveData::shared();
+    EXPECT_EQ(save->getUserID(), "u-1001");
+    EXPECT_EQ(save->getHandleName(), "Mira");
+    EXPECT_EQ(save->getContactID(), "C-77");
+    EXPECT_EQ(save->getModelChangeCnt(), 2);
+    EXPECT_EQ(ResourceVersionMstList::shared()->getParentResourceVersion(), 12);
     EXPECT_EQ(VersionInfoList::shared()->getParentMstVersion(), 41);
     if (!master.empty()) {
         ASSERT_NE(VersionInfoList::shared()->getObject(master), nullptr);
@@ -182,6 +189,12 @@ TEST_F(AppDelegateTest, LaunchCreatesTheViewAndRunsTheFirstSceneThroughTheSceneM
     EXPECT_TRUE(log.contains("view created: title \"Talvessa2\", frame 1080x2240 pixels"));
     EXPECT_TRUE(log.contains("aspect type 3"));
     EXPECT_TRUE(log.contains("run first scene: StartupScene"));
+    // The natives are exported and the Java side's bridge is there.
+    EXPECT_TRUE(jni::JavaSide::shared().hasNative(device::kBridgeClass, "backButtonCallback", "()V"));
+    EXPECT_TRUE(log.contains("Java side ready"));
+    EXPECT_FALSE(log.contains("take their defaults"));
+    // The account id is the player's: the launch does not print it.
+    EXPECT_EQ(log.joined().find("u-1001"), std::string::npos);
     // The app token is a secret: the launch never prints it.
     EXPECT_EQ(log.joined().find(engine::Settings::shared().get("device.attribution_app_token")), std::string::npos);
 }
@@ -192,9 +205,22 @@ TEST_F(AppDelegateTest, LaunchKeepsAViewTheEngineAlreadyHas) {
     ASSERT_TRUE(app.launch());
     EXPECT_EQ(director()->getOpenGLView(), own);
     EXPECT_EQ(own->getDesignResolutionSize(), engine::Size(640, 960));
-    EXPECT_EQ(FrameworkHooks::shared().getDeviceAspectType(), 4);
+    EXPECT_EQ(UserState::shared()->getDeviceAspectType(), 4);
     // Aspect type 4 is even: no status bar of our own.
-    EXPECT_FALSE(FrameworkHooks::shared().drawStatusBar());
+    EXPECT_FALSE(CommonUtils::isDrawStatusBar());
+    EXPECT_FALSE(StatusBar::shared()->isInitialized());
+}
+
+TEST_F(AppDelegateTest, LaunchWithoutTheJavaSideSaysDeviceCallsTakeTheirDefaults) {
+    storage.host().uninstall();
+    engine::LogCapture log;
+    AppDelegate app;
+    ASSERT_TRUE(app.launch());
+    EXPECT_TRUE(log.contains("take their defaults"));
+    // The launch still ends with the first scene; nothing was restored.
+    EXPECT_FALSE(LocalSaveData::shared()->hasUserID());
+    stepFrames(1);
+    EXPECT_NE(dynamic_cast<StartupScene*>(running()), nullptr);
 }
 
 TEST_F(AppDelegateTest, AsksForFullColourDepthAndStencil) {

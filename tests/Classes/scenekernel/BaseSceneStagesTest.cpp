@@ -200,13 +200,12 @@ class RankupTest : public StagesTest {
 protected:
     void SetUp() override {
         StagesTest::SetUp();
-        FrameworkHooks::shared().getRankupFlg = [this] { return rankup; };
-        FrameworkHooks::shared().setRankupFlg = [this](bool on) { rankup = on; };
+        UserTeamInfo::shared()->setRankupFlg(true);
     }
     void tap() {
         engine::TouchInput::getInstance()->tap(engine::Vec2(320, 500), 7);
     }
-    bool rankup = true;
+    static bool rankupOwed() { return UserTeamInfo::shared()->getRankupFlg(); }
 };
 
 TEST_F(RankupTest, EveryEntryOfAScreenShowsTheOwedRankUpFirst) {
@@ -216,7 +215,7 @@ TEST_F(RankupTest, EveryEntryOfAScreenShowsTheOwedRankUpFirst) {
     ASSERT_TRUE(stepUntil([&] { return dynamic_cast<RankupScene*>(running()) != nullptr; }, 10));
 
     tap();
-    EXPECT_FALSE(rankup);
+    EXPECT_FALSE(rankupOwed());
     ASSERT_TRUE(stepUntil([&] { return running() == scene.get(); }, 10));
     EXPECT_TRUE(scene->isInitialized());
     EXPECT_EQ(scene->count("initialize"), 1);
@@ -225,7 +224,7 @@ TEST_F(RankupTest, EveryEntryOfAScreenShowsTheOwedRankUpFirst) {
     // rank-up comes first once more.
     scene->pushScene(new StartupScene(), false);
     ASSERT_TRUE(stepUntil([&] { return dynamic_cast<StartupScene*>(running()) != nullptr; }, 10));
-    rankup = true;
+    UserTeamInfo::shared()->setRankupFlg(true);
     static_cast<GameScene*>(running())->popScene();
     ASSERT_TRUE(stepUntil([&] { return dynamic_cast<RankupScene*>(running()) != nullptr; }, 10));
     tap();

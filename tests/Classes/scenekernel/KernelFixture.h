@@ -9,11 +9,13 @@
 #include "core/Touch.h"
 #include "core/TouchInput.h"
 #include "lib/cri/CriFileInstaller.h"
+#include "player/UserState.h"
+#include "player/UserTeamInfo.h"
 #include "scene/BaseScene.h"
-#include "scene/FrameworkHooks.h"
 #include "scene/GameScene.h"
 #include "scene/NativeCallbackHandler.h"
 #include "scene/SceneManager.h"
+#include "scene/StatusBar.h"
 #include "scene/ScreenFader.h"
 #include "scene/TextureLoader.h"
 
@@ -37,7 +39,9 @@ protected:
         SceneManager::getInstance()->resetForTests();
         ScreenFader::getInstance()->resetForTests();
         NativeCallbackHandler::sharedHandler()->resetForTests();
-        FrameworkHooks::shared().clear();
+        UserState::shared()->reset();
+        UserTeamInfo::shared()->reset();
+        StatusBar::shared()->resetForTests();
         setUserDefaultsReady(false);
     }
 
