@@ -115,7 +115,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     save->loadParentMstVersion();
     save->loadMstFileVersions();
     ENGINE_LOGI(kTag, "saved state restored: %s, parent resource version %d, parent master version %d",
-                save->hasUserID() ? "account found" : "no account", ResourceVersionMstList::shared()->getParentResourceVersion(),
+                save->hasUserID() ? "account found" : "no account",
+                ResourceVersionMstList::shared()->getParentResourceVersion(),
                 VersionInfoList::shared()->getParentMstVersion());
     SceneManager::getInstance()->runWithScene(startup);
     return true;

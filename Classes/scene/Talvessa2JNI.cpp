@@ -13,6 +13,8 @@
 #include "scene/CommonUtils.h"
 #include "scene/NativeCallbackHandler.h"
 
+#include <atomic>
+
 using device::kActivityClass;
 using device::kBridgeClass;
 namespace sig = device::sig;

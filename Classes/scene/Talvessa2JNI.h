@@ -1,7 +1,6 @@
 #pragma once
 #include "Android/jni/JniSupport.h"
 
-#include <atomic>
 #include <string>
 
 // The native end of the app's bridge class. Its Java static methods are
