@@ -1,13 +1,17 @@
 #include "ui/EditBox.h"
 
+#include "base/Log.h"
 #include "core/EventDispatcher.h"
 #include "core/EventListener.h"
 #include "core/Touch.h"
+#include "label/Label.h"
+#include "nodes/Scale9Sprite.h"
 
 namespace engine::ui {
 
 namespace {
 const char* const PASSWORD_MASK = "\xE2\x97\x8F";  // U+25CF BLACK CIRCLE
+const char* const kTag = "EditBox";
 
 size_t sequenceLength(unsigned char lead) {
     if (lead < 0x80) return 1;
@@ -34,10 +38,16 @@ std::vector<std::string> EditBox::splitCharacters(const std::string& text) {
 }
 
 EditBox* EditBox::create(const Size& size, const std::string& backgroundName, ResourceType type) {
+    Node* background = nullptr;
+    if (!backgroundName.empty()) {
+        background = type == ResourceType::SPRITE_FRAME ? Scale9Sprite::createWithSpriteFrameName(backgroundName)
+                                                        : Scale9Sprite::create(backgroundName);
+        // Without it the box has no background; the loader said why.
+    }
     auto* box = new EditBox();
     box->_backgroundName = backgroundName;
     box->_backgroundType = type;
-    if (!box->initWithSize(size, nullptr)) {
+    if (!box->initWithSize(size, background)) {
         delete box;
         return nullptr;
     }
@@ -73,6 +83,15 @@ bool EditBox::initWithSize(const Size& size, Node* background) {
         _background->setPosition(Vec2(0, 0));
         addChild(_background, -1);
     }
+    // Made before the size is set so the label takes its area from it.
+    _label = Label::createWithSystemFont("", _fontName, _fontSize, Size::ZERO, TextHAlignment::LEFT,
+                                         TextVAlignment::CENTER);
+    if (_label) {
+        _label->setAnchorPoint(Vec2(0.5f, 0.5f));
+        addChild(_label, 1);
+    } else {
+        ENGINE_LOGW(kTag, "no font for the box's text: it shows nothing");
+    }
     setContentSize(size);
 
     _touchListener = EventListenerTouchOneByOne::create();
@@ -102,6 +121,84 @@ void EditBox::onEnter() {
 void EditBox::setContentSize(const Size& size) {
     Node::setContentSize(size);
     if (_background) _background->setContentSize(size);
+    updateLabel();
+}
+
+void EditBox::updateLabel() {
+    if (!_label) return;
+    const bool placeholder = isShowingPlaceholder();
+    const std::string& name = placeholder && !_placeholderFontName.empty() ? _placeholderFontName : _fontName;
+    const float size = placeholder ? _placeholderFontSize : _fontSize;
+    // Switching fonts resolves and opens a face: only when it changed.
+    if (name != _label->getSystemFontName() || size != _label->getSystemFontSize()) {
+        _label->setTTFFont(name, size);
+    }
+    _label->setTextColor(placeholder ? _placeholderColor : _fontColor);
+    const TextHAlignment h = _alignment == HAlignment::CENTER  ? TextHAlignment::CENTER
+                             : _alignment == HAlignment::RIGHT ? TextHAlignment::RIGHT
+                                                               : TextHAlignment::LEFT;
+    _label->setAlignment(h, TextVAlignment::CENTER);
+    const Size area = _labelDimensions.width > 0 && _labelDimensions.height > 0 ? _labelDimensions : _contentSize;
+    _label->setDimensions(area.width, area.height);
+    _label->setPosition(_contentSize.width / 2, _contentSize.height / 2);
+    _label->setString(getDisplayedText());
+}
+
+void EditBox::setPlaceholder(const std::string& text) {
+    _placeholder = text;
+    updateLabel();
+}
+
+void EditBox::setFontName(const std::string& name) {
+    _fontName = name;
+    updateLabel();
+}
+
+void EditBox::setFontSize(float size) {
+    _fontSize = size;
+    updateLabel();
+}
+
+void EditBox::setFontColor(const Color4B& color) {
+    _fontColor = color;
+    updateLabel();
+}
+
+void EditBox::setPlaceholderFontName(const std::string& name) {
+    _placeholderFontName = name;
+    updateLabel();
+}
+
+void EditBox::setPlaceholderFontSize(float size) {
+    _placeholderFontSize = size;
+    updateLabel();
+}
+
+void EditBox::setPlaceholderFontColor(const Color4B& color) {
+    _placeholderColor = color;
+    updateLabel();
+}
+
+void EditBox::setTextHorizontalAlignment(HAlignment alignment) {
+    _alignment = alignment;
+    updateLabel();
+}
+
+void EditBox::setLabelDimensions(const Size& size) {
+    _labelDimensions = size;
+    updateLabel();
+}
+
+void EditBox::setInputFlag(InputFlag flag) {
+    _inputFlag = flag;
+    updateLabel();
+}
+
+void EditBox::setBackgroundCapInsets(const Rect& insets) {
+    _capInsets = insets;
+    if (auto* nine = dynamic_cast<Scale9Sprite*>(_background)) {
+        nine->setCapInsets(insets);
+    }
 }
 
 void EditBox::setText(const std::string& text) {
@@ -111,10 +208,12 @@ void EditBox::setText(const std::string& text) {
             std::string cut;
             for (int i = 0; i < _maxLength; ++i) cut += chars[i];
             _text = cut;
+            updateLabel();
             return;
         }
     }
     _text = text;
+    updateLabel();
 }
 
 std::string EditBox::getDisplayedText() const {
@@ -128,11 +227,13 @@ std::string EditBox::getDisplayedText() const {
 void EditBox::setFont(const std::string& name, float size) {
     _fontName = name;
     _fontSize = size;
+    updateLabel();
 }
 
 void EditBox::setPlaceholderFont(const std::string& name, float size) {
     _placeholderFontName = name;
     _placeholderFontSize = size;
+    updateLabel();
 }
 
 void EditBox::setEnabled(bool enabled) {
@@ -193,6 +294,7 @@ bool EditBox::acceptsCharacter(const std::string& ch, const std::string& textSoF
 
 void EditBox::changeText(const std::string& text) {
     _text = text;
+    updateLabel();
     RefPtr<EditBox> keep(this);
     if (_delegate) _delegate->editBoxTextChanged(this, _text);
 }

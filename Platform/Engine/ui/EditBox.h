@@ -6,6 +6,7 @@
 
 namespace engine {
 class EventListenerTouchOneByOne;
+class Label;
 }
 
 namespace engine::ui {
@@ -41,9 +42,13 @@ public:
 // With the PASSWORD flag the shown text is one "●" (U+25CF) per character;
 // getText() still returns the real text.
 //
-// Nothing is drawn yet: the background node (a nine-slice sprite once there
-// is one) is a child stretched to the box, and the font, colours, alignment
-// and label dimensions are kept for the label that will draw getDisplayedText().
+// Drawn as two children: the background (a nine-slice sprite of the named
+// file or sprite frame, or the node given) stretched to the box, and a label
+// centred in the box showing getDisplayedText() in the text font and colour,
+// or in the placeholder font and colour while the text is empty. The label's
+// area is the label dimensions (the box's size when zero), its text centred
+// vertically and aligned horizontally as set. The native keyboard's own view
+// does not exist here, so the label keeps showing while editing.
 class EditBox : public Node {
 public:
     // Numbering is the game's: mode 1 is e-mail, 2 numeric, 6 single line.
@@ -61,7 +66,8 @@ public:
     // Where a named background comes from.
     enum class ResourceType { FILE, SPRITE_FRAME };
 
-    // Autoreleased. The background is named only (kept for drawing later).
+    // Autoreleased. The background is a nine-slice sprite of the named file
+    // or sprite frame; when it cannot be made the box has none (logged).
     static EditBox* create(const Size& size, const std::string& backgroundName,
                            ResourceType type = ResourceType::FILE);
     // The background node (may be null) becomes a child sized to the box.
@@ -76,7 +82,7 @@ public:
     // Truncated to the maximum length; no delegate call.
     void setText(const std::string& text);
     const std::string& getText() const { return _text; }
-    void setPlaceholder(const std::string& text) { _placeholder = text; }
+    void setPlaceholder(const std::string& text);
     const std::string& getPlaceholder() const { return _placeholder; }
     // What the label shows: the placeholder while the text is empty, the
     // mask under PASSWORD, the text otherwise.
@@ -88,37 +94,42 @@ public:
 
     // --- look
     void setFont(const std::string& name, float size);
-    void setFontName(const std::string& name) { _fontName = name; }
+    void setFontName(const std::string& name);
     const std::string& getFontName() const { return _fontName; }
-    void setFontSize(float size) { _fontSize = size; }
+    void setFontSize(float size);
     float getFontSize() const { return _fontSize; }
-    void setFontColor(const Color3B& color) { _fontColor = Color4B(color.r, color.g, color.b, 255); }
-    void setFontColor(const Color4B& color) { _fontColor = color; }
+    void setFontColor(const Color3B& color) { setFontColor(Color4B(color.r, color.g, color.b, 255)); }
+    void setFontColor(const Color4B& color);
     const Color4B& getFontColor() const { return _fontColor; }
     void setPlaceholderFont(const std::string& name, float size);
-    void setPlaceholderFontName(const std::string& name) { _placeholderFontName = name; }
+    void setPlaceholderFontName(const std::string& name);
     const std::string& getPlaceholderFontName() const { return _placeholderFontName; }
-    void setPlaceholderFontSize(float size) { _placeholderFontSize = size; }
+    void setPlaceholderFontSize(float size);
     float getPlaceholderFontSize() const { return _placeholderFontSize; }
-    void setPlaceholderFontColor(const Color3B& color) { _placeholderColor = Color4B(color.r, color.g, color.b, 255); }
-    void setPlaceholderFontColor(const Color4B& color) { _placeholderColor = color; }
+    void setPlaceholderFontColor(const Color3B& color) {
+        setPlaceholderFontColor(Color4B(color.r, color.g, color.b, 255));
+    }
+    void setPlaceholderFontColor(const Color4B& color);
     const Color4B& getPlaceholderFontColor() const { return _placeholderColor; }
-    void setTextHorizontalAlignment(HAlignment alignment) { _alignment = alignment; }
+    void setTextHorizontalAlignment(HAlignment alignment);
     HAlignment getTextHorizontalAlignment() const { return _alignment; }
     // Area of the text label inside the box (zero: the box's size).
-    void setLabelDimensions(const Size& size) { _labelDimensions = size; }
+    void setLabelDimensions(const Size& size);
     const Size& getLabelDimensions() const { return _labelDimensions; }
 
     Node* getBackground() const { return _background; }
+    // The label drawing the shown text (null only when no font can be opened).
+    Label* getLabel() const { return _label; }
     const std::string& getBackgroundName() const { return _backgroundName; }
     ResourceType getBackgroundResourceType() const { return _backgroundType; }
-    void setBackgroundCapInsets(const Rect& insets) { _capInsets = insets; }
+    // Applied to a nine-slice background.
+    void setBackgroundCapInsets(const Rect& insets);
     const Rect& getBackgroundCapInsets() const { return _capInsets; }
 
     // --- behaviour
     void setInputMode(InputMode mode) { _inputMode = mode; }
     InputMode getInputMode() const { return _inputMode; }
-    void setInputFlag(InputFlag flag) { _inputFlag = flag; }
+    void setInputFlag(InputFlag flag);
     InputFlag getInputFlag() const { return _inputFlag; }
     void setReturnType(KeyboardReturnType type) { _returnType = type; }
     KeyboardReturnType getReturnType() const { return _returnType; }
@@ -163,10 +174,13 @@ private:
     bool acceptsCharacter(const std::string& ch, const std::string& textSoFar) const;
     bool isVisibleInTree() const;
     void changeText(const std::string& text);
+    // Brings the label in line with the text, placeholder, fonts and area.
+    void updateLabel();
 
     EditBoxDelegate* _delegate = nullptr;
     EventListenerTouchOneByOne* _touchListener = nullptr;
     Node* _background = nullptr;  // child
+    Label* _label = nullptr;      // child
     std::string _backgroundName;
     ResourceType _backgroundType = ResourceType::FILE;
     Rect _capInsets;
