@@ -18,6 +18,7 @@
 #include "core/Scene.h"
 #include "gl/GLContext.h"
 #include "render/FrameCapture.h"
+#include "scene/AppDelegate.h"
 
 using namespace engine;
 
@@ -37,18 +38,6 @@ std::string sceneLabel(Scene* scene) {
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);
     return status == 0 && demangled ? demangled.get() : mangled;
-}
-
-const char* policyName(ResolutionPolicy p) {
-    switch (p) {
-        case ResolutionPolicy::EXACT_FIT: return "exact fit";
-        case ResolutionPolicy::NO_BORDER: return "no border";
-        case ResolutionPolicy::SHOW_ALL: return "show all";
-        case ResolutionPolicy::FIXED_HEIGHT: return "fixed height";
-        case ResolutionPolicy::FIXED_WIDTH: return "fixed width";
-        case ResolutionPolicy::UNKNOWN: break;
-    }
-    return "none (one unit per pixel)";
 }
 
 }  // namespace
@@ -114,7 +103,7 @@ int runHost(const HostOptions& options) {
     const Size design = director->getWinSize();
     const Size visible = director->getVisibleSize();
     ENGINE_LOGI(kTag, "design resolution %.0fx%.0f (%s), visible %.0fx%.0f at (%.1f, %.1f), scale %.4f x %.4f",
-                design.width, design.height, policyName(view->getResolutionPolicy()),
+                design.width, design.height, AppDelegate::resolutionPolicyName(view->getResolutionPolicy()),
                 visible.width, visible.height, director->getVisibleOrigin().x, director->getVisibleOrigin().y,
                 view->getScaleX(), view->getScaleY());
     GLContext* context = view->getGLContext();

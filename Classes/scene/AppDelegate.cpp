@@ -29,7 +29,14 @@ using namespace engine;
 namespace {
 const char* kTag = "AppDelegate";
 
-const char* policyName(ResolutionPolicy policy) {
+// The screen's height-to-width ratio in hundredths, truncated.
+int heightRatio(float width, float height) {
+    if (!(width > 0) || !(height > 0)) return 0;
+    return static_cast<int>(height / width * 100.0f);
+}
+}  // namespace
+
+const char* AppDelegate::resolutionPolicyName(ResolutionPolicy policy) {
     switch (policy) {
         case ResolutionPolicy::EXACT_FIT: return "exact fit";
         case ResolutionPolicy::NO_BORDER: return "no border";
@@ -38,15 +45,8 @@ const char* policyName(ResolutionPolicy policy) {
         case ResolutionPolicy::FIXED_WIDTH: return "fixed width";
         case ResolutionPolicy::UNKNOWN: break;
     }
-    return "none";
+    return "none (one unit per pixel)";
 }
-
-// The screen's height-to-width ratio in hundredths, truncated.
-int heightRatio(float width, float height) {
-    if (!(width > 0) || !(height > 0)) return 0;
-    return static_cast<int>(height / width * 100.0f);
-}
-}  // namespace
 
 AppDelegate::ResolutionChoice AppDelegate::chooseResolution(Platform platform, float frameWidth, float frameHeight) {
     const int r = heightRatio(frameWidth, frameHeight);
@@ -71,12 +71,13 @@ void AppDelegate::initResolution() {
     view->setDesignResolutionSize(choice.design.width, choice.design.height, choice.policy);
     if (choice.aspectType != 0) UserState::shared()->setDeviceAspectType(choice.aspectType);
     const Size win = Director::getInstance()->getWinSize();
+    const char* policy = resolutionPolicyName(choice.policy);
     if (choice.aspectType != 0) {
         ENGINE_LOGI(kTag, "design resolution %.0fx%.0f, %s (window %.0fx%.0f), aspect type %d", choice.design.width,
-                    choice.design.height, policyName(choice.policy), win.width, win.height, choice.aspectType);
+                    choice.design.height, policy, win.width, win.height, choice.aspectType);
     } else {
         ENGINE_LOGI(kTag, "design resolution %.0fx%.0f, %s (window %.0fx%.0f), aspect type not set",
-                    choice.design.width, choice.design.height, policyName(choice.policy), win.width, win.height);
+                    choice.design.width, choice.design.height, policy, win.width, win.height);
     }
 }
 

@@ -26,6 +26,9 @@ public:
         int aspectType = 0;
     };
     static ResolutionChoice chooseResolution(engine::Platform platform, float frameWidth, float frameHeight);
+    // The policy as the launch logs name it; before a design resolution is
+    // set the view has none and draws one unit per pixel.
+    static const char* resolutionPolicyName(engine::ResolutionPolicy policy);
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/Layer.h"
+#include "scene/TouchListenerPair.h"
 
 namespace engine {
 class Event;
@@ -28,10 +29,9 @@ public:
     virtual void onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event);
 
     engine::Node* getParentScene() const { return getParent(); }
-    engine::EventListenerTouchOneByOne* getTouchListener() const { return _touchListener; }
-    engine::EventListenerTouchAllAtOnce* getTouchesListener() const { return _touchesListener; }
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return _touch.single(); }
+    engine::EventListenerTouchAllAtOnce* getTouchesListener() const { return _touch.all(); }
 
 private:
-    engine::EventListenerTouchOneByOne* _touchListener = nullptr;    // retained
-    engine::EventListenerTouchAllAtOnce* _touchesListener = nullptr;  // retained
+    TouchListenerPair _touch;
 };

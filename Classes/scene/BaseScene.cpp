@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/EventDispatcher.h"
-#include "core/EventListener.h"
 #include "core/Touch.h"
 #include "lib/anime/EdgeAnimeList.h"
 #include "lib/anime/MWNodeManager.h"
@@ -33,11 +31,7 @@ BaseScene::BaseScene() {
     onStartMonkey();
 }
 
-BaseScene::~BaseScene() {
-    // The node's destructor unregisters them; ours are the extra references.
-    if (_touchListener) _touchListener->release();
-    if (_touchesListener) _touchesListener->release();
-}
+BaseScene::~BaseScene() = default;
 
 bool BaseScene::init() {
     Scene::init();
@@ -47,25 +41,8 @@ bool BaseScene::init() {
     if (loader->getParent()) loader->removeFromParentAndCleanup(true);
     addChild(loader);
 
-    _touchListener = EventListenerTouchOneByOne::create();
-    _touchListener->retain();
-    _touchListener->setSwallowTouches(false);
-    _touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBeganBase(t, e); };
-    _touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMovedBase(t, e); };
-    _touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEndedBase(t, e); };
-    _touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
-
-    _touchesListener = EventListenerTouchAllAtOnce::create();
-    _touchesListener->retain();
-    _touchesListener->setEnabled(true);
-    _touchesListener->onTouchesBegan = [this](const std::vector<Touch*>& t, Event* e) { onTouchesBegan(t, e); };
-    _touchesListener->onTouchesMoved = [this](const std::vector<Touch*>& t, Event* e) { onTouchesMoved(t, e); };
-    _touchesListener->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) { onTouchesEnded(t, e); };
-    _touchesListener->onTouchesCancelled = [this](const std::vector<Touch*>& t, Event* e) {
-        onTouchesCancelled(t, e);
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchesListener, this);
+    _touch.attach(this, &BaseScene::onTouchBeganBase, &BaseScene::onTouchMovedBase, &BaseScene::onTouchEndedBase,
+                  &BaseScene::onTouchCancelled);
     return true;
 }
 
@@ -76,52 +53,31 @@ void BaseScene::onEnter() {
     onSceneVisible();
     if (_pushFlg) return;
 
-    if (!_connectDone) {
-        initConnect();
-        _connectDone = true;
-        if (_connecting && _useConnectScene && isNeedConnect()) {
-            auto* scene = new ConnectScene();
-            scene->setParentScene(this, true);
-            pushScene(scene, false);
-            return;
-        }
+    if (runStage(_connectDone, &BaseScene::initConnect,
+                 [this] { return _connecting && _useConnectScene && isNeedConnect(); },
+                 [this] {
+                     auto* scene = new ConnectScene();
+                     scene->setParentScene(this, true);
+                     return scene;
+                 })) {
+        return;
     }
     if (!_initialized) {
         if (checkConnectEffectAnime()) return;
         addConnectEffectManager();
     }
-    if (!_mstDownloadDone) {
-        downloadMstFiles();
-        _mstDownloadDone = true;
-        if (_downloadMstFlg && isNeedDownload()) {
-            pushScene(new DownloadScene(), false);
-            return;
-        }
+    const auto download = [] { return new DownloadScene(); };
+    const auto loading = [] { return new LoadingScene(); };
+    if (runStage(_mstDownloadDone, &BaseScene::downloadMstFiles, [this] { return _downloadMstFlg && isNeedDownload(); },
+                 download)) {
+        return;
     }
-    if (!_mstLoadDone) {
-        loadMstFiles();
-        _mstLoadDone = true;
-        if (_loadingMstFlg) {
-            pushScene(new LoadingScene(), false);
-            return;
-        }
+    if (runStage(_mstLoadDone, &BaseScene::loadMstFiles, [this] { return _loadingMstFlg; }, loading)) return;
+    if (runStage(_resDownloadDone, &BaseScene::downloadResFiles, [this] { return _downloadResFlg && isNeedDownload(); },
+                 download)) {
+        return;
     }
-    if (!_resDownloadDone) {
-        downloadResFiles();
-        _resDownloadDone = true;
-        if (_downloadResFlg && isNeedDownload()) {
-            pushScene(new DownloadScene(), false);
-            return;
-        }
-    }
-    if (!_resLoadDone) {
-        loadResFiles();
-        _resLoadDone = true;
-        if (_loadingResFlg) {
-            pushScene(new LoadingScene(), false);
-            return;
-        }
-    }
+    if (runStage(_resLoadDone, &BaseScene::loadResFiles, [this] { return _loadingResFlg; }, loading)) return;
     if (!_downloadDone) {
         downloadFiles();
         _downloadDone = true;
@@ -146,6 +102,17 @@ void BaseScene::onEnter() {
     initialize();
     onSceneInitialize();
     _initialized = true;
+}
+
+bool BaseScene::runStage(bool& done, void (BaseScene::*hook)(), const std::function<bool()>& mustWait,
+                         const std::function<GameScene*()>& makeWaitScene) {
+    if (done) return false;
+    (this->*hook)();
+    done = true;
+    // Asked only after the hook: the hook is what queues the work.
+    if (!mustWait()) return false;
+    pushScene(makeWaitScene(), false);
+    return true;
 }
 
 void BaseScene::onExit() {
@@ -212,10 +179,7 @@ void BaseScene::onStartMonkey() {
 
 // ---------------------------------------------------------------- touch
 
-void BaseScene::setTouchEnabled(bool enabled) {
-    _touchListener->setEnabled(enabled);
-    _touchesListener->setEnabled(enabled);
-}
+void BaseScene::setTouchEnabled(bool enabled) { _touch.setEnabled(enabled); }
 
 void BaseScene::setCheckLongTouch(Touch* touch, Event* event) {
     _longTouch = touch;

@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "base/Ref.h"
 #include "base/Types.h"
 #include "core/Event.h"
 #include "core/Scene.h"
+#include "scene/TouchListenerPair.h"
 
 namespace engine {
 class EventListenerTouchAllAtOnce;
@@ -134,8 +136,8 @@ public:
     bool isLongTouchArmed() const { return _longTouchArmed; }
     bool isTouchMoved() const { return _moved; }
     const engine::Vec2& getTouchStart() const { return _touchStart; }
-    engine::EventListenerTouchOneByOne* getTouchListener() const { return _touchListener; }
-    engine::EventListenerTouchAllAtOnce* getTouchesListener() const { return _touchesListener; }
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return _touch.single(); }
+    engine::EventListenerTouchAllAtOnce* getTouchesListener() const { return _touch.all(); }
 
 protected:
     // Per-scene options of the stages.
@@ -150,6 +152,10 @@ protected:
 
 private:
     void stepLongTouch();
+    // One waiting stage: the hook runs the first time only; when mustWait then
+    // holds, the scene made by makeWaitScene is pushed and the answer is true.
+    bool runStage(bool& done, void (BaseScene::*hook)(), const std::function<bool()>& mustWait,
+                  const std::function<GameScene*()>& makeWaitScene);
 
     float _deltaTime = 0;
     bool _initialized = false;
@@ -165,8 +171,7 @@ private:
     bool _pushFlg = false;
     bool _popPending = false;
     engine::Vec2 _touchStart;
-    engine::EventListenerTouchOneByOne* _touchListener = nullptr;    // retained
-    engine::EventListenerTouchAllAtOnce* _touchesListener = nullptr;  // retained
+    TouchListenerPair _touch;
     bool _connectDone = false;
     bool _downloadDone = false;
     bool _loadDone = false;

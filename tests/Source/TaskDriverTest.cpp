@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -15,6 +14,7 @@
 #include "TestMemory.h"
 
 using namespace MIRNEngine;
+using MIRNCore::IJobProcessor;
 using MIRNCore::IJobQueue;
 
 namespace {
@@ -35,6 +35,29 @@ public:
     pthread_t thread{};
     int order = -1;
 };
+
+// Pushes the jobs in order; the vector must not change while they are queued.
+template <class Job>
+void pushAll(IJobProcessor& processor, std::vector<Job>& jobs) {
+    for (Job& j : jobs) processor.PushJob(&j);
+}
+
+// `count` fresh counting jobs, already pushed.
+std::vector<CountingJob> pushCountingJobs(IJobProcessor& processor, size_t count) {
+    std::vector<CountingJob> jobs(count);
+    pushAll(processor, jobs);
+    return jobs;  // moving the vector keeps every job where it was pushed from
+}
+
+::testing::AssertionResult allRanOnce(const std::vector<CountingJob>& jobs) {
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        if (jobs[i].runs.load() != 1) {
+            return ::testing::AssertionFailure()
+                   << "job " << i << " of " << jobs.size() << " ran " << jobs[i].runs.load() << " times";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
 
 void expectRanOnceInPushOrderOnTheCaller(const std::vector<CountingJob>& jobs) {
     for (size_t i = 0; i < jobs.size(); ++i) {
@@ -110,8 +133,7 @@ TEST_F(TaskDriverTest, InitializeMakesOnePipelinePerSpareProcessor) {
 TEST_F(TaskDriverTest, JobsAreBatchedFourToAnItem) {
     TaskDriver driver;
     ASSERT_TRUE(driver.Initialize(2));
-    std::vector<CountingJob> jobs(9);
-    for (CountingJob& j : jobs) driver.PushJob(&j);
+    std::vector<CountingJob> jobs = pushCountingJobs(driver, 9);
     ASSERT_EQ(driver.GetItemCount(), 3u);
     EXPECT_EQ(driver.GetPushedJobCount(), 9u);
     EXPECT_EQ(driver.GetItem(0)->count, 4u);
@@ -122,7 +144,7 @@ TEST_F(TaskDriverTest, JobsAreBatchedFourToAnItem) {
     driver.ExecuteMultiThread();
     EXPECT_EQ(driver.GetItemCount(), 0u);
     EXPECT_EQ(driver.GetPushedJobCount(), 0u);
-    for (CountingJob& j : jobs) EXPECT_EQ(j.runs.load(), 1);
+    EXPECT_TRUE(allRanOnce(jobs));
 }
 
 TEST_F(TaskDriverTest, EveryJobRunsExactlyOnceOverManyExecutions) {
@@ -130,16 +152,15 @@ TEST_F(TaskDriverTest, EveryJobRunsExactlyOnceOverManyExecutions) {
     ASSERT_TRUE(driver.Initialize(4));
     for (int round = 0; round < 20; ++round) {
         const size_t n = static_cast<size_t>(round * 97 % 600);  // includes 0 and counts past one reservation item
-        std::vector<CountingJob> jobs(n);
-        for (CountingJob& j : jobs) driver.PushJob(&j);
+        std::vector<CountingJob> jobs = pushCountingJobs(driver, n);
         driver.ExecuteMultiThread();
-        for (size_t i = 0; i < n; ++i) ASSERT_EQ(jobs[i].runs.load(), 1) << "round " << round << " job " << i;
+        ASSERT_TRUE(allRanOnce(jobs)) << "round " << round;
     }
     // More jobs than the reserved 1024 items hold.
-    std::vector<CountingJob> many(TaskDriver::kReservedItems * TaskDriver::kJobsPerItem + 10);
-    for (CountingJob& j : many) driver.PushJob(&j);
+    std::vector<CountingJob> many =
+        pushCountingJobs(driver, TaskDriver::kReservedItems * TaskDriver::kJobsPerItem + 10);
     driver.ExecuteMultiThread();
-    EXPECT_TRUE(std::all_of(many.begin(), many.end(), [](const CountingJob& j) { return j.runs.load() == 1; }));
+    EXPECT_TRUE(allRanOnce(many));
 }
 
 TEST_F(TaskDriverTest, CallerAndPipelineRunJobsTogether) {
@@ -150,7 +171,7 @@ TEST_F(TaskDriverTest, CallerAndPipelineRunJobsTogether) {
     shared.needed = 2;
     // Two items: whoever takes the first blocks until someone else runs the second.
     std::vector<RendezvousJob> jobs(8, RendezvousJob(&shared));
-    for (RendezvousJob& j : jobs) driver.PushJob(&j);
+    pushAll(driver, jobs);
     driver.ExecuteMultiThread();
     EXPECT_FALSE(shared.timedOut.load());
     EXPECT_EQ(shared.threads.size(), 2u);
@@ -160,8 +181,7 @@ TEST_F(TaskDriverTest, CallerAndPipelineRunJobsTogether) {
 TEST_F(TaskDriverTest, JobsOfOneItemRunInOrderOnOneThread) {
     TaskDriver driver;
     ASSERT_TRUE(driver.Initialize(4));
-    std::vector<CountingJob> jobs(64);
-    for (CountingJob& j : jobs) driver.PushJob(&j);
+    std::vector<CountingJob> jobs = pushCountingJobs(driver, 64);
     driver.ExecuteMultiThread();
     for (size_t item = 0; item < jobs.size() / 4; ++item) {
         for (size_t k = 1; k < 4; ++k) {
@@ -186,8 +206,7 @@ TEST_F(TaskDriverTest, EmptyExecutionStillWakesEveryPipeline) {
 TEST_F(TaskDriverTest, SingleThreadExecutionStaysOnTheCaller) {
     TaskDriver driver;
     ASSERT_TRUE(driver.Initialize(4));
-    std::vector<CountingJob> jobs(30);
-    for (CountingJob& j : jobs) driver.PushJob(&j);
+    std::vector<CountingJob> jobs = pushCountingJobs(driver, 30);
     driver.ExecuteSingleThread();
     expectRanOnceInPushOrderOnTheCaller(jobs);
     EXPECT_EQ(driver.GetCompletedPipelineRuns(), 0u);
@@ -245,11 +264,11 @@ TEST_F(TaskDriverTest, JobsStillRunWhenTheItemArrayCannotGrow) {
     TaskDriver driver;
     ASSERT_TRUE(driver.Initialize(2));
     memory_.FailFrom(memory_.Allocations());
-    std::vector<CountingJob> jobs(TaskDriver::kReservedItems * TaskDriver::kJobsPerItem + 9);
-    for (CountingJob& j : jobs) driver.PushJob(&j);
+    std::vector<CountingJob> jobs =
+        pushCountingJobs(driver, TaskDriver::kReservedItems * TaskDriver::kJobsPerItem + 9);
     EXPECT_EQ(driver.GetItemCount(), TaskDriver::kReservedItems);
     driver.ExecuteMultiThread();
-    EXPECT_TRUE(std::all_of(jobs.begin(), jobs.end(), [](const CountingJob& j) { return j.runs.load() == 1; }));
+    EXPECT_TRUE(allRanOnce(jobs));
     memory_.FailFrom(-1);
 }
 
@@ -258,8 +277,7 @@ TEST(TaskDriverSingleton, InstanceIsStable) { EXPECT_EQ(&TaskDriver::Instance(),
 TEST_F(TaskDriverTest, SimpleProcessorRunsInPushOrderOnTheCaller) {
     SimpleJobProcessor simple;
     EXPECT_EQ(simple.GetCapacity(), SimpleJobProcessor::kInitialCapacity);
-    std::vector<CountingJob> jobs(101);
-    for (CountingJob& j : jobs) simple.PushJob(&j);
+    std::vector<CountingJob> jobs = pushCountingJobs(simple, 101);
     EXPECT_EQ(simple.GetCapacity(), 2 * SimpleJobProcessor::kInitialCapacity);
     EXPECT_EQ(jobs[0].runs.load(), 0);
     simple.ExecuteMultiThread();
