@@ -107,6 +107,10 @@ void SceneManager::finish() {
     _pendingScene.reset();
 }
 
+bool SceneManager::isSwitchScheduled() const {
+    return Director::getInstance()->getScheduler()->isScheduled(SWITCH_KEY, _switchTarget);
+}
+
 void SceneManager::resetForTests() {
     Director::getInstance()->getScheduler()->unschedule(SWITCH_KEY, _switchTarget);
     finish();

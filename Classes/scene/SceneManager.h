@@ -52,6 +52,8 @@ public:
     void setMonkeyMode(bool on) { _monkeyMode = on; }
 
     // Idle again, nothing pending, nothing scheduled.
+    // True while a fade-less switch waits for its tick under the "switch_scene" key.
+    bool isSwitchScheduled() const;
     void resetForTests();
 
 private:

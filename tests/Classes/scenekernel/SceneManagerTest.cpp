@@ -95,11 +95,13 @@ TEST_F(SceneManagerTest, AFadeLessSwitchHappensOnTheNextTick) {
     EXPECT_TRUE(manager()->isSwitching4TouchComponent());
     EXPECT_EQ(manager()->getPendingScene(), next.get());
     EXPECT_EQ(running(), root.get());
+    EXPECT_TRUE(manager()->isSwitchScheduled());
     // The next tick hands the push to the director and ends the switch...
     stepFrames(1);
     EXPECT_FALSE(manager()->isSwitching());
     EXPECT_FALSE(manager()->isSwitching4TouchComponent());
     EXPECT_EQ(manager()->getPendingScene(), nullptr);
+    EXPECT_FALSE(manager()->isSwitchScheduled());
     // ...which shows it when the following frame starts.
     stepFrames(1);
     EXPECT_EQ(running(), next.get());
