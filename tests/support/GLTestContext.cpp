@@ -98,4 +98,9 @@ std::string toString(const engine::Color4B& c) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult rgbNear(const engine::Color4B& actual, const engine::Color4B& expected, int tolerance) {
+    return colorNear(engine::Color4B(actual.r, actual.g, actual.b, 0), engine::Color4B(expected.r, expected.g, expected.b, 0),
+                     tolerance);
+}
+
 }  // namespace tv2test

@@ -38,6 +38,9 @@ void drawQuad(engine::GLProgram* program, unsigned int texture, const engine::Re
 
 // Pixel comparison with a tolerance per channel, printing both on failure.
 ::testing::AssertionResult colorNear(const engine::Color4B& actual, const engine::Color4B& expected, int tolerance = 1);
+// The same on red, green and blue only: framebuffer alpha after blending says
+// nothing about what shows.
+::testing::AssertionResult rgbNear(const engine::Color4B& actual, const engine::Color4B& expected, int tolerance = 2);
 std::string toString(const engine::Color4B& c);
 
 }  // namespace tv2test

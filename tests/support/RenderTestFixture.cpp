@@ -12,6 +12,24 @@
 
 namespace tv2test {
 
+std::vector<uint8_t> rgbaOf(const std::vector<engine::Color4B>& colors) {
+    std::vector<uint8_t> out;
+    out.reserve(colors.size() * 4);
+    for (const engine::Color4B& c : colors) out.insert(out.end(), {c.r, c.g, c.b, c.a});
+    return out;
+}
+
+std::vector<uint8_t> ninePatchRGBA() {
+    std::vector<engine::Color4B> px;
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            const bool edgeX = x < 2 || x >= 4, edgeY = y < 2 || y >= 4;
+            px.push_back(edgeX && edgeY ? colors::kRed : (edgeX || edgeY) ? colors::kGreen : colors::kBlue);
+        }
+    }
+    return rgbaOf(px);
+}
+
 void RenderTestFixture::SetUp() {
     EngineTestFixture::SetUp();
     if (!GLTestContext::acquire())
@@ -37,6 +55,13 @@ engine::GLView* RenderTestFixture::useGLView(float designWidth, float designHeig
     return view;
 }
 
+void RenderSceneFixture::SetUp() {
+    RenderTestFixture::SetUp();
+    if (IsSkipped()) return;
+    scene = engine::Scene::create();
+    director()->runWithScene(scene);
+}
+
 engine::GLRenderBackend* RenderTestFixture::backend() const {
     return engine::GLRenderBackend::from(director()->getRenderer());
 }
@@ -56,11 +81,8 @@ engine::Texture2D* RenderTestFixture::makeTexture(int width, int height, const s
 
 engine::Texture2D* RenderTestFixture::solidTexture(int width, int height, const engine::Color4B& c,
                                                    bool premultiplied) {
-    std::vector<uint8_t> px;
-    for (int i = 0; i < width * height; ++i) {
-        px.insert(px.end(), {c.r, c.g, c.b, c.a});
-    }
-    return makeTexture(width, height, px, premultiplied);
+    return makeTexture(width, height, rgbaOf(std::vector<engine::Color4B>(size_t(width) * size_t(height), c)),
+                       premultiplied);
 }
 
 }  // namespace tv2test

@@ -98,36 +98,38 @@ void callStaticVoid(const std::string& cls, const std::string& name, const std::
     m.raised();
 }
 
-bool callStaticBoolean(const std::string& cls, const std::string& name, const std::string& sig,
-                       const std::vector<Arg>& args, bool fallback) {
+namespace {
+
+// The fallback when the method is missing or raised.
+template <class T>
+T callStaticOr(const std::string& cls, const std::string& name, const std::string& sig, const std::vector<Arg>& args,
+               T fallback, T (StaticMethod::*call)(const std::vector<Arg>&)) {
     StaticMethod m(cls, name, sig);
     if (!m) return fallback;
-    bool v = m.callBoolean(args);
+    T v = (m.*call)(args);
     return m.raised() ? fallback : v;
+}
+
+}  // namespace
+
+bool callStaticBoolean(const std::string& cls, const std::string& name, const std::string& sig,
+                       const std::vector<Arg>& args, bool fallback) {
+    return callStaticOr(cls, name, sig, args, fallback, &StaticMethod::callBoolean);
 }
 
 int32_t callStaticInt(const std::string& cls, const std::string& name, const std::string& sig,
                       const std::vector<Arg>& args, int32_t fallback) {
-    StaticMethod m(cls, name, sig);
-    if (!m) return fallback;
-    int32_t v = m.callInt(args);
-    return m.raised() ? fallback : v;
+    return callStaticOr(cls, name, sig, args, fallback, &StaticMethod::callInt);
 }
 
 int64_t callStaticLong(const std::string& cls, const std::string& name, const std::string& sig,
                        const std::vector<Arg>& args, int64_t fallback) {
-    StaticMethod m(cls, name, sig);
-    if (!m) return fallback;
-    int64_t v = m.callLong(args);
-    return m.raised() ? fallback : v;
+    return callStaticOr(cls, name, sig, args, fallback, &StaticMethod::callLong);
 }
 
 float callStaticFloat(const std::string& cls, const std::string& name, const std::string& sig,
                       const std::vector<Arg>& args, float fallback) {
-    StaticMethod m(cls, name, sig);
-    if (!m) return fallback;
-    float v = m.callFloat(args);
-    return m.raised() ? fallback : v;
+    return callStaticOr(cls, name, sig, args, fallback, &StaticMethod::callFloat);
 }
 
 std::string callStaticString(const std::string& cls, const std::string& name, const std::string& sig,

@@ -264,6 +264,18 @@ std::vector<uint8_t> Image::encodePNG(bool toRGB, bool flipVertically) const {
     return out;
 }
 
+void Image::flipRowsRGBA(uint8_t* pixels, int width, int height) {
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < height / 2; ++y) {
+        uint8_t* a = pixels + static_cast<size_t>(y) * row;
+        uint8_t* b = pixels + static_cast<size_t>(height - 1 - y) * row;
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+}
+
 bool Image::saveToFile(const std::string& path, bool toRGB, bool flipVertically) const {
     if (!isValid()) {
         ENGINE_LOGE(kTag, "cannot save an empty image to %s", path.c_str());

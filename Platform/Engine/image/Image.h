@@ -54,6 +54,10 @@ public:
     static void setPNGPremultipliedAlphaEnabled(bool enabled);
     static bool isPNGPremultipliedAlphaEnabled();
 
+    // Turns the rows of packed RGBA pixels upside down in place: GL reads
+    // framebuffers bottom-up.
+    static void flipRowsRGBA(uint8_t* pixels, int width, int height);
+
     static bool isPng(const uint8_t* data, size_t length);
     static bool isJpg(const uint8_t* data, size_t length);
 

@@ -189,16 +189,7 @@ bool Label::setCharMap(const std::string& imageFile, int itemWidth, int itemHeig
         height = image->getHeight();
     }
     _charMapPath = imageFile;
-    _itemWidth = itemWidth;
-    _itemHeight = itemHeight;
-    _startChar = startChar;
-    _mapColumns = width / itemWidth;
-    _mapRows = height / itemHeight;
-    _pageTextures.resize(1);
-    _pageTextures[0] = texture;
-    _pageLoadFailed.assign(1, false);
-    _source = Source::CharMap;
-    relayout();
+    useCharMap(texture, width, height, itemWidth, itemHeight, startChar);
     return true;
 }
 
@@ -209,39 +200,33 @@ bool Label::setCharMap(Texture2D* texture, int itemWidth, int itemHeight, int st
         relayout();
         return false;
     }
+    useCharMap(texture, texture->getPixelsWide(), texture->getPixelsHigh(), itemWidth, itemHeight, startChar);
+    return true;
+}
+
+// The image may still be on the CPU (texture null): its size is given apart.
+void Label::useCharMap(Texture2D* texture, int width, int height, int itemWidth, int itemHeight, int startChar) {
     _itemWidth = itemWidth;
     _itemHeight = itemHeight;
     _startChar = startChar;
-    _mapColumns = texture->getPixelsWide() / itemWidth;
-    _mapRows = texture->getPixelsHigh() / itemHeight;
+    _mapColumns = width / itemWidth;
+    _mapRows = height / itemHeight;
     _pageTextures.resize(1);
     _pageTextures[0] = texture;
     _pageLoadFailed.assign(1, false);
     _source = Source::CharMap;
     relayout();
-    return true;
 }
 
 // ---------------------------------------------------------------- setters
 
-void Label::setString(const std::string& text) {
-    if (text == _text) return;
-    _text = text;
-    relayout();
-}
+void Label::setString(const std::string& text) { relayoutIfChanged(_text, text); }
 
 void Label::setDimensions(float width, float height) {
-    const Size d(std::max(0.0f, width), std::max(0.0f, height));
-    if (d == _dimensions) return;
-    _dimensions = d;
-    relayout();
+    relayoutIfChanged(_dimensions, Size(std::max(0.0f, width), std::max(0.0f, height)));
 }
 
-void Label::setLineBreakWithoutSpace(bool enabled) {
-    if (enabled == _breakWithoutSpace) return;
-    _breakWithoutSpace = enabled;
-    relayout();
-}
+void Label::setLineBreakWithoutSpace(bool enabled) { relayoutIfChanged(_breakWithoutSpace, enabled); }
 
 void Label::setAlignment(TextHAlignment h) { setAlignment(h, _vAlignment); }
 
@@ -252,17 +237,9 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
     relayout();
 }
 
-void Label::setLineSpacing(float spacing) {
-    if (spacing == _lineSpacing) return;
-    _lineSpacing = spacing;
-    relayout();
-}
+void Label::setLineSpacing(float spacing) { relayoutIfChanged(_lineSpacing, spacing); }
 
-void Label::setAdditionalKerning(float space) {
-    if (space == _additionalKerning) return;
-    _additionalKerning = space;
-    relayout();
-}
+void Label::setAdditionalKerning(float space) { relayoutIfChanged(_additionalKerning, space); }
 
 void Label::setTextColor(const Color4B& color) {
     _textColor = color;
@@ -275,11 +252,7 @@ void Label::enableOutline(const Color4B& color, int outlineSize) {
     relayout();
 }
 
-void Label::disableOutline() {
-    if (_outlineSize == 0) return;
-    _outlineSize = 0;
-    relayout();
-}
+void Label::disableOutline() { relayoutIfChanged(_outlineSize, 0); }
 
 void Label::enableShadow(const Color4B& color, const Size& offset, int /*blurRadius*/) {
     _shadowEnabled = true;
@@ -288,11 +261,7 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int /*blurRad
     relayout();
 }
 
-void Label::disableShadow() {
-    if (!_shadowEnabled) return;
-    _shadowEnabled = false;
-    relayout();
-}
+void Label::disableShadow() { relayoutIfChanged(_shadowEnabled, false); }
 
 void Label::setBlendFunc(const BlendFunc& blend) {
     _blendFunc = blend;

@@ -182,6 +182,14 @@ private:
 
     void resetSource();
     void relayout();
+    void useCharMap(Texture2D* texture, int width, int height, int itemWidth, int itemHeight, int startChar);
+    // Layout settings lay out again only when they change.
+    template <class T>
+    void relayoutIfChanged(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        relayout();
+    }
     void breakLines(const std::vector<Metric>& metrics, std::vector<std::pair<size_t, size_t>>* lines) const;
     float kerningBetween(size_t a, size_t b, const std::vector<Metric>& metrics) const;
     void buildQuads();

@@ -8,6 +8,9 @@ namespace text {
 // U+FFFD, so a bad string still lays out instead of vanishing.
 std::u32string utf8ToUtf32(const std::string& utf8);
 std::string utf32ToUtf8(const std::u32string& text);
+// Appends one code point as UTF-8; the caller has replaced surrogates and
+// values past U+10FFFF.
+void appendUtf8(std::string& out, char32_t cp);
 
 // Characters of scripts written without spaces (kana, CJK ideographs,
 // full-width forms, Hangul): a line may break before or after each.

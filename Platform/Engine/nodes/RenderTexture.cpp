@@ -225,17 +225,7 @@ std::vector<uint8_t> RenderTexture::readPixels(bool flipVertically) const {
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
     glPixelStorei(GL_PACK_ALIGNMENT, packAlignment);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    if (flipVertically) {
-        const size_t row = static_cast<size_t>(_width) * 4;
-        std::vector<uint8_t> tmp(row);
-        for (int y = 0; y < _height / 2; ++y) {
-            uint8_t* a = out.data() + static_cast<size_t>(y) * row;
-            uint8_t* b = out.data() + static_cast<size_t>(_height - 1 - y) * row;
-            std::memcpy(tmp.data(), a, row);
-            std::memcpy(a, b, row);
-            std::memcpy(b, tmp.data(), row);
-        }
-    }
+    if (flipVertically) Image::flipRowsRGBA(out.data(), _width, _height);
     return out;
 }
 

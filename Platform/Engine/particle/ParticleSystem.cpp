@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "gl/GLContext.h"
 #include "image/Image.h"
@@ -341,32 +342,17 @@ ParticleSystemQuad::~ParticleSystemQuad() = default;
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
     auto* p = new ParticleSystemQuad();
-    if (!p->initWithFile(plistFile)) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
+    return autoreleasedIf(p, p->initWithFile(plistFile));
 }
 
 ParticleSystemQuad* ParticleSystemQuad::create(const PlistValue& dictionary, const std::string& directory) {
     auto* p = new ParticleSystemQuad();
-    if (!p->initWithDictionary(dictionary, directory)) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
+    return autoreleasedIf(p, p->initWithDictionary(dictionary, directory));
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithConfig(const ParticleConfig& config, const std::string& directory) {
     auto* p = new ParticleSystemQuad();
-    if (!p->initWithConfigAndDirectory(config, directory)) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
+    return autoreleasedIf(p, p->initWithConfigAndDirectory(config, directory));
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int n) {

@@ -1,6 +1,5 @@
 #include "render/FrameCapture.h"
 
-#include <cstring>
 #include <vector>
 
 #include "base/Log.h"
@@ -21,16 +20,7 @@ Image* captureFrame(GLContext* context) {
         ENGINE_LOGE("capture", "reading the %dx%d frame failed", w, h);
         return nullptr;
     }
-    // GL rows run bottom-up.
-    const size_t row = static_cast<size_t>(w) * 4;
-    std::vector<uint8_t> tmp(row);
-    for (int y = 0; y < h / 2; ++y) {
-        uint8_t* a = pixels.data() + static_cast<size_t>(y) * row;
-        uint8_t* b = pixels.data() + static_cast<size_t>(h - 1 - y) * row;
-        std::memcpy(tmp.data(), a, row);
-        std::memcpy(a, b, row);
-        std::memcpy(b, tmp.data(), row);
-    }
+    Image::flipRowsRGBA(pixels.data(), w, h);
     Image* image = Image::create();
     if (!image->initWithRawData(pixels.data(), pixels.size(), w, h, PixelFormat::RGBA8888, true)) return nullptr;
     return image;

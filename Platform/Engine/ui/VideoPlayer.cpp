@@ -1,15 +1,12 @@
 #include "ui/VideoPlayer.h"
 
+#include "base/CreateHelpers.h"
+
 namespace engine::ui {
 
 VideoPlayer* VideoPlayer::create() {
     auto* player = new VideoPlayer();
-    if (!player->init()) {
-        delete player;
-        return nullptr;
-    }
-    player->autorelease();
-    return player;
+    return autoreleasedIf(player, player->init());
 }
 
 bool VideoPlayer::init() { return Node::init(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/CreateHelpers.h"
 #include "core/Director.h"
 #include "platform/FileUtils.h"
 
@@ -10,12 +11,7 @@ namespace engine::ui {
 
 WebView* WebView::create() {
     auto* view = new WebView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return autoreleasedIf(view, view->init());
 }
 
 bool WebView::init() { return Node::init(); }

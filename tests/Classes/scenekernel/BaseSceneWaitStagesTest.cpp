@@ -50,34 +50,37 @@ struct LoadingCase {
     Calls afterPop;    // what the return from the loading scene runs
 };
 
-TEST_F(WaitStagesTest, ALoadingStageWaitsBehindTheLoadingSceneAndTheNextStageFollowsThePop) {
-    const LoadingCase cases[] = {
-        {"master load",
-         {false, true, false, false},
-         {"visible", "initConnect", "downloadMstFiles", "loadMstFiles"},
-         {"visible", "downloadResFiles", "loadResFiles", "downloadFiles", "initializeResource", "loadFiles",
-          "checkConnectResult", "initialize", "onSceneInitialize"}},
-        {"resource load",
-         {false, false, false, true},
-         {"visible", "initConnect", "downloadMstFiles", "loadMstFiles", "downloadResFiles", "loadResFiles"},
-         {"visible", "downloadFiles", "initializeResource", "loadFiles", "checkConnectResult", "initialize",
-          "onSceneInitialize"}},
-    };
-    for (const LoadingCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        RefPtr<FlaggedScreen> scene(start(c.flags));
-        EXPECT_EQ(scene->calls, c.beforeWait);
-        EXPECT_FALSE(scene->isInitialized());
+class LoadingStageTest : public WaitStagesTest, public ::testing::WithParamInterface<LoadingCase> {};
 
-        ASSERT_TRUE(stepUntil([&] { return dynamic_cast<LoadingScene*>(running()) != nullptr; }, 10));
-        ASSERT_TRUE(stepUntil([&] { return running() == scene.get(); }, 60));
-        Calls expected = c.beforeWait;
-        expected.insert(expected.end(), c.afterPop.begin(), c.afterPop.end());
-        EXPECT_EQ(scene->calls, expected);
-        EXPECT_TRUE(scene->isInitialized());
-        SceneManager::getInstance()->resetForTests();
-    }
+TEST_P(LoadingStageTest, WaitsBehindTheLoadingSceneAndTheNextStageFollowsThePop) {
+    const LoadingCase& c = GetParam();
+    RefPtr<FlaggedScreen> scene(start(c.flags));
+    EXPECT_EQ(scene->calls, c.beforeWait);
+    EXPECT_FALSE(scene->isInitialized());
+
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<LoadingScene*>(running()) != nullptr; }, 10));
+    ASSERT_TRUE(stepUntil([&] { return running() == scene.get(); }, 60));
+    Calls expected = c.beforeWait;
+    expected.insert(expected.end(), c.afterPop.begin(), c.afterPop.end());
+    EXPECT_EQ(scene->calls, expected);
+    EXPECT_TRUE(scene->isInitialized());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, LoadingStageTest,
+    ::testing::Values(LoadingCase{"MasterLoad",
+                                  {false, true, false, false},
+                                  {"visible", "initConnect", "downloadMstFiles", "loadMstFiles"},
+                                  {"visible", "downloadResFiles", "loadResFiles", "downloadFiles",
+                                   "initializeResource", "loadFiles", "checkConnectResult", "initialize",
+                                   "onSceneInitialize"}},
+                      LoadingCase{"ResourceLoad",
+                                  {false, false, false, true},
+                                  {"visible", "initConnect", "downloadMstFiles", "loadMstFiles", "downloadResFiles",
+                                   "loadResFiles"},
+                                  {"visible", "downloadFiles", "initializeResource", "loadFiles",
+                                   "checkConnectResult", "initialize", "onSceneInitialize"}}),
+    [](const ::testing::TestParamInfo<LoadingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WaitStagesTest, ADownloadStageWithNothingQueuedDoesNotWait) {
     RefPtr<FlaggedScreen> scene(start({true, false, true, false}));

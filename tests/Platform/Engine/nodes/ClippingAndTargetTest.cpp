@@ -15,16 +15,11 @@
 #include "texture/Texture2D.h"
 
 using namespace engine;
+using namespace tv2test::colors;
 using tv2test::colorNear;
+using tv2test::rgbNear;
 
 namespace {
-
-::testing::AssertionResult rgbNear(const Color4B& actual, const Color4B& expected, int tolerance = 2) {
-    return colorNear(Color4B(actual.r, actual.g, actual.b, 0), Color4B(expected.r, expected.g, expected.b, 0),
-                     tolerance);
-}
-
-const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kBlack(0, 0, 0, 255);
 
 DrawNode* rectStencil(float x0, float y0, float x1, float y1) {
     DrawNode* d = DrawNode::create();
@@ -32,16 +27,7 @@ DrawNode* rectStencil(float x0, float y0, float x1, float y1) {
     return d;
 }
 
-class ClippingAndTargetTest : public tv2test::RenderTestFixture {
-protected:
-    void SetUp() override {
-        RenderTestFixture::SetUp();
-        if (IsSkipped()) return;
-        scene = Scene::create();
-        director()->runWithScene(scene);
-    }
-    Scene* scene = nullptr;
-};
+using ClippingAndTargetTest = tv2test::RenderSceneFixture;
 
 TEST_F(ClippingAndTargetTest, StencilClipsChildrenAndInvertedShowsTheRest) {
     ClippingNode* clip = ClippingNode::create(rectStencil(16, 16, 48, 48));

@@ -16,49 +16,17 @@
 #include "texture/Texture2D.h"
 
 using namespace engine;
+using namespace tv2test::colors;
 using tv2test::colorNear;
+using tv2test::rgbNear;
 
 namespace {
 
-::testing::AssertionResult rgbNear(const Color4B& actual, const Color4B& expected, int tolerance = 2) {
-    return colorNear(Color4B(actual.r, actual.g, actual.b, 0), Color4B(expected.r, expected.g, expected.b, 0),
-                     tolerance);
-}
-
-const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kBlack(0, 0, 0, 255),
-    kWhite(255, 255, 255, 255);
-
-class ShapeNodesTest : public tv2test::RenderTestFixture {
-protected:
-    void SetUp() override {
-        RenderTestFixture::SetUp();
-        if (IsSkipped()) return;
-        scene = Scene::create();
-        director()->runWithScene(scene);
-    }
-    Node* place(Node* n, float x, float y) {
-        n->setAnchorPoint(Vec2());
-        n->setPosition(x, y);
-        scene->addChild(n);
-        return n;
-    }
-    Scene* scene = nullptr;
-};
+using ShapeNodesTest = tv2test::RenderSceneFixture;
 
 // ---------------------------------------------------------------- nine-slice
 
-// 6x6: a 2-texel red frame around... corners red, edges green, centre blue.
-Texture2D* ninePatch() {
-    std::vector<uint8_t> px;
-    for (int y = 0; y < 6; ++y) {
-        for (int x = 0; x < 6; ++x) {
-            const bool edgeX = x < 2 || x >= 4, edgeY = y < 2 || y >= 4;
-            const Color4B c = edgeX && edgeY ? kRed : (edgeX || edgeY) ? kGreen : kBlue;
-            px.insert(px.end(), {c.r, c.g, c.b, c.a});
-        }
-    }
-    return tv2test::RenderTestFixture::makeTexture(6, 6, px);
-}
+Texture2D* ninePatch() { return tv2test::RenderTestFixture::makeTexture(6, 6, tv2test::ninePatchRGBA()); }
 
 TEST_F(ShapeNodesTest, NineSliceCornersKeepTheirSize) {
     Scale9Sprite* s = Scale9Sprite::createWithTexture(ninePatch(), Rect(0, 0, 6, 6), Rect(2, 2, 2, 2));

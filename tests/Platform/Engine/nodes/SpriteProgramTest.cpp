@@ -16,13 +16,9 @@
 
 using namespace engine;
 using tv2test::colorNear;
+using tv2test::rgbNear;
 
 namespace {
-
-::testing::AssertionResult rgbNear(const Color4B& actual, const Color4B& expected, int tolerance = 2) {
-    return colorNear(Color4B(actual.r, actual.g, actual.b, 0), Color4B(expected.r, expected.g, expected.b, 0),
-                     tolerance);
-}
 
 // Luminance 0.299 r + 0.587 g + 0.114 b of the pure primaries.
 const Color4B kGrayOfRed(76, 76, 76, 0), kGrayOfGreen(150, 150, 150, 0), kGrayOfBlue(29, 29, 29, 0);
@@ -51,14 +47,8 @@ void main() {
 }
 )";
 
-class SpriteProgramTest : public tv2test::RenderTestFixture {
+class SpriteProgramTest : public tv2test::RenderSceneFixture {
 protected:
-    void SetUp() override {
-        RenderTestFixture::SetUp();
-        if (IsSkipped()) return;
-        scene = Scene::create();
-        director()->runWithScene(scene);
-    }
     // 32x8 on screen at (x, y): red, green, blue and white columns of 8.
     Sprite* stripes(float x, float y) {
         if (!texture) {
@@ -66,12 +56,8 @@ protected:
             texture = makeTexture(4, 1, px);
         }
         Sprite* s = Sprite::createWithTexture(texture);
-        s->setAnchorPoint(Vec2());
-        s->setPosition(x, y);
-        s->setScaleX(8);
-        s->setScaleY(8);
-        scene->addChild(s);
-        return s;
+        s->setScale(8);
+        return place(s, x, y);
     }
     void expectGray(float x, float y, const char* what) {
         const int ix = int(x), iy = int(y) + 4;
@@ -80,7 +66,6 @@ protected:
         EXPECT_TRUE(rgbNear(pixel(ix + 20, iy), kGrayOfBlue)) << what;
         EXPECT_TRUE(rgbNear(pixel(ix + 28, iy), {255, 255, 255, 0})) << what;
     }
-    Scene* scene = nullptr;
     Texture2D* texture = nullptr;  // one texture, so default-program sprites batch
 };
 

@@ -12,43 +12,23 @@
 #include "texture/Texture2D.h"
 
 using namespace engine;
+using namespace tv2test::colors;
 using tv2test::colorNear;
+using tv2test::rgbNear;
 
 namespace {
 
-::testing::AssertionResult rgbNear(const Color4B& actual, const Color4B& expected, int tolerance = 2) {
-    return colorNear(Color4B(actual.r, actual.g, actual.b, 0), Color4B(expected.r, expected.g, expected.b, 0),
-                     tolerance);
-}
+using tv2test::rgbaOf;
 
-const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kWhite(255, 255, 255, 255),
-    kBlack(0, 0, 0, 255);
-
-std::vector<uint8_t> pixelsOf(const std::vector<Color4B>& colors) {
-    std::vector<uint8_t> out;
-    for (const Color4B& c : colors) out.insert(out.end(), {c.r, c.g, c.b, c.a});
-    return out;
-}
-
-class SpriteTest : public tv2test::RenderTestFixture {
+class SpriteTest : public tv2test::RenderSceneFixture {
 protected:
     // 2x2 texture: top row red, green; bottom row blue, white.
-    Texture2D* quadrants() { return makeTexture(2, 2, pixelsOf({kRed, kGreen, kBlue, kWhite})); }
+    Texture2D* quadrants() { return makeTexture(2, 2, rgbaOf({kRed, kGreen, kBlue, kWhite})); }
 
     Sprite* show(Sprite* s, float x, float y, float scale = 1) {
-        s->setAnchorPoint(Vec2());
-        s->setPosition(x, y);
         s->setScale(scale);
-        scene->addChild(s);
-        return s;
+        return place(s, x, y);
     }
-    void SetUp() override {
-        RenderTestFixture::SetUp();
-        if (IsSkipped()) return;
-        scene = Scene::create();
-        director()->runWithScene(scene);
-    }
-    Scene* scene = nullptr;
 };
 
 TEST_F(SpriteTest, TextureIsDrawnUprightAndFlipsMirrorIt) {
@@ -114,7 +94,7 @@ TEST_F(SpriteTest, RotatedFrameFromASheetIsDrawnUpright) {
     for (int y = 2; y < 4; ++y) put(5, y, kRed), put(4, y, kBlue);
     for (int y = 4; y < 6; ++y) put(5, y, kGreen), put(4, y, kWhite);
     tv2test::ScopedTempDir dir;
-    ASSERT_TRUE(tv2test::writePNG(dir.file("ui.png"), 8, 8, 4, pixelsOf(sheet)));
+    ASSERT_TRUE(tv2test::writePNG(dir.file("ui.png"), 8, 8, 4, rgbaOf(sheet)));
     using tv2test::plistBool;
     using tv2test::plistString;
     auto d = [](PlistValue::Dictionary v) { return PlistValue::makeDictionary(std::move(v)); };
@@ -216,11 +196,7 @@ TEST_F(SpriteTest, BatchNodeDrawsAllItsSpritesInOneCall) {
     ASSERT_NE(batch, nullptr);
     scene->addChild(batch);
     for (int i = 0; i < 4; ++i) {
-        Sprite* s = Sprite::createWithTexture(t);
-        s->setAnchorPoint(Vec2());
-        s->setScale(4);
-        s->setPosition(float(i) * 12, 0);
-        batch->addChild(s);
+        place(Sprite::createWithTexture(t), float(i) * 12, 0, batch)->setScale(4);
     }
     // A nested child with negative z goes in before its parent, still in the batch.
     Sprite* nested = Sprite::createWithTexture(t);

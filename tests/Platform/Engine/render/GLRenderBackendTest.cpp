@@ -21,22 +21,14 @@
 
 using namespace engine;
 using tv2test::colorNear;
+using tv2test::rgbNear;
 
 namespace {
-
-::testing::AssertionResult rgbNear(const Color4B& actual, const Color4B& expected, int tolerance = 2) {
-    return colorNear(Color4B(actual.r, actual.g, actual.b, 0), Color4B(expected.r, expected.g, expected.b, 0),
-                     tolerance);
-}
 
 class GLRenderBackendTest : public tv2test::RenderTestFixture {
 protected:
     Sprite* spriteAt(Texture2D* texture, float x, float y, Node* parent) {
-        Sprite* s = Sprite::createWithTexture(texture);
-        s->setAnchorPoint(Vec2());
-        s->setPosition(x, y);
-        parent->addChild(s);
-        return s;
+        return place(Sprite::createWithTexture(texture), x, y, parent);
     }
 };
 
@@ -133,12 +125,9 @@ TEST_P(BatchingTest, ConsecutiveCommandsWithTheSameStateMerge) {
     for (size_t i = 0; i < kinds.size(); ++i) {
         Sprite* s;
         if (kinds[i] == 3) {
-            s = Sprite::create();
+            s = place(Sprite::create(), float(i) * 8, 8, scene);
             s->setContentSize(Size(4, 4));
             s->setColor(Color3B(0, 0, 255));
-            s->setAnchorPoint(Vec2());
-            s->setPosition(float(i) * 8, 8);
-            scene->addChild(s);
         } else {
             s = spriteAt(kinds[i] == 1 ? b : a, float(i) * 8, 8, scene);
         }

@@ -14,16 +14,11 @@
 #include "texture/Texture2D.h"
 
 using namespace engine;
+using namespace tv2test::colors;
 using tv2test::colorNear;
+using tv2test::rgbNear;
 
 namespace {
-
-::testing::AssertionResult rgbNear(const Color4B& actual, const Color4B& expected, int tolerance = 2) {
-    return colorNear(Color4B(actual.r, actual.g, actual.b, 0), Color4B(expected.r, expected.g, expected.b, 0),
-                     tolerance);
-}
-
-const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kBlack(0, 0, 0, 255);
 
 V3F_C4B_T2F vertex(float x, float y, const Color4B& c, float u = 0, float v = 0) {
     V3F_C4B_T2F out;
@@ -56,23 +51,13 @@ private:
     CustomCommand _command;
 };
 
-class ImmediateModeTest : public tv2test::RenderTestFixture {
+class ImmediateModeTest : public tv2test::RenderSceneFixture {
 protected:
-    void SetUp() override {
-        RenderTestFixture::SetUp();
-        if (IsSkipped()) return;
-        scene = Scene::create();
-        director()->runWithScene(scene);
-    }
     Sprite* square(const Color4B& c, float x, float y, float size) {
         Sprite* s = Sprite::createWithTexture(solidTexture(2, 2, c));
-        s->setAnchorPoint(Vec2());
-        s->setPosition(x, y);
         s->setScale(size / 2);
-        scene->addChild(s);
-        return s;
+        return place(s, x, y);
     }
-    Scene* scene = nullptr;
 };
 
 TEST_F(ImmediateModeTest, LineModesDrawTheirOutlines) {
@@ -140,11 +125,7 @@ TEST_F(ImmediateModeTest, DrawsInOrderWithTheBatchedSpritesAroundIt) {
     // polygon between them must land between them, not after both.
     Texture2D* red = solidTexture(2, 2, kRed);
     auto sprite = [&](float x) {
-        Sprite* s = Sprite::createWithTexture(red);
-        s->setAnchorPoint(Vec2());
-        s->setPosition(x, 8);
-        s->setScale(8);  // 16x16
-        scene->addChild(s);
+        place(Sprite::createWithTexture(red), x, 8)->setScale(8);  // 16x16
     };
     sprite(8);
     const std::vector<V3F_C4B_T2F> cover = {vertex(4, 4, kBlue),  vertex(40, 4, kBlue),  vertex(40, 28, kBlue),

@@ -137,26 +137,14 @@ TEST_F(EditBoxLabelTest, MissingBackgroundImageLeavesTheBoxWithoutOne) {
 
 // ---------------------------------------------------------------- drawn
 
-const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kBlack(0, 0, 0, 255);
-
-// 6x6: 2-texel red corners, green edges, blue centre.
-std::vector<uint8_t> ninePatchPixels() {
-    std::vector<uint8_t> px;
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 6; ++x) {
-            const bool ex = x < 2 || x >= 4, ey = y < 2 || y >= 4;
-            const Color4B c = ex && ey ? kRed : (ex || ey) ? kGreen : kBlue;
-            px.insert(px.end(), {c.r, c.g, c.b, c.a});
-        }
-    return px;
-}
+using namespace tv2test::colors;
 
 class EditBoxDrawTest : public tv2test::RenderTestFixture {
 protected:
     void SetUp() override {
         RenderTestFixture::SetUp();
         if (IsSkipped()) return;
-        ASSERT_TRUE(tv2test::writePNG(dir.file("box.png"), 6, 6, 4, ninePatchPixels()));
+        ASSERT_TRUE(tv2test::writePNG(dir.file("box.png"), 6, 6, 4, tv2test::ninePatchRGBA()));
         // Loaded first so texel edges stay sharp for the pixel checks.
         Texture2D* texture = TextureCache::getInstance()->addImage(dir.file("box.png"));
         ASSERT_NE(texture, nullptr);
