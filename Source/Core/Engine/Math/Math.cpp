@@ -164,15 +164,22 @@ bool Matrix4x4::Inverse(Matrix4x4& out, const Matrix4x4& in) {
     return true;
 }
 
-void Matrix4x4::Multiply(Matrix4x4& out, const Matrix4x4& a, const Matrix4x4& b) {
-    Matrix4x4 r;
+namespace {
+// Row-major 4x4 product; out may alias a or b.
+void MultiplyRaw(float* out, const float* a, const float* b) {
+    float r[16];
     for (int row = 0; row < 4; ++row) {
         for (int c = 0; c < 4; ++c) {
-            r.m[row][c] = a.m[row][0] * b.m[0][c] + a.m[row][1] * b.m[1][c] + a.m[row][2] * b.m[2][c] +
-                          a.m[row][3] * b.m[3][c];
+            r[4 * row + c] = a[4 * row] * b[c] + a[4 * row + 1] * b[4 + c] + a[4 * row + 2] * b[8 + c] +
+                             a[4 * row + 3] * b[12 + c];
         }
     }
-    out = r;
+    std::memcpy(out, r, sizeof r);
+}
+}  // namespace
+
+void Matrix4x4::Multiply(Matrix4x4& out, const Matrix4x4& a, const Matrix4x4& b) {
+    MultiplyRaw(out.Data(), a.Data(), b.Data());
 }
 
 void Frustum::Create(const Matrix4x4& viewProjection) {
@@ -238,16 +245,6 @@ namespace {
 // diag(1, 1, -1, 1): flips the handedness of the Z axis.
 const Matrix4x4 kHandednessFlip = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, -1, 0}, {0, 0, 0, 1}}};
 
-void MultiplyRaw(float* out, const float* a, const float* b) {
-    float r[16];
-    for (int row = 0; row < 4; ++row) {
-        for (int c = 0; c < 4; ++c) {
-            r[4 * row + c] = a[4 * row] * b[c] + a[4 * row + 1] * b[4 + c] + a[4 * row + 2] * b[8 + c] +
-                             a[4 * row + 3] * b[12 + c];
-        }
-    }
-    std::memcpy(out, r, sizeof r);
-}
 }  // namespace
 
 void CameraMatrixTransformForUnity(float* out, const float* in) { MultiplyRaw(out, in, kHandednessFlip.Data()); }
