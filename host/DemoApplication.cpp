@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "core/ActionInterval.h"
 #include "core/Director.h"
@@ -44,24 +45,14 @@ Texture2D* makeEmblemTexture() {
         }
     }
     auto* t = new Texture2D();
-    if (!t->initWithData(px.data(), px.size(), PixelFormat::RGBA8888, kSize, kSize, true)) {
-        t->release();
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
+    return autoreleasedIf(t, t->initWithData(px.data(), px.size(), PixelFormat::RGBA8888, kSize, kSize, true));
 }
 
 class DemoScene : public Scene {
 public:
     static DemoScene* create() {
         auto* s = new DemoScene();
-        if (!s->init()) {
-            delete s;
-            return nullptr;
-        }
-        s->autorelease();
-        return s;
+        return autoreleasedIf(s, s->init());
     }
 
     bool init() override {

@@ -7,6 +7,7 @@
 #include "master/MstText.h"
 #include "master/VersionInfo.h"
 #include "platform/FileUtils.h"
+#include "protocol/ProtocolBridge.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ int MstDataLoader::loadMstText(const std::string& path) {
 
 int MstDataLoader::parseMstLine(const std::string& line, size_t) {
     std::string decoded;
-    if (!mst_text::decodeLine(line, getMstFileKey(), &decoded)) return kBadContent;
+    if (!protocol_bridge::decodeText(line, getMstFileKey(), &decoded)) return kBadContent;
     picojson::value value;
     if (!mst_text::parseJson(decoded, &value) || !value.is<picojson::object>()) return kBadContent;
     parseObject(value.get<picojson::object>());

@@ -1,7 +1,7 @@
 #include "master/MstText.h"
 
+#include "protocol/ProtocolBridge.h"
 #include "protocol/ResponseData.h"
-#include "scene/CommonUtils.h"
 
 namespace mst_text {
 
@@ -68,19 +68,6 @@ private:
     size_t _depths;
 };
 
-bool feedArray(ResponseData& reader, const picojson::array& array) {
-    int index = 0;
-    for (const auto& element : array) {
-        if (element.is<picojson::object>()) {
-            if (!reader.parseObject(index, element.get<picojson::object>())) return false;
-        } else if (element.is<picojson::array>()) {
-            if (!feedArray(reader, element.get<picojson::array>())) return false;
-        }
-        ++index;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool parseJson(const std::string& text, picojson::value* out) {
@@ -88,10 +75,6 @@ bool parseJson(const std::string& text, picojson::value* out) {
     PartialContext ctx(out, picojson::DEFAULT_MAX_DEPTHS);
     picojson::input<std::string::const_iterator> in(text.begin(), text.end());
     return picojson::_parse(ctx, in);
-}
-
-bool decodeLine(const std::string& encoded, const std::string& key, std::string* out) {
-    return CommonUtils::decodeCStringForBase64(encoded, key, *out);
 }
 
 bool feedRecords(ResponseData& reader, const std::string& text, const std::string& key) {
@@ -109,17 +92,12 @@ bool feedRecords(ResponseData& reader, const std::string& text, const std::strin
         std::string line = text.substr(lineStart, length);
         if (key.empty()) {
             decoded = std::move(line);
-        } else if (!decodeLine(line, key, &decoded)) {
+        } else if (!protocol_bridge::decodeText(line, key, &decoded)) {
             return false;
         }
         picojson::value value;
         parseJson(decoded, &value);
-        const int index = recordIndex++;
-        if (value.is<picojson::object>()) {
-            if (!reader.parseObject(index, value.get<picojson::object>())) return false;
-        } else if (value.is<picojson::array>()) {
-            if (!feedArray(reader, value.get<picojson::array>())) return false;
-        }
+        if (!reader.parseValue(recordIndex++, value)) return false;
     }
     reader.onReadFinished();
     return true;

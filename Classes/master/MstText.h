@@ -25,8 +25,4 @@ bool parseJson(const std::string& text, picojson::value* out);
 // that hold no JSON object or array are passed over.
 bool feedRecords(ResponseData& reader, const std::string& text, const std::string& key);
 
-// The decoder behind every master line: the Java side's keyed decoder.
-// Empties out first; false when the text does not decode with the key.
-bool decodeLine(const std::string& encoded, const std::string& key, std::string* out);
-
 }  // namespace mst_text

@@ -57,19 +57,21 @@ void GameResponseParser::unregisterResponse(const std::string& tag) {
     _factories.erase(tag);
 }
 
-engine::RefPtr<ResponseData> GameResponseParser::createResponse(const std::string& tag) const {
+ResponseData* GameResponseParser::newResponse(const std::string& tag) const {
     auto it = _factories.find(tag);
-    if (it == _factories.end() || !it->second) return {};
-    ResponseData* reader = it->second();
+    if (it == _factories.end() || !it->second) return nullptr;
+    return it->second();
+}
+
+engine::RefPtr<ResponseData> GameResponseParser::createResponse(const std::string& tag) const {
+    ResponseData* reader = newResponse(tag);
     engine::RefPtr<ResponseData> held(reader);
     if (reader) reader->release();  // the factory's reference; held keeps one
     return held;
 }
 
 ResponseData* GameResponseParser::getResponseObject(const std::string& tag) {
-    auto it = _factories.find(tag);
-    if (it == _factories.end() || !it->second) return nullptr;
-    ResponseData* reader = it->second();
+    ResponseData* reader = newResponse(tag);
     if (reader) reader->autorelease();
     return reader;
 }

@@ -111,6 +111,8 @@ private:
     bool parseTag(const std::string& name, const picojson::value& value, const std::string& requestId,
                   const std::string& key);
     bool parseBodyTag(const std::string& tag, const picojson::value& value);
+    // The factory's new reader for the tag (its reference is the caller's), or null.
+    ResponseData* newResponse(const std::string& tag) const;
     engine::RefPtr<ResponseData> createResponse(const std::string& tag) const;
 
     int startWorker();

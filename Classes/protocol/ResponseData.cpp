@@ -9,6 +9,10 @@
 #include "protocol/ProtocolBridge.h"
 
 bool ResponseData::parseObject(int recordIndex, const picojson::object& object) {
+    return readMembers(recordIndex, object);
+}
+
+bool ResponseData::readMembers(int recordIndex, const picojson::object& object) {
     int fieldIndex = 0;
     const size_t count = object.size();
     for (const auto& member : object) {
@@ -32,16 +36,7 @@ bool ResponseData::parse(const picojson::array& records, int firstIndex) {
         // one, so it gets its startParam and no members.
         const picojson::object& object = element.is<picojson::object>() ? element.get<picojson::object>() : kEmpty;
         startParam(object);
-        int fieldIndex = 0;
-        const size_t count = object.size();
-        for (const auto& member : object) {
-            bool isLast = static_cast<size_t>(fieldIndex) + 1 == count;
-            if (readParam(firstIndex + static_cast<int>(i), fieldIndex, member.first, valueText(member.second),
-                          isLast) == 0) {
-                return false;
-            }
-            ++fieldIndex;
-        }
+        if (!readMembers(firstIndex + static_cast<int>(i), object)) return false;
     }
     onReadFinished();
     return true;

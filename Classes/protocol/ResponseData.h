@@ -46,12 +46,18 @@ public:
     static double toDouble(const std::string& text);
     static bool toBool(const std::string& text) { return toInt(text) != 0; }
 
+    // One line's value: an object through parseObject with the line's
+    // number, an array's objects (nested arrays walked) with their position;
+    // anything else is passed over. False when the reader stops.
+    bool parseValue(int lineNumber, const picojson::value& value);
+
 protected:
     ResponseData() = default;
 
 private:
-    bool parseValue(int lineNumber, const picojson::value& value);
     bool parseArray(const picojson::array& array);
+    // readParam for each member in key order; false when it returns 0.
+    bool readMembers(int recordIndex, const picojson::object& object);
 };
 
 // A reader with the update mode of its tag: 0 replaces the store it fills,

@@ -181,11 +181,10 @@ void BaseScene::onStartMonkey() {
 
 void BaseScene::setTouchEnabled(bool enabled) { _touch.setEnabled(enabled); }
 
-void BaseScene::setCheckLongTouch(Touch* touch, Event* event) {
+void BaseScene::setCheckLongTouch(Touch* touch, Event*) {
     _longTouch = touch;
     _longTouchEvent.setEventCode(EventTouch::EventCode::BEGAN);
     _longTouchEvent.setTouches(touch ? std::vector<Touch*>{touch} : std::vector<Touch*>{});
-    (void)event;
     _longTouchCounter = 0;
     _longTouchArmed = true;
 }

@@ -152,6 +152,7 @@ public:
     // The push token held by the session state; "" until one arrived.
     static std::string getUniqID();
     static int getTargetOs() { return 2; }
+    // Neither does anything on this platform: crash-report lines go through the bridge.
     static void setSmartBeatUserID(const std::string&) {}
     static void outputLogCat(const std::string&) {}
     // "tv2_ss_" + YYYYMMDDhhmmss + microseconds + ".png".

@@ -46,7 +46,7 @@ engine::Vec2 CommonUtils::convertPosition(const engine::Vec2& point) { return co
 engine::Vec2 CommonUtils::convertPosition(float x, float y) { return convertPosition(nullptr, x, y); }
 
 engine::Vec2 CommonUtils::convertUIPosition(engine::Node* layer, float x, float y) {
-    return engine::Vec2(x, layerHeight(layer) - y);
+    return convertPosition(layer, x, y);
 }
 
 engine::Vec2 CommonUtils::convertUIPosition(int layerId, float x, float y) {

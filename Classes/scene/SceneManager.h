@@ -45,15 +45,16 @@ public:
     // A scene with a change pending keeps touch components away meanwhile.
     void setOnSwitching4TouchComponent() { _switching4TouchComponent = true; }
     engine::Scene* getPendingScene() const { return _pendingScene.get(); }
+    // A debug aid that does nothing in this build.
     void dumpSceneStack() const {}
 
     // The developer stress tester's switch; nothing in the game sets it.
     bool isMonkeyMode() const { return _monkeyMode; }
     void setMonkeyMode(bool on) { _monkeyMode = on; }
 
-    // Idle again, nothing pending, nothing scheduled.
     // True while a fade-less switch waits for its tick under the "switch_scene" key.
     bool isSwitchScheduled() const;
+    // Idle again, nothing pending, nothing scheduled.
     void resetForTests();
 
 private:

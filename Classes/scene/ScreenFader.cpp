@@ -166,12 +166,8 @@ void ScreenFader::remove() {
 }
 
 void ScreenFader::resetForTests() {
-    std::deque<std::function<void()>> left = stopRunning();
-    (void)left;
-    if (_layer) {
-        if (Node* node = _layer->getChildByTag(FADE_NODE_TAG)) _layer->removeChild(node, true);
-        _layer.reset();
-    }
+    stopRunning();  // the dropped callbacks belong to the test that left them
+    remove();
     _fadeColor = Color3B::BLACK;
     _fadeInDuration = DEFAULT_DURATION;
     _fadeOutDuration = DEFAULT_DURATION;

@@ -33,6 +33,17 @@ void postToMainThread(std::function<void()> fn) {
 
 std::string javaText(jni::Env* env, jni::jstring s) { return env ? env->getStringUTF(s) : std::string(); }
 
+// One of the bridge's keyed decoders; out gains the plain text only when the
+// Java side gave one without raising.
+bool appendDecoded(const char* method, const std::string& text, const std::string& key, std::string& out) {
+    jni::StaticMethod m(kBridgeClass, method, sig::kTwoStringsToString);
+    if (!m) return false;
+    std::string plain;
+    if (!m.callStringChecked({text, key}, &plain)) return false;
+    out.append(plain);
+    return true;
+}
+
 }  // namespace
 
 // --- Talvessa2JNI -----------------------------------------------------------
@@ -136,21 +147,11 @@ double callGetNowUnixTimeMill() {
 
 bool decodeBase64WithKey(const std::string& text, const std::string& key, std::string& out) {
     out.clear();
-    jni::StaticMethod m(kBridgeClass, "decodeCStringForBase64", sig::kTwoStringsToString);
-    if (!m) return false;
-    std::string plain;
-    if (!m.callStringChecked({text, key}, &plain)) return false;
-    out.append(plain);
-    return true;
+    return appendDecoded("decodeCStringForBase64", text, key, out);
 }
 
 bool decodeFileWithKey(const std::string& text, const std::string& key, std::string& out) {
-    jni::StaticMethod m(kBridgeClass, "decodeFileForBase64", sig::kTwoStringsToString);
-    if (!m) return false;
-    std::string plain;
-    if (!m.callStringChecked({text, key}, &plain)) return false;
-    out.append(plain);
-    return true;
+    return appendDecoded("decodeFileForBase64", text, key, out);
 }
 
 std::string callGetCheckSum(const std::string& absolutePath) {

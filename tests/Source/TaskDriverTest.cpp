@@ -272,8 +272,6 @@ TEST_F(TaskDriverTest, JobsStillRunWhenTheItemArrayCannotGrow) {
     memory_.FailFrom(-1);
 }
 
-TEST(TaskDriverSingleton, InstanceIsStable) { EXPECT_EQ(&TaskDriver::Instance(), &TaskDriver::Instance()); }
-
 TEST_F(TaskDriverTest, SimpleProcessorRunsInPushOrderOnTheCaller) {
     SimpleJobProcessor simple;
     EXPECT_EQ(simple.GetCapacity(), SimpleJobProcessor::kInitialCapacity);

@@ -1,11 +1,10 @@
 #pragma once
 // Host memory for the tests: installs memory mode 1 with counting callbacks
-// that can be told to fail, and checks on destruction that every
-// allocation came back.
+// that can be told to fail; Outstanding() tells whether every allocation
+// came back. Destruction leaves the front end without memory.
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 #include "Engine/Allocator.h"
 

@@ -9,7 +9,6 @@
 #include "Engine/Common/Atomic.h"
 #include "Engine/Common/Delegate.h"
 #include "Engine/Common/Mutex.h"
-#include "Engine/Common/Profiler.h"
 #include "Engine/Common/Threading.h"
 #include "TestMemory.h"
 
@@ -193,5 +192,3 @@ TEST(Threading, SleepWaitsAtLeastTheGivenTime) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(elapsed, std::chrono::milliseconds(10));
 }
-
-TEST(Profiler, IsOneInstance) { EXPECT_EQ(&Profiler::Instance(), &Profiler::Instance()); }

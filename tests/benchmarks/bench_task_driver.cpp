@@ -34,7 +34,6 @@ public:
         float x = seed_;
         for (int i = 0; i < work_; ++i) x = x * 1.0001f + 0.5f;
         benchmark::DoNotOptimize(x);
-        result_ = x;
     }
     void Set(float seed, int work) {
         seed_ = seed;
@@ -44,7 +43,6 @@ public:
 private:
     float seed_ = 1.0f;
     int work_ = 0;
-    float result_ = 0.0f;
 };
 
 std::vector<SmallJob> MakeJobs(int64_t n, int work) {
@@ -79,21 +77,29 @@ void BM_SimpleJobProcessor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_TaskDriver(benchmark::State& state) {
-    UseHostMemory();
-    MIRNEngine::TaskDriver driver;
-    if (!driver.Initialize()) {
+// Pushes every job and runs one multi-threaded execution per iteration,
+// then stops the driver. A driver that did not start skips the benchmark.
+void RunThroughDriver(benchmark::State& state, MIRNEngine::TaskDriver& driver, bool started,
+                      std::vector<SmallJob>& jobs) {
+    if (!started) {
         state.SkipWithError("task driver did not start");
         return;
     }
-    std::vector<SmallJob> jobs = MakeJobs(state.range(0), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         for (SmallJob& j : jobs) driver.PushJob(&j);
         driver.ExecuteMultiThread();
     }
     state.counters["pipelines"] = driver.GetPipelineCount();
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(jobs.size()));
     driver.Finalize();
+}
+
+void BM_TaskDriver(benchmark::State& state) {
+    UseHostMemory();
+    MIRNEngine::TaskDriver driver;
+    const bool started = driver.Initialize();
+    std::vector<SmallJob> jobs = MakeJobs(state.range(0), static_cast<int>(state.range(1)));
+    RunThroughDriver(state, driver, started, jobs);
 }
 
 // One execution with nothing pushed: the fixed cost of waking every
@@ -114,18 +120,9 @@ void BM_TaskDriverEmptyExecution(benchmark::State& state) {
 void BM_TaskDriverByProcessors(benchmark::State& state) {
     UseHostMemory();
     MIRNEngine::TaskDriver driver;
-    if (!driver.Initialize(static_cast<long>(state.range(0)))) {
-        state.SkipWithError("task driver did not start");
-        return;
-    }
+    const bool started = driver.Initialize(static_cast<long>(state.range(0)));
     std::vector<SmallJob> jobs = MakeJobs(256, 64);
-    for (auto _ : state) {
-        for (SmallJob& j : jobs) driver.PushJob(&j);
-        driver.ExecuteMultiThread();
-    }
-    state.counters["pipelines"] = driver.GetPipelineCount();
-    state.SetItemsProcessed(state.iterations() * 256);
-    driver.Finalize();
+    RunThroughDriver(state, driver, started, jobs);
 }
 
 }  // namespace

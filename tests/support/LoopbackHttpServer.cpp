@@ -1,5 +1,7 @@
 #include "LoopbackHttpServer.h"
 
+#include "ImageFixtures.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
@@ -9,10 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -22,18 +22,6 @@ namespace {
 
 // The request the current server thread is answering.
 thread_local uint64_t t_recordSequence = 0;
-
-std::string makeTempDir() {
-    static std::atomic<int> counter{0};
-    std::string base = ::testing::TempDir();
-    if (base.empty() || base.back() != '/') base += '/';
-    for (;;) {
-        std::string dir = base + "tv2-loopback-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-        std::error_code ec;
-        if (std::filesystem::create_directory(dir, ec)) return dir;
-        if (ec) return std::string();
-    }
-}
 
 bool addExtension(X509* cert, int nid, const char* value) {
     X509V3_CTX ctx;
@@ -96,9 +84,9 @@ LoopbackHttpServer::LoopbackHttpServer(Scheme scheme) : _scheme(scheme) {
     if (scheme == Scheme::Https) {
         X509* cert = nullptr;
         EVP_PKEY* key = nullptr;
-        _dir = makeTempDir();
-        if (!_dir.empty() && makeCertificate(&cert, &key)) {
-            _caFile = _dir + "/ca.pem";
+        _dir = std::make_unique<ScopedTempDir>();
+        if (makeCertificate(&cert, &key)) {
+            _caFile = _dir->file("ca.pem");
             if (!writeCertificate(cert, _caFile)) _caFile.clear();
             // The server takes its own references to both.
             _server = std::make_unique<httplib::SSLServer>(cert, key);
@@ -141,13 +129,7 @@ LoopbackHttpServer::LoopbackHttpServer(Scheme scheme) : _scheme(scheme) {
     });
 }
 
-LoopbackHttpServer::~LoopbackHttpServer() {
-    stop();
-    if (!_dir.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(_dir, ec);
-    }
-}
+LoopbackHttpServer::~LoopbackHttpServer() { stop(); }
 
 LoopbackHttpServer& LoopbackHttpServer::Get(const std::string& pattern, Handler handler) {
     _server->Get(pattern, std::move(handler));

@@ -17,6 +17,8 @@
 
 namespace tv2test {
 
+class ScopedTempDir;
+
 // An HTTP or HTTPS server on 127.0.0.1 for tests: it takes a free port, serves
 // from a background thread and records every request it answered.
 //
@@ -85,9 +87,8 @@ public:
 
 private:
     Scheme _scheme;
-    std::string _dir;
+    std::unique_ptr<ScopedTempDir> _dir;  // holds the certificate (HTTPS only)
     std::string _caFile;
-    std::string _keyFile;
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
     int _port = -1;

@@ -1,6 +1,5 @@
 #include "protocol/response/VersionResponses.h"
 
-
 #include "master/DataMstManager.h"
 #include "master/ResourceVersionMstList.h"
 

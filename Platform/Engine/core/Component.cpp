@@ -1,15 +1,12 @@
 #include "core/Component.h"
 
+#include "base/CreateHelpers.h"
+
 namespace engine {
 
 Component* Component::create() {
     auto* c = new Component();
-    if (!c->init()) {
-        delete c;
-        return nullptr;
-    }
-    c->autorelease();
-    return c;
+    return autoreleasedIf(c, c->init());
 }
 
 void Component::update(float) {}

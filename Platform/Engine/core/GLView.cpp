@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "core/TouchInput.h"
@@ -41,12 +42,7 @@ GLView* GLView::createWithFrameSize(const std::string& viewName, const Size& fra
 
 GLView* GLView::createWithEGL(const std::string& viewName, const Size& frameSize, int esMajorVersion) {
     auto* view = new GLView(viewName, frameSize);
-    if (!view->createOwnContext(esMajorVersion)) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return autoreleasedIf(view, view->createOwnContext(esMajorVersion));
 }
 
 void GLView::setHeadlessRendering(bool enabled, int esMajorVersion) {

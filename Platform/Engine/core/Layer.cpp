@@ -1,21 +1,10 @@
 #include "core/Layer.h"
 
+#include "base/CreateHelpers.h"
 #include "core/Director.h"
 #include "render/Renderer.h"
 
 namespace engine {
-
-namespace {
-template <class T, class Init>
-T* createWith(T* obj, Init init) {
-    if (!init(obj)) {
-        delete obj;
-        return nullptr;
-    }
-    obj->autorelease();
-    return obj;
-}
-}  // namespace
 
 Layer::Layer() {
     _ignoreAnchorPointForPosition = true;
@@ -23,7 +12,8 @@ Layer::Layer() {
 }
 
 Layer* Layer::create() {
-    return createWith(new Layer(), [](Layer* l) { return l->init(); });
+    auto* l = new Layer();
+    return autoreleasedIf(l, l->init());
 }
 
 bool Layer::init() {
@@ -34,15 +24,18 @@ bool Layer::init() {
 LayerColor::LayerColor() { updateQuadPositions(); }
 
 LayerColor* LayerColor::create() {
-    return createWith(new LayerColor(), [](LayerColor* l) { return l->init(); });
+    auto* l = new LayerColor();
+    return autoreleasedIf(l, l->init());
 }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-    return createWith(new LayerColor(), [&](LayerColor* l) { return l->initWithColor(color); });
+    auto* l = new LayerColor();
+    return autoreleasedIf(l, l->initWithColor(color));
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    return createWith(new LayerColor(), [&](LayerColor* l) { return l->initWithColor(color, width, height); });
+    auto* l = new LayerColor();
+    return autoreleasedIf(l, l->initWithColor(color, width, height));
 }
 
 bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "core/Action.h"
 #include "core/ActionManager.h"
@@ -40,12 +41,7 @@ uint8_t mulChannel(uint8_t a, uint8_t b) { return static_cast<uint8_t>(static_ca
 
 Node* Node::create() {
     Node* node = new Node();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return autoreleasedIf(node, node->init());
 }
 
 Node::Node() {

@@ -1,5 +1,6 @@
 #include "core/Scene.h"
 
+#include "base/CreateHelpers.h"
 #include "core/Director.h"
 
 namespace engine {
@@ -12,22 +13,12 @@ Scene::Scene() {
 
 Scene* Scene::create() {
     auto* s = new Scene();
-    if (!s->init()) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return autoreleasedIf(s, s->init());
 }
 
 Scene* Scene::createWithSize(const Size& size) {
     auto* s = new Scene();
-    if (!s->initWithSize(size)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return autoreleasedIf(s, s->initWithSize(size));
 }
 
 bool Scene::init() { return initWithSize(Director::getInstance()->getWinSize()); }

@@ -401,11 +401,17 @@ void GLContext::swapBuffers() {
 }
 
 std::vector<uint8_t> GLContext::readPixels(int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0 || !makeCurrent()) return {};
+    return readFramebufferPixels(_framebuffer, x, y, width, height);
+}
+
+std::vector<uint8_t> GLContext::readFramebufferPixels(unsigned int framebuffer, int x, int y, int width,
+                                                      int height) {
     std::vector<uint8_t> out;
-    if (width <= 0 || height <= 0 || !makeCurrent()) return out;
+    if (width <= 0 || height <= 0) return out;
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     GLint packAlignment = 4;
     glGetIntegerv(GL_PACK_ALIGNMENT, &packAlignment);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -86,6 +86,9 @@ public:
     // Reads RGBA8 pixels of the default framebuffer, rows bottom-up as GL
     // gives them. Empty when the context cannot be made current.
     std::vector<uint8_t> readPixels(int x, int y, int width, int height);
+    // The same for any framebuffer of the current context; the framebuffer
+    // binding and pack alignment are left as they were.
+    static std::vector<uint8_t> readFramebufferPixels(unsigned int framebuffer, int x, int y, int width, int height);
 
 private:
     GLContext() = default;

@@ -1,6 +1,7 @@
 #include "gl/GLProgram.h"
 
 #include <vector>
+#include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "gl/GLContext.h"
 #include "gl/GLHeaders.h"
@@ -32,22 +33,12 @@ std::string programInfoLog(GLuint program) {
 
 GLProgram* GLProgram::createWithByteArrays(const char* vertexSource, const char* fragmentSource) {
     auto* program = new GLProgram();
-    if (!program->initWithByteArrays(vertexSource, fragmentSource)) {
-        program->release();
-        return nullptr;
-    }
-    program->autorelease();
-    return program;
+    return autoreleasedIf(program, program->initWithByteArrays(vertexSource, fragmentSource));
 }
 
 GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile) {
     auto* program = new GLProgram();
-    if (!program->initWithFilenames(vertexFile, fragmentFile)) {
-        program->release();
-        return nullptr;
-    }
-    program->autorelease();
-    return program;
+    return autoreleasedIf(program, program->initWithFilenames(vertexFile, fragmentFile));
 }
 
 GLProgram::GLProgram() = default;

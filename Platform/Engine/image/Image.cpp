@@ -6,6 +6,7 @@
 #include <jpeglib.h>
 #include <png.h>
 #include "base/Log.h"
+#include "platform/FileUtils.h"
 #include "texture/ResourceFile.h"
 
 namespace engine {
@@ -283,16 +284,9 @@ bool Image::saveToFile(const std::string& path, bool toRGB, bool flipVertically)
     }
     const std::vector<uint8_t> bytes = encodePNG(toRGB, flipVertically);
     if (bytes.empty()) return false;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
+    // Atomic: a failed or interrupted save keeps any earlier file whole.
+    if (!FileUtils::getInstance()->writeDataToFile(bytes, path)) {
         ENGINE_LOGE(kTag, "cannot write %s", path.c_str());
-        return false;
-    }
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!ok || !closed) {
-        ENGINE_LOGE(kTag, "writing %s failed", path.c_str());
-        std::remove(path.c_str());
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "gl/GLContext.h"
 #include "image/Image.h"
@@ -32,12 +33,7 @@ Label::~Label() = default;
 
 Label* Label::create() {
     auto* label = new Label();
-    if (!label->init()) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return autoreleasedIf(label, label->init());
 }
 
 bool Label::init() {
@@ -99,7 +95,6 @@ void Label::resetSource() {
     _charMapImage.reset();
     _pageTextures.clear();
     _pageLoadFailed.clear();
-    _texturesUsed = false;
 }
 
 bool Label::setSystemFontName(const std::string& fontName) {

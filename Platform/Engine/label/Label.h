@@ -244,7 +244,6 @@ private:
     std::vector<Placed> _placed;
     std::vector<Batch> _batches;
     bool _quadsDirty = true;
-    bool _texturesUsed = false;  // image sizes known from the textures
 };
 
 }  // namespace engine

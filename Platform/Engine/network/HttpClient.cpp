@@ -102,6 +102,11 @@ long secondsToMs(double seconds, double fallback) {
     return static_cast<long>(seconds * 1000.0 + 0.5);
 }
 
+// A time-out set on the client (seconds > 0) wins over the setting.
+long timeoutMs(int clientSeconds, const char* setting, double fallback) {
+    return clientSeconds > 0 ? clientSeconds * 1000L : secondsToMs(Settings::shared().getDouble(setting), fallback);
+}
+
 }  // namespace
 
 struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
@@ -471,15 +476,10 @@ void HttpClient::enqueue(HttpRequest* request, bool immediate) {
         job->body.assign(request->getRequestData(), request->getRequestData() + request->getRequestDataSize());
     }
     job->headers = request->getHeaders();
-    const Settings& settings = Settings::shared();
-    job->connectTimeoutMs = impl.connectTimeout > 0
-                                ? impl.connectTimeout * 1000L
-                                : secondsToMs(settings.getDouble("engine.http_connect_timeout"), DEFAULT_CONNECT_SECONDS);
-    job->transferTimeoutMs =
-        impl.transferTimeout > 0 ? impl.transferTimeout * 1000L
-                                 : secondsToMs(settings.getDouble("engine.http_transfer_timeout"), DEFAULT_TRANSFER_SECONDS);
-    job->caFile = impl.caFile.empty() ? settings.get("engine.http_ca_file") : impl.caFile;
-    job->proxy = settings.get("engine.http_proxy");
+    job->connectTimeoutMs = timeoutMs(impl.connectTimeout, "engine.http_connect_timeout", DEFAULT_CONNECT_SECONDS);
+    job->transferTimeoutMs = timeoutMs(impl.transferTimeout, "engine.http_transfer_timeout", DEFAULT_TRANSFER_SECONDS);
+    job->caFile = getSSLVerification();
+    job->proxy = Settings::shared().get("engine.http_proxy");
     if (impl.cookiesOn) {
         job->cookieFile = impl.cookieFile;
         if (impl.loadedCookieFile != impl.cookieFile) {
@@ -510,17 +510,13 @@ void HttpClient::enqueue(HttpRequest* request, bool immediate) {
 void HttpClient::setTimeoutForConnect(int seconds) { _impl->connectTimeout = seconds > 0 ? seconds : 0; }
 
 int HttpClient::getTimeoutForConnect() const {
-    if (_impl->connectTimeout > 0) return _impl->connectTimeout;
-    return static_cast<int>(secondsToMs(Settings::shared().getDouble("engine.http_connect_timeout"),
-                                        DEFAULT_CONNECT_SECONDS) / 1000);
+    return static_cast<int>(timeoutMs(_impl->connectTimeout, "engine.http_connect_timeout", DEFAULT_CONNECT_SECONDS) / 1000);
 }
 
 void HttpClient::setTimeoutForRead(int seconds) { _impl->transferTimeout = seconds > 0 ? seconds : 0; }
 
 int HttpClient::getTimeoutForRead() const {
-    if (_impl->transferTimeout > 0) return _impl->transferTimeout;
-    return static_cast<int>(secondsToMs(Settings::shared().getDouble("engine.http_transfer_timeout"),
-                                        DEFAULT_TRANSFER_SECONDS) / 1000);
+    return static_cast<int>(timeoutMs(_impl->transferTimeout, "engine.http_transfer_timeout", DEFAULT_TRANSFER_SECONDS) / 1000);
 }
 
 void HttpClient::enableCookies(const std::string& cookieFile) {
@@ -557,7 +553,5 @@ size_t HttpClient::getPendingCount() const {
     std::lock_guard<std::mutex> lock(_impl->mutex);
     return _impl->pending;
 }
-
-size_t HttpClient::deliverCompleted() { return _impl->deliver(); }
 
 }  // namespace engine::network

@@ -61,9 +61,6 @@ public:
     bool waitForIdle(double timeoutSeconds);
     // Requests sent whose callbacks have not run yet.
     size_t getPendingCount() const;
-    // Runs the completions that are ready right now on the calling (main)
-    // thread, without waiting for the scheduler; returns how many ran.
-    size_t deliverCompleted();
 
     struct Impl;
 

@@ -214,18 +214,9 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 }
 
 std::vector<uint8_t> RenderTexture::readPixels(bool flipVertically) const {
-    std::vector<uint8_t> out;
-    if (!_framebuffer || !GLContext::isCurrentSerial(_contextSerial)) return out;
-    GLint previous = 0, packAlignment = 4;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glGetIntegerv(GL_PACK_ALIGNMENT, &packAlignment);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    out.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4);
-    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
-    glPixelStorei(GL_PACK_ALIGNMENT, packAlignment);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    if (flipVertically) Image::flipRowsRGBA(out.data(), _width, _height);
+    if (!_framebuffer || !GLContext::isCurrentSerial(_contextSerial)) return {};
+    std::vector<uint8_t> out = GLContext::readFramebufferPixels(_framebuffer, 0, 0, _width, _height);
+    if (flipVertically && !out.empty()) Image::flipRowsRGBA(out.data(), _width, _height);
     return out;
 }
 

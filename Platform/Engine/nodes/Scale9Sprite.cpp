@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "nodes/Sprite.h"
 #include "render/Renderer.h"
@@ -14,16 +15,6 @@ namespace engine {
 
 namespace {
 const char* kTag = "scale9";
-
-template <class Init>
-Scale9Sprite* make(Scale9Sprite* s, Init init) {
-    if (!init(s)) {
-        s->release();
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
-}
 }  // namespace
 
 Scale9Sprite::Scale9Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
@@ -33,7 +24,8 @@ Scale9Sprite::~Scale9Sprite() {
 }
 
 Scale9Sprite* Scale9Sprite::create() {
-    return make(new Scale9Sprite(), [](Scale9Sprite* s) { return s->init(); });
+    Scale9Sprite* s = new Scale9Sprite();
+    return autoreleasedIf(s, s->init());
 }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& filename, const Rect& capInsets) {
@@ -55,12 +47,13 @@ Scale9Sprite* Scale9Sprite::create(const std::string& filename, const Rect& rect
 }
 
 Scale9Sprite* Scale9Sprite::createWithTexture(Texture2D* texture, const Rect& rect, const Rect& capInsets) {
-    return make(new Scale9Sprite(),
-                [&](Scale9Sprite* s) { return s->initWithTexture(texture, rect, false, capInsets); });
+    Scale9Sprite* s = new Scale9Sprite();
+    return autoreleasedIf(s, s->initWithTexture(texture, rect, false, capInsets));
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
-    return make(new Scale9Sprite(), [&](Scale9Sprite* s) { return s->initWithSpriteFrame(frame, capInsets); });
+    Scale9Sprite* s = new Scale9Sprite();
+    return autoreleasedIf(s, s->initWithSpriteFrame(frame, capInsets));
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {

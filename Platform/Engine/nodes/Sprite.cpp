@@ -1,5 +1,6 @@
 #include "nodes/Sprite.h"
 
+#include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "gl/GLProgramState.h"
 #include "render/Renderer.h"
@@ -12,16 +13,6 @@ namespace engine {
 
 namespace {
 const char* kTag = "sprite";
-
-template <class Init>
-Sprite* makeSprite(Sprite* s, Init init) {
-    if (!init(s)) {
-        s->release();
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
-}
 
 uint8_t mul255(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 }  // namespace
@@ -57,27 +48,33 @@ Sprite::~Sprite() {
 }
 
 Sprite* Sprite::create() {
-    return makeSprite(new Sprite(), [](Sprite* s) { return s->init(); });
+    Sprite* s = new Sprite();
+    return autoreleasedIf(s, s->init());
 }
 
 Sprite* Sprite::create(const std::string& filename) {
-    return makeSprite(new Sprite(), [&](Sprite* s) { return s->initWithFile(filename); });
+    Sprite* s = new Sprite();
+    return autoreleasedIf(s, s->initWithFile(filename));
 }
 
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
-    return makeSprite(new Sprite(), [&](Sprite* s) { return s->initWithFile(filename, rect); });
+    Sprite* s = new Sprite();
+    return autoreleasedIf(s, s->initWithFile(filename, rect));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    return makeSprite(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture); });
+    Sprite* s = new Sprite();
+    return autoreleasedIf(s, s->initWithTexture(texture));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    return makeSprite(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+    Sprite* s = new Sprite();
+    return autoreleasedIf(s, s->initWithTexture(texture, rect, rotated));
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return makeSprite(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+    Sprite* s = new Sprite();
+    return autoreleasedIf(s, s->initWithSpriteFrame(frame));
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "texture/Texture2D.h"
 
 #include <cstring>
+#include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "gl/GLContext.h"
 #include "gl/GLHeaders.h"
@@ -106,23 +107,13 @@ std::vector<uint8_t> Texture2D::convertPixels(const uint8_t* data, size_t pixelC
 
 Texture2D* Texture2D::createWithImage(Image* image, PixelFormat format) {
     auto* texture = new Texture2D();
-    if (!texture->initWithImage(image, format)) {
-        texture->release();
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    return autoreleasedIf(texture, texture->initWithImage(image, format));
 }
 
 Texture2D* Texture2D::createWithData(const void* data, size_t length, PixelFormat dataFormat, int pixelsWide,
                                      int pixelsHigh) {
     auto* texture = new Texture2D();
-    if (!texture->initWithData(data, length, dataFormat, pixelsWide, pixelsHigh)) {
-        texture->release();
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    return autoreleasedIf(texture, texture->initWithData(data, length, dataFormat, pixelsWide, pixelsHigh));
 }
 
 Texture2D::Texture2D() : _params{GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE} {}

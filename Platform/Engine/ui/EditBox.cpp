@@ -1,5 +1,6 @@
 #include "ui/EditBox.h"
 
+#include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "core/EventDispatcher.h"
 #include "core/EventListener.h"
@@ -47,22 +48,12 @@ EditBox* EditBox::create(const Size& size, const std::string& backgroundName, Re
     auto* box = new EditBox();
     box->_backgroundName = backgroundName;
     box->_backgroundType = type;
-    if (!box->initWithSize(size, background)) {
-        delete box;
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
+    return autoreleasedIf(box, box->initWithSize(size, background));
 }
 
 EditBox* EditBox::create(const Size& size, Node* background) {
     auto* box = new EditBox();
-    if (!box->initWithSize(size, background)) {
-        delete box;
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
+    return autoreleasedIf(box, box->initWithSize(size, background));
 }
 
 EditBox::EditBox() = default;

@@ -77,19 +77,15 @@ void WebView::goBack() {
 
 bool WebView::testNavigate(const std::string& url) { return navigate(url, true, true); }
 
-void WebView::testFinishLoading() {
-    if (!_loading) return;
-    _loading = false;
-    RefPtr<WebView> keep(this);
-    LoadCallback callback = _onDidFinishLoading;
-    if (callback) callback(this, _url);
-}
+void WebView::testFinishLoading() { endLoading(_onDidFinishLoading); }
 
-void WebView::testFailLoading() {
+void WebView::testFailLoading() { endLoading(_onDidFailLoading); }
+
+void WebView::endLoading(LoadCallback callback) {
     if (!_loading) return;
     _loading = false;
+    // The callback may release the view or replace its own callbacks.
     RefPtr<WebView> keep(this);
-    LoadCallback callback = _onDidFailLoading;
     if (callback) callback(this, _url);
 }
 

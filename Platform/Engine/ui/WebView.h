@@ -75,6 +75,8 @@ protected:
 private:
     bool navigate(const std::string& url, bool ask, bool addToHistory);
     bool isInterfaceURL(const std::string& url) const;
+    // Ends the load under way with the callback (a copy: it may replace itself).
+    void endLoading(LoadCallback callback);
 
     std::string _scheme;
     LoadCallback _onJSCallback;

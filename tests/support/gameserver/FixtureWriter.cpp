@@ -77,13 +77,10 @@ bool writeReplyText(const picojson::value& source, std::string* reply, std::stri
     std::string key;
     if (!plainBodyOf(src, &plain, &key, error)) return false;
 
-    picojson::object out;
     const picojson::value* header = member(src, "header");
-    out["F4q6i9xe"] = header ? *header : picojson::value(picojson::object());
-    picojson::object body;
-    body["Kn51uR4Y"] = picojson::value(codec::encodeText(plain, key));
-    out["a3vSYuq2"] = picojson::value(body);
-    if (const picojson::value* message = member(src, "message")) out["b5PH6mZa"] = *message;
+    const picojson::value* message = member(src, "message");
+    picojson::object out = makeReplyObject(header ? *header : picojson::value(picojson::object()), plain, key,
+                                           message ? *message : picojson::value());
     if (const picojson::value* extra = member(src, "extra")) {
         if (!extra->is<picojson::object>()) {
             *error = "\"extra\" must be an object";

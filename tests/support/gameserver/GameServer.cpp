@@ -300,15 +300,20 @@ std::string readFile(const std::string& path) {
     return out.str();
 }
 
-std::string makeReplyText(const picojson::value& header, const std::string& plainBody, const std::string& key,
-                          const picojson::value& message) {
+picojson::object makeReplyObject(const picojson::value& header, const std::string& plainBody, const std::string& key,
+                                 const picojson::value& message) {
     picojson::object reply;
     reply["F4q6i9xe"] = header;
     picojson::object body;
     body["Kn51uR4Y"] = picojson::value(codec::encodeText(plainBody, key));
     reply["a3vSYuq2"] = picojson::value(body);
     if (!message.is<picojson::null>()) reply["b5PH6mZa"] = message;
-    return picojson::value(reply).serialize();
+    return reply;
+}
+
+std::string makeReplyText(const picojson::value& header, const std::string& plainBody, const std::string& key,
+                          const picojson::value& message) {
+    return picojson::value(makeReplyObject(header, plainBody, key, message)).serialize();
 }
 
 }  // namespace gameserver

@@ -132,5 +132,8 @@ std::string readFile(const std::string& path);
 // with the key. A null message leaves the message member out.
 std::string makeReplyText(const picojson::value& header, const std::string& plainBody, const std::string& key,
                           const picojson::value& message = picojson::value());
+// The same reply as an object, for callers that add members of their own.
+picojson::object makeReplyObject(const picojson::value& header, const std::string& plainBody, const std::string& key,
+                                 const picojson::value& message = picojson::value());
 
 }  // namespace gameserver

@@ -218,8 +218,7 @@ bool Frustum::IsInside(const Vector3& p) const {
 }
 
 Half FloatToHalf(float x) {
-    uint32_t u;
-    std::memcpy(&u, &x, sizeof u);
+    const uint32_t u = static_cast<uint32_t>(FloatBits(x));
     if (u == 0) return Half{0};
     int32_t e = static_cast<int32_t>((u >> 23) & 0xFF) - 112;
     if (e <= 0) return Half{0};
@@ -233,10 +232,7 @@ float HalfToFloat(const Half& h) {
     const uint32_t sign = (h.bits >> 15) & 1;
     const uint32_t exponent = (h.bits >> 10) & 0x1F;
     const uint32_t mantissa = h.bits & 0x3FF;
-    const uint32_t u = (sign << 31) | ((exponent + 112) << 23) | (mantissa << 13);
-    float f;
-    std::memcpy(&f, &u, sizeof f);
-    return f;
+    return BitsFloat(static_cast<int32_t>((sign << 31) | ((exponent + 112) << 23) | (mantissa << 13)));
 }
 
 namespace Math {

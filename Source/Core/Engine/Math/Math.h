@@ -5,6 +5,8 @@
 
 namespace MIRNCore {
 
+constexpr float kTwoPi = 6.2831855f;
+
 // Smallest normal float; determinants within +-this count as singular.
 constexpr float kSingularDeterminant = 1.17549435e-38f;
 

@@ -9,8 +9,6 @@ namespace MIRNCore {
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
-
 float Fade(float t) { return t * t * t * (10.0f + (t * 6.0f - 15.0f) * t); }
 
 float Lerp(float t, float a, float b) { return a + t * (b - a); }

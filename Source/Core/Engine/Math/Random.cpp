@@ -7,8 +7,6 @@ namespace MIRNCore {
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
-
 struct PolarDraw {
     float cosTheta;
     float sinTheta;

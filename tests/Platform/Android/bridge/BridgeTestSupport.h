@@ -8,10 +8,7 @@
 // Each test gets the host Java side installed over a fresh storage directory.
 class HostBridgeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(_storage.open("tv2bridge"));
-        host().install();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(_storage.open("tv2bridge")); }
     void TearDown() override { _storage.close(); }
     static device::HostJavaSide& host() { return device::HostJavaSide::shared(); }
     static jni::Env& env() { return *jni::JavaVM::get()->getEnv(); }

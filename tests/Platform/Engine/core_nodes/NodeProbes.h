@@ -16,8 +16,49 @@ using Journal = std::vector<std::string>;
 using DeathFlag = std::shared_ptr<bool>;
 inline DeathFlag deathFlag() { return std::make_shared<bool>(false); }
 
+// Reports the stage callbacks and the destruction of a Node or Scene.
+template <class Base>
+class Probe : public Base {
+public:
+    void onEnter() override {
+        log("enter:");
+        Base::onEnter();
+    }
+    void onEnterTransitionDidFinish() override {
+        log("finish:");
+        Base::onEnterTransitionDidFinish();
+    }
+    void onExitTransitionDidStart() override {
+        log("exitstart:");
+        Base::onExitTransitionDidStart();
+    }
+    void onExit() override {
+        log("exit:");
+        Base::onExit();
+    }
+    void cleanup() override {
+        log("cleanup:");
+        Base::cleanup();
+    }
+
+protected:
+    Probe(const std::string& name, std::shared_ptr<Journal> journal, DeathFlag destroyed)
+        : _journal(std::move(journal)), _destroyed(std::move(destroyed)) {
+        this->setName(name);
+    }
+    ~Probe() override {
+        if (_destroyed) *_destroyed = true;
+    }
+    void log(const char* what) {
+        if (_journal) _journal->push_back(what + this->getName());
+    }
+
+    std::shared_ptr<Journal> _journal;
+    DeathFlag _destroyed;
+};
+
 // A node that reports its life: destruction, stage callbacks and drawing.
-class ProbeNode : public engine::Node {
+class ProbeNode : public Probe<engine::Node> {
 public:
     static ProbeNode* create(const std::string& name, std::shared_ptr<Journal> journal = nullptr,
                              DeathFlag destroyed = nullptr) {
@@ -26,49 +67,17 @@ public:
         return n;
     }
 
-    void onEnter() override {
-        log("enter:");
-        Node::onEnter();
-    }
-    void onEnterTransitionDidFinish() override {
-        log("finish:");
-        Node::onEnterTransitionDidFinish();
-    }
-    void onExitTransitionDidStart() override {
-        log("exitstart:");
-        Node::onExitTransitionDidStart();
-    }
-    void onExit() override {
-        log("exit:");
-        Node::onExit();
-    }
-    void cleanup() override {
-        log("cleanup:");
-        Node::cleanup();
-    }
     void draw(engine::Renderer*, const engine::Mat4&, uint32_t) override { log("draw:"); }
     void update(float) override { ++updates; }
 
     int updates = 0;
 
 protected:
-    ProbeNode(const std::string& name, std::shared_ptr<Journal> journal, DeathFlag destroyed)
-        : _journal(std::move(journal)), _destroyed(std::move(destroyed)) {
-        setName(name);
-    }
-    ~ProbeNode() override {
-        if (_destroyed) *_destroyed = true;
-    }
-    void log(const char* what) {
-        if (_journal) _journal->push_back(what + getName());
-    }
-
-    std::shared_ptr<Journal> _journal;
-    DeathFlag _destroyed;
+    using Probe::Probe;
 };
 
 // The same for scenes.
-class ProbeScene : public engine::Scene {
+class ProbeScene : public Probe<engine::Scene> {
 public:
     static ProbeScene* create(const std::string& name, std::shared_ptr<Journal> journal,
                               DeathFlag destroyed = nullptr) {
@@ -77,40 +86,9 @@ public:
         s->autorelease();
         return s;
     }
-    void onEnter() override {
-        log("enter:");
-        Scene::onEnter();
-    }
-    void onEnterTransitionDidFinish() override {
-        log("finish:");
-        Scene::onEnterTransitionDidFinish();
-    }
-    void onExitTransitionDidStart() override {
-        log("exitstart:");
-        Scene::onExitTransitionDidStart();
-    }
-    void onExit() override {
-        log("exit:");
-        Scene::onExit();
-    }
-    void cleanup() override {
-        log("cleanup:");
-        Scene::cleanup();
-    }
 
 protected:
-    ProbeScene(const std::string& name, std::shared_ptr<Journal> journal, DeathFlag destroyed)
-        : _journal(std::move(journal)), _destroyed(std::move(destroyed)) {
-        setName(name);
-    }
-    ~ProbeScene() override {
-        if (_destroyed) *_destroyed = true;
-    }
-    void log(const char* what) {
-        if (_journal) _journal->push_back(what + getName());
-    }
-    std::shared_ptr<Journal> _journal;
-    DeathFlag _destroyed;
+    using Probe::Probe;
 };
 
 inline std::vector<std::string> childNames(const engine::Node* parent) {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "ImageFixtures.h"
 #include "LoopbackHttpServer.h"
 #include "base/AutoreleasePool.h"
 #include "base/Settings.h"
@@ -42,18 +43,13 @@ protected:
     void SetUp() override {
         HttpClient::destroyInstance();
         Director::resetForTests();
-        _dir = ::testing::TempDir() + "tv2-http-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
-        engine::FileUtils::getInstance()->setWritablePath(_dir);
+        engine::FileUtils::getInstance()->setWritablePath(_dir.path());
     }
 
     void TearDown() override {
         HttpClient::destroyInstance();
         engine::FileUtils::getInstance()->setWritablePath("");
         engine::AutoreleasePool::getInstance()->clear();
-        std::filesystem::remove_all(_dir);
     }
 
     HttpClient* client() { return HttpClient::getInstance(); }
@@ -92,7 +88,7 @@ protected:
         return *out;
     }
 
-    std::string _dir;
+    tv2test::ScopedTempDir _dir;
 };
 
 TEST_F(HttpClientTest, GetRoundTripCarriesHeadersAndBody) {
@@ -187,12 +183,12 @@ TEST_F(HttpClientTest, CookiesComeBackAndSurviveANewClient) {
     ASSERT_TRUE(server.start());
 
     client()->enableCookies();
-    EXPECT_EQ(client()->getCookieFilename(), _dir + "cookies.txt");
+    EXPECT_EQ(client()->getCookieFilename(), _dir.file("cookies.txt"));
     Outcome login, first;
     fetch(makeRequest(server.url("/login"), &login), &login);
     fetch(makeRequest(server.url("/whoami"), &first), &first);
     EXPECT_EQ(first.body, "session=abc123");
-    EXPECT_TRUE(std::filesystem::exists(_dir + "cookies.txt"));
+    EXPECT_TRUE(std::filesystem::exists(_dir.file("cookies.txt")));
 
     // A fresh client without cookies sends none...
     HttpClient::destroyInstance();

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include "Codec/TextCodec.h"
+
 namespace particletest {
 
 engine::PlistValue dictionary(const Entries& entries) {
@@ -11,26 +13,12 @@ engine::PlistValue dictionary(const Entries& entries) {
 }
 
 std::string base64(const std::vector<uint8_t>& bytes, size_t width) {
-    static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::string flat = codec::base64Encode(std::string(bytes.begin(), bytes.end()));
+    if (width == 0) return flat;
     std::string out;
-    size_t column = 0;
-    auto put = [&](char c) {
-        if (width && column == width) {
-            out += "\n\t\t";
-            column = 0;
-        }
-        out.push_back(c);
-        ++column;
-    };
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        const uint32_t b0 = bytes[i];
-        const uint32_t b1 = i + 1 < bytes.size() ? bytes[i + 1] : 0;
-        const uint32_t b2 = i + 2 < bytes.size() ? bytes[i + 2] : 0;
-        const uint32_t v = (b0 << 16) | (b1 << 8) | b2;
-        put(kAlphabet[(v >> 18) & 63]);
-        put(kAlphabet[(v >> 12) & 63]);
-        put(i + 1 < bytes.size() ? kAlphabet[(v >> 6) & 63] : '=');
-        put(i + 2 < bytes.size() ? kAlphabet[v & 63] : '=');
+    for (size_t i = 0; i < flat.size(); i += width) {
+        if (i) out += "\n\t\t";
+        out.append(flat, i, width);
     }
     return out;
 }

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ImageFixtures.h"
 #include "audio/SimpleAudioEngine.h"
 
 using engine::audio::SimpleAudioEngine;
@@ -136,20 +135,9 @@ TEST_F(AudioEngineTest, BackgroundMusicStates) {
 
 class AudioFileLengthTest : public AudioEngineTest {
 protected:
-    void SetUp() override {
-        AudioEngineTest::SetUp();
-        _dir = ::testing::TempDir() + "tv2-audio-" + std::to_string(getpid()) + "/";
-        std::filesystem::create_directories(_dir);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(_dir);
-        AudioEngineTest::TearDown();
-    }
     std::string write(const std::string& name, const std::vector<unsigned char>& bytes) {
-        std::string path = _dir + name;
-        FILE* f = std::fopen(path.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
+        const std::string path = _dir.file(name);
+        EXPECT_TRUE(tv2test::writeFile(path, bytes));
         return path;
     }
     static void put32(std::vector<unsigned char>& v, uint32_t x) {
@@ -159,7 +147,7 @@ protected:
         v.push_back(x & 0xff);
         v.push_back(x >> 8);
     }
-    std::string _dir;
+    tv2test::ScopedTempDir _dir;
 };
 
 TEST_F(AudioFileLengthTest, ReadsWavAndMp3Lengths) {
@@ -198,7 +186,7 @@ TEST_F(AudioFileLengthTest, ReadsWavAndMp3Lengths) {
     EXPECT_NEAR(audio()->getDuration(mp3Path), 10 * 1152 / 44100.0, 1e-9);
 
     EXPECT_LT(audio()->getDuration(write("noise.bin", {1, 2, 3, 4, 5})), 0);
-    EXPECT_LT(audio()->getDuration(_dir + "absent.mp3"), 0);
+    EXPECT_LT(audio()->getDuration(_dir.file("absent.mp3")), 0);
 
     unsigned id = audio()->playEffect(wavPath);
     _now += 1.49;
