@@ -19,6 +19,10 @@ function(tv2_test_suite name)
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  # Test commands (and discovery) run through the launcher that repeats a run
+  # only when the leak checker itself crashed at exit.
+  set_target_properties(${name} PROPERTIES
+    CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/rerun-on-sanitizer-fault.sh")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
     ENVIRONMENT "TV2_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests;ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
