@@ -51,16 +51,16 @@ std::vector<std::string> DataMstManager::getRegisteredNames() const {
 bool DataMstManager::loadMsts() {
     bool ok = true;
     const auto loaders = _loaders;  // a load never registers, but the walk must not depend on it
-    for (const auto& entry : loaders) {
-        MstDataLoader* loader = entry.second;
-        if (!loader->isNeedLoad()) continue;
-        int result = loader->loadMst();
-        if (result != MstDataLoader::kLoaded) {
-            onFailedLoadMsts(result);
-            ok = false;
-        }
-    }
+    for (const auto& entry : loaders) ok = loadTable(*entry.second) && ok;
     return ok;
+}
+
+bool DataMstManager::loadTable(MstDataLoader& loader) {
+    if (!loader.isNeedLoad()) return true;
+    const int result = loader.loadMst();
+    if (result == MstDataLoader::kLoaded) return true;
+    onFailedLoadMsts(result);
+    return false;
 }
 
 void DataMstManager::onFailedLoadMsts(int code) {

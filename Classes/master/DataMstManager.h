@@ -46,6 +46,9 @@ public:
     // Loads every registered table in master-name order; true when every
     // load returned 0. A failed table does not stop the others.
     bool loadMsts();
+    // One table's load, unless it needs none: false when it failed, the
+    // failure then reported through onFailedLoadMsts.
+    bool loadTable(MstDataLoader& loader);
     // A missing file (code 1) resets and saves a known parent master version,
     // so the next exchange with the server starts from 0.
     void onFailedLoadMsts(int code);

@@ -1,6 +1,5 @@
 #include "master/DefineMst.h"
 
-#include <climits>
 #include <mutex>
 #include <set>
 
@@ -29,13 +28,6 @@ long long DefineMstList::getDefineValue(const std::string& name) const {
 std::string DefineMstList::getDefineText(const std::string& name) const {
     const DefineMst* record = getObject(name);
     return record ? record->getValue() : std::string();
-}
-
-int DefineMstList::integerOf(const std::string& name) const {
-    long long v = getDefineValue(name);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
 }
 
 int DefineMstList::integerOr(const std::string& name, int fallback) const {

@@ -140,7 +140,7 @@ public:
     // The value text; empty when absent.
     std::string getDefineText(const std::string& name) const;
 
-#define TV2_X(getter, name) int getter() const { return integerOf(name); }
+#define TV2_X(getter, name) int getter() const { return integerOr(name, 0); }
     TV2_DEFINE_MST_INTEGERS(TV2_X)
 #undef TV2_X
 #define TV2_X(getter, name, fallback) int getter() const { return integerOr(name, fallback); }
@@ -165,8 +165,7 @@ private:
     friend TableBase;
     DefineMstList() = default;
 
-    // getDefineValue limited to the int range.
-    int integerOf(const std::string& name) const;
+    // The value limited to the int range; fallback when absent.
     int integerOr(const std::string& name, int fallback) const;
     float floatOr(const std::string& name, float fallback) const;
     int requiredInteger(const std::string& name) const;

@@ -62,14 +62,12 @@ bool DownloadMstFileList::containsTarget(const std::string& targetName) const {
 
 int DownloadMstFileList::queueNewVersions() {
     VersionInfoList* versions = VersionInfoList::shared();
+    const DataMstManager* registry = DataMstManager::shared();
     int queued = 0;
     for (int i = 0; i < versions->getCount(); ++i) {
         const std::string name = versions->getTarget(i);
+        if (containsTarget(name) || !registry->isNeedMstFileDownload(name)) continue;
         const VersionInfo* info = versions->getObject(name);
-        if (!info || info->getVersion() == 0 || containsTarget(name)) continue;
-        if (mst_files::existsLocalFile(mst_files::makeVersionedMstFileName(info->getFileName(), info->getVersion()))) {
-            continue;
-        }
         // The saved version names the file this one supersedes, so saveVersion
         // can remove it once the new file is in.
         addDownLoadMst(name, info->getFileName(), info->getVersion(), mst_version_store::loadSavedMstFileVersion(name));
@@ -85,12 +83,8 @@ bool DownloadMstFileList::loadMsts() {
     // A load may not change the queue, but walk a copy so it cannot matter.
     const auto files = _files;
     for (const auto& file : files) {
-        MstDataLoader* loader = registry->findMstDataLoader(file->getTargetName());
-        if (!loader || !loader->isNeedLoad()) continue;
-        int result = loader->loadMst();
-        if (result != MstDataLoader::kLoaded) {
-            registry->onFailedLoadMsts(result);
-            ok = false;
+        if (MstDataLoader* loader = registry->findMstDataLoader(file->getTargetName())) {
+            ok = registry->loadTable(*loader) && ok;
         }
     }
     _loaded = true;

@@ -69,15 +69,6 @@ public:
     typename Map::const_iterator begin() const { return _map.begin(); }
     typename Map::const_iterator end() const { return _map.end(); }
 
-    // The first record in iteration order that matches.
-    template <class Pred>
-    T* findObject(Pred pred) const {
-        for (const auto& entry : _map) {
-            if (pred(*entry.second)) return entry.second;
-        }
-        return nullptr;
-    }
-
 private:
     GenericCCMap(const GenericCCMap&) = delete;
     GenericCCMap& operator=(const GenericCCMap&) = delete;

@@ -39,14 +39,6 @@ public:
     typename Vector::const_iterator begin() const { return _items.begin(); }
     typename Vector::const_iterator end() const { return _items.end(); }
 
-    template <class Pred>
-    T* findObject(Pred pred) const {
-        for (T* record : _items) {
-            if (pred(*record)) return record;
-        }
-        return nullptr;
-    }
-
 private:
     GenericCCVector(const GenericCCVector&) = delete;
     GenericCCVector& operator=(const GenericCCVector&) = delete;

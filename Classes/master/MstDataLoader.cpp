@@ -106,21 +106,12 @@ int MstDataLoader::loadMstText(const std::string& path) {
     const std::string text = data.toString();
 
     onLoadStart();
-    size_t offset = 0;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const size_t length = end - start;
-        if (length == 0) {
-            offset += 1;
-        } else {
-            int result = parseMstLine(text.substr(start, length), offset);
-            if (result != kLoaded) return result;
-            offset += length + 1;
-        }
-        start = end + 1;
-    }
+    int result = kLoaded;
+    mst_text::forEachLine(text, [&](const std::string& line, size_t offset) {
+        result = parseMstLine(line, offset);
+        return result == kLoaded;
+    });
+    if (result != kLoaded) return result;
     onLoadFinished();
     if (isUseMstCache()) writeMstCache();
     return kLoaded;

@@ -80,16 +80,8 @@ bool parseJson(const std::string& text, picojson::value* out) {
 bool feedRecords(ResponseData& reader, const std::string& text, const std::string& key) {
     reader.onReadStarted();
     int recordIndex = 0;
-    size_t start = 0;
     std::string decoded;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const size_t length = end - start;
-        const size_t lineStart = start;
-        start = end + 1;
-        if (length == 0) continue;
-        std::string line = text.substr(lineStart, length);
+    const bool read = forEachLine(text, [&](std::string line, size_t) {
         if (key.empty()) {
             decoded = std::move(line);
         } else if (!protocol_bridge::decodeText(line, key, &decoded)) {
@@ -97,8 +89,9 @@ bool feedRecords(ResponseData& reader, const std::string& text, const std::strin
         }
         picojson::value value;
         parseJson(decoded, &value);
-        if (!reader.parseValue(recordIndex++, value)) return false;
-    }
+        return reader.parseValue(recordIndex++, value);
+    });
+    if (!read) return false;
     reader.onReadFinished();
     return true;
 }

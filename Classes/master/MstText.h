@@ -16,6 +16,21 @@ namespace mst_text {
 // A value that never got going leaves out null.
 bool parseJson(const std::string& text, picojson::value* out);
 
+// Calls visit(line, offset) for each non-empty line, offset being the line's
+// byte position in text; stops at the first visit that returns false and
+// then returns false itself.
+template <class Visit>
+bool forEachLine(const std::string& text, Visit visit) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start && !visit(text.substr(start, end - start), start)) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 // Feeds a record text to a reader: onReadStarted, then per non-empty line
 // (decoded with the key unless the key is empty) its object, or each object
 // of its array, through parseObject, then onReadFinished. A line that does

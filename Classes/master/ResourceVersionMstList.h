@@ -1,8 +1,8 @@
 #pragma once
 
-// The resource version table. So far it holds the parent resource version
-// that the version reply sets and every request sends; the resource records
-// join it with the resource readers.
+// The resource version table, deliberately partial for now: it holds only the
+// parent resource version that the version reply sets and every request
+// sends; the resource records join it with the resource readers.
 class ResourceVersionMstList {
 public:
     static ResourceVersionMstList* shared();

@@ -55,6 +55,8 @@ private:
 };
 
 // The application version the server requires, with the notice to show.
+// Holds the values only for now: its reply reader comes with the version-up
+// notice.
 class AppVersionInfo {
 public:
     static AppVersionInfo* shared();

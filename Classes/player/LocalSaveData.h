@@ -8,6 +8,11 @@
 // parent versions live in the key-value store. Writing the account backup
 // belongs to the local-storage layer, which takes a pending backup with
 // takeAccountBackupRequest(). Main thread only.
+//
+// Partial for now: this holds the account and the parent versions. No writer
+// takes the backup request yet, and the other saved settings (account
+// deletion, re-download lists, login and arena state, home and game options,
+// sort filters) join with the screens that use them.
 class LocalSaveData {
 public:
     // The account store's service name of the backup.

@@ -4,6 +4,9 @@
 // The link between this game data and the player's maker account. The
 // identity id comes only from the Java side; the account reply and the
 // link screens fill the rest.
+//
+// Partial for now: the fields are all here, but the account reply's reader
+// and the link screens' clearing of the two input texts come with those screens.
 class UserDravoAccountInfo {
 public:
     static UserDravoAccountInfo* shared();

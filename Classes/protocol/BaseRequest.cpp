@@ -107,8 +107,8 @@ void BaseRequest::createVersionTag() {
     mst->addParam("d2RFtP8T", getParentMstVersion());
 }
 
-bool BaseRequest::takeCreatorReference() {
-    if (_creatorReferenceTaken) return false;
-    _creatorReferenceTaken = true;
-    return true;
+void BaseRequest::dropCreatorReference() {
+    if (_creatorReferenceDropped) return;
+    _creatorReferenceDropped = true;
+    release();
 }

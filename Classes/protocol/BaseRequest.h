@@ -38,7 +38,7 @@ public:
 //
 // Ownership: a request is made with new; the creator's reference passes to the
 // protocol layer (the connector, or the deferred queue while queued), which
-// takes it with takeCreatorReference() so that it is dropped exactly once.
+// drops it with dropCreatorReference() (once only, whoever calls it).
 class BaseRequest : public RequestData {
 public:
     ~BaseRequest() override;
@@ -67,8 +67,9 @@ public:
     void createVersionTag();
     static void setAppVersion(JsonNode* node);
 
-    // True the first time only: the caller now holds the creator's reference.
-    bool takeCreatorReference();
+    // Drops the creator's reference, the first time only: the connector taking
+    // the request over and the queue letting an unsent one go both call it.
+    void dropCreatorReference();
 
     // Whether the opening tutorial is over, which turns the version-check
     // ignore flag from "1" to "0". The master and player data decide it (the
@@ -84,7 +85,7 @@ protected:
 private:
     std::vector<std::shared_ptr<JsonGroup>> _groups;
     bool _bodyCreated = false;
-    bool _creatorReferenceTaken = false;
+    bool _creatorReferenceDropped = false;
 };
 
 // "1" for true, "0" for false.

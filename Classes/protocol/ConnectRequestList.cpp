@@ -29,7 +29,7 @@ void ConnectRequestList::addObject(BaseRequest* request, bool replace) {
         _requests = std::move(kept);
         for (auto& old : replaced) {
             // Unsent: nobody else will drop the creator's reference.
-            if (old->takeCreatorReference()) old->release();
+            old->dropCreatorReference();
         }
         // `replaced` going out of scope drops the queue's references.
     }
@@ -54,14 +54,14 @@ void ConnectRequestList::removeObject(BaseRequest* request) {
     if (it == _requests.end()) return;
     engine::RefPtr<BaseRequest> removed = *it;
     _requests.erase(it);
-    if (removed->takeCreatorReference()) removed->release();
+    removed->dropCreatorReference();
 }
 
 void ConnectRequestList::removeAllObjects() {
     std::vector<engine::RefPtr<BaseRequest>> removed;
     removed.swap(_requests);
     for (auto& request : removed) {
-        if (request->takeCreatorReference()) request->release();
+        request->dropCreatorReference();
     }
 }
 

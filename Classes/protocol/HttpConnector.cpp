@@ -12,6 +12,18 @@ using engine::network::HttpClient;
 using engine::network::HttpRequest;
 using engine::network::HttpResponse;
 
+namespace {
+
+// The reply text as the parser takes it: without line breaks.
+std::string replyText(HttpResponse* response) {
+    std::string text = response->getResponseDataString();
+    text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+}  // namespace
+
 HttpConnector* HttpConnector::shared() {
     static HttpConnector* instance = new HttpConnector();
     return instance;
@@ -63,7 +75,7 @@ void HttpConnector::start(const std::string& baseUrl, const std::string& path, B
     _baseUrl = baseUrl;
     _path = path;
     _request = request;  // the connector's own reference...
-    if (request->takeCreatorReference()) request->release();  // ...in place of the creator's
+    request->dropCreatorReference();  // ...in place of the creator's
     setResponseParser(parser);
 
     protocol_bridge::leaveBreadcrumb("PHP req: " + request->getRequestID());
@@ -102,10 +114,7 @@ void HttpConnector::send(bool fromRetry) {
         // asynchronous reply still has somewhere to go.
         auto* stale = dynamic_cast<BaseRequest*>(response->getHttpRequest());
         if (stale && stale->isAsync() && response->isSucceed() && _parser) {
-            std::string text = response->getResponseDataString();
-            text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
-            text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-            _parser->addParseResponseAsync(text, stale);
+            _parser->addParseResponseAsync(replyText(response), stale);
         }
     });
     HttpClient* client = HttpClient::getInstance();
@@ -129,10 +138,8 @@ void HttpConnector::finishCallBack(HttpClient* client, HttpResponse* response) {
     }
     _status = static_cast<int>(code);
     if (code < 400) {
-        std::string text = response->getResponseDataString();
-        text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
-        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
         if (_parser) {
+            std::string text = replyText(response);
             if (_async) {
                 _parser->addParseResponseAsync(text, _request.get());
             } else if (!_parser->parse(text, _request.get())) {

@@ -100,7 +100,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     AdjustUtils::startAtLaunch();
     NativeCallbackHandler::sharedHandler()->initialize();
     Screen::setWindowSize(0, 0);
-    LayerManager::getInstance()->init(LAYER_COUNT);
+    LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
     if (CommonUtils::isDrawStatusBar()) StatusBar::shared()->init();
 
     auto* startup = new StartupScene();

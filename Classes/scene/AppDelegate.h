@@ -16,7 +16,6 @@ class AppDelegate : public engine::Application {
 public:
     static constexpr const char* WINDOW_TITLE = "Talvessa2";
     static constexpr double FRAME_INTERVAL = 0.016666668;
-    static constexpr int LAYER_COUNT = 107;
 
     // What initResolution picks for a frame; aspect type 0 leaves the stored
     // type as it is.

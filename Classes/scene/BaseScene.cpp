@@ -37,13 +37,18 @@ bool BaseScene::init() {
     Scene::init();
     scheduleUpdate();
 
-    TextureLoader* loader = TextureLoader::shared();
-    if (loader->getParent()) loader->removeFromParentAndCleanup(true);
-    addChild(loader);
+    adoptTextureLoader();
 
     _touch.attach(this, &BaseScene::onTouchBeganBase, &BaseScene::onTouchMovedBase, &BaseScene::onTouchEndedBase,
                   &BaseScene::onTouchCancelled);
     return true;
+}
+
+void BaseScene::adoptTextureLoader() {
+    TextureLoader* loader = TextureLoader::shared();
+    if (loader->getParent() == this) return;
+    if (loader->getParent()) loader->removeFromParentAndCleanup(true);
+    addChild(loader);
 }
 
 // ---------------------------------------------------------------- stages

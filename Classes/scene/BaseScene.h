@@ -140,6 +140,9 @@ public:
     engine::EventListenerTouchAllAtOnce* getTouchesListener() const { return _touch.all(); }
 
 protected:
+    // Moves the shared texture loader into this scene (its timer runs here).
+    void adoptTextureLoader();
+
     // Per-scene options of the stages.
     void setDownloadFilesFlg(bool on) { _downloadFilesFlg = on; }
     void setLoadingFilesFlg(bool on) { _loadingFilesFlg = on; }

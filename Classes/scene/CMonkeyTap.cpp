@@ -1,5 +1,6 @@
 #include "scene/CMonkeyTap.h"
 
+#include "base/CreateHelpers.h"
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
 #include "core/Director.h"
@@ -16,9 +17,7 @@ constexpr intptr_t kMonkeyTouchId = 0x4d4f4e4b;
 
 CMonkeyTap* CMonkeyTap::create() {
     auto* tap = new CMonkeyTap();
-    tap->init();
-    tap->autorelease();
-    return tap;
+    return autoreleasedIf(tap, tap->init());
 }
 
 bool CMonkeyTap::init() {

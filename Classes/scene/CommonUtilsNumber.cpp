@@ -42,12 +42,9 @@ int CommonUtils::getRandom(int a, int b) { return getRandomForInt(a, b); }
 float CommonUtils::getRandomForFloat(float a, float b) {
     float loF = a < b ? a : b;
     float hiF = a < b ? b : a;
-    int lo = static_cast<int>(loF * 1000.0f);
-    int hi = static_cast<int>(hiF * 1000.0f);
-    uint32_t range = static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo) + 1u;
-    uint32_t r = draw32();
-    uint32_t offset = range == 0 ? r : r % range;
-    return static_cast<float>(static_cast<int>(static_cast<uint32_t>(lo) + offset)) / 1000.0f;
+    // Truncation keeps the order, so the thousandths are already lo <= hi.
+    return static_cast<float>(getRandomForInt(static_cast<int>(loF * 1000.0f), static_cast<int>(hiF * 1000.0f))) /
+           1000.0f;
 }
 
 bool CommonUtils::judgePercent(float percent) { return getRandomForFloat(1.0f, 100.0f) <= percent; }

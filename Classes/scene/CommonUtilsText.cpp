@@ -1,5 +1,7 @@
 #include "scene/CommonUtils.h"
 
+#include "label/TextUtils.h"
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -16,16 +18,10 @@ size_t utf8Length(unsigned char c) {
     return 1;
 }
 
-// Code point of a well-formed character of up to four bytes.
+// Code point of one character (U+FFFD for a malformed one).
 char32_t decode(const std::string& ch) {
-    auto b = [&](size_t i) { return static_cast<unsigned char>(ch[i]); };
-    switch (ch.size()) {
-    case 1: return b(0);
-    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-    case 4: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-    default: return 0;
-    }
+    const std::u32string cps = engine::text::utf8ToUtf32(ch);
+    return cps.size() == 1 ? cps[0] : 0xFFFD;
 }
 
 bool isKana(char32_t c) { return (c >= 0x3041 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9D); }

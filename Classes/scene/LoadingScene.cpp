@@ -4,13 +4,7 @@
 
 LoadingScene::LoadingScene() { setName("LoadingScene"); }
 
-void LoadingScene::initialize() {
-    TextureLoader* loader = TextureLoader::shared();
-    if (loader->getParent() != this) {
-        if (loader->getParent()) loader->removeFromParentAndCleanup(true);
-        addChild(loader);
-    }
-}
+void LoadingScene::initialize() { adoptTextureLoader(); }
 
 void LoadingScene::updateEvent() {
     if (_popped || !TextureLoader::shared()->isFinished()) return;

@@ -2,7 +2,8 @@
 #include "scene/GameScene.h"
 
 // Shown while a stage waits for deferred texture loads: pops once the
-// texture loader has loaded everything queued, emptying its queue.
+// texture loader has loaded everything queued, emptying its queue. This form
+// is that wait-and-pop only; it shows nothing.
 class LoadingScene : public GameScene {
 public:
     LoadingScene();

@@ -14,6 +14,7 @@
 #include "scene/NativeCallbackHandler.h"
 
 #include <atomic>
+#include <vector>
 
 using device::kActivityClass;
 using device::kBridgeClass;
@@ -44,6 +45,59 @@ bool appendDecoded(const char* method, const std::string& text, const std::strin
     return true;
 }
 
+using Args = const std::vector<jni::Value>&;
+
+jni::jstring stringArg(Args args, size_t i) { return i < args.size() ? jni::Env::asString(args[i]) : nullptr; }
+
+// The native methods of the bridge class, listed once for registering and
+// unregistering.
+struct NativeEntry {
+    const char* name;
+    const char* signature;
+    jni::Value (*body)(jni::Env&, jni::jclass, Args);
+};
+
+const NativeEntry kNatives[] = {
+    {"backButtonCallback", sig::kVoid,
+     [](jni::Env& env, jni::jclass cls, Args) {
+         Java_org_talvessa_tv2_Talvessa2JNI_backButtonCallback(&env, cls);
+         return jni::Value();
+     }},
+    {"setDeviceRegistrationId", sig::kStringToVoid,
+     [](jni::Env& env, jni::jclass cls, Args a) {
+         Java_org_talvessa_tv2_Talvessa2JNI_setDeviceRegistrationId(&env, cls, stringArg(a, 0));
+         return jni::Value();
+     }},
+    {"getSbApiKey", sig::kString,
+     [](jni::Env& env, jni::jclass cls, Args) {
+         return jni::Value(jni::jobject(Java_org_talvessa_tv2_Talvessa2JNI_getSbApiKey(&env, cls)));
+     }},
+    {"onFocusReturned", sig::kVoid,
+     [](jni::Env& env, jni::jclass cls, Args) {
+         Java_org_talvessa_tv2_Talvessa2JNI_onFocusReturned(&env, cls);
+         return jni::Value();
+     }},
+    {"isKindle", sig::kBoolean,
+     [](jni::Env& env, jni::jclass cls, Args) {
+         return jni::Value(Java_org_talvessa_tv2_Talvessa2JNI_isKindle(&env, cls));
+     }},
+    {"setCampaignId", sig::kStringToVoid,
+     [](jni::Env& env, jni::jclass cls, Args a) {
+         Java_org_talvessa_tv2_Talvessa2JNI_setCampaignId(&env, cls, stringArg(a, 0));
+         return jni::Value();
+     }},
+    {"setInviteId", sig::kStringToVoid,
+     [](jni::Env& env, jni::jclass cls, Args a) {
+         Java_org_talvessa_tv2_Talvessa2JNI_setInviteId(&env, cls, stringArg(a, 0));
+         return jni::Value();
+     }},
+    {"setIdentityId", sig::kStringToVoid,
+     [](jni::Env& env, jni::jclass cls, Args a) {
+         Java_org_talvessa_tv2_Talvessa2JNI_setIdentityId(&env, cls, stringArg(a, 0));
+         return jni::Value();
+     }},
+};
+
 }  // namespace
 
 // --- Talvessa2JNI -----------------------------------------------------------
@@ -64,53 +118,14 @@ bool Talvessa2JNI::startUp() {
 
 void Talvessa2JNI::registerNatives() {
     auto& side = jni::JavaSide::shared();
-    using Args = const std::vector<jni::Value>&;
-    auto str = [](Args a, size_t i) { return i < a.size() ? jni::Env::asString(a[i]) : nullptr; };
-    side.registerNative(kBridgeClass, "backButtonCallback", sig::kVoid, [](jni::Env& env, jni::jclass cls, Args) {
-        Java_org_talvessa_tv2_Talvessa2JNI_backButtonCallback(&env, cls);
-        return jni::Value();
-    });
-    side.registerNative(kBridgeClass, "setDeviceRegistrationId", sig::kStringToVoid,
-                        [str](jni::Env& env, jni::jclass cls, Args a) {
-                            Java_org_talvessa_tv2_Talvessa2JNI_setDeviceRegistrationId(&env, cls, str(a, 0));
-                            return jni::Value();
-                        });
-    side.registerNative(kBridgeClass, "getSbApiKey", sig::kString, [](jni::Env& env, jni::jclass cls, Args) {
-        return jni::Value(jni::jobject(Java_org_talvessa_tv2_Talvessa2JNI_getSbApiKey(&env, cls)));
-    });
-    side.registerNative(kBridgeClass, "onFocusReturned", sig::kVoid, [](jni::Env& env, jni::jclass cls, Args) {
-        Java_org_talvessa_tv2_Talvessa2JNI_onFocusReturned(&env, cls);
-        return jni::Value();
-    });
-    side.registerNative(kBridgeClass, "isKindle", sig::kBoolean, [](jni::Env& env, jni::jclass cls, Args) {
-        return jni::Value(Java_org_talvessa_tv2_Talvessa2JNI_isKindle(&env, cls));
-    });
-    side.registerNative(kBridgeClass, "setCampaignId", sig::kStringToVoid, [str](jni::Env& env, jni::jclass cls, Args a) {
-        Java_org_talvessa_tv2_Talvessa2JNI_setCampaignId(&env, cls, str(a, 0));
-        return jni::Value();
-    });
-    side.registerNative(kBridgeClass, "setInviteId", sig::kStringToVoid, [str](jni::Env& env, jni::jclass cls, Args a) {
-        Java_org_talvessa_tv2_Talvessa2JNI_setInviteId(&env, cls, str(a, 0));
-        return jni::Value();
-    });
-    side.registerNative(kBridgeClass, "setIdentityId", sig::kStringToVoid, [str](jni::Env& env, jni::jclass cls, Args a) {
-        Java_org_talvessa_tv2_Talvessa2JNI_setIdentityId(&env, cls, str(a, 0));
-        return jni::Value();
-    });
+    for (const NativeEntry& native : kNatives) {
+        side.registerNative(kBridgeClass, native.name, native.signature, native.body);
+    }
 }
 
 void Talvessa2JNI::unregisterNatives() {
     auto& side = jni::JavaSide::shared();
-    for (auto [name, signature] : {std::pair{"backButtonCallback", sig::kVoid},
-                                   {"setDeviceRegistrationId", sig::kStringToVoid},
-                                   {"getSbApiKey", sig::kString},
-                                   {"onFocusReturned", sig::kVoid},
-                                   {"isKindle", sig::kBoolean},
-                                   {"setCampaignId", sig::kStringToVoid},
-                                   {"setInviteId", sig::kStringToVoid},
-                                   {"setIdentityId", sig::kStringToVoid}}) {
-        side.unregisterNative(kBridgeClass, name, signature);
-    }
+    for (const NativeEntry& native : kNatives) side.unregisterNative(kBridgeClass, native.name, native.signature);
 }
 
 jni::jobject Talvessa2JNI::getApplicationContext() {

@@ -12,7 +12,10 @@ class Texture2D;
 // The game's front to the engine's texture cache. Textures are cached under
 // a key (their path). Loads may be deferred: then at most one queued file is
 // read per timer tick (every 0.05 s) while the loader sits in a scene. Each
-// scene adopts the loader node as it initialises.
+// scene adopts the loader node as it initialises. This form takes full keys
+// only: the resource and local-file variants (loadStartForResource,
+// loadStartForLocal, getTextureForResource, getTextureForLocal) come with
+// the resource and local paths.
 class TextureLoader : public engine::Node {
 public:
     static constexpr float TIMER_INTERVAL = 0.05f;

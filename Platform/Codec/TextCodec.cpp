@@ -56,6 +56,21 @@ void deriveKey(const std::string& keyText, unsigned char key[32]) {
     }
 }
 
+// OpenSSL's encoder (standard alphabet, padded, no line breaks) takes an int
+// length, so long inputs go through in whole groups of three bytes.
+std::string base64Of(const unsigned char* bytes, size_t size) {
+    constexpr size_t kChunk = size_t{3} << 20;
+    std::string out((size + 2) / 3 * 4 + 1, '\0');  // room for the NUL it writes
+    size_t written = 0;
+    for (size_t i = 0; i < size; i += kChunk) {
+        const size_t n = size - i < kChunk ? size - i : kChunk;
+        written += static_cast<size_t>(
+            EVP_EncodeBlock(reinterpret_cast<unsigned char*>(&out[written]), bytes + i, static_cast<int>(n)));
+    }
+    out.resize(written);
+    return out;
+}
+
 int base64Value(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
     if (c >= 'a' && c <= 'z') return c - 'a' + 26;
@@ -68,32 +83,7 @@ int base64Value(unsigned char c) {
 }  // namespace
 
 std::string base64Encode(const std::string& data) {
-    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((data.size() + 2) / 3 * 4);
-    size_t i = 0;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
-    for (; i + 3 <= data.size(); i += 3) {
-        uint32_t v = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8) | bytes[i + 2];
-        out.push_back(kAlphabet[(v >> 18) & 63]);
-        out.push_back(kAlphabet[(v >> 12) & 63]);
-        out.push_back(kAlphabet[(v >> 6) & 63]);
-        out.push_back(kAlphabet[v & 63]);
-    }
-    size_t rest = data.size() - i;
-    if (rest == 1) {
-        uint32_t v = uint32_t(bytes[i]) << 16;
-        out.push_back(kAlphabet[(v >> 18) & 63]);
-        out.push_back(kAlphabet[(v >> 12) & 63]);
-        out += "==";
-    } else if (rest == 2) {
-        uint32_t v = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8);
-        out.push_back(kAlphabet[(v >> 18) & 63]);
-        out.push_back(kAlphabet[(v >> 12) & 63]);
-        out.push_back(kAlphabet[(v >> 6) & 63]);
-        out.push_back('=');
-    }
-    return out;
+    return base64Of(reinterpret_cast<const unsigned char*>(data.data()), data.size());
 }
 
 bool base64Decode(const std::string& text, std::string* data) {
@@ -146,7 +136,7 @@ std::string encodeText(const std::string& plain, const std::string& keyText) {
                           static_cast<int>(plain.size())) == 1 &&
         EVP_EncryptFinal_ex(ctx.get(), cipher + len, &finalLen) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), tag) == 1) {
-        result = base64Encode(std::string(reinterpret_cast<const char*>(buffer.data()), buffer.size()));
+        result = base64Of(buffer.data(), buffer.size());
     }
     OPENSSL_cleanse(key, sizeof(key));
     return result;

@@ -48,10 +48,7 @@ struct FreeDeleter {
 class AllocatorFrontEnd : public ::testing::Test {
 protected:
     void SetUp() override { g_recorded = Recorded(); }
-    void TearDown() override {
-        Allocator::Finalize();
-        Allocator::Initialize(AllocatorParameters{MemoryMode_None, nullptr, nullptr}, nullptr, 0);
-    }
+    void TearDown() override { effects_test::ResetFrontEnd(); }
     void UseBlock(uint32_t size) {
         block_.reset(std::aligned_alloc(16, size));
         Allocator::Initialize(AllocatorParameters{MemoryMode_Block, nullptr, nullptr}, block_.get(), size);

@@ -42,8 +42,6 @@ private:
     bool ok_ = false;
 };
 
-bool InPool(const CustomAllocator& a, const void* p) { return a.IsSmallSlot(p); }
-
 // An area this small gets no slot pool, so every request uses the tree.
 constexpr uint32_t kNoPoolArea = 2000;
 
@@ -109,14 +107,14 @@ TEST(CustomAllocator, SlotForUpTo256BytesAndRoundedBlockAbove) {
     CustomAllocator& a = area.allocator;
     void* slot = a.Allocate(256);
     ASSERT_NE(slot, nullptr);
-    EXPECT_TRUE(InPool(a, slot));
+    EXPECT_TRUE(a.IsSmallSlot(slot));
     EXPECT_EQ(a.GetFreeSmallSlotCount(), 511u);
     void* block = a.Allocate(257);
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(a.GetPayloadSize(block), 272u);
-    EXPECT_FALSE(InPool(a, block));
+    EXPECT_FALSE(a.IsSmallSlot(block));
     void* tmpSlot = a.AllocateTemporary(10);
-    EXPECT_TRUE(InPool(a, tmpSlot));
+    EXPECT_TRUE(a.IsSmallSlot(tmpSlot));
 }
 
 TEST(CustomAllocator, ReleasedSlotIsTheNextOneHandedOut) {
@@ -139,8 +137,8 @@ TEST(CustomAllocator, SmallRequestsUseTheTreeOnceSlotsRunOut) {
     ASSERT_EQ(a.GetSmallSlotCount(), 2u);
     void* s1 = a.Allocate(1);
     void* s2 = a.Allocate(1);
-    EXPECT_TRUE(InPool(a, s1));
-    EXPECT_TRUE(InPool(a, s2));
+    EXPECT_TRUE(a.IsSmallSlot(s1));
+    EXPECT_TRUE(a.IsSmallSlot(s2));
     void* fromTree = a.Allocate(1);
     ASSERT_NE(fromTree, nullptr);
     EXPECT_EQ(a.GetPayloadSize(fromTree), 16u);

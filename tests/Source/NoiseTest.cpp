@@ -140,11 +140,10 @@ TEST(Noise3, ReinitializeReshufflesDeterministically) {
 
 TEST(FlowNoise3, SpinsEachBasisVectorAboutItsAxis) {
     FlowNoise3 f(31u, 0.4f);
-    const float twoPi = 6.2831855f;
     for (int i = 0; i < Noise3::kSize; ++i) {
         EXPECT_NEAR(Vector3::LengthSq(f.SpinAxis(i)), 1.0f, 1e-5f);
-        EXPECT_GE(f.SpinRate(i), twoPi * 0.8f - 1e-4f);
-        EXPECT_LE(f.SpinRate(i), twoPi * 1.2f + 1e-4f);
+        EXPECT_GE(f.SpinRate(i), kTwoPi * 0.8f - 1e-4f);
+        EXPECT_LE(f.SpinRate(i), kTwoPi * 1.2f + 1e-4f);
     }
     f.set_time(0.37f);
     bool moved = false;

@@ -31,6 +31,13 @@ struct CallbackMemory {
     }
 };
 
+// Leaves the front end without memory, as a finished test must.
+inline void ResetFrontEnd() {
+    MIRNEngine::Allocator::Finalize();
+    MIRNEngine::Allocator::Initialize(MIRNEngine::AllocatorParameters{MIRNEngine::MemoryMode_None, nullptr, nullptr},
+                                      nullptr, 0);
+}
+
 class ScopedCallbackMemory {
 public:
     explicit ScopedCallbackMemory(int64_t failFrom = -1) {
@@ -41,11 +48,7 @@ public:
                                           &CallbackMemory::Release};
         MIRNEngine::Allocator::Initialize(p, nullptr, 0);
     }
-    ~ScopedCallbackMemory() {
-        MIRNEngine::Allocator::Finalize();
-        MIRNEngine::AllocatorParameters none{MIRNEngine::MemoryMode_None, nullptr, nullptr};
-        MIRNEngine::Allocator::Initialize(none, nullptr, 0);
-    }
+    ~ScopedCallbackMemory() { ResetFrontEnd(); }
     ScopedCallbackMemory(const ScopedCallbackMemory&) = delete;
     ScopedCallbackMemory& operator=(const ScopedCallbackMemory&) = delete;
 

@@ -32,8 +32,7 @@ std::vector<uint8_t> ninePatchRGBA() {
 
 void RenderTestFixture::SetUp() {
     EngineTestFixture::SetUp();
-    if (!GLTestContext::acquire())
-        GTEST_SKIP() << "EGL/GLES unavailable: " << GLTestContext::unavailableReason();
+    TV2_REQUIRE_GL();
     engine::GLStateCache::shared().invalidate();
     useGLView();
 }

@@ -95,10 +95,7 @@ void HostJavaSide::resetState() {
 void HostJavaSide::setStorageDirectory(const std::string& dir) {
     std::lock_guard<std::recursive_mutex> lock(_mutex);
     _storageDir = dir;
-    _prefs.reset();
-    _account.reset();
-    _androidId.clear();
-    _deviceId.clear();
+    reloadStores();
 }
 
 std::string HostJavaSide::storageDirectory() {

@@ -2,6 +2,16 @@
 
 namespace jni {
 
+namespace {
+
+// The call's result when it has the expected kind, else the type's zero.
+template <class T>
+T resultAs(const Value& v) {
+    return std::holds_alternative<T>(v) ? std::get<T>(v) : T();
+}
+
+}  // namespace
+
 StaticMethod::StaticMethod(const std::string& classPath, const std::string& name, const std::string& signature)
     : _env(JavaVM::get()->getEnv()) {
     _class = _env->findClass(classPath);
@@ -38,49 +48,31 @@ Value StaticMethod::call(const std::vector<Arg>& args) {
 
 void StaticMethod::callVoid(const std::vector<Arg>& args) { call(args); }
 
-bool StaticMethod::callBoolean(const std::vector<Arg>& args) {
-    Value v = call(args);
-    return std::holds_alternative<bool>(v) ? std::get<bool>(v) : false;
-}
+bool StaticMethod::callBoolean(const std::vector<Arg>& args) { return resultAs<bool>(call(args)); }
 
-int32_t StaticMethod::callInt(const std::vector<Arg>& args) {
-    Value v = call(args);
-    return std::holds_alternative<int32_t>(v) ? std::get<int32_t>(v) : 0;
-}
+int32_t StaticMethod::callInt(const std::vector<Arg>& args) { return resultAs<int32_t>(call(args)); }
 
-int64_t StaticMethod::callLong(const std::vector<Arg>& args) {
-    Value v = call(args);
-    return std::holds_alternative<int64_t>(v) ? std::get<int64_t>(v) : 0;
-}
+int64_t StaticMethod::callLong(const std::vector<Arg>& args) { return resultAs<int64_t>(call(args)); }
 
-float StaticMethod::callFloat(const std::vector<Arg>& args) {
-    Value v = call(args);
-    return std::holds_alternative<float>(v) ? std::get<float>(v) : 0.0f;
-}
+float StaticMethod::callFloat(const std::vector<Arg>& args) { return resultAs<float>(call(args)); }
 
 std::string StaticMethod::callString(const std::vector<Arg>& args) {
     Value v = call(args);
     std::string text = toStdString(*_env, v);
-    if (std::holds_alternative<jobject>(v)) _env->deleteLocalRef(std::get<jobject>(v));
+    _env->deleteLocalRef(resultAs<jobject>(v));
     return text;
 }
 
 bool StaticMethod::callStringChecked(const std::vector<Arg>& args, std::string* out) {
     if (!_method) return false;
     Value v = call(args);
-    if (raised()) {
-        if (std::holds_alternative<jobject>(v)) _env->deleteLocalRef(std::get<jobject>(v));
-        return false;
-    }
-    if (out) *out = toStdString(*_env, v);
-    if (std::holds_alternative<jobject>(v)) _env->deleteLocalRef(std::get<jobject>(v));
-    return true;
+    const bool ok = !raised();
+    if (ok && out) *out = toStdString(*_env, v);
+    _env->deleteLocalRef(resultAs<jobject>(v));
+    return ok;
 }
 
-jobject StaticMethod::callObject(const std::vector<Arg>& args) {
-    Value v = call(args);
-    return std::holds_alternative<jobject>(v) ? std::get<jobject>(v) : nullptr;
-}
+jobject StaticMethod::callObject(const std::vector<Arg>& args) { return resultAs<jobject>(call(args)); }
 
 bool StaticMethod::raised() {
     if (!_env->exceptionCheck()) return false;

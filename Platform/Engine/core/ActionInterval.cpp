@@ -33,6 +33,12 @@ bool anyNull(const std::vector<FiniteTimeAction*>& actions) {
     return actions.empty() || std::find(actions.begin(), actions.end(), nullptr) != actions.end();
 }
 
+std::vector<FiniteTimeAction*> cloneAll(const std::vector<FiniteTimeAction*>& actions) {
+    std::vector<FiniteTimeAction*> copies;
+    for (FiniteTimeAction* a : actions) copies.push_back(a->clone());
+    return copies;
+}
+
 }  // namespace
 
 // --- ActionInterval
@@ -367,6 +373,19 @@ DelayTime::DelayTime(float duration) : ActionInterval(duration) {}
 DelayTime* DelayTime::create(float duration) { return makeAutoreleased<DelayTime>(duration); }
 DelayTime* DelayTime::clone() const { return create(_duration); }
 
+// --- CompositeAction
+
+void CompositeAction::step(float dt) {
+    if (!_target) return;
+    _elapsed += dt;
+    advanceTo(_elapsed, isDone());
+}
+
+void CompositeAction::update(float t) {
+    if (!_target) return;
+    advanceTo(static_cast<double>(t) * _duration, t >= 1.0f);
+}
+
 // --- Sequence
 
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : _actions(actions) {
@@ -394,11 +413,7 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction
     return create(std::vector<FiniteTimeAction*>{one, two});
 }
 
-Sequence* Sequence::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* a : _actions) copies.push_back(a->clone());
-    return create(copies);
-}
+Sequence* Sequence::clone() const { return create(cloneAll(_actions)); }
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
@@ -420,17 +435,6 @@ void Sequence::stop() {
     if (_target && _currentStarted && _current < _actions.size()) _actions[_current]->stop();
     _currentStarted = false;
     ActionInterval::stop();
-}
-
-void Sequence::step(float dt) {
-    if (!_target) return;
-    _elapsed += dt;
-    advanceTo(_elapsed, isDone());
-}
-
-void Sequence::update(float t) {
-    if (!_target) return;
-    advanceTo(static_cast<double>(t) * _duration, t >= 1.0f);
 }
 
 void Sequence::advanceTo(double time, bool finish) {
@@ -482,11 +486,7 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two)
     return create(std::vector<FiniteTimeAction*>{one, two});
 }
 
-Spawn* Spawn::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* a : _actions) copies.push_back(a->clone());
-    return create(copies);
-}
+Spawn* Spawn::clone() const { return create(cloneAll(_actions)); }
 
 Spawn* Spawn::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
@@ -509,17 +509,6 @@ void Spawn::stop() {
         for (size_t i = 0; i < _actions.size(); ++i)
             if (!_finished[i]) _actions[i]->stop();
     ActionInterval::stop();
-}
-
-void Spawn::step(float dt) {
-    if (!_target) return;
-    _elapsed += dt;
-    advanceTo(_elapsed, isDone());
-}
-
-void Spawn::update(float t) {
-    if (!_target) return;
-    advanceTo(static_cast<double>(t) * _duration, t >= 1.0f);
 }
 
 void Spawn::advanceTo(double time, bool finish) {
@@ -569,17 +558,6 @@ void Repeat::startWithTarget(Node* target) {
 void Repeat::stop() {
     if (_target && _completed < _times) _inner->stop();
     ActionInterval::stop();
-}
-
-void Repeat::step(float dt) {
-    if (!_target) return;
-    _elapsed += dt;
-    advanceTo(_elapsed, isDone());
-}
-
-void Repeat::update(float t) {
-    if (!_target) return;
-    advanceTo(static_cast<double>(t) * _duration, t >= 1.0f);
 }
 
 void Repeat::advanceTo(double time, bool finish) {

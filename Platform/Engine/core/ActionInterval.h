@@ -292,7 +292,19 @@ public:
 // run forward only: under an ease that overshoots, progress past the end
 // finishes the children.
 
-class Sequence : public ActionInterval {
+// Drives children on that timeline: step() by the composite's own elapsed
+// time, update(t) by t * duration when run inside another composite or ease.
+class CompositeAction : public ActionInterval {
+public:
+    void step(float dt) override;
+    void update(float t) override;
+
+protected:
+    // Brings the children to the given time; finish ends every one of them.
+    virtual void advanceTo(double time, bool finish) = 0;
+};
+
+class Sequence : public CompositeAction {
 public:
     // nullptr when the list is empty or contains nullptr.
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
@@ -307,8 +319,6 @@ public:
     Sequence* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    void step(float dt) override;
-    void update(float t) override;
 
     size_t getActionCount() const { return _actions.size(); }
 
@@ -316,7 +326,7 @@ public:
     ~Sequence() override;
 
 private:
-    void advanceTo(double time, bool finish);
+    void advanceTo(double time, bool finish) override;
 
     std::vector<FiniteTimeAction*> _actions;  // retained
     std::vector<double> _ends;                // cumulative end times
@@ -325,7 +335,7 @@ private:
 };
 
 // Runs its children side by side; lasts as long as the longest.
-class Spawn : public ActionInterval {
+class Spawn : public CompositeAction {
 public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... More>
@@ -338,14 +348,12 @@ public:
     Spawn* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    void step(float dt) override;
-    void update(float t) override;
 
     explicit Spawn(const std::vector<FiniteTimeAction*>& actions);
     ~Spawn() override;
 
 private:
-    void advanceTo(double time, bool finish);
+    void advanceTo(double time, bool finish) override;
 
     std::vector<FiniteTimeAction*> _actions;  // retained
     std::vector<bool> _finished;
@@ -353,15 +361,13 @@ private:
 
 // Runs the action `times` times back to back (restarting it on the target
 // each time, so relative actions continue from where the last run ended).
-class Repeat : public ActionInterval {
+class Repeat : public CompositeAction {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned int times);
     Repeat* clone() const override;
     Repeat* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    void step(float dt) override;
-    void update(float t) override;
 
     FiniteTimeAction* getInnerAction() const { return _inner; }
     unsigned int getTimes() const { return _times; }
@@ -370,7 +376,7 @@ public:
     ~Repeat() override;
 
 private:
-    void advanceTo(double time, bool finish);
+    void advanceTo(double time, bool finish) override;
 
     FiniteTimeAction* _inner;  // retained
     unsigned int _times;

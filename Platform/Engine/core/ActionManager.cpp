@@ -215,15 +215,13 @@ void ActionManager::update(float dt) {
 void ActionManager::purge() {
     if (!_needsPurge) return;
     _needsPurge = false;
-    // Releasing targets and actions may run destructors that call back into
-    // us, so move the dead parts out first and drop them at the end.
+    // Removed slots hold nothing any more (detachSlot let go of the action).
+    // Releasing targets may run destructors that call back into us, so the
+    // dead elements are moved out first and dropped at the end.
     std::vector<std::unique_ptr<Element>> dead;
-    std::vector<Slot> deadSlots;
     for (auto& e : _elements) {
         auto& slots = e->slots;
-        auto it = std::stable_partition(slots.begin(), slots.end(), [](const Slot& s) { return bool(s.action); });
-        std::move(it, slots.end(), std::back_inserter(deadSlots));
-        slots.erase(it, slots.end());
+        slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }), slots.end());
         if (slots.empty() && !e->removed) {
             _byTarget.erase(e->target.get());
             e->removed = true;

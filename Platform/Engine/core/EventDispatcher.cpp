@@ -41,10 +41,8 @@ EventDispatcher::~EventDispatcher() {
         l->_registered = false;
         l->_attached = false;
         l->_node = nullptr;
-        if (l->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
-            auto* t = static_cast<EventListenerTouchOneByOne*>(l);
-            while (!t->_claimedTouches.empty()) t->releaseClaim(t->_claimedTouches.back());
-        }
+        if (l->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+            static_cast<EventListenerTouchOneByOne*>(l)->releaseAllClaims();
         l->release();
     };
     for (auto& entry : _lists) {
@@ -140,10 +138,8 @@ void EventDispatcher::markRemoved(EventListener* listener) {
             if (v.empty()) _nodeListeners.erase(it);
         }
     }
-    if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
-        auto* t = static_cast<EventListenerTouchOneByOne*>(listener);
-        while (!t->_claimedTouches.empty()) t->releaseClaim(t->_claimedTouches.back());
-    }
+    if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+        static_cast<EventListenerTouchOneByOne*>(listener)->releaseAllClaims();
     _needsTidy = true;
 }
 
@@ -183,37 +179,30 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
     if (!_dispatching && _needsTidy) tidy();
 }
 
-void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
+void EventDispatcher::removeListenersWhere(const std::function<bool(const EventListener*)>& match) {
     for (auto& entry : _lists) {
-        if (entry.first.first != type) continue;
-        for (EventListener* l : entry.second.fixed) markRemoved(l);
-        for (EventListener* l : entry.second.sceneGraph) markRemoved(l);
+        for (EventListener* l : entry.second.fixed)
+            if (match(l)) markRemoved(l);
+        for (EventListener* l : entry.second.sceneGraph)
+            if (match(l)) markRemoved(l);
     }
-    for (EventListener* l : _toAdd) {
-        if (l->getType() == type) markRemoved(l);
-    }
+    for (EventListener* l : _toAdd)
+        if (match(l)) markRemoved(l);
     if (!_dispatching && _needsTidy) tidy();
+}
+
+void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
+    removeListenersWhere([type](const EventListener* l) { return l->getType() == type; });
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
-    auto it = _lists.find(Key(EventListener::Type::CUSTOM, eventName));
-    if (it != _lists.end()) {
-        for (EventListener* l : it->second.fixed) markRemoved(l);
-        for (EventListener* l : it->second.sceneGraph) markRemoved(l);
-    }
-    for (EventListener* l : _toAdd) {
-        if (l->getType() == EventListener::Type::CUSTOM && l->getListenerID() == eventName) markRemoved(l);
-    }
-    if (!_dispatching && _needsTidy) tidy();
+    removeListenersWhere([&eventName](const EventListener* l) {
+        return l->getType() == EventListener::Type::CUSTOM && l->getListenerID() == eventName;
+    });
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (auto& entry : _lists) {
-        for (EventListener* l : entry.second.fixed) markRemoved(l);
-        for (EventListener* l : entry.second.sceneGraph) markRemoved(l);
-    }
-    for (EventListener* l : _toAdd) markRemoved(l);
-    if (!_dispatching && _needsTidy) tidy();
+    removeListenersWhere([](const EventListener*) { return true; });
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {

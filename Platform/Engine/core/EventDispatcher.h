@@ -74,6 +74,7 @@ private:
     void insertIntoLists(EventListener* listener);
     void placeListener(EventListener* listener);
     void markRemoved(EventListener* listener);
+    void removeListenersWhere(const std::function<bool(const EventListener*)>& match);
     void forEachNodeListener(Node* target, bool recursive, const std::function<void(EventListener*)>& fn);
     void tidy();
     // Listeners of the key that may hear now, in dispatch order.

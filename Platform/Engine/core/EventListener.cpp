@@ -51,6 +51,10 @@ bool EventListenerTouchOneByOne::releaseClaim(Touch* touch) {
     return true;
 }
 
+void EventListenerTouchOneByOne::releaseAllClaims() {
+    while (!_claimedTouches.empty()) releaseClaim(_claimedTouches.back());
+}
+
 bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const {
     return std::find(_claimedTouches.begin(), _claimedTouches.end(), touch) != _claimedTouches.end();
 }

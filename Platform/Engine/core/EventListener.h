@@ -86,6 +86,7 @@ private:
     friend class EventDispatcher;
     void claim(Touch* touch);
     bool releaseClaim(Touch* touch);
+    void releaseAllClaims();
     bool hasClaimed(const Touch* touch) const;
     std::vector<Touch*> _claimedTouches;
     bool _swallowTouches = false;

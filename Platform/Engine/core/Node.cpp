@@ -54,12 +54,7 @@ Node::Node() {
 Node::~Node() {
     // Nothing may call back into a dead node: drop what the services still
     // hold for it, then let the children go.
-    if (_actionManager) _actionManager->removeAllActionsFromTarget(this);
-    if (_scheduler) {
-        _scheduler->unscheduleAllForTarget(this);
-        _scheduler->unscheduleAllForTarget(&_componentTarget);
-    }
-    if (_eventDispatcher) _eventDispatcher->removeEventListenersForTarget(this);
+    dropServiceEntries();
 
     for (Node* child : _children) child->_parent = nullptr;
     _children.clear();
@@ -411,8 +406,7 @@ void Node::addChildWith(Node* child, int localZ, const int* tag, const std::stri
     }
 }
 
-void Node::detachChild(Node* child, long index, bool doCleanup) {
-    (void)index;
+void Node::detachChild(Node* child, bool doCleanup) {
     RefPtr<Node> keep(child);
     if (_running && child->_running) {
         child->onExitTransitionDidStart();
@@ -432,10 +426,8 @@ void Node::detachChild(Node* child, long index, bool doCleanup) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child) return;
-    long index = _children.indexOf(child);
-    if (index < 0) return;
-    detachChild(child, index, cleanup);
+    if (!child || !_children.contains(child)) return;
+    detachChild(child, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -455,7 +447,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     RefVector<Node> snapshot(_children);
     for (Node* child : snapshot) {
-        if (child->_parent == this) detachChild(child, -1, cleanup);
+        if (child->_parent == this) detachChild(child, cleanup);
     }
 }
 
@@ -532,7 +524,7 @@ void Node::onExit() {
     }
 }
 
-void Node::cleanup() {
+void Node::dropServiceEntries() {
     if (_actionManager) _actionManager->removeAllActionsFromTarget(this);
     if (_scheduler) {
         _scheduler->unscheduleAllForTarget(this);
@@ -540,6 +532,10 @@ void Node::cleanup() {
     }
     _componentUpdateScheduled = false;
     if (_eventDispatcher) _eventDispatcher->removeEventListenersForTarget(this);
+}
+
+void Node::cleanup() {
+    dropServiceEntries();
     RefVector<Node> snapshot(_children);
     for (Node* child : snapshot) child->cleanup();
 }

@@ -248,7 +248,9 @@ protected:
     // Inserts child keeping local z then arrival order; assigns a fresh arrival.
     void insertChild(Node* child, int localZ);
     void addChildWith(Node* child, int localZ, const int* tag, const std::string* name);
-    void detachChild(Node* child, long index, bool doCleanup);
+    void detachChild(Node* child, bool doCleanup);
+    // Removes the node's actions, schedules and listeners from its services.
+    void dropServiceEntries();
     void markTransformDirty();
     // Applies the parent's displayed colour/opacity to a child that just arrived.
     void updateCascadeFromParent();

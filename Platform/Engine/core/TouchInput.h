@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 #include "base/Types.h"
+#include "core/Event.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ class Touch;
 // is that id.
 class TouchInput {
 public:
-    static constexpr size_t MAX_TOUCHES = 15;
+    static constexpr size_t MAX_TOUCHES = EventTouch::MAX_TOUCHES;
 
     static TouchInput* getInstance();
 

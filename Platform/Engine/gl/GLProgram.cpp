@@ -12,21 +12,14 @@ namespace engine {
 namespace {
 const char* kTag = "GLProgram";
 
-std::string shaderInfoLog(GLuint shader) {
+// Shader and program logs: glGet{Shader,Program}iv with the matching InfoLog call.
+template <typename GetIv, typename GetLog>
+std::string infoLog(GLuint object, GetIv getIv, GetLog getLog) {
     GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    getIv(object, GL_INFO_LOG_LENGTH, &length);
     if (length <= 1) return "";
     std::vector<char> log(static_cast<size_t>(length));
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    return std::string(log.data());
-}
-
-std::string programInfoLog(GLuint program) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    if (length <= 1) return "";
-    std::vector<char> log(static_cast<size_t>(length));
-    glGetProgramInfoLog(program, length, nullptr, log.data());
+    getLog(object, length, nullptr, log.data());
     return std::string(log.data());
 }
 }  // namespace
@@ -84,7 +77,8 @@ bool GLProgram::compileShader(unsigned int* shader, unsigned int type, const cha
     GLint status = GL_FALSE;
     glGetShaderiv(*shader, GL_COMPILE_STATUS, &status);
     if (status != GL_TRUE) {
-        _errorLog = std::string(fragment ? "fragment" : "vertex") + " shader: " + shaderInfoLog(*shader);
+        _errorLog = std::string(fragment ? "fragment" : "vertex") + " shader: " +
+                    infoLog(*shader, glGetShaderiv, glGetShaderInfoLog);
         ENGINE_LOGE(kTag, "compile failed: %s", _errorLog.c_str());
         glDeleteShader(*shader);
         *shader = 0;
@@ -140,7 +134,7 @@ bool GLProgram::link() {
     glDeleteShader(_fragmentShader);
     _vertexShader = _fragmentShader = 0;
     if (status != GL_TRUE) {
-        _errorLog = "link: " + programInfoLog(_program);
+        _errorLog = "link: " + infoLog(_program, glGetProgramiv, glGetProgramInfoLog);
         ENGINE_LOGE(kTag, "link failed: %s", _errorLog.c_str());
         destroy(true);
         return false;

@@ -1,6 +1,5 @@
 #include "gl/GLProgramCache.h"
 
-#include <cstring>
 #include "base/Log.h"
 #include "gl/GLContext.h"
 

@@ -2,7 +2,6 @@
 
 #include <EGL/egl.h>
 #include <cstring>
-#include <string>
 #include "gl/GLContext.h"
 #include "gl/GLHeaders.h"
 
@@ -122,20 +121,20 @@ void GLStateCache::bindVertexArray(unsigned int vao) {
     _elementBufferKnown = false;
 }
 
-void GLStateCache::bindArrayBuffer(unsigned int buffer) {
-    if (_arrayBufferKnown && _arrayBuffer == buffer) return;
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+void GLStateCache::bindBuffer(unsigned int target, unsigned int buffer, unsigned int& bound, bool& known) {
+    if (known && bound == buffer) return;
+    glBindBuffer(target, buffer);
     ++_glCalls;
-    _arrayBuffer = buffer;
-    _arrayBufferKnown = true;
+    bound = buffer;
+    known = true;
+}
+
+void GLStateCache::bindArrayBuffer(unsigned int buffer) {
+    bindBuffer(GL_ARRAY_BUFFER, buffer, _arrayBuffer, _arrayBufferKnown);
 }
 
 void GLStateCache::bindElementArrayBuffer(unsigned int buffer) {
-    if (_elementBufferKnown && _elementBuffer == buffer) return;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
-    ++_glCalls;
-    _elementBuffer = buffer;
-    _elementBufferKnown = true;
+    bindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer, _elementBuffer, _elementBufferKnown);
 }
 
 void GLStateCache::deleteBuffer(unsigned int buffer) {
@@ -147,20 +146,16 @@ void GLStateCache::deleteVertexArray(unsigned int vao) {
     if (_vao == vao) { _vao = 0; _vaoKnown = false; }
 }
 
-namespace {
-void setCap(GLenum cap, bool enabled) {
+void GLStateCache::setCapability(unsigned int cap, bool enabled, bool& current, bool& known) {
+    if (known && current == enabled) return;
     if (enabled) glEnable(cap);
     else glDisable(cap);
-}
-}  // namespace
-
-void GLStateCache::setScissorTest(bool enabled) {
-    if (_scissorKnown && _scissor == enabled) return;
-    setCap(GL_SCISSOR_TEST, enabled);
     ++_glCalls;
-    _scissor = enabled;
-    _scissorKnown = true;
+    current = enabled;
+    known = true;
 }
+
+void GLStateCache::setScissorTest(bool enabled) { setCapability(GL_SCISSOR_TEST, enabled, _scissor, _scissorKnown); }
 
 void GLStateCache::setScissorRect(int x, int y, int width, int height) {
     if (_scissorRectKnown && _scissorRect[0] == x && _scissorRect[1] == y && _scissorRect[2] == width &&
@@ -172,21 +167,9 @@ void GLStateCache::setScissorRect(int x, int y, int width, int height) {
     _scissorRectKnown = true;
 }
 
-void GLStateCache::setStencilTest(bool enabled) {
-    if (_stencilKnown && _stencil == enabled) return;
-    setCap(GL_STENCIL_TEST, enabled);
-    ++_glCalls;
-    _stencil = enabled;
-    _stencilKnown = true;
-}
+void GLStateCache::setStencilTest(bool enabled) { setCapability(GL_STENCIL_TEST, enabled, _stencil, _stencilKnown); }
 
-void GLStateCache::setDepthTest(bool enabled) {
-    if (_depthKnown && _depth == enabled) return;
-    setCap(GL_DEPTH_TEST, enabled);
-    ++_glCalls;
-    _depth = enabled;
-    _depthKnown = true;
-}
+void GLStateCache::setDepthTest(bool enabled) { setCapability(GL_DEPTH_TEST, enabled, _depth, _depthKnown); }
 
 void GLStateCache::setDepthMask(bool enabled) {
     if (_depthMaskKnown && _depthMask == enabled) return;

@@ -84,6 +84,10 @@ private:
     GLStateCache() = default;
     bool vaoSupported();
     int maxVertexAttribs();
+    // Reach GL only when the value is unknown or different; shared by the
+    // buffer and capability setters.
+    void bindBuffer(unsigned int target, unsigned int buffer, unsigned int& bound, bool& known);
+    void setCapability(unsigned int cap, bool enabled, bool& current, bool& known);
 
     // _known flags: a false entry means "unknown, always issue".
     unsigned int _program = 0;       bool _programKnown = false;

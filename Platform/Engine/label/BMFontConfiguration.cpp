@@ -80,7 +80,6 @@ std::shared_ptr<BMFontConfiguration> BMFontConfiguration::parse(const std::strin
             if (file != v.end() && !file->second.empty())
                 config->_pages[static_cast<int>(number(v, "id"))] = directory + file->second;
         } else if (tag == "char") {
-            if (!v.count("id")) continue;
             const float id = number(v, "id", -1);
             if (id < 0 || id > 0x10FFFF) continue;
             Glyph g;

@@ -94,14 +94,9 @@ FontFile FontResolver::resolve(const std::string& fontName, bool* usedDefault) {
     if (usedDefault) *usedDefault = false;
     if (!fontName.empty()) {
         const std::string mapped = settingValue("engine.font." + fontName);
-        if (!mapped.empty()) {
-            FontFile f = locate(parse(mapped));
-            if (f.valid()) return f;
-        }
-        if (mapped.empty()) {
-            FontFile f = locate(parse(fontName));
-            if (f.valid()) return f;
-        }
+        // A mapped name is looked up only through its setting.
+        FontFile f = locate(parse(mapped.empty() ? fontName : mapped));
+        if (f.valid()) return f;
     }
     if (usedDefault) *usedDefault = true;
     FontFile f = defaultFont();

@@ -486,30 +486,23 @@ void Label::relayout() {
             letter.advance = m.advance;
             switch (_source) {
                 case Source::Font: {
-                    const AtlasGlyph& g = _atlas->glyph(m.glyph, 0);
-                    if (g.hasInk()) {
-                        letter.rect = Rect(pen + static_cast<float>(g.left),
-                                           baselineY + static_cast<float>(g.top - g.height),
-                                           static_cast<float>(g.width), static_cast<float>(g.height));
+                    // The fill and the outline glyph sit on the same pen and baseline.
+                    auto placeGlyph = [&](const AtlasGlyph& g, Layer layer) {
                         Placed p;
                         p.page = g.page;
-                        p.rect = letter.rect;
+                        p.layer = layer;
+                        p.rect = Rect(pen + static_cast<float>(g.left), baselineY + static_cast<float>(g.top - g.height),
+                                      static_cast<float>(g.width), static_cast<float>(g.height));
                         p.texels = Rect(static_cast<float>(g.x), static_cast<float>(g.y), static_cast<float>(g.width),
                                         static_cast<float>(g.height));
                         _placed.push_back(p);
-                    }
+                        return p.rect;
+                    };
+                    const AtlasGlyph& g = _atlas->glyph(m.glyph, 0);
+                    if (g.hasInk()) letter.rect = placeGlyph(g, kFill);
                     if (outline) {
                         const AtlasGlyph& o = _atlas->glyph(m.glyph, _outlineSize);
-                        if (o.hasInk()) {
-                            Placed p;
-                            p.page = o.page;
-                            p.layer = kOutline;
-                            p.rect = Rect(pen + static_cast<float>(o.left), baselineY + static_cast<float>(o.top - o.height),
-                                          static_cast<float>(o.width), static_cast<float>(o.height));
-                            p.texels = Rect(static_cast<float>(o.x), static_cast<float>(o.y), static_cast<float>(o.width),
-                                            static_cast<float>(o.height));
-                            _placed.push_back(p);
-                        }
+                        if (o.hasInk()) placeGlyph(o, kOutline);
                     }
                     break;
                 }
@@ -565,6 +558,12 @@ void Label::relayout() {
 }
 
 // ---------------------------------------------------------------- drawing
+
+int Label::placedPageCount() const {
+    int pages = 0;
+    for (const Placed& p : _placed) pages = std::max(pages, p.page + 1);
+    return pages;
+}
 
 bool Label::texturesPremultiplied() const {
     if (_source == Source::Font) return true;
@@ -638,8 +637,7 @@ void Label::buildQuads() {
     const Color4B colors[3] = {vertexColor(_shadowColor, false), vertexColor(_outlineColor, false),
                                vertexColor(_textColor, true)};
 
-    int pages = 0;
-    for (const Placed& p : _placed) pages = std::max(pages, p.page + 1);
+    const int pages = placedPageCount();
     std::vector<Size> sizes;
     for (int page = 0; page < pages; ++page) sizes.push_back(pageSize(page));
 
@@ -680,9 +678,7 @@ void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     const bool gl = GLContext::hasCurrent();
     if (gl) {
         // Loading a page may change its size or alpha mode: before the quads.
-        int pages = 0;
-        for (const Placed& p : _placed) pages = std::max(pages, p.page + 1);
-        for (int page = 0; page < pages; ++page) pageTexture(page);
+        for (int page = 0, pages = placedPageCount(); page < pages; ++page) pageTexture(page);
     }
     if (_quadsDirty) buildQuads();
     const BlendFunc blend = _blendFuncSet ? _blendFunc

@@ -195,6 +195,7 @@ private:
     void buildQuads();
     Texture2D* pageTexture(int page);
     Size pageSize(int page);
+    int placedPageCount() const;  // pages the placed glyphs use
     bool texturesPremultiplied() const;
 
     Source _source = Source::None;

@@ -213,13 +213,12 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
     }
 
     // Main thread.
-    size_t deliver() {
+    void deliver() {
         std::vector<std::shared_ptr<Job>> done;
         {
             std::lock_guard<std::mutex> lock(mutex);
             done.swap(completed);
         }
-        size_t ran = 0;
         for (auto& job : done) {
             HttpRequest* request = job->request;
             job->request = nullptr;
@@ -242,9 +241,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<HttpClient::Impl> {
             if (callback) callback(owner, response);
             response->release();
             request->release();
-            ++ran;
         }
-        return ran;
     }
 
     void registerMulti(CURLM* multi) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CreateHelpers.h"
 #include "render/GLRenderBackend.h"
 #include "render/Renderer.h"
 
@@ -17,12 +18,7 @@ ClippingNode* ClippingNode::create() { return create(nullptr); }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
     auto* c = new ClippingNode();
-    if (!c->init(stencil)) {
-        delete c;
-        return nullptr;
-    }
-    c->autorelease();
-    return c;
+    return autoreleasedIf(c, c->init(stencil));
 }
 
 bool ClippingNode::init() { return init(nullptr); }
@@ -139,19 +135,17 @@ ClippingRectangleNode* ClippingRectangleNode::create() { return create(Rect()); 
 
 ClippingRectangleNode* ClippingRectangleNode::create(const Rect& clippingRegion) {
     auto* c = new ClippingRectangleNode();
-    if (!c->init()) {
-        delete c;
-        return nullptr;
+    const bool ok = c->init();
+    if (ok) {
+        c->_clippingRegion = clippingRegion;
+        c->_beginCommand.func = [c] {
+            if (GLRenderBackend* gl = GLRenderBackend::from(c->_renderer)) gl->pushScissor(c->_worldRect);
+        };
+        c->_endCommand.func = [c] {
+            if (GLRenderBackend* gl = GLRenderBackend::from(c->_renderer)) gl->popScissor();
+        };
     }
-    c->_clippingRegion = clippingRegion;
-    c->_beginCommand.func = [c] {
-        if (GLRenderBackend* gl = GLRenderBackend::from(c->_renderer)) gl->pushScissor(c->_worldRect);
-    };
-    c->_endCommand.func = [c] {
-        if (GLRenderBackend* gl = GLRenderBackend::from(c->_renderer)) gl->popScissor();
-    };
-    c->autorelease();
-    return c;
+    return autoreleasedIf(c, ok);
 }
 
 void ClippingRectangleNode::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {

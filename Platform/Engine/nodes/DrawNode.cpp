@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/CreateHelpers.h"
 #include "gl/GLHeaders.h"
 #include "render/GLRenderBackend.h"
 #include "render/Renderer.h"
@@ -29,12 +30,7 @@ unsigned int segmentsFor(float radius) {
 
 DrawNode* DrawNode::create() {
     auto* d = new DrawNode();
-    if (!d->init()) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
-    return d;
+    return autoreleasedIf(d, d->init());
 }
 
 bool DrawNode::init() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "nodes/Sprite.h"
 #include "render/Renderer.h"
@@ -40,12 +41,7 @@ ProgressTimer::~ProgressTimer() {
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     auto* p = new ProgressTimer();
-    if (!p->initWithSprite(sprite)) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
+    return autoreleasedIf(p, p->initWithSprite(sprite));
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {

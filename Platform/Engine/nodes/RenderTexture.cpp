@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "gl/GLContext.h"
@@ -43,12 +44,7 @@ void RenderTexture::releaseGL() {
 
 RenderTexture* RenderTexture::create(int width, int height, PixelFormat format, bool depthStencil) {
     auto* rt = new RenderTexture();
-    if (!rt->initWithWidthAndHeight(width, height, format, depthStencil)) {
-        delete rt;
-        return nullptr;
-    }
-    rt->autorelease();
-    return rt;
+    return autoreleasedIf(rt, rt->initWithWidthAndHeight(width, height, format, depthStencil));
 }
 
 bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat format, bool depthStencil) {
@@ -180,13 +176,12 @@ void RenderTexture::begin(Renderer* renderer) {
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) { beginWithClear(r, g, b, a, 1, 0, nullptr); }
 
-void RenderTexture::beginWithClear(float r, float g, float b, float a, float depth, int stencil, Renderer* renderer) {
+void RenderTexture::beginWithClear(float r, float g, float b, float a, float /*depth*/, int /*stencil*/,
+                                   Renderer* renderer) {
     begin(renderer);
     if (!_open) return;
     _open->clear = true;
     _open->clearColor = Color4F(r, g, b, a);
-    _open->clearDepth = depth;
-    _open->clearStencil = stencil;
 }
 
 void RenderTexture::end() {

@@ -73,19 +73,10 @@ bool Scale9Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool ro
         ENGINE_LOGE(kTag, "a nine-slice sprite needs a texture");
         return false;
     }
-    if (texture != _texture) {
-        texture->retain();
-        if (_texture) _texture->release();
-        _texture = texture;
-    }
+    setPicture(texture, rect, rotated, capInsets);
     if (!_blendFuncSet)
         _blendFunc = texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
                                                       : BlendFunc::ALPHA_NON_PREMULTIPLIED;
-    _rect = rect;
-    _rotated = rotated;
-    _originalSize = rect.size;
-    _capInsetsRequested = capInsets;
-    updateInsetsFromRequest();
     Node::setContentSize(_originalSize);
     rebuild();
     return true;
@@ -103,19 +94,23 @@ void Scale9Sprite::setSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
     if (!frame || !frame->getTexture()) return;
     const Size keep = _contentSize;
     const bool hadPicture = _texture != nullptr;
-    if (frame->getTexture() != _texture) {
-        frame->getTexture()->retain();
-        if (_texture) _texture->release();
-        _texture = frame->getTexture();
-    }
-    _rect = frame->getRectInPixels();
-    _rotated = frame->isRotated();
-    _originalSize = _rect.size;
-    _capInsetsRequested = capInsets;
-    updateInsetsFromRequest();
+    setPicture(frame->getTexture(), frame->getRectInPixels(), frame->isRotated(), capInsets);
     // A sized nine-slice keeps its size when the picture changes.
     Node::setContentSize(hadPicture && keep.width > 0 && keep.height > 0 ? keep : _originalSize);
     rebuild();
+}
+
+void Scale9Sprite::setPicture(Texture2D* texture, const Rect& rect, bool rotated, const Rect& capInsets) {
+    if (texture != _texture) {
+        texture->retain();
+        if (_texture) _texture->release();
+        _texture = texture;
+    }
+    _rect = rect;
+    _rotated = rotated;
+    _originalSize = rect.size;
+    _capInsetsRequested = capInsets;
+    updateInsetsFromRequest();
 }
 
 void Scale9Sprite::updateInsetsFromRequest() {

@@ -69,6 +69,8 @@ public:
 protected:
     Scale9Sprite();
     ~Scale9Sprite() override;
+    // Takes the (non-null) texture and its piece; the content size is left to the caller.
+    void setPicture(Texture2D* texture, const Rect& rect, bool rotated, const Rect& capInsets);
     void updateInsetsFromRequest();
     void rebuild();
 

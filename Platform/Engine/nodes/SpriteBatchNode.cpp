@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "nodes/Sprite.h"
 #include "render/Renderer.h"
@@ -24,22 +25,12 @@ SpriteBatchNode::~SpriteBatchNode() {
 
 SpriteBatchNode* SpriteBatchNode::create(const std::string& filename, size_t capacity) {
     auto* b = new SpriteBatchNode();
-    if (!b->initWithFile(filename, capacity)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return autoreleasedIf(b, b->initWithFile(filename, capacity));
 }
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, size_t capacity) {
     auto* b = new SpriteBatchNode();
-    if (!b->initWithTexture(texture, capacity)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return autoreleasedIf(b, b->initWithTexture(texture, capacity));
 }
 
 bool SpriteBatchNode::initWithFile(const std::string& filename, size_t capacity) {

@@ -281,16 +281,15 @@ void ParticleSystem::onExit() {
 }
 
 void ParticleSystem::update(float dt) {
-    if (_active && _emissionRate > 0) {
-        const float interval = 1.0f / _emissionRate;
-        if (!isFull()) _emitCounter += dt;
-        while (!isFull() && _emitCounter > interval) {
-            addParticle();
-            _emitCounter -= interval;
+    if (_active) {
+        if (_emissionRate > 0) {
+            const float interval = 1.0f / _emissionRate;
+            if (!isFull()) _emitCounter += dt;
+            while (!isFull() && _emitCounter > interval) {
+                addParticle();
+                _emitCounter -= interval;
+            }
         }
-        _elapsed += dt;
-        if (_config.duration != ParticleConfig::DURATION_INFINITY && _config.duration < _elapsed) stopSystem();
-    } else if (_active) {
         _elapsed += dt;
         if (_config.duration != ParticleConfig::DURATION_INFINITY && _config.duration < _elapsed) stopSystem();
     }
@@ -387,7 +386,7 @@ bool ParticleSystemQuad::initWithConfigAndDirectory(const ParticleConfig& config
     return true;
 }
 
-bool ParticleSystemQuad::prepareTexture(const std::string& directory) {
+void ParticleSystemQuad::prepareTexture(const std::string& directory) {
     const std::string& name = _config.textureFileName;
     if (!name.empty()) {
         // Next to the description file first, then through the search paths.
@@ -397,7 +396,7 @@ bool ParticleSystemQuad::prepareTexture(const std::string& directory) {
             _textureFilePath = path;
             _textureSource = "file";
             if (GLContext::hasCurrent()) loadTexture();
-            return true;
+            return;
         }
     }
     if (!_config.textureImageData.empty()) {
@@ -417,7 +416,7 @@ bool ParticleSystemQuad::prepareTexture(const std::string& directory) {
                                            : "/engine/particle/embedded/" + name;
                 _textureSource = "embedded";
                 if (GLContext::hasCurrent()) loadTexture();
-                return true;
+                return;
             }
             _pendingImage.reset();
             ENGINE_LOGE(kTag, "embedded particle image cannot be decoded");
@@ -426,7 +425,6 @@ bool ParticleSystemQuad::prepareTexture(const std::string& directory) {
     if (!name.empty()) ENGINE_LOGW(kTag, "particle texture '%s' not found; drawing plain dots", name.c_str());
     _textureSource = "default";
     if (GLContext::hasCurrent()) loadTexture();
-    return false;
 }
 
 Texture2D* ParticleSystemQuad::loadTexture() {
@@ -444,7 +442,7 @@ Texture2D* ParticleSystemQuad::loadTexture() {
             RefPtr<Image> dot(makeDefaultDot());
             texture = cache->addImage(dot.get(), kDefaultTextureKey);
         }
-        if (_textureSource != "default") _textureSource = "default";
+        _textureSource = "default";
     }
     _pendingImage.reset();
     if (!texture) {

@@ -198,7 +198,7 @@ protected:
     ~ParticleSystemQuad() override;
 
 private:
-    bool prepareTexture(const std::string& directory);
+    void prepareTexture(const std::string& directory);
     Texture2D* loadTexture();
     void updateQuads();
 

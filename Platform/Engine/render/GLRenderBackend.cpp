@@ -19,6 +19,13 @@ const char* kTag = "renderer";
 constexpr size_t kMaxBatchVertices = 65535;  // 16-bit indices
 
 int roundToInt(float v) { return static_cast<int>(std::lround(v)); }
+
+// The backend feeds vertices from client memory: no vertex array, no buffers.
+void unbindVertexData(GLStateCache& cache) {
+    cache.bindVertexArray(0);
+    cache.bindArrayBuffer(0);
+    cache.bindElementArrayBuffer(0);
+}
 }  // namespace
 
 GLRenderBackend::GLRenderBackend() { _targets.push_back(Target{0, Rect(), 1, 1, Mat4(), {}}); }
@@ -42,12 +49,6 @@ bool GLRenderBackend::ready() {
         ENGINE_LOGE(kTag, "GL backend used without a current GL context; nothing is drawn");
     }
     return false;
-}
-
-size_t GLRenderBackend::takeDrawCallCount() {
-    const size_t n = _total.drawCalls - _drawCallsTaken;
-    _drawCallsTaken = _total.drawCalls;
-    return n;
 }
 
 // ---------------------------------------------------------------- frame
@@ -79,9 +80,7 @@ void GLRenderBackend::beginFrame(const Mat4& projection, const Color4F& clearCol
     _targets.assign(1, screen);
 
     GLStateCache& cache = GLStateCache::shared();
-    cache.bindVertexArray(0);
-    cache.bindArrayBuffer(0);
-    cache.bindElementArrayBuffer(0);
+    unbindVertexData(cache);
     cache.setDepthTest(false);
     cache.setScissorTest(false);
     cache.setStencilTest(false);
@@ -132,7 +131,6 @@ void GLRenderBackend::drawTriangles(const TrianglesCommand& command, const Mat4&
         }
     }
     ++_frame.triangleCommands;
-    ++_total.triangleCommands;
 
     BatchKey key;
     key.texture = command.getTextureId();
@@ -180,30 +178,26 @@ unsigned int GLRenderBackend::prepareProgram(const BatchKey& key, const Mat4& pr
     const ClipState& clip = target().clip;
     const bool alphaTest = key.texture != 0 && !clip.stencils.empty() && clip.stencils.back().drawing &&
                            clip.stencils.back().alphaThreshold < 1.0f;
-    GLProgramCache* programs = GLProgramCache::getInstance();
+    const char* builtin = nullptr;
     if (alphaTest) {
         // Stencil marks of textured content keep only texels above the threshold.
-        GLProgram* p = programs->getGLProgram(worldSpace ? GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_ALPHA_TEST_NO_MVP
-                                                         : GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_ALPHA_TEST);
-        if (!p) return 0;
-        p->use();
-        p->setUniformsForBuiltins(projection, modelView);
-        p->setUniform(GLProgram::UNIFORM_NAME_ALPHA_TEST_VALUE, clip.stencils.back().alphaThreshold);
-        return p->getProgram();
-    }
-    if (key.state && key.state->getGLProgram()) {
+        builtin = worldSpace ? GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_ALPHA_TEST_NO_MVP
+                             : GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_ALPHA_TEST;
+    } else if (key.state && key.state->getGLProgram()) {
         key.state->apply(projection, modelView);
         return key.state->getGLProgram()->getProgram();
+    } else if (key.program == 0) {
+        builtin = key.texture ? (worldSpace ? GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_NO_MVP
+                                            : GLProgramCache::SHADER_POSITION_TEXTURE_COLOR)
+                              : (worldSpace ? GLProgramCache::SHADER_POSITION_COLOR_NO_MVP
+                                            : GLProgramCache::SHADER_POSITION_COLOR);
     }
-    if (key.program == 0) {
-        const char* name = key.texture ? (worldSpace ? GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_NO_MVP
-                                                     : GLProgramCache::SHADER_POSITION_TEXTURE_COLOR)
-                                       : (worldSpace ? GLProgramCache::SHADER_POSITION_COLOR_NO_MVP
-                                                     : GLProgramCache::SHADER_POSITION_COLOR);
-        GLProgram* p = programs->getGLProgram(name);
+    if (builtin) {
+        GLProgram* p = GLProgramCache::getInstance()->getGLProgram(builtin);
         if (!p) return 0;
         p->use();
         p->setUniformsForBuiltins(projection, modelView);
+        if (alphaTest) p->setUniform(GLProgram::UNIFORM_NAME_ALPHA_TEST_VALUE, clip.stencils.back().alphaThreshold);
         return p->getProgram();
     }
     // A program given by name only: fill whichever built-in uniforms it declares.
@@ -223,9 +217,7 @@ unsigned int GLRenderBackend::prepareProgram(const BatchKey& key, const Mat4& pr
 
 void GLRenderBackend::setupVertexPointers(const V3F_C4B_T2F* vertices) {
     GLStateCache& cache = GLStateCache::shared();
-    cache.bindVertexArray(0);
-    cache.bindArrayBuffer(0);
-    cache.bindElementArrayBuffer(0);
+    unbindVertexData(cache);
     cache.enableVertexAttribs(GLStateCache::ATTRIB_FLAG_POS_COLOR_TEX);
     const auto* base = reinterpret_cast<const uint8_t*>(vertices);
     const GLsizei stride = sizeof(V3F_C4B_T2F);
@@ -239,9 +231,7 @@ void GLRenderBackend::setupVertexPointers(const V3F_C4B_T2F* vertices) {
 
 void GLRenderBackend::countDraw(size_t vertices) {
     ++_frame.drawCalls;
-    ++_total.drawCalls;
     _frame.vertices += vertices;
-    _total.vertices += vertices;
 }
 
 void GLRenderBackend::drawImmediate(unsigned int mode, const V3F_C4B_T2F* vertices, size_t count,
@@ -262,7 +252,6 @@ void GLRenderBackend::drawImmediate(unsigned int mode, const V3F_C4B_T2F* vertic
     glDrawArrays(mode, 0, static_cast<GLsizei>(count));
     if (lines) glLineWidth(1.0f);
     ++_frame.immediateDraws;
-    ++_total.immediateDraws;
     countDraw(count);
 }
 
@@ -271,7 +260,6 @@ void GLRenderBackend::drawImmediate(unsigned int mode, const V3F_C4B_T2F* vertic
 void GLRenderBackend::runCustom(const CustomCommand& command) {
     flush();
     ++_frame.customCommands;
-    ++_total.customCommands;
     command.execute();
     if (GLContext::hasCurrent()) restoreState();
 }
@@ -283,9 +271,7 @@ void GLRenderBackend::restoreState() {
     glDisable(GL_CULL_FACE);
     glBlendEquation(GL_FUNC_ADD);
     cache.setDepthTest(false);
-    cache.bindVertexArray(0);
-    cache.bindArrayBuffer(0);
-    cache.bindElementArrayBuffer(0);
+    unbindVertexData(cache);
     if (_inFrame) applyTarget();
 }
 

@@ -95,12 +95,8 @@ public:
     // Writes the backend's state back to GL after foreign GL calls.
     void restoreState();
 
-    // Counts of the frame in progress (reset by beginFrame) and totals.
+    // Counts of the frame in progress (reset by beginFrame).
     const Stats& getFrameStats() const { return _frame; }
-    const Stats& getTotalStats() const { return _total; }
-    // Number of draw calls since the last call of this (for tests that draw
-    // outside a frame).
-    size_t takeDrawCallCount();
 
 private:
     struct BatchKey {
@@ -154,8 +150,7 @@ private:
     std::vector<V3F_C4B_T2F> _vertices;
     std::vector<uint16_t> _indices;
 
-    Stats _frame, _total;
-    size_t _drawCallsTaken = 0;
+    Stats _frame;
 };
 
 }  // namespace engine

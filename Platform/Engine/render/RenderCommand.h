@@ -89,7 +89,6 @@ public:
     int getRenderQueueID() const { return _queueId; }
 
 private:
-    friend class Renderer;
     int _queueId = -1;
 };
 

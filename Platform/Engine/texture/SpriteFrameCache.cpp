@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "base/Log.h"
+#include "platform/FileUtils.h"
 #include "texture/PropertyList.h"
 #include "texture/ResourceFile.h"
 #include "texture/Texture2D.h"
@@ -75,10 +76,8 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string* te
             candidates.push_back(resource::withoutExtension(key) + ".png");
         }
         for (const std::string& candidate : candidates) {
-            if (candidates.size() > 1) {
-                std::vector<uint8_t> probe;
-                if (!resource::readFile(candidate, &probe)) continue;  // try the next name quietly
-            }
+            // Try the next name quietly.
+            if (candidates.size() > 1 && !FileUtils::getInstance()->isFileExist(candidate)) continue;
             texture = TextureCache::getInstance()->addImage(candidate);
             if (texture) break;
         }

@@ -47,6 +47,14 @@ GLint unpackAlignmentFor(size_t rowBytes) {
 
 bool isPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
+// On the texture bound to GL_TEXTURE_2D.
+void applyTexParameters(const Texture2D::TexParams& p) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(p.minFilter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(p.magFilter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(p.wrapS));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(p.wrapT));
+}
+
 // Channel scaling with rounding: 8 bits to n levels.
 inline unsigned scaleTo(unsigned v, unsigned maxLevel) { return (v * maxLevel + 127) / 255; }
 inline uint8_t luminance(unsigned r, unsigned g, unsigned b) {
@@ -198,10 +206,7 @@ bool Texture2D::upload(const void* data, PixelFormat format, int width, int heig
     cache.bindTexture2D(_name);
     const size_t rowBytes = static_cast<size_t>(width) * static_cast<size_t>(pixelFormatBitsPerPixel(format) / 8);
     glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignmentFor(rowBytes));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(_params.minFilter));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(_params.magFilter));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(_params.wrapS));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(_params.wrapT));
+    applyTexParameters(_params);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(gl.internalFormat), width, height, 0, gl.format, gl.type, data);
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR) {
@@ -242,10 +247,7 @@ void Texture2D::setTexParameters(const TexParams& params) {
     _params = params;
     if (!_name || !GLContext::isCurrentSerial(_contextSerial)) return;
     GLStateCache::shared().bindTexture2D(_name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(params.minFilter));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(params.magFilter));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(params.wrapS));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(params.wrapT));
+    applyTexParameters(params);
 }
 
 void Texture2D::setAntiAliasTexParameters() {

@@ -32,13 +32,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         ENGINE_LOGE(kTag, "cannot load texture %s", path.c_str());
         return nullptr;
     }
-    Texture2D* texture = Texture2D::createWithImage(image.get());
-    if (!texture) {
-        ENGINE_LOGE(kTag, "cannot upload texture %s", path.c_str());
-        return nullptr;
-    }
-    _textures.insert(key, texture);
-    return texture;
+    return addImage(image.get(), key);
 }
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key) {

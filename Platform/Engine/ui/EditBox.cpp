@@ -23,6 +23,12 @@ size_t sequenceLength(unsigned char lead) {
 }
 
 bool isDigit(const std::string& ch) { return ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9'; }
+
+std::string joinFirst(const std::vector<std::string>& chars, size_t count) {
+    std::string out;
+    for (size_t i = 0; i < count && i < chars.size(); ++i) out += chars[i];
+    return out;
+}
 }  // namespace
 
 std::vector<std::string> EditBox::splitCharacters(const std::string& text) {
@@ -193,17 +199,7 @@ void EditBox::setBackgroundCapInsets(const Rect& insets) {
 }
 
 void EditBox::setText(const std::string& text) {
-    if (_maxLength > 0) {
-        auto chars = splitCharacters(text);
-        if (chars.size() > static_cast<size_t>(_maxLength)) {
-            std::string cut;
-            for (int i = 0; i < _maxLength; ++i) cut += chars[i];
-            _text = cut;
-            updateLabel();
-            return;
-        }
-    }
-    _text = text;
+    _text = _maxLength > 0 ? joinFirst(splitCharacters(text), static_cast<size_t>(_maxLength)) : text;
     updateLabel();
 }
 
@@ -309,9 +305,7 @@ bool EditBox::testDeleteBackward(int count) {
     if (!_editing || _text.empty() || count <= 0) return false;
     auto chars = splitCharacters(_text);
     size_t keep = chars.size() > static_cast<size_t>(count) ? chars.size() - count : 0;
-    std::string result;
-    for (size_t i = 0; i < keep; ++i) result += chars[i];
-    changeText(result);
+    changeText(joinFirst(chars, keep));
     return true;
 }
 

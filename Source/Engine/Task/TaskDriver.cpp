@@ -49,6 +49,17 @@ struct TaskDriver::WorkData {
     Atomic nextItem;
     Atomic pendingPipelines;
     Atomic completedRuns;
+
+    // Opens the items pushed so far to the claim counter.
+    void BeginExecution(int32_t pending) {
+        nextItem.Store(0);
+        executeItemCount = items.Size();
+        pendingPipelines.Store(pending);
+    }
+    void ClearItems() {
+        items.Clear();
+        pushedJobs = 0;
+    }
 };
 
 TaskDriver& TaskDriver::Instance() {
@@ -92,8 +103,7 @@ bool TaskDriver::Initialize(long processors) {
         work_->pipelineCount = i + 1;
     }
     for (uint32_t i = 0; i + 1 < n; ++i) work_->pipelines[i]->SetLink(work_->pipelines[i + 1]);
-    work_->items.Clear();
-    work_->pushedJobs = 0;
+    work_->ClearItems();
     return true;
 }
 
@@ -165,24 +175,18 @@ void TaskDriver::TaskComplete() { work_->pendingPipelines.Decrement(); }
 
 void TaskDriver::ExecuteSingleThread() {
     if (work_ == nullptr) return;
-    work_->nextItem.Store(0);
-    work_->executeItemCount = work_->items.Size();
-    work_->pendingPipelines.Store(0);
+    work_->BeginExecution(0);
     ExecuteTaskLoop();
-    work_->items.Clear();
-    work_->pushedJobs = 0;
+    work_->ClearItems();
 }
 
 void TaskDriver::ExecuteMultiThread() {
     if (work_ == nullptr) return;
-    work_->nextItem.Store(0);
-    work_->executeItemCount = work_->items.Size();
-    work_->pendingPipelines.Store(static_cast<int32_t>(work_->pipelineCount));
+    work_->BeginExecution(static_cast<int32_t>(work_->pipelineCount));
     work_->pipelines[0]->Kick();
     ExecuteTaskLoop();
     while (work_->pendingPipelines.Load() > 0) sched_yield();
-    work_->items.Clear();
-    work_->pushedJobs = 0;
+    work_->ClearItems();
 }
 
 uint32_t TaskDriver::GetPipelineCount() const { return work_ != nullptr ? work_->pipelineCount : 0; }

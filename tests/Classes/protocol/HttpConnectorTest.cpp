@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ProtocolFixture.h"
-#include "gameserver/FixtureWriter.h"
 #include "gameserver/GameServer.h"
 #include "scene/CommonUtils.h"
 #include "protocol/request/AccountRequests.h"
@@ -96,11 +95,8 @@ TEST_F(HttpConnectorTest, ARoundTripFillsTheStores) {
 }
 
 TEST_F(HttpConnectorTest, CookiesAreKeptAcrossRequests) {
-    server.replySequence("cTZ3W2JG", {Reply::text(gameserver::readFile(gameserver::fixturePath(
-                                                      "protocol/empty_body.reply")))
-                                          .withCookie("PHPSESSID=s3ss10n; Path=/"),
-                                      Reply::text(gameserver::readFile(gameserver::fixturePath(
-                                          "protocol/empty_body.reply")))});
+    server.replySequence("cTZ3W2JG", {Reply::fixture("protocol/empty_body.reply").withCookie("PHPSESSID=s3ss10n; Path=/"),
+                                      Reply::fixture("protocol/empty_body.reply")});
     send(new GetUserInfoRequest());
     ASSERT_TRUE(settle());
     send(new GetUserInfoRequest());
@@ -180,8 +176,7 @@ TEST_F(HttpConnectorTest, ASilentServerEndsInTheFailurePath) {
 TEST_F(HttpConnectorTest, RetriesResendTheFirstBodyAndAreCounted) {
     CampaignCodeInfo::shared()->setCampaignCode("SPRING");
     server.replySequence("cTZ3W2JG", {Reply::error(503), Reply::error(500), Reply::error(502),
-                                      Reply::text(gameserver::readFile(gameserver::fixturePath(
-                                          "protocol/user_and_signal_key.reply")))});
+                                      Reply::fixture("protocol/user_and_signal_key.reply")});
     send(new GetUserInfoRequest());
     ASSERT_TRUE(settle());
     for (int i = 1; i <= 3; ++i) {
@@ -264,12 +259,12 @@ TEST_F(HttpConnectorTest, TheDeferredQueueSendsOneRequestAfterAnother) {
     std::atomic<int> maxInFlight{0};
     std::vector<std::string> order;
     std::mutex orderMutex;
-    std::string empty = gameserver::readFile(gameserver::fixturePath("protocol/empty_body.reply"));
+    const Reply empty = Reply::fixture("protocol/empty_body.reply");
     auto handler = [&, empty](const ReceivedRequest& r) {
         maxInFlight = std::max(maxInFlight.load(), server.inFlight());
         std::lock_guard<std::mutex> lock(orderMutex);
         order.push_back(r.requestId + ":" + r.group("IKqx1Cn9")[0]["h7eY3sAK"].to_str());
-        return Reply::text(empty).withDelay(60);
+        return Reply(empty).withDelay(60);
     };
     server.handle("RUV94Dqz", handler);
     server.handle("cTZ3W2JG", handler);

@@ -54,7 +54,8 @@ private:
     tv2test::HostStorageDir _storage;
 };
 
-// Records URLs instead of opening a browser.
+// An application to open URLs with; the engine's openURL records them on
+// this platform instead of starting a browser.
 class RecordingApp : public engine::Application {
 public:
     bool applicationDidFinishLaunching() override { return true; }

@@ -253,6 +253,14 @@ protected:
         CriLibraryContextManager::shared()->initLibraryContext();
         AdjustUtils::startAtLaunch();
     }
+    // What every move to the background or foreground does, whatever the
+    // running scene: animation, touch cancels, attribution SDK, CRI context.
+    void expectInBackground(bool background, int cancelCount) {
+        EXPECT_EQ(director()->isAnimating(), !background);
+        EXPECT_EQ(cancels, cancelCount);
+        EXPECT_EQ(AdjustSdk::isPaused(), background);
+        EXPECT_EQ(CriLibraryContextManager::shared()->isSuspended(), background);
+    }
     engine::EventListenerCustom* cancelListener = nullptr;
     int cancels = 0;
     AppDelegate app;
@@ -263,31 +271,20 @@ TEST_F(BackgroundTest, BackgroundAndForegroundReachTheRunningScreen) {
     runScene(scene.get());
 
     app.enterBackground();
-    EXPECT_FALSE(director()->isAnimating());
     EXPECT_EQ(scene->pauses, 1);
-    EXPECT_EQ(cancels, 1);
-    EXPECT_TRUE(AdjustSdk::isPaused());
-    EXPECT_TRUE(CriLibraryContextManager::shared()->isSuspended());
+    expectInBackground(true, 1);
 
     app.enterForeground();
-    EXPECT_TRUE(director()->isAnimating());
     EXPECT_EQ(scene->resumes, 1);
-    EXPECT_EQ(cancels, 2);
-    EXPECT_FALSE(AdjustSdk::isPaused());
-    EXPECT_FALSE(CriLibraryContextManager::shared()->isSuspended());
+    expectInBackground(false, 2);
 }
 
 TEST_F(BackgroundTest, AnEngineSceneOnlySkipsTheSceneCall) {
     runScene();
     app.enterBackground();
-    EXPECT_FALSE(director()->isAnimating());
-    EXPECT_EQ(cancels, 1);
-    EXPECT_TRUE(AdjustSdk::isPaused());
-    EXPECT_TRUE(CriLibraryContextManager::shared()->isSuspended());
+    expectInBackground(true, 1);
     app.enterForeground();
-    EXPECT_TRUE(director()->isAnimating());
-    EXPECT_EQ(cancels, 2);
-    EXPECT_FALSE(CriLibraryContextManager::shared()->isSuspended());
+    expectInBackground(false, 2);
 }
 
 TEST_F(AppDelegateTest, TheDebugBootSceneIsAFreshStartupScene) {

@@ -101,6 +101,18 @@ TEST(Base64, KnownVectorsAndStrictDecoding) {
     }
 }
 
+TEST(Base64, LongInputEncodesInOnePieceWithoutSeams) {
+    // Longer than one encoder pass, and not a multiple of three.
+    std::string plain(3u * 1024u * 1024u + 4u, '\0');
+    for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<char>(i * 131u + (i >> 12));
+    const std::string encoded = codec::base64Encode(plain);
+    EXPECT_EQ(encoded.size(), (plain.size() + 2) / 3 * 4);
+    EXPECT_EQ(encoded.find('\0'), std::string::npos);
+    std::string back;
+    ASSERT_TRUE(codec::base64Decode(encoded, &back));
+    EXPECT_TRUE(back == plain);
+}
+
 TEST(Digests, KnownVectors) {
     EXPECT_EQ(codec::md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(codec::md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "Codec/TextCodec.h"
-#include "base/Settings.h"
 #include "gameserver/GameServer.h"
 
 namespace gameserver {
@@ -57,11 +56,6 @@ bool plainBodyOf(const picojson::object& src, std::string* plain, std::string* k
 }
 
 }  // namespace
-
-std::string requestKey(const std::string& requestId) {
-    std::string name = "game.request_key." + requestId;
-    return engine::Settings::shared().has(name) ? engine::Settings::shared().get(name) : "";
-}
 
 bool writeReplyText(const picojson::value& source, std::string* reply, std::string* error) {
     if (!source.is<picojson::object>()) {

@@ -21,9 +21,6 @@
 // while meaning the same; fixtureMatchesSource compares meanings.
 namespace gameserver {
 
-// Key of the built-in setting "game.request_key.<id>".
-std::string requestKey(const std::string& requestId);
-
 // The reply text for a source; false with a reason for a malformed source.
 bool writeReplyText(const picojson::value& source, std::string* reply, std::string* error);
 // Reads a source file and writes its reply file.

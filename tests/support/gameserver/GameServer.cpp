@@ -15,7 +15,6 @@ namespace gameserver {
 namespace {
 
 const char kGamePrefix[] = "/tv2/app/php/gme";
-const char kKeySettingPrefix[] = "game.request_key.";
 
 // A JSON string the way the game writes one: only quote, backslash and
 // control characters escaped (picojson would also escape "/").
@@ -73,6 +72,10 @@ Reply Reply::error(int status, std::string body) {
     return text(std::move(body), status);
 }
 
+Reply Reply::fixture(const std::string& name, int status) {
+    return text(readFile(fixturePath(name)), status);
+}
+
 Reply Reply::drop() {
     Reply r;
     r.dropConnection = true;
@@ -113,9 +116,7 @@ std::string GameServer::keyFor(const std::string& requestId) const {
         auto it = _keys.find(requestId);
         if (it != _keys.end()) return it->second;
     }
-    std::string setting = kKeySettingPrefix + requestId;
-    if (!engine::Settings::shared().has(setting)) return "";
-    return engine::Settings::shared().get(setting);
+    return requestKey(requestId);
 }
 
 void GameServer::handle(const std::string& requestId, Handler handler) {
@@ -140,7 +141,7 @@ void GameServer::replySequence(const std::string& requestId, std::vector<Reply> 
 }
 
 void GameServer::replyWithFixture(const std::string& requestId, const std::string& fixtureName, int status) {
-    reply(requestId, Reply::text(readFile(fixturePath(fixtureName)), status));
+    reply(requestId, Reply::fixture(fixtureName, status));
 }
 
 std::vector<ReceivedRequest> GameServer::received() const {
@@ -284,6 +285,11 @@ void GameServer::serve(const httplib::Request& req, httplib::Response& res) {
         res.set_content(answer.body, "text/plain");
     }
     --_inFlight;
+}
+
+std::string requestKey(const std::string& requestId) {
+    std::string name = "game.request_key." + requestId;
+    return engine::Settings::shared().has(name) ? engine::Settings::shared().get(name) : "";
 }
 
 std::string fixturePath(const std::string& name) {

@@ -55,6 +55,8 @@ struct Reply {
     static Reply text(std::string body, int status = 200);
     static Reply error(int status, std::string body = "");
     static Reply drop();
+    // The text of a fixture file (see fixturePath).
+    static Reply fixture(const std::string& name, int status = 200);
     Reply& withDelay(int ms) { delayMs = ms; return *this; }
     Reply& withCookie(std::string cookie) { setCookies.push_back(std::move(cookie)); return *this; }
 };
@@ -121,6 +123,9 @@ private:
     std::atomic<bool> _stopping{false};
     std::atomic<int> _inFlight{0};
 };
+
+// Key of the built-in setting "game.request_key.<id>" (as overridden); "" when none.
+std::string requestKey(const std::string& requestId);
 
 // Path of a file under tests/fixtures/ (the suites run with
 // TV2_TEST_SOURCE_DIR set to the tests directory).

@@ -67,6 +67,26 @@ TEST_F(CustomEventTest, RemovalByNameLeavesOtherNames) {
     EXPECT_FALSE(dispatcher()->hasEventListener(EventListener::Type::CUSTOM, "a"));
 }
 
+// Includes a listener registered during the dispatch that removes the type,
+// which is still waiting to join the lists.
+TEST_F(CustomEventTest, RemovalByTypeLeavesOtherTypesAndReachesPendingListeners) {
+    auto* touch = EventListenerTouchOneByOne::create();
+    touch->onTouchBegan = [](Touch*, Event*) { return false; };
+    dispatcher()->addEventListenerWithFixedPriority(touch, 1);
+    int late = 0;
+    dispatcher()->addCustomEventListener("go", [&](EventCustom*) {
+        dispatcher()->addCustomEventListener("late", [&](EventCustom*) { ++late; });
+        dispatcher()->removeEventListenersForType(EventListener::Type::CUSTOM);
+    });
+    dispatcher()->dispatchCustomEvent("go");
+    dispatcher()->dispatchCustomEvent("late");
+    EXPECT_EQ(late, 0);
+    EXPECT_FALSE(dispatcher()->hasEventListener(EventListener::Type::CUSTOM, "go"));
+    EXPECT_TRUE(dispatcher()->hasEventListener(EventListener::Type::TOUCH_ONE_BY_ONE,
+                                               EventListenerTouchOneByOne::LISTENER_ID));
+    EXPECT_EQ(dispatcher()->getListenerCount(), 1u);
+}
+
 TEST_F(CustomEventTest, NodeBoundCustomListenersFollowTheNode) {
     Node* holder = Node::create();
     scene->addChild(holder);

@@ -15,15 +15,13 @@ using engine::RefPtr;
 
 namespace {
 
-const char* kVert = R"(
-attribute vec4 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_color;
-uniform mat4 u_MVPMatrix;
-varying vec4 v_color;
-varying vec2 v_texCoord;
-void main() { gl_Position = u_MVPMatrix * a_position; v_color = a_color; v_texCoord = a_texCoord; }
-)";
+// The built-in position-texture-colour vertex shader; kFrag reads its varyings.
+const char* vertexSource() {
+    const char* vertex = nullptr;
+    const char* fragment = nullptr;
+    GLProgramCache::builtinSources(GLProgramCache::SHADER_POSITION_TEXTURE_COLOR, &vertex, &fragment);
+    return vertex;
+}
 const char* kFrag = R"(
 varying vec4 v_color;
 varying vec2 v_texCoord;
@@ -68,7 +66,7 @@ TEST_F(GLProgramTest, EveryBuiltinCompilesWithFixedAttributeLocations) {
 
 TEST_F(GLProgramTest, CompileErrorFailsWithTheInfoLog) {
     engine::LogCapture log;
-    EXPECT_EQ(GLProgram::createWithByteArrays(kVert, "void main() { gl_FragColor = vec4(1.0) }"), nullptr);
+    EXPECT_EQ(GLProgram::createWithByteArrays(vertexSource(), "void main() { gl_FragColor = vec4(1.0) }"), nullptr);
     EXPECT_TRUE(log.contains("compile failed: fragment shader:")) << log.joined();
     EXPECT_TRUE(log.contains("error")) << "the driver's info log is part of the line: " << log.joined();
 
@@ -94,7 +92,7 @@ TEST_F(GLProgramTest, LinkErrorFailsWithTheInfoLog) {
 }
 
 TEST_F(GLProgramTest, UniformsByNameReachTheProgram) {
-    RefPtr<GLProgram> program(GLProgram::createWithByteArrays(kVert, kFrag));
+    RefPtr<GLProgram> program(GLProgram::createWithByteArrays(vertexSource(), kFrag));
     ASSERT_TRUE(program);
     EXPECT_TRUE(program->setUniform(GLProgram::UNIFORM_NAME_COLOR, engine::Vec3(0.25f, 0.5f, 0.75f)));
     EXPECT_TRUE(program->setUniform("u_scale", 2.5f));
@@ -127,7 +125,7 @@ TEST_F(GLProgramTest, UniformsByNameReachTheProgram) {
 
 TEST_F(GLProgramTest, ProgramsFromFiles) {
     tv2test::ScopedTempDir dir;
-    ASSERT_TRUE(tv2test::writeFile(dir.file("a.vert"), std::string(kVert)));
+    ASSERT_TRUE(tv2test::writeFile(dir.file("a.vert"), std::string(vertexSource())));
     ASSERT_TRUE(tv2test::writeFile(dir.file("a.frag"), std::string(kFrag)));
     EXPECT_NE(GLProgram::createWithFilenames(dir.file("a.vert"), dir.file("a.frag")), nullptr);
     engine::LogCapture log;
@@ -160,7 +158,7 @@ TEST(GLProgramNoContextTest, CompilingWithoutAContextFailsCleanly) {
     engine::GLContext* shared = engine::GLContext::current();
     if (shared) shared->releaseCurrent();
     engine::LogCapture log;
-    EXPECT_EQ(GLProgram::createWithByteArrays(kVert, kFrag), nullptr);
+    EXPECT_EQ(GLProgram::createWithByteArrays(vertexSource(), kFrag), nullptr);
     EXPECT_TRUE(log.contains("no current GL context")) << log.joined();
     EXPECT_EQ(GLProgramCache::getInstance()->getGLProgram(GLProgramCache::SHADER_POSITION_COLOR), nullptr);
     if (shared) shared->makeCurrent();
@@ -186,7 +184,7 @@ TEST_F(GLProgramTest, CacheRebuildsBuiltinsForANewContext) {
 }
 
 TEST_F(GLProgramTest, ProgramStateAppliesStoredValuesOnUse) {
-    RefPtr<GLProgram> program(GLProgram::createWithByteArrays(kVert, kFrag));
+    RefPtr<GLProgram> program(GLProgram::createWithByteArrays(vertexSource(), kFrag));
     ASSERT_TRUE(program);
     RefPtr<engine::GLProgramState> state(engine::GLProgramState::create(program.get()));
     state->setUniformVec3("u_color", engine::Vec3(1, 0.5f, 0));
@@ -232,7 +230,7 @@ TEST_F(GLProgramTest, ProgramStateAppliesStoredValuesOnUse) {
 }
 
 TEST_F(GLProgramTest, ProgramStateHoldsItsProgram) {
-    RefPtr<GLProgram> program(GLProgram::createWithByteArrays(kVert, kFrag));
+    RefPtr<GLProgram> program(GLProgram::createWithByteArrays(vertexSource(), kFrag));
     ASSERT_TRUE(program);
     engine::AutoreleasePool::getInstance()->clear();
     const unsigned before = program->getReferenceCount();

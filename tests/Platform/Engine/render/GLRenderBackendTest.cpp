@@ -244,8 +244,7 @@ TEST_F(GLRenderBackendTest, ProjectionIsTheDesignSizeThroughTheViewport) {
     useGLView(64, 32, ResolutionPolicy::SHOW_ALL);
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255)));
-    Sprite* s = spriteAt(solidTexture(4, 4, {255, 255, 255, 255}), 10, 5, scene);
-    (void)s;
+    spriteAt(solidTexture(4, 4, {255, 255, 255, 255}), 10, 5, scene);
     runScene(scene);
     EXPECT_TRUE(rgbNear(pixel(32, 16), {0, 0, 255, 0}));
     EXPECT_TRUE(rgbNear(pixel(32, 47), {0, 0, 255, 0}));

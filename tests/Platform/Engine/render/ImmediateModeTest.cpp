@@ -51,14 +51,7 @@ private:
     CustomCommand _command;
 };
 
-class ImmediateModeTest : public tv2test::RenderSceneFixture {
-protected:
-    Sprite* square(const Color4B& c, float x, float y, float size) {
-        Sprite* s = Sprite::createWithTexture(solidTexture(2, 2, c));
-        s->setScale(size / 2);
-        return place(s, x, y);
-    }
-};
+class ImmediateModeTest : public tv2test::RenderSceneFixture {};
 
 TEST_F(ImmediateModeTest, LineModesDrawTheirOutlines) {
     // The same four corners of a square, one pixel centres, in three modes.
