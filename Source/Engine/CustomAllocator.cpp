@@ -458,7 +458,15 @@ uint32_t CustomAllocator::GetFreeSmallSlotCount() const {
 uint32_t CustomAllocator::GetPayloadSize(const void* p) const {
     ScopedLock lock(mutex_);
     if (p == nullptr) return 0;
-    if (InSmallPool(p)) return kSmallSlotSize;
+    if (InSmallPool(p)) {
+        if (!IsSlotStart(p)) return 0;
+        // A slot on the free list is not live; the walk is bounded by the
+        // slot count.
+        uint32_t seen = 0;
+        for (const void* s = smallFree_; s != nullptr && seen <= smallCount_; s = *static_cast<void* const*>(s), ++seen)
+            if (s == p) return 0;
+        return kSmallSlotSize;
+    }
     if (!IsLiveAllocatedPayload(p)) return 0;
     return BlockOf(p)->size;
 }

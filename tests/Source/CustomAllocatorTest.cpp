@@ -117,6 +117,21 @@ TEST(CustomAllocator, SlotForUpTo256BytesAndRoundedBlockAbove) {
     EXPECT_TRUE(a.IsSmallSlot(tmpSlot));
 }
 
+TEST(CustomAllocator, PayloadSizeOfASlotOnlyWhileItIsHandedOut) {
+    Area area(1u << 16);
+    CustomAllocator& a = area.allocator;
+    auto* slot = static_cast<uint8_t*>(a.Allocate(40));
+    ASSERT_TRUE(a.IsSmallSlot(slot));
+    EXPECT_EQ(a.GetPayloadSize(slot), 256u);
+    EXPECT_EQ(a.GetPayloadSize(slot + 16), 0u) << "inside a slot is not an allocation";
+    EXPECT_FALSE(a.IsSmallSlot(slot + 16));
+    EXPECT_EQ(a.GetPayloadSize(slot + 256), 0u) << "a slot never handed out";
+    a.Deallocate(slot);
+    EXPECT_EQ(a.GetPayloadSize(slot), 0u) << "a released slot";
+    EXPECT_EQ(a.Allocate(1), slot);
+    EXPECT_EQ(a.GetPayloadSize(slot), 256u);
+}
+
 TEST(CustomAllocator, ReleasedSlotIsTheNextOneHandedOut) {
     Area area(1u << 16);
     CustomAllocator& a = area.allocator;

@@ -74,9 +74,6 @@ bool Scale9Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool ro
         return false;
     }
     setPicture(texture, rect, rotated, capInsets);
-    if (!_blendFuncSet)
-        _blendFunc = texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
-                                                      : BlendFunc::ALPHA_NON_PREMULTIPLIED;
     Node::setContentSize(_originalSize);
     rebuild();
     return true;
@@ -106,6 +103,10 @@ void Scale9Sprite::setPicture(Texture2D* texture, const Rect& rect, bool rotated
         if (_texture) _texture->release();
         _texture = texture;
     }
+    // Unless set by hand, the blend follows the picture's alpha.
+    if (!_blendFuncSet)
+        _blendFunc = texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
+                                                      : BlendFunc::ALPHA_NON_PREMULTIPLIED;
     _rect = rect;
     _rotated = rotated;
     _originalSize = rect.size;

@@ -92,6 +92,30 @@ TEST_F(ShapeNodesTest, NineSliceFromARotatedFrame) {
     EXPECT_TRUE(rgbNear(pixel(28, 1), kGreen));
 }
 
+TEST_F(ShapeNodesTest, NineSliceBlendFollowsTheNewPictureUnlessSetByHand) {
+    Texture2D* straight = makeTexture(6, 6, tv2test::ninePatchRGBA(), false);
+    Texture2D* premultiplied = makeTexture(6, 6, tv2test::ninePatchRGBA(), true);
+    SpriteFrame* toPremultiplied = SpriteFrame::createWithTexture(premultiplied, Rect(0, 0, 6, 6), false, Vec2(), Size(6, 6));
+    SpriteFrame* toStraight = SpriteFrame::createWithTexture(straight, Rect(0, 0, 6, 6), false, Vec2(), Size(6, 6));
+
+    Scale9Sprite* s = Scale9Sprite::createWithTexture(straight, Rect(0, 0, 6, 6));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getBlendFunc(), BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    s->setSpriteFrame(toPremultiplied);
+    EXPECT_EQ(s->getBlendFunc(), BlendFunc::ALPHA_PREMULTIPLIED);
+    s->setSpriteFrame(toStraight);
+    EXPECT_EQ(s->getBlendFunc(), BlendFunc::ALPHA_NON_PREMULTIPLIED);
+
+    Scale9Sprite* empty = Scale9Sprite::create();
+    ASSERT_NE(empty, nullptr);
+    empty->setSpriteFrame(toStraight);
+    EXPECT_EQ(empty->getBlendFunc(), BlendFunc::ALPHA_NON_PREMULTIPLIED) << "a picture set after creation";
+
+    s->setBlendFunc(BlendFunc::ADDITIVE);
+    s->setSpriteFrame(toPremultiplied);
+    EXPECT_EQ(s->getBlendFunc(), BlendFunc::ADDITIVE) << "a blend set by hand stays";
+}
+
 // ---------------------------------------------------------------- progress timer
 
 // Whether the point (fractions of the sprite) is covered by the timer's triangles.
