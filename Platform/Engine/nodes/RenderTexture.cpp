@@ -165,7 +165,7 @@ void RenderTexture::begin(Renderer* renderer) {
         if (!gl || !GLContext::isCurrentSerial(_contextSerial)) return;
         gl->pushRenderTarget(_framebuffer, _width, _height, projection);
         if (pass->clear) {
-            gl->clearTarget(pass->clearColor, _depthStencil != 0, _depthStencil != 0);
+            gl->clearTarget(pass->clearColor, _depthStencil != 0, _depthStencil != 0, pass->clearDepth, pass->clearStencil);
         }
     };
     renderer->addCommand(&pass->beginCommand);
@@ -176,12 +176,14 @@ void RenderTexture::begin(Renderer* renderer) {
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) { beginWithClear(r, g, b, a, 1, 0, nullptr); }
 
-void RenderTexture::beginWithClear(float r, float g, float b, float a, float /*depth*/, int /*stencil*/,
+void RenderTexture::beginWithClear(float r, float g, float b, float a, float depth, int stencil,
                                    Renderer* renderer) {
     begin(renderer);
     if (!_open) return;
     _open->clear = true;
     _open->clearColor = Color4F(r, g, b, a);
+    _open->clearDepth = depth;
+    _open->clearStencil = stencil;
 }
 
 void RenderTexture::end() {

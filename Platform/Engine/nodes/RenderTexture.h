@@ -39,8 +39,8 @@ public:
     void begin();
     void begin(Renderer* renderer);
     void beginWithClear(float r, float g, float b, float a);
-    // Least form: depth and stencil, when the target has them, are always
-    // cleared to 1 and 0; the depth and stencil values are not used.
+    // Depth and stencil are cleared to the given values when the target has
+    // them.
     void beginWithClear(float r, float g, float b, float a, float depth, int stencil, Renderer* renderer = nullptr);
     void end();
     // begin with a clear of colour, depth and stencil, then end.
@@ -91,6 +91,8 @@ protected:
         bool executed = false;
         bool clear = false;
         Color4F clearColor;
+        float clearDepth = 1.0f;
+        int clearStencil = 0;
     };
     struct Save {
         CustomCommand command;

@@ -347,7 +347,7 @@ void GLRenderBackend::popRenderTarget() {
     applyTarget();
 }
 
-void GLRenderBackend::clearTarget(const Color4F& color, bool depth, bool stencil) {
+void GLRenderBackend::clearTarget(const Color4F& color, bool depth, bool stencil, float depthValue, int stencilValue) {
     if (!ready()) return;
     flush();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -355,12 +355,12 @@ void GLRenderBackend::clearTarget(const Color4F& color, bool depth, bool stencil
     GLbitfield bits = GL_COLOR_BUFFER_BIT;
     if (depth) {
         GLStateCache::shared().setDepthMask(true);
-        glClearDepthf(1.0f);
+        glClearDepthf(depthValue);
         bits |= GL_DEPTH_BUFFER_BIT;
     }
     if (stencil) {
         glStencilMask(0xFF);
-        glClearStencil(0);
+        glClearStencil(stencilValue);
         bits |= GL_STENCIL_BUFFER_BIT;
     }
     glClear(bits);

@@ -87,7 +87,7 @@ public:
     void popRenderTarget();
     size_t getRenderTargetDepth() const { return _targets.size() - 1; }
     // Clears the current target (inside the current scissor).
-    void clearTarget(const Color4F& color, bool depth, bool stencil);
+    void clearTarget(const Color4F& color, bool depth, bool stencil, float depthValue = 1.0f, int stencilValue = 0);
     unsigned int getCurrentFramebuffer() const;
 
     // Flushes collected triangles.

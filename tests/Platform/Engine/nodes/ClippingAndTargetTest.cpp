@@ -5,6 +5,7 @@
 #include "RenderTestFixture.h"
 #include "core/Layer.h"
 #include "core/Scene.h"
+#include "gl/GLHeaders.h"
 #include "image/Image.h"
 #include "nodes/ClippingNode.h"
 #include "nodes/DrawNode.h"
@@ -207,6 +208,42 @@ TEST_F(ClippingAndTargetTest, ClippingInsideARenderTexture) {
     renderer->render();
     EXPECT_TRUE(rgbNear(rt->readPixel(5, 5), kRed));
     EXPECT_TRUE(rgbNear(rt->readPixel(15, 5), kBlack));
+}
+
+TEST_F(ClippingAndTargetTest, RenderTextureClearsDepthAndStencilToTheGivenValues) {
+    RenderTexture* rt = RenderTexture::create(8, 8);
+    ASSERT_NE(rt, nullptr);
+    Renderer* renderer = director()->getRenderer();
+    struct Seen {
+        GLfloat depth = -1;
+        GLint stencil = -1;
+        GLint depthBits = 0, stencilBits = 0;
+    };
+    auto clearAndLook = [&](float depth, int stencil) {
+        Seen seen;
+        CustomCommand look;
+        look.init(0, Mat4::identity(), 0);
+        look.func = [&seen] {  // runs inside the target, right after its clear
+            glGetFloatv(GL_DEPTH_CLEAR_VALUE, &seen.depth);
+            glGetIntegerv(GL_STENCIL_CLEAR_VALUE, &seen.stencil);
+            glGetIntegerv(GL_DEPTH_BITS, &seen.depthBits);
+            glGetIntegerv(GL_STENCIL_BITS, &seen.stencilBits);
+        };
+        rt->beginWithClear(0, 0, 0, 1, depth, stencil, renderer);
+        renderer->addCommand(&look);
+        rt->end();
+        renderer->render();
+        return seen;
+    };
+    const Seen set = clearAndLook(0.25f, 3);
+    EXPECT_GT(set.depthBits, 0);
+    EXPECT_GE(set.stencilBits, 8);
+    EXPECT_FLOAT_EQ(set.depth, 0.25f);
+    EXPECT_EQ(set.stencil, 3);
+    const Seen plain = clearAndLook(1.0f, 0);
+    EXPECT_FLOAT_EQ(plain.depth, 1.0f);
+    EXPECT_EQ(plain.stencil, 0);
+    EXPECT_TRUE(rgbNear(rt->readPixel(4, 4), kBlack));
 }
 
 TEST_F(ClippingAndTargetTest, RenderTextureNeedsAContextAndAPositiveSize) {
