@@ -157,4 +157,9 @@ public:
     static void outputLogCat(const std::string&) {}
     // "tv2_ss_" + YYYYMMDDhhmmss + microseconds + ".png".
     static std::string getScreenshotFileName(const std::tm& local, long microseconds);
+    // Draws the running scene into an off-screen target of the window's size
+    // and, when the renderer has written its PNG to the writable directory,
+    // has the Java side copy it to the gallery. Returns the file's absolute
+    // path, or "" when there is no scene or no GL context to draw with.
+    static std::string saveScreenshot();
 };

@@ -5,6 +5,11 @@
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "core/Application.h"
+#include "core/Director.h"
+#include "core/Scene.h"
+#include "nodes/RenderTexture.h"
+#include "platform/Clock.h"
+#include "platform/FileUtils.h"
 #include "player/UserState.h"
 #include "scene/Talvessa2JNI.h"
 
@@ -121,4 +126,36 @@ std::string CommonUtils::getScreenshotFileName(const std::tm& t, long microsecon
     return "tv2_ss_" + std::to_string(t.tm_year + 1900) + stringFormat(t.tm_mon + 1, 2) + stringFormat(t.tm_mday, 2) +
            stringFormat(t.tm_hour, 2) + stringFormat(t.tm_min, 2) + stringFormat(t.tm_sec, 2) +
            std::to_string(microseconds) + ".png";
+}
+
+std::string CommonUtils::saveScreenshot() {
+    const int64_t now = engine::Clock::nowMicroseconds();
+    const int64_t seconds = now / 1000000 - (now % 1000000 < 0);
+    const std::string path = engine::FileUtils::getInstance()->getWritablePath() +
+                             getScreenshotFileName(engine::Clock::localTime(seconds), long(now - seconds * 1000000));
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director->getRunningScene();
+    const engine::Size window = director->getWinSize();
+    if (!scene || window.width < 1 || window.height < 1) {
+        ENGINE_LOGW(kTag, "no running scene to take a screenshot of");
+        return "";
+    }
+    engine::RenderTexture* target = engine::RenderTexture::create(int(window.width), int(window.height));
+    if (!target) {
+        ENGINE_LOGW(kTag, "cannot make a target to draw the screenshot into");
+        return "";
+    }
+    target->setPosition(window.width / 2, window.height / 2);
+    engine::Renderer* renderer = director->getRenderer();
+    target->beginWithClear(0, 0, 0, 1);
+    scene->visit(renderer, engine::Mat4::identity(), 0);
+    target->end();
+    target->saveToFile(path, [](engine::RenderTexture*, const std::string& written, bool ok) {
+        if (!ok) {
+            ENGINE_LOGW(kTag, "the screenshot could not be written");
+            return;
+        }
+        copyScreenshotToGallery(written);
+    });
+    return path;
 }

@@ -71,6 +71,18 @@ int64_t Clock::nowMilliseconds() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+int64_t Clock::nowMicroseconds() {
+    bool replaced;
+    {
+        ClockState& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        replaced = s.fixed || s.source;
+    }
+    if (replaced) return nowMilliseconds() * 1000;
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 std::string Clock::getTimeZone() {
     {
         ClockState& s = state();

@@ -14,6 +14,9 @@ public:
     // Milliseconds since the Unix epoch.
     static int64_t nowMilliseconds();
     static int64_t nowSeconds() { return floorDiv(nowMilliseconds(), 1000); }
+    // Microseconds since the Unix epoch: the system clock's own, or the
+    // milliseconds of a fixed or replaced source times 1000.
+    static int64_t nowMicroseconds();
 
     // Broken-down local time of a Unix instant in the configured time zone.
     static std::tm localTime(int64_t unixSeconds);

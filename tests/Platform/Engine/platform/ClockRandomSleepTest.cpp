@@ -79,6 +79,7 @@ TEST_F(ClockTest, FixedAndInjectedSources) {
     Clock::setFixedTime(-1500);  // before the epoch: seconds round down
     EXPECT_EQ(Clock::nowMilliseconds(), -1500);
     EXPECT_EQ(Clock::nowSeconds(), -2);
+    EXPECT_EQ(Clock::nowMicroseconds(), -1500000);
     Clock::advanceFixedTime(2500);
     EXPECT_EQ(Clock::nowSeconds(), 1);
 
@@ -87,10 +88,16 @@ TEST_F(ClockTest, FixedAndInjectedSources) {
     EXPECT_FALSE(Clock::isFixed());
     EXPECT_EQ(Clock::nowMilliseconds(), 10016);
     EXPECT_EQ(Clock::nowMilliseconds(), 10032);
+    EXPECT_EQ(Clock::nowMicroseconds(), 10048000);
 
     Clock::setSource(nullptr);
     const int64_t now = Clock::nowSeconds();
     EXPECT_GT(now, 1700000000);  // the real clock again
+    const int64_t before = Clock::nowMilliseconds();
+    const int64_t micro = Clock::nowMicroseconds();
+    const int64_t after = Clock::nowMilliseconds();
+    EXPECT_GE(micro, before * 1000);
+    EXPECT_LT(micro, (after + 1) * 1000);
 }
 
 TEST(RandomTest, IntegersCoverTheClosedRangeAndNothingElse) {
