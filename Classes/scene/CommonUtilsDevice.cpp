@@ -130,7 +130,7 @@ std::string CommonUtils::getScreenshotFileName(const std::tm& t, long microsecon
 
 std::string CommonUtils::saveScreenshot() {
     const int64_t now = engine::Clock::nowMicroseconds();
-    const int64_t seconds = now / 1000000 - (now % 1000000 < 0);
+    const int64_t seconds = engine::Clock::floorDiv(now, 1000000);
     const std::string path = engine::FileUtils::getInstance()->getWritablePath() +
                              getScreenshotFileName(engine::Clock::localTime(seconds), long(now - seconds * 1000000));
     engine::Director* director = engine::Director::getInstance();

@@ -450,8 +450,16 @@ uint32_t CustomAllocator::GetSmallSlotCount() const {
 
 uint32_t CustomAllocator::GetFreeSmallSlotCount() const {
     ScopedLock lock(mutex_);
+    return WalkSmallFreeList(nullptr, nullptr);
+}
+
+uint32_t CustomAllocator::WalkSmallFreeList(const void* p, bool* found) const {
+    if (found) *found = false;
     uint32_t count = 0;
-    for (void* s = smallFree_; s != nullptr && count <= smallCount_; s = *static_cast<void**>(s)) ++count;
+    for (const void* s = smallFree_; s != nullptr && count <= smallCount_; s = *static_cast<void* const*>(s)) {
+        if (found && s == p) *found = true;
+        ++count;
+    }
     return count;
 }
 
@@ -460,12 +468,9 @@ uint32_t CustomAllocator::GetPayloadSize(const void* p) const {
     if (p == nullptr) return 0;
     if (InSmallPool(p)) {
         if (!IsSlotStart(p)) return 0;
-        // A slot on the free list is not live; the walk is bounded by the
-        // slot count.
-        uint32_t seen = 0;
-        for (const void* s = smallFree_; s != nullptr && seen <= smallCount_; s = *static_cast<void* const*>(s), ++seen)
-            if (s == p) return 0;
-        return kSmallSlotSize;
+        bool released = false;  // a slot on the free list is not live
+        WalkSmallFreeList(p, &released);
+        return released ? 0 : kSmallSlotSize;
     }
     if (!IsLiveAllocatedPayload(p)) return 0;
     return BlockOf(p)->size;

@@ -82,6 +82,9 @@ private:
     bool InSmallPool(const void* p) const;
     // p is in the pool: does it start a slot?
     bool IsSlotStart(const void* p) const;
+    // Length of the small free list, and whether p is on it (the walk stops
+    // at the slot count, so a broken list cannot loop).
+    uint32_t WalkSmallFreeList(const void* p, bool* found) const;
     // Takes the first free slot; smallFree_ must not be null.
     void* PopSmallSlot();
     // Puts added into the block list right behind b.

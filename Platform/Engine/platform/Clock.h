@@ -43,7 +43,7 @@ public:
     static bool isFixed();
     static void resetForTests();  // system clock, zone from the setting
 
-private:
+    // Division rounding toward minus infinity (instants before the epoch).
     static int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 };
 
