@@ -1,5 +1,7 @@
 #include "scene/FileManager.h"
 
+#include "texture/SpriteFrameCache.h"
+
 FileManager* FileManager::shared() {
     static FileManager* instance = new FileManager();
     return instance;
@@ -8,4 +10,10 @@ FileManager* FileManager::shared() {
 void FileManager::initialize() {
     if (_initialized) return;
     _initialized = true;
+}
+
+// ---------------------------------------------------------------- sprite sheets
+
+bool FileManager::loadSpriteFrames(const std::string& plist) {
+    return engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
 }

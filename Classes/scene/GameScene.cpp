@@ -1,15 +1,347 @@
 #include "scene/GameScene.h"
 
+#include <cmath>
+#include <cstdlib>
+
+#include "base/Log.h"
+#include "core/ActionInterval.h"
+#include "core/Director.h"
+#include "core/EventDispatcher.h"
+#include "core/EventListener.h"
+#include "core/Touch.h"
+#include "nodes/Sprite.h"
+#include "nodes/SpriteBatchNode.h"
+#include "protocol/HttpConnector.h"
+#include "rules/FirstDescUtils.h"
+#include "scene/CommonUtils.h"
+#include "scene/ConnectScene.h"
+#include "scene/FileManager.h"
 #include "scene/LayerManager.h"
 #include "scene/SceneManager.h"
+#include "scene/SidePopupObjectList.h"
+#include "scene/StatusBar.h"
+#include "ui/ConnectEffectManager.h"
+#include "ui/GameSprite.h"
+#include "ui/HomeHeader.h"
+#include "ui/LayoutCacheList.h"
+#include "ui/NormalFooter.h"
+#include "ui/UICacheList.h"
+
+using namespace engine;
 
 namespace {
-engine::Node* transitionLayer() { return LayerManager::getInstance()->get(LayerManager::LAYER_SCENE_TRANSITION); }
+
+Node* transitionLayer() { return LayerManager::getInstance()->get(LayerManager::LAYER_SCENE_TRANSITION); }
+
+// The sprite sheets every screen draws from, and the one loaded again by
+// every screen but the start-up, connect, download and title screens.
+const char* const kCommonSheets[] = {"image/ui/common/common.plist", "image/ui/common/common2.plist",
+                                     "image/ui/label/label.plist", "image/ui/txt/txt.plist",
+                                     "image/ui/common/sample_label.plist"};
+const char* const kLabelSheet = "image/ui/label/label.plist";
+const int kScenesWithoutLabelReload[] = {1, 3, 4, 15, 20, 12010};
+
 }  // namespace
+
+const char* const GameScene::STATE_START_INIT_CONNECT = "STATE_START_INIT_CONNECT";
+const char* const GameScene::STATE_WAIT_INIT_CONNECT = "STATE_WAIT_INIT_CONNECT";
+const char* const GameScene::STATE_SCENE = "STATE_SCENE";
+const char* const GameScene::EVENT_NEXT = "EVENT_NEXT";
+const char* const GameScene::EVENT_WAIT = "EVENT_WAIT";
 
 bool GameScene::s_forceTouchTag = false;
 int GameScene::s_forceTouchLayerId = 0;
 int GameScene::s_forceTouchTagId = 0;
+
+// ---------------------------------------------------------------- life cycle
+
+GameScene::GameScene(int subHeaderLayer)
+    : _subHeaderLayer(subHeaderLayer < SUB_HEADER_LAYER ? SUB_HEADER_LAYER : subHeaderLayer) {
+    _machine.configure(STATE_START_INIT_CONNECT)
+        .onEnter(this, &GameScene::onEnterStartInitConnect)
+        .onUpdate(this, &GameScene::onUpdateStartInitConnect)
+        .onExit(this, &GameScene::onExitStartInitConnect)
+        .event(EVENT_WAIT, STATE_WAIT_INIT_CONNECT)
+        .event(EVENT_NEXT, STATE_SCENE);
+    _machine.configure(STATE_WAIT_INIT_CONNECT)
+        .onEnter(this, &GameScene::onEnterWaitInitConnect)
+        .onUpdate(this, &GameScene::onUpdateWaitInitConnect)
+        .onExit(this, &GameScene::onExitWaitInitConnect)
+        .event(EVENT_NEXT, STATE_SCENE);
+    _machine.configure(STATE_SCENE)
+        .onEnter(this, &GameScene::onEnterScene)
+        .onUpdate(this, &GameScene::onUpdateScene)
+        .onExit(this, &GameScene::onExitScene);
+    _uiCache = new UICacheList();
+    _layoutCache = new LayoutCacheList();
+    _header = std::make_shared<HomeHeader>(_layoutCache);
+    _footer = std::make_shared<NormalFooter>(_layoutCache);
+}
+
+GameScene::~GameScene() {
+    if (_subHeaderLayer != SUB_HEADER_LAYER) LayerManager::getInstance()->clear(_subHeaderLayer, true);
+    LayerManager::getInstance()->removeSceneLayers(this);
+    // The machine's callbacks point here: leave it while this is still whole.
+    _machine.exit();
+    _header.reset();
+    _footer.reset();
+    _uiCache->clear();
+    _uiCache->release();
+    _layoutCache->clear();
+    _layoutCache->release();
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    for (EventListenerCustom* listener : _customListeners) {
+        if (dispatcher) dispatcher->removeEventListener(listener);
+    }
+}
+
+void GameScene::onEnter() {
+    BaseScene::onEnter();
+    if (_machine.isRunning()) {
+        resumeFsm(_machine);
+    } else {
+        _machine.transit(STATE_START_INIT_CONNECT);
+    }
+    schedule([this](float dt) { scheduleFadeInBgm(dt); }, BGM_FADE_INTERVAL, FADE_IN_BGM_KEY);
+    schedule([this](float dt) { scheduleFadeOutBgm(dt); }, BGM_FADE_INTERVAL, FADE_OUT_BGM_KEY);
+}
+
+void GameScene::onSceneVisible() {
+    LayerManager* layers = LayerManager::getInstance();
+    layers->addToScene(this);
+    layers->setScheduleMoveScroll();
+    if (isInitialized()) {
+        initializeHeaderFooter();
+        initSubHeader();
+        if (isSlideOutLayer()) {
+            if (_workLayerSlide) slideInWorkLayer();
+            if (_subHeaderSlide) slideInSubHeader();
+        }
+        return;
+    }
+    if (const FirstDescMst* help = FirstDescUtils::isDisplayHelpButton(_mySceneId)) {
+        _header->enableHelpButtonWithCallback([this, help] {
+            if (!_changeScene && !getPushFlg() && !SceneManager::getInstance()->isSwitching())
+                pushFirstDescScene(help, false);
+        });
+    }
+    if (const FirstDescMst* entry = FirstDescUtils::isDisplay(_mySceneId, FirstDescUtils::Timing::ON_VISIBLE))
+        pushFirstDescScene(entry, true);
+}
+
+void GameScene::onSceneInitialize() {
+    if (GameLayer* transition = LayerManager::getInstance()->get(LayerManager::LAYER_SCENE_TRANSITION)) {
+        transition->setPositionUI(Vec2(static_cast<float>(CommonUtils::getScreenStartX()),
+                                       static_cast<float>(CommonUtils::getScreenStartY())));
+    }
+    onInitializeParams(_initParams);
+    initializeHeaderFooter();
+    initSubHeader();
+    if (_workLayerSlide) {
+        slideInWorkLayer();
+        _slideInRunning = true;
+        updateSlideInParent();
+    }
+    if (_subHeaderSlide) slideInSubHeader();
+    if (const FirstDescMst* entry = FirstDescUtils::isDisplay(_mySceneId, FirstDescUtils::Timing::ON_INITIALIZE)) {
+        _header->update();
+        _footer->update();
+        pushFirstDescScene(entry, true);
+    }
+}
+
+void GameScene::onExit() {
+    BaseScene::onExit();
+    // The pushed scene has come on top; the next entry is a return to this one.
+    if (getPushFlg()) setPushFlg(false);
+    LayerManager::getInstance()->removeFromScene(this, false);
+    pauseFsm(_machine);
+}
+
+void GameScene::pauseFsm(StateMachine& machine) {
+    machine.pause();
+    onDidPauseFsm(machine);
+}
+
+void GameScene::resumeFsm(StateMachine& machine) {
+    machine.resume();
+    onDidResumeFsm(machine);
+}
+
+void GameScene::setMySceneID(int id) {
+    _mySceneId = id;
+    engine::Log::write(engine::LogLevel::Info, "GameScene", "SceneID[" + std::to_string(id) + "]");
+}
+
+void GameScene::setHeader(std::shared_ptr<HomeHeader> header) { _header = std::move(header); }
+void GameScene::setFooter(std::shared_ptr<NormalFooter> footer) { _footer = std::move(footer); }
+void GameScene::setFadeCover(Node* cover) { _fadeCover = cover; }
+
+// ---------------------------------------------------------------- start-up machine
+
+void GameScene::onUpdateStartInitConnect(StateMachine& machine) {
+    machine.fire(_initConnectWait ? EVENT_WAIT : EVENT_NEXT);
+}
+
+void GameScene::onEnterWaitInitConnect(StateMachine& machine) {
+    auto* scene = new ConnectScene();
+    scene->setHeaderFooterLockFlg(_headerFooterLock);
+    pushScene(scene, false);
+    pauseFsm(machine);
+}
+
+void GameScene::onUpdateWaitInitConnect(StateMachine& machine) { machine.fire(EVENT_NEXT); }
+
+void GameScene::onExitWaitInitConnect(StateMachine&) { _initConnectWait = false; }
+
+// ---------------------------------------------------------------- frame
+
+void GameScene::update(float dt) {
+    SidePopupObjectList::shared()->update();
+    if (SceneManager::getInstance()->isSwitching()) return;
+    if (isChangePending()) {
+        stateFadeOut();
+        checkTouchEnable();
+        return;
+    }
+    if (isConnecting() && pollRequest()) return;
+    if (CommonUtils::isDrawStatusBar()) StatusBar::shared()->update();
+    BaseScene::update(dt);
+    updateEvent();
+    if (_slideInRunning) {
+        updateSlideInParent();
+        if (!isSlideLayer()) _slideInRunning = false;
+    }
+    _header->update();
+    _footer->update();
+    checkTouchEnable();
+    _machine.update();
+}
+
+bool GameScene::pollRequest() {
+    HttpConnector* connector = HttpConnector::shared();
+    if (!_connectSceneShown && !isAsyncRequest()) {
+        if (isUseConnectScene()) {
+            auto* scene = new ConnectScene();
+            scene->setParentScene(this, false);
+            scene->setHeaderFooterLockFlg(_headerFooterLock);
+            pushScene(scene, false);
+        }
+        _connectSceneShown = true;
+    } else {
+        if (connector->isError() && !isUseConnectScene()) {
+            setConnecting(false);
+            _connectSceneShown = false;
+        }
+        if (connector->isFinished()) {
+            if (!isProcessingScene()) ConnectEffectManager::shared()->stopAnime();
+            checkConnectResult();
+            exitSceneConnect();
+            setConnecting(false);
+            _connectSceneShown = false;
+        }
+    }
+    // A synchronous request holds everything else back.
+    return isUseConnectScene();
+}
+
+bool GameScene::checkTouchEnable() {
+    SceneManager* manager = SceneManager::getInstance();
+    bool enabled = isInitialized() && !manager->isSwitching() && !_changeScene && !getPushFlg() && !isPopPending() &&
+                   !isSlideLayer();
+    if (_fadeCover && _fadeCover->getNumberOfRunningActions() > 0) enabled = false;
+    setTouchEnabled(enabled);
+    return enabled;
+}
+
+bool GameScene::isSlideLayer() const {
+    LayerManager* layers = LayerManager::getInstance();
+    for (int id = 2; id <= LayerManager::LAYER_SUB_HEADER; ++id) {
+        if (layers->isSlide(id)) return true;
+    }
+    return false;
+}
+
+void GameScene::initializeHeaderFooter() {
+    const InitializeParams& p = _initParams;
+    const bool animated = isInitialized() || getPushFlg();
+    if (p.headerMode == 0) {
+        _header->setStatus(HFControllBase::NONE, false);
+    } else if (p.headerMode == 2) {
+        _header->setStatus(HFControllBase::KEEP, false);
+    } else {
+        _header->setStatus(p.headerType, animated);
+    }
+    if (p.footerMode == 0) {
+        _footer->setStatus(HFControllBase::NONE, false);
+    } else if (p.footerMode == 2) {
+        _footer->setStatus(HFControllBase::KEEP, false);
+    } else {
+        _footer->setStatus(p.footerType, false);
+    }
+}
+
+void GameScene::initSubHeader() { LayerManager::getInstance()->clear(_subHeaderLayer, true); }
+
+void GameScene::initializeResource() {
+    FileManager* files = FileManager::shared();
+    for (const char* sheet : kCommonSheets) files->loadSpriteFrames(sheet);
+    for (int id : kScenesWithoutLabelReload) {
+        if (id == _mySceneId) return;
+    }
+    files->loadSpriteFrames(kLabelSheet);
+}
+
+void GameScene::addConnectEffectManager() {
+    // The connecting overlay has no node of its own yet: nothing to add.
+}
+
+bool GameScene::pushFirstDescScene(const FirstDescMst* entry, bool) {
+    // No first-description master or screen exists yet, so no entry can be shown.
+    if (!entry) return false;
+    engine::Log::write(engine::LogLevel::Warning, "GameScene", "first description: no first-description screen in this build");
+    return false;
+}
+
+// ---------------------------------------------------------------- touch
+
+bool GameScene::onTouchBegan(Touch* touch, Event* event) {
+    BaseScene::onTouchBegan(touch, event);
+    _touchStartGL = touch->getLocation();
+    _touchEndGL = _touchStartGL;
+    return true;
+}
+
+void GameScene::onTouchEnded2(Touch* touch, Event*) {
+    _touchEndGL = touch->getLocation();
+    const SwipeDirection direction = classifySwipe(_touchStartGL, _touchEndGL);
+    if (direction != SWIPE_NONE) onSwipe(direction, _touchStartGL, _touchEndGL);
+}
+
+GameScene::SwipeDirection GameScene::classifySwipe(const Vec2& start, const Vec2& end) {
+    const float dx = end.x - start.x;
+    const float dy = end.y - start.y;
+    const int ax = std::abs(static_cast<int>(dx));
+    const int ay = std::abs(static_cast<int>(dy));
+    if (ax >= ay) {
+        if (ax > SWIPE_MIN) return dx >= 0 ? SWIPE_RIGHT : SWIPE_LEFT;
+        return SWIPE_NONE;
+    }
+    if (ay > SWIPE_MIN) return dy >= 0 ? SWIPE_UP : SWIPE_DOWN;
+    return SWIPE_NONE;
+}
+
+bool GameScene::onTouchBackPressed(Touch* touch, Event*) {
+    if (isTouchTag(touch, _subHeaderLayer, BACK_BUTTON_TAG)) return touchBackPressed();
+    return false;
+}
+
+void GameScene::onTouchAndroidBackKey() {
+    if (isNeedConnect()) return;
+    GameLayer* subHeader = LayerManager::getInstance()->get(_subHeaderLayer);
+    if (subHeader && subHeader->isActive() && subHeader->isVisible() && subHeader->getChildrenCount() > 0)
+        touchBackPressed();
+}
 
 void GameScene::forceTouchTagEnable(int layerId, int tagId) {
     s_forceTouchTag = true;
@@ -23,26 +355,76 @@ void GameScene::forceTouchTagDisable() {
     s_forceTouchTagId = 0;
 }
 
-void GameScene::onTouchAndroidBackKey() {
-    if (!isNeedConnect()) touchBackPressed();
+bool GameScene::isTouchTag(Touch* touch, int layerId, int tagId) {
+    if (!touch) return false;
+    return isTouchTag(touch->getLocationInView(), layerId, tagId);
 }
 
-void GameScene::onExit() {
-    BaseScene::onExit();
-    // The pushed scene has come on top; the next entry is a return to this one.
-    if (getPushFlg()) setPushFlg(false);
-}
-
-void GameScene::update(float dt) {
-    SceneManager* manager = SceneManager::getInstance();
-    if (manager->isSwitching()) return;
-    if (isChangePending()) {
-        stateFadeOut();
-        return;
+bool GameScene::isTouchTag(const Vec2& point, int layerId, int tagId) {
+    const Vec2 at = Director::getInstance()->convertToGL(point);
+    if (s_forceTouchTag) {
+        layerId = s_forceTouchLayerId;
+        tagId = s_forceTouchTagId;
     }
-    BaseScene::update(dt);
-    updateEvent();
+    GameLayer* layer = LayerManager::getInstance()->get(layerId);
+    if (!layer || !layer->isActive() || !layer->isVisible()) return s_forceTouchTag;
+    Node* node = getObjectByTag(layerId, tagId);
+    if (node) {
+        Rect box = node->getBoundingBox();
+        box.origin += layer->getPosition();
+        if (box.containsPoint(at)) return setTouchNodeAction(node);
+    }
+    // Any tap counts as a tap on the forced target.
+    if (s_forceTouchTag) return setTouchNodeAction(node);
+    return false;
 }
+
+Node* GameScene::getObjectByTag(int layerId, int tagId) const {
+    GameLayer* layer = LayerManager::getInstance()->get(layerId);
+    if (!layer) return nullptr;
+    for (Node* child : layer->getChildren()) {
+        if (dynamic_cast<SpriteBatchNode*>(child)) {
+            for (Node* inner : child->getChildren()) {
+                if (inner->getTag() == tagId && dynamic_cast<GameSprite*>(inner)) return inner;
+            }
+            continue;
+        }
+        if (child->getTag() == tagId) return child;
+    }
+    return nullptr;
+}
+
+bool GameScene::setTouchNodeAction(Node* node) {
+    if (!node) return true;
+    if (auto* sprite = dynamic_cast<GameSprite*>(node)) {
+        if (Sprite* flash = sprite->getFlashLight()) {
+            // A short flash; the button's own press animation comes with the buttons.
+            flash->stopAllActions();
+            flash->setVisible(true);
+            flash->setOpacity(255);
+            flash->runAction(FadeOut::create(0.2f));
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- custom events
+
+void GameScene::addCustomEventListener(const std::string& name, std::function<void(EventCustom*)> callback) {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    if (!dispatcher) return;
+    _customListeners.push_back(dispatcher->addCustomEventListener(name, std::move(callback)));
+}
+
+void GameScene::addCustomEvent(const std::string& name) {
+    // The event's user data, when set, is a std::string.
+    addCustomEventListener(name, [this, name](EventCustom* event) {
+        const auto* text = event ? static_cast<const std::string*>(event->getUserData()) : nullptr;
+        doCustomEvent(name, text ? *text : std::string());
+    });
+}
+
+// ---------------------------------------------------------------- pushes and pops
 
 void GameScene::pushScene(GameScene* scene, bool) {
     if (!scene) return;

@@ -2,6 +2,8 @@
 
 #include "../../../host/HostOptions.h"
 #include "KernelFixture.h"
+#include "scene/LayerManager.h"
+#include "ui/GameSprite.h"
 
 namespace {
 
@@ -38,6 +40,10 @@ TEST_F(BackKeyTest, ThePressReachesTheRunningScreenOnTheNextFrameOnce) {
     useView(640, 1136);
     engine::RefPtr<BackKeyScene> scene(new BackKeyScene());
     runScene(scene.get());
+    // The back key acts only on a shown sub-header with something on it.
+    LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+    LayerManager::getInstance()->addToScene(scene.get());
+    LayerManager::getInstance()->addChild(GameScene::SUB_HEADER_LAYER, GameSprite::create());
     NativeCallbackHandler* handler = NativeCallbackHandler::sharedHandler();
     handler->initialize();
     handler->onBackButtonCalled();

@@ -1,0 +1,5 @@
+#include "rules/FirstDescUtils.h"
+
+const FirstDescMst* FirstDescUtils::isDisplay(int, Timing) { return nullptr; }
+
+const FirstDescMst* FirstDescUtils::isDisplayHelpButton(int) { return nullptr; }

@@ -1,0 +1,22 @@
+#include "ui/HomeHeader.h"
+
+#include "scene/LayerManager.h"
+
+HomeHeader::HomeHeader(LayoutCacheList* layoutCacheList)
+    : HFControllBase(LayerManager::getInstance()->get(LAYER), layoutCacheList, status()) {}
+
+int& HomeHeader::status() {
+    static int value = NONE;
+    return value;
+}
+
+void HomeHeader::enableHelpButtonWithCallback(std::function<void()> callback) {
+    _helpEnabled = true;
+    _helpCallback = std::move(callback);
+}
+
+void HomeHeader::clearBind() {
+    _tapCallback = nullptr;
+    _helpCallback = nullptr;
+    _helpEnabled = false;
+}

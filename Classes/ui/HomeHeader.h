@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+
+#include "ui/HFControll.h"
+
+// The header strip on layer 92 (see HFControll.h for the least form).
+class HomeHeader : public HFControllBase {
+public:
+    static constexpr int LAYER = 92;
+
+    explicit HomeHeader(LayoutCacheList* layoutCacheList);
+    static int& status();
+
+    void setTapCallback(std::function<void()> callback) { _tapCallback = std::move(callback); }
+    void enableHelpButtonWithCallback(std::function<void()> callback);
+    bool isHelpButtonEnabled() const { return _helpEnabled; }
+    // What a tap on the header and on its help button do.
+    void tap() const {
+        if (_tapCallback) _tapCallback();
+    }
+    void tapHelp() const {
+        if (_helpEnabled && _helpCallback) _helpCallback();
+    }
+    // Drops the tap callback.
+    void clear() { _tapCallback = nullptr; }
+    // Drops every callback.
+    void clearBind();
+
+private:
+    std::function<void()> _tapCallback;
+    std::function<void()> _helpCallback;
+    bool _helpEnabled = false;
+};

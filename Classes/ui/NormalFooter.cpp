@@ -1,0 +1,23 @@
+#include "ui/NormalFooter.h"
+
+#include "scene/LayerManager.h"
+
+NormalFooter::NormalFooter(LayoutCacheList* layoutCacheList)
+    : HFControllBase(LayerManager::getInstance()->get(LAYER), layoutCacheList, status()) {}
+
+int& NormalFooter::status() {
+    static int value = NONE;
+    return value;
+}
+
+void NormalFooter::setCallback(Button button, std::function<void()> callback) {
+    if (button >= 0 && button < BUTTON_COUNT) _callbacks[button] = std::move(callback);
+}
+
+void NormalFooter::press(Button button) const {
+    if (button >= 0 && button < BUTTON_COUNT && _callbacks[button]) _callbacks[button]();
+}
+
+void NormalFooter::clearBind() {
+    for (auto& callback : _callbacks) callback = nullptr;
+}

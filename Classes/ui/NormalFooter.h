@@ -1,0 +1,27 @@
+#pragma once
+#include <array>
+#include <functional>
+
+#include "ui/HFControll.h"
+
+// The footer strip on layer 94 (see HFControll.h for the least form).
+class NormalFooter : public HFControllBase {
+public:
+    static constexpr int LAYER = 94;
+    enum Button { HOME, UNIT, TOWN, SHOP, SUMMON, FRIEND, BUTTON_COUNT };
+
+    explicit NormalFooter(LayoutCacheList* layoutCacheList);
+    static int& status();
+
+    void setCallback(Button button, std::function<void()> callback);
+    // Runs the button's press handler, when one is bound.
+    void press(Button button) const;
+    void setHomeScene(bool home) { _homeScene = home; }
+    bool isHomeScene() const { return _homeScene; }
+    void clear() { _homeScene = false; }
+    void clearBind();
+
+private:
+    std::array<std::function<void()>, BUTTON_COUNT> _callbacks;
+    bool _homeScene = false;
+};

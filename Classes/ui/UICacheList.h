@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "base/Ref.h"
+#include "base/RefMap.h"
+#include "core/Node.h"
+
+// The nodes one screen registered by name, so it finds, shows, hides and
+// redraws them without creating them twice.
+// Least form: one name map of retained nodes; the named groups with one map
+// per kind of element come with the UI caches.
+class UICacheList : public engine::Ref {
+public:
+    UICacheList() = default;
+
+    // Replaces (and releases) any node of that name.
+    void setNode(const std::string& name, engine::Node* node);
+    engine::Node* getNode(const std::string& name) const { return _nodes.at(name); }
+    bool remove(const std::string& name) { return _nodes.erase(name); }
+    void clear() { _nodes.clear(); }
+    size_t size() const { return _nodes.size(); }
+
+private:
+    engine::RefMap<std::string, engine::Node> _nodes;
+};
