@@ -1,12 +1,17 @@
 #include "AppChoice.h"
 
 #include "DemoApplication.h"
+#include "LayersDemo.h"
 #include "scene/AppDelegate.h"
 
 namespace host {
 
-std::unique_ptr<engine::Application> makeApplication(bool demo, std::string* description) {
-    if (demo) {
+std::unique_ptr<engine::Application> makeApplication(const HostOptions& options, std::string* description) {
+    if (options.scene == "layers-demo") {
+        if (description) *description = "layers demo scene";
+        return std::make_unique<LayersDemoApplication>();
+    }
+    if (options.demo) {
         if (description) *description = "built-in demo scene";
         return std::make_unique<DemoApplication>();
     }

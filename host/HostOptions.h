@@ -15,6 +15,7 @@ struct HostOptions {
     int height = 0;  // 0: from the engine.frame_height setting
     std::string settingsFile;
     bool demo = false;  // the built-in demo scene instead of the game
+    std::string scene;  // a named built-in game scene instead of the game (hostScenes())
     bool help = false;
     // Drawing: every frame through an off-screen EGL context unless noRender.
     bool noRender = false;
@@ -24,6 +25,12 @@ struct HostOptions {
     std::string shotDir;
 };
 
+// The built-in game scenes --scene can run.
+inline const std::vector<std::string>& hostScenes() {
+    static const std::vector<std::string> names = {"layers-demo"};
+    return names;
+}
+
 struct HostParse {
     bool ok = true;
     std::string error;  // what was wrong, for the user
@@ -32,7 +39,7 @@ struct HostParse {
 
 inline std::string hostUsage(const std::string& program) {
     return "usage: " + program +
-           " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo]\n"
+           " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo | --scene NAME]\n"
            "       [--screenshot FILE] [--shot-every N DIR] [--gles 2|3] [--no-render] [--help]\n"
            "  Runs the application headless (no window) for N frames at 1/60 s, drawing\n"
            "  every frame off screen through EGL, and prints what ran.\n"
@@ -41,6 +48,8 @@ inline std::string hostUsage(const std::string& program) {
            "  --height PX      frame height in pixels (default: setting engine.frame_height, 1920)\n"
            "  --settings FILE  'name = value' lines applied to the settings table\n"
            "  --demo           run the built-in demo scene instead of the game\n"
+           "  --scene NAME     run a built-in game scene instead of the game: layers-demo\n"
+           "                   (numbered layers, a clipped scrolling list with its scroll bar)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
            "  --gles 2|3       OpenGL ES version of the context (default 2)\n"
@@ -112,7 +121,7 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
             continue;
         }
         const bool known = arg == "--frames" || arg == "--width" || arg == "--height" || arg == "--settings" ||
-                           arg == "--screenshot" || arg == "--gles";
+                           arg == "--screenshot" || arg == "--gles" || arg == "--scene";
         if (!known) {
             if (arg.rfind("-", 0) == 0) return fail("unknown option '" + arg + "'");
             return fail("unexpected argument '" + arg + "'");
@@ -127,6 +136,11 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot") {
             if (value.empty()) return fail("option --screenshot needs a file name");
             r.options.screenshotFile = value;
+        } else if (arg == "--scene") {
+            bool found = false;
+            for (const std::string& name : hostScenes()) found = found || name == value;
+            if (!found) return fail("option --scene needs one of: layers-demo, not '" + value + "'");
+            r.options.scene = value;
         } else if (arg == "--gles") {
             if (value != "2" && value != "3") return fail("option --gles needs 2 or 3, not '" + value + "'");
             r.options.glesVersion = value[0] - '0';
@@ -139,6 +153,7 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
                 return fail("option " + arg + " needs a pixel count from 1 to 16384, not '" + value + "'");
         }
     }
+    if (r.options.demo && !r.options.scene.empty()) return fail("choose either --demo or --scene");
     if (r.options.noRender && (!r.options.screenshotFile.empty() || r.options.shotEvery > 0))
         return fail("--screenshot and --shot-every need drawing; drop --no-render");
     return r;

@@ -84,7 +84,7 @@ int runHost(const HostOptions& options) {
     ENGINE_LOGI(kTag, "Java side: host stand-in installed, stores in %s",
                 device::HostJavaSide::shared().storageDirectory().c_str());
     std::string description;
-    std::unique_ptr<Application> app = makeApplication(options.demo, &description);
+    std::unique_ptr<Application> app = makeApplication(options, &description);
     ENGINE_LOGI(kTag, "%s, headless frame %lldx%lld pixels, platform Android", description.c_str(), width, height);
     if (!app->launch()) {
         ENGINE_LOGE(kTag, "the application did not finish launching");

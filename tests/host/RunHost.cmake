@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -50,6 +50,13 @@ elseif(MODE STREQUAL "game")
   run_host(0 --frames 10 --no-render)
   expect_log("Talvessa2")
   expect_log("StartupScene")
+elseif(MODE STREQUAL "layers")
+  run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
+  expect_png("${WORK}/layers.png")
+  expect_log("scene entered: LayersDemoScene")
+  expect_log("list scrolled to y 560")
+  run_host(2 --scene no-such-scene)
+  run_host(2 --demo --scene layers-demo)
 elseif(MODE STREQUAL "badargs")
   run_host(2 --frames abc)
   run_host(2 --no-such-option)

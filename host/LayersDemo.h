@@ -1,0 +1,19 @@
+#pragma once
+#include "core/Application.h"
+
+namespace host {
+
+// Runs one screen built on the game's scene base over the numbered layers: a
+// background, a list on a layer clipped to a window that scrolls itself to a
+// destination and back, its scroll bar on the layer above, and a badge that
+// slides in sideways. Enough to see layers, clipping, scrolling and slides
+// work together without the game's start-up.
+class LayersDemoApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void initGLContextAttrs() override;
+};
+
+}  // namespace host

@@ -1,0 +1,24 @@
+// The host's --scene option, which runs a built-in game scene.
+#include <gtest/gtest.h>
+
+#include "../../../host/HostOptions.h"
+
+namespace {
+
+TEST(HostSceneOption, NamesABuiltInSceneAndRefusesOthers) {
+    EXPECT_TRUE(host::parseHostArguments(std::vector<std::string>{}).options.scene.empty());
+    auto r = host::parseHostArguments({"--scene", "layers-demo", "--frames", "3"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.scene, "layers-demo");
+    EXPECT_EQ(host::parseHostArguments({"--scene=layers-demo"}).options.scene, "layers-demo");
+
+    auto unknown = host::parseHostArguments({"--scene", "title"});
+    EXPECT_FALSE(unknown.ok);
+    EXPECT_NE(unknown.error.find("layers-demo"), std::string::npos) << "names the scenes it knows";
+    EXPECT_FALSE(host::parseHostArguments({"--scene"}).ok);
+    auto both = host::parseHostArguments({"--demo", "--scene", "layers-demo"});
+    EXPECT_FALSE(both.ok);
+    EXPECT_NE(host::hostUsage("talvessa2").find("--scene NAME"), std::string::npos);
+}
+
+}  // namespace
