@@ -10,6 +10,8 @@
 #include "core/EventDispatcher.h"
 #include "core/Scene.h"
 #include "core/Touch.h"
+#include "render/Renderer.h"
+#include "ui/GameSprite.h"
 #include "scene/LayerManager.h"
 #include "scene/SceneManager.h"
 #include "ui/LayoutCacheList.h"
@@ -83,6 +85,32 @@ TEST_F(GameLayerTest, ClipRectangleIsTheUIRectangleInGLSpaceWithTheOffset) {
     EXPECT_EQ(layer->getClipRect().size.width, 30.0f) << "layout values truncated";
     layer->clearClip();
     EXPECT_EQ(layer->getClipRect().origin, Vec2());
+}
+
+TEST_F(GameLayerTest, EveryLayerDrawsBetweenTwoCustomCommandsAtItsGlobalZ) {
+    Scene* scene = runScene(Scene::create());
+    manager()->addToScene(scene);
+    layer->addChild(GameSprite::createFill(10, 10, Color3B(255, 0, 0)));
+    stepFrames(1);
+    RecordingBackend* recording = Director::getInstance()->getRenderer()->getRecordingBackend();
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(recording->countOf(RecordingBackend::Kind::Custom), 2u * 107) << "two for each layer, clipped or not";
+    // Layer 10's child sits between layer 10's pair: 11 layers' pairs before it.
+    const auto& draws = recording->draws();
+    ASSERT_EQ(draws.size(), 2u * 107 + 1);
+    EXPECT_EQ(draws[20].kind, RecordingBackend::Kind::Custom);
+    EXPECT_EQ(draws[21].kind, RecordingBackend::Kind::Triangles);
+    EXPECT_EQ(draws[22].kind, RecordingBackend::Kind::Custom);
+
+    // The pair sorts with the layer's global z-order.
+    layer->removeAllChildren();
+    layer->setGlobalZOrder(3);
+    stepFrames(1);
+    const auto& sorted = recording->draws();
+    ASSERT_EQ(sorted.size(), 2u * 107);
+    EXPECT_EQ(sorted[sorted.size() - 2].globalZOrder, 3.0f);
+    EXPECT_EQ(sorted.back().globalZOrder, 3.0f);
+    EXPECT_EQ(sorted[sorted.size() - 3].globalZOrder, 0.0f);
 }
 
 TEST_F(GameLayerTest, ResetPutsEverySettingBack) {
@@ -263,6 +291,13 @@ TEST_F(GameLayerTest, AZeroSlideJumpsAndADisabledSlideStays) {
     EXPECT_EQ(layer->getPositionUI(), Vec2(-640, 0));
     EXPECT_FALSE(layer->IsInStateSlide());
     EXPECT_EQ(done, 0) << "a jump calls no completion";
+    // A jump over a running slide: the stopped slide never completes, so it
+    // must not leave the layer marked as sliding.
+    ASSERT_TRUE(layer->startSlide(Vec2(0, 0), Vec2(-640, 0), 1.0f, 0, 0, 1.0f, [&] { ++done; }));
+    ASSERT_TRUE(layer->IsInStateSlide());
+    EXPECT_TRUE(layer->startSlide(Vec2(-640, 0), 0, 0, 0, 1.0f));
+    EXPECT_FALSE(layer->IsInStateSlide());
+    EXPECT_FALSE(manager()->isSlide(10));
     layer->setSlideEnabled(false);
     EXPECT_FALSE(layer->startSlide(Vec2(0, 0), 0.5f, 0, 0, 1.0f));
     EXPECT_EQ(layer->getPositionUI(), Vec2(-640, 0));
