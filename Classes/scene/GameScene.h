@@ -176,7 +176,8 @@ public:
 
     // --- custom events
     void addCustomEventListener(const std::string& name, std::function<void(engine::EventCustom*)> callback);
-    // A listener that calls doCustomEvent(name, value as text).
+    // A listener that calls doCustomEvent(name, value as text); the event's
+    // user data, when set, must point to a std::string.
     void addCustomEvent(const std::string& name);
 
     // --- pushes and pops
