@@ -16,7 +16,7 @@ void noteUndefinedSwitch(int switchID) {
     static std::set<int> named;
     std::lock_guard<std::mutex> lock(mutex);
     if (named.insert(switchID).second) {
-        ENGINE_LOGD("player", "switch %d is not in the switch table; a condition counts it as on", switchID);
+        ENGINE_LOGW("player", "switch %d is not in the switch table; a condition counts it as on", switchID);
     }
 }
 #else
