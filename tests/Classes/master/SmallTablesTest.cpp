@@ -9,6 +9,7 @@
 #include "master/SoundMst.h"
 #include "master/SummonerMst.h"
 #include "master/SwitchMst.h"
+#include "player/UserSwitchInfo.h"
 
 namespace {
 
@@ -106,6 +107,20 @@ TEST_F(MasterSmallTables, SwitchGroupsAreRead64BitsWide) {
     EXPECT_EQ(list->getObject(20)->getIconID(), 12);
     EXPECT_EQ(list->getObject(7)->getDescription(), "heroine side open");
     EXPECT_EQ(list->count(), 6u);
+}
+
+TEST_F(MasterSmallTables, ADailySwitchRowMatchesThePlayersGroup) {
+    ASSERT_EQ(loadFromSource(SwitchMstList::shared(), "switch_mst.src.jsonl"), 0);
+    UserSwitchInfoList* groups = UserSwitchInfoList::shared();
+    groups->removeAllObjects();
+    EXPECT_FALSE(groups->isSwitchValid(900));  // defined, group not there yet
+    auto* day = new UserSwitchInfo();
+    day->setSwitchGroupID(4120240101LL);
+    day->setSwitchState("2");  // bit 2
+    groups->addObject(4120240101LL, day);
+    EXPECT_TRUE(groups->isSwitchValid(900));
+    EXPECT_TRUE(groups->isOpenSwitchHaving("900"));
+    groups->removeAllObjects();
 }
 
 TEST_F(MasterSmallTables, TheSwitchReaderEmptiesTheTableInMode0Only) {

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "player/PlayerStores.h"
 #include "player/ScheduleInfo.h"
+#include "player/UpdateInfo.h"
 #include "player/UserAccountInfo.h"
 #include "player/UserDebugInfo.h"
 #include "player/UserInfo.h"
