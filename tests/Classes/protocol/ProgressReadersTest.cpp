@@ -150,6 +150,8 @@ TEST_F(ProgressReaders, NoticesOfAReplyReplaceTheList) {
 }
 
 TEST_F(ProgressReaders, ReadersLeaveNoRecordBehind) {
+    EXPECT_TRUE(parse("notices_none"));  // the parser's own first-use objects
+    engine::AutoreleasePool::getInstance()->clear();
     const long before = engine::Ref::liveObjectCount();
     EXPECT_TRUE(parse("switch_groups"));
     EXPECT_TRUE(parse("schedule_windows"));
