@@ -9,8 +9,8 @@
 // device's idea of the dates, so a wrong device clock cannot open it early.
 class ScheduleInfo : public engine::Ref {
 public:
-    int getScheduleID() const { return _scheduleID; }
-    void setScheduleID(int v) { _scheduleID = v; }
+    int getId() const { return _id; }
+    void setId(int v) { _id = v; }
     const std::string& getStartDate() const { return _startDate; }
     void setStartDate(const std::string& v) { _startDate = v; }
     const std::string& getEndDate() const { return _endDate; }
@@ -35,7 +35,7 @@ public:
     bool isOpenEnable() const { return getNowEndSec() > 0; }
 
 private:
-    int _scheduleID = 0;
+    int _id = 0;
     std::string _startDate;
     std::string _endDate;
     int _startSec = 0;

@@ -22,9 +22,6 @@ public:
     bool getAgeingFlg() const { return isDebugMode(_ageingFlg); }
     bool getUnitBattleCheckFlg() const { return isDebugMode(_unitBattleCheckFlg); }
 
-    // What the server sent, for diagnostics only (never a switch).
-    bool getReceivedDebugMode() const { return _debugMode; }
-
     void clear() { *this = UserDebugInfo(); }
 
 private:

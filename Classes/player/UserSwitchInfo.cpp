@@ -39,7 +39,7 @@ int UserSwitchInfoList::switchState(int switchID) const {
     if (!definition) return -1;
     const UserSwitchInfo* group = getObject(definition->getSwitchType());
     if (!group) return 0;
-    return IsOnSwitchInfo(definition->getBitIndex(), group->getSwitchState()) ? 1 : 0;
+    return IsOnSwitchInfo(definition->getBitIndex(), group->getValue()) ? 1 : 0;
 }
 
 bool UserSwitchInfoList::isSwitchValid(int switchID) const {
@@ -80,7 +80,7 @@ bool UserSwitchInfoList::isSwitchIndexValid(const std::vector<int>& bits, long l
     const UserSwitchInfo* group = getObject(groupID);
     if (!group) return false;
     for (int bit : bits) {
-        if (!IsOnSwitchInfo(bit, group->getSwitchState())) return false;
+        if (!IsOnSwitchInfo(bit, group->getValue())) return false;
     }
     return true;
 }

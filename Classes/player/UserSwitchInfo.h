@@ -9,14 +9,14 @@
 // digit n / 4 with weight 2^(3 - n % 4) (bit 0 is the first digit's 8).
 class UserSwitchInfo : public engine::Ref {
 public:
-    long long getSwitchGroupID() const { return _switchGroupID; }
-    void setSwitchGroupID(long long v) { _switchGroupID = v; }
-    const std::string& getSwitchState() const { return _switchState; }
-    void setSwitchState(const std::string& v) { _switchState = v; }
+    long long getGroupID() const { return _groupID; }
+    void setGroupID(long long v) { _groupID = v; }
+    const std::string& getValue() const { return _value; }
+    void setValue(const std::string& v) { _value = v; }
 
 private:
-    long long _switchGroupID = 0;
-    std::string _switchState;
+    long long _groupID = 0;
+    std::string _value;
 };
 
 // The player's switch groups by 64-bit group id. A reply replaces the groups

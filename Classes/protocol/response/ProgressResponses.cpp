@@ -23,13 +23,13 @@ int UserSwitchInfoResponse::readParam(int, int fieldIndex, const std::string& ke
                                       bool isLast) {
     UserSwitchInfo* record = current(fieldIndex);
     if (key == "1Fx6ugCn") {
-        record->setSwitchGroupID(groupIDFromText(value));
+        record->setGroupID(groupIDFromText(value));
     } else if (key == "03LxzfkX") {
-        record->setSwitchState(value);
+        record->setValue(value);
     }
     if (isLast) {
         record = take();
-        UserSwitchInfoList::shared()->addObject(record->getSwitchGroupID(), record);  // takes the reference
+        UserSwitchInfoList::shared()->addObject(record->getGroupID(), record);  // takes the reference
     }
     return 1;
 }
@@ -47,7 +47,7 @@ int ScheduleInfoResponse::readParam(int, int fieldIndex, const std::string& key,
                                     bool isLast) {
     ScheduleInfo* record = current(fieldIndex);
     if (key == "UYJk1GR4") {
-        record->setScheduleID(toInt(value));
+        record->setId(toInt(value));
     } else if (key == "9Srd6H5c") {
         record->setStartDate(value);
     } else if (key == "Zp4JG7F3") {
@@ -65,7 +65,7 @@ int ScheduleInfoResponse::readParam(int, int fieldIndex, const std::string& key,
     }
     if (isLast) {
         record = take();
-        ScheduleInfoList::shared()->addObject(record->getScheduleID(), record);
+        ScheduleInfoList::shared()->addObject(record->getId(), record);
     }
     return 1;
 }

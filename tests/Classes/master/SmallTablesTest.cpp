@@ -115,8 +115,8 @@ TEST_F(MasterSmallTables, ADailySwitchRowMatchesThePlayersGroup) {
     groups->removeAllObjects();
     EXPECT_FALSE(groups->isSwitchValid(900));  // defined, group not there yet
     auto* day = new UserSwitchInfo();
-    day->setSwitchGroupID(4120240101LL);
-    day->setSwitchState("2");  // bit 2
+    day->setGroupID(4120240101LL);
+    day->setValue("2");  // bit 2
     groups->addObject(4120240101LL, day);
     EXPECT_TRUE(groups->isSwitchValid(900));
     EXPECT_TRUE(groups->isOpenSwitchHaving("900"));

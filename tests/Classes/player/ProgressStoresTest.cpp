@@ -61,8 +61,8 @@ protected:
     }
     static void setGroup(long long group, const std::string& bits) {
         auto* g = new UserSwitchInfo();
-        g->setSwitchGroupID(group);
-        g->setSwitchState(bits);
+        g->setGroupID(group);
+        g->setValue(bits);
         UserSwitchInfoList::shared()->addObject(group, g);
     }
     static void defineConstant(const std::string& name, const std::string& value) {
@@ -274,7 +274,7 @@ TEST_F(PlayerProgress, ScheduleWindowsCountFromTheirReading) {
     list->setReceivedAt(kNow);
     auto add = [&](int id, int start, int end) {
         auto* s = new ScheduleInfo();
-        s->setScheduleID(id);
+        s->setId(id);
         s->setStartSec(start);
         s->setEndSec(end);
         list->addObject(id, s);
@@ -305,7 +305,7 @@ TEST_F(PlayerProgress, ReceivedTimesAreHeldIn64Bits) {
     engine::Clock::setFixedTime(far * 1000);
     ScheduleInfoList::shared()->setReceivedAt(far);
     auto* s = new ScheduleInfo();
-    s->setScheduleID(3);
+    s->setId(3);
     s->setEndSec(100);
     ScheduleInfoList::shared()->addObject(3, s);
     EXPECT_EQ(s->getNowEndSec(), 100);
@@ -384,7 +384,6 @@ TEST_F(PlayerProgress, DeveloperSwitchesNeverTakeEffect) {
     EXPECT_FALSE(debug->getAgeingFlg());
     EXPECT_FALSE(debug->getUnitBattleCheckFlg());
     EXPECT_EQ(debug->getTutoChaterID(), 4);
-    EXPECT_TRUE(debug->getReceivedDebugMode());
     debug->clear();
 }
 

@@ -49,7 +49,7 @@ protected:
     }
     static std::string state(long long group) {
         const UserSwitchInfo* info = UserSwitchInfoList::shared()->getObject(group);
-        return info ? info->getSwitchState() : "<none>";
+        return info ? info->getValue() : "<none>";
     }
 
     BaseRequest* request = nullptr;
@@ -57,8 +57,8 @@ protected:
 
 TEST_F(ProgressReaders, SwitchGroupsMergeByTheirWholeId) {
     auto* kept = new UserSwitchInfo();
-    kept->setSwitchGroupID(3);
-    kept->setSwitchState("4");
+    kept->setGroupID(3);
+    kept->setValue("4");
     UserSwitchInfoList::shared()->addObject(3, kept);
 
     EXPECT_TRUE(parse("switch_groups"));
@@ -112,7 +112,7 @@ TEST_F(ProgressReaders, GroupIdsOfEveryFormFitIn64Bits) {
 
 TEST_F(ProgressReaders, ScheduleWindowsCountFromTheMomentTheGroupWasRead) {
     auto* stale = new ScheduleInfo();
-    stale->setScheduleID(77);
+    stale->setId(77);
     ScheduleInfoList::shared()->addObject(77, stale);
 
     EXPECT_TRUE(parse("schedule_windows"));
