@@ -3,11 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "player/ScheduleInfo.h"
-#include "player/UserNoticeInfo.h"
 #include "player/UserState.h"
-#include "player/UserSwitchInfo.h"
 #include "scene/CommonUtils.h"
+
+// --- switch groups -------------------------------------------------------
 
 long long UserSwitchInfoResponse::groupIDFromText(const std::string& text) {
     const double v = toDouble(text);
@@ -19,19 +18,16 @@ long long UserSwitchInfoResponse::groupIDFromText(const std::string& text) {
     return static_cast<long long>(v);
 }
 
-int UserSwitchInfoResponse::readParam(int, int fieldIndex, const std::string& key, const std::string& value,
-                                      bool isLast) {
-    UserSwitchInfo* record = current(fieldIndex);
-    if (key == "1Fx6ugCn") {
-        record->setGroupID(groupIDFromText(value));
-    } else if (key == "03LxzfkX") {
-        record->setValue(value);
-    }
-    if (isLast) {
-        record = take();
-        UserSwitchInfoList::shared()->addObject(record->getGroupID(), record);  // takes the reference
-    }
-    return 1;
+const MstFieldTable<UserSwitchInfo>& UserSwitchInfoResponse::fields() const {
+    static const MstFieldTable<UserSwitchInfo> table{
+        {"1Fx6ugCn", [](UserSwitchInfo& r, const std::string& v) { r.setGroupID(groupIDFromText(v)); }},
+        {"03LxzfkX", &UserSwitchInfo::setValue},
+    };
+    return table;
+}
+
+void UserSwitchInfoResponse::commit(UserSwitchInfo* record) {
+    UserSwitchInfoList::shared()->addObject(record->getGroupID(), record);  // takes the reference
 }
 
 void UserSwitchInfoResponse::onReadStarted() {
@@ -43,31 +39,24 @@ void UserSwitchInfoResponse::onReadFinished() {
     if (UserSwitchInfoList::shared()->isOpenHeroMeetHeroine()) UserState::shared()->setHomeType(3);
 }
 
-int ScheduleInfoResponse::readParam(int, int fieldIndex, const std::string& key, const std::string& value,
-                                    bool isLast) {
-    ScheduleInfo* record = current(fieldIndex);
-    if (key == "UYJk1GR4") {
-        record->setId(toInt(value));
-    } else if (key == "9Srd6H5c") {
-        record->setStartDate(value);
-    } else if (key == "Zp4JG7F3") {
-        record->setEndDate(value);
-    } else if (key == "pfR3Yq2t") {
-        record->setStartSec(toInt(value));
-    } else if (key == "Aj6ncg0f") {
-        record->setEndSec(toInt(value));
-    } else if (key == "9aLm1IY2") {
-        record->setScheduleText1(value);
-    } else if (key == "67iNGCXF") {
-        record->setScheduleText2(value);
-    } else if (key == "e8zyc9gV") {
-        record->setScheduleText3(value);
-    }
-    if (isLast) {
-        record = take();
-        ScheduleInfoList::shared()->addObject(record->getId(), record);
-    }
-    return 1;
+// --- schedules -----------------------------------------------------------
+
+const MstFieldTable<ScheduleInfo>& ScheduleInfoResponse::fields() const {
+    static const MstFieldTable<ScheduleInfo> table{
+        {"UYJk1GR4", &ScheduleInfo::setId},
+        {"9Srd6H5c", &ScheduleInfo::setStartDate},
+        {"Zp4JG7F3", &ScheduleInfo::setEndDate},
+        {"pfR3Yq2t", &ScheduleInfo::setStartSec},
+        {"Aj6ncg0f", &ScheduleInfo::setEndSec},
+        {"9aLm1IY2", &ScheduleInfo::setScheduleText1},
+        {"67iNGCXF", &ScheduleInfo::setScheduleText2},
+        {"e8zyc9gV", &ScheduleInfo::setScheduleText3},
+    };
+    return table;
+}
+
+void ScheduleInfoResponse::commit(ScheduleInfo* record) {
+    ScheduleInfoList::shared()->addObject(record->getId(), record);  // takes the reference
 }
 
 void ScheduleInfoResponse::onReadStarted() {
@@ -76,20 +65,19 @@ void ScheduleInfoResponse::onReadStarted() {
     list->setReceivedAt(CommonUtils::getNowUnixTime());
 }
 
-int UserNoticeInfoResponse::readParam(int, int fieldIndex, const std::string& key, const std::string& value,
-                                      bool isLast) {
-    UserNoticeInfo* record = current(fieldIndex);
-    if (key == "I986MdjX") {
-        record->setTargetYear(toInt(value));
-    } else if (key == "T134tP4K") {
-        record->setNoticeInfo(value);
-    }
-    if (isLast) {
-        record = take();
-        UserNoticeInfoList::shared()->addObject(record);
-        record->release();  // the list holds its own reference
-    }
-    return 1;
+// --- read notices --------------------------------------------------------
+
+const MstFieldTable<UserNoticeInfo>& UserNoticeInfoResponse::fields() const {
+    static const MstFieldTable<UserNoticeInfo> table{
+        {"I986MdjX", &UserNoticeInfo::setTargetYear},
+        {"T134tP4K", &UserNoticeInfo::setNoticeInfo},
+    };
+    return table;
+}
+
+void UserNoticeInfoResponse::commit(UserNoticeInfo* record) {
+    UserNoticeInfoList::shared()->addObject(record);
+    record->release();  // the list holds its own reference
 }
 
 void UserNoticeInfoResponse::onReadStarted() {

@@ -1,11 +1,14 @@
 #pragma once
+#include "master/MstTable.h"
 #include "player/ScheduleInfo.h"
 #include "player/UserNoticeInfo.h"
 #include "player/UserSwitchInfo.h"
 #include "protocol/ResponseData.h"
 
 // Shared part of the readers below: a new record at each record's first
-// member, dropped if the group ends before its last member.
+// member, each known member into its field through the reader's key table,
+// the record committed with the last member (or dropped if the group ends
+// before it).
 template <class R>
 class RecordResponse : public BaseResponse {
 public:
@@ -13,20 +16,24 @@ public:
     explicit RecordResponse(int mode) : BaseResponse(mode) {}
     ~RecordResponse() override { drop(); }
 
-protected:
-    R* current(int fieldIndex) {
+    int readParam(int, int fieldIndex, const std::string& key, const std::string& value, bool isLast) override {
         if (fieldIndex == 0 || !_current) {
             drop();
             _current = new R();
         }
-        return _current;
+        fields().apply(*_current, key, value);
+        if (isLast) {
+            R* record = _current;
+            _current = nullptr;
+            commit(record);
+        }
+        return 1;
     }
-    // The record, with the reader's reference, for the commit.
-    R* take() {
-        R* record = _current;
-        _current = nullptr;
-        return record;
-    }
+
+protected:
+    virtual const MstFieldTable<R>& fields() const = 0;
+    // Receives the reader's reference to the record.
+    virtual void commit(R* record) = 0;
 
 private:
     void drop() {
@@ -43,14 +50,16 @@ class UserSwitchInfoResponse : public RecordResponse<UserSwitchInfo> {
 public:
     UserSwitchInfoResponse() = default;
     explicit UserSwitchInfoResponse(int mode) : RecordResponse(mode) {}
-    int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
-                  bool isLast) override;
     void onReadStarted() override;
     void onReadFinished() override;
 
     // The group id as the server sends it, a double ("4294967296.000000"),
     // truncated to 64 bits; out of range held at the nearest limit.
     static long long groupIDFromText(const std::string& text);
+
+protected:
+    const MstFieldTable<UserSwitchInfo>& fields() const override;
+    void commit(UserSwitchInfo* record) override;
 };
 
 // "3DUCks9K": the opening windows, replacing the list; the list's clock
@@ -59,9 +68,11 @@ class ScheduleInfoResponse : public RecordResponse<ScheduleInfo> {
 public:
     ScheduleInfoResponse() = default;
     explicit ScheduleInfoResponse(int mode) : RecordResponse(mode) {}
-    int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
-                  bool isLast) override;
     void onReadStarted() override;
+
+protected:
+    const MstFieldTable<ScheduleInfo>& fields() const override;
+    void commit(ScheduleInfo* record) override;
 };
 
 // "CihCiL05": the read notices per year; mode 0 replaces the list.
@@ -69,7 +80,9 @@ class UserNoticeInfoResponse : public RecordResponse<UserNoticeInfo> {
 public:
     UserNoticeInfoResponse() = default;
     explicit UserNoticeInfoResponse(int mode) : RecordResponse(mode) {}
-    int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
-                  bool isLast) override;
     void onReadStarted() override;
+
+protected:
+    const MstFieldTable<UserNoticeInfo>& fields() const override;
+    void commit(UserNoticeInfo* record) override;
 };
