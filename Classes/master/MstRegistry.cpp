@@ -1,5 +1,11 @@
 #include "master/DataMstManager.h"
+#include "master/BannerMst.h"
+#include "master/ColorMst.h"
+#include "master/CounterMst.h"
 #include "master/DefineMst.h"
+#include "master/SoundMst.h"
+#include "master/SummonerMst.h"
+#include "master/SwitchMst.h"
 
 namespace {
 
@@ -26,7 +32,7 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_UNIT_TYPE_MST", nullptr},
         {"F_UNIT_DISP_POS_MST", nullptr},
         {"F_UNIT_OTHER_IMG_MST", nullptr},
-        {"F_SUMMONER_MST", nullptr},
+        {"F_SUMMONER_MST", &loaderOf<SummonerMstList>},
         {"F_ARMS_MST", nullptr},
         {"F_ARMS_EXPLAIN_MST", nullptr},
         {"F_ARMS_CLASS_UP_MST", nullptr},
@@ -124,14 +130,14 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_TEAM_LV_MST", nullptr},
         {"F_FIRST_DESC_MST", nullptr},
         {"F_TITLE_MST", nullptr},
-        {"F_COLOR_MST", nullptr},
+        {"F_COLOR_MST", &loaderOf<ColorMstList>},
         {"F_FRIEND_POINT_MST", nullptr},
-        {"F_BANNER_MST", nullptr},
-        {"F_SOUND_MST", nullptr},
+        {"F_BANNER_MST", &loaderOf<BannerMstList>},
+        {"F_SOUND_MST", &loaderOf<SoundMstList>},
         {"F_ICON_MST", nullptr},
-        {"F_COUNTER_MST", nullptr},
-        {"F_SWITCH_MST", nullptr},
-        {"F_SWITCH_TYPE_MST", nullptr},
+        {"F_COUNTER_MST", &loaderOf<CounterMstList>},
+        {"F_SWITCH_MST", &loaderOf<SwitchMstList>},
+        {"F_SWITCH_TYPE_MST", &loaderOf<SwitchTypeMstList>},
         {"F_URL_MST", nullptr},
         {"F_NOTICE_IMG_MST", nullptr},
         {"F_GENERAL_EVENT_MST", nullptr},

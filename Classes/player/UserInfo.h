@@ -10,7 +10,10 @@ public:
     static UserInfo* shared();
 
     const std::string& getUserID() const { return _userID; }
-    void setUserID(const std::string& v) { _userID = v; }
+    // Also names the player to the crash-report service.
+    void setUserID(const std::string& v);
+    // The player exists on the server (the login chooses by it).
+    bool existUser() const { return !_userID.empty(); }
     const std::string& getHandleName() const { return _handleName; }
     void setHandleName(const std::string& v) { _handleName = v; }
     const std::string& getFriendID() const { return _friendID; }
@@ -29,12 +32,18 @@ public:
     void setAppVersion(int v) { _appVersion = v; }
     int getModelChangeCnt() const { return _modelChangeCnt; }
     void setModelChangeCnt(int v) { _modelChangeCnt = v; }
+    // Reported with an account a data transfer found; the team's level is
+    // in UserTeamInfo.
+    int getLv() const { return _lv; }
+    void setLv(int v) { _lv = v; }
 
     // Forgets the account (a new player, or the start of a test).
     void clear();
 
-private:
+protected:
     UserInfo() = default;
+
+private:
 
     std::string _userID;
     std::string _handleName;
@@ -46,4 +55,17 @@ private:
     std::string _signalKey;
     int _appVersion = 0;
     int _modelChangeCnt = 0;
+    int _lv = 0;
+};
+
+// The account a data transfer (transfer code or maker account) found on the
+// server, shown for confirmation before the device takes it over. A second,
+// separate instance of the account fields.
+class NewUserInfo : public UserInfo {
+public:
+    static NewUserInfo* shared();
+    void clear() { *this = NewUserInfo(); }
+
+private:
+    NewUserInfo() = default;
 };

@@ -1,5 +1,7 @@
 #include "player/UserState.h"
 
+#include <algorithm>
+
 #include "player/OpeUpdateSwitchInfo.h"
 
 UserState* UserState::shared() {
@@ -7,19 +9,111 @@ UserState* UserState::shared() {
     return instance;
 }
 
-void UserState::clear(const std::string& requestId) {
-    if (requestId == "udmD4IZ9") {
-        // The switch update request has delivered the opened switches.
-        OpeUpdateSwitchInfo::shared()->clear();
-    } else if (requestId == "jYFJ2I4r") {
-        _selectUserUnitList.clear();
-    } else if (requestId == "0gUSE84e" || requestId == "sV3kYN6h") {
-        // Class-up of a unit or of arms: the selection is used up.
-        _selectUserItemDataList.clear();
-        _selectUserUnitList.clear();
-    }
+UserState::UserState() {
+    initialize();
+    _fixRandomSeed = 0;
+    _beforeMixStatus.clear();
+    _nowPage = 0;
+    _homeType = 1;
+    _deviceAspectType = -1;
 }
 
 void UserState::reset() {
-    *this = UserState();
+    initialize();
+    _fixRandomSeed = 0;
+    _nowPage = 0;
+    _homeType = 1;
+    _deviceAspectType = -1;
+    _scrollPositions.clear();
+    _selectUnitTabs.clear();
+    _selectUserItemDataList.clear();
+    _newUserArmsIdList.clear();
+    _petFood.clear();
+    _partyIndex = 0;
+}
+
+// Leaves the home type, the aspect type, the scroll positions and unit
+// tabs, the item materials, the new arms ids and the pet food as they are
+// (and the fixed seed, the page and the party index, which only
+// construction sets).
+void UserState::initialize() {
+    _functionType = 1;
+    unitTopTab = 0;
+    armsSkillEquipWide = 0;
+    _selectFriendID.clear();
+    _selectFriendType.clear();
+    _selectUserUnitID.clear();
+    _selectUserArmID.clear();
+    _pushDeviceToken.clear();
+    _changeHandleName.clear();
+    _friendListTargetCnt = 0;
+    _followerSortType = 0;
+    _friendRandomSearchCond = 0;
+    _beforeMixStatus.clear();
+    _selectUserUnitIDList.clear();
+    _newUserUnitIdList.clear();
+    _unitScale = 0.0f;
+    _lastWorldID = 0;
+    _lastAreaID = 0;
+    _lastDungeonID = 0;
+    _lastMissionID = 0;
+    _sceneID = 0;
+    noReinforcementCount = 0;
+    _boostItemMissionID = 0;
+    heroHomeBgMissionID = 0;
+    heroineHomeBgMissionID = 0;
+    _layerOffset = 0;
+    returnSceneID = 0;
+    _restartFlg = false;
+    _gachaID = 0;
+    _webViewInvisible = false;
+    _isFooterMask = false;
+}
+
+void UserState::clear(const std::string& requestID) {
+    if (requestID == "jYFJ2I4r") {
+        // Unit sphere equipment used the picked units.
+        _selectUserUnitIDList.clear();
+    } else if (requestID == "udmD4IZ9") {
+        // The switch update request has delivered the opened switches.
+        OpeUpdateSwitchInfo::shared()->clear();
+    } else if (requestID == "0gUSE84e" || requestID == "sV3kYN6h") {
+        // Unit or arms evolution used up its materials.
+        _selectUserItemDataList.clear();
+        _selectUserUnitIDList.clear();
+    }
+}
+
+bool UserState::existSelectUserUnitIDList(const std::string& id) const {
+    return std::find(_selectUserUnitIDList.begin(), _selectUserUnitIDList.end(), id) != _selectUserUnitIDList.end();
+}
+
+void UserState::addSelectUserItemDataList(int id, int elementType, int count) {
+    SelectItemData item;
+    item.count = count;
+    item.elementType = elementType;
+    item.id = id;
+    _selectUserItemDataList.push_back(item);
+}
+
+namespace {
+
+void addOnce(std::vector<std::string>& list, const std::string& id) {
+    if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+}
+
+}  // namespace
+
+void UserState::addNewUserUnitIdList(const std::string& id) { addOnce(_newUserUnitIdList, id); }
+
+void UserState::addNewUserArmsIdList(const std::string& id) { addOnce(_newUserArmsIdList, id); }
+
+engine::Vec2 UserState::getScrollPosition(int screenID) const {
+    auto it = _scrollPositions.find(screenID);
+    return it == _scrollPositions.end() ? engine::Vec2(0, 0) : it->second;
+}
+
+int UserState::getSelectUnitTab(int sceneID) const {
+    auto it = _selectUnitTabs.find(sceneID);
+    return it == _selectUnitTabs.end() ? 0 : it->second;
 }

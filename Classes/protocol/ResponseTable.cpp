@@ -1,5 +1,6 @@
 #include "protocol/ResponseTable.h"
 
+#include "protocol/response/ProgressResponses.h"
 #include "protocol/response/UserResponses.h"
 #include "protocol/response/VersionResponses.h"
 
@@ -22,6 +23,10 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<SignalKeyResponse>("6FrKacq7"),
         row<VersionInfoResponse>("vjtD59aP"),
         row<UserInfoResponse>("IKqx1Cn9"),
+        row<UserSwitchInfoResponse>("BGd1mj2h", 0),
+        row<UserSwitchInfoResponse>("T1b5MvcU", 1),
+        row<ScheduleInfoResponse>("3DUCks9K"),
+        row<UserNoticeInfoResponse>("CihCiL05", 0),
     };
     return rows;
 }

@@ -11,6 +11,7 @@
 #include "master/VersionInfo.h"
 #include "platform/FileUtils.h"
 #include "player/LocalSaveData.h"
+#include "player/PlayerStores.h"
 #include "player/UserState.h"
 #include "scene/AdjustUtils.h"
 #include "scene/BaseScene.h"
@@ -107,6 +108,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Set twice in a row, as it always was; the readers only look at the value.
     setUserDefaultsReady(true);
     setUserDefaultsReady(true);
+    registerPlayerStores();
     DataMstManager::shared()->entryMstDataLoader();
     // The saved account and versions: keychain account, parent resource
     // version, parent master version, then each master file's version.

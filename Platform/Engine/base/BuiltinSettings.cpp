@@ -35,6 +35,13 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         // --- game: master data
         // Decoder key of each master file, by file id (8 letters and digits).
         {"game.master_key.n7WUbhv2", "Dm4Qx7Lp", true, "decoder key of the F_DEFINE_MST master file (8 letters and digits)"},
+        {"game.master_key.GE0Dsjx6", "Sm8Rk2Qv", true, "decoder key of the F_SUMMONER_MST master file (8 letters and digits)"},
+        {"game.master_key.WDuRFG12", "Sw4Ty7Bn", true, "decoder key of the F_SWITCH_MST master file (8 letters and digits)"},
+        {"game.master_key.t4cxTG8A", "Tp9Xc3Lm", true, "decoder key of the F_SWITCH_TYPE_MST master file (8 letters and digits)"},
+        {"game.master_key.Y70NXZUz", "Bn5Rw8Kd", true, "decoder key of the F_BANNER_MST master file (8 letters and digits)"},
+        {"game.master_key.YCc20KBD", "Cl2Vq6Hs", true, "decoder key of the F_COLOR_MST master file (8 letters and digits)"},
+        {"game.master_key.k9WwNS3X", "Ct7Mz4Pf", true, "decoder key of the F_COUNTER_MST master file (8 letters and digits)"},
+        {"game.master_key.59CzkeG2", "Sd3Jn9Wx", true, "decoder key of the F_SOUND_MST master file (8 letters and digits)"},
         // --- game: protocol
         {"game.server_url", "https://tv2-game.invalid/tv2/app/", false, "game server base URL: scheme, host, the tv2/app base path and a final slash"},
         {"game.request_key.MfZyu1q9", "0bESw3A2yvFOszhu", true, "encoder key of InitializeRequest (16 letters and digits)"},

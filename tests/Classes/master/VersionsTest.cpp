@@ -223,6 +223,16 @@ TEST_F(MasterVersions, ARestartRestoresTheSavedVersions) {
     writeEncoded(defineFile5, "{\"L5PdynB7\":\"MAX_TEAM_LV\",\"Zty6Gi30\":\"180\"}", "Dm4Qx7Lp");
     ASSERT_TRUE(DownloadMstFileList::shared()->loadMsts());
     DownloadMstFileList::shared()->saveVersion();
+    // The other built tables stay at version 0: their fixtures under that name.
+    for (const std::string& path : mstfixture::listSources(mstfixture::fixtureDir("full"))) {
+        mstfixture::Source source;
+        std::string error;
+        ASSERT_TRUE(mstfixture::readSource(path, &source, &error)) << error;
+        if (source.fileId == "n7WUbhv2") continue;
+        std::string plain;
+        for (const std::string& line : source.lines) plain += line + "\n";
+        writeEncoded(mstfixture::versionedName(source.fileId, 0), plain, mstfixture::fileKey(source.fileId));
+    }
 
     char self[4096];
     ssize_t n = ::readlink("/proc/self/exe", self, sizeof(self) - 1);

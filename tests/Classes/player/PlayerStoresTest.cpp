@@ -66,8 +66,8 @@ TEST(UserStateTest, FinishedRequestsResetTheirPartOfTheSession) {
         state->reset();
         switches->clear();
         switches->addOpenSwitchInfo("1");
-        state->getSelectUserUnitList().push_back("u1");
-        state->getSelectUserItemDataList().push_back({1, 2, 3});
+        state->addSelectUserUnitIDList("u1");
+        state->addSelectUserItemDataList(1, 20, 3);
     };
     struct Case {
         const char* id;

@@ -90,7 +90,7 @@ TEST_F(ResponseParser, UserAndSignalKeyGroupsFillTheAccount) {
     EXPECT_EQ(user->getStartDate(), "2015-04-01 10:00:00");
     EXPECT_EQ(user->getModelChangeCnt(), 2);
     EXPECT_EQ(user->getSignalKey(), "signal-key-2");
-    EXPECT_TRUE(UserDebugInfo::shared()->getDebugMode());
+    EXPECT_FALSE(UserDebugInfo::shared()->isDebugMode());  // sent as 1; never takes effect
     EXPECT_EQ(GameState::shared()->getServerBaseData(), "base-1");
     // The changed name and count reach the local backup, which asks for a keychain write.
     EXPECT_EQ(LocalSaveData::shared()->getHandleName(), "Aria");

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "base/Ref.h"
+#include "master/MstTable.h"
+
+// One summoner: the name mail and results give the summoner's unit.
+class SummonerMst : public engine::Ref {
+public:
+    int getSummonerID() const { return _summonerID; }
+    void setSummonerID(int v) { _summonerID = v; }
+    const std::string& getSummonerName() const { return _summonerName; }
+    void setSummonerName(const std::string& v) { _summonerName = v; }
+    int getSummonerValue() const { return _summonerValue; }
+    void setSummonerValue(int v) { _summonerValue = v; }
+
+private:
+    int _summonerID = 0;
+    std::string _summonerName;
+    int _summonerValue = 0;
+};
+
+// "F_SUMMONER_MST": summoners by id.
+class SummonerMstList : public MstMapTable<SummonerMstList, int, SummonerMst> {
+public:
+    static const MstKeyTable<SummonerMst>& keyTable();
+    static int recordKey(const SummonerMst& record) { return record.getSummonerID(); }
+
+private:
+    friend TableBase;
+    SummonerMstList() = default;
+};
+
+using SummonerMstResponse = SummonerMstList::Reader;

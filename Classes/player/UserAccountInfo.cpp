@@ -1,0 +1,6 @@
+#include "player/UserAccountInfo.h"
+
+UserAccountInfo* UserAccountInfo::shared() {
+    static UserAccountInfo* instance = new UserAccountInfo();
+    return instance;
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// The device-change transfer code. Its users read and write the fields
+// directly: the reply fills them, the transfer screens put in what the
+// player typed, and the issue, check and end requests send them back.
+class UserAccountInfo {
+public:
+    static UserAccountInfo* shared();
+    void clear() { *this = UserAccountInfo(); }
+
+    int issueState = 0;  // returned unchanged by the request that issues a new code
+    std::string transferCode;
+    std::string transferPassword;
+
+private:
+    UserAccountInfo() = default;
+};
