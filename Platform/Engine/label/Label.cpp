@@ -577,6 +577,7 @@ Size Label::pageSize(int page) {
         case Source::Font:
             return Size(static_cast<float>(_atlas->getPageWidth()), static_cast<float>(_atlas->getPageHeight()));
         case Source::BMFont: {
+            if (page < 0 || static_cast<size_t>(page) >= _pageTextures.size()) return Size();
             const auto& t = _pageTextures[static_cast<size_t>(page)];
             if (t) return t->getContentSizeInPixels();
             return Size(_bmFont->getScaleW(), _bmFont->getScaleH());
