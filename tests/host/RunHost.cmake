@@ -50,6 +50,9 @@ elseif(MODE STREQUAL "game")
   run_host(0 --frames 10 --no-render)
   expect_log("Talvessa2")
   expect_log("StartupScene")
+  # Registered by objects nothing else refers to: the linker keeps them only
+  # through the launch.
+  expect_log("console topics: hello echo high_and_low help")
 elseif(MODE STREQUAL "badargs")
   run_host(2 --frames abc)
   run_host(2 --no-such-option)
