@@ -234,6 +234,16 @@ bool Image::decodeJPEG(const uint8_t* data, size_t length) {
         reset();
         return false;
     }
+    // Huffman-coded data spends at least a bit on every 8x8 block of the
+    // first component; progressive files reserve the whole image at the
+    // start, so a lying header is refused here.
+    const uint64_t blocks = (static_cast<uint64_t>(info.image_width) + 7) / 8 * ((info.image_height + 7) / 8);
+    if (!info.arith_code && blocks / 8 > length) {
+        ENGINE_LOGE(kTag, "JPEG of %zu bytes cannot hold %ux%u pixels", length, info.image_width, info.image_height);
+        jpeg_destroy_decompress(&info);
+        reset();
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     if (info.output_components != 3 || !withinTextureLimit(info.output_width, info.output_height)) {

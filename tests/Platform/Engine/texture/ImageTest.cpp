@@ -175,6 +175,7 @@ TEST(ImageTest, LyingHeaderFailsBeforeReservingItsPixels) {
         {"png 16385 x 4", pngClaiming(16385, 4)},
         {"jpeg 16384 x 16384", jpegClaiming(16384, 16384)},
         {"jpeg 60000 x 16", jpegClaiming(60000, 16)},
+        {"jpeg 4000 x 4000", jpegClaiming(4000, 4000)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
