@@ -21,3 +21,12 @@ const ConsoleTopicRegister topicregister___hello("hello");
 const ConsoleTopicRegister topicregister___echo("echo");
 const ConsoleTopicRegister topicregister___high_and_low("high_and_low");
 const ConsoleTopicRegister topicregister___help("help");
+
+const ConsoleTopicRegistry& registerConsoleTopics() {
+    // Nothing else refers to the objects; without this a static library
+    // drops them from the program.
+    static const ConsoleTopicRegister* const kept[] = {&topicregister___hello, &topicregister___echo,
+                                                       &topicregister___high_and_low, &topicregister___help};
+    static_cast<void>(kept);
+    return ConsoleTopicRegistry::shared();
+}

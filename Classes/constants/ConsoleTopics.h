@@ -27,3 +27,8 @@ extern const ConsoleTopicRegister topicregister___hello;
 extern const ConsoleTopicRegister topicregister___echo;
 extern const ConsoleTopicRegister topicregister___high_and_low;
 extern const ConsoleTopicRegister topicregister___help;
+
+// Called from the launch: refers to the four registration objects, so the
+// linker keeps them (and their load-time registration) in every program
+// that launches the game. Returns the registry they filled.
+const ConsoleTopicRegistry& registerConsoleTopics();

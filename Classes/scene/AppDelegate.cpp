@@ -1,8 +1,10 @@
 #include "scene/AppDelegate.h"
 
+#include <string>
 #include <vector>
 
 #include "base/Log.h"
+#include "constants/ConsoleTopics.h"
 #include "core/Director.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "lib/cri/CriLibraryContextManager.h"
@@ -86,6 +88,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // On a device the Java side reaches the native methods as soon as the
     // library is loaded, so they are in place before anything else runs.
     Talvessa2JNI::startUp();
+    std::string topics;
+    for (const std::string& topic : registerConsoleTopics().topics()) topics += (topics.empty() ? "" : " ") + topic;
+    ENGINE_LOGI(kTag, "console topics: %s", topics.c_str());
     Director* director = Director::getInstance();
     if (!director->getOpenGLView()) {
         director->setOpenGLView(GLView::create(WINDOW_TITLE));

@@ -2,8 +2,10 @@
 
 #include "platform/Random.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -14,6 +16,11 @@ uint32_t draw32() {
     for (int i = 0; i < 10; ++i) r = static_cast<uint32_t>(engine::Random::nextInt(INT_MIN, INT_MAX));
     return r;
 }
+
+// Bounds up to this keep their thousandths inside int64.
+constexpr float kThousandthsLimit = 9.0e15f;
+
+int64_t thousandths(float v) { return static_cast<int64_t>(std::trunc(static_cast<double>(v) * 1000.0)); }
 
 }  // namespace
 
@@ -42,9 +49,25 @@ int CommonUtils::getRandom(int a, int b) { return getRandomForInt(a, b); }
 float CommonUtils::getRandomForFloat(float a, float b) {
     float loF = a < b ? a : b;
     float hiF = a < b ? b : a;
-    // Truncation keeps the order, so the thousandths are already lo <= hi.
-    return static_cast<float>(getRandomForInt(static_cast<int>(loF * 1000.0f), static_cast<int>(hiF * 1000.0f))) /
-           1000.0f;
+    // Thousandths in 64 bits: a bound past about 2.1 million made the int
+    // conversion overflow and gave negative results. Truncation keeps the
+    // order, so lo <= hi; within int the draw is the same as before.
+    if (!(std::fabs(loF) < kThousandthsLimit && std::fabs(hiF) < kThousandthsLimit)) {
+        // Too large for thousandths in 64 bits (or not finite): a plain
+        // uniform draw between the bounds.
+        if (!std::isfinite(loF) || !std::isfinite(hiF)) return std::isfinite(loF) ? loF : hiF;
+        const uint64_t r = (static_cast<uint64_t>(draw32()) << 32) | draw32();
+        const double u = static_cast<double>(r >> 11) / static_cast<double>(uint64_t{1} << 53);
+        const double v = static_cast<double>(loF) + (static_cast<double>(hiF) - loF) * u;
+        return std::min(hiF, std::max(loF, static_cast<float>(v)));
+    }
+    const int64_t lo = thousandths(loF), hi = thousandths(hiF);
+    const uint64_t range = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo) + 1u;
+    uint64_t r = draw32();
+    if (range == 0 || range > (uint64_t{1} << 32)) r |= static_cast<uint64_t>(draw32()) << 32;
+    const uint64_t offset = range == 0 ? r : r % range;  // range 0: the whole 64-bit span
+    const int64_t value = static_cast<int64_t>(static_cast<uint64_t>(lo) + offset);
+    return static_cast<float>(static_cast<double>(value) / 1000.0);
 }
 
 bool CommonUtils::judgePercent(float percent) { return getRandomForFloat(1.0f, 100.0f) <= percent; }

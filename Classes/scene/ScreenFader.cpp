@@ -63,10 +63,19 @@ std::deque<std::function<void()>> ScreenFader::stopRunning() {
 }
 
 void ScreenFader::interrupt() {
-    std::deque<std::function<void()>> left = stopRunning();
-    for (auto& callback : left) {
-        if (callback) callback();
+    // An owed callback may start a fade of its own (a scene switch does):
+    // that one is cut short too, so its callbacks run as well instead of
+    // being overwritten by the fade that interrupts. Rounds are bounded
+    // against callbacks that restart a fade every time.
+    for (int round = 0; round < kMaxInterruptRounds; ++round) {
+        std::deque<std::function<void()>> left = stopRunning();
+        for (auto& callback : left) {
+            if (callback) callback();
+        }
+        if (_pending.empty() && !isFading()) return;
     }
+    ENGINE_LOGE(kTag, "fade callbacks kept starting fades; the last one is cut short without its callbacks");
+    stopRunning();
 }
 
 LayerColor* ScreenFader::takeOver(Node* layer) {

@@ -75,8 +75,10 @@ private:
     ScreenFader();
     // The director's scheduler may have been replaced since the last fade.
     void ensureScheduled();
-    // Stops the running fade; its callbacks still to come run now.
+    // Stops the running fade; its callbacks still to come run now, and so do
+    // those of any fade they start.
     void interrupt();
+    static constexpr int kMaxInterruptRounds = 32;
     // Stops the running fade and hands back its callbacks still to come.
     std::deque<std::function<void()>> stopRunning();
     // The node a new fade runs on: the held fade node when it is on `layer`,

@@ -53,6 +53,12 @@ void* Allocator::Allocate(uint32_t size, MIRNCore::eMemoryAllocationType type, c
     }
 }
 
+void* Allocator::AllocateBytes(uint64_t size, MIRNCore::eMemoryAllocationType type, const char* sourceFile,
+                               uint32_t line, const char* label) {
+    if (size > UINT32_MAX) return nullptr;
+    return Allocate(static_cast<uint32_t>(size), type, sourceFile, line, label);
+}
+
 void Allocator::Deallocate(void* p) {
     if (p == nullptr) return;
     switch (g_state.memoryMode) {

@@ -34,6 +34,10 @@ public:
     static void Initialize(const AllocatorParameters& parameters, void* block, uint32_t size);
     static void* Allocate(uint32_t size, MIRNCore::eMemoryAllocationType type, const char* sourceFile,
                           uint32_t line, const char* label);
+    // A byte count from any size type: counts the allocator cannot represent
+    // (above 32 bits) are a null result, never cut short.
+    static void* AllocateBytes(uint64_t size, MIRNCore::eMemoryAllocationType type, const char* sourceFile,
+                               uint32_t line, const char* label);
     static void Deallocate(void* p);
     static uint32_t GetAllocatedSize();
     static void Check();
@@ -69,4 +73,4 @@ void Delete(T* p) {
 
 #define MIRN_NEW(T, label, ...) ::MIRNEngine::New<T>(label, __FILE__, __LINE__, ##__VA_ARGS__)
 #define MIRN_ALLOC(size, label) \
-    ::MIRNEngine::Allocator::Allocate(size, ::MIRNCore::eMemoryAllocationType_Normal, __FILE__, __LINE__, label)
+    ::MIRNEngine::Allocator::AllocateBytes(size, ::MIRNCore::eMemoryAllocationType_Normal, __FILE__, __LINE__, label)

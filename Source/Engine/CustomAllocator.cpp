@@ -1,5 +1,7 @@
 #include "Engine/CustomAllocator.h"
 
+#include <cstdio>
+
 namespace MIRNEngine {
 
 namespace {
@@ -13,6 +15,20 @@ constexpr uint8_t kRed = 1;
 // the balance steps on the way up.
 constexpr uint8_t kDeficit = 2;
 constexpr uint32_t kLiveMagic = 0x4D52424Bu;
+// Second word of a slot on the free list (after the next-slot link). A slot
+// released while it carries the mark is checked against the list, so user
+// data that happens to hold the value costs a walk, never a lost release.
+constexpr uintptr_t kFreeSlotMark = static_cast<uintptr_t>(0x534C4F5446524545ull);  // "SLOTFREE"
+
+void MarkFreeSlot(void* slot, void* next) {
+    void** words = static_cast<void**>(slot);
+    words[0] = next;
+    words[1] = reinterpret_cast<void*>(kFreeSlotMark);
+}
+
+bool HasFreeSlotMark(const void* slot) {
+    return reinterpret_cast<uintptr_t>(static_cast<void* const*>(slot)[1]) == kFreeSlotMark;
+}
 
 using Block = CustomAllocator::Block;
 
@@ -59,7 +75,8 @@ CustomAllocator::CustomAllocator()
       smallFree_(nullptr),
       smallCount_(0),
       smallPoolStart_(0),
-      smallPoolEnd_(0) {}
+      smallPoolEnd_(0),
+      doubleReleases_(0) {}
 
 CustomAllocator::~CustomAllocator() { Finalize(); }
 
@@ -71,6 +88,7 @@ bool CustomAllocator::Initialize(void* area, uint32_t size) {
     smallFree_ = nullptr;
     smallCount_ = 0;
     smallPoolStart_ = smallPoolEnd_ = 0;
+    doubleReleases_ = 0;
     if (area == nullptr) return false;
 
     uintptr_t start = reinterpret_cast<uintptr_t>(area);
@@ -95,10 +113,8 @@ bool CustomAllocator::Initialize(void* area, uint32_t size) {
             smallCount_ = static_cast<uint32_t>(count);
             smallPoolStart_ = reinterpret_cast<uint64_t>(pool);
             smallPoolEnd_ = smallPoolStart_ + count * kSmallSlotSize;
-            for (uint64_t i = 0; i < count; ++i) {
-                void** slot = reinterpret_cast<void**>(pool + i * kSmallSlotSize);
-                *slot = (i + 1 < count) ? pool + (i + 1) * kSmallSlotSize : nullptr;
-            }
+            for (uint64_t i = 0; i < count; ++i)
+                MarkFreeSlot(pool + i * kSmallSlotSize, (i + 1 < count) ? pool + (i + 1) * kSmallSlotSize : nullptr);
             smallFree_ = pool;
         }
     }
@@ -150,7 +166,18 @@ void CustomAllocator::Deallocate(void* p) {
     if (p == nullptr) return;
     if (InSmallPool(p)) {
         if (!IsSlotStart(p)) return;
-        *static_cast<void**>(p) = smallFree_;
+        if (HasFreeSlotMark(p)) {
+            bool onList = false;
+            WalkSmallFreeList(p, &onList);
+            if (onList) {
+                // A second release would put the slot on the list twice and
+                // hand it to two owners.
+                ++doubleReleases_;
+                std::fprintf(stderr, "CustomAllocator: slot %p released twice; the second release is ignored\n", p);
+                return;
+            }
+        }
+        MarkFreeSlot(p, smallFree_);
         smallFree_ = p;
         return;
     }
@@ -192,8 +219,15 @@ bool CustomAllocator::IsSlotStart(const void* p) const {
 
 void* CustomAllocator::PopSmallSlot() {
     void* slot = smallFree_;
-    smallFree_ = *static_cast<void**>(slot);
+    void** words = static_cast<void**>(slot);
+    smallFree_ = words[0];
+    words[1] = nullptr;  // handed out: no longer marked free
     return slot;
+}
+
+uint32_t CustomAllocator::GetDoubleReleaseCount() const {
+    ScopedLock lock(mutex_);
+    return doubleReleases_;
 }
 
 void CustomAllocator::Unlink(Block* gone) {

@@ -46,8 +46,10 @@ public:
     void* Allocate(uint32_t size);
     // Placed high: cut from the top of the highest free block that fits.
     void* AllocateTemporary(uint32_t size);
-    // Null, foreign and already released pointers are ignored.
+    // Null, foreign and already released pointers are ignored; a slot
+    // released twice is also logged (and counted).
     void Deallocate(void* p);
+    uint32_t GetDoubleReleaseCount() const;
 
     uint32_t GetTotalMemorySize() const;
     // Sum of payload plus header over allocated blocks (the slot pool is one).
@@ -115,11 +117,12 @@ private:
     uint32_t smallCount_;
     uint64_t smallPoolStart_;
     uint64_t smallPoolEnd_;
+    uint32_t doubleReleases_;
 };
 
 static_assert(CustomAllocator::kHeaderSize % CustomAllocator::kAlignment == 0, "payloads must stay aligned");
 static_assert(CustomAllocator::kHeaderSize >= sizeof(CustomAllocator::Block), "header must hold the block");
-static_assert(CustomAllocator::kSmallSlotSize >= sizeof(void*), "a free slot holds the next-slot link");
+static_assert(CustomAllocator::kSmallSlotSize >= 2 * sizeof(void*), "a free slot holds the next-slot link and its mark");
 static_assert(CustomAllocator::kSmallSlotSize % CustomAllocator::kAlignment == 0, "slots must stay aligned");
 
 }  // namespace MIRNEngine

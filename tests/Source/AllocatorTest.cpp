@@ -108,6 +108,26 @@ TEST_F(AllocatorFrontEnd, BlockModeRoutesByAllocationType) {
     Allocator::Deallocate(low);
 }
 
+// A 64-bit count used to be cut to 32 bits: 4 GiB + 1000 bytes gave a
+// 1008-byte block.
+TEST_F(AllocatorFrontEnd, SizesBeyond32BitsAreRefusedNotCut) {
+    const size_t sizes[] = {(size_t{1} << 32) + 1000, (size_t{1} << 32), SIZE_MAX};
+    UseBlock(1u << 16);
+    for (size_t size : sizes) EXPECT_EQ(MIRN_ALLOC(size, "Huge"), nullptr) << size;
+    EXPECT_EQ(Allocator::GetAllocatedSize(), Allocator::GetCustomAllocator().GetUsedMemorySize());
+    void* fits = MIRN_ALLOC(size_t{1000}, "Fits");
+    ASSERT_NE(fits, nullptr);
+    EXPECT_EQ(Allocator::GetCustomAllocator().GetPayloadSize(fits), 1008u);
+    Allocator::Deallocate(fits);
+
+    Allocator::Initialize(AllocatorParameters{MemoryMode_Callback, RecordAllocate, RecordRelease}, nullptr, 0);
+    for (size_t size : sizes) EXPECT_EQ(MIRN_ALLOC(size, "Huge"), nullptr) << size;
+    EXPECT_EQ(g_recorded.allocs, 0) << "the host is never asked for a cut size";
+    void* p = MIRN_ALLOC(size_t{40}, "Host");
+    EXPECT_EQ(g_recorded.size, 40u);
+    Allocator::Deallocate(p);
+}
+
 TEST_F(AllocatorFrontEnd, UnknownModeHasNoMemory) {
     Allocator::Initialize(AllocatorParameters{7, RecordAllocate, RecordRelease}, nullptr, 0);
     EXPECT_EQ(Allocator::Allocate(64, MIRNCore::eMemoryAllocationType_Normal, "f", 1, "x"), nullptr);

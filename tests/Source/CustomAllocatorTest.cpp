@@ -297,6 +297,36 @@ TEST(CustomAllocator, StrayAndDoubleReleasesAreIgnored) {
     EXPECT_EQ(a.GetPayloadSize(q), 1008u);
 }
 
+// A slot released twice used to sit on the free list twice, so the next two
+// small requests got the same memory.
+TEST(CustomAllocator, SecondReleaseOfASlotIsIgnored) {
+    Area area(1u << 16);
+    CustomAllocator& a = area.allocator;
+    const uint32_t freeSlots = a.GetFreeSmallSlotCount();
+    void* slot = a.Allocate(32);
+    void* other = a.Allocate(32);
+    ASSERT_TRUE(a.IsSmallSlot(slot));
+    a.Deallocate(slot);
+    a.Deallocate(slot);
+    EXPECT_EQ(a.GetDoubleReleaseCount(), 1u);
+    EXPECT_EQ(a.GetFreeSmallSlotCount(), freeSlots - 1);
+    void* first = a.Allocate(32);
+    void* second = a.Allocate(32);
+    EXPECT_NE(first, second);
+    EXPECT_NE(second, other);
+    // Data that looks like a free slot's mark does not stop a real release.
+    std::memset(second, 0, 32);
+    const uint64_t mark = 0x534C4F5446524545ull;
+    std::memcpy(static_cast<uint8_t*>(second) + sizeof(void*), &mark, sizeof mark);
+    a.Deallocate(second);
+    EXPECT_EQ(a.GetDoubleReleaseCount(), 1u);
+    EXPECT_EQ(a.GetPayloadSize(second), 0u);
+    a.Deallocate(first);
+    a.Deallocate(other);
+    EXPECT_EQ(a.GetFreeSmallSlotCount(), freeSlots);
+    EXPECT_TRUE(a.Validate());
+}
+
 TEST(CustomAllocator, StatisticsCountAllocatedBlocksWithHeaders) {
     Area area(1u << 20);
     CustomAllocator& a = area.allocator;

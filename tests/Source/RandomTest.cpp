@@ -98,6 +98,16 @@ TEST(RandomGenerator, MantissaOfAllOnesStaysBelowTheTop) {
     const float v = g.GetFloat(0.0f, 1.0f);
     EXPECT_LT(v, 1.0f);
     EXPECT_GT(v, 0.9999f);
+    // Where the arithmetic rounds up to the top, the result stays below it.
+    const struct {
+        float lo, hi;
+    } ranges[] = {{10.0f, 10.5f}, {1000.0f, 1000.25f}, {-1.0f, 1e-7f}, {0.0f, 1.0f}, {100.0f, 100.0001f}};
+    for (const auto& r : ranges) {
+        g.SetState(x, 0, 0, 0);
+        const float top = g.GetFloat(r.lo, r.hi);
+        EXPECT_LT(top, r.hi) << r.lo << " .. " << r.hi;
+        EXPECT_GE(top, r.lo);
+    }
 }
 
 TEST(RandomUnitVector, ZeroAnglesGiveTheAxis) {

@@ -50,6 +50,9 @@ elseif(MODE STREQUAL "game")
   run_host(0 --frames 10 --no-render)
   expect_log("Talvessa2")
   expect_log("StartupScene")
+  # Registered by objects nothing else refers to: the linker keeps them only
+  # through the launch.
+  expect_log("console topics: hello echo high_and_low help")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")

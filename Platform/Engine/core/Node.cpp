@@ -56,7 +56,7 @@ Node::~Node() {
     // hold for it, then let the children go.
     dropServiceEntries();
 
-    for (Node* child : _children) child->_parent = nullptr;
+    for (Node* child : _children) child->setParent(nullptr);
     _children.clear();
 
     for (Component* c : _components) c->setOwner(nullptr);
@@ -395,7 +395,7 @@ void Node::addChildWith(Node* child, int localZ, const int* tag, const std::stri
     if (tag) child->_tag = *tag;
     if (name && name != &child->_name) child->_name = *name;
     insertChild(child, localZ);
-    child->_parent = this;
+    child->setParent(this);
     child->markTransformDirty();
     if (child->_usingNormalizedPosition) child->_normalizedPositionDirty = true;
     child->updateCascadeFromParent();
@@ -415,7 +415,7 @@ void Node::detachChild(Node* child, bool doCleanup) {
     if (doCleanup) child->cleanup();
     // A callback above may already have moved the child elsewhere.
     if (child->_parent != this) return;
-    child->_parent = nullptr;
+    child->setParent(nullptr);
     if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(255);
     if (_cascadeColorEnabled) child->updateDisplayedColor(Color3B::WHITE);
     // The tree's reference goes to the pool, so a node removed during a frame

@@ -37,7 +37,9 @@ public:
 
     // --- geometry
     virtual void setPosition(const Vec2& position);
-    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    // Apart from the vector form, so a widget can give the two-float form a
+    // meaning of its own; the base forwards to the vector form.
+    virtual void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return _position; }
     void getPosition(float* x, float* y) const;
     void setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
@@ -115,6 +117,10 @@ public:
     // --- ordering and identity
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return _localZOrder; }
+    // The older name of the local z-order, kept for widgets that override it;
+    // the base sets the local z-order.
+    virtual void setZOrder(int z) { setLocalZOrder(z); }
+    int getZOrder() const { return _localZOrder; }
     // Global z-order sorts draw commands across the whole frame; 0 keeps tree order.
     virtual void setGlobalZOrder(float z) { _globalZOrder = z; }
     float getGlobalZOrder() const { return _globalZOrder; }
@@ -199,7 +205,8 @@ public:
     const Mat4& getModelViewTransform() const { return _modelViewTransform; }
 
     // --- actions
-    Action* runAction(Action* action);
+    // Virtual so a widget can run actions on a node of its own instead.
+    virtual Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);
@@ -244,6 +251,12 @@ public:
 protected:
     Node();
     ~Node() override;
+
+    // Called by the tree whenever the node is given a parent (addChild) or
+    // loses it (removal, or the parent's own destruction, when the parent is
+    // already half gone: do not call it). The base stores the parent; an
+    // override must call Node::setParent.
+    virtual void setParent(Node* parent) { _parent = parent; }
 
     // Inserts child keeping local z then arrival order; assigns a fresh arrival.
     void insertChild(Node* child, int localZ);

@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "gl/GLHeaders.h"
 #include "gl/GLStateCache.h"
+#include "image/Image.h"
 
 namespace engine {
 namespace {
@@ -227,6 +228,9 @@ bool GLContext::initialize(const GLContextAttributes& attributes) {
         _glMajor = attributes.esMajorVersion;
         _glMinor = 0;
     }
+    GLint maxTextureSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    if (maxTextureSize > 0) Image::setTextureSizeLimit(maxTextureSize);
     ENGINE_LOGI(kTag, "context %llu: %s on %s, %dx%d", static_cast<unsigned long long>(_serial),
                 version ? version : "?", getRendererString().c_str(), _width, _height);
     return true;

@@ -1,9 +1,12 @@
 #include "image/Image.h"
 
+#include <atomic>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <jpeglib.h>
+#include <jerror.h>
 #include <png.h>
 #include "base/Log.h"
 #include "platform/FileUtils.h"
@@ -13,6 +16,16 @@ namespace engine {
 namespace {
 const char* kTag = "Image";
 bool g_premultiplyPNG = true;
+constexpr int kDefaultTextureSizeLimit = 16384;
+std::atomic<int> g_textureSizeLimit{kDefaultTextureSizeLimit};
+// Deflate inflates at most about 1032:1; a file shorter than its rows'
+// least compressed size is a lying header, refused before allocating.
+constexpr uint64_t kDeflateMaxRatio = 1032;
+
+bool withinTextureLimit(uint64_t width, uint64_t height) {
+    const auto limit = static_cast<uint64_t>(g_textureSizeLimit.load(std::memory_order_relaxed));
+    return width > 0 && height > 0 && width <= limit && height <= limit;
+}
 
 struct JpegError {
     jpeg_error_mgr base;
@@ -27,6 +40,14 @@ void jpegErrorExit(j_common_ptr info) {
 }
 
 void jpegOutputMessage(j_common_ptr) {}  // warnings stay quiet
+
+// Data that ends before the last row (the file or its scan): libjpeg would
+// fill the rest with grey
+// for the whole size the header claims; fail instead.
+void jpegEmitMessage(j_common_ptr info, int level) {
+    if (level < 0 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER))
+        jpegErrorExit(info);
+}
 }  // namespace
 
 int pixelFormatBitsPerPixel(PixelFormat format) {
@@ -77,6 +98,11 @@ Image* Image::create() { return makeAutoreleased<Image>(); }
 
 void Image::setPNGPremultipliedAlphaEnabled(bool enabled) { g_premultiplyPNG = enabled; }
 bool Image::isPNGPremultipliedAlphaEnabled() { return g_premultiplyPNG; }
+
+void Image::setTextureSizeLimit(int pixels) {
+    g_textureSizeLimit.store(pixels > 0 ? pixels : kDefaultTextureSizeLimit, std::memory_order_relaxed);
+}
+int Image::getTextureSizeLimit() { return g_textureSizeLimit.load(std::memory_order_relaxed); }
 
 bool Image::isPng(const uint8_t* data, size_t length) {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -154,8 +180,16 @@ bool Image::decodePNG(const uint8_t* data, size_t length) {
     image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
     const size_t stride = PNG_IMAGE_ROW_STRIDE(image);
     // Guard against absurd headers before allocating.
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
-        ENGINE_LOGE(kTag, "PNG size %ux%u out of range", image.width, image.height);
+    if (!withinTextureLimit(image.width, image.height)) {
+        ENGINE_LOGE(kTag, "PNG size %ux%u out of range (texture limit %d)", image.width, image.height,
+                    getTextureSizeLimit());
+        png_image_free(&image);
+        return false;
+    }
+    // The least the rows can inflate from: one bit per pixel plus a filter byte a row.
+    const uint64_t leastRows = static_cast<uint64_t>(image.height) * ((static_cast<uint64_t>(image.width) + 7) / 8 + 1);
+    if (leastRows / kDeflateMaxRatio > length) {
+        ENGINE_LOGE(kTag, "PNG of %zu bytes cannot hold %ux%u pixels", length, image.width, image.height);
         png_image_free(&image);
         return false;
     }
@@ -181,6 +215,7 @@ bool Image::decodeJPEG(const uint8_t* data, size_t length) {
     info.err = jpeg_std_error(&error.base);
     error.base.error_exit = jpegErrorExit;
     error.base.output_message = jpegOutputMessage;
+    error.base.emit_message = jpegEmitMessage;
     error.message[0] = '\0';
     // Everything touched after the jump lives in members or in info.
     if (setjmp(error.jump)) {
@@ -192,10 +227,26 @@ bool Image::decodeJPEG(const uint8_t* data, size_t length) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(length));
     jpeg_read_header(&info, TRUE);
+    if (!withinTextureLimit(info.image_width, info.image_height)) {
+        ENGINE_LOGE(kTag, "JPEG size %ux%u out of range (texture limit %d)", info.image_width, info.image_height,
+                    getTextureSizeLimit());
+        jpeg_destroy_decompress(&info);
+        reset();
+        return false;
+    }
+    // Huffman-coded data spends at least a bit on every 8x8 block of the
+    // first component; progressive files reserve the whole image at the
+    // start, so a lying header is refused here.
+    const uint64_t blocks = (static_cast<uint64_t>(info.image_width) + 7) / 8 * ((info.image_height + 7) / 8);
+    if (!info.arith_code && blocks / 8 > length) {
+        ENGINE_LOGE(kTag, "JPEG of %zu bytes cannot hold %ux%u pixels", length, info.image_width, info.image_height);
+        jpeg_destroy_decompress(&info);
+        reset();
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    if (info.output_components != 3 || info.output_width == 0 || info.output_height == 0 ||
-        info.output_width > 16384 || info.output_height > 16384) {
+    if (info.output_components != 3 || !withinTextureLimit(info.output_width, info.output_height)) {
         ENGINE_LOGE(kTag, "JPEG with %d components at %ux%u is not supported", info.output_components,
                     info.output_width, info.output_height);
         jpeg_destroy_decompress(&info);
@@ -203,9 +254,15 @@ bool Image::decodeJPEG(const uint8_t* data, size_t length) {
         return false;
     }
     const size_t stride = static_cast<size_t>(info.output_width) * 3;
-    _data.resize(stride * info.output_height);
+    // Grown with the rows actually decoded: a header may claim more than
+    // the data holds (which fails at its end).
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = _data.data() + stride * info.output_scanline;
+        const size_t row0 = info.output_scanline;
+        if (_data.size() < stride * (row0 + 1)) {
+            const size_t rows = std::min<size_t>(info.output_height, std::max<size_t>(64, row0 * 2));
+            _data.resize(stride * rows);
+        }
+        JSAMPROW row = _data.data() + stride * row0;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);

@@ -58,6 +58,12 @@ public:
     // framebuffers bottom-up.
     static void flipRowsRGBA(uint8_t* pixels, int width, int height);
 
+    // The largest width or height a decoded image may have: the GL's texture
+    // size limit once a context has reported it (16384 before). Checked from
+    // the file's header before any pixel memory is reserved.
+    static void setTextureSizeLimit(int pixels);
+    static int getTextureSizeLimit();
+
     static bool isPng(const uint8_t* data, size_t length);
     static bool isJpg(const uint8_t* data, size_t length);
 

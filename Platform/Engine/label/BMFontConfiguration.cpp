@@ -1,5 +1,6 @@
 #include "label/BMFontConfiguration.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -10,6 +11,9 @@ namespace engine {
 
 namespace {
 constexpr const char* kTag = "bmfont";
+// Far above any real font; keeps a page id inside int before the declared
+// count is known.
+constexpr float kMaxPages = 4096;
 
 std::map<std::string, std::shared_ptr<BMFontConfiguration>>& cache() {
     static auto* c = new std::map<std::string, std::shared_ptr<BMFontConfiguration>>();  // lives for the process
@@ -61,6 +65,8 @@ std::shared_ptr<BMFontConfiguration> BMFontConfiguration::parse(const std::strin
                                                                 std::string* error) {
     auto config = std::shared_ptr<BMFontConfiguration>(new BMFontConfiguration());
     bool haveCommon = false;
+    float declaredPages = -1;  // the common line's page count; -1 when it gives none
+    size_t pageLines = 0;
     std::istringstream in(text);
     std::string line, tag;
     std::map<std::string, std::string> v;
@@ -75,10 +81,14 @@ std::shared_ptr<BMFontConfiguration> BMFontConfiguration::parse(const std::strin
             config->_base = number(v, "base", config->_lineHeight);
             config->_scaleW = number(v, "scaleW");
             config->_scaleH = number(v, "scaleH");
+            declaredPages = number(v, "pages", -1);
         } else if (tag == "page") {
+            ++pageLines;
             auto file = v.find("file");
-            if (file != v.end() && !file->second.empty())
-                config->_pages[static_cast<int>(number(v, "id"))] = directory + file->second;
+            const float id = number(v, "id", -1);
+            // Checked against the declared count once every line is read.
+            if (file != v.end() && !file->second.empty() && id >= 0 && id < kMaxPages)
+                config->_pages[static_cast<int>(id)] = directory + file->second;
         } else if (tag == "char") {
             const float id = number(v, "id", -1);
             if (id < 0 || id > 0x10FFFF) continue;
@@ -87,7 +97,9 @@ std::shared_ptr<BMFontConfiguration> BMFontConfiguration::parse(const std::strin
             g.xOffset = number(v, "xoffset");
             g.yOffset = number(v, "yoffset");
             g.xAdvance = number(v, "xadvance");
-            g.page = static_cast<int>(number(v, "page"));
+            const float page = number(v, "page");
+            if (!(page >= 0 && page < kMaxPages)) continue;
+            g.page = static_cast<int>(page);
             config->_glyphs[static_cast<char32_t>(id)] = g;
         } else if (tag == "kerning") {
             const float a = number(v, "first", -1), b = number(v, "second", -1);
@@ -99,6 +111,30 @@ std::shared_ptr<BMFontConfiguration> BMFontConfiguration::parse(const std::strin
         if (error) *error = "no common line";
         return nullptr;
     }
+    // Page ids run from 0 below the declared count (the page lines' count
+    // when the common line gives none); a label sizes its page table by the
+    // highest id, so an id past that or a glyph on a page never declared
+    // is refused.
+    const size_t pageLimit = declaredPages >= 0 ? static_cast<size_t>(std::min(declaredPages, float(kMaxPages)))
+                                                : pageLines;
+    for (auto it = config->_pages.begin(); it != config->_pages.end();) {
+        if (static_cast<size_t>(it->first) >= pageLimit) {
+            ENGINE_LOGW(kTag, "page id %d is beyond the %zu pages declared; ignored", it->first, pageLimit);
+            it = config->_pages.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    size_t refused = 0;
+    for (auto it = config->_glyphs.begin(); it != config->_glyphs.end();) {
+        if (!config->_pages.count(it->second.page)) {
+            ++refused;
+            it = config->_glyphs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (refused) ENGINE_LOGW(kTag, "%zu characters name a page the font does not declare; ignored", refused);
     return config;
 }
 

@@ -19,6 +19,8 @@ namespace engine {
 //   kernings count=1
 //   kerning first=49 second=50 amount=-2
 // Unknown tags and keys are ignored; a char line without an id is skipped.
+// Page ids must lie below the common line's page count, and a char on a
+// page no page line declares is skipped (with a warning).
 class BMFontConfiguration {
 public:
     struct Glyph {

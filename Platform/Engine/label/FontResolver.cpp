@@ -90,6 +90,17 @@ FontFile FontResolver::defaultFont() {
     return {};
 }
 
+std::vector<FontFile> FontResolver::fallbackFonts() {
+    std::vector<FontFile> fonts;
+    for (const char* name : {"engine.font.default", "engine.font.fallback"}) {
+        FontFile f = locate(parse(settingValue(name)));
+        bool known = false;
+        for (const FontFile& g : fonts) known = known || g == f;
+        if (f.valid() && !known) fonts.push_back(f);
+    }
+    return fonts;
+}
+
 FontFile FontResolver::resolve(const std::string& fontName, bool* usedDefault) {
     if (usedDefault) *usedDefault = false;
     if (!fontName.empty()) {

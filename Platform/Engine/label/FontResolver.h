@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -27,6 +28,10 @@ public:
     static FontFile resolve(const std::string& fontName, bool* usedDefault = nullptr);
     // The default font (or the fallback when the default file is missing).
     static FontFile defaultFont();
+    // Fonts for characters a label's own font lacks, in the order tried:
+    // the default font, then the fallback font; only files that exist, each
+    // once.
+    static std::vector<FontFile> fallbackFonts();
     // Parses "path#index" (index 0 when absent or malformed).
     static FontFile parse(const std::string& value);
     // Forgets which names were already reported missing.

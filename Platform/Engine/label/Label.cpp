@@ -88,6 +88,8 @@ Label* Label::createWithCharMap(Texture2D* texture, int itemWidth, int itemHeigh
 void Label::resetSource() {
     _source = Source::None;
     _atlas.reset();
+    _fallbackAtlases.clear();
+    _fallbacksOpened = false;
     _fontFile = FontFile();
     _bmFont.reset();
     _bmFontPath.clear();
@@ -307,7 +309,10 @@ Rect Label::getInkBounds() const {
 float Label::kerningBetween(size_t a, size_t b, const std::vector<Metric>& metrics) const {
     if (a == kNone) return 0;
     switch (_source) {
-        case Source::Font: return _atlas->getFace()->kerning(metrics[a].glyph, metrics[b].glyph);
+        case Source::Font:
+            // Kerning pairs exist only within one font.
+            if (metrics[a].atlas != metrics[b].atlas) return 0;
+            return atlasAt(metrics[a].atlas)->getFace()->kerning(metrics[a].glyph, metrics[b].glyph);
         case Source::BMFont: return _bmFont->kerning(_codepoints[a], _codepoints[b]) * _bmScale;
         default: return 0;
     }
@@ -413,7 +418,21 @@ void Label::relayout() {
         switch (_source) {
             case Source::Font: {
                 m.glyph = face->glyphIndex(c == U'\t' ? U' ' : c);
-                m.advance = face->advance(m.glyph);
+                FontFace* drawn = face;
+                if (m.glyph == 0 && c >= 0x20) {
+                    // Missing from the label's font (Japanese in a Latin
+                    // font): the first fallback font that has it.
+                    const auto& fallbacks = fallbackAtlases();
+                    for (size_t f = 0; f < fallbacks.size(); ++f) {
+                        const unsigned int g = fallbacks[f]->getFace()->glyphIndex(c);
+                        if (g == 0) continue;
+                        m.glyph = g;
+                        m.atlas = static_cast<int>(f + 1);
+                        drawn = fallbacks[f]->getFace();
+                        break;
+                    }
+                }
+                m.advance = drawn->advance(m.glyph);
                 m.present = true;
                 break;
             }
@@ -489,7 +508,7 @@ void Label::relayout() {
                     // The fill and the outline glyph sit on the same pen and baseline.
                     auto placeGlyph = [&](const AtlasGlyph& g, Layer layer) {
                         Placed p;
-                        p.page = g.page;
+                        p.page = pageId(m.atlas, g.page);
                         p.layer = layer;
                         p.rect = Rect(pen + static_cast<float>(g.left), baselineY + static_cast<float>(g.top - g.height),
                                       static_cast<float>(g.width), static_cast<float>(g.height));
@@ -498,10 +517,11 @@ void Label::relayout() {
                         _placed.push_back(p);
                         return p.rect;
                     };
-                    const AtlasGlyph& g = _atlas->glyph(m.glyph, 0);
+                    FontAtlas* atlas = atlasAt(m.atlas);
+                    const AtlasGlyph& g = atlas->glyph(m.glyph, 0);
                     if (g.hasInk()) letter.rect = placeGlyph(g, kFill);
                     if (outline) {
-                        const AtlasGlyph& o = _atlas->glyph(m.glyph, _outlineSize);
+                        const AtlasGlyph& o = atlas->glyph(m.glyph, _outlineSize);
                         if (o.hasInk()) placeGlyph(o, kOutline);
                     }
                     break;
@@ -559,10 +579,35 @@ void Label::relayout() {
 
 // ---------------------------------------------------------------- drawing
 
-int Label::placedPageCount() const {
-    int pages = 0;
-    for (const Placed& p : _placed) pages = std::max(pages, p.page + 1);
+std::vector<int> Label::placedPages() const {
+    std::vector<int> pages;
+    for (const Placed& p : _placed)
+        if (p.page >= 0) pages.push_back(p.page);
+    std::sort(pages.begin(), pages.end());
+    pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
     return pages;
+}
+
+FontAtlas* Label::atlasAt(int atlas) const {
+    if (atlas <= 0) return _atlas.get();
+    const auto i = static_cast<size_t>(atlas - 1);
+    return i < _fallbackAtlases.size() ? _fallbackAtlases[i].get() : _atlas.get();
+}
+
+const std::vector<std::shared_ptr<FontAtlas>>& Label::fallbackAtlases() {
+    if (_fallbacksOpened || !_atlas) return _fallbackAtlases;
+    _fallbacksOpened = true;
+    for (const FontFile& file : FontResolver::fallbackFonts()) {
+        if (file == _fontFile) continue;
+        std::string error;
+        std::shared_ptr<FontFace> face = FontFace::get(file, _fontSize, &error);
+        if (!face) {
+            ENGINE_LOGW(kTag, "fallback font %s: %s", file.path.c_str(), error.c_str());
+            continue;
+        }
+        _fallbackAtlases.push_back(FontAtlas::get(face));
+    }
+    return _fallbackAtlases;
 }
 
 bool Label::texturesPremultiplied() const {
@@ -574,9 +619,12 @@ bool Label::texturesPremultiplied() const {
 
 Size Label::pageSize(int page) {
     switch (_source) {
-        case Source::Font:
-            return Size(static_cast<float>(_atlas->getPageWidth()), static_cast<float>(_atlas->getPageHeight()));
+        case Source::Font: {
+            const FontAtlas* atlas = atlasAt(page / kPagesPerAtlas);
+            return Size(static_cast<float>(atlas->getPageWidth()), static_cast<float>(atlas->getPageHeight()));
+        }
         case Source::BMFont: {
+            if (page < 0 || static_cast<size_t>(page) >= _pageTextures.size()) return Size();
             const auto& t = _pageTextures[static_cast<size_t>(page)];
             if (t) return t->getContentSizeInPixels();
             return Size(_bmFont->getScaleW(), _bmFont->getScaleH());
@@ -594,7 +642,7 @@ Size Label::pageSize(int page) {
 }
 
 Texture2D* Label::pageTexture(int page) {
-    if (_source == Source::Font) return _atlas->getTexture(page);
+    if (_source == Source::Font) return page < 0 ? nullptr : atlasAt(page / kPagesPerAtlas)->getTexture(page % kPagesPerAtlas);
     if (page < 0 || static_cast<size_t>(page) >= _pageTextures.size()) return nullptr;
     const size_t i = static_cast<size_t>(page);
     if (_pageTextures[i] || _pageLoadFailed[i] || !GLContext::hasCurrent()) return _pageTextures[i].get();
@@ -637,14 +685,15 @@ void Label::buildQuads() {
     const Color4B colors[3] = {vertexColor(_shadowColor, false), vertexColor(_outlineColor, false),
                                vertexColor(_textColor, true)};
 
-    const int pages = placedPageCount();
+    const std::vector<int> pages = placedPages();
     std::vector<Size> sizes;
-    for (int page = 0; page < pages; ++page) sizes.push_back(pageSize(page));
+    for (int page : pages) sizes.push_back(pageSize(page));
 
     // Shadow under outline under fill; one batch per layer and page.
     for (int layer = kShadow; layer <= kFill; ++layer) {
-        for (int page = 0; page < pages; ++page) {
-            const Size& ps = sizes[static_cast<size_t>(page)];
+        for (size_t pi = 0; pi < pages.size(); ++pi) {
+            const int page = pages[pi];
+            const Size& ps = sizes[pi];
             if (ps.width <= 0 || ps.height <= 0) continue;
             Batch* batch = nullptr;
             size_t quads = 0;
@@ -678,7 +727,7 @@ void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     const bool gl = GLContext::hasCurrent();
     if (gl) {
         // Loading a page may change its size or alpha mode: before the quads.
-        for (int page = 0, pages = placedPageCount(); page < pages; ++page) pageTexture(page);
+        for (int page : placedPages()) pageTexture(page);
     }
     if (_quadsDirty) buildQuads();
     const BlendFunc blend = _blendFuncSet ? _blendFunc

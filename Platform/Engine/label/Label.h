@@ -20,7 +20,9 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 // A text node drawn from one of three glyph sources:
 // - a TrueType/OpenType font by name (system or TTF label): glyphs
 //   rasterised by FreeType into a shared atlas, with optional outline and
-//   shadow;
+//   shadow; a character the font lacks is drawn from the default font, then
+//   the fallback font (FontResolver::fallbackFonts), on the label's own
+//   baseline and line box;
 // - a bitmap font (".fnt" descriptor and its page images);
 // - a character map: an image cut into cells of a fixed size holding
 //   consecutive characters from a first one.
@@ -162,7 +164,7 @@ protected:
 private:
     enum Layer { kShadow = 0, kOutline = 1, kFill = 2 };
     struct Placed {
-        int page = -1;
+        int page = -1;   // font labels: the atlas and its page, see pageId()
         Rect rect;       // label space
         Rect texels;     // in the page, origin top-left
         Layer layer = kFill;
@@ -178,7 +180,15 @@ private:
         bool present = false;
         float advance = 0;
         unsigned int glyph = 0;  // font glyph index
+        int atlas = 0;           // font labels: 0 the label's font, i > 0 fallback i - 1
     };
+    // Font labels draw from several atlases (their own and the fallbacks):
+    // a placed page names both.
+    static constexpr int kPagesPerAtlas = 4096;
+    static int pageId(int atlas, int page) { return atlas * kPagesPerAtlas + page; }
+    FontAtlas* atlasAt(int atlas) const;
+    // The fallback atlases at the label's size, opened when first needed.
+    const std::vector<std::shared_ptr<FontAtlas>>& fallbackAtlases();
 
     void resetSource();
     void relayout();
@@ -195,7 +205,7 @@ private:
     void buildQuads();
     Texture2D* pageTexture(int page);
     Size pageSize(int page);
-    int placedPageCount() const;  // pages the placed glyphs use
+    std::vector<int> placedPages() const;  // pages the placed glyphs use, ascending
     bool texturesPremultiplied() const;
 
     Source _source = Source::None;
@@ -207,6 +217,9 @@ private:
     float _fontSize = 12;
     FontFile _fontFile;
     std::shared_ptr<FontAtlas> _atlas;
+    // Characters the font lacks come from these (see FontResolver::fallbackFonts).
+    std::vector<std::shared_ptr<FontAtlas>> _fallbackAtlases;
+    bool _fallbacksOpened = false;
 
     // bitmap font source
     std::string _bmFontPath;

@@ -26,7 +26,68 @@ unsigned int segmentsFor(float radius) {
     const auto n = static_cast<unsigned int>(std::ceil(2 * kPi * r / 2.0f));
     return std::clamp(n, 12u, 128u);
 }
+float cross(const Vec2& o, const Vec2& a, const Vec2& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// p inside or on the triangle abc of orientation sign s.
+bool inTriangle(const Vec2& p, const Vec2& a, const Vec2& b, const Vec2& c, float s) {
+    return cross(a, b, p) * s >= 0 && cross(b, c, p) * s >= 0 && cross(c, a, p) * s >= 0;
+}
 }  // namespace
+
+std::vector<size_t> DrawNode::triangulate(const std::vector<Vec2>& points) {
+    std::vector<size_t> out;
+    const size_t n = points.size();
+    if (n < 3) return out;
+    double area2 = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2& a = points[i];
+        const Vec2& b = points[(i + 1) % n];
+        area2 += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    const float s = area2 < 0 ? -1.0f : 1.0f;
+    bool convex = true;
+    for (size_t i = 0; i < n && convex; ++i)
+        convex = cross(points[i], points[(i + 1) % n], points[(i + 2) % n]) * s >= 0;
+    auto fan = [&](const std::vector<size_t>& idx) {
+        for (size_t i = 1; i + 1 < idx.size(); ++i) out.insert(out.end(), {idx[0], idx[i], idx[i + 1]});
+    };
+    std::vector<size_t> idx(n);
+    for (size_t i = 0; i < n; ++i) idx[i] = i;
+    if (convex) {
+        fan(idx);  // as always: a fan from the first point
+        return out;
+    }
+    // Ear clipping: cut off a convex corner whose triangle holds no other
+    // remaining point, until a triangle is left.
+    while (idx.size() > 3) {
+        const size_t m = idx.size();
+        bool cut = false;
+        for (size_t k = 0; k < m && !cut; ++k) {
+            const size_t ip = idx[(k + m - 1) % m], ic = idx[k], in = idx[(k + 1) % m];
+            const Vec2 &a = points[ip], &b = points[ic], &c = points[in];
+            if (cross(a, b, c) * s <= 0) continue;  // reflex or flat corner
+            bool empty = true;
+            for (size_t j = 0; j < m && empty; ++j) {
+                const size_t q = idx[j];
+                if (q == ip || q == ic || q == in) continue;
+                const Vec2& p = points[q];
+                if ((p.x == a.x && p.y == a.y) || (p.x == b.x && p.y == b.y) || (p.x == c.x && p.y == c.y)) continue;
+                empty = !inTriangle(p, a, b, c, s);
+            }
+            if (!empty) continue;
+            out.insert(out.end(), {ip, ic, in});
+            idx.erase(idx.begin() + static_cast<long>(k));
+            cut = true;
+        }
+        if (!cut) {
+            // Not a simple polygon (it crosses itself): the rest as a fan.
+            fan(idx);
+            return out;
+        }
+    }
+    out.insert(out.end(), {idx[0], idx[1], idx[2]});
+    return out;
+}
 
 DrawNode* DrawNode::create() {
     auto* d = new DrawNode();
@@ -81,7 +142,11 @@ void DrawNode::drawPolygon(const Vec2* vertices, size_t count, const Color4F& fi
                            const Color4F& borderColor) {
     if (!vertices || count < 3) return;
     std::vector<Vec2> points(vertices, vertices + count);
-    if (fillColor.a > 0) addFan(points, Color4B(fillColor));
+    if (fillColor.a > 0) {
+        const Color4B fill(fillColor);
+        const std::vector<size_t> tri = triangulate(points);
+        for (size_t i = 0; i + 2 < tri.size(); i += 3) addTriangle(points[tri[i]], points[tri[i + 1]], points[tri[i + 2]], fill);
+    }
     if (borderWidth > 0 && borderColor.a > 0) {
         const Color4B border(borderColor);
         for (size_t i = 0; i < count; ++i) {

@@ -6,7 +6,7 @@
 namespace engine {
 
 // Shapes drawn with vertex colours through the renderer's immediate path:
-// filled polygons (convex) with an optional border, thick segments with
+// filled polygons (any simple polygon, concave ones too) with an optional border, thick segments with
 // round ends, dots, rectangles, circles and one-pixel lines. Everything is
 // kept until clear(). Colours are straight (not premultiplied) and are
 // multiplied by the node's displayed colour and opacity when drawn.
@@ -20,6 +20,10 @@ public:
     void drawPolygon(const Vec2* vertices, size_t count, const Color4F& fillColor, float borderWidth,
                      const Color4F& borderColor);
     void drawSolidPoly(const Vec2* vertices, size_t count, const Color4F& color);
+    // Triangles (index triples) covering a simple polygon of either winding:
+    // a fan from the first point when it is convex, ear clipping otherwise
+    // (a polygon that crosses itself ends as a fan).
+    static std::vector<size_t> triangulate(const std::vector<Vec2>& points);
     void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
     void drawTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4F& color);
     // A band of half-width radius from one point to the other, with round ends.

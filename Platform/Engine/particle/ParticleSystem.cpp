@@ -108,7 +108,15 @@ Image* makeDefaultDot() {
 
 ParticleConfig ParticleConfig::fromDictionary(const PlistValue& d) {
     ParticleConfig c;
-    c.maxParticles = d["maxParticles"].asInt(c.maxParticles);
+    // Read as a real: a count past int (1e12, inf, nan) is the cap, not an
+    // undefined conversion.
+    const float maxParticles = d["maxParticles"].asFloat(static_cast<float>(c.maxParticles));
+    if (!(maxParticles <= static_cast<float>(kMaxParticles))) {
+        ENGINE_LOGW(kTag, "maxParticles %g; at most %d per system", static_cast<double>(maxParticles), kMaxParticles);
+        c.maxParticles = kMaxParticles;
+    } else {
+        c.maxParticles = maxParticles < 0 ? 0 : static_cast<int>(maxParticles);
+    }
     c.duration = d["duration"].asFloat(c.duration);
     c.emissionRate = d["emissionRate"].asFloat(c.emissionRate);
     c.emitterMode = d["emitterType"].asInt(0) == 1 ? EmitterMode::RADIUS : EmitterMode::GRAVITY;

@@ -1,6 +1,8 @@
 #include "texture/PropertyList.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 #include <pugixml.hpp>
 #include "texture/ResourceFile.h"
@@ -138,7 +140,10 @@ int PlistValue::asInt(int fallback) const {
     if (_type != Type::String && _type != Type::Integer && _type != Type::Real) return fallback;
     char* end = nullptr;
     const double v = std::strtod(_text.c_str(), &end);
-    if (end == _text.c_str()) return fallback;
+    if (end == _text.c_str() || std::isnan(v)) return fallback;
+    // Saturates: a value past int is its nearest end, never an undefined conversion.
+    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(v);
 }
 

@@ -3,6 +3,9 @@
 #include "platform/Random.h"
 
 #include <gtest/gtest.h>
+#include <vector>
+#include <string>
+#include <algorithm>
 
 #include <climits>
 #include <cmath>
@@ -64,6 +67,29 @@ TEST(CommonUtilsNumber, SameSeedSameDraws) {
     for (int i = 0; i < 10; ++i) first.push_back(CommonUtils::getRandomForInt(0, 1000000));
     engine::Random::seed(7);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(CommonUtils::getRandomForInt(0, 1000000), first[i]);
+}
+
+// Bounds whose thousandths pass int used to come back negative.
+TEST(CommonUtilsNumber, RandomFloatBeyondIntThousandthsStaysInRange) {
+    engine::Random::seed(5);
+    const struct {
+        float a, b;
+    } cases[] = {{2147484.0f, 3000000.0f}, {0.0f, 1e7f}, {-1e7f, -5e6f}, {1e9f, 1e9f}, {-3e6f, 3e6f},
+                 {1e30f, 2e30f}, {-1e30f, 1e30f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + " .. " + std::to_string(c.b));
+        for (int i = 0; i < 500; ++i) {
+            const float v = CommonUtils::getRandomForFloat(c.a, c.b);
+            ASSERT_GE(v, std::min(c.a, c.b) * (c.a < 0 ? 1.0001f : 0.9999f));
+            ASSERT_LE(v, std::max(c.a, c.b) * (c.b < 0 ? 0.9999f : 1.0001f));
+        }
+    }
+    // Within int the draws are unchanged: the same as the integer draw.
+    engine::Random::seed(11);
+    std::vector<int> ints;
+    for (int i = 0; i < 20; ++i) ints.push_back(CommonUtils::getRandomForInt(1000, 100000));
+    engine::Random::seed(11);
+    for (int i = 0; i < 20; ++i) EXPECT_FLOAT_EQ(CommonUtils::getRandomForFloat(1.0f, 100.0f), ints[i] / 1000.0f);
 }
 
 TEST(CommonUtilsNumber, DistanceTruncates) {

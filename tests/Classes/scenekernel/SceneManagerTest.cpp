@@ -329,6 +329,57 @@ TEST_F(SceneManagerTest, ASwitchDuringAnotherCallersFadeFinishesAndSoDoesTheFade
     EXPECT_EQ(running(), next.get());
 }
 
+// The callback an interrupted fade still owed starts a switch; the switch's
+// own fade is then cut short by the request that interrupted: its
+// callbacks used to be dropped, so the switch never finished and every
+// later switch was refused.
+TEST_P(SwitchKinds, ASwitchStartedByAnInterruptedFadesCallbackStillFinishes) {
+    const FadeCase& c = GetParam();
+    RefPtr<TrackedScene> next(TrackedScene::create());
+    bool started = false;
+    fader()->fadeOut(layer.get(), [&] { started = manager()->pushScene(next.get(), layer.get(), c.fadeOut, c.fadeIn); });
+    stepFrames(4);
+    bool laterDone = false;
+    fader()->fadeOut(layer.get(), [&] { laterDone = true; });  // interrupts: the owed callback runs now
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(finishSwitch()) << "the nested switch reached its end";
+    stepFrames(30);
+    EXPECT_TRUE(laterDone);
+    EXPECT_EQ(running(), next.get());
+    fader()->forceFadeIn();
+
+    // And the next switch is accepted and happens.
+    RefPtr<TrackedScene> after(TrackedScene::create());
+    ASSERT_TRUE(manager()->pushScene(after.get(), layer.get(), c.fadeOut, c.fadeIn));
+    ASSERT_TRUE(finishSwitch());
+    stepFrames(1);
+    EXPECT_EQ(running(), after.get());
+}
+
+// Two levels: the owed callback starts a fade whose own callback starts a
+// switch, all cut short by one request.
+TEST_F(SceneManagerTest, CallbacksOfFadesStartedWhileInterruptingAllRun) {
+    RefPtr<TrackedScene> next(TrackedScene::create());
+    std::vector<std::string> log;
+    fader()->fadeOutAndIn(layer.get(), [&] { log.push_back("a-middle"); }, [&] {
+        log.push_back("a-end");
+        fader()->fadeOut(layer.get(), [&] {
+            log.push_back("b");
+            EXPECT_TRUE(manager()->replaceScene(next.get(), layer.get(), true, true));
+        });
+    });
+    stepFrames(5);
+    fader()->fadeOut(layer.get(), [&] { log.push_back("c"); });
+    EXPECT_EQ(log, (std::vector<std::string>{"a-middle", "a-end", "b"}));
+    ASSERT_TRUE(finishSwitch());
+    stepFrames(30);
+    EXPECT_EQ(log.back(), "c");
+    EXPECT_EQ(running(), next.get());
+    fader()->forceFadeIn();
+    EXPECT_FALSE(fader()->isDrawing());
+    EXPECT_TRUE(manager()->popScene(layer.get(), false, false));
+}
+
 TEST_F(SceneManagerTest, ATouchComponentFlagCanBeSetAlone) {
     manager()->setOnSwitching4TouchComponent();
     EXPECT_TRUE(manager()->isSwitching4TouchComponent());

@@ -45,7 +45,12 @@ float RandomGenerator::NextOneToTwo() const {
 
 float RandomGenerator::GetFloat(float min, float max) const {
     const float range = max - min;
-    return range * NextOneToTwo() - range + min;
+    const float v = range * NextOneToTwo() - range + min;
+    // Rounding can land on max itself (GetFloat(10, 10.5) with the largest
+    // draw): the float just below it keeps the range half open. Every other
+    // draw is unchanged.
+    if (range > 0 && v >= max) return std::nextafter(max, min);
+    return v;
 }
 
 void GetRandomUnitVector(Vector3& out, const RandomGenerator& random) {

@@ -3,6 +3,7 @@
 #include "EngineTestFixture.h"
 #include "NodeProbes.h"
 #include "base/Log.h"
+#include "core/ActionInstant.h"
 
 using namespace engine;
 using namespace tv2test;
@@ -143,6 +144,69 @@ TEST_F(NodeTree, UserObjectIsRetainedWhileSet) {
     EXPECT_EQ(holder->getUserObject(), obj);
     holder->setUserObject(nullptr);
     EXPECT_TRUE(*dead);
+}
+
+// A game widget overriding the engine's hooks; every call is reached
+// through a plain Node pointer.
+class HookedNode : public Node {
+public:
+    static HookedNode* create() {
+        auto* n = new HookedNode();
+        n->init();
+        n->autorelease();
+        return n;
+    }
+    void setPosition(float x, float y) override { calls.push_back("position2 " + std::to_string(int(x)) + "," + std::to_string(int(y))); }
+    using Node::setPosition;
+    void setZOrder(int z) override {
+        calls.push_back("zorder " + std::to_string(z));
+        Node::setZOrder(z * 10);
+    }
+    Action* runAction(Action* action) override {
+        calls.push_back("runAction");
+        return Node::runAction(action);
+    }
+    void setParent(Node* parent) override {
+        calls.push_back(parent ? "parent " + parent->getName() : "parent none");
+        Node::setParent(parent);
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(NodeTree, WidgetOverridesOfTheHooksAreCalledThroughTheBase) {
+    RefPtr<HookedNode> hooked(HookedNode::create());
+    Node* base = hooked.get();
+    base->setPosition(3.0f, 4.0f);
+    EXPECT_EQ(base->getPosition(), Vec2::ZERO) << "the override stores its own idea of the position";
+    base->setPosition(Vec2(5, 6));
+    EXPECT_EQ(base->getPosition(), Vec2(5, 6));
+    base->setZOrder(2);
+    EXPECT_EQ(base->getLocalZOrder(), 20);
+    EXPECT_EQ(base->getZOrder(), 20);
+    base->runAction(CallFunc::create([] {}));
+    EXPECT_EQ(base->getNumberOfRunningActions(), 1u);
+
+    RefPtr<Node> first(named("first"));
+    RefPtr<Node> second(named("second"));
+    first->addChild(base);
+    EXPECT_EQ(base->getParent(), first.get());
+    base->removeFromParent();
+    EXPECT_EQ(base->getParent(), nullptr);
+    second->addChild(base);
+    second->removeAllChildren();
+    second->addChild(base);
+    second.reset();
+    stepFrames(1);  // the pool lets go: the parent dies and the child loses it too
+    EXPECT_EQ(base->getParent(), nullptr);
+    EXPECT_EQ(hooked->calls, (std::vector<std::string>{"position2 3,4", "zorder 2", "runAction", "parent first",
+                                                       "parent none", "parent second", "parent none",
+                                                       "parent second", "parent none"}));
+    // The plain node's forms keep their meaning.
+    Node* plain = Node::create();
+    plain->setPosition(7.0f, 8.0f);
+    EXPECT_EQ(plain->getPosition(), Vec2(7, 8));
+    plain->setZOrder(-3);
+    EXPECT_EQ(plain->getLocalZOrder(), -3);
 }
 
 }  // namespace

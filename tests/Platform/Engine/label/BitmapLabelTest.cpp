@@ -89,6 +89,59 @@ TEST(BMFontConfiguration, ParsesTheTextFormat) {
     EXPECT_FALSE(error.empty());
 }
 
+// Page ids below the declared count only, and glyphs only on declared pages:
+// a label sizes its page table from them.
+TEST(BMFontConfiguration, RefusesUndeclaredPages) {
+    struct Case {
+        const char* name;
+        const char* pages;  // the common line's pages key and the page lines
+        size_t pageCount;
+        size_t glyphCount;  // of 'A' on page 0 and 'B' on page 1
+    };
+    const Case cases[] = {
+        {"no page line", "pages=1\n", 0, 0},
+        {"no page count, one page line", "\npage id=0 file=\"a.png\"\n", 1, 1},
+        {"huge page id", "pages=1\npage id=400000000 file=\"a.png\"\n", 0, 0},
+        {"id beyond the count", "pages=1\npage id=0 file=\"a.png\"\npage id=1 file=\"b.png\"\n", 1, 1},
+        {"two declared", "pages=2\npage id=0 file=\"a.png\"\npage id=1 file=\"b.png\"\n", 2, 2},
+        {"negative id", "pages=2\npage id=-1 file=\"a.png\"\npage id=1 file=\"b.png\"\n", 1, 1},
+        {"huge count", "pages=1e30\npage id=1e20 file=\"a.png\"\npage id=1 file=\"b.png\"\n", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        const std::string text = std::string("common lineHeight=30 base=24 scaleW=64 scaleH=64 ") + c.pages +
+                                 "char id=65 x=0 y=0 width=8 height=8 xadvance=9 page=0\n"
+                                 "char id=66 x=0 y=0 width=8 height=8 xadvance=9 page=1\n"
+                                 "char id=67 x=0 y=0 width=8 height=8 xadvance=9 page=4000000000\n";
+        auto config = BMFontConfiguration::parse(text, "");
+        ASSERT_TRUE(config);
+        EXPECT_EQ(config->getPages().size(), c.pageCount);
+        EXPECT_EQ(config->getGlyphCount(), c.glyphCount);
+        EXPECT_EQ(config->glyph(U'C'), nullptr);
+        for (const auto& page : config->getPages()) EXPECT_LT(page.first, 2);
+    }
+}
+
+// Drawn once without any page: used to read past the label's page table.
+TEST_F(BitmapLabelTest, FontWithoutPagesDrawsNothing) {
+    ASSERT_TRUE(tv2test::writeFile(_dir.file("nopage.fnt"),
+                                   std::string("common lineHeight=30 base=24 scaleW=64 scaleH=64 pages=1\n"
+                                               "char id=49 x=0 y=0 width=8 height=8 xadvance=9 page=0\n"
+                                               "char id=50 x=0 y=0 width=8 height=8 xadvance=9 page=3\n")));
+    LogCapture log;
+    Label* label = Label::createWithBMFont(_dir.file("nopage.fnt"), "1212");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->getLetters().empty());
+    Renderer renderer;
+    label->visit(&renderer, Mat4::identity(), NODE_FLAGS_TRANSFORM_DIRTY);
+    renderer.render();
+    EXPECT_TRUE(renderer.getRecordingBackend()->draws().empty());
+    if (labeltest::useGL()) {
+        EXPECT_EQ(labeltest::render(label).inkCount(), 0);
+    }
+}
+
 TEST_F(BitmapLabelTest, LaysOutFromAdvancesOffsetsAndKerning) {
     Label* label = Label::createWithBMFont(_font.fntPath, "1730");
     ASSERT_NE(label, nullptr);

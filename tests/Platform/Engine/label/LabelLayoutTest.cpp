@@ -232,6 +232,45 @@ TEST_F(LabelLayoutTest, LettersHangFromTheBaseline) {
                                          _face->kerning(_face->glyphIndex(U'x'), _face->glyphIndex(U'H')));
 }
 
+// A character the label's font lacks comes from the default font, then the
+// fallback font: Japanese in a Latin font.
+TEST_F(LabelLayoutTest, MissingCharactersComeFromTheFallbackFonts) {
+    const std::string cjk = labeltest::notoSansCJK();
+    if (cjk.empty()) GTEST_SKIP() << "fonts-noto-cjk not installed";
+    ASSERT_EQ(_face->glyphIndex(U'\u3042'), 0u) << "DejaVu has no kana";
+    auto noto = FontFace::get(FontResolver::parse(cjk + "#0"), kSize);
+    ASSERT_TRUE(noto);
+    const float kanaAdvance = noto->advance(noto->glyphIndex(U'\u3042'));
+    const struct {
+        const char* name;
+        std::string defaultFont, fallbackFont;
+        bool found;
+    } cases[] = {
+        {"from the default font", cjk + "#0", _font, true},
+        {"from the fallback font", "/nonexistent/font.ttf", cjk + "#0", true},
+        {"neither has it", _font, "/nonexistent/font.ttf", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedSetting d("engine.font.default", c.defaultFont);
+        ScopedSetting f("engine.font.fallback", c.fallbackFont);
+        Label* label = make("A\u3042B");
+        const auto& letters = label->getLetters();
+        ASSERT_EQ(letters.size(), 3u);
+        EXPECT_FLOAT_EQ(letters[0].advance, _face->advance(_face->glyphIndex(U'A')));
+        if (c.found) {
+            EXPECT_FLOAT_EQ(letters[1].advance, kanaAdvance);
+            EXPECT_TRUE(letters[1].hasInk());
+            // On the label's own baseline and line box.
+            EXPECT_FLOAT_EQ(label->getLineHeight(), _face->getLineHeight());
+            EXPECT_FLOAT_EQ(letters[2].penX, letters[1].penX + kanaAdvance);
+        } else {
+            EXPECT_FLOAT_EQ(letters[1].advance, _face->advance(0)) << "the font's own missing-glyph box";
+        }
+        EXPECT_FLOAT_EQ(label->getContentSize().width, letters[2].penX + letters[2].advance);
+    }
+}
+
 TEST_F(LabelLayoutTest, RecordedDrawUsesPremultipliedBlendAndTextColour) {
     Label* label = make("Hi");
     label->setTextColor(Color4B(255, 0, 0, 255));

@@ -105,6 +105,42 @@ TEST_F(LabelRenderTest, JapaneseTextRendersInk) {
     EXPECT_GT(frame.inkBounds().size.width, label->getContentSize().width * 0.85f);
 }
 
+// Kana in a Latin label are drawn from the default (Japanese) font: the
+// same pixels as a label in that font, not the Latin font's empty box.
+TEST_F(LabelRenderTest, KanaInALatinLabelDrawFromTheFallbackFont) {
+    const std::string cjk = labeltest::notoSansCJK();
+    if (cjk.empty()) GTEST_SKIP() << "fonts-noto-cjk not installed";
+    const std::string kana = "\u3042\u3044\u3046";
+    Label* latin = place(Label::createWithTTF(kana, _font, 32), 10, 40);
+    Label* japanese = place(Label::createWithTTF(kana, cjk, 32), 10, 40);
+    ASSERT_NE(latin, nullptr);
+    ASSERT_NE(japanese, nullptr);
+    const labeltest::Frame a = labeltest::render(latin);
+    const labeltest::Frame b = labeltest::render(japanese);
+    ASSERT_GT(b.inkCount(), 300);
+    EXPECT_NEAR(a.inkCount(), b.inkCount(), b.inkCount() / 50);
+    EXPECT_EQ(a.inkBounds().size.width, b.inkBounds().size.width);
+    EXPECT_EQ(a.inkBounds().size.height, b.inkBounds().size.height);
+    // Same shapes, once the Latin line box's other baseline is allowed for.
+    const int dx = static_cast<int>(a.inkBounds().origin.x - b.inkBounds().origin.x);
+    const int dy = static_cast<int>(a.inkBounds().origin.y - b.inkBounds().origin.y);
+    int differing = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const int bx = x - dx, by = y - dy;
+            const bool inB = bx >= 0 && by >= 0 && bx < b.width && by < b.height && b.isInk(bx, by);
+            differing += a.isInk(x, y) != inB;
+        }
+    }
+    EXPECT_LT(differing, b.inkCount() / 20) << "the glyphs are the Japanese font's";
+    // Mixed text still draws the Latin letters from the label's own font.
+    Label* mixed = place(Label::createWithTTF("Ab\u3042", _font, 32), 10, 40);
+    const labeltest::Frame m = labeltest::render(mixed);
+    const Size ms = mixed->getContentSize();
+    EXPECT_EQ(m.inkOutside(Rect(8, 32, ms.width + 4, ms.height + 16)), 0);
+    EXPECT_GT(m.inkCount(), 200);
+}
+
 TEST_F(LabelRenderTest, ColourOpacityOutlineAndShadowShowInThePixels) {
     Label* label = place(Label::createWithTTF("HHH", _font, 32), 30, 40);
     label->setTextColor(Color4B(255, 0, 0, 255));

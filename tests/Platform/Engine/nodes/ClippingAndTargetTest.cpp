@@ -58,6 +58,26 @@ TEST_F(ClippingAndTargetTest, StencilClipsChildrenAndInvertedShowsTheRest) {
     EXPECT_TRUE(rgbNear(pixel(32, 32), kBlack));
 }
 
+// A clip sprite cut by a concave polygon: the stencil keeps the notch out.
+TEST_F(ClippingAndTargetTest, ConcaveStencilCutsAlongItsOutline) {
+    DrawNode* stencil = DrawNode::create();
+    // A U opening upwards, its notch 24..40 wide from y = 24 up.
+    const Vec2 u[8] = {Vec2(8, 8), Vec2(56, 8), Vec2(56, 56), Vec2(40, 56), Vec2(40, 24), Vec2(24, 24), Vec2(24, 56), Vec2(8, 56)};
+    stencil->drawSolidPoly(u, 8, Color4F(1, 1, 1, 1));
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));
+    scene->addChild(clip);
+    renderFrame();
+    for (const auto& in : {Vec2(16, 48), Vec2(48, 48), Vec2(32, 16), Vec2(23, 50), Vec2(41, 50), Vec2(30, 23)})
+        EXPECT_TRUE(rgbNear(pixel(int(in.x), int(in.y)), kRed)) << in.x << "," << in.y;
+    for (const auto& out : {Vec2(32, 40), Vec2(25, 54), Vec2(39, 25), Vec2(32, 30), Vec2(4, 32), Vec2(32, 60)})
+        EXPECT_TRUE(rgbNear(pixel(int(out.x), int(out.y)), kBlack)) << out.x << "," << out.y;
+    clip->setInverted(true);
+    renderFrame();
+    EXPECT_TRUE(rgbNear(pixel(32, 40), kRed)) << "inverted: only the notch and the outside";
+    EXPECT_TRUE(rgbNear(pixel(16, 48), kBlack));
+}
+
 TEST_F(ClippingAndTargetTest, ClippingNodesNestAndDrawAfterThemIsUnclipped) {
     ClippingNode* outer = ClippingNode::create(rectStencil(0, 0, 40, 64));
     ClippingNode* inner = ClippingNode::create(rectStencil(24, 0, 64, 64));

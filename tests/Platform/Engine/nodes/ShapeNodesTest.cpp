@@ -228,6 +228,80 @@ TEST_F(ShapeNodesTest, ProgressTimerAtFiftyPercentDrawsHalfTheSprite) {
 
 // ---------------------------------------------------------------- draw node
 
+double signedArea(const std::vector<Vec2>& p) {
+    double a = 0;
+    for (size_t i = 0; i < p.size(); ++i)
+        a += double(p[i].x) * p[(i + 1) % p.size()].y - double(p[(i + 1) % p.size()].x) * p[i].y;
+    return a / 2;
+}
+
+bool insidePolygon(const Vec2& q, const std::vector<Vec2>& p) {
+    bool in = false;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+        if ((p[i].y > q.y) != (p[j].y > q.y) && q.x < (p[j].x - p[i].x) * (q.y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
+            in = !in;
+    }
+    return in;
+}
+
+std::vector<Vec2> star(int points, float outer, float inner) {
+    std::vector<Vec2> p;
+    for (int i = 0; i < 2 * points; ++i) {
+        const float a = 3.14159265f * static_cast<float>(i) / static_cast<float>(points);
+        const float r = i % 2 ? inner : outer;
+        p.emplace_back(32 + r * std::cos(a), 32 + r * std::sin(a));
+    }
+    return p;
+}
+
+// Polygons were filled as fans, right only for convex ones.
+TEST(DrawNodeTriangulation, SimplePolygonsAreCoveredExactly) {
+    std::vector<Vec2> lShapeClockwise = {Vec2(0, 0), Vec2(0, 20), Vec2(10, 20), Vec2(10, 10), Vec2(20, 10), Vec2(20, 0)};
+    const struct {
+        const char* name;
+        std::vector<Vec2> points;
+    } cases[] = {
+        {"U", {Vec2(8, 8), Vec2(56, 8), Vec2(56, 56), Vec2(40, 56), Vec2(40, 24), Vec2(24, 24), Vec2(24, 56), Vec2(8, 56)}},
+        {"L clockwise", lShapeClockwise},
+        {"star", star(5, 28, 10)},
+        {"arrow", {Vec2(0, 0), Vec2(10, 5), Vec2(20, 0), Vec2(10, 20)}},
+        {"comb", {Vec2(0, 0), Vec2(30, 0), Vec2(30, 10), Vec2(25, 3), Vec2(20, 10), Vec2(15, 3), Vec2(10, 10), Vec2(5, 3),
+                  Vec2(0, 10)}},
+        {"convex", {Vec2(0, 0), Vec2(10, 0), Vec2(12, 6), Vec2(5, 10), Vec2(-2, 6)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<size_t> tri = DrawNode::triangulate(c.points);
+        ASSERT_EQ(tri.size(), 3 * (c.points.size() - 2));
+        double covered = 0;
+        for (size_t i = 0; i < tri.size(); i += 3) {
+            const std::vector<Vec2> t = {c.points[tri[i]], c.points[tri[i + 1]], c.points[tri[i + 2]]};
+            covered += std::fabs(signedArea(t));
+            const Vec2 centroid((t[0].x + t[1].x + t[2].x) / 3, (t[0].y + t[1].y + t[2].y) / 3);
+            EXPECT_TRUE(insidePolygon(centroid, c.points)) << "triangle " << i / 3 << " lies outside";
+        }
+        EXPECT_NEAR(covered, std::fabs(signedArea(c.points)), 1e-3);
+    }
+    // A convex polygon keeps its fan from the first point.
+    EXPECT_EQ(DrawNode::triangulate({Vec2(0, 0), Vec2(4, 0), Vec2(4, 4), Vec2(0, 4)}),
+              (std::vector<size_t>{0, 1, 2, 0, 2, 3}));
+    // One that crosses itself still gives triangles, never a hang.
+    EXPECT_EQ(DrawNode::triangulate({Vec2(0, 0), Vec2(10, 10), Vec2(10, 0), Vec2(0, 10)}).size(), 6u);
+    EXPECT_TRUE(DrawNode::triangulate({Vec2(0, 0), Vec2(1, 1)}).empty());
+}
+
+TEST_F(ShapeNodesTest, ConcavePolygonFillsOnlyItsInside) {
+    DrawNode* d = DrawNode::create();
+    scene->addChild(d);
+    const Vec2 u[8] = {Vec2(8, 8), Vec2(56, 8), Vec2(56, 56), Vec2(40, 56), Vec2(40, 24), Vec2(24, 24), Vec2(24, 56), Vec2(8, 56)};
+    d->drawSolidPoly(u, 8, Color4F(0, 0, 1, 1));
+    renderFrame();
+    EXPECT_TRUE(rgbNear(pixel(16, 48), kBlue)) << "left arm";
+    EXPECT_TRUE(rgbNear(pixel(48, 48), kBlue)) << "right arm";
+    EXPECT_TRUE(rgbNear(pixel(32, 16), kBlue)) << "base";
+    EXPECT_TRUE(rgbNear(pixel(32, 40), kBlack)) << "the notch stays empty";
+}
+
 TEST_F(ShapeNodesTest, DrawNodeShapes) {
     DrawNode* d = DrawNode::create();
     scene->addChild(d);

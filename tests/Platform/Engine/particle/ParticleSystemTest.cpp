@@ -189,6 +189,25 @@ TEST_F(ParticleSystemTest, PlistWithMissingKeysLoadsWithDefaults) {
     EXPECT_EQ(empty->getTotalParticles(), defaults.maxParticles);
 }
 
+// A count past int used to be an undefined conversion (0 particles under
+// x86); it is the per-system cap.
+TEST_F(ParticleSystemTest, CountPastIntIsTheCap) {
+    constexpr int kCap = 16383;
+    const struct {
+        const char* text;
+        int total;
+    } cases[] = {{"1e12", kCap}, {"inf", kCap}, {"nan", kCap}, {"1e400", kCap}, {"3000000000", kCap},
+                 {"16384", kCap}, {"-1e12", 0}, {"-inf", 0}, {"250", 250}, {"12.9", 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        LogCapture log;
+        ParticleSystemQuad* ps = fromFile({{"maxParticles", plistString(c.text)}});
+        ASSERT_NE(ps, nullptr);
+        EXPECT_EQ(ps->getTotalParticles(), c.total);
+        EXPECT_EQ(ps->getConfig().maxParticles, c.total);
+    }
+}
+
 TEST_F(ParticleSystemTest, ReadsTheUsualKeys) {
     ParticleSystemQuad* ps = fromFile({
         {"maxParticles", plistInt(40)},         {"duration", plistReal(2.5)},

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include "ImageFixtures.h"
 #include "base/Log.h"
 #include "image/Image.h"
@@ -120,6 +121,94 @@ TEST(ImageTest, BadDataFailsCleanly) {
         EXPECT_EQ(image->getWidth(), 0);
         EXPECT_FALSE(log.lines().empty()) << "a failure is logged";
     }
+}
+
+uint32_t crc32(const uint8_t* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+void putBigEndian(std::vector<uint8_t>* bytes, size_t at, uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) (*bytes)[at + static_cast<size_t>(i)] = uint8_t(value >> (8 * (width - 1 - i)));
+}
+
+// A small PNG whose header (with a valid checksum) claims the given size.
+std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> png = tv2test::encodePNG(4, 4, 4, tv2test::solidPixels(4, 4, {1, 2, 3, 4}));
+    putBigEndian(&png, 16, width, 4);  // IHDR data starts after signature, length and type
+    putBigEndian(&png, 20, height, 4);
+    putBigEndian(&png, 29, crc32(&png[12], 17), 4);
+    return png;
+}
+
+// A small JPEG whose frame header claims the given size.
+std::vector<uint8_t> jpegClaiming(uint16_t width, uint16_t height) {
+    std::vector<uint8_t> jpg = tv2test::encodeJPEG(16, 16, tv2test::solidPixels(16, 16, {90, 20, 200}));
+    for (size_t i = 2; i + 9 < jpg.size(); ++i) {
+        if (jpg[i] == 0xFF && (jpg[i + 1] == 0xC0 || jpg[i + 1] == 0xC2)) {
+            putBigEndian(&jpg, i + 5, height, 2);
+            putBigEndian(&jpg, i + 7, width, 2);
+            break;
+        }
+    }
+    return jpg;
+}
+
+long peakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A header claiming 16384 x 16384 used to reserve (and clear) a gigabyte
+// before the missing rows failed; now it fails on the header.
+TEST(ImageTest, LyingHeaderFailsBeforeReservingItsPixels) {
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"png 16384 x 16384", pngClaiming(16384, 16384)},
+        {"png 16385 x 4", pngClaiming(16385, 4)},
+        {"jpeg 16384 x 16384", jpegClaiming(16384, 16384)},
+        {"jpeg 60000 x 16", jpegClaiming(60000, 16)},
+        {"jpeg 4000 x 4000", jpegClaiming(4000, 4000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        auto image = newImage();
+        const long before = peakResidentKiB();
+        EXPECT_FALSE(image->initWithImageData(c.bytes.data(), c.bytes.size()));
+        EXPECT_LT(peakResidentKiB() - before, 64 * 1024) << "KiB of peak memory added";
+        EXPECT_FALSE(image->isValid());
+        EXPECT_FALSE(log.lines().empty());
+    }
+    // The genuine small files still decode.
+    auto png = newImage();
+    const auto smallPng = pngClaiming(4, 4);
+    EXPECT_TRUE(png->initWithImageData(smallPng.data(), smallPng.size()));
+    auto jpg = newImage();
+    const auto smallJpg = jpegClaiming(16, 16);
+    EXPECT_TRUE(jpg->initWithImageData(smallJpg.data(), smallJpg.size()));
+}
+
+TEST(ImageTest, TextureSizeLimitBoundsTheHeader) {
+    const int saved = Image::getTextureSizeLimit();
+    Image::setTextureSizeLimit(8);
+    engine::LogCapture log;
+    const auto png = tv2test::encodePNG(9, 4, 4, tv2test::solidPixels(9, 4, {1, 2, 3, 4}));
+    const auto fits = tv2test::encodePNG(8, 8, 4, tv2test::solidPixels(8, 8, {1, 2, 3, 4}));
+    const auto jpg = tv2test::encodeJPEG(4, 9, tv2test::solidPixels(4, 9, {1, 2, 3}));
+    auto image = newImage();
+    EXPECT_FALSE(image->initWithImageData(png.data(), png.size()));
+    EXPECT_TRUE(log.contains("texture limit 8")) << log.joined();
+    EXPECT_FALSE(image->initWithImageData(jpg.data(), jpg.size()));
+    EXPECT_TRUE(image->initWithImageData(fits.data(), fits.size()));
+    Image::setTextureSizeLimit(saved);
 }
 
 TEST(ImageTest, CorruptAndMissingFilesFail) {

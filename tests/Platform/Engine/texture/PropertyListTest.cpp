@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <limits>
 #include "ImageFixtures.h"
 #include "PlistWriter.h"
 #include "texture/PropertyList.h"
@@ -48,6 +50,10 @@ TEST(PropertyListTest, ParsesNestedValuesOfEveryType) {
     EXPECT_TRUE(root["name"].asArray().empty());
     EXPECT_EQ(PlistValue::makeString("12").asInt(), 12) << "numbers written as strings still read";
     EXPECT_EQ(PlistValue::makeString("abc").asInt(3), 3);
+    // Past int: the nearest end (nan: the fallback), never an undefined conversion.
+    EXPECT_EQ(PlistValue::makeString("1e12").asInt(), std::numeric_limits<int>::max());
+    EXPECT_EQ(PlistValue::makeString("-inf").asInt(), std::numeric_limits<int>::min());
+    EXPECT_EQ(PlistValue::makeString("nan").asInt(5), 5);
 }
 
 TEST(PropertyListTest, MalformedInputIsAnErrorValue) {
