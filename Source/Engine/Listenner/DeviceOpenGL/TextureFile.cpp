@@ -35,7 +35,8 @@ eDdsFormat ChooseFormat(const DdsInfo& info) {
     switch (info.BitCount) {
     case 8: return info.AlphaMask == 0xFF ? eDdsFormat_Alpha8 : eDdsFormat_Luminance8;
     case 16:
-        if (info.RedMask == 0xF000) return eDdsFormat_RGBA4444;
+        // 0x0F00 and 0x7C00 are the alpha-on-top layouts the device rotates in place.
+        if (info.RedMask == 0xF000 || info.RedMask == 0x0F00) return eDdsFormat_RGBA4444;
         if (info.RedMask == 0xF800 || info.RedMask == 0x7C00) return eDdsFormat_RGBA5551;
         return eDdsFormat_Unsupported;
     case 32: return eDdsFormat_RGBA8888;

@@ -1,0 +1,206 @@
+// Textures from DDS and KTX files on the device, in both contexts.
+#include "DeviceFixture.h"
+
+#include "Engine/Listenner/DeviceOpenGL/GLHelper.h"
+
+#ifndef GL_COMPRESSED_RGBA_S3TC_DXT1_EXT
+#define GL_COMPRESSED_RGBA_S3TC_DXT1_EXT 0x83F1
+#endif
+
+using namespace MIRNEngine::OpenGL;
+
+namespace effects_test {
+namespace {
+
+const uint32_t kETC1 = 0x8D64;
+const uint32_t kPVRTC4 = 0x8C02;
+
+DdsFields Rgba32(uint32_t w, uint32_t h, uint32_t redMask) {
+    DdsFields f;
+    f.Width = w, f.Height = h, f.BitCount = 32, f.RedMask = redMask;
+    f.GreenMask = 0x0000FF00, f.BlueMask = redMask == 0x00FF0000 ? 0x000000FF : 0x00FF0000, f.AlphaMask = 0xFF000000;
+    return f;
+}
+
+std::vector<TraceEntry> Uploads(const TraceLog& trace) {
+    std::vector<TraceEntry> all = trace.Find("glTexImage2D");
+    for (const TraceEntry& e : trace.Find("glCompressedTexImage2D")) all.push_back(e);
+    return all;
+}
+
+
+TEST_P(DeviceTest, BlueLowDdsIsConvertedInTheCallersBytesAndSamplesRight) {
+    Device* d = MakeDevice();
+    // Four red texels stored blue, green, red, alpha.
+    std::vector<uint8_t> texels;
+    for (int i = 0; i < 4; ++i) texels.insert(texels.end(), {0x00, 0x00, 0xFF, 0xFF});
+    std::vector<uint8_t> file = WriteDds(Rgba32(2, 2, 0x00FF0000), texels);
+    MIRNCore::ITexture* texture = d->CreateTexture(file.data(), uint32_t(file.size()));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 128, file.begin() + 132), (std::vector<uint8_t>{0xFF, 0, 0, 0xFF}));
+    EXPECT_EQ(file[92], 0xFF) << "red mask now the low byte";
+    EXPECT_EQ(d->GetAllocatedTextureMemory(), 16u);
+    EXPECT_EQ(texture->GetSurfaceCount(), 1u) << "mip count 0 is one level";
+
+    MIRNCore::IShader* shader = StripShader(StripKey(true));
+    ASSERT_NE(shader, nullptr);
+    MIRNCore::IVertexBuffer* triangle = ScreenTriangle();
+    ClearFramebuffer(0, 0, 0, 1);
+    d->OnResetRenderState();
+    PrepareDraw(shader, triangle);
+    d->SetTexture(MIRNCore::eTextureVarietyType_Color1, texture, MIRNCore::eTextureFilterType_Point,
+                  MIRNCore::eTextureBorderType_Clamp, MIRNCore::eTextureBorderType_Clamp, true);
+    d->Draw(MIRNCore::eDrawPrimitiveType_TriangleList, 3);
+    d->OnRestoreRenderState();
+    EXPECT_EQ(ReadCenter(), (std::vector<uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    texture->Release();
+    shader->Release();
+    triangle->Release();
+    d->DrainResourceReleaseQueue();
+    EXPECT_EQ(d->GetAllocatedTextureMemory(), 0u);
+}
+
+TEST_P(DeviceTest, AlphaOnTop4444IsRotatedInPlace) {
+    Device* d = MakeDevice();
+    DdsFields f;
+    f.Width = 1, f.Height = 1, f.BitCount = 16, f.RedMask = 0x0F00, f.GreenMask = 0x00F0, f.BlueMask = 0x000F,
+    f.AlphaMask = 0xF000;
+    std::vector<uint8_t> file = WriteDds(f, {0x23, 0xA1});  // A=A R=1 G=2 B=3
+    TraceLog trace;
+    MIRNCore::ITexture* texture = d->CreateTexture(file.data(), uint32_t(file.size()));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(file[128], 0x3A);
+    EXPECT_EQ(file[129], 0x12);
+    EXPECT_EQ(file[93], 0xF0) << "red mask 0xF000";
+    const std::vector<TraceEntry> uploads = Uploads(trace);
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].C, uint32_t(GL_RGBA));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    texture->Release();
+}
+
+TEST_P(DeviceTest, Dxt1LevelsUploadAsTheirBlocks) {
+    Device* d = MakeDevice("GL_EXT_texture_compression_s3tc", "x");
+    DdsFields f;
+    f.Width = 3, f.Height = 5, f.MipCount = 2, f.FourCC = "DXT1";
+    std::vector<uint8_t> file = WriteDds(f, std::vector<uint8_t>(24, 0));
+    TraceLog trace;
+    MIRNCore::ITexture* texture = d->CreateTexture(file.data(), uint32_t(file.size()));
+    ASSERT_NE(texture, nullptr);
+    const std::vector<TraceEntry> uploads = trace.Find("glCompressedTexImage2D");
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads[0].C, uint32_t(GL_COMPRESSED_RGBA_S3TC_DXT1_EXT));
+    EXPECT_EQ(uploads[0].D, 3u);
+    EXPECT_EQ(uploads[0].E, 5u);
+    EXPECT_EQ(uploads[0].Data.size(), 16u);
+    EXPECT_EQ(uploads[1].B, 1u);
+    EXPECT_EQ(uploads[1].D, 1u);
+    EXPECT_EQ(uploads[1].E, 2u);
+    EXPECT_EQ(uploads[1].Data.size(), 8u);
+    EXPECT_EQ(texture->GetSurfaceCount(), 2u);
+    const char* real = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (real != nullptr && std::strstr(real, "GL_EXT_texture_compression_s3tc") != nullptr) {
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+    texture->Release();
+}
+
+TEST_P(DeviceTest, Dxt1WithoutS3TCIsDecodedInSoftware) {
+    Device* d = MakeDevice("", "x");
+    ASSERT_FALSE(d->HasS3TC());
+    DdsFields f;
+    f.Width = 4, f.Height = 4, f.FourCC = "DXT1";
+    // red and blue, indices 0, 1, 2, 3 on every row
+    std::vector<uint8_t> file = WriteDds(f, {0x00, 0xF8, 0x1F, 0x00, 0xE4, 0xE4, 0xE4, 0xE4});
+    const std::vector<uint8_t> original = file;
+    TraceLog trace;
+    MIRNCore::ITexture* texture = d->CreateTexture(file.data(), uint32_t(file.size()));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(file, original) << "the caller's compressed bytes stay";
+    const std::vector<TraceEntry> uploads = trace.Find("glTexImage2D");
+    ASSERT_EQ(uploads.size(), 1u);
+    ASSERT_EQ(uploads[0].Data.size(), 64u);
+    const std::vector<uint8_t> row = {255, 0, 0, 255, 0, 0, 255, 255, 170, 0, 85, 255, 85, 0, 170, 255};
+    for (int y = 0; y < 4; ++y)
+        EXPECT_EQ(std::vector<uint8_t>(uploads[0].Data.begin() + 16 * y, uploads[0].Data.begin() + 16 * (y + 1)), row)
+            << "row " << y;
+    EXPECT_EQ(d->GetAllocatedTextureMemory(), 64u);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    texture->Release();
+}
+
+TEST_P(DeviceTest, Etc1OnAVersion3DeviceGoesUpAsEtc2) {
+    Device* d = MakeDevice("GL_OES_compressed_ETC1_RGB8_texture", "x");
+    std::vector<uint8_t> file = WriteKtx(0, kETC1, 4, 4, 1, {std::vector<uint8_t>(8, 0)});
+    TraceLog trace;
+    MIRNCore::ITexture* texture = d->CreateTexture(file.data(), uint32_t(file.size()));
+    ASSERT_NE(texture, nullptr);
+    const std::vector<TraceEntry> uploads = trace.Find("glCompressedTexImage2D");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].C, Version() == 3 ? uint32_t(GL_COMPRESSED_RGB8_ETC2) : kETC1);
+    if (Version() == 3) {
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+    EXPECT_EQ(d->GetAllocatedTextureMemory(), 8u);
+    texture->Release();
+}
+
+TEST_P(DeviceTest, RefusedFilesMakeNoTexture) {
+    Device* d = MakeDevice("GL_IMG_texture_compression_pvrtc", "x");
+    std::vector<uint8_t> square = WriteKtx(0, kPVRTC4, 8, 8, 1, {std::vector<uint8_t>(32, 0)});
+    {
+        TraceLog trace;
+        MIRNCore::ITexture* texture = d->CreateTexture(square.data(), uint32_t(square.size()));
+        ASSERT_NE(texture, nullptr) << "a square PVRTC image is taken";
+        EXPECT_EQ(trace.Count("glCompressedTexImage2D"), 1u);
+        texture->Release();
+        d->DrainResourceReleaseQueue();
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    }
+    DdsFields threeLevels = Rgba32(4, 4, 0x000000FF);
+    threeLevels.MipCount = 3;
+    struct Case {
+        const char* Name;
+        std::vector<uint8_t> File;
+    };
+    std::vector<Case> cases = {
+        {"non-square PVRTC", WriteKtx(0, kPVRTC4, 8, 4, 1, {std::vector<uint8_t>(16, 0)})},
+        {"DDS shorter than its levels", WriteDds(threeLevels, std::vector<uint8_t>(64 + 16, 0))},
+        {"KTX shorter than its image", WriteKtx(0, kETC1, 4, 4, 1, {std::vector<uint8_t>(8, 0)})},
+        {"S3TC KTX without S3TC", WriteKtx(0, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 4, 4, 1, {std::vector<uint8_t>(8, 0)})},
+        {"neither file", std::vector<uint8_t>(200, 0x42)},
+    };
+    cases[2].File.resize(cases[2].File.size() - 4);
+    std::vector<uint8_t> before = cases[1].File;
+    for (Case& c : cases) {
+        TraceLog trace;
+        EXPECT_EQ(d->CreateTexture(c.File.data(), uint32_t(c.File.size())), nullptr) << c.Name;
+        EXPECT_EQ(Uploads(trace).size(), 0u) << c.Name;
+    }
+    EXPECT_EQ(cases[1].File, before) << "a refused file is not converted";
+    EXPECT_EQ(d->CreateTexture(nullptr, 0), nullptr);
+    EXPECT_EQ(d->GetAllocatedTextureMemory(), 0u);
+}
+
+TEST_P(DeviceTest, CubeMapUploadsEveryFaceAndLevel) {
+    Device* d = MakeDevice();
+    DdsFields f = Rgba32(2, 2, 0x000000FF);
+    f.MipCount = 2;
+    f.Cube = true;
+    std::vector<uint8_t> file = WriteDds(f, std::vector<uint8_t>(6 * (16 + 4), 0xFF));
+    TraceLog trace;
+    MIRNCore::ITexture* texture = d->CreateTexture(file.data(), uint32_t(file.size()));
+    ASSERT_NE(texture, nullptr);
+    const std::vector<TraceEntry> uploads = trace.Find("glTexImage2D");
+    ASSERT_EQ(uploads.size(), 12u);
+    EXPECT_EQ(uploads[0].A, uint32_t(GL_TEXTURE_CUBE_MAP_POSITIVE_X));
+    EXPECT_EQ(uploads[1].B, 1u);
+    EXPECT_EQ(uploads[11].A, uint32_t(GL_TEXTURE_CUBE_MAP_NEGATIVE_Z));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    texture->Release();
+}
+
+}  // namespace
+}  // namespace effects_test
