@@ -131,9 +131,9 @@ TEST(ShaderFactory, ScreenCopyHasNoGammaLine) {
     key.SetUvSetCount(1);
     key.SetColor1Enable(1);
     key.SetLinearWorkFlow(1);
-    EXPECT_NE(Pixel(key).find("SrcColor.rgb=pow(SrcColor.rgb,2.2);"), std::string::npos);
+    EXPECT_NE(Pixel(key).find("SrcColor.rgb=pow(SrcColor.rgb,vec3(2.2));"), std::string::npos);
     key.SetColor1ScreenCopy(1);
-    EXPECT_EQ(Pixel(key).find("SrcColor.rgb=pow(SrcColor.rgb,2.2);"), std::string::npos);
+    EXPECT_EQ(Pixel(key).find("SrcColor.rgb=pow(SrcColor.rgb,vec3(2.2));"), std::string::npos);
 }
 
 TEST(ShaderFactory, BillboardAlphaTestIsFixed) {
@@ -157,7 +157,7 @@ TEST(ShaderFactory, PaletteBlocks) {
          "{\nfloat offset=V2P_Parameters.y;\nColor.rgb=texture2D(g_SamplerPalette,Color.rr).rgb;\nColor.gb=Color.rr;\n"
          "Color.a=1.0;\n}\n"},
         {11, true, true, false,
-         "{\nfloat offset=V2P_Parameters.y;\nColor.rgb=pow(Color.rgb,1.0/2.2);\nColor.gb=Color.rr;\n}\n"},
+         "{\nfloat offset=V2P_Parameters.y;\nColor.rgb=pow(Color.rgb,vec3(1.0/2.2));\nColor.gb=Color.rr;\n}\n"},
     };
     for (const Case& c : cases) {
         ShaderCreationParameter key;

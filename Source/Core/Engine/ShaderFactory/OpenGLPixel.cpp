@@ -148,7 +148,7 @@ void ColorBlock(const Key& key, const ColorFields& f, bool first, FixedText& tex
         text.Append(",TexCoordA).a;\n");
     }
     text.Append(Piece(kChannelShifting, f.ChannelShifting));
-    if (key.GetLinearWorkFlow() && !f.ScreenCopy) text.Append("SrcColor.rgb=pow(SrcColor.rgb,2.2);\n");
+    if (key.GetLinearWorkFlow() && !f.ScreenCopy) text.Append("SrcColor.rgb=pow(SrcColor.rgb,vec3(2.2));\n");
     text.Append(Piece(kColorScale, f.ColorScale));
     if (f.PunchThrough) text.Append("SrcColor.a=1.0+sign(SrcColor.a-1.0);\n");
     if (first) {

@@ -98,7 +98,8 @@ void Palette(const Key& key, FixedText& text) {
     text.Append("{\n");
     text.Append(kPaletteOffset[key.GetVertexKind()]);
     if (pattern == 9 || pattern == 10) text.Append("float L=dot(Color.rgb,vec3(0.3,0.59,0.11));\nColor.rgb=vec3(L,L,L);\n");
-    if (linear) text.Append("Color.rgb=pow(Color.rgb,1.0/2.2);\n");
+    // pow takes a vector exponent for a vector base.
+    if (linear) text.Append("Color.rgb=pow(Color.rgb,vec3(1.0/2.2));\n");
 
     const uint32_t offsets[4] = {key.GetPaletteROffset(), key.GetPaletteGOffset(), key.GetPaletteBOffset(),
                                  key.GetPaletteAOffset()};
@@ -118,7 +119,7 @@ void Palette(const Key& key, FixedText& text) {
                 if (enables[c]) text.Append(kChannelGamma[c]);
     } else if (pattern <= 10) {
         text.Append(kPatternLookup[pattern]);
-        if (linear) text.Append("Color.rgb=pow(Color.rgb,2.2);\n");
+        if (linear) text.Append("Color.rgb=pow(Color.rgb,vec3(2.2));\n");
     }
     const bool alphaLookup = (pattern >= 5 && pattern <= 8) || pattern == 10;
     if (key.GetPaletteL8()) {
@@ -153,7 +154,7 @@ void ReflectionFalloffLighting(const Key& key, FixedText& text) {
         text.Append("vec3 uv=reflect(-Parameter.EyeVector,Parameter.Normal);\n");
         text.Append(physical ? "vec3 SrcColor=textureCube(g_SamplerReflection,uv,g_PS_SpecularParameter.w).rgb;\n"
                              : "vec3 SrcColor=textureCube(g_SamplerReflection,uv).rgb;\n");
-        if (key.GetLinearWorkFlow()) text.Append("SrcColor.rgb=pow(SrcColor.rgb,2.2);\n");
+        if (key.GetLinearWorkFlow()) text.Append("SrcColor.rgb=pow(SrcColor.rgb,vec3(2.2));\n");
         text.Append(kReflectionCalculateColor[key.GetReflectionCalculateColor()]);
         text.Append(physical ? "float Rate=g_PS_Parameters[0].w*Parameter.SpecularMask;\n"
                              : "float Rate=g_PS_Parameters[0].w;\n");

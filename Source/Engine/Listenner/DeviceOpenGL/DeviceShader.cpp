@@ -14,6 +14,9 @@ namespace OpenGL {
 namespace {
 
 const GLuint kFailedProgram = 0xFFFFFFFFu;
+#ifndef NDEBUG
+char g_LastLog[1024];  // the driver's words on the last failure, for the one debug message
+#endif
 
 struct AttributeRow {
     const char* Name;
@@ -68,6 +71,9 @@ bool CompileStage(GLuint shader, const char* text, uint32_t length) {
     Trace("glCompileShader", shader, length);
     GLint status = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+#ifndef NDEBUG
+    if (status != GL_TRUE) glGetShaderInfoLog(shader, sizeof g_LastLog, nullptr, g_LastLog);
+#endif
     return status == GL_TRUE;
 }
 
@@ -92,6 +98,9 @@ GLuint Device::CompileShader(const char* vertexText, uint32_t vertexLength, cons
         GLint status = GL_FALSE;
         glGetProgramiv(program, GL_LINK_STATUS, &status);
         ok = status == GL_TRUE;
+#ifndef NDEBUG
+        if (!ok) glGetProgramInfoLog(program, sizeof g_LastLog, nullptr, g_LastLog);
+#endif
     }
     if (vertex != 0) glDeleteShader(vertex);
     if (pixel != 0) glDeleteShader(pixel);
@@ -168,8 +177,8 @@ bool Device::CreateShader(const MIRNCore::ShaderCreationParameter& key, MIRNCore
         GLHelper::m_StateCache.Program = saved;
         if (m_ShaderContainer.MarkFailed(key)) {
 #ifndef NDEBUG
-            std::fprintf(stderr, "MIRNEngine: no program for shader key %s\n",
-                         !vertexText || !pixelText ? "(text too long)" : "(compile or link failed)");
+            std::fprintf(stderr, "MIRNEngine: no program for a shader key: %s\n",
+                         !vertexText || !pixelText ? "text too long" : g_LastLog);
 #endif
         }
         return true;
