@@ -120,6 +120,53 @@ TEST_P(DeviceTest, EveryCanonicalKeyCompilesAndLinks) {
     EXPECT_GT(distinct, 50u);
 }
 
+// Values valid data never holds still make a program: each table's "nothing"
+// entry, coordinate sets 6 and 7 read set 0, a reflection mixed by alpha
+// counts the cube map as opaque.
+TEST_P(DeviceTest, FieldsPastTheirTablesStillCompile) {
+    Device* d = MakeDevice();
+    std::vector<ShaderCreationParameter> keys;
+    for (uint32_t value = 5; value < 8; ++value) {
+        for (uint32_t kind = 1; kind < 4; ++kind) {
+            ShaderCreationParameter k;
+            k.SetVertexKind(kind);
+            k.SetUvSetCount(2);
+            k.SetColor1Enable(1);
+            k.SetColor1ChannelShifting(value + 24);
+            k.SetColor1ColorScale(value);
+            k.SetColor1UvSetNoRGB(value);
+            k.SetColor2Enable(1);
+            k.SetColor2CalculateColor(value);
+            k.SetColor2CalculateAlpha(value);
+            k.SetColor2UvSetNoAlpha(value);
+            k.SetDistortion1Enable(1);
+            k.SetDistortion1UvSetNo(value);
+            k.SetDistortion1MaskEnable(1);
+            k.SetDistortion1MaskUvSetNo(value + 1);
+            k.SetOutputColorAlphaControl(3);
+            k.SetProjectionMapType(3);
+            k.SetPaletteEnable(1);
+            k.SetPalettePattern(value + 8);
+            k.SetNormalMapEnable(1);
+            k.SetNormalMapUvSetNo(value);
+            k.SetReflectionEnable(1);
+            k.SetReflectionCalculateColor(value + 1 > 7 ? 6 : value + 1);
+            k.SetFalloffType(value);
+            k.SetVertexColorConvert(7);
+            k.SetLightingEnable(1);
+            k.SetUseDirectionalLightScene(1);
+            k.Canonicalize();
+            keys.push_back(k);
+        }
+    }
+    for (const ShaderCreationParameter& key : keys) {
+        MIRNCore::IShader* shader = nullptr;
+        ASSERT_TRUE(d->CreateShader(key, shader, nullptr));
+        EXPECT_NE(shader, nullptr) << "kind " << key.GetVertexKind() << " value " << key.GetColor1ColorScale();
+        if (shader != nullptr) shader->Release();
+    }
+}
+
 TEST_P(DeviceTest, SamplersGetDenseUnitsInSlotOrder) {
     Device* d = MakeDevice();
     ShaderCreationParameter key;

@@ -204,3 +204,133 @@ TEST_P(DeviceTest, CubeMapUploadsEveryFaceAndLevel) {
 
 }  // namespace
 }  // namespace effects_test
+
+namespace effects_test {
+namespace {
+
+TEST_P(DeviceTest, NonPowerOfTwoTextureSamplesClampedAndLinear) {
+    Device* d = MakeDevice();
+    DdsFields f;
+    f.Width = 3, f.Height = 2, f.BitCount = 32, f.RedMask = 0xFF, f.GreenMask = 0xFF00, f.BlueMask = 0xFF0000,
+    f.AlphaMask = 0xFF000000;
+    std::vector<uint8_t> file = WriteDds(f, std::vector<uint8_t>(24, 0xFF));
+    MIRNCore::ITexture* texture = d->CreateTexture(file.data(), uint32_t(file.size()));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(static_cast<Texture*>(texture)->m_UseSamplerState);
+    MIRNCore::IShader* shader = StripShader(StripKey(true));
+    MIRNCore::IVertexBuffer* triangle = ScreenTriangle();
+    d->OnResetRenderState();
+    PrepareDraw(shader, triangle);
+    d->SetTexture(MIRNCore::eTextureVarietyType_Color1, texture, MIRNCore::eTextureFilterType_Point,
+                  MIRNCore::eTextureBorderType_Repeat, MIRNCore::eTextureBorderType_Mirror, true);
+    d->Draw(MIRNCore::eDrawPrimitiveType_TriangleList, 3);
+    GLint v = 0;
+    if (d->HasSamplerObject()) {
+        glActiveTexture(GL_TEXTURE0);
+        glGetIntegerv(GL_SAMPLER_BINDING, &v);
+        EXPECT_EQ(GLuint(v), d->GetSamplerName(0)) << "the clamped sampler of the point filter";
+    } else {
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &v);
+        EXPECT_EQ(v, GL_CLAMP_TO_EDGE);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &v);
+        EXPECT_EQ(v, GL_LINEAR);
+    }
+    d->OnRestoreRenderState();
+    EXPECT_EQ(ReadCenter(), (std::vector<uint8_t>{255, 255, 255, 255}));
+    texture->Release();
+    shader->Release();
+    triangle->Release();
+}
+
+TEST_P(DeviceTest, PowerOfTwoTextureFollowsTheParticlesSampling) {
+    Device* d = MakeDevice();
+    DdsFields f;
+    f.Width = 2, f.Height = 2, f.MipCount = 2, f.BitCount = 32, f.RedMask = 0xFF, f.GreenMask = 0xFF00,
+    f.BlueMask = 0xFF0000, f.AlphaMask = 0xFF000000;
+    std::vector<uint8_t> file = WriteDds(f, std::vector<uint8_t>(20, 0xFF));
+    MIRNCore::ITexture* texture = d->CreateTexture(file.data(), uint32_t(file.size()));
+    ASSERT_NE(texture, nullptr);
+    MIRNCore::IShader* shader = StripShader(StripKey(true));
+    MIRNCore::IVertexBuffer* triangle = ScreenTriangle();
+    d->OnResetRenderState();
+    PrepareDraw(shader, triangle);
+    d->SetTexture(MIRNCore::eTextureVarietyType_Color1, texture, MIRNCore::eTextureFilterType_LinearMip,
+                  MIRNCore::eTextureBorderType_Repeat, MIRNCore::eTextureBorderType_Mirror, true);
+    d->Draw(MIRNCore::eDrawPrimitiveType_TriangleList, 3);
+    GLint v = 0;
+    if (d->HasSamplerObject()) {
+        glActiveTexture(GL_TEXTURE0);
+        glGetIntegerv(GL_SAMPLER_BINDING, &v);
+        EXPECT_EQ(GLuint(v), d->GetSamplerName(2 * 18 + 1 * 6 + 2 * 2 + 1));
+    } else {
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &v);
+        EXPECT_EQ(v, GL_REPEAT);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &v);
+        EXPECT_EQ(v, GL_MIRRORED_REPEAT);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &v);
+        EXPECT_EQ(v, GL_LINEAR_MIPMAP_LINEAR);
+    }
+    d->OnRestoreRenderState();
+    EXPECT_EQ(ReadCenter(), (std::vector<uint8_t>{255, 255, 255, 255}));
+    texture->Release();
+    shader->Release();
+    triangle->Release();
+}
+
+TEST_P(DeviceTest, TextureCreationWithoutMemoryFailsCleanly) {
+    Device* d = MakeDevice("", "x");  // no S3TC: the file is decoded first
+    DdsFields f;
+    f.Width = 4, f.Height = 4, f.FourCC = "DXT5";
+    std::vector<uint8_t> file = WriteDds(f, std::vector<uint8_t>(16, 0));
+    memory_->FailFrom(memory_->Allocations());  // the decode buffer cannot be had
+    TraceLog trace;
+    EXPECT_EQ(d->CreateTexture(file.data(), uint32_t(file.size())), nullptr);
+    EXPECT_EQ(trace.Count("glTexImage2D"), 0u);
+    memory_->FailFrom(memory_->Allocations() + 1);  // decoded, but no texture object
+    EXPECT_EQ(d->CreateTexture(file.data(), uint32_t(file.size())), nullptr);
+    memory_->FailFrom(-1);
+    EXPECT_EQ(d->GetAllocatedTextureMemory(), 0u);
+    MIRNCore::ITexture* texture = d->CreateTexture(file.data(), uint32_t(file.size()));
+    ASSERT_NE(texture, nullptr);
+    texture->Release();
+}
+
+TEST_P(DeviceTest, ScreenCopyFollowsTheViewport) {
+    Device* d = MakeDevice();
+    MIRNCore::ITexture* screen = d->GetApplicationTexture(MIRNCore::eApplicationTextureType_ScreenCopy);
+    MIRNCore::IShader* shader = StripShader(StripKey(true));
+    MIRNCore::IVertexBuffer* triangle = ScreenTriangle();
+    glViewport(0, 0, 32, 32);
+    ClearFramebuffer(0, 1, 0, 1);
+    TraceLog trace;
+    d->OnResetRenderState();
+    PrepareDraw(shader, triangle);
+    // Before any copy the screen copy samples white.
+    d->SetTexture(MIRNCore::eTextureVarietyType_Color1, screen, MIRNCore::eTextureFilterType_Linear,
+                  MIRNCore::eTextureBorderType_Clamp, MIRNCore::eTextureBorderType_Clamp, false);
+    d->Draw(MIRNCore::eDrawPrimitiveType_TriangleList, 3);
+    EXPECT_EQ(ReadCenter(), (std::vector<uint8_t>{255, 255, 255, 255}));
+    ClearFramebuffer(0, 1, 0, 1);
+    d->SetTexture(MIRNCore::eTextureVarietyType_Color2, screen, MIRNCore::eTextureFilterType_Linear,
+                  MIRNCore::eTextureBorderType_Clamp, MIRNCore::eTextureBorderType_Clamp, false);
+    EXPECT_TRUE(screen->RefreshScreenCopy());
+    d->Draw(MIRNCore::eDrawPrimitiveType_TriangleList, 3);
+    EXPECT_EQ(trace.Count("glCopyTexImage2D"), 1u) << "two slots asking: one copy";
+    EXPECT_FALSE(static_cast<Texture*>(screen)->IsRequestedScreenCopy());
+    EXPECT_EQ(ReadCenter(), (std::vector<uint8_t>{0, 255, 0, 255})) << "the copy of the green screen";
+    screen->RefreshScreenCopy();
+    d->Draw(MIRNCore::eDrawPrimitiveType_TriangleList, 3);
+    EXPECT_EQ(trace.Count("glCopyTexSubImage2D"), 1u) << "same size: the surface is reused";
+    glViewport(0, 0, 16, 16);
+    screen->RefreshScreenCopy();
+    d->Draw(MIRNCore::eDrawPrimitiveType_TriangleList, 3);
+    EXPECT_EQ(trace.Count("glCopyTexImage2D"), 2u) << "a new viewport size reallocates";
+    d->OnRestoreRenderState();
+    glViewport(0, 0, 32, 32);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    shader->Release();
+    triangle->Release();
+}
+
+}  // namespace
+}  // namespace effects_test

@@ -164,3 +164,70 @@ TEST(TextureFile, KtxLevelsAndMalformedFiles) {
 }
 
 }  // namespace
+
+#include <random>
+
+namespace {
+
+// Seeded byte flips and cuts of valid files: whatever the readers accept,
+// every byte they then read lies inside the file (ASan checks the reads).
+TEST(TextureFile, MutatedFilesNeverReadOutside) {
+    DdsFields cube;
+    cube.Width = 8, cube.Height = 4, cube.MipCount = 3, cube.FourCC = "DXT5", cube.Cube = true;
+    DdsFields rgba;
+    rgba.Width = 4, rgba.Height = 4, rgba.MipCount = 2, rgba.BitCount = 32, rgba.RedMask = 0x00FF0000;
+    const std::vector<std::vector<uint8_t>> ddsSeeds = {
+        WriteDds(cube, std::vector<uint8_t>(6 * (32 + 16 + 16), 0x5A)),
+        WriteDds(rgba, std::vector<uint8_t>(64 + 16, 0x33)),
+    };
+    const std::vector<std::vector<uint8_t>> ktxSeeds = {
+        WriteKtx(0, 0x8D64, 8, 8, 6, {std::vector<uint8_t>(32, 1), std::vector<uint8_t>(8, 2)}, 8),
+        WriteKtx(0, 0x9274, 4, 4, 1, {std::vector<uint8_t>(8, 3), std::vector<uint8_t>(8, 4), std::vector<uint8_t>(6, 5)}),
+    };
+    std::mt19937 random(20261228);
+    uint32_t accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const bool dds = round % 2 == 0;
+        std::vector<uint8_t> file = (dds ? ddsSeeds : ktxSeeds)[(round / 2) % 2];
+        const int flips = 1 + int(random() % 4);
+        for (int i = 0; i < flips; ++i) {
+            const size_t at = random() % (random() % 3 == 0 ? file.size() : std::min<size_t>(file.size(), 128));
+            file[at] = uint8_t(random() % 4 == 0 ? 0xFF : random());
+        }
+        if (random() % 3 == 0) file.resize(random() % file.size());
+        // A heap copy of exactly the file's length, so one byte past it is caught.
+        std::unique_ptr<uint8_t[]> exact(new uint8_t[file.size() + (file.empty() ? 1 : 0)]);
+        std::memcpy(exact.get(), file.data(), file.size());
+        const uint32_t size = uint32_t(file.size());
+        if (dds) {
+            DdsInfo info;
+            if (!ParseDds(exact.get(), size, info)) continue;
+            ++accepted;
+            uint64_t sum = 0;
+            for (uint32_t level = 0; level < info.LevelCount; ++level) sum += GetDdsLevelSize(info, level);
+            EXPECT_LE(sum * info.FaceCount + DdsInfo::kHeaderSize, size);
+            if (IsS3TC(info.FourCC)) {
+                const uint32_t decodedSize = GetDecodedS3TCSize(info);
+                if (decodedSize == 0 || decodedSize > (64u << 20)) continue;
+                std::vector<uint8_t> decoded(decodedSize);
+                DecodeS3TC(exact.get(), info, decoded.data());
+            }
+        } else {
+            KtxInfo info;
+            if (!ParseKtx(exact.get(), size, info)) continue;
+            ++accepted;
+            volatile uint8_t sink = 0;
+            for (uint32_t level = 0; level < info.LevelCount; ++level) {
+                const KtxLevel l = GetKtxLevel(exact.get(), info, level);
+                for (uint32_t face = 0; face < info.FaceCount; ++face) {
+                    const uint64_t end = uint64_t(l.ImageOffset) + uint64_t(l.FaceStride) * face + l.ImageSize;
+                    ASSERT_LE(end, size);
+                    if (l.ImageSize != 0) sink = sink + exact[end - 1];
+                }
+            }
+        }
+    }
+    EXPECT_GT(accepted, 50u) << "the mutations should leave some files readable";
+}
+
+}  // namespace
