@@ -256,3 +256,45 @@ TEST_P(DeviceTest, PushOfAKnownKeyKeepsTheCachedProgram) {
 
 }  // namespace
 }  // namespace effects_test
+
+namespace effects_test {
+namespace {
+
+TEST_P(DeviceTest, VertexLayoutFollowsKindUvCountAndMorphing) {
+    struct Case {
+        uint32_t Kind, Uv;
+        bool Morph;
+        uint32_t Records;
+        uint32_t LastOffset, LastStream;
+    };
+    const Case cases[] = {
+        {0, 0, false, 5, 44, 0}, {1, 0, false, 3, 24, 0}, {1, 3, false, 5, 36, 0}, {1, 6, false, 6, 44, 0},
+        {1, 7, false, 0, 0, 0},  {2, 1, false, 5, 24, 0}, {2, 5, true, 11, 20, 1}, {2, 7, true, 0, 0, 0},
+        {3, 0, false, 1, 0, 0},
+    };
+    Device* d = MakeDevice();
+    for (const Case& c : cases) {
+        ShaderCreationParameter key;
+        key.SetVertexKind(c.Kind);
+        key.SetUvSetCount(c.Uv);
+        key.SetMorphingEnable(c.Morph);
+        key.Canonicalize();
+        MIRNCore::IShader* shader = nullptr;
+        ASSERT_TRUE(d->CreateShader(key, shader, nullptr));
+        ASSERT_NE(shader, nullptr) << "kind " << c.Kind << " uv " << c.Uv;
+        const Shader* gl = static_cast<const Shader*>(shader);
+        EXPECT_EQ(gl->VertexLayoutCount, c.Records) << "kind " << c.Kind << " uv " << c.Uv;
+        if (c.Records != 0) {
+            EXPECT_EQ(gl->VertexLayout[c.Records - 1].Offset, c.LastOffset) << "kind " << c.Kind << " uv " << c.Uv;
+            EXPECT_EQ(gl->VertexLayout[c.Records - 1].Stream, c.LastStream) << "kind " << c.Kind << " uv " << c.Uv;
+            EXPECT_EQ(gl->VertexLayout[c.Records - 1].Reserved, 0u);
+        }
+        if (c.Records < Shader::kMaxVertexLayout) {
+            EXPECT_EQ(gl->VertexLayout[c.Records].Location, -1) << "records past the count are all ones";
+        }
+        shader->Release();
+    }
+}
+
+}  // namespace
+}  // namespace effects_test

@@ -334,3 +334,41 @@ TEST_P(DeviceTest, ScreenCopyFollowsTheViewport) {
 
 }  // namespace
 }  // namespace effects_test
+
+namespace effects_test {
+namespace {
+
+TEST_P(DeviceTest, UncompressedLayoutsChooseTheirUploadFormat) {
+    struct Case {
+        const char* Name;
+        uint32_t Bits, Red, Alpha;
+        GLenum Format;
+    };
+    const Case cases[] = {
+        {"8-bit alpha", 8, 0, 0xFF, GL_ALPHA},
+        {"8-bit luminance", 8, 0xFF, 0, GL_LUMINANCE},
+        {"1-5-5-5 alpha on top", 16, 0x7C00, 0x8000, GL_RGBA},
+        {"5-5-5-1", 16, 0xF800, 0x0001, GL_RGBA},
+        {"32-bit", 32, 0xFF, 0xFF000000, GL_RGBA},
+    };
+    Device* d = MakeDevice();
+    for (const Case& c : cases) {
+        DdsFields f;
+        f.Width = 2, f.Height = 2, f.BitCount = c.Bits, f.RedMask = c.Red, f.AlphaMask = c.Alpha;
+        std::vector<uint8_t> file = WriteDds(f, std::vector<uint8_t>(4 * c.Bits / 8, 0x80));
+        TraceLog trace;
+        MIRNCore::ITexture* texture = d->CreateTexture(file.data(), uint32_t(file.size()));
+        ASSERT_NE(texture, nullptr) << c.Name;
+        const std::vector<TraceEntry> uploads = trace.Find("glTexImage2D");
+        ASSERT_EQ(uploads.size(), 1u) << c.Name;
+        EXPECT_EQ(uploads[0].C, uint32_t(c.Format)) << c.Name;
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << c.Name;
+        texture->Release();
+    }
+    GLint alignment = 0;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    EXPECT_EQ(alignment, 4) << "the unpack alignment is put back";
+}
+
+}  // namespace
+}  // namespace effects_test
