@@ -258,3 +258,39 @@ TEST_P(DeviceTest, VectorRegistersNeverSetReadOnes) {
 
 }  // namespace
 }  // namespace effects_test
+
+namespace effects_test {
+namespace {
+
+TEST_P(DeviceTest, IndexedDrawUsesTheIndexBufferFromItsFirstIndex) {
+    Device* d = MakeDevice();
+    MIRNCore::IShader* shader = StripShader(StripKey(false));
+    MIRNCore::IVertexBuffer* triangle = ScreenTriangle();
+    const uint16_t indices[6] = {9, 9, 9, 0, 1, 2};
+    MIRNCore::IIndexBuffer* index = d->CreateIndexBuffer(sizeof indices, false, indices);
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(d->GetAllocatedIndexMemory(), 12u);
+    ClearFramebuffer(0, 0, 0, 0);
+    TraceLog trace;
+    d->OnResetRenderState();
+    PrepareDraw(shader, triangle);
+    d->DrawIndexed(MIRNCore::eDrawPrimitiveType_TriangleList, 3, 3, 3);
+    EXPECT_EQ(trace.Count("glDrawElements"), 0u) << "no index buffer set: nothing drawn";
+    d->SetIndexBuffer(index);
+    d->DrawIndexed(MIRNCore::eDrawPrimitiveType_TriangleList, 3, 3, 3);
+    d->OnRestoreRenderState();
+    const std::vector<TraceEntry> draws = trace.Find("glDrawElements");
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].B, 3u);
+    EXPECT_EQ(draws[0].C, 3u);
+    EXPECT_EQ(ReadCenter(), (std::vector<uint8_t>{255, 255, 255, 255}));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    index->Release();
+    shader->Release();
+    triangle->Release();
+    d->DrainResourceReleaseQueue();
+    EXPECT_EQ(d->GetAllocatedIndexMemory(), 0u);
+}
+
+}  // namespace
+}  // namespace effects_test
