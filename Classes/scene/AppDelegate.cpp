@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "base/Settings.h"
 #include "core/Director.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "lib/cri/CriLibraryContextManager.h"
@@ -95,8 +96,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(FRAME_INTERVAL);
     initResolution();
     director->setContentScaleFactor(1.0f);
-    FileUtils::getInstance()->setSearchPaths(std::vector<std::string>());
+    // The package's assets are the one place resource names resolve.
+    FileUtils::getInstance()->setSearchPaths({Settings::shared().get("game.resource_dir")});
     CriLibraryContextManager::shared()->initLibraryContext();
+    CommonUtils::setAppExitPreparation([] { CriLibraryContextManager::shared()->restContext(); });
     AdjustUtils::startAtLaunch();
     NativeCallbackHandler::sharedHandler()->initialize();
     Screen::setWindowSize(0, 0);

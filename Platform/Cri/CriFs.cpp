@@ -239,19 +239,25 @@ struct CriFsGroupLoaderObj {
 
 namespace {
 
+// A load that ends before its data arrived still hands the callback its
+// context (with no data), so whatever it owns is released once.
+void failLoad(CriFsLoaderObj& loader, const char* errid) {
+    loader.status = CRIFSLOADER_STATUS_ERROR;
+    if (loader.decrypt) loader.decrypt(loader.decryptObj, nullptr, 0);
+    reportError(errid);
+}
+
 void runLoad(CriFsLoaderObj& loader) {
     Located where;
     if (!locate(loader.binder, loader.path, where)) {
         ENGINE_LOGW(kTag, "load: \"%s\" is in no bind", loader.path.c_str());
-        loader.status = CRIFSLOADER_STATUS_ERROR;
-        reportError("E_CRIFS_FILE_NOT_FOUND");
+        failLoad(loader, "E_CRIFS_FILE_NOT_FOUND");
         return;
     }
     const int64_t want = std::min(loader.loadSize, loader.bufferSize);
     const int64_t n = readLocated(where, loader.offset, loader.buffer, want);
     if (n < 0) {
-        loader.status = CRIFSLOADER_STATUS_ERROR;
-        reportError("E_CRIFS_READ_FAILED");
+        failLoad(loader, "E_CRIFS_READ_FAILED");
         return;
     }
     loader.loaded = n;
@@ -351,7 +357,11 @@ CriError criFs_ExecuteMain() {
     }
     for (CriFsBindId id : unbinds) removeBind(id);
     for (CriFsLoaderHn loader : s.loaders) {
-        if (loader->status == CRIFSLOADER_STATUS_LOADING) runLoad(*loader);
+        if (loader->status != CRIFSLOADER_STATUS_LOADING) continue;
+        runLoad(*loader);
+        // One callback serves one load.
+        loader->decrypt = nullptr;
+        loader->decryptObj = nullptr;
     }
     for (CriFsGroupLoaderHn group : s.groupLoaders) {
         if (group->status == CRIFSLOADER_STATUS_LOADING) runGroupLoad(*group);
@@ -482,6 +492,7 @@ CriError criFsLoader_Destroy(CriFsLoaderHn loader) {
     if (!loader) return CRIERR_INVALID_PARAMETER;
     auto& list = state().loaders;
     list.erase(std::remove(list.begin(), list.end(), loader), list.end());
+    if (loader->decrypt) loader->decrypt(loader->decryptObj, nullptr, 0);
     delete loader;
     return CRIERR_OK;
 }

@@ -53,7 +53,10 @@ struct CriFsGroupFileInfo {
     int64_t datasize;
 };
 
-// Returns CRIERR_OK, or CRIERR_NG to fail the load.
+// Runs on the loaded bytes before the load completes; returns CRIERR_OK, or
+// CRIERR_NG to fail the load. It serves one load: a load that fails first,
+// or a loader destroyed with it still set, calls it with no data (null, 0)
+// so its object can be released.
 typedef CriError (*CriFsInplaceDecryptionCbFunc)(void* obj, uint8_t* data, int64_t size);
 
 struct CriFsConfig {
