@@ -199,11 +199,8 @@ void criAtomEx_ExecuteMain() {
 
 void criAtomEx_StopSound_ANDROID() { state().soundStopped = true; }
 
-void criAtomEx_StartSound_ANDROID() {
-    state().soundStopped = false;
-    // The time away is not played.
-    state().haveLast = false;
-}
+// The time away is not played: ExecuteMain kept moving the clock's mark.
+void criAtomEx_StartSound_ANDROID() { state().soundStopped = false; }
 
 bool criAtomEx_IsSoundStopped() { return state().soundStopped; }
 
