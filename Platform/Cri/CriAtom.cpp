@@ -199,8 +199,13 @@ void criAtomEx_ExecuteMain() {
 
 void criAtomEx_StopSound_ANDROID() { state().soundStopped = true; }
 
-// The time away is not played: ExecuteMain kept moving the clock's mark.
-void criAtomEx_StartSound_ANDROID() { state().soundStopped = false; }
+// The time away is not played.
+void criAtomEx_StartSound_ANDROID() {
+    AtomState& s = state();
+    s.soundStopped = false;
+    s.last = now();
+    s.haveLast = true;
+}
 
 bool criAtomEx_IsSoundStopped() { return state().soundStopped; }
 
