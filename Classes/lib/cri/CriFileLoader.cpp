@@ -239,6 +239,21 @@ void CriUtilFileLoader::clearSavedPlists() { savedPlists().clear(); }
 
 CriGroupLoader::~CriGroupLoader() { releaseGroup(); }
 
+bool CriGroupLoader::bindCpkAndWait(const std::string& cpkName) {
+    // A name loadGroup met first is recorded with no bind (0).
+    auto known = _groupBinds.find(cpkName);
+    if (known != _groupBinds.end() && known->second != 0) return true;
+    if (!CommonUtils::isSafePath(cpkName, true)) {
+        ENGINE_LOGE(kTag, "refused to bind an archive path that climbs out of its directory");
+        return false;
+    }
+    CriFsBindId id = 0;
+    const bool ok = CriFileSystem::shared()->bindAndWait(_binder, nullptr, cpkName, nullptr, 0, &id, 2,
+                                                         static_cast<int32_t>(_groupBinds.size()));
+    _groupBinds[cpkName] = id;
+    return ok;
+}
+
 bool CriGroupLoader::loadGroup(const std::string& cpkName, const std::string& groupName,
                                const std::string& attribute) {
     releaseGroup();

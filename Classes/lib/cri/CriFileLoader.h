@@ -93,6 +93,8 @@ private:
 class CriGroupLoader : public CriFileLoader {
 public:
     ~CriGroupLoader() override;
+    // Binds an archive among this loader's group binds and waits.
+    bool bindCpkAndWait(const std::string& cpkName);
     bool loadGroup(const std::string& cpkName, const std::string& groupName, const std::string& attribute);
     void releaseGroup();
     const CriFsGroupFileInfo* findGroupFile(const std::string& path) const;
