@@ -308,7 +308,9 @@ bool cri::readWholeFile(CriFsBinderHn binder, const std::string& path, std::stri
         out.resize(static_cast<size_t>(where.size));
         return readLocated(where, 0, reinterpret_cast<uint8_t*>(out.data()), where.size) == where.size;
     }
-    std::ifstream in(resolve(path), std::ios::binary);
+    const std::string full = resolve(path);
+    if (!isRegularFile(full)) return false;
+    std::ifstream in(full, std::ios::binary);
     if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();

@@ -105,8 +105,10 @@ void AdxSoundPlayer::setSeVolumeToConfig() { setSeVolume(UserConfigInfo::shared(
 
 // ---------------------------------------------------------------- BGM
 
-CriAtomExPlaybackId AdxSoundPlayer::playBgm(const std::string& path) {
+CriAtomExPlaybackId AdxSoundPlayer::playBgm(const std::string& requested) {
     if (!_bgm) return 0;
+    // A copy: the caller may pass one of the paths stopBgm rewrites.
+    const std::string path = requested;
     if (path == _currentBgmPath) return 0;
     stopBgm(false);
     if (_bgmFadedOut) fadeInBgm(0);
