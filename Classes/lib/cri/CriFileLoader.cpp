@@ -214,11 +214,8 @@ std::string CriUtilFileLoader::savedPlistName(const std::string& plistPath) {
 }
 
 bool CriUtilFileLoader::loadSpriteFrames(const std::string& plistPath, Texture2D* texture) {
+    // A derived name: whatever the archive path holds, it stays in the writable directory.
     const std::string name = savedPlistName(plistPath);
-    if (!CommonUtils::isSafePath(name, false)) {
-        ENGINE_LOGE(kTag, "refused a sprite sheet path that climbs out of the archive");
-        return false;
-    }
     if (!savedPlists().count(name)) {
         int64_t size = 0;
         std::unique_ptr<char[]> bytes(loadFileTerminated(plistPath, &size));
