@@ -45,9 +45,11 @@ struct AtomState {
     int32_t nextDbas = 1;
 };
 
+// Never destroyed: the process-wide library context may finalise the
+// library from a static destructor at exit.
 AtomState& state() {
-    static AtomState s;
-    return s;
+    static AtomState* s = new AtomState();
+    return *s;
 }
 
 int64_t steadyMs() {

@@ -59,9 +59,11 @@ struct FsState {
     std::string entryPath;  // text behind CriFsBinderFileInfo::path
 };
 
+// Never destroyed: the process-wide library context may finalise the
+// library from a static destructor at exit.
 FsState& state() {
-    static FsState s;
-    return s;
+    static FsState* s = new FsState();
+    return *s;
 }
 
 void reportError(const char* errid) {
