@@ -74,6 +74,9 @@ public:
     // Takes the new[] buffer and frees it: every piece ending with a line
     // feed, without it; carriage returns stay; text after the last one drops.
     static std::vector<std::string> getCsvList(char* bytes, int64_t length);
+    // The whole file of a FilePath text (scheme or archive path), split into
+    // lines without line feeds and trailing carriage returns.
+    static std::vector<std::string> loadCsvLines(const std::string& filePath);
 
     // --- server URLs and link parameters (CommonUtilsUrl.cpp) ----------------
     // The resource server's base URL (scheme a setting), ending with "/".

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "image/Image.h"
+#include "lib/cri/FilePath.h"
 #include "platform/FileUtils.h"
 #include "scene/FileManager.h"
 #include "scene/TextureLoader.h"
@@ -178,4 +179,9 @@ std::vector<std::string> CommonUtils::getCsvList(char* bytes, int64_t length) {
         start = i + 1;
     }
     return lines;
+}
+
+std::vector<std::string> CommonUtils::loadCsvLines(const std::string& filePath) {
+    const _drv::unique_array bytes = FilePath(filePath).load();
+    return _drv::csv_to_lines(bytes.data(), bytes.size());
 }

@@ -37,6 +37,21 @@ void unique_array::reset() {
     _size = 0;
 }
 
+std::vector<std::string> csv_to_lines(const char* bytes, size_t length) {
+    std::vector<std::string> lines;
+    if (!bytes) return lines;
+    size_t start = 0;
+    while (start < length) {
+        size_t end = start;
+        while (end < length && bytes[end] != '\n') ++end;
+        size_t stop = end;
+        if (stop > start && bytes[stop - 1] == '\r') --stop;
+        lines.emplace_back(bytes + start, stop - start);
+        start = end + 1;
+    }
+    return lines;
+}
+
 void unique_array::clear() {
     reset();
     _release = nullptr;

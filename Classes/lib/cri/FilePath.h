@@ -3,8 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace _drv {
+
+// The lines of a text buffer, each without its line feed and a trailing
+// carriage return; a last line without a line feed counts too.
+std::vector<std::string> csv_to_lines(const char* bytes, size_t length);
 
 // An owned byte array carrying its own release, so buffers of different
 // allocators travel through one type. Move-only; empty: null, 0, no release.

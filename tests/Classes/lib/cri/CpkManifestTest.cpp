@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "Cri/CpkManifest.h"
 #include "CriWorld.h"
 #include "lib/cri/CriFileLoader.h"
+#include "lib/cri/FilePath.h"
+#include "scene/CommonUtils.h"
 
 namespace {
 
@@ -35,6 +38,8 @@ TEST_F(ManifestTest, TheFixtureManifestPacksAnArchiveTheGameReads) {
     EXPECT_EQ(FileManager::shared()->loadStringFromCpk("text/hello.txt"), "hello from the archive\n");
     EXPECT_EQ(FileManager::shared()->getCsvListFromCpk("mst/table.csv"),
               (std::vector<std::string>{"id,name\r", "1,Mira\r", "2,Ilka\r"}));
+    EXPECT_EQ(CommonUtils::loadCsvLines("archive://mst/table.csv"),
+              (std::vector<std::string>{"id,name", "1,Mira", "2,Ilka"}));
     auto archive = cri::CpkArchive::open(world.resource("common.cpk"));
     ASSERT_TRUE(archive);
     EXPECT_EQ(archive->find("mst/table.csv")->userString, "scramble");
@@ -48,6 +53,22 @@ TEST_F(ManifestTest, ABadManifestLineIsReportedWithItsNumber) {
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
     ASSERT_TRUE(tv2test::writeFile(world.resource("missing.manifest"), std::string("a\tno-such-file\n")));
     EXPECT_FALSE(cri::packManifest(world.resource("missing.manifest"), world.resource("x.cpk"), nullptr, &error));
+}
+
+TEST(CsvToLines, LinesLoseTheirLineFeedAndTrailingCarriageReturn) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"x\ry\r\r\n", {"x\ry\r"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(_drv::csv_to_lines(c.text, std::strlen(c.text)), c.lines) << c.text;
 }
 
 }  // namespace
