@@ -216,3 +216,23 @@ TEST(CommonUtilsUrl, EncodingAndTheResourceServer) {
 }
 
 }  // namespace
+
+#include "platform/UserDefault.h"
+#include "scene/DebugConfig.h"
+
+namespace {
+
+class DebugConfigTest : public DeviceFixture {};
+
+TEST_F(DebugConfigTest, ReadsTheStoreUnderItsPrefix) {
+    engine::UserDefault::getInstance()->setStringForKey("dbg_server", "local");
+    DebugConfig config;
+    EXPECT_EQ(config.get("server"), "");
+    config.setUserDefaultKeyPrefix("dbg_");
+    EXPECT_EQ(config.get("server"), "local");
+    EXPECT_EQ(config.get("absent"), "");
+    config.saveToUserDefault({"server"});
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("dbg_server"), "local");
+}
+
+}  // namespace
