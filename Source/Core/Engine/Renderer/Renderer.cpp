@@ -202,7 +202,7 @@ void Renderer::SetDrawCameraMatrix(const Matrix4x4& view, const Matrix4x4& proje
 }
 
 const Matrix3x4& Renderer::ParticleBillboardMatrix(eRenderingCoordinateType type) {
-    return m_pWorkData->m_BillboardMatrix[type < 3 ? type : 0];
+    return m_pWorkData->m_BillboardMatrix[uint32_t(type) < 3 ? uint32_t(type) : 0u];
 }
 
 const Matrix4x4& Renderer::InverseViewProjectionMatrix(Matrix4x4& out, eRenderingCoordinateType type) {
