@@ -18,6 +18,12 @@ std::string U(uint32_t v) { return std::to_string(v); }
 
 RecordingDevice::~RecordingDevice() = default;
 
+void RecordingDevice::Keep(const std::string& key, const void* data, uint32_t bytes) {
+    std::vector<float>& v = Values[key];
+    v.assign(bytes / 4, 0.0f);
+    if (data != nullptr && bytes != 0) std::memcpy(v.data(), data, bytes / 4 * 4);
+}
+
 bool RecordingDevice::GetShader(const MIRNCore::ShaderCreationParameter&, MIRNCore::IShader*& out) {
     Log("GetShader");
     out = nullptr;
@@ -76,9 +82,11 @@ void RecordingDevice::SetTexture(MIRNCore::eTextureVarietyType slot, const MIRNC
 void RecordingDevice::SetShader(const MIRNCore::IShader* shader) { Log(Join({"SetShader", Name(shader)})); }
 void RecordingDevice::ResetShaderConstant(uint32_t r) { Log(Join({"ResetShaderConstant", U(r)})); }
 void RecordingDevice::SetVertexShaderConstantF(uint32_t r, const void* data, uint32_t count, uint32_t size) {
+    Keep("VS " + U(r), data, count * size);
     Log(Join({"VS", U(r), data != nullptr ? "data" : "null", U(count), U(size)}));
 }
 void RecordingDevice::SetPixelShaderConstantF(uint32_t r, const void* data, uint32_t count, uint32_t size) {
+    Keep("PS " + U(r), data, count * size);
     Log(Join({"PS", U(r), data != nullptr ? "data" : "null", U(count), U(size)}));
 }
 void RecordingDevice::SetVertexBuffer(uint32_t stream, MIRNCore::IVertexBuffer* buffer, uint32_t offset,

@@ -4,6 +4,7 @@
 // and the exact device call sequence. Creation and mapping can be told to
 // fail.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,7 @@ public:
     void EndDrawByLayer(MIRNCore::eDrawLayerType layer) override;
 
     void Log(const std::string& line) { Calls.push_back(line); }
+    void Keep(const std::string& key, const void* data, uint32_t bytes);
     // Lines starting with prefix, in order.
     std::vector<std::string> Matching(const std::string& prefix) const;
     size_t CountOf(const std::string& prefix) const { return Matching(prefix).size(); }
@@ -95,6 +97,8 @@ public:
     std::string Name(const void* p) const;
 
     std::vector<std::string> Calls;
+    // The floats of the last constant set at "VS n" / "PS n", read at the call.
+    std::map<std::string, std::vector<float>> Values;
     std::vector<RecordedVertexBuffer*> VertexBuffers;  // in creation order
     std::vector<RecordedIndexBuffer*> IndexBuffers;
     RecordedShader Shader;
