@@ -38,8 +38,10 @@ T from(const std::string& text) {
         return ResponseData::toInt(text);
     } else if constexpr (std::is_same_v<T, long long> || std::is_same_v<T, long>) {
         return static_cast<T>(ResponseData::toInt64(text));
-    } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-        return static_cast<T>(ResponseData::toDouble(text));
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ResponseData::toFloat(text);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return ResponseData::toDouble(text);
     } else {
         static_assert(std::is_same_v<T, void>, "no value conversion for this field type");
     }

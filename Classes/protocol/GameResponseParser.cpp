@@ -7,6 +7,7 @@
 #include "player/ErrorInfo.h"
 #include "player/UserState.h"
 #include "protocol/BaseRequest.h"
+#include "protocol/JsonText.h"
 #include "protocol/ProtocolBridge.h"
 #include "protocol/ProtocolResponses.h"
 #include "protocol/ResponseTable.h"
@@ -15,13 +16,12 @@ namespace {
 
 const char* const kAsyncCallbackKey = "GameResponseParser.async";
 
-// Parses text as one JSON value. On failure gives the error kind and the
-// offset where the reading stopped; the text itself is never reported.
+// Parses text as one JSON value, depth-limited. On failure gives the offset
+// where the reading stopped; the text itself is never reported.
 bool parseJson(const std::string& text, picojson::value* out, size_t* errorPosition) {
-    std::string err;
-    auto stop = picojson::parse(*out, text.begin(), text.end(), &err);
-    if (err.empty()) return true;
-    *errorPosition = static_cast<size_t>(stop - text.begin());
+    size_t stop = 0;
+    if (json_text::parse(text, out, &stop)) return true;
+    *errorPosition = stop;
     return false;
 }
 

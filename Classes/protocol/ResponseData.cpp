@@ -5,7 +5,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <locale.h>
+#include <cmath>
 
+#include "protocol/JsonText.h"
 #include "protocol/ProtocolBridge.h"
 
 bool ResponseData::parseObject(int recordIndex, const picojson::object& object) {
@@ -66,10 +71,9 @@ bool ResponseData::parse(const std::string& text, const std::string& key) {
             decoded = std::move(line);
         }
         picojson::value value;
-        std::string err;
-        picojson::parse(value, decoded.begin(), decoded.end(), &err);
+        const bool parsed = json_text::parse(decoded, &value);
         int number = lineNumber++;
-        if (!err.empty()) continue;
+        if (!parsed) continue;
         if (!parseValue(number, value)) return false;
     }
     onReadFinished();
@@ -143,7 +147,57 @@ unsigned long long ResponseData::toUInt64(const std::string& text) {
     return std::strtoull(text.c_str(), nullptr, 10);
 }
 
-double ResponseData::toDouble(const std::string& text) {
-    if (!startsNumber(text, true)) return 0.0;
-    return std::strtod(text.c_str(), nullptr);
+namespace {
+
+// As stream extraction reads a floating value: white space, then the longest
+// run of [sign] digits [. digits] [e [sign] digits] (the exponent only after
+// a digit), converted whole or not at all; a value beyond the range gives the
+// largest finite value of its sign. So "0x10" reads 0 and "1e" reads 0.
+template <class T, T (*convert)(const char*, char**, locale_t)>
+T readDecimal(const std::string& text) {
+    const char* p = text.c_str();
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    const char* start = p;
+    if (*p == '+' || *p == '-') ++p;
+    bool digits = false;
+    bool point = false;
+    bool exponent = false;
+    while (true) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point && !exponent) {
+            point = true;
+        } else if ((c == 'e' || c == 'E') && !exponent && digits) {
+            exponent = true;
+            if (p[1] == '+' || p[1] == '-') ++p;
+        } else {
+            break;
+        }
+        ++p;
+    }
+    if (!digits) return 0;
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    char token[128];
+    std::string longToken;
+    const size_t length = static_cast<size_t>(p - start);
+    const char* t = token;
+    if (length < sizeof token) {
+        std::memcpy(token, start, length);
+        token[length] = '\0';
+    } else {
+        longToken.assign(start, length);
+        t = longToken.c_str();
+    }
+    char* end = nullptr;
+    const T v = convert(t, &end, cLocale);
+    if (end != t + length) return 0;
+    if (std::isinf(v)) return v > 0 ? std::numeric_limits<T>::max() : -std::numeric_limits<T>::max();
+    return v;
 }
+
+}  // namespace
+
+double ResponseData::toDouble(const std::string& text) { return readDecimal<double, strtod_l>(text); }
+
+float ResponseData::toFloat(const std::string& text) { return readDecimal<float, strtof_l>(text); }
