@@ -20,9 +20,10 @@ bool ResponseData::parseObject(int recordIndex, const picojson::object& object) 
 bool ResponseData::readMembers(int recordIndex, const picojson::object& object) {
     int fieldIndex = 0;
     const size_t count = object.size();
+    std::string text;
     for (const auto& member : object) {
         bool isLast = static_cast<size_t>(fieldIndex) + 1 == count;
-        if (readParam(recordIndex, fieldIndex, member.first, valueText(member.second), isLast) == 0) return false;
+        if (readParam(recordIndex, fieldIndex, member.first, memberText(member.second, &text), isLast) == 0) return false;
         ++fieldIndex;
     }
     return true;
@@ -100,17 +101,43 @@ bool ResponseData::parseArray(const picojson::array& array) {
 }
 
 std::string ResponseData::valueText(const picojson::value& value) {
-    if (value.is<picojson::null>()) return "null";
-    if (value.is<bool>()) return value.get<bool>() ? "true" : "false";
     if (value.is<std::string>()) return value.get<std::string>();
-    if (value.is<picojson::array>()) return "array";
-    if (value.is<picojson::object>()) return "object";
-    // A number, written as printf "%f" writes it (5 becomes 5.000000).
-    double d = value.get<double>();
-    int n = std::snprintf(nullptr, 0, "%f", d);
-    std::string out(static_cast<size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0) std::snprintf(&out[0], out.size() + 1, "%f", d);
+    std::string out;
+    valueText(value, &out);
     return out;
+}
+
+const std::string& ResponseData::memberText(const picojson::value& value, std::string* scratch) {
+    if (value.is<std::string>()) return value.get<std::string>();
+    valueText(value, scratch);
+    return *scratch;
+}
+
+void ResponseData::valueText(const picojson::value& value, std::string* out) {
+    if (value.is<std::string>()) {
+        *out = value.get<std::string>();
+    } else if (value.is<picojson::null>()) {
+        *out = "null";
+    } else if (value.is<bool>()) {
+        *out = value.get<bool>() ? "true" : "false";
+    } else if (value.is<picojson::array>()) {
+        *out = "array";
+    } else if (value.is<picojson::object>()) {
+        *out = "object";
+    } else {
+        // A number, written as printf "%f" writes it (5 becomes 5.000000).
+        const double d = value.get<double>();
+        char buffer[64];
+        const int n = std::snprintf(buffer, sizeof buffer, "%f", d);
+        if (n < 0) {
+            out->clear();
+        } else if (static_cast<size_t>(n) < sizeof buffer) {
+            out->assign(buffer, static_cast<size_t>(n));
+        } else {
+            out->assign(static_cast<size_t>(n), '\0');  // beyond 1e56: written again at full length
+            std::snprintf(&(*out)[0], out->size() + 1, "%f", d);
+        }
+    }
 }
 
 namespace {

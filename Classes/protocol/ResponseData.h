@@ -36,6 +36,10 @@ public:
     // The text form of a value: "null", "true"/"false", numbers as "%f",
     // strings unchanged, "array" and "object" for containers.
     static std::string valueText(const picojson::value& value);
+    static void valueText(const picojson::value& value, std::string* out);
+    // The same text without copying a string value: the string itself, or
+    // the text written into scratch.
+    static const std::string& memberText(const picojson::value& value, std::string* scratch);
 
     // Conversions the readers apply to value texts: a leading decimal number
     // (after white space and an optional sign), 0 when there is none; integers

@@ -90,21 +90,27 @@ bool Signature::parse(const std::string& text, Signature* out) {
 // --- UTF conversion ---------------------------------------------------------
 
 std::u16string utf8ToUtf16(const std::string& text) {
-    std::u16string out;
-    out.reserve(text.size());
+    // Never more units than bytes: a unit takes at least one byte, a pair four.
+    std::u16string out(text.size(), u'\0');
+    char16_t* o = out.empty() ? nullptr : &out[0];
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
     size_t i = 0;
     while (i < n) {
         unsigned char c = s[i];
+        if (c < 0x80) {
+            // Runs of ASCII, nearly all the bridge carries (Base64, JSON).
+            *o++ = c;
+            ++i;
+            continue;
+        }
         char32_t cp;
         size_t len;
-        if (c < 0x80) { cp = c; len = 1; }
-        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
+        if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
         else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
         else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
-        else { out.push_back(u'\uFFFD'); ++i; continue; }
-        if (i + len > n) { out.push_back(u'\uFFFD'); ++i; continue; }
+        else { *o++ = u'\uFFFD'; ++i; continue; }
+        if (i + len > n) { *o++ = u'\uFFFD'; ++i; continue; }
         bool ok = true;
         for (size_t k = 1; k < len; ++k) {
             if ((s[i + k] & 0xC0) != 0x80) { ok = false; break; }
@@ -114,17 +120,18 @@ std::u16string utf8ToUtf16(const std::string& text) {
         static const char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
         if (ok && cp < kMin[len] && !(len == 2 && cp == 0)) ok = false;
         if (ok && cp > 0x10FFFF) ok = false;
-        if (!ok) { out.push_back(u'\uFFFD'); ++i; continue; }
+        if (!ok) { *o++ = u'\uFFFD'; ++i; continue; }
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+            *o++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *o++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
             // Encoded surrogates (CESU-8) pass through and pair up in UTF-16.
-            out.push_back(static_cast<char16_t>(cp));
+            *o++ = static_cast<char16_t>(cp);
         }
         i += len;
     }
+    out.resize(n == 0 ? 0 : static_cast<size_t>(o - &out[0]));
     return out;
 }
 
@@ -133,6 +140,10 @@ std::string utf16ToUtf8(const std::u16string& text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            continue;
+        }
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
