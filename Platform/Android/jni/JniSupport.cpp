@@ -96,6 +96,10 @@ std::u16string utf8ToUtf16(const std::string& text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
     size_t i = 0;
+    // The leading ASCII run (usually the whole text) in one tight loop.
+    while (i < n && s[i] < 0x80) ++i;
+    for (size_t k = 0; k < i; ++k) o[k] = s[k];
+    o += i;
     while (i < n) {
         unsigned char c = s[i];
         if (c < 0x80) {
@@ -136,9 +140,17 @@ std::u16string utf8ToUtf16(const std::string& text) {
 }
 
 std::string utf16ToUtf8(const std::u16string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
+    // The leading ASCII run (usually the whole text) in one tight loop.
+    const size_t n = text.size();
+    size_t ascii = 0;
+    while (ascii < n && text[ascii] < 0x80) ++ascii;
+    std::string out(ascii, '\0');
+    const char16_t* in = text.data();
+    char* o = ascii ? &out[0] : nullptr;
+    for (size_t i = 0; i < ascii; ++i) o[i] = static_cast<char>(in[i]);
+    if (ascii == n) return out;
+    out.reserve(n + n / 2);
+    for (size_t i = ascii; i < n; ++i) {
         char32_t c = text[i];
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));
