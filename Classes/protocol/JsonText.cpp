@@ -66,7 +66,14 @@ public:
         picojson::value item;
         Context ctx(&item, _depths);
         bool ok = picojson::_parse(ctx, in);
-        if (ok || isContainer(item)) _out->get<picojson::object>()[key] = std::move(item);  // a later twin wins
+        if (ok || isContainer(item)) {
+            // Keys mostly arrive sorted (our writers sort them), so the end is
+            // tried first; try_emplace leaves item alone for a twin.
+            picojson::object& object = _out->get<picojson::object>();
+            const size_t before = object.size();
+            auto at = object.try_emplace(object.end(), key, std::move(item));
+            if (object.size() == before) at->second = std::move(item);  // a later twin wins
+        }
         return ok;
     }
     bool parse_object_stop() { ++_depths; return true; }

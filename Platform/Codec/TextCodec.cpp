@@ -166,30 +166,48 @@ std::string encodeText(const std::string& plain, const std::string& keyText) {
     return result;
 }
 
+// One cipher context and the key of the last key text, per thread: masters
+// decode tens of thousands of lines with one key.
+struct DecodeState {
+    CipherCtx ctx{EVP_CIPHER_CTX_new()};
+    std::string keyText;
+    unsigned char key[32] = {};
+    bool keyed = false;
+    ~DecodeState() { OPENSSL_cleanse(key, sizeof key); }
+};
+
 bool decodeText(const std::string& encoded, const std::string& keyText, std::string* plain) {
     try {
         std::string raw;
         if (!base64Decode(encoded, &raw)) return false;
         if (raw.size() < kNonceSize + kTagSize) return false;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(raw.data());
+        thread_local DecodeState state;
+        if (!state.ctx) return false;
+        if (!state.keyed || state.keyText != keyText) {
+            deriveKey(keyText, state.key);
+            state.keyText = keyText;
+            state.keyed = true;
+        }
+        auto* bytes = reinterpret_cast<unsigned char*>(&raw[0]);
         const size_t cipherSize = raw.size() - kNonceSize - kTagSize;
-        std::vector<unsigned char> tag(bytes + kNonceSize + cipherSize, bytes + raw.size());
-        std::vector<unsigned char> out(cipherSize + 16);
-        unsigned char key[32];
-        deriveKey(keyText, key);
-        CipherCtx ctx(EVP_CIPHER_CTX_new());
+        unsigned char* tag = bytes + kNonceSize + cipherSize;
+        std::string out(cipherSize + 16, '\0');
+        auto* o = reinterpret_cast<unsigned char*>(&out[0]);
+        EVP_CIPHER_CTX* ctx = state.ctx.get();
         int len = 0;
         int finalLen = 0;
-        bool ok = ctx &&
-            EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) == 1 &&
-            EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key, bytes) == 1 &&
-            EVP_DecryptUpdate(ctx.get(), out.data(), &len, bytes + kNonceSize, static_cast<int>(cipherSize)) == 1 &&
-            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) == 1 &&
-            EVP_DecryptFinal_ex(ctx.get(), out.data() + len, &finalLen) == 1;
-        OPENSSL_cleanse(key, sizeof(key));
-        if (!ok) return false;
-        if (plain) plain->assign(reinterpret_cast<const char*>(out.data()), static_cast<size_t>(len + finalLen));
+        bool ok = EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) == 1 &&
+            EVP_DecryptInit_ex(ctx, nullptr, nullptr, state.key, bytes) == 1 &&
+            EVP_DecryptUpdate(ctx, o, &len, bytes + kNonceSize, static_cast<int>(cipherSize)) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag) == 1 &&
+            EVP_DecryptFinal_ex(ctx, o + len, &finalLen) == 1;
+        if (!ok) {
+            OPENSSL_cleanse(&out[0], out.size());
+            return false;
+        }
+        out.resize(static_cast<size_t>(len + finalLen));
+        if (plain) plain->swap(out);
         return true;
     } catch (...) {
         return false;

@@ -212,6 +212,17 @@ void BM_MasterDecodeOnly(benchmark::State& state) {
     }
 }
 
+// The codec called directly, without the bridge: what the route costs.
+void BM_MasterDecodeCodecDirect(benchmark::State& state) {
+    World& w = world();
+    std::vector<std::string> lines;
+    mst_text::forEachLine(w.encoded, [&](const std::string& l, size_t) { lines.push_back(l); return true; });
+    for (auto _ : state) {
+        std::string out;
+        for (const auto& l : lines) benchmark::DoNotOptimize(codec::decodeText(l, kKey, &out));
+    }
+}
+
 void BM_MasterCacheRead(benchmark::State& state) {
     World& w = world();
     CachedBenchList list;
@@ -235,4 +246,5 @@ void BM_MasterCacheRead(benchmark::State& state) {
 BENCHMARK(BM_MasterLoadAgainstPlainParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MasterPlainParse)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MasterDecodeOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MasterDecodeCodecDirect)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MasterCacheRead)->Unit(benchmark::kMillisecond)->Iterations(3);

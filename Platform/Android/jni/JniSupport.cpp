@@ -1,5 +1,7 @@
 #include "Android/jni/JniSupport.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "label/TextUtils.h"
 
@@ -166,6 +168,21 @@ std::string utf16ToUtf8(const std::u16string& text) {
     }
     return out;
 }
+
+// --- JavaString -------------------------------------------------------------
+
+std::shared_ptr<JavaString> JavaString::fromAscii(std::string text) {
+    std::shared_ptr<JavaString> s(new JavaString());
+    s->_ascii = std::move(text);
+    return s;
+}
+
+const std::u16string& JavaString::chars() const {
+    if (!_charsMade) std::call_once(_charsOnce, [this] { _chars = utf8ToUtf16(_ascii); });
+    return _chars;
+}
+
+std::string JavaString::utf8() const { return _charsMade ? utf16ToUtf8(_chars) : _ascii; }
 
 // --- JavaSide ---------------------------------------------------------------
 
@@ -400,12 +417,14 @@ Value Env::callStatic(jclass cls, MethodID method, const std::vector<Value>& arg
 }
 
 jstring Env::newStringUTF(const std::string& utf8) {
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return static_cast<jstring>(newObject(JavaString::fromAscii(utf8)));
     return static_cast<jstring>(newObject(std::make_shared<JavaString>(utf8ToUtf16(utf8))));
 }
 
 std::string Env::getStringUTF(jstring str) const {
     if (!str || !isLive(str)) return std::string();
-    return utf16ToUtf8(str->chars());
+    return str->utf8();
 }
 
 jobject Env::newObject(std::shared_ptr<JavaObject> object) {
