@@ -183,8 +183,15 @@ bool decodeText(const std::string& encoded, const std::string& keyText, std::str
         if (raw.size() < kNonceSize + kTagSize) return false;
         thread_local DecodeState state;
         if (!state.ctx) return false;
+        EVP_CIPHER_CTX* ctx = state.ctx.get();
         if (!state.keyed || state.keyText != keyText) {
+            // The key schedule is made once per key; each text then sets its nonce only.
+            state.keyed = false;
             deriveKey(keyText, state.key);
+            if (EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+                EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) != 1 ||
+                EVP_DecryptInit_ex(ctx, nullptr, nullptr, state.key, nullptr) != 1)
+                return false;
             state.keyText = keyText;
             state.keyed = true;
         }
@@ -193,17 +200,15 @@ bool decodeText(const std::string& encoded, const std::string& keyText, std::str
         unsigned char* tag = bytes + kNonceSize + cipherSize;
         std::string out(cipherSize + 16, '\0');
         auto* o = reinterpret_cast<unsigned char*>(&out[0]);
-        EVP_CIPHER_CTX* ctx = state.ctx.get();
         int len = 0;
         int finalLen = 0;
-        bool ok = EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-            EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) == 1 &&
-            EVP_DecryptInit_ex(ctx, nullptr, nullptr, state.key, bytes) == 1 &&
+        bool ok = EVP_DecryptInit_ex(ctx, nullptr, nullptr, nullptr, bytes) == 1 &&
             EVP_DecryptUpdate(ctx, o, &len, bytes + kNonceSize, static_cast<int>(cipherSize)) == 1 &&
             EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag) == 1 &&
             EVP_DecryptFinal_ex(ctx, o + len, &finalLen) == 1;
         if (!ok) {
             OPENSSL_cleanse(&out[0], out.size());
+            state.keyed = false;  // set up afresh after any failure
             return false;
         }
         out.resize(static_cast<size_t>(len + finalLen));
