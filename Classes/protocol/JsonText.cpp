@@ -10,6 +10,22 @@ namespace {
 
 bool isContainer(const picojson::value& v) { return v.is<picojson::object>() || v.is<picojson::array>(); }
 
+// picojson's input, able to take a run of plain string characters (no quote,
+// backslash or control character, so no line break either) at once: a reply
+// body is one string of a megabyte or more, read a character at a time
+// otherwise.
+class Input : public picojson::input<const char*> {
+public:
+    Input(const char* begin, const char* end) : picojson::input<const char*>(begin, end) {}
+    void takePlainRun(std::string* out) {
+        const char* p = cur();  // steps over a character already taken
+        const char* run = p;
+        while (p != end_ && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20) ++p;
+        out->append(run, p);
+        cur_ = p;
+    }
+};
+
 // picojson's own context stores a member before its value is read, so a
 // text cut inside a value would hand over a member that never arrived. This
 // one keeps a member or element only once its value is complete, or when the
@@ -36,6 +52,9 @@ public:
     template <typename Iter>
     bool parse_string(picojson::input<Iter>& in) {
         std::string s;  // a cut string leaves the value null
+        // Every input this context reads is an Input (see parse below); the
+        // rest of the string, escapes and all, is picojson's.
+        static_cast<Input&>(in).takePlainRun(&s);
         if (!picojson::_parse_string(s, in)) return false;
         *_out = picojson::value(std::move(s));
         return true;
@@ -88,7 +107,7 @@ private:
 bool parse(const char* begin, const char* end, picojson::value* out, size_t* stop) {
     *out = picojson::value();
     Context ctx(out, kMaxDepth);
-    picojson::input<const char*> in(begin, end);
+    Input in(begin, end);
     const bool ok = picojson::_parse(ctx, in);
     if (stop) *stop = static_cast<size_t>(in.cur() - begin);
     return ok;
