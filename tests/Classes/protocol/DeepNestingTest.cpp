@@ -114,6 +114,36 @@ TEST(JsonText, ObjectsAndArraysBothCountTowardsTheDepthLimit) {
     }
 }
 
+// Strings are taken in runs of plain characters: every text must still read
+// as picojson reads it (escapes after a run, UTF-8 bytes, control
+// characters refused, lines counted for the stop position).
+TEST(JsonText, StringsReadAsPicojsonReadsThem) {
+    const std::string big(70000, 'Q');
+    const std::string cases[] = {
+        R"({"a":"plain","b":"x\"y\\z\/\n\t end","c":"\u3042\ud83d\ude00 tail"})",
+        "[\"caf\xc3\xa9\", \"\xe3\x81\x82\", \"" + big + "\"]",
+        "{\"k\":\"" + big + "\\n" + big + "\"}",
+        "[\"\"]",
+        "[\"tab\there\"]",          // a raw control character: refused
+        "[\"line\nbreak\"]",
+        "[\"cut",
+        "[\"bad escape \\q\"]",
+        "\n\n[\"after lines\", 1]",
+    };
+    for (const std::string& text : cases) {
+        picojson::value ours, theirs;
+        size_t stop = 0;
+        std::string err;
+        const char* end = picojson::parse(theirs, text.data(), text.data() + text.size(), &err);
+        const bool ok = json_text::parse(text, &ours, &stop);
+        EXPECT_EQ(ok, err.empty()) << text.substr(0, 40);
+        if (ok) {
+            EXPECT_EQ(ours.serialize(), theirs.serialize()) << text.substr(0, 40);
+            EXPECT_EQ(stop, static_cast<size_t>(end - text.data()));
+        }
+    }
+}
+
 TEST(JsonText, NumbersBeyondTheRangeReadAsTheLargestFiniteValue) {
     picojson::value v;
     ASSERT_TRUE(json_text::parse(std::string("[1e400,-1e999,2.5]"), &v));
