@@ -243,7 +243,7 @@ void BM_MasterCacheRead(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MasterLoadAgainstPlainParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MasterLoadAgainstPlainParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MasterPlainParse)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MasterDecodeOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MasterDecodeCodecDirect)->Unit(benchmark::kMillisecond)->Iterations(3);
