@@ -1,6 +1,7 @@
 #include "protocol/ResponseData.h"
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -204,21 +205,19 @@ T readDecimal(const std::string& text) {
         ++p;
     }
     if (!digits) return 0;
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    char token[128];
-    std::string longToken;
     const size_t length = static_cast<size_t>(p - start);
-    const char* t = token;
-    if (length < sizeof token) {
-        std::memcpy(token, start, length);
-        token[length] = '\0';
-    } else {
-        longToken.assign(start, length);
-        t = longToken.c_str();
-    }
+    // from_chars reads the same grammar exactly, without a locale and without
+    // copying; it takes no '+' and leaves out-of-range results to the C reader.
+    const char* first = *start == '+' ? start + 1 : start;
+    T v = 0;
+    const std::from_chars_result r = std::from_chars(first, p, v);
+    if (r.ec == std::errc() && r.ptr == p) return v;
+    if (r.ec != std::errc::result_out_of_range) return 0;
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    const std::string token(start, length);
     char* end = nullptr;
-    const T v = convert(t, &end, cLocale);
-    if (end != t + length) return 0;
+    v = convert(token.c_str(), &end, cLocale);
+    if (end != token.c_str() + length) return 0;
     if (std::isinf(v)) return v > 0 ? std::numeric_limits<T>::max() : -std::numeric_limits<T>::max();
     return v;
 }
