@@ -6,76 +6,25 @@
 
 namespace json_text {
 
-// The text position picojson's input walks: a plain pointer in a type of our
-// own, so that picojson's string reads (of keys as well as values) find the
-// reader below by argument-dependent lookup instead of its own, which takes
-// one character at a time.
-namespace text {
-
-struct Iter {
-    const char* p = nullptr;
-    char operator*() const { return *p; }
-    Iter& operator++() {
-        ++p;
-        return *this;
-    }
-    bool operator==(const Iter& o) const { return p == o.p; }
-    bool operator!=(const Iter& o) const { return p != o.p; }
-};
-
-// picojson's input, able to take a run of plain string characters (no quote,
-// backslash or control character, so no line break either) at once.
-class Input : public picojson::input<Iter> {
-public:
-    Input(const char* begin, const char* end) : picojson::input<Iter>(Iter{begin}, Iter{end}) {}
-    void takePlainRun(std::string* out) {
-        const char* p = cur().p;  // steps over a character already taken
-        const char* run = p;
-        const char* end = end_.p;
-        while (p != end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20) ++p;
-        out->append(run, p);
-        cur_.p = p;
-    }
-};
-
-// What picojson's _parse_string reads, the same way (escapes, \u code points,
-// control characters and a cut text refused), plain runs taken at once. Every
-// input of this iterator type is an Input (see parse below).
-inline bool _parse_string(std::string& out, picojson::input<Iter>& in) {
-    Input& input = static_cast<Input&>(in);
-    while (true) {
-        input.takePlainRun(&out);
-        int ch = input.getc();
-        if (ch < ' ') {
-            input.ungetc();
-            return false;
-        }
-        if (ch == '"') return true;
-        // A backslash: the run stops only at a quote, a backslash or a control character.
-        if ((ch = input.getc()) == -1) return false;
-        switch (ch) {
-            case '"': out.push_back('"'); break;
-            case '\\': out.push_back('\\'); break;
-            case '/': out.push_back('/'); break;
-            case 'b': out.push_back('\b'); break;
-            case 'f': out.push_back('\f'); break;
-            case 'n': out.push_back('\n'); break;
-            case 'r': out.push_back('\r'); break;
-            case 't': out.push_back('\t'); break;
-            case 'u':
-                if (!picojson::_parse_codepoint(out, in)) return false;
-                break;
-            default:
-                return false;
-        }
-    }
-}
-
-}  // namespace text
-
 namespace {
 
 bool isContainer(const picojson::value& v) { return v.is<picojson::object>() || v.is<picojson::array>(); }
+
+// picojson's input, able to take a run of plain string characters (no quote,
+// backslash or control character, so no line break either) at once: a reply
+// body is one string of a megabyte or more, read a character at a time
+// otherwise.
+class Input : public picojson::input<const char*> {
+public:
+    Input(const char* begin, const char* end) : picojson::input<const char*>(begin, end) {}
+    void takePlainRun(std::string* out) {
+        const char* p = cur();  // steps over a character already taken
+        const char* run = p;
+        while (p != end_ && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20) ++p;
+        out->append(run, p);
+        cur_ = p;
+    }
+};
 
 // picojson's own context stores a member before its value is read, so a
 // text cut inside a value would hand over a member that never arrived. This
@@ -103,7 +52,10 @@ public:
     template <typename Iter>
     bool parse_string(picojson::input<Iter>& in) {
         std::string s;  // a cut string leaves the value null
-        if (!text::_parse_string(s, in)) return false;
+        // Every input this context reads is an Input (see parse below); the
+        // rest of the string, escapes and all, is picojson's.
+        static_cast<Input&>(in).takePlainRun(&s);
+        if (!picojson::_parse_string(s, in)) return false;
         *_out = picojson::value(std::move(s));
         return true;
     }
@@ -155,9 +107,9 @@ private:
 bool parse(const char* begin, const char* end, picojson::value* out, size_t* stop) {
     *out = picojson::value();
     Context ctx(out, kMaxDepth);
-    text::Input in(begin, end);
+    Input in(begin, end);
     const bool ok = picojson::_parse(ctx, in);
-    if (stop) *stop = static_cast<size_t>(in.cur().p - begin);
+    if (stop) *stop = static_cast<size_t>(in.cur() - begin);
     return ok;
 }
 

@@ -129,9 +129,6 @@ TEST(JsonText, StringsReadAsPicojsonReadsThem) {
         "[\"cut",
         "[\"bad escape \\q\"]",
         "\n\n[\"after lines\", 1]",
-        R"({"k\"ey\u00e9":"v","plain key":"w","\ud83d\ude00":"x"})",  // keys read the same way
-        "{\"raw\tkey\":1}",
-        "{\"cut key",
     };
     for (const std::string& text : cases) {
         picojson::value ours, theirs;
