@@ -1,5 +1,7 @@
 #include "master/MstText.h"
 
+#include <cmath>
+
 #include "protocol/ProtocolBridge.h"
 #include "protocol/ResponseData.h"
 
@@ -24,7 +26,17 @@ public:
 #ifdef PICOJSON_USE_INT64
     bool set_int64(int64_t i) { *_out = picojson::value(i); return true; }
 #endif
-    bool set_number(double f) { *_out = picojson::value(f); return true; }
+    bool set_number(double f) {
+        // picojson's value throws for a number beyond double ("1e400"); such a
+        // number breaks the text off here instead (its member is not kept).
+        if (!std::isfinite(f)) {
+            _broken = true;
+            return false;
+        }
+        *_out = picojson::value(f);
+        return true;
+    }
+    bool broken() const { return _broken; }
     template <typename Iter>
     bool parse_string(picojson::input<Iter>& in) {
         std::string s;
@@ -42,7 +54,8 @@ public:
     bool parse_array_item(picojson::input<Iter>& in, size_t) {
         picojson::value item;
         PartialContext ctx(&item, _depths);
-        bool ok = picojson::_parse(ctx, in);
+        bool ok = picojson::_parse(ctx, in) && !ctx.broken();
+        _broken = ctx.broken();
         if (ok || isContainer(item)) _out->get<picojson::array>().push_back(std::move(item));
         return ok;
     }
@@ -57,7 +70,8 @@ public:
     bool parse_object_item(picojson::input<Iter>& in, const std::string& key) {
         picojson::value item;
         PartialContext ctx(&item, _depths);
-        bool ok = picojson::_parse(ctx, in);
+        bool ok = picojson::_parse(ctx, in) && !ctx.broken();
+        _broken = ctx.broken();
         if (ok || isContainer(item)) _out->get<picojson::object>()[key] = std::move(item);  // a later twin wins
         return ok;
     }
@@ -66,6 +80,7 @@ public:
 private:
     picojson::value* _out;
     size_t _depths;
+    bool _broken = false;
 };
 
 }  // namespace
@@ -74,7 +89,7 @@ bool parseJson(const std::string& text, picojson::value* out) {
     *out = picojson::value();
     PartialContext ctx(out, picojson::DEFAULT_MAX_DEPTHS);
     picojson::input<std::string::const_iterator> in(text.begin(), text.end());
-    return picojson::_parse(ctx, in);
+    return picojson::_parse(ctx, in) && !ctx.broken();
 }
 
 bool feedRecords(ResponseData& reader, const std::string& text, const std::string& key) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "base/JsonParse.h"
 #include "core/Director.h"
 #include "core/Scheduler.h"
 #include "player/ErrorInfo.h"
@@ -19,7 +20,7 @@ const char* const kAsyncCallbackKey = "GameResponseParser.async";
 // offset where the reading stopped; the text itself is never reported.
 bool parseJson(const std::string& text, picojson::value* out, size_t* errorPosition) {
     std::string err;
-    auto stop = picojson::parse(*out, text.begin(), text.end(), &err);
+    auto stop = engine::parseJson(*out, text.begin(), text.end(), &err);
     if (err.empty()) return true;
     *errorPosition = static_cast<size_t>(stop - text.begin());
     return false;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/JsonParse.h"
 #include "protocol/ProtocolBridge.h"
 
 bool ResponseData::parseObject(int recordIndex, const picojson::object& object) {
@@ -67,7 +68,7 @@ bool ResponseData::parse(const std::string& text, const std::string& key) {
         }
         picojson::value value;
         std::string err;
-        picojson::parse(value, decoded.begin(), decoded.end(), &err);
+        engine::parseJson(value, decoded.begin(), decoded.end(), &err);
         int number = lineNumber++;
         if (!err.empty()) continue;
         if (!parseValue(number, value)) return false;

@@ -34,6 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                       JsonCase{"\"open", false, "null"},
                       JsonCase{"nonsense", false, "null"},
                       JsonCase{"", false, "null"},
-                      JsonCase{"42", true, "42"}));
+                      JsonCase{"42", true, "42"},
+                      // A number beyond double breaks the text where it stands.
+                      JsonCase{"{\"a\":1,\"b\":1e400,\"c\":2}", false, "{\"a\":1}"},
+                      JsonCase{"[1,-1e400,2]", false, "[1]"},
+                      JsonCase{"1e400", false, "null"}));
 
 }  // namespace

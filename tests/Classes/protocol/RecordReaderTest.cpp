@@ -144,6 +144,14 @@ TEST_F(LineRecords, ALineThatDoesNotDecodeFailsAtOnce) {
     EXPECT_EQ(reader.calls, expected);
 }
 
+TEST_F(LineRecords, ALineWithANumberBeyondDoubleIsSkippedLikeAnyUnparsableLine) {
+    // picojson throws for such a number; the reader must not pass that on.
+    RecordingReader reader;
+    EXPECT_TRUE(reader.parse(std::string("{\"a\":\"1\"}\n{\"b\":1e400}\n{\"c\":\"3\"}"), std::string()));
+    std::vector<std::string> expected = {"started", "read 0,0 a=1 last", "read 2,0 c=3 last", "finished"};
+    EXPECT_EQ(reader.calls, expected);
+}
+
 TEST_F(LineRecords, AnEmptyKeyReadsTheLinesAsTheyAre) {
     RecordingReader reader;
     EXPECT_TRUE(reader.parse(std::string("{\"a\":\"1\"}\n\n{\"b\":\"2\"}"), std::string()));

@@ -169,6 +169,20 @@ TEST_F(ResponseParser, RejectedRepliesKeepWhatWasAppliedBeforeTheFault) {
     }
 }
 
+TEST_F(ResponseParser, ANumberBeyondDoubleFailsTheReplyCleanly) {
+    // picojson throws for such a number; a reply holding one is a syntax fault.
+    EXPECT_FALSE(GameResponseParser::shared()->parse(std::string("{\"F4q6i9xe\":{\"e2LPRjc8\":1e400}}"), getUserInfo));
+    EXPECT_EQ(GameState::shared()->getServerBaseData(), "");
+    picojson::object header;
+    header["e2LPRjc8"] = picojson::value("base-9");
+    const std::string reply = gameserver::makeReplyText(picojson::value(header), "{\"IKqx1Cn9\":[{\"h7eY3sAK\":-1e400}]}",
+                                                        getUserInfo->getEncodeKey());
+    EXPECT_FALSE(GameResponseParser::shared()->parse(reply, getUserInfo));
+    EXPECT_EQ(GameState::shared()->getServerBaseData(), "base-9");  // the header before the body stays applied
+    EXPECT_EQ(UserInfo::shared()->getUserID(), "");
+    EXPECT_NE(breadcrumbs().find("error:body-syntax"), std::string::npos) << breadcrumbs();
+}
+
 TEST_F(ResponseParser, ParseErrorBreadcrumbsNameTheRequestKindAndPositionOnly) {
     engine::LogCapture log;
     EXPECT_FALSE(GameResponseParser::shared()->parse(std::string("{\"F4q6i9xe\":{\"a\":\"secret-login\"}"),

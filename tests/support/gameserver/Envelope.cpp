@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Codec/TextCodec.h"
+#include "base/JsonParse.h"
 #include "base/Settings.h"
 
 namespace gameserver {
@@ -62,7 +63,7 @@ ReceivedRequest inspectRequest(const std::string& rawBody,
     ReceivedRequest r;
     r.rawBody = rawBody;
     picojson::value envelope;
-    std::string err = picojson::parse(envelope, rawBody);
+    std::string err = engine::parseJson(envelope, rawBody);
     if (!err.empty() || !envelope.is<picojson::object>()) {
         r.envelopeError = "not a JSON object";
         return r;
@@ -124,7 +125,7 @@ ReceivedRequest inspectRequest(const std::string& rawBody,
     if (key.empty() || !codec::decodeText(r.encodedBody, key, &r.plainBody)) return r;
     r.bodyDecoded = true;
     picojson::value parsed;
-    if (picojson::parse(parsed, r.plainBody).empty()) r.body = parsed;
+    if (engine::parseJson(parsed, r.plainBody).empty()) r.body = parsed;
     return r;
 }
 
