@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "base/AutoreleasePool.h"
@@ -65,6 +67,33 @@ void drawFrame(engine::Node* node) {
     node->visit(renderer, engine::Mat4(), 0);
     renderer->render();
     engine::AutoreleasePool::getInstance()->clear();
+}
+
+}  // namespace tv2fuzz
+
+namespace tv2fuzz {
+
+size_t mutateNesting(uint8_t* data, size_t size, size_t maxSize, unsigned seed,
+                     size_t (*mutate)(uint8_t*, size_t, size_t)) {
+    uint64_t state = seed * 0x9E3779B97F4A7C15ull + 1;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    if (size == 0 || next() % 16 != 0) return mutate(data, size, maxSize);
+    const size_t length = 1 + next() % std::min<size_t>(8, size);
+    const size_t at = next() % (size - length + 1);
+    if (maxSize <= size) return mutate(data, size, maxSize);
+    const size_t room = (maxSize - size) / length;
+    if (room == 0) return mutate(data, size, maxSize);
+    const size_t times = 1 + next() % room;
+    std::string out(reinterpret_cast<const char*>(data), at + length);
+    for (size_t i = 0; i < times; ++i) out.append(reinterpret_cast<const char*>(data) + at, length);
+    out.append(reinterpret_cast<const char*>(data) + at + length, size - at - length);
+    std::memcpy(data, out.data(), out.size());
+    return out.size();
 }
 
 }  // namespace tv2fuzz

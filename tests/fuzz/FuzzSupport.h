@@ -27,3 +27,18 @@ std::string writeFile(const std::string& name, const std::string& bytes);
 void drawFrame(engine::Node* node);
 
 }  // namespace tv2fuzz
+
+// For targets whose format nests (JSON): a custom mutator that now and then
+// repeats a short run of the input many times over ("{\"a\":" a thousand
+// times), so nesting far deeper than random mutation reaches gets tried.
+// Every other mutation is libFuzzer's own.
+#define TV2_FUZZ_NESTING_MUTATOR                                                                           \
+    extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);                        \
+    extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) { \
+        return tv2fuzz::mutateNesting(data, size, maxSize, seed, LLVMFuzzerMutate);                        \
+    }
+
+namespace tv2fuzz {
+size_t mutateNesting(uint8_t* data, size_t size, size_t maxSize, unsigned seed,
+                     size_t (*mutate)(uint8_t*, size_t, size_t));
+}  // namespace tv2fuzz

@@ -20,3 +20,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char* tag : {"IKqx1Cn9", "6FrKacq7"}) r.group(tag);
     return 0;
 }
+
+TV2_FUZZ_NESTING_MUTATOR

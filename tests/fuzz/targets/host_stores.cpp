@@ -13,3 +13,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sink = prefs.getString("key").size() + account.name().size() + account.password().size();
     return 0;
 }
+
+TV2_FUZZ_NESTING_MUTATOR

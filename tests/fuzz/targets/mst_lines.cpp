@@ -30,3 +30,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::AutoreleasePool::getInstance()->clear();
     return 0;
 }
+
+TV2_FUZZ_NESTING_MUTATOR
