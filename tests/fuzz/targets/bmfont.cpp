@@ -1,6 +1,7 @@
 // A bitmap font descriptor (".fnt") read by a label, laid out and drawn
 // through the recording backend (no GL: pages are not loaded).
 #include "FuzzSupport.h"
+#include "base/AutoreleasePool.h"
 #include "label/BMFontConfiguration.h"
 #include "label/Label.h"
 
@@ -14,5 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         tv2fuzz::drawFrame(label);
     }
+    // A label refused by its font waits in the pool, as it would until the frame ends.
+    engine::AutoreleasePool::getInstance()->clear();
     return 0;
 }
