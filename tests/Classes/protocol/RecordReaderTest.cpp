@@ -178,6 +178,16 @@ TEST_F(LineRecords, ALineThatDoesNotDecodeFailsAtOnce) {
     EXPECT_EQ(reader.calls, expected);
 }
 
+TEST_F(LineRecords, ALineWithANumberBeyondDoubleReadsTheLargestFiniteValue) {
+    // picojson throws for such a number; the reader must not pass that on.
+    RecordingReader reader;
+    EXPECT_TRUE(reader.parse(std::string("{\"a\":\"1\"}\n{\"b\":1e400}\n{\"c\":\"3\"}"), std::string()));
+    ASSERT_EQ(reader.calls.size(), 5u);
+    EXPECT_EQ(reader.calls[1], "read 0,0 a=1 last");
+    EXPECT_EQ(reader.calls[2].rfind("read 1,0 b=179769313486231570", 0), 0u) << reader.calls[2];
+    EXPECT_EQ(reader.calls[3], "read 2,0 c=3 last");
+}
+
 TEST_F(LineRecords, AnEmptyKeyReadsTheLinesAsTheyAre) {
     RecordingReader reader;
     EXPECT_TRUE(reader.parse(std::string("{\"a\":\"1\"}\n\n{\"b\":\"2\"}"), std::string()));

@@ -1,10 +1,10 @@
-#include "protocol/JsonText.h"
+#include "base/JsonParse.h"
 
 #include <cmath>
 #include <limits>
 #include <utility>
 
-namespace json_text {
+namespace engine {
 
 namespace {
 
@@ -104,13 +104,20 @@ private:
 
 }  // namespace
 
-bool parse(const char* begin, const char* end, picojson::value* out, size_t* stop) {
+bool parseJsonText(const char* begin, const char* end, picojson::value* out, size_t* stop) {
     *out = picojson::value();
-    Context ctx(out, kMaxDepth);
+    Context ctx(out, kJsonMaxDepth);
     Input in(begin, end);
     const bool ok = picojson::_parse(ctx, in);
     if (stop) *stop = static_cast<size_t>(in.cur() - begin);
     return ok;
 }
 
-}  // namespace json_text
+std::string parseJson(picojson::value& out, const std::string& text) {
+    size_t stop = 0;
+    if (parseJsonText(text.data(), text.data() + text.size(), &out, &stop)) return std::string();
+    out = picojson::value();
+    return "JSON breaks off at offset " + std::to_string(stop);
+}
+
+}  // namespace engine
