@@ -2,6 +2,7 @@
 // ES 2.0 and ES 3.0 contexts.
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -251,13 +252,43 @@ TEST_P(HostLayerTest, DeviceTypeOneFailsAndShutdownTakesDownThePartialStart) {
     EXPECT_FALSE(MIRNEngine::Is2DMode());
     MIRNEngine_Uninitialize();
     EXPECT_TRUE(HostMemory::live.empty());
-    // A caller's block too small for the three areas gives none.
-    std::vector<Vector4> block(1024);
-    p = GameRecord();
+}
+
+TEST_P(HostLayerTest, ACallersBlockHoldsTheThreeAreasThenTheEnginesHeap) {
+    std::vector<uint8_t> block(8u << 20);
+    MIRNEngine_InitializeParameters p = GameRecord();
+    p.UnitInstanceMemorySize = 262144;
+    p.CacheBufferMemorySize = 65536 + 1;  // rounded up to 16
+    p.RenderCommandBufferMemorySize = 16384;
+    p.UseSingleThread = 1;
+    p.MemoryMode = 0;
+    p.pMemoryBlock = block.data() + 3;  // rounded up to 16
+    p.MemoryBlockSize = uint32_t(block.size() - 3);
+    ASSERT_TRUE(MIRNEngine_Initialize(&p));
+    uint8_t* b = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(block.data()) + 3 + 15) & ~uintptr_t(15));
+    EXPECT_EQ(CacheAllocator::m_pBuffer[0], b);
+    EXPECT_EQ(CacheAllocator::GetMaxBytes(), (65552u / 2) & ~15u);
+    EXPECT_EQ(InstanceAllocator::m_pBlockBuffer, b + 65552);
+    EXPECT_EQ(Renderer::m_pWorkData->m_pCommandBuffer, b + 65552 + 262144);
+    const uint8_t* work = reinterpret_cast<const uint8_t*>(Engine::m_pWorkData);
+    EXPECT_GE(work, b + 65552 + 262144 + 16384) << "the engine's own blocks follow the areas";
+    EXPECT_LT(work, block.data() + block.size());
+    EXPECT_GT(MIRNEngine_GetAllocatedSize(), 0u);
+    EXPECT_TRUE(HostMemory::live.empty()) << "nothing taken from the callbacks";
+    MIRNEngine_Uninitialize();  // while the caller's block still exists
+}
+
+TEST_P(HostLayerTest, ACallersBlockTooSmallForTheAreasGivesNone) {
+    // Were areas handed out, the pools' free chains would be written past
+    // the block (the sanitizer's overflow) or into it.
+    std::vector<uint8_t> block(16384, 0xAB);
+    MIRNEngine_InitializeParameters p = GameRecord();
     p.MemoryMode = 0;
     p.pMemoryBlock = block.data();
-    p.MemoryBlockSize = uint32_t(block.size() * 16);
+    p.MemoryBlockSize = uint32_t(block.size());
     EXPECT_FALSE(MIRNEngine_Initialize(&p));
+    EXPECT_EQ(std::count(block.begin(), block.end(), 0xAB), 16384) << "nothing written into the caller's block";
+    MIRNEngine_Uninitialize();
 }
 
 TEST_P(HostLayerTest, TwoBackupsAndTwoRestoresSaveAndRestoreOnce) {
