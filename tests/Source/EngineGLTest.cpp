@@ -133,7 +133,12 @@ struct HostMemory {
     static std::mutex mutex;
     static std::map<void*, std::string> live;
     static std::vector<std::string> released;
+    static int64_t count, failFrom;  // allocations from failFrom on fail; -1 never
     static void* Allocate(uint32_t size, MIRNEngine_MemoryAllocationType, const char*, uint32_t, const char* label) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (failFrom >= 0 && count++ >= failFrom) return nullptr;
+        }
         void* p = ::operator new[](size, std::nothrow);
         std::lock_guard<std::mutex> lock(mutex);
         if (p != nullptr) live[p] = label != nullptr ? label : "";
@@ -152,6 +157,8 @@ struct HostMemory {
 std::mutex HostMemory::mutex;
 std::map<void*, std::string> HostMemory::live;
 std::vector<std::string> HostMemory::released;
+int64_t HostMemory::count = 0;
+int64_t HostMemory::failFrom = -1;
 
 class HostLayerTest : public ::testing::TestWithParam<int> {
 protected:
@@ -159,6 +166,8 @@ protected:
         EFFECTS_REQUIRE_GL(GetParam());
         HostMemory::live.clear();
         HostMemory::released.clear();
+        HostMemory::count = 0;
+        HostMemory::failFrom = -1;
         device_ = {uint32_t(GetParam())};
     }
     void TearDown() override {
@@ -232,6 +241,32 @@ TEST_P(HostLayerTest, TheGamesRecordStartsIn2DAndThePixelRuleMapsTheScreenCentre
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     MIRNEngine_DeleteInstance(instance);
     MIRNEngine_DeleteData(data);
+}
+
+TEST_P(HostLayerTest, AStartFailingAtAnyAllocationIsTakenDownByShutdown) {
+    MIRNEngine_InitializeParameters p = GameRecord();
+    p.VertexCacheSize = p.IndexCacheSize = 0;  // four buffers a set keep the sweep short
+    p.UseSingleThread = 1;
+    const MIRNEngine_Viewport2D v = Viewport();
+    HostMemory::failFrom = 1 << 30;
+    ASSERT_TRUE(MIRNEngine_InitializeFor2D(&p, &v));
+    MIRNEngine_Uninitialize();
+    const int64_t total = HostMemory::count;
+    ASSERT_GT(total, 90);
+    int failures = 0;
+    for (int64_t k = 0; k < total; ++k) {
+        SCOPED_TRACE(k);
+        HostMemory::count = 0;
+        HostMemory::failFrom = k;
+        failures += MIRNEngine_InitializeFor2D(&p, &v) ? 0 : 1;
+        MIRNEngine_Uninitialize();
+        ASSERT_TRUE(HostMemory::live.empty()) << HostMemory::live.begin()->second << " left behind";
+        ASSERT_EQ(MIRNEngine_GetGraphicsDevice(), nullptr);
+    }
+    // Only a dynamic buffer that could not be made leaves a working start.
+    EXPECT_GE(failures, int(total) - 16);
+    HostMemory::failFrom = -1;
+    EXPECT_TRUE(MIRNEngine_InitializeFor2D(&p, &v));
 }
 
 TEST_P(HostLayerTest, ShutdownReleasesTheThreeAreasLastInOrder) {
