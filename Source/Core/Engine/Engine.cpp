@@ -89,7 +89,7 @@ void DeleteInstance(Engine::WorkData& w, InstanceHolder* h) {
     else w.instanceUsedFirst = h->m_pNext;
     if (h->m_pNext != nullptr) h->m_pNext->m_pPrev = h->m_pPrev;
     else w.instanceUsedLast = h->m_pPrev;
-    if (h->m_pObject != nullptr && h->m_pObject->m_ReferenceCount > 0) --h->m_pObject->m_ReferenceCount;
+    if (h->m_pObject != nullptr) Engine::DeleteDataObject(h->m_pObject);
     h->m_State = eInstanceState_Free;
     h->m_pObject = nullptr;
     h->m_pPrev = nullptr;
@@ -278,6 +278,12 @@ void Uninitialize() {
             InstanceHolder* next = h->m_pNext;
             if (h->m_State == eInstanceState_DeleteRequested) DeleteInstance(*w, h);
             h = next;
+        }
+        // Objects still loaded go with the core: their packages hold
+        // textures and buffers of the device.
+        while (w->objectUsedFirst != nullptr) {
+            w->objectUsedFirst->m_ReferenceCount = 1;
+            Engine::DeleteDataObject(w->objectUsedFirst);
         }
         ReleaseTables(*w);
         pthread_mutex_destroy(&w->instanceMutex);

@@ -16,6 +16,7 @@
 #include "Core/Engine/Math/Noise.h"
 #include "Core/Engine/Math/Random.h"
 #include "Core/Engine/Memory.h"
+#include "Core/Engine/Object.h"
 
 namespace MIRNCore {
 
@@ -157,13 +158,30 @@ private:
     pthread_mutex_t m_Mutex;
 };
 
-// Least form: holds its table slot and links now, not yet a loaded object.
+namespace Runtime {
+class Package;
+}
+
+constexpr uint32_t kTriggerCount = 32;
+constexpr uint32_t kObjectNameLength = 47;
+
+// One entry of the data-object table; all zero but the slot index when free.
 struct ObjectHolder {
     uint32_t m_SlotIndex;
     uint32_t m_Serial;
-    uint32_t m_ReferenceCount;
+    IObjectListenner* m_pListenner;
+    Runtime::Package* m_pPackage;
+    uint32_t m_TotalLife;
+    uint32_t m_TriggerValid;
+    uint32_t m_BinderValid;
+    uint32_t m_TriggerLife[kTriggerCount];
     ObjectHolder* m_pPrev;
-    ObjectHolder* m_pNext;
+    ObjectHolder* m_pNext;  // also the free chain
+    void* m_pDataBlock;
+    uint32_t m_DataBlockSize;
+    uint32_t m_VideoMemory;
+    int32_t m_ReferenceCount;
+    char m_Name[kObjectNameLength + 1];
 };
 
 enum eInstanceState : uint32_t {
@@ -249,8 +267,37 @@ public:
     // N + 1 points (sin, cos) of the unit circle split into N; null outside 3..64.
     static const float* GetCirclePointTable(uint32_t n);
 
+    // The package loader: a complete package's handle, or {0, 0}.
+    static Object CreateDataObject(void* data, uint32_t size, IObjectListenner* listener);
+    // Drops one reference; at zero the object and its package go.
+    static void DeleteDataObject(ObjectHolder* entry);
+    // The live entry the handle names, else null.
+    static ObjectHolder* GetObjectHolder(Object object);
+    // DeleteDataObject under the object mutex for a handle that may be stale.
+    static void ReleaseObjectReference(Object object);
+
+    // Nested loads of referenced effects stop at this depth.
+    static constexpr uint32_t kReferenceDepthLimit = 8;
+
     static WorkData* m_pWorkData;
 };
+
+// The package loader and the data-object queries; invalid handles give 0
+// (-1 for the memory queries) and change nothing.
+Object CreateDataObject(void* data, uint32_t size, IObjectListenner* listener);
+void DeleteDataObject(Object object);
+void AddReferenceCount(Object object);
+uint32_t GetTotalLife(Object object);
+uint32_t GetTriggerValid(Object object);
+uint32_t GetBinderValid(Object object);
+// n in 1..32.
+uint32_t GetTriggerLife(Object object, int n);
+int32_t GetUsingSystemMemory(Object object);
+int32_t GetUsingVideoMemory(Object object);
+// The "TexR" names of a file image in file order (pointers into the image);
+// names null just counts. The walk stops at a chunk that runs past the image
+// or a name without its NUL.
+uint32_t GetTextureResourceTable(const void* data, uint32_t size, const char** names);
 
 bool Initialize(const EngineInitializeParameter& p);
 void Uninitialize();
