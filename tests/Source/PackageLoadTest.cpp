@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,6 +81,13 @@ protected:
     Object LoadText(const std::string& description, IObjectListenner* listener = nullptr) {
         return Load(VfxbFromText(description), listener);
     }
+    // Listeners outlive the core's shutdown, which tells them of objects left.
+    TestListener& NewListener() {
+        listeners_.emplace_back();
+        return listeners_.back();
+    }
+    std::deque<TestListener> listeners_;
+
     static Runtime::Package* PackageOf(Object o) {
         ObjectHolder* e = Engine::GetObjectHolder(o);
         return e != nullptr ? e->m_pPackage : nullptr;
@@ -186,7 +194,7 @@ TEST_F(PackageLoad, TexturesGetRunningIndicesWithTheResourceTableAndMinusOneWith
     EXPECT_STREQ(names[0], "smoke");
     EXPECT_STREQ(names[2], "ring");
 
-    TestListener with;
+    TestListener& with = NewListener();
     const Object o = Load(image, &with);
     ASSERT_NE(o.m_Serial, 0u);
     ASSERT_EQ(with.loads.size(), 3u);
@@ -216,7 +224,7 @@ TEST_F(PackageLoad, TexturesGetRunningIndicesWithTheResourceTableAndMinusOneWith
     ASSERT_EQ(with.deleted.size(), 1u);
     for (const auto& t : with.textures) EXPECT_EQ(t->References, 0) << "every loaded texture is released";
 
-    TestListener without;
+    TestListener& without = NewListener();
     std::string text = "Guid tag MIRN Ver u32 0x01010101 Pack { TexC u32 2 Tex { Name str \"a\" } Tex { Name str \"b\" } }";
     const Object o2 = LoadText(text, &without);
     ASSERT_NE(o2.m_Serial, 0u);
@@ -235,7 +243,7 @@ TEST_F(PackageLoad, TextureResourceTableStopsAtAChunkRunningPastTheImage) {
 }
 
 TEST_F(PackageLoad, PackageFieldsSchedulesFadesAndPivot) {
-    TestListener listener;
+    TestListener& listener = NewListener();
     const Object o = Load(VfxbFixture("package_fields"), &listener);
     ASSERT_NE(o.m_Serial, 0u);
     const Runtime::Package& p = *PackageOf(o);
@@ -364,7 +372,7 @@ TEST_F(PackageLoad, ADataBlockThatCannotBeAllocatedGivesTheEntryBack) {
 }
 
 TEST_F(PackageLoad, ReferencesShareLoadedObjectsAndLoadTheRestThroughTheListener) {
-    TestListener listener;
+    TestListener& listener = NewListener();
     const Object spark = LoadText(Header("spark") + "Pack { }", &listener);
     const Object user = LoadText(Header("user") + "Pack { RfVC u32 2 UniC u32 1 Unit { VfxF str \"spark\" } }", &listener);
     ASSERT_NE(user.m_Serial, 0u);
@@ -388,7 +396,7 @@ TEST_F(PackageLoad, ReferencesShareLoadedObjectsAndLoadTheRestThroughTheListener
 }
 
 TEST_F(PackageLoad, ReferenceCyclesAndSelfReferencesStayNull) {
-    TestListener listener;
+    TestListener& listener = NewListener();
     listener.effects["b"] = VfxbFromText(Header("b") + "Pack { RfVC u32 1 UniC u32 1 Unit { VfxF str \"a\" } }");
     listener.effects["a"] = VfxbFromText(Header("a") + "Pack { RfVC u32 1 UniC u32 1 Unit { VfxF str \"b\" } }");
     const Object a = Load(listener.effects["a"], &listener);
@@ -447,7 +455,7 @@ TEST_F(PackageLoad, MalformedPackagesAreRejectedOrMendedWithoutReadingOutside) {
         {"a scalar shorter than a word", "Pack { DOT hex 02 }", true},
     };
     for (const Case& c : cases) {
-        TestListener listener;
+        TestListener& listener = NewListener();
         std::string text = Header("m") + c.body;
         std::string image = VfxbFromText(text);
         if (std::string(c.what) == "a truncated chunk header") image += std::string("efiL", 4);
@@ -477,7 +485,7 @@ TEST_F(PackageLoad, EveryTruncationOfAValidFileIsRefusedOrCompleteWithoutReading
     for (const std::string& name : {"minimal", "textures", "package_fields"}) {
         const std::string image = VfxbFixture(name);
         for (size_t cut = 0; cut < image.size(); ++cut) {
-            TestListener listener;
+            TestListener& listener = NewListener();
             const Object o = Load(image.substr(0, cut), &listener);
             if (o.m_Serial != 0) DeleteDataObject(o);
         }

@@ -115,6 +115,25 @@ private:
         return out;
     }
 
+    static bool IsKind(const Token& t) {
+        static const char* const kinds[] = {"u32", "f32", "hex", "tag", "str", "raw", "size", "{"};
+        if (t.quoted) return false;
+        for (const char* k : kinds)
+            if (t.text == k) return true;
+        return false;
+    }
+    // The next token continues the value list unless it is the tag of the
+    // next chunk (a hex tag such as 0x62465253 is followed by its payload kind).
+    bool MoreValues(bool bytes) const {
+        if (m_Pos >= m_Tokens.size()) return false;
+        const Token& t = m_Tokens[m_Pos];
+        if (m_Pos + 1 < m_Tokens.size() && IsKind(m_Tokens[m_Pos + 1])) return false;
+        if (bytes)
+            return !t.quoted && t.text.size() == 2 && std::isxdigit(uint8_t(t.text[0])) &&
+                   std::isxdigit(uint8_t(t.text[1]));
+        return IsNumber(t);
+    }
+
     void Entry(VfxbBuilder& b, int index) {
         int repeat = 1;
         if (m_Tokens[m_Pos].text == "repeat" && !m_Tokens[m_Pos].quoted) {
@@ -142,10 +161,7 @@ private:
         if (kind.text == "{" && !kind.quoted) {
             payload = Stream(true, index);
         } else if (kind.text == "u32" || kind.text == "f32" || kind.text == "hex") {
-            while (m_Pos < m_Tokens.size() && IsNumber(m_Tokens[m_Pos]) ||
-                   (kind.text == "hex" && m_Pos < m_Tokens.size() && !m_Tokens[m_Pos].quoted &&
-                    m_Tokens[m_Pos].text.size() == 2 && std::isxdigit(uint8_t(m_Tokens[m_Pos].text[0])) &&
-                    std::isxdigit(uint8_t(m_Tokens[m_Pos].text[1])))) {
+            while (MoreValues(kind.text == "hex")) {
                 const std::string t = Substitute(m_Tokens[m_Pos++].text, index);
                 if (kind.text == "u32") {
                     PutWord(payload, uint32_t(std::strtoll(t.c_str(), nullptr, 0)));
