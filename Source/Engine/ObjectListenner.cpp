@@ -56,7 +56,8 @@ void ObjectListenner::SetTextureDirectory(const char* path) { SetDirectory(m_Tex
 void ObjectListenner::SetReferenceVfxDirectory(const char* path) { SetDirectory(m_ReferenceVfxDirectory, path); }
 
 MIRNCore::ITexture* ObjectListenner::LoadTexture(int index, const char* name, int levels) {
-    if (name == nullptr) return nullptr;
+    // Every source below may make a file name of it (the host's callbacks too).
+    if (!IsPlainName(name)) return nullptr;
     if (m_pUserParameter != nullptr) {
         auto* accessor = static_cast<MIRNEngine_NativeTexturePointerAccessor*>(m_pUserParameter);
         if (void* native = accessor->GetNativeTexturePointer(index, name)) {
@@ -101,7 +102,7 @@ void ObjectListenner::OnUnloadSound(const void* sound) {
 }
 
 MIRNCore::Object ObjectListenner::GetReferenceVfx(const char* name) {
-    if (name == nullptr) return {0, 0};
+    if (!IsPlainName(name)) return {0, 0};
     if (MIRNEngine_OnCreateReferenceVfxCallback create = GetOnCreateReferenceVfxCallbackProc()) {
         MIRNEngine_Data* data = nullptr;
         if (create(name, m_pUserParameter, &data) && data != nullptr) {
