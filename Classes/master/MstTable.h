@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "master/GenericCCMap.h"
 #include "master/GenericCCVector.h"
@@ -67,6 +68,10 @@ public:
         Assign assign;
     };
 
+    // A list built elsewhere (readers that share part of their keys).
+    explicit MstFieldTable(const std::vector<Field>& fields) {
+        for (const Field& f : fields) _fields.emplace(f.key, f.assign);
+    }
     MstFieldTable(std::initializer_list<Field> fields) {
         for (const Field& f : fields) _fields.emplace(f.key, f.assign);
     }

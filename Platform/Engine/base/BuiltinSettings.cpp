@@ -48,6 +48,23 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.request_key.uV6yH5MX", "vF6UneWSCgBtKqxc", true, "encoder key of CreateUserRequest (16 letters and digits)"},
         {"game.request_key.cTZ3W2JG", "VWtAL5NQ3Xf23IkC", true, "encoder key of GetUserInfoRequest (16 letters and digits)"},
         {"game.request_key.RUV94Dqz", "1RkDCDeh77Hm06gk", true, "encoder key of UpdateInfoRequest (16 letters and digits)"},
+        {"game.request_key.nr73zpvq", "Xlo88nhc", true, "encoder key of PlayerUpdateRequest (8 letters and digits)"},
+        {"game.request_key.SmAu8Q5I", "IoMjHsJC", true, "encoder key of SummonerUpdateRequest (8 letters and digits)"},
+        {"game.request_key.udmD4IZ9", "C3PPxl5w", true, "encoder key of UpdateSwitchInfoRequest (8 letters and digits)"},
+        {"game.request_key.WLY5kQ2z", "EXBbTFYX", true, "encoder key of FirstRewardRequest (8 letters and digits)"},
+        {"game.request_key.qG40K83L", "DYS6a3a9", true, "encoder key of BookReceiptRequest (8 letters and digits)"},
+        {"game.request_key.37xKewBa", "kIfIpZ7P", true, "encoder key of MailListRequest (8 letters and digits)"},
+        {"game.request_key.YLGBH73e", "ImyeZom8", true, "encoder key of MailReceiptRequest (8 letters and digits)"},
+        {"game.request_key.68pTQAJv", "1Az1FG4W", true, "encoder key of NoticeUpdateRequest (8 letters and digits)"},
+        {"game.request_key.cuKwx5rF", "zkUdxXE2", true, "encoder key of NoticeReadUpdateRequest (8 letters and digits)"},
+        {"game.request_key.2L0qPjSX", "5D99Ubni", true, "encoder key of DravoAccountCheckRequest (8 letters and digits)"},
+        {"game.request_key.2I4hkbZy", "lshbdE1b", true, "encoder key of DravoAccountLinkageRequest (8 letters and digits)"},
+        {"game.request_key.rw0SCv3N", "eeo87TGY", true, "encoder key of DravoAccountTransferCheckRequest (8 letters and digits)"},
+        {"game.request_key.0Mv1jGri", "VJ7pjblR", true, "encoder key of DravoAccountTransferEndRequest (8 letters and digits)"},
+        {"game.request_key.Fn1UzTo3", "RZ5YEcIh", true, "encoder key of ModelChangeIDCheckRequest (8 letters and digits)"},
+        {"game.request_key.LK9e0WyX", "F0XZFKop", true, "encoder key of ModelChangeIDIssueRequest (8 letters and digits)"},
+        {"game.request_key.I9DyF2aU", "JuvSHNrN", true, "encoder key of ModelChangeEndRequest (8 letters and digits)"},
+        {"game.request_key.xc2FQ7CK", "6qcpi7EW", true, "encoder key of EffectEditorRequest (8 letters and digits)"},
     };
     return rows;
 }
