@@ -42,6 +42,10 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.master_key.YCc20KBD", "Cl2Vq6Hs", true, "decoder key of the F_COLOR_MST master file (8 letters and digits)"},
         {"game.master_key.k9WwNS3X", "Ct7Mz4Pf", true, "decoder key of the F_COUNTER_MST master file (8 letters and digits)"},
         {"game.master_key.59CzkeG2", "Sd3Jn9Wx", true, "decoder key of the F_SOUND_MST master file (8 letters and digits)"},
+        // --- game: files and archives
+        {"game.resource_url", "https://tv2-resource.invalid/tv2/resources/", false, "resource server base URL: scheme, host, path and a final slash"},
+        {"game.resource_dir", "assets", false, "the app's resource directory (the package's assets): resource names and the base archives resolve there"},
+        {"game.cri_scramble_constant", "90", false, "one-byte constant of the archive scramble (0-255); must equal the archive tool's"},
         // --- game: protocol
         {"game.server_url", "https://tv2-game.invalid/tv2/app/", false, "game server base URL: scheme, host, the tv2/app base path and a final slash"},
         {"game.request_key.MfZyu1q9", "0bESw3A2yvFOszhu", true, "encoder key of InitializeRequest (16 letters and digits)"},

@@ -41,6 +41,9 @@ public:
         data_[size_++] = value;
         return true;
     }
+    void PopBack() {
+        if (size_ != 0) --size_;
+    }
     void Clear() { size_ = 0; }
     void Free() {
         Allocator::Deallocate(data_);

@@ -88,6 +88,13 @@ struct BrokenEnvelope {
     std::string body;
 };
 
+// {"a":{"a":...1...}} n levels deep.
+std::string deepObjects(size_t n) {
+    std::string text;
+    for (size_t i = 0; i < n; ++i) text += "{\"a\":";
+    return text + "1" + std::string(n, '}');
+}
+
 TEST_F(GameServerTest, RejectsEveryBrokenEnvelopeWith400) {
     std::string enc = codec::encodeText("{}", kKey);
     const BrokenEnvelope cases[] = {
@@ -101,6 +108,8 @@ TEST_F(GameServerTest, RejectsEveryBrokenEnvelopeWith400) {
         {"extra header member", "{\"F4q6i9xe\":{\"aV6cLn3v\":\"1\",\"Hhgi79M1\":\"" + std::string(kId) + "\",\"zzzzzzzz\":\"1\"},\"a3vSYuq2\":{\"Kn51uR4Y\":\"" + enc + "\"}}"},
         {"number serial", "{\"F4q6i9xe\":{\"aV6cLn3v\":1,\"Hhgi79M1\":\"" + std::string(kId) + "\"},\"a3vSYuq2\":{\"Kn51uR4Y\":\"" + enc + "\"}}"},
         {"flag not 0 or 1", envelope("{}", kKey, kId, "2")},
+        {"number beyond double", "{\"F4q6i9xe\":1e400}"},  // picojson throws for it
+        {"objects nested 5000 deep", deepObjects(5000)},  // overflowed the stack
         {"wrong key", envelope("{}", "AnotherKey123456")},
     };
     for (const auto& c : cases) {
