@@ -33,6 +33,9 @@
 #include "protocol/GameResponseParser.h"
 #include "protocol/ResponseTable.h"
 #include "protocol/request/AccountRequests.h"
+#include "protocol/request/MailNoticeRequests.h"
+#include "protocol/request/PlayerRequests.h"
+#include "protocol/request/TransferRequests.h"
 
 namespace fs = std::filesystem;
 
@@ -266,7 +269,11 @@ void masterSeeds(std::set<std::string>* keys) {
 
 void requestSeeds() {
     std::vector<BaseRequest*> requests = {new InitializeRequest(), new CreateUserRequest(), new GetUserInfoRequest(),
-                                          new UpdateInfoRequest()};
+                                          new UpdateInfoRequest(), new PlayerUpdateRequest(),
+                                          new UpdateSwitchInfoRequest(), new FirstRewardRequest("1", "2", "3", "4", "5"),
+                                          new MailReceiptRequest(), new NoticeUpdateRequest(),
+                                          new NoticeReadUpdateRequest(), new DravoAccountCheckRequest(),
+                                          new ModelChangeIDIssueRequest(), new EffectEditorRequest()};
     for (BaseRequest* r : requests) {
         r->create();
         seed("gameserver_request", r->getRequestID(), r->getSendData());
