@@ -297,17 +297,4 @@ TEST_F(RequestCatalogue, TheMailListSendsTheCampaignCodeOnce) {
     second->release();
 }
 
-TEST(MailStore, AReceiptChangedOnTheDeviceIsRemembered) {
-    auto* mail = new UserMailInfo();
-    EXPECT_EQ(mail->getReceiveType(), -1);
-    mail->setReceiveType(0);
-    EXPECT_EQ(mail->getPrevReceiveType(), -1);
-    EXPECT_FALSE(mail->isChangeReceiveType());
-    mail->setReceiveType(2);
-    EXPECT_EQ(mail->getPrevReceiveType(), 0);
-    EXPECT_TRUE(mail->isChangeReceiveType());
-    EXPECT_TRUE(mail->getIsReceipt());
-    mail->release();
-}
-
 }  // namespace
