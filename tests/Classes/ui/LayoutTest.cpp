@@ -2,7 +2,9 @@
 // the flow cursor and the text table, over archives made by the tests.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,10 +108,9 @@ protected:
         useView(640, 1136);
         Screen::setWindowSize(0, 0);
         ASSERT_NO_FATAL_FAILURE(world.open());
-        world.pack("ui.cpk",
-                   {{"layout/test_Common.csv", "10,20,30,40,5,btn_ok\nskip,me\n1,1,1,1,1,btn_ok\n0,0,5,5,7,tail", "", ""},
-                    {"text/text_ja.csv", "TITLE,こんにちは\n,,A,,x\nnocomma\nTITLE2,Hello, world\nA,y\nLAST,z", "", ""},
-                    {"text/text_en.csv", "TITLE,Hello\nCR,line\r\n", "", ""}});
+        world.pack("ui.cpk", {{"layout/test_Common.csv", fixture("test_Common.csv"), "", ""},
+                              {"text/text_ja.csv", fixture("text_ja.csv"), "", ""},
+                              {"text/text_en.csv", "TITLE,Hello\nCR,line\r\n", "", ""}});
         FileManager::shared()->bindCpkAndWait("ui.cpk");
         TextManager::shared()->clear();
     }
@@ -117,6 +118,15 @@ protected:
         TextManager::shared()->clear();
         world.close();
         tv2test::EngineTestFixture::TearDown();
+    }
+    // A source file of tests/fixtures/ui/src.
+    static std::string fixture(const std::string& name) {
+        const char* dir = std::getenv("TV2_TEST_SOURCE_DIR");
+        std::ifstream in(std::string(dir ? dir : "tests") + "/fixtures/ui/src/" + name, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        EXPECT_FALSE(out.str().empty()) << "missing fixture " << name;
+        return out.str();
     }
     // What a screen's loader does with a layout file.
     void load(LayoutCacheList* list, const std::string& path, float offsetX, float offsetY) {
