@@ -23,6 +23,13 @@ GameSprite* topLeft(GameSprite* sprite) {
     if (sprite) sprite->setAnchorPoint(Vec2(0, 1));
     return sprite;
 }
+
+// Where a sprite's texture set-up puts the anchor; our constructor had moved
+// it to the top-left corner.
+GameSprite* centred(GameSprite* sprite) {
+    if (sprite) sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
+    return sprite;
+}
 }  // namespace
 
 const Color3B GameSprite::DEFAULT_COLOR(255, 255, 255);
@@ -53,7 +60,7 @@ GameSprite* GameSprite::init(Texture2D* texture) {
 
 GameSprite* GameSprite::init(Texture2D* texture, const Rect& rect) {
     auto* s = new GameSprite();
-    return s->initWithTexture(texture, rect) ? s : nullptr;
+    return s->initWithTexture(texture, rect) ? centred(s) : nullptr;
 }
 
 GameSprite* GameSprite::createWithSpriteFrameName(const std::string& name) {
@@ -89,7 +96,7 @@ GameSprite* GameSprite::create(const FilePath& path, const Rect& rect) {
     }
     const bool ok = texture && rect.size.width > 0 && rect.size.height > 0 ? s->initWithTexture(texture, rect)
                                                                           : s->initWithTexture(texture);
-    return ok ? s : nullptr;
+    return ok ? centred(s) : nullptr;
 }
 
 GameSprite* GameSprite::createFill(float width, float height, const Color3B& color) {
