@@ -14,6 +14,7 @@
 #include "gl/GLProgramState.h"
 #include "lib/cri/FilePath.h"
 #include "platform/FileUtils.h"
+#include "scene/FileManager.h"
 #include "scene/LayerManager.h"
 #include "scene/Screen.h"
 #include "scene/TextureLoader.h"
@@ -109,6 +110,17 @@ TEST_F(GameSpritePixelTest, ARectangleOfAnArchiveImageAndAMissingFile) {
     EXPECT_EQ(missing->getTexture(), nullptr);
     renderFrame();
     EXPECT_TRUE(rgbNear(pixel(8, 8), kBlue)) << "only the right half";
+
+    GameSprite* fromArchive = FileManager::shared()->createSpriteFromCpk("img/halves.png");
+    ASSERT_NE(fromArchive, nullptr);
+    EXPECT_EQ(fromArchive->getContentSize(), Size(8, 4));
+    EXPECT_EQ(fromArchive->getAnchorPoint(), Vec2(0, 1));
+    GameSprite* sized = GameSprite::initWithSize(fromArchive->getTexture(), 16, 2);
+    EXPECT_EQ(sized->getScaledWidth(), 16.0f);
+    EXPECT_EQ(sized->getScaledHeight(), 2.0f);
+    EXPECT_EQ(sized->getContentSize(), Size(8, 4));
+    GameSprite* part = GameSprite::init(fromArchive->getTexture(), Rect(0, 0, 2, 2));
+    EXPECT_EQ(part->getAnchorPoint(), Vec2(0.5f, 0.5f)) << "callers set the anchor themselves";
 }
 
 TEST_F(GameSpritePixelTest, GreyAgainCompilesAFreshProgram) {

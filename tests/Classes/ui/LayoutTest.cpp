@@ -19,6 +19,8 @@
 #include "scene/LayerManager.h"
 #include "scene/Screen.h"
 #include "ui/ALayoutSystem.h"
+#include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 #include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/ScrollBar.h"
@@ -264,6 +266,13 @@ TEST_F(ScrollBuilderTest, AVerticalScrollAreaWithItsDefaults) {
     EXPECT_EQ(layer(2)->getClipRect(), Rect(20, 1136 - 550, 600, 300));
     ASSERT_NE(layer(2)->getScrollBar(), nullptr);
     EXPECT_EQ(layer(2)->getMaxY(), 150.0f);
+
+    EXPECT_EQ(GraphicUtils::getFillSprite(nullptr, Color3B(0, 0, 0), 255), nullptr);
+    LayoutCache cache(Rect(1, 2, 3, 4), 0);
+    GameSprite* fill = GraphicUtils::getFillSprite(&cache, Color3B(9, 8, 7), 300);
+    EXPECT_EQ(fill->getPositionUI(), Vec2(1, 2));
+    EXPECT_EQ(fill->getOpacity(), 255) << "opacity within 0..255";
+    EXPECT_EQ(fill->getColor(), Color3B(9, 8, 7));
 
     CSetVScrollLayer shortArea;
     shortArea.layerId = 4;

@@ -262,6 +262,43 @@ TEST_F(TouchComponentTest, TheRegistryFollowsAttachmentAndDestruction) {
     EXPECT_EQ(component_impl::get_components(nullptr).count(second), 1u);
 }
 
+// Records its stages.
+class StagedComponent : public GameComponent {
+public:
+    explicit StagedComponent(std::vector<std::string>* log) : _log(log) {}
+    std::string getTypeName() const override { return "Staged"; }
+    bool onInit() override { return _log->push_back("init"), true; }
+    void onStart() override { _log->push_back("start"); }
+    void onUpdate(float) override { _log->push_back("update"); }
+
+private:
+    std::vector<std::string>* _log;
+};
+
+class FailingComponent : public GameComponent {
+public:
+    std::string getTypeName() const override { return "Failing"; }
+    bool onInit() override { return false; }
+};
+
+TEST_F(TouchComponentTest, TheStagedLifeCycleStartsOnTheFirstUpdate) {
+    StagedComponent* staged = ccsutil::component::add_component<StagedComponent>(sprite, &log);
+    ASSERT_NE(staged, nullptr);
+    EXPECT_EQ(staged->getName(), "Staged");
+    EXPECT_EQ(sprite->getComponent("Staged"), staged);
+    EXPECT_EQ(staged->getOwnerLayer(), LayerManager::getInstance()->get(kLayer));
+    EXPECT_TRUE(staged->isActive());
+    stepFrames(2);
+    EXPECT_EQ(log, (Log{"init", "start", "update", "update"}));
+    EXPECT_TRUE(staged->isStarted());
+    EXPECT_EQ(ccsutil::component::add_component<FailingComponent>(sprite), nullptr) << "a failed init attaches nothing";
+    EXPECT_EQ(sprite->getComponent("Failing"), nullptr);
+    RefPtr<Node> loose(Node::create());
+    StagedComponent* noLayer = ccsutil::component::add_component<StagedComponent>(loose.get(), &log);
+    EXPECT_EQ(noLayer->getOwnerLayer(), nullptr);
+    EXPECT_FALSE(noLayer->isActive()) << "no owner layer: not active";
+}
+
 TEST(ComponentCallbackTest, EmptyAndVoidCallablesAnswerOne) {
     ComponentCallback<> empty;
     EXPECT_FALSE(empty);
