@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Android/host/HostStores.h"
@@ -302,6 +303,18 @@ void imageSeeds() {
     seed("image", "rgb_1x1.jpg", bytes(tv2test::encodeJPEG(1, 1, tv2test::solidPixels(1, 1, {0, 200, 0}), 50)));
 }
 
+// The UI suite's layout and text-table sources, as they are and with the
+// missing last line feed added.
+void uiSeeds() {
+    for (const auto& [target, name] : {std::pair<const char*, const char*>{"layout", "test_Common.csv"},
+                                       std::pair<const char*, const char*>{"text_table", "text_ja.csv"}}) {
+        const std::string body = readWhole(g_tests + "/fixtures/ui/src/" + name);
+        if (body.empty()) fail(std::string("missing fixture source ") + name);
+        seed(target, name, body);
+        seed(target, std::string("terminated_") + name, body + "\n");
+    }
+}
+
 void fontSeeds() {
     labeltest::SevenSegmentFont font;
     const std::string dir = tv2fuzz::writableDir() + "font";
@@ -378,6 +391,7 @@ int main(int argc, char** argv) {
     imageSeeds();
     fontSeeds();
     plistSeeds();
+    uiSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());

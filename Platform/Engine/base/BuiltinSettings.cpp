@@ -12,6 +12,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         // --- engine: frame and view
         {"engine.frame_width", "1080", false, "frame width in pixels"},
         {"engine.frame_height", "1920", false, "frame height in pixels"},
+        {"engine.device_language", "9", false, "the device's language code (9 Japanese, 0 English)"},
         {"engine.timezone", "", false, "time zone for local time (empty: the process's own)"},
         // --- engine: network
         {"engine.http_connect_timeout", "30", false, "HTTP client: seconds to wait for a connection"},
