@@ -22,6 +22,7 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
     static const std::vector<ResponseTableRow> rows = {
         row<SignalKeyResponse>("6FrKacq7"),
         row<VersionInfoResponse>("vjtD59aP"),
+        row<ResourceVersionMstResponse>("Sd40Qf1K"),
         row<UserInfoResponse>("IKqx1Cn9"),
         row<UserSwitchInfoResponse>("BGd1mj2h", 0),
         row<UserSwitchInfoResponse>("T1b5MvcU", 1),

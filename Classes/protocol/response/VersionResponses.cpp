@@ -38,3 +38,25 @@ void VersionInfoResponse::onReadFinished() {
         VersionInfoList::shared()->addObject(entry.first, entry.second->getFileName(), entry.second->getVersion());
     }
 }
+
+// --- resource versions ---------------------------------------------------
+
+int ResourceVersionMstResponse::readParam(int recordIndex, int fieldIndex, const std::string& key,
+                                          const std::string& value, bool isLast) {
+    if (recordIndex == 0 && fieldIndex == 0) ResourceVersionMstList::shared()->removeAllObjects();
+    return RecordResponse::readParam(recordIndex, fieldIndex, key, value, isLast);
+}
+
+const MstFieldTable<ResourceVersionMst>& ResourceVersionMstResponse::fields() const {
+    static const MstFieldTable<ResourceVersionMst> table{
+        {"02eYbcSD", &ResourceVersionMst::setResourceId},
+        {"d2RFtP8T", &ResourceVersionMst::setVersion},
+        {"jb0WsR6n", [](ResourceVersionMst& r, const std::string& v) { r.setMD5(v == "null" ? std::string() : v); }},
+        {"ehu1gZ3I", &ResourceVersionMst::setFileSize},
+    };
+    return table;
+}
+
+void ResourceVersionMstResponse::commit(ResourceVersionMst* record) {
+    ResourceVersionMstList::shared()->addObject(record);  // takes the reference
+}

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "master/ResourceVersionMstList.h"
 #include "master/VersionInfo.h"
+#include "protocol/response/ProgressResponses.h"
 #include "protocol/ResponseData.h"
 
 // "vjtD59aP": the current version of every master file, plus the parent
@@ -24,4 +26,20 @@ private:
     std::string _targetName;
     int _version = 0;
     std::map<std::string, engine::RefPtr<VersionInfo>> _collected;
+};
+
+// "Sd40Qf1K": the resource files changed since the parent resource version.
+// The group replaces the whole list: it is emptied at the first member of the
+// first record (a group without records leaves it as it was). An MD5 text
+// "null" is stored as "".
+class ResourceVersionMstResponse : public RecordResponse<ResourceVersionMst> {
+public:
+    ResourceVersionMstResponse() = default;
+    explicit ResourceVersionMstResponse(int mode) : RecordResponse(mode) {}
+    int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
+                  bool isLast) override;
+
+protected:
+    const MstFieldTable<ResourceVersionMst>& fields() const override;
+    void commit(ResourceVersionMst* record) override;
 };

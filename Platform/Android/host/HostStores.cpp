@@ -73,6 +73,16 @@ void SharedPreferences::putString(const std::string& key, const std::string& val
     save();
 }
 
+bool SharedPreferences::putStrings(const std::map<std::string, std::string>& values) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::map<std::string, std::string> before = _values;
+    for (const auto& [k, v] : values) _values[k] = v;
+    if (_values == before) return true;
+    if (save()) return true;
+    _values.swap(before);
+    return false;
+}
+
 std::string SharedPreferences::getString(const std::string& key) const {
     std::lock_guard<std::mutex> lock(_mutex);
     auto it = _values.find(key);
