@@ -15,6 +15,9 @@ namespace {
 const char* const kTag = "device";
 
 bool parseObject(const std::string& path, picojson::object* out) {
+    // A commit the process did not live to finish leaves its temporary; the
+    // file itself is whole (old or new), so the leftover only goes.
+    engine::FileUtils::getInstance()->removeStaleTemporaries(path);
     std::string text;
     if (!readWholeFile(path, &text)) return false;
     picojson::value v;
