@@ -5,6 +5,7 @@
 #include "master/ResourceVersionMstList.h"
 #include "player/LocalSaveData.h"
 #include "protocol/ResponseData.h"
+#include "protocol/response/VersionResponses.h"
 #include "scene/CommonUtils.h"
 
 namespace {
@@ -24,42 +25,6 @@ int memberInt(const picojson::object& members, const char* key) {
 void appendToGroup(std::map<std::string, std::vector<int>>& groups, const std::string& name, int id) {
     if (!name.empty()) groups[name].push_back(id);
 }
-
-// The reply-format reader of the table. It reads the path from a key the
-// line format does not use; the load never runs it.
-class ResourceMstResponse : public BaseResponse {
-public:
-    ~ResourceMstResponse() override { drop(); }
-    void onReadStarted() override { ResourceMstList::shared()->removeAllObjects(); }
-    int readParam(int, int fieldIndex, const std::string& key, const std::string& value, bool isLast) override {
-        if (fieldIndex == 0 || !_current) {
-            drop();
-            _current = new ResourceMst();
-        }
-        fields().apply(*_current, key, value);
-        if (isLast) {
-            ResourceMstList::shared()->addObject(_current);
-            _current = nullptr;
-        }
-        return 1;
-    }
-
-private:
-    static const MstFieldTable<ResourceMst>& fields() {
-        static const MstFieldTable<ResourceMst> table{
-            {"02eYbcSD", &ResourceMst::setResourceId},
-            {"7Iy69nVz", &ResourceMst::setResourceType},
-            {"ZwstRU92", &ResourceMst::setPath},
-            {"wKo1k2SA", &ResourceMst::setFileName},
-        };
-        return table;
-    }
-    void drop() {
-        if (_current) _current->release();
-        _current = nullptr;
-    }
-    ResourceMst* _current = nullptr;
-};
 
 }  // namespace
 

@@ -60,3 +60,21 @@ const MstFieldTable<ResourceVersionMst>& ResourceVersionMstResponse::fields() co
 void ResourceVersionMstResponse::commit(ResourceVersionMst* record) {
     ResourceVersionMstList::shared()->addObject(record);  // takes the reference
 }
+
+// --- the resource table's reply form ---------------------------------------
+
+void ResourceMstResponse::onReadStarted() { ResourceMstList::shared()->removeAllObjects(); }
+
+const MstFieldTable<ResourceMst>& ResourceMstResponse::fields() const {
+    static const MstFieldTable<ResourceMst> table{
+        {"02eYbcSD", &ResourceMst::setResourceId},
+        {"7Iy69nVz", &ResourceMst::setResourceType},
+        {"ZwstRU92", &ResourceMst::setPath},
+        {"wKo1k2SA", &ResourceMst::setFileName},
+    };
+    return table;
+}
+
+void ResourceMstResponse::commit(ResourceMst* record) {
+    ResourceMstList::shared()->addObject(record);  // takes the reference
+}

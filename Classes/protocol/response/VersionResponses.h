@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "master/ResourceMst.h"
 #include "master/ResourceVersionMstList.h"
 #include "master/VersionInfo.h"
 #include "protocol/response/ProgressResponses.h"
@@ -42,4 +43,17 @@ public:
 protected:
     const MstFieldTable<ResourceVersionMst>& fields() const override;
     void commit(ResourceVersionMst* record) override;
+};
+
+// The resource table's reply-format reader: it empties the records first and
+// reads the path from "ZwstRU92", a key the table's line format does not
+// use. The load never runs it (the table loads line by line).
+class ResourceMstResponse : public RecordResponse<ResourceMst> {
+public:
+    ResourceMstResponse() = default;
+    void onReadStarted() override;
+
+protected:
+    const MstFieldTable<ResourceMst>& fields() const override;
+    void commit(ResourceMst* record) override;
 };

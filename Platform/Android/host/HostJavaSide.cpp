@@ -344,7 +344,7 @@ void HostJavaSide::defineBridge() {
     // Several values in one commit; the argument is a JSON object of texts.
     def("callSetSharedPrefStrings", sig::kStringToVoid, [this](Env& env, Args a) -> Value {
         picojson::value parsed;
-        const std::string error = picojson::parse(parsed, arg(env, a, 0));
+        const std::string error = engine::parseJson(parsed, arg(env, a, 0));
         if (!error.empty() || !parsed.is<picojson::object>()) {
             env.throwNew("java/lang/IllegalArgumentException", "callSetSharedPrefStrings: not a JSON object");
             return std::monostate();
