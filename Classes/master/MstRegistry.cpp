@@ -3,6 +3,7 @@
 #include "master/ColorMst.h"
 #include "master/CounterMst.h"
 #include "master/DefineMst.h"
+#include "master/ResourceMst.h"
 #include "master/SoundMst.h"
 #include "master/SummonerMst.h"
 #include "master/SwitchMst.h"
@@ -21,7 +22,7 @@ MstDataLoader* loaderOf() {
 // is not part of the build yet, so the order never has to be worked out again.
 const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
     static const std::vector<Entry> table = {
-        {"F_RESOURCE_MST", nullptr},
+        {"F_RESOURCE_MST", &loaderOf<ResourceMstList>},
         {"F_UNIT_MST", nullptr},
         {"F_UNIT_EXPLAIN_MST", nullptr},
         {"F_UNIT_CLASS_UP_MST", nullptr},

@@ -24,6 +24,7 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<SignalKeyResponse>("6FrKacq7"),
         row<VersionInfoResponse>("vjtD59aP"),
         row<AppVersionInfoResponse>("uGey4j67"),
+        row<ResourceVersionMstResponse>("Sd40Qf1K"),
         row<UserInfoResponse>("IKqx1Cn9"),
         row<UserAccountInfoResponse>("1hgGV4Kn"),
         row<UserDravoAccountInfoResponse>("uzkEq02Q"),

@@ -36,6 +36,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         // --- game: master data
         // Decoder key of each master file, by file id (8 letters and digits).
         {"game.master_key.n7WUbhv2", "Dm4Qx7Lp", true, "decoder key of the F_DEFINE_MST master file (8 letters and digits)"},
+        {"game.master_key.hdt2N6mr", "Rs6Lk3Vd", true, "decoder key of the F_RESOURCE_MST master file (8 letters and digits)"},
         {"game.master_key.GE0Dsjx6", "Sm8Rk2Qv", true, "decoder key of the F_SUMMONER_MST master file (8 letters and digits)"},
         {"game.master_key.WDuRFG12", "Sw4Ty7Bn", true, "decoder key of the F_SWITCH_MST master file (8 letters and digits)"},
         {"game.master_key.t4cxTG8A", "Tp9Xc3Lm", true, "decoder key of the F_SWITCH_TYPE_MST master file (8 letters and digits)"},
