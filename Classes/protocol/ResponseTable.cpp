@@ -1,5 +1,7 @@
 #include "protocol/ResponseTable.h"
 
+#include "master/UnitDisplayMst.h"
+#include "master/UnitMst.h"
 #include "protocol/response/ProgressResponses.h"
 #include "protocol/response/UserResponses.h"
 #include "protocol/response/VersionResponses.h"
@@ -27,6 +29,8 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UserSwitchInfoResponse>("T1b5MvcU", 1),
         row<ScheduleInfoResponse>("3DUCks9K"),
         row<UserNoticeInfoResponse>("CihCiL05", 0),
+        row<UnitMstResponse>("fcoRMe14"),
+        row<UnitDispPosMstResponse>("yXJ7sT2W"),
     };
     return rows;
 }
