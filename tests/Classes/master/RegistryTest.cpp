@@ -97,7 +97,7 @@ TEST_F(MasterRegistry, EntryRegistersTheBuiltTablesAtVersionZero) {
     EXPECT_EQ(registry->findMstDataLoader("F_DEFINE_MST"), DefineMstList::shared());
     EXPECT_EQ(VersionInfoList::shared()->getObject("F_DEFINE_MST")->getFileName(), "n7WUbhv2");
     EXPECT_FALSE(registry->existsMstDataLoaderMap("F_STALE_MST"));
-    EXPECT_FALSE(registry->existsMstDataLoaderMap("F_UNIT_MST"));
+    EXPECT_FALSE(registry->existsMstDataLoaderMap("F_GENERAL_EVENT_MST"));
     EXPECT_EQ(registry->getRegisteredNames().size(), expected.size());  // the lookups inserted nothing
 }
 
