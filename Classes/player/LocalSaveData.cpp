@@ -72,6 +72,14 @@ void LocalSaveData::loadParentMstVersion() { mst_version_store::loadParentMstVer
 
 void LocalSaveData::loadMstFileVersions() { mst_version_store::loadMstFileVersions(); }
 
+void LocalSaveData::setArenaRetire(bool retired) {
+    SaveUtils::saveUserDefaults(SAVE_KEY_ARENA_RETIRE, retired ? SAVE_VALUE_VALID : SAVE_VALUE_INVALID);
+}
+
+bool LocalSaveData::isArenaRetire() const {
+    return SaveUtils::loadUserDefaults(SAVE_KEY_ARENA_RETIRE) == SAVE_VALUE_VALID;
+}
+
 void LocalSaveData::clear() {
     *this = LocalSaveData();
 }

@@ -58,6 +58,10 @@ public:
     void loadParentMstVersion();
     void loadMstFileVersions();
 
+    // "arena_retire": "valid" when an arena battle was left unsettled.
+    void setArenaRetire(bool retired);
+    bool isArenaRetire() const;
+
     void clear();
 
 private:

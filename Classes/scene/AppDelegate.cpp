@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "constants/ConsoleTopics.h"
+#include "base/Settings.h"
 #include "core/Director.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "lib/cri/CriLibraryContextManager.h"
@@ -101,8 +102,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(FRAME_INTERVAL);
     initResolution();
     director->setContentScaleFactor(1.0f);
-    FileUtils::getInstance()->setSearchPaths(std::vector<std::string>());
+    // The package's assets are the one place resource names resolve.
+    FileUtils::getInstance()->setSearchPaths({Settings::shared().get("game.resource_dir")});
     CriLibraryContextManager::shared()->initLibraryContext();
+    CommonUtils::setAppExitPreparation([] { CriLibraryContextManager::shared()->restContext(); });
     AdjustUtils::startAtLaunch();
     NativeCallbackHandler::sharedHandler()->initialize();
     Screen::setWindowSize(0, 0);

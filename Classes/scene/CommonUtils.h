@@ -10,6 +10,7 @@
 
 namespace engine {
 class Node;
+class Texture2D;
 class Touch;
 }
 
@@ -17,10 +18,89 @@ class Touch;
 // (zero fill, full-width digits, split pieces, random ranges, the y flip)
 // because screens and stored formats rely on them. Grouped by area; each area
 // lives in its own source file (CommonUtilsText.cpp, ...Number, ...Time,
-// ...Screen, ...Device).
+// ...Screen, ...Device, ...File, ...Url).
 class CommonUtils {
 public:
     CommonUtils() = delete;
+
+    // --- files (CommonUtilsFile.cpp) ----------------------------------------
+    // The one check of a name or path from outside (server lists, master
+    // data) before it is used to write, bind, read or delete: false for an
+    // empty text, a NUL byte or a ".." component (at "/" or "\\"); an absolute
+    // path ("/", "\\" or a drive letter first) passes only with allowAbsolute.
+    static bool isSafePath(const std::string& path, bool allowAbsolute = false);
+    // The writable directory; with a name, that directory + "/" + name.
+    static std::string getLocalPath();
+    static std::string getLocalPath(const std::string& name);
+    // Resource names need no prefix: the engine finds them in the app's
+    // resource directory. dir + name; dir + "/" + ("Android/" for type 400) + name.
+    static std::string getResourcePath(const std::string& name) { return name; }
+    static std::string getResourcePath(const std::string& dir, const std::string& name) { return dir + name; }
+    static std::string getResourcePath(int type, const std::string& dir, const std::string& name);
+    static constexpr int kResourceTypePerPlatform = 400;
+    // A local file exists and is not empty; false for a refused name.
+    static bool existsLocalFile(const std::string& name);
+    // The path is in the bound archives.
+    static bool existsFile(const std::string& path);
+    // The whole file getLocalPath(name); false when refused or not written.
+    static bool saveFile(const std::string& name, const std::string& content);
+    // Never the key-value store's own file (any letter case) nor a refused name.
+    static void deleteLocalFile(const std::string& name);
+    // Every local file whose name contains part and ends with suffix, in
+    // alphabetical order.
+    static void deleteLocalFile(const std::string& part, const std::string& suffix);
+    static void deleteCache() {}
+    static bool existsNonEmptyFile(const std::string& absolutePath);
+    static bool removeFileAtPath(const std::string& absolutePath);
+    // 0 when the file cannot be opened.
+    static long long _getFileSize(const std::string& absolutePath);
+    static std::string getFileName(const std::string& path);
+    static std::string getFileNameWithoutExt(const std::string& path);
+    static std::string getFileExtension(const std::string& path);
+    static std::string getParentPath(const std::string& path);
+    static std::string trimFilePath(const std::string& path);
+
+    // --- textures -------------------------------------------------------------
+    static engine::Texture2D* getTextureForResource(const std::string& path);
+    static engine::Texture2D* getTextureForCpk(const std::string& path);
+    static engine::Texture2D* getTextureForResourceCpk(const std::string& path) { return getTextureForCpk(path); }
+    static engine::Texture2D* getTextureForLocal(const std::string& name, bool scrambled);
+    static engine::Texture2D* getTextureForLocalCpk(const std::string& path) { return getTextureForCpk(path); }
+
+    // --- CSV lines ------------------------------------------------------------
+    static std::vector<std::string> getCsvList(const std::string& path);
+    static std::vector<std::string> getCsvListForResource(const std::string& path) { return getCsvList(path); }
+    static std::vector<std::string> getCsvListForLocal(const std::string& path) { return getCsvList(path); }
+    // Takes the new[] buffer and frees it: every piece ending with a line
+    // feed, without it; carriage returns stay; text after the last one drops.
+    static std::vector<std::string> getCsvList(char* bytes, int64_t length);
+    // The whole file of a FilePath text (scheme or archive path), split into
+    // lines without line feeds and trailing carriage returns.
+    static std::vector<std::string> loadCsvLines(const std::string& filePath);
+
+    // --- server URLs and link parameters (CommonUtilsUrl.cpp) ----------------
+    // The resource server's base URL (scheme a setting), ending with "/".
+    static std::string getResourceUrl();
+    static std::string getResourceUrl(int type, const std::string& dir, const std::string& name);
+    // Percent-encoding by libcurl: all but letters, digits and "-._~".
+    static std::string urlEncode(const std::string& text);
+    static std::string urlDecode(const std::string&) { return ""; }
+    // The summon record's ids a summon page link carries.
+    struct LinkGachaIds {
+        int gachaId = 0;
+        int gachaDetailId = 0;
+    };
+    // "?&name=value..." (values percent-encoded), or with encode "?" and the
+    // encoded text of the parameters + "@" + the Unix time. The password is
+    // never sent; the mail address only in an encoded link.
+    static std::string getUrlAddPrames(const std::vector<std::string>& names, bool encode,
+                                       const LinkGachaIds* gacha = nullptr);
+    // url + the query of its parameter names; encodeType "1" encodes.
+    static std::string getUrlStringWithAddParams(const std::string& url, const std::vector<std::string>& names,
+                                                 const std::string& encodeType,
+                                                 const LinkGachaIds* gacha = nullptr);
+    static void addFriendIdString(std::string& url, const std::string& friendId);
+    static void addFriendIdAndUniqIdString(std::string& url, const std::string& friendId, const std::string& uniqId);
 
     // --- text (UTF-8 byte strings) -----------------------------------------
     // Hex digits from start to end, most significant first, modulo 2^32.

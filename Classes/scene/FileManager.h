@@ -1,25 +1,62 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
-// The facade of the shared archive loader. This form keeps only whether the
-// base archives were asked for; there is no loader yet, so nothing is bound
-// and a leaving scene has no group bindings to release. The loader, binding
-// and loading come later.
+namespace engine {
+class SpriteBatchNode;
+class Texture2D;
+}  // namespace engine
+class CriUtilFileLoader;
+
+// The one facade through which the game binds resource groups and reads
+// files, textures, CSV tables and sprite frames out of the archives, all
+// through one process-wide loader made on first use. Paths that climb out
+// of their directory are refused before any bind.
 class FileManager {
 public:
     static FileManager* shared();
+    // The shared loader, made on first use.
+    static CriUtilFileLoader* loader();
 
     // First call only: binds the base archives.
     void initialize();
     bool isInitialized() const { return _initialized; }
-    bool hasLoader() const { return false; }
-    // Releases every group binding of the loader, when the loader exists.
-    void unbindAllGroups() {}
+    bool hasLoader() const;
+    // Deletes the shared loader (every bind goes); the next use makes a fresh one.
+    void releaseLoader();
+    // Releases every group bind of the loader, when the loader exists.
+    void unbindAllGroups();
 
-    // --- sprite sheets (least form: through the engine's file lookup; the
-    // archive paths come with the loader). Loads a .plist sheet and its .png
-    // into the frame cache; false, logged, when it cannot be read.
-    bool loadSpriteFrames(const std::string& plist);
+    void bindGroupCpkAsync(const std::string& path);
+    // A lasting bind: group unbinds leave it.
+    void bindGroupCpkAndWait(const std::string& path);
+    void bindGroupCpkListAsync(const std::vector<std::string>& paths);
+    void bindGroupCpkListAndWait(const std::vector<std::string>& paths);
+    void bindFileAndWait(const std::string& path);
+    void bindDirectoryAndWait(const std::string& path);
+    void bindCpkAndWait(const std::string& path);
+    void bindWait();
+    void unbindGroupCpk(const std::string& path);
+    void unbindGroupCpkList(const std::vector<std::string>& paths);
+
+    bool existsInCpk(const std::string& path);
+    int64_t getFileSizeInCpk(const std::string& path);
+    // The caller frees with delete[]; null when missing.
+    char* loadDataFromCpk(const std::string& path, int64_t* size);
+    // Zero-terminated; the caller frees with delete[].
+    char* loadFontDataFromCpk(const std::string& path);
+    std::string loadStringFromCpk(const std::string& path);
+    std::vector<std::string> getCsvListFromCpk(const std::string& path);
+    // An empty path logs a developer error and gives the plain fill texture.
+    engine::Texture2D* getTextureFromCpk(const std::string& path);
+    engine::SpriteBatchNode* createBatchNodeFromCpk(const std::string& path, int capacity);
+    bool loadSpriteFrames(const std::string& plistPath, const std::string& texturePath);
+    bool loadSpriteFramesWithTexture(const std::string& plistPath, engine::Texture2D* texture);
+
+    // A small opaque white texture, cached under its own key.
+    static engine::Texture2D* getFillTexture();
+
 
 private:
     FileManager() = default;

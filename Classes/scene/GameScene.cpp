@@ -285,11 +285,15 @@ void GameScene::initSubHeader() { LayerManager::getInstance()->clear(_subHeaderL
 
 void GameScene::initializeResource() {
     FileManager* files = FileManager::shared();
-    for (const char* sheet : kCommonSheets) files->loadSpriteFrames(sheet);
+    // Each sheet is a .plist with its .png beside it in the archives.
+    auto load = [files](const std::string& plist) {
+        files->loadSpriteFrames(plist, plist.substr(0, plist.size() - 6) + ".png");
+    };
+    for (const char* sheet : kCommonSheets) load(sheet);
     for (int id : kScenesWithoutLabelReload) {
         if (id == _mySceneId) return;
     }
-    files->loadSpriteFrames(kLabelSheet);
+    load(kLabelSheet);
 }
 
 void GameScene::addConnectEffectManager() {

@@ -52,6 +52,10 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.master_key.dFR18YM5", "Dp6Ps2Vz", true, "decoder key of the F_UNIT_DISP_POS_MST master file (8 letters and digits)"},
         {"game.master_key.jKi4Rwp3", "Xp9Lt5Jd", true, "decoder key of the F_UNIT_EXPLAIN_MST master file (8 letters and digits)"},
         {"game.master_key.J8ZcKdk3", "Oi3Mg7Fw", true, "decoder key of the F_UNIT_OTHER_IMG_MST master file (8 letters and digits)"},
+        // --- game: files and archives
+        {"game.resource_url", "https://tv2-resource.invalid/tv2/resources/", false, "resource server base URL: scheme, host, path and a final slash"},
+        {"game.resource_dir", "assets", false, "the app's resource directory (the package's assets): resource names and the base archives resolve there"},
+        {"game.cri_scramble_constant", "90", false, "one-byte constant of the archive scramble (0-255); must equal the archive tool's"},
         // --- game: protocol
         {"game.server_url", "https://tv2-game.invalid/tv2/app/", false, "game server base URL: scheme, host, the tv2/app base path and a final slash"},
         {"game.request_key.MfZyu1q9", "0bESw3A2yvFOszhu", true, "encoder key of InitializeRequest (16 letters and digits)"},

@@ -12,7 +12,13 @@
 #include "core/EventDispatcher.h"
 #include "core/EventListener.h"
 #include "core/GLView.h"
+#include "Cri/CriAtom.h"
+#include "Cri/CriFs.h"
+#include "lib/cri/AdxSoundPlayer.h"
+#include "lib/cri/CriFileLoader.h"
 #include "lib/cri/CriLibraryContextManager.h"
+#include "scene/FileManager.h"
+#include "Android/host/HostJavaSide.h"
 #include "master/DataMstManager.h"
 #include "master/ResourceVersionMstList.h"
 #include "master/VersionInfo.h"
@@ -105,6 +111,8 @@ protected:
         resetSaved();
     }
     void TearDown() override {
+        CommonUtils::setAppExitPreparation(nullptr);
+        CriLibraryContextManager::shared()->restContext();
         AdjustSdk::resetForTests();
         resetMasters();
         resetSaved();
@@ -157,7 +165,8 @@ TEST_F(AppDelegateTest, LaunchCreatesTheViewAndRunsTheFirstSceneThroughTheSceneM
     EXPECT_EQ(UserState::shared()->getDeviceAspectType(), 3);
     EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 0.016666668);
     EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), 1.0f);
-    EXPECT_TRUE(engine::FileUtils::getInstance()->getSearchPaths().empty());
+    EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths(),
+              std::vector<std::string>{engine::Settings::shared().get("game.resource_dir") + "/"});
     EXPECT_TRUE(CriLibraryContextManager::shared()->hasContext());
     EXPECT_TRUE(AdjustSdk::isProductionStart());
     EXPECT_EQ(AdjustSdk::getLogLevel(), 6);
@@ -197,6 +206,26 @@ TEST_F(AppDelegateTest, LaunchCreatesTheViewAndRunsTheFirstSceneThroughTheSceneM
     EXPECT_EQ(log.joined().find("u-1001"), std::string::npos);
     // The app token is a secret: the launch never prints it.
     EXPECT_EQ(log.joined().find(engine::Settings::shared().get("device.attribution_app_token")), std::string::npos);
+}
+
+// The launch connects the exit preparation: an app exit resets the sound
+// player, the archive loader and the library context before the Java side ends the app.
+TEST_F(AppDelegateTest, AnAppExitAfterTheLaunchResetsTheLibraryContext) {
+    AppDelegate app;
+    ASSERT_TRUE(app.launch());
+    ASSERT_TRUE(CriLibraryContextManager::shared()->hasContext());
+    EXPECT_TRUE(criFs_IsInitialized());
+    EXPECT_TRUE(AdxSoundPlayer::shared()->isInitialized());
+    EXPECT_TRUE(FileManager::shared()->hasLoader());
+    EXPECT_EQ(FileManager::loader()->getLastingBinds().size(), 4u);
+
+    CommonUtils::appExit();
+    EXPECT_FALSE(CriLibraryContextManager::shared()->hasContext());
+    EXPECT_FALSE(criFs_IsInitialized());
+    EXPECT_FALSE(criAtomEx_IsInitialized());
+    EXPECT_EQ(AdxSoundPlayer::shared()->getInitState(), 0);
+    EXPECT_FALSE(FileManager::shared()->hasLoader());
+    EXPECT_TRUE(device::HostJavaSide::shared().exitRequested());
 }
 
 TEST_F(AppDelegateTest, LaunchKeepsAViewTheEngineAlreadyHas) {

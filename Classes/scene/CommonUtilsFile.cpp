@@ -1,0 +1,187 @@
+#include "scene/CommonUtils.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "base/Log.h"
+#include "base/Settings.h"
+#include "image/Image.h"
+#include "lib/cri/FilePath.h"
+#include "platform/FileUtils.h"
+#include "scene/FileManager.h"
+#include "scene/TextureLoader.h"
+#include "texture/TextureCache.h"
+
+using engine::FileUtils;
+using engine::Texture2D;
+
+namespace {
+
+const char* const kTag = "CommonUtils";
+
+void logRefused(const char* what) {
+    // The name itself is not logged: it came from outside.
+    ENGINE_LOGE(kTag, "%s: refused a name that is empty, absolute or climbs out with \"..\"", what);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- paths
+
+bool CommonUtils::isSafePath(const std::string& path, bool allowAbsolute) {
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    const bool absolute = path[0] == '/' || path[0] == '\\' ||
+                          (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])));
+    if (absolute && !allowAbsolute) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos) end = path.size();
+        if (end - start == 2 && path.compare(start, 2, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string CommonUtils::getLocalPath() { return FileUtils::getInstance()->getWritablePath(); }
+
+std::string CommonUtils::getLocalPath(const std::string& name) { return getLocalPath() + "/" + name; }
+
+std::string CommonUtils::getResourcePath(int type, const std::string& dir, const std::string& name) {
+    return dir + "/" + (type == kResourceTypePerPlatform ? "Android/" : "") + name;
+}
+
+bool CommonUtils::existsLocalFile(const std::string& name) {
+    if (!isSafePath(name)) return false;
+    return existsNonEmptyFile(getLocalPath(name));
+}
+
+bool CommonUtils::existsFile(const std::string& path) { return FileManager::shared()->existsInCpk(path); }
+
+bool CommonUtils::saveFile(const std::string& name, const std::string& content) {
+    if (!isSafePath(name)) {
+        logRefused("saveFile");
+        return false;
+    }
+    return FileUtils::getInstance()->writeStringToFile(content, getLocalPath(name));
+}
+
+void CommonUtils::deleteLocalFile(const std::string& name) {
+    if (!isSafePath(name)) {
+        logRefused("deleteLocalFile");
+        return;
+    }
+    const std::string store = engine::Settings::shared().get("engine.userdefault_file");
+    if (strcasecmp(name.c_str(), store.c_str()) == 0) return;
+    removeFileAtPath(getLocalPath(name));
+}
+
+void CommonUtils::deleteLocalFile(const std::string& part, const std::string& suffix) {
+    std::vector<std::string> names = FileUtils::getInstance()->listFiles(getLocalPath());
+    std::sort(names.begin(), names.end());
+    for (const std::string& entry : names) {
+        const std::string name = getFileName(entry);
+        if (name.find(part) == std::string::npos) continue;
+        if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        deleteLocalFile(name);
+    }
+}
+
+bool CommonUtils::existsNonEmptyFile(const std::string& absolutePath) {
+    return FileUtils::getInstance()->getFileSize(absolutePath) > 0;
+}
+
+bool CommonUtils::removeFileAtPath(const std::string& absolutePath) {
+    if (FileUtils::getInstance()->getFileSize(absolutePath) < 0) return false;
+    return FileUtils::getInstance()->removeFile(absolutePath);
+}
+
+long long CommonUtils::_getFileSize(const std::string& absolutePath) {
+    const long long size = FileUtils::getInstance()->getFileSize(absolutePath);
+    return size < 0 ? 0 : size;
+}
+
+std::string CommonUtils::getFileName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string CommonUtils::getFileNameWithoutExt(const std::string& path) {
+    const std::string name = getFileName(path);
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string CommonUtils::getFileExtension(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    return dot == std::string::npos ? "" : path.substr(dot + 1);
+}
+
+std::string CommonUtils::getParentPath(const std::string& path) {
+    size_t cut = path.rfind('/');
+    if (cut == std::string::npos) cut = path.rfind('\\');
+    return cut == std::string::npos ? "" : path.substr(0, cut + 1);
+}
+
+std::string CommonUtils::trimFilePath(const std::string& path) { return split(path, "/").back(); }
+
+// ---------------------------------------------------------------- textures
+
+Texture2D* CommonUtils::getTextureForResource(const std::string& path) {
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    if (full.empty()) return nullptr;
+    if (Texture2D* cached = TextureLoader::shared()->getTexture(full)) return cached;
+    return engine::TextureCache::getInstance()->addImage(full);
+}
+
+Texture2D* CommonUtils::getTextureForCpk(const std::string& path) { return FileManager::shared()->getTextureFromCpk(path); }
+
+Texture2D* CommonUtils::getTextureForLocal(const std::string& name, bool scrambled) {
+    if (!isSafePath(name)) {
+        logRefused("getTextureForLocal");
+        return nullptr;
+    }
+    if (scrambled) {
+        // The keyless local-file descrambler belongs to the file layer's crypt, not built yet.
+        ENGINE_LOGE(kTag, "getTextureForLocal: scrambled local files cannot be read yet");
+        return nullptr;
+    }
+    const std::string path = getLocalPath(name);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (Texture2D* texture = TextureLoader::shared()->getTexture(path)) return texture;
+        engine::Data data = FileUtils::getInstance()->getDataFromFile(path);
+        if (data.isNull() || data.getSize() == 0) continue;
+        engine::Image* image = new engine::Image();
+        if (image->initWithImageData(data.getBytes(), data.getSize())) TextureLoader::shared()->loadStart(image, path);
+        image->release();
+    }
+    return TextureLoader::shared()->getTexture(path);
+}
+
+// ---------------------------------------------------------------- CSV lines
+
+std::vector<std::string> CommonUtils::getCsvList(const std::string& path) {
+    return FileManager::shared()->getCsvListFromCpk(path);
+}
+
+std::vector<std::string> CommonUtils::getCsvList(char* bytes, int64_t length) {
+    std::unique_ptr<char[]> owned(bytes);
+    std::vector<std::string> lines;
+    if (!bytes || length <= 0) return lines;
+    int64_t start = 0;
+    for (int64_t i = 0; i < length; ++i) {
+        if (bytes[i] != '\n') continue;
+        lines.emplace_back(bytes + start, static_cast<size_t>(i - start));
+        start = i + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> CommonUtils::loadCsvLines(const std::string& filePath) {
+    const _drv::unique_array bytes = FilePath(filePath).load();
+    return _drv::csv_to_lines(bytes.data(), bytes.size());
+}
