@@ -56,6 +56,12 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.resource_url", "https://tv2-resource.invalid/tv2/resources/", false, "resource server base URL: scheme, host, path and a final slash"},
         {"game.resource_dir", "assets", false, "the app's resource directory (the package's assets): resource names and the base archives resolve there"},
         {"game.cri_scramble_constant", "90", false, "one-byte constant of the archive scramble (0-255); must equal the archive tool's"},
+        // --- game: effects engine
+        {"game.effects.unit_instance_blocks", "17347", false, "effects unit-instance area in blocks of the instance pool (the phone's record gives 9 MiB)"},
+        {"game.effects.cache_buffer_bytes", "18874368", false, "effects per-frame cache area in bytes (18 MiB)"},
+        {"game.effects.render_command_bytes", "49152", false, "effects render-command area in bytes (48 KiB; the phone's record gives 24 KiB)"},
+        {"game.effects.vertex_cache_bytes", "1572864", false, "effects dynamic vertex buffers of one frame in bytes (1.5 MiB)"},
+        {"game.effects.index_cache_bytes", "196608", false, "effects dynamic index buffers of one frame in bytes (192 KiB)"},
         // --- game: protocol
         {"game.server_url", "https://tv2-game.invalid/tv2/app/", false, "game server base URL: scheme, host, the tv2/app base path and a final slash"},
         {"game.request_key.MfZyu1q9", "0bESw3A2yvFOszhu", true, "encoder key of InitializeRequest (16 letters and digits)"},
