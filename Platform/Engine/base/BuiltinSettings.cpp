@@ -12,6 +12,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         // --- engine: frame and view
         {"engine.frame_width", "1080", false, "frame width in pixels"},
         {"engine.frame_height", "1920", false, "frame height in pixels"},
+        {"engine.device_language", "9", false, "the device's language code (9 Japanese, 0 English)"},
         {"engine.timezone", "", false, "time zone for local time (empty: the process's own)"},
         // --- engine: network
         {"engine.http_connect_timeout", "30", false, "HTTP client: seconds to wait for a connection"},
@@ -35,6 +36,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         // --- game: master data
         // Decoder key of each master file, by file id (8 letters and digits).
         {"game.master_key.n7WUbhv2", "Dm4Qx7Lp", true, "decoder key of the F_DEFINE_MST master file (8 letters and digits)"},
+        {"game.master_key.hdt2N6mr", "Rs6Lk3Vd", true, "decoder key of the F_RESOURCE_MST master file (8 letters and digits)"},
         {"game.master_key.GE0Dsjx6", "Sm8Rk2Qv", true, "decoder key of the F_SUMMONER_MST master file (8 letters and digits)"},
         {"game.master_key.WDuRFG12", "Sw4Ty7Bn", true, "decoder key of the F_SWITCH_MST master file (8 letters and digits)"},
         {"game.master_key.t4cxTG8A", "Tp9Xc3Lm", true, "decoder key of the F_SWITCH_TYPE_MST master file (8 letters and digits)"},
@@ -42,6 +44,16 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.master_key.YCc20KBD", "Cl2Vq6Hs", true, "decoder key of the F_COLOR_MST master file (8 letters and digits)"},
         {"game.master_key.k9WwNS3X", "Ct7Mz4Pf", true, "decoder key of the F_COUNTER_MST master file (8 letters and digits)"},
         {"game.master_key.59CzkeG2", "Sd3Jn9Wx", true, "decoder key of the F_SOUND_MST master file (8 letters and digits)"},
+        {"game.master_key.2r9cNSdt", "Un6Kt2Wr", true, "decoder key of the F_UNIT_MST master file (8 letters and digits)"},
+        {"game.master_key.3zneQ4F2", "Gr7Wq3Zm", true, "decoder key of the F_UNIT_GROW_MST master file (8 letters and digits)"},
+        {"game.master_key.CZ5BS6Jd", "Ex4Pt8Lv", true, "decoder key of the F_UNIT_EXP_MST master file (8 letters and digits)"},
+        {"game.master_key.HnceQ94K", "Lv2Sp6Qx", true, "decoder key of the F_UNIT_LV_STATUS_P_MST master file (8 letters and digits)"},
+        {"game.master_key.QbWf73vx", "Bc5Sp9Tn", true, "decoder key of the F_UNIT_BATTLE_CNT_STATUS_P_MST master file (8 letters and digits)"},
+        {"game.master_key.8P9IrShy", "Cu3Rc7Hb", true, "decoder key of the F_UNIT_CLASS_UP_MST master file (8 letters and digits)"},
+        {"game.master_key.J4heGZ2U", "Ty8Nm4Kc", true, "decoder key of the F_UNIT_TYPE_MST master file (8 letters and digits)"},
+        {"game.master_key.dFR18YM5", "Dp6Ps2Vz", true, "decoder key of the F_UNIT_DISP_POS_MST master file (8 letters and digits)"},
+        {"game.master_key.jKi4Rwp3", "Xp9Lt5Jd", true, "decoder key of the F_UNIT_EXPLAIN_MST master file (8 letters and digits)"},
+        {"game.master_key.J8ZcKdk3", "Oi3Mg7Fw", true, "decoder key of the F_UNIT_OTHER_IMG_MST master file (8 letters and digits)"},
         // --- game: files and archives
         {"game.resource_url", "https://tv2-resource.invalid/tv2/resources/", false, "resource server base URL: scheme, host, path and a final slash"},
         {"game.resource_dir", "assets", false, "the app's resource directory (the package's assets): resource names and the base archives resolve there"},
@@ -58,6 +70,23 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.request_key.uV6yH5MX", "vF6UneWSCgBtKqxc", true, "encoder key of CreateUserRequest (16 letters and digits)"},
         {"game.request_key.cTZ3W2JG", "VWtAL5NQ3Xf23IkC", true, "encoder key of GetUserInfoRequest (16 letters and digits)"},
         {"game.request_key.RUV94Dqz", "1RkDCDeh77Hm06gk", true, "encoder key of UpdateInfoRequest (16 letters and digits)"},
+        {"game.request_key.nr73zpvq", "Xlo88nhc", true, "encoder key of PlayerUpdateRequest (8 letters and digits)"},
+        {"game.request_key.SmAu8Q5I", "IoMjHsJC", true, "encoder key of SummonerUpdateRequest (8 letters and digits)"},
+        {"game.request_key.udmD4IZ9", "C3PPxl5w", true, "encoder key of UpdateSwitchInfoRequest (8 letters and digits)"},
+        {"game.request_key.WLY5kQ2z", "EXBbTFYX", true, "encoder key of FirstRewardRequest (8 letters and digits)"},
+        {"game.request_key.qG40K83L", "DYS6a3a9", true, "encoder key of BookReceiptRequest (8 letters and digits)"},
+        {"game.request_key.37xKewBa", "kIfIpZ7P", true, "encoder key of MailListRequest (8 letters and digits)"},
+        {"game.request_key.YLGBH73e", "ImyeZom8", true, "encoder key of MailReceiptRequest (8 letters and digits)"},
+        {"game.request_key.68pTQAJv", "1Az1FG4W", true, "encoder key of NoticeUpdateRequest (8 letters and digits)"},
+        {"game.request_key.cuKwx5rF", "zkUdxXE2", true, "encoder key of NoticeReadUpdateRequest (8 letters and digits)"},
+        {"game.request_key.2L0qPjSX", "5D99Ubni", true, "encoder key of DravoAccountCheckRequest (8 letters and digits)"},
+        {"game.request_key.2I4hkbZy", "lshbdE1b", true, "encoder key of DravoAccountLinkageRequest (8 letters and digits)"},
+        {"game.request_key.rw0SCv3N", "eeo87TGY", true, "encoder key of DravoAccountTransferCheckRequest (8 letters and digits)"},
+        {"game.request_key.0Mv1jGri", "VJ7pjblR", true, "encoder key of DravoAccountTransferEndRequest (8 letters and digits)"},
+        {"game.request_key.Fn1UzTo3", "RZ5YEcIh", true, "encoder key of ModelChangeIDCheckRequest (8 letters and digits)"},
+        {"game.request_key.LK9e0WyX", "F0XZFKop", true, "encoder key of ModelChangeIDIssueRequest (8 letters and digits)"},
+        {"game.request_key.I9DyF2aU", "JuvSHNrN", true, "encoder key of ModelChangeEndRequest (8 letters and digits)"},
+        {"game.request_key.xc2FQ7CK", "6qcpi7EW", true, "encoder key of EffectEditorRequest (8 letters and digits)"},
     };
     return rows;
 }
