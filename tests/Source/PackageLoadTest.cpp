@@ -492,3 +492,26 @@ TEST_F(PackageLoad, EveryTruncationOfAValidFileIsRefusedOrCompleteWithoutReading
         EXPECT_EQ(Engine::m_pWorkData->objectCount, 0u) << name;
     }
 }
+
+TEST(DataAllocator, RequestsRoundToEightAndTheLoadPassFailsPastTheBlock) {
+    Runtime::DataAllocator::Lock();
+    Runtime::DataAllocator::EnableCalculateNeedMemorySize();
+    EXPECT_EQ(Runtime::DataAllocator::Alloc(0), nullptr);
+    EXPECT_EQ(Runtime::DataAllocator::Alloc(1), nullptr) << "the size pass only counts";
+    Runtime::DataAllocator::Alloc(9);
+    EXPECT_EQ(Runtime::DataAllocator::GetMemoryDataUseOffset(), 24u);
+    Runtime::DataAllocator::DisableCalculateNeedMemorySize();
+
+    alignas(8) unsigned char block[24];
+    std::memset(block, 0xEE, sizeof block);
+    Runtime::DataAllocator::Initialize(block, 16);
+    EXPECT_EQ(block[15], 0) << "zero-filled";
+    EXPECT_EQ(Runtime::DataAllocator::Alloc(3), block);
+    EXPECT_EQ(Runtime::DataAllocator::Alloc(8), block + 8);
+    EXPECT_FALSE(Runtime::DataAllocator::IsOverrun());
+    EXPECT_EQ(Runtime::DataAllocator::Alloc(1), nullptr) << "past the counted block";
+    EXPECT_TRUE(Runtime::DataAllocator::IsOverrun());
+    EXPECT_EQ(block[16], 0xEE) << "nothing beyond the block is touched";
+    Runtime::DataAllocator::Initialize(nullptr, 0);
+    Runtime::DataAllocator::Unlock();
+}
