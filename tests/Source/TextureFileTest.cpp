@@ -45,6 +45,8 @@ TEST(TextureFile, MalformedDdsIsRefused) {
     odd16.BitCount = 16, odd16.RedMask = 0x00F0;
     DdsFields bits24 = rgba;
     bits24.BitCount = 24;
+    // Rounding such a width up to whole blocks must not wrap to one block.
+    const DdsFields wideDxt1 = Dxt1(0xFFFFFFFD, 4, 1);
     struct Case {
         const char* Name;
         DdsFields Fields;
@@ -58,6 +60,7 @@ TEST(TextureFile, MalformedDdsIsRefused) {
         {"zero width", zero, 64},
         {"16-bit layout without a format", odd16, 32},
         {"24-bit texels", bits24, 48},
+        {"DXT1 width at the 32-bit edge", wideDxt1, 8},
     };
     for (const Case& c : cases) {
         const std::vector<uint8_t> file = WriteDds(c.Fields, std::vector<uint8_t>(c.TexelBytes, 0x55));

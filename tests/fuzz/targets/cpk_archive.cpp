@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     require(archive->entries().size() == entries.size());
 
-    std::vector<uint8_t> piece(1024);
+    std::vector<uint8_t> piece;
     for (size_t i = 0; i < archive->entries().size(); ++i) {
         const cri::CpkEntry& entry = archive->entries()[i];
         require(entry.path == entries[i].path && entry.offset == entries[i].offset && entry.size == entries[i].size);
@@ -49,13 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const cri::CpkEntry* found = archive->find(entry.path);
         require(found != nullptr && found <= &entry && found->path == entry.path);
 
-        const uint64_t step = 1 + (entry.offset + i) % piece.size();
+        // Pieces of varying size, at most eight reads an entry (each read opens the file).
+        const uint64_t step = std::max<uint64_t>(1 + (entry.offset + i) % 1024, (entry.size + 7) / 8);
+        piece.resize(size_t(step));
         for (uint64_t at = 0; at < entry.size; at += step) {
             const int64_t n = archive->read(entry, at, piece.data(), step);
             require(n == int64_t(std::min<uint64_t>(step, entry.size - at)));
             require(std::memcmp(piece.data(), data + entry.offset + at, size_t(n)) == 0);
         }
-        require(archive->read(entry, entry.size, piece.data(), piece.size()) == 0);
+        require(archive->read(entry, entry.size, piece.data(), step) == 0);
     }
     return 0;
 }

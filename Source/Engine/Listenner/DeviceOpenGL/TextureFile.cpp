@@ -24,7 +24,8 @@ uint32_t Dim(uint32_t size, uint32_t level) {
     return d != 0 ? d : 1;
 }
 uint32_t Blocks(uint32_t size, uint32_t level) {
-    const uint32_t b = ((size >> level) + 3) / 4;
+    // In 64 bits: a width near 2^32 rounded up must not wrap to one block.
+    const uint32_t b = uint32_t((uint64_t(size >> level) + 3) / 4);
     return b != 0 ? b : 1;
 }
 
