@@ -5,10 +5,10 @@
 // each image are read, so an image that lies past the file is caught; a file
 // the readers accept that contradicts itself stops the run.
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 #include "Engine/Listenner/DeviceOpenGL/TextureFile.h"
+#include "FuzzSupport.h"
 
 using namespace MIRNEngine::OpenGL;
 
@@ -22,14 +22,10 @@ void readAll(const uint8_t* p, uint64_t n) {
     g_sink = g_sink + sum;
 }
 
-void require(bool holds) {
-    if (!holds) std::abort();
-}
-
 void dds(const uint8_t* data, uint32_t size) {
     DdsInfo info;
     if (!ParseDds(data, size, info)) return;
-    require(info.LevelCount >= 1 && (info.FaceCount == 1 || info.FaceCount == 6));
+    tv2fuzz::require(info.LevelCount >= 1 && (info.FaceCount == 1 || info.FaceCount == 6));
     uint64_t offset = DdsInfo::kHeaderSize;
     for (uint32_t face = 0; face < info.FaceCount; ++face) {
         for (uint32_t level = 0; level < info.LevelCount; ++level) {
@@ -38,7 +34,7 @@ void dds(const uint8_t* data, uint32_t size) {
             offset += bytes;
         }
     }
-    require(offset - DdsInfo::kHeaderSize == info.DataSize);
+    tv2fuzz::require(offset - DdsInfo::kHeaderSize == info.DataSize);
     if (!IsS3TC(info.FourCC)) return;
 
     const uint32_t decodedSize = GetDecodedS3TCSize(info);
@@ -46,8 +42,8 @@ void dds(const uint8_t* data, uint32_t size) {
     std::vector<uint8_t> decoded(decodedSize);
     DecodeS3TC(data, info, decoded.data());
     DdsInfo again;
-    require(ParseDds(decoded.data(), decodedSize, again));
-    require(again.Format == eDdsFormat_RGBA8888 && again.Width == info.Width && again.Height == info.Height &&
+    tv2fuzz::require(ParseDds(decoded.data(), decodedSize, again));
+    tv2fuzz::require(again.Format == eDdsFormat_RGBA8888 && again.Width == info.Width && again.Height == info.Height &&
             again.LevelCount == info.LevelCount && again.FaceCount == info.FaceCount &&
             again.DataSize == decodedSize - DdsInfo::kHeaderSize);
 }
@@ -55,18 +51,18 @@ void dds(const uint8_t* data, uint32_t size) {
 void ktx(const uint8_t* data, uint32_t size) {
     KtxInfo info;
     if (!ParseKtx(data, size, info)) return;
-    require(info.LevelCount >= 1 && (info.FaceCount == 1 || info.FaceCount == 6));
+    tv2fuzz::require(info.LevelCount >= 1 && (info.FaceCount == 1 || info.FaceCount == 6));
     uint64_t imageBytes = 0;
     for (uint32_t level = 0; level < info.LevelCount; ++level) {
         const KtxLevel l = GetKtxLevel(data, info, level);
         for (uint32_t face = 0; face < info.FaceCount; ++face) {
             const uint64_t at = l.ImageOffset + uint64_t(l.FaceStride) * face;
-            require(at + l.ImageSize <= size);
+            tv2fuzz::require(at + l.ImageSize <= size);
             readAll(data + at, l.ImageSize);
             imageBytes += l.ImageSize;
         }
     }
-    require(imageBytes == info.ImageBytes);
+    tv2fuzz::require(imageBytes == info.ImageBytes);
 }
 
 }  // namespace
