@@ -425,6 +425,8 @@ void effectsSeeds(std::set<std::string>* tags) {
         ++count;
     }
     if (count == 0) fail("no effect package sources in " + dir);
+}
+
 // --- effect textures, archives, cue sheets, CSV files ------------------------
 
 void textureSeeds() {
