@@ -43,6 +43,12 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.master_key.YCc20KBD", "Cl2Vq6Hs", true, "decoder key of the F_COLOR_MST master file (8 letters and digits)"},
         {"game.master_key.k9WwNS3X", "Ct7Mz4Pf", true, "decoder key of the F_COUNTER_MST master file (8 letters and digits)"},
         {"game.master_key.59CzkeG2", "Sd3Jn9Wx", true, "decoder key of the F_SOUND_MST master file (8 letters and digits)"},
+        {"game.master_key.tfZk73L2", "Tl6Vr3Xe", true, "decoder key of the F_TEAM_LV_MST master file (8 letters and digits)"},
+        {"game.master_key.4DXYN1yC", "Ti8Nw2Gq", true, "decoder key of the F_TITLE_MST master file (8 letters and digits)"},
+        {"game.master_key.U1XChi09", "Fd5Kp9Hs", true, "decoder key of the F_FIRST_DESC_MST master file (8 letters and digits)"},
+        {"game.master_key.6Ty2HfQE", "Ge3Bm7Yt", true, "decoder key of the F_GENERAL_EVENT_MST master file (8 letters and digits)"},
+        {"game.master_key.T7sN64M3", "Ic4Zs8Lw", true, "decoder key of the F_ICON_MST master file (8 letters and digits)"},
+        {"game.master_key.JvcX1YT2", "Ur7Dq5Mn", true, "decoder key of the F_URL_MST master file (8 letters and digits)"},
         // --- game: files and archives
         {"game.resource_url", "https://tv2-resource.invalid/tv2/resources/", false, "resource server base URL: scheme, host, path and a final slash"},
         {"game.resource_dir", "assets", false, "the app's resource directory (the package's assets): resource names and the base archives resolve there"},

@@ -5,6 +5,7 @@
 
 #include "MasterFixture.h"
 #include "master/MstVersionStore.h"
+#include "master/SystemMst.h"
 #include "scene/SaveUtils.h"
 
 namespace {
@@ -121,6 +122,17 @@ TEST_F(MasterRegistry, LoadMstsOverTheFullFixtureSet) {
     EXPECT_TRUE(DataMstManager::shared()->loadMsts());
     EXPECT_EQ(DefineMstList::shared()->getMaxTeamLv(), 200);
     EXPECT_EQ(DefineMstList::shared()->getInitialSelectUnit().size(), 3u);
+    // The system tables answer from the same set.
+    ASSERT_NE(TeamLvMstList::shared()->getMaxTeamLvMst(), nullptr);
+    EXPECT_EQ(TeamLvMstList::shared()->getMaxTeamLvMst()->getLv(), 99);
+    ASSERT_NE(TitleMstList::shared()->getObjectAtIndex(5), nullptr);
+    EXPECT_EQ(TitleMstList::shared()->getObjectAtIndex(0), nullptr);
+    EXPECT_EQ(FirstDescMstList::shared()->createListBySceneIDSortedPriority(30).front()->getFirstDescId(), "home_b");
+    ASSERT_NE(GeneralEventMstList::shared()->searchHomeBgEvent(), nullptr);
+    EXPECT_EQ(GeneralEventMstList::shared()->searchHomeBgEvent()->getEventId(), 2);
+    ASSERT_NE(IconMstList::shared()->getObject(12), nullptr);
+    ASSERT_NE(UrlMstList::shared()->getOfficialHp(), nullptr);
+    EXPECT_EQ(UrlMstList::shared()->getHelp(), nullptr);
 }
 
 TEST_F(MasterRegistry, OneBadFileFailsTheRunAndIsDeleted) {
