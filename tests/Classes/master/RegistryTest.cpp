@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "MasterFixture.h"
+#include "master/UnitDisplayMst.h"
+#include "master/UnitGrowthMst.h"
+#include "master/UnitMst.h"
 #include "master/MstVersionStore.h"
 #include "master/SystemMst.h"
 #include "scene/SaveUtils.h"
@@ -98,7 +101,12 @@ TEST_F(MasterRegistry, EntryRegistersTheBuiltTablesAtVersionZero) {
     EXPECT_EQ(registry->findMstDataLoader("F_DEFINE_MST"), DefineMstList::shared());
     EXPECT_EQ(VersionInfoList::shared()->getObject("F_DEFINE_MST")->getFileName(), "n7WUbhv2");
     EXPECT_FALSE(registry->existsMstDataLoaderMap("F_STALE_MST"));
-    EXPECT_FALSE(registry->existsMstDataLoaderMap("F_UNIT_MST"));
+    // A table not built yet is not registered (the first one, whichever it is now).
+    for (const auto& entry : DataMstManager::registrationTable()) {
+        if (entry.loader) continue;
+        EXPECT_FALSE(registry->existsMstDataLoaderMap(entry.mstName)) << entry.mstName;
+        break;
+    }
     EXPECT_EQ(registry->getRegisteredNames().size(), expected.size());  // the lookups inserted nothing
 }
 
@@ -133,6 +141,18 @@ TEST_F(MasterRegistry, LoadMstsOverTheFullFixtureSet) {
     ASSERT_NE(IconMstList::shared()->getObject(12), nullptr);
     ASSERT_NE(UrlMstList::shared()->getOfficialHp(), nullptr);
     EXPECT_EQ(UrlMstList::shared()->getHelp(), nullptr);
+    // The unit tables with them.
+    EXPECT_EQ(UnitMstList::shared()->getCount(), 5);
+    EXPECT_EQ(UnitGrowMstList::shared()->getCount(), 5);
+    EXPECT_EQ(UnitExpMstList::shared()->getCount(), 5);
+    EXPECT_EQ(UnitLvStatusPointMstList::shared()->getCount(), 4);
+    EXPECT_EQ(UnitBattleCntStatusPointMstList::shared()->getCount(), 3);
+    EXPECT_EQ(UnitClassUpMstList::shared()->getCount(), 3);
+    EXPECT_EQ(UnitTypeMstList::shared()->getCount(), 2);
+    EXPECT_EQ(UnitDispPosMstList::shared()->getCount(), 4);
+    EXPECT_EQ(UnitExplainMstList::shared()->getCount(), 5);
+    EXPECT_EQ(UnitOtherImgMstList::shared()->getCount(), 2);
+    EXPECT_EQ(UnitLvStatusPointMstList::shared()->getStatusPointMax(10011, 1), 8);  // across two tables
 }
 
 TEST_F(MasterRegistry, OneBadFileFailsTheRunAndIsDeleted) {
