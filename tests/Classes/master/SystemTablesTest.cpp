@@ -168,6 +168,24 @@ TEST_F(MasterSystemTables, ExplanationsOfAScreenByPriorityEqualOnesInFileOrder) 
     EXPECT_EQ(list->getObjectByKey("nothing"), nullptr);
 }
 
+TEST_F(MasterSystemTables, ManyEqualPrioritiesKeepTheirFileOrder) {
+    // Enough rows that an unstable sort would move equal ones.
+    std::string plain;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 60; ++i) {
+        const int priority = i % 3 == 0 ? 7 : 2;
+        plain += "{\"5XI73nmh\":\"d" + std::to_string(i) + "\",\"1BMQW4Xh\":\"30\",\"yu18xScw\":\"" +
+                 std::to_string(priority) + "\"}\n";
+    }
+    for (int p : {7, 2})
+        for (int i = 0; i < 60; ++i)
+            if ((i % 3 == 0 ? 7 : 2) == p) expected.push_back("d" + std::to_string(i));
+    ASSERT_EQ(loadLines(FirstDescMstList::shared(), plain), 0);
+    EXPECT_EQ(collectText(FirstDescMstList::shared()->createListBySceneIDSortedPriority(30),
+                          &FirstDescMst::getFirstDescId),
+              expected);
+}
+
 TEST_F(MasterSystemTables, EveryExplanationFieldIsRead) {
     ASSERT_EQ(loadFromSource(FirstDescMstList::shared(), "first_desc_mst.src.jsonl"), 0);
     FirstDescMstList* list = FirstDescMstList::shared();
