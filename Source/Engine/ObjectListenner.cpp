@@ -49,7 +49,8 @@ void ObjectListenner::DeriveTextureDirectory(const char* path, char (&out)[kPath
     char* slash = std::strrchr(copy, '/');
     if (slash != nullptr) slash[1] = '\0';
     else copy[0] = '\0';
-    std::snprintf(out, sizeof out, "%stexture", copy);
+    // A directory too long for the name holds no textures we could name.
+    if (std::snprintf(out, sizeof out, "%stexture", copy) >= static_cast<int>(sizeof out)) out[0] = '\0';
 }
 
 void ObjectListenner::SetTextureDirectory(const char* path) { SetDirectory(m_TextureDirectory, path); }

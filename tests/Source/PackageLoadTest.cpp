@@ -466,8 +466,12 @@ TEST_F(PackageLoad, MalformedPackagesAreRejectedOrMendedWithoutReadingOutside) {
             continue;
         }
         Runtime::Package* p = PackageOf(o);
-        if (p->GetReferenceCount() == 1) EXPECT_EQ(listener.referenceCalls, std::vector<std::string>{"abcd"}) << c.what;
-        if (p->GetTextureCount() == 1) EXPECT_TRUE(p->GetLabelTextureEnable()) << c.what;
+        if (p->GetReferenceCount() == 1) {
+            EXPECT_EQ(listener.referenceCalls, std::vector<std::string>{"abcd"}) << c.what;
+        }
+        if (p->GetTextureCount() == 1) {
+            EXPECT_TRUE(p->GetLabelTextureEnable()) << c.what;
+        }
         DeleteDataObject(o);
     }
 }
@@ -482,7 +486,7 @@ TEST_F(PackageLoad, LabelsAreCutAtThirtyOneCharacters) {
 }
 
 TEST_F(PackageLoad, EveryTruncationOfAValidFileIsRefusedOrCompleteWithoutReadingPastIt) {
-    for (const std::string& name : {"minimal", "textures", "package_fields"}) {
+    for (const char* name : {"minimal", "textures", "package_fields"}) {
         const std::string image = VfxbFixture(name);
         for (size_t cut = 0; cut < image.size(); ++cut) {
             TestListener& listener = NewListener();
