@@ -3,6 +3,7 @@
 #include "master/ColorMst.h"
 #include "master/CounterMst.h"
 #include "master/DefineMst.h"
+#include "master/ItemMst.h"
 #include "master/ResourceMst.h"
 #include "master/SoundMst.h"
 #include "master/SummonerMst.h"
@@ -72,14 +73,14 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_EFFECT_PROCESS_MST", nullptr},
         {"F_SOUND_EFFECT_MST", nullptr},
         {"F_VIBRATOR_EFFECT_MST", nullptr},
-        {"F_ITEM_MST", nullptr},
-        {"F_IMPORTANT_ITEM_MST", nullptr},
-        {"F_ELEMENT_ITEM_MST", nullptr},
-        {"F_SPHERE_ITEM_MST", nullptr},
-        {"F_ITEM_EXPLAIN_MST", nullptr},
-        {"F_IMPORTANT_ITEM_EXPLAIN_MST", nullptr},
-        {"F_ELEMENT_ITEM_EXPLAIN_MST", nullptr},
-        {"F_SPHERE_ITEM_EXPLAIN_MST", nullptr},
+        {"F_ITEM_MST", &loaderOf<ItemMstList>},
+        {"F_IMPORTANT_ITEM_MST", &loaderOf<ImportantItemMstList>},
+        {"F_ELEMENT_ITEM_MST", &loaderOf<ElementItemMstList>},
+        {"F_SPHERE_ITEM_MST", &loaderOf<SphereItemMstList>},
+        {"F_ITEM_EXPLAIN_MST", &loaderOf<ItemExplainMstList>},
+        {"F_IMPORTANT_ITEM_EXPLAIN_MST", &loaderOf<ImportantItemExplainMstList>},
+        {"F_ELEMENT_ITEM_EXPLAIN_MST", &loaderOf<ElementItemExplainMstList>},
+        {"F_SPHERE_ITEM_EXPLAIN_MST", &loaderOf<SphereItemExplainMstList>},
         {"F_RECIPE_MST", nullptr},
         {"F_AREA_MST", nullptr},
         {"F_AREA_MASK_MST", nullptr},

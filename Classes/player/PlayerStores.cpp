@@ -1,7 +1,9 @@
 #include "player/PlayerStores.h"
 
+#include "master/ItemMst.h"
 #include "master/MstConditions.h"
 #include "player/UserSwitchInfo.h"
+#include "player/UserTeamInfo.h"
 #include "protocol/BaseRequest.h"
 
 void registerPlayerStores() {
@@ -9,4 +11,5 @@ void registerPlayerStores() {
     MstSwitchConditions::set(
         [](const std::string& need) { return UserSwitchInfoList::shared()->isSwitchValid(need); },
         [](const std::string& hide) { return UserSwitchInfoList::shared()->isHideSwitchValid(hide); });
+    ItemMst::setTeamLevelSource([] { return UserTeamInfo::shared()->getLv(); });
 }
