@@ -1,4 +1,5 @@
 #include "master/DataMstManager.h"
+#include "master/ArmsMst.h"
 #include "master/BannerMst.h"
 #include "master/ColorMst.h"
 #include "master/CounterMst.h"
@@ -39,14 +40,14 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_UNIT_DISP_POS_MST", &loaderOf<UnitDispPosMstList>},
         {"F_UNIT_OTHER_IMG_MST", &loaderOf<UnitOtherImgMstList>},
         {"F_SUMMONER_MST", &loaderOf<SummonerMstList>},
-        {"F_ARMS_MST", nullptr},
-        {"F_ARMS_EXPLAIN_MST", nullptr},
-        {"F_ARMS_CLASS_UP_MST", nullptr},
-        {"F_ARMS_GROW_MST", nullptr},
-        {"F_ARMS_EXP_MST", nullptr},
-        {"F_ARMS_IMG_MST", nullptr},
-        {"F_ARMS_TYPE_MST", nullptr},
-        {"F_ARMS_IMG_DISP_POS_MST", nullptr},
+        {"F_ARMS_MST", &loaderOf<ArmsMstList>},
+        {"F_ARMS_EXPLAIN_MST", &loaderOf<ArmsExplainMstList>},
+        {"F_ARMS_CLASS_UP_MST", &loaderOf<ArmsClassUpMstList>},
+        {"F_ARMS_GROW_MST", &loaderOf<ArmsGrowMstList>},
+        {"F_ARMS_EXP_MST", &loaderOf<ArmsExpMstList>},
+        {"F_ARMS_IMG_MST", &loaderOf<ArmsImageMstList>},
+        {"F_ARMS_TYPE_MST", &loaderOf<ArmsTypeMstList>},
+        {"F_ARMS_IMG_DISP_POS_MST", &loaderOf<ArmsImgDispPosMstList>},
         {"F_PET_MST", nullptr},
         {"F_PET_CLASS_UP_MST", nullptr},
         {"F_PET_AFFINITY_MST", nullptr},

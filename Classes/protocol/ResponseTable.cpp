@@ -1,6 +1,7 @@
 #include "protocol/ResponseTable.h"
 
 #include "protocol/response/BalanceResponses.h"
+#include "master/ArmsMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
 #include "protocol/response/ProgressResponses.h"
@@ -45,6 +46,7 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UserNoticeInfoResponse>("CihCiL05", 0),
         row<UnitMstResponse>("fcoRMe14"),
         row<UnitDispPosMstResponse>("yXJ7sT2W"),
+        row<ArmsImgDispPosMstResponse>("GZKyR74A"),
     };
     return rows;
 }
