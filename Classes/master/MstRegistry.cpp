@@ -4,6 +4,7 @@
 #include "master/ColorMst.h"
 #include "master/CounterMst.h"
 #include "master/DefineMst.h"
+#include "master/InitialMst.h"
 #include "master/ItemMst.h"
 #include "master/ResourceMst.h"
 #include "master/SoundMst.h"
@@ -133,7 +134,7 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_DEFINE_MST", &loaderOf<DefineMstList>},
         {"F_MIX_INFO_MST", nullptr},
         {"F_POINT_EXCHANGE_MST", nullptr},
-        {"F_INITIAL_MST", nullptr},
+        {"F_INITIAL_MST", &loaderOf<InitialMstList>},
         {"F_TEAM_LV_MST", &loaderOf<TeamLvMstList>},
         {"F_FIRST_DESC_MST", &loaderOf<FirstDescMstList>},
         {"F_TITLE_MST", &loaderOf<TitleMstList>},

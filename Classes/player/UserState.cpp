@@ -32,6 +32,7 @@ void UserState::reset() {
     _petFood.clear();
     _partyIndex = 0;
     unitEvoClassUpMst.reset();
+    armsEvoClassUpMst.reset();
 }
 
 // Leaves the home type, the aspect type, the scroll positions and unit
@@ -85,7 +86,8 @@ void UserState::clear(const std::string& requestID) {
         _selectUserItemDataList.clear();
         _selectUserUnitIDList.clear();
     } else if (requestID == "sV3kYN6h") {
-        // Arms evolution used up its materials.
+        // Arms evolution used up its step and materials.
+        armsEvoClassUpMst.reset();
         _selectUserItemDataList.clear();
         _selectUserUnitIDList.clear();
     }

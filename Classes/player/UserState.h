@@ -5,6 +5,7 @@
 
 #include "base/Ref.h"
 #include "base/Types.h"
+#include "master/ArmsMst.h"
 #include "master/UnitGrowthMst.h"
 
 // Session and navigation state that screens hand to each other and to the
@@ -152,6 +153,8 @@ public:
     // The evolution step chosen on the unit evolution detail screen, held
     // across a reload of the table until the evolution request has used it.
     engine::RefPtr<UnitClassUpMst> unitEvoClassUpMst;
+    // The same for the arms evolution detail screen; may be null.
+    engine::RefPtr<ArmsClassUpMst> armsEvoClassUpMst;
 
 private:
     UserState();

@@ -33,4 +33,6 @@ int stoi(const std::string& text) { return readNumber<int>(text); }
 
 unsigned stou(const std::string& text) { return readNumber<unsigned>(text); }
 
+float stof(const std::string& text) { return readNumber<float>(text); }
+
 }  // namespace _drv

@@ -13,5 +13,7 @@ std::string to_string(const std::string& value);
 // read (or it does not fit); trailing characters are ignored.
 int stoi(const std::string& text);
 unsigned stou(const std::string& text);
+// The same for a decimal number with an optional fraction and exponent.
+float stof(const std::string& text);
 
 }  // namespace _drv

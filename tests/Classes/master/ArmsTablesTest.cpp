@@ -226,3 +226,24 @@ TEST_F(MasterArmsTables, DescriptionsAndTypes) {
 }
 
 }  // namespace
+
+#include "master/InitialMst.h"
+
+namespace {
+
+TEST_F(MasterArmsTables, InitialArmsOfTheHeroAndTheHeroine) {
+    InitialMstList* initial = InitialMstList::shared();
+    initial->removeAllObjects();
+    ASSERT_EQ(loadFromSource(initial, "initial_mst.src.jsonl"), 0);
+    // Without arms every grant is passed over.
+    EXPECT_EQ(initial->getSummonerHeroInitialArmsID(), 0);
+    loadArms();
+    // Grant 2 names missing arms; grant 1 is no arms grant.
+    EXPECT_EQ(initial->getSummonerHeroInitialArmsID(), 103);
+    EXPECT_EQ(initial->getSummonerHeroineInitialArmsID(), 102);
+    EXPECT_EQ(initial->getCount(), 5);
+    EXPECT_EQ(initial->getObject(0)->getValue(), 3);
+    initial->removeAllObjects();
+}
+
+}  // namespace

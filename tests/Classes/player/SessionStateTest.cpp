@@ -70,6 +70,10 @@ protected:
         row->setUnitID(10011);
         s->unitEvoClassUpMst = row;
         row->release();  // the state holds its own reference
+        auto* armsRow = new ArmsClassUpMst();
+        armsRow->setArmsID(101);
+        s->armsEvoClassUpMst = armsRow;
+        armsRow->release();
     }
 };
 
@@ -130,18 +134,20 @@ TEST_F(SessionState, InitializeResetsTheSessionAndKeepsWhatItMust) {
     EXPECT_EQ(s->getNowPage(), 4);
     ASSERT_TRUE(s->unitEvoClassUpMst);
     EXPECT_EQ(s->unitEvoClassUpMst->getUnitID(), 10011);
+    ASSERT_TRUE(s->armsEvoClassUpMst);
+    EXPECT_EQ(s->armsEvoClassUpMst->getArmsID(), 101);
 }
 
 TEST_F(SessionState, FinishedRequestsClearOnlyWhatTheyUsed) {
     struct Case {
         const char* id;
-        bool switchesKept, unitsKept, itemsKept, unitEvoRowKept;
+        bool switchesKept, unitsKept, itemsKept, unitEvoRowKept, armsEvoRowKept;
     };
     const Case cases[] = {
-        {"udmD4IZ9", false, true, true, true}, {"jYFJ2I4r", true, false, true, true},
-        {"0gUSE84e", true, false, false, false}, {"sV3kYN6h", true, false, false, true},
-        {"9TvyNR5H", true, true, true, true},  {"Mw08CIg2", true, true, true, true},
-        {"Xx1snFR2", true, true, true, true},  {"", true, true, true, true},
+        {"udmD4IZ9", false, true, true, true, true}, {"jYFJ2I4r", true, false, true, true, true},
+        {"0gUSE84e", true, false, false, false, true}, {"sV3kYN6h", true, false, false, true, false},
+        {"9TvyNR5H", true, true, true, true, true},  {"Mw08CIg2", true, true, true, true, true},
+        {"Xx1snFR2", true, true, true, true, true},  {"", true, true, true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -154,6 +160,7 @@ TEST_F(SessionState, FinishedRequestsClearOnlyWhatTheyUsed) {
         EXPECT_EQ(!state()->getSelectUserUnitList().empty(), c.unitsKept);
         EXPECT_EQ(!state()->getSelectUserItemDataList().empty(), c.itemsKept);
         EXPECT_EQ(static_cast<bool>(state()->unitEvoClassUpMst), c.unitEvoRowKept);
+        EXPECT_EQ(static_cast<bool>(state()->armsEvoClassUpMst), c.armsEvoRowKept);
         // Nothing else moves.
         EXPECT_EQ(state()->getNewUserUnitIdList().size(), 1u);
         EXPECT_EQ(state()->getPetFood().at(5), 2);

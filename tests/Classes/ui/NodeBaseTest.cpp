@@ -242,6 +242,16 @@ TEST(DrvStringTest, NumbersToTextAndBack) {
             EXPECT_EQ(_drv::stou(p.text), p.asUnsigned) << p.text;
         }
     }
+
+    struct ParseFloat {
+        const char* text;
+        float value;
+    };
+    for (const ParseFloat& p : {ParseFloat{"2.5", 2.5f}, ParseFloat{" -0.25x", -0.25f}, ParseFloat{"1e2", 100.0f},
+                                ParseFloat{"7", 7.0f}, ParseFloat{"abc", 0.0f}, ParseFloat{"", 0.0f},
+                                ParseFloat{"1e99", 0.0f}}) {
+        EXPECT_FLOAT_EQ(_drv::stof(p.text), p.value) << p.text;
+    }
 }
 
 }  // namespace
