@@ -5,6 +5,7 @@
 #include "base/Ref.h"
 #include "base/RefVector.h"
 #include "base/Types.h"
+#include "texture/Texture2D.h"
 
 class FilePath;
 class GameSprite;
