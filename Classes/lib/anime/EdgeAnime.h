@@ -115,6 +115,7 @@ public:
     EdgeAnimeCgg* getCgg() const { return _cgg; }
     _SpriteBatchNode* getBatchNode() const { return _batch; }
     const std::vector<GameSprite*>& getShownSprites() const { return _shown; }
+    int getShownGroup() const { return _shownGroup; }
 
 protected:
     EdgeAnime();
