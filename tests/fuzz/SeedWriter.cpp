@@ -315,6 +315,20 @@ void uiSeeds() {
     }
 }
 
+// The animation suite's sheet and sequences, with LF and with CR LF ends.
+void edgeAnimeSeeds() {
+    for (const auto& [target, name] : {std::pair<const char*, const char*>{"edge_cgg", "box_cgg.csv"},
+                                       std::pair<const char*, const char*>{"edge_cgs", "box_wait_cgs.csv"},
+                                       std::pair<const char*, const char*>{"edge_cgs", "box_open_cgs.csv"}}) {
+        const std::string body = readWhole(g_tests + "/fixtures/anime/src/" + name);
+        if (body.empty()) fail(std::string("missing fixture source ") + name);
+        seed(target, name, body);
+        std::string crlf;
+        for (char c : body) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        seed(target, std::string("crlf_") + name, crlf);
+    }
+}
+
 void fontSeeds() {
     labeltest::SevenSegmentFont font;
     const std::string dir = tv2fuzz::writableDir() + "font";
@@ -392,6 +406,7 @@ int main(int argc, char** argv) {
     fontSeeds();
     plistSeeds();
     uiSeeds();
+    edgeAnimeSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
