@@ -6,7 +6,11 @@
 
 #include "AnimeFixtures.h"
 #include "RenderTestFixture.h"
+#include "core/ActionInterval.h"
 #include "core/Scene.h"
+#include "nodes/RenderTexture.h"
+#include "render/Renderer.h"
+#include "scene/Coord.h"
 #include "lib/anime/EdgeAnime.h"
 #include "scene/LayerManager.h"
 #include "scene/Screen.h"
@@ -305,6 +309,58 @@ TEST_F(EdgeAnimePlayerTest, AnAdditivePartBrightensWhatLiesUnder) {
     EXPECT_TRUE(rgbNear(pixel(4, 60), Color4B(255, 0, 0, 255))) << "a normal part covers";
     EXPECT_TRUE(rgbNear(pixel(36, 60), Color4B(255, 0, 128, 255))) << "an additive one adds";
     EXPECT_TRUE(rgbNear(pixel(20, 30), Color4B(0, 0, 128, 255))) << "the ground";
+}
+
+TEST_F(EdgeAnimePlayerTest, AProxyActionMovesTheOriginAndLayersChange) {
+    RefPtr<EdgeAnime> anime(makeSingle("0,1,0,0,0,0,100,0,0,0,8,8,0", false));  // frames drain the pool
+    anime->runAnimeAction(MoveTo::create(2.0f / 60.0f, Coord::UItoCCS(Vec2(20, 30))));
+    ASSERT_NE(anime->getActionSprite(), nullptr);
+    EXPECT_EQ(anime->getActionSprite()->getParent(), layer());
+    EXPECT_TRUE(anime->isRunnningActions());
+    for (int i = 0; i < 4; ++i) renderFrame();
+    EXPECT_FALSE(anime->isRunnningActions());
+    anime->action();
+    EXPECT_EQ(anime->getAnimeX(), 20.0f) << "the origin follows the proxy";
+    EXPECT_EQ(anime->getAnimeY(), 30.0f);
+    EXPECT_EQ(anime->getActionSprite(), nullptr) << "a proxy without actions is dropped";
+    ASSERT_EQ(anime->getShownSprites().size(), 1u);
+    EXPECT_EQ(anime->getShownSprites()[0]->getPositionUI(), Vec2(24, 34));
+
+    anime->changeLayer(kLayer + 1);
+    EXPECT_EQ(anime->getLayerID(), kLayer + 1);
+    EXPECT_EQ(anime->getShownSprites()[0]->getParent(), LayerManager::getInstance()->get(kLayer + 1));
+    anime->setZorder(4);
+    anime->action();
+    EXPECT_EQ(anime->getShownSprites()[0]->getLocalZOrder(), 4) << "a changed z-order puts the sprites on again";
+
+    anime->setTouchArea(kLayer, 77, 5, 6, 30, 40);
+    Node* area = layer()->getChildByTag(77);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->getContentSize(), Size(30, 40));
+    EXPECT_EQ(area->getAnchorPoint(), Vec2(0, 1));
+}
+
+TEST_F(EdgeAnimePlayerTest, AScreenShotHoldsTheFrameOfTheChosenBlend) {
+    EdgeAnime* normal = makeSingle("0,1,0,0,0,0,100,0,0,0,8,8,0", false);
+    normal->action();
+    // The parts' default blend is not the screen shot's (one, one-minus-source-alpha).
+    GameSprite* part = normal->getShownSprites().at(0);
+    part->setBlendFunc(BlendFunc::ALPHA_PREMULTIPLIED);
+    RenderTexture* shot = normal->getActiveAnimeScreenShot(false);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->getPixelsWide(), kSize);
+    director()->getRenderer()->render();
+    // UI (8..16, 8..16) is GL (8..16, 48..56).
+    EXPECT_TRUE(rgbNear(shot->readPixel(12, 52), tv2test::colors::kRed));
+    EXPECT_EQ(shot->readPixel(40, 20).a, 0) << "cleared to transparent";
+    RenderTexture* additive = normal->getActiveAnimeScreenShot(true);
+    ASSERT_NE(additive, nullptr);
+    director()->getRenderer()->render();
+    EXPECT_EQ(additive->readPixel(12, 52).a, 0) << "no additive part";
+
+    EdgeAnime* missing = EdgeAnime::create();
+    missing->init(kLayer, page, EdgeAnimeCgg::cggWithArray({}), EdgeAnimeCgs::cgsWithArray({"3,0,0,1"}), false);
+    EXPECT_EQ(missing->getActiveAnimeScreenShot(false), nullptr) << "a group without parts";
 }
 
 }  // namespace
