@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "constants/SaveKeys.h"
+#include "lib/cri/CriFileInstaller.h"
 #include "master/MstVersionStore.h"
 #include "master/ResourceVersionMstList.h"
 #include "scene/CommonUtils.h"
@@ -82,4 +83,53 @@ bool LocalSaveData::isArenaRetire() const {
 
 void LocalSaveData::clear() {
     *this = LocalSaveData();
+}
+
+namespace {
+template <typename T, typename F>
+void saveList(const char* key, const std::vector<T>& list, F toText) {
+    if (!isUserDefaultsReady()) return;
+    std::string text;
+    for (const T& item : list) text += toText(item) + ",";
+    SaveUtils::saveUserDefaults(key, text);
+}
+
+std::vector<std::string> loadPieces(const char* key) {
+    if (!isUserDefaultsReady()) return {};
+    const std::string text = SaveUtils::loadUserDefaults(key);
+    if (text.empty()) return {};
+    std::vector<std::string> pieces = CommonUtils::split(text, ",");
+    if (!pieces.empty() && pieces.back().empty()) pieces.pop_back();  // the trailing comma
+    return pieces;
+}
+
+std::vector<int> loadInts(const char* key) {
+    std::vector<int> out;
+    for (const std::string& piece : loadPieces(key)) {
+        if (!piece.empty()) out.push_back(CommonUtils::toInt(piece));
+    }
+    return out;
+}
+}  // namespace
+
+void LocalSaveData::saveRedownloadResourceIDs(const std::vector<int>& ids) {
+    saveList(SAVE_KEY_REDOWNLOAD_RESOURCE_ID, ids, [](int v) { return std::to_string(v); });
+}
+
+void LocalSaveData::saveRedownloadResourceMD5s(const std::vector<std::string>& checksums) {
+    saveList(SAVE_KEY_REDOWNLOAD_RESOURCE_MD5, checksums, [](const std::string& v) { return v; });
+}
+
+void LocalSaveData::saveRedownloadResourceSizes(const std::vector<int>& sizes) {
+    saveList(SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE, sizes, [](int v) { return std::to_string(v); });
+}
+
+std::vector<int> LocalSaveData::loadRedownloadResourceIDs() const { return loadInts(SAVE_KEY_REDOWNLOAD_RESOURCE_ID); }
+
+std::vector<std::string> LocalSaveData::loadRedownloadResourceMD5s() const {
+    return loadPieces(SAVE_KEY_REDOWNLOAD_RESOURCE_MD5);
+}
+
+std::vector<int> LocalSaveData::loadRedownloadResourceSizes() const {
+    return loadInts(SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // The values the game keeps on the device between runs, and the in-memory
 // copy of the backed-up account (user id, contact id, handle name,
@@ -57,6 +58,15 @@ public:
     void saveParentMstVersion();
     void loadParentMstVersion();
     void loadMstFileVersions();
+
+    // The installer's failure lists, each joined with "," and a trailing ",".
+    // Saving does nothing and loading gives nothing before the launch is ready.
+    void saveRedownloadResourceIDs(const std::vector<int>& ids);
+    void saveRedownloadResourceMD5s(const std::vector<std::string>& checksums);
+    void saveRedownloadResourceSizes(const std::vector<int>& sizes);
+    std::vector<int> loadRedownloadResourceIDs() const;
+    std::vector<std::string> loadRedownloadResourceMD5s() const;
+    std::vector<int> loadRedownloadResourceSizes() const;
 
     // "arena_retire": "valid" when an arena battle was left unsettled.
     void setArenaRetire(bool retired);
