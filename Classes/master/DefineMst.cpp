@@ -37,7 +37,7 @@ int DefineMstList::integerOr(const std::string& name, int fallback) const {
 
 float DefineMstList::floatOr(const std::string& name, float fallback) const {
     const DefineMst* record = getObject(name);
-    return record ? static_cast<float>(ResponseData::toDouble(record->getValue())) : fallback;
+    return record ? ResponseData::toFloat(record->getValue()) : fallback;
 }
 
 const DefineMst* DefineMstList::required(const std::string& name) const {
@@ -58,7 +58,7 @@ int DefineMstList::requiredInteger(const std::string& name) const {
 
 float DefineMstList::requiredFloat(const std::string& name) const {
     const DefineMst* record = required(name);
-    return record ? static_cast<float>(ResponseData::toDouble(record->getValue())) : 0.0f;
+    return record ? ResponseData::toFloat(record->getValue()) : 0.0f;
 }
 
 std::vector<std::string> DefineMstList::getInitialSelectUnit() const {

@@ -168,6 +168,11 @@ void MstDataLoader::writeMstCache() {
 // --- ParsableMstDataLoader ---------------------------------------------------
 
 int ParsableMstDataLoader::loadMst() {
-    return DataMstManager::shared()->loadMstData(getMstName(), getMstFileName(), getMstFileKey(), createParser(),
-                                                 false);
+    const std::string key = getMstFileKey();
+    if (key.empty()) {
+        // The empty key reads lines as they are, so an encoded file would load
+        // as a table of no records and pass for a success.
+        return mst_files::existsLocalFile(getVersionedFileName()) ? kNoKey : kMissing;
+    }
+    return DataMstManager::shared()->loadMstData(getMstName(), getMstFileName(), key, createParser(), false);
 }

@@ -46,10 +46,11 @@ private:
 // (through ParsableMstDataLoader but for the line-format table) and holds no
 // loader data. Load results: 0 loaded, 1 the current file is missing or
 // empty (the list is unchanged), 2 bad content (the file is deleted; the list
-// keeps what was read before the bad line).
+// keeps what was read before the bad line), 3 the table's decoder key is not
+// set (nothing read, the file kept for when it is).
 class MstDataLoader {
 public:
-    enum Result { kLoaded = 0, kMissing = 1, kBadContent = 2 };
+    enum Result { kLoaded = 0, kMissing = 1, kBadContent = 2, kNoKey = 3 };
 
     virtual ~MstDataLoader() = default;
 

@@ -38,9 +38,9 @@ void removeLocalFile(const std::string& name) {
 
 bool readLocalFile(const std::string& name, std::string* text) {
     if (!existsLocalFile(name)) return false;
-    engine::Data data = engine::FileUtils::getInstance()->getDataFromFile(getLocalPath(name));
-    if (data.isNull() || data.getSize() == 0) return false;
-    *text = data.toString();
+    std::string read;
+    if (!engine::FileUtils::getInstance()->getContents(getLocalPath(name), &read) || read.empty()) return false;
+    text->swap(read);
     return true;
 }
 

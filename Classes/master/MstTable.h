@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "master/GenericCCMap.h"
 #include "master/GenericCCVector.h"
@@ -38,8 +39,10 @@ T from(const std::string& text) {
         return ResponseData::toInt(text);
     } else if constexpr (std::is_same_v<T, long long> || std::is_same_v<T, long>) {
         return static_cast<T>(ResponseData::toInt64(text));
-    } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-        return static_cast<T>(ResponseData::toDouble(text));
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ResponseData::toFloat(text);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return ResponseData::toDouble(text);
     } else {
         static_assert(std::is_same_v<T, void>, "no value conversion for this field type");
     }
@@ -73,10 +76,16 @@ public:
 
     // False for a key the table does not know (such keys are ignored).
     bool apply(R& record, const std::string& key, const std::string& value) const {
-        auto it = _fields.find(key);
-        if (it == _fields.end()) return false;
-        it->second(record, value);
+        const Assign* assign = find(key);
+        if (!assign) return false;
+        (*assign)(record, value);
         return true;
+    }
+    // The assignment of a key, null for a key the table does not know; it
+    // lives as long as the table.
+    const Assign* find(const std::string& key) const {
+        auto it = _fields.find(key);
+        return it == _fields.end() ? nullptr : &it->second;
     }
     size_t size() const { return _fields.size(); }
 
@@ -108,7 +117,7 @@ public:
             dropCurrent();
             _current = new R();
         }
-        List::keyTable().fields.apply(*_current, key, value);
+        if (const auto* assign = assignFor(fieldIndex, key)) (*assign)(*_current, value);
         if (isLast) {
             R* record = _current;
             _current = nullptr;
@@ -125,11 +134,30 @@ public:
     void onReadFinished() override { List::shared()->onTableReadFinished(); }
 
 private:
+    using Assign = typename MstFieldTable<R>::Assign;
+    // Records of a table list their keys in the same order, so the key at a
+    // position is looked up once and later only compared.
+    struct Slot {
+        std::string key;
+        const Assign* assign = nullptr;
+    };
+    const Assign* assignFor(int fieldIndex, const std::string& key) {
+        if (fieldIndex < 0) return List::keyTable().fields.find(key);
+        const size_t i = static_cast<size_t>(fieldIndex);
+        if (i >= _slots.size()) _slots.resize(i + 1);
+        Slot& slot = _slots[i];
+        if (slot.key != key || (slot.key.empty() && !slot.assign)) {
+            slot.key = key;
+            slot.assign = List::keyTable().fields.find(key);
+        }
+        return slot.assign;
+    }
     void dropCurrent() {
         if (_current) _current->release();
         _current = nullptr;
     }
     R* _current = nullptr;
+    std::vector<Slot> _slots;
 };
 
 // Common part of the table lists. List names its key table with

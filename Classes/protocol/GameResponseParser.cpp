@@ -7,6 +7,7 @@
 #include "player/ErrorInfo.h"
 #include "player/UserState.h"
 #include "protocol/BaseRequest.h"
+#include "protocol/JsonText.h"
 #include "protocol/ProtocolBridge.h"
 #include "protocol/ProtocolResponses.h"
 #include "protocol/ResponseTable.h"
@@ -15,13 +16,12 @@ namespace {
 
 const char* const kAsyncCallbackKey = "GameResponseParser.async";
 
-// Parses text as one JSON value. On failure gives the error kind and the
-// offset where the reading stopped; the text itself is never reported.
+// Parses text as one JSON value, depth-limited. On failure gives the offset
+// where the reading stopped; the text itself is never reported.
 bool parseJson(const std::string& text, picojson::value* out, size_t* errorPosition) {
-    std::string err;
-    auto stop = picojson::parse(*out, text.begin(), text.end(), &err);
-    if (err.empty()) return true;
-    *errorPosition = static_cast<size_t>(stop - text.begin());
+    size_t stop = 0;
+    if (json_text::parse(text, out, &stop)) return true;
+    *errorPosition = stop;
     return false;
 }
 
@@ -134,9 +134,10 @@ bool GameResponseParser::parseTag(const std::string& name, const picojson::value
     if (object.empty()) return false;
     int last = 1;
     int fieldIndex = 0;
+    std::string text;
     for (const auto& member : object) {
         bool isLast = static_cast<size_t>(fieldIndex) + 1 == object.size();
-        last = reader->readParam(0, fieldIndex, member.first, ResponseData::valueText(member.second), isLast);
+        last = reader->readParam(0, fieldIndex, member.first, ResponseData::memberText(member.second, &text), isLast);
         ++fieldIndex;
     }
     if (last == 0) return false;
@@ -297,18 +298,19 @@ void GameResponseParser::splitReply(const Job& job, std::deque<Result>* results)
             const auto& body = member.second.get<picojson::object>();
             auto encoded = body.find("Kn51uR4Y");
             if (encoded == body.end()) continue;
-            std::string decoded;
-            if (!protocol_bridge::decodeText(ResponseData::valueText(encoded->second), job.key, &decoded)) continue;
+            std::string decoded, scratch;
+            if (!protocol_bridge::decodeText(ResponseData::memberText(encoded->second, &scratch), job.key, &decoded))
+                continue;
             if (decoded == "[]") continue;
             picojson::value groups;
             if (!parseJson(decoded, &groups, &position) || !groups.is<picojson::object>()) continue;
-            for (const auto& group : groups.get<picojson::object>()) {
+            for (auto& group : groups.get<picojson::object>()) {
                 Result r;
                 r.tag = group.first;
                 if (group.second.is<picojson::array>()) {
-                    r.records = group.second.get<picojson::array>();
+                    r.records = std::move(group.second.get<picojson::array>());
                 } else {
-                    r.records.push_back(group.second);
+                    r.records.push_back(std::move(group.second));
                 }
                 results->push_back(std::move(r));
             }

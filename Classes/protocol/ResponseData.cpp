@@ -1,11 +1,17 @@
 #include "protocol/ResponseData.h"
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <locale.h>
+#include <cmath>
 
+#include "protocol/JsonText.h"
 #include "protocol/ProtocolBridge.h"
 
 bool ResponseData::parseObject(int recordIndex, const picojson::object& object) {
@@ -15,9 +21,10 @@ bool ResponseData::parseObject(int recordIndex, const picojson::object& object) 
 bool ResponseData::readMembers(int recordIndex, const picojson::object& object) {
     int fieldIndex = 0;
     const size_t count = object.size();
+    std::string text;
     for (const auto& member : object) {
         bool isLast = static_cast<size_t>(fieldIndex) + 1 == count;
-        if (readParam(recordIndex, fieldIndex, member.first, valueText(member.second), isLast) == 0) return false;
+        if (readParam(recordIndex, fieldIndex, member.first, memberText(member.second, &text), isLast) == 0) return false;
         ++fieldIndex;
     }
     return true;
@@ -66,10 +73,9 @@ bool ResponseData::parse(const std::string& text, const std::string& key) {
             decoded = std::move(line);
         }
         picojson::value value;
-        std::string err;
-        picojson::parse(value, decoded.begin(), decoded.end(), &err);
+        const bool parsed = json_text::parse(decoded, &value);
         int number = lineNumber++;
-        if (!err.empty()) continue;
+        if (!parsed) continue;
         if (!parseValue(number, value)) return false;
     }
     onReadFinished();
@@ -96,17 +102,43 @@ bool ResponseData::parseArray(const picojson::array& array) {
 }
 
 std::string ResponseData::valueText(const picojson::value& value) {
-    if (value.is<picojson::null>()) return "null";
-    if (value.is<bool>()) return value.get<bool>() ? "true" : "false";
     if (value.is<std::string>()) return value.get<std::string>();
-    if (value.is<picojson::array>()) return "array";
-    if (value.is<picojson::object>()) return "object";
-    // A number, written as printf "%f" writes it (5 becomes 5.000000).
-    double d = value.get<double>();
-    int n = std::snprintf(nullptr, 0, "%f", d);
-    std::string out(static_cast<size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0) std::snprintf(&out[0], out.size() + 1, "%f", d);
+    std::string out;
+    valueText(value, &out);
     return out;
+}
+
+const std::string& ResponseData::memberText(const picojson::value& value, std::string* scratch) {
+    if (value.is<std::string>()) return value.get<std::string>();
+    valueText(value, scratch);
+    return *scratch;
+}
+
+void ResponseData::valueText(const picojson::value& value, std::string* out) {
+    if (value.is<std::string>()) {
+        *out = value.get<std::string>();
+    } else if (value.is<picojson::null>()) {
+        *out = "null";
+    } else if (value.is<bool>()) {
+        *out = value.get<bool>() ? "true" : "false";
+    } else if (value.is<picojson::array>()) {
+        *out = "array";
+    } else if (value.is<picojson::object>()) {
+        *out = "object";
+    } else {
+        // A number, written as printf "%f" writes it (5 becomes 5.000000).
+        const double d = value.get<double>();
+        char buffer[64];
+        const int n = std::snprintf(buffer, sizeof buffer, "%f", d);
+        if (n < 0) {
+            out->clear();
+        } else if (static_cast<size_t>(n) < sizeof buffer) {
+            out->assign(buffer, static_cast<size_t>(n));
+        } else {
+            out->assign(static_cast<size_t>(n), '\0');  // beyond 1e56: written again at full length
+            std::snprintf(&(*out)[0], out->size() + 1, "%f", d);
+        }
+    }
 }
 
 namespace {
@@ -143,7 +175,55 @@ unsigned long long ResponseData::toUInt64(const std::string& text) {
     return std::strtoull(text.c_str(), nullptr, 10);
 }
 
-double ResponseData::toDouble(const std::string& text) {
-    if (!startsNumber(text, true)) return 0.0;
-    return std::strtod(text.c_str(), nullptr);
+namespace {
+
+// As stream extraction reads a floating value: white space, then the longest
+// run of [sign] digits [. digits] [e [sign] digits] (the exponent only after
+// a digit), converted whole or not at all; a value beyond the range gives the
+// largest finite value of its sign. So "0x10" reads 0 and "1e" reads 0.
+template <class T, T (*convert)(const char*, char**, locale_t)>
+T readDecimal(const std::string& text) {
+    const char* p = text.c_str();
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    const char* start = p;
+    if (*p == '+' || *p == '-') ++p;
+    bool digits = false;
+    bool point = false;
+    bool exponent = false;
+    while (true) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point && !exponent) {
+            point = true;
+        } else if ((c == 'e' || c == 'E') && !exponent && digits) {
+            exponent = true;
+            if (p[1] == '+' || p[1] == '-') ++p;
+        } else {
+            break;
+        }
+        ++p;
+    }
+    if (!digits) return 0;
+    const size_t length = static_cast<size_t>(p - start);
+    // from_chars reads the same grammar exactly, without a locale and without
+    // copying; it takes no '+' and leaves out-of-range results to the C reader.
+    const char* first = *start == '+' ? start + 1 : start;
+    T v = 0;
+    const std::from_chars_result r = std::from_chars(first, p, v);
+    if (r.ec == std::errc() && r.ptr == p) return v;
+    if (r.ec != std::errc::result_out_of_range) return 0;
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    const std::string token(start, length);
+    char* end = nullptr;
+    v = convert(token.c_str(), &end, cLocale);
+    if (end != token.c_str() + length) return 0;
+    if (std::isinf(v)) return v > 0 ? std::numeric_limits<T>::max() : -std::numeric_limits<T>::max();
+    return v;
 }
+
+}  // namespace
+
+double ResponseData::toDouble(const std::string& text) { return readDecimal<double, strtod_l>(text); }
+
+float ResponseData::toFloat(const std::string& text) { return readDecimal<float, strtof_l>(text); }

@@ -36,14 +36,21 @@ public:
     // The text form of a value: "null", "true"/"false", numbers as "%f",
     // strings unchanged, "array" and "object" for containers.
     static std::string valueText(const picojson::value& value);
+    static void valueText(const picojson::value& value, std::string* out);
+    // The same text without copying a string value: the string itself, or
+    // the text written into scratch.
+    static const std::string& memberText(const picojson::value& value, std::string* scratch);
 
     // Conversions the readers apply to value texts: a leading decimal number
     // (after white space and an optional sign), 0 when there is none; integers
-    // beyond the type's range give its nearest limit.
+    // beyond the type's range give its nearest limit. toDouble and toFloat
+    // read as stream extraction does ("0x10" is 0, "1e400" the largest finite
+    // value); reply and master readers both convert through them.
     static int toInt(const std::string& text);
     static long long toInt64(const std::string& text);
     static unsigned long long toUInt64(const std::string& text);
     static double toDouble(const std::string& text);
+    static float toFloat(const std::string& text);
     static bool toBool(const std::string& text) { return toInt(text) != 0; }
 
     // One line's value: an object through parseObject with the line's

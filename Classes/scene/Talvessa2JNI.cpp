@@ -41,7 +41,11 @@ bool appendDecoded(const char* method, const std::string& text, const std::strin
     if (!m) return false;
     std::string plain;
     if (!m.callStringChecked({text, key}, &plain)) return false;
-    out.append(plain);
+    if (out.empty()) {
+        out.swap(plain);
+    } else {
+        out.append(plain);
+    }
     return true;
 }
 

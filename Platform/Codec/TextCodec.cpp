@@ -71,14 +71,23 @@ std::string base64Of(const unsigned char* bytes, size_t size) {
     return out;
 }
 
-int base64Value(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
+// Alphabet value of each byte, -1 for a byte outside the alphabet ('=' too).
+struct Base64Table {
+    int8_t value[256];
+    constexpr Base64Table() : value() {
+        for (int i = 0; i < 256; ++i) value[i] = -1;
+        for (int i = 0; i < 26; ++i) {
+            value['A' + i] = static_cast<int8_t>(i);
+            value['a' + i] = static_cast<int8_t>(26 + i);
+        }
+        for (int i = 0; i < 10; ++i) value['0' + i] = static_cast<int8_t>(52 + i);
+        value['+'] = 62;
+        value['/'] = 63;
+    }
+};
+constexpr Base64Table kBase64;
+
+int base64Value(unsigned char c) { return kBase64.value[c]; }
 
 }  // namespace
 
@@ -88,15 +97,28 @@ std::string base64Encode(const std::string& data) {
 
 bool base64Decode(const std::string& text, std::string* data) {
     if (text.size() % 4 != 0) return false;
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4) {
-        bool last = i + 4 == text.size();
+    std::string out(text.size() / 4 * 3, '\0');
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    char* o = &out[0];
+    // Every group but the last holds four alphabet characters: no padding.
+    const size_t whole = text.empty() ? 0 : text.size() - 4;
+    for (size_t i = 0; i < whole; i += 4, o += 3) {
+        const int a = kBase64.value[in[i]], b = kBase64.value[in[i + 1]], c = kBase64.value[in[i + 2]],
+                  d = kBase64.value[in[i + 3]];
+        if ((a | b | c | d) < 0) return false;
+        const uint32_t word = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
+        o[0] = static_cast<char>(word >> 16);
+        o[1] = static_cast<char>((word >> 8) & 0xff);
+        o[2] = static_cast<char>(word & 0xff);
+    }
+    size_t size = whole / 4 * 3;
+    if (!text.empty()) {
+        // The last group: "xx==" or "xxx=" may close the text.
         int v[4];
         int pad = 0;
         for (int j = 0; j < 4; ++j) {
-            unsigned char c = static_cast<unsigned char>(text[i + j]);
-            if (c == '=' && last && j >= 2) {
+            unsigned char c = in[whole + j];
+            if (c == '=' && j >= 2) {
                 v[j] = 0;
                 ++pad;
                 continue;
@@ -109,10 +131,12 @@ bool base64Decode(const std::string& text, std::string* data) {
         // Unused low bits must be zero so each text has one decoding only.
         if (pad == 1 && (word & 0xff) != 0) return false;
         if (pad == 2 && (word & 0xffff) != 0) return false;
-        out.push_back(static_cast<char>((word >> 16) & 0xff));
-        if (pad < 2) out.push_back(static_cast<char>((word >> 8) & 0xff));
-        if (pad < 1) out.push_back(static_cast<char>(word & 0xff));
+        o[0] = static_cast<char>((word >> 16) & 0xff);
+        if (pad < 2) o[1] = static_cast<char>((word >> 8) & 0xff);
+        if (pad < 1) o[2] = static_cast<char>(word & 0xff);
+        size += 3 - static_cast<size_t>(pad);
     }
+    out.resize(size);
     if (data) *data = std::move(out);
     return true;
 }
@@ -142,30 +166,53 @@ std::string encodeText(const std::string& plain, const std::string& keyText) {
     return result;
 }
 
+// One cipher context and the key of the last key text, per thread: masters
+// decode tens of thousands of lines with one key.
+struct DecodeState {
+    CipherCtx ctx{EVP_CIPHER_CTX_new()};
+    std::string keyText;
+    unsigned char key[32] = {};
+    bool keyed = false;
+    ~DecodeState() { OPENSSL_cleanse(key, sizeof key); }
+};
+
 bool decodeText(const std::string& encoded, const std::string& keyText, std::string* plain) {
     try {
         std::string raw;
         if (!base64Decode(encoded, &raw)) return false;
         if (raw.size() < kNonceSize + kTagSize) return false;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(raw.data());
+        thread_local DecodeState state;
+        if (!state.ctx) return false;
+        EVP_CIPHER_CTX* ctx = state.ctx.get();
+        if (!state.keyed || state.keyText != keyText) {
+            // The key schedule is made once per key; each text then sets its nonce only.
+            state.keyed = false;
+            deriveKey(keyText, state.key);
+            if (EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+                EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) != 1 ||
+                EVP_DecryptInit_ex(ctx, nullptr, nullptr, state.key, nullptr) != 1)
+                return false;
+            state.keyText = keyText;
+            state.keyed = true;
+        }
+        auto* bytes = reinterpret_cast<unsigned char*>(&raw[0]);
         const size_t cipherSize = raw.size() - kNonceSize - kTagSize;
-        std::vector<unsigned char> tag(bytes + kNonceSize + cipherSize, bytes + raw.size());
-        std::vector<unsigned char> out(cipherSize + 16);
-        unsigned char key[32];
-        deriveKey(keyText, key);
-        CipherCtx ctx(EVP_CIPHER_CTX_new());
+        unsigned char* tag = bytes + kNonceSize + cipherSize;
+        std::string out(cipherSize + 16, '\0');
+        auto* o = reinterpret_cast<unsigned char*>(&out[0]);
         int len = 0;
         int finalLen = 0;
-        bool ok = ctx &&
-            EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) == 1 &&
-            EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key, bytes) == 1 &&
-            EVP_DecryptUpdate(ctx.get(), out.data(), &len, bytes + kNonceSize, static_cast<int>(cipherSize)) == 1 &&
-            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) == 1 &&
-            EVP_DecryptFinal_ex(ctx.get(), out.data() + len, &finalLen) == 1;
-        OPENSSL_cleanse(key, sizeof(key));
-        if (!ok) return false;
-        if (plain) plain->assign(reinterpret_cast<const char*>(out.data()), static_cast<size_t>(len + finalLen));
+        bool ok = EVP_DecryptInit_ex(ctx, nullptr, nullptr, nullptr, bytes) == 1 &&
+            EVP_DecryptUpdate(ctx, o, &len, bytes + kNonceSize, static_cast<int>(cipherSize)) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag) == 1 &&
+            EVP_DecryptFinal_ex(ctx, o + len, &finalLen) == 1;
+        if (!ok) {
+            OPENSSL_cleanse(&out[0], out.size());
+            state.keyed = false;  // set up afresh after any failure
+            return false;
+        }
+        out.resize(static_cast<size_t>(len + finalLen));
+        if (plain) plain->swap(out);
         return true;
     } catch (...) {
         return false;

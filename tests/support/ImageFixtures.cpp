@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <atomic>
 #include <unistd.h>
-#include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <png.h>
 
@@ -113,7 +112,9 @@ bool writeFile(const std::string& path, const std::string& text) {
 
 ScopedTempDir::ScopedTempDir() {
     static std::atomic<int> counter{0};
-    std::string base = ::testing::TempDir();
+    // GoogleTest's temporary directory rule, kept here so the writers link without it.
+    const char* env = std::getenv("TEST_TMPDIR");
+    std::string base = env && *env ? env : "/tmp/";
     if (!base.empty() && base.back() == '/') base.pop_back();
     _path = base + "/tv2-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     std::filesystem::remove_all(_path);

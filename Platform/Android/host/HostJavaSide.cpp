@@ -3,6 +3,7 @@
 #include "Android/BridgeNames.h"
 #include "Android/jni/JniCall.h"
 #include "Codec/TextCodec.h"
+#include "base/JsonParse.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "platform/Clock.h"
@@ -135,7 +136,7 @@ void HostJavaSide::ensureIdentity() {
     std::string path = joinPath(storageDirectory(), kIdentityFile);
     std::string text;
     picojson::value v;
-    if (readWholeFile(path, &text) && picojson::parse(v, text).empty() && v.is<picojson::object>()) {
+    if (readWholeFile(path, &text) && engine::parseJson(v, text).empty() && v.is<picojson::object>()) {
         const auto& obj = v.get<picojson::object>();
         auto a = obj.find("android_id");
         auto d = obj.find("device_id");

@@ -1,5 +1,6 @@
 #include "Android/host/HostStores.h"
 
+#include "base/JsonParse.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 
@@ -18,7 +19,7 @@ bool parseObject(const std::string& path, picojson::object* out) {
     std::string text;
     if (!readWholeFile(path, &text)) return false;
     picojson::value v;
-    std::string err = picojson::parse(v, text);
+    std::string err = engine::parseJson(v, text);
     if (!err.empty() || !v.is<picojson::object>()) {
         ENGINE_LOGW(kTag, "ignoring damaged store file %s", path.c_str());
         return false;

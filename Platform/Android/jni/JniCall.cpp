@@ -34,7 +34,7 @@ Value StaticMethod::call(const std::vector<Arg>& args) {
     values.reserve(args.size());
     for (const auto& a : args) {
         if (a._kind == Arg::Kind::Text) {
-            jobject s = a._null ? nullptr : _env->newStringUTF(a._text);
+            jobject s = a._null ? nullptr : _env->newStringUTF(a.text());
             if (s) made.push_back(s);
             values.emplace_back(s);
         } else {

@@ -12,7 +12,9 @@ namespace jni {
 // One argument of a call; texts become Java strings for the call's duration.
 class Arg {
 public:
-    Arg(const std::string& text) : _kind(Kind::Text), _text(text) {}
+    // Refers to the text, not a copy: an argument lives only as long as the
+    // call it is written in, and bridge texts run to megabytes.
+    Arg(const std::string& text) : _kind(Kind::Text), _ref(&text) {}
     Arg(const char* text) : _kind(Kind::Text), _text(text ? text : "") , _null(text == nullptr) {}
     Arg(bool v) : _kind(Kind::Plain), _value(v) {}
     Arg(int32_t v) : _kind(Kind::Plain), _value(v) {}
@@ -23,7 +25,9 @@ private:
     friend class StaticMethod;
     enum class Kind { Text, Plain };
     Kind _kind;
+    const std::string& text() const { return _ref ? *_ref : _text; }
     std::string _text;
+    const std::string* _ref = nullptr;
     bool _null = false;
     Value _value;
 };

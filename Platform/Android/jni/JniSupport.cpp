@@ -1,5 +1,7 @@
 #include "Android/jni/JniSupport.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "label/TextUtils.h"
 
@@ -90,21 +92,31 @@ bool Signature::parse(const std::string& text, Signature* out) {
 // --- UTF conversion ---------------------------------------------------------
 
 std::u16string utf8ToUtf16(const std::string& text) {
-    std::u16string out;
-    out.reserve(text.size());
+    // Never more units than bytes: a unit takes at least one byte, a pair four.
+    std::u16string out(text.size(), u'\0');
+    char16_t* o = out.empty() ? nullptr : &out[0];
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
     size_t i = 0;
+    // The leading ASCII run (usually the whole text) in one tight loop.
+    while (i < n && s[i] < 0x80) ++i;
+    for (size_t k = 0; k < i; ++k) o[k] = s[k];
+    o += i;
     while (i < n) {
         unsigned char c = s[i];
+        if (c < 0x80) {
+            // Runs of ASCII, nearly all the bridge carries (Base64, JSON).
+            *o++ = c;
+            ++i;
+            continue;
+        }
         char32_t cp;
         size_t len;
-        if (c < 0x80) { cp = c; len = 1; }
-        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
+        if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
         else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
         else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
-        else { out.push_back(u'\uFFFD'); ++i; continue; }
-        if (i + len > n) { out.push_back(u'\uFFFD'); ++i; continue; }
+        else { *o++ = u'\uFFFD'; ++i; continue; }
+        if (i + len > n) { *o++ = u'\uFFFD'; ++i; continue; }
         bool ok = true;
         for (size_t k = 1; k < len; ++k) {
             if ((s[i + k] & 0xC0) != 0x80) { ok = false; break; }
@@ -114,25 +126,38 @@ std::u16string utf8ToUtf16(const std::string& text) {
         static const char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
         if (ok && cp < kMin[len] && !(len == 2 && cp == 0)) ok = false;
         if (ok && cp > 0x10FFFF) ok = false;
-        if (!ok) { out.push_back(u'\uFFFD'); ++i; continue; }
+        if (!ok) { *o++ = u'\uFFFD'; ++i; continue; }
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+            *o++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *o++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
             // Encoded surrogates (CESU-8) pass through and pair up in UTF-16.
-            out.push_back(static_cast<char16_t>(cp));
+            *o++ = static_cast<char16_t>(cp);
         }
         i += len;
     }
+    out.resize(n == 0 ? 0 : static_cast<size_t>(o - &out[0]));
     return out;
 }
 
 std::string utf16ToUtf8(const std::u16string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
+    // The leading ASCII run (usually the whole text) in one tight loop.
+    const size_t n = text.size();
+    size_t ascii = 0;
+    while (ascii < n && text[ascii] < 0x80) ++ascii;
+    std::string out(ascii, '\0');
+    const char16_t* in = text.data();
+    char* o = ascii ? &out[0] : nullptr;
+    for (size_t i = 0; i < ascii; ++i) o[i] = static_cast<char>(in[i]);
+    if (ascii == n) return out;
+    out.reserve(n + n / 2);
+    for (size_t i = ascii; i < n; ++i) {
         char32_t c = text[i];
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            continue;
+        }
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
@@ -143,6 +168,21 @@ std::string utf16ToUtf8(const std::u16string& text) {
     }
     return out;
 }
+
+// --- JavaString -------------------------------------------------------------
+
+std::shared_ptr<JavaString> JavaString::fromAscii(std::string text) {
+    std::shared_ptr<JavaString> s(new JavaString());
+    s->_ascii = std::move(text);
+    return s;
+}
+
+const std::u16string& JavaString::chars() const {
+    if (!_charsMade) std::call_once(_charsOnce, [this] { _chars = utf8ToUtf16(_ascii); });
+    return _chars;
+}
+
+std::string JavaString::utf8() const { return _charsMade ? utf16ToUtf8(_chars) : _ascii; }
 
 // --- JavaSide ---------------------------------------------------------------
 
@@ -377,12 +417,14 @@ Value Env::callStatic(jclass cls, MethodID method, const std::vector<Value>& arg
 }
 
 jstring Env::newStringUTF(const std::string& utf8) {
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return static_cast<jstring>(newObject(JavaString::fromAscii(utf8)));
     return static_cast<jstring>(newObject(std::make_shared<JavaString>(utf8ToUtf16(utf8))));
 }
 
 std::string Env::getStringUTF(jstring str) const {
     if (!str || !isLive(str)) return std::string();
-    return utf16ToUtf8(str->chars());
+    return str->utf8();
 }
 
 jobject Env::newObject(std::shared_ptr<JavaObject> object) {

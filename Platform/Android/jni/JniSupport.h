@@ -29,11 +29,22 @@ public:
 
 class JavaString final : public JavaObject {
 public:
-    explicit JavaString(std::u16string chars) : _chars(std::move(chars)) {}
-    const std::u16string& chars() const { return _chars; }
+    explicit JavaString(std::u16string chars) : _chars(std::move(chars)), _charsMade(true) {}
+    // Text of ASCII characters only, kept as bytes: each unit is one byte, so
+    // both forms say the same and the bridge carries Base64 and JSON without
+    // converting them twice.
+    static std::shared_ptr<JavaString> fromAscii(std::string text);
+    // The UTF-16 units (of ASCII text, made on first use).
+    const std::u16string& chars() const;
+    // The modified UTF-8 form, as getStringUTFChars gives it.
+    std::string utf8() const;
     std::string javaClassName() const override { return "java/lang/String"; }
 private:
-    std::u16string _chars;
+    JavaString() = default;
+    std::string _ascii;
+    mutable std::u16string _chars;
+    mutable std::once_flag _charsOnce;
+    bool _charsMade = false;
 };
 
 class JavaClass final : public JavaObject {

@@ -12,6 +12,7 @@
 #include "core/NotificationCenter.h"
 #include "core/Scene.h"
 #include "core/Scheduler.h"
+#include "gl/GLContext.h"
 #include "render/GLRenderBackend.h"
 #include "render/Renderer.h"
 
@@ -310,6 +311,7 @@ void Director::mainLoop(float dt) {
     _renderer->setProjectionMatrix(getProjectionMatrix());
     updateRenderBackend();
     RefPtr<GLView> view(_glView);
+    GLContext::FrameScope frame;  // the draws of the frame ask for a current context once
     const bool drawing = view && view->hasGLContext() && view->makeContextCurrent();
     if (drawing) {
         if (GLRenderBackend* gl = GLRenderBackend::from(_renderer))

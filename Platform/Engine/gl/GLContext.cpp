@@ -5,6 +5,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include "base/Log.h"
@@ -27,6 +28,12 @@ struct SharedDisplay {
 };
 SharedDisplay g_display;
 thread_local GLContext* t_current = nullptr;
+// hasCurrent's answer within a frame scope: -1 not asked yet, 0 or 1.
+thread_local int t_frameDepth = 0;
+thread_local int t_frameAnswer = -1;
+std::atomic<uint64_t> g_hasCurrentQueries{0};
+
+void forgetCurrentAnswer() { t_frameAnswer = -1; }
 uint64_t g_nextSerial = 1;
 int g_available = -1;  // -1 not probed
 
@@ -216,6 +223,7 @@ bool GLContext::initialize(const GLContextAttributes& attributes) {
     }
     if (!ok) {
         if (eglGetCurrentContext() == context) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        forgetCurrentAnswer();
         if (t_current == this) t_current = nullptr;
         eglDestroyContext(display, context);
         _context = nullptr;
@@ -293,6 +301,7 @@ void GLContext::destroySurface() {
     }
     if (_surface) {
         if (isCurrent()) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        forgetCurrentAnswer();
         if (t_current == this) t_current = nullptr;
         eglDestroySurface(display, static_cast<EGLSurface>(_surface));
         _surface = nullptr;
@@ -306,6 +315,7 @@ GLContext::~GLContext() {
     destroySurface();
     if (eglGetCurrentContext() == static_cast<EGLContext>(_context))
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    forgetCurrentAnswer();
     if (t_current == this) {
         t_current = nullptr;
         GLStateCache::shared().invalidate();
@@ -319,7 +329,9 @@ bool GLContext::makeCurrent() {
     if (!_context) return false;
     EGLDisplay display = static_cast<EGLDisplay>(_display);
     EGLSurface surface = _surface ? static_cast<EGLSurface>(_surface) : EGL_NO_SURFACE;
-    if (!eglMakeCurrent(display, surface, surface, static_cast<EGLContext>(_context))) {
+    const bool made = eglMakeCurrent(display, surface, surface, static_cast<EGLContext>(_context));
+    forgetCurrentAnswer();
+    if (!made) {
         ENGINE_LOGE(kTag, "eglMakeCurrent failed (%s)", eglErrorName(eglGetError()));
         return false;
     }
@@ -333,6 +345,7 @@ bool GLContext::makeCurrent() {
 void GLContext::releaseCurrent() {
     if (!isCurrent()) return;
     eglMakeCurrent(static_cast<EGLDisplay>(_display), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    forgetCurrentAnswer();
     t_current = nullptr;
     GLStateCache::shared().invalidate();
 }
@@ -350,7 +363,23 @@ GLContext* GLContext::current() {
     return t_current;
 }
 
-bool GLContext::hasCurrent() { return eglGetCurrentContext() != EGL_NO_CONTEXT; }
+bool GLContext::hasCurrent() {
+    if (t_frameDepth > 0 && t_frameAnswer >= 0) return t_frameAnswer == 1;
+    g_hasCurrentQueries.fetch_add(1, std::memory_order_relaxed);
+    const bool current = eglGetCurrentContext() != EGL_NO_CONTEXT;
+    if (t_frameDepth > 0) t_frameAnswer = current ? 1 : 0;
+    return current;
+}
+
+GLContext::FrameScope::FrameScope() {
+    if (t_frameDepth++ == 0) forgetCurrentAnswer();
+}
+
+GLContext::FrameScope::~FrameScope() {
+    if (--t_frameDepth == 0) forgetCurrentAnswer();
+}
+
+uint64_t GLContext::hasCurrentQueryCount() { return g_hasCurrentQueries.load(std::memory_order_relaxed); }
 
 uint64_t GLContext::currentSerial() {
     GLContext* c = current();

@@ -53,8 +53,21 @@ public:
     // context.
     static uint64_t currentSerial();
     uint64_t getSerial() const { return _serial; }
-    // Whether any EGL context (ours or not) is current on this thread.
+    // Whether any EGL context (ours or not) is current on this thread. Inside
+    // a FrameScope EGL is asked once, then again only after this class made
+    // or released a context: every draw of a frame asks, and each EGL query
+    // is a call into the driver. A raw eglMakeCurrent inside a frame is not
+    // seen until the frame ends.
     static bool hasCurrent();
+    class FrameScope {
+    public:
+        FrameScope();
+        ~FrameScope();
+        FrameScope(const FrameScope&) = delete;
+        FrameScope& operator=(const FrameScope&) = delete;
+    };
+    // How many times hasCurrent asked EGL on any thread (for tests and benchmarks).
+    static uint64_t hasCurrentQueryCount();
     // True when the GLContext with this serial is current: the test before
     // deleting a GL name made under it.
     static bool isCurrentSerial(uint64_t serial) { return serial != 0 && currentSerial() == serial; }

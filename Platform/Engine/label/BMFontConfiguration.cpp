@@ -58,6 +58,9 @@ float number(const std::map<std::string, std::string>& v, const char* key, float
     return end == it->second.c_str() ? fallback : static_cast<float>(d);
 }
 
+// Written so that a NaN fails too: only then is the conversion to char32_t defined.
+bool isCodePoint(float v) { return v >= 0 && v <= 0x10FFFF; }
+
 uint64_t pairKey(char32_t a, char32_t b) { return (static_cast<uint64_t>(a) << 32) | static_cast<uint64_t>(b); }
 }  // namespace
 
@@ -91,7 +94,7 @@ std::shared_ptr<BMFontConfiguration> BMFontConfiguration::parse(const std::strin
                 config->_pages[static_cast<int>(id)] = directory + file->second;
         } else if (tag == "char") {
             const float id = number(v, "id", -1);
-            if (id < 0 || id > 0x10FFFF) continue;
+            if (!isCodePoint(id)) continue;
             Glyph g;
             g.rect = Rect(number(v, "x"), number(v, "y"), number(v, "width"), number(v, "height"));
             g.xOffset = number(v, "xoffset");
@@ -103,7 +106,7 @@ std::shared_ptr<BMFontConfiguration> BMFontConfiguration::parse(const std::strin
             config->_glyphs[static_cast<char32_t>(id)] = g;
         } else if (tag == "kerning") {
             const float a = number(v, "first", -1), b = number(v, "second", -1);
-            if (a < 0 || b < 0) continue;
+            if (!isCodePoint(a) || !isCodePoint(b)) continue;
             config->_kerning[pairKey(static_cast<char32_t>(a), static_cast<char32_t>(b))] = number(v, "amount");
         }
     }

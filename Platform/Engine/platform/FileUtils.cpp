@@ -135,10 +135,12 @@ long long FileUtils::getFileSize(const std::string& filename) const {
     return static_cast<long long>(st.st_size);
 }
 
-bool FileUtils::getContents(const std::string& filename, std::vector<uint8_t>* out) const {
-    if (!out) return false;
+namespace {
+
+// The whole file into a byte container, read straight into its storage.
+template <class Bytes>
+bool readWholeFile(const std::string& path, Bytes* out) {
     out->clear();
-    std::string path = resolve(filename);
     if (path.empty()) return false;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -147,22 +149,41 @@ bool FileUtils::getContents(const std::string& filename, std::vector<uint8_t>* o
         ::close(fd);
         return false;
     }
-    out->reserve(static_cast<size_t>(st.st_size));
-    uint8_t buffer[64 * 1024];
+    // Sized to the file; a file that grows meanwhile is read to its end.
+    size_t size = static_cast<size_t>(st.st_size);
+    out->resize(size + 1);
+    size_t have = 0;
     bool ok = true;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (have == out->size()) out->resize(out->size() * 2);
+        ssize_t n = ::read(fd, &(*out)[have], out->size() - have);
         if (n < 0) {
             if (errno == EINTR) continue;
             ok = false;
             break;
         }
         if (n == 0) break;
-        out->insert(out->end(), buffer, buffer + n);
+        have += static_cast<size_t>(n);
     }
     ::close(fd);
-    if (!ok) out->clear();
+    if (ok) {
+        out->resize(have);
+    } else {
+        out->clear();
+    }
     return ok;
+}
+
+}  // namespace
+
+bool FileUtils::getContents(const std::string& filename, std::vector<uint8_t>* out) const {
+    if (!out) return false;
+    return readWholeFile(resolve(filename), out);
+}
+
+bool FileUtils::getContents(const std::string& filename, std::string* out) const {
+    if (!out) return false;
+    return readWholeFile(resolve(filename), out);
 }
 
 Data FileUtils::getDataFromFile(const std::string& filename) const {
@@ -172,9 +193,9 @@ Data FileUtils::getDataFromFile(const std::string& filename) const {
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
-    std::vector<uint8_t> bytes;
-    if (!getContents(filename, &bytes)) return "";
-    return std::string(bytes.begin(), bytes.end());
+    std::string text;
+    if (!getContents(filename, &text)) return "";
+    return text;
 }
 
 bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) const {

@@ -59,6 +59,7 @@ public:
     // Null data / false / "" when the file cannot be read.
     Data getDataFromFile(const std::string& filename) const;
     bool getContents(const std::string& filename, std::vector<uint8_t>* out) const;
+    bool getContents(const std::string& filename, std::string* out) const;
     std::string getStringFromFile(const std::string& filename) const;
 
     // fullPath is used as given (not resolved through the search paths).

@@ -101,6 +101,7 @@ TEST_F(GameServerTest, RejectsEveryBrokenEnvelopeWith400) {
         {"extra header member", "{\"F4q6i9xe\":{\"aV6cLn3v\":\"1\",\"Hhgi79M1\":\"" + std::string(kId) + "\",\"zzzzzzzz\":\"1\"},\"a3vSYuq2\":{\"Kn51uR4Y\":\"" + enc + "\"}}"},
         {"number serial", "{\"F4q6i9xe\":{\"aV6cLn3v\":1,\"Hhgi79M1\":\"" + std::string(kId) + "\"},\"a3vSYuq2\":{\"Kn51uR4Y\":\"" + enc + "\"}}"},
         {"flag not 0 or 1", envelope("{}", kKey, kId, "2")},
+        {"number beyond double", "{\"F4q6i9xe\":1e400}"},  // picojson throws for it
         {"wrong key", envelope("{}", "AnotherKey123456")},
     };
     for (const auto& c : cases) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,65 @@ TEST_F(MasterLoader, RecordsAreOwnedByTheTableAlone) {
     const long before = engine::Ref::liveObjectCount();
     TestItemMstList::shared()->removeAllObjects();
     EXPECT_EQ(engine::Ref::liveObjectCount(), before - 2);
+}
+
+// The test table with the key lookup of real tables: its file id has no
+// key setting.
+class KeylessItemMstList : public MstVectorTable<KeylessItemMstList, TestItemMst> {
+public:
+    static const MstKeyTable<TestItemMst>& keyTable() {
+        static const MstKeyTable<TestItemMst> table{"F_TEST_KEYLESS_MST", "TstNoKey", {{"b0iD0000", &TestItemMst::setId}}};
+        return table;
+    }
+
+private:
+    friend TableBase;
+    KeylessItemMstList() = default;
+};
+
+TEST_F(MasterLoader, ATableWithoutItsKeySettingFailsToLoadAndKeepsItsFile) {
+    VersionInfoList::shared()->addObject("F_TEST_KEYLESS_MST", "TstNoKey", 2);
+    KeylessItemMstList* list = KeylessItemMstList::shared();
+    auto* held = new TestItemMst();
+    held->setId(99);
+    list->addObject(held);
+    ASSERT_TRUE(list->getMstFileKey().empty());
+    EXPECT_EQ(list->loadMst(), MstDataLoader::kMissing);  // no file: missing, as before
+    writeEncoded("Ver2_TstNoKey.dat", rec(1) + "\n" + rec(2), "SomeKey1");
+    EXPECT_EQ(list->loadMst(), MstDataLoader::kNoKey);
+    EXPECT_EQ(list->count(), 1u);  // the list unchanged
+    EXPECT_EQ(list->getObject(0)->getId(), 99);
+    EXPECT_TRUE(exists("Ver2_TstNoKey.dat"));
+    DataMstManager::shared()->registerMstDataLoader("F_TEST_KEYLESS_MST", list);
+    EXPECT_FALSE(DataMstManager::shared()->loadMsts());
+    EXPECT_TRUE(exists("Ver2_TstNoKey.dat"));
+    list->removeAllObjects();
+}
+
+TEST_F(MasterLoader, FloatFieldsReadAsStreamExtractionInFilesAndReplyGroups) {
+    const std::string lines = R"({"b0iD0000":1,"d2Rt0000":"0x10"})" "\n" R"({"b0iD0000":2,"d2Rt0000":"1e400"})" "\n"
+                              R"({"b0iD0000":3,"d2Rt0000":"-1e400"})" "\n" R"({"b0iD0000":4,"d2Rt0000":" 2.5e1x"})";
+    const std::vector<float> expected = {0.0f, std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                                         25.0f};
+    auto rates = [] {
+        std::vector<float> out;
+        for (const TestItemMst* r : *TestItemMstList::shared()) out.push_back(r->getRate());
+        return out;
+    };
+    writeEncoded(kFile, lines, TestItemMstList::kKey);
+    ASSERT_EQ(TestItemMstList::shared()->loadMst(), 0);
+    EXPECT_EQ(rates(), expected);
+
+    // The same records as a reply group.
+    picojson::value group;
+    ASSERT_EQ(picojson::parse(group, "[" + std::string(R"({"b0iD0000":1,"d2Rt0000":"0x10"},)") +
+                                         R"({"b0iD0000":2,"d2Rt0000":"1e400"},{"b0iD0000":3,"d2Rt0000":"-1e400"},)" +
+                                         R"({"b0iD0000":4,"d2Rt0000":" 2.5e1x"}])"),
+              "");
+    engine::RefPtr<TestItemMstList::Reader> reader(new TestItemMstList::Reader());
+    reader->release();
+    ASSERT_TRUE(reader->parse(group));
+    EXPECT_EQ(rates(), expected);
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
                       JsonCase{"\"open", false, "null"},
                       JsonCase{"nonsense", false, "null"},
                       JsonCase{"", false, "null"},
-                      JsonCase{"42", true, "42"}));
+                      JsonCase{"42", true, "42"},
+                      // A number beyond double reads as the largest finite one.
+                      JsonCase{"{\"a\":1,\"b\":1e400,\"c\":2}", true,
+                               "{\"a\":1,\"b\":1.7976931348623157e+308,\"c\":2}"},
+                      JsonCase{"[1,-1e400,2]", true, "[1,-1.7976931348623157e+308,2]"},
+                      JsonCase{"1e400", true, "1.7976931348623157e+308"}));
 
 }  // namespace

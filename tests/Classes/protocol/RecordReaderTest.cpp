@@ -3,6 +3,8 @@
 #include <picojson.h>
 
 #include <climits>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,38 @@ TEST(RecordReader, IntegerConversionsReadALeadingNumber) {
     EXPECT_FALSE(ResponseData::toBool("true"));  // booleans read as 0, as the readers always have
 }
 
+// What stream extraction of the type reads from the text: the rule both
+// readers follow.
+template <class T>
+T streamRead(const std::string& text) {
+    std::istringstream in(text);
+    T v = 0;
+    in >> v;
+    return v;
+}
+
+TEST(RecordReader, FloatConversionsReadAsStreamExtractionDoes) {
+    const double kMax = std::numeric_limits<double>::max();
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"0x10", 0.0},    {"1e400", kMax},  {"-1e400", -kMax}, {"1e-400", 0.0},   {"1e", 0.0},
+        {"1e+", 0.0},     {" 2.5abc", 2.5}, {"+3.", 3.0},      {".5", 0.5},       {".", 0.0},
+        {"-.5e1", -5.0},  {"inf", 0.0},     {"nan", 0.0},      {"1.5.3", 1.5},    {"1e5e3", 1e5},
+        {"0.250000", 0.25}, {"", 0.0},      {"e5", 0.0},       {"\t-7", -7.0},    {"00012", 12.0},
+        {"- 5", 0.0},     {"+-5", 0.0},     {"5.000000", 5.0}, {"1E2", 100.0},    {"0x1p3", 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResponseData::toDouble(c.text), c.expected) << c.text;
+        EXPECT_EQ(ResponseData::toDouble(c.text), streamRead<double>(c.text)) << c.text;
+        EXPECT_EQ(ResponseData::toFloat(c.text), streamRead<float>(c.text)) << c.text;
+    }
+    EXPECT_EQ(ResponseData::toFloat("1e39"), std::numeric_limits<float>::max());
+    EXPECT_EQ(ResponseData::toFloat("-1e39"), -std::numeric_limits<float>::max());
+    EXPECT_EQ(ResponseData::toDouble(std::string(200, '1') + ".5"), streamRead<double>(std::string(200, '1') + ".5"));
+}
+
 TEST(RecordReader, AGroupIsReadRecordByRecordWithMembersInKeyOrder) {
     RecordingReader reader;
     auto group = json(R"([{"b":1,"a":"x","C":true},{},{"k":null}])");
@@ -142,6 +176,16 @@ TEST_F(LineRecords, ALineThatDoesNotDecodeFailsAtOnce) {
     EXPECT_FALSE(reader.parse(text, kMasterKey));
     std::vector<std::string> expected = {"started", "read 0,0 id=1 last"};
     EXPECT_EQ(reader.calls, expected);
+}
+
+TEST_F(LineRecords, ALineWithANumberBeyondDoubleReadsTheLargestFiniteValue) {
+    // picojson throws for such a number; the reader must not pass that on.
+    RecordingReader reader;
+    EXPECT_TRUE(reader.parse(std::string("{\"a\":\"1\"}\n{\"b\":1e400}\n{\"c\":\"3\"}"), std::string()));
+    ASSERT_EQ(reader.calls.size(), 5u);
+    EXPECT_EQ(reader.calls[1], "read 0,0 a=1 last");
+    EXPECT_EQ(reader.calls[2].rfind("read 1,0 b=179769313486231570", 0), 0u) << reader.calls[2];
+    EXPECT_EQ(reader.calls[3], "read 2,0 c=3 last");
 }
 
 TEST_F(LineRecords, AnEmptyKeyReadsTheLinesAsTheyAre) {

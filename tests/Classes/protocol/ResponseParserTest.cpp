@@ -169,6 +169,21 @@ TEST_F(ResponseParser, RejectedRepliesKeepWhatWasAppliedBeforeTheFault) {
     }
 }
 
+TEST_F(ResponseParser, ANumberBeyondDoubleReadsAsTheLargestFiniteOne) {
+    // picojson throws for such a number; the reply is read on, the number
+    // handed to its reader as the largest finite value.
+    EXPECT_TRUE(GameResponseParser::shared()->parse(std::string("{\"F4q6i9xe\":{\"e2LPRjc8\":1e400}}"), getUserInfo));
+    EXPECT_EQ(GameState::shared()->getServerBaseData().rfind("179769313486231570", 0), 0u);
+    picojson::object header;
+    header["e2LPRjc8"] = picojson::value("base-9");
+    const std::string reply = gameserver::makeReplyText(picojson::value(header), "{\"IKqx1Cn9\":[{\"h7eY3sAK\":-1e400}]}",
+                                                        getUserInfo->getEncodeKey());
+    EXPECT_TRUE(GameResponseParser::shared()->parse(reply, getUserInfo));
+    EXPECT_EQ(GameState::shared()->getServerBaseData(), "base-9");
+    EXPECT_EQ(UserInfo::shared()->getUserID().rfind("-179769313486231570", 0), 0u);
+    EXPECT_EQ(breadcrumbs().find("parseError"), std::string::npos) << breadcrumbs();
+}
+
 TEST_F(ResponseParser, ParseErrorBreadcrumbsNameTheRequestKindAndPositionOnly) {
     engine::LogCapture log;
     EXPECT_FALSE(GameResponseParser::shared()->parse(std::string("{\"F4q6i9xe\":{\"a\":\"secret-login\"}"),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,70 @@ TEST(Base64, KnownVectorsAndStrictDecoding) {
         std::string out;
         EXPECT_FALSE(codec::base64Decode(bad, &out)) << bad;
     }
+}
+
+// The strict rules written out plainly, one character at a time: the table
+// decoder must give the same answer and bytes for every text.
+bool referenceBase64Decode(const std::string& text, std::string* data) {
+    auto value = [](unsigned char c) {
+        if (c >= 'A' && c <= 'Z') return c - 'A';
+        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+        if (c >= '0' && c <= '9') return c - '0' + 52;
+        if (c == '+') return 62;
+        if (c == '/') return 63;
+        return -1;
+    };
+    if (text.size() % 4 != 0) return false;
+    std::string out;
+    for (size_t i = 0; i < text.size(); i += 4) {
+        const bool last = i + 4 == text.size();
+        int v[4];
+        int pad = 0;
+        for (int j = 0; j < 4; ++j) {
+            const unsigned char c = static_cast<unsigned char>(text[i + j]);
+            if (c == '=' && last && j >= 2) {
+                v[j] = 0;
+                ++pad;
+                continue;
+            }
+            if (pad > 0) return false;
+            v[j] = value(c);
+            if (v[j] < 0) return false;
+        }
+        const uint32_t word = (uint32_t(v[0]) << 18) | (uint32_t(v[1]) << 12) | (uint32_t(v[2]) << 6) | uint32_t(v[3]);
+        if (pad == 1 && (word & 0xff) != 0) return false;
+        if (pad == 2 && (word & 0xffff) != 0) return false;
+        out.push_back(static_cast<char>((word >> 16) & 0xff));
+        if (pad < 2) out.push_back(static_cast<char>((word >> 8) & 0xff));
+        if (pad < 1) out.push_back(static_cast<char>(word & 0xff));
+    }
+    *data = out;
+    return true;
+}
+
+TEST(Base64, EveryGroupDecodesAsTheStrictRulesSay) {
+    // Alphabet edges, padding, bytes outside the alphabet (URL-safe, space,
+    // NUL, high bytes) in every position of a first, middle and last group.
+    const std::string chars = std::string("AB/+=Qgz09 -_*") + '\0' + "\xff\x80";
+    size_t checked = 0;
+    for (unsigned char a : chars)
+        for (unsigned char b : chars)
+            for (unsigned char c : chars)
+                for (unsigned char d : chars) {
+                    const std::string group{char(a), char(b), char(c), char(d)};
+                    for (const std::string& text : {group, "Zm9v" + group, group + "Zm9v", "Zm9v" + group + "Zg=="}) {
+                        std::string got = "untouched", want;
+                        const bool ok = codec::base64Decode(text, &got);
+                        ASSERT_EQ(ok, referenceBase64Decode(text, &want)) << testing::PrintToString(text);
+                        if (ok) {
+                            ASSERT_EQ(got, want) << testing::PrintToString(text);
+                        } else {
+                            ASSERT_EQ(got, "untouched");
+                        }
+                        ++checked;
+                    }
+                }
+    EXPECT_EQ(checked, chars.size() * chars.size() * chars.size() * chars.size() * 4);
 }
 
 TEST(Base64, LongInputEncodesInOnePieceWithoutSeams) {

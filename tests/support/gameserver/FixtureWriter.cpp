@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "Codec/TextCodec.h"
-#include "gameserver/GameServer.h"
+#include "gameserver/Envelope.h"
 
 namespace gameserver {
 

@@ -131,6 +131,20 @@ TEST_F(HostJavaSideTest, DamagedPreferencesFileReadsAsEmpty) {
     EXPECT_EQ(callString("callGetSharedPrefString", sig::kStringToString, {"keya"}), "y");
 }
 
+TEST_F(HostJavaSideTest, StoreFilesWithANumberBeyondDoubleAreStillRead) {
+    // picojson throws for such a number; the stores read it as the largest finite one.
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("{\"keya\":\"x\",\"n\":1e400}",
+                                                                    dir() + device::HostJavaSide::kSharedPrefsFile));
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("{\"name\":\"a\",\"password\":-1e999}",
+                                                                    dir() + device::HostJavaSide::kAccountFile));
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("{\"android_id\":1e400}",
+                                                                    dir() + device::HostJavaSide::kIdentityFile));
+    host().reloadStores();
+    EXPECT_EQ(callString("callGetSharedPrefString", sig::kStringToString, {"keya"}), "x");
+    EXPECT_EQ(host().accountStore().name(), "a");
+    EXPECT_EQ(callString("getAndroidId", sig::kString).size(), 16u);  // not a text: a new identity
+}
+
 TEST_F(HostJavaSideTest, AccountStoreIsOwnerOnlyAndDurable) {
     jni::callStaticVoid(kBridgeClass, "saveToAccount", sig::kTwoStringsToVoid, {"player", "s3cret"});
     std::string path = dir() + device::HostJavaSide::kAccountFile;

@@ -123,6 +123,28 @@ TEST(BMFontConfiguration, RefusesUndeclaredPages) {
     }
 }
 
+// Character and kerning numbers that are no code point (NaN, beyond char32_t)
+// are passed over instead of being converted.
+TEST(BMFontConfiguration, NumbersThatAreNoCodePointAreIgnored) {
+    const std::string text =
+        "common lineHeight=30 base=24 scaleW=64 scaleH=64 pages=1\npage id=0 file=\"a.png\"\n"
+        "char id=65 x=0 y=0 width=8 height=8 xadvance=9 page=0\n"
+        "char id=nan x=0 y=0 width=8 height=8 xadvance=9 page=0\n"
+        "char id=1e12 x=0 y=0 width=8 height=8 xadvance=9 page=0\n"
+        "char id=inf x=0 y=0 width=8 height=8 xadvance=9 page=0\n"
+        "kerning first=nan second=65 amount=2\n"
+        "kerning first=65 second=1e12 amount=2\n"
+        "kerning first=inf second=-inf amount=2\n"
+        "kerning first=65 second=65 amount=3\n";
+    LogCapture log;
+    auto config = BMFontConfiguration::parse(text, "");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->getGlyphCount(), 1u);
+    EXPECT_NE(config->glyph(U'A'), nullptr);
+    EXPECT_EQ(config->kerning(U'A', U'A'), 3);
+    EXPECT_EQ(config->kerning(U'A', U'B'), 0);
+}
+
 // Drawn once without any page: used to read past the label's page table.
 TEST_F(BitmapLabelTest, FontWithoutPagesDrawsNothing) {
     ASSERT_TRUE(tv2test::writeFile(_dir.file("nopage.fnt"),

@@ -365,3 +365,37 @@ TEST_F(GLRenderBackendTest, DirectorOwnedContextOfTheFrameSizeForESTwoAndThree) 
 }
 
 }  // namespace
+
+namespace {
+
+// Each EGL query is a call into the driver: a frame asks once however many
+// sprites it draws, and still sees a context released between frames.
+TEST_F(GLRenderBackendTest, AFrameAsksForTheCurrentContextOnceWhateverItDraws) {
+    Texture2D* a = solidTexture(4, 4, {255, 0, 0, 255});
+    Texture2D* b = solidTexture(4, 4, {0, 255, 0, 255});
+    Scene* scene = Scene::create();
+    for (int i = 0; i < 200; ++i) spriteAt(i % 2 ? b : a, float(i % 16) * 4, float(i / 16) * 4, scene);
+    runScene(scene);
+    ASSERT_GE(backend()->getFrameStats().drawCalls, 100u);  // alternating textures: one draw each
+    const uint64_t before = GLContext::hasCurrentQueryCount();
+    renderFrame();
+    EXPECT_EQ(GLContext::hasCurrentQueryCount() - before, 1u);
+    EXPECT_GE(backend()->getFrameStats().drawCalls, 100u);
+    EXPECT_TRUE(rgbNear(pixel(1, 1), {255, 0, 0, 255}));
+    // Outside a frame every call asks.
+    const uint64_t outside = GLContext::hasCurrentQueryCount();
+    EXPECT_TRUE(GLContext::hasCurrent());
+    EXPECT_TRUE(GLContext::hasCurrent());
+    EXPECT_EQ(GLContext::hasCurrentQueryCount() - outside, 2u);
+    // A context released inside a frame scope is seen at once.
+    {
+        GLContext::FrameScope frame;
+        EXPECT_TRUE(GLContext::hasCurrent());
+        tv2test::GLTestContext::acquire()->releaseCurrent();
+        EXPECT_FALSE(GLContext::hasCurrent());
+        ASSERT_TRUE(tv2test::GLTestContext::acquire()->makeCurrent());
+        EXPECT_TRUE(GLContext::hasCurrent());
+    }
+}
+
+}  // namespace

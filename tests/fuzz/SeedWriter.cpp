@@ -1,0 +1,387 @@
+// Writes the seed corpus and the dictionary of every fuzz target from the
+// fixture sources and with the writers the suites use, so seeds follow the
+// formats as they change and no byte is copied by hand.
+//
+//   fuzz_seeds <out-dir> [<tests-dir>]
+//
+// gives <out-dir>/<target>/<seed>... and <out-dir>/<target>.dict. The tests
+// directory defaults to $TV2_TEST_SOURCE_DIR, then "tests".
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Android/host/HostStores.h"
+#include "Codec/TextCodec.h"
+#include "FuzzSupport.h"
+#include "FuzzTables.h"
+#include "GameFuzzSupport.h"
+#include "ImageFixtures.h"
+#include "ParticleFixtures.h"
+#include "PlistWriter.h"
+#include "SevenSegmentFont.h"
+#include "fixtures/MstFixtureWriter.h"
+#include "gameserver/Envelope.h"
+#include "gameserver/FixtureWriter.h"
+#include "master/MstFiles.h"
+#include "platform/UserDefault.h"
+#include "protocol/GameResponseParser.h"
+#include "protocol/ResponseTable.h"
+#include "protocol/request/AccountRequests.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string g_out;
+std::string g_tests;
+int g_failures = 0;
+
+void fail(const std::string& what) {
+    std::fprintf(stderr, "fuzz_seeds: %s\n", what.c_str());
+    ++g_failures;
+}
+
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void seed(const std::string& target, const std::string& name, const std::string& bytes) {
+    const fs::path dir = fs::path(g_out) / target;
+    fs::create_directories(dir);
+    std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out) fail("cannot write " + (dir / name).string());
+}
+
+// A libFuzzer dictionary: the static part kept in tests/fuzz/dict, then tokens.
+void dictionary(const std::string& target, const std::vector<std::string>& staticParts,
+                const std::set<std::string>& tokens) {
+    std::string text;
+    for (const auto& part : staticParts) {
+        const std::string path = g_tests + "/fuzz/dict/" + part + ".dict";
+        const std::string body = readWhole(path);
+        if (body.empty()) fail("missing dictionary part " + path);
+        text += body;
+    }
+    if (!tokens.empty()) text += "# from the tables and fixture sources\n";
+    for (const auto& t : tokens) {
+        std::string quoted = "\"";
+        for (unsigned char c : t) {
+            if (c == '"' || c == '\\') {
+                quoted += '\\';
+                quoted += static_cast<char>(c);
+            } else if (c < 0x20 || c >= 0x7f) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\x%02x", c);
+                quoted += buf;
+            } else {
+                quoted += static_cast<char>(c);
+            }
+        }
+        text += quoted + "\"\n";
+    }
+    std::ofstream out(fs::path(g_out) / (target + ".dict"), std::ios::trunc);
+    out << text;
+}
+
+std::string stemOf(const std::string& path) {
+    std::string name = fs::path(path).filename().string();
+    return name.substr(0, name.find('.'));
+}
+
+// Every object key (recursively) of a JSON value.
+void collectKeys(const picojson::value& v, std::set<std::string>* keys) {
+    if (v.is<picojson::object>()) {
+        for (const auto& [k, member] : v.get<picojson::object>()) {
+            keys->insert(k);
+            collectKeys(member, keys);
+        }
+    } else if (v.is<picojson::array>()) {
+        for (const auto& e : v.get<picojson::array>()) collectKeys(e, keys);
+    }
+}
+
+// --- the reply targets, from the reply fixture sources -----------------------
+
+void replySeeds(std::set<std::string>* tags) {
+    const std::string dir = g_tests + "/fixtures/protocol";
+    const auto sources = gameserver::listFixtureSources(dir);
+    if (sources.empty()) fail("no reply sources in " + dir);
+    for (const auto& path : sources) {
+        picojson::value src;
+        if (!picojson::parse(src, readWhole(path)).empty() || !src.is<picojson::object>()) {
+            fail(path + ": not a JSON object");
+            continue;
+        }
+        auto& object = src.get<picojson::object>();
+        collectKeys(src, tags);
+        // The reply target decodes with one request's key: the body is
+        // written with it unless the source chose a wrong key on purpose.
+        if (object.count("request")) object["request"] = picojson::value(tv2fuzz::kReplyRequestId);
+        std::string reply, error;
+        if (!gameserver::writeReplyText(src, &reply, &error)) {
+            fail(path + ": " + error);
+            continue;
+        }
+        const std::string stem = stemOf(path);
+        seed("reply", stem, reply);
+
+        std::string body;
+        if (object.count("bodyText")) body = object["bodyText"].to_str();
+        else if (object.count("body")) body = object["body"].serialize();
+        if (body.empty()) continue;
+        seed("reply_body", stem, body);
+        // The same records as a line-per-record suspend text.
+        if (object.count("body") && object["body"].is<picojson::object>()) {
+            std::string lines;
+            for (const auto& [tag, group] : object["body"].get<picojson::object>()) {
+                if (group.is<picojson::array>()) {
+                    for (const auto& r : group.get<picojson::array>()) lines += r.serialize() + "\n";
+                } else {
+                    lines += group.serialize() + "\n";
+                }
+            }
+            seed("suspend_lines", stem, lines);
+        }
+    }
+    for (const auto& row : builtinResponseTable()) tags->insert(row.tag);
+    for (const char* t : {GameResponseParser::TAG_HEADER, GameResponseParser::TAG_BODY, GameResponseParser::TAG_MESSAGE})
+        tags->insert(t);
+}
+
+// --- the master targets, from the master fixture sources ---------------------
+
+struct MasterSource {
+    std::string stem;
+    std::vector<std::string> lines;
+};
+
+std::vector<MasterSource> masterSources() {
+    std::vector<MasterSource> out;
+    const std::string root = g_tests + "/fixtures/master";
+    for (const auto& entry : fs::directory_iterator(root)) {
+        if (!entry.is_directory()) continue;
+        for (const auto& path : mstfixture::listSources(entry.path().string())) {
+            mstfixture::Source source;
+            std::string error;
+            if (!mstfixture::readSource(path, &source, &error)) {
+                fail(path + ": " + error);
+                continue;
+            }
+            out.push_back({entry.path().filename().string() + "_" + stemOf(path), source.lines});
+        }
+    }
+    if (out.empty()) fail("no master sources in " + root);
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    return text;
+}
+
+void masterSeeds(std::set<std::string>* keys) {
+    std::map<std::string, std::string> defines;  // constant name -> value
+    for (const auto& source : masterSources()) {
+        const std::string text = joined(source.lines);
+        seed("mst_lines", source.stem, text);
+        seed("suspend_lines", "mst_" + source.stem, text);
+        for (const auto& line : source.lines) {
+            picojson::value v;
+            if (!picojson::parse(v, line).empty() || !v.is<picojson::object>()) continue;
+            collectKeys(v, keys);
+            const auto& o = v.get<picojson::object>();
+            auto name = o.find("L5PdynB7"), value = o.find("Zty6Gi30");
+            if (name != o.end() && value != o.end()) defines[name->second.to_str()] = value->second.to_str();
+        }
+
+        // The line table loads the same lines and writes its binary cache.
+        tv2fuzz::LineTable table(/*useCache=*/true);
+        const std::string cacheName = table.getMstCacheFileName();
+        mst_files::removeLocalFile(cacheName);
+        tv2fuzz::writeFile(table.getVersionedFileName(), mstfixture::encodeLines(source.lines, table.getMstFileKey()));
+        table.loadMst();
+        const std::string cache = readWhole(mst_files::getLocalPath(cacheName));
+        if (!cache.empty()) seed("mst_cache", source.stem, cache);
+    }
+    if (defines.empty()) fail("no named constants in the master sources");
+    std::string values;
+    for (const auto& name : tv2fuzz::defineNames()) {
+        auto it = defines.find(name);
+        values += (it == defines.end() ? std::string() : it->second) + "\n";
+    }
+    seed("define_mst", "full", values);
+    for (const auto& name : tv2fuzz::defineNames()) keys->insert(name);
+
+    // The key-value store's own writer, over the same names and values plus
+    // the bytes it must escape.
+    engine::UserDefault::resetForTests();
+    auto* store = engine::UserDefault::getInstance();
+    for (const auto& [name, value] : defines) store->setStringForKey(name, value);
+    store->setStringForKey("escaped", std::string("a\x01%<&>\"\xff\xc3\xa9", 10));
+    store->setIntegerForKey("int", -42);
+    store->setBoolForKey("bool", true);
+    store->setFloatForKey("float", 0.25f);
+    store->setDoubleForKey("double", 1e-300);
+    if (!store->flush()) fail("the key-value store did not write");
+    seed("user_default", "store", readWhole(store->getFilePath()));
+    engine::UserDefault::resetForTests();
+
+    // The Java side's stores, written by themselves.
+    const std::string prefsPath = tv2fuzz::writableDir() + "prefs.json";
+    const std::string accountPath = tv2fuzz::writableDir() + "account.json";
+    {
+        device::SharedPreferences prefs(prefsPath);
+        int n = 0;
+        for (const auto& [name, value] : defines)
+            if (n++ < 8) prefs.putString(name, value);
+        prefs.putString("escaped", "q\"\\\n\x01");
+        device::AccountStore account(accountPath);
+        account.save("player-1", "pass word \"1\"");
+    }
+    seed("host_stores", "prefs", readWhole(prefsPath));
+    seed("host_stores", "account", readWhole(accountPath));
+
+    // The decoder: lines of the sources, encoded with the target's key.
+    int n = 0;
+    for (const auto& [name, value] : defines) {
+        if (n++ >= 4) break;
+        seed("codec_decode", "line" + std::to_string(n), codec::encodeText("{\"" + name + "\":\"" + value + "\"}", "FuzzKey1"));
+    }
+    seed("codec_decode", "empty", codec::encodeText("", "FuzzKey1"));
+    seed("codec_decode", "base64", codec::base64Encode("plain bytes\x01\xff"));
+}
+
+// --- the game server's requests, as the game's request kinds write them ------
+
+void requestSeeds() {
+    std::vector<BaseRequest*> requests = {new InitializeRequest(), new CreateUserRequest(), new GetUserInfoRequest(),
+                                          new UpdateInfoRequest()};
+    for (BaseRequest* r : requests) {
+        r->create();
+        seed("gameserver_request", r->getRequestID(), r->getSendData());
+        seed("gameserver_request", r->getRequestID() + "_plain", r->getPlainBody());
+        r->release();
+    }
+}
+
+// --- pictures, fonts, property lists, particles -----------------------------
+
+std::vector<uint8_t> gradient(int w, int h, int channels) {
+    std::vector<uint8_t> px;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < channels; ++c) px.push_back(static_cast<uint8_t>((x * 37 + y * 11 + c * 90) & 0xFF));
+    return px;
+}
+
+std::string bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+
+void imageSeeds() {
+    seed("image", "rgb_7x5.png", bytes(tv2test::encodePNG(7, 5, 3, gradient(7, 5, 3))));
+    seed("image", "rgba_4x4.png", bytes(tv2test::encodePNG(4, 4, 4, gradient(4, 4, 4))));
+    seed("image", "rgba_1x1.png", bytes(tv2test::encodePNG(1, 1, 4, tv2test::solidPixels(1, 1, {255, 0, 0, 128}))));
+    seed("image", "rgb_9x6.jpg", bytes(tv2test::encodeJPEG(9, 6, gradient(9, 6, 3), 90)));
+    seed("image", "rgb_1x1.jpg", bytes(tv2test::encodeJPEG(1, 1, tv2test::solidPixels(1, 1, {0, 200, 0}), 50)));
+}
+
+void fontSeeds() {
+    labeltest::SevenSegmentFont font;
+    const std::string dir = tv2fuzz::writableDir() + "font";
+    fs::create_directories(dir);
+    if (!font.write(dir, "digits")) {
+        fail("cannot write the seven-segment font");
+        return;
+    }
+    seed("bmfont", "digits.fnt", readWhole(font.fntPath));
+}
+
+engine::PlistValue particleDictionary(bool radial, const std::string& imageData) {
+    using tv2test::plistInt;
+    using tv2test::plistReal;
+    using tv2test::plistString;
+    particletest::Entries e = {
+        {"maxParticles", plistInt(40)},           {"duration", plistReal(-1)},
+        {"emitterType", plistInt(radial ? 1 : 0)}, {"particleLifespan", plistReal(0.5)},
+        {"particleLifespanVariance", plistReal(0.1)}, {"angle", plistReal(90)},
+        {"angleVariance", plistReal(10)},          {"speed", plistReal(100)},
+        {"speedVariance", plistReal(5)},           {"gravityx", plistReal(0)},
+        {"gravityy", plistReal(-50)},              {"startParticleSize", plistReal(8)},
+        {"finishParticleSize", plistReal(-1)},     {"startColorRed", plistReal(1)},
+        {"startColorAlpha", plistReal(1)},         {"finishColorBlue", plistReal(0.5)},
+        {"blendFuncSource", plistInt(770)},        {"blendFuncDestination", plistInt(1)},
+        {"maxRadius", plistReal(60)},              {"minRadius", plistReal(5)},
+        {"rotatePerSecond", plistReal(30)},        {"positionType", plistInt(1)},
+        {"textureFileName", plistString("spark.png")},
+    };
+    if (!imageData.empty()) e.push_back({"textureImageData", plistString(imageData)});
+    return particletest::dictionary(e);
+}
+
+void plistSeeds() {
+    const std::vector<uint8_t> png = tv2test::encodePNG(4, 4, 4, tv2test::solidPixels(4, 4, {255, 255, 255, 255}));
+    seed("particle", "gravity.plist", tv2test::writePlist(particleDictionary(false, "")));
+    seed("particle", "radial.plist", tv2test::writePlist(particleDictionary(true, "")));
+    seed("particle", "embedded.plist", tv2test::writePlist(particleDictionary(false, particletest::base64(png, 60))));
+    seed("particle", "embedded_gzip.plist",
+         tv2test::writePlist(particleDictionary(true, particletest::base64(particletest::gzip(png)))));
+
+    using engine::PlistValue;
+    PlistValue::Dictionary frame = {{"frame", tv2test::plistString("{{0,0},{16,16}}")},
+                                    {"offset", tv2test::plistString("{1,-1}")},
+                                    {"rotated", tv2test::plistBool(true)},
+                                    {"sourceSize", tv2test::plistString("{18,18}")}};
+    PlistValue::Dictionary frames = {{"a.png", PlistValue::makeDictionary(frame)}};
+    PlistValue::Dictionary metadata = {{"format", tv2test::plistInt(2)},
+                                       {"textureFileName", tv2test::plistString("sheet.png")}};
+    PlistValue::Array list = {tv2test::plistInt(1), tv2test::plistReal(2.5), tv2test::plistString("x&<y>")};
+    PlistValue::Dictionary sheet = {{"frames", PlistValue::makeDictionary(frames)},
+                                    {"metadata", PlistValue::makeDictionary(metadata)},
+                                    {"list", PlistValue::makeArray(list)}};
+    seed("plist", "sheet.plist", tv2test::writePlist(PlistValue::makeDictionary(sheet)));
+    seed("plist", "particle.plist", tv2test::writePlist(particleDictionary(true, particletest::base64(png))));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
+        return 2;
+    }
+    g_out = argv[1];
+    const char* env = std::getenv("TV2_TEST_SOURCE_DIR");
+    g_tests = argc > 2 ? argv[2] : (env && *env ? env : "tests");
+    tv2fuzz::setUpGame();
+
+    std::set<std::string> tags, keys;
+    replySeeds(&tags);
+    masterSeeds(&keys);
+    requestSeeds();
+    imageSeeds();
+    fontSeeds();
+    plistSeeds();
+
+    std::set<std::string> replyTokens = tags;
+    replyTokens.insert(keys.begin(), keys.end());
+    for (const char* t : {"reply", "reply_body", "suspend_lines", "gameserver_request"})
+        dictionary(t, {"json"}, replyTokens);
+    for (const char* t : {"mst_lines", "define_mst"}) dictionary(t, {"json"}, keys);
+    dictionary("host_stores", {"json"}, {});
+    dictionary("user_default", {"xml"}, keys);
+    dictionary("image", {"png"}, {});
+    dictionary("bmfont", {"fnt"}, {});
+    dictionary("plist", {"plist"}, {});
+    dictionary("particle", {"plist"}, {});
+    return g_failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,26 @@
+// A decoded reply body: the input is the plain body, written into a reply
+// with the test key by the game server's reply writer, then parsed as the
+// connector would. Reaches every body group reader of the reply table.
+#include "GameFuzzSupport.h"
+#include "FuzzSupport.h"
+#include "base/AutoreleasePool.h"
+#include "gameserver/Envelope.h"
+#include "protocol/GameResponseParser.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string key = [] {
+        tv2fuzz::setUpGame();
+        return tv2fuzz::requestKey(tv2fuzz::kReplyRequestId);
+    }();
+    static const picojson::value header = [] {
+        picojson::object h;
+        h["e2LPRjc8"] = picojson::value("fuzz");  // a header must hold a member
+        return picojson::value(h);
+    }();
+    const std::string reply = gameserver::makeReplyText(header, tv2fuzz::text(data, size), key);
+    GameResponseParser::shared()->parse(reply, key);
+    engine::AutoreleasePool::getInstance()->clear();
+    return 0;
+}
+
+TV2_FUZZ_NESTING_MUTATOR
