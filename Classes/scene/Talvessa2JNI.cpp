@@ -177,6 +177,10 @@ std::string callGetCheckSum(const std::string& absolutePath) {
     return jni::callStaticString(kBridgeClass, "getCheckSum", sig::kStringToString, {absolutePath});
 }
 
+int64_t callGetAvailableMemory() {
+    return jni::callStaticLong(kBridgeClass, "getAvailableMemory", sig::kLong, {}, 1073741824);
+}
+
 std::string callGetCheckSumForString(const std::string& text) {
     return jni::callStaticString(kBridgeClass, "getCheckSumForString", sig::kStringToString, {text});
 }

@@ -48,6 +48,8 @@ bool decodeBase64WithKey(const std::string& text, const std::string& key, std::s
 // Appends to out without clearing it first.
 bool decodeFileWithKey(const std::string& text, const std::string& key, std::string& out);
 std::string callGetCheckSum(const std::string& absolutePath);
+// Free memory in bytes; 1,073,741,824 when the Java side does not say.
+int64_t callGetAvailableMemory();
 std::string callGetCheckSumForString(const std::string& text);
 bool callSendNativeMail(const std::string& subject, const std::string& body);
 void setMultipleTouchEnable(bool enable);

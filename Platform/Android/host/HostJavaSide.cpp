@@ -85,6 +85,7 @@ void HostJavaSide::resetState() {
     _permissionAnswer = 1;
     _storageRequests = 0;
     _battery = 1.0f;
+    _availableMemory = kDefaultAvailableMemory;
     _charging = false;
     _network = 1;
     _model = engine::Settings::shared().get("device.model");
@@ -190,6 +191,7 @@ void HostJavaSide::setStoragePermission(int s) { std::lock_guard<std::recursive_
 void HostJavaSide::setPhoneStatePermission(int s) { std::lock_guard<std::recursive_mutex> l(_mutex); _phonePermission = s; }
 void HostJavaSide::setPermissionAnswer(int s) { std::lock_guard<std::recursive_mutex> l(_mutex); _permissionAnswer = s; }
 int HostJavaSide::storagePermissionRequests() const { std::lock_guard<std::recursive_mutex> l(_mutex); return _storageRequests; }
+void HostJavaSide::setAvailableMemory(int64_t v) { std::lock_guard<std::recursive_mutex> l(_mutex); _availableMemory = v; }
 void HostJavaSide::setBatteryLevel(float v) { std::lock_guard<std::recursive_mutex> l(_mutex); _battery = v; }
 void HostJavaSide::setBatteryCharging(bool c) { std::lock_guard<std::recursive_mutex> l(_mutex); _charging = c; }
 void HostJavaSide::setNetworkState(int s) { std::lock_guard<std::recursive_mutex> l(_mutex); _network = s; }
@@ -229,6 +231,10 @@ void HostJavaSide::defineBridge() {
     def("getAppVersion", sig::kString, [this, text](Env& env, Args) {
         std::lock_guard<std::recursive_mutex> l(_mutex);
         return text(env, _appVersion);
+    });
+    def("getAvailableMemory", sig::kLong, [this](Env&, Args) -> Value {
+        std::lock_guard<std::recursive_mutex> l(_mutex);
+        return int64_t(_availableMemory);
     });
     def("getNowUnixTimeMill", sig::kLong, [](Env&, Args) -> Value {
         return int64_t(engine::Clock::nowMilliseconds());
