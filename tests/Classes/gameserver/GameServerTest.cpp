@@ -88,6 +88,13 @@ struct BrokenEnvelope {
     std::string body;
 };
 
+// {"a":{"a":...1...}} n levels deep.
+std::string deepObjects(size_t n) {
+    std::string text;
+    for (size_t i = 0; i < n; ++i) text += "{\"a\":";
+    return text + "1" + std::string(n, '}');
+}
+
 TEST_F(GameServerTest, RejectsEveryBrokenEnvelopeWith400) {
     std::string enc = codec::encodeText("{}", kKey);
     const BrokenEnvelope cases[] = {
@@ -113,6 +120,11 @@ TEST_F(GameServerTest, RejectsEveryBrokenEnvelopeWith400) {
     ASSERT_EQ(got.size(), std::size(cases));
     EXPECT_TRUE(got.back().envelopeValid);  // the wrong key is a body fault
     EXPECT_FALSE(got.back().bodyDecoded);
+    // Objects nested thousands deep overflowed the stack (sent as a raw body:
+    // a form body is capped at 8 KiB by the HTTP library).
+    auto deep = post(deepObjects(5000), "application/octet-stream");
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep->status, 400);
 }
 
 TEST_F(GameServerTest, AnswersRequestsNobodyHandlesWith404) {

@@ -145,6 +145,19 @@ TEST_F(HostJavaSideTest, StoreFilesWithANumberBeyondDoubleAreStillRead) {
     EXPECT_EQ(callString("getAndroidId", sig::kString).size(), 16u);  // not a text: a new identity
 }
 
+TEST_F(HostJavaSideTest, StoreFilesNestedTooDeepReadAsDamaged) {
+    // Objects some thousands deep overflowed the stack while parsing.
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) deep += "{\"a\":";
+    deep += "1" + std::string(50000, '}');
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("{\"keya\":\"x\",\"n\":" + deep + "}",
+                                                                    dir() + device::HostJavaSide::kSharedPrefsFile));
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(deep, dir() + device::HostJavaSide::kAccountFile));
+    host().reloadStores();
+    EXPECT_EQ(callString("callGetSharedPrefString", sig::kStringToString, {"keya"}), "");
+    EXPECT_EQ(host().accountStore().name(), "");
+}
+
 TEST_F(HostJavaSideTest, AccountStoreIsOwnerOnlyAndDurable) {
     jni::callStaticVoid(kBridgeClass, "saveToAccount", sig::kTwoStringsToVoid, {"player", "s3cret"});
     std::string path = dir() + device::HostJavaSide::kAccountFile;
