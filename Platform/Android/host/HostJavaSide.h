@@ -57,6 +57,10 @@ public:
     std::vector<std::string> launchedApps() const;  // every launch attempt
     std::vector<std::string> galleryCopies() const; // paths of the copies made
     std::vector<std::string> playedVideos() const;
+    // The player's end of the last video: reports "videoFinishedCallback"
+    // through the bridge's nativeCallback from a thread of its own (joined
+    // before returning). False when no video was played.
+    bool finishVideo();
     void setInstalledApps(std::set<std::string> apps);
     void setMailAvailable(bool available);          // default true
 
