@@ -39,6 +39,8 @@ T from(const std::string& text) {
         return ResponseData::toInt(text);
     } else if constexpr (std::is_same_v<T, long long> || std::is_same_v<T, long>) {
         return static_cast<T>(ResponseData::toInt64(text));
+    } else if constexpr (std::is_same_v<T, unsigned long long> || std::is_same_v<T, unsigned long>) {
+        return static_cast<T>(ResponseData::toUInt64(text));
     } else if constexpr (std::is_same_v<T, float>) {
         return ResponseData::toFloat(text);
     } else if constexpr (std::is_same_v<T, double>) {
@@ -70,6 +72,10 @@ public:
         Assign assign;
     };
 
+    // A list built elsewhere (readers that share part of their keys).
+    explicit MstFieldTable(const std::vector<Field>& fields) {
+        for (const Field& f : fields) _fields.emplace(f.key, f.assign);
+    }
     MstFieldTable(std::initializer_list<Field> fields) {
         for (const Field& f : fields) _fields.emplace(f.key, f.assign);
     }

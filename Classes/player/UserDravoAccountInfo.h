@@ -5,8 +5,10 @@
 // identity id comes only from the Java side; the account reply and the
 // link screens fill the rest.
 //
-// Partial for now: the fields are all here, but the account reply's reader
-// and the link screens' clearing of the two input texts come with those screens.
+// The password is a secret: nothing writes it to a log line or breadcrumb.
+//
+// Partial for now: the link screens' clearing of the two input texts comes
+// with those screens.
 class UserDravoAccountInfo {
 public:
     static UserDravoAccountInfo* shared();

@@ -24,6 +24,7 @@ void UserState::reset() {
     _nowPage = 0;
     _homeType = 1;
     _deviceAspectType = -1;
+    _headerHeight = 0;
     _scrollPositions.clear();
     _selectUnitTabs.clear();
     _selectUserItemDataList.clear();

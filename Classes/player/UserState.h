@@ -37,6 +37,9 @@ public:
     // 4 or 3 (-1 until set). Odd types draw our own status bar.
     int getDeviceAspectType() const { return _deviceAspectType; }
     void setDeviceAspectType(int v) { _deviceAspectType = v; }
+    // The header bar's height in UI units, for layouts below it (0 until set).
+    float getHeaderHeight() const { return _headerHeight; }
+    void setHeaderHeight(float v) { _headerHeight = v; }
 
     // 1 hero, 2 heroine, 3 hero meets heroine.
     void setHomeType(int v) { _homeType = v; }
@@ -150,6 +153,7 @@ private:
     UserState();
 
     int _deviceAspectType = -1;
+    float _headerHeight = 0;
     int _homeType = 1;
     int _functionType = 1;
     long _fixRandomSeed = 0;

@@ -5,10 +5,13 @@
 #include "base/Ref.h"
 
 // The player's team as the server last reported it, plus two flags screens
-// raise locally. This holds the level, experience, appearance, titles,
-// profile, friend counts and the owed rank-up; the capacity getters, the
-// support units and the comment arrive with the team reader and the level
-// table.
+// raise locally: level, experience, the bought capacity additions, the four
+// further team values, appearance, titles and title colour, the support text,
+// the comment, profile, friend counts and the owed rank-up.
+//
+// Partial for now: the capacity getters (with the team level table) and the
+// support-unit map built from the support text come with their store issues;
+// the support text is kept as text.
 class UserTeamInfo : public engine::Ref {
 public:
     static UserTeamInfo* shared();
@@ -19,6 +22,27 @@ public:
     void setLvUpFlg(bool v) { _lvUpFlg = v; }
     int getExp() const { return _exp; }
     void setExp(int v) { _exp = v; }
+
+    // Slots bought on top of the level's capacities.
+    int getExtUnitCnt() const { return _extUnitCnt; }
+    void setExtUnitCnt(int v) { _extUnitCnt = v; }
+    int getExtFriendCnt() const { return _extFriendCnt; }
+    void setExtFriendCnt(int v) { _extFriendCnt = v; }
+    int getExtArmsCnt() const { return _extArmsCnt; }
+    void setExtArmsCnt(int v) { _extArmsCnt = v; }
+    int getExtItemFrame() const { return _extItemFrame; }
+    void setExtItemFrame(int v) { _extItemFrame = v; }
+    int getExtSphereCnt() const { return _extSphereCnt; }
+    void setExtSphereCnt(int v) { _extSphereCnt = v; }
+    // Reported with the team and kept; nothing reads them.
+    int getTeamParam1() const { return _teamParam[0]; }
+    void setTeamParam1(int v) { _teamParam[0] = v; }
+    int getTeamParam2() const { return _teamParam[1]; }
+    void setTeamParam2(int v) { _teamParam[1] = v; }
+    int getTeamParam3() const { return _teamParam[2]; }
+    void setTeamParam3(int v) { _teamParam[2] = v; }
+    int getTeamParam4() const { return _teamParam[3]; }
+    void setTeamParam4(int v) { _teamParam[3] = v; }
 
     int getSummonerSex() const { return _summonerSex; }
     void setSummonerSex(int v) { _summonerSex = v; }
@@ -35,6 +59,25 @@ public:
     std::vector<int> getTitleInfoAtVectorData() const { return _titleList; }
     int getTitleInfoCount() const { return static_cast<int>(_titleList.size()); }
     static std::string convertTitleInfoCSV(const std::vector<int>& list);
+
+    int getTitleColorID() const { return _titleColorID; }
+    void setTitleColorID(int v) { _titleColorID = v; }
+
+    // The support units: pairs of a support type, ":" and a user unit id,
+    // joined with ",". Kept as text for now (no map yet).
+    const std::string& getReinInfo() const { return _reinInfo; }
+    void setReinInfo(const std::string& v) { _reinInfo = v; }
+
+    // The player's comment, stored without line breaks.
+    const std::string& getMessage() const { return _message; }
+    void setMessage(const std::string& v) { _message = v; }
+    // The text with every "<br>", then "\n", then "\r" removed.
+    static std::string deleteNewLineMessage(const std::string& text);
+    // Every "<br>" of the comment becomes "\n", in place.
+    void replatceNewLineMessage();
+    // The comment with every "\n", then every "\r", as "<br>" (what the player
+    // update request sends).
+    std::string getReplatceNewLineMessage() const;
 
     const std::string& getProfileInfo() const { return _profileInfo; }
     void setProfileInfo(const std::string& v) { _profileInfo = v; }
@@ -59,15 +102,24 @@ public:
     void reset();
 
 private:
-    UserTeamInfo() = default;
+    UserTeamInfo();
 
     int _lv = 0;
     bool _lvUpFlg = false;
     int _exp = 0;
+    int _extUnitCnt = 0;
+    int _extFriendCnt = 0;
+    int _extArmsCnt = 0;
+    int _extItemFrame = 0;
+    int _extSphereCnt = 0;
+    int _teamParam[4] = {0, 0, 0, 0};
     int _summonerHair = 0;
     int _summonerSex = 0;
     std::string _titleInfo;
     std::vector<int> _titleList;
+    int _titleColorID;  // the colour table's default, set by the constructor
+    std::string _reinInfo;
+    std::string _message;
     std::string _profileInfo;
     bool _profileChangedFlg = false;
     std::string _arenaRankID;

@@ -1,16 +1,16 @@
 #include "protocol/ProtocolResponses.h"
 
-#include "player/GameState.h"
-#include "player/MessageState.h"
 #include "player/UserInfo.h"
 
-int HeaderResponse::readParam(int, int, const std::string& key, const std::string& value, bool) {
-    if (key == "ZC0msu2L") {
-        GameState::shared()->setMaintenanceMessage(value);
-    } else if (key == "e2LPRjc8") {
-        GameState::shared()->setServerBaseData(value);
-    }
-    return 1;
+const SingletonStoreKeys<GameState>& HeaderResponse::keys() {
+    static const SingletonStoreKeys<GameState> keys{
+        &GameState::shared,
+        {
+            {"ZC0msu2L", &GameState::setMaintenanceMessage},
+            {"e2LPRjc8", &GameState::setServerBaseData},
+        },
+    };
+    return keys;
 }
 
 int BodyResponse::readParam(int, int, const std::string& key, const std::string& value, bool) {
@@ -18,18 +18,19 @@ int BodyResponse::readParam(int, int, const std::string& key, const std::string&
     return 1;
 }
 
-int MessageResponse::readParam(int, int, const std::string& key, const std::string& value, bool) {
-    MessageState* message = MessageState::shared();
-    if (key == "3e9aGpus") {
-        message->setType(toInt(value));
-    } else if (key == "iPD12YCr") {
-        message->setCmd(toInt(value));
-    } else if (key == "ZC0msu2L") {
-        message->setMessage(value);
-    } else if (key == "zcJeTx18") {
-        message->setUrl(value);
-    } else if (key == "Kn51uR4Y") {
-        if (!value.empty()) UserInfo::shared()->setSignalKey(value);
-    }
-    return 1;
+const SingletonStoreKeys<MessageState>& MessageResponse::keys() {
+    static const SingletonStoreKeys<MessageState> keys{
+        &MessageState::shared,
+        {
+            {"3e9aGpus", &MessageState::setType},
+            {"iPD12YCr", &MessageState::setCmd},
+            {"ZC0msu2L", &MessageState::setMessage},
+            {"zcJeTx18", &MessageState::setUrl},
+            {"Kn51uR4Y",
+             [](MessageState&, const std::string& v) {
+                 if (!v.empty()) UserInfo::shared()->setSignalKey(v);  // the next requests send it
+             }},
+        },
+    };
+    return keys;
 }

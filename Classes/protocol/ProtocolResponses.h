@@ -1,16 +1,17 @@
 #pragma once
 #include <string>
 
-#include "protocol/ResponseData.h"
+#include "player/GameState.h"
+#include "player/MessageState.h"
+#include "protocol/StoreReader.h"
 
 // Readers of the three top-level members of a reply.
 
 // "F4q6i9xe": the header, written to GameState. Never rejects a reply.
-class HeaderResponse : public BaseResponse {
+class HeaderResponse : public SingletonStoreReader<GameState> {
 public:
-    HeaderResponse() = default;
-    int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
-                  bool isLast) override;
+    HeaderResponse() : SingletonStoreReader(keys(), 0) {}
+    static const SingletonStoreKeys<GameState>& keys();
 };
 
 // "a3vSYuq2": the body object; keeps the encoded body text.
@@ -27,9 +28,8 @@ private:
 
 // "b5PH6mZa": the server message, written to MessageState, and the new signal
 // key, written to UserInfo. Never rejects a reply.
-class MessageResponse : public BaseResponse {
+class MessageResponse : public SingletonStoreReader<MessageState> {
 public:
-    MessageResponse() = default;
-    int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
-                  bool isLast) override;
+    MessageResponse() : SingletonStoreReader(keys(), 0) {}
+    static const SingletonStoreKeys<MessageState>& keys();
 };

@@ -1,5 +1,6 @@
 #include "protocol/ResponseTable.h"
 
+#include "protocol/response/BalanceResponses.h"
 #include "protocol/response/ProgressResponses.h"
 #include "protocol/response/UserResponses.h"
 #include "protocol/response/VersionResponses.h"
@@ -22,9 +23,21 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
     static const std::vector<ResponseTableRow> rows = {
         row<SignalKeyResponse>("6FrKacq7"),
         row<VersionInfoResponse>("vjtD59aP"),
+        row<AppVersionInfoResponse>("uGey4j67"),
         row<UserInfoResponse>("IKqx1Cn9"),
+        row<UserAccountInfoResponse>("1hgGV4Kn"),
+        row<UserDravoAccountInfoResponse>("uzkEq02Q"),
+        row<NewUserInfoResponse>("w8jp3cqh"),
+        row<UserTeamInfoResponse>("fEi17cnx"),
+        row<UserActionPointInfoResponse>("CDZ9b8QJ"),
+        row<UserActionPointInfoResponse>("bhQ7emH2", 1),
+        row<UserPointInfoResponse>("6ZfM8K5Q"),
+        row<UserPointInfoResponse>("Bufxk92p", 1),
+        row<UserDiamondInfoResponse>("x96XjbcN"),
+        row<UserDiamondInfoResponse>("V9K2GznE", 1),
         row<UserSwitchInfoResponse>("BGd1mj2h", 0),
         row<UserSwitchInfoResponse>("T1b5MvcU", 1),
+        row<UserActualInfoResponse>("dK8Js5P4"),
         row<ScheduleInfoResponse>("3DUCks9K"),
         row<UserNoticeInfoResponse>("CihCiL05", 0),
     };

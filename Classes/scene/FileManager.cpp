@@ -7,6 +7,7 @@
 #include "lib/cri/CriFileLoader.h"
 #include "nodes/SpriteBatchNode.h"
 #include "texture/TextureCache.h"
+#include "ui/GameSprite.h"
 
 using namespace engine;
 
@@ -108,6 +109,10 @@ SpriteBatchNode* FileManager::createBatchNodeFromCpk(const std::string& path, in
     Texture2D* texture = getTextureFromCpk(path);
     if (!texture) return nullptr;
     return SpriteBatchNode::createWithTexture(texture, capacity > 0 ? static_cast<size_t>(capacity) : 1);
+}
+
+GameSprite* FileManager::createSpriteFromCpk(const std::string& path) {
+    return GameSprite::init(getTextureFromCpk(path));
 }
 
 bool FileManager::loadSpriteFrames(const std::string& plistPath, const std::string& texturePath) {

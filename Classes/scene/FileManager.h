@@ -8,6 +8,7 @@ class SpriteBatchNode;
 class Texture2D;
 }  // namespace engine
 class CriUtilFileLoader;
+class GameSprite;
 
 // The one facade through which the game binds resource groups and reads
 // files, textures, CSV tables and sprite frames out of the archives, all
@@ -51,6 +52,8 @@ public:
     // An empty path logs a developer error and gives the plain fill texture.
     engine::Texture2D* getTextureFromCpk(const std::string& path);
     engine::SpriteBatchNode* createBatchNodeFromCpk(const std::string& path, int capacity);
+    // A top-left anchored sprite of the archive image (empty when missing).
+    GameSprite* createSpriteFromCpk(const std::string& path);
     bool loadSpriteFrames(const std::string& plistPath, const std::string& texturePath);
     bool loadSpriteFramesWithTexture(const std::string& plistPath, engine::Texture2D* texture);
 

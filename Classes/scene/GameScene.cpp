@@ -25,6 +25,8 @@
 #include "ui/HomeHeader.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/NormalFooter.h"
+#include "ui/SpriteButton.h"
+#include "ui/TouchObject.h"
 #include "ui/UICacheList.h"
 
 using namespace engine;
@@ -407,6 +409,12 @@ bool GameScene::setTouchNodeAction(Node* node) {
             flash->setVisible(true);
             flash->setOpacity(255);
             flash->runAction(FadeOut::create(0.2f));
+        }
+    }
+    if (auto* object = dynamic_cast<TouchObject*>(node)) {
+        if (SpriteButton* button = object->getSpriteButton()) {
+            if (!button->getIsEnable()) return false;
+            button->anime();
         }
     }
     return true;

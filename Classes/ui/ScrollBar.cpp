@@ -5,6 +5,7 @@
 #include "core/Touch.h"
 #include "scene/CommonUtils.h"
 #include "scene/GameLayer.h"
+#include "scene/LayerManager.h"
 #include "ui/GameSprite.h"
 
 using namespace engine;
@@ -38,6 +39,12 @@ ScrollBar* ScrollBar::create(GameLayer* scrollLayer, GameLayer* barLayer, float 
     if (bar->_now > bar->_max) bar->_now = std::max(bar->_min, bar->_max);
     bar->update();
     return bar;
+}
+
+ScrollBar* ScrollBar::create(int scrollLayerId, int barLayerId, float x, float y, float width, float height,
+                             float total, bool vertical) {
+    LayerManager* layers = LayerManager::getInstance();
+    return create(layers->get(scrollLayerId), layers->get(barLayerId), x, y, width, height, total, vertical);
 }
 
 void ScrollBar::setNowValue(float value) { _now = std::max(_min, std::min(_max, value)); }

@@ -21,6 +21,9 @@ public:
     // when the layer has none yet; then shows it with the new maximum.
     static ScrollBar* create(GameLayer* scrollLayer, GameLayer* barLayer, float x, float y, float width,
                              float height, float total, bool vertical);
+    // The same with the layers by number; null when either is missing.
+    static ScrollBar* create(int scrollLayerId, int barLayerId, float x, float y, float width, float height,
+                             float total, bool vertical);
 
     // Current value, clamped to [minimum, maximum].
     void setNowValue(float value);

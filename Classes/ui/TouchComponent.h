@@ -1,15 +1,113 @@
 #pragma once
+#include <string>
 
-// Touch handling attached to nodes. This form carries the one operation the
-// application shell calls: cancelling every touch the components hold, which
-// they hear as the custom event CANCEL_EVENT. The component itself comes
-// with the widgets.
-class TouchComponent {
+#include "base/Ref.h"
+#include "base/Types.h"
+#include "core/EventDispatcher.h"
+#include "core/Touch.h"
+#include "ui/GameComponent.h"
+
+namespace engine {
+class Event;
+class EventListenerCustom;
+class EventListenerTouchOneByOne;
+}  // namespace engine
+
+// Turns its owner node into a touch target: press state, tap, long press,
+// drag and cancel. Touches are refused during a scene switch, while the
+// owner's layer slides or takes no touches.
+//
+// A touch the engine cancels (or a CANCEL_EVENT) ends the press without any
+// tap, cancelled or release callback, and disarms the long press; so does a
+// touch that ends while the component is blocked.
+class TouchComponent : public GameComponent {
 public:
     static constexpr const char* CANCEL_EVENT = "TouchComponent::CancelEvent";
+    static constexpr const char* TYPE_NAME = "TouchComponent";
+    static constexpr float MOVE_SLOP = 5.0f;
+    static constexpr int LONG_TOUCH_THRESHOLD = 15;
 
-    TouchComponent() = delete;
+    using Callback = ComponentCallback<>;
+    using MoveCallback = ComponentCallback<engine::Touch*, engine::Touch*>;
+    using PressCallback = ComponentCallback<bool>;
+
+    TouchComponent() = default;
+    // With a tap action; no pressing-changed callback.
+    explicit TouchComponent(Callback tap) : onTap(std::move(tap)) { onPressingChanged = nullptr; }
+    ~TouchComponent() override;
 
     // Sends CANCEL_EVENT through the director's event dispatcher.
     static void cancelAll();
+
+    // --- callbacks (screens assign them)
+    Callback onTap;             // began inside, ended inside
+    Callback onBegan;
+    Callback onLongTouch;
+    Callback onRelease;         // after every ended touch, after the specific callback
+    Callback onCancelled;       // began inside, ended outside
+    MoveCallback onMoved;       // (current touch, first touch)
+    MoveCallback onMoveEnded;
+    PressCallback onPressingChanged;
+
+    void setSwallowTouches(bool swallow);
+    void setEnabled(bool enabled) override { _enabled = enabled; }
+    bool isEnabled() const { return _enabled; }
+    void setTapEnabled(bool enabled) { _tapAllowed = enabled; }
+    bool isTapEnabled() const { return _tapAllowed; }
+    bool isPressing() const { return _pressing; }
+    bool isBeganInside() const { return _beganInside; }
+    bool isMoved() const { return _moved; }
+    bool isLongTouchArmed() const { return _longArmed; }
+    int getLongTouchCount() const { return _longCount; }
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return _touchListener; }
+
+    void setCheckLongTouch(engine::Touch* touch, engine::Event* event);
+    void resetLongTouch();
+    void changePressing(bool pressing);
+    // A world point inside the owner layer's clip and the owner's box.
+    bool isBounds(const engine::Vec2& worldPoint) const;
+
+    // The component is blocked: switching scene, sliding layer or inactive.
+    bool isBlocked() const;
+
+    std::string getTypeName() const override;
+
+protected:
+    bool onInit() override;
+    void onStart() override;
+    void onUpdate(float dt) override;
+    void onRemove() override;
+
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    virtual bool onTouchMoved(engine::Touch* touch, engine::Event* event);
+    virtual bool onTouchLong(engine::Touch* touch, engine::Event* event);
+    virtual bool onTouchMoveEnded(engine::Touch* touch, engine::Event* event);
+    virtual bool onTouchEnded(engine::Touch* touch, engine::Event* event);
+    virtual bool onTouchCancelled(engine::Touch* touch, engine::Event* event);
+
+private:
+    bool listenBegan(engine::Touch* touch, engine::Event* event);
+    void listenMoved(engine::Touch* touch, engine::Event* event);
+    void listenEnded(engine::Touch* touch, engine::Event* event);
+    // The engine cancelled the touch, or CANCEL_EVENT arrived.
+    void abandonTouch();
+    bool isOutsideAncestors(engine::Touch* touch) const;
+    void unregisterListeners();
+
+    engine::EventListenerTouchOneByOne* _touchListener = nullptr;  // retained
+    engine::EventListenerCustom* _cancelListener = nullptr;        // retained
+    engine::RefPtr<engine::EventDispatcher> _dispatcher;           // where both are registered
+    bool _enabled = true;
+    bool _tapAllowed = true;
+    bool _beganInside = false;
+    bool _pressing = false;
+    bool _moved = false;
+    engine::Vec2 _startPoint;  // view coordinates
+    engine::RefPtr<engine::Touch> _firstTouch;
+    int _longCount = 0;
+    int _longThreshold = LONG_TOUCH_THRESHOLD;
+    bool _longArmed = false;
+    // The arming event lives only while it is dispatched: onTouchLong gets
+    // the arming touch and a null event.
+    engine::RefPtr<engine::Touch> _longTouch;
 };

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Android/host/HostStores.h"
@@ -33,6 +34,9 @@
 #include "protocol/GameResponseParser.h"
 #include "protocol/ResponseTable.h"
 #include "protocol/request/AccountRequests.h"
+#include "protocol/request/MailNoticeRequests.h"
+#include "protocol/request/PlayerRequests.h"
+#include "protocol/request/TransferRequests.h"
 
 namespace fs = std::filesystem;
 
@@ -266,7 +270,11 @@ void masterSeeds(std::set<std::string>* keys) {
 
 void requestSeeds() {
     std::vector<BaseRequest*> requests = {new InitializeRequest(), new CreateUserRequest(), new GetUserInfoRequest(),
-                                          new UpdateInfoRequest()};
+                                          new UpdateInfoRequest(), new PlayerUpdateRequest(),
+                                          new UpdateSwitchInfoRequest(), new FirstRewardRequest("1", "2", "3", "4", "5"),
+                                          new MailReceiptRequest(), new NoticeUpdateRequest(),
+                                          new NoticeReadUpdateRequest(), new DravoAccountCheckRequest(),
+                                          new ModelChangeIDIssueRequest(), new EffectEditorRequest()};
     for (BaseRequest* r : requests) {
         r->create();
         seed("gameserver_request", r->getRequestID(), r->getSendData());
@@ -293,6 +301,18 @@ void imageSeeds() {
     seed("image", "rgba_1x1.png", bytes(tv2test::encodePNG(1, 1, 4, tv2test::solidPixels(1, 1, {255, 0, 0, 128}))));
     seed("image", "rgb_9x6.jpg", bytes(tv2test::encodeJPEG(9, 6, gradient(9, 6, 3), 90)));
     seed("image", "rgb_1x1.jpg", bytes(tv2test::encodeJPEG(1, 1, tv2test::solidPixels(1, 1, {0, 200, 0}), 50)));
+}
+
+// The UI suite's layout and text-table sources, as they are and with the
+// missing last line feed added.
+void uiSeeds() {
+    for (const auto& [target, name] : {std::pair<const char*, const char*>{"layout", "test_Common.csv"},
+                                       std::pair<const char*, const char*>{"text_table", "text_ja.csv"}}) {
+        const std::string body = readWhole(g_tests + "/fixtures/ui/src/" + name);
+        if (body.empty()) fail(std::string("missing fixture source ") + name);
+        seed(target, name, body);
+        seed(target, std::string("terminated_") + name, body + "\n");
+    }
 }
 
 void fontSeeds() {
@@ -371,6 +391,7 @@ int main(int argc, char** argv) {
     imageSeeds();
     fontSeeds();
     plistSeeds();
+    uiSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());

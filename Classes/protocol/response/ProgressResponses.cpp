@@ -18,21 +18,18 @@ long long UserSwitchInfoResponse::groupIDFromText(const std::string& text) {
     return static_cast<long long>(v);
 }
 
-const MstFieldTable<UserSwitchInfo>& UserSwitchInfoResponse::fields() const {
-    static const MstFieldTable<UserSwitchInfo> table{
-        {"1Fx6ugCn", [](UserSwitchInfo& r, const std::string& v) { r.setGroupID(groupIDFromText(v)); }},
-        {"03LxzfkX", &UserSwitchInfo::setValue},
+const RecordStoreKeys<UserSwitchInfo>& UserSwitchInfoResponse::keys() {
+    static const RecordStoreKeys<UserSwitchInfo> keys{
+        {
+            {"1Fx6ugCn", [](UserSwitchInfo& r, const std::string& v) { r.setGroupID(groupIDFromText(v)); }},
+            {"03LxzfkX", &UserSwitchInfo::setValue},
+        },
+        &store_commit::putByKey<UserSwitchInfoList, &UserSwitchInfo::getGroupID>,
+        // Only a mode no tag selects empties the groups: replies send what changed.
+        [] { UserSwitchInfoList::shared()->removeAllObjects(); },
+        store_modes::mode(3),
     };
-    return table;
-}
-
-void UserSwitchInfoResponse::commit(UserSwitchInfo* record) {
-    UserSwitchInfoList::shared()->addObject(record->getGroupID(), record);  // takes the reference
-}
-
-void UserSwitchInfoResponse::onReadStarted() {
-    // Only a mode no tag selects empties the groups: replies send what changed.
-    if (getUpdateMode() == 3) UserSwitchInfoList::shared()->removeAllObjects();
+    return keys;
 }
 
 void UserSwitchInfoResponse::onReadFinished() {
@@ -41,45 +38,44 @@ void UserSwitchInfoResponse::onReadFinished() {
 
 // --- schedules -----------------------------------------------------------
 
-const MstFieldTable<ScheduleInfo>& ScheduleInfoResponse::fields() const {
-    static const MstFieldTable<ScheduleInfo> table{
-        {"UYJk1GR4", &ScheduleInfo::setId},
-        {"9Srd6H5c", &ScheduleInfo::setStartDate},
-        {"Zp4JG7F3", &ScheduleInfo::setEndDate},
-        {"pfR3Yq2t", &ScheduleInfo::setStartSec},
-        {"Aj6ncg0f", &ScheduleInfo::setEndSec},
-        {"9aLm1IY2", &ScheduleInfo::setScheduleText1},
-        {"67iNGCXF", &ScheduleInfo::setScheduleText2},
-        {"e8zyc9gV", &ScheduleInfo::setScheduleText3},
+const RecordStoreKeys<ScheduleInfo>& ScheduleInfoResponse::keys() {
+    static const RecordStoreKeys<ScheduleInfo> keys{
+        {
+            {"UYJk1GR4", &ScheduleInfo::setId},
+            {"9Srd6H5c", &ScheduleInfo::setStartDate},
+            {"Zp4JG7F3", &ScheduleInfo::setEndDate},
+            {"pfR3Yq2t", &ScheduleInfo::setStartSec},
+            {"Aj6ncg0f", &ScheduleInfo::setEndSec},
+            {"9aLm1IY2", &ScheduleInfo::setScheduleText1},
+            {"67iNGCXF", &ScheduleInfo::setScheduleText2},
+            {"e8zyc9gV", &ScheduleInfo::setScheduleText3},
+        },
+        &store_commit::putByKey<ScheduleInfoList, &ScheduleInfo::getId>,
+        [] { ScheduleInfoList::shared()->removeAllObjects(); },
+        store_modes::all,
     };
-    return table;
-}
-
-void ScheduleInfoResponse::commit(ScheduleInfo* record) {
-    ScheduleInfoList::shared()->addObject(record->getId(), record);  // takes the reference
+    return keys;
 }
 
 void ScheduleInfoResponse::onReadStarted() {
-    ScheduleInfoList* list = ScheduleInfoList::shared();
-    list->removeAllObjects();
-    list->setReceivedAt(CommonUtils::getNowUnixTime());
+    RecordStoreReader::onReadStarted();
+    ScheduleInfoList::shared()->setReceivedAt(CommonUtils::getNowUnixTime());
 }
 
 // --- read notices --------------------------------------------------------
 
-const MstFieldTable<UserNoticeInfo>& UserNoticeInfoResponse::fields() const {
-    static const MstFieldTable<UserNoticeInfo> table{
-        {"I986MdjX", &UserNoticeInfo::setTargetYear},
-        {"T134tP4K", &UserNoticeInfo::setNoticeInfo},
+const RecordStoreKeys<UserNoticeInfo>& UserNoticeInfoResponse::keys() {
+    static const RecordStoreKeys<UserNoticeInfo> keys{
+        {
+            {"I986MdjX", &UserNoticeInfo::setTargetYear},
+            {"T134tP4K", &UserNoticeInfo::setNoticeInfo},
+        },
+        [](UserNoticeInfo* record) {
+            UserNoticeInfoList::shared()->addObject(record);
+            record->release();  // the list holds its own reference
+        },
+        [] { UserNoticeInfoList::shared()->removeAllObjects(); },
+        store_modes::mode(0),
     };
-    return table;
-}
-
-void UserNoticeInfoResponse::commit(UserNoticeInfo* record) {
-    UserNoticeInfoList::shared()->addObject(record);
-    record->release();  // the list holds its own reference
-}
-
-void UserNoticeInfoResponse::onReadStarted() {
-    if (getUpdateMode() == 0) UserNoticeInfoList::shared()->removeAllObjects();
+    return keys;
 }

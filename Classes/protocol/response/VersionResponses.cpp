@@ -3,28 +3,32 @@
 #include "master/DataMstManager.h"
 #include "master/ResourceVersionMstList.h"
 
-int VersionInfoResponse::readParam(int, int fieldIndex, const std::string& key, const std::string& value,
-                                   bool isLast) {
-    if (fieldIndex == 0) {
-        _targetName.clear();
-        _version = 0;
-    }
-    if (key == "moWQ30GH") {
-        _targetName = value;
-    } else if (key == "d2RFtP8T") {
-        _version = toInt(value);  // leading digits, as atoi reads them, clamped
-    }
-    if (!isLast) return 1;
-    if (_version <= 0) return 0;
+const RecordStoreKeys<VersionTarget>& VersionInfoResponse::keys() {
+    static const RecordStoreKeys<VersionTarget> keys{
+        {
+            {"moWQ30GH", &VersionTarget::setTargetName},
+            {"d2RFtP8T", &VersionTarget::setVersion},  // leading digits, as atoi reads them, clamped
+        },
+        nullptr,  // the reader keeps the versions until the group ends
+    };
+    return keys;
+}
 
-    if (MstDataLoader* loader = DataMstManager::shared()->findMstDataLoader(_targetName)) {
-        add(_targetName, loader->getMstFileName(), _version);
-    } else if (_targetName == "F_RSC_VERSION") {
-        ResourceVersionMstList::shared()->setParentResourceVersion(_version);
-    } else if (_targetName == "F_MST_VERSION") {
-        VersionInfoList::shared()->setParentMstVersion(_version);
+bool VersionInfoResponse::commit(VersionTarget* record) {
+    engine::RefPtr<VersionTarget> target(record);
+    record->release();  // the holder above keeps it for this call
+    const std::string& name = target->getTargetName();
+    const int version = target->getVersion();
+    if (version <= 0) return false;
+
+    if (MstDataLoader* loader = DataMstManager::shared()->findMstDataLoader(name)) {
+        add(name, loader->getMstFileName(), version);
+    } else if (name == "F_RSC_VERSION") {
+        ResourceVersionMstList::shared()->setParentResourceVersion(version);
+    } else if (name == "F_MST_VERSION") {
+        VersionInfoList::shared()->setParentMstVersion(version);
     }
-    return 1;
+    return true;
 }
 
 void VersionInfoResponse::add(const std::string& targetName, const std::string& fileName, int version) {
@@ -37,4 +41,16 @@ void VersionInfoResponse::onReadFinished() {
     for (const auto& entry : _collected) {
         VersionInfoList::shared()->addObject(entry.first, entry.second->getFileName(), entry.second->getVersion());
     }
+}
+
+const SingletonStoreKeys<AppVersionInfo>& AppVersionInfoResponse::keys() {
+    static const SingletonStoreKeys<AppVersionInfo> keys{
+        &AppVersionInfo::shared,
+        {
+            {"6Zk2hNzj", &AppVersionInfo::setAppVersion},
+            {"ZC0msu2L", &AppVersionInfo::setMessage},
+            {"jsRoN50z", &AppVersionInfo::setUrl},
+        },
+    };
+    return keys;
 }

@@ -4,24 +4,45 @@
 
 #include "base/Ref.h"
 #include "master/VersionInfo.h"
-#include "protocol/ResponseData.h"
+#include "protocol/StoreReader.h"
+
+// One record of the version group: a target (a master name or one of the
+// two parent versions) and its version.
+class VersionTarget : public engine::Ref {
+public:
+    const std::string& getTargetName() const { return _targetName; }
+    void setTargetName(const std::string& v) { _targetName = v; }
+    int getVersion() const { return _version; }
+    void setVersion(int v) { _version = v; }
+
+private:
+    std::string _targetName;
+    int _version = 0;
+};
 
 // "vjtD59aP": the current version of every master file, plus the parent
 // resource and master versions. The per-master versions reach VersionInfoList
 // only when the whole group has been read; a record without a positive
 // version fails the reply and none of them does.
-class VersionInfoResponse : public BaseResponse {
+class VersionInfoResponse : public RecordStoreReader<VersionTarget> {
 public:
-    VersionInfoResponse() = default;
-    explicit VersionInfoResponse(int mode) : BaseResponse(mode) {}
-    int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
-                  bool isLast) override;
+    explicit VersionInfoResponse(int mode = 0) : RecordStoreReader(keys(), mode) {}
+    static const RecordStoreKeys<VersionTarget>& keys();
     void onReadFinished() override;
+
+protected:
+    bool commit(VersionTarget* record) override;
 
 private:
     void add(const std::string& targetName, const std::string& fileName, int version);
 
-    std::string _targetName;
-    int _version = 0;
     std::map<std::string, engine::RefPtr<VersionInfo>> _collected;
+};
+
+// "uGey4j67": the newest application version, its message and store link,
+// set on AppVersionInfo.
+class AppVersionInfoResponse : public SingletonStoreReader<AppVersionInfo> {
+public:
+    explicit AppVersionInfoResponse(int mode = 0) : SingletonStoreReader(keys(), mode) {}
+    static const SingletonStoreKeys<AppVersionInfo>& keys();
 };

@@ -12,6 +12,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         // --- engine: frame and view
         {"engine.frame_width", "1080", false, "frame width in pixels"},
         {"engine.frame_height", "1920", false, "frame height in pixels"},
+        {"engine.device_language", "9", false, "the device's language code (9 Japanese, 0 English)"},
         {"engine.timezone", "", false, "time zone for local time (empty: the process's own)"},
         // --- engine: network
         {"engine.http_connect_timeout", "30", false, "HTTP client: seconds to wait for a connection"},
@@ -46,12 +47,35 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.resource_url", "https://tv2-resource.invalid/tv2/resources/", false, "resource server base URL: scheme, host, path and a final slash"},
         {"game.resource_dir", "assets", false, "the app's resource directory (the package's assets): resource names and the base archives resolve there"},
         {"game.cri_scramble_constant", "90", false, "one-byte constant of the archive scramble (0-255); must equal the archive tool's"},
+        // --- game: effects engine
+        {"game.effects.unit_instance_blocks", "17347", false, "effects unit-instance area in blocks of the instance pool (the phone's record gives 9 MiB)"},
+        {"game.effects.cache_buffer_bytes", "18874368", false, "effects per-frame cache area in bytes (18 MiB)"},
+        {"game.effects.render_command_bytes", "49152", false, "effects render-command area in bytes (48 KiB; the phone's record gives 24 KiB)"},
+        {"game.effects.vertex_cache_bytes", "1572864", false, "effects dynamic vertex buffers of one frame in bytes (1.5 MiB)"},
+        {"game.effects.index_cache_bytes", "196608", false, "effects dynamic index buffers of one frame in bytes (192 KiB)"},
         // --- game: protocol
         {"game.server_url", "https://tv2-game.invalid/tv2/app/", false, "game server base URL: scheme, host, the tv2/app base path and a final slash"},
         {"game.request_key.MfZyu1q9", "0bESw3A2yvFOszhu", true, "encoder key of InitializeRequest (16 letters and digits)"},
         {"game.request_key.uV6yH5MX", "vF6UneWSCgBtKqxc", true, "encoder key of CreateUserRequest (16 letters and digits)"},
         {"game.request_key.cTZ3W2JG", "VWtAL5NQ3Xf23IkC", true, "encoder key of GetUserInfoRequest (16 letters and digits)"},
         {"game.request_key.RUV94Dqz", "1RkDCDeh77Hm06gk", true, "encoder key of UpdateInfoRequest (16 letters and digits)"},
+        {"game.request_key.nr73zpvq", "Xlo88nhc", true, "encoder key of PlayerUpdateRequest (8 letters and digits)"},
+        {"game.request_key.SmAu8Q5I", "IoMjHsJC", true, "encoder key of SummonerUpdateRequest (8 letters and digits)"},
+        {"game.request_key.udmD4IZ9", "C3PPxl5w", true, "encoder key of UpdateSwitchInfoRequest (8 letters and digits)"},
+        {"game.request_key.WLY5kQ2z", "EXBbTFYX", true, "encoder key of FirstRewardRequest (8 letters and digits)"},
+        {"game.request_key.qG40K83L", "DYS6a3a9", true, "encoder key of BookReceiptRequest (8 letters and digits)"},
+        {"game.request_key.37xKewBa", "kIfIpZ7P", true, "encoder key of MailListRequest (8 letters and digits)"},
+        {"game.request_key.YLGBH73e", "ImyeZom8", true, "encoder key of MailReceiptRequest (8 letters and digits)"},
+        {"game.request_key.68pTQAJv", "1Az1FG4W", true, "encoder key of NoticeUpdateRequest (8 letters and digits)"},
+        {"game.request_key.cuKwx5rF", "zkUdxXE2", true, "encoder key of NoticeReadUpdateRequest (8 letters and digits)"},
+        {"game.request_key.2L0qPjSX", "5D99Ubni", true, "encoder key of DravoAccountCheckRequest (8 letters and digits)"},
+        {"game.request_key.2I4hkbZy", "lshbdE1b", true, "encoder key of DravoAccountLinkageRequest (8 letters and digits)"},
+        {"game.request_key.rw0SCv3N", "eeo87TGY", true, "encoder key of DravoAccountTransferCheckRequest (8 letters and digits)"},
+        {"game.request_key.0Mv1jGri", "VJ7pjblR", true, "encoder key of DravoAccountTransferEndRequest (8 letters and digits)"},
+        {"game.request_key.Fn1UzTo3", "RZ5YEcIh", true, "encoder key of ModelChangeIDCheckRequest (8 letters and digits)"},
+        {"game.request_key.LK9e0WyX", "F0XZFKop", true, "encoder key of ModelChangeIDIssueRequest (8 letters and digits)"},
+        {"game.request_key.I9DyF2aU", "JuvSHNrN", true, "encoder key of ModelChangeEndRequest (8 letters and digits)"},
+        {"game.request_key.xc2FQ7CK", "6qcpi7EW", true, "encoder key of EffectEditorRequest (8 letters and digits)"},
     };
     return rows;
 }

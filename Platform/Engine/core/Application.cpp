@@ -1,6 +1,7 @@
 #include "core/Application.h"
 
 #include "base/Log.h"
+#include "base/Settings.h"
 #include "core/Director.h"
 
 namespace engine {
@@ -63,5 +64,9 @@ bool Application::openURL(const std::string& url) {
 }
 
 void Application::setAnimationInterval(double seconds) { Director::getInstance()->setAnimationInterval(seconds); }
+
+int Application::getCurrentLanguageCode() {
+    return static_cast<int>(Settings::shared().getInt("engine.device_language"));
+}
 
 }  // namespace engine

@@ -8,6 +8,9 @@ namespace engine {
 // Base of the one application object of the process. The engine calls the
 // four callbacks; the game overrides them. The host drives the frames itself
 // through run()/runFrames(), one Director::mainLoop per frame.
+// Device language codes the platform reports.
+enum class LanguageType : int { ENGLISH = 0, JAPANESE = 9 };
+
 class Application {
 public:
     Application();
@@ -45,6 +48,10 @@ public:
     int getOpenURLCount() const { return _openURLCount; }
 
     void setAnimationInterval(double seconds);
+    // The device's language code (9 Japanese), from the setting
+    // engine.device_language; needs no application object.
+    static int getCurrentLanguageCode();
+    static LanguageType getCurrentLanguage() { return static_cast<LanguageType>(getCurrentLanguageCode()); }
 
 private:
     Platform _platform = Platform::Android;

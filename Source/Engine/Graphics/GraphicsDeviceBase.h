@@ -69,6 +69,16 @@ public:
     virtual void ConvertTextureData(unsigned char*, uint32_t) {}
     virtual void OnBackupState() = 0;
     virtual void OnRestoreState() = 0;
+    // The host's save and restore, nested on the render-state depth the
+    // renderer's reset and restore use: only the outermost pair acts, and a
+    // restore without a save does nothing.
+    void BackupStateNested() {
+        if (m_RenderStateDepth++ == 0) OnBackupState();
+    }
+    void RestoreStateNested() {
+        if (m_RenderStateDepth <= 0) return;
+        if (m_RenderStateDepth-- == 1) OnRestoreState();
+    }
 
     // Debug drawing; the OpenGL device draws none of it.
     void SetDebugDrawViewSize(uint32_t width, uint32_t height) {

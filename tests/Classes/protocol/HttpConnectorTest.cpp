@@ -11,6 +11,13 @@
 #include "gameserver/GameServer.h"
 #include "scene/CommonUtils.h"
 #include "protocol/request/AccountRequests.h"
+#include "protocol/request/TransferRequests.h"
+#include "base/Log.h"
+#include "player/UserAccountInfo.h"
+#include "player/UserDiamondInfo.h"
+#include "player/UserDravoAccountInfo.h"
+#include "player/UserPointInfo.h"
+#include "player/UserTeamInfo.h"
 
 namespace {
 
@@ -294,6 +301,87 @@ TEST_F(HttpConnectorTest, TheDeferredQueueSendsOneRequestAfterAnother) {
 TEST_F(HttpConnectorTest, TheFullPathIsTheBaseUrlPhpGmeAndTheStem) {
     EXPECT_EQ(HttpConnector::getFullPath("https://h/tv2/app/", "/actionSymbol/qHNx5D4d.php"),
               "https://h/tv2/app/php/gme/actionSymbol/qHNx5D4d.php");
+}
+
+TEST_F(HttpConnectorTest, AUserInfoReplyWithTeamPointAndGemGroupsFillsThoseStores) {
+    UserTeamInfo::shared()->reset();
+    UserPointInfoList::shared()->removeAllObjects();
+    UserDiamondInfoList::shared()->removeAllObjects();
+    server.replyWithFixture("cTZ3W2JG", "protocol/login_user_info.reply");
+    send(new GetUserInfoRequest());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(connector()->isFinished());
+    EXPECT_EQ(UserInfo::shared()->getHandleName(), "Aria");
+    EXPECT_EQ(UserInfo::shared()->getContactID(), "C-77");
+    EXPECT_EQ(UserTeamInfo::shared()->getLv(), 31);
+    EXPECT_EQ(UserTeamInfo::shared()->getExp(), 4200);
+    EXPECT_EQ(UserTeamInfo::shared()->getTitleColorID(), 6);
+    EXPECT_EQ(UserTeamInfo::shared()->getTitleInfoCount(), 2);
+    EXPECT_EQ(UserTeamInfo::shared()->getFollowerNum(), 8);
+    EXPECT_EQ(UserPointInfoList::shared()->getZod(), 777);
+    EXPECT_EQ(UserPointInfoList::shared()->getFriendPoint(), 40);
+    EXPECT_EQ(UserDiamondInfoList::shared()->count(), 2u);
+    EXPECT_EQ(UserDiamondInfoList::shared()->getDispDia(), 30);
+    EXPECT_EQ(UserDiamondInfoList::shared()->getOnerousDiaCnt(), 5);
+    UserTeamInfo::shared()->reset();
+    UserPointInfoList::shared()->removeAllObjects();
+    UserDiamondInfoList::shared()->removeAllObjects();
+}
+
+// Passwords and transfer codes travel in bodies and replies, and nowhere else:
+// not in a log line, not in a crash-report breadcrumb.
+TEST_F(HttpConnectorTest, AccountCheckLinkAndTransferRoundTripsLogNoPasswordOrCode) {
+    engine::LogCapture log;
+    const engine::LogLevel minimum = engine::Log::minimumLevel();
+    engine::Log::setMinimumLevel(engine::LogLevel::Debug);  // every line, debug ones too
+    UserDravoAccountInfo* maker = UserDravoAccountInfo::shared();
+    maker->clear();
+    maker->setMailAddress("maker@example.invalid");
+    maker->setPassword("pw-typed-1");  // what the player typed
+    UserAccountInfo::shared()->clear();
+    UserAccountInfo::shared()->transferCode = "TCODE42";
+    UserAccountInfo::shared()->transferPassword = "4321";
+    server.replyWithFixture("2L0qPjSX", "protocol/dravo_check.reply");
+    server.replyWithFixture("2I4hkbZy", "protocol/dravo_link.reply");
+    server.replyWithFixture("Fn1UzTo3", "protocol/accounts.reply");
+
+    send(new DravoAccountCheckRequest());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(connector()->isFinished());
+    EXPECT_EQ(maker->getPassword(), "pw-hunter7");  // as the server knows the account
+    EXPECT_EQ(maker->getLinkState(), 0);
+    send(new DravoAccountLinkageRequest());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(connector()->isFinished());
+    EXPECT_EQ(maker->getLinkState(), 1);
+    send(new ModelChangeIDCheckRequest());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(connector()->isFinished());
+    EXPECT_EQ(UserAccountInfo::shared()->transferCode, "TC123");
+    EXPECT_EQ(NewUserInfo::shared()->getHandleName(), "Found");
+
+    // They did travel.
+    auto got = server.received();
+    ASSERT_EQ(got.size(), 3u);
+    for (const auto& r : got) EXPECT_TRUE(r.bodyDecoded) << r.requestId;
+    ASSERT_EQ(got[0].group("uzkEq02Q").size(), 1u);
+    EXPECT_EQ(got[0].group("uzkEq02Q")[0]["4WSu1irc"].to_str(), "pw-typed-1");
+    EXPECT_EQ(got[1].group("uzkEq02Q")[0]["4WSu1irc"].to_str(), "pw-hunter7");
+    EXPECT_EQ(got[2].group("1hgGV4Kn")[0]["LZ2PfNm4"].to_str(), "TCODE42");
+    EXPECT_EQ(got[2].group("1hgGV4Kn")[0]["4WSu1irc"].to_str(), "4321");
+
+    std::string crumbs;
+    for (const auto& line : host().breadcrumbs()) crumbs += line + "\n";
+    EXPECT_NE(crumbs.find("PHP req: 2I4hkbZy"), std::string::npos) << crumbs;  // the capture works
+    EXPECT_FALSE(log.joined().empty());
+    for (const char* secret : {"pw-typed-1", "pw-hunter7", "pw-secret", "TCODE42", "TC123", "4321", "9876"}) {
+        EXPECT_FALSE(log.contains(secret)) << secret << " in the log:\n" << log.joined();
+        EXPECT_EQ(crumbs.find(secret), std::string::npos) << secret << " in a breadcrumb:\n" << crumbs;
+    }
+    engine::Log::setMinimumLevel(minimum);
+    maker->clear();
+    UserAccountInfo::shared()->clear();
+    NewUserInfo::shared()->clear();
 }
 
 class HttpsConnectorTest : public ProtocolFixture {};

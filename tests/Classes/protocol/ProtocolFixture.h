@@ -6,7 +6,10 @@
 #include <string>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "Android/host/HostJavaSide.h"
+#include "Codec/TextCodec.h"
 #include "EngineTestFixture.h"
 #include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
@@ -29,6 +32,12 @@
 #include "protocol/GameResponseParser.h"
 #include "protocol/HttpConnector.h"
 #include "scene/Talvessa2JNI.h"
+
+// The version group of a request sent with parent resource version 7 and
+// parent master version 41.
+inline constexpr char kVersionGroup[] =
+    R"("KeC10fuL":[{"moWQ30GH":"F_APP_VERSION_ANDROID","d2RFtP8T":"1002"},)"
+    R"({"moWQ30GH":"F_RSC_VERSION","d2RFtP8T":"7"},{"moWQ30GH":"F_MST_VERSION","d2RFtP8T":"41"}])";
 
 // A clean engine, the host Java side (the encoder and the device values go
 // through it) over a fresh writable directory, empty stores, an idle
@@ -85,6 +94,42 @@ protected:
     }
 
     const std::string& dir() const { return _storage.path(); }
+
+    // The send text with its encoded body checked and cut out: the envelope
+    // text with "<body>" in place of the encoded text, and the plain body.
+    struct Sent {
+        std::string envelope;
+        std::string plain;
+    };
+    Sent send(BaseRequest* request) {
+        request->create();
+        std::string text = request->getSendData();
+        Sent out;
+        const std::string marker = "\"Kn51uR4Y\":\"";
+        size_t at = text.rfind(marker);
+        EXPECT_NE(at, std::string::npos) << text;
+        if (at == std::string::npos) return out;
+        size_t begin = at + marker.size();
+        size_t end = text.find('"', begin);
+        std::string encoded = text.substr(begin, end - begin);
+        out.envelope = text.substr(0, begin) + "<body>" + text.substr(end);
+        EXPECT_TRUE(codec::decodeText(encoded, request->getEncodeKey(), &out.plain)) << "body does not decode";
+        return out;
+    }
+
+    // The body with the device id checked (it is the Java device id and the
+    // OS kind, encoded with the Android id) and replaced by "<device>".
+    std::string withDeviceIdMarked(const std::string& plain) {
+        const std::string marker = "\"Ma5GnU0H\":\"";
+        size_t at = plain.find(marker);
+        if (at == std::string::npos) return plain;
+        size_t begin = at + marker.size();
+        size_t end = plain.find('"', begin);
+        std::string decoded;
+        EXPECT_TRUE(codec::decodeText(plain.substr(begin, end - begin), host().androidId(), &decoded));
+        EXPECT_EQ(decoded, host().deviceId() + "_2");
+        return plain.substr(0, begin) + "<device>" + plain.substr(end);
+    }
 
 private:
     tv2test::HostStorageDir _storage;

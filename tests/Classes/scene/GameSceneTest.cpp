@@ -23,6 +23,8 @@
 #include "ui/GameSprite.h"
 #include "ui/HomeHeader.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/SpriteButton.h"
+#include "ui/TouchObject.h"
 #include "ui/NormalFooter.h"
 
 using namespace engine;
@@ -345,6 +347,19 @@ TEST_F(GameSceneTest, TagTestsHitTheTaggedChildInsideItsBox) {
     EXPECT_FALSE(scene->isTouchTag(Vec2(60, 50), 71, 5)) << "another tag";
     GameScene::forceTouchTagEnable(71, -2000);
     EXPECT_TRUE(scene->isTouchTag(Vec2(600, 1000), 3, 9)) << "any tap counts as one on the forced target";
+}
+
+TEST_F(GameSceneTest, ATouchObjectOfADisabledButtonRefusesTheTouch) {
+    RefPtr<Screen> scene = startScreen(new Screen());
+    TouchObject* object = TouchObject::setTouchPoint(30, 20, 30, 100, 50, 44);
+    EXPECT_TRUE(scene->isTouchTag(Vec2(60, 50), 30, 44)) << "no button linked";
+    SpriteButton* button = SpriteButton::create();
+    object->setSpriteButton(button);
+    EXPECT_FALSE(scene->isTouchTag(Vec2(60, 50), 30, 44)) << "a disabled button";
+    EXPECT_EQ(button->getAnimeCount(), 0);
+    button->setIsEnable(true);
+    EXPECT_TRUE(scene->isTouchTag(Vec2(60, 50), 30, 44));
+    EXPECT_EQ(button->getAnimeCount(), 1) << "the press animation ran";
 }
 
 TEST_F(GameSceneTest, TheBackButtonOnTheSubHeader) {

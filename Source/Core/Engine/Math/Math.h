@@ -45,6 +45,14 @@ struct Vector3 {
     static void TransformCoord(Vector3& out, const Vector3& in, const Matrix3x4& m);
 };
 
+// One shader register: four floats, 16-byte aligned like the GPU's.
+struct alignas(16) Vector4 {
+    float x, y, z, w;
+
+    static const Vector4 ZERO;
+    static const Vector4 Z;
+};
+
 // Four rows of three floats: X axis, Y axis, Z axis, translation.
 struct Matrix3x4 {
     float m[4][3];

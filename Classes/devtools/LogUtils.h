@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// The developer tools' logging entry points the game calls.
+// Least form: the developer error list is an empty stub that drops every
+// message; the list and its dialog come with the developer tools.
+class LogUtils {
+public:
+    LogUtils() = delete;
+
+    // Takes a message for the developer error list; has no effect.
+    static void errDebugDialogListAdd(const char*) {}
+    static void errDebugDialogListAdd(const std::string&) {}
+};

@@ -1,0 +1,159 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "master/MstTable.h"
+#include "protocol/ResponseData.h"
+
+// The one engine behind the player-store readers of reply groups. A reader is
+// its key table (JSON key -> setter through the master side's MstFieldTable:
+// the setter's type picks the value conversion) plus, where its store has a
+// special case, a hook. Two shapes:
+//   - SingletonStoreReader: each known member sets a property of one store
+//     object (the store's shared()); an optional hook runs after a record's
+//     last member;
+//   - RecordStoreReader: a new record at each record's first member, its
+//     known members into its fields, the record handed to its store with the
+//     last member: appended, put by key, or merged (the commit of the key
+//     table). The store is emptied when the group starts in the update modes
+//     the table names.
+// Keys a table does not know are ignored; no reader here writes a value to a
+// log line, since replies carry account passwords and transfer codes.
+
+// Sets of update modes, for the modes a reader empties its store in.
+namespace store_modes {
+constexpr unsigned none = 0;
+constexpr unsigned all = ~0u;
+constexpr unsigned mode(int m) { return m >= 0 && m < 32 ? 1u << m : 0u; }
+constexpr bool holds(unsigned modes, int m) { return modes == all || (modes & mode(m)) != 0; }
+}  // namespace store_modes
+
+namespace store_fields {
+
+template <class R>
+using Field = typename MstFieldTable<R>::Field;
+
+// A field written straight into a public member of R (stores without setters).
+template <class R, class C, class V>
+typename MstFieldTable<R>::Assign member(V C::*m) {
+    return [m](R& record, const std::string& text) { record.*m = mst_convert::from<V>(text); };
+}
+
+// Two lists of fields as one (a reader that shares another's keys); R is
+// named: joined<Record>(a, b).
+template <class R>
+std::vector<Field<R>> joined(std::vector<Field<R>> first, const std::vector<Field<R>>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+}  // namespace store_fields
+
+// --- a store that is one object ---------------------------------------------
+
+template <class S>
+struct SingletonStoreKeys {
+    S* (*store)();
+    MstFieldTable<S> fields;
+    // After the last member of each record; null for none.
+    void (*recordEnd)(S& store) = nullptr;
+};
+
+template <class S>
+class SingletonStoreReader : public BaseResponse {
+public:
+    int readParam(int, int, const std::string& key, const std::string& value, bool isLast) override {
+        S& store = *_keys.store();
+        _keys.fields.apply(store, key, value);
+        if (isLast && _keys.recordEnd) _keys.recordEnd(store);
+        return 1;
+    }
+
+protected:
+    SingletonStoreReader(const SingletonStoreKeys<S>& keys, int mode) : BaseResponse(mode), _keys(keys) {}
+
+private:
+    const SingletonStoreKeys<S>& _keys;
+};
+
+// --- a store of records -----------------------------------------------------
+
+template <class R>
+struct RecordStoreKeys {
+    MstFieldTable<R> fields;
+    // Hands a complete record to its store, with the reader's reference
+    // (see store_commit for the usual ways).
+    void (*commit)(R* record);
+    // Empties the store when a group starts in one of the modes of emptiesIn.
+    void (*empty)() = nullptr;
+    unsigned emptiesIn = store_modes::none;
+};
+
+template <class R>
+class RecordStoreReader : public BaseResponse {
+public:
+    ~RecordStoreReader() override { drop(); }
+
+    int readParam(int, int fieldIndex, const std::string& key, const std::string& value, bool isLast) override {
+        if (fieldIndex == 0 || !_current) {
+            drop();
+            _current = new R();
+        }
+        _keys.fields.apply(*_current, key, value);
+        if (!isLast) return 1;
+        R* record = _current;
+        _current = nullptr;
+        return commit(record) ? 1 : 0;
+    }
+
+    void onReadStarted() override {
+        if (_keys.empty && store_modes::holds(_keys.emptiesIn, getUpdateMode())) _keys.empty();
+    }
+
+protected:
+    RecordStoreReader(const RecordStoreKeys<R>& keys, int mode) : BaseResponse(mode), _keys(keys) {}
+
+    // Takes the reader's reference. A reader that keeps records itself until
+    // the group ends hides this; false stops the group (the reply fails).
+    virtual bool commit(R* record) {
+        if (_keys.commit) {
+            _keys.commit(record);
+        } else {
+            record->release();
+        }
+        return true;
+    }
+
+private:
+    void drop() {
+        if (_current) _current->release();
+        _current = nullptr;
+    }
+    const RecordStoreKeys<R>& _keys;
+    R* _current = nullptr;
+};
+
+// The ways a record reaches its store.
+namespace store_commit {
+
+template <class T>
+struct getter_class;
+template <class C, class V>
+struct getter_class<V (C::*)() const> {
+    using type = C;
+};
+
+// Appended at the end of a list whose addObject takes over the reference.
+template <class List, class R>
+void append(R* record) {
+    List::shared()->addObject(record);
+}
+
+// Put into a map under the key the getter reads; a record held under the
+// same key is released.
+template <class List, auto KeyGetter>
+void putByKey(typename getter_class<decltype(KeyGetter)>::type* record) {
+    List::shared()->addObject((record->*KeyGetter)(), record);
+}
+
+}  // namespace store_commit

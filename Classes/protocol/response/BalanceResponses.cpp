@@ -1,0 +1,87 @@
+#include "protocol/response/BalanceResponses.h"
+
+#include "scene/CommonUtils.h"
+
+namespace {
+
+void mergePoint(UserPointInfo* record) {
+    UserPointInfoList* list = UserPointInfoList::shared();
+    if (UserPointInfo* held = list->getObjectWithCommonType(record->getCommonType(), record->getTargetID())) {
+        held->setValue(record->getValue());
+        record->release();
+        return;
+    }
+    list->addObject(record);
+}
+
+}  // namespace
+
+const RecordStoreKeys<UserActionPointInfo>& UserActionPointInfoResponse::keys() {
+    static const RecordStoreKeys<UserActionPointInfo> keys{
+        {
+            {"chi8BwY9", &UserActionPointInfo::setCommonType},
+            {"EoAPs12Y", &UserActionPointInfo::setPoint},
+            {"h59P0EYu",
+             [](UserActionPointInfo& info, const std::string& v) {
+                 info.setPointTimer(ResponseData::toInt(v));
+                 info.setLastUpdateTime(CommonUtils::getNowUnixTime());
+             }},
+            {"Vw6k2tzN", &UserActionPointInfo::setMaxPoint},
+            {"9bI0jmXA", &UserActionPointInfo::setRestTimer},
+        },
+        &store_commit::putByKey<UserActionPointInfoList, &UserActionPointInfo::getCommonType>,
+        [] { UserActionPointInfoList::shared()->removeAllObjects(); },
+        store_modes::mode(3),
+    };
+    return keys;
+}
+
+const RecordStoreKeys<UserPointInfo>& UserPointInfoResponse::keys() {
+    static const RecordStoreKeys<UserPointInfo> keys{
+        {
+            {"chi8BwY9", &UserPointInfo::setCommonType},
+            {"73BLWpUu", &UserPointInfo::setTargetID},
+            {"EoAPs12Y", &UserPointInfo::setValue},
+        },
+        &mergePoint,
+        [] { UserPointInfoList::shared()->removeAllObjects(); },
+        store_modes::mode(3),
+    };
+    return keys;
+}
+
+const RecordStoreKeys<UserDiamondInfo>& UserDiamondInfoResponse::keys() {
+    static const RecordStoreKeys<UserDiamondInfo> keys{
+        {
+            {"Bam2hw6x", &UserDiamondInfo::setPaidFlg},
+            {"r1nBXIa3",
+             [](UserDiamondInfo& info, const std::string& v) {
+                 const int count = ResponseData::toInt(v);
+                 info.setCount(count);
+                 UserDiamondInfoList::shared()->incDispDia(count);
+             }},
+        },
+        &store_commit::append<UserDiamondInfoList>,
+        [] {
+            UserDiamondInfoList* list = UserDiamondInfoList::shared();
+            list->removeAllObjects();
+            list->setDispDia(0);
+        },
+        store_modes::all,  // the mode is not read
+    };
+    return keys;
+}
+
+const RecordStoreKeys<UserActualInfo>& UserActualInfoResponse::keys() {
+    static const RecordStoreKeys<UserActualInfo> keys{
+        {
+            {"31YmCVJS", &UserActualInfo::setDeckKind},
+            {"4yAI5BTh", &UserActualInfo::setActualValue},
+            {"Z0Y4RoD7", &UserActualInfo::setActiveDeckNum},
+            {"2K0GWm6f", &UserActualInfo::setActiveItemDeckNum},
+            {"M7W2vJT4", &UserActualInfo::setActualText},
+        },
+        &store_commit::putByKey<UserActualInfoList, &UserActualInfo::getDeckKind>,
+    };
+    return keys;
+}

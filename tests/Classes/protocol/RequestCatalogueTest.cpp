@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <initializer_list>
+#include <set>
+#include <string>
+
+#include "ProtocolFixture.h"
+#include "player/UserAccountInfo.h"
+#include "player/UserDravoAccountInfo.h"
+#include "player/UserMailInfo.h"
+#include "player/UserTeamInfo.h"
+#include "protocol/request/MailNoticeRequests.h"
+#include "protocol/request/PlayerRequests.h"
+#include "protocol/request/TransferRequests.h"
+
+namespace {
+
+// The send texts of the start-up, account and player requests, built from
+// prepared stores.
+class RequestCatalogue : public ProtocolFixture {
+protected:
+    void SetUp() override {
+        ProtocolFixture::SetUp();
+        host().setDeviceModel("Pixel Test");
+        prepareStores();
+    }
+    void TearDown() override {
+        emptyOwnStores();
+        ProtocolFixture::TearDown();
+    }
+    static void emptyOwnStores() {
+        UserTeamInfo::shared()->reset();
+        UserMailInfoList::shared()->removeAllObjects();
+        UserDravoAccountInfo::shared()->clear();
+        UserAccountInfo::shared()->clear();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    static void prepareStores() {
+        resetStores();
+        emptyOwnStores();
+        ResourceVersionMstList::shared()->setParentResourceVersion(7);
+        VersionInfoList::shared()->setParentMstVersion(41);
+
+        UserInfo* user = UserInfo::shared();
+        user->setUserID("100200300");
+        user->setContactID("C-77");
+        user->setModelChangeCnt(2);
+        user->setHandleName("Aria");
+        user->setFriendID("F-1234");
+        user->setSignalKey("sig-1");
+        LocalSaveData* save = LocalSaveData::shared();
+        save->setUserID("900");
+        save->setContactID("C-9");
+        save->setHandleName("Backup");
+        save->setModelChangeCnt(3);
+        UserState::shared()->setPushDeviceToken("push-tok");
+
+        UserTeamInfo* team = UserTeamInfo::shared();
+        team->reset();
+        team->setTitleInfo("3,12");
+        team->setTitleColorID(4);
+        team->setProfileInfo("hello");
+        team->setReinInfo("1:501,10:777");
+        team->setMessage("line1\nline2");
+        team->setSummonerHair(2);
+        team->setSummonerSex(1);
+
+        OpeUpdateSwitchInfo::shared()->addOpenSwitchInfo("5,9");
+        CampaignCodeInfo::shared()->setCampaignCode("SPRING");
+        addMail(9000000000123ULL, {0, 2});  // received on the device
+        addMail(77, {2});                     // received before it was loaded
+        addMail(5, {0, 2});
+
+        UserDravoAccountInfo* dravo = UserDravoAccountInfo::shared();
+        dravo->setAccountID("DA-1");
+        dravo->setIdentityID("ID-9");
+        dravo->setMailAddress("a@b.c");
+        dravo->setPassword("pw-secret");
+        UserAccountInfo* account = UserAccountInfo::shared();
+        account->issueState = 3;
+        account->transferCode = "TC123";
+        account->transferPassword = "9876";
+    }
+    static void addMail(unsigned long long id, std::initializer_list<int> states) {
+        auto* mail = new UserMailInfo();
+        mail->setMailID(id);
+        for (int s : states) mail->setReceiveType(s);
+        UserMailInfoList::shared()->addObject(mail);
+    }
+};
+
+// The common groups as the prepared stores give them.
+const std::string U =
+    R"("IKqx1Cn9":[{"h7eY3sAK":"100200300","90LWtVUN":"C-77","nrg19RGe":"2","iN7buP0j":"Pixel Test","aigSzwVh":"2"}])";
+const std::string S = R"("6FrKacq7":[{"Kn51uR4Y":"sig-1"}])";
+const std::string V = kVersionGroup;
+const std::string kShortUser = R"("IKqx1Cn9":[{"h7eY3sAK":"100200300","iN7buP0j":"Pixel Test","aigSzwVh":"2"}])";
+const std::string kDeviceUser =
+    R"("IKqx1Cn9":[{"h7eY3sAK":"100200300","aigSzwVh":"2","iN7buP0j":"Pixel Test","Ma5GnU0H":"<device>",)"
+    R"("dzhBs92A":"push-tok"}])";
+const std::string kDravo =
+    R"("uzkEq02Q":[{"4KNnSvo0":"DA-1","PjcFU51n":"ID-9","4hcAavZ7":"a@b.c","4WSu1irc":"pw-secret"}])";
+const std::string kTransfer = R"("1hgGV4Kn":[{"LZ2PfNm4":"TC123","4WSu1irc":"9876"}])";
+const std::string kNoticeDevice = R"("iN7buP0j":"Pixel Test","aigSzwVh":"2","dzhBs92A":"push-tok","98WfKiyA":"F-1234")";
+
+std::string body(std::initializer_list<std::string> groups) {
+    std::string out = "{";
+    for (const std::string& g : groups) {
+        if (out.size() > 1) out += ',';
+        out += g;
+    }
+    return out + "}";
+}
+
+void noUserID() { UserInfo::shared()->setUserID(""); }
+void noAccountAtAll() {
+    UserInfo::shared()->setUserID("");
+    LocalSaveData::shared()->clear();
+}
+
+struct Row {
+    const char* name;
+    std::function<BaseRequest*()> make;
+    std::function<void()> prepare;  // before the request is made; may be empty
+    const char* id;
+    const char* url;
+    std::string plain;
+};
+
+TEST_F(RequestCatalogue, EachKindSendsItsGroupsAndKeysInOrder) {
+    const Row rows[] = {
+        {"PlayerUpdate", [] { return new PlayerUpdateRequest(); }, nullptr, "nr73zpvq", "/actionSymbol/DheJ07aI.php",
+         body({U, S,
+               R"("tojMy68W":[{"B5JQyV8j":"Aria","R23mqHGt":"3,12","vS8Xtm1C":"4","2HF4c1qC":"hello",)"
+               R"("0icx87kY":"1:501,10:777","ZC0msu2L":"line1<br>line2"}])"})},
+        {"SummonerUpdate", [] { return new SummonerUpdateRequest(); }, nullptr, "SmAu8Q5I",
+         "/actionSymbol/gfZvaLBq.php", body({U, S, R"("fEi17cnx":[{"4Nf5Ukm7":"2","QkXo3AI5":"1"}])"})},
+        {"UpdateSwitchInfo", [] { return new UpdateSwitchInfoRequest(); }, nullptr, "udmD4IZ9",
+         "/actionSymbol/M2fHBe9d.php", body({U, S, V, R"("F34ALofd":[{"W2unS5Yt":"5,9"}])"})},
+        {"UpdateSwitchInfo, no opened switches", [] { return new UpdateSwitchInfoRequest(); },
+         [] { OpeUpdateSwitchInfo::shared()->clear(); }, "udmD4IZ9", "/actionSymbol/M2fHBe9d.php",
+         body({U, S, V, R"("F34ALofd":[{}])"})},
+        {"FirstReward", [] { return new FirstRewardRequest("a1", "b2", "c3", "d4", "e5"); }, nullptr, "WLY5kQ2z",
+         "/actionSymbol/NGc6xk8w.php",
+         body({U, V, S,
+               R"("8Z2NQrx1":[{"TdDHf59J":"a1","mnZ5K4Ii":"b2","29MgiJIQ":"c3","wJsB35iH":"d4","73BLWpUu":"e5"}])"})},
+        {"BookReceipt",
+         [] {
+             auto* r = new BookReceiptRequest();
+             r->setParams(4, 5, 6);
+             return r;
+         },
+         nullptr, "qG40K83L", "/actionSymbol/89f2y1ep.php",
+         body({U, S, V, R"("HF0vCwV1":[{"mnZ5K4Ii":"4","1drK6wUW":"5","TdDHf59J":"6"}])"})},
+        {"MailList",
+         [] {
+             auto* r = new MailListRequest();
+             r->setKindId(3);  // kept for the screen, not sent
+             return r;
+         },
+         nullptr, "37xKewBa", "/actionSymbol/4PK0ejW8.php", body({U, S, V, R"("e3hL9IWa":[{"N6kf1B73":"SPRING"}])"})},
+        {"MailReceipt 1/1",
+         [] {
+             auto* r = new MailReceiptRequest();
+             r->setReceiptType(1);
+             r->setTargetType(1);
+             return r;
+         },
+         nullptr, "YLGBH73e", "/actionSymbol/9JLAI1k2.php",
+         body({U, S, V, R"("U7vsv7QD":[{"mnZ5K4Ii":"1","1drK6wUW":"1","y74kCwTG":"9000000000123,5"}])"})},
+        {"MailReceipt 1/2",
+         [] {
+             auto* r = new MailReceiptRequest();
+             r->setReceiptType(1);
+             r->setTargetType(2);
+             return r;
+         },
+         nullptr, "YLGBH73e", "/actionSymbol/9JLAI1k2.php",
+         body({U, S, V, R"("U7vsv7QD":[{"mnZ5K4Ii":"1","1drK6wUW":"2"}])"})},
+        {"MailReceipt 2/1",
+         [] {
+             auto* r = new MailReceiptRequest();
+             r->setReceiptType(2);
+             r->setTargetType(1);
+             return r;
+         },
+         nullptr, "YLGBH73e", "/actionSymbol/9JLAI1k2.php",
+         body({U, S, V, R"("U7vsv7QD":[{"mnZ5K4Ii":"2","1drK6wUW":"1"}])"})},
+        {"NoticeUpdate", [] { return new NoticeUpdateRequest(); }, nullptr, "68pTQAJv", "/actionSymbol/68pTQAJv.php",
+         body({R"("1eun7Ly7":[{"wDgU3rAh":"1"}])",
+               R"("IKqx1Cn9":[{"h7eY3sAK":"100200300","90LWtVUN":"C-77","nrg19RGe":"2","B5JQyV8j":"Aria",)" +
+                   kNoticeDevice + "}]",
+               S})},
+        {"NoticeUpdate from the backup",
+         [] {
+             auto* r = new NoticeUpdateRequest();
+             r->setKindId(2);
+             return r;
+         },
+         &noUserID, "68pTQAJv", "/actionSymbol/68pTQAJv.php",
+         body({R"("1eun7Ly7":[{"wDgU3rAh":"2"}])",
+               R"("IKqx1Cn9":[{"h7eY3sAK":"900","90LWtVUN":"C-9","B5JQyV8j":"Backup","nrg19RGe":"3",)" +
+                   kNoticeDevice + "}]",
+               S})},
+        {"NoticeUpdate without an account", [] { return new NoticeUpdateRequest(); }, &noAccountAtAll, "68pTQAJv",
+         "/actionSymbol/68pTQAJv.php",
+         body({R"("1eun7Ly7":[{"wDgU3rAh":"1"}])", R"("IKqx1Cn9":[{)" + kNoticeDevice + "}]", S})},
+        {"NoticeReadUpdate",
+         [] {
+             auto* r = new NoticeReadUpdateRequest();
+             r->setReadNoticeInfo("R1");
+             r->setNewNoticeInfo("N1");
+             r->setReadAnnouceInfo("A1");  // kept, not sent
+             return r;
+         },
+         nullptr, "cuKwx5rF", "/actionSymbol/cuKwx5rF.php",
+         body({R"("OnWEVMLa":[{"T134tP4K":"R1","3Ho0TrhA":"N1"}])",
+               R"("IKqx1Cn9":[{"h7eY3sAK":"100200300","B5JQyV8j":"Aria","90LWtVUN":"C-77","nrg19RGe":"2",)" +
+                   kNoticeDevice + "}]",
+               S, V})},
+        {"NoticeReadUpdate from the backup", [] { return new NoticeReadUpdateRequest(); }, &noUserID, "cuKwx5rF",
+         "/actionSymbol/cuKwx5rF.php",
+         body({R"("OnWEVMLa":[{}])",
+               R"("IKqx1Cn9":[{"h7eY3sAK":"900","B5JQyV8j":"Backup","90LWtVUN":"C-9","nrg19RGe":"3",)" +
+                   kNoticeDevice + "}]",
+               S, V})},
+        {"DravoAccountCheck", [] { return new DravoAccountCheckRequest(); }, nullptr, "2L0qPjSX",
+         "/actionSymbol/CnaeP2S9.php", body({V, kShortUser, kDravo})},
+        {"DravoAccountLinkage", [] { return new DravoAccountLinkageRequest(); }, nullptr, "2I4hkbZy",
+         "/actionSymbol/WgQX4M7p.php", body({S, V, kShortUser, kDravo})},
+        {"DravoAccountTransferCheck", [] { return new DravoAccountTransferCheckRequest(); }, nullptr, "rw0SCv3N",
+         "/actionSymbol/cn21aFSj.php", body({kShortUser, kDravo})},
+        {"DravoAccountTransferEnd", [] { return new DravoAccountTransferEndRequest(); }, nullptr, "0Mv1jGri",
+         "/actionSymbol/j75hvf07.php", body({S, V, kDeviceUser, kDravo})},
+        {"ModelChangeIDCheck", [] { return new ModelChangeIDCheckRequest(); }, nullptr, "Fn1UzTo3",
+         "/actionSymbol/uY6pa3qV.php", body({V, kShortUser, kTransfer})},
+        {"ModelChangeIDIssue", [] { return new ModelChangeIDIssueRequest(); }, nullptr, "LK9e0WyX",
+         "/actionSymbol/b4cQg7KY.php",
+         body({U, S, V, R"("1hgGV4Kn":[{"U2RP7BZV":"3","LZ2PfNm4":"TC123","4WSu1irc":"9876"}])"})},
+        {"ModelChangeEnd", [] { return new ModelChangeEndRequest(); }, nullptr, "I9DyF2aU",
+         "/actionSymbol/c34hvwqz.php", body({S, V, kDeviceUser, kTransfer})},
+        {"EffectEditor",
+         [] {
+             auto* r = new EffectEditorRequest();
+             r->setGettingType(2);
+             r->setTargetType(3);
+             r->setTargetID("T-7");
+             return r;
+         },
+         nullptr, "xc2FQ7CK", "/actionSymbol/mfR3I0rx.php",
+         body({R"("IKqx1Cn9":[{"h7eY3sAK":"900","iN7buP0j":"Pixel Test","nrg19RGe":"3"}])",
+               R"("pStJq96y":[{"6yHMXYv1":"2","29MgiJIQ":"3","TdDHf59J":"T-7"}])"})},
+        {"EffectEditor without a backup", [] { return new EffectEditorRequest(); },
+         [] { LocalSaveData::shared()->clear(); }, "xc2FQ7CK", "/actionSymbol/mfR3I0rx.php",
+         body({R"("pStJq96y":[{"6yHMXYv1":"1","29MgiJIQ":"1"}])"})},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        prepareStores();
+        if (row.prepare) row.prepare();
+        BaseRequest* request = row.make();
+        EXPECT_EQ(request->getRequestID(), row.id);
+        EXPECT_EQ(request->getUrl(), row.url);
+        const std::string key = request->getEncodeKey();
+        EXPECT_EQ(key.size(), 8u);
+        for (char c : key) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << "key of " << row.id;
+        Sent sent = send(request);
+        EXPECT_EQ(withDeviceIdMarked(sent.plain), row.plain);
+        EXPECT_NE(sent.envelope.find(R"("21RdgrEQ":"1")"), std::string::npos);  // the default header
+        EXPECT_FALSE(request->isAsync());
+        request->release();
+    }
+}
+
+TEST_F(RequestCatalogue, EveryKindHasAKeyOfItsOwn) {
+    const char* ids[] = {"nr73zpvq", "SmAu8Q5I", "udmD4IZ9", "WLY5kQ2z", "qG40K83L", "37xKewBa",
+                         "YLGBH73e", "68pTQAJv", "cuKwx5rF", "2L0qPjSX", "2I4hkbZy", "rw0SCv3N",
+                         "0Mv1jGri", "Fn1UzTo3", "LK9e0WyX", "I9DyF2aU", "xc2FQ7CK"};
+    std::set<std::string> keys;
+    for (const char* id : ids) {
+        const std::string name = std::string("game.request_key.") + id;
+        ASSERT_TRUE(engine::Settings::shared().has(name)) << name;
+        EXPECT_TRUE(engine::Settings::shared().isSecret(name)) << name;
+        keys.insert(engine::Settings::shared().get(name));
+    }
+    EXPECT_EQ(keys.size(), sizeof ids / sizeof ids[0]);
+}
+
+TEST_F(RequestCatalogue, TheMailListSendsTheCampaignCodeOnce) {
+    auto* first = new MailListRequest();
+    auto* second = new MailListRequest();
+    EXPECT_NE(send(first).plain.find("e3hL9IWa"), std::string::npos);
+    EXPECT_EQ(send(second).plain.find("e3hL9IWa"), std::string::npos);
+    first->release();
+    second->release();
+}
+
+}  // namespace

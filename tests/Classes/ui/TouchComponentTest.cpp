@@ -1,0 +1,324 @@
+// The touch component over injected touches on a numbered layer, the
+// component registry and the callback wrapper.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "EngineTestFixture.h"
+#include "core/Scene.h"
+#include "core/TouchInput.h"
+#include "scene/LayerManager.h"
+#include "scene/SceneManager.h"
+#include "scene/Screen.h"
+#include "ui/GameNodeBase.h"
+#include "ui/GameSprite.h"
+#include "ui/TouchComponent.h"
+
+using namespace engine;
+using ccsutil::component::component_impl;
+
+namespace {
+
+constexpr int kLayer = 10;
+
+class TouchComponentTest : public tv2test::EngineTestFixture {
+protected:
+    void SetUp() override {
+        tv2test::EngineTestFixture::SetUp();
+        useView(640, 1136);
+        Screen::setWindowSize(0, 0);
+        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        Scene* scene = runScene();
+        LayerManager::getInstance()->addToScene(scene);
+        // UI (100, 100)..(200, 200) on layer 10.
+        sprite = GameSprite::createFill(100, 100, Color3B(255, 255, 255));
+        LayerManager::getInstance()->addSprite(kLayer, sprite, 100, 100, 0);
+        touch = ccsutil::component::add_component<TouchComponent>(sprite);
+        ASSERT_NE(touch, nullptr);
+        record(touch);
+        stepFrames(1);  // the first update registers the listeners
+    }
+    void TearDown() override {
+        TouchInput::getInstance()->reset();
+        SceneManager::getInstance()->resetForTests();
+        LayerManager::getInstance()->init(0);
+        tv2test::EngineTestFixture::TearDown();
+    }
+    void record(TouchComponent* c) {
+        c->onTap = [this] { log.push_back("tap"); };
+        c->onBegan = [this] { log.push_back("began"); };
+        c->onLongTouch = [this] { log.push_back("long"); };
+        c->onRelease = [this] { log.push_back("release"); };
+        c->onCancelled = [this] { log.push_back("cancelled"); };
+        c->onMoved = [this](Touch*, Touch* first) { log.push_back(first ? "moved" : "moved-nofirst"); };
+        c->onMoveEnded = [this](Touch*, Touch*) { log.push_back("moveEnded"); };
+        c->onPressingChanged = [this](bool on) { log.push_back(on ? "press" : "unpress"); };
+    }
+    static TouchInput* input() { return TouchInput::getInstance(); }
+    int count(const std::string& what) const { return static_cast<int>(std::count(log.begin(), log.end(), what)); }
+
+    GameSprite* sprite = nullptr;
+    TouchComponent* touch = nullptr;
+    std::vector<std::string> log;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(TouchComponentTest, ATapInsideRunsTheCallbacksInOrder) {
+    EXPECT_EQ(touch->getName(), "TouchComponent") << "found by the engine under its type name";
+    input()->tap(Vec2(150, 150));
+    EXPECT_EQ(log, (Log{"press", "began", "unpress", "tap", "release"}));
+    log.clear();
+    input()->tap(Vec2(50, 150));
+    EXPECT_TRUE(log.empty()) << "outside the node: not taken";
+}
+
+TEST_F(TouchComponentTest, HoldingStillFiresTheLongPressOnThe16thUpdateAndTheTapStillFollows) {
+    input()->begin(Vec2(150, 150));
+    stepFrames(15);
+    EXPECT_EQ(count("long"), 0) << "not before the 16th update";
+    stepFrames(1);
+    EXPECT_EQ(count("long"), 1);
+    stepFrames(30);
+    EXPECT_EQ(count("long"), 1) << "once";
+    input()->end(Vec2(150, 150));
+    EXPECT_EQ(count("tap"), 1) << "the long press does not suppress the tap";
+}
+
+TEST_F(TouchComponentTest, SmallMovesTapAndLargeMovesDragThenTap) {
+    input()->begin(Vec2(150, 150));
+    input()->move(Vec2(154, 146));
+    input()->end(Vec2(154, 146));
+    EXPECT_EQ(count("moved"), 0) << "4 units is still a tap";
+    EXPECT_EQ(count("tap"), 1);
+
+    log.clear();
+    input()->begin(Vec2(150, 150));
+    input()->move(Vec2(156, 150));
+    input()->move(Vec2(158, 150));
+    input()->end(Vec2(158, 150));
+    EXPECT_EQ(log, (Log{"press", "began", "moved", "moved", "unpress", "moveEnded", "tap", "release"}));
+    stepFrames(20);
+    EXPECT_EQ(count("long"), 0) << "a move disarms the long press";
+}
+
+TEST_F(TouchComponentTest, LeavingTheNodeCancelsAndComingBackTaps) {
+    input()->begin(Vec2(150, 150));
+    input()->move(Vec2(250, 150));
+    EXPECT_FALSE(touch->isPressing());
+    input()->end(Vec2(250, 150));
+    EXPECT_EQ(count("tap"), 0);
+    EXPECT_EQ(count("cancelled"), 1);
+    EXPECT_EQ(log.back(), "release");
+
+    log.clear();
+    input()->begin(Vec2(150, 150));
+    input()->move(Vec2(250, 150));
+    input()->move(Vec2(160, 150));
+    input()->end(Vec2(160, 150));
+    EXPECT_EQ(count("tap"), 1);
+    EXPECT_EQ(count("cancelled"), 0);
+}
+
+struct BlockCase {
+    const char* name;
+    std::function<void(TouchComponentTest*, TouchComponent*)> block;
+};
+
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
+
+class TouchComponentBlockTest : public TouchComponentTest, public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(TouchComponentBlockTest, ABlockedComponentTakesNoTouch) {
+    GetParam().block(this, touch);
+    input()->begin(Vec2(150, 150));
+    stepFrames(20);
+    input()->end(Vec2(150, 150));
+    EXPECT_TRUE(log.empty()) << GetParam().name;
+    EXPECT_FALSE(touch->isPressing());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TouchComponentBlockTest,
+    ::testing::Values(BlockCase{"disabled", [](TouchComponentTest*, TouchComponent* c) { c->setEnabled(false); }},
+                      BlockCase{"layer touches off",
+                                [](TouchComponentTest*, TouchComponent*) {
+                                    LayerManager::getInstance()->get(kLayer)->setActive(false);
+                                }},
+                      BlockCase{"layer sliding",
+                                [](TouchComponentTest*, TouchComponent*) {
+                                    ASSERT_TRUE(LayerManager::getInstance()->get(kLayer)->startSlide(
+                                        Vec2(0, 0), Vec2(0, 10), 10.0f, 0, 0, 2.0f));
+                                }},
+                      BlockCase{"scene switch",
+                                [](TouchComponentTest*, TouchComponent*) {
+                                    SceneManager::getInstance()->setOnSwitching4TouchComponent();
+                                }}),
+    [](const ::testing::TestParamInfo<BlockCase>& info) {
+        std::string n = info.param.name;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
+
+// A held touch that goes away by any road never fires the long press (the
+// old rule left it armed).
+struct GoneCase {
+    const char* name;
+    std::function<void()> takeAway;
+    bool pressStays = false;  // a blocked end leaves the press state to the next touch
+};
+
+void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.name; }
+
+class TouchComponentGoneTest : public TouchComponentTest, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(TouchComponentGoneTest, AGoneTouchNeverFiresTheLongPress) {
+    input()->begin(Vec2(150, 150));
+    stepFrames(5);
+    ASSERT_TRUE(touch->isPressing());
+    GetParam().takeAway();
+    SceneManager::getInstance()->resetForTests();  // any switch is over
+    stepFrames(30);
+    EXPECT_EQ(count("long"), 0) << GetParam().name;
+    EXPECT_EQ(count("tap"), 0);
+    EXPECT_EQ(count("cancelled"), 0);
+    EXPECT_EQ(count("release"), 0);
+    EXPECT_EQ(touch->isPressing(), GetParam().pressStays);
+    EXPECT_FALSE(touch->isLongTouchArmed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TouchComponentGoneTest,
+                         ::testing::Values(GoneCase{"engine_cancel", [] { TouchInput::getInstance()->cancel(Vec2(150, 150)); }},
+                                           GoneCase{"cancelAll", [] { TouchComponent::cancelAll(); }},
+                                           GoneCase{"ended_during_a_scene_switch",
+                                                    [] {
+                                                        SceneManager::getInstance()->setOnSwitching4TouchComponent();
+                                                        TouchInput::getInstance()->end(Vec2(150, 150));
+                                                        TouchInput::getInstance()->reset();
+                                                    },
+                                                    true}),
+                         [](const ::testing::TestParamInfo<GoneCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TouchComponentTest, CancelAllWhileHeldReleasesThePress) {
+    input()->begin(Vec2(150, 150));
+    TouchComponent::cancelAll();
+    EXPECT_EQ(log.back(), "unpress");
+    input()->end(Vec2(150, 150));
+    EXPECT_EQ(count("tap"), 0) << "the cancelled touch ends without a tap";
+}
+
+TEST_F(TouchComponentTest, AClearedTapFlagKeepsTheReleaseOnly) {
+    touch->setTapEnabled(false);
+    input()->tap(Vec2(150, 150));
+    EXPECT_EQ(count("tap"), 0);
+    EXPECT_EQ(count("release"), 1);
+}
+
+TEST_F(TouchComponentTest, TheClipOfTheLayerBoundsTheTouch) {
+    LayerManager::getInstance()->get(kLayer)->setClip(0, 0, 640, 120);  // UI y 0..120
+    input()->tap(Vec2(150, 150));
+    EXPECT_EQ(count("tap"), 0) << "inside the node but outside the clip";
+    input()->tap(Vec2(150, 110));
+    EXPECT_EQ(count("tap"), 1);
+}
+
+TEST_F(TouchComponentTest, ARemovedComponentHearsNothing) {
+    sprite->removeComponent(touch);
+    input()->tap(Vec2(150, 150));
+    EXPECT_TRUE(log.empty());
+}
+
+// ---------------------------------------------------------------- registry
+
+TEST_F(TouchComponentTest, TheRegistryFollowsAttachmentAndDestruction) {
+    EXPECT_EQ(component_impl::get_components(sprite).size(), 1u);
+    EXPECT_EQ(ccsutil::node::getTouchComponent(sprite), touch);
+    EXPECT_EQ(sprite->getComponent(), touch) << "GameNodeBase::getComponent";
+    RefPtr<GameNode> other(GameNode::create());
+    TouchComponent* second = other->addComponent([this] { log.push_back("other"); });
+    ASSERT_NE(second, nullptr);
+    const auto& all = component_impl::get_components(nullptr);
+    EXPECT_TRUE(all.count(touch) && all.count(second)) << "a null node gives every component";
+    EXPECT_TRUE(component_impl::get_components(GameNode::create()).empty());
+
+    sprite->removeComponent(touch);
+    EXPECT_TRUE(component_impl::get_components(sprite).empty()) << "the node's last component: its entry goes";
+    EXPECT_EQ(ccsutil::node::getTouchComponent(sprite), nullptr);
+
+    // A node destroys its components without removing them: the registry
+    // must not keep the freed component.
+    RefPtr<GameNode> holder(GameNode::create());
+    TouchComponent* doomed = holder->addComponent(std::function<void()>());
+    ASSERT_NE(doomed, nullptr);
+    EXPECT_EQ(component_impl::get_components(holder.get()).size(), 1u);
+    const size_t before = component_impl::get_components(nullptr).size();
+    holder = nullptr;
+    stepFrames(1);  // the pool lets the node go
+    EXPECT_EQ(component_impl::get_components(nullptr).size(), before - 1);
+    EXPECT_EQ(component_impl::get_components(nullptr).count(doomed), 0u);
+    EXPECT_EQ(component_impl::get_components(nullptr).count(second), 1u);
+}
+
+// Records its stages.
+class StagedComponent : public GameComponent {
+public:
+    explicit StagedComponent(std::vector<std::string>* log) : _log(log) {}
+    std::string getTypeName() const override { return "Staged"; }
+    bool onInit() override { return _log->push_back("init"), true; }
+    void onStart() override { _log->push_back("start"); }
+    void onUpdate(float) override { _log->push_back("update"); }
+
+private:
+    std::vector<std::string>* _log;
+};
+
+class FailingComponent : public GameComponent {
+public:
+    std::string getTypeName() const override { return "Failing"; }
+    bool onInit() override { return false; }
+};
+
+TEST_F(TouchComponentTest, TheStagedLifeCycleStartsOnTheFirstUpdate) {
+    StagedComponent* staged = ccsutil::component::add_component<StagedComponent>(sprite, &log);
+    ASSERT_NE(staged, nullptr);
+    EXPECT_EQ(staged->getName(), "Staged");
+    EXPECT_EQ(sprite->getComponent("Staged"), staged);
+    EXPECT_EQ(staged->getOwnerLayer(), LayerManager::getInstance()->get(kLayer));
+    EXPECT_TRUE(staged->isActive());
+    stepFrames(2);
+    EXPECT_EQ(log, (Log{"init", "start", "update", "update"}));
+    EXPECT_TRUE(staged->isStarted());
+    EXPECT_EQ(ccsutil::component::add_component<FailingComponent>(sprite), nullptr) << "a failed init attaches nothing";
+    EXPECT_EQ(sprite->getComponent("Failing"), nullptr);
+    RefPtr<Node> loose(Node::create());
+    StagedComponent* noLayer = ccsutil::component::add_component<StagedComponent>(loose.get(), &log);
+    EXPECT_EQ(noLayer->getOwnerLayer(), nullptr);
+    EXPECT_FALSE(noLayer->isActive()) << "no owner layer: not active";
+}
+
+TEST(ComponentCallbackTest, EmptyAndVoidCallablesAnswerOne) {
+    ComponentCallback<> empty;
+    EXPECT_FALSE(empty);
+    EXPECT_EQ(empty(), 1);
+    int runs = 0;
+    ComponentCallback<> voidOne = [&] { ++runs; };
+    EXPECT_EQ(voidOne(), 1);
+    EXPECT_EQ(runs, 1);
+    ComponentCallback<bool> answering = [](bool on) { return on ? 7 : 3; };
+    EXPECT_EQ(answering(true), 7);
+    EXPECT_EQ(answering(false), 3);
+    std::function<void()> none;
+    ComponentCallback<> fromEmpty = none;
+    EXPECT_FALSE(fromEmpty) << "an empty function stays empty";
+    EXPECT_EQ(fromEmpty(), 1);
+    auto* withTap = new TouchComponent([&] { ++runs; });
+    EXPECT_FALSE(withTap->onPressingChanged);
+    withTap->onTap();
+    EXPECT_EQ(runs, 2);
+    withTap->release();
+}
+
+}  // namespace

@@ -1,0 +1,423 @@
+// The renderer and the public interface on the real OpenGL ES device, in
+// ES 2.0 and ES 3.0 contexts.
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "Core/Engine/Engine.h"
+#include "Core/Engine/Renderer/Renderer.h"
+#include "DeviceFixture.h"
+#include "Engine/DataHolder.h"
+#include "Engine/InstanceHolder.h"
+#include "Engine/MIRNEngine.h"
+#include "TestQuadKind.h"
+#include "base/Settings.h"
+
+using namespace MIRNCore;
+
+namespace effects_test {
+namespace {
+
+// --- the core's renderer over the device of DeviceTest
+
+class RendererGLTest : public DeviceTest {
+protected:
+    void TearDown() override {
+        MIRNCore::Uninitialize();
+        DeviceTest::TearDown();
+    }
+    bool StartCore(uint32_t vertexCache, uint32_t indexCache) {
+        EngineInitializeParameter p{};
+        p.UnitInstanceMemory = unit_.data();
+        p.UnitInstanceMemorySize = uint32_t(unit_.size() * 16);
+        p.CacheBufferMemory = cache_.data();
+        p.CacheBufferMemorySize = uint32_t(cache_.size() * 16);
+        p.RenderCommandBufferMemory = command_.data();
+        p.RenderCommandBufferMemorySize = uint32_t(command_.size() * 16);
+        p.pDevice = device_;
+        p.pLightListenner = &listener_;
+        p.pJobProcessor = &jobs_;
+        p.ObjectMaxCount = 2;
+        p.InstanceMaxCount = 2;
+        p.VertexCacheSize = vertexCache;
+        p.IndexCacheSize = indexCache;
+        p.pAllocator_Alloc = &MIRNEngine::Allocator::Allocate;
+        p.pAllocator_Free = &MIRNEngine::Allocator::Deallocate;
+        return MIRNCore::Initialize(p);
+    }
+    std::vector<Vector4> unit_ = std::vector<Vector4>(262144 / 16), cache_ = std::vector<Vector4>(64),
+                         command_ = std::vector<Vector4>(1024);
+    ILightListenner listener_;
+    ImmediateJobs jobs_;
+};
+
+TEST_P(RendererGLTest, BufferSetsFollowTheSizesOnTheDevice) {
+    struct Case {
+        uint32_t vertexCache, indexCache, buffersPerSet;
+    };
+    for (const Case& c : {Case{0, 0, 4}, Case{1572864, 196608, 96}}) {
+        SCOPED_TRACE(c.buffersPerSet);
+        MakeDevice();
+        ASSERT_TRUE(StartCore(c.vertexCache, c.indexCache));
+        EXPECT_EQ(device_->GetAllocatedVertexMemory(), 2 * c.buffersPerSet * 16384u + 96u);
+        EXPECT_EQ(device_->GetAllocatedIndexMemory(), 2 * c.buffersPerSet * 2048u + 72u);
+        EXPECT_EQ(Renderer::CurrentCacheSet().m_VertexCache.m_Count, c.buffersPerSet);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        MIRNCore::Uninitialize();
+        device_->DrainResourceReleaseQueue();
+        EXPECT_EQ(device_->GetAllocatedVertexMemory(), 0u) << "every buffer released";
+        EXPECT_EQ(device_->GetAllocatedIndexMemory(), 0u);
+        EXPECT_EQ(device_->Release(), 0);
+        device_ = nullptr;
+    }
+}
+
+TEST_P(RendererGLTest, ATexturedShapeBatchReadsBackAsItsPixels) {
+    MakeDevice();
+    ASSERT_TRUE(StartCore(0, 0));
+    // 2x2 texels: red on the left, green on the right.
+    DdsFields f;
+    f.Width = 2, f.Height = 2, f.BitCount = 32;
+    f.RedMask = 0x000000FF, f.GreenMask = 0x0000FF00, f.BlueMask = 0x00FF0000, f.AlphaMask = 0xFF000000;
+    std::vector<uint8_t> file = WriteDds(f, {255, 0, 0, 255, 0, 255, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255});
+    ITexture* texture = Renderer::CreateTexture(file.data(), uint32_t(file.size()));
+    ASSERT_NE(texture, nullptr);
+    IShader* shader = StripShader(StripKey(true));
+    ASSERT_NE(shader, nullptr);
+    TextureStateBlock block{};
+    block.m_Entries[0] = {texture, 0};  // point, clamped
+
+    const Matrix4x4 identity = Matrix4x4::IDENTITY;
+    EngineDrawParameter d{};
+    d.m_ViewportWidth = d.m_ScreenWidth = d.m_ViewportHeight = d.m_ScreenHeight = 32;
+    d.m_pViewMatrix = d.m_pProjectionMatrix = &identity;
+    MIRNCore::SetupDraw();
+    Renderer::SetupDrawByView(eDrawViewType(0), d);
+    ClearFramebuffer(0, 0, 1, 1);
+    TraceLog trace;
+    Renderer::ResetRenderState();
+    Renderer::SetupDrawByLayer(eDrawLayerType(0));
+    Renderer::DrawBeginByPackage(Vector4{1, 1, 1, 1}, 0, eRenderingCoordinateType_World, false, nullptr, nullptr,
+                                 nullptr, nullptr);
+    const RenderState state =
+        MakeRenderState(false, false, eDrawFaceType_None, eDrawModeType_Opaque, eGeometryKind_Shape);
+    QuadDraw left{shader, state, &block, 1u, {-1, -1, 0, 1}};
+    QuadDraw whole{shader, state, &block, 1u, {-1, -1, 1, 1}};
+    ASSERT_TRUE(TestQuadKind::Draw(whole, jobs_));
+    ASSERT_TRUE(TestQuadKind::Draw(left, jobs_));
+    Renderer::DrawEndByPackage();
+    Renderer::FlushDrawByLayer();
+    Renderer::RestoreRenderState();
+
+    EXPECT_EQ(trace.Count("glDrawElements"), 1u) << "one batch";
+    std::vector<uint8_t> px(4);
+    glReadPixels(8, 16, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    EXPECT_EQ(px, (std::vector<uint8_t>{255, 0, 0, 255}));
+    glReadPixels(24, 16, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    EXPECT_EQ(px, (std::vector<uint8_t>{0, 255, 0, 255}));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    texture->Release();
+    shader->Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, RendererGLTest, ::testing::Values(2, 3),
+                         [](const ::testing::TestParamInfo<int>& i) { return "ES" + std::to_string(i.param); });
+
+// --- the public interface
+
+struct HostMemory {
+    static std::mutex mutex;
+    static std::map<void*, std::string> live;
+    static std::vector<std::string> released;
+    static int64_t count, failFrom;  // allocations from failFrom on fail; -1 never
+    static void* Allocate(uint32_t size, MIRNEngine_MemoryAllocationType, const char*, uint32_t, const char* label) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (failFrom >= 0 && count++ >= failFrom) return nullptr;
+        }
+        void* p = ::operator new[](size, std::nothrow);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (p != nullptr) live[p] = label != nullptr ? label : "";
+        return p;
+    }
+    static void Release(void* p) {
+        if (p == nullptr) return;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            released.push_back(live[p]);
+            live.erase(p);
+        }
+        ::operator delete[](p);
+    }
+};
+std::mutex HostMemory::mutex;
+std::map<void*, std::string> HostMemory::live;
+std::vector<std::string> HostMemory::released;
+int64_t HostMemory::count = 0;
+int64_t HostMemory::failFrom = -1;
+
+class HostLayerTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        EFFECTS_REQUIRE_GL(GetParam());
+        HostMemory::live.clear();
+        HostMemory::released.clear();
+        HostMemory::count = 0;
+        HostMemory::failFrom = -1;
+        device_ = {uint32_t(GetParam())};
+    }
+    void TearDown() override {
+        MIRNEngine_Uninitialize();
+        MIRNEngine::OpenGL::ResetProcs();
+        ResetFrontEnd();
+        EXPECT_TRUE(HostMemory::live.empty()) << HostMemory::live.size() << " blocks left, first "
+                                              << (HostMemory::live.empty() ? "" : HostMemory::live.begin()->second);
+    }
+    // The game's record, sized from the built-in settings.
+    MIRNEngine_InitializeParameters GameRecord() {
+        engine::Settings& s = engine::Settings::shared();
+        MIRNEngine_InitializeParameters p{};
+        p.UnitInstanceMemorySize = uint32_t(s.getInt("game.effects.unit_instance_blocks")) * kInstanceBlockSize;
+        p.CacheBufferMemorySize = uint32_t(s.getInt("game.effects.cache_buffer_bytes"));
+        p.RenderCommandBufferMemorySize = uint32_t(s.getInt("game.effects.render_command_bytes"));
+        p.DeviceType = 0;
+        p.pDeviceParameter = &device_;
+        p.ObjectMaxCount = 128;
+        p.InstanceMaxCount = 1024;
+        p.VertexCacheSize = uint32_t(s.getInt("game.effects.vertex_cache_bytes"));
+        p.IndexCacheSize = uint32_t(s.getInt("game.effects.index_cache_bytes"));
+        p.DisableLoaderThread = 1;
+        p.MemoryMode = 1;
+        p.pAllocateCallback = &HostMemory::Allocate;
+        p.pReleaseCallback = &HostMemory::Release;
+        return p;
+    }
+    static MIRNEngine_Viewport2D Viewport() { return MIRNEngine_Viewport2D{0, 1, 640.0f, 960.0f, 100.0f}; }
+
+    MIRN_DeviceParameter_OpenGL device_{2};
+};
+
+TEST_P(HostLayerTest, TheGamesRecordStartsIn2DAndThePixelRuleMapsTheScreenCentreToTheOrigin) {
+    const MIRNEngine_InitializeParameters p = GameRecord();
+    const MIRNEngine_Viewport2D v = Viewport();
+    ASSERT_TRUE(MIRNEngine_InitializeFor2D(&p, &v));
+    EXPECT_TRUE(MIRNEngine::Is2DMode());
+    EXPECT_EQ(InstanceAllocator::GetMaxBlockCount(), 17347u);
+    EXPECT_EQ(MIRNEngine_GetRevisionInformation(), std::string("rev.4316p24"));
+    EXPECT_TRUE(MIRNEngine_GetDistanceFadeEnable());
+
+    MIRNEngine_Data* data = MIRNEngine_CreateData_FromFile("effect/a.vfx", nullptr, __FILE__, __LINE__, "test");
+    ASSERT_NE(data, nullptr);
+    MIRNEngine_Instance* instance = MIRNEngine_CreateInstance(data, nullptr, nullptr, __FILE__, __LINE__, "test");
+    ASSERT_NE(instance, nullptr);
+    struct Case {
+        float x, y, ex, ey;
+    };
+    for (const Case& c : {Case{420, 580, 1, 1}, Case{320, 480, 0, 0}, Case{0, 0, -3.2f, -4.8f}}) {
+        float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, c.x, c.y, 0, 1};
+        MIRNEngine_SetTransform(instance, m);
+        float out[16];
+        for (float& e : out) e = -7.0f;
+        MIRNEngine_GetTransform(instance, out);
+        EXPECT_FLOAT_EQ(out[12], c.ex) << c.x;
+        EXPECT_FLOAT_EQ(out[13], c.ey) << c.y;
+        EXPECT_EQ(out[15], -7.0f) << "element 15 is left untouched";
+    }
+
+    // A frame: the 2D projection takes the viewport's scale.
+    MIRNEngine_Update(1.0f, nullptr);
+    MIRNEngine_SetupDraw();
+    const float direction[3] = {-0.267f, -0.534f, -0.801f}, color[3] = {1, 1, 1}, ambient[3] = {0.3f, 0.3f, 0.3f};
+    MIRNEngine_SetupDrawByView(0, 0xFFFFFFFFu, 640, 960, nullptr, nullptr, nullptr, direction, color, ambient,
+                               nullptr, nullptr);
+    EXPECT_FLOAT_EQ(MIRNEngine::Get2DProjectionMatrix()[0], 2.0f / 640 * 100);
+    EXPECT_FLOAT_EQ(MIRNEngine::Get2DProjectionMatrix()[5], 2.0f / 960 * 100);
+    EXPECT_EQ(Renderer::m_pWorkData->m_ViewMatrix.m[3][2], -2500.0f);
+    MIRNEngine_DrawSingle(instance, true);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    MIRNEngine_DeleteInstance(instance);
+    MIRNEngine_DeleteData(data);
+}
+
+TEST_P(HostLayerTest, AStartFailingAtAnyAllocationIsTakenDownByShutdown) {
+    MIRNEngine_InitializeParameters p = GameRecord();
+    p.VertexCacheSize = p.IndexCacheSize = 0;  // four buffers a set keep the sweep short
+    p.UseSingleThread = 1;
+    const MIRNEngine_Viewport2D v = Viewport();
+    HostMemory::failFrom = 1 << 30;
+    ASSERT_TRUE(MIRNEngine_InitializeFor2D(&p, &v));
+    MIRNEngine_Uninitialize();
+    const int64_t total = HostMemory::count;
+    ASSERT_GT(total, 90);
+    int failures = 0;
+    for (int64_t k = 0; k < total; ++k) {
+        SCOPED_TRACE(k);
+        HostMemory::count = 0;
+        HostMemory::failFrom = k;
+        failures += MIRNEngine_InitializeFor2D(&p, &v) ? 0 : 1;
+        MIRNEngine_Uninitialize();
+        ASSERT_TRUE(HostMemory::live.empty()) << HostMemory::live.begin()->second << " left behind";
+        ASSERT_EQ(MIRNEngine_GetGraphicsDevice(), nullptr);
+    }
+    // Only a dynamic buffer that could not be made leaves a working start.
+    EXPECT_GE(failures, int(total) - 16);
+    HostMemory::failFrom = -1;
+    EXPECT_TRUE(MIRNEngine_InitializeFor2D(&p, &v));
+}
+
+TEST_P(HostLayerTest, ShutdownReleasesTheThreeAreasLastInOrder) {
+    const MIRNEngine_InitializeParameters p = GameRecord();
+    const MIRNEngine_Viewport2D v = Viewport();
+    ASSERT_TRUE(MIRNEngine_InitializeFor2D(&p, &v));
+    MIRNEngine_Uninitialize();
+    ASSERT_GE(HostMemory::released.size(), 3u);
+    const std::vector<std::string> last(HostMemory::released.end() - 3, HostMemory::released.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"RenderCommandBufferMemory", "UnitInstanceMemory", "CacheBufferMemory"}));
+    EXPECT_EQ(MIRNEngine_GetGraphicsDevice(), nullptr);
+}
+
+TEST_P(HostLayerTest, DeviceTypeOneFailsAndShutdownTakesDownThePartialStart) {
+    MIRNEngine_InitializeParameters p = GameRecord();
+    p.DeviceType = 1;
+    EXPECT_FALSE(MIRNEngine_Initialize(&p));
+    EXPECT_FALSE(MIRNEngine::Is2DMode());
+    MIRNEngine_Uninitialize();
+    EXPECT_TRUE(HostMemory::live.empty());
+}
+
+TEST_P(HostLayerTest, ACallersBlockHoldsTheThreeAreasThenTheEnginesHeap) {
+    std::vector<uint8_t> block(8u << 20);
+    MIRNEngine_InitializeParameters p = GameRecord();
+    p.UnitInstanceMemorySize = 262144;
+    p.CacheBufferMemorySize = 65536 + 1;  // rounded up to 16
+    p.RenderCommandBufferMemorySize = 16384;
+    p.UseSingleThread = 1;
+    p.MemoryMode = 0;
+    p.pMemoryBlock = block.data() + 3;  // rounded up to 16
+    p.MemoryBlockSize = uint32_t(block.size() - 3);
+    ASSERT_TRUE(MIRNEngine_Initialize(&p));
+    uint8_t* b = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(block.data()) + 3 + 15) & ~uintptr_t(15));
+    EXPECT_EQ(CacheAllocator::m_pBuffer[0], b);
+    EXPECT_EQ(CacheAllocator::GetMaxBytes(), (65552u / 2) & ~15u);
+    EXPECT_EQ(InstanceAllocator::m_pBlockBuffer, b + 65552);
+    EXPECT_EQ(Renderer::m_pWorkData->m_pCommandBuffer, b + 65552 + 262144);
+    const uint8_t* work = reinterpret_cast<const uint8_t*>(Engine::m_pWorkData);
+    EXPECT_GE(work, b + 65552 + 262144 + 16384) << "the engine's own blocks follow the areas";
+    EXPECT_LT(work, block.data() + block.size());
+    EXPECT_GT(MIRNEngine_GetAllocatedSize(), 0u);
+    EXPECT_TRUE(HostMemory::live.empty()) << "nothing taken from the callbacks";
+    MIRNEngine_Uninitialize();  // while the caller's block still exists
+}
+
+TEST_P(HostLayerTest, ACallersBlockTooSmallForTheAreasGivesNone) {
+    // Were areas handed out, the pools' free chains would be written past
+    // the block (the sanitizer's overflow) or into it.
+    std::vector<uint8_t> block(16384, 0xAB);
+    MIRNEngine_InitializeParameters p = GameRecord();
+    p.MemoryMode = 0;
+    p.pMemoryBlock = block.data();
+    p.MemoryBlockSize = uint32_t(block.size());
+    EXPECT_FALSE(MIRNEngine_Initialize(&p));
+    EXPECT_EQ(std::count(block.begin(), block.end(), 0xAB), 16384) << "nothing written into the caller's block";
+    MIRNEngine_Uninitialize();
+}
+
+TEST_P(HostLayerTest, TwoBackupsAndTwoRestoresSaveAndRestoreOnce) {
+    const MIRNEngine_InitializeParameters p = GameRecord();
+    ASSERT_TRUE(MIRNEngine_Initialize(&p));
+    glEnable(GL_SCISSOR_TEST);
+    MIRNEngine_BackupState();
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST)) << "the engine's own state";
+    glEnable(GL_SCISSOR_TEST);
+    MIRNEngine_BackupState();
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST)) << "the second backup saved nothing";
+    glDisable(GL_SCISSOR_TEST);
+    MIRNEngine_RestoreState();
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST)) << "the inner restore restored nothing";
+    MIRNEngine_RestoreState();
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST)) << "the outer restore brought the host's state back";
+    MIRNEngine_RestoreState();  // unbalanced: nothing happens
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+TEST_P(HostLayerTest, TheIdleProfileStringIsZeroAndCutAtTheBufferSize) {
+    MIRNEngine_InitializeParameters p = GameRecord();
+    p.UseSingleThread = 1;
+    ASSERT_TRUE(MIRNEngine_Initialize(&p));
+    char text[2048];
+    MIRNEngine_GetProfileString(text, sizeof text);
+    const std::string s = text;
+    EXPECT_EQ(s.rfind("Total DrawCall :   0\r\nPolygon        :      0\r\n", 0), 0u) << s;
+    EXPECT_NE(s.find("Data Count     :    0/   0\r\n"), std::string::npos);
+    EXPECT_NE(s.find("GPU:Vertex  :     0.094KB/ 4096.000KB\r\n"), std::string::npos) << "only the projection box";
+    EXPECT_NE(s.find("GPU:Index   :     0.070KB/  256.000KB\r\n"), std::string::npos);
+    EXPECT_NE(s.find("-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-\r\n"), std::string::npos);
+    char small[11];
+    std::memset(small, 'x', sizeof small);
+    MIRNEngine_GetProfileString(small, 10);
+    EXPECT_EQ(std::string(small), s.substr(0, 9));
+    EXPECT_EQ(small[10], 'x') << "nothing written past the size";
+}
+
+TEST_P(HostLayerTest, NullHandlesDoNothingAndAnswerTheirDefaults) {
+    EXPECT_TRUE(MIRNEngine_IsLoadedData(nullptr));
+    EXPECT_TRUE(MIRNEngine_IsLoadError(nullptr));
+    EXPECT_TRUE(MIRNEngine_IsLoadedInstance(nullptr));
+    EXPECT_TRUE(MIRNEngine_IsLoadErrorInstance(nullptr));
+    EXPECT_EQ(MIRNEngine_GetUsingSystemMemory(nullptr), -1);
+    EXPECT_EQ(MIRNEngine_GetUsingVideoMemory(nullptr), -1);
+    EXPECT_EQ(MIRNEngine_CreateInstance(nullptr, nullptr, nullptr, __FILE__, __LINE__, "test"), nullptr);
+    EXPECT_EQ(MIRNEngine_GetUserData(nullptr), nullptr);
+    MIRNEngine_SetTransform(nullptr, nullptr);
+    MIRNEngine_DrawSingle(nullptr, true);
+    MIRNEngine_DeleteData(nullptr);
+    MIRNEngine_ReleaseTexture(nullptr);
+}
+
+TEST_P(HostLayerTest, DataIsSharedByPathAndFreedAfterItsLastReferenceAndInstance) {
+    MIRNEngine_InitializeParameters p = GameRecord();
+    p.UseSingleThread = 1;
+    ASSERT_TRUE(MIRNEngine_Initialize(&p));
+    MIRNEngine_Data* a = MIRNEngine_CreateData_FromFile("x.vfx", nullptr, __FILE__, __LINE__, "test");
+    MIRNEngine_Data* b = MIRNEngine_CreateData_FromFile("x.vfx", nullptr, __FILE__, __LINE__, "test");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(MIRNEngine_IsLoadError(a)) << "no loader yet";
+    EXPECT_EQ(MIRNEngine_CreateData_FromMemory("y", nullptr, 0, false, nullptr, __FILE__, __LINE__, "test"), nullptr);
+    EXPECT_EQ(MIRNEngine_CreateData_FromMemory("x.vfx", nullptr, 0, false, nullptr, __FILE__, __LINE__, "test"), a)
+        << "a registered name is found even without an image";
+    MIRNEngine_DeleteData(a);
+    MIRNEngine_Instance* i = MIRNEngine_CreateInstance(a, nullptr, nullptr, __FILE__, __LINE__, "test");
+    MIRNEngine_DeleteData(a);
+    MIRNEngine_DeleteData(a);
+    EXPECT_EQ(MIRNEngine::DataHolder::GetCount(), 1u) << "the instance keeps it";
+    EXPECT_TRUE(MIRNEngine_IsLoadErrorInstance(i));
+    MIRNEngine_DeleteInstance(i);
+    EXPECT_EQ(MIRNEngine::InstanceHolder::GetCount(), 1u) << "destroyed at the next update";
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(MIRNEngine::InstanceHolder::GetCount(), 0u);
+    EXPECT_EQ(MIRNEngine::DataHolder::GetCount(), 0u);
+}
+
+TEST_P(HostLayerTest, CallbackSlotsKeepTheirValuesAcrossShutdown) {
+    auto load = [](const char*, int) -> void* { return nullptr; };
+    MIRNEngine_RegisterSoundCallback(load, nullptr, nullptr, nullptr);
+    MIRNEngine_InitializeParameters p = GameRecord();
+    p.UseSingleThread = 1;
+    ASSERT_TRUE(MIRNEngine_Initialize(&p));
+    MIRNEngine_Uninitialize();
+    EXPECT_EQ(MIRNEngine::GetOnLoadSoundCallbackProc(), static_cast<MIRNEngine_OnLoadSoundCallback>(load));
+    MIRNEngine_RegisterSoundCallback(nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(MIRNEngine::GetOnLoadSoundCallbackProc(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, HostLayerTest, ::testing::Values(2, 3),
+                         [](const ::testing::TestParamInfo<int>& i) { return "ES" + std::to_string(i.param); });
+
+}  // namespace
+}  // namespace effects_test
