@@ -88,7 +88,7 @@ TEST_F(StatusBarTest, ClearingItsLayerMakesTheNextUpdateRebuildTheBar) {
     EXPECT_EQ(bar()->getBatch()->getParent(), LayerManager::getInstance()->get(StatusBar::kLayer));
     bar()->update();
     EXPECT_EQ(bar()->getBuildCount(), 1);
-    LayerManager::getInstance()->clear(StatusBar::kLayer, false);
+    LayerManager::getInstance()->get(StatusBar::kLayer)->removeAllChildren();
     bar()->update();
     EXPECT_EQ(bar()->getBuildCount(), 2);
     bar()->update();
