@@ -199,6 +199,8 @@ void masterSeeds(std::set<std::string>* keys) {
     for (const auto& source : masterSources()) {
         const std::string text = joined(source.lines);
         seed("mst_lines", source.stem, text);
+        seed("resource_mst", source.stem, text);
+        seed("unit_msts", source.stem, text);
         seed("suspend_lines", "mst_" + source.stem, text);
         for (const auto& line : source.lines) {
             picojson::value v;
@@ -397,7 +399,7 @@ int main(int argc, char** argv) {
     replyTokens.insert(keys.begin(), keys.end());
     for (const char* t : {"reply", "reply_body", "suspend_lines", "gameserver_request"})
         dictionary(t, {"json"}, replyTokens);
-    for (const char* t : {"mst_lines", "define_mst"}) dictionary(t, {"json"}, keys);
+    for (const char* t : {"mst_lines", "unit_msts", "define_mst", "resource_mst"}) dictionary(t, {"json"}, keys);
     dictionary("host_stores", {"json"}, {});
     dictionary("user_default", {"xml"}, keys);
     dictionary("image", {"png"}, {});

@@ -105,7 +105,8 @@ void CriFileInstaller::clear() {
 }
 
 void CriFileInstaller::addLoadFailedFile() {
-    const std::vector<int> ids = LocalSaveData::shared()->loadRedownloadResourceIDs();
+    std::vector<int> ids;
+    LocalSaveData::shared()->loadRedownloadResourceIDs(ids);
     _redownloadIds.clear();
     for (int id : ids) {
         const bool listed = std::any_of(_list.begin(), _list.end(), [id](const InstallFileInfo_t& e) { return e.id == id; });

@@ -88,9 +88,7 @@ void CriFileSystem::addFailedFile(int id, const std::string& checksum, int size)
 }
 
 void CriFileSystem::saveFailedFiles() {
-    LocalSaveData::shared()->saveRedownloadResourceIDs(_failedIds);
-    LocalSaveData::shared()->saveRedownloadResourceMD5s(_failedChecksums);
-    LocalSaveData::shared()->saveRedownloadResourceSizes(_failedSizes);
+    LocalSaveData::shared()->saveRedownloadResources(_failedIds, _failedChecksums, _failedSizes);
     clearFailedFiles();
 }
 

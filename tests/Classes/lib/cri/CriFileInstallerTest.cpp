@@ -135,8 +135,9 @@ TEST_P(InstallCheckTest, AFileFailingItsCheckIsRecordedReportedSavedAndNotLeft) 
     EXPECT_EQ(breadcrumbs()[0].rfind("InstallErr 7 ", 0), 0u) << breadcrumbs()[0];
     EXPECT_EQ(SaveUtils::loadUserDefaults(SAVE_KEY_REDOWNLOAD_RESOURCE_ID), "7,");
     EXPECT_EQ(SaveUtils::loadUserDefaults(SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE), std::to_string(size) + ",");
-    EXPECT_EQ(LocalSaveData::shared()->loadRedownloadResourceMD5s(),
-              std::vector<std::string>{c.sendChecksum ? codec::md5Hex(good) : ""});
+    std::vector<std::string> md5s;
+    LocalSaveData::shared()->loadRedownloadResourceMD5s(md5s);
+    EXPECT_EQ(md5s, std::vector<std::string>{c.sendChecksum ? codec::md5Hex(good) : ""});
     EXPECT_TRUE(CriFileSystem::shared()->getFailedIds().empty()) << "saved lists are emptied";
 }
 
@@ -307,7 +308,9 @@ TEST_F(CriFileInstallerTest, AnUnsafeLocalPathIsNeverDeletedNorWritten) {
 TEST_F(CriFileInstallerTest, FailedIdsOfTheLastRunAreReadBackAtStart) {
     LocalSaveData::shared()->saveRedownloadResourceIDs({7, 9});
     EXPECT_EQ(SaveUtils::loadUserDefaults(SAVE_KEY_REDOWNLOAD_RESOURCE_ID), "7,9,");
-    EXPECT_EQ(LocalSaveData::shared()->loadRedownloadResourceIDs(), (std::vector<int>{7, 9}));
+    std::vector<int> ids;
+    LocalSaveData::shared()->loadRedownloadResourceIDs(ids);
+    EXPECT_EQ(ids, (std::vector<int>{7, 9}));
     offerChecked(9, "nine", "9");
     offerChecked(10, "ten", "10");
     installer()->start();
