@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
+#include "EngineTestFixture.h"
 #include "audio/SimpleAudioEngine.h"
 #include "player/UserConfigInfo.h"
 #include "scene/CommonUtils.h"
@@ -28,9 +29,10 @@ std::ostream& operator<<(std::ostream& os, const Played& p) {
 
 // The sound players over cue sheets on a test clock, and a log of what the
 // queue played.
-class SoundQueueTest : public ::testing::Test {
+class SoundQueueTest : public tv2test::EngineTestFixture {
 protected:
     void SetUp() override {
+        tv2test::EngineTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(world.open());
         UserConfigInfo::shared()->clear();
         ASSERT_TRUE(tv2test::writeFile(world.resource("tv2_sound.acf"), "TV2ACF 1\n"));
@@ -52,6 +54,7 @@ protected:
         world.close();
         criAtomEx_Finalize();
         UserConfigInfo::shared()->clear();
+        tv2test::EngineTestFixture::TearDown();
     }
     static SoundRequestList* list() { return SoundRequestList::shared(); }
     static bool justStarted(AdxPlayer* player) { return criAtomExPlayer_GetTime(player->getPlayer()) == 0; }
