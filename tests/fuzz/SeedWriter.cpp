@@ -537,6 +537,15 @@ void csvSeeds() {
 
 }  // namespace
 
+// Downloads: a path line as the server lists name files, then the body.
+void downloadSeeds() {
+    seed("download", "png", "a/b.png\n" + bytes(tv2test::encodePNG(2, 2, 4, tv2test::solidPixels(2, 2, {1, 2, 3, 255}))));
+    seed("download", "csv", "mst/F_TEST_MST.csv\n1,2,3\n4,5,6\n");
+    seed("download", "url", "https://cdn.example/resource/x.bin\n\x01\x02\x03");
+    seed("download", "climb", "x/..\nbytes");
+    seed("download", "local", "dir//name.cpk\nTV2K");
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -561,6 +570,7 @@ int main(int argc, char** argv) {
     cueSheetSeeds();
     csvSeeds();
     uiSeeds();
+    downloadSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
