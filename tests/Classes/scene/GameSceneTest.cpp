@@ -360,9 +360,11 @@ TEST_F(GameSceneTest, ATouchObjectOfADisabledButtonRefusesTheTouch) {
     object->setSpriteButton(button);
     button->setIsEnable(false);
     EXPECT_FALSE(scene->isTouchTag(Vec2(60, 50), 30, 44)) << "a disabled button";
+    stepFrames(1);
     EXPECT_FALSE(pressed->isVisible()) << "no press animation";
     button->setIsEnable(true);
     EXPECT_TRUE(scene->isTouchTag(Vec2(60, 50), 30, 44));
+    stepFrames(1);
     EXPECT_TRUE(pressed->isVisible()) << "the press animation shows the pressed image";
     object->setSpriteButton(nullptr);
 }
