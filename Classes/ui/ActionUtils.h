@@ -1,9 +1,6 @@
 #pragma once
 
-namespace engine {
-class ActionInterval;
-class RepeatForever;
-}  // namespace engine
+#include "core/ActionInterval.h"
 
 // Stock engine actions the screens share. Each call makes a new action.
 class ActionUtils {
