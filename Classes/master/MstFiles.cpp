@@ -3,17 +3,9 @@
 #include <strings.h>
 
 #include "platform/FileUtils.h"
+#include "scene/CommonUtils.h"
 
 namespace mst_files {
-
-namespace {
-
-bool isPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
-
-}  // namespace
 
 std::string makeVersionedMstFileName(const std::string& fileId, int version) {
     if (version > 0) return "Ver" + std::to_string(version) + "_" + fileId + ".dat";
@@ -25,12 +17,12 @@ std::string getLocalPath(const std::string& name) {
 }
 
 bool existsLocalFile(const std::string& name) {
-    if (!isPlainName(name)) return false;
+    if (!CommonUtils::isSafePath(name)) return false;
     return engine::FileUtils::getInstance()->getFileSize(getLocalPath(name)) > 0;
 }
 
 void removeLocalFile(const std::string& name) {
-    if (!isPlainName(name) || strcasecmp(name.c_str(), "userdefault.xml") == 0) return;
+    if (!CommonUtils::isSafePath(name) || strcasecmp(name.c_str(), "userdefault.xml") == 0) return;
     const std::string path = getLocalPath(name);
     auto* files = engine::FileUtils::getInstance();
     if (files->getFileSize(path) >= 0) files->removeFile(path);

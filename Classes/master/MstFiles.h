@@ -1,10 +1,11 @@
 #pragma once
 #include <string>
 
-// Master files live in the device's writable data directory under their
-// versioned names. Names are plain file names: one that holds a path
-// separator or is "." or ".." is treated as absent and never removed, so a
-// name taken from elsewhere cannot reach outside the directory.
+// Master and resource files live in the device's writable data directory.
+// A name may hold "/" for a sub-directory (resource names do); one that
+// CommonUtils::isSafePath refuses (empty, absolute, a ".." piece) is treated
+// as absent and never read or removed, so a name taken from downloaded data
+// cannot reach outside the directory.
 namespace mst_files {
 
 // "Ver" + version + "_" + file id + ".dat" for a version above 0, else

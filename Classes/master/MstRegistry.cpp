@@ -3,9 +3,13 @@
 #include "master/ColorMst.h"
 #include "master/CounterMst.h"
 #include "master/DefineMst.h"
+#include "master/ResourceMst.h"
 #include "master/SoundMst.h"
 #include "master/SummonerMst.h"
 #include "master/SwitchMst.h"
+#include "master/UnitDisplayMst.h"
+#include "master/UnitGrowthMst.h"
+#include "master/UnitMst.h"
 
 namespace {
 
@@ -21,17 +25,17 @@ MstDataLoader* loaderOf() {
 // is not part of the build yet, so the order never has to be worked out again.
 const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
     static const std::vector<Entry> table = {
-        {"F_RESOURCE_MST", nullptr},
-        {"F_UNIT_MST", nullptr},
-        {"F_UNIT_EXPLAIN_MST", nullptr},
-        {"F_UNIT_CLASS_UP_MST", nullptr},
-        {"F_UNIT_EXP_MST", nullptr},
-        {"F_UNIT_GROW_MST", nullptr},
-        {"F_UNIT_LV_STATUS_P_MST", nullptr},
-        {"F_UNIT_BATTLE_CNT_STATUS_P_MST", nullptr},
-        {"F_UNIT_TYPE_MST", nullptr},
-        {"F_UNIT_DISP_POS_MST", nullptr},
-        {"F_UNIT_OTHER_IMG_MST", nullptr},
+        {"F_RESOURCE_MST", &loaderOf<ResourceMstList>},
+        {"F_UNIT_MST", &loaderOf<UnitMstList>},
+        {"F_UNIT_EXPLAIN_MST", &loaderOf<UnitExplainMstList>},
+        {"F_UNIT_CLASS_UP_MST", &loaderOf<UnitClassUpMstList>},
+        {"F_UNIT_EXP_MST", &loaderOf<UnitExpMstList>},
+        {"F_UNIT_GROW_MST", &loaderOf<UnitGrowMstList>},
+        {"F_UNIT_LV_STATUS_P_MST", &loaderOf<UnitLvStatusPointMstList>},
+        {"F_UNIT_BATTLE_CNT_STATUS_P_MST", &loaderOf<UnitBattleCntStatusPointMstList>},
+        {"F_UNIT_TYPE_MST", &loaderOf<UnitTypeMstList>},
+        {"F_UNIT_DISP_POS_MST", &loaderOf<UnitDispPosMstList>},
+        {"F_UNIT_OTHER_IMG_MST", &loaderOf<UnitOtherImgMstList>},
         {"F_SUMMONER_MST", &loaderOf<SummonerMstList>},
         {"F_ARMS_MST", nullptr},
         {"F_ARMS_EXPLAIN_MST", nullptr},

@@ -7,19 +7,25 @@
 #include <utility>
 #include <vector>
 
+#include "base/Types.h"
 #include "master/GenericCCMap.h"
 #include "master/GenericCCVector.h"
 #include "master/MstDataLoader.h"
 #include "protocol/ResponseData.h"
 
-// The one engine behind every response-format master table. A table is
+// The one engine behind every response-format master table. A new table
+// costs a record class plus one key table (a list hook only for a special
+// case):
 //   - a record class with setters,
 //   - a key table: master name, file id, and the JSON key of each field with
-//     the setter it fills (the value conversion follows the setter's type),
+//     the setter it fills (the value conversion follows the setter's type, or
+//     one of the shared field kinds of mst_field below),
 //   - a list class deriving from MstMapTable or MstVectorTable, which may
 //     hide a hook for the table's special case.
 // The record reader, the loader operations and the decoder key (the secret
-// setting "game.master_key.<file id>") come from here.
+// setting "game.master_key.<file id>") come from here. A reply group that
+// fills a table reuses the table's reader as one row of
+// Classes/protocol/ResponseTable.cpp.
 
 // The decoder key of a master file from the settings table.
 std::string mstFileKeyFor(const std::string& fileId);
@@ -50,7 +56,61 @@ T from(const std::string& text) {
     }
 }
 
+// The pieces of a "," list with empty pieces kept ("" is one empty piece).
+std::vector<std::string> pieces(const std::string& text);
+// The integer rule over the pieces of a "," list cut with empty pieces kept
+// (an empty text gives the one value 0).
+std::vector<int> intList(const std::string& text);
+// The same cut; with two pieces or more the first two by the integer rule as
+// x and y. False (and *out untouched) with fewer pieces.
+bool point(const std::string& text, engine::Vec2* out);
+// The non-empty pieces of a "," list, without conversion.
+std::vector<std::string> tokens(const std::string& text);
+// The non-empty pieces; with two or more the first two as floats. False (and
+// *out untouched) with fewer.
+bool floatPoint(const std::string& text, engine::Vec2* out);
+
 }  // namespace mst_convert
+
+// The shared field kinds of MstFieldTable: conversions beyond what a setter's
+// parameter type implies. Each gives the assignment of a Field:
+//   {"qSYh7B9M", mst_field::intList(&UnitMst::addRole)}
+namespace mst_field {
+
+// Each piece of the kept-empty "," cut, by the integer rule, handed in order
+// to add (appended: nothing is emptied first; "" adds one 0).
+template <class C>
+auto intList(void (C::*add)(int)) {
+    return [add](auto& record, const std::string& text) {
+        for (int v : mst_convert::intList(text)) (record.*add)(v);
+    };
+}
+
+// A point from the first two pieces by the integer rule, set only when the
+// text has two pieces or more (otherwise the field keeps its value).
+template <class C>
+auto point(void (C::*set)(const engine::Vec2&)) {
+    return [set](auto& record, const std::string& text) {
+        engine::Vec2 p;
+        if (mst_convert::point(text, &p)) (record.*set)(p);
+    };
+}
+
+// A float read through the integer rule: no fraction survives ("2.5" is 2.0).
+template <class C>
+auto floatFromInt(void (C::*set)(float)) {
+    return [set](auto& record, const std::string& text) {
+        (record.*set)(static_cast<float>(mst_convert::from<int>(text)));
+    };
+}
+
+// A flag that is true only for the integer 1 (2 is false, unlike a bool setter).
+template <class C>
+auto flagOne(void (C::*set)(bool)) {
+    return [set](auto& record, const std::string& text) { (record.*set)(mst_convert::from<int>(text) == 1); };
+}
+
+}  // namespace mst_field
 
 // JSON key -> how its value text reaches a record of type R.
 template <class R>

@@ -1,6 +1,63 @@
 #include "master/ResourceVersionMstList.h"
 
+#include <algorithm>
+#include <iterator>
+
 ResourceVersionMstList* ResourceVersionMstList::shared() {
     static ResourceVersionMstList* instance = new ResourceVersionMstList();
     return instance;
+}
+
+ResourceVersionMst* ResourceVersionMstList::getObjectAtResourceID(int resourceId) const {
+    for (ResourceVersionMst* record : *this) {
+        if (record->getResourceId() == resourceId) return record;
+    }
+    return nullptr;
+}
+
+// --- DownloadResourceList -----------------------------------------------------
+
+DownloadResourceList* DownloadResourceList::shared() {
+    static DownloadResourceList* instance = new DownloadResourceList();
+    return instance;
+}
+
+bool DownloadResourceList::addResource(int resourceId, int version, const std::string& md5, int fileSize) {
+    auto it = _records.find(resourceId);
+    if (it != _records.end() && it->second->getVersion() == version) return false;
+    auto* record = new ResourceVersionMst(resourceId, version, md5, fileSize);
+    if (it == _records.end()) {
+        _records.emplace(resourceId, record);
+    } else {
+        it->second->release();
+        it->second = record;
+    }
+    return true;
+}
+
+ResourceVersionMst* DownloadResourceList::getObjectAtResourceId(int resourceId) const {
+    auto it = _records.find(resourceId);
+    return it == _records.end() ? nullptr : it->second;
+}
+
+ResourceVersionMst* DownloadResourceList::getObjectAtIndex(int index) const {
+    if (index < 0 || index >= getCount()) return nullptr;
+    return std::next(_records.begin(), index)->second;
+}
+
+void DownloadResourceList::removeAllObjects() {
+    std::map<int, ResourceVersionMst*> old;
+    old.swap(_records);
+    for (auto& entry : old) entry.second->release();
+}
+
+// --- ResourceVersionCheckList -------------------------------------------------
+
+ResourceVersionCheckList* ResourceVersionCheckList::shared() {
+    static ResourceVersionCheckList* instance = new ResourceVersionCheckList();
+    return instance;
+}
+
+void ResourceVersionCheckList::addResourceId(int resourceId) {
+    if (std::find(_ids.begin(), _ids.end(), resourceId) == _ids.end()) _ids.push_back(resourceId);
 }

@@ -1,11 +1,48 @@
 #pragma once
+#include <map>
+#include <string>
+#include <vector>
 
-// The resource version table, deliberately partial for now: it holds only the
-// parent resource version that the version reply sets and every request
-// sends; the resource records join it with the resource readers.
-class ResourceVersionMstList {
+#include "base/Ref.h"
+#include "master/GenericCCVector.h"
+
+// One changed resource file of the last reply: its new version, the checksum
+// text of the new file (empty when the server sent "null") and its size.
+class ResourceVersionMst : public engine::Ref {
+public:
+    ResourceVersionMst() = default;
+    ResourceVersionMst(int resourceId, int version, const std::string& md5, int fileSize)
+        : _resourceId(resourceId), _version(version), _md5(md5), _fileSize(fileSize) {}
+    ~ResourceVersionMst() override = default;
+
+    virtual int getResourceId() const { return _resourceId; }
+    virtual void setResourceId(int v) { _resourceId = v; }
+    virtual int getVersion() const { return _version; }
+    virtual void setVersion(int v) { _version = v; }
+    virtual const std::string& getMD5() const { return _md5; }
+    virtual void setMD5(const std::string& v) { _md5 = v; }
+    virtual int getFileSize() const { return _fileSize; }
+    virtual void setFileSize(int v) { _fileSize = v; }
+
+private:
+    int _resourceId = 0;
+    int _version = 0;
+    std::string _md5;
+    int _fileSize = 0;
+};
+
+// The changed resources of the last reply (group "Sd40Qf1K"), in reply order,
+// and the parent resource version that the version reply sets, every request
+// sends and the login saves once the files are installed.
+class ResourceVersionMstList : public GenericCCVector<ResourceVersionMst> {
 public:
     static ResourceVersionMstList* shared();
+
+    // Takes over the caller's reference.
+    void addObject(ResourceVersionMst* record) { GenericCCVector::addObject(record); }
+    ResourceVersionMst* getObjectAtIndex(int index) const { return getObject(index); }
+    // The first record of that id, or null.
+    ResourceVersionMst* getObjectAtResourceID(int resourceId) const;
 
     int getParentResourceVersion() const { return _parentResourceVersion; }
     void setParentResourceVersion(int v) { _parentResourceVersion = v; }
@@ -13,4 +50,44 @@ public:
 private:
     ResourceVersionMstList() = default;
     int _parentResourceVersion = 0;
+};
+
+// Resources chosen for download, one record per id. Nothing in the game
+// fills it yet; the login empties it after a resource download.
+class DownloadResourceList : public engine::Ref {
+public:
+    static DownloadResourceList* shared();
+    ~DownloadResourceList() override { removeAllObjects(); }
+
+    // False (nothing changes) when the id is held with the same version;
+    // otherwise a new record replaces any record of that id.
+    bool addResource(int resourceId, int version, const std::string& md5, int fileSize);
+    ResourceVersionMst* getObjectAtResourceId(int resourceId) const;
+    // In the map's order (ascending ids).
+    ResourceVersionMst* getObjectAtIndex(int index) const;
+    int getCount() const { return static_cast<int>(_records.size()); }
+    bool isDonwloadResource() const { return !_records.empty(); }
+    void removeAllObjects();
+
+private:
+    DownloadResourceList() = default;
+    std::map<int, ResourceVersionMst*> _records;
+};
+
+class JsonGroup;
+
+// Resource ids to check with the server, without duplicates. No request
+// sends them: toJsonGroup gives no group.
+class ResourceVersionCheckList {
+public:
+    static ResourceVersionCheckList* shared();
+
+    void addResourceId(int resourceId);
+    void clearResourceId() { _ids.clear(); }
+    const std::vector<int>& getResourceIds() const { return _ids; }
+    JsonGroup* toJsonGroup() const { return nullptr; }
+
+private:
+    ResourceVersionCheckList() = default;
+    std::vector<int> _ids;
 };

@@ -1,12 +1,109 @@
 #include "player/LocalSaveData.h"
 
+#include <type_traits>
 #include <vector>
 
+#include "base/Log.h"
 #include "constants/SaveKeys.h"
+#include "lib/cri/CriFileInstaller.h"
 #include "master/MstVersionStore.h"
 #include "master/ResourceVersionMstList.h"
 #include "scene/CommonUtils.h"
 #include "scene/SaveUtils.h"
+
+using Format = LocalSaveData::Format;
+
+namespace {
+
+const char* const kTag = "LocalSaveData";
+
+// The scenes whose unit sort settings a new account starts without.
+const int kResetSortScenes[] = {2100, 4600, 2400, 2310, 2320, 2200};
+
+// --- value formats ------------------------------------------------------------
+
+std::string flagText(bool value) { return value ? SAVE_VALUE_VALID : SAVE_VALUE_INVALID; }
+
+bool readFlag(const char* name) { return SaveUtils::loadUserDefaults(name) == SAVE_VALUE_VALID; }
+
+int readInt(const char* name) { return CommonUtils::toInt(SaveUtils::loadUserDefaults(name)); }
+
+template <class T>
+std::string trailingList(const std::vector<T>& items) {
+    std::string text;
+    for (const T& item : items) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            text += item;
+        } else {
+            text += std::to_string(item);
+        }
+        text += ",";
+    }
+    return text;
+}
+
+// Items each followed by ",". Empty items stay (an MD5 may be empty, and the
+// three redownload lists go by position); only the piece after the last ","
+// goes when it is empty.
+std::vector<std::string> readTrailingList(const char* name) {
+    const std::string text = SaveUtils::loadUserDefaults(name);
+    if (text.empty()) return {};
+    std::vector<std::string> items = CommonUtils::split(text, ",");
+    if (!items.empty() && items.back().empty()) items.pop_back();
+    return items;
+}
+
+std::vector<int> readTrailingIntList(const char* name) {
+    std::vector<int> ids;
+    for (const std::string& item : readTrailingList(name)) ids.push_back(CommonUtils::toInt(item));
+    return ids;
+}
+
+bool storeReady(const char* what) {
+    if (isUserDefaultsReady()) return true;
+    ENGINE_LOGW(kTag, "%s before the store is ready: nothing done", what);
+    return false;
+}
+
+}  // namespace
+
+const std::vector<LocalSaveData::KeyRow>& LocalSaveData::keyTable() {
+    static const std::vector<KeyRow> table = {
+        {SAVE_KEY_PARENT_RESOURCE_VERSION, Format::Integer, false},
+        {SAVE_KEY_PARENT_MST_VERSION, Format::Integer, false},
+        {SAVE_KEY_USER_ID, Format::Text, false},
+        {SAVE_KEY_CONTACT_ID, Format::Text, false},
+        {SAVE_KEY_MODEL_CHANGE_CNT, Format::Integer, false},
+        {SAVE_KEY_DUNGEON_EVENT_STATE, Format::Text, false},
+        {SAVE_KEY_DATA_RECOVERY, Format::Flag, false},
+        {SAVE_KEY_PAUSE, Format::Flag, false},
+        {SAVE_KEY_MOVIE_PLAY, Format::Flag, false},
+        {SAVE_KEY_ARENA_RETIRE, Format::Flag, false},
+        {SAVE_KEY_LOGIN_ERROR, Format::Integer, false},
+        {SAVE_KEY_LOGIN_STATE, Format::Integer, false},
+        {SAVE_KEY_DEVICE_TRANSFER, Format::Integer, false},
+        {SAVE_KEY_FRIEND_ID, Format::Text, false},
+        {SAVE_KEY_FRIEND_LIST_LAST_ACCESS, Format::Text, false},
+        {SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS, Format::Text, false},
+        {SAVE_KEY_UNIT_IMG_TYPE_SAVE_KEY, Format::Text, false},
+        {SAVE_KEY_APPEAR_DUNGEON, Format::IntList, false},
+        {SAVE_KEY_REDOWNLOAD_RESOURCE_ID, Format::IntListTrailing, false},
+        {SAVE_KEY_REDOWNLOAD_RESOURCE_MD5, Format::TextListTrailing, false},
+        {SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE, Format::IntListTrailing, false},
+        {SAVE_PREFIX_UNIT_SORT_FILTER_KEY, Format::Text, true},
+        {SAVE_PREFIX_FRIEND_SORT_FILTER_KEY, Format::Text, true},
+        {SAVE_PREFIX_SORT_UNIT_DICT_KEY, Format::Text, true},
+        {SAVE_PREFIX_SORT_ARMS_DICT_KEY, Format::Text, true},
+        {SAVE_PREFIX_SORT_ITEM_DICT_KEY, Format::Text, true},
+        {SAVE_PREFIX_SORT_SPHERE_DICT_KEY, Format::Text, true},
+        {SAVE_PREFIX_SORT_XQB_DICT_KEY, Format::Text, true},
+        {SAVE_PREFIX_TITLE_SORT_FILTER_KEY, Format::Text, true},
+        {SAVE_PREFIX_ITEM_SORT_FILTER_KEY, Format::Text, true},
+        {SAVE_PREFIX_SPHERE_SORT_FILTER_KEY, Format::Text, true},
+        {SAVE_KEY_UNUSED_ARMS_SORT_FILTER_KEY, Format::Text, true},
+    };
+    return table;
+}
 
 LocalSaveData* LocalSaveData::shared() {
     static LocalSaveData* instance = new LocalSaveData();
@@ -72,12 +169,156 @@ void LocalSaveData::loadParentMstVersion() { mst_version_store::loadParentMstVer
 
 void LocalSaveData::loadMstFileVersions() { mst_version_store::loadMstFileVersions(); }
 
-void LocalSaveData::setArenaRetire(bool retired) {
-    SaveUtils::saveUserDefaults(SAVE_KEY_ARENA_RETIRE, retired ? SAVE_VALUE_VALID : SAVE_VALUE_INVALID);
+// --- flags ------------------------------------------------------------------
+
+void LocalSaveData::setDataRecovery(bool v) { SaveUtils::saveUserDefaults(SAVE_KEY_DATA_RECOVERY, flagText(v)); }
+bool LocalSaveData::isDataRecovery() const { return readFlag(SAVE_KEY_DATA_RECOVERY); }
+void LocalSaveData::setPause(bool v) { SaveUtils::saveUserDefaults(SAVE_KEY_PAUSE, flagText(v)); }
+bool LocalSaveData::isPause() const { return readFlag(SAVE_KEY_PAUSE); }
+void LocalSaveData::setMoviePlay(bool v) { SaveUtils::saveUserDefaults(SAVE_KEY_MOVIE_PLAY, flagText(v)); }
+bool LocalSaveData::isMoviePlay() const { return readFlag(SAVE_KEY_MOVIE_PLAY); }
+void LocalSaveData::setArenaRetire(bool v) { SaveUtils::saveUserDefaults(SAVE_KEY_ARENA_RETIRE, flagText(v)); }
+bool LocalSaveData::isArenaRetire() const { return readFlag(SAVE_KEY_ARENA_RETIRE); }
+
+// --- counters and states -----------------------------------------------------
+
+int LocalSaveData::getLoginError() const { return readInt(SAVE_KEY_LOGIN_ERROR); }
+void LocalSaveData::setLoginError(int v) { SaveUtils::saveUserDefaults(SAVE_KEY_LOGIN_ERROR, std::to_string(v)); }
+void LocalSaveData::incLoginError() { setLoginError(getLoginError() + 1); }
+void LocalSaveData::setLoginState(int v) { SaveUtils::saveUserDefaults(SAVE_KEY_LOGIN_STATE, std::to_string(v)); }
+int LocalSaveData::getLoginState() const { return readInt(SAVE_KEY_LOGIN_STATE); }
+void LocalSaveData::setDeviceTransfer(int v) {
+    SaveUtils::saveUserDefaults(SAVE_KEY_DEVICE_TRANSFER, std::to_string(v));
+}
+int LocalSaveData::getDeviceTransfer() const { return readInt(SAVE_KEY_DEVICE_TRANSFER); }
+
+// --- texts ------------------------------------------------------------------
+
+void LocalSaveData::saveFriendID(const std::string& v) { SaveUtils::saveUserDefaults(SAVE_KEY_FRIEND_ID, v); }
+std::string LocalSaveData::loadFriendID() const { return SaveUtils::loadUserDefaults(SAVE_KEY_FRIEND_ID); }
+void LocalSaveData::saveFriendListLastAccess(const std::string& v) {
+    SaveUtils::saveUserDefaults(SAVE_KEY_FRIEND_LIST_LAST_ACCESS, v);
+}
+std::string LocalSaveData::loadFriendListLastAccess() const {
+    return SaveUtils::loadUserDefaults(SAVE_KEY_FRIEND_LIST_LAST_ACCESS);
+}
+void LocalSaveData::saveFollowerListLastAccess(const std::string& v) {
+    SaveUtils::saveUserDefaults(SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS, v);
+}
+std::string LocalSaveData::loadFollowerListLastAccess() const {
+    return SaveUtils::loadUserDefaults(SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS);
+}
+void LocalSaveData::saveUnitImgType(const std::string& v) {
+    SaveUtils::saveUserDefaults(SAVE_KEY_UNIT_IMG_TYPE_SAVE_KEY, v);
+}
+std::string LocalSaveData::loadUnitImgType() const { return SaveUtils::loadUserDefaults(SAVE_KEY_UNIT_IMG_TYPE_SAVE_KEY); }
+
+void LocalSaveData::saveDungeonEventState(const std::string& first, const std::string& second,
+                                          const std::string& third) {
+    SaveUtils::saveUserDefaults(SAVE_KEY_DUNGEON_EVENT_STATE, first + "," + second + "," + third);
 }
 
-bool LocalSaveData::isArenaRetire() const {
-    return SaveUtils::loadUserDefaults(SAVE_KEY_ARENA_RETIRE) == SAVE_VALUE_VALID;
+std::string LocalSaveData::loadDungeonEventState() const {
+    return SaveUtils::loadUserDefaults(SAVE_KEY_DUNGEON_EVENT_STATE);
+}
+
+bool LocalSaveData::isDungeonEventRunning(const std::string& state) {
+    const std::vector<std::string> items = CommonUtils::split(state, ",");
+    return items.size() >= 3 && items[2] == "init";
+}
+
+// --- lists ------------------------------------------------------------------
+
+void LocalSaveData::saveAppearDungeons(const std::vector<int>& ids) {
+    if (ids.empty()) return;
+    std::string text;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0) text += ",";
+        text += std::to_string(ids[i]);
+    }
+    SaveUtils::saveUserDefaults(SAVE_KEY_APPEAR_DUNGEON, text);
+}
+
+void LocalSaveData::loadAppearDungeons(std::vector<int>& ids) const {
+    for (int id : CommonUtils::parseIntList(SaveUtils::loadUserDefaults(SAVE_KEY_APPEAR_DUNGEON), ",")) {
+        ids.push_back(id);
+    }
+}
+
+void LocalSaveData::saveRedownloadResources(const std::vector<int>& ids, const std::vector<std::string>& md5s,
+                                            const std::vector<int>& sizes) {
+    if (!storeReady("saveRedownloadResources")) return;
+    SaveUtils::saveUserDefaultsGroup({{SAVE_KEY_REDOWNLOAD_RESOURCE_ID, trailingList(ids)},
+                                      {SAVE_KEY_REDOWNLOAD_RESOURCE_MD5, trailingList(md5s)},
+                                      {SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE, trailingList(sizes)}});
+}
+
+void LocalSaveData::saveRedownloadResourceIDs(const std::vector<int>& ids) {
+    if (storeReady("saveRedownloadResourceIDs"))
+        SaveUtils::saveUserDefaults(SAVE_KEY_REDOWNLOAD_RESOURCE_ID, trailingList(ids));
+}
+
+void LocalSaveData::loadRedownloadResourceIDs(std::vector<int>& ids) const {
+    ids.clear();
+    if (storeReady("loadRedownloadResourceIDs")) ids = readTrailingIntList(SAVE_KEY_REDOWNLOAD_RESOURCE_ID);
+}
+
+void LocalSaveData::saveRedownloadResourceMD5s(const std::vector<std::string>& md5s) {
+    if (storeReady("saveRedownloadResourceMD5s"))
+        SaveUtils::saveUserDefaults(SAVE_KEY_REDOWNLOAD_RESOURCE_MD5, trailingList(md5s));
+}
+
+void LocalSaveData::loadRedownloadResourceMD5s(std::vector<std::string>& md5s) const {
+    md5s.clear();
+    if (storeReady("loadRedownloadResourceMD5s")) md5s = readTrailingList(SAVE_KEY_REDOWNLOAD_RESOURCE_MD5);
+}
+
+void LocalSaveData::saveRedownloadResourceSizes(const std::vector<int>& sizes) {
+    if (storeReady("saveRedownloadResourceSizes"))
+        SaveUtils::saveUserDefaults(SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE, trailingList(sizes));
+}
+
+void LocalSaveData::loadRedownloadResourceSizes(std::vector<int>& sizes) const {
+    sizes.clear();
+    if (storeReady("loadRedownloadResourceSizes")) sizes = readTrailingIntList(SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE);
+}
+
+// --- sort and filter settings -------------------------------------------------
+
+std::string LocalSaveData::sortFilterKey(const std::string& prefix, int id) { return prefix + std::to_string(id); }
+
+std::string LocalSaveData::sortFilterKey(const std::string& prefix, int id, int second) {
+    return sortFilterKey(prefix, id) + "_" + std::to_string(second);
+}
+
+void LocalSaveData::saveSortFilter(const std::string& prefix, const std::string& text, int id) {
+    SaveUtils::saveUserDefaults(sortFilterKey(prefix, id), text);
+}
+
+void LocalSaveData::saveSortFilter(const std::string& prefix, const std::string& text, int id, int second) {
+    SaveUtils::saveUserDefaults(sortFilterKey(prefix, id, second), text);
+}
+
+std::string LocalSaveData::loadSortFilter(const std::string& prefix, int id) const {
+    return SaveUtils::loadUserDefaults(sortFilterKey(prefix, id));
+}
+
+std::string LocalSaveData::loadSortFilter(const std::string& prefix, int id, int second) const {
+    return SaveUtils::loadUserDefaults(sortFilterKey(prefix, id, second));
+}
+
+std::vector<std::string> LocalSaveData::resetSortFilterNames() {
+    std::vector<std::string> names;
+    for (int scene : kResetSortScenes) {
+        for (int second : {0, 1}) names.push_back(sortFilterKey(SAVE_PREFIX_UNIT_SORT_FILTER_KEY, scene, second));
+    }
+    return names;
+}
+
+void LocalSaveData::resetSortFilters() {
+    SaveUtils::NameValues values;
+    for (const std::string& name : resetSortFilterNames()) values.emplace_back(name, std::string());
+    SaveUtils::saveUserDefaultsGroup(values);
 }
 
 void LocalSaveData::clear() {

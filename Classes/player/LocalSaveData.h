@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // The values the game keeps on the device between runs, and the in-memory
 // copy of the backed-up account (user id, contact id, handle name,
@@ -9,12 +10,30 @@
 // belongs to the local-storage layer, which takes a pending backup with
 // takeAccountBackupRequest(). Main thread only.
 //
-// Partial for now: this holds the account and the parent versions. No writer
-// takes the backup request yet, and the other saved settings (account
-// deletion, re-download lists, login and arena state, home and game options,
-// sort filters) join with the screens that use them.
+// Every stored value has one row in keyTable(): its name and its format,
+// which fixes how it is written and what an absent name reads as.
+//
+// Least form: no writer takes the backup request yet (the keychain backup
+// and its verified tries come with the keychain work), and the setting
+// groups ("game_config", "home_customize", ...) join with their screens.
 class LocalSaveData {
 public:
+    // The value formats of the stored names.
+    enum class Format {
+        Flag,             // "valid" is true; anything else, or absent, false
+        Integer,          // signed decimal; absent, empty or not a number 0
+        Text,             // as given; absent ""
+        IntList,          // items joined with ","; empty items skipped
+        IntListTrailing,  // each item followed by ","; absent: no items
+        TextListTrailing, // each item followed by ","; absent: no items
+    };
+    struct KeyRow {
+        const char* name;  // the name given to SaveUtils (a prefix for the sort keys)
+        Format format;
+        bool prefix;       // a number follows the name
+    };
+    static const std::vector<KeyRow>& keyTable();
+
     // The account store's service name of the backup.
     static constexpr const char* kKeyChainService = "MebpbRiarvgfo1";
 
@@ -31,8 +50,6 @@ public:
     void setModelChangeCnt(int v) { _modelChangeCnt = v; }
     const std::string& getTitleInfo() const { return _titleInfo; }
     void setTitleInfo(const std::string& v) { _titleInfo = v; }
-    const std::string& loadFriendListLastAccess() const { return _friendListLastAccess; }
-    void saveFriendListLastAccess(const std::string& v) { _friendListLastAccess = v; }
 
     // Asks for the account backup to be written; true when user id and handle
     // name are set (the backup needs both).
@@ -58,9 +75,76 @@ public:
     void loadParentMstVersion();
     void loadMstFileVersions();
 
+    // --- flags ---
+    // "data_recovery": mission battle data may be restored.
+    void setDataRecovery(bool recoverable);
+    bool isDataRecovery() const;
+    void setPause(bool paused);
+    bool isPause() const;
+    // "movie_play": the opening movie was seen.
+    void setMoviePlay(bool played);
+    bool isMoviePlay() const;
     // "arena_retire": "valid" when an arena battle was left unsettled.
     void setArenaRetire(bool retired);
     bool isArenaRetire() const;
+
+    // --- counters and states ---
+    int getLoginError() const;
+    void setLoginError(int count);
+    void incLoginError();
+    void setLoginState(int state);
+    int getLoginState() const;
+    void setDeviceTransfer(int state);
+    int getDeviceTransfer() const;
+
+    // --- texts ---
+    void saveFriendID(const std::string& friendID);
+    std::string loadFriendID() const;
+    void saveFriendListLastAccess(const std::string& stamp);
+    std::string loadFriendListLastAccess() const;
+    void saveFollowerListLastAccess(const std::string& stamp);
+    std::string loadFollowerListLastAccess() const;
+    void saveUnitImgType(const std::string& type);
+    std::string loadUnitImgType() const;
+    // "dungeon_event_state": the three values joined with ",".
+    void saveDungeonEventState(const std::string& first, const std::string& second, const std::string& third);
+    std::string loadDungeonEventState() const;
+    // A dungeon event runs when the third item of the state text is "init";
+    // a text of fewer than three items is no running event.
+    static bool isDungeonEventRunning(const std::string& state);
+
+    // --- lists ---
+    // The dungeons already shown; an empty list leaves the stored one.
+    void saveAppearDungeons(const std::vector<int>& dungeonIDs);
+    // Appends the stored ids (empty items skipped) to the caller's list.
+    void loadAppearDungeons(std::vector<int>& dungeonIDs) const;
+    // The resource files to install again, three lists that go by position:
+    // they are written together by saveRedownloadResources. The loads replace
+    // the caller's list. Before isUserDefaultsReady() every one of these does
+    // nothing and the loads give empty lists.
+    void saveRedownloadResources(const std::vector<int>& ids, const std::vector<std::string>& md5s,
+                                 const std::vector<int>& sizes);
+    void saveRedownloadResourceIDs(const std::vector<int>& ids);
+    void loadRedownloadResourceIDs(std::vector<int>& ids) const;
+    void saveRedownloadResourceMD5s(const std::vector<std::string>& md5s);
+    void loadRedownloadResourceMD5s(std::vector<std::string>& md5s) const;
+    void saveRedownloadResourceSizes(const std::vector<int>& sizes);
+    void loadRedownloadResourceSizes(std::vector<int>& sizes) const;
+
+    // --- sort and filter settings ---
+    // prefix + id, or prefix + id + "_" + second for the unit, item and
+    // sphere prefixes.
+    static std::string sortFilterKey(const std::string& prefix, int id);
+    static std::string sortFilterKey(const std::string& prefix, int id, int second);
+    void saveSortFilter(const std::string& prefix, const std::string& text, int id);
+    void saveSortFilter(const std::string& prefix, const std::string& text, int id, int second);
+    std::string loadSortFilter(const std::string& prefix, int id) const;
+    std::string loadSortFilter(const std::string& prefix, int id, int second) const;
+    // Empties the unit sort settings of the scenes 2100, 4600, 2400, 2310,
+    // 2320 and 2200 (second number 0, then 1), in one grouped write.
+    void resetSortFilters();
+    // The twelve names resetSortFilters empties, in its order.
+    static std::vector<std::string> resetSortFilterNames();
 
     void clear();
 
@@ -72,6 +156,5 @@ private:
     std::string _handleName;
     int _modelChangeCnt = 0;
     std::string _titleInfo;
-    std::string _friendListLastAccess;
     bool _backupRequested = false;
 };

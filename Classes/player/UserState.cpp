@@ -31,6 +31,7 @@ void UserState::reset() {
     _newUserArmsIdList.clear();
     _petFood.clear();
     _partyIndex = 0;
+    unitEvoClassUpMst.reset();
 }
 
 // Leaves the home type, the aspect type, the scroll positions and unit
@@ -78,8 +79,13 @@ void UserState::clear(const std::string& requestID) {
     } else if (requestID == "udmD4IZ9") {
         // The switch update request has delivered the opened switches.
         OpeUpdateSwitchInfo::shared()->clear();
-    } else if (requestID == "0gUSE84e" || requestID == "sV3kYN6h") {
-        // Unit or arms evolution used up its materials.
+    } else if (requestID == "0gUSE84e") {
+        // Unit evolution used up its step and materials.
+        unitEvoClassUpMst.reset();
+        _selectUserItemDataList.clear();
+        _selectUserUnitIDList.clear();
+    } else if (requestID == "sV3kYN6h") {
+        // Arms evolution used up its materials.
         _selectUserItemDataList.clear();
         _selectUserUnitIDList.clear();
     }

@@ -5,16 +5,17 @@
 
 #include "base/Ref.h"
 #include "base/Types.h"
+#include "master/UnitGrowthMst.h"
 
 // Session and navigation state that screens hand to each other and to the
 // requests they send. Nothing here is written to the device; the home part
 // is saved by the home setting group. After every finished request the reply
 // parser calls clear() with the request's id.
 //
-// Least form: the class-up rows of unit and arms evolution, capturing a unit
-// or arms record before a fusion, the deck condition's function type, the
-// summon sort reset and the crafting lists' clearing come with the unit,
-// arms, party deck, sort and crafting stores.
+// Least form: the class-up row of arms evolution, capturing a unit or arms
+// record before a fusion, the deck condition's function type, the summon
+// sort reset and the crafting lists' clearing come with the arms, unit
+// record, party deck, sort and crafting stores.
 class UserState : public engine::Ref {
 public:
     // One item picked as evolution material.
@@ -148,6 +149,9 @@ public:
     int noReinforcementCount = 0;   // empty reinforcement lists since the last mission choice
     int heroHomeBgMissionID = 0;    // 0 = the define table's hero default
     int heroineHomeBgMissionID = 0; // 0 = the define table's heroine default
+    // The evolution step chosen on the unit evolution detail screen, held
+    // across a reload of the table until the evolution request has used it.
+    engine::RefPtr<UnitClassUpMst> unitEvoClassUpMst;
 
 private:
     UserState();

@@ -34,6 +34,37 @@ bool UserSwitchInfoList::IsOnSwitchInfo(int bit, const std::string& value) {
     return CommonUtils::getSwitchInfoBitFlag(value, bit);
 }
 
+namespace {
+
+bool anyUnitBitOn(const UnitMstList::SeriesList& units, const std::string& value) {
+    for (const UnitMst* unit : units) {
+        if (UserSwitchInfoList::IsOnSwitchInfo(unit->getDictionaryBit(), value)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool UserSwitchInfoList::IsAbleDepartDimentionStoryQuest(int type, const UnitMstList::SeriesMap& units,
+                                                         const std::string& value) {
+    switch (type) {
+        case 0:
+            return true;
+        case 1:
+            for (const auto& series : units) {
+                if (!anyUnitBitOn(series.second, value)) return false;
+            }
+            return true;
+        case 2:
+            for (const auto& series : units) {
+                if (anyUnitBitOn(series.second, value)) return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
 int UserSwitchInfoList::switchState(int switchID) const {
     const SwitchMst* definition = SwitchMstList::shared()->getObject(switchID);
     if (!definition) return -1;

@@ -4,6 +4,7 @@
 
 #include "base/Ref.h"
 #include "master/GenericCCMap.h"
+#include "master/UnitMst.h"
 
 // One switch group of the player: its bits as hexadecimal digits, bit n in
 // digit n / 4 with weight 2^(3 - n % 4) (bit 0 is the first digit's 8).
@@ -53,6 +54,13 @@ public:
     bool isSwitchIndexValid(const std::vector<int>& bits, long long groupID) const;
     bool isSwitchIndexValid(int bit, long long groupID) const;
     bool isSwitchIndexValid(const std::string& bits, long long groupID) const;
+
+    // Whether a dimension story chapter may be entered, by the units of a
+    // series map and a switch text holding each unit's dictionary bit: type
+    // 0 always; 1 when every series has a unit whose bit is on; 2 when any
+    // unit has; other types never.
+    static bool IsAbleDepartDimentionStoryQuest(int type, const UnitMstList::SeriesMap& units,
+                                                const std::string& value);
 
     // The progress checks, by the switch ids of the named constants.
     bool isHomeTutorial() const;

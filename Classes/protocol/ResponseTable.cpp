@@ -1,6 +1,8 @@
 #include "protocol/ResponseTable.h"
 
 #include "protocol/response/BalanceResponses.h"
+#include "master/UnitDisplayMst.h"
+#include "master/UnitMst.h"
 #include "protocol/response/ProgressResponses.h"
 #include "protocol/response/UserResponses.h"
 #include "protocol/response/VersionResponses.h"
@@ -24,6 +26,7 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<SignalKeyResponse>("6FrKacq7"),
         row<VersionInfoResponse>("vjtD59aP"),
         row<AppVersionInfoResponse>("uGey4j67"),
+        row<ResourceVersionMstResponse>("Sd40Qf1K"),
         row<UserInfoResponse>("IKqx1Cn9"),
         row<UserAccountInfoResponse>("1hgGV4Kn"),
         row<UserDravoAccountInfoResponse>("uzkEq02Q"),
@@ -40,6 +43,8 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UserActualInfoResponse>("dK8Js5P4"),
         row<ScheduleInfoResponse>("3DUCks9K"),
         row<UserNoticeInfoResponse>("CihCiL05", 0),
+        row<UnitMstResponse>("fcoRMe14"),
+        row<UnitDispPosMstResponse>("yXJ7sT2W"),
     };
     return rows;
 }

@@ -4,12 +4,25 @@
 #include "Android/jni/JniCall.h"
 #include "platform/UserDefault.h"
 
+#include <picojson.h>
+
 using device::kBridgeClass;
 namespace sig = device::sig;
 
 void SaveUtils::saveUserDefaults(const std::string& name, const std::string& value) {
     jni::callStaticVoid(kBridgeClass, "callSetSharedPrefString", sig::kTwoStringsToVoid,
                         {kKeyPrefix + name, value.empty() ? std::string(kEmptyValue) : value});
+}
+
+void SaveUtils::saveUserDefaultsGroup(const NameValues& values) {
+    if (values.empty()) return;
+    // One bridge call with every pair as one JSON object text.
+    picojson::object pairs;
+    for (const auto& [name, value] : values) {
+        pairs[kKeyPrefix + name] = picojson::value(value.empty() ? std::string(kEmptyValue) : value);
+    }
+    jni::callStaticVoid(kBridgeClass, "callSetSharedPrefStrings", sig::kStringToVoid,
+                        {picojson::value(pairs).serialize()});
 }
 
 std::string SaveUtils::loadUserDefaults(const std::string& name) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 // The game's front to the device's small persistent stores: text values in
 // the Java side's shared preferences (stored under "key" + name), read-only
@@ -16,6 +18,12 @@ public:
     static constexpr const char* kKeyPrefix = "key";
 
     static void saveUserDefaults(const std::string& name, const std::string& value);
+    // Values that belong together, stored in one go: the Java side applies
+    // them in one commit (one atomic file replace), so after a crash either
+    // all of them or none are stored. Later pairs win over earlier ones of
+    // the same name.
+    using NameValues = std::vector<std::pair<std::string, std::string>>;
+    static void saveUserDefaultsGroup(const NameValues& values);
     // The stored value; a stored empty value reads as ""; when nothing is
     // stored (or the bridge is missing) the engine store's value under the
     // bare name, else "".

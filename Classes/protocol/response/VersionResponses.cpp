@@ -54,3 +54,41 @@ const SingletonStoreKeys<AppVersionInfo>& AppVersionInfoResponse::keys() {
     };
     return keys;
 }
+
+// --- resource versions ---------------------------------------------------
+
+const RecordStoreKeys<ResourceVersionMst>& ResourceVersionMstResponse::keys() {
+    static const RecordStoreKeys<ResourceVersionMst> keys{
+        {
+            {"02eYbcSD", &ResourceVersionMst::setResourceId},
+            {"d2RFtP8T", &ResourceVersionMst::setVersion},
+            {"jb0WsR6n", [](ResourceVersionMst& r, const std::string& v) { r.setMD5(v == "null" ? std::string() : v); }},
+            {"ehu1gZ3I", &ResourceVersionMst::setFileSize},
+        },
+        &store_commit::append<ResourceVersionMstList, ResourceVersionMst>,
+    };
+    return keys;
+}
+
+int ResourceVersionMstResponse::readParam(int recordIndex, int fieldIndex, const std::string& key,
+                                          const std::string& value, bool isLast) {
+    if (recordIndex == 0 && fieldIndex == 0) ResourceVersionMstList::shared()->removeAllObjects();
+    return RecordStoreReader::readParam(recordIndex, fieldIndex, key, value, isLast);
+}
+
+// --- the resource table's reply form ---------------------------------------
+
+const RecordStoreKeys<ResourceMst>& ResourceMstResponse::keys() {
+    static const RecordStoreKeys<ResourceMst> keys{
+        {
+            {"02eYbcSD", &ResourceMst::setResourceId},
+            {"7Iy69nVz", &ResourceMst::setResourceType},
+            {"ZwstRU92", &ResourceMst::setPath},
+            {"wKo1k2SA", &ResourceMst::setFileName},
+        },
+        &store_commit::append<ResourceMstList, ResourceMst>,
+        [] { ResourceMstList::shared()->removeAllObjects(); },
+        store_modes::all,
+    };
+    return keys;
+}

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "master/ResourceMst.h"
+#include "master/ResourceVersionMstList.h"
 #include "master/VersionInfo.h"
 #include "protocol/StoreReader.h"
 
@@ -45,4 +47,25 @@ class AppVersionInfoResponse : public SingletonStoreReader<AppVersionInfo> {
 public:
     explicit AppVersionInfoResponse(int mode = 0) : SingletonStoreReader(keys(), mode) {}
     static const SingletonStoreKeys<AppVersionInfo>& keys();
+};
+
+// "Sd40Qf1K": the resource files changed since the parent resource version.
+// The group replaces the whole list: it is emptied at the first member of the
+// first record (a group without records leaves it as it was). An MD5 text
+// "null" is stored as "".
+class ResourceVersionMstResponse : public RecordStoreReader<ResourceVersionMst> {
+public:
+    explicit ResourceVersionMstResponse(int mode = 0) : RecordStoreReader(keys(), mode) {}
+    static const RecordStoreKeys<ResourceVersionMst>& keys();
+    int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
+                  bool isLast) override;
+};
+
+// The resource table's reply-format reader: it empties the records first and
+// reads the path from "ZwstRU92", a key the table's line format does not
+// use. The load never runs it (the table loads line by line).
+class ResourceMstResponse : public RecordStoreReader<ResourceMst> {
+public:
+    explicit ResourceMstResponse(int mode = 0) : RecordStoreReader(keys(), mode) {}
+    static const RecordStoreKeys<ResourceMst>& keys();
 };

@@ -341,6 +341,25 @@ void HostJavaSide::defineBridge() {
         sharedPreferences().putString(arg(env, a, 0), arg(env, a, 1));
         return std::monostate();
     });
+    // Several values in one commit; the argument is a JSON object of texts.
+    def("callSetSharedPrefStrings", sig::kStringToVoid, [this](Env& env, Args a) -> Value {
+        picojson::value parsed;
+        const std::string error = engine::parseJson(parsed, arg(env, a, 0));
+        if (!error.empty() || !parsed.is<picojson::object>()) {
+            env.throwNew("java/lang/IllegalArgumentException", "callSetSharedPrefStrings: not a JSON object");
+            return std::monostate();
+        }
+        std::map<std::string, std::string> values;
+        for (const auto& [k, v] : parsed.get<picojson::object>()) {
+            if (!v.is<std::string>()) {
+                env.throwNew("java/lang/IllegalArgumentException", "callSetSharedPrefStrings: a value is not a text");
+                return std::monostate();
+            }
+            values[k] = v.get<std::string>();
+        }
+        sharedPreferences().putStrings(values);
+        return std::monostate();
+    });
     def("callGetSharedPrefString", sig::kStringToString, [this, text](Env& env, Args a) {
         return text(env, sharedPreferences().getString(arg(env, a, 0)));
     });

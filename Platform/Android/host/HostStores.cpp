@@ -16,6 +16,9 @@ namespace {
 const char* const kTag = "device";
 
 bool parseObject(const std::string& path, picojson::object* out) {
+    // A commit the process did not live to finish leaves its temporary; the
+    // file itself is whole (old or new), so the leftover only goes.
+    engine::FileUtils::getInstance()->removeStaleTemporaries(path);
     std::string text;
     if (!readWholeFile(path, &text)) return false;
     picojson::value v;
@@ -72,6 +75,16 @@ void SharedPreferences::putString(const std::string& key, const std::string& val
     if (it != _values.end() && it->second == value) return;
     _values[key] = value;
     save();
+}
+
+bool SharedPreferences::putStrings(const std::map<std::string, std::string>& values) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::map<std::string, std::string> before = _values;
+    for (const auto& [k, v] : values) _values[k] = v;
+    if (_values == before) return true;
+    if (save()) return true;
+    _values.swap(before);
+    return false;
 }
 
 std::string SharedPreferences::getString(const std::string& key) const {

@@ -15,6 +15,10 @@ public:
     explicit SharedPreferences(std::string path);
 
     void putString(const std::string& key, const std::string& value);
+    // Every pair in one commit: one atomic replace of the file, so a crash
+    // leaves all of them or none. False when the file could not be written
+    // (the values in memory are then unchanged too).
+    bool putStrings(const std::map<std::string, std::string>& values);
     // "" when nothing is stored under key.
     std::string getString(const std::string& key) const;
     bool contains(const std::string& key) const;

@@ -36,6 +36,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         // --- game: master data
         // Decoder key of each master file, by file id (8 letters and digits).
         {"game.master_key.n7WUbhv2", "Dm4Qx7Lp", true, "decoder key of the F_DEFINE_MST master file (8 letters and digits)"},
+        {"game.master_key.hdt2N6mr", "Rs6Lk3Vd", true, "decoder key of the F_RESOURCE_MST master file (8 letters and digits)"},
         {"game.master_key.GE0Dsjx6", "Sm8Rk2Qv", true, "decoder key of the F_SUMMONER_MST master file (8 letters and digits)"},
         {"game.master_key.WDuRFG12", "Sw4Ty7Bn", true, "decoder key of the F_SWITCH_MST master file (8 letters and digits)"},
         {"game.master_key.t4cxTG8A", "Tp9Xc3Lm", true, "decoder key of the F_SWITCH_TYPE_MST master file (8 letters and digits)"},
@@ -43,6 +44,16 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.master_key.YCc20KBD", "Cl2Vq6Hs", true, "decoder key of the F_COLOR_MST master file (8 letters and digits)"},
         {"game.master_key.k9WwNS3X", "Ct7Mz4Pf", true, "decoder key of the F_COUNTER_MST master file (8 letters and digits)"},
         {"game.master_key.59CzkeG2", "Sd3Jn9Wx", true, "decoder key of the F_SOUND_MST master file (8 letters and digits)"},
+        {"game.master_key.2r9cNSdt", "Un6Kt2Wr", true, "decoder key of the F_UNIT_MST master file (8 letters and digits)"},
+        {"game.master_key.3zneQ4F2", "Gr7Wq3Zm", true, "decoder key of the F_UNIT_GROW_MST master file (8 letters and digits)"},
+        {"game.master_key.CZ5BS6Jd", "Ex4Pt8Lv", true, "decoder key of the F_UNIT_EXP_MST master file (8 letters and digits)"},
+        {"game.master_key.HnceQ94K", "Lv2Sp6Qx", true, "decoder key of the F_UNIT_LV_STATUS_P_MST master file (8 letters and digits)"},
+        {"game.master_key.QbWf73vx", "Bc5Sp9Tn", true, "decoder key of the F_UNIT_BATTLE_CNT_STATUS_P_MST master file (8 letters and digits)"},
+        {"game.master_key.8P9IrShy", "Cu3Rc7Hb", true, "decoder key of the F_UNIT_CLASS_UP_MST master file (8 letters and digits)"},
+        {"game.master_key.J4heGZ2U", "Ty8Nm4Kc", true, "decoder key of the F_UNIT_TYPE_MST master file (8 letters and digits)"},
+        {"game.master_key.dFR18YM5", "Dp6Ps2Vz", true, "decoder key of the F_UNIT_DISP_POS_MST master file (8 letters and digits)"},
+        {"game.master_key.jKi4Rwp3", "Xp9Lt5Jd", true, "decoder key of the F_UNIT_EXPLAIN_MST master file (8 letters and digits)"},
+        {"game.master_key.J8ZcKdk3", "Oi3Mg7Fw", true, "decoder key of the F_UNIT_OTHER_IMG_MST master file (8 letters and digits)"},
         // --- game: files and archives
         {"game.resource_url", "https://tv2-resource.invalid/tv2/resources/", false, "resource server base URL: scheme, host, path and a final slash"},
         {"game.resource_dir", "assets", false, "the app's resource directory (the package's assets): resource names and the base archives resolve there"},

@@ -236,9 +236,11 @@ bool Image::decodeJPEG(const uint8_t* data, size_t length) {
     }
     // Huffman-coded data spends at least a bit on every 8x8 block of the
     // first component; progressive files reserve the whole image at the
-    // start, so a lying header is refused here.
+    // start, so a lying header is refused here. Arithmetic coding can spend
+    // less, and decodes on as zeros after the end marker: a byte per 64
+    // blocks is asked of it (a 16384 x 16384 picture in 8 KiB).
     const uint64_t blocks = (static_cast<uint64_t>(info.image_width) + 7) / 8 * ((info.image_height + 7) / 8);
-    if (!info.arith_code && blocks / 8 > length) {
+    if (blocks / (info.arith_code ? 64 : 8) > length) {
         ENGINE_LOGE(kTag, "JPEG of %zu bytes cannot hold %ux%u pixels", length, info.image_width, info.image_height);
         jpeg_destroy_decompress(&info);
         reset();

@@ -103,6 +103,24 @@ protected:
 
     const std::string& dir() const { return _storage.path(); }
 
+    // Writes a fixture source's lines as the table's file at version 0 and
+    // loads it; the load result.
+    int loadFromSource(MstDataLoader* list, const std::string& sourceName) {
+        mstfixture::Source source;
+        std::string error;
+        EXPECT_TRUE(mstfixture::readSource(mstfixture::fixtureDir("full") + "/" + sourceName, &source, &error))
+            << error;
+        EXPECT_EQ(source.fileId, list->getMstFileName());
+        std::string plain;
+        for (const std::string& line : source.lines) plain += line + "\n";
+        return loadLines(list, plain);
+    }
+    // Writes plaintext lines as the table's file at version 0 and loads it.
+    int loadLines(MstDataLoader* list, const std::string& plain) {
+        writeEncoded(list->getMstFileName() + ".dat", plain, list->getMstFileKey());
+        return list->loadMst();
+    }
+
 private:
     tv2test::HostStorageDir _storage;
 };

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "MasterFixture.h"
+#include "master/UnitDisplayMst.h"
+#include "master/UnitGrowthMst.h"
+#include "master/UnitMst.h"
 #include "master/MstVersionStore.h"
 #include "scene/SaveUtils.h"
 
@@ -97,7 +100,7 @@ TEST_F(MasterRegistry, EntryRegistersTheBuiltTablesAtVersionZero) {
     EXPECT_EQ(registry->findMstDataLoader("F_DEFINE_MST"), DefineMstList::shared());
     EXPECT_EQ(VersionInfoList::shared()->getObject("F_DEFINE_MST")->getFileName(), "n7WUbhv2");
     EXPECT_FALSE(registry->existsMstDataLoaderMap("F_STALE_MST"));
-    EXPECT_FALSE(registry->existsMstDataLoaderMap("F_UNIT_MST"));
+    EXPECT_FALSE(registry->existsMstDataLoaderMap("F_GENERAL_EVENT_MST"));
     EXPECT_EQ(registry->getRegisteredNames().size(), expected.size());  // the lookups inserted nothing
 }
 
@@ -121,6 +124,18 @@ TEST_F(MasterRegistry, LoadMstsOverTheFullFixtureSet) {
     EXPECT_TRUE(DataMstManager::shared()->loadMsts());
     EXPECT_EQ(DefineMstList::shared()->getMaxTeamLv(), 200);
     EXPECT_EQ(DefineMstList::shared()->getInitialSelectUnit().size(), 3u);
+    // The unit tables with them.
+    EXPECT_EQ(UnitMstList::shared()->getCount(), 5);
+    EXPECT_EQ(UnitGrowMstList::shared()->getCount(), 5);
+    EXPECT_EQ(UnitExpMstList::shared()->getCount(), 5);
+    EXPECT_EQ(UnitLvStatusPointMstList::shared()->getCount(), 4);
+    EXPECT_EQ(UnitBattleCntStatusPointMstList::shared()->getCount(), 3);
+    EXPECT_EQ(UnitClassUpMstList::shared()->getCount(), 3);
+    EXPECT_EQ(UnitTypeMstList::shared()->getCount(), 2);
+    EXPECT_EQ(UnitDispPosMstList::shared()->getCount(), 4);
+    EXPECT_EQ(UnitExplainMstList::shared()->getCount(), 5);
+    EXPECT_EQ(UnitOtherImgMstList::shared()->getCount(), 2);
+    EXPECT_EQ(UnitLvStatusPointMstList::shared()->getStatusPointMax(10011, 1), 8);  // across two tables
 }
 
 TEST_F(MasterRegistry, OneBadFileFailsTheRunAndIsDeleted) {

@@ -35,22 +35,6 @@ protected:
         SoundMstList::shared()->removeAllObjects();
         engine::AutoreleasePool::getInstance()->clear();
     }
-
-    // Writes the source's lines as the table's file at version 0 and loads it.
-    int loadFromSource(MstDataLoader* list, const std::string& sourceName) {
-        mstfixture::Source source;
-        std::string error;
-        EXPECT_TRUE(mstfixture::readSource(mstfixture::fixtureDir("full") + "/" + sourceName, &source, &error))
-            << error;
-        EXPECT_EQ(source.fileId, list->getMstFileName());
-        std::string plain;
-        for (const std::string& line : source.lines) plain += line + "\n";
-        return loadLines(list, plain);
-    }
-    int loadLines(MstDataLoader* list, const std::string& plain) {
-        writeEncoded(list->getMstFileName() + ".dat", plain, list->getMstFileKey());
-        return list->loadMst();
-    }
 };
 
 struct TableNames {

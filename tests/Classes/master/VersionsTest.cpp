@@ -275,6 +275,9 @@ TEST(MasterRestartChild, RestoresVersionsFromTheStore) {
     if (!::testing::Test::HasFailure()) {
         engine::FileUtils::getInstance()->writeStringToFile("ok", dir + "restart_checked");
     }
+    // No frame ends in this process: drain the pool as a frame would, so the
+    // records a later line replaced are freed.
+    engine::AutoreleasePool::getInstance()->clear();
     host.uninstall();
     engine::FileUtils::getInstance()->setWritablePath("");
 }

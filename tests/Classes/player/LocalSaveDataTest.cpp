@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "EngineTestFixture.h"
+#include "Android/BridgeNames.h"
 #include "HostStorageDir.h"
+#include "lib/cri/CriFileInstaller.h"
 #include "constants/SaveKeys.h"
 #include "master/ResourceVersionMstList.h"
 #include "platform/UserDefault.h"
@@ -20,8 +25,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(_storage.open("tv2save"));
         engine::UserDefault::resetForTests();
         reset();
+        setUserDefaultsReady(true);
     }
     void TearDown() override {
+        setUserDefaultsReady(false);
         reset();
         engine::UserDefault::resetForTests();
         _storage.close();
@@ -35,6 +42,16 @@ protected:
         SaveUtils::saveKeyChain(LocalSaveData::kKeyChainService, name, snapshot);
     }
     static LocalSaveData* save() { return LocalSaveData::shared(); }
+    static void store(const std::string& name, const std::string& value) { SaveUtils::saveUserDefaults(name, value); }
+    static std::string stored(const std::string& name) { return SaveUtils::loadUserDefaults(name); }
+    static int groupedWrites() {
+        return jni::JavaSide::shared().callCount(device::kBridgeClass, "callSetSharedPrefStrings",
+                                                 device::sig::kStringToVoid);
+    }
+    static int singleWrites() {
+        return jni::JavaSide::shared().callCount(device::kBridgeClass, "callSetSharedPrefString",
+                                                 device::sig::kTwoStringsToVoid);
+    }
 
 private:
     tv2test::HostStorageDir _storage;
@@ -109,6 +126,232 @@ TEST_F(LocalSaveDataStore, ParentResourceVersionSurvivesAndReadsZeroWhenNotANumb
         save()->loadParentResourceVersion();
         EXPECT_EQ(ResourceVersionMstList::shared()->getParentResourceVersion(), version) << '"' << stored << '"';
     }
+}
+
+// --- the key table and its formats ---------------------------------------------
+
+// Every named row of the key table read while nothing is stored, and with a
+// text of its format stored, through the operation that reads it.
+TEST_F(LocalSaveDataStore, EveryKeyReadsItsDefaultWhenAbsent) {
+    using Check = std::function<bool()>;
+    std::vector<int> ints;
+    std::vector<std::string> texts;
+    const std::vector<std::pair<const char*, Check>> reads = {
+        {SAVE_KEY_PARENT_RESOURCE_VERSION,
+         [] {
+             ResourceVersionMstList::shared()->setParentResourceVersion(5);
+             save()->loadParentResourceVersion();
+             return ResourceVersionMstList::shared()->getParentResourceVersion() == 0;
+         }},
+        {SAVE_KEY_PARENT_MST_VERSION, [] { return stored(SAVE_KEY_PARENT_MST_VERSION).empty(); }},
+        {SAVE_KEY_USER_ID, [] { save()->loadAccountKeys(); return save()->getUserID().empty(); }},
+        {SAVE_KEY_CONTACT_ID, [] { save()->loadAccountKeys(); return save()->getContactID().empty(); }},
+        {SAVE_KEY_MODEL_CHANGE_CNT, [] { save()->loadAccountKeys(); return save()->getModelChangeCnt() == 0; }},
+        {SAVE_KEY_DUNGEON_EVENT_STATE, [] { return save()->loadDungeonEventState().empty(); }},
+        {SAVE_KEY_DATA_RECOVERY, [] { return !save()->isDataRecovery(); }},
+        {SAVE_KEY_PAUSE, [] { return !save()->isPause(); }},
+        {SAVE_KEY_MOVIE_PLAY, [] { return !save()->isMoviePlay(); }},
+        {SAVE_KEY_ARENA_RETIRE, [] { return !save()->isArenaRetire(); }},
+        {SAVE_KEY_LOGIN_ERROR, [] { return save()->getLoginError() == 0; }},
+        {SAVE_KEY_LOGIN_STATE, [] { return save()->getLoginState() == 0; }},
+        {SAVE_KEY_DEVICE_TRANSFER, [] { return save()->getDeviceTransfer() == 0; }},
+        {SAVE_KEY_FRIEND_ID, [] { return save()->loadFriendID().empty(); }},
+        {SAVE_KEY_FRIEND_LIST_LAST_ACCESS, [] { return save()->loadFriendListLastAccess().empty(); }},
+        {SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS, [] { return save()->loadFollowerListLastAccess().empty(); }},
+        {SAVE_KEY_UNIT_IMG_TYPE_SAVE_KEY, [] { return save()->loadUnitImgType().empty(); }},
+        {SAVE_KEY_APPEAR_DUNGEON,
+         [&] {
+             ints = {1};
+             save()->loadAppearDungeons(ints);
+             return ints == std::vector<int>{1};
+         }},
+        {SAVE_KEY_REDOWNLOAD_RESOURCE_ID,
+         [&] {
+             ints = {1};
+             save()->loadRedownloadResourceIDs(ints);
+             return ints.empty();
+         }},
+        {SAVE_KEY_REDOWNLOAD_RESOURCE_MD5,
+         [&] {
+             texts = {"x"};
+             save()->loadRedownloadResourceMD5s(texts);
+             return texts.empty();
+         }},
+        {SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE,
+         [&] {
+             ints = {1};
+             save()->loadRedownloadResourceSizes(ints);
+             return ints.empty();
+         }},
+    };
+    std::set<std::string> named;
+    for (const auto& [name, check] : reads) {
+        named.insert(name);
+        EXPECT_TRUE(check()) << name;
+    }
+    // Every row is covered: the named rows above, the prefixed rows below.
+    for (const LocalSaveData::KeyRow& row : LocalSaveData::keyTable()) {
+        if (row.prefix) {
+            EXPECT_EQ(row.format, LocalSaveData::Format::Text) << row.name;
+            EXPECT_EQ(save()->loadSortFilter(row.name, 2100), "") << row.name;
+            EXPECT_EQ(save()->loadSortFilter(row.name, 2100, 1), "") << row.name;
+        } else {
+            EXPECT_EQ(named.count(row.name), 1u) << "no absent-key check for " << row.name;
+        }
+    }
+    EXPECT_EQ(named.size(), reads.size());  // no name twice
+}
+
+TEST_F(LocalSaveDataStore, FlagsAreTrueOnlyForTheExactTextValid) {
+    const std::pair<const char*, bool> cases[] = {
+        {"valid", true}, {"VALID", false}, {"1", false}, {"true", false}, {"valid ", false}, {"invalid", false}};
+    for (const auto& [text, expected] : cases) {
+        for (const char* key : {SAVE_KEY_DATA_RECOVERY, SAVE_KEY_PAUSE, SAVE_KEY_MOVIE_PLAY, SAVE_KEY_ARENA_RETIRE}) {
+            store(key, text);
+        }
+        EXPECT_EQ(save()->isDataRecovery(), expected) << text;
+        EXPECT_EQ(save()->isPause(), expected) << text;
+        EXPECT_EQ(save()->isMoviePlay(), expected) << text;
+        EXPECT_EQ(save()->isArenaRetire(), expected) << text;
+    }
+    save()->setPause(true);
+    EXPECT_EQ(stored(SAVE_KEY_PAUSE), "valid");
+    save()->setPause(false);
+    EXPECT_EQ(stored(SAVE_KEY_PAUSE), "invalid");
+    save()->setDataRecovery(true);
+    EXPECT_EQ(stored(SAVE_KEY_DATA_RECOVERY), "valid");
+}
+
+TEST_F(LocalSaveDataStore, CountersAndStatesAreDecimalTexts) {
+    save()->incLoginError();
+    save()->incLoginError();
+    EXPECT_EQ(stored(SAVE_KEY_LOGIN_ERROR), "2");
+    save()->setLoginError(0);
+    EXPECT_EQ(save()->getLoginError(), 0);
+    save()->setLoginState(-6);
+    EXPECT_EQ(stored(SAVE_KEY_LOGIN_STATE), "-6");
+    save()->setDeviceTransfer(1);
+    EXPECT_EQ(stored(SAVE_KEY_DEVICE_TRANSFER), "1");
+    store(SAVE_KEY_LOGIN_ERROR, "x3");
+    EXPECT_EQ(save()->getLoginError(), 0);
+}
+
+TEST_F(LocalSaveDataStore, TextsAndTheLastAccessStampsAreStored) {
+    save()->saveFriendID("F-12");
+    save()->saveFriendListLastAccess("2026-12-01 10:00:00");
+    save()->saveFollowerListLastAccess("2026-12-02 11:00:00");
+    save()->saveUnitImgType("2");
+    EXPECT_EQ(stored(SAVE_KEY_FRIEND_ID), "F-12");
+    EXPECT_EQ(stored(SAVE_KEY_FRIEND_LIST_LAST_ACCESS), "2026-12-01 10:00:00");
+    EXPECT_EQ(stored(SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS), "2026-12-02 11:00:00");
+    EXPECT_EQ(save()->loadUnitImgType(), "2");
+    save()->clear();  // the stamps live in the store, not in memory
+    EXPECT_EQ(save()->loadFriendListLastAccess(), "2026-12-01 10:00:00");
+    EXPECT_EQ(save()->loadFollowerListLastAccess(), "2026-12-02 11:00:00");
+}
+
+TEST_F(LocalSaveDataStore, DungeonEventStateRunsWhenTheThirdItemIsInit) {
+    save()->saveDungeonEventState("12", "3", "init");
+    EXPECT_EQ(save()->loadDungeonEventState(), "12,3,init");
+    const std::pair<const char*, bool> cases[] = {
+        {"12,3,init", true}, {"1,2,init,4", true}, {"12,3,done", false}, {"12,init", false}, {"", false},
+        {"12,3,Init", false}};
+    for (const auto& [state, running] : cases) EXPECT_EQ(LocalSaveData::isDungeonEventRunning(state), running) << state;
+}
+
+TEST_F(LocalSaveDataStore, AppearDungeonsAppendAndAnEmptyListWritesNothing) {
+    save()->saveAppearDungeons({4, 8});
+    EXPECT_EQ(stored(SAVE_KEY_APPEAR_DUNGEON), "4,8");
+    save()->saveAppearDungeons({});
+    EXPECT_EQ(stored(SAVE_KEY_APPEAR_DUNGEON), "4,8");
+    store(SAVE_KEY_APPEAR_DUNGEON, "3,,5");
+    std::vector<int> ids = {1};
+    save()->loadAppearDungeons(ids);
+    EXPECT_EQ(ids, (std::vector<int>{1, 3, 5}));
+}
+
+TEST_F(LocalSaveDataStore, RedownloadListsEndEachItemWithACommaAndReadBackExactly) {
+    save()->saveRedownloadResourceIDs({7, 9});
+    EXPECT_EQ(stored(SAVE_KEY_REDOWNLOAD_RESOURCE_ID), "7,9,");
+    std::vector<int> ids = {1, 2, 3};
+    save()->loadRedownloadResourceIDs(ids);
+    EXPECT_EQ(ids, (std::vector<int>{7, 9}));
+
+    // Written together, in one bridge call; an empty MD5 keeps its place.
+    const int grouped = groupedWrites();
+    const int singles = singleWrites();
+    save()->saveRedownloadResources({7, 9, 11}, {"", "m9", "m11"}, {10, 0, 30});
+    EXPECT_EQ(groupedWrites(), grouped + 1);
+    EXPECT_EQ(singleWrites(), singles);
+    EXPECT_EQ(stored(SAVE_KEY_REDOWNLOAD_RESOURCE_MD5), ",m9,m11,");
+    std::vector<std::string> md5s;
+    std::vector<int> sizes;
+    save()->loadRedownloadResourceIDs(ids);
+    save()->loadRedownloadResourceMD5s(md5s);
+    save()->loadRedownloadResourceSizes(sizes);
+    EXPECT_EQ(ids, (std::vector<int>{7, 9, 11}));
+    EXPECT_EQ(md5s, (std::vector<std::string>{"", "m9", "m11"}));
+    EXPECT_EQ(sizes, (std::vector<int>{10, 0, 30}));
+
+    save()->saveRedownloadResources({}, {}, {});
+    save()->loadRedownloadResourceIDs(ids);
+    EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(LocalSaveDataStore, RedownloadOperationsWaitForTheReadyStore) {
+    save()->saveRedownloadResources({7}, {"m"}, {1});
+    setUserDefaultsReady(false);
+    save()->saveRedownloadResources({8}, {"n"}, {2});
+    save()->saveRedownloadResourceIDs({9});
+    save()->saveRedownloadResourceMD5s({"o"});
+    save()->saveRedownloadResourceSizes({3});
+    std::vector<int> ids = {5};
+    std::vector<std::string> md5s = {"x"};
+    std::vector<int> sizes = {5};
+    save()->loadRedownloadResourceIDs(ids);
+    save()->loadRedownloadResourceMD5s(md5s);
+    save()->loadRedownloadResourceSizes(sizes);
+    EXPECT_TRUE(ids.empty());
+    EXPECT_TRUE(md5s.empty());
+    EXPECT_TRUE(sizes.empty());
+    setUserDefaultsReady(true);
+    EXPECT_EQ(stored(SAVE_KEY_REDOWNLOAD_RESOURCE_ID), "7,");
+    EXPECT_EQ(stored(SAVE_KEY_REDOWNLOAD_RESOURCE_MD5), "m,");
+    EXPECT_EQ(stored(SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE), "1,");
+}
+
+TEST_F(LocalSaveDataStore, SortFilterKeysJoinPrefixIdAndSecondNumber) {
+    EXPECT_EQ(LocalSaveData::sortFilterKey(SAVE_PREFIX_UNIT_SORT_FILTER_KEY, 2100, 1), "unit_sort_filter_key2100_1");
+    EXPECT_EQ(LocalSaveData::sortFilterKey(SAVE_PREFIX_SORT_UNIT_DICT_KEY, 7), "sort_unit_dict_key_7");
+    EXPECT_EQ(LocalSaveData::sortFilterKey(SAVE_PREFIX_FRIEND_SORT_FILTER_KEY, 3300), "friend_sort_filter_key3300");
+    save()->saveSortFilter(SAVE_PREFIX_ITEM_SORT_FILTER_KEY, "sort_order:2,", 5100, 1);
+    save()->saveSortFilter(SAVE_PREFIX_TITLE_SORT_FILTER_KEY, "t", 7000);
+    EXPECT_EQ(stored("item_sort_filter_key5100_1"), "sort_order:2,");
+    EXPECT_EQ(save()->loadSortFilter(SAVE_PREFIX_ITEM_SORT_FILTER_KEY, 5100, 1), "sort_order:2,");
+    EXPECT_EQ(save()->loadSortFilter(SAVE_PREFIX_ITEM_SORT_FILTER_KEY, 5100, 0), "");
+    EXPECT_EQ(save()->loadSortFilter(SAVE_PREFIX_TITLE_SORT_FILTER_KEY, 7000), "t");
+}
+
+TEST_F(LocalSaveDataStore, ResetSortFiltersEmptiesTwelveNamesInOneWrite) {
+    const std::vector<std::string> expected = {
+        "unit_sort_filter_key2100_0", "unit_sort_filter_key2100_1", "unit_sort_filter_key4600_0",
+        "unit_sort_filter_key4600_1", "unit_sort_filter_key2400_0", "unit_sort_filter_key2400_1",
+        "unit_sort_filter_key2310_0", "unit_sort_filter_key2310_1", "unit_sort_filter_key2320_0",
+        "unit_sort_filter_key2320_1", "unit_sort_filter_key2200_0", "unit_sort_filter_key2200_1"};
+    EXPECT_EQ(LocalSaveData::resetSortFilterNames(), expected);
+    for (const std::string& name : expected) store(name, "kept:" + name);
+    store("unit_sort_filter_key2500_0", "other");
+    const int grouped = groupedWrites();
+    const int singles = singleWrites();
+    save()->resetSortFilters();
+    EXPECT_EQ(groupedWrites(), grouped + 1);
+    EXPECT_EQ(singleWrites(), singles);
+    for (const std::string& name : expected) {
+        EXPECT_EQ(stored(name), "") << name;
+        // Stored as the empty marker, not left absent.
+        EXPECT_EQ(device::HostJavaSide::shared().sharedPreferences().getString(SaveUtils::kKeyPrefix + name), SaveUtils::kEmptyValue);
+    }
+    EXPECT_EQ(stored("unit_sort_filter_key2500_0"), "other");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/AutoreleasePool.h"
+#include "master/UnitGrowthMst.h"
 #include "player/OpeUpdateSwitchInfo.h"
 #include "player/UserState.h"
 
@@ -64,6 +66,10 @@ protected:
         s->setChangeHandleName("New");
         s->setPartyIndex(3);
         s->setIsFooterMask(true);
+        auto* row = new UnitClassUpMst();
+        row->setUnitID(10011);
+        s->unitEvoClassUpMst = row;
+        row->release();  // the state holds its own reference
     }
 };
 
@@ -122,17 +128,20 @@ TEST_F(SessionState, InitializeResetsTheSessionAndKeepsWhatItMust) {
     EXPECT_EQ(s->getPetFood().at(5), 2);
     EXPECT_EQ(s->getFixRandomSeed(), 77);
     EXPECT_EQ(s->getNowPage(), 4);
+    ASSERT_TRUE(s->unitEvoClassUpMst);
+    EXPECT_EQ(s->unitEvoClassUpMst->getUnitID(), 10011);
 }
 
 TEST_F(SessionState, FinishedRequestsClearOnlyWhatTheyUsed) {
     struct Case {
         const char* id;
-        bool switchesKept, unitsKept, itemsKept;
+        bool switchesKept, unitsKept, itemsKept, unitEvoRowKept;
     };
     const Case cases[] = {
-        {"udmD4IZ9", false, true, true}, {"jYFJ2I4r", true, false, true}, {"0gUSE84e", true, false, false},
-        {"sV3kYN6h", true, false, false}, {"9TvyNR5H", true, true, true},  {"Mw08CIg2", true, true, true},
-        {"Xx1snFR2", true, true, true},  {"", true, true, true},
+        {"udmD4IZ9", false, true, true, true}, {"jYFJ2I4r", true, false, true, true},
+        {"0gUSE84e", true, false, false, false}, {"sV3kYN6h", true, false, false, true},
+        {"9TvyNR5H", true, true, true, true},  {"Mw08CIg2", true, true, true, true},
+        {"Xx1snFR2", true, true, true, true},  {"", true, true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -144,6 +153,7 @@ TEST_F(SessionState, FinishedRequestsClearOnlyWhatTheyUsed) {
         EXPECT_EQ(!OpeUpdateSwitchInfo::shared()->getList().empty(), c.switchesKept);
         EXPECT_EQ(!state()->getSelectUserUnitList().empty(), c.unitsKept);
         EXPECT_EQ(!state()->getSelectUserItemDataList().empty(), c.itemsKept);
+        EXPECT_EQ(static_cast<bool>(state()->unitEvoClassUpMst), c.unitEvoRowKept);
         // Nothing else moves.
         EXPECT_EQ(state()->getNewUserUnitIdList().size(), 1u);
         EXPECT_EQ(state()->getPetFood().at(5), 2);
@@ -200,6 +210,26 @@ TEST_F(SessionState, ListsMapsAndFunctionTypes) {
     EXPECT_TRUE(s->isHomeTypeHeroMeetHeroine());
     EXPECT_FALSE(s->isHomeTypeHero());
     EXPECT_FALSE(s->isHomeTypeHeroine());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SessionStateEvolution, TheChosenUnitEvolutionRowOutlivesAReloadOfItsTable) {
+    UserState* s = UserState::shared();
+    s->reset();
+    auto* row = new UnitClassUpMst();
+    row->setUnitID(10011);
+    row->setClassUpUnitID(10012);
+    UnitClassUpMstList::shared()->addObject(row);  // the list takes the creator reference
+    s->unitEvoClassUpMst = UnitClassUpMstList::shared()->getObjectAtUnitID(10011);
+    UnitClassUpMstList::shared()->removeAllObjects();
+    engine::AutoreleasePool::getInstance()->clear();
+    ASSERT_TRUE(s->unitEvoClassUpMst);
+    EXPECT_EQ(s->unitEvoClassUpMst->getClassUpUnitID(), 10012);  // still alive (ASan would object)
+    s->clear("0gUSE84e");
+    EXPECT_FALSE(s->unitEvoClassUpMst);
 }
 
 }  // namespace

@@ -67,6 +67,29 @@ TEST_F(SaveUtilsTest, ValuesSurviveARestartOfTheJavaSide) {
     EXPECT_EQ(SaveUtils::getPasswordFromKeyChain("other service"), "pw\xE3\x81\x82");
 }
 
+TEST_F(SaveUtilsTest, AGroupGoesInOneBridgeCallWithPrefixesAndEmptyMarkers) {
+    const auto calls = [] {
+        return jni::JavaSide::shared().callCount(device::kBridgeClass, "callSetSharedPrefStrings",
+                                                 device::sig::kStringToVoid);
+    };
+    const int before = calls();
+    SaveUtils::saveUserDefaultsGroup({{"a", "1"}, {"b", ""}, {"quote", "say \"hi\",\n\xE3\x81\x82"}, {"a", "2"}});
+    EXPECT_EQ(calls(), before + 1);
+    EXPECT_EQ(storedRaw("keya"), "2");  // the later pair wins
+    EXPECT_EQ(storedRaw("keyb"), SaveUtils::kEmptyValue);
+    EXPECT_EQ(SaveUtils::loadUserDefaults("b"), "");
+    EXPECT_EQ(SaveUtils::loadUserDefaults("quote"), "say \"hi\",\n\xE3\x81\x82");
+    SaveUtils::saveUserDefaultsGroup({});
+    EXPECT_EQ(calls(), before + 1);  // nothing to store, no call
+    host().reloadStores();
+    EXPECT_EQ(SaveUtils::loadUserDefaults("a"), "2");
+    // Without the bridge nothing is stored and nothing fails.
+    host().uninstall();
+    SaveUtils::saveUserDefaultsGroup({{"a", "3"}});
+    host().install();
+    EXPECT_EQ(SaveUtils::loadUserDefaults("a"), "2");
+}
+
 TEST_F(SaveUtilsTest, AccountStoreDeleteAndFileMode) {
     SaveUtils::saveKeyChain("svc", "name", "secret");
     struct stat st {};

@@ -238,7 +238,9 @@ TEST(DrvStringTest, NumbersToTextAndBack) {
     for (const Parse& p : {Parse{"12abc", 12, 12u}, Parse{"  7", 7, 7u}, Parse{"abc", 0, 0u}, Parse{"", 0, 0u},
                            Parse{"-5x", -5, 0u}, Parse{"99999999999", 0, 0u}, Parse{"4294967295", 0, 4294967295u}}) {
         EXPECT_EQ(_drv::stoi(p.text), p.asInt) << p.text;
-        if (p.text[0] != '-') EXPECT_EQ(_drv::stou(p.text), p.asUnsigned) << p.text;
+        if (p.text[0] != '-') {
+            EXPECT_EQ(_drv::stou(p.text), p.asUnsigned) << p.text;
+        }
     }
 }
 

@@ -72,7 +72,9 @@ TEST_F(ArchiveTextureTest, DeferredKeysLoadOnePerTickInOrderAndStayQueued) {
         EXPECT_FALSE(loader->isFinished()) << tick;
         loader->timerEvent(TextureLoader::TIMER_INTERVAL);
         EXPECT_TRUE(loader->isLoadTexture(loader->getQueue()[tick])) << tick;
-        if (tick < 2) EXPECT_FALSE(loader->isLoadTexture(loader->getQueue()[tick + 1])) << tick;
+        if (tick < 2) {
+            EXPECT_FALSE(loader->isLoadTexture(loader->getQueue()[tick + 1])) << tick;
+        }
     }
     EXPECT_TRUE(loader->isFinished());
     EXPECT_EQ(loader->getLoadCount(), 3);

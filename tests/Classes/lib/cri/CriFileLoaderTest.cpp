@@ -147,7 +147,9 @@ TEST(ScrambleBuffer, ScrambleThenDescrambleIsTheIdentity) {
             for (size_t i = 0; i < size; ++i) original[i] = static_cast<uint8_t>(i * 7 + size);
             std::vector<uint8_t> data = original;
             ASSERT_TRUE(scrambleBuffer(data.data(), size, name));
-            if (size > 1) EXPECT_NE(data, original) << name << " " << size;
+            if (size > 1) {
+                EXPECT_NE(data, original) << name << " " << size;
+            }
             ASSERT_TRUE(descrambleBuffer(data.data(), size, name));
             EXPECT_EQ(data, original) << name << " " << size;
         }

@@ -42,7 +42,9 @@ TEST_F(ContextTest, LeavingDuringAnArenaBattleMarksItForSettlingAndComingBackCle
         EXPECT_EQ(LocalSaveData::shared()->isArenaRetire(), std::string(c.inBackground) == "valid");
         EXPECT_TRUE(criAtomEx_IsSoundStopped());
         CriLibraryContextManager::onApplicationWillEnterForegroundProc();
-        if (c.arena) EXPECT_EQ(mark(), "invalid");
+        if (c.arena) {
+            EXPECT_EQ(mark(), "invalid");
+        }
         EXPECT_FALSE(criAtomEx_IsSoundStopped());
     }
 }

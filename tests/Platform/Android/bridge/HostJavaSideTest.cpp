@@ -51,6 +51,7 @@ TEST_F(HostJavaSideTest, EveryBridgeAndActivityMethodIsInstalled) {
         {kBridgeClass, "smartBeatLog", "(Ljava/lang/String;)V"},
         {kBridgeClass, "callSetSharedPrefString", "(Ljava/lang/String;Ljava/lang/String;)V"},
         {kBridgeClass, "callGetSharedPrefString", "(Ljava/lang/String;)Ljava/lang/String;"},
+        {kBridgeClass, "callSetSharedPrefStrings", "(Ljava/lang/String;)V"},
         {kBridgeClass, "saveToAccount", "(Ljava/lang/String;Ljava/lang/String;)V"},
         {kBridgeClass, "getNameFromAccount", "()Ljava/lang/String;"},
         {kBridgeClass, "getPasswordFromAccount", "()Ljava/lang/String;"},
@@ -119,6 +120,50 @@ TEST_F(HostJavaSideTest, SharedPreferencesSurviveARestart) {
     // A store made afresh over the same file reads the same.
     device::SharedPreferences again(dir() + device::HostJavaSide::kSharedPrefsFile);
     EXPECT_EQ(again.getString("keyname"), "value 2");
+}
+
+// Several values in one call go into the file in one replace: a failed
+// replace keeps the file and the values in memory as they were.
+TEST_F(HostJavaSideTest, GroupedPreferencesAreOneCommit) {
+    auto group = [](const std::string& json) {
+        jni::StaticMethod m(kBridgeClass, "callSetSharedPrefStrings", sig::kStringToVoid);
+        EXPECT_TRUE(static_cast<bool>(m));
+        m.callVoid({json});
+        return !m.raised();
+    };
+    auto get = [](const char* k) { return callString("callGetSharedPrefString", sig::kStringToString, {k}); };
+    const std::string path = dir() + device::HostJavaSide::kSharedPrefsFile;
+    int replaces = 0;
+    engine::FileUtils::getInstance()->setWriteFaultForTests([&](engine::FileUtils::WriteStep step, const std::string&) {
+        if (step == engine::FileUtils::WriteStep::Rename) ++replaces;
+        return true;
+    });
+    EXPECT_TRUE(group("{\"keya\":\"1\",\"keyb\":\"2\",\"keyc\":\"\"}"));
+    EXPECT_EQ(replaces, 1);
+    EXPECT_EQ(get("keya"), "1");
+    EXPECT_EQ(get("keyb"), "2");
+    EXPECT_TRUE(host().sharedPreferences().contains("keyc"));
+
+    std::string before;
+    ASSERT_TRUE(device::readWholeFile(path, &before));
+    engine::FileUtils::getInstance()->setWriteFaultForTests(
+        [](engine::FileUtils::WriteStep step, const std::string&) { return step != engine::FileUtils::WriteStep::Rename; });
+    EXPECT_TRUE(group("{\"keya\":\"10\",\"keyd\":\"4\"}"));
+    engine::FileUtils::getInstance()->setWriteFaultForTests(nullptr);
+    EXPECT_EQ(get("keya"), "1");  // not applied in memory either
+    EXPECT_EQ(get("keyd"), "");
+    std::string after;
+    ASSERT_TRUE(device::readWholeFile(path, &after));
+    EXPECT_EQ(after, before);
+
+    // Not an object of texts: refused with an exception, nothing changes.
+    for (const char* bad : {"[\"keya\",\"x\"]", "{\"keya\":1}", "{\"keya\":\"x\"", ""}) {
+        EXPECT_FALSE(group(bad)) << bad;
+        EXPECT_EQ(get("keya"), "1") << bad;
+    }
+    host().reloadStores();
+    EXPECT_EQ(get("keya"), "1");
+    EXPECT_EQ(get("keyb"), "2");
 }
 
 TEST_F(HostJavaSideTest, DamagedPreferencesFileReadsAsEmpty) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include "ImageFixtures.h"
 #include "base/Log.h"
 #include "image/Image.h"
@@ -158,6 +162,13 @@ std::vector<uint8_t> jpegClaiming(uint16_t width, uint16_t height) {
     return jpg;
 }
 
+// A regression input of the image fuzz target, kept as the bytes it found.
+std::vector<uint8_t> fuzzRegression(const char* name) {
+    const char* tests = std::getenv("TV2_TEST_SOURCE_DIR");
+    std::ifstream in(std::string(tests ? tests : "tests") + "/fuzz/regressions/image/" + name, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 long peakResidentKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -176,9 +187,12 @@ TEST(ImageTest, LyingHeaderFailsBeforeReservingItsPixels) {
         {"jpeg 16384 x 16384", jpegClaiming(16384, 16384)},
         {"jpeg 60000 x 16", jpegClaiming(60000, 16)},
         {"jpeg 4000 x 4000", jpegClaiming(4000, 4000)},
+        // 187 bytes, arithmetic-coded: decoded on as zeros after its end marker.
+        {"arithmetic jpeg 10246 x 12809", fuzzRegression("arithmetic_jpeg_claiming_10246x12809.jpg")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.empty());
         engine::LogCapture log;
         auto image = newImage();
         const long before = peakResidentKiB();

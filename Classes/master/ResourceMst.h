@@ -1,0 +1,106 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "master/GenericCCVector.h"
+#include "master/MstDataLoader.h"
+
+// One downloadable resource file: its id, its kind (kept, read by no one),
+// its file name (the local copy's name in the writable directory, which may
+// hold "/" for a sub-directory) and its directory on the resource server
+// below "resource/".
+class ResourceMst : public engine::Ref {
+public:
+    ~ResourceMst() override = default;
+
+    virtual int getResourceId() const { return _resourceId; }
+    virtual void setResourceId(int v) { _resourceId = v; }
+    virtual int getResourceType() const { return _resourceType; }
+    virtual void setResourceType(int v) { _resourceType = v; }
+    virtual const std::string& getFileName() const { return _fileName; }
+    virtual void setFileName(const std::string& v) { _fileName = v; }
+    virtual const std::string& getPath() const { return _path; }
+    virtual void setPath(const std::string& v) { _path = v; }
+
+private:
+    int _resourceId = 0;
+    int _resourceType = 0;
+    std::string _fileName;
+    std::string _path;
+};
+
+// The resource table ("F_RESOURCE_MST", file "hdt2N6mr"), the one table in
+// the line format: each line is one resource, with the names of its bind
+// group and its download group (an empty or missing name is no group). A
+// load starts from empty records and group maps, so loading the same file
+// twice leaves the same table.
+class ResourceMstList : public MstDataLoader {
+public:
+    static ResourceMstList* shared();
+
+    std::string getMstName() const override { return "F_RESOURCE_MST"; }
+    std::string getMstFileName() const override { return "hdt2N6mr"; }
+    std::string getMstFileKey() const override;
+    void parseObject(const picojson::object& members) override;
+    void onLoadStart() override;
+
+    // Takes over the caller's reference.
+    void addObject(ResourceMst* record) { _records.addObject(record); }
+    // Releases every record; the group maps stay.
+    void removeAllObjects() { _records.removeAllObjects(); }
+    int getCount() const { return _records.getCount(); }
+    ResourceMst* getObjectAtIndex(int index) const { return _records.getObject(index); }
+    // The first record of that id, or null.
+    ResourceMst* getObjectAtResourceID(int resourceId) const;
+    const GenericCCVector<ResourceMst>& records() const { return _records; }
+
+    // The ids of a group in file order; empty for a group no line names.
+    const std::vector<int>& getBindGroupIdList(const std::string& name) const;
+    std::vector<int> getDownloadGroupIdList(const std::string& name) const;
+    size_t getBindGroupCount() const { return _bindGroups.size(); }
+    size_t getDownloadGroupCount() const { return _downloadGroups.size(); }
+
+    // The integer at the start of idText names a record; the last "/" piece
+    // of its file name, or "" when there is no such record or piece.
+    std::string getResourceImgName(const std::string& idText) const;
+
+    // The table's reply-format reader; the load does not use it.
+    BaseResponse* createParser();
+
+    // Forgets records and groups (tests, a new account).
+    void clear();
+
+private:
+    ResourceMstList() = default;
+
+    GenericCCVector<ResourceMst> _records;
+    std::map<std::string, std::vector<int>> _bindGroups;
+    std::map<std::string, std::vector<int>> _downloadGroups;
+};
+
+// The login's resource check, after the master tables have loaded: which
+// resource files to install, and what to do once they are installed.
+namespace resource_check {
+
+struct InstallEntry {
+    int resourceId = 0;
+    // "resource/" + path + file name, below the resource server's address.
+    std::string source;
+    // The file name in the writable directory.
+    std::string target;
+    // The version record's checksum and size; "" and 0 without one.
+    std::string md5;
+    int fileSize = 0;
+};
+
+// Every resource, in table order, that has a version record or no non-empty
+// local file. A file name that climbs out with ".." or starts with "/" is
+// refused: never tested, queued or written.
+std::vector<InstallEntry> collectInstallEntries();
+// After the installation: stores the parent resource version and empties
+// the download list and the version records.
+void finishInstall();
+
+}  // namespace resource_check

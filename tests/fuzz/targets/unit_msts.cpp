@@ -1,0 +1,73 @@
+// The unit tables: the input is plain record lines, encoded with each table's
+// key and loaded as every one of the ten unit files (each table's setters cut
+// and convert their own texts), then every lookup that walks what was read.
+#include "FuzzSupport.h"
+#include "GameFuzzSupport.h"
+#include "base/AutoreleasePool.h"
+#include "fixtures/MstFixtureWriter.h"
+#include "master/UnitDisplayMst.h"
+#include "master/UnitGrowthMst.h"
+#include "master/UnitMst.h"
+
+namespace {
+
+void load(MstDataLoader* table, const std::string& plain) {
+    tv2fuzz::writeFile(table->getVersionedFileName(), mstfixture::encodeText(plain, table->getMstFileKey()));
+    table->loadMst();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = [] {
+        tv2fuzz::setUpGame();
+        return true;
+    }();
+    (void)ready;
+    if (size > 16384) return 0;  // every line is encoded ten times: keep runs fast
+    const std::string plain = tv2fuzz::text(data, size);
+
+    UnitMstList* units = UnitMstList::shared();
+    MstDataLoader* tables[] = {units,
+                               UnitGrowMstList::shared(),
+                               UnitExpMstList::shared(),
+                               UnitLvStatusPointMstList::shared(),
+                               UnitBattleCntStatusPointMstList::shared(),
+                               UnitClassUpMstList::shared(),
+                               UnitTypeMstList::shared(),
+                               UnitDispPosMstList::shared(),
+                               UnitExplainMstList::shared(),
+                               UnitOtherImgMstList::shared()};
+    for (MstDataLoader* table : tables) load(table, plain);
+
+    std::vector<int> ids = units->getAllKeys();
+    for (int i = 0; i < units->getCount(); ++i) {
+        const UnitMst* unit = units->getObjectAtIndex(i);
+        UnitLvStatusPointMstList::shared()->getStatusPointMax(unit->getUnitID(), unit->getMaxLv() / 2);
+        UnitBattleCntStatusPointMstList::shared()->getStatusPointMax(unit->getUnitID());
+        UnitGrowMstList::shared()->getObjectWithKey(unit->getMaxLv(), unit->getGrowType(), unit->getMaxLv());
+        for (int n = -1; n < 4; ++n) {
+            unit->getSkillID(n);
+            unit->getImgCgsParam(n);
+            unit->getStatusPatternID(n);
+        }
+        unit->getAtkParititionPhysical();
+        unit->getAtkParititionMagic();
+        unit->getFaceDispPos();
+        unit->getFootDispScale();
+    }
+    UnitMstList::SeriesMap bySeries;
+    units->MakeUnitMstMapListKeySeries(bySeries, ids, false);
+    for (const UnitClassUpMst* recipe : *UnitClassUpMstList::shared()) {
+        for (int i = -1; i <= recipe->getElemListSize(); ++i) recipe->getElemNum(i);
+    }
+    UnitExplainMstList::shared()->getDownloadCommnetList();
+    bySeries.clear();
+    // A reply patch on top of the file, as the unit group would bring it.
+    load(units, plain);
+    units->removeAllObjects();
+    engine::AutoreleasePool::getInstance()->clear();
+    return 0;
+}
+
+TV2_FUZZ_NESTING_MUTATOR
