@@ -28,6 +28,8 @@
 #include "ParticleFixtures.h"
 #include "PlistWriter.h"
 #include "SevenSegmentFont.h"
+#include "VfxbWriter.h"
+#include "Core/Engine/Utility/Lzss.h"
 #include "TextureFileWriter.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "gameserver/Envelope.h"
@@ -398,6 +400,37 @@ void plistSeeds() {
     seed("plist", "particle.plist", tv2test::writePlist(particleDictionary(true, particletest::base64(png))));
 }
 
+// Effect packages from their readable sources, and the same images as LZSS
+// streams behind the two-byte output size the lzss target reads.
+void effectsSeeds(std::set<std::string>* tags) {
+    const std::string dir = g_tests + "/fixtures/effects";
+    static MIRNCore::Lzss lzss;
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string path = entry.path().string();
+        if (path.size() < 9 || path.compare(path.size() - 9, 9, ".vfxb.txt") != 0) continue;
+        std::string image;
+        try {
+            image = effects_test::VfxbFromText(readWhole(path));
+        } catch (const std::exception& e) {
+            fail(path + ": " + e.what());
+            continue;
+        }
+        const std::string stem = stemOf(path);
+        seed("vfxb", stem + ".vfxb", image);
+        for (size_t at = 0; at + 8 <= image.size(); at += 4) tags->insert(image.substr(at, 4));
+        const uint32_t n = uint32_t(image.size() & 0x3FFF);
+        std::string packed(MIRNCore::Lzss::MaxEncodedSize(n), '\0');
+        uint32_t packedSize = 0;
+        if (n >= 2 && lzss.Encode(&packed[0], image.data(), n, packedSize)) {
+            packed.resize(packedSize);
+            seed("lzss", stem + ".lzss", std::string{char(n & 0xFF), char(n >> 8)} + packed);
+        }
+        ++count;
+    }
+    if (count == 0) fail("no effect package sources in " + dir);
+}
+
 // --- effect textures, archives, cue sheets, CSV files ------------------------
 
 void textureSeeds() {
@@ -524,6 +557,8 @@ int main(int argc, char** argv) {
     imageSeeds();
     fontSeeds();
     plistSeeds();
+    std::set<std::string> effectTags;
+    effectsSeeds(&effectTags);
     textureSeeds();
     archiveSeeds();
     cueSheetSeeds();
@@ -541,6 +576,7 @@ int main(int argc, char** argv) {
     dictionary("bmfont", {"fnt"}, {});
     dictionary("plist", {"plist"}, {});
     dictionary("particle", {"plist"}, {});
+    dictionary("vfxb", {}, effectTags);
     dictionary("texture_file", {"texture"}, {});
     dictionary("cpk_archive", {"cpk"}, {});
     dictionary("cue_sheet", {"cue_sheet"}, {});
