@@ -1,5 +1,6 @@
 #include "master/SkillMst.h"
 
+#include <climits>
 #include <iterator>
 
 #include "scene/CommonUtils.h"
@@ -98,7 +99,8 @@ SkillLevelMst* SkillLevelMaps::getObject(int index) const {
 int SkillLevelMaps::getMaxLevel(int skillID) const {
     // Each step needs a record, so the walk is bounded by the table's size.
     int lv = 1;
-    while (lv < 0x7fffffff && getObject(skillID, lv + 1) && getObject(skillID, lv)) ++lv;
+    if (!getObject(skillID, lv)) return lv;
+    while (lv < INT_MAX && getObject(skillID, lv + 1)) ++lv;
     return lv;
 }
 
