@@ -28,6 +28,8 @@
 #include "ParticleFixtures.h"
 #include "PlistWriter.h"
 #include "SevenSegmentFont.h"
+#include "VfxbWriter.h"
+#include "Core/Engine/Utility/Lzss.h"
 #include "TextureFileWriter.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "gameserver/Envelope.h"
@@ -221,6 +223,7 @@ void masterSeeds(std::set<std::string>* keys) {
             seed("mst_lines", source.stem, std::string(1, static_cast<char>(selector)) + text);
         seed("resource_mst", source.stem, text);
         seed("unit_msts", source.stem, text);
+        seed("system_msts", source.stem, text);
         seed("suspend_lines", "mst_" + source.stem, text);
         for (const auto& line : source.lines) {
             picojson::value v;
@@ -394,6 +397,37 @@ void plistSeeds() {
     seed("plist", "particle.plist", tv2test::writePlist(particleDictionary(true, particletest::base64(png))));
 }
 
+// Effect packages from their readable sources, and the same images as LZSS
+// streams behind the two-byte output size the lzss target reads.
+void effectsSeeds(std::set<std::string>* tags) {
+    const std::string dir = g_tests + "/fixtures/effects";
+    static MIRNCore::Lzss lzss;
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string path = entry.path().string();
+        if (path.size() < 9 || path.compare(path.size() - 9, 9, ".vfxb.txt") != 0) continue;
+        std::string image;
+        try {
+            image = effects_test::VfxbFromText(readWhole(path));
+        } catch (const std::exception& e) {
+            fail(path + ": " + e.what());
+            continue;
+        }
+        const std::string stem = stemOf(path);
+        seed("vfxb", stem + ".vfxb", image);
+        for (size_t at = 0; at + 8 <= image.size(); at += 4) tags->insert(image.substr(at, 4));
+        const uint32_t n = uint32_t(image.size() & 0x3FFF);
+        std::string packed(MIRNCore::Lzss::MaxEncodedSize(n), '\0');
+        uint32_t packedSize = 0;
+        if (n >= 2 && lzss.Encode(&packed[0], image.data(), n, packedSize)) {
+            packed.resize(packedSize);
+            seed("lzss", stem + ".lzss", std::string{char(n & 0xFF), char(n >> 8)} + packed);
+        }
+        ++count;
+    }
+    if (count == 0) fail("no effect package sources in " + dir);
+}
+
 // --- effect textures, archives, cue sheets, CSV files ------------------------
 
 void textureSeeds() {
@@ -503,6 +537,15 @@ void csvSeeds() {
 
 }  // namespace
 
+// Downloads: a path line as the server lists name files, then the body.
+void downloadSeeds() {
+    seed("download", "png", "a/b.png\n" + bytes(tv2test::encodePNG(2, 2, 4, tv2test::solidPixels(2, 2, {1, 2, 3, 255}))));
+    seed("download", "csv", "mst/F_TEST_MST.csv\n1,2,3\n4,5,6\n");
+    seed("download", "url", "https://cdn.example/resource/x.bin\n\x01\x02\x03");
+    seed("download", "climb", "x/..\nbytes");
+    seed("download", "local", "dir//name.cpk\nTV2K");
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -520,23 +563,27 @@ int main(int argc, char** argv) {
     imageSeeds();
     fontSeeds();
     plistSeeds();
+    std::set<std::string> effectTags;
+    effectsSeeds(&effectTags);
     textureSeeds();
     archiveSeeds();
     cueSheetSeeds();
     csvSeeds();
     uiSeeds();
+    downloadSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
     for (const char* t : {"reply", "reply_body", "suspend_lines", "gameserver_request"})
         dictionary(t, {"json"}, replyTokens);
-    for (const char* t : {"mst_lines", "unit_msts", "define_mst", "resource_mst"}) dictionary(t, {"json"}, keys);
+    for (const char* t : {"mst_lines", "unit_msts", "system_msts", "define_mst", "resource_mst"}) dictionary(t, {"json"}, keys);
     dictionary("host_stores", {"json"}, {});
     dictionary("user_default", {"xml"}, keys);
     dictionary("image", {"png"}, {});
     dictionary("bmfont", {"fnt"}, {});
     dictionary("plist", {"plist"}, {});
     dictionary("particle", {"plist"}, {});
+    dictionary("vfxb", {}, effectTags);
     dictionary("texture_file", {"texture"}, {});
     dictionary("cpk_archive", {"cpk"}, {});
     dictionary("cue_sheet", {"cue_sheet"}, {});
