@@ -338,6 +338,10 @@ void uiSeeds() {
         seed(target, name, body);
         seed(target, std::string("terminated_") + name, body + "\n");
     }
+    // Display units and flag texts: the text table's words, combining marks and flag digits.
+    seed("text_units", "text_ja.csv", readWhole(g_tests + "/fixtures/ui/src/text_ja.csv"));
+    seed("text_units", "combining.txt", "\x05" "e\xCC\x81>\xCC\x81\n\xE3\x81\x8B\xE3\x82\x99\xE2\x83\x90");
+    seed("text_units", "flags.txt", "\x15" "0f8a01");
 }
 
 void fontSeeds() {

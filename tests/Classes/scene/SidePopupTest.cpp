@@ -40,12 +40,16 @@ TEST_F(SidePopupTest, ANoticeRunsTenPlusNinetyPlusThirtyFramesThenIsIdle) {
     for (; frames < 200 && !notice->isIdle(); ++frames) {
         const bool fading = notice->getState() == SidePopupObject::STATE_FADE_OUT;
         list()->update();
-        if (frames == 4) EXPECT_FLOAT_EQ(notice->getPlacedPoint().x, width - 60) << "half-way after five frames";
+        if (frames == 4) {
+            EXPECT_FLOAT_EQ(notice->getPlacedPoint().x, width - 60) << "half-way after five frames";
+        }
         if (frames == 9) {
             EXPECT_EQ(notice->getState(), SidePopupObject::STATE_SHOW);
             EXPECT_EQ(notice->getPlacedPoint(), notice->getTargetPoint());
         }
-        if (frames == 99) EXPECT_EQ(notice->getState(), SidePopupObject::STATE_FADE_OUT);
+        if (frames == 99) {
+            EXPECT_EQ(notice->getState(), SidePopupObject::STATE_FADE_OUT);
+        }
         if (fading) opacities.push_back(notice->getBox()->getOpacity());
     }
     EXPECT_EQ(frames, 130);
