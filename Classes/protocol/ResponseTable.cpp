@@ -4,6 +4,8 @@
 #include "master/ArmsMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
+#include "master/MonsterMst.h"
+#include "master/SkillMst.h"
 #include "protocol/response/ProgressResponses.h"
 #include "protocol/response/UserResponses.h"
 #include "protocol/response/VersionResponses.h"
@@ -47,6 +49,9 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UnitMstResponse>("fcoRMe14"),
         row<UnitDispPosMstResponse>("yXJ7sT2W"),
         row<ArmsImgDispPosMstResponse>("GZKyR74A"),
+        row<SkillMstResponse>("5hafnym7"),
+        row<SkillLevelMstResponse>("3ktU0D2e"),
+        row<MonsterMstResponse>("U0v5IeJo"),
     };
     return rows;
 }
