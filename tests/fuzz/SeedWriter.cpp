@@ -224,6 +224,7 @@ void masterSeeds(std::set<std::string>* keys) {
         seed("resource_mst", source.stem, text);
         seed("unit_msts", source.stem, text);
         seed("system_msts", source.stem, text);
+        seed("item_msts", source.stem, text);
         seed("suspend_lines", "mst_" + source.stem, text);
         for (const auto& line : source.lines) {
             picojson::value v;
@@ -595,7 +596,7 @@ int main(int argc, char** argv) {
     replyTokens.insert(keys.begin(), keys.end());
     for (const char* t : {"reply", "reply_body", "suspend_lines", "gameserver_request"})
         dictionary(t, {"json"}, replyTokens);
-    for (const char* t : {"mst_lines", "unit_msts", "system_msts", "define_mst", "resource_mst"}) dictionary(t, {"json"}, keys);
+    for (const char* t : {"mst_lines", "unit_msts", "system_msts", "item_msts", "define_mst", "resource_mst"}) dictionary(t, {"json"}, keys);
     dictionary("host_stores", {"json"}, {});
     dictionary("user_default", {"xml"}, keys);
     dictionary("image", {"png"}, {});
