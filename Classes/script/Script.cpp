@@ -288,7 +288,15 @@ void CScript::checkSync(float d, bool tap) {
 int CScript::CmdLoop(float, bool) {
     if (_cmdList.empty()) return -1;
     const int size = static_cast<int>(_cmdList.size());
+    // A jump back with no wait between (a label and a GOTO_0000 to it) would
+    // never end the frame: after this many commands the frame ends and the
+    // loop goes on in the next one.
+    int budget = kCommandsPerFrame;
     while (_pc < size) {
+        if (--budget < 0) {
+            ENGINE_LOGW(kTag, "script runs %d commands without waiting at %d", kCommandsPerFrame, _pc);
+            return 1;
+        }
         if (_pc < 0) _pc = 0;
         engine::RefPtr<CScriptCmd> cmd = _cmdList[static_cast<size_t>(_pc)];
         CmdFunc func = GetCmdFunc(*cmd);

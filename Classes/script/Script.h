@@ -62,6 +62,7 @@ public:
     };
 
     static constexpr int kMessageManagerCount = 11;
+    static constexpr int kCommandsPerFrame = 100000;
 
     CScript();
     virtual ~CScript();

@@ -44,6 +44,7 @@
 #include "protocol/request/MailNoticeRequests.h"
 #include "protocol/request/PlayerRequests.h"
 #include "protocol/request/TransferRequests.h"
+#include "script/Script.h"
 
 namespace fs = std::filesystem;
 
@@ -550,6 +551,15 @@ void downloadSeeds() {
     seed("download", "local", "dir//name.cpk\nTV2K");
 }
 
+// Scenario scripts: the fixture scripts of the script suite, as they are.
+void scriptSeeds() {
+    for (const char* name : {"story_intro.txt", "battle_triggers.txt"}) {
+        const std::string text = readWhole(g_tests + "/fixtures/script/" + name);
+        if (text.empty()) fail(std::string("missing script fixture ") + name);
+        seed("script_text", name, text);
+    }
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -575,6 +585,7 @@ int main(int argc, char** argv) {
     csvSeeds();
     uiSeeds();
     downloadSeeds();
+    scriptSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
@@ -591,5 +602,8 @@ int main(int argc, char** argv) {
     dictionary("texture_file", {"texture"}, {});
     dictionary("cpk_archive", {"cpk"}, {});
     dictionary("cue_sheet", {"cue_sheet"}, {});
+    std::set<std::string> scriptWords = {"*", "#", "param=", ",type=", "MESTRG,", "LOAD_0000,", "<rep_handlename>", "SW$", "RUNTIME"};
+    for (int no = 1; no < kScriptCommandCount; ++no) scriptWords.insert(CScript::GetCmdName(no));
+    dictionary("script_text", {}, scriptWords);
     return g_failures == 0 ? 0 : 1;
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "base/Log.h"
 #include "player/UserInfo.h"
 #include "player/UserPetInfoList.h"
@@ -162,4 +166,39 @@ TEST(ScriptText, MessageEventMusicReadsItsNumberAfterTheParamMarker) {
     EXPECT_EQ(SoundUtils::state().playCount, 1);
     EXPECT_FLOAT_EQ(SoundUtils::state().fadeIn, 1.0f);
     EXPECT_EQ(script.getMsgEvt().callEvent("NONE"), 0);
+}
+
+namespace {
+
+std::string fixtureScript(const std::string& name) {
+    const char* dir = std::getenv("TV2_TEST_SOURCE_DIR");
+    std::ifstream in(std::string(dir ? dir : "tests") + "/fixtures/script/" + name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+}  // namespace
+
+TEST(ScriptText, FixtureStoryScriptParsesEveryEntryKind) {
+    const std::string text = fixtureScript("story_intro.txt");
+    ASSERT_FALSE(text.empty());
+    CScript script;
+    engine::LogCapture log;
+    // 28 entries: the LOAD_ line and the message event are not counted,
+    // NULL is counted without a record.
+    EXPECT_EQ(script.makeCmdList(text), 26);
+    EXPECT_EQ(script.getCmdList().size(), 25u);
+    EXPECT_EQ(script.getCmdList()[7]->type, 59);
+    EXPECT_EQ(script.getCmdList()[20]->type, 64);  // ",type=CSYN_0000"
+    EXPECT_EQ(script.getPendingSwitches(), (std::vector<std::string>{"1201"}));
+    EXPECT_TRUE(log.contains("Not found Script : NULL,"));
+    EXPECT_EQ(script.getMsgEvt().callEvent("BGM_START"), 1);
+}
+
+TEST(ScriptText, FixtureBattleScriptListsItsTriggerHeads) {
+    CScript script;
+    EXPECT_EQ(script.makeCmdList(fixtureScript("battle_triggers.txt")), 8);
+    EXPECT_EQ(types(script.getTriggerList()), (std::vector<int>{77, 87}));
+    EXPECT_EQ(types(script.getSceneChangeList()), (std::vector<int>{126}));
 }

@@ -293,3 +293,9 @@ TEST_F(ScriptRun, ALabelOnlyScriptEndsInOneFrame) {
     EXPECT_TRUE(script.isEnd());
     EXPECT_EQ(script.CmdLoop(0.0f, false), 0);
 }
+
+TEST_F(ScriptRun, AJumpLoopWithoutAWaitEndsEachFrame) {
+    load("*LABEL_0000,param=L,#*GOTO_0000,param=L,#");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(frame().size(), static_cast<size_t>(CScript::kCommandsPerFrame / 2));
+    EXPECT_FALSE(script.isEnd());
+}
