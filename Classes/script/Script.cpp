@@ -5,6 +5,8 @@
 #include "base/Log.h"
 #include "player/OpeUpdateSwitchInfo.h"
 #include "player/UserMissionInfo.h"
+#include "master/ScenarioMstList.h"
+#include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
 #include "protocol/ConnectRequestList.h"
 #include "protocol/request/MissionRequests.h"
@@ -12,6 +14,7 @@
 #include "scene/CommonUtils.h"
 #include "scene/SoundUtils.h"
 #include "script/LayoutMng.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -472,6 +475,93 @@ int CScript::cmdSetEnv(CScriptCmd* cmd) {
     return stepOver(cmd);
 }
 
+void CScript::toTutorialMain() {
+    _sceneChange = SceneChange();
+    _sceneChange.kind = SceneChange::TutorialMain;
+    _sceneChange.viaStepScene = setSendReq(true);
+}
+
+int CScript::cmdStartBattle(CScriptCmd* cmd) {
+    std::vector<std::string> params = getParams(cmd->text);
+    if (_sceneChangeAllowed && !_sceneChanged) {
+        _sceneChanged = true;
+        if (!TutorialManager::shared()->isEndOpening()) {
+            toTutorialMain();
+        } else {
+            bool queued = setSendReq(true);
+            UserState* state = UserState::shared();
+            const std::string hero = paramAt(params, 1);
+            if (UserSwitchInfoList::shared()->isOpenHeroMeetHeroine()) {
+                state->setFunctionType(1);
+                state->setHomeType(3);
+            } else if (hero == "HERO" || hero == "HEROINE") {
+                int type = hero == "HERO" ? 1 : 2;
+                state->setFunctionType(type);
+                state->setHomeType(type);
+            } else {
+                ENGINE_LOGE(kTag, "ERROR[MSTDATA]<br>パラメータにHEROかHEROINEが設定されていない");
+            }
+            _sceneChange = SceneChange();
+            _sceneChange.kind = SceneChange::StartMission;
+            _sceneChange.params = params;
+            _sceneChange.viaStepScene = queued;
+        }
+    }
+    return endScript(cmd);
+}
+
+int CScript::cmdChangeScene(CScriptCmd* cmd) {
+    std::vector<std::string> params = getParams(cmd->text);
+    if (_sceneChangeAllowed) {
+        const std::string hero = paramAt(params, 1);
+        if (hero == "HERO") UserState::shared()->setHomeType(1);
+        else if (hero == "HEROINE") UserState::shared()->setHomeType(2);
+    }
+    if (_sceneChangeAllowed && !_sceneChanged) {
+        if (!TutorialManager::shared()->isEndOpening()) {
+            toTutorialMain();
+        } else {
+            _sceneChanged = true;
+            _sceneChange = SceneChange();
+            _sceneChange.params = params;
+            if (paramAt(params, 0) == "PopScene") {
+                _sceneChange.kind = SceneChange::PopScene;
+            } else {
+                _sceneChange.kind = SceneChange::ChangeScene;
+                _sceneChange.viaStepScene = setSendReq(true);
+            }
+        }
+    }
+    return endScript(cmd);
+}
+
+int CScript::cmdChangeScript(CScriptCmd* cmd) {
+    std::vector<std::string> params = getParams(cmd->text);
+    if (_sceneChangeAllowed && !_sceneChanged) {
+        if (!TutorialManager::shared()->isEndOpening()) {
+            _sceneChanged = true;
+            toTutorialMain();
+        } else {
+            int scenario = scriptInt(paramAt(params, 3));
+            const ScenarioMstList::Record* record = ScenarioMstList::shared()->getMstFromScenarioID(scenario);
+            if (record) {
+                _sceneChanged = true;
+                _sceneChange = SceneChange();
+                _sceneChange.kind = SceneChange::ChangeScript;
+                _sceneChange.params = params;
+                _sceneChange.scenarioID = scenario;
+                _sceneChange.scriptFile = record->mainScript;
+                _sceneChange.viaStepScene = setSendReq(true);
+            } else {
+                // No scene change follows: the latch stays clear so the
+                // host's own end of script takes the player on.
+                ENGINE_LOGW(kTag, "ScriptCMD_GAM_CHGSCRIPT");
+            }
+        }
+    }
+    return endScript(cmd);
+}
+
 int CScript::runCommand(int number, CScriptCmd* cmd, CMD_RESULT* result) {
     switch (number) {
     case 0: return 0;
@@ -515,8 +605,10 @@ int CScript::runCommand(int number, CScriptCmd* cmd, CMD_RESULT* result) {
         _blockEntered = false;
         _pc = _returnPos;
         return 3;
-    case 125: case 126: case 127: case 133:  // scene changes end the script here
-        return endScript(cmd);
+    case 125: return cmdStartBattle(cmd);
+    case 126: return cmdChangeScene(cmd);
+    case 127: return cmdChangeScript(cmd);
+    case 133: return endScript(cmd);
     case 131: case 132:  // script chaining: held until the host takes over
         return 1;
     case 139:  // SEND_MISSIONEND

@@ -20,9 +20,9 @@ class GameScene;
 // and runs them a frame at a time. One virtual operation per command number,
 // in table order, so the battle script can override its commands.
 // Least form: runs on a speed-scaled clock of its own, not yet on an engine
-// scheduler and action manager; the scene-leaving commands (GAM_*) and the
-// script chaining (LOADSCR_0000, CALLSCR_0000) end or hold the script without
-// changing scenes yet.
+// scheduler and action manager; the scene-leaving commands (GAM_*) record
+// the change for the host instead of making the scenes, and the script
+// chaining (LOADSCR_0000, CALLSCR_0000) holds until the host takes over.
 class CScript {
 public:
     enum WaitBit : uint32_t {
@@ -138,6 +138,19 @@ public:
     bool isHeroMale() const { return _heroMale; }
     void setHeroMale(bool male) { _heroMale = male; }
 
+    // The scene change a GAM_* command asked for, for the hosting scene to
+    // carry out (the scene kinds themselves come with the story scene).
+    struct SceneChange {
+        enum Kind { None, StartMission, ChangeScene, PopScene, ChangeScript, TutorialMain };
+        Kind kind = None;
+        std::vector<std::string> params;
+        int scenarioID = 0;
+        std::string scriptFile;
+        bool viaStepScene = false;
+    };
+    const SceneChange& getSceneChange() const { return _sceneChange; }
+    void setSceneChangeAllowed(bool allowed) { _sceneChangeAllowed = allowed; }
+
     // Switch state for SWJUMP_0000; the player's switch store unless a test
     // or tool sets another.
     using SwitchQuery = std::function<bool(int switchID)>;
@@ -159,6 +172,10 @@ protected:
     int cmdCheckTrigger(CScriptCmd* cmd);
     int cmdMenuCtl(CScriptCmd* cmd);
     int cmdSetEnv(CScriptCmd* cmd);
+    int cmdStartBattle(CScriptCmd* cmd);
+    int cmdChangeScene(CScriptCmd* cmd);
+    int cmdChangeScript(CScriptCmd* cmd);
+    void toTutorialMain();
 
     static bool s_bAutofeed;
 
@@ -198,4 +215,5 @@ protected:
     int _miniGameID = -1;
     MiniGameBaseScene::CResult _miniGameResult;
     bool _bgmContinue = false;
+    SceneChange _sceneChange;
 };

@@ -2,13 +2,17 @@
 
 #include <set>
 
+#include "base/Log.h"
+#include "master/ScenarioMstList.h"
 #include "player/OpeUpdateSwitchInfo.h"
+#include "player/UserState.h"
 #include "player/UserMissionInfo.h"
 #include "protocol/ConnectRequestList.h"
 #include "protocol/BaseRequest.h"
 #include "scene/MiniGameBaseScene.h"
 #include "scene/SoundUtils.h"
 #include "script/Script.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -298,4 +302,47 @@ TEST_F(ScriptRun, AJumpLoopWithoutAWaitEndsEachFrame) {
     load("*LABEL_0000,param=L,#*GOTO_0000,param=L,#");
     for (int i = 0; i < 2; ++i) EXPECT_EQ(frame().size(), static_cast<size_t>(CScript::kCommandsPerFrame / 2));
     EXPECT_FALSE(script.isEnd());
+}
+
+TEST_F(ScriptRun, ChangeScriptWithoutAScenarioRecordLeavesTheLatchClear) {
+    ScenarioMstList::shared()->clear();
+    engine::LogCapture log;
+    load("*GAM_CHGSCRIPT,param=1:2:3:77,#*LABEL_0000,param=never,#");
+    EXPECT_EQ(frame(), V{});
+    EXPECT_TRUE(script.isEnd());
+    EXPECT_FALSE(script.isSceneChangeLatched());
+    EXPECT_EQ(script.getSceneChange().kind, CScript::SceneChange::None);
+    EXPECT_TRUE(log.contains("ScriptCMD_GAM_CHGSCRIPT"));
+    // A later change of the same interpreter still happens.
+    ScenarioMstList::shared()->add(77, "scenario_77.txt");
+    script.init(46, nullptr);
+    load("*SWOPEN_0000,param=9,#*GAM_CHGSCRIPT,param=1:2:3:77,#");
+    frame();
+    EXPECT_TRUE(script.isSceneChangeLatched());
+    EXPECT_EQ(script.getSceneChange().kind, CScript::SceneChange::ChangeScript);
+    EXPECT_EQ(script.getSceneChange().scriptFile, "scenario_77.txt");
+    EXPECT_TRUE(script.getSceneChange().viaStepScene);  // the switch update is queued
+    ScenarioMstList::shared()->clear();
+}
+
+TEST_F(ScriptRun, ChangeSceneAfterStartBattleOnlyEndsTheScript) {
+    TutorialManager::shared()->setEndOpening(true);
+    load("*GAM_STARTBTL,param=100:HEROINE:OFF,#*LABEL_0000,param=never,#");
+    frame();
+    EXPECT_TRUE(script.isEnd());
+    EXPECT_EQ(script.getSceneChange().kind, CScript::SceneChange::StartMission);
+    EXPECT_EQ(UserState::shared()->getHomeType(), 2);
+    script.init(46, nullptr);
+    load("*GAM_CHGSCENE,param=PopScene:0:0:0,#");
+    frame();
+    EXPECT_TRUE(script.isEnd());
+    EXPECT_EQ(script.getSceneChange().kind, CScript::SceneChange::StartMission);  // latched: nothing new
+}
+
+TEST_F(ScriptRun, SceneChangeBeforeTheOpeningTutorialEndsGoesToTheTutorial) {
+    TutorialManager::shared()->setEndOpening(false);
+    load("*GAM_CHGSCENE,param=Home:0:0:0,#");
+    frame();
+    EXPECT_EQ(script.getSceneChange().kind, CScript::SceneChange::TutorialMain);
+    TutorialManager::shared()->setEndOpening(true);
 }
