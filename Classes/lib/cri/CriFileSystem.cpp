@@ -36,6 +36,23 @@ std::string baseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Runs the library's main step until a load leaves the loading state; true
+// only when it completed.
+template <class GetStatus>
+bool waitWhileLoading(const char* op, GetStatus getStatus) {
+    CriFsLoaderStatus status = CRIFSLOADER_STATUS_LOADING;
+    for (;;) {
+        criFs_ExecuteMain();
+        if (!CRI_CHECK(getStatus(&status), op)) return false;
+        if (status != CRIFSLOADER_STATUS_LOADING) break;
+    }
+    if (status != CRIFSLOADER_STATUS_COMPLETE) {
+        ENGINE_LOGE(kTag, "CriFileSystem.cpp %s: load ended in status %d", op, static_cast<int>(status));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool descrambleBuffer(uint8_t* data, int64_t size, const std::string& name) {
@@ -188,17 +205,9 @@ bool CriFileSystem::loadFileAsync(CriFsLoaderHn loader, CriFsBinderHn binder, co
 }
 
 bool CriFileSystem::loadWait(CriFsLoaderHn loader) {
-    CriFsLoaderStatus status = CRIFSLOADER_STATUS_LOADING;
-    for (;;) {
-        criFs_ExecuteMain();
-        if (!CRI_CHECK(criFsLoader_GetStatus(loader, &status), "loadWait")) return false;
-        if (status != CRIFSLOADER_STATUS_LOADING) break;
-    }
-    if (status != CRIFSLOADER_STATUS_COMPLETE) {
-        ENGINE_LOGE(kTag, "CriFileSystem.cpp loadWait line %d: load ended in status %d", __LINE__, status);
-        return false;
-    }
-    return true;
+    return waitWhileLoading("loadWait", [loader](CriFsLoaderStatus* status) {
+        return criFsLoader_GetStatus(loader, status);
+    });
 }
 
 bool CriFileSystem::loadFile(CriFsBinderHn binder, const std::string& path, int64_t offset, int64_t loadSize,
@@ -233,17 +242,9 @@ bool CriFileSystem::loadGroup(CriFsGroupLoaderHn loader, void* buffer, int64_t b
 }
 
 bool CriFileSystem::loadGroupWait(CriFsGroupLoaderHn loader) {
-    CriFsLoaderStatus status = CRIFSLOADER_STATUS_LOADING;
-    for (;;) {
-        criFs_ExecuteMain();
-        if (!CRI_CHECK(criFsGroupLoader_GetStatus(loader, &status), "loadGroupWait")) return false;
-        if (status != CRIFSLOADER_STATUS_LOADING) break;
-    }
-    if (status != CRIFSLOADER_STATUS_COMPLETE) {
-        ENGINE_LOGE(kTag, "CriFileSystem.cpp loadGroupWait line %d: group load ended in status %d", __LINE__, status);
-        return false;
-    }
-    return true;
+    return waitWhileLoading("loadGroupWait", [loader](CriFsLoaderStatus* status) {
+        return criFsGroupLoader_GetStatus(loader, status);
+    });
 }
 
 int64_t CriFileSystem::getTotalGroupDataSize(CriFsGroupLoaderHn loader) {
