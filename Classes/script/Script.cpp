@@ -292,12 +292,13 @@ int CScript::CmdLoop(float, bool) {
     if (_cmdList.empty()) return -1;
     const int size = static_cast<int>(_cmdList.size());
     // A jump back with no wait between (a label and a GOTO_0000 to it) would
-    // never end the frame: after this many commands the frame ends and the
-    // loop goes on in the next one.
-    int budget = kCommandsPerFrame;
+    // never end the frame: after twice the list (and a margin) the frame
+    // ends and the loop goes on in the next one.
+    const int limit = commandsPerFrame();
+    int budget = limit;
     while (_pc < size) {
         if (--budget < 0) {
-            ENGINE_LOGW(kTag, "script runs %d commands without waiting at %d", kCommandsPerFrame, _pc);
+            ENGINE_LOGW(kTag, "script runs %d commands without waiting at %d", limit, _pc);
             return 1;
         }
         if (_pc < 0) _pc = 0;

@@ -62,7 +62,9 @@ public:
     };
 
     static constexpr int kMessageManagerCount = 11;
-    static constexpr int kCommandsPerFrame = 100000;
+    // The most commands one frame runs: a script runs each command once a
+    // frame unless it jumps back without waiting.
+    int commandsPerFrame() const { return 2 * static_cast<int>(_cmdList.size()) + 1000; }
 
     CScript();
     virtual ~CScript();

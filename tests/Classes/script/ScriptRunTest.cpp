@@ -300,7 +300,9 @@ TEST_F(ScriptRun, ALabelOnlyScriptEndsInOneFrame) {
 
 TEST_F(ScriptRun, AJumpLoopWithoutAWaitEndsEachFrame) {
     load("*LABEL_0000,param=L,#*GOTO_0000,param=L,#");
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(frame().size(), static_cast<size_t>(CScript::kCommandsPerFrame / 2));
+    engine::LogCapture log;
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(frame().size(), static_cast<size_t>(script.commandsPerFrame() / 2));
+    EXPECT_TRUE(log.contains("without waiting"));
     EXPECT_FALSE(script.isEnd());
 }
 
