@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "base/Log.h"
+#include "core/ActionManager.h"
+#include "core/Node.h"
+#include "core/Scheduler.h"
 #include "player/OpeUpdateSwitchInfo.h"
 #include "player/UserMissionInfo.h"
 #include "master/ScenarioMstList.h"
@@ -171,11 +174,27 @@ int CScript::makeCmdList(const std::string& source, CmdList& list) {
 
 CScript::CScript() : _msgEvt(this) {
     s_bAutofeed = false;
+    _scheduler.reset(new engine::Scheduler());
+    _scheduler->release();  // held by the RefPtr alone
+    _actionManager.reset(new engine::ActionManager());
+    _actionManager->release();
+    engine::ActionManager* actions = _actionManager.get();
+    _scheduler->scheduleUpdate(actions, engine::Scheduler::PRIORITY_SYSTEM, false,
+                               [actions](float dt) { actions->update(dt); });
     for (auto& mng : _msgMng) mng.setScript(this);
     _feedArrow.reset(new CUIFeedArrow2());
 }
 
-CScript::~CScript() = default;
+CScript::~CScript() {
+    _scheduler->unscheduleAllForTarget(_actionManager.get());
+}
+
+void CScript::setScheduler(engine::Node* node, bool scheduleUpdate) {
+    if (!node) return;
+    node->setScheduler(_scheduler.get());
+    node->setActionManager(_actionManager.get());
+    if (scheduleUpdate) node->scheduleUpdate();
+}
 
 int CScript::getLayerID(int) { return _layerBase; }
 
@@ -203,6 +222,7 @@ void CScript::init(int layerBase, GameScene* scene) {
 }
 
 void CScript::term() {
+    _workers.clear();
     for (auto& mng : _msgMng) mng.reset();
     _cmdList.clear();
     _returnPos = 0;
@@ -231,12 +251,14 @@ bool CScript::allMessagesComplete() const {
 
 void CScript::ExcCmd(float dt) {
     _lastDt = dt;
+    if (!_workers.empty() && _workers.front()->update(dt) != 0) _workers.erase(_workers.begin());
     if (_cmdList.empty()) return;
     if (preCmd(dt * _speed) == 0) CmdLoop(0.0f, false);
 }
 
 int CScript::preCmd(float d) {
     _clock += d;
+    _scheduler->update(d);
     bool tap = _touch;
     _touch = false;
     if (tap) _waitBits &= ~static_cast<uint32_t>(kWaitTap);

@@ -15,12 +15,20 @@
 #include "script/ScriptResMng.h"
 
 class GameScene;
+namespace engine { class ActionManager; class Node; class Scheduler; }
+
+// A piece of work a script runs over frames; done when update gives non-zero.
+class CScriptWorker {
+public:
+    virtual ~CScriptWorker() = default;
+    virtual int update(float dt) = 0;
+};
 
 // The scenario script interpreter: parses a script text into command records
 // and runs them a frame at a time. One virtual operation per command number,
 // in table order, so the battle script can override its commands.
-// Least form: runs on a speed-scaled clock of its own, not yet on an engine
-// scheduler and action manager; the scene-leaving commands (GAM_*) record
+// Least form: runs its own scheduler and action manager on the speed-scaled
+// script clock, not yet the stage layers it drives; the scene-leaving commands (GAM_*) record
 // the change for the host instead of making the scenes, and the script
 // chaining (LOADSCR_0000, CALLSCR_0000) holds until the host takes over.
 class CScript {
@@ -103,6 +111,14 @@ public:
     void StorScriptOpenSwitch();
     bool setSendReq(bool withMissionEnd);
     void initCFeedArrow();
+    // Puts a node on the script's own clock (scheduler and action manager),
+    // scheduling its update when asked.
+    void setScheduler(engine::Node* node, bool scheduleUpdate);
+    engine::Scheduler* getScheduler() const { return _scheduler.get(); }
+    engine::ActionManager* getActionManager() const { return _actionManager.get(); }
+    // Workers run front first, one at a time, each until it reports done.
+    void addWorker(std::shared_ptr<CScriptWorker> worker) { _workers.push_back(std::move(worker)); }
+    size_t getWorkerCount() const { return _workers.size(); }
 
     // --- state the host and commands read ---------------------------------
     const CmdList& getCmdList() const { return _cmdList; }
@@ -218,4 +234,7 @@ protected:
     MiniGameBaseScene::CResult _miniGameResult;
     bool _bgmContinue = false;
     SceneChange _sceneChange;
+    engine::RefPtr<engine::Scheduler> _scheduler;
+    engine::RefPtr<engine::ActionManager> _actionManager;
+    std::vector<std::shared_ptr<CScriptWorker>> _workers;
 };

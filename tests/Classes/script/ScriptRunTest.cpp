@@ -3,6 +3,9 @@
 #include <set>
 
 #include "base/Log.h"
+#include "base/AutoreleasePool.h"
+#include "core/Node.h"
+#include "core/Scheduler.h"
 #include "master/ScenarioMstList.h"
 #include "player/OpeUpdateSwitchInfo.h"
 #include "player/UserState.h"
@@ -347,4 +350,39 @@ TEST_F(ScriptRun, SceneChangeBeforeTheOpeningTutorialEndsGoesToTheTutorial) {
     frame();
     EXPECT_EQ(script.getSceneChange().kind, CScript::SceneChange::TutorialMain);
     TutorialManager::shared()->setEndOpening(true);
+}
+
+TEST_F(ScriptRun, TheScriptClockRunsAtTheSpeedFactor) {
+    load("*STOP,#");
+    script.raiseMinWait(100.0f);  // keep the script running
+    float seen = 0.0f;
+    int key = 0;
+    script.getScheduler()->schedule([&](float dt) { seen += dt; }, &key, 0.0f, false, "probe");
+    script.setSpeed(2.0f);
+    for (int i = 0; i < 10; ++i) frame(0.1f);
+    EXPECT_NEAR(seen, 2.0f, 1e-3);  // ten frames of 0.1 s at speed 2
+    script.setSpeed(1.0f);
+    script.getScheduler()->unschedule("probe", &key);
+}
+
+TEST_F(ScriptRun, NodesPutOnTheScriptClockUseItsSchedulerAndActions) {
+    engine::RefPtr<engine::Node> node(engine::Node::create());
+    engine::AutoreleasePool::getInstance()->clear();
+    script.setScheduler(node.get(), false);
+    EXPECT_EQ(node->getScheduler(), script.getScheduler());
+    EXPECT_EQ(node->getActionManager(), script.getActionManager());
+}
+
+TEST_F(ScriptRun, WorkersRunFrontFirstUntilDone) {
+    struct Counter : CScriptWorker {
+        int left; std::vector<int>* log; int id;
+        Counter(int n, std::vector<int>* l, int i) : left(n), log(l), id(i) {}
+        int update(float) override { log->push_back(id); return --left <= 0; }
+    };
+    std::vector<int> order;
+    script.addWorker(std::make_shared<Counter>(2, &order, 1));
+    script.addWorker(std::make_shared<Counter>(1, &order, 2));
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_EQ(order, (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(script.getWorkerCount(), 0u);
 }
