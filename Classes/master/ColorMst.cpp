@@ -1,18 +1,6 @@
 #include "master/ColorMst.h"
 
-namespace {
-
-struct Conditions {
-    ColorMstList::SwitchCondition need;
-    ColorMstList::SwitchCondition hide;
-};
-
-Conditions& conditions() {
-    static Conditions c;
-    return c;
-}
-
-}  // namespace
+#include "master/MstConditions.h"
 
 const MstKeyTable<ColorMst>& ColorMstList::keyTable() {
     static const MstKeyTable<ColorMst> table{
@@ -31,8 +19,7 @@ const MstKeyTable<ColorMst>& ColorMstList::keyTable() {
 }
 
 void ColorMstList::setSwitchConditions(SwitchCondition need, SwitchCondition hide) {
-    conditions().need = std::move(need);
-    conditions().hide = std::move(hide);
+    MstSwitchConditions::set(std::move(need), std::move(hide));
 }
 
 ColorMst* ColorMstList::getObjectAtIndex(int colorID) const {
@@ -43,14 +30,10 @@ ColorMst* ColorMstList::getObjectAtIndex(int colorID) const {
 }
 
 std::vector<ColorMst*> ColorMstList::getObjectListAtSwicth() const {
-    const Conditions& c = conditions();
     std::vector<ColorMst*> out;
     for (ColorMst* color : *this) {
-        const std::string& hide = color->getHideSwitchInfo();
-        const std::string& need = color->getNeedSwitchInfo();
-        const bool hidden = c.hide ? c.hide(hide) : false;
-        const bool needed = c.need ? c.need(need) : need.empty();
-        if (!hidden && needed) out.push_back(color);
+        if (MstSwitchConditions::isOffered(color->getNeedSwitchInfo(), color->getHideSwitchInfo()))
+            out.push_back(color);
     }
     return out;
 }

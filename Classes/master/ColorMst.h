@@ -37,10 +37,8 @@ class ColorMstList : public MstVectorTable<ColorMstList, ColorMst> {
 public:
     static const MstKeyTable<ColorMst>& keyTable();
 
-    // How a switch condition text is answered: the player's switch store
-    // installs both at launch (the master data does not know the player).
-    // Until then a need condition holds only when empty and no hide
-    // condition holds.
+    // How a switch condition text is answered, for every master table
+    // (MstSwitchConditions): the player's switch store installs both at launch.
     using SwitchCondition = std::function<bool(const std::string&)>;
     static void setSwitchConditions(SwitchCondition need, SwitchCondition hide);
 

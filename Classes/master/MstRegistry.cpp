@@ -7,6 +7,7 @@
 #include "master/SoundMst.h"
 #include "master/SummonerMst.h"
 #include "master/SwitchMst.h"
+#include "master/SystemMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitGrowthMst.h"
 #include "master/UnitMst.h"
@@ -131,20 +132,20 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_MIX_INFO_MST", nullptr},
         {"F_POINT_EXCHANGE_MST", nullptr},
         {"F_INITIAL_MST", nullptr},
-        {"F_TEAM_LV_MST", nullptr},
-        {"F_FIRST_DESC_MST", nullptr},
-        {"F_TITLE_MST", nullptr},
+        {"F_TEAM_LV_MST", &loaderOf<TeamLvMstList>},
+        {"F_FIRST_DESC_MST", &loaderOf<FirstDescMstList>},
+        {"F_TITLE_MST", &loaderOf<TitleMstList>},
         {"F_COLOR_MST", &loaderOf<ColorMstList>},
         {"F_FRIEND_POINT_MST", nullptr},
         {"F_BANNER_MST", &loaderOf<BannerMstList>},
         {"F_SOUND_MST", &loaderOf<SoundMstList>},
-        {"F_ICON_MST", nullptr},
+        {"F_ICON_MST", &loaderOf<IconMstList>},
         {"F_COUNTER_MST", &loaderOf<CounterMstList>},
         {"F_SWITCH_MST", &loaderOf<SwitchMstList>},
         {"F_SWITCH_TYPE_MST", &loaderOf<SwitchTypeMstList>},
-        {"F_URL_MST", nullptr},
+        {"F_URL_MST", &loaderOf<UrlMstList>},
         {"F_NOTICE_IMG_MST", nullptr},
-        {"F_GENERAL_EVENT_MST", nullptr},
+        {"F_GENERAL_EVENT_MST", &loaderOf<GeneralEventMstList>},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "player/UserTeamInfo.h"
 
 #include "master/ColorMst.h"
+#include "master/SystemMst.h"
 #include "scene/CommonUtils.h"
 
 UserTeamInfo* UserTeamInfo::shared() {
@@ -9,7 +10,44 @@ UserTeamInfo* UserTeamInfo::shared() {
     return instance;
 }
 
-UserTeamInfo::UserTeamInfo() : _titleColorID(ColorMstList::getDefaultColorID()) {}
+namespace {
+
+// The level's row value plus the addition, 0 without a row.
+int capacity(int lv, int (TeamLvMst::*value)() const, int addition) {
+    const TeamLvMst* row = TeamLvMstList::shared()->getObject(lv);
+    return row ? (row->*value)() + addition : 0;
+}
+
+// The non-empty pieces of a support text, each cut at its first ":" (the
+// second half "" and hasColon false for a piece without one).
+struct ReinPiece {
+    std::string type;
+    std::string userUnitID;
+    bool hasColon;
+};
+
+std::vector<ReinPiece> reinPieces(const std::string& text) {
+    std::vector<ReinPiece> out;
+    for (const std::string& piece : CommonUtils::parseList(text, ",")) {
+        const size_t colon = piece.find(':');
+        if (colon == std::string::npos) {
+            out.push_back({piece, std::string(), false});
+        } else {
+            out.push_back({piece.substr(0, colon), piece.substr(colon + 1), true});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+UserTeamInfo::UserTeamInfo() : _titleColorID(ColorMstList::getDefaultColorID()) { setReinInfoAtMapData(""); }
+
+int UserTeamInfo::getMaxUnitCnt() const { return capacity(_lv, &TeamLvMst::getUnitCnt, _extUnitCnt); }
+int UserTeamInfo::getMaxFriendCnt() const { return capacity(_lv, &TeamLvMst::getFriendCnt, _extFriendCnt); }
+int UserTeamInfo::getMaxArmsCnt() const { return capacity(_lv, &TeamLvMst::getArmsCnt, _extArmsCnt); }
+int UserTeamInfo::getMaxFrame() const { return capacity(_lv, &TeamLvMst::getItemFrame, _extItemFrame); }
+int UserTeamInfo::getMaxSphereItemCnt() const { return capacity(_lv, &TeamLvMst::getSphereCnt, _extSphereCnt); }
 
 void UserTeamInfo::setTitleInfo(const std::string& text) {
     _titleInfo = text;
@@ -28,6 +66,69 @@ std::string UserTeamInfo::convertTitleInfoCSV(const std::vector<int>& list) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (i > 0) out += ",";
         out += std::to_string(list[i]);
+    }
+    return out;
+}
+
+void UserTeamInfo::setReinInfo(const std::string& text) {
+    _reinInfo = text;
+    setReinInfoAtMapData(text);
+}
+
+void UserTeamInfo::setReinInfoAtMapData(const std::string& text) {
+    _reinMap.clear();
+    int typeTenSeen = 0;
+    bool first = true;
+    for (const ReinPiece& piece : reinPieces(text)) {
+        const bool skip = !piece.hasColon || (first && piece.userUnitID.empty());
+        first = false;
+        if (skip) continue;
+        const int type = CommonUtils::toInt(piece.type);
+        if (type == 1 || type == 2) {
+            _reinMap.emplace(type, piece.userUnitID);  // never overwrites
+        } else if (type == 10) {
+            _reinMap.emplace(10 + typeTenSeen, piece.userUnitID);
+            ++typeTenSeen;
+        }
+    }
+    for (int slot : {1, 2, 3, 10, 11, 12}) _reinMap.emplace(slot, "0");
+}
+
+int UserTeamInfo::getReinUnitCount() const { return static_cast<int>(CommonUtils::parseList(_reinInfo, ",").size()); }
+
+std::vector<std::string> UserTeamInfo::getAllReinUserUnitID() const {
+    std::vector<std::string> out;
+    for (const ReinPiece& piece : reinPieces(_reinInfo)) out.push_back(piece.userUnitID);
+    return out;
+}
+
+std::vector<int> UserTeamInfo::getAllReinType() const {
+    std::vector<int> out;
+    for (const ReinPiece& piece : reinPieces(_reinInfo)) out.push_back(CommonUtils::toInt(piece.type));
+    return out;
+}
+
+int UserTeamInfo::returnReinNumWithReinID(const std::string& userUnitID) const {
+    if (userUnitID == "0") return 0;  // the mark of an empty slot names no unit
+    for (const auto& entry : _reinMap) {
+        if (entry.second == userUnitID) return entry.first;
+    }
+    return 0;
+}
+
+std::string UserTeamInfo::convertReinInfoCSV(const std::map<int, std::string>& map) {
+    std::string out;
+    bool written = false;
+    for (const auto& entry : map) {
+        if (entry.second == "0") continue;
+        if (entry.first == 1 || entry.first == 2) {
+            if (written) out += ",";
+            out += std::to_string(entry.first) + ":" + entry.second;
+            written = true;
+        } else if (entry.first >= 10) {
+            out += ",10:" + entry.second;
+            written = true;
+        }
     }
     return out;
 }
@@ -56,7 +157,7 @@ void UserTeamInfo::reset() {
     _titleInfo.clear();
     _titleList.clear();
     _titleColorID = ColorMstList::getDefaultColorID();
-    _reinInfo.clear();
+    setReinInfo("");
     _message.clear();
     _profileInfo.clear();
     _profileChangedFlg = false;

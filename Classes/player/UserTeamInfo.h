@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,8 @@
 // raise locally: level, experience, the bought capacity additions, the four
 // further team values, appearance, titles and title colour, the support text,
 // the comment, profile, friend counts and the owed rank-up.
-//
-// Partial for now: the capacity getters (with the team level table) and the
-// support-unit map built from the support text come with their store issues;
-// the support text is kept as text.
+// The capacity getters combine the bought additions with the team level
+// table; the support text is kept with its map by support slot.
 class UserTeamInfo : public engine::Ref {
 public:
     static UserTeamInfo* shared();
@@ -34,6 +33,13 @@ public:
     void setExtItemFrame(int v) { _extItemFrame = v; }
     int getExtSphereCnt() const { return _extSphereCnt; }
     void setExtSphereCnt(int v) { _extSphereCnt = v; }
+    // Each capacity is the level row's value plus the bought addition; a
+    // level without a row in the team level table gives 0, not the addition.
+    int getMaxUnitCnt() const;
+    int getMaxFriendCnt() const;
+    int getMaxArmsCnt() const;
+    int getMaxFrame() const;
+    int getMaxSphereItemCnt() const;
     // Reported with the team and kept; nothing reads them.
     int getTeamParam1() const { return _teamParam[0]; }
     void setTeamParam1(int v) { _teamParam[0] = v; }
@@ -64,9 +70,26 @@ public:
     void setTitleColorID(int v) { _titleColorID = v; }
 
     // The support units: pairs of a support type, ":" and a user unit id,
-    // joined with ",". Kept as text for now (no map yet).
+    // joined with ",". The setter also rebuilds the map.
     const std::string& getReinInfo() const { return _reinInfo; }
-    void setReinInfo(const std::string& v) { _reinInfo = v; }
+    void setReinInfo(const std::string& text);
+    // Support slot -> user unit id ("0" = none). Types 1 and 2 are their own
+    // slots, the n-th type 10 goes to slot 10 + n; slots 1, 2, 3, 10, 11 and
+    // 12 are always present. The first piece for a slot wins; pieces without
+    // ":" or of another type are ignored.
+    void setReinInfoAtMapData(const std::string& text);
+    std::map<int, std::string> getReinInfoAtMapData() const { return _reinMap; }
+    // Number of non-empty pieces of the support text.
+    int getReinUnitCount() const;
+    // The user unit ids (after ":") and the types (before ":") of the pieces,
+    // in text order.
+    std::vector<std::string> getAllReinUserUnitID() const;
+    std::vector<int> getAllReinType() const;
+    // The slot that holds that user unit id, 0 when none does.
+    int returnReinNumWithReinID(const std::string& userUnitID) const;
+    // A support map as text, ascending by slot, empty slots ("0") skipped;
+    // slots 10 and up are written as type 10, slots 3 to 9 not at all.
+    static std::string convertReinInfoCSV(const std::map<int, std::string>& map);
 
     // The player's comment, stored without line breaks.
     const std::string& getMessage() const { return _message; }
@@ -119,6 +142,7 @@ private:
     std::vector<int> _titleList;
     int _titleColorID;  // the colour table's default, set by the constructor
     std::string _reinInfo;
+    std::map<int, std::string> _reinMap;
     std::string _message;
     std::string _profileInfo;
     bool _profileChangedFlg = false;

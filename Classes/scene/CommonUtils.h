@@ -227,6 +227,9 @@ public:
     // relative to the game server's base URL, any other scheme is refused.
     // False when nothing was opened.
     static bool openUrl(const std::string& url);
+    // The scheme of an address in lower case, "" when it names none (then
+    // openUrl takes it relative to the game server).
+    static std::string getUrlScheme(const std::string& url);
     // The game server's base URL, ending with "/".
     static std::string getPhpUrl();
     // The push token held by the session state; "" until one arrived.

@@ -26,21 +26,6 @@ const char* const kTag = "CommonUtils";
 std::mutex gExitMutex;
 std::function<void()> gExitPreparation;
 
-// The scheme of an absolute URL ("http" of "http://..."), lower-cased; "" when
-// the text has none and is therefore a relative path.
-std::string urlScheme(const std::string& url) {
-    size_t colon = url.find(':');
-    if (colon == std::string::npos || colon == 0) return std::string();
-    if (!std::isalpha(static_cast<unsigned char>(url[0]))) return std::string();
-    for (size_t i = 0; i < colon; ++i) {
-        unsigned char c = static_cast<unsigned char>(url[i]);
-        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return std::string();
-    }
-    std::string scheme = url.substr(0, colon);
-    for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme;
-}
-
 }  // namespace
 
 std::string CommonUtils::getDeviceID() {
@@ -100,8 +85,21 @@ std::string CommonUtils::getPhpUrl() {
     return base;
 }
 
+std::string CommonUtils::getUrlScheme(const std::string& url) {
+    size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0) return std::string();
+    if (!std::isalpha(static_cast<unsigned char>(url[0]))) return std::string();
+    for (size_t i = 0; i < colon; ++i) {
+        unsigned char c = static_cast<unsigned char>(url[i]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return std::string();
+    }
+    std::string scheme = url.substr(0, colon);
+    for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme;
+}
+
 bool CommonUtils::openUrl(const std::string& url) {
-    std::string scheme = urlScheme(url);
+    std::string scheme = getUrlScheme(url);
     std::string target;
     if (scheme.empty()) {
         target = getPhpUrl() + url;

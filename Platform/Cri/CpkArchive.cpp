@@ -43,24 +43,29 @@ bool CpkArchive::parseTable(const uint8_t* data, size_t length, uint64_t fileSiz
     if (count > tableSize / kMinEntrySize) return fail(error, "entry count does not fit the table");
     const uint8_t* p = data + kHeaderSize;
     const uint8_t* end = p + tableSize;
+    // A table refused part-way leaves no entries behind: none of it is trusted.
+    auto refuse = [&](const char* why) {
+        out.clear();
+        return fail(error, why);
+    };
     out.reserve(count);
     for (uint64_t i = 0; i < count; ++i) {
         CpkEntry entry;
         std::string* texts[3] = {&entry.path, &entry.userString, &entry.group};
         for (std::string* text : texts) {
-            if (end - p < 2) return fail(error, "entry runs past the table");
+            if (end - p < 2) return refuse("entry runs past the table");
             size_t n = readLE(p, 2);
             p += 2;
-            if (static_cast<size_t>(end - p) < n) return fail(error, "entry text runs past the table");
+            if (static_cast<size_t>(end - p) < n) return refuse("entry text runs past the table");
             text->assign(reinterpret_cast<const char*>(p), n);
             p += n;
         }
-        if (end - p < 16) return fail(error, "entry runs past the table");
+        if (end - p < 16) return refuse("entry runs past the table");
         entry.offset = readLE(p, 8);
         entry.size = readLE(p + 8, 8);
         p += 16;
         if (entry.offset > fileSize || entry.size > fileSize - entry.offset)
-            return fail(error, "entry data lies past the end of the file");
+            return refuse("entry data lies past the end of the file");
         out.push_back(std::move(entry));
     }
     return true;

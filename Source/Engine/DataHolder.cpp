@@ -1,35 +1,98 @@
 #include "Engine/DataHolder.h"
 
 #include <cstring>
+#include <new>
 
+#include "Core/Engine/Engine.h"
 #include "Engine/Allocator.h"
 #include "Engine/Common/Mutex.h"
+#include "Engine/MIRNEngine.h"
+#include "Engine/ObjectListenner.h"
 
 namespace MIRNEngine {
 namespace {
-DataHolder* g_First = nullptr;
-Mutex& ListMutex() {
-    static Mutex m;
-    return m;
-}
+
+// One recursive mutex guards the holder set, the names and the release list.
+struct WorkData {
+    Mutex mutex;
+    DataHolder* first = nullptr;
+    DataHolder* releaseFirst = nullptr;
+    DataHolder* releaseLast = nullptr;
+};
+WorkData* g_pWork = nullptr;
+
 }  // namespace
 
-bool DataHolder::Initialize() { return true; }
+bool DataHolder::Initialize() {
+    if (g_pWork != nullptr) return true;
+    g_pWork = MIRN_NEW(WorkData, "DataHolder.WorkData");
+    return g_pWork != nullptr;
+}
 
 void DataHolder::Uninitialize() {
-    ScopedLock lock(ListMutex());
-    while (g_First != nullptr) {
-        DataHolder* h = g_First;
-        g_First = h->m_pNext;
-        Delete(h);
+    if (g_pWork == nullptr) return;
+    {
+        ScopedLock lock(g_pWork->mutex);
+        while (g_pWork->first != nullptr) Destroy(g_pWork->first);
+        g_pWork->releaseFirst = g_pWork->releaseLast = nullptr;
+    }
+    Delete(g_pWork);
+    g_pWork = nullptr;
+}
+
+void DataHolder::Update() {
+    if (g_pWork == nullptr) return;
+    ScopedLock lock(g_pWork->mutex);
+    while (g_pWork->releaseFirst != nullptr && g_pWork->releaseFirst->m_State.load() != kLoading) {
+        DataHolder* h = g_pWork->releaseFirst;
+        g_pWork->releaseFirst = h->m_pNextRelease;
+        if (g_pWork->releaseFirst == nullptr) g_pWork->releaseLast = nullptr;
+        Destroy(h);
     }
 }
 
+DataHolder* DataHolder::Create(const char* sourceFile, int line, const char* function) {
+    if (g_pWork == nullptr) return nullptr;
+    void* p = Allocator::AllocateBytes(sizeof(DataHolder), MIRNCore::eMemoryAllocationType_Normal,
+                                       sourceFile != nullptr ? sourceFile : __FILE__, uint32_t(line),
+                                       function != nullptr ? function : "DataHolder");
+    if (p == nullptr) return nullptr;
+    DataHolder* h = ::new (p) DataHolder();
+    ScopedLock lock(g_pWork->mutex);
+    h->m_pNext = g_pWork->first;
+    g_pWork->first = h;
+    return h;
+}
+
+DataHolder::DataHolder()
+    : m_ReferenceCount(1), m_State(kNone), m_Object{0, 0}, m_Name("empty"), m_Registered(false), m_pNext(nullptr),
+      m_pNextRelease(nullptr), m_Released(false) {}
+
+DataHolder::~DataHolder() { MIRNCore::DeleteDataObject(m_Object); }
+
+void DataHolder::Destroy(DataHolder* h) {
+    for (DataHolder** link = &g_pWork->first; *link != nullptr; link = &(*link)->m_pNext) {
+        if (*link == h) {
+            *link = h->m_pNext;
+            break;
+        }
+    }
+    for (DataHolder** link = &g_pWork->releaseFirst; *link != nullptr; link = &(*link)->m_pNextRelease) {
+        if (*link == h) {
+            *link = h->m_pNextRelease;
+            break;
+        }
+    }
+    g_pWork->releaseLast = nullptr;
+    for (DataHolder* r = g_pWork->releaseFirst; r != nullptr; r = r->m_pNextRelease) g_pWork->releaseLast = r;
+    Delete(h);
+}
+
 DataHolder* DataHolder::Find(const char* name) {
-    if (name == nullptr) return nullptr;
-    ScopedLock lock(ListMutex());
-    for (DataHolder* h = g_First; h != nullptr; h = h->m_pNext) {
-        if (std::strcmp(h->m_Name, name) == 0) {
+    if (name == nullptr || g_pWork == nullptr) return nullptr;
+    ScopedLock lock(g_pWork->mutex);
+    for (DataHolder* h = g_pWork->first; h != nullptr; h = h->m_pNext) {
+        if (h->m_Registered && std::strcmp(h->m_Name, name) == 0) {
             h->AddReference();
             return h;
         }
@@ -37,39 +100,100 @@ DataHolder* DataHolder::Find(const char* name) {
     return nullptr;
 }
 
-DataHolder* DataHolder::Create(const char* name, void* user) {
-    if (name == nullptr || std::strlen(name) >= kNameLength) return nullptr;
-    ScopedLock lock(ListMutex());
-    if (DataHolder* found = Find(name)) return found;
-    DataHolder* h = MIRN_NEW(DataHolder, "DataHolder");
-    if (h == nullptr) return nullptr;
-    std::memset(static_cast<void*>(h), 0, sizeof *h);
-    std::strcpy(h->m_Name, name);
-    h->m_pUser = user;
-    h->m_ReferenceCount = 1;
-    h->m_State = 3;  // no loader yet
-    h->m_pNext = g_First;
-    g_First = h;
-    return h;
-}
-
 uint32_t DataHolder::GetCount() {
-    ScopedLock lock(ListMutex());
+    if (g_pWork == nullptr) return 0;
+    ScopedLock lock(g_pWork->mutex);
     uint32_t n = 0;
-    for (DataHolder* h = g_First; h != nullptr; h = h->m_pNext) ++n;
+    for (DataHolder* h = g_pWork->first; h != nullptr; h = h->m_pNext) ++n;
     return n;
 }
 
-void DataHolder::Release() {
-    ScopedLock lock(ListMutex());
-    if (--m_ReferenceCount > 0) return;
-    for (DataHolder** link = &g_First; *link != nullptr; link = &(*link)->m_pNext) {
-        if (*link == this) {
-            *link = m_pNext;
-            break;
-        }
+int32_t DataHolder::AddReference() { return ++m_ReferenceCount; }
+
+int32_t DataHolder::Release() {
+    ScopedLock lock(g_pWork->mutex);
+    const int32_t n = --m_ReferenceCount;
+    if (n > 0 || m_Released) return n;
+    m_Registered = false;
+    m_Released = true;
+    m_pNextRelease = nullptr;
+    if (g_pWork->releaseLast != nullptr) g_pWork->releaseLast->m_pNextRelease = this;
+    else g_pWork->releaseFirst = this;
+    g_pWork->releaseLast = this;
+    return n;
+}
+
+// Registers the name (a name already registered keeps its holder) and takes
+// the pending load's reference.
+bool DataHolder::Begin(const char* name) {
+    if (name == nullptr || std::strlen(name) >= kNameLength) {
+        m_State = kError;
+        return false;
     }
-    Delete(this);
+    bool taken = false;
+    for (DataHolder* h = g_pWork->first; h != nullptr && !taken; h = h->m_pNext)
+        taken = h->m_Registered && std::strcmp(h->m_Name, name) == 0;
+    std::strcpy(m_Name, name);
+    m_Registered = !taken;
+    AddReference();
+    m_State = kLoading;
+    return true;
+}
+
+void DataHolder::LoadSync(const char* path, void* user) {
+    ScopedLock lock(g_pWork->mutex);
+    if (!Begin(path)) return;
+    OnFileLoad(m_Name, nullptr, 0, user);
+}
+
+void DataHolder::LoadSyncFromMemory(const char* name, void* image, uint32_t size, bool,
+                                    MIRNEngine_NativeTexturePointerAccessor* accessor) {
+    ScopedLock lock(g_pWork->mutex);
+    if (!Begin(name)) return;
+    // The copy flag matters only to a loader thread: here the image is read
+    // before this returns.
+    OnFileLoad(m_Name, image, size, accessor);
+}
+
+void DataHolder::Finish(uint32_t state, MIRNCore::Object object) {
+    m_Object = object;
+    // A package the core refused is an error, not a ready holder without an object.
+    m_State = state == kReady && object.m_Serial == 0 ? kError : state;
+    Release();
+}
+
+void DataHolder::OnFileLoad(const char* name, void* image, uint32_t size, void* user) {
+    ObjectListenner* listener = ObjectListenner::Create(__FILE__, __LINE__, "NoName");
+    if (listener == nullptr) return Finish(kError, {0, 0});
+    listener->SetUserParameter(user);
+    if (image != nullptr && size != 0) {
+        const MIRNCore::Object o = MIRNCore::CreateDataObject(image, size, listener);
+        listener->Release();
+        return Finish(kReady, o);
+    }
+    char directory[ObjectListenner::kPathLength];
+    ObjectListenner::DeriveTextureDirectory(name, directory);
+    listener->SetTextureDirectory(directory);
+    void* buffer = nullptr;
+    uint32_t bytes = 0;
+    MIRNCore::Object o = {0, 0};
+    if (MIRNEngine_OnLoadBinaryCallback load = GetOnLoadBinaryCallbackProc()) {
+        if (!load(name, &buffer, &bytes)) {
+            listener->Release();
+            return Finish(kError, o);
+        }
+        o = MIRNCore::CreateDataObject(buffer, bytes, listener);
+        load(name, &buffer, &bytes);
+    } else {
+        if (!ReadWholeFile(name, "FileBuffer", buffer, bytes)) {
+            listener->Release();
+            return Finish(kError, o);
+        }
+        o = MIRNCore::CreateDataObject(buffer, bytes, listener);
+        Allocator::Deallocate(buffer);
+    }
+    listener->Release();
+    Finish(kReady, o);
 }
 
 }  // namespace MIRNEngine

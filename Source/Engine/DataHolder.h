@@ -1,43 +1,74 @@
 #pragma once
 // Host record of one loaded effect package, registered under the name or
-// path it was loaded from so a second request shares the first load.
-// Least form: registration, sharing and reference counting now, not yet the
-// package load itself (every holder reports a load error).
+// path it was loaded from so a second request shares the first load. Holders
+// whose last reference goes wait in a release list that the engine's update
+// empties, so a holder is never destroyed under a load still running.
+#include <atomic>
 #include <cstdint>
+
+#include "Core/Engine/Object.h"
+
+struct MIRNEngine_NativeTexturePointerAccessor;
 
 namespace MIRNEngine {
 
 class DataHolder {
 public:
     static constexpr uint32_t kNameLength = 256;
+    enum State : uint32_t { kNone = 0, kLoading = 1, kReady = 2, kError = 3 };
 
     static bool Initialize();
-    // Releases every holder still registered.
+    // Destroys every holder, still referenced or not.
     static void Uninitialize();
-    static void Update() {}
+    // Destroys the released holders, in release order, up to the first still loading.
+    static void Update();
 
-    // The holder registered under exactly this name, with one reference
-    // added; else a new one. Null when no memory is left or the name is
-    // null or too long.
-    static DataHolder* Create(const char* name, void* user);
+    // A new holder (count 1, state none, name "empty"); null without memory.
+    static DataHolder* Create(const char* sourceFile, int line, const char* function);
+    // The holder registered under exactly this name with one reference
+    // added, or null.
     static DataHolder* Find(const char* name);
+    // Every constructed holder, released ones included.
     static uint32_t GetCount();
 
-    void AddReference() { ++m_ReferenceCount; }
-    // At zero the holder is unregistered and freed.
-    void Release();
+    // The loads run on the calling thread (the loader thread is never
+    // started), so they are complete when these return.
+    void LoadSync(const char* path, void* user);
+    void LoadSyncFromMemory(const char* name, void* image, uint32_t size, bool copy,
+                            MIRNEngine_NativeTexturePointerAccessor* accessor);
 
-    bool IsLoaded() const { return m_State >= 2; }
-    bool IsLoadError() const { return m_State == 3; }
+    int32_t AddReference();
+    // At zero the name is unregistered and the holder queued for Update.
+    int32_t Release();
+    int32_t GetReferenceCount() const { return m_ReferenceCount.load(); }
+
+    bool IsReady() const { return m_State.load() >= kReady; }
+    bool IsLoaded() const { return IsReady(); }
+    // Also a package the core refused: a handle that names nothing would
+    // only fail later, at instance creation.
+    bool IsLoadError() const { return m_State.load() == kError; }
+    uint32_t GetState() const { return m_State.load(); }
+    MIRNCore::Object GetObject() const { return m_Object; }
     const char* GetName() const { return m_Name; }
-    int32_t GetReferenceCount() const { return m_ReferenceCount; }
+
+    // Through Create and Release only.
+    DataHolder();
+    ~DataHolder();
 
 private:
+    bool Begin(const char* name);
+    void OnFileLoad(const char* name, void* image, uint32_t size, void* user);
+    void Finish(uint32_t state, MIRNCore::Object object);
+    static void Destroy(DataHolder* h);
+
+    std::atomic<int32_t> m_ReferenceCount;
+    std::atomic<uint32_t> m_State;
+    MIRNCore::Object m_Object;
     char m_Name[kNameLength];
-    void* m_pUser;
-    int32_t m_ReferenceCount;
-    uint32_t m_State;  // 0 queued, 1 loading, 2 ready, 3 error
-    DataHolder* m_pNext;
+    bool m_Registered;
+    DataHolder* m_pNext;         // the holder set
+    DataHolder* m_pNextRelease;  // the release list
+    bool m_Released;
 };
 
 }  // namespace MIRNEngine

@@ -1,5 +1,7 @@
 #include "Engine/MIRNEngine.h"
 
+#include "Core/Engine/Engine.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -291,19 +293,26 @@ void MIRNEngine_SendEvent(const MIRN_EventData&) {}
 
 // --- data
 
-MIRNEngine_Data* MIRNEngine_CreateData_FromFile(const char* path, void* user, const char*, int, const char*) {
-    return DataHolder::Create(path, user);
+MIRNEngine_Data* MIRNEngine_CreateData_FromFile(const char* path, void* user, const char* file, int line,
+                                                const char* function) {
+    if (path == nullptr) return nullptr;
+    if (DataHolder* found = DataHolder::Find(path)) return found;
+    DataHolder* h = DataHolder::Create(file, line, function);
+    if (h != nullptr) h->LoadSync(path, user);
+    return h;
 }
 MIRNEngine_Data* MIRNEngine_CreateData_FromFile_Async(const char* path, void* user, const char* file, int line,
                                                       const char* function) {
     return MIRNEngine_CreateData_FromFile(path, user, file, line, function);
 }
-MIRNEngine_Data* MIRNEngine_CreateData_FromMemory(const char* name, void* image, uint32_t size, bool,
-                                                  MIRNEngine_NativeTexturePointerAccessor*, const char*, int,
-                                                  const char*) {
+MIRNEngine_Data* MIRNEngine_CreateData_FromMemory(const char* name, void* image, uint32_t size, bool copy,
+                                                  MIRNEngine_NativeTexturePointerAccessor* accessor, const char* file,
+                                                  int line, const char* function) {
     if (DataHolder* found = DataHolder::Find(name)) return found;
-    if (image == nullptr || size == 0) return nullptr;
-    return DataHolder::Create(name, nullptr);
+    if (name == nullptr || image == nullptr || size == 0) return nullptr;
+    DataHolder* h = DataHolder::Create(file, line, function);
+    if (h != nullptr) h->LoadSyncFromMemory(name, image, size, copy, accessor);
+    return h;
 }
 MIRNEngine_Data* MIRNEngine_CreateData_FromMemory_Async(const char* name, void* image, uint32_t size, bool copy,
                                                         MIRNEngine_NativeTexturePointerAccessor* accessor,
@@ -316,11 +325,21 @@ void MIRNEngine_DeleteData(MIRNEngine_Data* data) {
 }
 bool MIRNEngine_IsLoadedData(MIRNEngine_Data* data) { return data == nullptr || data->IsLoaded(); }
 bool MIRNEngine_IsLoadError(MIRNEngine_Data* data) { return data == nullptr || data->IsLoadError(); }
-int MIRNEngine_GetTotalLife(MIRNEngine_Data*) { return 0; }
-int MIRNEngine_GetTriggerLife(MIRNEngine_Data*, int) { return 0; }
-int MIRNEngine_GetTriggerValid(MIRNEngine_Data*) { return 0; }
-int MIRNEngine_GetBinderValid(MIRNEngine_Data*) { return 0; }
-uint32_t MIRNEngine_GetTextureResourceTable(void*, uint32_t, const char**) { return 0; }
+int MIRNEngine_GetTotalLife(MIRNEngine_Data* data) {
+    return data != nullptr ? int(MIRNCore::GetTotalLife(data->GetObject())) : 0;
+}
+int MIRNEngine_GetTriggerLife(MIRNEngine_Data* data, int trigger) {
+    return data != nullptr ? int(MIRNCore::GetTriggerLife(data->GetObject(), trigger)) : 0;
+}
+int MIRNEngine_GetTriggerValid(MIRNEngine_Data* data) {
+    return data != nullptr ? int(MIRNCore::GetTriggerValid(data->GetObject())) : 0;
+}
+int MIRNEngine_GetBinderValid(MIRNEngine_Data* data) {
+    return data != nullptr ? int(MIRNCore::GetBinderValid(data->GetObject())) : 0;
+}
+uint32_t MIRNEngine_GetTextureResourceTable(void* image, uint32_t size, const char** names) {
+    return MIRNCore::GetTextureResourceTable(image, size, names);
+}
 
 // --- instances
 
@@ -444,8 +463,16 @@ bool MIRNEngine_IsLoadedInstance(MIRNEngine_Instance* instance) {
 bool MIRNEngine_IsLoadErrorInstance(MIRNEngine_Instance* instance) {
     return instance == nullptr || instance->IsLoadError();
 }
-int MIRNEngine_GetUsingSystemMemory(MIRNEngine_Instance* instance) { return instance == nullptr ? -1 : 0; }
-int MIRNEngine_GetUsingVideoMemory(MIRNEngine_Instance* instance) { return instance == nullptr ? -1 : 0; }
+int MIRNEngine_GetUsingSystemMemory(MIRNEngine_Instance* instance) {
+    return instance != nullptr && instance->GetData() != nullptr
+               ? MIRNCore::GetUsingSystemMemory(instance->GetData()->GetObject())
+               : -1;
+}
+int MIRNEngine_GetUsingVideoMemory(MIRNEngine_Instance* instance) {
+    return instance != nullptr && instance->GetData() != nullptr
+               ? MIRNCore::GetUsingVideoMemory(instance->GetData()->GetObject())
+               : -1;
+}
 
 // --- textures, memory and device
 

@@ -1,8 +1,8 @@
 #pragma once
 // GL helpers of the effects device tests: an ES 2.0 and an ES 3.0 context
 // from the engine's headless GLContext (made on first use, kept for the
-// process), a recorder of the device's GL trace, and small writers of DDS and
-// KTX files from readable field lists.
+// process) and a recorder of the device's GL trace; the DDS and KTX writers
+// (TextureFileWriter.h) come with it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Listenner/DeviceOpenGL/OpenGLProc.h"
+#include "TextureFileWriter.h"
 
 namespace engine {
 class GLContext;
@@ -43,20 +44,6 @@ public:
 private:
     static void Record(const MIRNEngine::OpenGL::TraceRecord& record, void* user);
 };
-
-struct DdsFields {
-    uint32_t Width = 0, Height = 0, MipCount = 0;
-    const char* FourCC = nullptr;  // "DXT1" ...; null for uncompressed
-    uint32_t BitCount = 0;
-    uint32_t RedMask = 0, GreenMask = 0, BlueMask = 0, AlphaMask = 0;
-    bool Cube = false;
-};
-std::vector<uint8_t> WriteDds(const DdsFields& fields, const std::vector<uint8_t>& texels);
-
-// One entry per level; each level's image is used for every face.
-std::vector<uint8_t> WriteKtx(uint32_t glType, uint32_t internalFormat, uint32_t width, uint32_t height,
-                              uint32_t faces, const std::vector<std::vector<uint8_t>>& levels,
-                              uint32_t keyValueBytes = 0);
 
 }  // namespace effects_test
 

@@ -45,6 +45,15 @@ TEST(TextureFile, MalformedDdsIsRefused) {
     odd16.BitCount = 16, odd16.RedMask = 0x00F0;
     DdsFields bits24 = rgba;
     bits24.BitCount = 24;
+    // Rounding such a width up to whole blocks must not wrap to one block.
+    const DdsFields wideDxt1 = Dxt1(0xFFFFFFFD, 4, 1);
+    // Sides whose texel or block bytes overflow 64 bits (the second found by
+    // the texture_file fuzz target once block counts stopped wrapping).
+    DdsFields wrapsRgba = rgba;
+    wrapsRgba.Width = wrapsRgba.Height = 0x80000000;
+    DdsFields wrapsDxt5;
+    wrapsDxt5.Width = wrapsDxt5.Height = 0xFFFFFFFF, wrapsDxt5.MipCount = 32, wrapsDxt5.FourCC = "DXT5";
+    wrapsDxt5.Cube = true;
     struct Case {
         const char* Name;
         DdsFields Fields;
@@ -58,6 +67,9 @@ TEST(TextureFile, MalformedDdsIsRefused) {
         {"zero width", zero, 64},
         {"16-bit layout without a format", odd16, 32},
         {"24-bit texels", bits24, 48},
+        {"DXT1 width at the 32-bit edge", wideDxt1, 8},
+        {"RGBA level of 2^64 bytes", wrapsRgba, 0},
+        {"DXT5 cube of 2^32-1 squares", wrapsDxt5, 90},
     };
     for (const Case& c : cases) {
         const std::vector<uint8_t> file = WriteDds(c.Fields, std::vector<uint8_t>(c.TexelBytes, 0x55));

@@ -56,6 +56,9 @@ std::string text(const uint8_t* data, size_t size) {
 
 std::string writeFile(const std::string& name, const std::string& bytes) {
     const std::string path = dir() + name;
+    // A new file, not an old one cut to zero: ext4 flushes a truncated file
+    // to disk when it is closed, which made file-writing targets wait on I/O.
+    std::remove(path.c_str());
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) std::abort();
     std::fclose(f);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,11 @@ void setUpEngine();
 const std::string& writableDir();
 
 std::string text(const uint8_t* data, size_t size);
+// Ends the run when an input the parser accepted contradicts itself: a wrong
+// result counts as a find, not only a crash.
+inline void require(bool holds) {
+    if (!holds) std::abort();
+}
 // Writes bytes to a file of the writable directory; the path.
 std::string writeFile(const std::string& name, const std::string& bytes);
 

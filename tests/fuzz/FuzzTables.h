@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "master/DataMstManager.h"
 #include "master/DefineMst.h"
 #include "master/MstDataLoader.h"
 
@@ -75,6 +76,31 @@ private:
     }
     bool _useCache;
 };
+
+// The registered table a master input's first byte picks: that row of the
+// registration table (rows keep their places, so a seed keeps its table
+// when tables are added), or the next row with a table after one without.
+// Call DataMstManager::entryMstDataLoader first.
+inline MstDataLoader* registeredTable(uint8_t selector) {
+    const auto& rows = DataMstManager::registrationTable();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[(selector + i) % rows.size()];
+        if (row.loader) {
+            if (MstDataLoader* table = DataMstManager::shared()->findMstDataLoader(row.mstName)) return table;
+        }
+    }
+    return nullptr;
+}
+
+// The selector byte of a table's own row, or -1 when it has none that one
+// byte reaches.
+inline int tableSelector(const std::string& mstName) {
+    const auto& rows = DataMstManager::registrationTable();
+    for (size_t i = 0; i < rows.size() && i < 256; ++i) {
+        if (rows[i].loader && mstName == rows[i].mstName) return static_cast<int>(i);
+    }
+    return -1;
+}
 
 // Every constant name the named-constants getters read, in table order.
 inline const std::vector<std::string>& defineNames() {

@@ -19,6 +19,8 @@
 
 #include "Android/host/HostStores.h"
 #include "Codec/TextCodec.h"
+#include "Cri/CpkArchive.h"
+#include "Cri/CpkManifest.h"
 #include "FuzzSupport.h"
 #include "FuzzTables.h"
 #include "GameFuzzSupport.h"
@@ -26,9 +28,14 @@
 #include "ParticleFixtures.h"
 #include "PlistWriter.h"
 #include "SevenSegmentFont.h"
+#include "VfxbWriter.h"
+#include "Core/Engine/Utility/Lzss.h"
+#include "TextureFileWriter.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "gameserver/Envelope.h"
 #include "gameserver/FixtureWriter.h"
+#include "lib/cri/CriFileSystem.h"
+#include "master/DataMstManager.h"
 #include "master/MstFiles.h"
 #include "platform/UserDefault.h"
 #include "protocol/GameResponseParser.h"
@@ -166,6 +173,7 @@ void replySeeds(std::set<std::string>* tags) {
 
 struct MasterSource {
     std::string stem;
+    std::string fileId;
     std::vector<std::string> lines;
 };
 
@@ -181,7 +189,7 @@ std::vector<MasterSource> masterSources() {
                 fail(path + ": " + error);
                 continue;
             }
-            out.push_back({entry.path().filename().string() + "_" + stemOf(path), source.lines});
+            out.push_back({entry.path().filename().string() + "_" + stemOf(path), source.fileId, source.lines});
         }
     }
     if (out.empty()) fail("no master sources in " + root);
@@ -194,13 +202,28 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The mst_lines selector byte of the registered table that reads a file id.
+int selectorOfFile(const std::string& fileId) {
+    for (const auto& name : DataMstManager::shared()->getRegisteredNames()) {
+        const MstDataLoader* table = DataMstManager::shared()->findMstDataLoader(name);
+        if (table && table->getMstFileName() == fileId) return tv2fuzz::tableSelector(name);
+    }
+    return -1;
+}
+
 void masterSeeds(std::set<std::string>* keys) {
     std::map<std::string, std::string> defines;  // constant name -> value
+    DataMstManager::shared()->entryMstDataLoader();
     for (const auto& source : masterSources()) {
         const std::string text = joined(source.lines);
-        seed("mst_lines", source.stem, text);
+        const int selector = selectorOfFile(source.fileId);
+        if (selector < 0)
+            fail(source.stem + ": no registered table reads file id " + source.fileId);
+        else
+            seed("mst_lines", source.stem, std::string(1, static_cast<char>(selector)) + text);
         seed("resource_mst", source.stem, text);
         seed("unit_msts", source.stem, text);
+        seed("system_msts", source.stem, text);
         seed("suspend_lines", "mst_" + source.stem, text);
         for (const auto& line : source.lines) {
             picojson::value v;
@@ -374,6 +397,144 @@ void plistSeeds() {
     seed("plist", "particle.plist", tv2test::writePlist(particleDictionary(true, particletest::base64(png))));
 }
 
+// Effect packages from their readable sources, and the same images as LZSS
+// streams behind the two-byte output size the lzss target reads.
+void effectsSeeds(std::set<std::string>* tags) {
+    const std::string dir = g_tests + "/fixtures/effects";
+    static MIRNCore::Lzss lzss;
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string path = entry.path().string();
+        if (path.size() < 9 || path.compare(path.size() - 9, 9, ".vfxb.txt") != 0) continue;
+        std::string image;
+        try {
+            image = effects_test::VfxbFromText(readWhole(path));
+        } catch (const std::exception& e) {
+            fail(path + ": " + e.what());
+            continue;
+        }
+        const std::string stem = stemOf(path);
+        seed("vfxb", stem + ".vfxb", image);
+        for (size_t at = 0; at + 8 <= image.size(); at += 4) tags->insert(image.substr(at, 4));
+        const uint32_t n = uint32_t(image.size() & 0x3FFF);
+        std::string packed(MIRNCore::Lzss::MaxEncodedSize(n), '\0');
+        uint32_t packedSize = 0;
+        if (n >= 2 && lzss.Encode(&packed[0], image.data(), n, packedSize)) {
+            packed.resize(packedSize);
+            seed("lzss", stem + ".lzss", std::string{char(n & 0xFF), char(n >> 8)} + packed);
+        }
+        ++count;
+    }
+    if (count == 0) fail("no effect package sources in " + dir);
+}
+
+// --- effect textures, archives, cue sheets, CSV files ------------------------
+
+void textureSeeds() {
+    using effects_test::DdsFields;
+    using effects_test::WriteDds;
+    using effects_test::WriteKtx;
+    auto dds = [](uint32_t w, uint32_t h, uint32_t mips, const char* fourCC, uint32_t bits, uint32_t red,
+                  uint32_t alpha, bool cube) {
+        DdsFields f;
+        f.Width = w, f.Height = h, f.MipCount = mips, f.FourCC = fourCC, f.BitCount = bits;
+        f.RedMask = red, f.AlphaMask = alpha, f.Cube = cube;
+        if (bits == 32) f.GreenMask = 0x0000FF00, f.BlueMask = red == 0x00FF0000 ? 0x000000FF : 0x00FF0000;
+        return f;
+    };
+    struct Dds {
+        const char* name;
+        DdsFields fields;
+        size_t texelBytes;
+    };
+    const Dds files[] = {
+        {"dxt1_3x5_2.dds", dds(3, 5, 2, "DXT1", 0, 0, 0, false), 16 + 8},
+        {"dxt3_8x8_4.dds", dds(8, 8, 4, "DXT3", 0, 0, 0, false), 64 + 16 + 16 + 16},
+        {"dxt5_cube_8x4_3.dds", dds(8, 4, 3, "DXT5", 0, 0, 0, true), 6 * (32 + 16 + 16)},
+        {"rgba8888_4x4_2.dds", dds(4, 4, 2, nullptr, 32, 0x00FF0000, 0xFF000000, false), 64 + 16},
+        {"rgba4444_2x2.dds", dds(2, 2, 1, nullptr, 16, 0x0F00, 0xF000, false), 8},
+        {"rgba5551_2x2.dds", dds(2, 2, 1, nullptr, 16, 0x7C00, 0x8000, false), 8},
+        {"alpha8_4x2.dds", dds(4, 2, 1, nullptr, 8, 0, 0xFF, false), 8},
+        {"luminance8_cube_2x2.dds", dds(2, 2, 1, nullptr, 8, 0xFF, 0, true), 6 * 4},
+    };
+    for (const Dds& f : files) {
+        std::vector<uint8_t> texels(f.texelBytes);
+        for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint8_t>(i * 29 + 7);
+        seed("texture_file", f.name, bytes(WriteDds(f.fields, texels)));
+    }
+    const uint32_t kEtc1 = 0x8D64, kEtc2Rgba = 0x9278, kDxt1 = 0x83F1, kPvrtc4 = 0x8C02;
+    seed("texture_file", "etc1_8x4_2.ktx",
+         bytes(WriteKtx(0, kEtc1, 8, 4, 1, {std::vector<uint8_t>(16, 1), std::vector<uint8_t>(8, 2)})));
+    seed("texture_file", "etc1_cube_8x8_keyvalue.ktx",
+         bytes(WriteKtx(0, kEtc1, 8, 8, 6, {std::vector<uint8_t>(32, 1), std::vector<uint8_t>(8, 2)}, 8)));
+    seed("texture_file", "etc2_rgba_4x4_odd_image.ktx",
+         bytes(WriteKtx(0, kEtc2Rgba, 4, 4, 1, {std::vector<uint8_t>(16, 3), std::vector<uint8_t>(6, 4)})));
+    seed("texture_file", "dxt1_4x4.ktx", bytes(WriteKtx(0, kDxt1, 4, 4, 1, {std::vector<uint8_t>(8, 5)})));
+    seed("texture_file", "pvrtc4_8x8.ktx", bytes(WriteKtx(0, kPvrtc4, 8, 8, 1, {std::vector<uint8_t>(32, 6)})));
+}
+
+std::vector<uint8_t> archiveOf(const std::vector<std::vector<std::string>>& items) {
+    cri::CpkWriter writer;
+    writer.setScrambler([](uint8_t* data, size_t size, const std::string& name) {
+        scrambleBuffer(data, static_cast<int64_t>(size), name);
+    });
+    for (const auto& i : items) writer.add(i.at(0), i.at(1), i.size() > 2 ? i[2] : "", i.size() > 3 ? i[3] : "");
+    return writer.build();
+}
+
+void archiveSeeds() {
+    // The fixture archive, packed from its manifest as tv2pack packs it.
+    const std::string packed = tv2fuzz::writableDir() + "common.cpk";
+    std::string error;
+    if (!cri::packManifest(g_tests + "/fixtures/cri/common.manifest", packed,
+                           [](uint8_t* data, size_t size, const std::string& name) {
+                               scrambleBuffer(data, static_cast<int64_t>(size), name);
+                           },
+                           &error)) {
+        fail("cannot pack the fixture manifest: " + error);
+        return;
+    }
+    seed("cpk_archive", "common.cpk", readWhole(packed));
+    // What the manifest cannot say: no entries, an empty file, a path twice.
+    const std::string hello = readWhole(g_tests + "/fixtures/cri/src/hello.txt");
+    seed("cpk_archive", "empty.cpk", bytes(archiveOf({})));
+    seed("cpk_archive", "empty_entry.cpk", bytes(archiveOf({{"a/empty.txt", ""}, {"b.txt", hello, "", "g"}})));
+    seed("cpk_archive", "path_twice.cpk", bytes(archiveOf({{"x.txt", hello}, {"x.txt", "second", "scramble"}})));
+}
+
+void cueSheetSeeds() {
+    const std::string dir = g_tests + "/fixtures/cri/sheets";
+    int n = 0;
+    if (fs::is_directory(dir)) {
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path().extension() != ".acb") continue;
+            seed("cue_sheet", entry.path().filename().string(), readWhole(entry.path().string()));
+            ++n;
+        }
+    }
+    if (n == 0) fail("no cue sheets in " + dir);
+}
+
+void csvSeeds() {
+    const std::string table = readWhole(g_tests + "/fixtures/cri/src/table.csv");
+    if (table.empty()) {
+        fail("no CSV fixture");
+        return;
+    }
+    std::string lf, crlf;
+    for (char c : table) {
+        if (c != '\r') lf += c;
+    }
+    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::string unfinished = table;
+    while (!unfinished.empty() && unfinished.back() == '\n') unfinished.pop_back();
+    seed("csv_lines", "table.csv", table);
+    seed("csv_lines", "table_lf.csv", lf);
+    seed("csv_lines", "table_crlf.csv", crlf);
+    seed("csv_lines", "table_unfinished.csv", unfinished);
+    seed("csv_lines", "table_blank_lines.csv", "\n" + table + "\r\n\n\r");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -393,18 +554,28 @@ int main(int argc, char** argv) {
     imageSeeds();
     fontSeeds();
     plistSeeds();
+    std::set<std::string> effectTags;
+    effectsSeeds(&effectTags);
+    textureSeeds();
+    archiveSeeds();
+    cueSheetSeeds();
+    csvSeeds();
     uiSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
     for (const char* t : {"reply", "reply_body", "suspend_lines", "gameserver_request"})
         dictionary(t, {"json"}, replyTokens);
-    for (const char* t : {"mst_lines", "unit_msts", "define_mst", "resource_mst"}) dictionary(t, {"json"}, keys);
+    for (const char* t : {"mst_lines", "unit_msts", "system_msts", "define_mst", "resource_mst"}) dictionary(t, {"json"}, keys);
     dictionary("host_stores", {"json"}, {});
     dictionary("user_default", {"xml"}, keys);
     dictionary("image", {"png"}, {});
     dictionary("bmfont", {"fnt"}, {});
     dictionary("plist", {"plist"}, {});
     dictionary("particle", {"plist"}, {});
+    dictionary("vfxb", {}, effectTags);
+    dictionary("texture_file", {"texture"}, {});
+    dictionary("cpk_archive", {"cpk"}, {});
+    dictionary("cue_sheet", {"cue_sheet"}, {});
     return g_failures == 0 ? 0 : 1;
 }

@@ -82,22 +82,6 @@ void ReleaseTables(Engine::WorkData& w) {
     }
 }
 
-// Least form of the state handler's deletion: the entry goes back to the
-// free chain and releases its data object's reference.
-void DeleteInstance(Engine::WorkData& w, InstanceHolder* h) {
-    if (h->m_pPrev != nullptr) h->m_pPrev->m_pNext = h->m_pNext;
-    else w.instanceUsedFirst = h->m_pNext;
-    if (h->m_pNext != nullptr) h->m_pNext->m_pPrev = h->m_pPrev;
-    else w.instanceUsedLast = h->m_pPrev;
-    if (h->m_pObject != nullptr && h->m_pObject->m_ReferenceCount > 0) --h->m_pObject->m_ReferenceCount;
-    h->m_State = eInstanceState_Free;
-    h->m_pObject = nullptr;
-    h->m_pPrev = nullptr;
-    h->m_pNext = w.instanceFreeList;
-    w.instanceFreeList = h;
-    if (w.instanceCount > 0) --w.instanceCount;
-}
-
 }  // namespace
 
 AllocateProc GlobalWork::m_AllocateProc = nullptr;
@@ -274,10 +258,13 @@ bool Initialize(const EngineInitializeParameter& p) {
 void Uninitialize() {
     Engine::WorkData* w = Engine::m_pWorkData;
     if (w != nullptr) {
-        for (InstanceHolder* h = w->instanceUsedFirst; h != nullptr;) {
-            InstanceHolder* next = h->m_pNext;
-            if (h->m_State == eInstanceState_DeleteRequested) DeleteInstance(*w, h);
-            h = next;
+        // Every instance goes, with its tree and its object reference.
+        while (w->instanceUsedFirst != nullptr) Engine::DeleteInstance(w->instanceUsedFirst);
+        // Objects still loaded go with the core: their packages hold
+        // textures and buffers of the device.
+        while (w->objectUsedFirst != nullptr) {
+            w->objectUsedFirst->m_ReferenceCount = 1;
+            Engine::DeleteDataObject(w->objectUsedFirst);
         }
         ReleaseTables(*w);
         pthread_mutex_destroy(&w->instanceMutex);

@@ -10,12 +10,14 @@
 #include <new>
 
 #include "Core/Engine/Graphics/GraphicsDevice.h"
+#include "Core/Engine/Instance/PackageInstance.h"
 #include "Core/Engine/JobProcessor.h"
 #include "Core/Engine/LightListenner.h"
 #include "Core/Engine/Math/Math.h"
 #include "Core/Engine/Math/Noise.h"
 #include "Core/Engine/Math/Random.h"
 #include "Core/Engine/Memory.h"
+#include "Core/Engine/Object.h"
 
 namespace MIRNCore {
 
@@ -84,7 +86,7 @@ struct InstancePoolTypes {
         return largest;
     }
 };
-using InstancePoolTypeList = InstancePoolTypes<Matrix3x4>;
+using InstancePoolTypeList = InstancePoolTypes<Matrix3x4, PackageInstance>;
 constexpr uint32_t kInstanceBlockSize = uint32_t((InstancePoolTypeList::kLargest() + 15) & ~size_t(15));
 
 // Fixed-block pool over the host's unit-instance area; last freed, first
@@ -157,29 +159,88 @@ private:
     pthread_mutex_t m_Mutex;
 };
 
-// Least form: holds its table slot and links now, not yet a loaded object.
+namespace Runtime {
+class Package;
+}
+
+constexpr uint32_t kTriggerCount = 32;
+constexpr uint32_t kObjectNameLength = 47;
+
+// One entry of the data-object table; all zero but the slot index when free.
 struct ObjectHolder {
     uint32_t m_SlotIndex;
     uint32_t m_Serial;
-    uint32_t m_ReferenceCount;
+    IObjectListenner* m_pListenner;
+    Runtime::Package* m_pPackage;
+    uint32_t m_TotalLife;
+    uint32_t m_TriggerValid;
+    uint32_t m_BinderValid;
+    uint32_t m_TriggerLife[kTriggerCount];
     ObjectHolder* m_pPrev;
-    ObjectHolder* m_pNext;
+    ObjectHolder* m_pNext;  // also the free chain
+    void* m_pDataBlock;
+    uint32_t m_DataBlockSize;
+    uint32_t m_VideoMemory;
+    int32_t m_ReferenceCount;
+    char m_Name[kObjectNameLength + 1];
 };
 
-enum eInstanceState : uint32_t {
-    eInstanceState_Free = 0,
-    eInstanceState_Used = 1,
-    eInstanceState_DeleteRequested = 2,
+enum eInstanceState : uint8_t {
+    eInstanceState_Idle = 0,
+    eInstanceState_StopRequested = 1,
+    eInstanceState_Paused = 2,
+    eInstanceState_Playing = 3,
+    eInstanceState_PlayRequested = 4,
+    eInstanceState_DeleteRequested = 5,
 };
 
-// Least form: holds its table slot, state and links now, not yet a playing instance.
+enum eInstanceFlag : uint8_t {
+    eInstanceFlag_TransformDirty = 1 << 0,
+    eInstanceFlag_ColorDirty = 1 << 1,
+    eInstanceFlag_HasProjectionParticle = 1 << 2,
+    eInstanceFlag_HasPolygonParticle = 1 << 3,
+    eInstanceFlag_Loop = 1 << 4,
+    eInstanceFlag_PausePending = 1 << 5,
+    eInstanceFlag_DeleteOnStop = 1 << 6,
+    eInstanceFlag_CullingEnabled = 1 << 7,
+};
+constexpr uint8_t kInstanceFlag2_StopUpdateAtHide = 1;
+constexpr uint32_t kTriggerQueueSize = 8;
+
+// One entry of the instance table; all zero but the slot index when free.
 struct InstanceHolder {
     uint32_t m_SlotIndex;
     uint32_t m_Serial;
-    eInstanceState m_State;
+    float m_Transform[4][3];
+    float m_ModulateColor[4];
+    float m_WorldCullingCenter[3];
+    float m_WorldCullingRadius;
+    IInstanceListenner* m_pListenner;
+    PackageInstance* m_pPackageInstance;
     ObjectHolder* m_pObject;
     InstanceHolder* m_pPrev;
-    InstanceHolder* m_pNext;
+    InstanceHolder* m_pNext;  // also the free chain
+    float m_CullingRadius;
+    float m_CullingCenter[3];
+    float m_Life;
+    float m_Speed;
+    int32_t m_StartFrame;
+    float m_SoftParticleOffset;
+    float m_DepthBiasOffset;
+    float m_DepthBiasScale;
+    float m_FogInfluence;
+    int32_t m_CallbackData[2];
+    int32_t m_SkipToFrame;
+    uint32_t m_DrawableFlags;
+    eInstanceState m_State;
+    uint8_t m_DrawLayer;
+    uint8_t m_Flags;
+    uint8_t m_Flags2;
+    uint16_t m_DrawableViews;
+    uint16_t m_Visibility;
+    uint8_t m_DrawPriority;
+    uint8_t m_TriggerQueue[kTriggerQueueSize];
+    uint8_t m_TriggerQueueCount;
 };
 
 struct InstanceSortObject {
@@ -249,8 +310,47 @@ public:
     // N + 1 points (sin, cos) of the unit circle split into N; null outside 3..64.
     static const float* GetCirclePointTable(uint32_t n);
 
+    // The package loader: a complete package's handle, or {0, 0}.
+    static Object CreateDataObject(void* data, uint32_t size, IObjectListenner* listener);
+    // Drops one reference; at zero the object and its package go.
+    static void DeleteDataObject(ObjectHolder* entry);
+    // The live entry the handle names, else null.
+    static ObjectHolder* GetObjectHolder(Object object);
+    // DeleteDataObject under the object mutex for a handle that may be stale.
+    static void ReleaseObjectReference(Object object);
+
+    // The instance table: the live entry a handle names (DeleteRequested
+    // counts as gone), and the state handlers the frame update runs.
+    static InstanceHolder* GetInstanceHolder(Instance instance);
+    static Instance CreateInstance(Object object, IInstanceListenner* listener);
+    static void Play(InstanceHolder* entry);
+    static void Stop(InstanceHolder* entry);
+    static void DeleteInstance(InstanceHolder* entry);
+    static void ApplyParameters(InstanceHolder* entry);
+    static void DestroyTree(InstanceHolder* entry);
+
+    // Nested loads of referenced effects stop at this depth.
+    static constexpr uint32_t kReferenceDepthLimit = 8;
+
     static WorkData* m_pWorkData;
 };
+
+// The package loader and the data-object queries; invalid handles give 0
+// (-1 for the memory queries) and change nothing.
+Object CreateDataObject(void* data, uint32_t size, IObjectListenner* listener);
+void DeleteDataObject(Object object);
+void AddReferenceCount(Object object);
+uint32_t GetTotalLife(Object object);
+uint32_t GetTriggerValid(Object object);
+uint32_t GetBinderValid(Object object);
+// n in 1..32.
+uint32_t GetTriggerLife(Object object, int n);
+int32_t GetUsingSystemMemory(Object object);
+int32_t GetUsingVideoMemory(Object object);
+// The "TexR" names of a file image in file order (pointers into the image);
+// names null just counts. The walk stops at a chunk that runs past the image
+// or a name without its NUL.
+uint32_t GetTextureResourceTable(const void* data, uint32_t size, const char** names);
 
 bool Initialize(const EngineInitializeParameter& p);
 void Uninitialize();

@@ -1,5 +1,7 @@
 #include "Core/Engine/EngineApi.h"
 
+#include "Core/Engine/EngineInstance.h"
+
 namespace MIRNCore {
 namespace {
 
@@ -18,6 +20,7 @@ void Update(const EngineUpdateParameter& parameter) {
     if (Engine::m_pWorkData == nullptr) return;
     CacheAllocator::FlipPage();
     if (parameter.viewMatrix != nullptr) Renderer::SetMainCameraMatrix(*parameter.viewMatrix);
+    UpdateInstanceStates();
 }
 
 void SetupDrawByView(eDrawViewType view, const EngineDrawParameter& parameter) {

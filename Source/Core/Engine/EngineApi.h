@@ -1,7 +1,8 @@
 #pragma once
 // The core's per-frame operations as the host layer calls them.
-// Least form: the frame bracket, views, layer passes and settings now, not
-// yet instance updates or draw lists (a layer pass draws no instance).
+// Least form: the frame bracket, views, layer passes, settings and the
+// instances' state handlers now, not yet tree updates or draw lists (a layer
+// pass draws no instance).
 #include <cstdint>
 
 #include "Core/Engine/Engine.h"

@@ -8,6 +8,7 @@
 #include "master/UnitGrowthMst.h"
 #include "master/UnitMst.h"
 #include "master/MstVersionStore.h"
+#include "master/SystemMst.h"
 #include "scene/SaveUtils.h"
 
 namespace {
@@ -100,7 +101,12 @@ TEST_F(MasterRegistry, EntryRegistersTheBuiltTablesAtVersionZero) {
     EXPECT_EQ(registry->findMstDataLoader("F_DEFINE_MST"), DefineMstList::shared());
     EXPECT_EQ(VersionInfoList::shared()->getObject("F_DEFINE_MST")->getFileName(), "n7WUbhv2");
     EXPECT_FALSE(registry->existsMstDataLoaderMap("F_STALE_MST"));
-    EXPECT_FALSE(registry->existsMstDataLoaderMap("F_GENERAL_EVENT_MST"));
+    // A table not built yet is not registered (the first one, whichever it is now).
+    for (const auto& entry : DataMstManager::registrationTable()) {
+        if (entry.loader) continue;
+        EXPECT_FALSE(registry->existsMstDataLoaderMap(entry.mstName)) << entry.mstName;
+        break;
+    }
     EXPECT_EQ(registry->getRegisteredNames().size(), expected.size());  // the lookups inserted nothing
 }
 
@@ -124,6 +130,17 @@ TEST_F(MasterRegistry, LoadMstsOverTheFullFixtureSet) {
     EXPECT_TRUE(DataMstManager::shared()->loadMsts());
     EXPECT_EQ(DefineMstList::shared()->getMaxTeamLv(), 200);
     EXPECT_EQ(DefineMstList::shared()->getInitialSelectUnit().size(), 3u);
+    // The system tables answer from the same set.
+    ASSERT_NE(TeamLvMstList::shared()->getMaxTeamLvMst(), nullptr);
+    EXPECT_EQ(TeamLvMstList::shared()->getMaxTeamLvMst()->getLv(), 99);
+    ASSERT_NE(TitleMstList::shared()->getObjectAtIndex(5), nullptr);
+    EXPECT_EQ(TitleMstList::shared()->getObjectAtIndex(0), nullptr);
+    EXPECT_EQ(FirstDescMstList::shared()->createListBySceneIDSortedPriority(30).front()->getFirstDescId(), "home_b");
+    ASSERT_NE(GeneralEventMstList::shared()->searchHomeBgEvent(), nullptr);
+    EXPECT_EQ(GeneralEventMstList::shared()->searchHomeBgEvent()->getEventId(), 2);
+    ASSERT_NE(IconMstList::shared()->getObject(12), nullptr);
+    ASSERT_NE(UrlMstList::shared()->getOfficialHp(), nullptr);
+    EXPECT_EQ(UrlMstList::shared()->getHelp(), nullptr);
     // The unit tables with them.
     EXPECT_EQ(UnitMstList::shared()->getCount(), 5);
     EXPECT_EQ(UnitGrowMstList::shared()->getCount(), 5);

@@ -7,6 +7,7 @@
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "master/ColorMst.h"
+#include "master/SystemMst.h"
 #include "master/DefineMst.h"
 #include "master/SwitchMst.h"
 #include "platform/Clock.h"
@@ -223,11 +224,27 @@ TEST_F(PlayerProgress, ColoursOnOfferFollowTheSwitchConditions) {
         for (ColorMst* c : ColorMstList::shared()->getObjectListAtSwicth()) ids.push_back(c->getColorID());
         return ids;
     };
+    // Titles answer through the same installed conditions.
+    TitleMstList::shared()->removeAllObjects();
+    for (int id : {5, 12}) {
+        auto* t = new TitleMst();
+        t->setId(id);
+        t->setNeedSwitchInfo(id == 12 ? "20" : "");
+        TitleMstList::shared()->addObject(t);
+    }
+    auto titles = [] {
+        std::vector<int> ids;
+        for (TitleMst* t : TitleMstList::shared()->getObjectListAtSwicth()) ids.push_back(t->getId());
+        return ids;
+    };
     EXPECT_EQ(offered(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(titles(), (std::vector<int>{5}));
     setGroup(2, "8");
     setGroup(1, "1");
     EXPECT_EQ(offered(), (std::vector<int>{1, 5}));
+    EXPECT_EQ(titles(), (std::vector<int>{5, 12}));
     ColorMstList::shared()->removeAllObjects();
+    TitleMstList::shared()->removeAllObjects();
 }
 
 TEST_F(PlayerProgress, NoticeBitsPerYear) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "base/AutoreleasePool.h"
+#include "master/ColorMst.h"
+#include "master/SystemMst.h"
 #include "player/CampaignCodeInfo.h"
 #include "player/UserTeamInfo.h"
 
@@ -37,6 +41,142 @@ TEST(UserTeamInfoTest, AppearanceIsUnsetUntilSexAndHairAreChosen) {
     team->reset();
     EXPECT_FALSE(team->getRankupFlg());
     EXPECT_EQ(team->getSummonerHair(), 0);
+}
+
+using ReinMap = std::map<int, std::string>;
+
+// A team level row with the given capacities.
+TeamLvMst* levelRow(int lv, int unit, int friends, int arms, int frames, int spheres) {
+    auto* row = new TeamLvMst();
+    row->setLv(lv);
+    row->setUnitCnt(unit);
+    row->setFriendCnt(friends);
+    row->setArmsCnt(arms);
+    row->setItemFrame(frames);
+    row->setSphereCnt(spheres);
+    return row;
+}
+
+struct CapacityCase {
+    const char* what;
+    int lv;
+    int expected[5];  // unit, friend, arms, frames, spheres
+};
+
+TEST(UserTeamInfoTest, EachCapacityIsTheLevelRowPlusTheBoughtSlots) {
+    TeamLvMstList* levels = TeamLvMstList::shared();
+    levels->removeAllObjects();
+    levels->addObject(10, levelRow(10, 100, 30, 200, 40, 50));
+    levels->addObject(11, levelRow(11, 0, 0, 0, 0, 0));
+    UserTeamInfo* team = UserTeamInfo::shared();
+    team->reset();
+    team->setExtUnitCnt(20);
+    team->setExtFriendCnt(5);
+    team->setExtArmsCnt(7);
+    team->setExtItemFrame(3);
+    team->setExtSphereCnt(9);
+    const CapacityCase cases[] = {
+        {"a row", 10, {120, 35, 207, 43, 59}},
+        {"a row of zeros: the additions alone", 11, {20, 5, 7, 3, 9}},
+        {"no row: 0, not the additions", 12, {0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        team->setLv(c.lv);
+        EXPECT_EQ(team->getMaxUnitCnt(), c.expected[0]);
+        EXPECT_EQ(team->getMaxFriendCnt(), c.expected[1]);
+        EXPECT_EQ(team->getMaxArmsCnt(), c.expected[2]);
+        EXPECT_EQ(team->getMaxFrame(), c.expected[3]);
+        EXPECT_EQ(team->getMaxSphereItemCnt(), c.expected[4]);
+    }
+    levels->removeAllObjects();
+    team->reset();
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+TEST(UserTeamInfoTest, TheTitleColourStartsAtTheColourTablesDefault) {
+    UserTeamInfo* team = UserTeamInfo::shared();
+    team->setTitleColorID(7);
+    team->reset();
+    EXPECT_EQ(team->getTitleColorID(), ColorMstList::getDefaultColorID());
+}
+
+struct ReinCase {
+    const char* text;
+    ReinMap map;
+};
+
+TEST(UserTeamInfoTest, TheSupportTextBecomesAMapBySlot) {
+    const ReinCase cases[] = {
+        {"1:501,10:777,10:778", {{1, "501"}, {2, "0"}, {3, "0"}, {10, "777"}, {11, "778"}, {12, "0"}}},
+        {",10:777", {{1, "0"}, {2, "0"}, {3, "0"}, {10, "777"}, {11, "0"}, {12, "0"}}},
+        // The first piece has an empty id and is skipped.
+        {"1:,2:9", {{1, "0"}, {2, "9"}, {3, "0"}, {10, "0"}, {11, "0"}, {12, "0"}}},
+        // The first piece for a slot wins; no ":" and unknown types are ignored.
+        {"2:5,2:6,3:8,7,4:1", {{1, "0"}, {2, "5"}, {3, "0"}, {10, "0"}, {11, "0"}, {12, "0"}}},
+        // A fourth type 10 goes to slot 13.
+        {"10:1,10:2,10:3,10:4", {{1, "0"}, {2, "0"}, {3, "0"}, {10, "1"}, {11, "2"}, {12, "3"}, {13, "4"}}},
+        {"", {{1, "0"}, {2, "0"}, {3, "0"}, {10, "0"}, {11, "0"}, {12, "0"}}},
+    };
+    UserTeamInfo* team = UserTeamInfo::shared();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        team->setReinInfo(c.text);
+        EXPECT_EQ(team->getReinInfo(), c.text);
+        EXPECT_EQ(team->getReinInfoAtMapData(), c.map);
+    }
+    team->reset();
+    EXPECT_EQ(team->getReinInfoAtMapData().size(), 6u);
+}
+
+TEST(UserTeamInfoTest, TheSupportPiecesInTextOrder) {
+    UserTeamInfo* team = UserTeamInfo::shared();
+    team->setReinInfo("1:501,,10:777,10:778");
+    EXPECT_EQ(team->getReinUnitCount(), 3);
+    EXPECT_EQ(team->getAllReinUserUnitID(), (std::vector<std::string>{"501", "777", "778"}));
+    EXPECT_EQ(team->getAllReinType(), (std::vector<int>{1, 10, 10}));
+    EXPECT_EQ(team->returnReinNumWithReinID("778"), 11);
+    EXPECT_EQ(team->returnReinNumWithReinID("501"), 1);
+    EXPECT_EQ(team->returnReinNumWithReinID("999"), 0);
+    EXPECT_EQ(team->returnReinNumWithReinID("0"), 0);  // the empty mark is no unit
+    team->setReinInfo("");
+    EXPECT_EQ(team->getReinUnitCount(), 0);
+    EXPECT_TRUE(team->getAllReinType().empty());
+    team->reset();
+}
+
+struct CsvCase {
+    ReinMap map;
+    const char* text;
+};
+
+TEST(UserTeamInfoTest, ASupportMapWrittenBackAsText) {
+    const CsvCase cases[] = {
+        {{{1, "501"}, {2, "0"}, {3, "0"}, {10, "777"}, {11, "778"}, {12, "0"}}, "1:501,10:777,10:778"},
+        {{{1, "501"}, {2, "0"}, {3, "0"}, {10, "777"}, {11, "0"}, {12, "0"}}, "1:501,10:777"},
+        {{{1, "0"}, {2, "0"}, {10, "777"}}, ",10:777"},  // only slot 10: begins with ","
+        {{{1, "4"}, {2, "6"}, {3, "9"}, {5, "2"}}, "1:4,2:6"},  // slots 3 to 9 are not written
+        {{{2, "6"}, {12, "8"}}, "2:6,10:8"},
+        {{{1, "0"}, {2, "0"}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(UserTeamInfo::convertReinInfoCSV(c.map), c.text);
+    }
+    UserTeamInfo* team = UserTeamInfo::shared();
+    team->setReinInfo("1:501,10:777,10:778");
+    EXPECT_EQ(UserTeamInfo::convertReinInfoCSV(team->getReinInfoAtMapData()), "1:501,10:777,10:778");
+    team->reset();
+}
+
+TEST(UserTeamInfoTest, LineBreaksOfTheComment) {
+    UserTeamInfo* team = UserTeamInfo::shared();
+    team->setMessage("a<br>b<br>");
+    team->replatceNewLineMessage();
+    EXPECT_EQ(team->getMessage(), "a\nb\n");
+    team->setMessage("a\nb\rc");
+    EXPECT_EQ(team->getReplatceNewLineMessage(), "a<br>b<br>c");
+    team->reset();
 }
 
 TEST(CampaignCodeInfoTest, AddAppendsWithACommaOnlyBetweenItems) {

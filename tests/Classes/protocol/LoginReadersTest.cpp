@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "Android/jni/JniSupport.h"
 #include "ProtocolFixture.h"
 #include "gameserver/GameServer.h"
+#include "fixtures/MstFixtureWriter.h"
 #include "master/DataMstManager.h"
+#include "master/SystemMst.h"
 #include "platform/Clock.h"
 #include "player/UserAccountInfo.h"
 #include "player/UserActionPointInfo.h"
@@ -163,8 +166,38 @@ TEST_F(LoginReaders, TheTeamGroupSetsTheTeam) {
     EXPECT_EQ(team->getTitleInfo(), "3,,12");
     EXPECT_EQ(team->getTitleInfoAtVectorData(), (std::vector<int>{3, 12}));
     EXPECT_EQ(team->getReinInfo(), "1:501,10:777");
+    EXPECT_EQ(team->getReinInfoAtMapData(), (std::map<int, std::string>{
+                                                {1, "501"}, {2, "0"}, {3, "0"}, {10, "777"}, {11, "0"}, {12, "0"}}));
     EXPECT_EQ(team->getMessage(), "abc");
     EXPECT_EQ(team->getProfileInfo(), "profile text");
+}
+
+TEST_F(LoginReaders, TheTeamGroupAndTheTeamLevelTableGiveTheCapacities) {
+    // The team level table from its master fixture source, as one group.
+    mstfixture::Source source;
+    std::string error;
+    ASSERT_TRUE(mstfixture::readSource(mstfixture::fixtureDir("full") + "/team_lv_mst.src.jsonl", &source, &error))
+        << error;
+    std::string group = "[";
+    for (const std::string& line : source.lines) group += (group.size() > 1 ? "," : "") + line;
+    TeamLvMstList::shared()->removeAllObjects();
+    ASSERT_TRUE(readGroup(new TeamLvMstResponse(), group + "]"));
+    UserTeamInfo* team = UserTeamInfo::shared();
+    team->setLvUpFlg(true);
+    team->setProfileChangedFlg(true);
+    team->setRankupFlg(true);
+    EXPECT_TRUE(parse("team_info"));
+    // Level 25: unit box 75, friends 45, arms 125, frames 55, spheres 65.
+    EXPECT_EQ(team->getMaxUnitCnt(), 75 + 10);
+    EXPECT_EQ(team->getMaxFriendCnt(), 45 + 5);
+    EXPECT_EQ(team->getMaxArmsCnt(), 125 + 3);
+    EXPECT_EQ(team->getMaxFrame(), 55 + 2);
+    EXPECT_EQ(team->getMaxSphereItemCnt(), 65 + 4);
+    // The reply leaves the screens' three flags alone.
+    EXPECT_TRUE(team->getLvUpFlg());
+    EXPECT_TRUE(team->getProfileChangedFlg());
+    EXPECT_TRUE(team->getRankupFlg());
+    TeamLvMstList::shared()->removeAllObjects();
 }
 
 TEST_F(LoginReaders, ATitleColourThatReadsAsZeroStoresOne) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Cri/CriAtom.h"
@@ -132,6 +136,36 @@ TEST(CueSheetText, RefusesMalformedSheets) {
         EXPECT_FALSE(cri::parseCueSheet(bad, cues, names, &why)) << bad;
         EXPECT_FALSE(why.empty()) << bad;
         EXPECT_TRUE(cues.empty()) << bad;
+    }
+}
+
+// The fixture sheets (also the cue_sheet fuzz seeds) read as they say.
+TEST(CueSheetText, TheFixtureSheetsRead) {
+    struct Case {
+        const char* file;
+        std::vector<std::pair<CriAtomExCueId, std::string>> cues;
+        std::vector<bool> loops;
+    };
+    const Case cases[] = {
+        {"builtin.acb", {{1, "select"}, {2, "ok"}, {3, "cancel"}, {4, "slide"}}, {false, false, false, false}},
+        {"bgm_loop.acb", {{0, "title"}}, {true}},
+        {"crlf_mixed.acb", {{2, "fanfare"}, {10, "hit"}, {-3, "ambience"}, {2147483647, "last"}}, {false, false, true, false}},
+    };
+    const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
+    for (const Case& c : cases) {
+        std::ifstream in(std::string(root ? root : "tests") + "/fixtures/cri/sheets/" + c.file, std::ios::binary);
+        ASSERT_TRUE(in) << c.file;
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<CriAtomExCueInfo> cues;
+        std::vector<std::string> names;
+        std::string why;
+        ASSERT_TRUE(cri::parseCueSheet(text, cues, names, &why)) << c.file << ": " << why;
+        ASSERT_EQ(cues.size(), c.cues.size()) << c.file;
+        for (size_t i = 0; i < cues.size(); ++i) {
+            EXPECT_EQ(cues[i].id, c.cues[i].first) << c.file;
+            EXPECT_EQ(names[i], c.cues[i].second) << c.file;
+            EXPECT_EQ(cues[i].loop, c.loops[i]) << c.file;
+        }
     }
 }
 

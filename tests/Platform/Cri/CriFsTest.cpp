@@ -227,4 +227,19 @@ TEST(CpkArchiveTable, RefusesMalformedTables) {
     }
 }
 
+// Found by the cpk_archive fuzz target: a table refused at its second entry
+// handed back the first one with the refusal.
+TEST(CpkArchiveTable, ATableRefusedPartWayLeavesNoEntries) {
+    CpkWriter writer;
+    writer.add("a.txt", "hello");
+    writer.add("b.txt", "world");
+    std::vector<uint8_t> bytes = writer.build();
+    bytes.resize(bytes.size() - 1);  // the second file now ends past the archive
+    std::vector<CpkEntry> entries = {CpkEntry{"stale", "", "", 0, 0}};
+    std::string why;
+    EXPECT_FALSE(CpkArchive::parseTable(bytes.data(), bytes.size(), bytes.size(), entries, &why));
+    EXPECT_EQ(why, "entry data lies past the end of the file");
+    EXPECT_TRUE(entries.empty());
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Engine/Listenner/DeviceOpenGL/TextureFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace MIRNEngine {
@@ -24,7 +25,8 @@ uint32_t Dim(uint32_t size, uint32_t level) {
     return d != 0 ? d : 1;
 }
 uint32_t Blocks(uint32_t size, uint32_t level) {
-    const uint32_t b = ((size >> level) + 3) / 4;
+    // In 64 bits: a width near 2^32 rounded up must not wrap to one block.
+    const uint32_t b = uint32_t((uint64_t(size >> level) + 3) / 4);
     return b != 0 ? b : 1;
 }
 
@@ -44,13 +46,20 @@ eDdsFormat ChooseFormat(const DdsInfo& info) {
     return eDdsFormat_Unsupported;
 }
 
+// More than any file holds. A level's bytes are capped there, so the sum over
+// 32 levels and 6 faces stays exact in 64 bits (two 32-bit sides times the
+// bytes of a texel or block would not).
+constexpr uint64_t kTooLarge = uint64_t(1) << 40;
+
 uint64_t LevelBytes(const DdsInfo& info, uint32_t level) {
+    uint64_t units = 0, unitBytes = 0;
     switch (info.Format) {
-    case eDdsFormat_DXT1: return uint64_t(Blocks(info.Width, level)) * Blocks(info.Height, level) * 8;
+    case eDdsFormat_DXT1: units = uint64_t(Blocks(info.Width, level)) * Blocks(info.Height, level), unitBytes = 8; break;
     case eDdsFormat_DXT3:
-    case eDdsFormat_DXT5: return uint64_t(Blocks(info.Width, level)) * Blocks(info.Height, level) * 16;
-    default: return uint64_t(Dim(info.Width, level)) * Dim(info.Height, level) * (info.BitCount / 8);
+    case eDdsFormat_DXT5: units = uint64_t(Blocks(info.Width, level)) * Blocks(info.Height, level), unitBytes = 16; break;
+    default: units = uint64_t(Dim(info.Width, level)) * Dim(info.Height, level), unitBytes = info.BitCount / 8; break;
     }
+    return units > kTooLarge ? kTooLarge : std::min(units * unitBytes, kTooLarge);
 }
 
 void Color565(uint16_t c, uint8_t* out) {
@@ -123,7 +132,7 @@ uint32_t GetDdsLevelSize(const DdsInfo& info, uint32_t level) { return uint32_t(
 uint32_t GetDecodedS3TCSize(const DdsInfo& info) {
     uint64_t total = 0;
     for (uint32_t level = 0; level < info.LevelCount; ++level)
-        total += uint64_t(Dim(info.Width, level)) * Dim(info.Height, level) * 4;
+        total += std::min(uint64_t(Dim(info.Width, level)) * Dim(info.Height, level), kTooLarge) * 4;
     total = total * info.FaceCount + DdsInfo::kHeaderSize;
     return total > 0xFFFFFFFFull ? 0 : uint32_t(total);
 }

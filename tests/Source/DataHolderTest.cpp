@@ -1,0 +1,233 @@
+// Host data holders over the core: loads from files, the binary callback and
+// memory, sharing by name, release through the update, and the object
+// listener's directories and name checks.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "Engine/DataHolder.h"
+#include "Engine/MIRNEngine.h"
+#include "Engine/ObjectListenner.h"
+#include "VfxbWriter.h"
+
+using MIRNEngine::DataHolder;
+using MIRNEngine::ObjectListenner;
+
+namespace effects_test {
+namespace {
+
+struct Calls {
+    std::vector<std::string> binary, textures, references;
+    std::vector<bool> bufferGiven;
+    std::string image;
+    bool answer = true;
+};
+Calls g_Calls;
+
+bool LoadBinary(const char* path, void** buffer, uint32_t* size) {
+    g_Calls.binary.push_back(path);
+    g_Calls.bufferGiven.push_back(*buffer != nullptr);
+    if (*buffer != nullptr) {
+        delete[] static_cast<char*>(*buffer);
+        *buffer = nullptr;
+        return true;
+    }
+    if (!g_Calls.answer) return false;
+    char* copy = new char[g_Calls.image.size()];
+    std::memcpy(copy, g_Calls.image.data(), g_Calls.image.size());
+    *buffer = copy;
+    *size = uint32_t(g_Calls.image.size());
+    return true;
+}
+
+bool LoadTextureFile(const char* name, const char* directory, void*, void** buffer, uint32_t*) {
+    if (*buffer == nullptr) g_Calls.textures.push_back(std::string(directory) + "|" + name);
+    return false;
+}
+
+bool LoadReferenceFile(const char* name, const char*, void*, void** buffer, uint32_t* size) {
+    if (*buffer != nullptr) {
+        delete[] static_cast<char*>(*buffer);
+        *buffer = nullptr;
+        return true;
+    }
+    g_Calls.references.push_back(name);
+    const std::string image = VfxbFromText("Guid tag MIRN Ver u32 0x01010101 Name str \"" + std::string(name) +
+                                           "\" Pack { }");
+    char* copy = new char[image.size()];
+    std::memcpy(copy, image.data(), image.size());
+    *buffer = copy;
+    *size = uint32_t(image.size());
+    return true;
+}
+
+class DataHolderTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        ASSERT_TRUE(Start(Record()));
+        ASSERT_TRUE(DataHolder::Initialize());
+        g_Calls = Calls{};
+        dir_ = std::filesystem::path(::testing::TempDir()) / ("vfxb_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_ / "effect");
+    }
+    void TearDown() override {
+        DataHolder::Uninitialize();
+        MIRNEngine::SetOnLoadBinaryCallbackProc(nullptr);
+        MIRNEngine::SetOnLoadTextureCallbackProc(nullptr);
+        MIRNEngine::SetOnLoadReferenceVfxCallbackProc(nullptr);
+        std::filesystem::remove_all(dir_);
+        CoreFixture::TearDown();
+    }
+    std::string Write(const std::string& relative, const std::string& bytes) {
+        const std::filesystem::path p = dir_ / relative;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p.string();
+    }
+    static MIRNEngine_Data* FromFile(const std::string& path) {
+        return MIRNEngine_CreateData_FromFile(path.c_str(), nullptr, __FILE__, __LINE__, "test");
+    }
+    std::filesystem::path dir_;
+};
+
+}  // namespace
+
+TEST_F(DataHolderTest, TheSamePathTwiceGivesTheSameHolderWithOneMoreReference) {
+    const std::string path = Write("effect/fire.vfxb", VfxbFixture("minimal"));
+    MIRNEngine_Data* a = FromFile(path);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(MIRNEngine_IsLoadedData(a));
+    EXPECT_FALSE(MIRNEngine_IsLoadError(a));
+    EXPECT_EQ(MIRNEngine_GetTotalLife(a), 120);
+    EXPECT_EQ(MIRNEngine_GetTriggerLife(a, 32), 77);
+    EXPECT_EQ(a->GetReferenceCount(), 1) << "the pending load's reference went with the load";
+    MIRNEngine_Data* b = FromFile(path);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a->GetReferenceCount(), 2);
+    EXPECT_EQ(DataHolder::GetCount(), 1u);
+    EXPECT_EQ(MIRNCore::Engine::m_pWorkData->objectCount, 1u) << "loaded once";
+}
+
+TEST_F(DataHolderTest, MissingFilesAndCorruptPackagesAreLoadErrors) {
+    struct Case {
+        const char* what;
+        std::string bytes;  // empty: no file
+    };
+    const Case cases[] = {
+        {"missing file", ""},
+        {"not a package", "this is no effect package"},
+        {"version 0x01010102", VfxbFromText("Guid tag MIRN Ver u32 0x01010102 Pack { }")},
+        {"a chunk past its parent", VfxbFromText("Guid tag MIRN Ver u32 0x01010101 Pack { DOT size 64 u32 1 }")},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "effect/bad" + std::to_string(n++) + ".vfxb";
+        const std::string path = c.bytes.empty() ? (dir_ / name).string() : Write(name, c.bytes);
+        MIRNEngine_Data* d = FromFile(path);
+        ASSERT_NE(d, nullptr) << c.what;
+        EXPECT_TRUE(MIRNEngine_IsLoadedData(d)) << c.what;
+        EXPECT_TRUE(MIRNEngine_IsLoadError(d)) << c.what;
+        EXPECT_EQ(d->GetObject().m_Serial, 0u) << c.what;
+    }
+}
+
+TEST_F(DataHolderTest, TheBinaryCallbackIsCalledOnceWhenItFailsAndTwiceWhenItGivesAnImage) {
+    MIRNEngine::SetOnLoadBinaryCallbackProc(&LoadBinary);
+    g_Calls.answer = false;
+    MIRNEngine_Data* refused = FromFile("effect/none.vfxb");
+    EXPECT_TRUE(MIRNEngine_IsLoadError(refused));
+    EXPECT_EQ(g_Calls.binary.size(), 1u);
+
+    g_Calls = Calls{};
+    g_Calls.image = VfxbFixture("minimal");
+    MIRNEngine_Data* loaded = FromFile("effect/fire.vfxb");
+    EXPECT_FALSE(MIRNEngine_IsLoadError(loaded));
+    ASSERT_EQ(g_Calls.binary.size(), 2u);
+    EXPECT_EQ(g_Calls.bufferGiven, (std::vector<bool>{false, true}));
+}
+
+TEST_F(DataHolderTest, TexturesAreAskedForInTheDirectoryBesideThePackage) {
+    MIRNEngine::SetOnLoadTextureCallbackProc(&LoadTextureFile);
+    const std::string image = VfxbFromText(
+        "Guid tag MIRN Ver u32 0x01010101 Pack { TexC u32 3 Tex { Name str \"smoke\" } Tex { Name str \"../x\" } "
+        "Tex { Name str \"a\\\\b\" } }");
+    MIRNEngine::SetOnLoadBinaryCallbackProc(&LoadBinary);
+    g_Calls.image = image;
+    MIRNEngine_Data* d = FromFile("effect\\fire.vfxb");
+    EXPECT_FALSE(MIRNEngine_IsLoadError(d));
+    EXPECT_EQ(g_Calls.textures, std::vector<std::string>{"effect/texture|smoke"})
+        << "names that would leave the directory are refused";
+
+    struct Case {
+        const char* path;
+        const char* directory;
+    };
+    for (const Case& c : {Case{"effect/fire.vfxb", "effect/texture"}, Case{"fire.vfxb", "texture"},
+                          Case{"effect\\fire.vfxb", "effect/texture"}, Case{"a/b\\c/x.vfxb", "a/b/c/texture"}}) {
+        char out[ObjectListenner::kPathLength];
+        ObjectListenner::DeriveTextureDirectory(c.path, out);
+        EXPECT_STREQ(out, c.directory) << c.path;
+    }
+}
+
+TEST_F(DataHolderTest, DirectoriesLoseOneTrailingSlashAndNamesMustBePlain) {
+    ObjectListenner* l = ObjectListenner::Create(__FILE__, __LINE__, "test");
+    ASSERT_NE(l, nullptr);
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const Case& c : {Case{"a\\b\\", "a/b"}, Case{"a/b//", "a/b/"}, Case{"", ""}, Case{nullptr, ""}}) {
+        l->SetTextureDirectory(c.in);
+        EXPECT_STREQ(l->GetTextureDirectory(), c.out);
+        l->SetReferenceVfxDirectory(c.in);
+        EXPECT_STREQ(l->GetReferenceVfxDirectory(), c.out);
+    }
+    l->SetTextureDirectory(std::string(400, 'd').c_str());
+    EXPECT_EQ(std::strlen(l->GetTextureDirectory()), 255u);
+    for (const char* bad : {"../x", "a/b", "a\\b", "..", "x..y", ""}) EXPECT_FALSE(ObjectListenner::IsPlainName(bad)) << bad;
+    for (const char* good : {"fire", "fire.01", "a b"}) EXPECT_TRUE(ObjectListenner::IsPlainName(good)) << good;
+    EXPECT_EQ(l->GetReferenceVfx("../x").m_Serial, 0u);
+    EXPECT_EQ(l->LoadTexture(-1, "../x", 1), nullptr);
+    l->Release();
+}
+
+TEST_F(DataHolderTest, ReferencedEffectsLoadThroughTheCallbackUnlessTheNameLeavesTheDirectory) {
+    MIRNEngine::SetOnLoadReferenceVfxCallbackProc(&LoadReferenceFile);
+    const std::string image = VfxbFromText(
+        "Guid tag MIRN Ver u32 0x01010101 Name str \"fire\" Pack { RfVC u32 2 UniC u32 2 "
+        "Unit { VfxF str \"ring\" } Unit { VfxF str \"../secret\" } }");
+    MIRNEngine_Data* d = MIRNEngine_CreateData_FromMemory("fire", const_cast<char*>(image.data()),
+                                                          uint32_t(image.size()), false, nullptr, __FILE__, __LINE__, "t");
+    ASSERT_FALSE(MIRNEngine_IsLoadError(d));
+    EXPECT_EQ(g_Calls.references, std::vector<std::string>{"ring"});
+    EXPECT_EQ(MIRNCore::Engine::m_pWorkData->objectCount, 2u);
+    MIRNEngine_DeleteData(d);
+    DataHolder::Update();
+    EXPECT_EQ(MIRNCore::Engine::m_pWorkData->objectCount, 0u) << "the referenced object goes with its package";
+}
+
+TEST_F(DataHolderTest, ADroppedNameLoadsAgainIntoANewHolderBeforeTheUpdate) {
+    const std::string path = Write("effect/fire.vfxb", VfxbFixture("minimal"));
+    MIRNEngine_Data* a = FromFile(path);
+    MIRNEngine_DeleteData(a);
+    EXPECT_EQ(MIRNEngine_FindData(path.c_str()), nullptr);
+    EXPECT_EQ(DataHolder::GetCount(), 1u) << "waiting in the release list";
+    MIRNEngine_Data* b = FromFile(path);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(MIRNEngine_IsLoadError(b));
+    EXPECT_EQ(DataHolder::GetCount(), 2u);
+    DataHolder::Update();
+    EXPECT_EQ(DataHolder::GetCount(), 1u);
+    EXPECT_EQ(MIRNEngine_FindData(path.c_str()), b);
+    EXPECT_EQ(MIRNCore::Engine::m_pWorkData->objectCount, 1u);
+}
+
+}  // namespace effects_test

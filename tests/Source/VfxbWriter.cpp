@@ -1,0 +1,260 @@
+#include "VfxbWriter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace effects_test {
+namespace {
+
+void PutWord(std::string& out, uint32_t w) {
+    for (int i = 0; i < 4; ++i) out += char((w >> (8 * i)) & 0xFF);
+}
+
+struct Token {
+    std::string text;
+    bool quoted;
+    int line;
+};
+
+std::vector<Token> Tokenize(const std::string& src) {
+    std::vector<Token> tokens;
+    int line = 1;
+    for (size_t i = 0; i < src.size();) {
+        const char c = src[i];
+        if (c == '\n') ++line;
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '#') {
+            while (i < src.size() && src[i] != '\n') ++i;
+        } else if (c == '"') {
+            std::string s;
+            for (++i; i < src.size() && src[i] != '"'; ++i) {
+                if (src[i] == '\\' && i + 1 < src.size()) {
+                    ++i;
+                    if (src[i] == 'x' && i + 2 < src.size()) {
+                        s += char(std::strtoul(src.substr(i + 1, 2).c_str(), nullptr, 16));
+                        i += 2;
+                    } else {
+                        s += src[i];
+                    }
+                } else {
+                    s += src[i];
+                }
+            }
+            if (i >= src.size()) throw std::runtime_error("line " + std::to_string(line) + ": unterminated string");
+            ++i;
+            tokens.push_back({s, true, line});
+        } else if (c == '{' || c == '}') {
+            tokens.push_back({std::string(1, c), false, line});
+            ++i;
+        } else {
+            size_t j = i;
+            while (j < src.size() && !std::isspace(static_cast<unsigned char>(src[j])) && src[j] != '{' &&
+                   src[j] != '}' && src[j] != '"')
+                ++j;
+            tokens.push_back({src.substr(i, j - i), false, line});
+            i = j;
+        }
+    }
+    return tokens;
+}
+
+bool IsNumber(const Token& t) {
+    if (t.quoted || t.text.empty()) return false;
+    if (t.text == "%d") return true;
+    char* end = nullptr;
+    std::strtod(t.text.c_str(), &end);
+    if (*end == '\0') return true;
+    std::strtoll(t.text.c_str(), &end, 0);
+    return *end == '\0';
+}
+
+class Parser {
+public:
+    explicit Parser(std::vector<Token> tokens) : m_Tokens(std::move(tokens)) {}
+
+    std::string Stream(bool nested, int index) {
+        VfxbBuilder b;
+        while (m_Pos < m_Tokens.size()) {
+            if (!m_Tokens[m_Pos].quoted && m_Tokens[m_Pos].text == "}") {
+                if (!nested) Fail("unexpected }");
+                ++m_Pos;
+                return b.Bytes();
+            }
+            Entry(b, index);
+        }
+        if (nested) Fail("missing }");
+        return b.Bytes();
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const {
+        const int line = m_Pos < m_Tokens.size() ? m_Tokens[m_Pos].line : (m_Tokens.empty() ? 0 : m_Tokens.back().line);
+        throw std::runtime_error("line " + std::to_string(line) + ": " + what);
+    }
+    const Token& Take() {
+        if (m_Pos >= m_Tokens.size()) Fail("unexpected end");
+        return m_Tokens[m_Pos++];
+    }
+    static std::string Substitute(const std::string& s, int index) {
+        std::string out;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '%' && i + 1 < s.size() && s[i + 1] == 'd') {
+                out += std::to_string(index < 0 ? 0 : index);
+                ++i;
+            } else {
+                out += s[i];
+            }
+        }
+        return out;
+    }
+
+    static bool IsKind(const Token& t) {
+        static const char* const kinds[] = {"u32", "f32", "hex", "tag", "str", "raw", "size", "{"};
+        if (t.quoted) return false;
+        for (const char* k : kinds)
+            if (t.text == k) return true;
+        return false;
+    }
+    // The next token continues the value list unless it is the tag of the
+    // next chunk (a hex tag such as 0x62465253 is followed by its payload kind).
+    bool MoreValues(bool bytes) const {
+        if (m_Pos >= m_Tokens.size()) return false;
+        const Token& t = m_Tokens[m_Pos];
+        if (m_Pos + 1 < m_Tokens.size() && IsKind(m_Tokens[m_Pos + 1])) return false;
+        if (bytes)
+            return !t.quoted && t.text.size() == 2 && std::isxdigit(uint8_t(t.text[0])) &&
+                   std::isxdigit(uint8_t(t.text[1]));
+        return IsNumber(t);
+    }
+
+    void Entry(VfxbBuilder& b, int index) {
+        int repeat = 1;
+        if (m_Tokens[m_Pos].text == "repeat" && !m_Tokens[m_Pos].quoted) {
+            ++m_Pos;
+            repeat = std::atoi(Take().text.c_str());
+        }
+        const size_t start = m_Pos;
+        for (int r = 0; r < repeat; ++r) {
+            m_Pos = start;
+            OneChunk(b, repeat > 1 ? r : index);
+        }
+    }
+
+    void OneChunk(VfxbBuilder& b, int index) {
+        const Token& tagToken = Take();
+        const uint32_t tag = tagToken.text.rfind("0x", 0) == 0 ? uint32_t(std::strtoul(tagToken.text.c_str(), nullptr, 16))
+                                                               : VfxbTag(tagToken.text);
+        int64_t declared = -1;
+        if (m_Pos < m_Tokens.size() && m_Tokens[m_Pos].text == "size" && !m_Tokens[m_Pos].quoted) {
+            ++m_Pos;
+            declared = std::strtoll(Take().text.c_str(), nullptr, 0);
+        }
+        const Token kind = Take();
+        std::string payload;
+        if (kind.text == "{" && !kind.quoted) {
+            payload = Stream(true, index);
+        } else if (kind.text == "u32" || kind.text == "f32" || kind.text == "hex") {
+            while (MoreValues(kind.text == "hex")) {
+                const std::string t = Substitute(m_Tokens[m_Pos++].text, index);
+                if (kind.text == "u32") {
+                    PutWord(payload, uint32_t(std::strtoll(t.c_str(), nullptr, 0)));
+                } else if (kind.text == "f32") {
+                    const float f = std::strtof(t.c_str(), nullptr);
+                    uint32_t w;
+                    std::memcpy(&w, &f, 4);
+                    PutWord(payload, w);
+                } else {
+                    payload += char(std::strtoul(t.c_str(), nullptr, 16));
+                }
+            }
+        } else if (kind.text == "tag") {
+            PutWord(payload, VfxbTag(Take().text));
+        } else if (kind.text == "str" || kind.text == "raw") {
+            const Token& s = Take();
+            if (!s.quoted) Fail("a quoted string must follow " + kind.text);
+            payload = Substitute(s.text, index);
+            if (kind.text == "str") payload += '\0';
+        } else {
+            Fail("unknown payload kind '" + kind.text + "'");
+        }
+        b.Chunk(tag, payload, declared);
+    }
+
+    std::vector<Token> m_Tokens;
+    size_t m_Pos = 0;
+};
+
+std::string SourceDir() {
+    if (const char* env = std::getenv("TV2_TEST_SOURCE_DIR")) return env;
+#ifdef TV2_TEST_SOURCE_DIR_DEFAULT
+    return TV2_TEST_SOURCE_DIR_DEFAULT;
+#else
+    return std::filesystem::path(__FILE__).parent_path().parent_path().string();
+#endif
+}
+
+}  // namespace
+
+uint32_t VfxbTag(const std::string& text) {
+    if (text.empty() || text.size() > 4) throw std::runtime_error("a tag has one to four characters: '" + text + "'");
+    uint32_t t = 0;
+    for (unsigned char c : text) t = (t << 8) | c;
+    return t;
+}
+
+VfxbBuilder& VfxbBuilder::U32(const std::string& tag, uint32_t value) {
+    std::string p;
+    PutWord(p, value);
+    return Chunk(VfxbTag(tag), p);
+}
+VfxbBuilder& VfxbBuilder::F32(const std::string& tag, float value) {
+    uint32_t w;
+    std::memcpy(&w, &value, 4);
+    return U32(tag, w);
+}
+VfxbBuilder& VfxbBuilder::Str(const std::string& tag, const std::string& text) {
+    return Chunk(VfxbTag(tag), text + std::string(1, '\0'));
+}
+VfxbBuilder& VfxbBuilder::Raw(const std::string& tag, const std::string& bytes) { return Chunk(VfxbTag(tag), bytes); }
+VfxbBuilder& VfxbBuilder::Nested(const std::string& tag, const VfxbBuilder& inner) {
+    return Chunk(VfxbTag(tag), inner.Bytes());
+}
+VfxbBuilder& VfxbBuilder::Chunk(uint32_t tag, const std::string& payload, int64_t declaredSize) {
+    PutWord(m_Bytes, tag);
+    PutWord(m_Bytes, uint32_t(declaredSize < 0 ? int64_t(payload.size()) : declaredSize));
+    m_Bytes += payload;
+    m_Bytes.append((4 - payload.size() % 4) % 4, '\0');
+    return *this;
+}
+
+std::string VfxbFromText(const std::string& description) { return Parser(Tokenize(description)).Stream(false, -1); }
+
+std::string VfxbFixture(const std::string& name) {
+    const std::string path = SourceDir() + "/fixtures/effects/" + name + ".vfxb.txt";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("missing fixture source " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return VfxbFromText(text.str());
+}
+
+std::vector<std::string> VfxbFixtureNames() {
+    std::vector<std::string> names;
+    const std::string suffix = ".vfxb.txt";
+    for (const auto& entry : std::filesystem::directory_iterator(SourceDir() + "/fixtures/effects")) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() > suffix.size() && file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0)
+            names.push_back(file.substr(0, file.size() - suffix.size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace effects_test

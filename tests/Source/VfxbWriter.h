@@ -1,0 +1,47 @@
+#pragma once
+// Builds ".vfxb" effect packages byte-exact, from code or from a readable
+// description, so fixtures are never kept as bytes.
+//
+// Description: one chunk per entry, "<tag> <payload>", where the tag is one
+// to four characters (first most significant, so "Pack" is stored k c a P)
+// or a hex number (0x62465253), and the payload is one of
+//   u32 <n>...   words (decimal, 0x hex, negative allowed)
+//   f32 <x>...   floats
+//   tag <t>      the word of a tag constant ("Guid tag MIRN")
+//   str "<s>"    string with its NUL        raw "<s>"   the bytes only
+//   hex <bb>...  bytes                       { ... }     a nested chunk stream
+// "size <n>" right after the tag declares a payload size other than the real
+// one (malformed files); "repeat <n>" before the tag writes the entry n times,
+// "%d" in a string becoming the repetition's index. "#" starts a comment;
+// "\\", "\"" and "\xHH" escape in strings.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace effects_test {
+
+uint32_t VfxbTag(const std::string& text);
+
+class VfxbBuilder {
+public:
+    VfxbBuilder& U32(const std::string& tag, uint32_t value);
+    VfxbBuilder& F32(const std::string& tag, float value);
+    VfxbBuilder& Str(const std::string& tag, const std::string& text);  // with its NUL
+    VfxbBuilder& Raw(const std::string& tag, const std::string& bytes);
+    VfxbBuilder& Nested(const std::string& tag, const VfxbBuilder& inner);
+    // The chunk with the given tag word and payload; declaredSize < 0: the real size.
+    VfxbBuilder& Chunk(uint32_t tag, const std::string& payload, int64_t declaredSize = -1);
+    const std::string& Bytes() const { return m_Bytes; }
+
+private:
+    std::string m_Bytes;
+};
+
+// Throws std::runtime_error naming the line of a malformed description.
+std::string VfxbFromText(const std::string& description);
+// Reads tests/fixtures/effects/<name>.vfxb.txt (TV2_TEST_SOURCE_DIR or the
+// compiled-in source directory).
+std::string VfxbFixture(const std::string& name);
+std::vector<std::string> VfxbFixtureNames();
+
+}  // namespace effects_test
