@@ -130,7 +130,8 @@ TEST_F(LocalSaveDataStore, AReadBackThatAlwaysDiffersWritesTheFallbackKeysFiveTi
         engine::LogCapture log;
         EXPECT_EQ(save()->saveAccountToKeyChain(), c.stored);
         EXPECT_EQ(accountSaves(), c.saves);
-        EXPECT_EQ(groupedWrites(), c.fallbackWrites);
+        EXPECT_EQ(groupedWrites(), c.fallbackWrites);  // the three keys in one write each time
+        EXPECT_EQ(singleWrites(), 0);
         int warnings = 0;
         for (const auto& line : log.lines()) warnings += line.tag == "LocalSaveData" ? 1 : 0;
         EXPECT_EQ(warnings, c.stored ? 0 : 1);

@@ -3,9 +3,10 @@
 // and a list screen's sort settings (SortInfoBase::getFlgWithSceneID). The
 // input is the stored text. Checked: the sort settings read back the same
 // after they are written again, and a value written into a snapshot (the
-// input, whole) reads back unchanged.
+// input, whole) reads back unchanged whenever the Java side passes it through.
 #include <cstdlib>
 
+#include "Android/jni/JniSupport.h"
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
 #include "player/LocalSaveData.h"
@@ -43,7 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     user->setHandleName(text.empty() ? "x" : text);
     user->setContactID(text);
     UserTeamInfo::shared()->setTitleInfo(text);
-    if (save->saveAccountToKeyChain()) {
+    // Texts cross the Java side as UTF-16: bytes that are not UTF-8 come back
+    // replaced, as on a device; the server's names always are UTF-8.
+    const bool javaKeepsText = jni::utf16ToUtf8(jni::utf8ToUtf16(text)) == text;
+    if (save->saveAccountToKeyChain() && javaKeepsText) {
         save->clear();
         save->loadAccountFromKeyChain();
         if (save->getHandleName() != user->getHandleName() || save->getTitleInfo() != text ||
