@@ -3,7 +3,10 @@
 #include "master/ColorMst.h"
 #include "master/CounterMst.h"
 #include "master/DefineMst.h"
+#include "master/MonsterMst.h"
+#include "master/PassiveSkillMst.h"
 #include "master/ResourceMst.h"
+#include "master/SkillMst.h"
 #include "master/SoundMst.h"
 #include "master/SummonerMst.h"
 #include "master/SwitchMst.h"
@@ -52,21 +55,21 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_PET_FEED_MST", nullptr},
         {"F_PET_SKILL_MST", nullptr},
         {"F_PET_PASSIVE_SKILL_MST", nullptr},
-        {"F_SKILL_MST", nullptr},
-        {"F_SKILL_LEVEL_MST", nullptr},
-        {"F_SKILL_EXPLAIN_MST", nullptr},
-        {"F_SKILL_EXP_MST", nullptr},
-        {"F_ALT_SKILL_MST", nullptr},
-        {"F_ALT_SKILL_EXPLAIN_MST", nullptr},
+        {"F_SKILL_MST", &loaderOf<SkillMstList>},
+        {"F_SKILL_LEVEL_MST", &loaderOf<SkillLevelMstList>},
+        {"F_SKILL_EXPLAIN_MST", &loaderOf<SkillExplainMstList>},
+        {"F_SKILL_EXP_MST", &loaderOf<SkillExpMstList>},
+        {"F_ALT_SKILL_MST", &loaderOf<AltSkillMstList>},
+        {"F_ALT_SKILL_EXPLAIN_MST", &loaderOf<AltSkillExplainMstList>},
         {"F_XQB_MST", nullptr},
         {"F_XQB_PROCESS_MST", nullptr},
         {"F_XQB_INCIDENTAL_MST", nullptr},
         {"F_XQB_EXPLAIN_MST", nullptr},
-        {"F_PASSIVE_SKILL_MST", nullptr},
-        {"F_PASSIVE_SKILL_GROUP_MST", nullptr},
-        {"F_ACTIVATE_COND_MST", nullptr},
-        {"F_LEADER_SKILL_MST", nullptr},
-        {"F_ARMS_SKILL_MST", nullptr},
+        {"F_PASSIVE_SKILL_MST", &loaderOf<PassiveSkillMstList>},
+        {"F_PASSIVE_SKILL_GROUP_MST", &loaderOf<PassiveSkillGroupMstList>},
+        {"F_ACTIVATE_COND_MST", &loaderOf<ActivateCondMstList>},
+        {"F_LEADER_SKILL_MST", &loaderOf<LeaderSkillMstList>},
+        {"F_ARMS_SKILL_MST", &loaderOf<ArmsSkillMstList>},
         {"F_EFFECT_MST", nullptr},
         {"F_EFFECT_GROUP_MST", nullptr},
         {"F_EFFECT_PROCESS_MST", nullptr},
@@ -116,7 +119,7 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_STORY_MST", nullptr},
         {"F_BG_MST", nullptr},
         {"F_AI_MST", nullptr},
-        {"F_MONSTER_SKILL_SET_MST", nullptr},
+        {"F_MONSTER_SKILL_SET_MST", &loaderOf<MonsterSkillSetMstList>},
         {"F_BATTLE_BG_MST", nullptr},
         {"F_BATTLE_MONSTER_GROUP_PARTS_MST", nullptr},
         {"F_BATTLE_SP_INFO_MST", nullptr},

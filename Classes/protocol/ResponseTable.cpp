@@ -3,6 +3,8 @@
 #include "protocol/response/BalanceResponses.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
+#include "master/MonsterMst.h"
+#include "master/SkillMst.h"
 #include "protocol/response/ProgressResponses.h"
 #include "protocol/response/UserResponses.h"
 #include "protocol/response/VersionResponses.h"
@@ -45,6 +47,9 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UserNoticeInfoResponse>("CihCiL05", 0),
         row<UnitMstResponse>("fcoRMe14"),
         row<UnitDispPosMstResponse>("yXJ7sT2W"),
+        row<SkillMstResponse>("5hafnym7"),
+        row<SkillLevelMstResponse>("3ktU0D2e"),
+        row<MonsterMstResponse>("U0v5IeJo"),
     };
     return rows;
 }

@@ -129,12 +129,12 @@ public:
     // Non-empty runs of non-delimiter characters. "", " " and "," give nothing.
     static std::vector<std::string> parseList(const std::string& text, const std::string& delimiters);
     static std::vector<int> parseIntList(const std::string& text, const std::string& delimiters);
-    // The characters of a text: one UTF-8 character each, a kana with a
-    // following combining voicing mark counting as one.
-    static std::vector<std::string> splitCharacters(const std::string& text);
+    // Display units of the text (StringComparator): a combining character
+    // counts with the one before it.
     static int getStringLength(const std::string& text);
-    // fontSize per multi-byte character, fontSize / 3 * 2 per one-byte character.
-    static float getStringWidth(const std::string& text, float fontSize);
+    // fontSize per multi-byte unit, fontSize / 3 * 2 per one-byte unit; the
+    // sum truncated.
+    static int getStringWidth(const std::string& text, int fontSize);
     // "<length1>" -> maxLength, "<length2>" -> maxLength + 1, in full-width digits.
     static std::string getNameTrimingNoticeMessage(const std::string& message, int maxLength);
     // Flag i of a hex text: bit 3 - i % 4 of digit i / 4; false past the end.

@@ -1,4 +1,5 @@
 #include "scene/CommonUtils.h"
+#include "scene/FileCrypt.h"
 
 #include <strings.h>
 
@@ -145,18 +146,15 @@ Texture2D* CommonUtils::getTextureForLocal(const std::string& name, bool scrambl
         logRefused("getTextureForLocal");
         return nullptr;
     }
-    if (scrambled) {
-        // The keyless local-file descrambler belongs to the file layer's crypt, not built yet.
-        ENGINE_LOGE(kTag, "getTextureForLocal: scrambled local files cannot be read yet");
-        return nullptr;
-    }
     const std::string path = getLocalPath(name);
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (Texture2D* texture = TextureLoader::shared()->getTexture(path)) return texture;
         engine::Data data = FileUtils::getInstance()->getDataFromFile(path);
         if (data.isNull() || data.getSize() == 0) continue;
+        std::vector<uint8_t> bytes = data.takeVector();
+        if (scrambled) FileCrypt::decode(bytes.data(), bytes.size());
         engine::Image* image = new engine::Image();
-        if (image->initWithImageData(data.getBytes(), data.getSize())) TextureLoader::shared()->loadStart(image, path);
+        if (image->initWithImageData(bytes.data(), bytes.size())) TextureLoader::shared()->loadStart(image, path);
         image->release();
     }
     return TextureLoader::shared()->getTexture(path);

@@ -1,6 +1,6 @@
 #include "scene/CommonUtils.h"
 
-#include "label/TextUtils.h"
+#include "ui/StringComparator.h"
 
 #include <cctype>
 #include <cerrno>
@@ -8,24 +8,6 @@
 #include <cstdlib>
 
 namespace {
-
-// UTF-8 length of the character starting with byte c; 1 for a stray byte.
-size_t utf8Length(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c & 0xE0) == 0xC0) return 2;
-    if ((c & 0xF0) == 0xE0) return 3;
-    if ((c & 0xF8) == 0xF0) return 4;
-    return 1;
-}
-
-// Code point of one character (U+FFFD for a malformed one).
-char32_t decode(const std::string& ch) {
-    const std::u32string cps = engine::text::utf8ToUtf32(ch);
-    return cps.size() == 1 ? cps[0] : 0xFFFD;
-}
-
-bool isKana(char32_t c) { return (c >= 0x3041 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9D); }
-bool isVoicingMark(char32_t c) { return c == 0x3099 || c == 0x309A; }
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -172,36 +154,15 @@ std::vector<int> CommonUtils::parseIntList(const std::string& text, const std::s
     return values;
 }
 
-std::vector<std::string> CommonUtils::splitCharacters(const std::string& text) {
-    std::vector<std::string> chars;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t len = utf8Length(static_cast<unsigned char>(text[i]));
-        if (i + len > text.size()) len = 1;
-        for (size_t k = 1; k < len; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-                len = 1;  // broken sequence: the lead byte stands alone
-                break;
-            }
-        }
-        std::string ch = text.substr(i, len);
-        if (!chars.empty() && len == 3 && isVoicingMark(decode(ch)) && chars.back().size() == 3 &&
-            isKana(decode(chars.back()))) {
-            chars.back() += ch;
-        } else {
-            chars.push_back(std::move(ch));
-        }
-        i += len;
-    }
-    return chars;
+int CommonUtils::getStringLength(const std::string& text) {
+    return static_cast<int>(StringComparator::comparate(text).size());
 }
 
-int CommonUtils::getStringLength(const std::string& text) { return static_cast<int>(splitCharacters(text).size()); }
-
-float CommonUtils::getStringWidth(const std::string& text, float fontSize) {
+int CommonUtils::getStringWidth(const std::string& text, int fontSize) {
+    const float narrow = static_cast<float>(fontSize) / 3 * 2;
     float width = 0;
-    for (const auto& ch : splitCharacters(text)) width += ch.size() > 1 ? fontSize : fontSize / 3 * 2;
-    return width;
+    for (const auto& unit : StringComparator::comparate(text)) width += unit.size() == 1 ? narrow : fontSize;
+    return static_cast<int>(width);
 }
 
 std::string CommonUtils::getNameTrimingNoticeMessage(const std::string& message, int maxLength) {

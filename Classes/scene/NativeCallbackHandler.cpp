@@ -2,6 +2,7 @@
 
 #include "core/Director.h"
 #include "core/Scheduler.h"
+#include "scene/CQVideoPlayer.h"
 #include "scene/GameScene.h"
 
 using namespace engine;
@@ -16,14 +17,27 @@ void NativeCallbackHandler::initialize() {
     _initialized = true;
 }
 
-int NativeCallbackHandler::onCallback(const std::string&) { return 0; }
+int NativeCallbackHandler::onCallback(const std::string& text) {
+    std::lock_guard<std::mutex> lock(_textMutex);
+    if (!_callbackText.empty()) _callbackText += "\n";
+    _callbackText += text;
+    _callbackPending = true;
+    return 0;
+}
 
 void NativeCallbackHandler::update(float) {
     // Taken before it is acted on, so a press arriving meanwhile is not lost.
     if (_backPressed.exchange(false)) setSceneTouchBackBtn();
     if (_callbackPending) {
-        _callbackText.clear();
-        _callbackPending = false;
+        std::string text;
+        {
+            std::lock_guard<std::mutex> lock(_textMutex);
+            text.swap(_callbackText);
+            _callbackPending = false;
+        }
+        if (text.find("videoFinishedCallback") != std::string::npos) {
+            CQVideoPlayer::sharedVideoPlayer()->videoFinishedCallback();
+        }
     }
 }
 
@@ -38,8 +52,11 @@ void NativeCallbackHandler::setSceneTouchBackBtn() {
 
 void NativeCallbackHandler::resetForTests() {
     Director::getInstance()->getScheduler()->unscheduleUpdate(this);
-    _callbackText.clear();
-    _callbackPending = false;
+    {
+        std::lock_guard<std::mutex> lock(_textMutex);
+        _callbackText.clear();
+        _callbackPending = false;
+    }
     _backPressed = false;
     _initialized = false;
 }

@@ -1,13 +1,14 @@
 #pragma once
 #include <atomic>
+#include <mutex>
 #include <string>
 
 #include "base/Ref.h"
 
 // Takes what the Java side reports on its own threads (the back key,
 // platform callback texts) and replays it on the main thread once per frame.
-// The Java side only sets flags here (atomics: it calls from its own
-// threads); update() consumes them.
+// The Java side only sets flags and records texts here (it calls from its
+// own threads); update() consumes them on the main thread.
 class NativeCallbackHandler : public engine::Ref {
 public:
     static NativeCallbackHandler* sharedHandler();
@@ -17,12 +18,15 @@ public:
     bool isInitialized() const { return _initialized; }
 
     void onBackButtonCalled() { _backPressed = true; }
-    // Platform callback texts: this platform records none.
+    // Records a platform callback text for the next frame (the native method
+    // "nativeCallback" delivers them). Texts arriving within one frame are
+    // kept together, so none is lost. Returns 0.
     int onCallback(const std::string& text);
+    bool isCallbackPending() const { return _callbackPending; }
     bool isBackPressed() const { return _backPressed; }
 
     // A pending back key goes to the running screen; a pending callback text
-    // is consumed (the video-finished report comes with the video player).
+    // holding "videoFinishedCallback" reports the video's end to the player.
     void update(float dt);
     // The back key for the running screen, when it takes touches now.
     void setSceneTouchBackBtn();
@@ -32,6 +36,7 @@ public:
 
 private:
     NativeCallbackHandler() = default;
+    std::mutex _textMutex;
     std::string _callbackText;
     std::atomic<bool> _callbackPending{false};
     std::atomic<bool> _backPressed{false};

@@ -1,20 +1,62 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Label;
+class Sprite;
+class SpriteBatchNode;
+}
 
 // The game's own status bar (clock, battery, network) on layer 105, drawn
-// on devices whose screen leaves room above the canvas. This form records
-// that it was set up and has nothing to refresh; the bar's drawing and the
-// once-a-second refresh come later.
+// on devices whose screen leaves room above the canvas. Refreshed once a
+// second of the engine clock from the Java side; rebuilt whole when its
+// layer was cleared. Main thread.
 class StatusBar {
 public:
+    static constexpr int kLayer = 105;
+    static constexpr const char* kSheetPlist = "image/ui/system/system.plist";
+    static constexpr const char* kSheetImage = "image/ui/system/system.png";
+
     static StatusBar* shared();
 
-    void init() { _initialized = true; }
-    bool isInitialized() const { return _initialized; }
-    void update() {}
+    void init();
+    bool isInitialized() const { return _batch != nullptr; }
+    // Per frame: rebuilds a cleared bar; refreshes clock, battery, charging
+    // and network when the second changed.
+    void update();
+    void setVisible(bool visible);
+    // The local time of the last refresh test, "%2d:%02d".
+    std::string getTimeStr() const;
+    void initNetwork(int kind);
+
+    engine::Label* getClockLabel() const { return _clock; }
+    engine::SpriteBatchNode* getBatch() const { return _batch; }
+    engine::Sprite* getGauge() const { return _gauge; }
+    engine::Sprite* getChargeSign() const { return _charge; }
+    engine::Sprite* getNetworkSprite() const { return _network; }
+    float getBatteryLevel() const { return _batteryLevel; }
+    int getNetworkKind() const { return _networkKind; }
+    int getRefreshCount() const { return _refreshes; }
+    int getBuildCount() const { return _builds; }
+
     // Not set up, as before the launch.
-    void resetForTests() { _initialized = false; }
+    void resetForTests();
 
 private:
     StatusBar() = default;
-    bool _initialized = false;
+    void loadSheet();
+    engine::Sprite* addSprite(const char* frame, float ax, float ay, float x, float y);
+
+    int64_t _now = 0;
+    int64_t _shownTime = 0;
+    engine::Label* _clock = nullptr;
+    engine::SpriteBatchNode* _batch = nullptr;
+    engine::Sprite* _gauge = nullptr;
+    engine::Sprite* _charge = nullptr;
+    engine::Sprite* _network = nullptr;
+    float _batteryLevel = 0.0f;
+    int _networkKind = 0;
+    int _refreshes = 0;
+    int _builds = 0;
 };

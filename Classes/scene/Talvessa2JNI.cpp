@@ -11,6 +11,7 @@
 #include "player/UserDravoAccountInfo.h"
 #include "player/UserState.h"
 #include "scene/CommonUtils.h"
+#include "scene/GCHandler.h"
 #include "scene/NativeCallbackHandler.h"
 
 #include <atomic>
@@ -100,6 +101,29 @@ const NativeEntry kNatives[] = {
          Java_org_talvessa_tv2_Talvessa2JNI_setIdentityId(&env, cls, stringArg(a, 0));
          return jni::Value();
      }},
+    {"nativeCallback", sig::kStringToInt,
+     [](jni::Env& env, jni::jclass cls, Args a) {
+         return jni::Value(Java_org_talvessa_tv2_Talvessa2JNI_nativeCallback(&env, cls, stringArg(a, 0)));
+     }},
+};
+
+// The native methods of the game services' class.
+const NativeEntry kGameCenterNatives[] = {
+    {"onGPGSSignInSucceeded", sig::kVoid,
+     [](jni::Env& env, jni::jclass cls, Args) {
+         Java_org_talvessa_tv2_GameCenterJNI_onGPGSSignInSucceeded(&env, cls);
+         return jni::Value();
+     }},
+    {"onGPGSSignOutSucceeded", sig::kVoid,
+     [](jni::Env& env, jni::jclass cls, Args) {
+         Java_org_talvessa_tv2_GameCenterJNI_onGPGSSignOutSucceeded(&env, cls);
+         return jni::Value();
+     }},
+    {"onGPGSSignInFailed", sig::kVoid,
+     [](jni::Env& env, jni::jclass cls, Args) {
+         Java_org_talvessa_tv2_GameCenterJNI_onGPGSSignInFailed(&env, cls);
+         return jni::Value();
+     }},
 };
 
 }  // namespace
@@ -125,11 +149,17 @@ void Talvessa2JNI::registerNatives() {
     for (const NativeEntry& native : kNatives) {
         side.registerNative(kBridgeClass, native.name, native.signature, native.body);
     }
+    for (const NativeEntry& native : kGameCenterNatives) {
+        side.registerNative(device::kGameCenterClass, native.name, native.signature, native.body);
+    }
 }
 
 void Talvessa2JNI::unregisterNatives() {
     auto& side = jni::JavaSide::shared();
     for (const NativeEntry& native : kNatives) side.unregisterNative(kBridgeClass, native.name, native.signature);
+    for (const NativeEntry& native : kGameCenterNatives) {
+        side.unregisterNative(device::kGameCenterClass, native.name, native.signature);
+    }
 }
 
 jni::jobject Talvessa2JNI::getApplicationContext() {
@@ -175,6 +205,10 @@ bool decodeFileWithKey(const std::string& text, const std::string& key, std::str
 
 std::string callGetCheckSum(const std::string& absolutePath) {
     return jni::callStaticString(kBridgeClass, "getCheckSum", sig::kStringToString, {absolutePath});
+}
+
+int64_t callGetAvailableMemory() {
+    return jni::callStaticLong(kBridgeClass, "getAvailableMemory", sig::kLong, {}, 1073741824);
 }
 
 std::string callGetCheckSumForString(const std::string& text) {
@@ -287,6 +321,25 @@ void Java_org_talvessa_tv2_Talvessa2JNI_setInviteId(jni::Env* env, jni::jclass, 
 void Java_org_talvessa_tv2_Talvessa2JNI_setIdentityId(jni::Env* env, jni::jclass, jni::jstring id) {
     std::string identity = extractIdentityId(javaText(env, id));
     postToMainThread([identity]() { UserDravoAccountInfo::shared()->setIdentityID(identity); });
+}
+
+int32_t Java_org_talvessa_tv2_Talvessa2JNI_nativeCallback(jni::Env* env, jni::jclass, jni::jstring text) {
+    // Recorded under the handler's lock; acted on at its next frame.
+    return NativeCallbackHandler::sharedHandler()->onCallback(javaText(env, text));
+}
+
+// The Java side reports from a thread of its own: the notifications and the
+// key-value store belong to the main thread.
+void Java_org_talvessa_tv2_GameCenterJNI_onGPGSSignInSucceeded(jni::Env*, jni::jclass) {
+    postToMainThread([]() { GCHandler::onUserLogin(); });
+}
+
+void Java_org_talvessa_tv2_GameCenterJNI_onGPGSSignOutSucceeded(jni::Env*, jni::jclass) {
+    postToMainThread([]() { GCHandler::onUserLogout(); });
+}
+
+void Java_org_talvessa_tv2_GameCenterJNI_onGPGSSignInFailed(jni::Env*, jni::jclass) {
+    postToMainThread([]() { GCHandler::onUserLoginFailed(); });
 }
 
 }  // extern "C"

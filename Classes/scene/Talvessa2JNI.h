@@ -48,6 +48,8 @@ bool decodeBase64WithKey(const std::string& text, const std::string& key, std::s
 // Appends to out without clearing it first.
 bool decodeFileWithKey(const std::string& text, const std::string& key, std::string& out);
 std::string callGetCheckSum(const std::string& absolutePath);
+// Free memory in bytes; 1,073,741,824 when the Java side does not say.
+int64_t callGetAvailableMemory();
 std::string callGetCheckSumForString(const std::string& text);
 bool callSendNativeMail(const std::string& subject, const std::string& body);
 void setMultipleTouchEnable(bool enable);
@@ -88,4 +90,10 @@ bool Java_org_talvessa_tv2_Talvessa2JNI_isKindle(jni::Env* env, jni::jclass cls)
 void Java_org_talvessa_tv2_Talvessa2JNI_setCampaignId(jni::Env* env, jni::jclass cls, jni::jstring id);
 void Java_org_talvessa_tv2_Talvessa2JNI_setInviteId(jni::Env* env, jni::jclass cls, jni::jstring id);
 void Java_org_talvessa_tv2_Talvessa2JNI_setIdentityId(jni::Env* env, jni::jclass cls, jni::jstring id);
+// A platform callback text (the video-finished report among them) for the callback handler.
+int32_t Java_org_talvessa_tv2_Talvessa2JNI_nativeCallback(jni::Env* env, jni::jclass cls, jni::jstring text);
+// The game services' sign-in results, handed to the main thread.
+void Java_org_talvessa_tv2_GameCenterJNI_onGPGSSignInSucceeded(jni::Env* env, jni::jclass cls);
+void Java_org_talvessa_tv2_GameCenterJNI_onGPGSSignOutSucceeded(jni::Env* env, jni::jclass cls);
+void Java_org_talvessa_tv2_GameCenterJNI_onGPGSSignInFailed(jni::Env* env, jni::jclass cls);
 }

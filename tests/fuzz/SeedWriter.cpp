@@ -346,6 +346,10 @@ void uiSeeds() {
         seed(target, name, body);
         seed(target, std::string("terminated_") + name, body + "\n");
     }
+    // Display units and flag texts: the text table's words, combining marks and flag digits.
+    seed("text_units", "text_ja.csv", readWhole(g_tests + "/fixtures/ui/src/text_ja.csv"));
+    seed("text_units", "combining.txt", "\x05" "e\xCC\x81>\xCC\x81\n\xE3\x81\x8B\xE3\x82\x99\xE2\x83\x90");
+    seed("text_units", "flags.txt", "\x15" "0f8a01");
 }
 
 void fontSeeds() {
@@ -545,6 +549,15 @@ void csvSeeds() {
 
 }  // namespace
 
+// Downloads: a path line as the server lists name files, then the body.
+void downloadSeeds() {
+    seed("download", "png", "a/b.png\n" + bytes(tv2test::encodePNG(2, 2, 4, tv2test::solidPixels(2, 2, {1, 2, 3, 255}))));
+    seed("download", "csv", "mst/F_TEST_MST.csv\n1,2,3\n4,5,6\n");
+    seed("download", "url", "https://cdn.example/resource/x.bin\n\x01\x02\x03");
+    seed("download", "climb", "x/..\nbytes");
+    seed("download", "local", "dir//name.cpk\nTV2K");
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -569,6 +582,7 @@ int main(int argc, char** argv) {
     cueSheetSeeds();
     csvSeeds();
     uiSeeds();
+    downloadSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());

@@ -65,7 +65,8 @@ public:
     CriAtomExPlaybackId playEquip() { return 0; }
     // -1 plays nothing (-1); jingle; 1-3 built in; battle; else common.
     CriAtomExPlaybackId playSeAlloc(int id, bool jingle, bool battle);
-    CriAtomExPlaybackId playSeAllocBattle(int id, bool jingle) { return playSeAlloc(id, jingle, false); }
+    // On the battle player (the battle flag set), so battle pauses and stops reach it.
+    CriAtomExPlaybackId playSeAllocBattle(int id, bool jingle) { return playSeAlloc(id, jingle, true); }
 
     void stopSe();
     void stopSe(CriAtomExPlaybackId id);

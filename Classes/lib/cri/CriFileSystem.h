@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Cri/CriFs.h"
+#include "lib/cri/CriFsInstaller.h"
 
 // The file-system calls the game uses, each logging its failure with the
 // operation's name and line, never throwing; and the in-place descrambling
@@ -14,7 +17,7 @@ public:
     static CriFileSystem* shared();
     static void recreate();
     static void destroyInstance();
-    virtual ~CriFileSystem() = default;
+    virtual ~CriFileSystem();
 
     CriFsBinderHn createBinderHandle();
     void destroyBinderHandle(CriFsBinderHn binder);
@@ -50,9 +53,56 @@ public:
     int32_t getNumBinds();
     bool existsFile(CriFsBinderHn binder, const std::string& path);
 
-private:
+    // --- the install engine -------------------------------------------------
+    // Attaches the HTTP I/O device for parallel connections, copies the list
+    // and makes `parallel` idle installers with bufferBytes each.
+    void startInstall(const std::vector<InstallFileInfo_t>& list, int64_t bufferBytes, int parallel);
+    // One frame: 1 all finished, 2 an install error, 0 still going.
+    int executeInstall();
+    // True at the first installer whose progress moved since the last call.
+    bool checkProgress();
+    // Detaches the device, drops the installers and the list copy.
+    void clearInstall();
+    void resetInstallCounters();
+    // Negative values are ignored.
+    void setRetryMax(int retries) {
+        if (retries >= 0) _retryMax = retries;
+    }
+    int getRetryMax() const { return _retryMax; }
+    void addFailedFile(int id, const std::string& checksum, int size);
+    // Stores the failure lists under the redownload keys (also when empty), then empties them.
+    void saveFailedFiles();
+    void clearFailedFiles();
+    bool isInstallError() const { return _installError; }
+    void setInstallError(bool error) { _installError = error; }
+    int getFinishCount() const { return _finishCount; }
+    const std::vector<InstallFileInfo_t>& getInstallList() const { return _installList; }
+    const std::vector<std::unique_ptr<CriFsInstaller>>& getInstallers() const { return _installers; }
+    const std::vector<int>& getFailedIds() const { return _failedIds; }
+    const std::vector<std::string>& getFailedChecksums() const { return _failedChecksums; }
+    const std::vector<int>& getFailedSizes() const { return _failedSizes; }
+
+protected:
     CriFileSystem() = default;
+    // Mode 0's step of one installer: checked copies.
+    virtual void stepInstaller(CriFsInstaller& installer);
+    bool hasNextEntry() const { return _nextIndex < static_cast<int>(_installList.size()); }
+    const InstallFileInfo_t& takeNextEntry() { return _installList[static_cast<size_t>(_nextIndex++)]; }
+    void addFinished() { ++_finishCount; }
+
+private:
     static CriFileSystem*& instance();
+
+    std::vector<InstallFileInfo_t> _installList;
+    std::vector<std::unique_ptr<CriFsInstaller>> _installers;
+    std::vector<uint8_t> _httpWork;
+    int _nextIndex = 0;
+    int _finishCount = 0;
+    bool _installError = false;
+    int _retryMax = 0;
+    std::vector<int> _failedIds;
+    std::vector<std::string> _failedChecksums;
+    std::vector<int> _failedSizes;
 };
 
 // The archive scramble over a buffer, keyed by the file's base name and the

@@ -1,4 +1,7 @@
 #include "Android/host/HostJavaSide.h"
+#include "Android/host/GameCenterJNI.h"
+
+#include <thread>
 
 #include "Android/BridgeNames.h"
 #include "Android/jni/JniCall.h"
@@ -65,6 +68,7 @@ HostJavaSide& HostJavaSide::shared() {
 HostJavaSide::HostJavaSide() { resetState(); }
 
 void HostJavaSide::resetState() {
+    HostGameCenter::shared().resetState();
     std::lock_guard<std::recursive_mutex> lock(_mutex);
     _clipboard.clear();
     _dimEnabled = true;
@@ -85,6 +89,7 @@ void HostJavaSide::resetState() {
     _permissionAnswer = 1;
     _storageRequests = 0;
     _battery = 1.0f;
+    _availableMemory = kDefaultAvailableMemory;
     _charging = false;
     _network = 1;
     _model = engine::Settings::shared().get("device.model");
@@ -199,6 +204,18 @@ std::vector<std::string> HostJavaSide::breadcrumbs() const { std::lock_guard<std
 std::vector<std::string> HostJavaSide::crashLogLines() const { std::lock_guard<std::recursive_mutex> l(_mutex); return _crashLog; }
 std::vector<std::string> HostJavaSide::launchedApps() const { std::lock_guard<std::recursive_mutex> l(_mutex); return _launched; }
 std::vector<std::string> HostJavaSide::galleryCopies() const { std::lock_guard<std::recursive_mutex> l(_mutex); return _galleryCopies; }
+bool HostJavaSide::finishVideo() {
+    if (playedVideos().empty()) return false;
+    std::thread javaThread([] {
+        jni::Env* env = jni::JavaVM::get()->getEnv();
+        jni::jstring text = env->newStringUTF("videoFinishedCallback");
+        jni::JavaSide::shared().callNative(kBridgeClass, "nativeCallback", sig::kStringToInt, {jni::jobject(text)});
+        env->deleteLocalRef(text);
+    });
+    javaThread.join();
+    return true;
+}
+
 std::vector<std::string> HostJavaSide::playedVideos() const { std::lock_guard<std::recursive_mutex> l(_mutex); return _videos; }
 void HostJavaSide::setInstalledApps(std::set<std::string> apps) { std::lock_guard<std::recursive_mutex> l(_mutex); _installedApps = std::move(apps); }
 void HostJavaSide::setMailAvailable(bool a) { std::lock_guard<std::recursive_mutex> l(_mutex); _mailAvailable = a; }
@@ -206,6 +223,7 @@ void HostJavaSide::setStoragePermission(int s) { std::lock_guard<std::recursive_
 void HostJavaSide::setPhoneStatePermission(int s) { std::lock_guard<std::recursive_mutex> l(_mutex); _phonePermission = s; }
 void HostJavaSide::setPermissionAnswer(int s) { std::lock_guard<std::recursive_mutex> l(_mutex); _permissionAnswer = s; }
 int HostJavaSide::storagePermissionRequests() const { std::lock_guard<std::recursive_mutex> l(_mutex); return _storageRequests; }
+void HostJavaSide::setAvailableMemory(int64_t v) { std::lock_guard<std::recursive_mutex> l(_mutex); _availableMemory = v; }
 void HostJavaSide::setBatteryLevel(float v) { std::lock_guard<std::recursive_mutex> l(_mutex); _battery = v; }
 void HostJavaSide::setBatteryCharging(bool c) { std::lock_guard<std::recursive_mutex> l(_mutex); _charging = c; }
 void HostJavaSide::setNetworkState(int s) { std::lock_guard<std::recursive_mutex> l(_mutex); _network = s; }
@@ -217,11 +235,13 @@ void HostJavaSide::setAppVersion(const std::string& v) { std::lock_guard<std::re
 void HostJavaSide::install() {
     defineBridge();
     defineActivity();
+    HostGameCenter::shared().install();
 }
 
 void HostJavaSide::uninstall() {
     jni::JavaSide::shared().removeClass(kBridgeClass);
     jni::JavaSide::shared().removeClass(kActivityClass);
+    HostGameCenter::shared().uninstall();
 }
 
 void HostJavaSide::defineBridge() {
@@ -245,6 +265,10 @@ void HostJavaSide::defineBridge() {
     def("getAppVersion", sig::kString, [this, text](Env& env, Args) {
         std::lock_guard<std::recursive_mutex> l(_mutex);
         return text(env, _appVersion);
+    });
+    def("getAvailableMemory", sig::kLong, [this](Env&, Args) -> Value {
+        std::lock_guard<std::recursive_mutex> l(_mutex);
+        return int64_t(_availableMemory);
     });
     def("getNowUnixTimeMill", sig::kLong, [](Env&, Args) -> Value {
         return int64_t(engine::Clock::nowMilliseconds());

@@ -57,6 +57,10 @@ public:
     std::vector<std::string> launchedApps() const;  // every launch attempt
     std::vector<std::string> galleryCopies() const; // paths of the copies made
     std::vector<std::string> playedVideos() const;
+    // The player's end of the last video: reports "videoFinishedCallback"
+    // through the bridge's nativeCallback from a thread of its own (joined
+    // before returning). False when no video was played.
+    bool finishVideo();
     void setInstalledApps(std::set<std::string> apps);
     void setMailAvailable(bool available);          // default true
 
@@ -78,6 +82,7 @@ public:
     void setBatteryLevel(float level);   // default 1.0
     void setBatteryCharging(bool charging);
     void setNetworkState(int state);     // default 1 (Wi-Fi)
+    void setAvailableMemory(int64_t bytes);  // default 1,073,741,824
     void setDeviceModel(const std::string& model);
     void setAppVersion(const std::string& version);
     // Identity of this device, made once per storage directory and kept.
@@ -119,6 +124,8 @@ private:
     float _battery = 1.0f;
     bool _charging = false;
     int _network = 1;
+    int64_t _availableMemory = kDefaultAvailableMemory;
+    static constexpr int64_t kDefaultAvailableMemory = 1073741824;
     std::string _model;
     std::string _appVersion;
     int _accountMismatchSaves = 0;

@@ -7,6 +7,8 @@
 #include "master/UnitDisplayMst.h"
 #include "master/UnitGrowthMst.h"
 #include "master/UnitMst.h"
+#include "master/PassiveSkillMst.h"
+#include "master/SkillMst.h"
 #include "master/MstVersionStore.h"
 #include "master/SystemMst.h"
 #include "scene/SaveUtils.h"
@@ -153,6 +155,13 @@ TEST_F(MasterRegistry, LoadMstsOverTheFullFixtureSet) {
     EXPECT_EQ(UnitExplainMstList::shared()->getCount(), 5);
     EXPECT_EQ(UnitOtherImgMstList::shared()->getCount(), 2);
     EXPECT_EQ(UnitLvStatusPointMstList::shared()->getStatusPointMax(10011, 1), 8);  // across two tables
+    // The skill tables too.
+    EXPECT_EQ(SkillMstList::shared()->getCount(), 3);
+    EXPECT_EQ(SkillLevelMstList::shared()->getMaxLevel(10011), 2);
+    EXPECT_EQ(ArmsSkillMstList::shared()->getObject(501)->getPassiveSkillIDList().size(), 3u);
+    EXPECT_NE(PassiveSkillGroupMstList::shared()->getObject(40), nullptr);
+    SkillMstList::shared()->removeAllObjects();  // these tables are not emptied by a load
+    SkillLevelMstList::shared()->removeAllObjects();
 }
 
 TEST_F(MasterRegistry, OneBadFileFailsTheRunAndIsDeleted) {

@@ -107,9 +107,13 @@ TEST(CommonUtilsText, CharacterCountAndWidth) {
     // A kana and a following combining voicing mark are one character.
     EXPECT_EQ(CommonUtils::getStringLength(kKa + kVoicing + "b"), 2);
     EXPECT_EQ(CommonUtils::getStringLength("\xF0\x9F\x98\x80"), 1);  // four-byte character
-    EXPECT_FLOAT_EQ(CommonUtils::getStringWidth("ab", 30.0f), 40.0f);
-    EXPECT_FLOAT_EQ(CommonUtils::getStringWidth(kKa + "a", 30.0f), 50.0f);
-    EXPECT_FLOAT_EQ(CommonUtils::getStringWidth(kKa + kVoicing, 24.0f), 24.0f);
+    EXPECT_EQ(CommonUtils::getStringWidth("ab", 24), 32);
+    EXPECT_EQ(CommonUtils::getStringWidth("ab", 30), 40);
+    EXPECT_EQ(CommonUtils::getStringWidth(kKa + "a", 30), 50);
+    EXPECT_EQ(CommonUtils::getStringWidth(kKa + kVoicing, 24), 24);
+    EXPECT_EQ(CommonUtils::getStringWidth("a", 25), 16) << "16.67 truncated";
+    EXPECT_EQ(CommonUtils::getStringLength("e\xCC\x81x"), 2) << "a combining accent counts with its letter";
+    EXPECT_EQ(CommonUtils::getStringLength("ab\xE3\x81"), 2) << "a cut-off last character is not counted";
 }
 
 TEST(CommonUtilsText, ReplaceStringMasksEnclosedParts) {

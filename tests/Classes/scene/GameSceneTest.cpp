@@ -353,13 +353,20 @@ TEST_F(GameSceneTest, ATouchObjectOfADisabledButtonRefusesTheTouch) {
     RefPtr<Screen> scene = startScreen(new Screen());
     TouchObject* object = TouchObject::setTouchPoint(30, 20, 30, 100, 50, 44);
     EXPECT_TRUE(scene->isTouchTag(Vec2(60, 50), 30, 44)) << "no button linked";
-    SpriteButton* button = SpriteButton::create();
+    // A button with tag 0 makes no touch object of its own.
+    GameSprite* pressed = GameSprite::createFill(100, 50, Color3B(255, 255, 255));
+    SpriteButton* button =
+        SpriteButton::create(30, 20, 30, 0, GameSprite::createFill(100, 50, Color3B(255, 255, 255)), pressed);
     object->setSpriteButton(button);
+    button->setIsEnable(false);
     EXPECT_FALSE(scene->isTouchTag(Vec2(60, 50), 30, 44)) << "a disabled button";
-    EXPECT_EQ(button->getAnimeCount(), 0);
+    stepFrames(1);
+    EXPECT_FALSE(pressed->isVisible()) << "no press animation";
     button->setIsEnable(true);
     EXPECT_TRUE(scene->isTouchTag(Vec2(60, 50), 30, 44));
-    EXPECT_EQ(button->getAnimeCount(), 1) << "the press animation ran";
+    stepFrames(1);
+    EXPECT_TRUE(pressed->isVisible()) << "the press animation shows the pressed image";
+    object->setSpriteButton(nullptr);
 }
 
 TEST_F(GameSceneTest, TheBackButtonOnTheSubHeader) {

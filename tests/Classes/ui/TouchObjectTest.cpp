@@ -4,6 +4,7 @@
 #include "EngineTestFixture.h"
 #include "scene/LayerManager.h"
 #include "scene/Screen.h"
+#include "ui/GameSprite.h"
 #include "ui/SpriteButton.h"
 #include "ui/TouchObject.h"
 
@@ -53,7 +54,7 @@ TEST_F(TouchObjectTest, ATagIsUniqueOnItsLayer) {
     EXPECT_EQ(layer(30)->getChildrenCount(), 2u);
     TouchObject::setTouchPoint(30, 0, 0, 1, 1, Node::INVALID_TAG);
     EXPECT_EQ(untagged->getParent(), layer(30)) << "an untagged object replaces nothing";
-    SpriteButton* button = SpriteButton::create();
+    SpriteButton* button = SpriteButton::create(31, 0, 0, 0, GameSprite::createFill(4, 4, Color3B(1, 2, 3)), nullptr);
     second->setSpriteButton(button);
     EXPECT_EQ(second->getSpriteButton(), button);
 }

@@ -1,10 +1,14 @@
-// The unit tables: the input is plain record lines, encoded with each table's
-// key and loaded as every one of the ten unit files (each table's setters cut
-// and convert their own texts), then every lookup that walks what was read.
+// The unit, skill and monster tables: the input is plain record lines,
+// encoded with each table's key and loaded as every one of their files (each
+// table's setters cut and convert their own texts), then every lookup that
+// walks what was read.
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
 #include "base/AutoreleasePool.h"
 #include "fixtures/MstFixtureWriter.h"
+#include "master/MonsterMst.h"
+#include "master/PassiveSkillMst.h"
+#include "master/SkillMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitGrowthMst.h"
 #include "master/UnitMst.h"
@@ -16,6 +20,50 @@ void load(MstDataLoader* table, const std::string& plain) {
     table->loadMst();
 }
 
+// The skill, passive and monster tables over the same lines, then their
+// lookups. The skill and monster tables keep what they read; they are
+// emptied here so runs stay independent.
+void skillTables(const std::string& plain) {
+    SkillLevelMstList* levels = SkillLevelMstList::shared();
+    MonsterMstList* monsters = MonsterMstList::shared();
+    MstDataLoader* tables[] = {SkillMstList::shared(),          levels,
+                               SkillExpMstList::shared(),       SkillExplainMstList::shared(),
+                               LeaderSkillMstList::shared(),    PassiveSkillGroupMstList::shared(),
+                               PassiveSkillMstList::shared(),   ActivateCondMstList::shared(),
+                               AltSkillMstList::shared(),       AltSkillExplainMstList::shared(),
+                               ArmsSkillMstList::shared(),      MonsterSkillSetMstList::shared(),
+                               monsters};
+    for (MstDataLoader* table : tables) load(table, plain);
+
+    for (int i = 0; i < levels->getCount(); ++i) {
+        const SkillLevelMst* r = levels->getObject(i);
+        if (!r) break;
+        r->getExpandProcessParam();
+        r->getCostValue();
+        levels->getMaxLevel(r->getSkillID());
+        levels->getProcessParamList(r->getSkillID(), r->getLv());
+        levels->getExplain(r->getSkillID(), r->getLv());
+        levels->getExplain(r->getSkillID(), 2000000000);
+    }
+    for (const auto& entry : *PassiveSkillGroupMstList::shared()) {
+        entry.second->isActive([](const ActivateCondMst& c) { return c.getCondType() % 2 == 1; });
+    }
+    for (const auto& entry : *PassiveSkillMstList::shared()) entry.second->getExpandProcessParam();
+    for (const auto& entry : *AltSkillMstList::shared()) entry.second->getAltBattleSkillID();
+    for (const auto& entry : *MonsterSkillSetMstList::shared()) entry.second->getSkillEntries();
+    for (const auto& entry : *monsters) {
+        const MonsterMst* m = entry.second;
+        m->getMoveOffsetPoint();
+        m->getAtkPartitionPhysical();
+        m->getAtkPartitionMagic();
+        for (int n = -1; n < 4; ++n) m->getImgCgsParam(n);
+    }
+    for (const auto& entry : *SkillMstList::shared()) entry.second->getAtkParititionMagic();
+    SkillMstList::shared()->removeAllObjects();
+    levels->removeAllObjects();
+    monsters->removeAllObjects();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -24,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)ready;
-    if (size > 16384) return 0;  // every line is encoded ten times: keep runs fast
+    if (size > 8192) return 0;  // every line is encoded for each table: keep runs fast
     const std::string plain = tv2fuzz::text(data, size);
 
     UnitMstList* units = UnitMstList::shared();
@@ -39,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                UnitExplainMstList::shared(),
                                UnitOtherImgMstList::shared()};
     for (MstDataLoader* table : tables) load(table, plain);
+    skillTables(plain);
 
     std::vector<int> ids = units->getAllKeys();
     for (int i = 0; i < units->getCount(); ++i) {

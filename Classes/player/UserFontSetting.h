@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+// The app's UI font names: the default one and the active one that new
+// labels use (it starts equal to the default). The names reach installed
+// font files through the engine's font settings.
+// Least form: holds and resets the two names; nothing stores a player's
+// choice of font yet.
+class UserFontSetting {
+public:
+    static constexpr const char* DEFAULT_FONT_NAME = "TT_RodinNTLG-B.ttf";
+
+    static UserFontSetting* shared();
+
+    const std::string& getDefaultFontName() const { return _defaultFontName; }
+    const std::string& getFontName() const { return _fontName; }
+    // Headline drawing switches to another face for a while, then resets.
+    void setFontName(const std::string& name) { _fontName = name; }
+    void resetFont() { _fontName = _defaultFontName; }
+
+private:
+    UserFontSetting() = default;
+
+    std::string _defaultFontName = DEFAULT_FONT_NAME;
+    std::string _fontName = DEFAULT_FONT_NAME;
+};

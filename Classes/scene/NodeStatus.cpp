@@ -1,0 +1,7 @@
+#include "scene/NodeStatus.h"
+
+NodeStatus* NodeStatus::create() {
+    auto* status = new NodeStatus();
+    status->autorelease();
+    return status;
+}
