@@ -36,6 +36,7 @@
 #include "gameserver/FixtureWriter.h"
 #include "lib/cri/CriFileSystem.h"
 #include "master/DataMstManager.h"
+#include "player/LocalSaveData.h"
 #include "master/MstFiles.h"
 #include "platform/UserDefault.h"
 #include "protocol/GameResponseParser.h"
@@ -280,6 +281,13 @@ void masterSeeds(std::set<std::string>* keys) {
     }
     seed("host_stores", "prefs", readWhole(prefsPath));
     seed("host_stores", "account", readWhole(accountPath));
+    // Setting texts: snapshots as this and earlier runs wrote them, sort settings.
+    seed("saved_settings", "snapshot", LocalSaveData::accountSnapshot("A:b,c", "", 2, "3,12"));
+    seed("saved_settings", "old_snapshot",
+         "keychain_data_handle_name:100%,keychain_data_contact_id:C-5,keychain_data_model_change_cnt:x7,"
+         "keychain_data_title_info:3,12,");
+    seed("saved_settings", "sort", "sort_order:1,sort_state:3,1:0,9:1,");
+    seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
 
     // The decoder: lines of the sources, encoded with the target's key.
     int n = 0;
@@ -597,6 +605,9 @@ int main(int argc, char** argv) {
         dictionary(t, {"json"}, replyTokens);
     for (const char* t : {"mst_lines", "unit_msts", "system_msts", "define_mst", "resource_mst"}) dictionary(t, {"json"}, keys);
     dictionary("host_stores", {"json"}, {});
+    dictionary("saved_settings", {}, {"keychain_data_handle_name", "keychain_data_contact_id",
+                                      "keychain_data_model_change_cnt", "keychain_data_title_info", "sort_order",
+                                      "sort_state", "%25", "%2C", "%3A"});
     dictionary("user_default", {"xml"}, keys);
     dictionary("image", {"png"}, {});
     dictionary("bmfont", {"fnt"}, {});
