@@ -398,7 +398,9 @@ TEST_F(LocalSavePersistence, AKillAtAnyWriteOfTheAccountBackupLeavesTheOldOrTheN
         const Restored& want = kRestoredAfterKillAt[killAt - 1];
         EXPECT_EQ(save()->getUserID(), want.userID);
         EXPECT_EQ(save()->getHandleName(), want.handleName);
-        if (killAt <= 4) EXPECT_TRUE(save()->hasUserID());
+        if (killAt <= 4) {
+            EXPECT_TRUE(save()->hasUserID());
+        }
     }
 }
 
