@@ -466,3 +466,13 @@ void GameScene::stateFadeOut() {
     }
     _changeScene.reset();
 }
+
+void GameScene::setCacheSprite(const std::string& group, const std::string& name, engine::Node* sprite) {
+    _uiCache->setSprite(group, name, sprite);
+}
+
+engine::Node* GameScene::getCacheSprite(const std::string& group, const std::string& name) const {
+    return _uiCache->getSprite(group, name);
+}
+
+void GameScene::removeCache(const std::string& group) { _uiCache->removeGroup(group); }

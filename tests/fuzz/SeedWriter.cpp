@@ -36,6 +36,7 @@
 #include "gameserver/FixtureWriter.h"
 #include "lib/cri/CriFileSystem.h"
 #include "master/DataMstManager.h"
+#include "player/LocalSaveData.h"
 #include "master/MstFiles.h"
 #include "platform/UserDefault.h"
 #include "protocol/GameResponseParser.h"
@@ -281,6 +282,13 @@ void masterSeeds(std::set<std::string>* keys) {
     }
     seed("host_stores", "prefs", readWhole(prefsPath));
     seed("host_stores", "account", readWhole(accountPath));
+    // Setting texts: snapshots as this and earlier runs wrote them, sort settings.
+    seed("saved_settings", "snapshot", LocalSaveData::accountSnapshot("A:b,c", "", 2, "3,12"));
+    seed("saved_settings", "old_snapshot",
+         "keychain_data_handle_name:100%,keychain_data_contact_id:C-5,keychain_data_model_change_cnt:x7,"
+         "keychain_data_title_info:3,12,");
+    seed("saved_settings", "sort", "sort_order:1,sort_state:3,1:0,9:1,");
+    seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
 
     // The decoder: lines of the sources, encoded with the target's key.
     int n = 0;
@@ -343,6 +351,20 @@ void uiSeeds() {
     seed("text_units", "text_ja.csv", readWhole(g_tests + "/fixtures/ui/src/text_ja.csv"));
     seed("text_units", "combining.txt", "\x05" "e\xCC\x81>\xCC\x81\n\xE3\x81\x8B\xE3\x82\x99\xE2\x83\x90");
     seed("text_units", "flags.txt", "\x15" "0f8a01");
+}
+
+// The animation suite's sheet and sequences, with LF and with CR LF ends.
+void edgeAnimeSeeds() {
+    for (const auto& [target, name] : {std::pair<const char*, const char*>{"edge_cgg", "box_cgg.csv"},
+                                       std::pair<const char*, const char*>{"edge_cgs", "box_wait_cgs.csv"},
+                                       std::pair<const char*, const char*>{"edge_cgs", "box_open_cgs.csv"}}) {
+        const std::string body = readWhole(g_tests + "/fixtures/anime/src/" + name);
+        if (body.empty()) fail(std::string("missing fixture source ") + name);
+        seed(target, name, body);
+        std::string crlf;
+        for (char c : body) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        seed(target, std::string("crlf_") + name, crlf);
+    }
 }
 
 void fontSeeds() {
@@ -584,6 +606,7 @@ int main(int argc, char** argv) {
     cueSheetSeeds();
     csvSeeds();
     uiSeeds();
+    edgeAnimeSeeds();
     downloadSeeds();
     scriptSeeds();
 
@@ -593,6 +616,9 @@ int main(int argc, char** argv) {
         dictionary(t, {"json"}, replyTokens);
     for (const char* t : {"mst_lines", "unit_msts", "system_msts", "define_mst", "resource_mst"}) dictionary(t, {"json"}, keys);
     dictionary("host_stores", {"json"}, {});
+    dictionary("saved_settings", {}, {"keychain_data_handle_name", "keychain_data_contact_id",
+                                      "keychain_data_model_change_cnt", "keychain_data_title_info", "sort_order",
+                                      "sort_state", "%25", "%2C", "%3A"});
     dictionary("user_default", {"xml"}, keys);
     dictionary("image", {"png"}, {});
     dictionary("bmfont", {"fnt"}, {});

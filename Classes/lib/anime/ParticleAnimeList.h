@@ -1,18 +1,33 @@
 #pragma once
 #include <cstddef>
+#include <string>
 
-// The per-frame list of engine particle systems. This form holds none yet: an
-// empty list has nothing to step and nothing to remove. The entries come
-// with their node classes.
+#include "base/RefVector.h"
+#include "lib/anime/ParticleAnime.h"
+
+// The engine particle systems that wait for their start and leave when no
+// longer active; stepped once per frame by the scene.
 class ParticleAnimeList {
 public:
     static ParticleAnimeList* shared();
 
-    // Once per frame from the scene framework.
-    void process() {}
-    void removeAllAnime() {}
-    size_t getCount() const { return 0; }
+    void addAnime(ParticleAnime* anime);
+    // Stops it, then drops it.
+    void removeAnime(ParticleAnime* anime);
+    // Stops every system and empties it, then drops all.
+    void removeAllAnime();
+    size_t getCount() const { return _list.size(); }
+    // No range check.
+    ParticleAnime* getObject(int index) const { return _list.at(static_cast<size_t>(index)); }
+    // Off and back on the engine's per-frame update.
+    void pause();
+    void resume();
+    // A system not yet started with that id, UI position and wait.
+    bool exist(const std::string& animeId, float x, float y, int waitFrames) const;
+    // Each unpaused system's process(); drops the inactive ones.
+    void process();
 
 private:
     ParticleAnimeList() = default;
+    engine::RefVector<ParticleAnime> _list;
 };

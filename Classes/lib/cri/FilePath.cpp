@@ -40,13 +40,15 @@ void unique_array::reset() {
 std::vector<std::string> csv_to_lines(const char* bytes, size_t length) {
     std::vector<std::string> lines;
     if (!bytes) return lines;
+    if (length == kZeroTerminated) length = std::strlen(bytes);
     size_t start = 0;
     while (start < length) {
-        size_t end = start;
-        while (end < length && bytes[end] != '\n') ++end;
+        const void* found = std::memchr(bytes + start, '\n', length - start);
+        const size_t end = found ? static_cast<size_t>(static_cast<const char*>(found) - bytes) : length;
         size_t stop = end;
-        if (stop > start && bytes[stop - 1] == '\r') --stop;
-        lines.emplace_back(bytes + start, stop - start);
+        while (stop > start && bytes[stop - 1] == '\r') --stop;
+        // After the last line feed only a non-empty rest is a line.
+        if (found || stop > start) lines.emplace_back(bytes + start, stop - start);
         start = end + 1;
     }
     return lines;

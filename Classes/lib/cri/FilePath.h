@@ -7,8 +7,10 @@
 
 namespace _drv {
 
-// The lines of a text buffer, each without its line feed and a trailing
-// carriage return; a last line without a line feed counts too.
+// The lines of a text buffer, each without its line feed and the carriage
+// returns before it; empty lines between others count, a final line break
+// adds none. A length of kZeroTerminated reads up to the terminating zero.
+constexpr size_t kZeroTerminated = 0xFFFFFFFFu;
 std::vector<std::string> csv_to_lines(const char* bytes, size_t length);
 
 // An owned byte array carrying its own release, so buffers of different

@@ -1,6 +1,6 @@
 // A CSV file read from an archive or a download, split into lines by both
-// splitters the game uses: _drv::csv_to_lines (line feeds, a carriage return
-// before one dropped, the unfinished last line kept) and
+// splitters the game uses: _drv::csv_to_lines (line feeds, the carriage
+// returns before one dropped, the unfinished last line kept unless empty) and
 // CommonUtils::getCsvList (which owns and frees the bytes; lines end at line
 // feeds only, the unfinished last line dropped). The lines must give back
 // the bytes they came from.
@@ -19,12 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& line : _drv::csv_to_lines(text, size)) {
         tv2fuzz::require(line.size() <= size - at && std::memcmp(text + at, line.data(), line.size()) == 0);
         at += line.size();
-        if (at < size && text[at] == '\r' && (at + 1 == size || text[at + 1] == '\n')) ++at;
+        while (at < size && text[at] == '\r') ++at;
         if (at < size) {
             tv2fuzz::require(text[at] == '\n');
             ++at;
         }
     }
+    while (at < size && text[at] == '\r') ++at;  // a rest of carriage returns alone is no line
     tv2fuzz::require(at == size);
 
     char* owned = new char[size + 1];  // getCsvList frees it

@@ -66,7 +66,7 @@ TEST(CsvToLines, LinesLoseTheirLineFeedAndTrailingCarriageReturn) {
         {"a\n", {"a"}},
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\n\nb", {"a", "", "b"}},
-        {"x\ry\r\r\n", {"x\ry\r"}},
+        {"x\ry\r\r\n", {"x\ry"}},
     };
     for (const Case& c : cases) EXPECT_EQ(_drv::csv_to_lines(c.text, std::strlen(c.text)), c.lines) << c.text;
 }

@@ -1,6 +1,0 @@
-#include "lib/anime/EdgeAnimeList.h"
-
-EdgeAnimeList* EdgeAnimeList::shared() {
-    static EdgeAnimeList* instance = new EdgeAnimeList();
-    return instance;
-}

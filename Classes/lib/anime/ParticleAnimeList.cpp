@@ -1,6 +1,0 @@
-#include "lib/anime/ParticleAnimeList.h"
-
-ParticleAnimeList* ParticleAnimeList::shared() {
-    static ParticleAnimeList* instance = new ParticleAnimeList();
-    return instance;
-}

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+class EdgeAnime;
+
+// Game-wide helpers of the rules.
+// Least form: only the sequence loader of frame-sprite animations; the
+// other helpers come with the game rules.
+class GameUtils {
+public:
+    GameUtils() = delete;
+
+    // names: sequence files joined by ":". The first goes under id, each later
+    // one under the lowest free id from 101; stops at an empty name or one the
+    // archives do not hold. Returns how many were added.
+    static int addEdgeAnimeCgs(EdgeAnime* anime, const std::string& names, int id, int afterMode);
+};
