@@ -247,7 +247,9 @@ TEST_F(ScriptRun, SendRequestQueuesSwitchUpdatesAndTheMissionEnd) {
         ASSERT_EQ(list->getCount(), withEnd ? 3 : 2);
         EXPECT_EQ(list->getObject(0)->getRequestID(), "udmD4IZ9");
         EXPECT_EQ(list->getObject(1)->getRequestID(), "udmD4IZ9");
-        if (withEnd) EXPECT_EQ(list->getObject(2)->getRequestID(), "MissionEndRequest");
+        if (withEnd) {
+            EXPECT_EQ(list->getObject(2)->getRequestID(), "MissionEndRequest");
+        }
         EXPECT_EQ(OpeUpdateSwitchInfo::shared()->getList(), (std::vector<int>{1201, 1202}));
         EXPECT_TRUE(script.getPendingSwitches().empty());
         EXPECT_FALSE(script.isMissionEndRequested());
