@@ -1,21 +1,20 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 // The values the game keeps on the device between runs, and the in-memory
 // copy of the backed-up account (user id, contact id, handle name,
-// model-change count, title information). The account comes back at launch
-// from the account store, with the key-value store's copy as fallback; the
-// parent versions live in the key-value store. Writing the account backup
-// belongs to the local-storage layer, which takes a pending backup with
-// takeAccountBackupRequest(). Main thread only.
+// model-change count, title information). The account is backed up in the
+// account store (with the key-value store's fallback keys) and comes back
+// from there at launch; the parent versions live in the key-value store.
+// Main thread only.
 //
 // Every stored value has one row in keyTable(): its name and its format,
 // which fixes how it is written and what an absent name reads as.
 //
-// Least form: no writer takes the backup request yet (the keychain backup
-// and its verified tries come with the keychain work), and the setting
-// groups ("game_config", "home_customize", ...) join with their screens.
+// Least form: the setting groups ("game_config", "home_customize", ...)
+// join with their screens.
 class LocalSaveData {
 public:
     // The value formats of the stored names.
@@ -51,21 +50,54 @@ public:
     const std::string& getTitleInfo() const { return _titleInfo; }
     void setTitleInfo(const std::string& v) { _titleInfo = v; }
 
-    // Asks for the account backup to be written; true when user id and handle
-    // name are set (the backup needs both).
-    bool saveAccountToKeyChain();
-    // True once after each accepted saveAccountToKeyChain().
-    bool takeAccountBackupRequest();
+    // --- setting groups: key ":" value "," per pair ---
+    using PairHandler = std::function<void(const std::string& key, const std::string& value)>;
+    // key + ":" + value + ",".
+    static std::string groupPair(const std::string& key, const std::string& value);
+    // Splits at "," and each piece at ":"; every piece of exactly two parts
+    // goes to the handler in order, others are skipped.
+    static void forEachGroupPair(const std::string& text, const PairHandler& handler);
 
-    // The account backup: a non-empty account name becomes the user id; the
-    // password text's "key:value," pairs give handle name, contact id,
-    // model-change count and title information (other pairs and items that
-    // are not exactly one pair are skipped). When the user id or the contact
-    // id is still empty, the key-value store's copy fills in.
+    // --- the account backup (LocalSaveKeyChain.cpp) ---
+    // The snapshot of the player's user info (handle name, contact id or "0",
+    // model-change count) and the team's title information, stored under the
+    // user id with up to five verified tries; after each try whose read-back
+    // differs the fallback keys are written. False (and one log line) when
+    // no try read back, or when the user id or handle name is empty (then
+    // nothing is written).
+    bool saveAccountToKeyChain();
+    // The account store's account: a non-empty account name becomes the user
+    // id; the snapshot's pairs give handle name, contact id, model-change
+    // count and title information (other pairs, and items that are not
+    // exactly one pair, are skipped). When the user id or the contact id is
+    // still empty, the key-value store's copy fills in.
     void loadAccountFromKeyChain();
+    // Clears the account store entry until it reads back empty (at most 101
+    // passes), then the fallback keys. False when the store kept an account.
+    bool deleteAccountKeyChain();
+    // Stores the user info's account over the one on the device: the
+    // account store first, then the fallback keys, so a kill at any point
+    // leaves the old account or the new one, never none. The in-memory copy
+    // then holds the new account. For the transfer screens, in place of a
+    // delete followed by a save. False (nothing changed) when the user info
+    // has no user id or handle name; false when the store did not read back.
+    bool replaceAccountKeyChain();
+    // The user info's user id, contact id and model-change count under the
+    // three fallback keys, in one grouped write.
+    void saveAccountKeys();
     // The key-value store's copy of user id, contact id and model-change
     // count; each only when its stored value is not empty.
     void loadAccountKeys();
+    // Empties the fallback keys and the dungeon event state, in one grouped write.
+    void deleteAccountKeys();
+    // The snapshot text: the four pairs in order, each value with "%", ","
+    // and ":" percent-encoded. decodeSnapshotValue undoes exactly those three
+    // codes, so snapshots written unescaped by earlier runs read as before.
+    static std::string accountSnapshot(const std::string& handleName, const std::string& contactID,
+                                       int modelChangeCnt, const std::string& titleInfo);
+    static std::string decodeSnapshotValue(const std::string& value);
+    static constexpr int kKeyChainSaveTries = 5;
+    static constexpr int kKeyChainDeletePasses = 101;
 
     // The resource table's parent resource version (0 when absent or not a number).
     void saveParentResourceVersion();
@@ -150,11 +182,12 @@ public:
 
 private:
     LocalSaveData() = default;
+    // The account store's name and snapshot into the copy; true when it held a name.
+    bool readKeyChain();
 
     std::string _userID;
     std::string _contactID;
     std::string _handleName;
     int _modelChangeCnt = 0;
     std::string _titleInfo;
-    bool _backupRequested = false;
 };

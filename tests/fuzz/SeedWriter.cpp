@@ -36,6 +36,7 @@
 #include "gameserver/FixtureWriter.h"
 #include "lib/cri/CriFileSystem.h"
 #include "master/DataMstManager.h"
+#include "player/LocalSaveData.h"
 #include "master/MstFiles.h"
 #include "platform/UserDefault.h"
 #include "protocol/GameResponseParser.h"
@@ -44,6 +45,7 @@
 #include "protocol/request/MailNoticeRequests.h"
 #include "protocol/request/PlayerRequests.h"
 #include "protocol/request/TransferRequests.h"
+#include "script/Script.h"
 
 namespace fs = std::filesystem;
 
@@ -281,6 +283,13 @@ void masterSeeds(std::set<std::string>* keys) {
     }
     seed("host_stores", "prefs", readWhole(prefsPath));
     seed("host_stores", "account", readWhole(accountPath));
+    // Setting texts: snapshots as this and earlier runs wrote them, sort settings.
+    seed("saved_settings", "snapshot", LocalSaveData::accountSnapshot("A:b,c", "", 2, "3,12"));
+    seed("saved_settings", "old_snapshot",
+         "keychain_data_handle_name:100%,keychain_data_contact_id:C-5,keychain_data_model_change_cnt:x7,"
+         "keychain_data_title_info:3,12,");
+    seed("saved_settings", "sort", "sort_order:1,sort_state:3,1:0,9:1,");
+    seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
 
     // The decoder: lines of the sources, encoded with the target's key.
     int n = 0;
@@ -565,6 +574,15 @@ void downloadSeeds() {
     seed("download", "local", "dir//name.cpk\nTV2K");
 }
 
+// Scenario scripts: the fixture scripts of the script suite, as they are.
+void scriptSeeds() {
+    for (const char* name : {"story_intro.txt", "battle_triggers.txt"}) {
+        const std::string text = readWhole(g_tests + "/fixtures/script/" + name);
+        if (text.empty()) fail(std::string("missing script fixture ") + name);
+        seed("script_text", name, text);
+    }
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -591,6 +609,7 @@ int main(int argc, char** argv) {
     uiSeeds();
     edgeAnimeSeeds();
     downloadSeeds();
+    scriptSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
@@ -598,6 +617,9 @@ int main(int argc, char** argv) {
         dictionary(t, {"json"}, replyTokens);
     for (const char* t : {"mst_lines", "unit_msts", "system_msts", "item_msts", "define_mst", "resource_mst"}) dictionary(t, {"json"}, keys);
     dictionary("host_stores", {"json"}, {});
+    dictionary("saved_settings", {}, {"keychain_data_handle_name", "keychain_data_contact_id",
+                                      "keychain_data_model_change_cnt", "keychain_data_title_info", "sort_order",
+                                      "sort_state", "%25", "%2C", "%3A"});
     dictionary("user_default", {"xml"}, keys);
     dictionary("image", {"png"}, {});
     dictionary("bmfont", {"fnt"}, {});
@@ -607,5 +629,8 @@ int main(int argc, char** argv) {
     dictionary("texture_file", {"texture"}, {});
     dictionary("cpk_archive", {"cpk"}, {});
     dictionary("cue_sheet", {"cue_sheet"}, {});
+    std::set<std::string> scriptWords = {"*", "#", "param=", ",type=", "MESTRG,", "LOAD_0000,", "<rep_handlename>", "SW$", "RUNTIME"};
+    for (int no = 1; no < kScriptCommandCount; ++no) scriptWords.insert(CScript::GetCmdName(no));
+    dictionary("script_text", {}, scriptWords);
     return g_failures == 0 ? 0 : 1;
 }

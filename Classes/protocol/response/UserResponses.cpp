@@ -27,7 +27,7 @@ std::vector<Field<UserInfo>> accountFields() {
 }
 
 // A changed name or model-change count reaches the local backup, and the
-// account backup is asked for each time.
+// account backup is written again each time.
 void backUpChangedAccount(UserInfo& user) {
     LocalSaveData* save = LocalSaveData::shared();
     const std::string& name = user.getHandleName();

@@ -94,6 +94,21 @@ void HostJavaSide::resetState() {
     _network = 1;
     _model = engine::Settings::shared().get("device.model");
     _appVersion = engine::Settings::shared().get("device.app_version");
+    _accountMismatchSaves = 0;
+    _accountOtherName.clear();
+    _accountNameMismatched = false;
+    _accountDeleteSticks = true;
+}
+
+void HostJavaSide::setAccountReadBackMismatch(int saves, std::string otherName) {
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
+    _accountMismatchSaves = saves;
+    _accountOtherName = std::move(otherName);
+}
+
+void HostJavaSide::setAccountDeleteSticks(bool sticks) {
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
+    _accountDeleteSticks = sticks;
 }
 
 // --- stores -----------------------------------------------------------------
@@ -114,6 +129,7 @@ void HostJavaSide::reloadStores() {
     std::lock_guard<std::recursive_mutex> lock(_mutex);
     _prefs.reset();
     _account.reset();
+    _accountNameMismatched = false;
     _androidId.clear();
     _deviceId.clear();
 }
@@ -388,10 +404,23 @@ void HostJavaSide::defineBridge() {
         return text(env, sharedPreferences().getString(arg(env, a, 0)));
     });
     def("saveToAccount", sig::kTwoStringsToVoid, [this](Env& env, Args a) -> Value {
-        accountStore().save(arg(env, a, 0), arg(env, a, 1));
+        std::lock_guard<std::recursive_mutex> l(_mutex);
+        const std::string name = arg(env, a, 0);
+        const std::string password = arg(env, a, 1);
+        const bool isDelete = name.empty() && password.empty();
+        if (isDelete && !_accountDeleteSticks) return std::monostate();
+        _accountNameMismatched = false;
+        if (!isDelete && _accountMismatchSaves != 0) {
+            _accountNameMismatched = true;
+            if (_accountMismatchSaves > 0) --_accountMismatchSaves;
+        }
+        accountStore().save(name, password);
         return std::monostate();
     });
-    def("getNameFromAccount", sig::kString, [this, text](Env& env, Args) { return text(env, accountStore().name()); });
+    def("getNameFromAccount", sig::kString, [this, text](Env& env, Args) {
+        std::lock_guard<std::recursive_mutex> l(_mutex);
+        return text(env, _accountNameMismatched ? _accountOtherName : accountStore().name());
+    });
     def("getPasswordFromAccount", sig::kString, [this, text](Env& env, Args) {
         return text(env, accountStore().password());
     });

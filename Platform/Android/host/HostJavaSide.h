@@ -71,6 +71,14 @@ public:
     void setPermissionAnswer(int state);
     int storagePermissionRequests() const;
 
+    // Account store knobs. For the next `saves` saves the read-back of the
+    // account name answers otherName instead of the stored name (a negative
+    // count: every save); the stored data itself is written as usual.
+    void setAccountReadBackMismatch(int saves, std::string otherName = "someone-else");
+    // false: a delete (a save of an empty name and password) leaves the
+    // stored account as it was. Default true.
+    void setAccountDeleteSticks(bool sticks);
+
     void setBatteryLevel(float level);   // default 1.0
     void setBatteryCharging(bool charging);
     void setNetworkState(int state);     // default 1 (Wi-Fi)
@@ -120,6 +128,10 @@ private:
     static constexpr int64_t kDefaultAvailableMemory = 1073741824;
     std::string _model;
     std::string _appVersion;
+    int _accountMismatchSaves = 0;
+    std::string _accountOtherName;
+    bool _accountNameMismatched = false;  // the last save answers the other name
+    bool _accountDeleteSticks = true;
 };
 
 }  // namespace device

@@ -22,6 +22,7 @@
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
 #include "player/LocalSaveData.h"
+#include "player/UserInfo.h"
 #include "scene/SaveUtils.h"
 
 extern char** environ;
@@ -189,6 +190,42 @@ const std::vector<Value>& everyKey() {
     return values;
 }
 
+// The account backup's scripted run: a backup of the old account with a
+// changed name, a replace by a new account (as the transfer screens do), then
+// a delete. Five file writes: the account file, then the account file and
+// the preferences twice.
+void player(const std::string& id, const std::string& handle, const std::string& contact) {
+    UserInfo* user = UserInfo::shared();
+    user->setUserID(id);
+    user->setHandleName(handle);
+    user->setContactID(contact);
+    user->setModelChangeCnt(1);
+}
+
+void runAccountScript() {
+    save()->loadAccountFromKeyChain();  // as the launch does
+    player("A-1", "Alice2", "C-A");
+    EXPECT_TRUE(save()->saveAccountToKeyChain());
+    player("B-2", "Bob", "C-B");
+    EXPECT_TRUE(save()->replaceAccountKeyChain());
+    EXPECT_TRUE(save()->deleteAccountKeyChain());
+}
+
+// What the next process restores after a kill at write k (k = 6: the run
+// ended): user id and handle name.
+struct Restored {
+    const char* userID;
+    const char* handleName;
+};
+const Restored kRestoredAfterKillAt[] = {
+    {"A-1", "Alice"},   // 1: during the backup: the old snapshot
+    {"A-1", "Alice2"},  // 2: during the replace's account write: the backup
+    {"B-2", "Bob"},     // 3: during the replace's fallback write: the new account
+    {"B-2", "Bob"},     // 4: during the delete's account write
+    {"B-2", ""},        // 5: the account store is cleared, the fallback keys still name it
+    {"", ""},           // 6: deleted
+};
+
 // Runs this test binary again with a filter and extra environment; the exit
 // status as waitpid gives it.
 int runSelf(const std::string& filter, const std::vector<std::string>& extraEnv) {
@@ -224,6 +261,7 @@ protected:
     void TearDown() override {
         setUserDefaultsReady(false);
         LocalSaveData::shared()->clear();
+        UserInfo::shared()->clear();
         ResourceVersionMstList::shared()->setParentResourceVersion(0);
         engine::UserDefault::resetForTests();
         _storage.close();
@@ -324,6 +362,65 @@ TEST_F(LocalSavePersistence, AKillAtAnyWriteLeavesEveryValueWhollyOldOrNew) {
             }
         }
     }
+}
+
+// A kill at each write of the backup, replace and delete: after a backup or
+// a replace the next process always finds an account, the old or the new one.
+TEST_F(LocalSavePersistence, AKillAtAnyWriteOfTheAccountBackupLeavesTheOldOrTheNewAccount) {
+    player("A-1", "Alice", "C-A");
+    ASSERT_TRUE(save()->saveAccountToKeyChain());
+    save()->saveAccountKeys();
+    const std::string accountPath = dir() + device::HostJavaSide::kAccountFile;
+    std::string accountBefore, prefsBefore;
+    ASSERT_TRUE(device::readWholeFile(accountPath, &accountBefore));
+    ASSERT_TRUE(device::readWholeFile(prefsPath(), &prefsBefore));
+
+    const size_t runs = sizeof(kRestoredAfterKillAt) / sizeof(kRestoredAfterKillAt[0]);
+    for (size_t killAt = 1; killAt <= runs; ++killAt) {
+        SCOPED_TRACE("killed at write " + std::to_string(killAt));
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(accountBefore, accountPath));
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(prefsBefore, prefsPath()));
+        const int status = runSelf("LocalSaveChild.RunsTheAccountScriptUntilKilled",
+                                   {std::string(kDirVariable) + "=" + dir(),
+                                    std::string(kKillVariable) + "=" + std::to_string(killAt)});
+        const bool lastRun = killAt == runs;
+        if (lastRun) {
+            ASSERT_TRUE(WIFEXITED(status)) << status;
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status)) << status;
+            ASSERT_EQ(WTERMSIG(status), SIGKILL);
+        }
+        // The next process: both stores read again, nothing in memory.
+        device::HostJavaSide::shared().reloadStores();
+        save()->clear();
+        save()->loadAccountFromKeyChain();
+        const Restored& want = kRestoredAfterKillAt[killAt - 1];
+        EXPECT_EQ(save()->getUserID(), want.userID);
+        EXPECT_EQ(save()->getHandleName(), want.handleName);
+        if (killAt <= 4) {
+            EXPECT_TRUE(save()->hasUserID());
+        }
+    }
+}
+
+TEST_F(LocalSaveChild, RunsTheAccountScriptUntilKilled) {
+    const char* k = std::getenv(kKillVariable);
+    if (!k) GTEST_SKIP() << "runs only as the killed process of the account kill test";
+    const int killAt = std::atoi(k);
+    int writes = 0;
+    const std::string accountName = std::string(".") + device::HostJavaSide::kAccountFile + ".tmp-";
+    const std::string prefsName = std::string(".") + device::HostJavaSide::kSharedPrefsFile + ".tmp-";
+    engine::FileUtils::getInstance()->setWriteFaultForTests(
+        [&](engine::FileUtils::WriteStep step, const std::string& temp) {
+            const bool store = temp.find(accountName) != std::string::npos || temp.find(prefsName) != std::string::npos;
+            if (step == engine::FileUtils::WriteStep::CrashBeforeRename && store && ++writes == killAt) {
+                ::raise(SIGKILL);
+            }
+            return true;
+        });
+    runAccountScript();
+    EXPECT_EQ(writes, 5);
 }
 
 TEST_F(LocalSaveChild, RunsTheScriptUntilKilled) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -12,7 +14,10 @@
 #include "constants/SaveKeys.h"
 #include "master/ResourceVersionMstList.h"
 #include "platform/UserDefault.h"
+#include "base/Log.h"
 #include "player/LocalSaveData.h"
+#include "player/UserInfo.h"
+#include "player/UserTeamInfo.h"
 #include "scene/SaveUtils.h"
 
 namespace {
@@ -36,6 +41,8 @@ protected:
     }
     static void reset() {
         LocalSaveData::shared()->clear();
+        UserInfo::shared()->clear();
+        UserTeamInfo::shared()->reset();
         ResourceVersionMstList::shared()->setParentResourceVersion(0);
     }
     static void keychain(const std::string& name, const std::string& snapshot) {
@@ -53,9 +60,223 @@ protected:
                                                  device::sig::kTwoStringsToVoid);
     }
 
+    static int accountSaves() {
+        return jni::JavaSide::shared().callCount(device::kBridgeClass, "saveToAccount", device::sig::kTwoStringsToVoid);
+    }
+    // The player's account as the server reported it.
+    static void player(const std::string& id, const std::string& handle, const std::string& contact, int count,
+                       const std::string& titles) {
+        UserInfo* user = UserInfo::shared();
+        user->setUserID(id);
+        user->setHandleName(handle);
+        user->setContactID(contact);
+        user->setModelChangeCnt(count);
+        UserTeamInfo::shared()->setTitleInfo(titles);
+    }
+    static device::HostJavaSide& host() { return tv2test::HostStorageDir::host(); }
+    const std::string& dir() const { return _storage.path(); }
+
 private:
     tv2test::HostStorageDir _storage;
 };
+
+const char kAliceSnapshot[] =
+    "keychain_data_handle_name:Alice,keychain_data_contact_id:0,keychain_data_model_change_cnt:2,"
+    "keychain_data_title_info:7,";
+
+TEST_F(LocalSaveDataStore, TheBackupStoresTheUserInfoSnapshotUnderTheUserId) {
+    player("U1", "Alice", "", 2, "7");
+    EXPECT_TRUE(save()->saveAccountToKeyChain());
+    EXPECT_EQ(host().accountStore().name(), "U1");
+    EXPECT_EQ(host().accountStore().password(), kAliceSnapshot);
+    EXPECT_EQ(accountSaves(), 1);
+    EXPECT_EQ(groupedWrites(), 0);  // read back at once: no fallback keys
+    EXPECT_EQ(stored(SAVE_KEY_USER_ID), "");
+}
+
+TEST_F(LocalSaveDataStore, WithoutAUserIdOrHandleNameNothingIsWritten) {
+    struct Case {
+        const char* id;
+        const char* handle;
+    };
+    for (const Case& c : {Case{"U1", ""}, Case{"", "Alice"}, Case{"", ""}}) {
+        SCOPED_TRACE(std::string(c.id) + "/" + c.handle);
+        player(c.id, c.handle, "C-1", 2, "7");
+        EXPECT_FALSE(save()->saveAccountToKeyChain());
+    }
+    EXPECT_EQ(accountSaves(), 0);
+    EXPECT_EQ(groupedWrites() + singleWrites(), 0);
+}
+
+TEST_F(LocalSaveDataStore, AReadBackThatAlwaysDiffersWritesTheFallbackKeysFiveTimesAndFails) {
+    struct Case {
+        int mismatches;
+        std::string otherName;
+        bool stored;
+        int saves;
+        int fallbackWrites;
+    };
+    const Case cases[] = {
+        {-1, "someone-else", false, 5, 5},
+        {-1, "", false, 5, 5},  // an empty read-back is no success either
+        {2, "someone-else", true, 3, 2},
+        {4, "someone-else", true, 5, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mismatches);
+        host().install();  // call counts from zero
+        host().setAccountReadBackMismatch(c.mismatches, c.otherName);
+        player("U1", "Alice", "C-9", 3, "");
+        engine::LogCapture log;
+        EXPECT_EQ(save()->saveAccountToKeyChain(), c.stored);
+        EXPECT_EQ(accountSaves(), c.saves);
+        EXPECT_EQ(groupedWrites(), c.fallbackWrites);  // the three keys in one write each time
+        EXPECT_EQ(singleWrites(), 0);
+        int warnings = 0;
+        for (const auto& line : log.lines()) warnings += line.tag == "LocalSaveData" ? 1 : 0;
+        EXPECT_EQ(warnings, c.stored ? 0 : 1);
+        if (c.fallbackWrites > 0) {
+            EXPECT_EQ(stored(SAVE_KEY_USER_ID), "U1");
+            EXPECT_EQ(stored(SAVE_KEY_CONTACT_ID), "C-9");
+            EXPECT_EQ(stored(SAVE_KEY_MODEL_CHANGE_CNT), "3");
+        }
+        host().setAccountReadBackMismatch(0);
+    }
+}
+
+TEST_F(LocalSaveDataStore, EscapedSnapshotValuesComeBackWhole) {
+    player("U1", "A:b,c", "C:1%", 4, "3,12");
+    ASSERT_TRUE(save()->saveAccountToKeyChain());
+    EXPECT_EQ(host().accountStore().password(),
+              "keychain_data_handle_name:A%3Ab%2Cc,keychain_data_contact_id:C%3A1%25,"
+              "keychain_data_model_change_cnt:4,keychain_data_title_info:3%2C12,");
+    host().reloadStores();
+    save()->clear();
+    save()->loadAccountFromKeyChain();
+    EXPECT_EQ(save()->getUserID(), "U1");
+    EXPECT_EQ(save()->getHandleName(), "A:b,c");
+    EXPECT_EQ(save()->getContactID(), "C:1%");
+    EXPECT_EQ(save()->getModelChangeCnt(), 4);
+    EXPECT_EQ(save()->getTitleInfo(), "3,12");
+}
+
+TEST_F(LocalSaveDataStore, OnlyTheThreeCodesAreDecodedSoOldSnapshotsReadAsBefore) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Alice", "Alice"}, {"100%", "100%"}, {"50% off", "50% off"}, {"%2", "%2"},
+        {"%41", "%41"}, {"%zz", "%zz"}, {"a%2cb%3ac%25", "a,b:c%"}, {"%2525", "%25"},
+    };
+    for (const auto& [text, decoded] : cases) EXPECT_EQ(LocalSaveData::decodeSnapshotValue(text), decoded) << text;
+    // An unescaped snapshot of an earlier run: the handle with "%" loads as it was.
+    keychain("u-5", "keychain_data_handle_name:100%,keychain_data_contact_id:C-5,keychain_data_title_info:3,12,");
+    save()->loadAccountFromKeyChain();
+    EXPECT_EQ(save()->getHandleName(), "100%");
+    EXPECT_EQ(save()->getTitleInfo(), "3");  // cut at its "," as before
+}
+
+TEST_F(LocalSaveDataStore, DeleteClearsTheStoreInOnePassAndThenTheFallbackKeys) {
+    player("U1", "Alice", "C-1", 2, "7");
+    ASSERT_TRUE(save()->saveAccountToKeyChain());
+    save()->saveAccountKeys();
+    save()->saveDungeonEventState("4", "1", "init");
+    save()->loadAccountFromKeyChain();
+    host().install();
+    EXPECT_TRUE(save()->deleteAccountKeyChain());
+    // The fallback copy does not bring the user id back between passes.
+    EXPECT_EQ(accountSaves(), 1);
+    EXPECT_EQ(groupedWrites(), 1);  // the four names in one write
+    EXPECT_FALSE(save()->hasUserID());
+    EXPECT_EQ(host().accountStore().name(), "");
+    for (const char* name : {SAVE_KEY_USER_ID, SAVE_KEY_CONTACT_ID, SAVE_KEY_MODEL_CHANGE_CNT, SAVE_KEY_DUNGEON_EVENT_STATE}) {
+        EXPECT_EQ(stored(name), "") << name;
+    }
+    host().reloadStores();
+    save()->clear();
+    save()->loadAccountFromKeyChain();
+    EXPECT_FALSE(save()->hasUserID());
+}
+
+TEST_F(LocalSaveDataStore, ADeleteThatDoesNotStickStopsAfter101Passes) {
+    keychain("U1", kAliceSnapshot);
+    save()->loadAccountFromKeyChain();
+    host().install();
+    host().setAccountDeleteSticks(false);
+    engine::LogCapture log;
+    EXPECT_FALSE(save()->deleteAccountKeyChain());
+    EXPECT_EQ(accountSaves(), LocalSaveData::kKeyChainDeletePasses);
+    EXPECT_EQ(accountSaves(), 101);
+    EXPECT_EQ(save()->getUserID(), "U1");  // what the store still holds
+    EXPECT_EQ(groupedWrites(), 1);         // the fallback keys are emptied all the same
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(LocalSaveDataStore, ReplaceStoresTheNewAccountOverTheOldOne) {
+    player("OLD", "Olga", "C-old", 1, "1");
+    ASSERT_TRUE(save()->saveAccountToKeyChain());
+    save()->saveAccountKeys();
+    save()->saveDungeonEventState("4", "1", "init");
+    save()->loadAccountFromKeyChain();
+
+    player("U1", "Alice", "", 2, "7");
+    host().install();
+    EXPECT_TRUE(save()->replaceAccountKeyChain());
+    EXPECT_EQ(accountSaves(), 1);   // stored over the old one, no delete first
+    EXPECT_EQ(groupedWrites(), 1);  // then the fallback keys in one write
+    EXPECT_EQ(host().accountStore().name(), "U1");
+    EXPECT_EQ(host().accountStore().password(), kAliceSnapshot);
+    EXPECT_EQ(stored(SAVE_KEY_USER_ID), "U1");
+    EXPECT_EQ(stored(SAVE_KEY_CONTACT_ID), "");
+    EXPECT_EQ(stored(SAVE_KEY_MODEL_CHANGE_CNT), "2");
+    EXPECT_EQ(stored(SAVE_KEY_DUNGEON_EVENT_STATE), "");  // the old account's
+    EXPECT_EQ(save()->getUserID(), "U1");
+    EXPECT_EQ(save()->getHandleName(), "Alice");
+    EXPECT_EQ(save()->getContactID(), "0");  // as a reload gives it
+    EXPECT_EQ(save()->getModelChangeCnt(), 2);
+    EXPECT_EQ(save()->getTitleInfo(), "7");
+
+    // No new account: the old one stays untouched.
+    UserInfo::shared()->clear();
+    host().install();
+    EXPECT_FALSE(save()->replaceAccountKeyChain());
+    EXPECT_EQ(accountSaves(), 0);
+    EXPECT_EQ(groupedWrites(), 0);
+    EXPECT_EQ(host().accountStore().name(), "U1");
+}
+
+TEST_F(LocalSaveDataStore, NoLogLineOrBreadcrumbNamesTheAccount) {
+    const std::string id = "U-7731", handle = "Hannelore", contact = "C-5519", titles = "41,42";
+    player(id, handle, contact, 3, titles);
+    const std::string snapshot = LocalSaveData::accountSnapshot(handle, contact, 3, titles);
+    engine::LogCapture log;
+    const engine::LogLevel previousLevel = engine::Log::minimumLevel();
+    engine::Log::setMinimumLevel(engine::LogLevel::Debug);
+    host().setAccountReadBackMismatch(-1);
+    EXPECT_FALSE(save()->saveAccountToKeyChain());
+    EXPECT_FALSE(save()->replaceAccountKeyChain());
+    host().setAccountReadBackMismatch(0);
+    save()->loadAccountFromKeyChain();
+    host().setAccountDeleteSticks(false);
+    EXPECT_FALSE(save()->deleteAccountKeyChain());
+    host().setAccountDeleteSticks(true);
+    EXPECT_TRUE(save()->deleteAccountKeyChain());
+    engine::Log::setMinimumLevel(previousLevel);
+    std::string all = log.joined();
+    for (const std::string& line : host().breadcrumbs()) all += line + "\n";
+    for (const std::string& line : host().crashLogLines()) all += line + "\n";
+    EXPECT_FALSE(log.lines().empty());  // the failures were logged
+    for (const std::string& secret : {id, handle, contact, snapshot}) {
+        EXPECT_EQ(all.find(secret), std::string::npos) << secret << " in: " << all;
+    }
+}
+
+TEST_F(LocalSaveDataStore, BothStoreFilesStayOwnerOnly) {
+    player("U1", "Alice", "", 2, "7");
+    ASSERT_TRUE(save()->replaceAccountKeyChain());
+    for (const char* file : {device::HostJavaSide::kAccountFile, device::HostJavaSide::kSharedPrefsFile}) {
+        struct stat st {};
+        ASSERT_EQ(::stat((dir() + file).c_str(), &st), 0) << file;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+    }
+}
 
 TEST_F(LocalSaveDataStore, AccountComesBackFromTheKeychainSnapshot) {
     keychain("u-42",

@@ -88,19 +88,6 @@ TEST(UserStateTest, FinishedRequestsResetTheirPartOfTheSession) {
     switches->clear();
 }
 
-TEST(LocalSaveDataTest, TheAccountBackupNeedsAUserIdAndAHandleName) {
-    LocalSaveData* save = LocalSaveData::shared();
-    save->clear();
-    save->setHandleName("Aria");
-    EXPECT_FALSE(save->saveAccountToKeyChain());
-    EXPECT_FALSE(save->takeAccountBackupRequest());
-    save->setUserID("1");
-    EXPECT_TRUE(save->saveAccountToKeyChain());
-    EXPECT_TRUE(save->takeAccountBackupRequest());
-    EXPECT_FALSE(save->takeAccountBackupRequest());  // taken once
-    save->clear();
-}
-
 TEST(UserInfoTest, ClearForgetsTheAccount) {
     UserInfo* user = UserInfo::shared();
     user->setUserID("1");

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "Android/BridgeNames.h"
+#include "Android/jni/JniSupport.h"
 #include "ProtocolFixture.h"
 #include "gameserver/GameServer.h"
 #include "fixtures/MstFixtureWriter.h"
@@ -98,6 +100,11 @@ protected:
         return ok;
     }
 
+    // Writes of the account backup so far.
+    static int accountSaves() {
+        return jni::JavaSide::shared().callCount(device::kBridgeClass, "saveToAccount", device::sig::kTwoStringsToVoid);
+    }
+
     BaseRequest* request = nullptr;
 };
 
@@ -109,9 +116,10 @@ TEST_F(LoginReaders, AHandleNameThatDiffersFromTheLocalOneUpdatesItAndAsksForThe
 
     EXPECT_TRUE(parse("user_and_signal_key"));
     EXPECT_EQ(save->getHandleName(), "Aria");
-    EXPECT_TRUE(save->takeAccountBackupRequest());
+    EXPECT_EQ(accountSaves(), 1);
+    EXPECT_EQ(host().accountStore().name(), "100200300");
     EXPECT_TRUE(parse("user_and_signal_key"));  // the same name again: nothing to back up
-    EXPECT_FALSE(save->takeAccountBackupRequest());
+    EXPECT_EQ(accountSaves(), 1);
 }
 
 TEST_F(LoginReaders, AnEmptyLocalHandleNameIsLeftAlone) {
@@ -121,7 +129,7 @@ TEST_F(LoginReaders, AnEmptyLocalHandleNameIsLeftAlone) {
     EXPECT_TRUE(parse("user_and_signal_key"));
     EXPECT_EQ(UserInfo::shared()->getHandleName(), "Aria");
     EXPECT_EQ(save->getHandleName(), "");
-    EXPECT_FALSE(save->takeAccountBackupRequest());
+    EXPECT_EQ(accountSaves(), 0);
 }
 
 TEST_F(LoginReaders, AModelChangeCountOfZeroNeverTouchesTheLocalSave) {
@@ -131,7 +139,7 @@ TEST_F(LoginReaders, AModelChangeCountOfZeroNeverTouchesTheLocalSave) {
     save->setModelChangeCnt(5);
     EXPECT_TRUE(readGroup(new UserInfoResponse(), R"([{"B5JQyV8j":"Aria","nrg19RGe":0}])"));
     EXPECT_EQ(save->getModelChangeCnt(), 5);
-    EXPECT_FALSE(save->takeAccountBackupRequest());
+    EXPECT_EQ(accountSaves(), 0);
 }
 
 TEST_F(LoginReaders, TheTeamGroupSetsTheTeam) {
@@ -307,7 +315,7 @@ TEST_F(LoginReaders, AccountGroupsFillTheTransferAndLinkStoresAndTheFoundAccount
     EXPECT_EQ(UserInfo::shared()->getUserID(), "");
     EXPECT_EQ(UserInfo::shared()->getLv(), 0);
     EXPECT_EQ(LocalSaveData::shared()->getHandleName(), "Mine");
-    EXPECT_FALSE(LocalSaveData::shared()->takeAccountBackupRequest());
+    EXPECT_EQ(accountSaves(), 0);
 }
 
 TEST_F(LoginReaders, TheAppVersionGroupSetsTheNewestVersion) {

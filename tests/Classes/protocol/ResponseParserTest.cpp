@@ -92,10 +92,11 @@ TEST_F(ResponseParser, UserAndSignalKeyGroupsFillTheAccount) {
     EXPECT_EQ(user->getSignalKey(), "signal-key-2");
     EXPECT_FALSE(UserDebugInfo::shared()->isDebugMode());  // sent as 1; never takes effect
     EXPECT_EQ(GameState::shared()->getServerBaseData(), "base-1");
-    // The changed name and count reach the local backup, which asks for a keychain write.
+    // The changed name and count reach the local backup, which is written again.
     EXPECT_EQ(LocalSaveData::shared()->getHandleName(), "Aria");
     EXPECT_EQ(LocalSaveData::shared()->getModelChangeCnt(), 2);
-    EXPECT_TRUE(LocalSaveData::shared()->takeAccountBackupRequest());
+    EXPECT_EQ(host().accountStore().name(), "100200300");
+    EXPECT_NE(host().accountStore().password().find("keychain_data_handle_name:Aria,"), std::string::npos);
 }
 
 TEST_F(ResponseParser, TheVersionGroupRecordsVersionsWhenTheWholeGroupIsRead) {

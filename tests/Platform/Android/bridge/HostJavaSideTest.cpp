@@ -221,6 +221,44 @@ TEST_F(HostJavaSideTest, AccountStoreIsOwnerOnlyAndDurable) {
     EXPECT_EQ(callString("getNameFromAccount", sig::kString), "player");
 }
 
+TEST_F(HostJavaSideTest, AccountReadBackKnobAnswersAnotherNameForTheNextSaves) {
+    auto save = [](const char* name) {
+        jni::callStaticVoid(kBridgeClass, "saveToAccount", sig::kTwoStringsToVoid, {name, "pw"});
+    };
+    host().setAccountReadBackMismatch(2, "intruder");
+    save("u-1");
+    EXPECT_EQ(callString("getNameFromAccount", sig::kString), "intruder");
+    EXPECT_EQ(callString("getPasswordFromAccount", sig::kString), "pw");  // the data itself is stored
+    save("u-1");
+    EXPECT_EQ(callString("getNameFromAccount", sig::kString), "intruder");
+    save("u-1");  // the third save reads back as stored
+    EXPECT_EQ(callString("getNameFromAccount", sig::kString), "u-1");
+    host().reloadStores();
+    EXPECT_EQ(callString("getNameFromAccount", sig::kString), "u-1");
+
+    host().setAccountReadBackMismatch(-1, "");  // always, and an empty answer
+    for (int i = 0; i < 3; ++i) {
+        save("u-2");
+        EXPECT_EQ(callString("getNameFromAccount", sig::kString), "");
+    }
+    host().resetState();  // knobs back to their defaults
+    save("u-3");
+    EXPECT_EQ(callString("getNameFromAccount", sig::kString), "u-3");
+}
+
+TEST_F(HostJavaSideTest, AccountDeleteKnobLeavesTheAccount) {
+    jni::callStaticVoid(kBridgeClass, "saveToAccount", sig::kTwoStringsToVoid, {"u-1", "pw"});
+    host().setAccountDeleteSticks(false);
+    jni::callStaticVoid(kBridgeClass, "saveToAccount", sig::kTwoStringsToVoid, {"", ""});
+    EXPECT_EQ(callString("getNameFromAccount", sig::kString), "u-1");
+    host().reloadStores();
+    EXPECT_EQ(callString("getPasswordFromAccount", sig::kString), "pw");
+    host().setAccountDeleteSticks(true);
+    jni::callStaticVoid(kBridgeClass, "saveToAccount", sig::kTwoStringsToVoid, {"", ""});
+    EXPECT_EQ(callString("getNameFromAccount", sig::kString), "");
+    EXPECT_EQ(callString("getPasswordFromAccount", sig::kString), "");
+}
+
 TEST_F(HostJavaSideTest, DeviceStateMethods) {
     jni::callStaticVoid(kBridgeClass, "copyToClipboard", sig::kStringToVoid, {"code-123"});
     EXPECT_EQ(host().clipboard(), "code-123");

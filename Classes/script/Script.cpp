@@ -1,0 +1,659 @@
+#include "script/Script.h"
+
+#include <cstring>
+
+#include "base/Log.h"
+#include "core/ActionManager.h"
+#include "core/Node.h"
+#include "core/Scheduler.h"
+#include "player/OpeUpdateSwitchInfo.h"
+#include "player/UserMissionInfo.h"
+#include "master/ScenarioMstList.h"
+#include "player/UserState.h"
+#include "player/UserSwitchInfo.h"
+#include "protocol/ConnectRequestList.h"
+#include "protocol/request/MissionRequests.h"
+#include "protocol/request/PlayerRequests.h"
+#include "scene/CommonUtils.h"
+#include "scene/SoundUtils.h"
+#include "script/LayoutMng.h"
+#include "tutorial/TutorialManager.h"
+
+namespace {
+
+const char* const kTag = "CScript";
+
+struct CommandName { const char* name; size_t length; };
+
+#define TV2_SCRIPT_NAME(no, name) {#name ",", sizeof(#name ",") - 1},
+const CommandName kCommandNames[kScriptCommandCount] = {TV2_SCRIPT_COMMANDS(TV2_SCRIPT_NAME)};
+#undef TV2_SCRIPT_NAME
+
+#define TV2_SCRIPT_FUNC(no, name) &CScript::ScriptCMD_##name,
+const CScript::CmdFunc kCommandFuncs[kScriptCommandCount] = {TV2_SCRIPT_COMMANDS(TV2_SCRIPT_FUNC)};
+#undef TV2_SCRIPT_FUNC
+
+bool startsWith(const std::string& text, const char* prefix, size_t length) {
+    return text.size() >= length && std::memcmp(text.data(), prefix, length) == 0;
+}
+
+// Values of one parameter field: ":"-separated, empty ones dropped, "$"
+// names replaced by their non-empty layout parameter.
+std::vector<std::string> fieldValues(const std::string& field) {
+    std::vector<std::string> values;
+    for (std::string& value : string_split(field, ":")) {
+        if (value.empty()) continue;
+        if (value[0] == '$') {
+            std::string looked = CLayoutMng::shared()->getParam(value);
+            if (!looked.empty()) value = looked;
+        }
+        values.push_back(value);
+    }
+    return values;
+}
+
+CScript::SwitchQuery& switchQuery() {
+    static CScript::SwitchQuery query;
+    return query;
+}
+
+bool switchValid(int id) {
+    if (switchQuery()) return switchQuery()(id);
+    return UserSwitchInfoList::shared()->isSwitchValid(id);
+}
+
+}  // namespace
+
+bool CScript::s_bAutofeed = false;
+
+// --- message events --------------------------------------------------------
+
+void CScript::CMsgEvt::setEventData(const std::string& text) {
+    std::vector<std::string> pieces = string_split(text, ",");
+    std::string key = pieces.empty() ? std::string() : pieces[0];
+    _events.emplace(key, text);  // the first definition of a key stays
+}
+
+int CScript::CMsgEvt::callEvent(const std::string& key) {
+    auto it = _events.find(key);
+    if (it == _events.end()) return 0;
+    std::vector<std::string> pieces = string_split(it->second, ",");
+    std::string name = pieces.size() > 1 ? pieces[1] : std::string();
+    // The third piece is a parameter field that begins with "param=": take
+    // the marker out wherever it stands, so the first value is the number.
+    std::string field = pieces.size() > 2 ? CommonUtils::strReplace(pieces[2], "param=", "") : std::string();
+    std::vector<std::string> values = fieldValues(field);
+    if (name.compare(0, 6, "MESBGM") == 0) {
+        int id = scriptInt(paramAt(values, 0));
+        SoundUtils::playBgm(id);
+        SoundUtils::fadeInBgm(id, scriptFloat(paramAt(values, 1)));
+    } else if (name.compare(0, 5, "MESSE") == 0) {
+        // read and nothing else
+    }
+    (void)_owner;
+    return 1;
+}
+
+// --- parsing ------------------------------------------------------------------
+
+int CScript::GetCmdNo(const std::string& text) {
+    for (int no = 0; no < kScriptCommandCount; ++no)
+        if (startsWith(text, kCommandNames[no].name, kCommandNames[no].length)) return no;
+    return 0;
+}
+
+const char* CScript::GetCmdName(int number) {
+    if (number < 0 || number >= kScriptCommandCount) return "";
+    return kCommandNames[number].name;
+}
+
+std::vector<std::string> CScript::getParams(const std::string& text) {
+    size_t at = text.find("param=");
+    size_t start = 5;
+    size_t end = text.size();
+    if (at != std::string::npos) {
+        start = at == 0 ? 0 : at + 6;
+        size_t comma = text.find(',', at);
+        if (comma != std::string::npos) end = comma;
+    }
+    if (start >= end) return {};
+    return fieldValues(text.substr(start, end - start));
+}
+
+std::string CScript::paramAt(const std::vector<std::string>& params, size_t index) {
+    return index < params.size() ? params[index] : std::string("0");
+}
+
+CScript::CmdFunc CScript::GetCmdFunc(const CScriptCmd& cmd) const {
+    if (cmd.type < 0 || cmd.type >= kScriptCommandCount) return nullptr;
+    return kCommandFuncs[cmd.type];
+}
+
+int CScript::makeCmdList(const std::string& source, CmdList& list) {
+    std::string text = CScriptResMng::Replace(source);
+    _chgSceneList.clear();
+    _loadScrList.clear();
+    int position = 0;
+    int count = 0;
+    for (;;) {
+        std::string entry;
+        int close = CScriptResMng::getCentreStr(entry, text, "*", "#", position);
+        if (close < 0) return count;
+        position = close;
+        if (startsWith(entry, ",type=", 6)) entry.erase(0, 6);
+        if (startsWith(entry, "LOAD_0", 6)) continue;
+        if (startsWith(entry, "MESTRG", 6)) {
+            _msgEvt.setEventData(entry.size() > 7 ? entry.substr(7) : std::string());
+            continue;
+        }
+        int no = GetCmdNo(entry);
+        ++count;
+        if (no == 0) {
+            ENGINE_LOGW(kTag, "Not found Script : %s", entry.c_str());
+            continue;
+        }
+        auto* cmd = new CScriptCmd();
+        cmd->type = no;
+        cmd->text = entry;
+        cmd->index = static_cast<int>(list.size());
+        list.emplace_back(cmd);
+        cmd->release();  // the list holds it now
+        if (no >= 77 && no <= 89) _trgList.emplace_back(cmd);
+        if (no >= 125 && no <= 127) {
+            _chgSceneList.emplace_back(cmd);
+        } else if (no == 131) {
+            _loadScrList.emplace_back(cmd);
+        } else if (no == 72) {
+            std::vector<std::string> params = getParams(entry);
+            if (paramAt(params, 0) != "0" && paramAt(params, 1) != "RUNTIME") _openSwitch.push_back(paramAt(params, 0));
+        }
+    }
+}
+
+// --- life -----------------------------------------------------------------------
+
+CScript::CScript() : _msgEvt(this) {
+    s_bAutofeed = false;
+    _scheduler.reset(new engine::Scheduler());
+    _scheduler->release();  // held by the RefPtr alone
+    _actionManager.reset(new engine::ActionManager());
+    _actionManager->release();
+    engine::ActionManager* actions = _actionManager.get();
+    _scheduler->scheduleUpdate(actions, engine::Scheduler::PRIORITY_SYSTEM, false,
+                               [actions](float dt) { actions->update(dt); });
+    for (auto& mng : _msgMng) mng.setScript(this);
+    _feedArrow.reset(new CUIFeedArrow2());
+}
+
+CScript::~CScript() {
+    _scheduler->unscheduleAllForTarget(_actionManager.get());
+}
+
+void CScript::setScheduler(engine::Node* node, bool scheduleUpdate) {
+    if (!node) return;
+    node->setScheduler(_scheduler.get());
+    node->setActionManager(_actionManager.get());
+    if (scheduleUpdate) node->scheduleUpdate();
+}
+
+int CScript::getLayerID(int) { return _layerBase; }
+
+void CScript::Autofeed(bool on) { s_bAutofeed = on; }
+
+void CScript::setSwitchQuery(SwitchQuery query) { switchQuery() = std::move(query); }
+
+void CScript::init(int layerBase, GameScene* scene) {
+    _scene = scene;
+    _systemUI = 0xFFFFFFFFu;
+    _trgEval = false;
+    _openSwitch.clear();
+    _missionEnd = false;
+    term();
+    _layerBase = layerBase;
+    _miniGameID = -1;
+    _pc = 0;
+    _waitTimer = 0.0f;
+    for (auto& mng : _msgMng) {
+        mng.reset();
+        mng.setParams(32, 0.05f, 8);
+    }
+    if (!_resMng.isGroupsBound()) _resMng.setGroupsBound(true);
+    initCFeedArrow();
+}
+
+void CScript::term() {
+    _workers.clear();
+    for (auto& mng : _msgMng) mng.reset();
+    _cmdList.clear();
+    _returnPos = 0;
+    _blockEntered = false;
+    _trgList.clear();
+    _chgSceneList.clear();
+    _loadScrList.clear();
+    _msgEvt.clear();
+}
+
+void CScript::initCFeedArrow() {
+    _feedArrow.reset(new CUIFeedArrow2());
+    _feedArrow->setVisible(false);
+    _feedArrow->setOpacity(0);
+    _arrowHidden = true;
+    _arrowDelay = 0.0f;
+}
+
+// --- frame step -------------------------------------------------------------------
+
+bool CScript::allMessagesComplete() const {
+    for (const auto& mng : _msgMng)
+        if (!mng.isComplete()) return false;
+    return true;
+}
+
+void CScript::ExcCmd(float dt) {
+    _lastDt = dt;
+    if (!_workers.empty() && _workers.front()->update(dt) != 0) _workers.erase(_workers.begin());
+    if (_cmdList.empty()) return;
+    if (preCmd(dt * _speed) == 0) CmdLoop(0.0f, false);
+}
+
+int CScript::preCmd(float d) {
+    _clock += d;
+    _scheduler->update(d);
+    bool tap = _touch;
+    _touch = false;
+    if (tap) _waitBits &= ~static_cast<uint32_t>(kWaitTap);
+    for (auto& mng : _msgMng) mng.update(d);
+    bool passed = tap;
+    if (tap && !allMessagesComplete()) {
+        // A tap while text types shows it all and clears no wait.
+        for (auto& mng : _msgMng) mng.showAll();
+        passed = false;
+    }
+    _minWait = _minWait - d > 0.0f ? _minWait - d : 0.0f;
+    if (_waitTimer == 0.0f) {
+        checkSync(d, passed);
+        return static_cast<int>(_waitBits & kWaitMessageTap);
+    }
+    _waitTimer = _waitTimer - d > 0.0f ? _waitTimer - d : 0.0f;
+    return 1;
+}
+
+void CScript::checkSync(float d, bool tap) {
+    bool complete = allMessagesComplete();
+    if (complete) _waitBits &= ~static_cast<uint32_t>(kWaitMessageDisplay);
+    bool autofeed = _speed >= 2.0f || s_bAutofeed;
+    auto feed = [&](uint32_t bit) {
+        if (autofeed) {
+            if (_autofeedTimer == 0.0f) _autofeedTimer = 0.5f;
+            else _autofeedTimer -= d;
+            if (_autofeedTimer <= 0.0f) {
+                _autofeedTimer = 0.0f;
+                _waitBits &= ~bit;
+            }
+        }
+        if (tap) _waitBits &= ~bit;
+    };
+    if ((_waitBits & kWaitMessageTap) && complete) feed(kWaitMessageTap);
+    if (_waitBits & kWaitTap) feed(kWaitTap);
+    if ((_waitBits & (kWaitMessageTap | kWaitTap)) && !autofeed && complete) {
+        if (_arrowHidden) {
+            _feedArrow->setVisible(false);
+        } else if (_arrowDelay == 0.0f) {
+            _feedArrow->setVisible(true);
+            _feedArrow->setOpacity(255);
+        } else {
+            _arrowDelay = _arrowDelay - d > 0.0f ? _arrowDelay - d : 0.0f;
+        }
+    }
+    _waitBits &= ~static_cast<uint32_t>(kWaitFileLoad);
+    // No fade node is registered yet: a fade wait ends at once.
+    _waitBits &= ~static_cast<uint32_t>(kWaitFade);
+}
+
+int CScript::CmdLoop(float, bool) {
+    if (_cmdList.empty()) return -1;
+    const int size = static_cast<int>(_cmdList.size());
+    // A jump back with no wait between (a label and a GOTO_0000 to it) would
+    // never end the frame: after twice the list (and a margin) the frame
+    // ends and the loop goes on in the next one.
+    const int limit = commandsPerFrame();
+    int budget = limit;
+    while (_pc < size) {
+        if (--budget < 0) {
+            ENGINE_LOGW(kTag, "script runs %d commands without waiting at %d", limit, _pc);
+            return 1;
+        }
+        if (_pc < 0) _pc = 0;
+        engine::RefPtr<CScriptCmd> cmd = _cmdList[static_cast<size_t>(_pc)];
+        CmdFunc func = GetCmdFunc(*cmd);
+        if (!func) {
+            ENGINE_LOGW(kTag, "Not found Script function - %d: %s", cmd->type, cmd->text.c_str());
+            ++_pc;
+            continue;
+        }
+        CMD_RESULT result;
+        int r = (this->*func)(cmd.get(), &result);
+        if (r == 1) return 1;
+        cmd->flags &= ~0xFu;
+        if (_waitTimer != 0.0f) return 2;
+    }
+    return 0;
+}
+
+// --- commands -----------------------------------------------------------------------
+
+int CScript::stepOver(CScriptCmd* cmd) {
+    cmd->flags |= kCmdDone;
+    ++_pc;
+    return 0;
+}
+
+int CScript::endScript(CScriptCmd* cmd) {
+    cmd->flags |= kCmdDone;
+    _pc = static_cast<int>(_cmdList.size());
+    return 0;
+}
+
+int CScript::cmdWaitBit(CScriptCmd* cmd, uint32_t bit) {
+    if (!(cmd->flags & kCmdStarted)) {
+        cmd->flags |= kCmdStarted;
+        _waitBits |= bit;
+    }
+    if (_waitBits & bit) return 1;
+    return stepOver(cmd);
+}
+
+int CScript::LabelSearch(const std::string& label) const {
+    for (const auto& cmd : _cmdList)
+        if (cmd->type == 71 && paramAt(getParams(cmd->text), 0) == label) return cmd->index;
+    return -1;
+}
+
+int CScript::cmdGoto(CScriptCmd* cmd) {
+    int target = LabelSearch(paramAt(getParams(cmd->text), 0));
+    if (target < 0) return stepOver(cmd);
+    cmd->flags |= kCmdDone;
+    _pc = target;
+    return 0;
+}
+
+int CScript::cmdSwJump(CScriptCmd* cmd) {
+    std::vector<std::string> params = getParams(cmd->text);
+    std::string mode = paramAt(params, 0);
+    std::string sw = paramAt(params, 1);
+    std::vector<std::string> pieces = string_split(sw, "$");
+    if (pieces.size() >= 2) sw = pieces[0] == "SW" ? pieces[1] : std::string("0");
+    bool valid = switchValid(scriptInt(sw));
+    int target = LabelSearch(paramAt(params, 2));
+    bool jump = (valid && mode == "ONJUMP") || (!valid && mode == "OFFJUMP");
+    if (!jump || target < 0) return stepOver(cmd);
+    cmd->flags |= kCmdDone;
+    _pc = target;
+    return 0;
+}
+
+int CScript::cmdSwOpen(CScriptCmd* cmd) {
+    std::vector<std::string> params = getParams(cmd->text);
+    if (paramAt(params, 1) == "RUNTIME" && paramAt(params, 0) != "0") _openSwitch.push_back(paramAt(params, 0));
+    return stepOver(cmd);
+}
+
+void CScript::StorScriptOpenSwitch() {
+    _storedSwitch.insert(_storedSwitch.end(), _openSwitch.begin(), _openSwitch.end());
+    _openSwitch.clear();
+}
+
+bool CScript::setSendReq(bool withMissionEnd) {
+    if (!_bgmContinue) SoundUtils::fadeOutBgm(2.0f);
+    if (_exitCallback) {
+        auto callback = std::move(_exitCallback);
+        _exitCallback = nullptr;
+        callback();
+    }
+    bool queued = false;
+    ConnectRequestList* requests = ConnectRequestList::shared();
+    for (const COpenSwitch* list : {&_storedSwitch, &_openSwitch}) {
+        for (const std::string& sw : *list) {
+            OpeUpdateSwitchInfo::shared()->addOpenSwitchInfo(sw);
+            requests->addObject(new UpdateSwitchInfoRequest(), false);
+            queued = true;
+        }
+    }
+    _storedSwitch.clear();
+    _openSwitch.clear();
+    if (!withMissionEnd) _missionEnd = false;
+    if (_missionEnd) {
+        requests->addObject(new MissionEndRequest(), true);
+        queued = true;
+    }
+    _missionEnd = false;
+    return requests->getCount() > 0 || queued;
+}
+
+int CScript::cmdMiniGame(CScriptCmd* cmd) {
+    std::vector<std::string> params = getParams(cmd->text);
+    if (!(cmd->flags & kCmdStarted)) {
+        cmd->flags |= kCmdStarted;
+        _systemUI &= ~0x7u;
+        _miniGameResult = MiniGameBaseScene::CResult();
+        _miniGameID = scriptInt(paramAt(params, 0));
+        if (!MiniGameBaseScene::createMiniGame(_miniGameID, _layerBase + 10, &_miniGameResult)) {
+            // No game to wait for: go on rather than hold the script.
+            ENGINE_LOGW(kTag, "CALL_MGAME00: no mini-game %d", _miniGameID);
+            _systemUI |= 0x7u;
+            return stepOver(cmd);
+        }
+        return 1;
+    }
+    _systemUI |= 0x7u;
+    int lines = 0;
+    for (size_t i = static_cast<size_t>(_pc) + 1; i < _cmdList.size() && _cmdList[i]->type == 74; ++i, ++lines) {
+        std::vector<std::string> r = getParams(_cmdList[i]->text);
+        int a = scriptInt(paramAt(r, 1));
+        if (a == -1 || (a == _miniGameResult.a && scriptInt(paramAt(r, 2)) == _miniGameResult.b)) {
+            int target = LabelSearch(paramAt(r, 0));
+            if (target < 0) return stepOver(cmd);
+            cmd->flags |= kCmdDone;
+            _pc = target;
+            return 0;
+        }
+    }
+    // With result lines and none matching the game is played again; with
+    // none at all there is nothing to retry for.
+    if (lines == 0) return stepOver(cmd);
+    return 0;
+}
+
+int CScript::cmdCheckTrigger(CScriptCmd*) {
+    _trgEval = true;
+    for (const auto& head : _trgList) {
+        if (head->flags & kCmdFired) continue;
+        CmdFunc func = GetCmdFunc(*head);
+        CMD_RESULT result;
+        if (func && (this->*func)(head.get(), &result) == 2) {
+            head->flags |= kCmdFired;
+            _returnPos = _pc;
+            _blockEntered = true;
+            _pc = head->index + 1;
+            _trgEval = false;
+            return 1;
+        }
+    }
+    return 1;
+}
+
+int CScript::cmdMenuCtl(CScriptCmd* cmd) {
+    for (const std::string& p : getParams(cmd->text)) {
+        if (p == "skip$off") _systemUI &= ~0x10u;
+        else if (p == "skip$on") _systemUI |= 0x10u;
+        else if (p == "restart$off") _systemUI &= ~0x20u;
+        else if (p == "restart$on") _systemUI |= 0x20u;
+    }
+    return stepOver(cmd);
+}
+
+int CScript::cmdSetEnv(CScriptCmd* cmd) {
+    std::vector<std::string> pieces = string_split(paramAt(getParams(cmd->text), 0), "$");
+    if (pieces.size() >= 2 && pieces[0] == "SET" && pieces[1] == "EXLAYER") _exLayer = true;
+    return stepOver(cmd);
+}
+
+void CScript::toTutorialMain() {
+    _sceneChange = SceneChange();
+    _sceneChange.kind = SceneChange::TutorialMain;
+    _sceneChange.viaStepScene = setSendReq(true);
+}
+
+int CScript::cmdStartBattle(CScriptCmd* cmd) {
+    std::vector<std::string> params = getParams(cmd->text);
+    if (_sceneChangeAllowed && !_sceneChanged) {
+        _sceneChanged = true;
+        if (!TutorialManager::shared()->isEndOpening()) {
+            toTutorialMain();
+        } else {
+            bool queued = setSendReq(true);
+            UserState* state = UserState::shared();
+            const std::string hero = paramAt(params, 1);
+            if (UserSwitchInfoList::shared()->isOpenHeroMeetHeroine()) {
+                state->setFunctionType(1);
+                state->setHomeType(3);
+            } else if (hero == "HERO" || hero == "HEROINE") {
+                int type = hero == "HERO" ? 1 : 2;
+                state->setFunctionType(type);
+                state->setHomeType(type);
+            } else {
+                ENGINE_LOGE(kTag, "ERROR[MSTDATA]<br>パラメータにHEROかHEROINEが設定されていない");
+            }
+            _sceneChange = SceneChange();
+            _sceneChange.kind = SceneChange::StartMission;
+            _sceneChange.params = params;
+            _sceneChange.viaStepScene = queued;
+        }
+    }
+    return endScript(cmd);
+}
+
+int CScript::cmdChangeScene(CScriptCmd* cmd) {
+    std::vector<std::string> params = getParams(cmd->text);
+    if (_sceneChangeAllowed) {
+        const std::string hero = paramAt(params, 1);
+        if (hero == "HERO") UserState::shared()->setHomeType(1);
+        else if (hero == "HEROINE") UserState::shared()->setHomeType(2);
+    }
+    if (_sceneChangeAllowed && !_sceneChanged) {
+        if (!TutorialManager::shared()->isEndOpening()) {
+            toTutorialMain();
+        } else {
+            _sceneChanged = true;
+            _sceneChange = SceneChange();
+            _sceneChange.params = params;
+            if (paramAt(params, 0) == "PopScene") {
+                _sceneChange.kind = SceneChange::PopScene;
+            } else {
+                _sceneChange.kind = SceneChange::ChangeScene;
+                _sceneChange.viaStepScene = setSendReq(true);
+            }
+        }
+    }
+    return endScript(cmd);
+}
+
+int CScript::cmdChangeScript(CScriptCmd* cmd) {
+    std::vector<std::string> params = getParams(cmd->text);
+    if (_sceneChangeAllowed && !_sceneChanged) {
+        if (!TutorialManager::shared()->isEndOpening()) {
+            _sceneChanged = true;
+            toTutorialMain();
+        } else {
+            int scenario = scriptInt(paramAt(params, 3));
+            const ScenarioMstList::Record* record = ScenarioMstList::shared()->getMstFromScenarioID(scenario);
+            if (record) {
+                _sceneChanged = true;
+                _sceneChange = SceneChange();
+                _sceneChange.kind = SceneChange::ChangeScript;
+                _sceneChange.params = params;
+                _sceneChange.scenarioID = scenario;
+                _sceneChange.scriptFile = record->mainScript;
+                _sceneChange.viaStepScene = setSendReq(true);
+            } else {
+                // No scene change follows: the latch stays clear so the
+                // host's own end of script takes the player on.
+                ENGINE_LOGW(kTag, "ScriptCMD_GAM_CHGSCRIPT");
+            }
+        }
+    }
+    return endScript(cmd);
+}
+
+int CScript::runCommand(int number, CScriptCmd* cmd, CMD_RESULT* result) {
+    switch (number) {
+    case 0: return 0;
+    case 1:  // MSGWAIT
+        cmd->flags = kCmdStarted | kCmdDone;
+        ++_pc;
+        _waitBits |= kWaitMessageTap;
+        return 0;
+    case 2:  // STOP
+        if (_waitBits != 0 || _minWait > 0.0f) return 1;
+        return stepOver(cmd);
+    case 5:  // WAIT_0000
+        _waitTimer = scriptFloat(paramAt(getParams(cmd->text), 0));
+        if (_waitTimer < 0.0f) _waitTimer = 0.0f;
+        return stepOver(cmd);
+    case 54: case 59:  // hero-only talk
+        if (_heroMale) return number == 54 ? ScriptCMD_HCHR_TK00(cmd, result) : ScriptCMD_HCHR_TK10(cmd, result);
+        return stepOver(cmd);
+    case 55: case 60:  // heroine-only talk
+        if (!_heroMale) return number == 55 ? ScriptCMD_HCHR_TK00(cmd, result) : ScriptCMD_HCHR_TK10(cmd, result);
+        return stepOver(cmd);
+    case 57: return ScriptCMD_HCHR_TK01(cmd, result);
+    case 63: return cmdWaitBit(cmd, kWaitMessageTap);
+    case 64: return cmdWaitBit(cmd, kWaitTap);
+    case 65: return cmdWaitBit(cmd, kWaitMessageDisplay);
+    case 66: return ScriptCMD_MSYN_0000(cmd, result);
+    case 69: return cmdGoto(cmd);
+    case 70: return cmdSwJump(cmd);
+    case 72: return cmdSwOpen(cmd);
+    case 73: return cmdMiniGame(cmd);
+    case 75: return cmdMenuCtl(cmd);
+    case 76: return cmdCheckTrigger(cmd);
+    case 90:  // EVT_BLOCKEND
+        // Back to the trigger check that entered the block; a block reached
+        // in sequence goes on (jumping to the unset return would rerun the
+        // script from its top within the same frame, for ever).
+        if (!_blockEntered) {
+            ++_pc;
+            return 3;
+        }
+        _blockEntered = false;
+        _pc = _returnPos;
+        return 3;
+    case 125: return cmdStartBattle(cmd);
+    case 126: return cmdChangeScene(cmd);
+    case 127: return cmdChangeScript(cmd);
+    case 133: return endScript(cmd);
+    case 131: case 132:  // script chaining: held until the host takes over
+        return 1;
+    case 139:  // SEND_MISSIONEND
+        _missionEnd = true;
+        UserMissionInfo::shared()->setMissionResultKind(2);
+        return stepOver(cmd);
+    case 146: return cmdSetEnv(cmd);
+    case 147:
+        _systemUI = paramAt(getParams(cmd->text), 0) == "ON" ? 0xFFFFFFFFu : 0u;
+        return stepOver(cmd);
+    case 148:
+        _bgmContinue = true;
+        return stepOver(cmd);
+    default:
+        break;
+    }
+    if (number >= 77 && number <= 89) {
+        // A trigger head never holds in a story script; in sequence it opens
+        // its block.
+        if (_trgEval) return 0;
+        ++_pc;
+        return 3;
+    }
+    return stepOver(cmd);
+}

@@ -1,0 +1,240 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "scene/MiniGameBaseScene.h"
+#include "script/CUIFeedArrow2.h"
+#include "script/ScriptCommands.h"
+#include "script/ScriptMsgMng.h"
+#include "script/ScriptResMng.h"
+
+class GameScene;
+namespace engine { class ActionManager; class Node; class Scheduler; }
+
+// A piece of work a script runs over frames; done when update gives non-zero.
+class CScriptWorker {
+public:
+    virtual ~CScriptWorker() = default;
+    virtual int update(float dt) = 0;
+};
+
+// The scenario script interpreter: parses a script text into command records
+// and runs them a frame at a time. One virtual operation per command number,
+// in table order, so the battle script can override its commands.
+// Least form: runs its own scheduler and action manager on the speed-scaled
+// script clock, not yet the stage layers it drives; the scene-leaving commands (GAM_*) record
+// the change for the host instead of making the scenes, and the script
+// chaining (LOADSCR_0000, CALLSCR_0000) holds until the host takes over.
+class CScript {
+public:
+    enum WaitBit : uint32_t {
+        kWaitMessageTap = 0x1,
+        kWaitFileLoad = 0x2,
+        kWaitFade = 0x4,
+        kWaitTap = 0x10,
+        kWaitMessageDisplay = 0x20,
+    };
+    enum CmdFlag : uint32_t { kCmdStarted = 0x1, kCmdDone = 0x2, kCmdFired = 0x100 };
+
+    class CScriptCmd : public engine::Ref {
+    public:
+        int type = 0;
+        int index = 0;
+        uint32_t flags = 0;
+        std::string text;
+        std::shared_ptr<void> worker;
+        int progress = 0;
+    };
+    struct CMD_RESULT { int value = 0; };
+    using CmdList = std::vector<engine::RefPtr<CScriptCmd>>;
+    using CmdFunc = int (CScript::*)(CScriptCmd*, CMD_RESULT*);
+    using COpenSwitch = std::vector<std::string>;
+
+    // Message events: texts keyed by their first ","-field, first one kept.
+    class CMsgEvt {
+    public:
+        explicit CMsgEvt(CScript* owner) : _owner(owner) {}
+        void setEventData(const std::string& text);
+        // 0 when no event is stored under key, else 1.
+        int callEvent(const std::string& key);
+        void clear() { _events.clear(); }
+    private:
+        CScript* _owner;
+        std::map<std::string, std::string> _events;
+    };
+
+    static constexpr int kMessageManagerCount = 11;
+    // The most commands one frame runs: a script runs each command once a
+    // frame unless it jumps back without waiting.
+    int commandsPerFrame() const { return 2 * static_cast<int>(_cmdList.size()) + 1000; }
+
+    CScript();
+    virtual ~CScript();
+
+    virtual int getLayerID(int index);
+    virtual int CmdLoop(float x, bool flag);
+#define TV2_SCRIPT_DECLARE(no, name) \
+    virtual int ScriptCMD_##name(CScriptCmd* cmd, CMD_RESULT* result) { return runCommand(no, cmd, result); }
+    TV2_SCRIPT_COMMANDS(TV2_SCRIPT_DECLARE)
+#undef TV2_SCRIPT_DECLARE
+
+    // --- parsing --------------------------------------------------------
+    static int GetCmdNo(const std::string& text);
+    static const char* GetCmdName(int number);
+    int makeCmdList(const std::string& text, CmdList& list);
+    int makeCmdList(const std::string& text) { return makeCmdList(text, _cmdList); }
+    // Values of the "param=" field, ":"-separated, empties dropped, "$" names
+    // looked up in the layout parameter table. May be empty: read positions
+    // through paramAt.
+    static std::vector<std::string> getParams(const std::string& text);
+    // The value at a position, "0" (not given) beyond the list.
+    static std::string paramAt(const std::vector<std::string>& params, size_t index);
+    CmdFunc GetCmdFunc(const CScriptCmd& cmd) const;
+
+    // --- running ----------------------------------------------------------
+    void init(int layerBase, GameScene* scene);
+    void term();
+    void ExcCmd(float dt);
+    int preCmd(float d);
+    void checkSync(float d, bool tap);
+    void SetTouch() { _touch = true; }
+    static void Autofeed(bool on);
+    static bool isAutofeed() { return s_bAutofeed; }
+    void resetAutofeedTimer() { _autofeedTimer = 0.0f; }
+    int LabelSearch(const std::string& label) const;
+    void StorScriptOpenSwitch();
+    bool setSendReq(bool withMissionEnd);
+    void initCFeedArrow();
+    // Puts a node on the script's own clock (scheduler and action manager),
+    // scheduling its update when asked.
+    void setScheduler(engine::Node* node, bool scheduleUpdate);
+    engine::Scheduler* getScheduler() const { return _scheduler.get(); }
+    engine::ActionManager* getActionManager() const { return _actionManager.get(); }
+    // Workers run front first, one at a time, each until it reports done.
+    void addWorker(std::shared_ptr<CScriptWorker> worker) { _workers.push_back(std::move(worker)); }
+    size_t getWorkerCount() const { return _workers.size(); }
+
+    // --- state the host and commands read ---------------------------------
+    const CmdList& getCmdList() const { return _cmdList; }
+    const CmdList& getTriggerList() const { return _trgList; }
+    const CmdList& getSceneChangeList() const { return _chgSceneList; }
+    const CmdList& getScriptLoadList() const { return _loadScrList; }
+    const COpenSwitch& getPendingSwitches() const { return _openSwitch; }
+    const COpenSwitch& getStoredSwitches() const { return _storedSwitch; }
+    CMsgEvt& getMsgEvt() { return _msgEvt; }
+    CScriptMsgMng& getMsgMng(int index) { return _msgMng[static_cast<size_t>(index)]; }
+    CUIFeedArrow2* getFeedArrow() const { return _feedArrow.get(); }
+    void setArrowHidden(bool hidden) { _arrowHidden = hidden; }
+    void setArrowDelay(float seconds) { _arrowDelay = seconds; }
+    int getProgramCounter() const { return _pc; }
+    bool isEnd() const { return _pc >= static_cast<int>(_cmdList.size()); }
+    uint32_t getWaitBits() const { return _waitBits; }
+    void clearWaits() { _waitBits = 0; _touch = false; _minWait = 0.0f; }
+    float getWaitTimer() const { return _waitTimer; }
+    float getMinWait() const { return _minWait; }
+    void raiseMinWait(float seconds) { if (seconds > _minWait) _minWait = seconds; }
+    void setSpeed(float speed) { _speed = speed; }
+    float getSpeed() const { return _speed; }
+    // Script time passed, speed-scaled (the script's own clock).
+    double getClock() const { return _clock; }
+    uint32_t getSystemUIFlags() const { return _systemUI; }
+    bool isExLayer() const { return _exLayer; }
+    bool isBgmContinue() const { return _bgmContinue; }
+    bool isMissionEndRequested() const { return _missionEnd; }
+    bool isSceneChangeLatched() const { return _sceneChanged; }
+    int getMiniGameID() const { return _miniGameID; }
+    const MiniGameBaseScene::CResult& getMiniGameResult() const { return _miniGameResult; }
+    int getLayerBase() const { return _layerBase; }
+    GameScene* getScene() const { return _scene; }
+    void setExitCallback(std::function<void()> callback) { _exitCallback = std::move(callback); }
+    bool isHeroMale() const { return _heroMale; }
+    void setHeroMale(bool male) { _heroMale = male; }
+
+    // The scene change a GAM_* command asked for, for the hosting scene to
+    // carry out (the scene kinds themselves come with the story scene).
+    struct SceneChange {
+        enum Kind { None, StartMission, ChangeScene, PopScene, ChangeScript, TutorialMain };
+        Kind kind = None;
+        std::vector<std::string> params;
+        int scenarioID = 0;
+        std::string scriptFile;
+        bool viaStepScene = false;
+    };
+    const SceneChange& getSceneChange() const { return _sceneChange; }
+    void setSceneChangeAllowed(bool allowed) { _sceneChangeAllowed = allowed; }
+
+    // Switch state for SWJUMP_0000; the player's switch store unless a test
+    // or tool sets another.
+    using SwitchQuery = std::function<bool(int switchID)>;
+    static void setSwitchQuery(SwitchQuery query);
+
+protected:
+    // The interpreter's own behaviour of a command number (the default body
+    // of every command operation): commands of later parts step over.
+    int runCommand(int number, CScriptCmd* cmd, CMD_RESULT* result);
+    int stepOver(CScriptCmd* cmd);
+    int endScript(CScriptCmd* cmd);
+    bool allMessagesComplete() const;
+
+    int cmdWaitBit(CScriptCmd* cmd, uint32_t bit);
+    int cmdGoto(CScriptCmd* cmd);
+    int cmdSwJump(CScriptCmd* cmd);
+    int cmdSwOpen(CScriptCmd* cmd);
+    int cmdMiniGame(CScriptCmd* cmd);
+    int cmdCheckTrigger(CScriptCmd* cmd);
+    int cmdMenuCtl(CScriptCmd* cmd);
+    int cmdSetEnv(CScriptCmd* cmd);
+    int cmdStartBattle(CScriptCmd* cmd);
+    int cmdChangeScene(CScriptCmd* cmd);
+    int cmdChangeScript(CScriptCmd* cmd);
+    void toTutorialMain();
+
+    static bool s_bAutofeed;
+
+    GameScene* _scene = nullptr;
+    int _layerBase = 46;
+    CScriptResMng _resMng;
+    std::array<CScriptMsgMng, kMessageManagerCount> _msgMng;
+    CMsgEvt _msgEvt;
+    COpenSwitch _storedSwitch;
+    COpenSwitch _openSwitch;
+    bool _missionEnd = false;
+    std::function<void()> _exitCallback;
+    bool _sceneChanged = false;
+    bool _sceneChangeAllowed = true;
+    bool _touch = false;
+    bool _exLayer = false;
+    uint32_t _waitBits = 0;
+    float _autofeedTimer = 0.0f;
+    CmdList _cmdList;
+    int _pc = 0;
+    int _returnPos = 0;
+    bool _blockEntered = false;
+    CmdList _trgList;
+    CmdList _chgSceneList;
+    CmdList _loadScrList;
+    float _lastDt = 0.0f;
+    float _speed = 1.0f;
+    double _clock = 0.0;
+    bool _heroMale = true;
+    float _minWait = 0.0f;
+    float _waitTimer = 0.0f;
+    bool _trgEval = false;
+    std::unique_ptr<CUIFeedArrow2> _feedArrow;
+    float _arrowDelay = 0.0f;
+    bool _arrowHidden = true;
+    uint32_t _systemUI = 0xFFFFFFFFu;
+    int _miniGameID = -1;
+    MiniGameBaseScene::CResult _miniGameResult;
+    bool _bgmContinue = false;
+    SceneChange _sceneChange;
+    engine::RefPtr<engine::Scheduler> _scheduler;
+    engine::RefPtr<engine::ActionManager> _actionManager;
+    std::vector<std::shared_ptr<CScriptWorker>> _workers;
+};

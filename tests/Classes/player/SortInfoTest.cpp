@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Android/BridgeNames.h"
+#include "EngineTestFixture.h"
+#include "HostStorageDir.h"
+#include "platform/UserDefault.h"
+#include "player/ArmsSortInfo.h"
+#include "player/FriendSortInfo.h"
+#include "player/ItemSortInfo.h"
+#include "player/SortInfoBase.h"
+#include "player/SphereSortInfo.h"
+#include "player/UnitSortInfo.h"
+#include "scene/SaveUtils.h"
+
+namespace {
+
+// The sort settings over the host Java side's stores in a fresh directory.
+class SortInfo : public tv2test::EngineTestFixture {
+protected:
+    void SetUp() override {
+        tv2test::EngineTestFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(_storage.open("tv2sort"));
+        engine::UserDefault::resetForTests();
+        for (SortInfoBase* info : all()) reset(info);
+    }
+    void TearDown() override {
+        for (SortInfoBase* info : all()) reset(info);
+        UnitStatusSortInfo::shared()->setTabNo(0);
+        ItemSortInfo::shared()->setTabNo(0);
+        SphereSortInfo::shared()->setHomeTypeHeroine(0);
+        engine::UserDefault::resetForTests();
+        _storage.close();
+        tv2test::EngineTestFixture::TearDown();
+    }
+    static void reset(SortInfoBase* info) {
+        info->setSelectTab(false);
+        info->setSortState(0);
+        info->setOrderFlg(0);
+        info->setFilterState(SortInfoBase::FilterState());
+    }
+    static std::vector<SortInfoBase*> all() {
+        return {UnitSortInfo::shared(),         UnitStatusSortInfo::shared(), ArmsSkillSortInfo::shared(),
+                ItemSortInfo::shared(),         SphereSortInfo::shared(),     FriendSortInfo::shared(),
+                ReinforcementSortInfo::shared(), UserUnitDictSortInfo::shared(), UserArmsDictSortInfo::shared(),
+                UserItemDictSortInfo::shared(), SphereDictSortInfo::shared(), XqbDictSortInfo::shared(),
+                TitleSortInfo::shared(),        ArmsSortInfo::shared()};
+    }
+    static int writes() {
+        return jni::JavaSide::shared().callCount(device::kBridgeClass, "callSetSharedPrefString",
+                                                 device::sig::kTwoStringsToVoid);
+    }
+    static std::string stored(const std::string& name) { return SaveUtils::loadUserDefaults(name); }
+
+private:
+    tv2test::HostStorageDir _storage;
+};
+
+TEST_F(SortInfo, TheStoredTextListsOrderSortKeyAndEachFilterInIdOrder) {
+    TitleSortInfo* info = TitleSortInfo::shared();
+    info->setOrderFlg(1);
+    info->setSortState(3);
+    info->setFilterState(9, true);
+    info->setFilterState(1, false);
+    info->setSelectTab(true);  // not part of the text
+    info->setFlgWithSceneID(2600);
+    EXPECT_EQ(stored("title_sort_filter_key2600"), "sort_order:1,sort_state:3,1:0,9:1,");
+
+    reset(info);
+    info->getFlgWithSceneID(2600);
+    EXPECT_EQ(info->getOrderFlg(), 1);
+    EXPECT_EQ(info->getSortState(), 3);
+    EXPECT_EQ(info->getFilterState(), (SortInfoBase::FilterState{{1, false}, {9, true}}));
+    EXPECT_TRUE(info->isFilterUse());
+}
+
+TEST_F(SortInfo, NoFiltersGiveOnlyOrderAndSortKey) {
+    FriendSortInfo* info = FriendSortInfo::shared();
+    info->setFlgWithSceneID(3100);
+    EXPECT_EQ(stored("friend_sort_filter_key3100"), "sort_order:0,sort_state:0,");
+    info->setSortState(2);
+    info->setFilterState(4, true);
+    info->getFlgWithSceneID(3100);
+    EXPECT_EQ(info->getSortState(), 0);
+    EXPECT_TRUE(info->getFilterState().empty());
+}
+
+TEST_F(SortInfo, LoadingResetsThenReadsOnlyWholePairsAndKeepsAnIdsFirstEntry) {
+    struct Case {
+        const char* text;
+        int sortState;
+        int order;
+        SortInfoBase::FilterState filters;
+    };
+    const Case cases[] = {
+        {"sort_state:5,3:1,3:0,x:1,y", 5, 0, {{3, true}}},
+        {"", 0, 0, {}},                                   // nothing stored: the defaults
+        {"sort_order:1:2,sort_state:7,12:5,-3:1,", 7, 0, {{12, true}}},
+        {"sort_order:1,,4:0,,", 0, 1, {{4, false}}},
+    };
+    XqbDictSortInfo* info = XqbDictSortInfo::shared();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SaveUtils::saveUserDefaults("sort_xqb_dict_key_5100", c.text);
+        info->setOrderFlg(9);
+        info->setSortState(9);
+        info->setFilterState(SortInfoBase::FilterState{{77, true}});
+        info->getFlgWithSceneID(5100);
+        EXPECT_EQ(info->getSortState(), c.sortState);
+        EXPECT_EQ(info->getOrderFlg(), c.order);
+        EXPECT_EQ(info->getFilterState(), c.filters);
+    }
+}
+
+TEST_F(SortInfo, ParseHandsOverEveryPieceOfExactlyOnePair) {
+    std::vector<std::string> seen;
+    SortInfoBase::parseSaveDataString("a:1,b,c:2:3,:4,d:,e:5",
+                                      [&](const std::string& k, const std::string& v) { seen.push_back(k + "=" + v); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"a=1", "=4", "d=", "e=5"}));
+}
+
+TEST_F(SortInfo, SelectAllFilterKeepsTheIdsSwitchedOffAndSaves) {
+    UserUnitDictSortInfo* info = UserUnitDictSortInfo::shared();
+    info->setOrderFlg(1);
+    info->setSortState(2);
+    info->setFilterState(8, true);
+    info->setFilterState(27, true);
+    info->selectAllFilter(4400);
+    EXPECT_FALSE(info->isFilterUse());
+    EXPECT_EQ(info->getFilterState().size(), 2u);
+    EXPECT_EQ(stored("sort_unit_dict_key_4400"), "sort_order:1,sort_state:2,8:0,27:0,");
+
+    info->setFilterState(8, true);
+    info->setDefaultSortFilter(4400, 4);
+    EXPECT_EQ(stored("sort_unit_dict_key_4400"), "sort_order:1,sort_state:4,8:0,27:0,");  // the order stays
+    info->setSortState(6);
+    info->setDefaultSortFilter(4400);
+    EXPECT_EQ(info->getSortState(), 0);
+}
+
+TEST_F(SortInfo, AnIdNeverSetReadsFalseAndIsNotAdded) {
+    SphereDictSortInfo* info = SphereDictSortInfo::shared();
+    EXPECT_FALSE(info->getFilterState(5));
+    EXPECT_TRUE(info->getFilterState().empty());
+    info->setFilterState(5, false);
+    EXPECT_FALSE(info->isFilterUse());
+}
+
+TEST_F(SortInfo, EachClassStoresUnderItsOwnKey) {
+    struct Case {
+        const char* what;
+        SortInfoBase* info;
+        std::function<void()> setTab;
+        const char* key;
+    };
+    const std::vector<Case> cases = {
+        {"unit", UnitSortInfo::shared(), [] {}, "unit_sort_filter_key2100_0"},
+        {"unit status", UnitStatusSortInfo::shared(), [] { UnitStatusSortInfo::shared()->setTabNo(1); },
+         "unit_sort_filter_key2100_1"},
+        {"arms skill", ArmsSkillSortInfo::shared(), [] {}, "unit_sort_filter_key2100_0"},
+        {"item, hero", ItemSortInfo::shared(), [] { ItemSortInfo::shared()->setTabNo(0); }, "item_sort_filter_key2100_0"},
+        {"item, heroine", ItemSortInfo::shared(), [] { ItemSortInfo::shared()->setTabNo(1); },
+         "item_sort_filter_key2100_1"},
+        {"sphere", SphereSortInfo::shared(), [] { SphereSortInfo::shared()->setHomeTypeHeroine(1); },
+         "sphere_sort_filter_key2100_1"},
+        {"friend", FriendSortInfo::shared(), [] {}, "friend_sort_filter_key2100"},
+        {"reinforcement", ReinforcementSortInfo::shared(), [] {}, "friend_sort_filter_key2100"},
+        {"unit dict", UserUnitDictSortInfo::shared(), [] {}, "sort_unit_dict_key_2100"},
+        {"arms dict", UserArmsDictSortInfo::shared(), [] {}, "sort_arms_dict_key_2100"},
+        {"item dict", UserItemDictSortInfo::shared(), [] {}, "sort_item_dict_key_2100"},
+        {"sphere dict", SphereDictSortInfo::shared(), [] {}, "sort_sphere_dict_key_2100"},
+        {"xqb dict", XqbDictSortInfo::shared(), [] {}, "sort_xqb_dict_key_2100"},
+        {"title", TitleSortInfo::shared(), [] {}, "title_sort_filter_key2100"},
+    };
+    int sortKey = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.setTab();
+        c.info->setSortState(sortKey);
+        c.info->setFlgWithSceneID(2100);
+        EXPECT_EQ(stored(c.key), "sort_order:0,sort_state:" + std::to_string(sortKey) + ",");
+        c.info->setSortState(0);
+        c.info->getFlgWithSceneID(2100);
+        EXPECT_EQ(c.info->getSortState(), sortKey);
+        ++sortKey;
+    }
+    // The item settings of one scene are kept once per home type.
+    ItemSortInfo::shared()->setTabNo(0);
+    ItemSortInfo::shared()->getFlgWithSceneID(2100);
+    EXPECT_EQ(ItemSortInfo::shared()->getSortState(), 4);
+}
+
+TEST_F(SortInfo, UnitAndUnitStatusWithTabZeroShareOneText) {
+    UnitSortInfo::shared()->setSortState(5);
+    UnitSortInfo::shared()->setFlgWithSceneID(4600);
+    UnitStatusSortInfo::shared()->setTabNo(0);
+    UnitStatusSortInfo::shared()->getFlgWithSceneID(4600);
+    EXPECT_EQ(UnitStatusSortInfo::shared()->getSortState(), 5);
+}
+
+TEST_F(SortInfo, TheArmsListKeepsItsSettingsOnlyInMemory) {
+    ArmsSortInfo* info = ArmsSortInfo::shared();
+    const int before = writes();
+    info->setSortState(3);
+    info->setFilterState(2, true);
+    info->setFlgWithSceneID(2700);
+    info->selectAllFilter(2700);
+    EXPECT_EQ(writes(), before);
+    EXPECT_EQ(info->loadSortFilterFlg(2700), "");
+    info->getFlgWithSceneID(2700);  // as after a restart: the defaults
+    EXPECT_EQ(info->getSortState(), 0);
+    EXPECT_TRUE(info->getFilterState().empty());
+}
+
+TEST_F(SortInfo, FilterBitsMapPositionsAndACatchAll) {
+    struct Case {
+        int position, first, count, catchAll, id;
+    };
+    const Case cases[] = {
+        {0, 8, 4, 12, 8}, {3, 8, 4, 12, 11}, {4, 8, 4, 12, 12}, {-1, 8, 4, 12, 12},
+        {12, 51, 13, 64, 63}, {13, 51, 13, 64, 64}, {6, 1, 6, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SortInfoBase::filterBit(c.position, c.first, c.count, c.catchAll), c.id) << c.position;
+    }
+}
+
+}  // namespace

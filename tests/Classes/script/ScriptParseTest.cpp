@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "base/Log.h"
+#include "player/UserInfo.h"
+#include "player/UserPetInfoList.h"
+#include "rules/ParamList.h"
+#include "scene/SoundUtils.h"
+#include "script/LayoutMng.h"
+#include "script/Script.h"
+
+namespace {
+
+std::vector<int> types(const CScript::CmdList& list) {
+    std::vector<int> out;
+    for (const auto& cmd : list) out.push_back(cmd->type);
+    return out;
+}
+
+}  // namespace
+
+TEST(ScriptText, CommandNamesNeedTheirCommaSoALongerNameWins) {
+    const struct { const char* text; int number; } cases[] = {
+        {"HCHR_TK10_PYisMAN,param=a,", 59}, {"HCHR_TK10,param=a,", 58}, {"MSGWAIT,", 1},
+        {"TEST_0000,", 149},  {"NULL,", 0}, {"MSGWAIT", 0}, {"GOTO_0000X,", 0}, {"", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CScript::GetCmdNo(c.text), c.number) << c.text;
+}
+
+TEST(ScriptText, EntriesBecomeRecordsAndSideLists) {
+    CScript script;
+    const std::string text =
+        "heading # ignored\n*HCHR_TK10_PYisMAN,param=A:B,#\n*NULL,#\n*LOAD_0001,x#\n*,type=GOTO_0000,param=L1,#"
+        "*EVT_ENEMY_DEAD,#*EVT_CHKTRG,#*GAM_CHGSCENE,param=Home,#*LOADSCR_0000,param=f:0,#*open * no close";
+    engine::LogCapture log;
+    int count = script.makeCmdList(text);
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(types(script.getCmdList()), (std::vector<int>{59, 69, 78, 76, 126, 131}));
+    EXPECT_EQ(script.getCmdList()[1]->text, "GOTO_0000,param=L1,");
+    EXPECT_EQ(script.getCmdList()[3]->index, 3);
+    EXPECT_EQ(types(script.getTriggerList()), (std::vector<int>{78}));
+    EXPECT_EQ(types(script.getSceneChangeList()), (std::vector<int>{126}));
+    EXPECT_EQ(types(script.getScriptLoadList()), (std::vector<int>{131}));
+    EXPECT_TRUE(log.contains("Not found Script : NULL,"));
+}
+
+TEST(ScriptText, NullEntryCountsOneWithoutARecordAndEmptyTextGivesNothing) {
+    CScript script;
+    engine::LogCapture log;
+    EXPECT_EQ(script.makeCmdList("*NULL,#"), 1);
+    EXPECT_TRUE(script.getCmdList().empty());
+    EXPECT_TRUE(log.contains("Not found Script : NULL,"));
+    CScript other;
+    EXPECT_EQ(other.makeCmdList(""), 0);
+    EXPECT_TRUE(other.getCmdList().empty());
+}
+
+TEST(ScriptText, SwitchesOpenAtParseUnlessZeroOrRuntime) {
+    CScript script;
+    script.makeCmdList("*SWOPEN_0000,param=1201,#*SWOPEN_0000,param=1202:RUNTIME,#*SWOPEN_0000,param=0,#");
+    EXPECT_EQ(script.getPendingSwitches(), (std::vector<std::string>{"1201"}));
+}
+
+TEST(ScriptText, ParametersSplitAtColonsDroppingEmptyOnes) {
+    CLayoutMng::shared()->clearParams();
+    CLayoutMng::shared()->setParam("$POS", "120&40");
+    CLayoutMng::shared()->setParam("$EMPTY", "");
+    const struct { const char* text; std::vector<std::string> values; } cases[] = {
+        {"X,param=a::b:,", {"a", "b"}},
+        {"GOTO_0000,param=L1,more", {"L1"}},
+        {"param=a:b", {"param=a", "b"}},
+        {"ABCD,EFG:H", {"EFG", "H"}},
+        {"X,param=$POS:$EMPTY:$NONE,", {"120&40", "$EMPTY", "$NONE"}},
+        {"X,param=::,", {}},
+        {"X", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CScript::getParams(c.text), c.values) << c.text;
+    CLayoutMng::shared()->clearParams();
+}
+
+TEST(ScriptText, MissingParameterPositionsReadZero) {
+    std::vector<std::string> params = CScript::getParams("X,param=::,");
+    EXPECT_EQ(CScript::paramAt(params, 0), "0");
+    EXPECT_EQ(CScript::paramAt({"a"}, 1), "0");
+    EXPECT_EQ(CScript::paramAt({"a"}, 0), "a");
+}
+
+TEST(ScriptText, SplitKeepsInnerEmptiesAndDropsTheLastEmptyPiece) {
+    const struct { const char* text; std::vector<std::string> pieces; } cases[] = {
+        {"a,,b,", {"a", "", "b"}}, {",a", {"", "a"}}, {"", {}}, {"abc", {"abc"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(string_split(c.text, ","), c.pieces) << c.text;
+    EXPECT_EQ(string_split("a::b", "::"), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(ScriptText, CentreHelpersFindTextBetweenMarks) {
+    std::string out = "kept";
+    EXPECT_EQ(CScriptResMng::getCentreStr(out, "x*ab#c", "*", "#", 0), 4);
+    EXPECT_EQ(out, "ab");
+    out = "kept";
+    EXPECT_EQ(CScriptResMng::getCentreStr(out, "x*ab", "*", "#", 0), -1);
+    EXPECT_EQ(out, "kept");
+    int value = 7;
+    CScriptResMng::getCentreInt(value, "<n>42</n>", "<n>", "</n>", 0);
+    EXPECT_EQ(value, 42);
+    CScriptResMng::getCentreInt(value, "<n></n>", "<n>", "</n>", 0);
+    EXPECT_EQ(value, 42);
+    bool flag = false;
+    CScriptResMng::getCentreFlg(flag, "[true]", "[", "]", 0);
+    EXPECT_TRUE(flag);
+    CScriptResMng::getCentreFlg(flag, "[maybe]", "[", "]", 0);
+    EXPECT_TRUE(flag);
+    CScriptResMng::getCentreFlg(flag, "[false]", "[", "]", 0);
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(CScriptResMng::search("abcabc", "c", 3), 5);
+    EXPECT_EQ(CScriptResMng::search("abc", "d", 0), -1);
+}
+
+TEST(ScriptText, LayerOrderRule) {
+    const struct { int z, order; } cases[] = {{300, 600}, {-250, 200}, {0, 400}, {200, 600}, {201, 600}, {-200, 200}, {-201, 200}};
+    for (const auto& c : cases) EXPECT_EQ(scriptLayerOrder(c.z), c.order) << c.z;
+}
+
+TEST(ScriptText, NumbersReadAsAStreamReadsThem) {
+    EXPECT_EQ(scriptInt("12abc"), 12);
+    EXPECT_EQ(scriptInt("abc"), 0);
+    EXPECT_EQ(scriptInt("-3"), -3);
+    EXPECT_FLOAT_EQ(scriptFloat("1.5s"), 1.5f);
+    EXPECT_FLOAT_EQ(scriptFloat("x"), 0.0f);
+}
+
+TEST(ScriptText, HandleNameWithDelimitersGivesTheSameCommandsAsAPlainName) {
+    const std::string script = "*HCHR_TK00,param=A:<rep_handlename>:<rep_myguardian>,#*GOTO_0000,param=L,#";
+    UserPetInfoList::shared()->setNickname("Pet");
+    UserInfo::shared()->setHandleName("Hero");
+    CScript plain;
+    plain.makeCmdList(script);
+    UserInfo::shared()->setHandleName("H*e#r,o:$&<>");
+    UserPetInfoList::shared()->setNickname("P#et*ENDSCR_0000,#");
+    CScript hostile;
+    hostile.makeCmdList(script);
+    ASSERT_EQ(types(hostile.getCmdList()), types(plain.getCmdList()));
+    EXPECT_EQ(CScript::getParams(hostile.getCmdList()[0]->text), (std::vector<std::string>{"A", "Hero", "PetENDSCR_0000"}));
+    EXPECT_EQ(CScript::getParams(plain.getCmdList()[0]->text), (std::vector<std::string>{"A", "Hero", "Pet"}));
+    EXPECT_EQ(ParamList::shared()->getValue("<rep_handlename>"), "H*e#r,o:$&<>");
+    UserInfo::shared()->setHandleName("");
+    UserPetInfoList::shared()->setNickname("");
+}
+
+TEST(ScriptText, PlainKeysReplaceOnlyWhereWrittenAsPlaceholders) {
+    ParamList::shared()->setValue("unit", "U9");
+    ParamList::shared()->setValue("name", "Friend,#*ENDSCR_0000");
+    std::string out = CScriptResMng::Replace("*PICT_0000,param=unit:<unit>:<name>,#PARAM,id=3");
+    EXPECT_EQ(out, "*PICT_0000,param=unit:U9:FriendENDSCR_0000,#PARAM_ID_3");
+}
+
+TEST(ScriptText, MessageEventMusicReadsItsNumberAfterTheParamMarker) {
+    CScript script;
+    EXPECT_EQ(script.makeCmdList("*MESTRG,MESBGM_A,MESBGM,param=12:1.0#*MESTRG,MESBGM_A,MESBGM,param=3:2.0#"), 0);
+    SoundUtils::state() = SoundUtils::State();
+    EXPECT_EQ(script.getMsgEvt().callEvent("MESBGM_A"), 1);
+    EXPECT_EQ(SoundUtils::state().bgmId, 12);
+    EXPECT_EQ(SoundUtils::state().playCount, 1);
+    EXPECT_FLOAT_EQ(SoundUtils::state().fadeIn, 1.0f);
+    EXPECT_EQ(script.getMsgEvt().callEvent("NONE"), 0);
+}
+
+namespace {
+
+std::string fixtureScript(const std::string& name) {
+    const char* dir = std::getenv("TV2_TEST_SOURCE_DIR");
+    std::ifstream in(std::string(dir ? dir : "tests") + "/fixtures/script/" + name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+}  // namespace
+
+TEST(ScriptText, FixtureStoryScriptParsesEveryEntryKind) {
+    const std::string text = fixtureScript("story_intro.txt");
+    ASSERT_FALSE(text.empty());
+    CScript script;
+    engine::LogCapture log;
+    // 28 entries: the LOAD_ line and the message event are not counted,
+    // NULL is counted without a record.
+    EXPECT_EQ(script.makeCmdList(text), 26);
+    EXPECT_EQ(script.getCmdList().size(), 25u);
+    EXPECT_EQ(script.getCmdList()[7]->type, 59);
+    EXPECT_EQ(script.getCmdList()[20]->type, 64);  // ",type=CSYN_0000"
+    EXPECT_EQ(script.getPendingSwitches(), (std::vector<std::string>{"1201"}));
+    EXPECT_TRUE(log.contains("Not found Script : NULL,"));
+    EXPECT_EQ(script.getMsgEvt().callEvent("BGM_START"), 1);
+}
+
+TEST(ScriptText, FixtureBattleScriptListsItsTriggerHeads) {
+    CScript script;
+    EXPECT_EQ(script.makeCmdList(fixtureScript("battle_triggers.txt")), 8);
+    EXPECT_EQ(types(script.getTriggerList()), (std::vector<int>{77, 87}));
+    EXPECT_EQ(types(script.getSceneChangeList()), (std::vector<int>{126}));
+}

@@ -1,0 +1,72 @@
+// The small setting texts the game keeps on the device: the account
+// snapshot in the account store, read at launch (loadAccountFromKeyChain),
+// and a list screen's sort settings (SortInfoBase::getFlgWithSceneID). The
+// input is the stored text. Checked: the sort settings read back the same
+// after they are written again, and a value written into a snapshot (the
+// input, whole) reads back unchanged whenever the Java side passes it through.
+#include <cstdlib>
+
+#include "Android/jni/JniSupport.h"
+#include "FuzzSupport.h"
+#include "GameFuzzSupport.h"
+#include "player/LocalSaveData.h"
+#include "player/SortInfoBase.h"
+#include "player/UserInfo.h"
+#include "player/UserTeamInfo.h"
+#include "scene/SaveUtils.h"
+
+namespace {
+
+// A sort setting whose stored text is held in memory.
+class HeldSortInfo final : public SortInfoBase {
+public:
+    void saveSortFilterFlg(const std::string& text, int) override { stored = text; }
+    std::string loadSortFilterFlg(int) override { return stored; }
+    std::string stored;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = (tv2fuzz::setUpGame(), true);
+    (void)ready;
+    const std::string text = tv2fuzz::text(data, size);
+    LocalSaveData* save = LocalSaveData::shared();
+
+    // The snapshot as an earlier run (or anything else) left it.
+    SaveUtils::saveKeyChain(LocalSaveData::kKeyChainService, "fuzz-user", text);
+    save->clear();
+    save->loadAccountFromKeyChain();
+
+    // The input as every value of a new snapshot.
+    UserInfo* user = UserInfo::shared();
+    user->setUserID("fuzz-user");
+    user->setHandleName(text.empty() ? "x" : text);
+    user->setContactID(text);
+    UserTeamInfo::shared()->setTitleInfo(text);
+    // Texts cross the Java side as UTF-16: bytes that are not UTF-8 come back
+    // replaced, as on a device; the server's names always are UTF-8.
+    const bool javaKeepsText = jni::utf16ToUtf8(jni::utf8ToUtf16(text)) == text;
+    if (save->saveAccountToKeyChain() && javaKeepsText) {
+        save->clear();
+        save->loadAccountFromKeyChain();
+        if (save->getHandleName() != user->getHandleName() || save->getTitleInfo() != text ||
+            save->getContactID() != (text.empty() ? "0" : text)) {
+            std::abort();  // a value did not come back whole
+        }
+    }
+
+    HeldSortInfo* info = new HeldSortInfo();
+    info->stored = text;
+    info->getFlgWithSceneID(1);
+    const auto filters = info->getFilterState();
+    const int sortState = info->getSortState();
+    const int order = info->getOrderFlg();
+    info->setFlgWithSceneID(1);
+    info->getFlgWithSceneID(1);
+    if (info->getFilterState() != filters || info->getSortState() != sortState || info->getOrderFlg() != order) {
+        std::abort();  // written settings read back differently
+    }
+    info->release();
+    return 0;
+}

@@ -1,0 +1,39 @@
+// A scenario script read from an archive: parsed into command records, then
+// run for a few frames with taps and a mini-game that always ends, so every
+// command reads its parameters as a real script would make it.
+#include <string>
+
+#include "FuzzSupport.h"
+#include "GameFuzzSupport.h"
+#include "protocol/ConnectRequestList.h"
+#include "scene/MiniGameBaseScene.h"
+#include "script/Script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool ready = [] {
+        tv2fuzz::setUpGame();
+        MiniGameBaseScene::setMaker([](int id, int, MiniGameBaseScene::CResult* result) {
+            result->a = id & 1;
+            result->b = 0;
+            return true;
+        });
+        return true;
+    }();
+    (void)ready;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    CScript script;
+    script.init(46, nullptr);
+    int count = script.makeCmdList(text);
+    tv2fuzz::require(count >= static_cast<int>(script.getCmdList().size()));
+    for (size_t i = 0; i < script.getCmdList().size(); ++i) {
+        const auto& cmd = script.getCmdList()[i];
+        tv2fuzz::require(cmd->index == static_cast<int>(i) && cmd->type > 0 && cmd->type < kScriptCommandCount);
+    }
+    for (int frame = 0; frame < 6 && !script.isEnd(); ++frame) {
+        script.SetTouch();
+        script.ExcCmd(1.0f);
+    }
+    script.setSendReq(true);
+    ConnectRequestList::shared()->removeAllObjects();
+    return 0;
+}
