@@ -1,5 +1,7 @@
 #include "lib/anime/EdgeAnimeCgg.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
 
 #include "lib/cri/FilePath.h"
@@ -7,6 +9,18 @@
 #include "render/RenderCommand.h"
 #include "texture/Texture2D.h"
 #include "ui/GameSprite.h"
+
+namespace {
+
+// A part's opacity is a percentage-like 0..100 read from the sheet; 100 is
+// opaque, anything else doubles. Sheets are outside data, so the doubling is
+// done wide and kept to the alpha range.
+int alphaOf(int opacity) {
+    if (opacity == 100) return 255;
+    return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(opacity) * 2, 0, 255));
+}
+
+}  // namespace
 
 namespace edge_anime_detail {
 
@@ -78,7 +92,7 @@ GameSprite* EdgeAnimeCggPart::getSprite(GameSprite* sprite, float x, float y, bo
             r = -r;
         }
     }
-    _alpha = _opacity == 100 ? 255 : static_cast<int>(_opacity * 2);
+    _alpha = alphaOf(_opacity);
     sprite->setBaseOpacity(_alpha);
 
     const float turn = -r;
@@ -102,7 +116,7 @@ GameSprite* EdgeAnimeCggPart::createSprite(engine::Texture2D* texture, bool appl
     if (!sprite) return nullptr;
     sprite->retain();
     _sprite = sprite;
-    _alpha = _opacity == 100 ? 255 : static_cast<int>(_opacity * 2);
+    _alpha = alphaOf(_opacity);
     _sprite->setBaseOpacity(_alpha);
     if (applyBlend && _blendMode == 1) _sprite->setBlendFunc(engine::BlendFunc{1, 1});  // one, one
     return _sprite;

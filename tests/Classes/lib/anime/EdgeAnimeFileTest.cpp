@@ -131,6 +131,9 @@ TEST_F(EdgeAnimeFileTest, PlacingAPartFollowsFlipsRotationAndOpacity) {
         {"plain", 10, 20, 32, 48, 0, 100, false, false, 100 + (10 + 16) * 2, 200 + 20 + 24, 0, 255},
         {"opacity 50", 0, 0, 8, 8, 0, 50, false, false, 100 + 4 * 2, 204, 0, 100},
         {"opacity 99", 0, 0, 8, 8, 0, 99, false, false, 108, 204, 0, 198},
+        // Sheet values past the range: the doubling overflowed int.
+        {"opacity 1111111111", 0, 0, 8, 8, 0, 1111111111, false, false, 108, 204, 0, 255},
+        {"opacity -5", 0, 0, 8, 8, 0, -5, false, false, 108, 204, 0, 0},
         {"flip x", 10, 20, 32, 48, 0, 100, true, false, 100 + (-10 - 32 + 16) * 2, 244, 0, 255},
         {"flip y", 10, 20, 32, 48, 0, 100, false, true, 152, 200 + (-20 - 48 + 24), 0, 255},
         // r -> -90: ox = -PosX - ImgW - (ImgH - ImgW) = -PosX - ImgH, then + ImgH / 2.
