@@ -169,37 +169,7 @@ const MstKeyTable<ArmsExplainMst>& ArmsExplainMstList::keyTable() {
 
 // --- evolution recipes -------------------------------------------------------
 
-void ArmsClassUpMst::setElemInfo(const std::string& text) {
-    for (const std::string& entry : mst_convert::pieces(text)) {
-        const std::vector<std::string> values = CommonUtils::split(entry, ":");
-        if (values.size() < 3) continue;  // a broken entry must not read past its values
-        Elem elem;
-        elem.type = mst_convert::from<int>(values[0]);
-        elem.id = mst_convert::from<int>(values[1]);
-        elem.num = mst_convert::from<int>(values[2]);
-        _elemList.push_back(elem);
-    }
-}
-
-const ArmsClassUpMst::Elem* ArmsClassUpMst::elemAt(int i) const {
-    if (i < 0 || static_cast<size_t>(i) >= _elemList.size()) return nullptr;
-    return &_elemList[static_cast<size_t>(i)];
-}
-
-int ArmsClassUpMst::getElemType(int i) const {
-    const Elem* e = elemAt(i);
-    return e ? e->type : -1;
-}
-
-int ArmsClassUpMst::getElemID(int i) const {
-    const Elem* e = elemAt(i);
-    return e ? e->id : -1;
-}
-
-int ArmsClassUpMst::getElemNum(int i) const {
-    const Elem* e = elemAt(i);
-    return e ? e->num : -1;
-}
+void ArmsClassUpMst::setElemInfo(const std::string& text) { _elems.append(text); }
 
 const MstKeyTable<ArmsClassUpMst>& ArmsClassUpMstList::keyTable() {
     static const MstKeyTable<ArmsClassUpMst> table{

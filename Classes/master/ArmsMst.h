@@ -9,6 +9,7 @@
 #include "base/Types.h"
 #include "master/ItemMst.h"
 #include "master/MstPlacement.h"
+#include "master/MstMaterials.h"
 #include "master/MstTable.h"
 
 // The summoner's weapons: the arms themselves, their growth curves,
@@ -267,12 +268,6 @@ using ArmsExplainMstResponse = ArmsExplainMstList::Reader;
 // One evolution recipe: what the arms become and the materials.
 class ArmsClassUpMst : public engine::Ref {
 public:
-    struct Elem {
-        int type = 0;
-        int id = 0;
-        int num = 0;
-    };
-
     int getArmsID() const { return _armsID; }
     void setArmsID(int v) { _armsID = v; }
     int getClassUpArmsID() const { return _classUpArmsID; }
@@ -283,11 +278,11 @@ public:
     // Appends the "type:id:num" entries of the text; an entry with fewer
     // than three parts (the one empty piece of "" too) is passed over.
     void setElemInfo(const std::string& text);
-    int getElemListSize() const { return static_cast<int>(_elemList.size()); }
+    int getElemListSize() const { return _elems.size(); }
     // -1 outside 0 .. size - 1.
-    int getElemType(int i) const;
-    int getElemID(int i) const;
-    int getElemNum(int i) const;
+    int getElemType(int i) const { return _elems.getType(i); }
+    int getElemID(int i) const { return _elems.getID(i); }
+    int getElemNum(int i) const { return _elems.getNum(i); }
     int getNeedSwitchInfo() const { return _needSwitchInfo; }
     void setNeedSwitchInfo(int v) { _needSwitchInfo = v; }
     const std::string& getHideSwitchInfo() const { return _hideSwitchInfo; }
@@ -296,12 +291,10 @@ public:
     void setOpenSwitchInfo(const std::string& v) { _openSwitchInfo = v; }
 
 private:
-    const Elem* elemAt(int i) const;
-
     int _armsID = 0;
     int _classUpArmsID = 0;
     std::string _costInfo;
-    std::vector<Elem> _elemList;
+    MstMaterialList _elems;
     int _needSwitchInfo = 0;
     std::string _hideSwitchInfo;
     std::string _openSwitchInfo;

@@ -118,36 +118,8 @@ int UnitBattleCntStatusPointMstList::getStatusPointMax(int unitID) const {
 
 void UnitClassUpMst::setElemInfo(const std::string& v) {
     _elemInfo = v;
-    _elemList.clear();
-    for (const std::string& entry : mst_convert::pieces(v)) {
-        const std::vector<std::string> values = CommonUtils::split(entry, ":");
-        if (values.size() < 3) continue;  // a broken entry must not read past its values
-        Elem elem;
-        elem.type = mst_convert::from<int>(values[0]);
-        elem.id = mst_convert::from<int>(values[1]);
-        elem.num = mst_convert::from<int>(values[2]);
-        _elemList.push_back(elem);
-    }
-}
-
-const UnitClassUpMst::Elem* UnitClassUpMst::elemAt(int i) const {
-    if (i < 0 || static_cast<size_t>(i) >= _elemList.size()) return nullptr;
-    return &_elemList[static_cast<size_t>(i)];
-}
-
-int UnitClassUpMst::getElemType(int i) const {
-    const Elem* e = elemAt(i);
-    return e ? e->type : -1;
-}
-
-int UnitClassUpMst::getElemID(int i) const {
-    const Elem* e = elemAt(i);
-    return e ? e->id : -1;
-}
-
-int UnitClassUpMst::getElemNum(int i) const {
-    const Elem* e = elemAt(i);
-    return e ? e->num : -1;
+    _elems.clear();
+    _elems.append(v);
 }
 
 const MstKeyTable<UnitClassUpMst>& UnitClassUpMstList::keyTable() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "master/MstMaterials.h"
 #include "master/MstTable.h"
 
 // The tables that hang off the unit table: growth curves, experience per
@@ -153,12 +154,6 @@ using UnitBattleCntStatusPointMstResponse = UnitBattleCntStatusPointMstList::Rea
 // The evolution recipe of one unit: what it becomes and its materials.
 class UnitClassUpMst : public engine::Ref {
 public:
-    struct Elem {
-        int type = 0;
-        int id = 0;
-        int num = 0;
-    };
-
     int getUnitID() const { return _unitID; }
     void setUnitID(int v) { _unitID = v; }
     int getClassUpUnitID() const { return _classUpUnitID; }
@@ -169,11 +164,11 @@ public:
     // appended. An entry with fewer than three values is passed over.
     const std::string& getElemInfo() const { return _elemInfo; }
     void setElemInfo(const std::string& v);
-    int getElemListSize() const { return static_cast<int>(_elemList.size()); }
+    int getElemListSize() const { return _elems.size(); }
     // -1 outside 0 .. size - 1.
-    int getElemType(int i) const;
-    int getElemID(int i) const;
-    int getElemNum(int i) const;
+    int getElemType(int i) const { return _elems.getType(i); }
+    int getElemID(int i) const { return _elems.getID(i); }
+    int getElemNum(int i) const { return _elems.getNum(i); }
     const std::string& getNeedSwitchInfo() const { return _needSwitchInfo; }
     void setNeedSwitchInfo(const std::string& v) { _needSwitchInfo = v; }
     const std::string& getHideSwitchInfo() const { return _hideSwitchInfo; }
@@ -182,13 +177,11 @@ public:
     void setOpenSwitchInfo(const std::string& v) { _openSwitchInfo = v; }
 
 private:
-    const Elem* elemAt(int i) const;
-
     int _unitID = 0;
     int _classUpUnitID = 0;
     std::string _costInfo;
     std::string _elemInfo;
-    std::vector<Elem> _elemList;
+    MstMaterialList _elems;
     std::string _needSwitchInfo;
     std::string _hideSwitchInfo;
     std::string _openSwitchInfo;
