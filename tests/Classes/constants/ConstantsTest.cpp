@@ -3,10 +3,12 @@
 #include "constants/LayoutPaths.h"
 #include "constants/SaveKeys.h"
 #include "constants/TextConstants.h"
+#include "constants/ViewMessages.h"
 #include "constants/WebKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -51,6 +53,19 @@ TEST(Constants, EqualTextsStaySeparateConstants) {
     EXPECT_STREQ(EVENT_PARAM_SEPARATOR, SUSPEND_GROUP_SEPARATOR);
     EXPECT_EQ(COLOR_ORANGE, COLOR_CAPTION_ORANGE);
     EXPECT_EQ(COLOR_CREAM, COLOR_CREAM_2);
+}
+
+// Listeners pair with views by the whole text: each id is its own name and none repeats.
+TEST(Constants, ViewMessageIdsAreTheirNamesAndDistinct) {
+    EXPECT_STREQ(VIEW_MSG_UNIT_THUM_TOUCH_LONG2, "VIEW_MSG_UNIT_THUM_TOUCH_LONG2");
+    EXPECT_STREQ(VIEW_MSG_SEARCH_NAME_RESET, "VIEW_MSG_SEARCH_NAME_RESET");
+    EXPECT_STREQ(VIEW_MESSAGE_IDS[0], "VIEW_MSG_SUMMONER_THUM");
+    std::set<std::string> seen;
+    for (const char* id : VIEW_MESSAGE_IDS) {
+        EXPECT_EQ(std::string(id).rfind("VIEW_MSG_", 0), 0u) << id;
+        EXPECT_TRUE(seen.insert(id).second) << id;
+    }
+    EXPECT_EQ(seen.size(), 28u);
 }
 
 TEST(Constants, PaletteValues) {
