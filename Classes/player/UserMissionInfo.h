@@ -1,12 +1,19 @@
 #pragma once
+#include <string>
 
-// The mission being played. Least form: holds the mission result kind now,
-// not yet the mission, deck and end state records.
+// The mission being played. Least form: holds the mission result kind and
+// the chosen helper's user id now, not yet the mission, deck and end state
+// records.
 class UserMissionInfo {
 public:
     static UserMissionInfo* shared() { static UserMissionInfo info; return &info; }
     int getMissionResultKind() const { return _resultKind; }
     void setMissionResultKind(int kind) { _resultKind = kind; }
+    // The helper chosen for the next mission; the footer buttons drop it.
+    const std::string& getReinUserID() const { return _reinUserId; }
+    void setReinUserID(const std::string& id) { _reinUserId = id; }
+    void ClearReinUserInfo() { _reinUserId.clear(); }
 private:
     int _resultKind = 0;
+    std::string _reinUserId;
 };

@@ -33,8 +33,6 @@ using namespace engine;
 
 namespace {
 
-Node* transitionLayer() { return LayerManager::getInstance()->get(LayerManager::LAYER_SCENE_TRANSITION); }
-
 // The sprite sheets every screen draws from, and the one loaded again by
 // every screen but the start-up, connect, download and title screens.
 const char* const kCommonSheets[] = {"image/ui/common/common.plist", "image/ui/common/common2.plist",
@@ -256,35 +254,6 @@ bool GameScene::checkTouchEnable() {
     return enabled;
 }
 
-bool GameScene::isSlideLayer() const {
-    LayerManager* layers = LayerManager::getInstance();
-    for (int id = 2; id <= LayerManager::LAYER_SUB_HEADER; ++id) {
-        if (layers->isSlide(id)) return true;
-    }
-    return false;
-}
-
-void GameScene::initializeHeaderFooter() {
-    const InitializeParams& p = _initParams;
-    const bool animated = isInitialized() || getPushFlg();
-    if (p.headerMode == 0) {
-        _header->setStatus(HFControllBase::NONE, false);
-    } else if (p.headerMode == 2) {
-        _header->setStatus(HFControllBase::KEEP, false);
-    } else {
-        _header->setStatus(p.headerType, animated);
-    }
-    if (p.footerMode == 0) {
-        _footer->setStatus(HFControllBase::NONE, false);
-    } else if (p.footerMode == 2) {
-        _footer->setStatus(HFControllBase::KEEP, false);
-    } else {
-        _footer->setStatus(p.footerType, false);
-    }
-}
-
-void GameScene::initSubHeader() { LayerManager::getInstance()->clear(_subHeaderLayer, true); }
-
 void GameScene::initializeResource() {
     FileManager* files = FileManager::shared();
     // Each sheet is a .plist with its .png beside it in the archives.
@@ -339,6 +308,10 @@ GameScene::SwipeDirection GameScene::classifySwipe(const Vec2& start, const Vec2
 
 bool GameScene::onTouchBackPressed(Touch* touch, Event*) {
     if (isTouchTag(touch, _subHeaderLayer, BACK_BUTTON_TAG)) return touchBackPressed();
+    // A back button placed elsewhere answers on its own layer and tag.
+    if (_backButton && _backButton->getLayerId() != _subHeaderLayer &&
+        isTouchTag(touch, _backButton->getLayerId(), _backButton->getTouchTag()))
+        return touchBackPressed();
     return false;
 }
 
@@ -434,37 +407,6 @@ void GameScene::addCustomEvent(const std::string& name) {
         const auto* text = event ? static_cast<const std::string*>(event->getUserData()) : nullptr;
         doCustomEvent(name, text ? *text : std::string());
     });
-}
-
-// ---------------------------------------------------------------- pushes and pops
-
-void GameScene::pushScene(GameScene* scene, bool) {
-    if (!scene) return;
-    setPushFlg(true);
-    // A pushed scene leaves the archive bindings to the screen below it.
-    scene->setReleaseArchivesOnExit(false);
-    _changeScene = scene;
-    SceneManager::getInstance()->setOnSwitching4TouchComponent();
-}
-
-void GameScene::popScene() {
-    setPopPending(true);
-    SceneManager::getInstance()->setOnSwitching4TouchComponent();
-}
-
-void GameScene::stateFadeOut() {
-    SceneManager* manager = SceneManager::getInstance();
-    if (getPushFlg() && _changeScene) {
-        manager->pushScene(_changeScene.get(), transitionLayer(), false, false);
-        _changeScene.reset();
-        return;
-    }
-    if (isPopPending()) {
-        manager->popScene(transitionLayer(), false, false);
-        setPopPending(false);
-        return;
-    }
-    _changeScene.reset();
 }
 
 void GameScene::setCacheSprite(const std::string& group, const std::string& name, engine::Node* sprite) {

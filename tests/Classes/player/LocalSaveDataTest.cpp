@@ -377,6 +377,7 @@ TEST_F(LocalSaveDataStore, EveryKeyReadsItsDefaultWhenAbsent) {
         {SAVE_KEY_LOGIN_STATE, [] { return save()->getLoginState() == 0; }},
         {SAVE_KEY_DEVICE_TRANSFER, [] { return save()->getDeviceTransfer() == 0; }},
         {SAVE_KEY_FRIEND_ID, [] { return save()->loadFriendID().empty(); }},
+        {SAVE_KEY_HOME_CUSTOMIZE, [] { return save()->loadHomeCustomizeText().empty(); }},
         {SAVE_KEY_FRIEND_LIST_LAST_ACCESS, [] { return save()->loadFriendListLastAccess().empty(); }},
         {SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS, [] { return save()->loadFollowerListLastAccess().empty(); }},
         {SAVE_KEY_UNIT_IMG_TYPE_SAVE_KEY, [] { return save()->loadUnitImgType().empty(); }},
