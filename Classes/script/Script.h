@@ -136,6 +136,8 @@ public:
     int getProgramCounter() const { return _pc; }
     bool isEnd() const { return _pc >= static_cast<int>(_cmdList.size()); }
     uint32_t getWaitBits() const { return _waitBits; }
+    // A command of a later part waiting on a bit (a fade, a load).
+    void raiseWaitBits(uint32_t bits) { _waitBits |= bits; }
     void clearWaits() { _waitBits = 0; _touch = false; _minWait = 0.0f; }
     float getWaitTimer() const { return _waitTimer; }
     float getMinWait() const { return _minWait; }
