@@ -1,0 +1,235 @@
+// The framework dialogs: the notice and confirm windows' geometry and
+// answers, the modal base's saved layer states, the exit scene's scheduled
+// quit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../scenekernel/KernelFixture.h"
+#include "scene/AppExitScene.h"
+#include "scene/CommonUtils.h"
+#include "scene/ConfirmScene.h"
+#include "scene/LayerManager.h"
+#include "scene/NoticeScene.h"
+#include "scene/SceneManager.h"
+#include "ui/SpriteButton.h"
+#include "ui/StringLabel.h"
+
+using namespace engine;
+
+namespace {
+
+class Screen : public GameScene {
+public:
+    std::vector<std::string> answers;
+    void initialize() override {}
+    void noticeOK(int id) override { answers.push_back("ok " + std::to_string(id)); }
+    void confirmAnswerYes(int id) override { answers.push_back("yes " + std::to_string(id)); }
+    void confirmAnswerNo(int id) override { answers.push_back("no " + std::to_string(id)); }
+};
+
+class DialogTest : public kerneltest::KernelFixture {
+protected:
+    void SetUp() override {
+        kerneltest::KernelFixture::SetUp();
+        useView(720, 1136);  // wider than the canvas: the window centres on the real width
+        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        CommonUtils::setAppExitPreparation([this] { ++exits; });
+    }
+    void TearDown() override {
+        CommonUtils::setAppExitPreparation(nullptr);
+        LayerManager::getInstance()->init(0);
+        kerneltest::KernelFixture::TearDown();
+    }
+    RefPtr<Screen> startScreen() {
+        RefPtr<Screen> scene(new Screen());
+        runScene(scene.get());
+        EXPECT_TRUE(stepUntil([&] { return scene->isInitialized(); }, 20));
+        return scene;
+    }
+    void settle() {
+        int idle = 0;
+        for (int i = 0; i < 240 && idle < 3; ++i) {
+            stepFrames(1);
+            idle = SceneManager::getInstance()->isSwitching() ? 0 : idle + 1;
+        }
+    }
+    template <class T>
+    T* openDialog(GameScene* owner) {
+        auto* dialog = dynamic_cast<T*>(owner->getChangecSceneInstance());
+        EXPECT_NE(dialog, nullptr);
+        settle();
+        EXPECT_EQ(director()->getRunningScene(), dialog);
+        EXPECT_TRUE(dialog && dialog->isInitialized());
+        return dialog;
+    }
+    static GameLayer* layer(int id) { return LayerManager::getInstance()->get(id); }
+    int exits = 0;
+};
+
+TEST_F(DialogTest, ANoticeWithoutTitleIs180TallerThanItsMessageAndCentredOn630) {
+    RefPtr<Screen> scene = startScreen();
+    scene->changeNoticeScene(4, "One line of news", true, "");
+    auto* notice = openDialog<NoticeScene>(scene.get());
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->getMessageLabel(), nullptr);
+    const float m = notice->getMessageLabel()->getContentSize().height;
+    EXPECT_GT(m, 0);
+    const auto& f = notice->getFrame();
+    EXPECT_FLOAT_EQ(f.height, m + 180);
+    EXPECT_FLOAT_EQ(f.windowHeight, m + 180);
+    EXPECT_FLOAT_EQ(f.x, (720 - 540) / 2);
+    EXPECT_FLOAT_EQ(f.y, 630 - f.height / 2);
+    EXPECT_FLOAT_EQ(f.messageY, f.y + 36);
+    ASSERT_NE(notice->getOkButton(), nullptr);
+    EXPECT_FLOAT_EQ(notice->getOkButton()->getPositionY(), f.y + f.height - 108);
+    EXPECT_FLOAT_EQ(notice->getOkButton()->getPositionX(), 720 / 2 - 102);
+    EXPECT_TRUE(LayerManager::getInstance()->existMask(NoticeScene::MASK_NAME, 90));
+    EXPECT_TRUE(LayerManager::getInstance()->getScrollLock());
+
+    notice->touchBackPressed();
+    EXPECT_EQ(scene->answers, (std::vector<std::string>{"ok 4"}));
+    settle();
+    EXPECT_EQ(director()->getRunningScene(), scene.get());
+    EXPECT_FALSE(LayerManager::getInstance()->isExistMask(NoticeScene::MASK_NAME));
+    EXPECT_EQ(layer(90)->getChildrenCount(), 0u);
+    EXPECT_FALSE(LayerManager::getInstance()->getScrollLock());
+}
+
+TEST_F(DialogTest, ATitleAdds70AndMovesTheMessageBelowIt) {
+    RefPtr<Screen> scene = startScreen();
+    scene->changeNoticeScene(0, "Body", false, "Title");
+    auto* notice = openDialog<NoticeScene>(scene.get());
+    ASSERT_NE(notice, nullptr);
+    const float m = notice->getMessageLabel()->getContentSize().height;
+    const auto& f = notice->getFrame();
+    EXPECT_FLOAT_EQ(f.height, m + 180 + 70);
+    EXPECT_FLOAT_EQ(f.titleY, f.y + 38);
+    EXPECT_GT(f.messageY, f.y + 64);
+    EXPECT_FALSE(LayerManager::getInstance()->isExistMask(NoticeScene::MASK_NAME)) << "no mask asked for";
+}
+
+TEST_F(DialogTest, ConfirmButtonsSitAt48And288AndOffsetsMoveTheWholeWindow) {
+    RefPtr<Screen> scene = startScreen();
+    ConfirmScene* confirm = scene->changeConfirmScene(8, "Sell the unit?");
+    confirm->setOffset(0, -100);
+    confirm = openDialog<ConfirmScene>(scene.get());
+    ASSERT_NE(confirm, nullptr);
+    const auto& f = confirm->getFrame();
+    const float m = confirm->getMessageLabel()->getContentSize().height;
+    EXPECT_FLOAT_EQ(f.y, 630 - (m + 180) / 2 - 100);
+    EXPECT_FLOAT_EQ(confirm->getYesButton()->getPositionX(), f.x + 48);
+    EXPECT_FLOAT_EQ(confirm->getNoButton()->getPositionX(), f.x + 288);
+    EXPECT_FLOAT_EQ(confirm->getYesButton()->getPositionY(), f.y + f.height - 108);
+    EXPECT_EQ(confirm->getCancelButton(), nullptr);
+
+    confirm->touchBackPressed();
+    EXPECT_EQ(scene->answers, (std::vector<std::string>{"no 8"})) << "backing out answers no";
+    settle();
+    EXPECT_EQ(director()->getRunningScene(), scene.get());
+}
+
+TEST_F(DialogTest, TheCancelButtonClosesWithoutAnAnswer) {
+    RefPtr<Screen> scene = startScreen();
+    ConfirmScene* confirm = scene->changeConfirmScene(9, "", "Keep going?", true);
+    confirm->setNeedCancelButton(true);
+    confirm = openDialog<ConfirmScene>(scene.get());
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NE(confirm->getCancelButton(), nullptr);
+    EXPECT_FLOAT_EQ(confirm->getFrame().windowHeight, confirm->getFrame().height + 96);
+    EXPECT_FLOAT_EQ(confirm->getCancelButton()->getPositionY(), confirm->getFrame().y + confirm->getFrame().height - 12);
+    confirm->answerCancel();
+    confirm->answerNo();  // a second way out after closing does nothing
+    EXPECT_TRUE(scene->answers.empty());
+    settle();
+    EXPECT_EQ(director()->getRunningScene(), scene.get());
+}
+
+TEST_F(DialogTest, AYesCallbackTakesTheAnswerAndTheDialogStillPops) {
+    RefPtr<Screen> scene = startScreen();
+    int called = 0;
+    ConfirmScene* confirm = scene->changeConfirmScene(3, "Buy?");
+    confirm->yesCallback = [&] { ++called; };
+    confirm = openDialog<ConfirmScene>(scene.get());
+    ASSERT_NE(confirm, nullptr);
+    confirm->answerYes();
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(scene->answers.empty()) << "confirmAnswerYes is not called";
+    settle();
+    EXPECT_EQ(director()->getRunningScene(), scene.get());
+}
+
+TEST_F(DialogTest, TheRemoveCallbackKeepsTheFirstOneAndRunsWhenTheDialogGoes) {
+    RefPtr<Screen> scene = startScreen();
+    std::vector<int> calls;
+    {
+        RefPtr<ConfirmScene> confirm(scene->changeConfirmScene(1, "Q"));
+        confirm->setRemoveCallback([&](ConfirmScene*) { calls.push_back(1); });
+        confirm->setRemoveCallback([&](ConfirmScene*) { calls.push_back(2); });
+        settle();
+        confirm->answerNo();
+        settle();
+    }
+    stepFrames(2);
+    EXPECT_EQ(calls, (std::vector<int>{1}));
+}
+
+TEST_F(DialogTest, TwoDialogsInARowLeaveNoMaskBehindUnlessKeptOnPurpose) {
+    RefPtr<Screen> scene = startScreen();
+    scene->changeConfirmScene(1, "First");
+    auto* first = openDialog<ConfirmScene>(scene.get());
+    ASSERT_NE(first, nullptr);
+    first->answerNo();
+    settle();
+    EXPECT_FALSE(LayerManager::getInstance()->existMask(ConfirmScene::MASK_NAME, 90));
+    EXPECT_EQ(layer(90)->getChildrenCount(), 0u);
+
+    ConfirmScene* second = scene->changeConfirmScene(2, "Second");
+    second->setKeepMaskFlg(true);
+    second = openDialog<ConfirmScene>(scene.get());
+    second->answerNo();
+    settle();
+    EXPECT_TRUE(LayerManager::getInstance()->existMask(ConfirmScene::MASK_NAME, 90)) << "kept on purpose";
+    LayerManager::getInstance()->removeMask(ConfirmScene::MASK_NAME);
+}
+
+class ModalRestoreTest : public DialogTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ModalRestoreTest, AModalDialogRestoresTheHeaderAsItFoundIt) {
+    const bool headerActive = GetParam();
+    RefPtr<Screen> scene = startScreen();
+    layer(92)->setActive(headerActive);
+    layer(5)->setActive(false);
+    layer(6)->setActive(true);
+    scene->changeNoticeScene("Note");
+    auto* notice = openDialog<NoticeScene>(scene.get());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(layer(92)->isActive());
+    EXPECT_FALSE(layer(6)->isActive());
+    EXPECT_FALSE(layer(94)->isActive());
+    notice->answerOk();
+    settle();
+    EXPECT_EQ(layer(92)->isActive(), headerActive);
+    EXPECT_FALSE(layer(5)->isActive());
+    EXPECT_TRUE(layer(6)->isActive());
+    EXPECT_TRUE(layer(94)->isActive());
+    EXPECT_FALSE(layer(70)->isActive()) << "kept as the base does it: layer 70 stays off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Header, ModalRestoreTest, ::testing::Values(false, true));
+
+TEST_F(DialogTest, TheExitSceneQuitsASecondLaterWithoutBlocking) {
+    RefPtr<AppExitScene> exit(new AppExitScene());
+    runScene(exit.get());
+    stepUntil([&] { return exit->isQuitScheduled(); }, 20);
+    ASSERT_TRUE(exit->isQuitScheduled());
+    stepFrames(50, 0.01f);
+    EXPECT_EQ(exits, 0) << "half a second: not yet";
+    stepFrames(60, 0.01f);
+    EXPECT_EQ(exits, 1);
+    stepFrames(120, 0.01f);
+    EXPECT_EQ(exits, 1) << "once";
+}
+
+}  // namespace
