@@ -12,9 +12,16 @@
 #include "scene/ConfirmScene.h"
 #include "scene/LayerManager.h"
 #include "scene/NoticeScene.h"
+#include "scene/PossessionLimitOverScene.h"
+#include "scene/RankupScene.h"
+#include "scene/SceneUtils.h"
+#include "scene/StepScene.h"
+#include "player/UserTeamInfo.h"
+#include "core/Touch.h"
 #include "scene/SceneManager.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
+#include "ui/StringLabelList.h"
 
 using namespace engine;
 
@@ -230,6 +237,123 @@ TEST_F(DialogTest, TheExitSceneQuitsASecondLaterWithoutBlocking) {
     EXPECT_EQ(exits, 1);
     stepFrames(120, 0.01f);
     EXPECT_EQ(exits, 1) << "once";
+}
+
+// ------------------------------------------------------------ box full
+
+using Limit = PossessionLimitOverScene;
+
+TEST(PossessionLimitPlan, AFullUnitBoxOfTheHeroineHasOneCentredSellButton) {
+    Limit::Param p;
+    p.kind = Limit::UNIT;
+    p.heroine = true;
+    const Limit::Plan plan = Limit::plan(p, 640, 40);
+    EXPECT_EQ(plan.rows, 1);
+    EXPECT_FLOAT_EQ(plan.height, 40 + 156 + 94);
+    ASSERT_EQ(plan.buttons.size(), 1u);
+    EXPECT_FLOAT_EQ(plan.buttons[0].x, 320 - 102);
+    EXPECT_FLOAT_EQ(plan.buttons[0].y, plan.y + plan.height - 108);
+    EXPECT_EQ(plan.buttons[0].label, "btn_large_label_unit.png");
+    EXPECT_EQ(plan.buttons[0].targetSceneId, 2200);
+    EXPECT_FLOAT_EQ(plan.x, 50);
+    EXPECT_FLOAT_EQ(plan.y, 630 - plan.height / 2);
+}
+
+TEST(PossessionLimitPlan, AFullUnitBoxOfTheHeroHasThreeButtonsTwoInTheUpperRow) {
+    Limit::Param p;
+    p.kind = Limit::UNIT;
+    const Limit::Plan plan = Limit::plan(p, 640, 40);
+    EXPECT_EQ(plan.rows, 2);
+    EXPECT_FLOAT_EQ(plan.height, 40 + 288 + 94);
+    ASSERT_EQ(plan.buttons.size(), 3u);
+    const float upper = plan.y + plan.height - 216;
+    EXPECT_FLOAT_EQ(plan.buttons[0].x, 320 - 214);
+    EXPECT_FLOAT_EQ(plan.buttons[0].y, upper);
+    EXPECT_FLOAT_EQ(plan.buttons[1].x, 320 + 20);
+    EXPECT_FLOAT_EQ(plan.buttons[1].y, upper);
+    EXPECT_FLOAT_EQ(plan.buttons[2].x, 320 - 102);
+    EXPECT_FLOAT_EQ(plan.buttons[2].y, plan.y + plan.height - 108);
+    EXPECT_EQ((std::vector<int>{plan.buttons[0].targetSceneId, plan.buttons[1].targetSceneId,
+                                plan.buttons[2].targetSceneId}),
+              (std::vector<int>{3300, 2200, 30111}));
+}
+
+TEST(PossessionLimitPlan, ItemAndWeaponBoxesOfTheHeroHaveTwoButtonsInOneRow) {
+    struct Case {
+        int kind;
+        int ext, sell;
+    };
+    for (const Case& c : {Case{Limit::ITEM, 3310, 8300}, Case{Limit::WEAPON, 3330, 21340}}) {
+        Limit::Param p;
+        p.kind = c.kind;
+        const Limit::Plan plan = Limit::plan(p, 720, 30);
+        EXPECT_EQ(plan.rows, 1) << c.kind;
+        EXPECT_FLOAT_EQ(plan.height, 30 + 156 + 94);
+        ASSERT_EQ(plan.buttons.size(), 2u);
+        EXPECT_FLOAT_EQ(plan.buttons[0].y, plan.buttons[1].y);
+        EXPECT_FLOAT_EQ(plan.buttons[0].y, plan.y + plan.height - 108);
+        EXPECT_EQ(plan.buttons[0].targetSceneId, c.ext);
+        EXPECT_EQ(plan.buttons[1].targetSceneId, c.sell);
+    }
+    Limit::Param sphere;
+    sphere.kind = Limit::SPHERE;
+    EXPECT_EQ(Limit::plan(sphere, 640, 0).buttons.back().targetSceneId, 30112);
+    EXPECT_EQ(Limit::textKey(sphere, "TITLE"), "POSSESSION_LIMIT_OVER_SPHERE_HERO_TITLE");
+    sphere.heroine = true;
+    EXPECT_EQ(Limit::textKey(sphere, "MESSAGE"), "POSSESSION_LIMIT_OVER_SPHERE_HEROINE_MESSAGE");
+}
+
+TEST_F(DialogTest, ABoxFullButtonStepsToItsTargetWithTheBackSceneHandedOn) {
+    SceneUtils::clearRegistry();
+    SceneUtils::registerGameScene(2200, [](int) { return static_cast<GameScene*>(new Screen()); });
+    RefPtr<Screen> scene = startScreen();
+    Limit::Param p;
+    p.kind = Limit::UNIT;
+    p.heroine = true;
+    p.backSceneId = 1000;
+    p.current = 31;
+    p.maximum = 30;
+    scene->pushScene(new Limit(p));
+    auto* dialog = openDialog<Limit>(scene.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(LayerManager::getInstance()->existMask(Limit::MASK_NAME, 90));
+    ASSERT_EQ(dialog->getPlan().buttons.size(), 1u);
+    EXPECT_FLOAT_EQ(dialog->getPlan().height,
+                    static_cast<float>(dialog->getMessageLabel()->getStringHeight()) + 156 + 94);
+    dialog->press(dialog->getPlan().buttons[0]);
+    auto* step = dynamic_cast<StepScene*>(dialog->getChangecSceneInstance());
+    ASSERT_NE(step, nullptr);
+    ASSERT_NE(step->getNextScene(), nullptr);
+    EXPECT_EQ(step->getNextScene()->getMySceneID(), 2200);
+    EXPECT_EQ(step->getNextScene()->getBackSceneID(), 1000);
+    settle();
+    stepUntil([&] { return director()->getRunningScene() != step; }, 60);
+    settle();
+    auto* landed = dynamic_cast<Screen*>(director()->getRunningScene());
+    ASSERT_NE(landed, nullptr);
+    EXPECT_EQ(landed->getMySceneID(), 2200);
+    EXPECT_EQ(director()->getSceneStackSize(), 1u) << "the whole screen is replaced";
+    SceneUtils::clearRegistry();
+}
+
+TEST_F(DialogTest, TheRankUpScreenPopsOnTheFirstTouchBeginAndClearsTheFlag) {
+    RefPtr<Screen> scene = startScreen();
+    UserTeamInfo::shared()->setRankupFlg(true);
+    auto* rankup = new RankupScene();
+    scene->pushScene(rankup);
+    settle();
+    ASSERT_EQ(director()->getRunningScene(), rankup);
+    EXPECT_TRUE(LayerManager::getInstance()->get(96)->getChildrenCount() > 0) << "the dimming mask";
+    EXPECT_EQ(LayerManager::getInstance()->get(97)->getChildrenCount(), 1u) << "the text";
+    RefPtr<Touch> touch(new Touch());
+    touch->release();
+    touch->setTouchInfo(0, Vec2(100, 100), Vec2(100, 100));
+    rankup->onTouchBegan(touch.get(), nullptr);
+    EXPECT_FALSE(UserTeamInfo::shared()->getRankupFlg());
+    EXPECT_TRUE(rankup->isPopPending()) << "on the beginning, not the release";
+    settle();
+    EXPECT_EQ(director()->getRunningScene(), scene.get());
+    EXPECT_EQ(LayerManager::getInstance()->get(97)->getChildrenCount(), 0u);
 }
 
 }  // namespace
