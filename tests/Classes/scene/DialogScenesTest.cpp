@@ -12,7 +12,10 @@
 #include "scene/ConfirmScene.h"
 #include "scene/LayerManager.h"
 #include "scene/NoticeScene.h"
+#include "scene/PartyNameEditBaseScene.h"
 #include "scene/PossessionLimitOverScene.h"
+#include "ui/CEditBox.h"
+#include "ui/LayoutCacheList.h"
 #include "scene/RankupScene.h"
 #include "scene/SceneUtils.h"
 #include "scene/StepScene.h"
@@ -354,6 +357,54 @@ TEST_F(DialogTest, TheRankUpScreenPopsOnTheFirstTouchBeginAndClearsTheFlag) {
     settle();
     EXPECT_EQ(director()->getRunningScene(), scene.get());
     EXPECT_EQ(LayerManager::getInstance()->get(97)->getChildrenCount(), 0u);
+}
+
+// ------------------------------------------------------------ name edit
+
+class DeckNameEdit : public PartyNameEditBaseScene {
+public:
+    std::vector<std::string> calls;
+    int getMaxLength() override { return 10; }
+    std::string getDefaultText() override { return "Party 1"; }
+    std::string getCaptionText() override { return "Deck name"; }
+    void onTouchedOkButton(const std::string& text) override { calls.push_back("ok " + text); }
+    void onTouchedCancelButton(const std::string& text) override { calls.push_back("cancel " + text); }
+};
+
+TEST_F(DialogTest, TheNameDialogHandsTheTypedTextToItsButtonsAndTheBackAction) {
+    RefPtr<Screen> scene = startScreen();
+    auto* edit = new DeckNameEdit();
+    edit->setLayer(80);
+    EXPECT_EQ(edit->getMaskLayer(), 81);
+    EXPECT_EQ(edit->getLastLayer(), 85);
+    layer(30)->setActive(true);
+    scene->pushScene(edit);
+    settle();
+    ASSERT_EQ(director()->getRunningScene(), edit);
+    EXPECT_FALSE(layer(30)->isActive()) << "the layers below take no touches";
+    for (const char* line : {"60,300,520,300,0,party_name_edit_window", "90,330,460,40,28,edit_text",
+                             "90,400,460,60,0,edit_area", "80,500,200,80,0,ok_btn", "360,500,200,80,0,back_btn",
+                             "0,0,1,1,0,something_else"}) {
+        LayoutControl* control = LayoutControl::createFromScript(line, 0, 0, false);
+        ASSERT_NE(control, nullptr) << line;
+        edit->setLayoutControl(control);
+        control->release();
+    }
+    CEditBox* field = edit->getTextField();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->getText(), "Party 1");
+    EXPECT_EQ(field->getEditBox()->getMaxLength(), 10);
+    ASSERT_TRUE(field->getEditBox()->openKeyboard());
+    field->getEditBox()->testType("23");
+    field->getEditBox()->testPressReturn();
+    edit->touchBackPressed();
+    edit->pressOk();
+    edit->pressBack();
+    EXPECT_EQ(edit->calls, (std::vector<std::string>{"cancel Party 123", "ok Party 123", "cancel Party 123"}));
+    edit->popScene();
+    settle();
+    EXPECT_TRUE(layer(30)->isActive()) << "given back when the dialog goes";
+    EXPECT_EQ(layer(83)->getChildrenCount(), 0u) << "its layers are cleared";
 }
 
 }  // namespace
