@@ -12,6 +12,7 @@
 #include "player/UserState.h"
 #include "scene/GameScene.h"
 #include "scene/LayerManager.h"
+#include "scene/SoundUtils.h"
 #include "ui/NormalFooter.h"
 
 using namespace engine;
@@ -189,6 +190,19 @@ TEST_F(BgmFadeTest, AFadeInRisesToTheOptionVolume) {
     scene->scheduleFadeInBgm(0.1f);
     EXPECT_FLOAT_EQ(GameScene::getBgmVolume(), 0.5f);
     EXPECT_EQ(scene->getBgmFadeState(), 0);
+}
+
+TEST(SoundUtilsFade, SecondsBecomeTruncatedMillisecondsAndZeroIsFour) {
+    EXPECT_EQ(SoundUtils::toFadeMs(0), 4);
+    EXPECT_EQ(SoundUtils::toFadeMs(1.0f), 1000);
+    EXPECT_EQ(SoundUtils::toFadeMs(0.0019f), 1);
+    EXPECT_EQ(SoundUtils::toFadeMs(2.5f), 2500);
+}
+
+TEST_F(BgmFadeTest, AMusicIdWithoutASoundRecordPlaysNothing) {
+    SoundUtils::playBgm(987654);
+    EXPECT_EQ(GameScene::getBgmPath(), "");
+    EXPECT_EQ(SoundUtils::state().bgmId, 987654);
 }
 
 }  // namespace
