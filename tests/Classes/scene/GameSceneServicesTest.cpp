@@ -3,12 +3,19 @@
 // the master and resource queues, the BGM fades and the furniture's numbers.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../scenekernel/KernelFixture.h"
 #include "HostStorageDir.h"
+#include "LoopbackHttpServer.h"
+#include "network/HttpClient.h"
+#include "protocol/BaseRequest.h"
+#include "protocol/HttpConnector.h"
 #include "platform/UserDefault.h"
 #include "core/ActionInterval.h"
 #include "core/Director.h"
@@ -493,6 +500,53 @@ TEST_F(ServicesTest, LoadResFilesWithACountOfZeroOnlyClearsThePendingFlag) {
     EXPECT_FALSE(scene->isResLoadPending());
     EXPECT_EQ(DownloadResourceList::shared()->getCount(), 1) << "nothing downloaded: the list stays";
     DownloadResourceList::shared()->removeAllObjects();
+}
+
+// ------------------------------------------------------------ sending
+
+class AsyncProbe : public BaseRequest {
+public:
+    explicit AsyncProbe(bool async) : _async(async) {}
+    std::string getRequestID() const override { return "cTZ3W2JG"; }
+    std::string getUrl() const override { return "/probe.php"; }
+    bool isAsync() const override { return _async; }
+
+protected:
+    void createBody() override {}
+
+private:
+    bool _async;
+};
+
+TEST_F(ServicesTest, AccessPhpClearsTheMessageAndMarksTheSceneConnecting) {
+    tv2test::LoopbackHttpServer server;
+    std::atomic<int> hits{0};
+    server.Post(".*", [&](const httplib::Request& req, httplib::Response& res) {
+        if (req.path.find("probe.php") != std::string::npos) ++hits;
+        res.set_content("{}", "application/json");
+    });
+    ASSERT_TRUE(server.start());
+    RefPtr<Screen> scene = startScreen();
+    EXPECT_FALSE(scene->isConnect()) << "nothing held";
+    for (bool async : {false, true}) {
+        MessageState::shared()->setCmd(2);
+        MessageState::shared()->setMessage("old");
+        scene->accessPhp(server.baseUrl() + "/", new AsyncProbe(async));
+        EXPECT_FALSE(MessageState::shared()->exist());
+        EXPECT_TRUE(scene->isConnecting());
+        EXPECT_EQ(scene->isAsyncRequest(), async);
+        EXPECT_TRUE(scene->isConnect());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (hits.load() == (async ? 1 : 0) && std::chrono::steady_clock::now() < deadline) {
+            stepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        HttpConnector::shared()->reset();
+        scene->setConnecting(false);
+    }
+    EXPECT_EQ(hits.load(), 2) << "each request reached the server at its stem";
+    engine::network::HttpClient::destroyInstance();
+    server.stop();
 }
 
 }  // namespace
