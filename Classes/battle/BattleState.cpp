@@ -4,6 +4,8 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattlePartyList.h"
+#include "battle/EnemyPartyList.h"
+#include "battle/PlayerPartyList.h"
 #include "scene/CommonUtils.h"
 #include "ui/DrvString.h"
 
