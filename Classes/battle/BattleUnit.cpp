@@ -567,6 +567,7 @@ void BattleUnit::autoCmdInputAutoParty() {
 void BattleUnit::changeState(int state) {
     if (state == _unitState || isDead()) return;
     _unitState = state;
+    onStateEntered(state);
     // Each entry runs once, for the state asked for; an entry that moves on
     // runs the next state's entry through its own call.
     switch (state) {
@@ -581,6 +582,7 @@ void BattleUnit::changeState(int state) {
     case STATE_DEAD: initDead(); break;
     default: break;
     }
+    updateBuffTargetMark(true);
 }
 
 bool BattleUnit::update() {
@@ -907,4 +909,31 @@ void BattleUnit::enemyEscapeMove(float dx) {
 void BattleUnit::endEnemyEscape() {
     setEscapeFlg(true);
     changeState(STATE_DEAD);
+}
+
+// --- drops
+
+const BattleUnitDropItem* BattleUnit::getDropItem(int i) const {
+    return i >= 0 && i < getDropItemCnt() ? &_dropItemList[static_cast<size_t>(i)] : nullptr;
+}
+
+int BattleUnit::getDropItemID(int i) const {
+    const BattleUnitDropItem* item = getDropItem(i);
+    return item ? item->itemID : 0;
+}
+
+float BattleUnit::getItemDropPer(int i) const {
+    const BattleUnitDropItem* item = getDropItem(i);
+    return item ? item->dropPer : 0.0f;
+}
+
+int BattleUnit::getItemDropRest(int i) const {
+    const BattleUnitDropItem* item = getDropItem(i);
+    return item ? item->dropRest : 0;
+}
+
+void BattleUnit::decItemDropRest(int n, int i) {
+    if (i < 0 || i >= getDropItemCnt()) return;
+    BattleUnitDropItem& item = _dropItemList[static_cast<size_t>(i)];
+    item.dropRest = std::max(0, item.dropRest - n);
 }

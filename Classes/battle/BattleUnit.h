@@ -5,6 +5,7 @@
 #include "base/RefVector.h"
 #include "base/Types.h"
 #include "battle/BattleObject.h"
+#include "battle/BattleUnitDropItem.h"
 
 class BattleAnime;
 class BattleManager;
@@ -340,11 +341,26 @@ public:
         setIsNotBattle(true);
         setNotBattleFunction(f);
     }
+    // --- drops (index past the end: null, 0, nothing)
+    void addDropItem(const BattleUnitDropItem& item) { _dropItemList.push_back(item); }
+    int getDropItemCnt() const { return static_cast<int>(_dropItemList.size()); }
+    const BattleUnitDropItem* getDropItem(int i) const;
+    int getDropItemID(int i) const;
+    float getItemDropPer(int i) const;
+    int getItemDropRest(int i) const;
+    void decItemDropRest(int n, int i);
+
     // The last erase's fade length in seconds (0 before any).
     float getEraseFadeTime() const { return _eraseFadeTime; }
 
 protected:
     BattleUnit();
+
+    // Called with each state as it is stored, before its entry action: the
+    // kinds' panels follow the unit through it.
+    virtual void onStateEntered(int) {}
+    // The buff target mark follows the state (least form: no mark yet).
+    virtual void updateBuffTargetMark(bool) {}
 
     // The state machine's entry and frame actions.
     void loopWait();
@@ -448,4 +464,5 @@ protected:
     bool _isBreak = false;
     int _hp = 0;
     float _eraseFadeTime = 0;
+    std::vector<BattleUnitDropItem> _dropItemList;
 };

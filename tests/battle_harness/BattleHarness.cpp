@@ -135,7 +135,7 @@ HarnessParty* HarnessManager::makeParty(int side, const std::vector<UnitSpec>& s
     auto* party = new HarnessParty(side);
     int position = 0;
     for (const UnitSpec& spec : specs) {
-        auto* unit = new FixtureUnit(side, spec);
+        FixtureUnit* unit = _script.makeUnit ? _script.makeUnit(side, spec) : new FixtureUnit(side, spec);
         StandInFigure* figure = StandInFigure::create();
         if (_field) _field->addChild(figure);
         figures.push_back(figure);
@@ -205,43 +205,72 @@ std::string snapshot(HarnessManager* manager) {
 }
 }  // namespace
 
-FightResult runFight(const FightScript& script) {
+HarnessWorld::HarnessWorld(const FightScript& script) {
     prepareWorld(script.seed);
     BattleState* state = BattleState::shared();
     state->setRandomSeed(static_cast<int>(script.seed));
     state->setBattleOrder(1);
     state->setBattleMode(script.battleMode);
     state->setMissionId(5);
+    // Scenes are born autoreleased: the world keeps its own reference.
+    _host = new HostScene();
+    _host->retain();
+    _host->frameOf = [this] { return _frame; };
+    _field = engine::Scene::create();
+    _field->retain();
+    _field->onEnter();
+    _manager = new HarnessManager(script);
+    _manager->setField(_field);
+    _manager->setLastBattle(script.lastBattle);
+    _manager->initialize(_host);
+    _manager->initBattle();
+    _manager->createSuspendData(true);
+}
 
+HarnessWorld::~HarnessWorld() {
+    _manager->release();
+    _field->onExit();
+    _field->release();
+    _host->cleanup();
+    _host->release();
+    engine::AutoreleasePool::getInstance()->clear();
+    engine::Clock::resetForTests();
+}
+
+void HarnessWorld::stepWorld() {
+    for (StandInFigure* figure : _manager->figures) figure->advance();
+    engine::Director::getInstance()->getActionManager()->update(kFrame);
+    engine::Clock::advanceFixedTime(kFrameMs);
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+void HarnessWorld::step() {
+    ++_frame;
+    _manager->update();
+    stepWorld();
+}
+
+FixtureUnit* HarnessWorld::player(int i) const {
+    BattleParty* party = _manager->getPlayerPartyList()->getBattleParty(0);
+    return party ? static_cast<FixtureUnit*>(party->getBattleUnit(i)) : nullptr;
+}
+
+FixtureUnit* HarnessWorld::enemy(int i) const {
+    BattleParty* party = _manager->getEnemyPartyList()->getBattleParty(0);
+    return party ? static_cast<FixtureUnit*>(party->getBattleUnit(i)) : nullptr;
+}
+
+FightResult runFight(const FightScript& script) {
     FightResult result;
-    int frame = 0;
-    // Scenes are born autoreleased: the fight keeps its own reference.
-    auto* host = new HostScene();
-    host->retain();
-    host->frameOf = [&frame] { return frame; };
-    engine::Scene* field = engine::Scene::create();
-    field->retain();
-    field->onEnter();
-
-    auto* manager = new HarnessManager(script);
-    manager->setField(field);
-    manager->setLastBattle(script.lastBattle);
-    manager->initialize(host);
-    manager->initBattle();
-    manager->createSuspendData(true);
-
-    engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+    HarnessWorld world(script);
+    HarnessManager* manager = world.manager();
     std::string last;
-    for (frame = 1; frame <= script.frameLimit; ++frame) {
-        manager->update();
-        for (StandInFigure* figure : manager->figures) figure->advance();
-        actions->update(kFrame);
-        engine::Clock::advanceFixedTime(kFrameMs);
-        engine::AutoreleasePool::getInstance()->clear();
+    while (world.frame() < script.frameLimit) {
+        world.step();
         if (script.transcript) {
             std::string now = snapshot(manager);
             if (now != last) {
-                result.transcript += std::to_string(frame) + " " + now + "\n";
+                result.transcript += std::to_string(world.frame()) + " " + now + "\n";
                 last = std::move(now);
             }
         }
@@ -249,18 +278,10 @@ FightResult runFight(const FightScript& script) {
     }
     manager->exitBattle();
     result.result = manager->getBattleResult();
-    result.frames = frame;
+    result.frames = world.frame();
     result.halfTurns = manager->getTotalTurnCnt() - 1;
-    result.suspendWrites = host->writes;
+    result.suspendWrites = world.host()->writes;
     if (script.transcript) result.transcript += "result=" + std::to_string(result.result) + "\n";
-
-    manager->release();
-    field->onExit();
-    field->release();
-    host->cleanup();
-    host->release();
-    engine::AutoreleasePool::getInstance()->clear();
-    engine::Clock::resetForTests();
     return result;
 }
 

@@ -125,6 +125,8 @@ struct FightScript {
     std::vector<UnitSpec> enemies;
     int frameLimit = 60000;
     bool transcript = true;
+    // Builds each unit (tests record through their own kinds); null: FixtureUnit.
+    std::function<FixtureUnit*(int side, const UnitSpec&)> makeUnit;
 };
 
 // The test manager: a mission manager whose parties come from a script.
@@ -166,7 +168,10 @@ public:
     void initBattleChild() override;
     void updateChild() override {}
     void exitBattleChild() override {}
-    void changeTurn() override { ++turnHooks; }
+    void changeTurn() override {
+        ++turnHooks;
+        if (onChangeTurn) onChangeTurn();
+    }
     void touchBeganChild(engine::Touch*, engine::Event*, int) override {}
     void touchMovedChild(engine::Touch*, engine::Event*, int) override {}
     void touchEndedChild(engine::Touch*, engine::Event*, int) override {}
@@ -177,10 +182,37 @@ public:
     void setField(engine::Node* field) { _field = field; }
     std::vector<StandInFigure*> figures;
     int turnHooks = 0;
+    std::function<void()> onChangeTurn;
 
 private:
     FightScript _script;
     engine::Node* _field = nullptr;
+};
+
+// One battle on a headless field: the host scene, the field node (running,
+// so the figures' timed actions play) and the test manager, with frames
+// stepped as the host would: update, figures, actions, clock, pool.
+class HarnessWorld {
+public:
+    explicit HarnessWorld(const FightScript& script);
+    ~HarnessWorld();
+    HarnessWorld(const HarnessWorld&) = delete;
+    HarnessWorld& operator=(const HarnessWorld&) = delete;
+
+    void step();
+    // Figures, actions, clock and pool without the manager's update.
+    void stepWorld();
+    HarnessManager* manager() const { return _manager; }
+    HostScene* host() const { return _host; }
+    FixtureUnit* player(int i) const;
+    FixtureUnit* enemy(int i) const;
+    int frame() const { return _frame; }
+
+private:
+    HostScene* _host = nullptr;
+    engine::Scene* _field = nullptr;
+    HarnessManager* _manager = nullptr;
+    int _frame = 0;
 };
 
 struct FightResult {
@@ -193,6 +225,8 @@ struct FightResult {
 
 // Clean battle context, fixed clock and seeds for the fight's seed.
 void prepareWorld(long seed);
+// A world as the fight starts it: initialize, initBattle and the wave-start
+// suspend request done.
 // Runs initialize, initBattle, update per frame to isBattleEnd (or the frame
 // limit), then exitBattle; the transcript has one line per frame on which a
 // unit's state or HP or the turn changed.
