@@ -1,5 +1,7 @@
 #include "battle/BattleParty.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "battle/BattleAnime.h"
@@ -363,4 +365,104 @@ int BattleParty::getElementNum() const {
     std::set<int> elements;
     for (BattleUnit* u : _units) elements.insert(u->getElement());
     return static_cast<int>(elements.size());
+}
+
+std::vector<BattleUnit*> BattleParty::getBattleUnitLine(BattleUnit* unit) const {
+    std::vector<BattleUnit*> out;
+    if (!unit) return out;
+    for (BattleUnit* u : getTargetUnitList()) {
+        if (u->getLineNum() == unit->getLineNum()) out.push_back(u);
+    }
+    if (out.empty()) out.push_back(unit);
+    return out;
+}
+
+std::vector<int> BattleParty::getPartyUnitLineNum() const {
+    std::vector<int> lines;
+    for (BattleUnit* u : _units) {
+        if (std::find(lines.begin(), lines.end(), u->getLineNum()) == lines.end()) lines.push_back(u->getLineNum());
+    }
+    return lines;
+}
+
+int BattleParty::searchLineNum(int line, int mode) const {
+    const std::vector<int> lines = getPartyUnitLineNum();
+    if (lines.size() < 2) return lines.empty() ? 0 : lines[0];
+    const int first = lines[0];
+    const int second = lines[1];
+    const bool secondNearer = std::abs(second - line) < std::abs(first - line);
+    if (mode == 1) return secondNearer ? second : first;
+    return secondNearer ? first : second;
+}
+
+std::vector<BattleUnit*> BattleParty::getBattleUnitAppointRow(BattleUnit* actor, int mode) const {
+    if (getPartyUnitLineNum().size() < 2 || !actor) return getBattleUnitList();
+    const int row = searchLineNum(actor->getLineNum(), mode);
+    std::vector<BattleUnit*> out;
+    const std::vector<BattleUnit*> targets = getTargetUnitList();
+    for (BattleUnit* u : targets) {
+        if (u->getLineNum() == row) out.push_back(u);
+    }
+    return out.empty() ? targets : out;
+}
+
+BattleUnit* BattleParty::getBattleCrystalTarget() const {
+    std::vector<BattleUnit*> alive;
+    for (BattleUnit* u : _units) {
+        if (!u->isDead()) alive.push_back(u);
+    }
+    if (alive.empty()) return getActiveUnitForRandom();
+    return alive[static_cast<size_t>(GameUtils::getBattleRandom(0, static_cast<int>(alive.size()) - 1))];
+}
+
+BattleUnit* BattleParty::getHeartCrystalTarget() const {
+    std::vector<BattleUnit*> hurt;
+    for (BattleUnit* u : _units) {
+        if (!u->isDead() && u->getTotalMaxHp() != u->getHp()) hurt.push_back(u);
+    }
+    if (hurt.empty()) return getActiveUnitForRandom();
+    return hurt[static_cast<size_t>(GameUtils::getBattleRandom(0, static_cast<int>(hurt.size()) - 1))];
+}
+
+BattleUnit* BattleParty::getNextPositionUnit(int position) const {
+    const int maxPosition = getMaxPosition();
+    int p = position;
+    for (int i = 0; i < getCount(); ++i) {
+        p = p + 1 > maxPosition ? 0 : p + 1;
+        BattleUnit* u = getBattleUnitWithPosition(p);
+        if (u && u->isTargetSelect()) return u;
+    }
+    return nullptr;
+}
+
+BattleUnit* BattleParty::getReinforcementUnit() const {
+    for (BattleUnit* u : _units) {
+        if (u->isReinforcement()) return u;
+    }
+    return nullptr;
+}
+
+bool BattleParty::existUnit(float x, float y) const {
+    for (BattleUnit* u : _units) {
+        if (!u->isDead() && u->getDefaultX() == x && u->getDefaultY() == y) return true;
+    }
+    return false;
+}
+
+int BattleParty::getActiveIndex(BattleUnit* unit) const {
+    int n = 0;
+    for (BattleUnit* u : _units) {
+        if (!u->isActionEnable() || u->isFascinationEnable()) continue;
+        if (u == unit) return n;
+        ++n;
+    }
+    return n;
+}
+
+bool BattleParty::isFascinationActionEnable() const {
+    for (BattleUnit* u : _units) {
+        if (!u->isActionEnable() || u->isFascinationEnable()) continue;
+        if (u->isWaitAction() || u->isAction() || !u->isDefaultPosition()) return false;
+    }
+    return true;
 }

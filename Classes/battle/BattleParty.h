@@ -92,6 +92,23 @@ public:
     // --- targeting
     std::vector<BattleUnit*> getTargetUnitList() const;
     BattleUnit* getActiveUnitForRandom() const;
+    std::vector<BattleUnit*> getBattleUnitLine(BattleUnit* unit) const;
+    // Distinct lines of all units (dead ones too) in order of first appearance.
+    std::vector<int> getPartyUnitLineNum() const;
+    // Of the first two lines: mode 1 the nearer to line (the first on a tie),
+    // any other mode the farther. Needs two lines.
+    int searchLineNum(int line, int mode) const;
+    // Mode 1: the row in front as seen from the actor, other modes the one behind.
+    std::vector<BattleUnit*> getBattleUnitAppointRow(BattleUnit* actor, int mode) const;
+    BattleUnit* getBattleCrystalTarget() const;
+    BattleUnit* getHeartCrystalTarget() const;
+    BattleUnit* getNextPositionUnit(int position) const;
+    BattleUnit* getPositionUnit(int position) const { return getBattleUnitWithPosition(position); }
+    BattleUnit* getReinforcementUnit() const;
+    bool existUnit(float x, float y) const;
+    int getActiveIndex(BattleUnit* unit) const;
+    bool isFascinationActionEnable() const;
+    void initTurnCritical() { _turnCriticalStock = 0; }
 
     // --- counters
     void incTotalTurnDamge(int physical, int magic);

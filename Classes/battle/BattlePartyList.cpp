@@ -1,5 +1,7 @@
 #include "battle/BattlePartyList.h"
 
+#include <algorithm>
+
 #include "battle/BattleAnime.h"
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
@@ -270,3 +272,127 @@ void PlayerPartyList::resumeAnime() {
 }
 
 bool EnemyPartyList::isMyTurn() { return BattleState::shared()->isMyTurn(2); }
+
+BattleUnit* BattlePartyList::getBattleCrystalTarget() const {
+    std::vector<BattleUnit*> alive;
+    for (BattleUnit* u : getTargetUnitList()) {
+        if (!u->isDead()) alive.push_back(u);
+    }
+    return alive.empty() ? getActiveUnitForRandom() : randomOf(alive);
+}
+
+BattleUnit* BattlePartyList::getHeartCrystalTarget() const {
+    std::vector<BattleUnit*> hurt;
+    for (BattleUnit* u : getTargetUnitList()) {
+        if (!u->isDead() && u->getHp() < u->getTotalMaxHp()) hurt.push_back(u);
+    }
+    return hurt.empty() ? getActiveUnitForRandom() : randomOf(hurt);
+}
+
+std::vector<BattleParty*> BattlePartyList::getTargetPartyList() const {
+    std::vector<BattleParty*> standing;
+    std::vector<BattleParty*> alive;
+    for (BattleParty* party : _parties) {
+        if (!party->isPartyGameOver()) standing.push_back(party);
+        if (!party->isDead()) alive.push_back(party);
+    }
+    return standing.empty() ? alive : standing;
+}
+
+BattleParty* BattlePartyList::getActivePartyForRandom() const {
+    const std::vector<BattleParty*> list = getTargetPartyList();
+    if (list.empty()) return nullptr;
+    return list[static_cast<size_t>(GameUtils::getBattleRandom(0, static_cast<int>(list.size()) - 1))];
+}
+
+std::vector<BattleUnit*> BattlePartyList::getBattleUnitListRow(BattleUnit* actor, int mode) const {
+    std::vector<BattleUnit*> out;
+    for (BattleParty* party : _parties) {
+        for (BattleUnit* u : party->getBattleUnitAppointRow(actor, mode)) out.push_back(u);
+    }
+    return out;
+}
+
+std::vector<BattleParty*> BattlePartyList::getLineSortList() const {
+    std::vector<BattleParty*> out;
+    for (BattleParty* party : _parties) {
+        if (party->getBattleUnit(0)) out.push_back(party);
+    }
+    std::stable_sort(out.begin(), out.end(), [](BattleParty* a, BattleParty* b) {
+        return a->getBattleUnit(0)->getLineNum() < b->getBattleUnit(0)->getLineNum();
+    });
+    return out;
+}
+
+namespace {
+constexpr int kPartySpan = 6;
+}
+
+BattleUnit* BattlePartyList::getBattleUnitTotalPosition(int total) const {
+    const std::vector<BattleParty*> sorted = getLineSortList();
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        for (BattleUnit* u : sorted[i]->getBattleUnitList()) {
+            if (u->getPartyPosition() + kPartySpan * static_cast<int>(i) == total) return u;
+        }
+    }
+    return nullptr;
+}
+
+BattleUnit* BattlePartyList::getBattleUnitTotalBasePosition(int total) const {
+    const std::vector<BattleParty*> sorted = getLineSortList();
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        for (BattleUnit* u : sorted[i]->getBattleUnitList()) {
+            if (u->getBasePartyPosition() + kPartySpan * static_cast<int>(i) == total) return u;
+        }
+    }
+    return nullptr;
+}
+
+BattleUnit* BattlePartyList::getBattleUnitWithBasePos(int partyNum, int position) const {
+    BattleParty* found = nullptr;
+    for (BattleParty* party : _parties) {
+        if (party->getpartyNum() == partyNum) found = party;
+    }
+    return found ? found->getBattleUnitWithBasePosition(position) : nullptr;
+}
+
+BattleUnit* BattlePartyList::getBattleUnit(int partyNum, int position) const {
+    BattleUnit* found = nullptr;
+    for (BattleParty* party : _parties) {
+        if (party->getpartyNum() != partyNum) continue;
+        for (BattleUnit* u : party->getBattleUnitList()) {
+            if (u->getPartyPosition() == position) found = u;
+        }
+    }
+    return found;
+}
+
+std::vector<BattleUnit*> BattlePartyList::getBattleUnitListUnitID(int unitID) const {
+    std::vector<BattleUnit*> out;
+    for (BattleUnit* u : getBattleUnitList()) {
+        if (u->getUnitID() == unitID) out.push_back(u);
+    }
+    return out;
+}
+
+BattleParty* BattlePartyList::getDirBattleParty(BattleUnit* actor, bool ahead) const {
+    if (!actor) return nullptr;
+    const int d = actor->getUnitDir();
+    for (BattleParty* party : _parties) {
+        for (BattleUnit* u : party->getBattleUnitList()) {
+            const int c = actor->getLineNum() - u->getLineNum();
+            const bool match = ahead ? ((d == 2 && c < 0) || (d == 1 && c >= 1))
+                                     : ((d == 2 && c >= 1) || (d == 1 && c < 0));
+            if (match) return party;
+        }
+    }
+    return nullptr;
+}
+
+void BattlePartyList::setBattleUnitVisible(bool visible) {
+    for (BattleUnit* u : getBattleUnitList()) {
+        if (!u->getAnime()) continue;
+        u->getAnime()->setIsVisible(visible);
+        u->getAnime()->setOpacity(visible ? 255 : 0);
+    }
+}

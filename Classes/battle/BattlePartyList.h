@@ -47,6 +47,22 @@ public:
     BattleUnit* getBattleUnitTop() const;
     std::vector<BattleUnit*> getTargetUnitList() const;
     BattleUnit* getActiveUnitForRandom() const;
+    BattleUnit* getBattleCrystalTarget() const;
+    BattleUnit* getHeartCrystalTarget() const;
+    // Parties not game over; when none, those not dead.
+    std::vector<BattleParty*> getTargetPartyList() const;
+    BattleParty* getActivePartyForRandom() const;
+    std::vector<BattleUnit*> getBattleUnitListRow(BattleUnit* actor, int mode) const;
+    // Parties with a unit 0, by that unit's line (ascending).
+    std::vector<BattleParty*> getLineSortList() const;
+    // Party i of the line order spans total positions 6i .. 6i + 5.
+    BattleUnit* getBattleUnitTotalPosition(int total) const;
+    BattleUnit* getBattleUnitTotalBasePosition(int total) const;
+    BattleUnit* getBattleUnitWithBasePos(int partyNum, int position) const;
+    BattleUnit* getBattleUnit(int partyNum, int position) const;
+    std::vector<BattleUnit*> getBattleUnitListUnitID(int unitID) const;
+    BattleParty* getDirBattleParty(BattleUnit* actor, bool ahead) const;
+    void setBattleUnitVisible(bool visible);
 
     // --- frame, turn and the turn-end tests
     void update(bool force);
