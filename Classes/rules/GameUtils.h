@@ -26,4 +26,12 @@ public:
     // with UserState's fixed seed set, returns it and leaves the stream.
     static long initBattleRandom(long seed);
     static long initBattleRandom();
+
+    // Archive groups of the resource table: true when every listed archive
+    // file exists (missing ones are skipped); false with an empty table.
+    static bool groupBindCpkAsync(const std::string& groupName, bool lasting);
+    static bool groupBindCpk(const std::string& groupName);
+    static bool lastingGroupBindCpk(const std::string& groupName);
+    static void groupUnbindCpk(const std::string& groupName);
+    static void groupBindWait();
 };
