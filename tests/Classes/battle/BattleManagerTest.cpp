@@ -220,3 +220,47 @@ TEST_F(BattleManagerTest, PlayerTurnCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// While a scenario-script party stands in, the switch keeps the counters.
+TEST_F(BattleManagerTest, ScriptPartySwitchKeepsTheCounters) {
+    HarnessWorld world(oneOnOne(nullptr));
+    HarnessManager* m = world.manager();
+    BattleState::shared()->setIsScriptPT(true);
+    auto* players = new PlayerPartyList();
+    players->addBattleParty(m->makeParty(1, {UnitSpec{}}));
+    m->setPlayerPartyList(players);
+    players->release();
+    auto* enemies = new MonsterPartyList();
+    enemies->addBattleParty(m->makeParty(2, {UnitSpec{}}));
+    m->setEnemyPartyList(enemies);
+    enemies->release();
+    ASSERT_EQ(m->getPlayerPartyList(), players);
+    EXPECT_NE(m->getBaseEnemyPartyList(), enemies);  // the real list stays in its slot
+    m->saveCreateSuspendData();  // held while the script party stands: no attempt
+    EXPECT_TRUE(m->isSuspendPending());
+    EXPECT_EQ(world.host()->attempts, 0);
+    players->initBattle();  // the script units' HP
+    enemies->initBattle();
+    players->getBattleParty(0)->getBattleUnit(0)->setUnitState(BattleUnit::STATE_RESET);
+    for (int i = 0; i < 20 && m->getNowTurn() == 1; ++i) m->checkTurn();
+    EXPECT_EQ(m->getNowTurn(), 2);
+    EXPECT_EQ(m->getTurnCnt(), 1);
+    EXPECT_EQ(m->getDispTurnCnt(), 1);
+    EXPECT_EQ(m->getTotalTurnCnt(), 1);
+    BattleState::shared()->setIsScriptPT(false);
+    EXPECT_EQ(m->getPlayerPartyList()->getBattleParty(0)->getBattleUnit(0), world.player(0));
+}
+
+TEST_F(BattleManagerTest, PauseAndResume) {
+    HarnessWorld world(oneOnOne(nullptr));
+    BattleManager* m = world.manager();
+    m->pause();
+    EXPECT_TRUE(m->isPause());
+    m->resume();
+    EXPECT_FALSE(m->isPause());
+    EXPECT_FALSE(m->isReadySkillCutin());
+}
+
+}  // namespace
