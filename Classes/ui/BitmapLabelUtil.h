@@ -10,6 +10,8 @@ class BitmapLabelEx;
 
 // The game's standard bitmap fonts and the labels made from them. Each stem
 // names the glyph table (stem + ".fnt") and the texture (stem + ".png").
+// Least form: the labels and the batch key only; the batch nodes shared per
+// font, layer and z come with the UI caches.
 class BitmapLabelUtil {
 public:
     BitmapLabelUtil() = delete;
