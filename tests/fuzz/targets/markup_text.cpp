@@ -7,6 +7,8 @@
 
 #include "FuzzSupport.h"
 #include "base/AutoreleasePool.h"
+#include "label/FontAtlas.h"
+#include "label/FontFace.h"
 #include "rules/ParamList.h"
 #include "scene/Screen.h"
 #include "ui/ColorString.h"
@@ -48,11 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     list->setBaseFontSize(16);
     list->setWidth(width);
     list->setHeight(200);
+    list->setAutoKaigyouFlg(data[0] & 0x80);
     list->changeString(text);
     tv2fuzz::require(list->getCountLines() <= static_cast<int>(labels.size()));
     (void)list->getRect();
     (void)list->getStringHeight();
     list->release();
     engine::AutoreleasePool::getInstance()->clear();
+    // Every size tag makes a face and an atlas of its own; the game keeps
+    // them, a long run must not.
+    engine::FontAtlas::purgeUnused();
+    engine::FontFace::purgeUnused();
     return 0;
 }
