@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "master/ArmsMst.h"
+#include "master/UnitMst.h"
+#include "player/UserUnitInfo.h"
 #include "scene/CommonUtils.h"
 #include "ui/TextManager.h"
 
@@ -194,4 +197,19 @@ const MstKeyTable<ArmsSkillMst>& ArmsSkillMstList::keyTable() {
         },
     };
     return table;
+}
+
+LeaderSkillMst* LeaderSkillMstList::GetLeaderSkillMstByUserUnitInfoBase(const UserUnitInfoBase* unit) {
+    if (!unit) return nullptr;
+    int leaderSkillID = 0;
+    if (unit->isSummoner()) {
+        const ArmsMst* arms = ArmsMstList::shared()->getObject(unit->getUnitID());
+        if (!arms) return nullptr;
+        leaderSkillID = arms->getLeaderSkillID(0);
+    } else {
+        const UnitMst* row = UnitMstList::shared()->getObject(unit->getUnitID());
+        if (!row) return nullptr;
+        leaderSkillID = row->getLeaderSkillID(0);
+    }
+    return shared()->getObject(leaderSkillID);
 }
