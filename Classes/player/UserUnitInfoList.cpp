@@ -28,3 +28,23 @@ int UserUnitInfoList::getCountFromSummonerID(int summonerID, bool withSummoner) 
 int UserUnitInfoList::getCountFromHomeTypeWithSummoner(bool withSummoner) const {
     return getCountFromSummonerID(UserState::shared()->isHomeTypeHeroine() ? 2 : 1, withSummoner);
 }
+
+namespace {
+
+int countUnits(const UserUnitInfoList& list, int unitID, int summonerID) {
+    int n = 0;
+    for (const UserUnitInfo* unit : list) {
+        if (unit->getUnitID() == unitID && (summonerID == 0 || unit->getSummonerID() == summonerID)) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+int UserUnitInfoList::getCountWithUnitID(int unitID, int functionType) const {
+    return countUnits(*this, unitID, functionType == 0 ? 0 : UserState::GetSummonerIDByFunctionType(functionType));
+}
+
+int UserUnitInfoList::getCountUnitIDWithFunctionType(int unitID, int functionType) const {
+    return countUnits(*this, unitID, UserState::GetSummonerIDByFunctionType(functionType));
+}
