@@ -12,7 +12,7 @@
 #include "player/UserFavoriteInfoList.h"
 #include "player/UserInfo.h"
 #include "player/UserMissionInfo.h"
-#include "player/UserSphereInfoList.h"
+#include "player/UserSphereInfo.h"
 #include "player/UserTeamInfo.h"
 #include "player/UserUnitEquipInfo.h"
 #include "protocol/ResponseData.h"
@@ -259,7 +259,7 @@ std::vector<int> UserUnitInfo::getEquipItemIDArray(int functionType) {
     const UserUnitEquipInfo* equip = getEquipInfo(functionType);
     if (!equip) return ids;
     for (const std::string& userSphereID : equip->getSphereIDList()) {
-        const UserSphereInfo* sphere = UserSphereInfoList::shared()->getObject(userSphereID);
+        const UserSphereInfo* sphere = UserSphereInfoList::shared()->getObjectWithUserSphereId(userSphereID);
         // A sphere the store does not know (sold, or not yet received)
         // leaves the unit without equipment rather than with a gap.
         if (!sphere) return {};

@@ -13,7 +13,7 @@
 #include "player/LocalSaveData.h"
 #include "player/UnitFavoriteList.h"
 #include "player/UserFavoriteInfoList.h"
-#include "player/UserSphereInfoList.h"
+#include "player/UserSphereInfo.h"
 #include "player/UserUnitDictionary.h"
 #include "player/UserUnitEquipInfo.h"
 

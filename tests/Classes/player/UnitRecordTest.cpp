@@ -14,7 +14,7 @@
 #include "master/UnitMst.h"
 #include "player/UserFavoriteInfoList.h"
 #include "player/UserMissionInfo.h"
-#include "player/UserSphereInfoList.h"
+#include "player/UserSphereInfo.h"
 #include "player/UserState.h"
 #include "player/UserUnitEquipInfo.h"
 #include "player/UserUnitInfo.h"
