@@ -43,4 +43,12 @@ public:
     static bool checkLimitCnt(int kind, int add, int b = 0, int c = 1);
     // Forgets every new-unit mark of this run.
     static void newFlgDownAll();
+
+    // Archive groups of the resource table: true when every listed archive
+    // file exists (missing ones are skipped); false with an empty table.
+    static bool groupBindCpkAsync(const std::string& groupName, bool lasting);
+    static bool groupBindCpk(const std::string& groupName);
+    static bool lastingGroupBindCpk(const std::string& groupName);
+    static void groupUnbindCpk(const std::string& groupName);
+    static void groupBindWait();
 };
