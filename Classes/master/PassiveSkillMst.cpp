@@ -201,15 +201,15 @@ const MstKeyTable<ArmsSkillMst>& ArmsSkillMstList::keyTable() {
 
 LeaderSkillMst* LeaderSkillMstList::GetLeaderSkillMstByUserUnitInfoBase(const UserUnitInfoBase* unit) {
     if (!unit) return nullptr;
-    int leaderSkillID = 0;
+    int skillID = 0;
     if (unit->isSummoner()) {
         const ArmsMst* arms = ArmsMstList::shared()->getObject(unit->getUnitID());
         if (!arms) return nullptr;
-        leaderSkillID = arms->getLeaderSkillID(0);
+        skillID = arms->getLeaderSkillID(0);
     } else {
-        const UnitMst* row = UnitMstList::shared()->getObject(unit->getUnitID());
-        if (!row) return nullptr;
-        leaderSkillID = row->getLeaderSkillID(0);
+        const UnitMst* mst = UnitMstList::shared()->getObject(unit->getUnitID());
+        if (!mst) return nullptr;
+        skillID = mst->getLeaderSkillID(0);
     }
-    return shared()->getObject(leaderSkillID);
+    return shared()->getObject(skillID);
 }

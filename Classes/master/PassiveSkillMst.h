@@ -44,8 +44,8 @@ public:
     // Takes over the caller's reference; a skill with the same id is released.
     void addObject(LeaderSkillMst* record) { storeRecord(record); }
     using GenericCCMap<int, LeaderSkillMst>::addObject;
-    // The unit's leader skill: its unit row's first leader skill, for a
-    // summoner its arms row's; null for no unit or no row.
+    // A unit's skill by its unit row's first leader skill id, a summoner's by
+    // its arms row's; null for no unit or no row.
     static LeaderSkillMst* GetLeaderSkillMstByUserUnitInfoBase(const UserUnitInfoBase* unit);
 
 private:

@@ -7,6 +7,7 @@
 #include "master/ArmsMst.h"
 #include "master/ItemMst.h"
 #include "master/MixInfoMst.h"
+#include "master/PassiveSkillMst.h"
 #include "master/PointExchangeMst.h"
 #include "master/SkillMst.h"
 #include "master/UnitGrowthMst.h"
@@ -236,6 +237,10 @@ int UnitUtils::getMaxQBSkillLevel(const UserUnitInfo* unit) {
 }
 int UnitUtils::getMaxSQBSkillLevel(const UserUnitInfo* unit) {
     return unit ? SkillLevelMstList::shared()->getMaxLevel(unit->getSqbSkillID()) : 0;
+}
+
+LeaderSkillMst* UnitUtils::getLeaderSkillMst(const UserUnitInfoBase* unit) {
+    return LeaderSkillMstList::GetLeaderSkillMstByUserUnitInfoBase(unit);
 }
 
 // ---- fusion

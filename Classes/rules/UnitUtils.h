@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
+class LeaderSkillMst;
 class MixInfoMst;
 class UnitMst;
 class UserMaterialInfo;
 class UserUnitInfo;
+class UserUnitInfoBase;
 class XQBMst;
 
 // The rules of the player's units: stats by level, the exp curves, fusion
@@ -66,6 +68,7 @@ public:
     static bool isExistSQBSkill(const UserUnitInfo* unit);
     static int getMaxQBSkillLevel(const UserUnitInfo* unit);
     static int getMaxSQBSkillLevel(const UserUnitInfo* unit);
+    static LeaderSkillMst* getLeaderSkillMst(const UserUnitInfoBase* unit);
 
     // The best row per reward kind (71 then 72) for a material.
     static std::vector<MixInfoMst*> getMixInfoMst(int mixKind, int materialType, int materialId, int materialRarity,

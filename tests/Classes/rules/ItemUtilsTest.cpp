@@ -183,4 +183,47 @@ TEST_F(ItemUtilsTest, RecordsNamesAndSellPricesByCommonType) {
     EXPECT_TRUE(ItemUtils::isRemoveFilterData(-2));
 }
 
+TEST_F(ItemUtilsTest, OwnedCountsByCommonTypeAndSummoner) {
+    addUserUnit("1", 10, 1);
+    addUserUnit("2", 10, 2);
+    addUserUnit("3", 11, 1);
+    for (auto [armsId, summoner] : {std::pair{3001, 1}, {3002, 2}}) {
+        auto* mst = new ArmsMst();
+        mst->setArmsID(armsId);
+        mst->setSummonerID(summoner);
+        ArmsMstList::shared()->addObject(armsId, mst);
+    }
+    for (int armsId : {3001, 3001, 3002}) {
+        auto* a = new UserArmsInfo();
+        a->setArmsId(armsId);
+        UserArmsInfoList::shared()->addObject(a);
+    }
+    for (int summoner : {1, 1, 2}) {
+        auto* s = new UserSphereInfo();
+        s->setSphereId(700);
+        s->setSummonerId(summoner);
+        UserSphereInfoList::shared()->addObject(s);
+    }
+    stack(20, kItem, 7, 1);
+    stack(20, kItem, 4, 2);
+    const struct {
+        int type, id;
+        int all, forType1, forType2;
+    } cases[] = {
+        {10, 10, 2, 1, 1},
+        {11, 3001, 2, 2, 0},
+        {11, 3002, 1, 1, 1},
+        {21, 700, 3, 2, 1},
+        {20, kItem, 7, 7, 4},  // the first stack for the plain count
+        {30, 1, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 10000 + c.id);
+        EXPECT_EQ(ItemUtils::getItemHaveCount(c.type, c.id), c.all);
+        EXPECT_EQ(ItemUtils::getItemHaveCountWithFunctionType(c.type, c.id, 1), c.forType1);
+        EXPECT_EQ(ItemUtils::getItemHaveCountWithFunctionType(c.type, c.id, 2), c.forType2);
+    }
+    EXPECT_EQ(ItemUtils::getFrameNum(20), 2);
+}
+
 }  // namespace

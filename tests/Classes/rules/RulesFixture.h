@@ -10,6 +10,7 @@
 #include "master/ItemMst.h"
 #include "master/MissionMst.h"
 #include "master/MixInfoMst.h"
+#include "master/PassiveSkillMst.h"
 #include "master/PointExchangeMst.h"
 #include "master/SkillMst.h"
 #include "master/SoundMst.h"
@@ -54,6 +55,7 @@ protected:
         TeamLvMstList::shared()->removeAllObjects();
         SoundMstList::shared()->removeAllObjects();
         MixInfoMstList::shared()->removeAllObjects();
+        LeaderSkillMstList::shared()->removeAllObjects();
         PointExchangeMstList::shared()->removeAllObjects();
         XQBMstList::shared()->removeAllObjects();
         AreaMstList::shared()->removeAllObjects();

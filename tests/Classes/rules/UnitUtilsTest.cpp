@@ -1,4 +1,5 @@
 #include "RulesFixture.h"
+#include "master/PassiveSkillMst.h"
 #include "rules/UnitUtils.h"
 
 namespace {
@@ -357,6 +358,27 @@ TEST_F(UnitRulesTest, CombosDictionaryAndNewUnits) {
     UserState::shared()->addNewUserUnitIdList("42");
     EXPECT_TRUE(UnitUtils::isNewUserUnitId("42"));
     EXPECT_FALSE(UnitUtils::isNewUserUnitId("4"));
+}
+
+TEST_F(UnitRulesTest, ALeaderSkillComesFromTheUnitOrTheSummonersArms) {
+    for (int id : {70, 71}) {
+        auto* skill = new LeaderSkillMst();
+        skill->setLeaderSkillID(id);
+        LeaderSkillMstList::shared()->addObject(skill);
+    }
+    UnitMstList::shared()->getObject(10)->setLeaderSkillInfo("70,71");
+    auto* arms = new ArmsMst();
+    arms->setArmsID(3001);
+    arms->setLeaderSkillInfo("71");
+    ArmsMstList::shared()->addObject(3001, arms);
+    UserUnitInfo* u = owned("1", 10, 1, 0);
+    ASSERT_NE(UnitUtils::getLeaderSkillMst(u), nullptr);
+    EXPECT_EQ(UnitUtils::getLeaderSkillMst(u)->getLeaderSkillID(), 70);
+    UserUnitInfo* summoner = owned("-1", 3001, 1, 0);
+    ASSERT_NE(UnitUtils::getLeaderSkillMst(summoner), nullptr);
+    EXPECT_EQ(UnitUtils::getLeaderSkillMst(summoner)->getLeaderSkillID(), 71);
+    EXPECT_EQ(UnitUtils::getLeaderSkillMst(owned("2", 4040, 1, 0)), nullptr);
+    EXPECT_EQ(UnitUtils::getLeaderSkillMst(nullptr), nullptr);
 }
 
 }  // namespace
