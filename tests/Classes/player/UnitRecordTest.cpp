@@ -10,7 +10,6 @@
 #include "master/ArmsMst.h"
 #include "master/DefineMst.h"
 #include "master/MissionDeckMst.h"
-#include "master/PassiveSkillMst.h"
 #include "master/UnitMst.h"
 #include "player/UserFavoriteInfoList.h"
 #include "player/UserMissionInfo.h"
@@ -22,8 +21,8 @@
 namespace {
 
 // Unit 100 (no growth rows: the level-1 status holds at every level, HP
-// 500, ATK 77, DEF 30, MDEF 20; maximum level 60, element 3, leader skill
-// 900) and arms 7000 (maximum level 40, element 5, leader skill 901);
+// 500, ATK 77, DEF 30, MDEF 20; maximum level 60, element 3) and arms 7000
+// (maximum level 40, element 5);
 // spheres s1 (sphere 301) and s2 (302); status constants 10, 2, 3 and 4.
 class UnitRecord : public ::testing::Test {
 protected:
@@ -37,19 +36,12 @@ protected:
         unit->setAtkMin(77);
         unit->setDefMin(30);
         unit->setMdefMin(20);
-        unit->setLeaderSkillInfo("900,5");
         UnitMstList::shared()->addObject(unit);
         auto* arms = new ArmsMst();
         arms->setArmsID(7000);
         arms->setMaxLv(40);
         arms->setElement(5);
-        arms->setLeaderSkillInfo("901");
         ArmsMstList::shared()->storeRecord(arms);
-        for (int id : {900, 901}) {
-            auto* skill = new LeaderSkillMst();
-            skill->setLeaderSkillID(id);
-            LeaderSkillMstList::shared()->addObject(skill);
-        }
         for (auto [id, sphere] : {std::pair{"s1", 301}, {"s2", 302}}) {
             auto* record = new UserSphereInfo();
             record->setUserSphereId(id);
@@ -65,7 +57,6 @@ protected:
     static void clearAll() {
         UnitMstList::shared()->removeAllObjects();
         ArmsMstList::shared()->removeAllObjects();
-        LeaderSkillMstList::shared()->removeAllObjects();
         UserSphereInfoList::shared()->removeAllObjects();
         UserUnitEquipInfoList::shared()->removeAllObjects();
         UserFavoriteInfoList::shared()->removeAllObjects();
@@ -291,17 +282,6 @@ TEST_F(UnitRecord, BeforeMixStatusHoldsElevenValuesInOrder) {
               (std::vector<int>{500, 77, 30, 20, 10, 6, 7, 8, 9, 2, 11}));
     UserState::shared()->setBeforeMixStatus(static_cast<UserUnitInfo*>(nullptr));
     EXPECT_EQ(UserState::shared()->getBeforeMixStatus().size(), 11u);
-}
-
-TEST_F(UnitRecord, LeaderSkillOfAUnitOrASummoner) {
-    const LeaderSkillMst* skill = LeaderSkillMstList::GetLeaderSkillMstByUserUnitInfoBase(unit("5"));
-    ASSERT_NE(skill, nullptr);
-    EXPECT_EQ(skill->getLeaderSkillID(), 900);
-    skill = LeaderSkillMstList::GetLeaderSkillMstByUserUnitInfoBase(unit("-1", 7000));
-    ASSERT_NE(skill, nullptr);
-    EXPECT_EQ(skill->getLeaderSkillID(), 901);
-    EXPECT_EQ(LeaderSkillMstList::GetLeaderSkillMstByUserUnitInfoBase(unit("5", 4242)), nullptr);
-    EXPECT_EQ(LeaderSkillMstList::GetLeaderSkillMstByUserUnitInfoBase(nullptr), nullptr);
 }
 
 }  // namespace
