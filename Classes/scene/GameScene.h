@@ -306,6 +306,8 @@ public:
     void setBaseLayer();
     std::string getBaseLayerFilename() const;
     void setBaseLayerHome();
+    void setBaseLayerArena();
+    void setBaseLayerDimentionTop();
     // A full-screen cover of the colour fading out over the duration.
     void fadeIn(int layer, float duration, const engine::Color3B& colour);
 

@@ -12,6 +12,7 @@
 #include "scene/LayerManager.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
+#include "ui/HomeBgView.h"
 #include "ui/HomeHeader.h"
 #include "ui/NormalFooter.h"
 #include "ui/SpriteButton.h"
@@ -405,6 +406,9 @@ std::string GameScene::getBaseLayerFilename() const {
 }
 
 void GameScene::setBaseLayerHome() { setBaseLayer(FileManager::shared()->createSpriteFromCpk("home_bg.jpg")); }
+
+void GameScene::setBaseLayerArena() { HomeBgView::SetupBGToLayer(100000, LayerManager::LAYER_BACKGROUND); }
+void GameScene::setBaseLayerDimentionTop() { HomeBgView::SetupBGToLayer(100100, LayerManager::LAYER_BACKGROUND); }
 
 void GameScene::fadeIn(int layer, float duration, const Color3B& colour) {
     if (_fadeCover) _fadeCover->removeFromParent();

@@ -13,6 +13,7 @@
 #include "scene/GameScene.h"
 #include "scene/LayerManager.h"
 #include "scene/SoundUtils.h"
+#include "ui/HomeBgView.h"
 #include "ui/NormalFooter.h"
 
 using namespace engine;
@@ -136,6 +137,19 @@ TEST_F(FurnitureTest, ClearWorkLayerLeavesTheSubHeaderAndTheUpperLayers) {
     for (int id : {71, 83}) EXPECT_EQ(layer(id)->getChildrenCount(), 1u) << id;
     scene->clearLayer(71, 83);
     for (int id : {71, 83}) EXPECT_EQ(layer(id)->getChildrenCount(), 0u) << id;
+}
+
+TEST_F(FurnitureTest, TheArenaBackgroundIsSetUpOncePerId) {
+    EXPECT_EQ(HomeBgView::SetupBGToLayer(100000, 1), 1);
+    EXPECT_EQ(layer(1)->getName(), "homebgview_100000");
+    EXPECT_FALSE(layer(1)->isSlideEnabled());
+    ASSERT_EQ(layer(1)->getChildrenCount(), 1u);
+    EXPECT_EQ(HomeBgView::SetupBGToLayer(100000, 1), 0) << "the same id again changes nothing";
+    EXPECT_EQ(layer(1)->getChildrenCount(), 1u);
+    scene->setBaseLayerDimentionTop();
+    EXPECT_EQ(layer(1)->getName(), "homebgview_100100");
+    ASSERT_EQ(layer(1)->getChildrenCount(), 1u) << "the old view went with the clear";
+    EXPECT_EQ(dynamic_cast<HomeBgView*>(layer(1)->getChildren().at(0))->getBgId(), 100100);
 }
 
 // ------------------------------------------------------------ BGM fades
