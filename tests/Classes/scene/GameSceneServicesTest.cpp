@@ -32,6 +32,7 @@
 #include "scene/AppVersionupScene.h"
 #include "scene/CommonUtils.h"
 #include "scene/ConfirmScene.h"
+#include "scene/HeaderWindowScene.h"
 #include "scene/LayerManager.h"
 #include "scene/SaveUtils.h"
 #include "scene/NoticeScene.h"
@@ -311,6 +312,22 @@ TEST_F(ServicesTest, FooterAndHeaderLayerActivityComesBackOnlyWhenItWasOn) {
     EXPECT_FALSE(layer(102)->isActive());
     scene->changeHeaderWindowLayerActivateWithCehckBeforState();
     EXPECT_TRUE(layer(102)->isActive());
+}
+
+TEST_F(ServicesTest, AHeaderTapPushesTheHeaderWindowOnlyWhenItsLayerTakesTouches) {
+    RefPtr<Screen> scene = startScreen();
+    scene->setMySceneID(2000);
+    layer(102)->setActive(false);
+    scene->getHeader()->tap();
+    EXPECT_FALSE(scene->isChangePending()) << "the header window layer is off";
+    layer(102)->setActive(true);
+    scene->getHeader()->tap();
+    auto* window = dynamic_cast<HeaderWindowScene*>(scene->getChangecSceneInstance());
+    ASSERT_NE(window, nullptr) << "the header's tap is bound to touchHeader";
+    EXPECT_EQ(window->getBackSceneID(), 2000);
+    EXPECT_TRUE(scene->getPushFlg());
+    scene->getHeader()->tap();
+    EXPECT_EQ(scene->getChangecSceneInstance(), window) << "not twice while pushing";
 }
 
 TEST_F(ServicesTest, WebViewShortcutsKeepTheirSettings) {
