@@ -13,6 +13,20 @@
 #include "scene/LayerManager.h"
 #include "scene/NoticeScene.h"
 #include "scene/PartyNameEditBaseScene.h"
+#include "scene/SearchNameScene.h"
+#include "ui/SearchNameView.h"
+#include "constants/ViewMessages.h"
+#include "core/Director.h"
+#include "core/EventDispatcher.h"
+#include "core/EventListener.h"
+#include "LoopbackHttpServer.h"
+#include "network/HttpClient.h"
+#include "protocol/BaseRequest.h"
+#include "protocol/HttpConnector.h"
+#include "protocol/GameResponseParser.h"
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include "scene/PossessionLimitOverScene.h"
 #include "ui/CEditBox.h"
 #include "ui/LayoutCacheList.h"
@@ -405,6 +419,87 @@ TEST_F(DialogTest, TheNameDialogHandsTheTypedTextToItsButtonsAndTheBackAction) {
     settle();
     EXPECT_TRUE(layer(30)->isActive()) << "given back when the dialog goes";
     EXPECT_EQ(layer(83)->getChildrenCount(), 0u) << "its layers are cleared";
+}
+
+// ------------------------------------------------------------ name search
+
+class ListScreen : public Screen {
+public:
+    std::vector<std::string> searched;
+    void initialize() override {
+        addCustomEventListener(VIEW_MSG_SEARCH_NAME_EXE, [this](EventCustom* event) {
+            searched.push_back(*static_cast<const std::string*>(event->getUserData()));
+        });
+    }
+};
+
+TEST_F(DialogTest, ASearchPopsTheDialogAndTheOpenerGetsTheText) {
+    RefPtr<ListScreen> scene(new ListScreen());
+    runScene(scene.get());
+    ASSERT_TRUE(stepUntil([&] { return scene->isInitialized(); }, 20));
+    layer(10)->setActive(true);
+    auto* search = new SearchNameScene();
+    search->setParams(scene.get(), 40, "Fire");
+    EXPECT_EQ(search->getLayerID(1), 41);
+    scene->pushScene(search);
+    settle();
+    ASSERT_EQ(director()->getRunningScene(), search);
+    EXPECT_FALSE(layer(10)->isActive());
+    EXPECT_TRUE(LayerManager::getInstance()->existMask(GameScene::SUB_HEADER_MASK, 72)) << "the opener's sub-header";
+    SearchNameView* view = search->getView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getLayerID(), 41);
+    EXPECT_EQ(view->getTextField()->getText(), "Fire");
+    ui::EditBox* box = view->getTextField()->getEditBox();
+    ASSERT_TRUE(box->openKeyboard());
+    EXPECT_FALSE(view->getSearchButton()->getIsEnable()) << "off while the field is edited";
+    box->testType(" Dragon");
+    box->testPressReturn();
+    EXPECT_TRUE(view->getSearchButton()->getIsEnable());
+    stepFrames(30, 0.02f);  // the field's half-second touch block ends
+    view->pressSearch();
+    EXPECT_EQ(scene->searched, (std::vector<std::string>{"Fire Dragon"}));
+    EXPECT_TRUE(search->isPopPending());
+    settle();
+    EXPECT_EQ(director()->getRunningScene(), scene.get());
+    EXPECT_TRUE(layer(10)->isActive());
+    EXPECT_FALSE(LayerManager::getInstance()->isExistMask(GameScene::SUB_HEADER_MASK));
+    EXPECT_EQ(layer(41)->getChildrenCount(), 0u);
+}
+
+class HeldRequest : public BaseRequest {
+public:
+    std::string getRequestID() const override { return "cTZ3W2JG"; }
+
+protected:
+    void createBody() override {}
+};
+
+TEST_F(DialogTest, TheBackKeyDoesNothingWhileARequestIsInFlight) {
+    tv2test::LoopbackHttpServer server;
+    std::atomic<bool> release{false};
+    server.Post(".*", [&](const httplib::Request&, httplib::Response& res) {
+        while (!release.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        res.set_content("{}", "application/json");
+    });
+    ASSERT_TRUE(server.start());
+    RefPtr<Screen> scene = startScreen();
+    auto* search = new SearchNameScene();
+    search->setParams(scene.get(), 40, "");
+    scene->pushScene(search);
+    settle();
+    ASSERT_EQ(director()->getRunningScene(), search);
+    HttpConnector::shared()->start(server.baseUrl() + "/", "/held.php", new HeldRequest(), GameResponseParser::shared());
+    ASSERT_TRUE(search->isConnect());
+    search->onTouchAndroidBackKey();
+    EXPECT_FALSE(search->isPopPending()) << "a request is in flight";
+    release = true;
+    HttpConnector::shared()->reset();
+    EXPECT_FALSE(search->isConnect());
+    search->onTouchAndroidBackKey();
+    EXPECT_TRUE(search->isPopPending());
+    engine::network::HttpClient::destroyInstance();
+    server.stop();
 }
 
 }  // namespace
