@@ -325,8 +325,14 @@ public:
     bool existsCacheLayout(const std::string& name) const;
 
     // --- labels, sprites, texts and textures
+    // A new label of the alignment code and font size on the layer.
     StringLabel* setStringLabel(int layer, const std::string& text, float x, float y,
-                                const engine::Color3B& colour, int a, bool b, int z);
+                                const engine::Color3B& colour, int align, int fontSize, int z);
+    // The label cached under (group, name), made (empty, on the layer) the
+    // first time; then given the colour and the text.
+    StringLabel* getCacheStringLabel(int layer, const std::string& group, const std::string& name,
+                                     const std::string& text, const engine::Color3B& colour, int align,
+                                     int fontSize);
     GameSprite* setSprite(engine::SpriteBatchNode* batch, float x, float y, int z, const engine::Rect& rect);
     GameSprite* setSprite(engine::SpriteBatchNode* batch, float x, float y, const engine::Rect& rect) {
         return setSprite(batch, x, y, 0, rect);

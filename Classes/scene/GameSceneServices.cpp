@@ -13,6 +13,7 @@
 #include "ui/LayoutCacheList.h"
 #include "ui/StringLabel.h"
 #include "ui/TextManager.h"
+#include "ui/UICacheList.h"
 
 using namespace engine;
 
@@ -68,10 +69,24 @@ bool GameScene::existsCacheLayout(const std::string& name) const { return getCac
 // ---------------------------------------------------------------- labels, sprites, texts, textures
 
 StringLabel* GameScene::setStringLabel(int layer, const std::string& text, float x, float y, const Color3B& colour,
-                                       int a, bool b, int z) {
-    (void)b;  // the shadow switch of the full label comes with the UI caches' labels
-    StringLabel* label = StringLabel::init(layer, text, x, y, colour, a, 26);
+                                       int align, int fontSize, int z) {
+    StringLabel* label = StringLabel::init(layer, text, x, y, colour, align, fontSize);
     if (label) LayerManager::getInstance()->addChild(layer, z, label);
+    return label;
+}
+
+StringLabel* GameScene::getCacheStringLabel(int layer, const std::string& group, const std::string& name,
+                                            const std::string& text, const Color3B& colour, int align,
+                                            int fontSize) {
+    auto* label = dynamic_cast<StringLabel*>(_uiCache->getSprite(group, name));
+    if (!label) {
+        label = StringLabel::init(std::string(), colour, align, fontSize);
+        if (!label) return nullptr;
+        _uiCache->setSprite(group, name, label);
+        LayerManager::getInstance()->addChild(layer, label);
+    }
+    label->setColor(colour);
+    label->changeString(text);
     return label;
 }
 

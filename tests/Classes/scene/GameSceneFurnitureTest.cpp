@@ -14,6 +14,7 @@
 #include "scene/LayerManager.h"
 #include "scene/SoundUtils.h"
 #include "ui/HomeBgView.h"
+#include "ui/StringLabel.h"
 #include "ui/NormalFooter.h"
 
 using namespace engine;
@@ -150,6 +151,22 @@ TEST_F(FurnitureTest, TheArenaBackgroundIsSetUpOncePerId) {
     EXPECT_EQ(layer(1)->getName(), "homebgview_100100");
     ASSERT_EQ(layer(1)->getChildrenCount(), 1u) << "the old view went with the clear";
     EXPECT_EQ(dynamic_cast<HomeBgView*>(layer(1)->getChildren().at(0))->getBgId(), 100100);
+}
+
+TEST_F(FurnitureTest, ACachedLabelIsMadeOnceThenRecolouredAndRetexted) {
+    StringLabel* first = scene->getCacheStringLabel(20, "list", "count", "3", Color3B(255, 255, 255), 1, 20);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getParent(), layer(20));
+    EXPECT_EQ(first->getString(), "3");
+    StringLabel* again = scene->getCacheStringLabel(20, "list", "count", "4", Color3B(0, 255, 0), 1, 20);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->getString(), "4");
+    EXPECT_EQ(again->getColor(), Color3B(0, 255, 0));
+    EXPECT_EQ(layer(20)->getChildrenCount(), 1u);
+    StringLabel* plain = scene->setStringLabel(21, "Hi", 10, 10, Color3B(1, 2, 3), 1, 18, 7);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getLocalZOrder(), 7);
+    EXPECT_EQ(plain->getParent(), layer(21));
 }
 
 // ------------------------------------------------------------ BGM fades
