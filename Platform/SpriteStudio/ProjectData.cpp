@@ -83,6 +83,8 @@ Attribute readAttribute(const std::string& name) {
 
 float valueAt(const std::vector<Key>& keys, int frame, float fallback, bool stepwise) {
     if (keys.empty()) return fallback;
+    // A stepwise key starts holding on its frame; before it the part has the default.
+    if (stepwise && frame < keys.front().frame) return fallback;
     if (frame <= keys.front().frame) return keys.front().value;
     if (frame >= keys.back().frame) return keys.back().value;
     auto next = std::upper_bound(keys.begin(), keys.end(), frame, [](int f, const Key& k) { return f < k.frame; });
