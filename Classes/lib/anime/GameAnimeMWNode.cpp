@@ -53,6 +53,9 @@ struct EngineSetup {
     MIRN_DeviceParameter_OpenGL device{};
     bool attempted = false;
     bool ready = false;
+    // Counts successful starts: an instance made before a shut-down is gone
+    // with that engine and must not be touched again.
+    unsigned generation = 0;
 };
 
 EngineSetup& setup() {
@@ -123,6 +126,7 @@ bool ensureEngine() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const MIRNEngine_Viewport2D viewport{0, 1, visible.width, visible.height, kPixelsPerUnit};
     s.ready = mwEngineCalls().initializeFor2D(&p, &viewport);
+    if (s.ready) ++s.generation;
     if (!s.ready)
         engine::Log::write(engine::LogLevel::Error, "effects",
                            "the effects engine did not start: effect nodes stay without instances");
@@ -141,7 +145,7 @@ void resetMWEngineCalls() { mwEngineCalls() = defaultCalls(); }
 GameAnimeMWNode::GameAnimeMWNode() = default;
 
 GameAnimeMWNode::~GameAnimeMWNode() {
-    if (_instance) mwEngineCalls().deleteInstance(_instance);
+    if (MIRNEngine_Instance* instance = liveInstance()) mwEngineCalls().deleteInstance(instance);
 }
 
 GameAnimeMWNode* GameAnimeMWNode::create(const FilePath& path, int lowSpec) {
@@ -161,12 +165,21 @@ bool GameAnimeMWNode::initWithFilepath(const FilePath& path) {
     MIRNEngine_Data* data = calls.createDataFromFile(scheme.c_str(), nullptr, __FILE__, __LINE__, kLabel);
     if (!data) return false;
     _instance = calls.createInstance(data, nullptr, nullptr, __FILE__, __LINE__, kLabel);
+    _engineGeneration = setup().generation;
     calls.deleteData(data);
     _filePath = scheme;
     return true;
 }
 
-bool GameAnimeMWNode::IsPlaying() const { return _instance && mwEngineCalls().isPlaying(_instance); }
+MIRNEngine_Instance* GameAnimeMWNode::liveInstance() const {
+    const EngineSetup& s = setup();
+    return s.ready && s.generation == _engineGeneration ? _instance : nullptr;
+}
+
+bool GameAnimeMWNode::IsPlaying() const {
+    MIRNEngine_Instance* instance = liveInstance();
+    return instance && mwEngineCalls().isPlaying(instance);
+}
 
 void GameAnimeMWNode::Play(unsigned delayFrames) {
     _playDelay = delayFrames;
@@ -174,30 +187,30 @@ void GameAnimeMWNode::Play(unsigned delayFrames) {
 }
 
 void GameAnimeMWNode::Stop() {
-    if (_instance) mwEngineCalls().stop(_instance);
+    if (MIRNEngine_Instance* instance = liveInstance()) mwEngineCalls().stop(instance);
 }
 
 void GameAnimeMWNode::Pause() {
     if (_paused) return;
     _paused = true;
-    if (_instance) mwEngineCalls().pause(_instance);
+    if (MIRNEngine_Instance* instance = liveInstance()) mwEngineCalls().pause(instance);
 }
 
 void GameAnimeMWNode::resumeAnime() {
     if (!_paused) return;
     _paused = false;
     // The engine's pause call toggles.
-    if (_instance) mwEngineCalls().pause(_instance);
+    if (MIRNEngine_Instance* instance = liveInstance()) mwEngineCalls().pause(instance);
 }
 
 void GameAnimeMWNode::SetPlaySpeedRatio(float ratio) {
     if (ratio == _speedRatio) return;
     _speedRatio = ratio;
-    if (_instance) mwEngineCalls().setSpeed(_instance, ratio);
+    if (MIRNEngine_Instance* instance = liveInstance()) mwEngineCalls().setSpeed(instance, ratio);
 }
 
 void GameAnimeMWNode::KickTrigger(int trigger) {
-    if (_instance) mwEngineCalls().kickTrigger(_instance, trigger);
+    if (MIRNEngine_Instance* instance = liveInstance()) mwEngineCalls().kickTrigger(instance, trigger);
 }
 
 void GameAnimeMWNode::changeLowSpecMode(bool lowSpec) {
@@ -205,10 +218,11 @@ void GameAnimeMWNode::changeLowSpecMode(bool lowSpec) {
 }
 
 void GameAnimeMWNode::updateColor() {
-    if (!_instance) return;
+    MIRNEngine_Instance* instance = liveInstance();
+    if (!instance) return;
     const engine::Color3B& c = getDisplayedColor();
-    mwEngineCalls().setModulateColor(_instance, c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
-    mwEngineCalls().setModulateAlpha(_instance, getDisplayedOpacity() / 255.0f);
+    mwEngineCalls().setModulateColor(instance, c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
+    mwEngineCalls().setModulateAlpha(instance, getDisplayedOpacity() / 255.0f);
 }
 
 void GameAnimeMWNode::onEnter() {
@@ -230,7 +244,7 @@ void GameAnimeMWNode::update(float) {
         if (_playDelay > 0) {
             --_playDelay;
         } else {
-            if (_instance) mwEngineCalls().play(_instance, _speedRatio, false);
+            if (MIRNEngine_Instance* instance = liveInstance()) mwEngineCalls().play(instance, _speedRatio, false);
             _state = Playing;
         }
     }
@@ -251,13 +265,16 @@ void GameAnimeMWNode::update(float) {
 }
 
 void GameAnimeMWNode::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) {
-    if (!isVisible() || !_instance) return;
-    mwEngineCalls().setTransform(_instance, transform.m);
+    MIRNEngine_Instance* instance = liveInstance();
+    if (!isVisible() || !instance) return;
+    mwEngineCalls().setTransform(instance, transform.m);
     _command.init(getGlobalZOrder(), transform, flags);
     _command.func = [this]() {
+        MIRNEngine_Instance* live = liveInstance();
+        if (!live) return;
         engine::GLStateCache& cache = engine::GLStateCache::shared();
         cache.resetForForeignDraw();
-        mwEngineCalls().drawSingle(_instance, true);
+        mwEngineCalls().drawSingle(live, true);
         // The engine changed GL behind the cache's back.
         cache.invalidate();
     };

@@ -36,7 +36,7 @@ public:
     int getWaitFrames() const { return _waitFrames; }
     void setWaitFrames(int frames) { _waitFrames = frames; }
     int getState() const { return _state; }
-    bool hasInstance() const { return _instance != nullptr; }
+    bool hasInstance() const { return liveInstance() != nullptr; }
     const std::string& getFilePath() const { return _filePath; }
     size_t getTriggerCount() const { return _triggers.size(); }
 
@@ -66,6 +66,9 @@ protected:
     ~GameAnimeMWNode() override;
 
 private:
+    // The instance while the engine that made it still runs, else null.
+    MIRNEngine_Instance* liveInstance() const;
+
     int _waitFrames = 0;
     bool _paused = false;
     std::deque<int> _triggers;
@@ -75,4 +78,5 @@ private:
     float _speedRatio = 1.0f;
     unsigned _playDelay = 0;
     int _state = Idle;
+    unsigned _engineGeneration = 0;
 };
