@@ -14,4 +14,12 @@ public:
     // one under the lowest free id from 101; stops at an empty name or one the
     // archives do not hold. Returns how many were added.
     static int addEdgeAnimeCgs(EdgeAnime* anime, const std::string& names, int id, int afterMode);
+
+    // Archive groups of the resource table: true when every listed archive
+    // file exists (missing ones are skipped); false with an empty table.
+    static bool groupBindCpkAsync(const std::string& groupName, bool lasting);
+    static bool groupBindCpk(const std::string& groupName);
+    static bool lastingGroupBindCpk(const std::string& groupName);
+    static void groupUnbindCpk(const std::string& groupName);
+    static void groupBindWait();
 };
