@@ -3,10 +3,15 @@
 // monster figure's flips, ids, sizes and layers, and a picture.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "RenderTestFixture.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
 #include "base/AutoreleasePool.h"
+#include "platform/FileUtils.h"
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
 #include "lib/anime/SSMonsterAnime.h"
@@ -112,6 +117,27 @@ TEST_F(SSAnimeTest, RemovedPlayersLeaveAtTheNextUpdateAndResourcesByKey) {
     list->removeResource("emblem");
     EXPECT_EQ(list->getResourceCount(), 0u);
     EXPECT_FALSE(ss::ResourceManager::getInstance()->isDataKeyExists("emblem"));
+}
+
+TEST_F(SSAnimeTest, AResourceFileIsKeyedByItsNameAndAPlayerCanLeaveItsLayer) {
+    std::string dir = ::testing::TempDir() + "ssanimeXXXXXX";
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    engine::FileUtils::getInstance()->setWritablePath(dir + "/");
+    std::ofstream(dir + "/unit_a.ssbp") << ssbptest::write(ssbptest::twoAnimationEmblem());
+    std::ofstream(dir + "/broken.ssbp") << "TV2SS 0\n";
+    SSAnimeList* list = SSAnimeList::shared();
+    EXPECT_EQ(ss::SS5Manager::getInstance()->getEffectBufferSize(), 1024);
+    EXPECT_EQ(list->addResource(FilePath("storage://unit_a.ssbp")), "unit_a");
+    EXPECT_EQ(list->addResource(FilePath("storage://broken.ssbp")), "") << "a refused file";
+    EXPECT_EQ(list->getResourceCount(), 2u) << "emblem and unit_a; nothing kept of the refused one";
+    SSAnime* player = list->addPlayerRemoveFromLayer("unit_a", "idle", -1, 0, 0, 0);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->getParent(), nullptr);
+    EXPECT_EQ(player->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(player->getKey(), "unit_a");
+    step();
+    EXPECT_TRUE(player->isPlaying());
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SSAnimeTest, JumpsGoOnlyToLabelsAtFrameOneOrLater) {
