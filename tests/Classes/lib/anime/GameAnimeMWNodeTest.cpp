@@ -388,7 +388,9 @@ TEST_F(GameAnimeMWNodeTest, LoadCallbacksRefuseNamesThatLeaveTheirFolder) {
         EXPECT_TRUE(GameAnimeMWNode::onLoadTexture(c.name, c.folder, nullptr, &buffer, &size)) << c.name;
         EXPECT_NE(buffer, nullptr) << c.name;
         EXPECT_EQ(size, c.size) << c.name;
-        if (c.size == 4 && size == 4) EXPECT_EQ(std::memcmp(buffer, "DDS!", 4), 0);
+        if (c.size == 4 && size == 4) {
+            EXPECT_EQ(std::memcmp(buffer, "DDS!", 4), 0);
+        }
         EXPECT_TRUE(GameAnimeMWNode::onLoadTexture(c.name, c.folder, nullptr, &buffer, &size)) << "given back";
         EXPECT_EQ(buffer, nullptr);
     }
