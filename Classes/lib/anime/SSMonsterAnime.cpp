@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "battle/BattleManager.h"
+#include "battle/BattleState.h"
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
 #include "scene/LayerManager.h"
@@ -9,10 +11,7 @@
 namespace {
 constexpr const char* kCorePart = "monster_core";
 constexpr float kSizeWithoutCore = 64;
-std::function<void()> s_battleEndRetain;
 }  // namespace
-
-void SSMonsterAnime::setBattleEndRetainHook(std::function<void()> hook) { s_battleEndRetain = std::move(hook); }
 
 SSMonsterAnime::SSMonsterAnime() { autorelease(); }
 
@@ -74,7 +73,9 @@ void SSMonsterAnime::onActiveEnd(SSAnime* player) {
     const int frame = player->getLabelToFrame("loop");
     if (frame >= 1) {
         player->play(player->getAnimeName(), 1, frame);
-        if (s_battleEndRetain) s_battleEndRetain();
+        // A running battle keeps its monster animations looping at its end.
+        if (BattleManager* manager = BattleState::shared()->getBattleManager())
+            manager->setBattleEndMonsterAnimeRetain(true);
         return;
     }
     _end = true;

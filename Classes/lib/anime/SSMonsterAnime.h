@@ -55,11 +55,6 @@ public:
     // Per battle update: a changed z-order is applied once no action runs.
     void action();
 
-    // Called when a figure restarts at its "loop" label: the running battle
-    // keeps its monster animations looping at its end. Installed by the
-    // battle core (seam until its BattleState/BattleManager are here).
-    static void setBattleEndRetainHook(std::function<void()> hook);
-
 protected:
     SSMonsterAnime();
     ~SSMonsterAnime() override;

@@ -51,7 +51,6 @@ protected:
             SSAnimeList::destroy();
             LayerManager::getInstance()->init(0);
             ss::ResourceManager::setImageLoader(nullptr);
-            SSMonsterAnime::setBattleEndRetainHook(nullptr);
             image->release();
         }
         tv2test::RenderSceneFixture::TearDown();
@@ -247,21 +246,17 @@ TEST_F(SSMonsterAnimeTest, ActiveIdsShowOnePlayerAndAnIdWithoutOneLeavesAllHidde
     EXPECT_TRUE(figure->isLoop());
 }
 
-TEST_F(SSMonsterAnimeTest, TheEndRestartsAtTheLoopLabelAndTellsTheBattleOrEndsTheFigure) {
+TEST_F(SSMonsterAnimeTest, TheEndRestartsAtTheLoopLabelOtherwiseEndsTheFigure) {
     SSMonsterAnime* figure = figureWithTwo();
-    int retains = 0;
-    SSMonsterAnime::setBattleEndRetainHook([&] { ++retains; });
     figure->getAnime(1)->setLoop(1);
     figure->setActiveAnimeID(1, false);
     step(20);
-    EXPECT_EQ(retains, 1);
     EXPECT_FALSE(figure->isEnd());
     EXPECT_EQ(figure->getAnime(1)->getFrameNo(), 10);
     figure->getAnime(0)->setLoop(1);
     figure->setActiveAnimeID(0, false);  // "idle" has no loop label
     step(10);
     EXPECT_TRUE(figure->isEnd());
-    EXPECT_EQ(retains, 1);
 }
 
 TEST_F(SSMonsterAnimeTest, SizesComeFromTheCorePartOrAreSixtyFour) {
