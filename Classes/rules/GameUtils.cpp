@@ -25,3 +25,9 @@ int GameUtils::addEdgeAnimeCgs(EdgeAnime* anime, const std::string& names, int i
     }
     return added;
 }
+
+std::string GameUtils::getUnitThumImage(int unitId, int kind) {
+    std::string name = "unit_ills_thum_" + std::to_string(unitId);
+    if (kind != 0) name += "_" + std::to_string(kind);
+    return name + ".png";
+}

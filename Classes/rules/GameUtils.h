@@ -4,8 +4,8 @@
 class EdgeAnime;
 
 // Game-wide helpers of the rules.
-// Least form: only the sequence loader of frame-sprite animations; the
-// other helpers come with the game rules.
+// Least form: only the sequence loader of frame-sprite animations and the
+// unit thumbnail names; the other helpers come with the game rules.
 class GameUtils {
 public:
     GameUtils() = delete;
@@ -14,4 +14,8 @@ public:
     // one under the lowest free id from 101; stops at an empty name or one the
     // archives do not hold. Returns how many were added.
     static int addEdgeAnimeCgs(EdgeAnime* anime, const std::string& names, int id, int afterMode);
+
+    // "unit_ills_thum_<id>.png", or "unit_ills_thum_<id>_<kind>.png" for a kind other than 0.
+    static std::string getUnitThumImage(int unitId, int kind);
+    static std::string getUnitThumImage(int unitId) { return getUnitThumImage(unitId, 0); }
 };

@@ -1,13 +1,29 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "base/Types.h"
 
+class EdgeAnime;
+class GameClippingNode;
+class GameScene;
 class GameSprite;
 class LayoutCache;
+class SpriteButton;
+class SystemWindow;
+class SystemWindow2;
+namespace engine {
+class DrawNode;
+class Node;
+class Texture2D;
+}  // namespace engine
 
 // Drawing helpers over sprites, in UI space.
 // Least form: fill sprites and fill rectangles as untextured GameSprites
-// tinted over their size; the shared fill texture and the other drawing
-// functions come with the graphic helpers.
+// tinted over their size; the shared fill texture comes with the fills.
+// Least form: the text blocks and the cached bitmap labels come with the
+// rich-text and bitmap labels.
 class GraphicUtils {
 public:
     GraphicUtils() = delete;
@@ -20,4 +36,98 @@ public:
     // getFillSprite added to layer layerId at z.
     static GameSprite* fillRect(int layerId, float x, float y, float width, float height, const engine::Color3B& colour,
                                 int z, int opacity);
+
+    // ---- images (GraphicUtilsDraw.cpp)
+    // Places s at UI (x, y), scales it to w x h unless either is -1, adds it at z.
+    static GameSprite* drawGameSprite(int layer, GameSprite* sprite, float x, float y, float w, float h, int z);
+    static GameSprite* drawGameSprite(int layer, engine::Texture2D* texture, float x, float y, float w, float h,
+                                      int z);
+    static GameSprite* drawGameSprite(int layer, engine::Texture2D* texture, float x, float y, int z);
+    static GameSprite* drawGameSprite(int layer, engine::Texture2D* texture, const LayoutCache* rect,
+                                      const engine::Vec2& offset, int z);
+    static GameSprite* drawGameSprite(int layer, engine::Texture2D* texture, const LayoutCache* rect, int z);
+    // A sprite-frame image on the rectangle's corner plus the offset, fitted
+    // to the rectangle; null for a null rectangle.
+    static GameSprite* drawGameSprite(int layer, const std::string& frameName, const LayoutCache* rect,
+                                      const engine::Vec2& offset, int z);
+    // Null when the frame is missing.
+    static GameSprite* drawGameImage(const std::string& frameName, int layer, bool centre, float x, float y, int z);
+    static GameSprite* drawGameImage(const std::string& frameName, int layer, bool centre, float x, float y, float w,
+                                     float h, int z);
+
+    // Cell id of a 32 x 32 icon sheet (10 cells a row); a null texture reads
+    // the stock sheet from the archive.
+    static std::string getSkillTexturePath() { return "skill_icon.png"; }
+    static std::string getSphereTexturePath() { return "sphere_icon.png"; }
+    static engine::Rect getIconCellRect(int id);
+    static GameSprite* getSkillIcon(int id, engine::Texture2D* texture);
+    static GameSprite* getSphereIcon(int id, engine::Texture2D* texture);
+    static std::string getUnitThumbnailFilePath(int unitId, int kind);
+    static GameSprite* getUnitThumbnail(int unitId, int kind);
+    // The three-piece index plate stretched to w x h; not on a layer.
+    static engine::Node* drawIDFrame(float x, float y, float w, float h);
+
+    // ---- windows and lines
+    static SystemWindow2* drawSystemWindow(int layer, float x, float y, float w, float h, bool title);
+    static SystemWindow2* drawSystemWindow(int layer, const LayoutCache* rect, const engine::Vec2& offset, bool title);
+    static SystemWindow* drawSystemWindow2(int layer, float x, float y, float w, float h);
+    static SystemWindow* drawSystemWindowBasic(int layer, float x, float y, float w, float h) {
+        return drawSystemWindow2(layer, x, y, w, h);
+    }
+    static SystemWindow* drawTabWindow(int layer, float x, float y, float w, float h, int z);
+    static GameSprite* drawWindowLine(int layer, float x, float y, int z, float scaleX);
+    static GameSprite* drawWindowSmallLine(int layer, float x, float y, int z, float scaleX);
+    static GameSprite* drawWindowLargeLine(int layer, float x, float y, int z, float scaleX);
+
+    // ---- buttons and arrows
+    static SpriteButton* drawBackBtn(int layer, float x, float y, int tag);
+    // The scene's cached button under (key, name) moved to (x, y), else a new one, cached.
+    static SpriteButton* drawFilterRemoveSpBtn(GameScene* scene, int layer, int tag, float x, float y,
+                                               const std::string& key, const std::string& name);
+    static SpriteButton* drawFilterRemoveSpBtn(GameScene* scene, int layer, std::function<void()> callback, float x,
+                                               float y, const std::string& key, const std::string& name);
+    static GameSprite* drawFilterRemoveBtn(GameScene* scene, int layer, int tag, float x, float y,
+                                           const std::string& key, const std::string& name);
+    // With a touch tag the arrow sits in its touch frame, which is returned.
+    static GameSprite* drawArrowLeftIcon(int layer, float x, float y, int touchTag, int z, bool moving,
+                                         const std::string& frameName);
+    static GameSprite* drawArrowRightIcon(int layer, float x, float y, int touchTag, int z, bool moving,
+                                          const std::string& frameName);
+    static void drawArrowIcon(int layer, float leftX, float leftY, float rightX, float rightY, int touchTag, int z,
+                              bool moving, const std::string& leftFrame, const std::string& rightFrame);
+    // An invisible fill 10 units larger on every side, carrying the sprite at its centre.
+    static GameSprite* arrowAddTouchFrame(int layer, GameSprite* sprite, float x, float y, int tag);
+    // 10 units right then left again, for as long as the sprite lives.
+    static void moveArrowLeftAction(engine::Node* sprite);
+    static void moveArrowRightAction(engine::Node* sprite);
+
+    // ---- clipping; points are in UI space
+    static engine::DrawNode* getPolygonNode(const std::vector<engine::Vec2>& points);
+    static engine::DrawNode* getTriangleNode(const engine::Vec2& a, const engine::Vec2& b, const engine::Vec2& c);
+    static engine::DrawNode* getQuadrangleNode(const engine::Vec2& a, const engine::Vec2& b, const engine::Vec2& c,
+                                               const engine::Vec2& d);
+    static GameClippingNode* clipSpriteWithPolygon(int layer, int z, engine::Node* sprite, engine::Node* stencil);
+    static GameClippingNode* clipSpriteWithTriangle(int layer, int z, engine::Node* sprite, const engine::Vec2& a,
+                                                    const engine::Vec2& b, const engine::Vec2& c);
+    static GameClippingNode* clipSpriteWithQuadrangle(int layer, int z, engine::Node* sprite, const engine::Vec2& a,
+                                                      const engine::Vec2& b, const engine::Vec2& c,
+                                                      const engine::Vec2& d);
+    static GameClippingNode* createClipSpriteWithPolygon(int layer, int z, engine::Node* sprite,
+                                                         engine::Node* stencil);
+    static GameClippingNode* createClipSpriteWithPolygonFromParent(engine::Node* parent, int z, engine::Node* sprite,
+                                                                   engine::Node* stencil);
+    // The sprite-studio player goes in through its node until its class exists.
+    static GameClippingNode* createClipAnimeWithPolygonFromParent(engine::Node* parent, int z, engine::Node* anime,
+                                                                  engine::Node* stencil);
+
+    // ---- fades and effects
+    // Despite the name: a delay, then a fade-out (or a fade to opacity), then callFunc.
+    static void animFadeIn(engine::Node* sprite, std::function<void()> callFunc, float fadeSeconds,
+                           float delaySeconds);
+    static void animFadeIn(engine::Node* sprite, int opacity, std::function<void()> callFunc, float fadeSeconds,
+                           float delaySeconds);
+    // A black full-screen fill fading in to opacity after the delay.
+    static GameSprite* animFadeOut(int layer, int z, int opacity, float fadeSeconds, float delaySeconds);
+    // A black silhouette of the animation's first sprite of its current frame.
+    static GameSprite* unitTextuteWhite(int layer, EdgeAnime* anime, float x, float y, int n, int z);
 };
