@@ -3,11 +3,10 @@
 #include <memory>
 
 #include "base/Log.h"
-#include "image/Image.h"
 #include "lib/cri/CriFileLoader.h"
 #include "nodes/SpriteBatchNode.h"
-#include "texture/TextureCache.h"
 #include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 
 using namespace engine;
 
@@ -100,7 +99,7 @@ std::vector<std::string> FileManager::getCsvListFromCpk(const std::string& path)
 Texture2D* FileManager::getTextureFromCpk(const std::string& path) {
     if (path.empty()) {
         ENGINE_LOGE(kTag, "ERROR[MSTDATA]<br>エフェクト用のパラメータが足りない");
-        return getFillTexture();
+        return GraphicUtils::getFillTexture();
     }
     return loader()->getTexture(path);
 }
@@ -121,18 +120,4 @@ bool FileManager::loadSpriteFrames(const std::string& plistPath, const std::stri
 
 bool FileManager::loadSpriteFramesWithTexture(const std::string& plistPath, Texture2D* texture) {
     return loader()->loadSpriteFrames(plistPath, texture);
-}
-
-Texture2D* FileManager::getFillTexture() {
-    static const char* kKey = "/__tv2_fill_texture__";
-    if (Texture2D* cached = TextureCache::getInstance()->getTextureForKey(kKey)) return cached;
-    const uint8_t white[2 * 2 * 4] = {255, 255, 255, 255, 255, 255, 255, 255,
-                                      255, 255, 255, 255, 255, 255, 255, 255};
-    Image* image = new Image();
-    Texture2D* texture = nullptr;
-    if (image->initWithRawData(white, sizeof white, 2, 2, PixelFormat::RGBA8888)) {
-        texture = TextureCache::getInstance()->addImage(image, kKey);
-    }
-    image->release();
-    return texture;
 }

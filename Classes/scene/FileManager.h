@@ -49,16 +49,13 @@ public:
     char* loadFontDataFromCpk(const std::string& path);
     std::string loadStringFromCpk(const std::string& path);
     std::vector<std::string> getCsvListFromCpk(const std::string& path);
-    // An empty path logs a developer error and gives the plain fill texture.
+    // An empty path logs a developer error and gives the shared fill texture.
     engine::Texture2D* getTextureFromCpk(const std::string& path);
     engine::SpriteBatchNode* createBatchNodeFromCpk(const std::string& path, int capacity);
     // A top-left anchored sprite of the archive image (empty when missing).
     GameSprite* createSpriteFromCpk(const std::string& path);
     bool loadSpriteFrames(const std::string& plistPath, const std::string& texturePath);
     bool loadSpriteFramesWithTexture(const std::string& plistPath, engine::Texture2D* texture);
-
-    // A small opaque white texture, cached under its own key.
-    static engine::Texture2D* getFillTexture();
 
 
 private:

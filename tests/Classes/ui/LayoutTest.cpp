@@ -261,7 +261,10 @@ TEST_F(ScrollBuilderTest, AVerticalScrollAreaWithItsDefaults) {
     EXPECT_EQ(area.scrollBarLayerId, 3);
     area.setup();
     ASSERT_EQ(layer(2)->getChildrenCount(), 1u) << "the background";
-    EXPECT_EQ(layer(2)->getChildren().at(0)->getContentSize(), Size(600, 450));
+    const Node* background = layer(2)->getChildren().at(0);
+    EXPECT_EQ(Size(background->getContentSize().width * background->getScaleX(),
+                   background->getContentSize().height * background->getScaleY()),
+              Size(600, 450));
     EXPECT_EQ(layer(2)->getChildren().at(0)->getOpacity(), 128);
     EXPECT_EQ(layer(2)->getClipRect(), Rect(20, 1136 - 550, 600, 300));
     ASSERT_NE(layer(2)->getScrollBar(), nullptr);

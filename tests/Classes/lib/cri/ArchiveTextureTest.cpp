@@ -9,6 +9,7 @@
 #include "lib/cri/FilePath.h"
 #include "scene/CommonUtils.h"
 #include "scene/TextureLoader.h"
+#include "ui/GraphicUtils.h"
 #include "texture/TextureCache.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(ArchiveTextureTest, ATextureLoadsOnceAndIsCachedByItsPath) {
     EXPECT_EQ(FileManager::shared()->getTextureFromCpk("img/not.png"), nullptr);
     engine::Texture2D* fill = FileManager::shared()->getTextureFromCpk("");
     ASSERT_NE(fill, nullptr);
-    EXPECT_EQ(fill, FileManager::getFillTexture());
+    EXPECT_EQ(fill, GraphicUtils::getFillTexture());
 }
 
 TEST_F(ArchiveTextureTest, ALocalTextureIsReadFromTheWritableDirectoryAndCached) {

@@ -1,0 +1,295 @@
+#include "ui/TagString.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <map>
+
+#include "base/Log.h"
+#include "rules/ParamList.h"
+#include "ui/ColorString.h"
+#include "ui/StringComparator.h"
+#include "ui/StringLabel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTag = "TagString";
+constexpr const char* kParamOpen = "<param=";
+// U+3001, U+3002, U+300D, U+FF09, U+201D.
+const char* const kNoBreak[] = {"\xE3\x80\x81", "\xE3\x80\x82", "\xE3\x80\x8D", "\xEF\xBC\x89", "\xE2\x80\x9D"};
+constexpr const char* kFullWidthOne = "\xEF\xBC\x91";
+
+bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
+// The sign and digits at the start of the text (after blanks), as atoi reads them.
+struct LeadingNumber {
+    bool negative = false;
+    std::string digits;
+};
+
+LeadingNumber leadingNumber(const std::string& text) {
+    LeadingNumber n;
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) n.negative = text[i++] == '-';
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) n.digits += text[i++];
+    return n;
+}
+
+// The low 8 bits of the integer the text starts with (256 gives 0, -1 gives 255).
+uint8_t lowByte(const std::string& text) {
+    const LeadingNumber n = leadingNumber(text);
+    unsigned value = 0;
+    for (char d : n.digits) value = (value * 10 + static_cast<unsigned>(d - '0')) & 0xFF;
+    return static_cast<uint8_t>(n.negative ? (256 - value) & 0xFF : value);
+}
+
+// The integer the text starts with, held at the int limits.
+int leadingInt(const std::string& text) {
+    const LeadingNumber n = leadingNumber(text);
+    long long value = 0;
+    for (char d : n.digits) value = std::min<long long>(value * 10 + (d - '0'), static_cast<long long>(INT_MAX) + 1);
+    if (n.negative) value = -value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+float labelWidth(const std::string& text, int fontSize) {
+    StringLabel* label = StringLabel::init(text, Color3B(0, 0, 0), fontSize);
+    return label ? label->getContentSize().width : 0;
+}
+
+}  // namespace
+
+TagString* TagString::create() {
+    auto* tags = new TagString();
+    tags->autorelease();
+    return tags;
+}
+
+bool TagString::checkInsertCode(const std::string& character) {
+    return std::find(std::begin(kNoBreak), std::end(kNoBreak), character) != std::end(kNoBreak);
+}
+
+RefVector<StringLabel> TagString::parse() {
+    replaceParams();
+    if (_autoKaigyouFlg) insertAutoBreaks();
+    splitRuns();
+    return place();
+}
+
+// ---------------------------------------------------------------- phase 1: parameters
+
+void TagString::replaceParams() {
+    ParamList* params = ParamList::shared();
+    int replacements = 0;
+    size_t from = 0;
+    for (;;) {
+        const size_t open = _tagStr.find(kParamOpen, from);
+        if (open == std::string::npos) return;
+        const size_t keyStart = open + std::char_traits<char>::length(kParamOpen);
+        const size_t close = _tagStr.find('>', keyStart);
+        if (close == std::string::npos) return;
+        const std::string value = params->getValue(_tagStr.substr(keyStart, close - keyStart));
+        if (value.empty()) {
+            from = close + 1;
+            continue;
+        }
+        if (replacements == kMaxParamReplacements) {
+            ENGINE_LOGW(kTag, "more than %d parameter replacements in one text: the rest stay as tags",
+                        kMaxParamReplacements);
+            return;
+        }
+        ++replacements;
+        _tagStr.replace(open, close + 1 - open, value);
+        // Values may hold parameter tags of their own.
+        from = 0;
+    }
+}
+
+// ---------------------------------------------------------------- phase 2: automatic breaks
+
+void TagString::insertAutoBreaks() {
+    const float fullWidth = labelWidth(kFullWidthOne, _baseFontSize);
+    std::map<std::string, float> narrowWidths;
+    const std::vector<std::string> chars = StringComparator::comparate(_tagStr);
+    std::string out;
+    bool inTag = false;
+    float lineWidth = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const std::string& c = chars[i];
+        if (c == ">") {
+            out += c;
+            inTag = false;
+            continue;
+        }
+        if (!inTag && c != "<") {
+            float w = fullWidth;
+            if (c.size() == 1) {
+                auto it = narrowWidths.find(c);
+                if (it == narrowWidths.end()) it = narrowWidths.emplace(c, labelWidth(c, _baseFontSize)).first;
+                w = it->second;
+            }
+            lineWidth += w;
+            if (_width <= 0 || lineWidth <= _width) {
+                out += c;
+                if (c == "\n") lineWidth = 0;
+            } else if (checkInsertCode(c)) {
+                out += c;  // the closing mark stays on the full line
+            } else {
+                out += "<br>";
+                out += c;
+                lineWidth = w;
+            }
+        } else {
+            // A "<br>" already breaks the line.
+            if (c == "b" && i + 1 < chars.size() && chars[i + 1] == "r") lineWidth = 0;
+            out += c;
+        }
+        if (c == "<") inTag = true;
+    }
+    _tagStr = out;
+}
+
+// ---------------------------------------------------------------- phase 3: runs
+
+void TagString::splitRuns() {
+    _runs.clear();
+    _labels.clear();
+    Color3B colour = _baseColor;
+    int size = _baseFontSize;
+    int line = 0;
+    int align = 0;
+    bool brSeen = false;
+    size_t pos = 0;
+    const auto addRun = [&](const std::string& text) {
+        auto* run = new ColorString(text, colour, size, line, align);
+        _runs.pushBack(run);
+        if (run->getStrLabel()) _labels.pushBack(run->getStrLabel());
+    };
+    for (;;) {
+        const size_t open = _tagStr.find('<', pos);
+        if (open == std::string::npos) break;
+        if (open > pos || brSeen) addRun(_tagStr.substr(pos, open - pos));  // empty lines keep their height
+        const size_t close = _tagStr.find('>', open + 1);
+        if (close == std::string::npos) {
+            pos = open;  // a lone "<" is plain text
+            break;
+        }
+        const std::string tag = _tagStr.substr(open + 1, close - open - 1);
+        pos = close + 1;
+        // A parameter tag left unfilled is dropped whatever its key spells.
+        if (tag.compare(0, 6, "param=") == 0) continue;
+        if (contains(tag, "left")) align = 1;
+        if (contains(tag, "center")) align = 2;
+        if (contains(tag, "right")) align = 3;
+        if (contains(tag, "br")) {
+            ++line;
+            brSeen = true;
+        }
+        if (contains(tag, "color=")) {
+            // Three numbers joined by ":" after the tag's first six characters.
+            const std::string numbers = tag.size() > 6 ? tag.substr(6) : std::string();
+            std::vector<std::string> parts;
+            size_t start = 0;
+            for (;;) {
+                const size_t colon = numbers.find(':', start);
+                parts.push_back(numbers.substr(start, colon == std::string::npos ? colon : colon - start));
+                if (colon == std::string::npos) break;
+                start = colon + 1;
+            }
+            if (parts.size() >= 3) colour = Color3B(lowByte(parts[0]), lowByte(parts[1]), lowByte(parts[2]));
+        }
+        if (contains(tag, "size=")) size = leadingInt(tag.size() > 5 ? tag.substr(5) : std::string());
+        if (contains(tag, "/color")) colour = _baseColor;
+        if (contains(tag, "/center") || contains(tag, "/right")) align = 1;
+        if (contains(tag, "/size")) size = _baseFontSize;
+    }
+    if (pos < _tagStr.size()) addRun(_tagStr.substr(pos));
+}
+
+// ---------------------------------------------------------------- queries
+
+float TagString::runWidth(const ColorString* run) const {
+    return run->getStrLabel() ? run->getStrLabel()->getContentSize().width : 0;
+}
+
+int TagString::getLineCount() const {
+    int last = 0;
+    for (const ColorString* run : _runs) last = std::max(last, run->getLine());
+    return last + 1;
+}
+
+float TagString::getStringLineHeight(int line) const {
+    int size = 0;
+    for (const ColorString* run : _runs) {
+        if (run->getLine() == line) size = std::max(size, run->getFontSize());
+    }
+    return static_cast<float>(size) + _lineSpace;
+}
+
+float TagString::getStringLineWidth(int line) const {
+    float width = 0;
+    for (const ColorString* run : _runs) {
+        if (run->getLine() == line) width += runWidth(run);
+    }
+    return width;
+}
+
+float TagString::getStringHeight() const {
+    float height = 0;
+    for (int line = 0; line < getLineCount(); ++line) height += getStringLineHeight(line);
+    return height;
+}
+
+float TagString::getStringWidth() const {
+    float width = 0;
+    for (int line = 0; line < getLineCount(); ++line) width = std::max(width, getStringLineWidth(line));
+    return width;
+}
+
+std::vector<ColorString*> TagString::getStringList(int line) const {
+    std::vector<ColorString*> runs;
+    for (ColorString* run : _runs) {
+        if (run->getLine() == line) runs.push_back(run);
+    }
+    return runs;
+}
+
+// ---------------------------------------------------------------- phase 4: placement
+
+RefVector<StringLabel> TagString::place() const {
+    const float sw = getStringWidth();
+    const float sh = getStringHeight();
+    const int column = _baseAlign >= 1 && _baseAlign <= 9 ? (_baseAlign - 1) % 3 : 0;
+    const int row = _baseAlign >= 1 && _baseAlign <= 9 ? (_baseAlign - 1) / 3 : 0;
+    const float bx = column == 0 ? 0 : column == 1 ? (_width - sw) / 2 : _width - sw;
+    const float by = row == 0 ? 0 : row == 1 ? (_height - sh) / 2 : _height - sh;
+    RefVector<StringLabel> labels;
+    float y = by;
+    for (int line = 0; line < getLineCount(); ++line) {
+        y += getStringLineHeight(line);
+        const std::vector<ColorString*> runs = getStringList(line);
+        float x = bx;
+        if (!runs.empty()) {
+            const float lw = getStringLineWidth(line);
+            switch (runs.front()->getAlign()) {
+                case 1: x = 0; break;
+                case 2: x = (_width - lw) / 2; break;
+                case 3: x = _width - lw; break;
+                default: break;
+            }
+        }
+        for (ColorString* run : runs) {
+            StringLabel* label = run->getStrLabel();
+            if (!label) continue;
+            label->setAlign(7);
+            label->setOffsetX(x);
+            label->setOffsetY(y);
+            labels.pushBack(label);
+            x += runWidth(run);
+        }
+    }
+    return labels;
+}

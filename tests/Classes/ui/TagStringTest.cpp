@@ -1,0 +1,238 @@
+// Markup text: parameters, automatic breaks, runs by tags and their place
+// in the box.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EngineTestFixture.h"
+#include "player/UserFontSetting.h"
+#include "rules/ParamList.h"
+#include "scene/Screen.h"
+#include "ui/ColorString.h"
+#include "ui/StringLabel.h"
+#include "ui/TagString.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string kFull = "\xE3\x81\x82";   // あ
+const std::string kComma = "\xE3\x80\x81";  // 、
+
+std::string repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+float widthOf(const std::string& text, int size) {
+    return StringLabel::init(text, Color3B(0, 0, 0), size)->getContentSize().width;
+}
+
+class TagStringTest : public tv2test::EngineTestFixture {
+protected:
+    void SetUp() override {
+        tv2test::EngineTestFixture::SetUp();
+        useView(640, 1136);
+        Screen::setWindowSize(0, 0);
+        UserFontSetting::shared()->resetFont();
+    }
+    void TearDown() override {
+        for (const char* key : {"tagtest.loop", "tagtest.a", "tagtest.b", "tagtest.name"}) {
+            ParamList::shared()->setValue(key, "");
+        }
+        tv2test::EngineTestFixture::TearDown();
+    }
+    // A parser with the box and base style the cases share.
+    static TagString* make(const std::string& text, float width = 200, float height = 100, int align = 1) {
+        TagString* tags = TagString::create();
+        tags->setTagStr(text);
+        tags->setWidth(width);
+        tags->setHeight(height);
+        tags->setBaseAlign(align);
+        tags->setBaseFontSize(20);
+        tags->setBaseColor(Color3B(10, 20, 30));
+        return tags;
+    }
+};
+
+TEST_F(TagStringTest, AFullLineBreaksBeforeTheCharacterThatWouldPassTheWidth) {
+    const float full = widthOf("\xEF\xBC\x91", 20);
+    ASSERT_GT(full, 0);
+    const int perLine = static_cast<int>(200 / full);
+    ASSERT_GT(perLine, 0);
+    ASSERT_LT(perLine, 30);
+
+    TagString* tags = make(repeat(kFull, 30));
+    tags->parse();
+    const std::string& out = tags->getTagStr();
+    EXPECT_EQ(out.substr(0, perLine * kFull.size() + 4), repeat(kFull, perLine) + "<br>");
+    EXPECT_EQ(tags->getStringList(0).size(), 1u);
+    EXPECT_EQ(tags->getStringList(0)[0]->getStr(), repeat(kFull, perLine));
+    EXPECT_GT(tags->getLineCount(), 1);
+
+    // The closing mark at the break point stays on the full line.
+    std::string withComma = repeat(kFull, perLine) + kComma + repeat(kFull, 30 - perLine - 1);
+    TagString* comma = make(withComma);
+    comma->parse();
+    EXPECT_EQ(comma->getStringList(0)[0]->getStr(), repeat(kFull, perLine) + kComma);
+    EXPECT_EQ(comma->getTagStr().substr(0, (perLine + 1) * kFull.size() + 4),
+              repeat(kFull, perLine) + kComma + "<br>");
+
+    // No limit without a width, and no breaks when switched off.
+    TagString* unbounded = make(repeat(kFull, 30), 0);
+    unbounded->parse();
+    EXPECT_EQ(unbounded->getTagStr(), repeat(kFull, 30));
+    TagString* off = make(repeat(kFull, 30));
+    off->setAutoKaigyouFlg(false);
+    off->parse();
+    EXPECT_EQ(off->getLineCount(), 1);
+}
+
+TEST_F(TagStringTest, ABrTagAndALineFeedStartTheMeasureAgain) {
+    const float full = widthOf("\xEF\xBC\x91", 20);
+    const int perLine = static_cast<int>(200 / full);
+    // A "<br>" one character before the limit: the next line has room again.
+    TagString* tags = make(repeat(kFull, perLine - 1) + "<br>" + repeat(kFull, perLine));
+    tags->parse();
+    EXPECT_EQ(tags->getLineCount(), 2);
+    EXPECT_EQ(tags->getTagStr(), repeat(kFull, perLine - 1) + "<br>" + repeat(kFull, perLine));
+}
+
+TEST_F(TagStringTest, TwoBrTagsGiveAnEmptyMiddleLineOfFullHeight) {
+    TagString* tags = make("A<br><br>B");
+    const RefVector<StringLabel> labels = tags->parse();
+    ASSERT_EQ(tags->getLineCount(), 3);
+    ASSERT_EQ(tags->getStringList(1).size(), 1u);
+    EXPECT_EQ(tags->getStringList(1)[0]->getStr(), "");
+    EXPECT_FLOAT_EQ(tags->getStringLineHeight(1), 20);
+    EXPECT_FLOAT_EQ(tags->getStringHeight(), 60);
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_FLOAT_EQ(labels.at(0)->getOffsetY(), 20);
+    EXPECT_FLOAT_EQ(labels.at(1)->getOffsetY(), 40);
+    EXPECT_FLOAT_EQ(labels.at(2)->getOffsetY(), 60) << "y is each line's bottom";
+    for (const StringLabel* label : labels) EXPECT_EQ(label->getAlign(), 7);
+
+    tags->setLineSpace(4);
+    EXPECT_FLOAT_EQ(tags->getStringLineHeight(1), 24);
+    EXPECT_FLOAT_EQ(tags->getStringLineHeight(7), 4) << "a line without runs has the line space only";
+}
+
+TEST_F(TagStringTest, ALineAlignmentOverridesTheBlockOffset) {
+    TagString* tags = make("<center>Title</center><br>Body", 200, 100, 5);
+    const RefVector<StringLabel> labels = tags->parse();
+    ASSERT_EQ(labels.size(), 2u);
+    const float title = tags->getStringLineWidth(0);
+    ASSERT_GT(title, 0);
+    EXPECT_FLOAT_EQ(labels.at(0)->getOffsetX(), (200 - title) / 2);
+    EXPECT_EQ(tags->getStringList(1)[0]->getAlign(), 1);
+    EXPECT_FLOAT_EQ(labels.at(1)->getOffsetX(), 0) << "alignment 1 starts at 0, not at the block offset";
+    EXPECT_FLOAT_EQ(labels.at(0)->getOffsetY(), (100 - 40) / 2.0f + 20);
+
+    TagString* right = make("<right>R", 200);
+    const RefVector<StringLabel> r = right->parse();
+    EXPECT_FLOAT_EQ(r.at(0)->getOffsetX(), 200 - right->getStringLineWidth(0));
+}
+
+TEST_F(TagStringTest, TheBlockSitsInTheBoxByItsKeypadCode) {
+    for (int align = 0; align <= 10; ++align) {
+        TagString* tags = make("ab", 200, 100, align);
+        const RefVector<StringLabel> labels = tags->parse();
+        ASSERT_EQ(labels.size(), 1u);
+        const float sw = tags->getStringWidth();
+        const int code = align >= 1 && align <= 9 ? align : 1;
+        const float x = (code - 1) % 3 * (200 - sw) / 2;
+        const float y = (code - 1) / 3 * (100 - 20) / 2.0f + 20;
+        EXPECT_FLOAT_EQ(labels.at(0)->getOffsetX(), x) << align;
+        EXPECT_FLOAT_EQ(labels.at(0)->getOffsetY(), y) << align;
+    }
+}
+
+TEST_F(TagStringTest, TagsSetColourSizeAndLineOfTheRunsAfterThem) {
+    const Color3B base(10, 20, 30);
+    const struct {
+        const char* text;
+        int runs;
+        int run;  // the run looked at
+        const char* str;
+        Color3B colour;
+        int size;
+    } cases[] = {
+        {"<color=255:255:0>yellow</color>plain", 2, 0, "yellow", Color3B(255, 255, 0), 20},
+        {"<color=255:255:0>yellow</color>plain", 2, 1, "plain", base, 20},
+        {"<color=256:-1:300>x", 1, 0, "x", Color3B(0, 255, 44), 20},
+        {"<color=7:8:9x>x", 1, 0, "x", Color3B(7, 8, 9), 20},
+        {"<color=1:2:3>a<color=9:9>b", 2, 1, "b", Color3B(1, 2, 3), 20},
+        {"<color=>a", 1, 0, "a", base, 20},
+        {"<size=32>big</size>small", 2, 0, "big", base, 32},
+        {"<size=32>big</size>small", 2, 1, "small", base, 20},
+        {"<unknown>a", 1, 0, "a", base, 20},
+        {"ab<cd", 2, 0, "ab", base, 20},
+        {"ab<cd", 2, 1, "<cd", base, 20},
+        {"<param=tagtest.name>x", 1, 0, "x", base, 20},
+        {"<param=tagtest.bright>x", 1, 0, "x", base, 20},
+    };
+    for (const auto& c : cases) {
+        TagString* tags = make(c.text);
+        tags->setAutoKaigyouFlg(false);
+        tags->parse();
+        ASSERT_EQ(static_cast<int>(tags->getRuns().size()), c.runs) << c.text;
+        const ColorString* run = tags->getRuns().at(static_cast<size_t>(c.run));
+        EXPECT_EQ(run->getStr(), c.str) << c.text;
+        EXPECT_EQ(run->getColor(), c.colour) << c.text;
+        EXPECT_EQ(run->getFontSize(), c.size) << c.text;
+        EXPECT_EQ(run->getLine(), 0) << c.text << ": no tag of these breaks the line";
+    }
+}
+
+TEST_F(TagStringTest, ParametersAreFilledAndMayHoldParameters) {
+    ParamList::shared()->setValue("tagtest.a", "<color=255:0:0>");
+    ParamList::shared()->setValue("tagtest.b", "<param=tagtest.a>Red");
+    TagString* tags = make("<param=tagtest.b>!<param=tagtest.name>");
+    tags->setAutoKaigyouFlg(false);
+    tags->parse();
+    EXPECT_EQ(tags->getTagStr(), "<color=255:0:0>Red!<param=tagtest.name>") << "a missing value leaves its tag";
+    ASSERT_EQ(tags->getRuns().size(), 1u);
+    EXPECT_EQ(tags->getRuns().at(0)->getStr(), "Red!");
+    EXPECT_EQ(tags->getRuns().at(0)->getColor(), Color3B(255, 0, 0));
+}
+
+TEST_F(TagStringTest, AValueNamingItsOwnTagEnds) {
+    ParamList::shared()->setValue("tagtest.loop", "x<param=tagtest.loop>");
+    TagString* tags = make("<param=tagtest.loop>");
+    tags->setAutoKaigyouFlg(false);
+    tags->parse();
+    EXPECT_EQ(tags->getTagStr(), repeat("x", TagString::kMaxParamReplacements) + "<param=tagtest.loop>");
+    ASSERT_EQ(tags->getRuns().size(), 1u);
+    EXPECT_EQ(tags->getRuns().at(0)->getStr(), repeat("x", TagString::kMaxParamReplacements))
+        << "the tag left after the cap has no effect and is not shown";
+}
+
+TEST_F(TagStringTest, TheLineQueries) {
+    TagString* empty = make("");
+    EXPECT_TRUE(empty->parse().empty());
+    EXPECT_EQ(empty->getLineCount(), 1);
+    EXPECT_FLOAT_EQ(empty->getStringWidth(), 0);
+
+    TagString* tags = make("ab<color=1:1:1>cd<br><size=30>e");
+    tags->setAutoKaigyouFlg(false);
+    tags->parse();
+    ASSERT_EQ(tags->getLineCount(), 2);
+    EXPECT_EQ(tags->getStringList(0).size(), 2u);
+    EXPECT_FLOAT_EQ(tags->getStringLineWidth(0), widthOf("ab", 20) + widthOf("cd", 20));
+    EXPECT_FLOAT_EQ(tags->getStringLineHeight(1), 30);
+    EXPECT_FLOAT_EQ(tags->getStringHeight(), 50);
+    EXPECT_FLOAT_EQ(tags->getStringWidth(), std::max(tags->getStringLineWidth(0), tags->getStringLineWidth(1)));
+}
+
+TEST_F(TagStringTest, OnlyTheFiveClosingMarksNeverStartALine) {
+    const struct {
+        const char* ch;
+        bool noBreak;
+    } cases[] = {{"\xE3\x80\x81", true},  {"\xE3\x80\x82", true}, {"\xE3\x80\x8D", true},
+                 {"\xEF\xBC\x89", true},  {"\xE2\x80\x9D", true}, {"\xE3\x80\x8C", false},
+                 {",", false},            {".", false},           {"\xE3\x81\x82", false}};
+    for (const auto& c : cases) EXPECT_EQ(TagString::checkInsertCode(c.ch), c.noBreak) << c.ch;
+}
+
+}  // namespace
