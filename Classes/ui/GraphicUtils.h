@@ -11,6 +11,7 @@ class GameScene;
 class GameSprite;
 class LayoutCache;
 class SpriteButton;
+class StringLabelList;
 class SystemWindow;
 class SystemWindow2;
 namespace engine {
@@ -92,6 +93,39 @@ public:
     static GameSprite* drawWindowLine(int layer, float x, float y, int z, float scaleX);
     static GameSprite* drawWindowSmallLine(int layer, float x, float y, int z, float scaleX);
     static GameSprite* drawWindowLargeLine(int layer, float x, float y, int z, float scaleX);
+
+    // ---- text (GraphicUtilsText.cpp)
+    // A rich-text label with that box and style, its text set when not
+    // empty, added to the layer at z.
+    static StringLabelList* initString(int layer, const std::string& text, float x, float y, float w, float h,
+                                       const engine::Color3B& colour, int align, int fontSize, float lineSpace,
+                                       bool autoLineFeed, bool shadow, int z);
+    // Line space 0, automatic line feed and shadow on, z 0.
+    static StringLabelList* initString(int layer, const std::string& text, float x, float y, float w, float h,
+                                       const engine::Color3B& colour, int align, int fontSize);
+    // initString laid out at once.
+    static StringLabelList* drawString(int layer, const std::string& text, float x, float y, float w, float h,
+                                       const engine::Color3B& colour, int align, int fontSize, float lineSpace,
+                                       bool autoLineFeed, bool shadow, int z);
+    // The text's own box, its corner moved from (x, y) by the alignment
+    // (getAlignedCorner); one line, z 0.
+    static StringLabelList* drawString(int layer, const std::string& text, float x, float y,
+                                       const engine::Color3B& colour, int align, int fontSize, float lineSpace,
+                                       bool shadow);
+    // On the layout rectangle moved by (dx, dy), in the entry's font size
+    // (its id column); null for a null rectangle.
+    static StringLabelList* drawString(int layer, const std::string& text, const LayoutCache* rect, float dx, float dy,
+                                       const engine::Color3B& colour, int align, float lineSpace, bool autoLineFeed,
+                                       bool shadow);
+    static StringLabelList* drawString(int layer, const std::string& text, const LayoutCache* rect,
+                                       const engine::Color3B& colour, int align, float lineSpace, bool autoLineFeed,
+                                       bool shadow);
+    // Where a w x h box aligned at (x, y) has its top-left corner: align 1 to
+    // 9 read as a keypad of left/centre/right by top/middle/bottom; any
+    // other value is 1.
+    static engine::Vec2 getAlignedCorner(float x, float y, float w, float h, int align);
+    // A centred window with the text and an OK button of the tag.
+    static StringLabelList* drawSystemMessage(int layer, const std::string& text, int tag);
 
     // ---- buttons and arrows
     static SpriteButton* drawBackBtn(int layer, float x, float y, int tag);

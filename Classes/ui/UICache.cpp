@@ -8,6 +8,7 @@
 #include "ui/ProgressBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
+#include "ui/StringLabelList.h"
 #include "ui/SystemWindow.h"
 
 using namespace engine;

@@ -11,6 +11,7 @@ class ParticleAnime;
 class ProgressBar;
 class SpriteButton;
 class StringLabel;
+class StringLabelList;
 class SystemWindow2;
 class UnitBarBase;
 namespace engine {
@@ -21,11 +22,11 @@ class SpriteBatchNode;
 
 // The kinds of element a cache group holds, in the order setIsVisible walks
 // them: X(name, element type, visibility call). Adding a kind is one row.
-// The bitmap-label, extended-bitmap-label, rich-text and sprite-studio kinds
+// The bitmap-label, extended-bitmap-label and sprite-studio kinds
 // are held through their engine bases until their own classes exist.
 #define UICACHE_KINDS(X)                      \
     X(StringLabel, StringLabel, setVisible)   \
-    X(StringLabelList, engine::Node, setVisible) \
+    X(StringLabelList, StringLabelList, setIsVisible) \
     X(SystemWindow, SystemWindow2, setIsVisible) \
     X(Sprite, GameSprite, setVisible)         \
     X(Anime, EdgeAnime, setIsVisible)         \
