@@ -3,10 +3,14 @@
 #include <cstring>
 
 #include "base/Log.h"
+#include "core/ActionInstant.h"
+#include "core/ActionInterval.h"
 #include "core/ActionManager.h"
 #include "core/Node.h"
 #include "core/Scheduler.h"
+#include "player/GimmickResultList.h"
 #include "player/OpeUpdateSwitchInfo.h"
+#include "player/UserFontSetting.h"
 #include "player/UserMissionInfo.h"
 #include "master/ScenarioMstList.h"
 #include "player/UserState.h"
@@ -14,9 +18,17 @@
 #include "protocol/ConnectRequestList.h"
 #include "protocol/request/MissionRequests.h"
 #include "protocol/request/PlayerRequests.h"
+#include "quest/MissionStartScene.h"
+#include "rules/GameUtils.h"
 #include "scene/CommonUtils.h"
+#include "scene/LayerManager.h"
+#include "scene/SceneUtils.h"
 #include "scene/SoundUtils.h"
 #include "script/LayoutMng.h"
+#include "script/MissionExitEventScene.h"
+#include "script/PlayScenarioInfo.h"
+#include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -56,6 +68,14 @@ CScript::SwitchQuery& switchQuery() {
     static CScript::SwitchQuery query;
     return query;
 }
+
+std::map<std::string, CScript::MapSceneCreator>& mapScenes() {
+    static std::map<std::string, CScript::MapSceneCreator> creators;
+    return creators;
+}
+
+const char* const kScriptFont = "HiraKakuProN-W6";
+const int kExitMaskLayer = 70;
 
 bool switchValid(int id) {
     if (switchQuery()) return switchQuery()(id);
@@ -183,6 +203,7 @@ CScript::CScript() : _msgEvt(this) {
                                [actions](float dt) { actions->update(dt); });
     for (auto& mng : _msgMng) mng.setScript(this);
     _feedArrow.reset(new CUIFeedArrow2());
+    setScheduler(_stage.getControl(), false);
 }
 
 CScript::~CScript() {
@@ -196,7 +217,11 @@ void CScript::setScheduler(engine::Node* node, bool scheduleUpdate) {
     if (scheduleUpdate) node->scheduleUpdate();
 }
 
-int CScript::getLayerID(int) { return _layerBase; }
+int CScript::getLayerID(int) { return _stage.getLayerNumber() >= 0 ? _stage.getLayerNumber() : _layerBase; }
+
+void CScript::bindScriptGroups() {
+    for (const char* group : {"unit", "event", "area", "dungeon", "effectMW", "effectSS"}) GameUtils::groupBindCpk(group);
+}
 
 void CScript::Autofeed(bool on) { s_bAutofeed = on; }
 
@@ -210,6 +235,7 @@ void CScript::init(int layerBase, GameScene* scene) {
     _missionEnd = false;
     term();
     _layerBase = layerBase;
+    _stage.set(layerBase);
     _miniGameID = -1;
     _pc = 0;
     _waitTimer = 0.0f;
@@ -217,11 +243,16 @@ void CScript::init(int layerBase, GameScene* scene) {
         mng.reset();
         mng.setParams(32, 0.05f, 8);
     }
-    if (!_resMng.isGroupsBound()) _resMng.setGroupsBound(true);
+    if (!_resMng.isGroupsBound()) {
+        _resMng.setGroupsBound(true);
+        bindScriptGroups();
+    }
     initCFeedArrow();
 }
 
 void CScript::term() {
+    _resMng.term();
+    clearScriptLoadRequest();
     _workers.clear();
     for (auto& mng : _msgMng) mng.reset();
     _cmdList.clear();
@@ -251,14 +282,22 @@ bool CScript::allMessagesComplete() const {
 
 void CScript::ExcCmd(float dt) {
     _lastDt = dt;
+    _stage.attachControl();
     if (!_workers.empty() && _workers.front()->update(dt) != 0) _workers.erase(_workers.begin());
     if (_cmdList.empty()) return;
+    // Script text is set in the script's own face for the step; the
+    // player's choice comes back after.
+    UserFontSetting* fonts = UserFontSetting::shared();
+    const std::string userFont = fonts->getFontName();
+    fonts->setFontName(kScriptFont);
     if (preCmd(dt * _speed) == 0) CmdLoop(0.0f, false);
+    fonts->setFontName(userFont);
 }
 
 int CScript::preCmd(float d) {
     _clock += d;
     _scheduler->update(d);
+    _stage.mirror();
     bool tap = _touch;
     _touch = false;
     if (tap) _waitBits &= ~static_cast<uint32_t>(kWaitTap);
@@ -306,8 +345,13 @@ void CScript::checkSync(float d, bool tap) {
         }
     }
     _waitBits &= ~static_cast<uint32_t>(kWaitFileLoad);
-    // No fade node is registered yet: a fade wait ends at once.
-    _waitBits &= ~static_cast<uint32_t>(kWaitFade);
+    if (_waitBits & kWaitFade) {
+        COpeNodeIf* fade = _resMng.getCOpeNodeIf("fade");
+        engine::Node* node = fade ? fade->getNode() : nullptr;
+        if (node && node->getNumberOfRunningActions() > 0) return;
+        _resMng.delGSprite("fade");
+        _waitBits &= ~static_cast<uint32_t>(kWaitFade);
+    }
 }
 
 int CScript::CmdLoop(float, bool) {
@@ -445,6 +489,7 @@ int CScript::cmdMiniGame(CScriptCmd* cmd) {
         }
         return 1;
     }
+    bindScriptGroups();
     _systemUI |= 0x7u;
     int lines = 0;
     for (size_t i = static_cast<size_t>(_pc) + 1; i < _cmdList.size() && _cmdList[i]->type == 74; ++i, ++lines) {
@@ -502,11 +547,169 @@ void CScript::toTutorialMain() {
     _sceneChange = SceneChange();
     _sceneChange.kind = SceneChange::TutorialMain;
     _sceneChange.viaStepScene = setSendReq(true);
+    _sceneChange.next = TutorialManager::shared()->getTutorialMainScene();
+}
+
+void CScript::registerMapScene(const std::string& name, MapSceneCreator creator) {
+    mapScenes()[name] = std::move(creator);
+}
+
+GameScene* CScript::createCHGSCENE(const std::vector<std::string>& params, int miniGameID) {
+    const std::string hero = paramAt(params, 1);
+    UserState* state = UserState::shared();
+    if (hero == "HERO") {
+        state->setFunctionType(1);
+        state->setHomeType(1);
+    } else if (hero == "HEROINE") {
+        state->setFunctionType(2);
+        state->setHomeType(2);
+    }
+    PlayScenarioInfo* played = PlayScenarioInfo::shared();
+    int sceneID = GameScene::HOME_SCENE_ID;
+    GameScene* scene = nullptr;
+    if (played->getScenarioID() > 0) {
+        played->setScenarioID(0);
+    } else {
+        const std::string name = paramAt(params, 0);
+        const int n = scriptInt(paramAt(params, 2));
+        auto map = [&](const char* kind) -> GameScene* {
+            auto it = mapScenes().find(kind);
+            if (it == mapScenes().end() || !it->second) {
+                ENGINE_LOGW(kTag, "GAM_CHGSCENE: no %s screen", kind);
+                return nullptr;
+            }
+            return it->second(n);
+        };
+        if (name == "WorldSelect" || name == "AreaSelect" || name == "DungeonSelect") {
+            scene = map(name.c_str());
+        } else if (name == "MapSelect") {
+            if (n == 0) sceneID = 15200;
+            else scene = map("DungeonSelect");
+        } else if (name == "MissionSelect") {
+            if (n == 0) sceneID = 15300;
+            else scene = map("MissionSelect");
+        } else if (name == "MissionSelectDM") {
+            sceneID = 16504;
+        } else if (name == "GimmickResult" || name == "GimmicResult") {
+            if (miniGameID < 0) {
+                GimmickResultList::shared()->addResult(hero == "0" ? 1 : scriptInt(hero), "-1", 1);
+                MiniGameResultInfo::shared()->setResult(true);
+                UserMissionInfo::shared()->setMissionResultKind(2);
+            }
+            sceneID = 11000;
+        }
+    }
+    if (played->isReturnLibrary()) {
+        played->clear();
+        return SceneUtils::getGameScene(30410);
+    }
+    return scene ? scene : SceneUtils::getGameScene(sceneID);
+}
+
+void CScript::fadeIn(engine::Node* sprite, float time, std::function<void()> callback) {
+    if (!sprite) return;
+    sprite->setOpacity(0);
+    engine::FiniteTimeAction* fade = engine::FadeIn::create(time);
+    if (callback) sprite->runAction(engine::Sequence::create(fade, engine::CallFunc::create(std::move(callback))));
+    else sprite->runAction(fade);
+}
+
+void CScript::fadeOut(engine::Node* sprite, float time, std::function<void()> callback) {
+    if (!sprite) return;
+    engine::FiniteTimeAction* fade = engine::FadeOut::create(time);
+    if (callback) sprite->runAction(engine::Sequence::create(fade, engine::CallFunc::create(std::move(callback))));
+    else sprite->runAction(fade);
+}
+
+void CScript::setExitSceneMask() {
+    const float w = static_cast<float>(CommonUtils::getScreenWidth());
+    const float h = static_cast<float>(CommonUtils::getScreenHeight());
+    GameSprite* mask = GraphicUtils::getFillSprite(-(100.0f + (w - 640.0f) * 0.5f), -(100.0f + (h - 1136.0f) * 0.5f),
+                                                   w + 200.0f, h + 200.0f, engine::Color3B(0, 0, 0), 255);
+    if (!mask) return;
+    if (!_resMng.setGSprite("EXITSCEN_MASK", mask, COpeNodeIf::kKindMask)) return;
+    LayerManager* layers = LayerManager::getInstance();
+    if (layers->get(kExitMaskLayer)) layers->addChild(kExitMaskLayer, mask);
+}
+
+engine::Node* CScript::layCover(const std::string& name, uint32_t kind, int opacity) {
+    const float w = static_cast<float>(CommonUtils::getScreenWidth());
+    const float h = static_cast<float>(CommonUtils::getScreenHeight());
+    GameSprite* cover = GraphicUtils::getFillSprite(-((w - 640.0f) * 0.5f + 250.0f), -((h - 1136.0f) * 0.5f + 100.0f),
+                                                    w + 500.0f, h + 200.0f, engine::Color3B(0, 0, 0), opacity);
+    if (!cover) return nullptr;
+    _resMng.delGSprite(name);
+    _resMng.setGSprite(name, cover, kind);
+    setScheduler(cover, false);
+    if (CExLayer* layer = _stage.getExLayers().get(3)) layer->addChild(cover, scriptLayerOrder(200));
+    return cover;
+}
+
+int CScript::cmdLoadScript(CScriptCmd* cmd) {
+    if (!(cmd->flags & kCmdStarted)) {
+        cmd->flags |= kCmdStarted;
+        cmd->progress = 0;
+        _resMng.delGSprite("fade");
+        engine::RefPtr<CScriptCmd> held(cmd);
+        fadeIn(layCover("fade", COpeNodeIf::kKindFade, 255), 0.6f, [this, held] {
+            held->progress = 100;
+            layCover("LOADSCR_0000", COpeNodeIf::kKindMask, 255);
+        });
+        return 1;
+    }
+    if (cmd->progress >= 100) {
+        cmd->progress = 2;
+        std::vector<std::string> params = getParams(cmd->text);
+        _loadRequest = true;
+        _loadFile = paramAt(params, 0);
+        _loadSummary = paramAt(params, 1) == "0" ? std::string() : paramAt(params, 1);
+    }
+    return 1;
+}
+
+int CScript::cmdCallScript(CScriptCmd* cmd) {
+    if (!(cmd->flags & kCmdStarted)) {
+        cmd->flags |= kCmdStarted;
+        cmd->progress = 0;
+        engine::RefPtr<CScriptCmd> held(cmd);
+        fadeIn(layCover("CALLSCR_0000_2", COpeNodeIf::kKindFade, 255), 0.6f, [this, held] {
+            held->progress = 100;
+            layCover("CALLSCR_0000_1", COpeNodeIf::kKindMask, 255);
+        });
+        return 1;
+    }
+    if (cmd->progress == 100 || cmd->progress == 101) {
+        std::vector<std::string> params = getParams(cmd->text);
+        BaseEventScene::CParam block;
+        block.scriptFile = paramAt(params, 0);
+        if (paramAt(params, 1) != "0") block.summary = paramAt(params, 1);
+        for (int i = 0; i < 6; ++i) block.layers[i] = _layerBase + 10 + i;
+        block.fadeIn = 1;
+        block.nextSceneID = -1;
+        block.popAtEnd = true;
+        auto* called = new BaseEventScene(block);
+        _calledScene = called;
+        if (_scene) _scene->pushScene(called, true);
+        cmd->progress = -1;
+        return 1;
+    }
+    if (cmd->progress < 0) {
+        // The called scene has popped: uncover and go on.
+        _calledScene.reset();
+        _resMng.delGSprite("CALLSCR_0000_1");
+        engine::Node* cover = layCover("CALLSCR_0000_2", COpeNodeIf::kKindFade, 255);
+        fadeOut(cover, 0.6f, [this] { _resMng.delGSprite("CALLSCR_0000_2"); });
+        raiseMinWait(0.6f);
+        bindScriptGroups();
+        return stepOver(cmd);
+    }
+    return 1;
 }
 
 int CScript::cmdStartBattle(CScriptCmd* cmd) {
     std::vector<std::string> params = getParams(cmd->text);
     if (_sceneChangeAllowed && !_sceneChanged) {
+        setExitSceneMask();
         _sceneChanged = true;
         if (!TutorialManager::shared()->isEndOpening()) {
             toTutorialMain();
@@ -528,6 +731,8 @@ int CScript::cmdStartBattle(CScriptCmd* cmd) {
             _sceneChange.kind = SceneChange::StartMission;
             _sceneChange.params = params;
             _sceneChange.viaStepScene = queued;
+            _sceneChange.next = MissionStartScene::changeMissionStartSceneFromScript(
+                _scene, _sceneValue, scriptInt(paramAt(params, 0)), queued, paramAt(params, 2) != "OFF");
         }
     }
     return endScript(cmd);
@@ -541,6 +746,7 @@ int CScript::cmdChangeScene(CScriptCmd* cmd) {
         else if (hero == "HEROINE") UserState::shared()->setHomeType(2);
     }
     if (_sceneChangeAllowed && !_sceneChanged) {
+        setExitSceneMask();
         if (!TutorialManager::shared()->isEndOpening()) {
             toTutorialMain();
         } else {
@@ -549,8 +755,22 @@ int CScript::cmdChangeScene(CScriptCmd* cmd) {
             _sceneChange.params = params;
             if (paramAt(params, 0) == "PopScene") {
                 _sceneChange.kind = SceneChange::PopScene;
+                if (_scene) _scene->popScene();
+            } else if (_missionExitMode == 1) {
+                const std::string kind = paramAt(params, 3);
+                UserMissionInfo::shared()->setMissionResultKind(kind == "0" ? 2 : scriptInt(kind));
+                setSendReq(false);
+                const int miniGame = _miniGameID;
+                auto* step = new MissionExitStepScene(BaseEventScene::CParam(), [params, miniGame] {
+                    return createCHGSCENE(params, miniGame);
+                });
+                _sceneChange.kind = SceneChange::MissionExit;
+                _sceneChange.viaStepScene = true;
+                _sceneChange.next = step;
             } else {
                 _sceneChange.kind = SceneChange::ChangeScene;
+                GameScene* next = createCHGSCENE(params);
+                _sceneChange.next = next ? next : SceneUtils::getGameScene(GameScene::HOME_SCENE_ID);
                 _sceneChange.viaStepScene = setSendReq(true);
             }
         }
@@ -569,11 +789,19 @@ int CScript::cmdChangeScript(CScriptCmd* cmd) {
             const ScenarioMstList::Record* record = ScenarioMstList::shared()->getMstFromScenarioID(scenario);
             if (record) {
                 _sceneChanged = true;
+                BaseEventScene::CParam block;
+                block.scenarioID = scenario;
+                block.scenarioType = scriptInt(paramAt(params, 0));
+                block.scenarioKey = paramAt(params, 1);
+                block.timing = scriptInt(paramAt(params, 2));
+                block.scriptFile = record->mainScript;
+                auto* next = new MissionExitEventScene(block, false);
                 _sceneChange = SceneChange();
                 _sceneChange.kind = SceneChange::ChangeScript;
                 _sceneChange.params = params;
                 _sceneChange.scenarioID = scenario;
                 _sceneChange.scriptFile = record->mainScript;
+                _sceneChange.next = next;
                 _sceneChange.viaStepScene = setSendReq(true);
             } else {
                 // No scene change follows: the latch stays clear so the
@@ -632,8 +860,8 @@ int CScript::runCommand(int number, CScriptCmd* cmd, CMD_RESULT* result) {
     case 126: return cmdChangeScene(cmd);
     case 127: return cmdChangeScript(cmd);
     case 133: return endScript(cmd);
-    case 131: case 132:  // script chaining: held until the host takes over
-        return 1;
+    case 131: return cmdLoadScript(cmd);
+    case 132: return cmdCallScript(cmd);
     case 139:  // SEND_MISSIONEND
         _missionEnd = true;
         UserMissionInfo::shared()->setMissionResultKind(2);

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "scene/GameScene.h"
 #include "scene/MiniGameBaseScene.h"
 #include "script/CUIFeedArrow2.h"
+#include "script/SCRLayer.h"
 #include "script/ScriptCommands.h"
 #include "script/ScriptMsgMng.h"
 #include "script/ScriptResMng.h"
 
-class GameScene;
 namespace engine { class ActionManager; class Node; class Scheduler; }
 
 // A piece of work a script runs over frames; done when update gives non-zero.
@@ -27,10 +28,10 @@ public:
 // The scenario script interpreter: parses a script text into command records
 // and runs them a frame at a time. One virtual operation per command number,
 // in table order, so the battle script can override its commands.
-// Least form: runs its own scheduler and action manager on the speed-scaled
-// script clock, not yet the stage layers it drives; the scene-leaving commands (GAM_*) record
-// the change for the host instead of making the scenes, and the script
-// chaining (LOADSCR_0000, CALLSCR_0000) holds until the host takes over.
+// Least form: the scene-leaving commands (GAM_*) build the scene to go to and
+// record it with the way to go (getSceneChange) for the hosting scene, whose
+// change operations come with the game-scene services; a pop and the push of
+// CALLSCR_0000 go to the hosting scene at once.
 class CScript {
 public:
     enum WaitBit : uint32_t {
@@ -135,6 +136,8 @@ public:
     int getProgramCounter() const { return _pc; }
     bool isEnd() const { return _pc >= static_cast<int>(_cmdList.size()); }
     uint32_t getWaitBits() const { return _waitBits; }
+    // A command of a later part waiting on a bit (a fade, a load).
+    void raiseWaitBits(uint32_t bits) { _waitBits |= bits; }
     void clearWaits() { _waitBits = 0; _touch = false; _minWait = 0.0f; }
     float getWaitTimer() const { return _waitTimer; }
     float getMinWait() const { return _minWait; }
@@ -157,15 +160,47 @@ public:
     void setHeroMale(bool male) { _heroMale = male; }
 
     // The scene change a GAM_* command asked for, for the hosting scene to
-    // carry out (the scene kinds themselves come with the story scene).
+    // carry out: to next, through the step scene when viaStepScene (it
+    // sends the queued requests), else with a fade through black (a mission
+    // start without requests goes directly).
     struct SceneChange {
-        enum Kind { None, StartMission, ChangeScene, PopScene, ChangeScript, TutorialMain };
+        enum Kind { None, StartMission, ChangeScene, PopScene, ChangeScript, TutorialMain, MissionExit };
         Kind kind = None;
         std::vector<std::string> params;
         int scenarioID = 0;
         std::string scriptFile;
         bool viaStepScene = false;
+        engine::RefPtr<GameScene> next;
     };
+    // The scene GAM_CHGSCENE goes to (autoreleased), or null for none.
+    GameScene* createCHGSCENE(const std::vector<std::string>& params) const {
+        return createCHGSCENE(params, _miniGameID);
+    }
+    static GameScene* createCHGSCENE(const std::vector<std::string>& params, int miniGameID);
+    // The map screens of GAM_CHGSCENE ("WorldSelect", "AreaSelect",
+    // "MapSelect", "DungeonSelect", "MissionSelect") for an id, registered by
+    // the map feature.
+    using MapSceneCreator = std::function<GameScene*(int id)>;
+    static void registerMapScene(const std::string& name, MapSceneCreator creator);
+    // A black opaque cover over the screen, on layer 70, before the script
+    // leaves its scene.
+    void setExitSceneMask();
+    // Fades run on the script clock; the callback, when given, after.
+    void fadeIn(engine::Node* sprite, float time, std::function<void()> callback);
+    void fadeOut(engine::Node* sprite, float time, std::function<void()> callback);
+    void setMissionExitMode(int mode) { _missionExitMode = mode; }
+    int getMissionExitMode() const { return _missionExitMode; }
+    void setSceneValue(int value) { _sceneValue = value; }
+    int getSceneValue() const { return _sceneValue; }
+    // LOADSCR_0000's request: the host loads the file into this interpreter.
+    bool isScriptLoadRequested() const { return _loadRequest; }
+    const std::string& getLoadScriptFile() const { return _loadFile; }
+    const std::string& getLoadScriptSummary() const { return _loadSummary; }
+    void clearScriptLoadRequest() { _loadRequest = false; _loadFile.clear(); _loadSummary.clear(); }
+    // The story scene CALLSCR_0000 pushed last.
+    GameScene* getCalledScene() const { return _calledScene.get(); }
+    CScriptResMng& getResMng() { return _resMng; }
+    CSCRLayer& getStage() { return _stage; }
     const SceneChange& getSceneChange() const { return _sceneChange; }
     void setSceneChangeAllowed(bool allowed) { _sceneChangeAllowed = allowed; }
 
@@ -194,6 +229,13 @@ protected:
     int cmdChangeScene(CScriptCmd* cmd);
     int cmdChangeScript(CScriptCmd* cmd);
     void toTutorialMain();
+    int cmdLoadScript(CScriptCmd* cmd);
+    int cmdCallScript(CScriptCmd* cmd);
+    // The archive groups scripts read.
+    static void bindScriptGroups();
+    // A black cover over the window with margins, on the fourth extra layer
+    // at order 600, registered under name.
+    engine::Node* layCover(const std::string& name, uint32_t kind, int opacity);
 
     static bool s_bAutofeed;
 
@@ -234,6 +276,13 @@ protected:
     MiniGameBaseScene::CResult _miniGameResult;
     bool _bgmContinue = false;
     SceneChange _sceneChange;
+    CSCRLayer _stage;
+    int _sceneValue = 0;
+    int _missionExitMode = 0;
+    bool _loadRequest = false;
+    std::string _loadFile;
+    std::string _loadSummary;
+    engine::RefPtr<GameScene> _calledScene;
     engine::RefPtr<engine::Scheduler> _scheduler;
     engine::RefPtr<engine::ActionManager> _actionManager;
     std::vector<std::shared_ptr<CScriptWorker>> _workers;

@@ -6,7 +6,88 @@
 #include "player/UserInfo.h"
 #include "player/UserPetInfoList.h"
 #include "rules/ParamList.h"
+#include "core/Node.h"
 #include "scene/CommonUtils.h"
+
+// --- named registry -------------------------------------------------------------
+
+COpeNodeIf::~COpeNodeIf() = default;
+
+bool COpeNodeIf::setNode(engine::Node* node, uint32_t) {
+    if (_node) return false;
+    _node = node;
+    return true;
+}
+
+engine::Node* COpeNodeIf::getNode(uint32_t) const { return _node.get(); }
+
+COpeNode_GameSprite::~COpeNode_GameSprite() {
+    if (_node && _node->getParent()) _node->removeFromParentAndCleanup(true);
+}
+
+CScriptResMng::~CScriptResMng() = default;
+
+namespace {
+
+template <class Entry>
+int registerEntry(std::unordered_map<std::string, engine::RefPtr<COpeNodeIf>>& entries, const std::string& name,
+                  engine::Node* node, uint32_t kind) {
+    if (entries.count(name)) return 0;
+    if (!node) return 1;
+    auto* entry = new Entry();
+    entry->setNode(node, kind);
+    entry->setKind(kind);
+    entries.emplace(name, entry);
+    entry->release();  // the map holds it
+    return 1;
+}
+
+}  // namespace
+
+int CScriptResMng::setGSprite(const std::string& name, engine::Node* sprite, uint32_t kind, uint32_t tag) {
+    if (!sprite) return _entries.count(name) ? 0 : 1;
+    return registerEntry<COpeNode_GameSprite>(_entries, name, sprite, kind | tag);
+}
+
+int CScriptResMng::setWNode(const std::string& name, engine::Node* node, uint32_t kind, uint32_t tag) {
+    return registerEntry<COpeNodeIf>(_entries, name, node, kind | tag);
+}
+
+COpeNodeIf* CScriptResMng::getCOpeNodeIf(const std::string& name) const {
+    auto it = _entries.find(name);
+    return it == _entries.end() ? nullptr : it->second.get();
+}
+
+void CScriptResMng::delGSprite(const std::string& name) {
+    auto it = _entries.find(name);
+    if (it == _entries.end()) return;
+    engine::Node* node = it->second->getNode();
+    if (node && node->getParent()) node->removeFromParentAndCleanup(true);
+    _entries.erase(it);
+}
+
+void CScriptResMng::clrGSpriteALL() {
+    for (auto& entry : _entries) {
+        engine::Node* node = entry.second->getNode();
+        if (node && node->getParent()) node->removeFromParentAndCleanup(true);
+    }
+    _entries.clear();
+}
+
+int CScriptResMng::clrGSpriteGSTP(uint32_t categories) {
+    int erased = 0;
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        uint32_t kind = it->second->getKind();
+        bool protectedEntry = (kind & 0x80000000u) != 0;
+        if (!protectedEntry && (categories == 0 || ((kind >> 16) & (categories >> 16)) != 0)) {
+            it = _entries.erase(it);
+            ++erased;
+        } else {
+            ++it;
+        }
+    }
+    return erased;
+}
 
 std::string CScriptResMng::cleanValue(const std::string& value) {
     static const std::string kDelimiters = "*#,:$&<>";

@@ -42,6 +42,8 @@ struct ScriptRun : ::testing::Test {
         script.init(46, nullptr);
     }
     void TearDown() override {
+        script.term();
+        engine::AutoreleasePool::getInstance()->clear();  // the frame's end
         ConnectRequestList::shared()->removeAllObjects();
         OpeUpdateSwitchInfo::shared()->clear();
         MiniGameBaseScene::setMaker(nullptr);

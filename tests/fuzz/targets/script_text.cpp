@@ -5,6 +5,7 @@
 
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
+#include "base/AutoreleasePool.h"
 #include "protocol/ConnectRequestList.h"
 #include "scene/MiniGameBaseScene.h"
 #include "script/Script.h"
@@ -35,5 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     script.setSendReq(true);
     ConnectRequestList::shared()->removeAllObjects();
+    script.term();
+    // The scenes and covers a script makes live to the end of the frame.
+    engine::AutoreleasePool::getInstance()->clear();
     return 0;
 }

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "scene/GameScene.h"
+
+// The story scene that plays a script full screen.
+// Least form: holds its parameter block now; not yet the interpreter run,
+// the menu, the letterbox, the fades and the exit procedure.
+class BaseEventScene : public GameScene {
+public:
+    // What a calling screen hands the story scene: the scenario, the script,
+    // the layers it draws on and what comes next.
+    struct CParam {
+        int scenarioID = -1;
+        int scenarioType = -1;
+        std::string scenarioKey;
+        int timing = -1;
+        int fourthValue = 0;
+        std::string scriptFile;
+        std::string scriptText;
+        int layers[6] = {31, 32, 33, 34, 35, 36};
+        std::string text;
+        std::string summary;
+        int fadeIn = 1;
+        int nextSceneID = -1;
+        bool popAtEnd = false;
+        bool menu = true;
+        bool letterbox = true;
+        int letterboxOrder = 0;
+        int keepHeaderFooter = 0;
+        int exitMask = 1;
+        int value1 = 1;
+        int value2 = 0;
+        int returnCode = 0;
+        std::vector<engine::RefPtr<GameScene>> sceneList;
+    };
+
+    explicit BaseEventScene(const CParam& param) : _param(param) {}
+    const CParam& getParam() const { return _param; }
+    virtual void finishScriptEvent() {}
+
+protected:
+    CParam _param;
+};
