@@ -9,6 +9,7 @@
 #include "scene/CommonUtils.h"
 #include "scene/GameLayer.h"
 #include "scene/LayerManager.h"
+#include "ui/BitmapLabelEx.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/SpriteButton.h"
@@ -344,6 +345,33 @@ StringLabel* BaseView::createCacheStringLabel(const std::string& key, const std:
     label->changeString(text);
     label->setUIPosition(layer, x, y);
     addToLayer(layer, 0, label);
+    return label;
+}
+
+BitmapLabelEx* BaseView::getCacheBitmapLabelEx(const std::string& key, const std::string& name, int layer,
+                                              int zOrder, float x, float y, const std::string& text, float scale,
+                                              const std::string& glyphTable, const std::string& fontTexture,
+                                              const Vec2& anchor) {
+    BitmapLabelEx* label = _cache->getBitmapLabelEx(key, name);
+    if (!label) {
+        label = BitmapLabelEx::createV3(layer, zOrder, x, y, text, scale, glyphTable, fontTexture, anchor, true);
+        if (!label) return nullptr;
+        _cache->setBitmapLabelEx(key, name, label);
+    }
+    detach(label);
+    return label;
+}
+
+BitmapLabelEx* BaseView::createCacheBitmapLabelEx(const std::string& key, const std::string& name, int layer,
+                                                 int zOrder, float x, float y, const std::string& text, float scale,
+                                                 const std::string& glyphTable, const std::string& fontTexture,
+                                                 const Vec2& anchor) {
+    BitmapLabelEx* label =
+        getCacheBitmapLabelEx(key, name, layer, zOrder, x, y, text, scale, glyphTable, fontTexture, anchor);
+    if (!label) return nullptr;
+    label->setPositionUI(x, y);
+    label->updateStringV3(text);
+    addToLayer(layer, zOrder, label);
     return label;
 }
 

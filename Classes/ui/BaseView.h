@@ -10,6 +10,7 @@
 #include "core/Node.h"
 #include "ui/ViewEvent.h"
 
+class BitmapLabelEx;
 class GameSprite;
 class SpriteButton;
 class StringLabel;
@@ -35,9 +36,6 @@ class Touch;
 // the press and sends nothing. Destroying a view removes only the
 // custom-event listeners it registered itself; other listeners of the same
 // names (a screen's) keep hearing them.
-//
-// Least form in part: the bitmap-font label operations of the cache come
-// with the bitmap labels.
 class BaseView : public engine::Node {
 public:
     static constexpr int LONG_PRESS_FRAMES = 15;
@@ -140,6 +138,16 @@ public:
     StringLabel* createCacheStringLabel(const std::string& key, const std::string& name, int layer, float x, float y,
                                         const std::string& text, const engine::Color3B& colour, int align,
                                         int fontSize);
+    // Bitmap-font labels from the pack: the get form takes the label off
+    // its layer, the create form places it, rebuilds its glyphs and puts it back.
+    BitmapLabelEx* getCacheBitmapLabelEx(const std::string& key, const std::string& name, int layer, int zOrder,
+                                         float x, float y, const std::string& text, float scale,
+                                         const std::string& glyphTable, const std::string& fontTexture,
+                                         const engine::Vec2& anchor);
+    BitmapLabelEx* createCacheBitmapLabelEx(const std::string& key, const std::string& name, int layer, int zOrder,
+                                            float x, float y, const std::string& text, float scale,
+                                            const std::string& glyphTable, const std::string& fontTexture,
+                                            const engine::Vec2& anchor);
     // Rich-text labels: a get form takes the label off its layer, the
     // create form puts it back; a cached one-line label takes the new text.
     StringLabelList* getCacheStringLabelList(const std::string& key, const std::string& name, int layer,

@@ -5,6 +5,7 @@
 
 #include "base/Types.h"
 
+class BitmapLabelEx;
 class EdgeAnime;
 class GameClippingNode;
 class GameScene;
@@ -21,8 +22,6 @@ class Texture2D;
 }  // namespace engine
 
 // Drawing helpers over sprites, in UI space.
-// Least form: the text blocks and the cached bitmap labels come with the
-// rich-text and bitmap labels.
 class GraphicUtils {
 public:
     GraphicUtils() = delete;
@@ -126,6 +125,16 @@ public:
     static engine::Vec2 getAlignedCorner(float x, float y, float w, float h, int align);
     // A centred window with the text and an OK button of the tag.
     static StringLabelList* drawSystemMessage(int layer, const std::string& text, int tag);
+    // The scene's cached bitmap label under (key, name), else a new one at the
+    // rectangle's corner plus the offset, scaled from nativeSize to the
+    // entry's font size (its id column), cached. Null for a null rectangle.
+    static BitmapLabelEx* drawBitMapLabelExCache(GameScene* scene, int layer, const std::string& text,
+                                                 const std::string& glyphTable, const std::string& fontImage,
+                                                 float nativeSize, const LayoutCache* rect, const engine::Vec2& offset,
+                                                 int z, const std::string& key, const std::string& name);
+    // "X<count>" in the bitmap font just after the label's text; nothing for a null label.
+    static BitmapLabelEx* drawRewardNumLabel(int layer, int z, StringLabelList* label, int count,
+                                             const std::string& glyphTable, const std::string& fontImage);
 
     // ---- buttons and arrows
     static SpriteButton* drawBackBtn(int layer, float x, float y, int tag);

@@ -1,5 +1,8 @@
 // Text blocks and the system message of GraphicUtils.
 #include "player/UserFontSetting.h"
+#include "scene/GameScene.h"
+#include "ui/BitmapLabelEx.h"
+#include "ui/UICacheList.h"
 #include "scene/CommonUtils.h"
 #include "scene/LayerManager.h"
 #include "ui/GraphicUtils.h"
@@ -108,4 +111,31 @@ StringLabelList* GraphicUtils::drawSystemMessage(int layer, const std::string& t
                                                     y + d - kMessageMargin - kMessageButtonHeight - 4, tag,
                                                     "ok_btn_label1.png", "ok_btn_label2.png", 0);
     return label;
+}
+
+BitmapLabelEx* GraphicUtils::drawBitMapLabelExCache(GameScene* scene, int layer, const std::string& text,
+                                                    const std::string& glyphTable, const std::string& fontImage,
+                                                    float nativeSize, const LayoutCache* rect, const Vec2& offset,
+                                                    int z, const std::string& key, const std::string& name) {
+    UICacheList* cache = scene ? scene->getUICacheList() : nullptr;
+    if (cache) {
+        if (BitmapLabelEx* label = cache->getBitmapLabelEx(key, name)) return label;
+    }
+    if (!rect || nativeSize <= 0) return nullptr;
+    const float scale = static_cast<float>(rect->id) / nativeSize;
+    BitmapLabelEx* label =
+        BitmapLabelEx::createV3(layer, z, rect->rect.origin.x + offset.x, rect->rect.origin.y + offset.y, text, scale,
+                                glyphTable, fontImage, Vec2(0, 1), true);
+    if (label && cache) cache->setBitmapLabelEx(key, name, label);
+    return label;
+}
+
+BitmapLabelEx* GraphicUtils::drawRewardNumLabel(int layer, int z, StringLabelList* label, int count,
+                                                const std::string& glyphTable, const std::string& fontImage) {
+    if (!label) return nullptr;
+    const float fontSize = static_cast<float>(label->getBaseFontSize());
+    const float x =
+        label->getBaseX() + fontSize + fontSize * static_cast<float>(CommonUtils::getStringLength(label->getString()));
+    return BitmapLabelEx::createV3(layer, z, x, label->getBaseY(), "X" + std::to_string(count), 1, glyphTable,
+                                   fontImage, Vec2(0, 1), true);
 }

@@ -4,6 +4,8 @@
 #include "lib/anime/EdgeAnime.h"
 #include "lib/anime/ParticleAnime.h"
 #include "nodes/SpriteBatchNode.h"
+#include "ui/BitmapLabel.h"
+#include "ui/BitmapLabelEx.h"
 #include "ui/GameSprite.h"
 #include "ui/ProgressBar.h"
 #include "ui/SpriteButton.h"

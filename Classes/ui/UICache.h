@@ -4,6 +4,8 @@
 
 #include "base/Ref.h"
 
+class BitmapLabel;
+class BitmapLabelEx;
 class CProgressBar;
 class EdgeAnime;
 class GameSprite;
@@ -22,19 +24,19 @@ class SpriteBatchNode;
 
 // The kinds of element a cache group holds, in the order setIsVisible walks
 // them: X(name, element type, visibility call). Adding a kind is one row.
-// The bitmap-label, extended-bitmap-label and sprite-studio kinds
-// are held through their engine bases until their own classes exist.
+// The sprite-studio kind is held through its engine node until its player
+// class exists.
 #define UICACHE_KINDS(X)                      \
     X(StringLabel, StringLabel, setVisible)   \
     X(StringLabelList, StringLabelList, setIsVisible) \
     X(SystemWindow, SystemWindow2, setIsVisible) \
     X(Sprite, GameSprite, setVisible)         \
     X(Anime, EdgeAnime, setIsVisible)         \
-    X(BitmapLabel, engine::Label, setVisible) \
+    X(BitmapLabel, BitmapLabel, setVisible) \
     X(UnitBar, UnitBarBase, setVisible)       \
     X(ProgressBar, ProgressBar, setVisible)   \
     X(CProgressBar, CProgressBar, setVisible) \
-    X(BitmapLabelEx, engine::Node, setVisible) \
+    X(BitmapLabelEx, BitmapLabelEx, setVisible) \
     X(SpriteButton, SpriteButton, setIsVisible) \
     X(ParticleAnime, ParticleAnime, setVisible) \
     X(SSAnime, engine::Node, setVisible)

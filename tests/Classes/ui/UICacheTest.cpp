@@ -12,10 +12,12 @@
 #include "nodes/SpriteBatchNode.h"
 #include "scene/LayerManager.h"
 #include "scene/Screen.h"
+#include "ui/BitmapLabelEx.h"
 #include "ui/GameSprite.h"
 #include "ui/ProgressBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
+#include "ui/StringLabelList.h"
 #include "ui/SystemWindow.h"
 #include "ui/UICacheList.h"
 
@@ -114,6 +116,10 @@ TEST_F(UICacheTest, HidingAGroupHidesEveryKindButItsBatchNodes) {
     cache->setProgressBar("p", progress);
     CProgressBar* cprogress = CProgressBar::create();
     cache->setCProgressBar("c", cprogress);
+    StringLabelList* rich = StringLabelList::create();
+    cache->setStringLabelList("r", rich);
+    BitmapLabelEx* bitmap = BitmapLabelEx::createV3(kLayer, "1", "none.fnt", "none.png");
+    cache->setBitmapLabelEx("x", bitmap);
     SpriteBatchNode* batch = batchNode();
     list->setBatchNode("g", batch);
     EXPECT_EQ(cache->getBatchNode(UICacheList::BATCH_NODE_NAME), batch);
@@ -127,6 +133,8 @@ TEST_F(UICacheTest, HidingAGroupHidesEveryKindButItsBatchNodes) {
         {"unit bar", [&] { return bar->isVisible(); }},
         {"progress bar", [&] { return progress->isVisible(); }},
         {"second progress bar", [&] { return cprogress->isVisible(); }},
+        {"rich-text label", [&] { return rich->getIsVisible(); }},
+        {"extended bitmap label", [&] { return bitmap->isVisible(); }},
     };
     list->setIsVisible("g", false);
     for (const Case& c : cases) EXPECT_FALSE(c.visible()) << c.kind;
