@@ -26,6 +26,7 @@
 #include "ui/GraphicUtils.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/SpriteButton.h"
+#include "ui/SystemWindow.h"
 #include "ui/UICacheList.h"
 
 using namespace engine;
@@ -260,6 +261,38 @@ TEST_F(GraphicUtilsTest, ASpriteClippedByATriangleShowsOnlyInside) {
     EXPECT_TRUE(rgbNear(ui(14, 45), kGreen)) << "inside the triangle";
     EXPECT_TRUE(rgbNear(ui(45, 14), kBlack)) << "outside the triangle";
     EXPECT_TRUE(rgbNear(ui(5, 5), kBlack)) << "outside the sprite";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GraphicUtilsTest, WindowsAndSeparatorLinesGoOnTheLayer) {
+    GameSprite* line = GraphicUtils::drawWindowLine(kLayer, 12, 34, 6, 2.5f);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getContentSize(), Size(40, 2)) << "the archive image";
+    EXPECT_FLOAT_EQ(line->getScaledWidth(), 100);
+    EXPECT_EQ(line->getPositionUI(), Vec2(12, 34));
+    EXPECT_EQ(line->getLocalZOrder(), 6);
+    EXPECT_EQ(line->getParent(), layer());
+
+    SystemWindow2* frame = GraphicUtils::drawSystemWindow(kLayer, 5, 6, 100, 80, false);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getPieces().size(), 9u);
+    for (GameSprite* piece : frame->getPieces()) EXPECT_EQ(piece->getParent(), layer()) << "the frame is drawn";
+    const LayoutCache rect(Rect(10, 20, 120, 90), 0);
+    SystemWindow2* fromRect = GraphicUtils::drawSystemWindow(kLayer, &rect, Vec2(1, 2), false);
+    EXPECT_EQ(fromRect->getX(), 11);
+    EXPECT_EQ(fromRect->getY(), 22);
+    EXPECT_EQ(fromRect->getWidth(), 120);
+    EXPECT_EQ(GraphicUtils::drawSystemWindow(kLayer, nullptr, Vec2(), false), nullptr);
+
+    SystemWindow* tab = GraphicUtils::drawTabWindow(kLayer, 0, 0, 200, 100, 4);
+    ASSERT_EQ(tab->getPieces().size(), 3u);
+    EXPECT_EQ(tab->getPieces().at(0)->getParent(), layer());
+    EXPECT_EQ(tab->getPieces().at(0)->getLocalZOrder(), 4);
+    SystemWindow* basic = GraphicUtils::drawSystemWindowBasic(kLayer, 0, 0, 200, 100);
+    EXPECT_EQ(basic->getPieces().at(1)->getParent(), layer());
 }
 
 }  // namespace
