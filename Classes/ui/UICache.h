@@ -17,7 +17,6 @@ class StringLabelList;
 class SystemWindow2;
 class UnitBarBase;
 namespace engine {
-class Label;
 class Node;
 class SpriteBatchNode;
 }  // namespace engine
@@ -26,19 +25,19 @@ class SpriteBatchNode;
 // them: X(name, element type, visibility call). Adding a kind is one row.
 // The sprite-studio kind is held through its engine node until its player
 // class exists.
-#define UICACHE_KINDS(X)                      \
-    X(StringLabel, StringLabel, setVisible)   \
-    X(StringLabelList, StringLabelList, setIsVisible) \
-    X(SystemWindow, SystemWindow2, setIsVisible) \
-    X(Sprite, GameSprite, setVisible)         \
-    X(Anime, EdgeAnime, setIsVisible)         \
-    X(BitmapLabel, BitmapLabel, setVisible) \
-    X(UnitBar, UnitBarBase, setVisible)       \
-    X(ProgressBar, ProgressBar, setVisible)   \
-    X(CProgressBar, CProgressBar, setVisible) \
-    X(BitmapLabelEx, BitmapLabelEx, setVisible) \
-    X(SpriteButton, SpriteButton, setIsVisible) \
-    X(ParticleAnime, ParticleAnime, setVisible) \
+#define UICACHE_KINDS(X)                                 \
+    X(StringLabel, StringLabel, setVisible)              \
+    X(StringLabelList, StringLabelList, setIsVisible)    \
+    X(SystemWindow, SystemWindow2, setIsVisible)         \
+    X(Sprite, GameSprite, setVisible)                    \
+    X(Anime, EdgeAnime, setIsVisible)                    \
+    X(BitmapLabel, BitmapLabel, setVisible)              \
+    X(UnitBar, UnitBarBase, setVisible)                  \
+    X(ProgressBar, ProgressBar, setVisible)              \
+    X(CProgressBar, CProgressBar, setVisible)            \
+    X(BitmapLabelEx, BitmapLabelEx, setVisible)          \
+    X(SpriteButton, SpriteButton, setIsVisible)          \
+    X(ParticleAnime, ParticleAnime, setVisible)          \
     X(SSAnime, engine::Node, setVisible)
 
 // One named group of UI elements: one map per kind from element name to a
