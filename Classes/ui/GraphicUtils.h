@@ -11,6 +11,7 @@ class GameClippingNode;
 class GameScene;
 class GameSprite;
 class LayoutCache;
+class SSAnime;
 class SpriteButton;
 class StringLabelList;
 class SystemWindow;
@@ -173,8 +174,7 @@ public:
                                                          engine::Node* stencil);
     static GameClippingNode* createClipSpriteWithPolygonFromParent(engine::Node* parent, int z, engine::Node* sprite,
                                                                    engine::Node* stencil);
-    // The sprite-studio player goes in through its node until its class exists.
-    static GameClippingNode* createClipAnimeWithPolygonFromParent(engine::Node* parent, int z, engine::Node* anime,
+    static GameClippingNode* createClipAnimeWithPolygonFromParent(engine::Node* parent, int z, SSAnime* anime,
                                                                   engine::Node* stencil);
 
     // ---- fades and effects

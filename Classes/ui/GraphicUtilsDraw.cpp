@@ -5,6 +5,7 @@
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
 #include "lib/anime/EdgeAnime.h"
+#include "lib/anime/SSAnime.h"
 #include "nodes/DrawNode.h"
 #include "rules/GameUtils.h"
 #include "scene/CommonUtils.h"
@@ -387,7 +388,7 @@ GameClippingNode* GraphicUtils::createClipSpriteWithPolygonFromParent(Node* pare
     return clipFromParent(parent, z, sprite, stencil);
 }
 
-GameClippingNode* GraphicUtils::createClipAnimeWithPolygonFromParent(Node* parent, int z, Node* anime,
+GameClippingNode* GraphicUtils::createClipAnimeWithPolygonFromParent(Node* parent, int z, SSAnime* anime,
                                                                      Node* stencil) {
     return clipFromParent(parent, z, anime, stencil);
 }

@@ -3,6 +3,7 @@
 #include "battle/view/UnitBarBase.h"
 #include "lib/anime/EdgeAnime.h"
 #include "lib/anime/ParticleAnime.h"
+#include "lib/anime/SSAnime.h"
 #include "nodes/SpriteBatchNode.h"
 #include "ui/BitmapLabel.h"
 #include "ui/BitmapLabelEx.h"

@@ -11,6 +11,7 @@ class EdgeAnime;
 class GameSprite;
 class ParticleAnime;
 class ProgressBar;
+class SSAnime;
 class SpriteButton;
 class StringLabel;
 class StringLabelList;
@@ -23,8 +24,6 @@ class SpriteBatchNode;
 
 // The kinds of element a cache group holds, in the order setIsVisible walks
 // them: X(name, element type, visibility call). Adding a kind is one row.
-// The sprite-studio kind is held through its engine node until its player
-// class exists.
 #define UICACHE_KINDS(X)                                 \
     X(StringLabel, StringLabel, setVisible)              \
     X(StringLabelList, StringLabelList, setIsVisible)    \
@@ -38,7 +37,7 @@ class SpriteBatchNode;
     X(BitmapLabelEx, BitmapLabelEx, setVisible)          \
     X(SpriteButton, SpriteButton, setIsVisible)          \
     X(ParticleAnime, ParticleAnime, setVisible)          \
-    X(SSAnime, engine::Node, setVisible)
+    X(SSAnime, SSAnime, setVisible)
 
 // One named group of UI elements: one map per kind from element name to a
 // retained element. Storing an element never parents it; its place in the

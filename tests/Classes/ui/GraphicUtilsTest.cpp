@@ -11,6 +11,7 @@
 #include "RenderTestFixture.h"
 #include "core/Scene.h"
 #include "nodes/DrawNode.h"
+#include "lib/anime/SSAnime.h"
 #include "rules/GameUtils.h"
 #include "scene/CommonUtils.h"
 #include "scene/FileManager.h"
@@ -266,6 +267,21 @@ TEST_F(GraphicUtilsTest, ASpriteClippedByATriangleShowsOnlyInside) {
 }  // namespace
 
 namespace {
+
+TEST_F(GraphicUtilsTest, AClippedAnimationHangsFromItsParentAndTakesItsOpacity) {
+    Node* parent = Node::create();
+    SSAnime* anime = SSAnime::createSSAnime();
+    GameClippingNode* clip = GraphicUtils::createClipAnimeWithPolygonFromParent(
+        parent, 3, anime, GraphicUtils::getQuadrangleNode(Vec2(0, 0), Vec2(10, 0), Vec2(10, 10), Vec2(0, 10)));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->getParent(), parent);
+    EXPECT_EQ(clip->getLocalZOrder(), 3);
+    EXPECT_EQ(anime->getParent(), clip);
+    EXPECT_EQ(anime->getLocalZOrder(), 3);
+    EXPECT_TRUE(clip->isCascadeOpacityEnabled());
+    ASSERT_NE(clip->getStencil(), nullptr);
+    EXPECT_FALSE(static_cast<DrawNode*>(clip->getStencil())->getTriangleVertices().empty()) << "a filled stencil";
+}
 
 TEST_F(GraphicUtilsTest, WindowsAndSeparatorLinesGoOnTheLayer) {
     GameSprite* line = GraphicUtils::drawWindowLine(kLayer, 12, 34, 6, 2.5f);

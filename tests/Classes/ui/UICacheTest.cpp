@@ -8,6 +8,7 @@
 #include "RenderTestFixture.h"
 #include "battle/view/UnitBarBase.h"
 #include "lib/anime/EdgeAnime.h"
+#include "lib/anime/SSAnime.h"
 #include "nodes/Sprite.h"
 #include "nodes/SpriteBatchNode.h"
 #include "scene/LayerManager.h"
@@ -120,6 +121,8 @@ TEST_F(UICacheTest, HidingAGroupHidesEveryKindButItsBatchNodes) {
     cache->setStringLabelList("r", rich);
     BitmapLabelEx* bitmap = BitmapLabelEx::createV3(kLayer, "1", "none.fnt", "none.png");
     cache->setBitmapLabelEx("x", bitmap);
+    SSAnime* player = SSAnime::createSSAnime();
+    cache->setSSAnime("ss", player);
     SpriteBatchNode* batch = batchNode();
     list->setBatchNode("g", batch);
     EXPECT_EQ(cache->getBatchNode(UICacheList::BATCH_NODE_NAME), batch);
@@ -135,6 +138,7 @@ TEST_F(UICacheTest, HidingAGroupHidesEveryKindButItsBatchNodes) {
         {"second progress bar", [&] { return cprogress->isVisible(); }},
         {"rich-text label", [&] { return rich->getIsVisible(); }},
         {"extended bitmap label", [&] { return bitmap->isVisible(); }},
+        {"sprite-studio animation", [&] { return player->isVisible(); }},
     };
     list->setIsVisible("g", false);
     for (const Case& c : cases) EXPECT_FALSE(c.visible()) << c.kind;
