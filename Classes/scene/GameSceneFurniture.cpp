@@ -17,6 +17,7 @@
 #include "ui/NormalFooter.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
+#include "ui/StringLabelList.h"
 
 using namespace engine;
 
@@ -174,9 +175,9 @@ void GameScene::setSubHeaderString(float x, float y, float width, float height, 
     const int fontSize = getSubHeaderFontSize(text.size(), up);
     const float needed = static_cast<float>(text.size()) * static_cast<float>(fontSize);
     if (available < needed) available = needed + 10;
-    // Middle-left in the plate.
-    StringLabel* label = StringLabel::set(_subHeaderLayer, text, left, y + height / 2, available, 0, kWhite, 4,
-                                          fontSize);
+    // Middle-left in the plate, one line.
+    StringLabelList* label = GraphicUtils::drawString(_subHeaderLayer, text, left, y, available, height, kWhite, 4,
+                                                      fontSize, 0, false, true, 0);
     if (label) label->setName("subheader_title");
 }
 

@@ -5,6 +5,7 @@
 #include "scene/LayerManager.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
+#include "ui/GraphicUtils.h"
 #include "ui/SystemWindow.h"
 
 using namespace engine;
@@ -28,8 +29,9 @@ StringLabel* dialog_text::make(int layer, const std::string& text, int fontSize,
 }
 
 SystemWindow2* dialog_text::drawWindow(int layer, const ModalDialogBaseScene::Frame& frame, bool titled) {
-    return SystemWindow2::init(layer, frame.x, frame.y, static_cast<float>(ModalDialogBaseScene::WINDOW_WIDTH),
-                               frame.windowHeight, titled);
+    return GraphicUtils::drawSystemWindow(layer, frame.x, frame.y,
+                                          static_cast<float>(ModalDialogBaseScene::WINDOW_WIDTH), frame.windowHeight,
+                                          titled);
 }
 
 NoticeScene::NoticeScene() {

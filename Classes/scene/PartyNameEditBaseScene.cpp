@@ -6,6 +6,7 @@
 #include "ui/LayoutCacheList.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
+#include "ui/GraphicUtils.h"
 #include "ui/SystemWindow.h"
 
 using namespace engine;
@@ -52,8 +53,8 @@ void PartyNameEditBaseScene::setLayoutControl(LayoutControl* control) {
     const int h = static_cast<int>(control->rect.size.height);
     const std::string& name = control->name;
     if (name == "party_name_edit_window") {
-        SystemWindow2::init(_windowLayer, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                            static_cast<float>(h), false);
+        GraphicUtils::drawSystemWindow(_windowLayer, static_cast<float>(x), static_cast<float>(y),
+                                       static_cast<float>(w), static_cast<float>(h), false);
     } else if (name == "edit_text") {
         // The layout gives a text control's font size in its id.
         const int size = control->id > 0 ? control->id : kDefaultCaptionSize;

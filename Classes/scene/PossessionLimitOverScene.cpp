@@ -7,6 +7,7 @@
 #include "scene/SceneUtils.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabelList.h"
+#include "ui/GraphicUtils.h"
 #include "ui/SystemWindow.h"
 
 namespace {
@@ -95,7 +96,7 @@ void PossessionLimitOverScene::initialize() {
     StringLabelList* title = makeText(getText(textKey(_param, "TITLE")), 5, 36);
     _message = makeText(getText(textKey(_param, "MESSAGE")), 2, 26);
     _plan = plan(_param, getScreenWidth(), static_cast<float>(_message->getStringHeight()));
-    SystemWindow2::init(LAYER, _plan.x, _plan.y, _plan.width, _plan.height, false);
+    GraphicUtils::drawSystemWindow(LAYER, _plan.x, _plan.y, _plan.width, _plan.height, false);
     title->setPosition(_plan.x + 24, _plan.y + 38);
     _message->setPosition(_plan.x + 24, _plan.y + 64 + static_cast<float>(title->getStringHeight()));
     for (const Button& button : _plan.buttons) {

@@ -8,6 +8,7 @@
 #include "ui/CEditBox.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
+#include "ui/GraphicUtils.h"
 #include "ui/SystemWindow.h"
 #include "ui/TextManager.h"
 
@@ -26,7 +27,7 @@ SearchNameView::SearchNameView(int layer) : _layer(layer) {}
 SearchNameView::~SearchNameView() = default;
 
 void SearchNameView::build(float x, float y, const std::string& text) {
-    SystemWindow2::init(_layer, x, y, 460, 360, false);
+    GraphicUtils::drawSystemWindow(_layer, x, y, 460, 360, false);
     TextManager* texts = TextManager::shared();
     if (StringLabel* caption = StringLabel::set(_layer, texts->getText("SEARCH"), x + 230, y + 18, COLOR_WHITE, 2, 32))
         caption->enableShadow();

@@ -14,7 +14,9 @@
 #include "scene/LayerManager.h"
 #include "scene/SoundUtils.h"
 #include "ui/HomeBgView.h"
+#include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
+#include "ui/StringLabelList.h"
 #include "ui/NormalFooter.h"
 
 using namespace engine;
@@ -55,6 +57,25 @@ TEST_F(FurnitureTest, SubHeaderTitleSizesFollowTheByteCount) {
                           Case{90, false, 26}, Case{0, false, 36}, Case{23, true, 30}, Case{32, true, 30}}) {
         EXPECT_EQ(GameScene::getSubHeaderFontSize(c.bytes, c.up), c.size) << c.bytes << (c.up ? " up" : "");
     }
+}
+
+TEST_F(FurnitureTest, TheSubHeaderShortcutDrawsThePlateTheTitleAndTheBackButton) {
+    scene->setSubHeaderUp("Unit list");
+    auto* title = dynamic_cast<StringLabelList*>(layer(71)->getChildByName("subheader_title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getBaseFontSize(), 30) << "up";
+    SpriteButton* back = scene->getBackBtn();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getLayerId(), 71);
+    EXPECT_EQ(back->getTouchTag(), GameScene::BACK_BUTTON_TAG);
+    EXPECT_FLOAT_EQ(back->getPositionX(), 57 - 52);
+    EXPECT_FLOAT_EQ(back->getPositionY(), 175 - 9);
+    scene->setSubHeader("A title of twenty-four!!");  // 24 bytes
+    title = dynamic_cast<StringLabelList*>(layer(71)->getChildByName("subheader_title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getBaseFontSize(), 32);
+    scene->clearSubHeaderLayer();
+    EXPECT_EQ(scene->getBackBtn(), nullptr) << "the button went with the layer";
 }
 
 TEST_F(FurnitureTest, PossessionCountsAreGreenAtTheMaxOrangeBeyondWhiteBelow) {
