@@ -409,12 +409,64 @@ void GameScene::addCustomEvent(const std::string& name) {
     });
 }
 
-void GameScene::setCacheSprite(const std::string& group, const std::string& name, GameSprite* sprite) {
-    _uiCache->setSprite(group, name, sprite);
-}
+// The typed cache shortcuts forward to the UI cache list.
+#define GAMESCENE_CACHE(Name, Kind, Type)                                                                   \
+    void GameScene::setCache##Name(const std::string& group, const std::string& name, Type* element) {     \
+        _uiCache->set##Kind(group, name, element);                                                          \
+    }                                                                                                       \
+    Type* GameScene::getCache##Name(const std::string& group, const std::string& name) const {             \
+        return _uiCache->get##Kind(group, name);                                                            \
+    }
+GAMESCENE_CACHE(Sprite, Sprite, GameSprite)
+GAMESCENE_CACHE(SpriteButton, SpriteButton, SpriteButton)
+GAMESCENE_CACHE(StringLabel, StringLabel, StringLabel)
+GAMESCENE_CACHE(StringLabelList, StringLabelList, StringLabelList)
+GAMESCENE_CACHE(BitmapLabelEx, BitmapLabelEx, BitmapLabelEx)
+GAMESCENE_CACHE(Anime, Anime, EdgeAnime)
+GAMESCENE_CACHE(SSAnime, SSAnime, SSAnime)
+GAMESCENE_CACHE(CProgressBar, CProgressBar, CProgressBar)
+#undef GAMESCENE_CACHE
 
-GameSprite* GameScene::getCacheSprite(const std::string& group, const std::string& name) const {
-    return _uiCache->getSprite(group, name);
+void GameScene::removeCacheSprite(const std::string& group, const std::string& name) {
+    _uiCache->removeSprite(group, name);
 }
-
+std::map<std::string, GameSprite*> GameScene::getCacheSpriteList(const std::string& group) const {
+    return _uiCache->getSpriteList(group);
+}
+void GameScene::removeCacheSpriteButton(const std::string& group, const std::string& name) {
+    _uiCache->removeSpriteButton(group, name);
+}
+void GameScene::setCacheString(const std::string& group, const std::string& name, const std::string& text) {
+    _uiCache->setString(group, name, text);
+}
+std::string GameScene::getCacheString(const std::string& group, const std::string& name) const {
+    return _uiCache->getString(group, name);
+}
+void GameScene::removeCacheStringLabelList(const std::string& group, const std::string& name) {
+    _uiCache->removeStringLabelList(group, name);
+}
+std::map<std::string, StringLabelList*> GameScene::getCacheStringLabelListEx(const std::string& group) const {
+    return _uiCache->getStringLabelListList(group);
+}
+std::map<std::string, BitmapLabelEx*> GameScene::getCacheBitmapLabelExList(const std::string& group) const {
+    return _uiCache->getBitmapLabelExList(group);
+}
+void GameScene::removeCacheAnime(const std::string& group, const std::string& name) {
+    _uiCache->removeAnime(group, name);
+}
+void GameScene::setCacheBatchNode(const std::string& group, const std::string& name, engine::SpriteBatchNode* node) {
+    _uiCache->getCache(group)->setBatchNode(name, node);
+}
+engine::SpriteBatchNode* GameScene::getCacheBatchNode(const std::string& group, const std::string& name) const {
+    return _uiCache->exist(group) ? _uiCache->getCache(group)->getBatchNode(name) : nullptr;
+}
+void GameScene::removeUICacheList() { _uiCache->removeAllObjects(); }
+void GameScene::removeUICacheList(const std::string& group) { _uiCache->removeObject(group); }
 void GameScene::removeCache(const std::string& group) { _uiCache->removeObject(group); }
+bool GameScene::existUICache(const std::string& group) const { return _uiCache->exist(group); }
+void GameScene::setUICacheListVisible(const std::string& group, bool visible) {
+    _uiCache->setIsVisible(group, visible);
+}
+void GameScene::removeAllCacheAndChildrenWithKey(const std::string& group) {
+    _uiCache->removeAllCacheAndChildren(group);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ class LayoutControl;
 class NormalFooter;
 class SpriteButton;
 class StringLabel;
+class StringLabelList;
+class BitmapLabelEx;
+class EdgeAnime;
+class SSAnime;
+class CProgressBar;
 class UICacheList;
 namespace engine {
 class EventListenerCustom;
@@ -523,10 +529,45 @@ public:
     NormalFooter* getFooter() const { return _footer.get(); }
     LayoutCacheList* getLayoutCacheList() const { return _layoutCache; }
     UICacheList* getUICacheList() const { return _uiCache; }
-    // Sprites kept in the screen's UI cache by group and name.
+    // --- the screen's UI cache: elements by group and name; a get of an
+    // absent one is null, a list is a copy of one group's map
     void setCacheSprite(const std::string& group, const std::string& name, GameSprite* sprite);
     GameSprite* getCacheSprite(const std::string& group, const std::string& name) const;
+    void removeCacheSprite(const std::string& group, const std::string& name);
+    std::map<std::string, GameSprite*> getCacheSpriteList(const std::string& group) const;
+    void setCacheSpriteButton(const std::string& group, const std::string& name, SpriteButton* button);
+    SpriteButton* getCacheSpriteButton(const std::string& group, const std::string& name) const;
+    void removeCacheSpriteButton(const std::string& group, const std::string& name);
+    void setCacheString(const std::string& group, const std::string& name, const std::string& text);
+    std::string getCacheString(const std::string& group, const std::string& name) const;
+    void setCacheStringLabel(const std::string& group, const std::string& name, StringLabel* label);
+    StringLabel* getCacheStringLabel(const std::string& group, const std::string& name) const;
+    void setCacheStringLabelList(const std::string& group, const std::string& name, StringLabelList* list);
+    StringLabelList* getCacheStringLabelList(const std::string& group, const std::string& name) const;
+    void removeCacheStringLabelList(const std::string& group, const std::string& name);
+    std::map<std::string, StringLabelList*> getCacheStringLabelListEx(const std::string& group) const;
+    void setCacheBitmapLabelEx(const std::string& group, const std::string& name, BitmapLabelEx* label);
+    BitmapLabelEx* getCacheBitmapLabelEx(const std::string& group, const std::string& name) const;
+    std::map<std::string, BitmapLabelEx*> getCacheBitmapLabelExList(const std::string& group) const;
+    void setCacheAnime(const std::string& group, const std::string& name, EdgeAnime* anime);
+    EdgeAnime* getCacheAnime(const std::string& group, const std::string& name) const;
+    void removeCacheAnime(const std::string& group, const std::string& name);
+    void setCacheSSAnime(const std::string& group, const std::string& name, SSAnime* anime);
+    SSAnime* getCacheSSAnime(const std::string& group, const std::string& name) const;
+    void setCacheCProgressBar(const std::string& group, const std::string& name, CProgressBar* bar);
+    CProgressBar* getCacheCProgressBar(const std::string& group, const std::string& name) const;
+    void setCacheBatchNode(const std::string& group, const std::string& name, engine::SpriteBatchNode* node);
+    engine::SpriteBatchNode* getCacheBatchNode(const std::string& group, const std::string& name) const;
+    // Every group.
+    void removeUICacheList();
+    // Drop one group (all three).
+    void removeUICacheList(const std::string& group);
+    void delCacheKey(const std::string& group) { removeUICacheList(group); }
     void removeCache(const std::string& group);
+    bool existUICache(const std::string& group) const;
+    void setUICacheListVisible(const std::string& group, bool visible);
+    // Every node of the group off its parent, then the group dropped.
+    void removeAllCacheAndChildrenWithKey(const std::string& group);
     void setHeaderFooterLockFlg(bool lock) { _headerFooterLock = lock; }
     // The full-screen cover of a fade; touches wait while it runs an action.
     void setFadeCover(engine::Node* cover);

@@ -3,6 +3,7 @@
 // type, and the BGM fades on the sound clock.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "../lib/cri/CriWorld.h"
@@ -188,6 +189,41 @@ TEST_F(FurnitureTest, ACachedLabelIsMadeOnceThenRecolouredAndRetexted) {
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->getLocalZOrder(), 7);
     EXPECT_EQ(plain->getParent(), layer(21));
+}
+
+TEST_F(FurnitureTest, CacheShortcutsKeepElementsByGroupAndNameAndDropThemWithTheirNodes) {
+    GameSprite* a = GameSprite::createFill(1, 1, Color3B(1, 1, 1));
+    GameSprite* b = GameSprite::createFill(1, 1, Color3B(1, 1, 1));
+    layer(30)->addChild(a);
+    layer(30)->addChild(b);
+    scene->setCacheSprite("icons", "a", a);
+    scene->setCacheSprite("icons", "b", b);
+    scene->setCacheString("icons", "caption", "Hello");
+    EXPECT_EQ(scene->getCacheSprite("icons", "a"), a);
+    EXPECT_EQ(scene->getCacheSprite("icons", "zzz"), nullptr);
+    EXPECT_EQ(scene->getCacheSprite("nogroup", "a"), nullptr);
+    EXPECT_FALSE(scene->existUICache("nogroup")) << "a fetch never makes a group";
+    EXPECT_EQ(scene->getCacheString("icons", "caption"), "Hello");
+    std::map<std::string, GameSprite*> list = scene->getCacheSpriteList("icons");
+    EXPECT_EQ(list.size(), 2u);
+    scene->removeCacheSprite("icons", "b");
+    EXPECT_EQ(list.size(), 2u) << "the list is a copy";
+    EXPECT_EQ(scene->getCacheSpriteList("icons").size(), 1u);
+
+    scene->setUICacheListVisible("icons", false);
+    EXPECT_FALSE(a->isVisible());
+    scene->removeAllCacheAndChildrenWithKey("icons");
+    EXPECT_EQ(a->getParent(), nullptr) << "its node left the layer";
+    EXPECT_EQ(b->getParent(), layer(30)) << "no longer cached: left alone";
+    EXPECT_FALSE(scene->existUICache("icons"));
+
+    scene->setCacheSprite("g1", "x", b);
+    scene->setCacheSprite("g2", "y", b);
+    scene->delCacheKey("g1");
+    EXPECT_FALSE(scene->existUICache("g1"));
+    EXPECT_TRUE(scene->existUICache("g2"));
+    scene->removeUICacheList();
+    EXPECT_FALSE(scene->existUICache("g2"));
 }
 
 // ------------------------------------------------------------ BGM fades
