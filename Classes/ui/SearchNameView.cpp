@@ -24,7 +24,10 @@ SearchNameView* SearchNameView::create(int layer, float x, float y, const std::s
 
 SearchNameView::SearchNameView(int layer) : _layer(layer) {}
 
-SearchNameView::~SearchNameView() = default;
+SearchNameView::~SearchNameView() {
+    _field.reset();
+    LayerManager::getInstance()->clear(_layer, true);
+}
 
 void SearchNameView::build(float x, float y, const std::string& text) {
     GraphicUtils::drawSystemWindow(_layer, x, y, 460, 360, false);
@@ -54,18 +57,12 @@ void SearchNameView::build(float x, float y, const std::string& text) {
                                                             "btn_middle_label_return.png", [this] { pressBack(); }, 0);
 }
 
-void SearchNameView::send(const char* name, const std::string& text) {
-    std::string value = text;  // the listeners read it during the dispatch
-    if (EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher())
-        dispatcher->dispatchCustomEvent(name, &value);
-}
-
 void SearchNameView::pressSearch() {
     if (_search && !_search->getIsEnable()) return;
-    send(VIEW_MSG_SEARCH_NAME_EXE, _field ? _field->getText() : std::string());
+    dispatchEvent(VIEW_MSG_SEARCH_NAME_EXE, _field ? _field->getText() : std::string());
 }
 
 void SearchNameView::pressBack() {
     if (_back && !_back->getIsEnable()) return;
-    send(VIEW_MSG_SEARCH_NAME_BACK, std::string());
+    dispatchEvent(VIEW_MSG_SEARCH_NAME_BACK, std::string());
 }

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Node.h"
+#include "ui/BaseView.h"
 
 class CEditBox;
 class SpriteButton;
@@ -10,11 +10,10 @@ class SpriteButton;
 // The name search dialog of the list screens: a window with a caption, one
 // text field and the search and back buttons. Search raises
 // "VIEW_MSG_SEARCH_NAME_EXE" with the field's text, back
-// "VIEW_MSG_SEARCH_NAME_BACK" with "" (custom events whose user data points
-// to the text). Both buttons are off while the field is edited.
-// Least form: a plain node raising its events through the event dispatcher
-// now; not yet a BaseView with its cache key and view-message plumbing.
-class SearchNameView : public engine::Node {
+// "VIEW_MSG_SEARCH_NAME_BACK" with "" (view events whose user data points
+// to the text). Both buttons are off while the field is edited. It clears
+// its whole layer when it goes, so it expects a layer of its own.
+class SearchNameView : public BaseView {
 public:
     static constexpr const char* CACHE_KEY = "SearchNameView";
 
@@ -22,6 +21,8 @@ public:
     ~SearchNameView() override;
 
     int getLayerID() const { return _layer; }
+    // No per-frame work.
+    void update(float) override {}
     CEditBox* getTextField() const { return _field.get(); }
     SpriteButton* getSearchButton() const { return _search; }
     SpriteButton* getBackButton() const { return _back; }
@@ -32,7 +33,6 @@ public:
 private:
     explicit SearchNameView(int layer);
     void build(float x, float y, const std::string& text);
-    static void send(const char* name, const std::string& text);
 
     int _layer;
     std::unique_ptr<CEditBox> _field;
