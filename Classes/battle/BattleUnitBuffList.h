@@ -1,0 +1,56 @@
+#pragma once
+
+// The buffs on a unit and what they add to its numbers.
+// Least form: holds no buffs yet; every correction hands back its running
+// value, every resist leaves both values, every query answers "none".
+class BattleUnitBuffList {
+public:
+    // Stat corrections: percentages (add receives a flat HP amount).
+    int calcBuffHpCorrection(int pct, float& add) const {
+        (void)add;
+        return pct;
+    }
+    int calcBuffAtkCorrection(int pct) const { return pct; }
+    int calcBuffDefCorrection(int pct) const { return pct; }
+    int calcBuffMDefCorrection(int pct) const { return pct; }
+    int getConvertAtk() const { return 0; }
+    int getConvertDef() const { return 0; }
+    int getConvertMDef() const { return 0; }
+    int calcBuffAtkDownCorrection(int v) const { return v; }
+    int calcBuffDefDownCorrection(int v) const { return v; }
+    int calcBuffMDefDownCorrection(int v) const { return v; }
+    int calcDebuffResistCorrection(int, int chance) const { return chance; }
+    bool isIgnoreDef() const { return false; }
+    bool isSubElement(int) const { return false; }
+
+    // Element, critical and spark rates.
+    float calcAtkStrongElementRateCorrection(float v) const { return v; }
+    void calcDefWeakElemRateResist(float&, float&) const {}
+    float calcBuffCriticalCorrection(float v) const { return v; }
+    float calcAtkCriticalRateCorrection(float v) const { return v; }
+    void calcDefCriticalRateResist(float&, float&) const {}
+    float calcAtkSparkRateCorrection(float v) const { return v; }
+    float calcDefSparkRateCorrection(float v) const { return v; }
+    void calcDefSparkRateResist(float&, float&) const {}
+
+    // Element barrier.
+    bool isElemBarrier() const { return false; }
+    bool isElemBarrierBreak() const { return false; }
+    int getElemBarrierElem() const { return 0; }
+    float elemBarrierDamage(float, bool) const { return 0; }
+
+    // Gauges.
+    int calcSkillGageDownCorrection(int amount) const { return amount; }
+    int getTurnRecoverSkillGage() const { return 0; }
+    int getTurnDownSkillGage() const { return 0; }
+    int calcBattleCrystalCorrection(int c) const { return c; }
+    int getDamageRecoverSkillGage() const { return 0; }
+    int getDamageRecoverPer() const { return 0; }
+    int getSparkRecover() const { return 0; }
+
+    // Turn life.
+    void startTurn() {}
+    void exitTurn() {}
+    void decTurn() {}
+    void removeAll() {}
+};
