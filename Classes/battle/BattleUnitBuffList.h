@@ -1,18 +1,27 @@
 #pragma once
 
 // The buffs on a unit and what they add to its numbers.
-// Least form: holds no buffs yet; every correction hands back its running
-// value, every resist leaves both values, every query answers "none".
+// Least form: holds no buffs yet; a few sums of buff effects (stat
+// percentages, strong-element and critical rates) are set directly, every
+// other correction hands back its running value, every resist leaves both
+// values, every query answers "none".
 class BattleUnitBuffList {
 public:
+    enum Stat { STAT_HP, STAT_ATK, STAT_DEF, STAT_MDEF, STAT_COUNT };
+
+    // The summed percentage of the stat's buffs.
+    void setStatPer(Stat stat, int pct) { _statPer[stat] = pct; }
+    void setAtkStrongElementRate(float v) { _strongElementRate = v; }
+    void setAtkCriticalRate(float v) { _criticalRate = v; }
+
     // Stat corrections: percentages (add receives a flat HP amount).
     int calcBuffHpCorrection(int pct, float& add) const {
         (void)add;
-        return pct;
+        return pct + _statPer[STAT_HP];
     }
-    int calcBuffAtkCorrection(int pct) const { return pct; }
-    int calcBuffDefCorrection(int pct) const { return pct; }
-    int calcBuffMDefCorrection(int pct) const { return pct; }
+    int calcBuffAtkCorrection(int pct) const { return pct + _statPer[STAT_ATK]; }
+    int calcBuffDefCorrection(int pct) const { return pct + _statPer[STAT_DEF]; }
+    int calcBuffMDefCorrection(int pct) const { return pct + _statPer[STAT_MDEF]; }
     int getConvertAtk() const { return 0; }
     int getConvertDef() const { return 0; }
     int getConvertMDef() const { return 0; }
@@ -24,10 +33,10 @@ public:
     bool isSubElement(int) const { return false; }
 
     // Element, critical and spark rates.
-    float calcAtkStrongElementRateCorrection(float v) const { return v; }
+    float calcAtkStrongElementRateCorrection(float v) const { return v + _strongElementRate; }
     void calcDefWeakElemRateResist(float&, float&) const {}
     float calcBuffCriticalCorrection(float v) const { return v; }
-    float calcAtkCriticalRateCorrection(float v) const { return v; }
+    float calcAtkCriticalRateCorrection(float v) const { return v + _criticalRate; }
     void calcDefCriticalRateResist(float&, float&) const {}
     float calcAtkSparkRateCorrection(float v) const { return v; }
     float calcDefSparkRateCorrection(float v) const { return v; }
@@ -53,4 +62,9 @@ public:
     void exitTurn() {}
     void decTurn() {}
     void removeAll() {}
+
+private:
+    int _statPer[STAT_COUNT] = {};
+    float _strongElementRate = 0;
+    float _criticalRate = 0;
 };
