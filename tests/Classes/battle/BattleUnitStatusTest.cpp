@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleNumbersUnit.h"
+#include "base/AutoreleasePool.h"
 #include "scene/SoundRequestList.h"
 
 namespace {
@@ -12,13 +13,17 @@ int takeGaugeSounds() {
     int n = 0;
     for (const auto& r : SoundRequestList::shared()->getNowQueue()) n += r->getSoundID() == BattleUnit::SE_GAUGE_FULL;
     SoundRequestList::shared()->removeAllObjects();
+    engine::AutoreleasePool::getInstance()->clear();
     return n;
 }
 
 class BattleUnitStatusTest : public ::testing::Test {
 protected:
     void SetUp() override { SoundRequestList::shared()->removeAllObjects(); }
-    void TearDown() override { SoundRequestList::shared()->removeAllObjects(); }
+    void TearDown() override {
+        SoundRequestList::shared()->removeAllObjects();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
 };
 
 }  // namespace
