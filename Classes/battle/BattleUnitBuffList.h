@@ -13,6 +13,7 @@ public:
     void setStatPer(Stat stat, int pct) { _statPer[stat] = pct; }
     void setAtkStrongElementRate(float v) { _strongElementRate = v; }
     void setAtkCriticalRate(float v) { _criticalRate = v; }
+    void setIgnoreDef(bool v) { _ignoreDef = v; }
 
     // Stat corrections: percentages (add receives a flat HP amount).
     int calcBuffHpCorrection(int pct, float& add) const {
@@ -29,7 +30,7 @@ public:
     int calcBuffDefDownCorrection(int v) const { return v; }
     int calcBuffMDefDownCorrection(int v) const { return v; }
     int calcDebuffResistCorrection(int, int chance) const { return chance; }
-    bool isIgnoreDef() const { return false; }
+    bool isIgnoreDef() const { return _ignoreDef; }
     bool isSubElement(int) const { return false; }
 
     // Element, critical and spark rates.
@@ -67,4 +68,5 @@ private:
     int _statPer[STAT_COUNT] = {};
     float _strongElementRate = 0;
     float _criticalRate = 0;
+    bool _ignoreDef = false;
 };

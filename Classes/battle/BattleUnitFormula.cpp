@@ -99,7 +99,10 @@ float BattleUnit::getBaseDamage(bool takeHigher, int formulaA, int formulaB, Bat
     float d = takeHigher ? std::max(a, b) : std::min(a, b);
     const float spread = d - percent(d, 85.0f);
     const int r = GameUtils::getBattleRandom(0, truncate(spread));  // drawn even without randomness
-    d = static_cast<float>(truncate(d - (noRandom ? spread : static_cast<float>(r))));
+    // An infinite share (defence ignored) has an undefined spread: it stays
+    // infinite and saturates, rather than turning into NaN and 0.
+    if (!std::isinf(d)) d -= noRandom ? spread : static_cast<float>(r);
+    d = static_cast<float>(truncate(d));
     const bool swap = UserArenaRuleInfo::shared()->checkEnable(kRuleSwapRates);
     const int rate = physical != swap ? getPhysicalRate() : getMagicRate();
     const float v = percent(d, static_cast<float>(rate));

@@ -184,11 +184,13 @@ void BattleUnit::setNowExtraSkillGage(int v) {
 }
 
 void BattleUnit::decSkillGage(int n) {
-    if (isHaveExtraSkill()) {
+    if (n <= 0) {
+        // Nothing to pay (a negative payment would fill the SQB gauge).
+    } else if (isHaveExtraSkill()) {
         const int paid = std::min(std::max(_nowExtraSkillGage, 0), n);
         _nowExtraSkillGage -= paid;
         _nowSkillGage = std::max(_nowSkillGage - (n - paid), 0);
-    } else if (n > 0) {
+    } else {
         _nowSkillGage = std::max(_nowSkillGage - n, 0);
     }
     updateSkillGage();

@@ -227,6 +227,26 @@ TEST(BattleUnitFormula, HugeDamageSaturatesInsteadOfOverflowing) {
     EXPECT_FLOAT_EQ(p.magicDamage, 0.0f);
 }
 
+TEST(BattleUnitFormula, IgnoredDefenceSaturatesAtTheLimit) {
+    struct Case {
+        bool noRandom;
+    } cases[] = {{false}, {true}};
+    for (const Case& c : cases) {
+        NumbersUnit a(BattleUnit::TYPE_ENEMY, 1000, 10);
+        NumbersUnit d(BattleUnit::TYPE_PLAYER, 10, 500);
+        a.getBuffList().setIgnoreDef(true);
+        EXPECT_FLOAT_EQ(a.calcDef(&a, &d), 0.0f);
+        EXPECT_TRUE(std::isinf(a.damageMethod1(&a, &d, true)));
+        const int afterOneDraw = drawAfter(8, 1);
+        GameUtils::initBattleRandom(8);
+        EXPECT_FLOAT_EQ(a.getBaseDamage(false, 0, 0, &a, &d, true, c.noRandom), static_cast<float>(INT_MAX))
+            << c.noRandom;
+        EXPECT_EQ(GameUtils::getBattleRandom(0, 1000000), afterOneDraw);
+        GameUtils::initBattleRandom(8);
+        EXPECT_FLOAT_EQ(a.calcAttack(&a, &d, false).physicalDamage, 99999.0f);
+    }
+}
+
 TEST(BattleUnitFormula, SlipDamageCapsEachShare) {
     struct Case {
         float capPer;

@@ -134,6 +134,10 @@ TEST_F(BattleUnitStatusTest, SpendingTakesTheSqbGaugeFirst) {
     EXPECT_EQ(u.getNowSkillGage(), 80);
     u.decSkillGage(500);
     EXPECT_EQ(u.getNowSkillGage(), 0);
+    u.setNowSkillGage(150);
+    u.decSkillGage(-40);  // nothing to pay
+    EXPECT_EQ(u.getNowExtraSkillGage(), 50);
+    EXPECT_EQ(u.getNowSkillGage(), 100);
     NumbersUnit single(BattleUnit::TYPE_PLAYER, 10, 10);
     single.giveSkills(100, 0);
     single.setNowSkillGage(100);
