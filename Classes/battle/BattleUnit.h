@@ -214,7 +214,8 @@ public:
     virtual void onReceiveDamge(int) {}
     virtual void onGetBattleCrystal() {}
     virtual void onGetHeartCrystal() {}
-    virtual void onSpark() {}
+    // Also at 0 HP: the spark recovery, placed with a drawn offset of -8..8.
+    virtual void onSpark();
     virtual void reAction();
     virtual void recoverParalysis() { changeState(STATE_WAIT); }
     virtual void onGuard() {}

@@ -14,6 +14,7 @@
 #include "battle/DamageList.h"
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
+#include "player/UserState.h"
 #include "rules/GameUtils.h"
 #include "scene/CommonUtils.h"
 
@@ -111,6 +112,15 @@ void BattleUnit::procAttack(BattleUnit* attacker, BattleUnit* target, bool reser
 
 void BattleUnit::applyRecoverEntry(int amount) {
     if (amount > 0) incHp(calcRecoverCorrection(amount));
+}
+
+void BattleUnit::onSpark() {
+    // The offset is drawn from the battle stream only when the seed is fixed,
+    // so a replayed fight draws alike.
+    const bool fixed = UserState::shared()->getFixRandomSeed() != 0;
+    const int offset = fixed ? GameUtils::getBattleRandom(-8, 8) : CommonUtils::getRandom(-8, 8);
+    (void)offset;  // where the entry shows: with the pending hits
+    applyRecoverEntry(_buffList.getSparkRecover() + _passive.getSparkRecover());
 }
 
 // --- battle
