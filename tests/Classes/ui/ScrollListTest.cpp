@@ -114,14 +114,15 @@ TEST_F(ScrollListTest, FingerStepsUnderTwelveUnitsAfterTheFactorLeaveTheListStil
 
 TEST_F(ScrollListTest, ReleasedSlowlyItSnapsToTheNearestCellFasterToTheNextOne) {
     struct Case {
-        float speed, target;
+        float start, speed, target;
     };
-    for (const Case& c : {Case{0.5f, 100}, Case{5, 200}, Case{-5, 100}, Case{0.5f, 100}}) {
-        SCOPED_TRACE(c.speed);
+    for (const Case& c : {Case{130, 0.5f, 100}, Case{130, 5, 200}, Case{130, -5, 100}, Case{170, 0.5f, 200},
+                          Case{170, -5, 100}}) {
+        SCOPED_TRACE(testing::Message() << c.start << " " << c.speed);
         ScrlObjectList* list = makeList(10, 300, false);
         int pages = 0;
         list->setCallback([&pages] { ++pages; });
-        list->setScrl(130, 0);
+        list->setScrl(c.start, 0);
         list->setAccel(c.speed);
         list->touchEnded();
         ASSERT_GT(settle(list), 0);
