@@ -1,0 +1,12 @@
+#include "startup/StartupScenes.h"
+
+#include "scene/SceneUtils.h"
+#include "scene/StartupScene.h"
+#include "startup/ProductLogoScene.h"
+
+void registerStartupScenes() {
+    SceneUtils::registerGameScene(StartupScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new StartupScene(); });
+    SceneUtils::registerGameScene(ProductLogoScene::SCENE_ID,
+                                  [](int) -> GameScene* { return ProductLogoScene::create(); });
+}

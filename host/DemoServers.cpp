@@ -1,0 +1,68 @@
+#include "DemoServers.h"
+
+#include "LoopbackResourceServer.h"
+#include "base/Log.h"
+#include "base/Settings.h"
+#include "gameserver/GameServer.h"
+
+namespace host {
+
+namespace {
+const char* kTag = "host";
+
+void pointAt(const char* setting, const std::string& url) {
+    engine::Settings& settings = engine::Settings::shared();
+    if (settings.isOverridden(setting)) {
+        ENGINE_LOGI(kTag, "%s stays %s (given by the settings)", setting, settings.get(setting).c_str());
+        return;
+    }
+    settings.set(setting, url);
+    ENGINE_LOGI(kTag, "%s -> %s", setting, url.c_str());
+}
+}  // namespace
+
+DemoServers::DemoServers() = default;
+
+DemoServers::~DemoServers() { stop(); }
+
+bool DemoServers::start(const std::string& demoDir) {
+    stop();
+    _game = std::make_unique<gameserver::GameServer>();
+    std::string why;
+    const int replies = _game->replyFromDirectory(demoDir + "/replies", &why);
+    if (replies < 0) {
+        ENGINE_LOGE(kTag, "demo game server: %s", why.c_str());
+        stop();
+        return false;
+    }
+    _resources = std::make_unique<tv2test::LoopbackResourceServer>();
+    const int files = _resources->addDirectory(demoDir + "/resource");
+    if (files < 0) {
+        ENGINE_LOGE(kTag, "demo resource server: cannot read %s/resource", demoDir.c_str());
+        stop();
+        return false;
+    }
+    if (!_game->start() || !_resources->start()) {
+        ENGINE_LOGE(kTag, "demo servers: cannot listen on 127.0.0.1");
+        stop();
+        return false;
+    }
+    ENGINE_LOGI(kTag, "demo game server on %s (%d request ids), resource server on %s (%d files)",
+                gameServerUrl().c_str(), replies, resourceUrl().c_str(), files);
+    pointAt("game.server_url", gameServerUrl());
+    pointAt("game.resource_url", resourceUrl());
+    return true;
+}
+
+void DemoServers::stop() {
+    if (_game) _game->stop();
+    if (_resources) _resources->stop();
+    _game.reset();
+    _resources.reset();
+}
+
+std::string DemoServers::gameServerUrl() const { return _game ? _game->baseUrl() : ""; }
+
+std::string DemoServers::resourceUrl() const { return _resources ? _resources->baseUrl() : ""; }
+
+}  // namespace host

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace gameserver {
+class GameServer;
+}
+namespace tv2test {
+class LoopbackResourceServer;
+}
+
+namespace host {
+
+// The game's peers for the default run, in this process on 127.0.0.1: the
+// game server answering from the demo replies and the resource server over
+// the demo files (setting host.demo_dir). start() points game.server_url and
+// game.resource_url at them unless the settings file or the environment gave
+// those a value: given settings win. Both stop with the object.
+class DemoServers {
+public:
+    DemoServers();
+    ~DemoServers();
+    DemoServers(const DemoServers&) = delete;
+    DemoServers& operator=(const DemoServers&) = delete;
+
+    // False (with the reason logged) when the demo data cannot be read or a
+    // server cannot listen.
+    bool start(const std::string& demoDir);
+    void stop();
+
+    std::string gameServerUrl() const;
+    std::string resourceUrl() const;
+
+private:
+    std::unique_ptr<gameserver::GameServer> _game;
+    std::unique_ptr<tv2test::LoopbackResourceServer> _resources;
+};
+
+}  // namespace host
