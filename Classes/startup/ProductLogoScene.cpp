@@ -80,7 +80,9 @@ void ProductLogoScene::checkState() {
     case 6:
         if (_moved) break;  // the change is under way
         if (_logo) _logo->stopAllActions();
-        _moved = startup_route::moveTitleScene();
+        // Once: a missing title is logged, not retried every update.
+        startup_route::moveTitleScene();
+        _moved = true;
         break;
     default:
         break;

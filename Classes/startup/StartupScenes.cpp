@@ -3,10 +3,12 @@
 #include "scene/SceneUtils.h"
 #include "scene/StartupScene.h"
 #include "startup/ProductLogoScene.h"
+#include "startup/TitleScene.h"
 
 void registerStartupScenes() {
     SceneUtils::registerGameScene(StartupScene::SCENE_ID,
                                   [](int) -> GameScene* { return new StartupScene(); });
     SceneUtils::registerGameScene(ProductLogoScene::SCENE_ID,
                                   [](int) -> GameScene* { return ProductLogoScene::create(); });
+    SceneUtils::registerGameScene(TitleScene::SCENE_ID, [](int) -> GameScene* { return TitleScene::create(); });
 }
