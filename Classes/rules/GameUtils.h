@@ -15,6 +15,18 @@ public:
     // archives do not hold. Returns how many were added.
     static int addEdgeAnimeCgs(EdgeAnime* anime, const std::string& names, int id, int afterMode);
 
+    // The battle stream: srand48/lrand48, one process-wide 48-bit state that
+    // nothing else draws from, so a seed replays a fight. Each draw takes one
+    // lrand48 value; the remainder reduction keeps the device's modulo bias.
+    static int getBattleRandom(int a, int b);
+    static int getBattleRandom(int n);
+    static float getBattleRandomForFloat(float a, float b);
+    static bool judgeBattlePercent(float percent);
+    // Seeds and returns the fifth draw (the caller's first is the sixth);
+    // with UserState's fixed seed set, returns it and leaves the stream.
+    static long initBattleRandom(long seed);
+    static long initBattleRandom();
+
     // Mission kinds, by the root of the mission's area chain or its row
     // (GameUtilsMission.cpp); false for a mission or area without a row.
     static bool isNormalMission(int missionId);

@@ -35,6 +35,7 @@
 #include "gameserver/Envelope.h"
 #include "gameserver/FixtureWriter.h"
 #include "lib/cri/CriFileSystem.h"
+#include "battle/BattleState.h"
 #include "master/DataMstManager.h"
 #include "player/LocalSaveData.h"
 #include "master/MstFiles.h"
@@ -289,6 +290,16 @@ void masterSeeds(std::set<std::string>* keys) {
          "keychain_data_handle_name:100%,keychain_data_contact_id:C-5,keychain_data_model_change_cnt:x7,"
          "keychain_data_title_info:3,12,");
     seed("saved_settings", "sort", "sort_order:1,sort_state:3,1:0,9:1,");
+    // The battle's ready text as a fresh battle and a scenario-marked one write it.
+    BattleState::shared()->resetForTests();
+    BattleState::shared()->setMissionId(5);
+    BattleState::shared()->setRandomSeed(100);
+    seed("battle_ready", "fresh", BattleState::shared()->getSuspendReadyStr());
+    BattleState::shared()->onMissionFlg(7);
+    BattleState::shared()->setMissionBookInfo(2, 40);
+    BattleState::shared()->setChangeBgm("bgm_boss");
+    seed("battle_ready", "flags", BattleState::shared()->getSuspendReadyStr());
+    BattleState::shared()->resetForTests();
     seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
 
     // The decoder: lines of the sources, encoded with the target's key.
