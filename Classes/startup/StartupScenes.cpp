@@ -3,6 +3,7 @@
 #include "scene/SceneUtils.h"
 #include "scene/StartupScene.h"
 #include "startup/ProductLogoScene.h"
+#include "startup/TitleInfoScene.h"
 #include "startup/TitleScene.h"
 
 void registerStartupScenes() {
@@ -11,4 +12,5 @@ void registerStartupScenes() {
     SceneUtils::registerGameScene(ProductLogoScene::SCENE_ID,
                                   [](int) -> GameScene* { return ProductLogoScene::create(); });
     SceneUtils::registerGameScene(TitleScene::SCENE_ID, [](int) -> GameScene* { return TitleScene::create(); });
+    SceneUtils::registerGameScene(TitleInfoScene::SCENE_ID, [](int) -> GameScene* { return TitleInfoScene::create(); });
 }
