@@ -2,6 +2,7 @@
 
 #include "scene/SceneUtils.h"
 #include "scene/StartupScene.h"
+#include "startup/InitialDownloadScene.h"
 #include "startup/ProductLogoScene.h"
 #include "startup/TitleInfoScene.h"
 #include "startup/TitleScene.h"
@@ -12,5 +13,7 @@ void registerStartupScenes() {
     SceneUtils::registerGameScene(ProductLogoScene::SCENE_ID,
                                   [](int) -> GameScene* { return ProductLogoScene::create(); });
     SceneUtils::registerGameScene(TitleScene::SCENE_ID, [](int) -> GameScene* { return TitleScene::create(); });
+    SceneUtils::registerGameScene(InitialDownloadScene::SCENE_ID,
+                                  [](int) -> GameScene* { return InitialDownloadScene::create(); });
     SceneUtils::registerGameScene(TitleInfoScene::SCENE_ID, [](int) -> GameScene* { return TitleInfoScene::create(); });
 }
