@@ -15,6 +15,7 @@
 #include "battle/PlayerPartyList.h"
 #include "battle/view/BattlePlusDraw.h"
 #include "lib/anime/EdgeAnime.h"
+#include "lib/anime/SSMonsterAnime.h"
 #include "player/UserState.h"
 #include "scene/CommonUtils.h"
 #include "scene/LayerManager.h"
@@ -268,6 +269,7 @@ void BattleManager::update() {
 
 void BattleManager::updateCommon() {
     BattleItemList::shared()->update();
+    SSMonsterAnimeList::shared()->action();
     updateChild();
 }
 

@@ -77,3 +77,9 @@ long GameUtils::initBattleRandom(long seed) {
 }
 
 long GameUtils::initBattleRandom() { return initBattleRandom(static_cast<long>(CommonUtils::getNowUnixTime())); }
+
+std::string GameUtils::getUnitThumImage(int unitId, int kind) {
+    std::string name = "unit_ills_thum_" + std::to_string(unitId);
+    if (kind != 0) name += "_" + std::to_string(kind);
+    return name + ".png";
+}

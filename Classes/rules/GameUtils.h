@@ -4,7 +4,8 @@
 class EdgeAnime;
 
 // Game-wide helpers of the rules.
-// Least form: only the sequence loader of frame-sprite animations; the
+// Least form: the sequence loader of frame-sprite animations, the archive
+// group binds, the battle random draws and the unit thumbnail names; the
 // other helpers come with the game rules.
 class GameUtils {
 public:
@@ -63,4 +64,8 @@ public:
     static bool lastingGroupBindCpk(const std::string& groupName);
     static void groupUnbindCpk(const std::string& groupName);
     static void groupBindWait();
+
+    // "unit_ills_thum_<id>.png", or "unit_ills_thum_<id>_<kind>.png" for a kind other than 0.
+    static std::string getUnitThumImage(int unitId, int kind);
+    static std::string getUnitThumImage(int unitId) { return getUnitThumImage(unitId, 0); }
 };

@@ -7,6 +7,7 @@
 #include "constants/ConsoleTopics.h"
 #include "base/Settings.h"
 #include "core/Director.h"
+#include "lib/anime/AnimeSetup.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "lib/cri/CriLibraryContextManager.h"
 #include "master/DataMstManager.h"
@@ -119,6 +120,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUserDefaultsReady(true);
     setUserDefaultsReady(true);
     registerPlayerStores();
+    registerAnimePlayers();
     registerStartupScenes();
     registerHomeScenes();
     DataMstManager::shared()->entryMstDataLoader();

@@ -28,6 +28,7 @@
 #include "ParticleFixtures.h"
 #include "PlistWriter.h"
 #include "SevenSegmentFont.h"
+#include "SsbpWriter.h"
 #include "VfxbWriter.h"
 #include "Core/Engine/Utility/Lzss.h"
 #include "TextureFileWriter.h"
@@ -391,6 +392,15 @@ void edgeAnimeSeeds() {
     }
 }
 
+// The sprite-animation projects of the player's suites.
+void ssbpSeeds() {
+    ssbptest::Project emblem = ssbptest::twoAnimationEmblem();
+    seed("ssbp", "emblem.ssbp", ssbptest::write(emblem));
+    emblem.animations[0].user(2, "JMP1:loop").user(3, "PAUSE").label("loop", 1);
+    emblem.animations[1].part("monster_core", 0).key(1, "rot", 0, 90.0f).key(1, "alpha", 5, 0.25f);
+    seed("ssbp", "emblem_tags.ssbp", ssbptest::write(emblem));
+}
+
 void fontSeeds() {
     labeltest::SevenSegmentFont font;
     const std::string dir = tv2fuzz::writableDir() + "font";
@@ -631,6 +641,7 @@ int main(int argc, char** argv) {
     csvSeeds();
     uiSeeds();
     edgeAnimeSeeds();
+    ssbpSeeds();
     downloadSeeds();
     scriptSeeds();
 
@@ -656,6 +667,8 @@ int main(int argc, char** argv) {
     dictionary("texture_file", {"texture"}, {});
     dictionary("cpk_archive", {"cpk"}, {});
     dictionary("cue_sheet", {"cue_sheet"}, {});
+    dictionary("ssbp", {}, {"TV2SS 1\n", "cellmap ", "cell ", "anime ", "label ", "user ", "part ", "key ", " x ", " y ",
+                            " sx ", " sy ", " rot ", " alpha ", " cell ", " hide ", "JMP1:", "PAUSE", " -1"});
     std::set<std::string> scriptWords = {"*", "#", "param=", ",type=", "MESTRG,", "LOAD_0000,", "<rep_handlename>", "SW$", "RUNTIME"};
     for (int no = 1; no < kScriptCommandCount; ++no) scriptWords.insert(CScript::GetCmdName(no));
     dictionary("script_text", {}, scriptWords);
