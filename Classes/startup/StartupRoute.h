@@ -15,3 +15,19 @@ bool changeScene(GameScene* to);
 bool moveTitleScene();
 
 }  // namespace startup_route
+
+class BaseRequest;
+
+namespace startup_route {
+
+// Sends a request to the game server through the connector (taken by it) and
+// marks the scene as connecting, so its frame polls the reply. Least form of
+// the scene's own server access: no connect-scene choice, no notices.
+void accessPhp(GameScene* scene, BaseRequest* request);
+// Queues every file of the master download list with the installer (from
+// "mst/" at the resource location to the local file of the same name) and
+// starts it; an empty list only raises the installer's finished flag.
+// Names the path check refuses are not queued. The files queued.
+int requestMstFiles();
+
+}  // namespace startup_route

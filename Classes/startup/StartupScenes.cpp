@@ -3,6 +3,7 @@
 #include "scene/SceneUtils.h"
 #include "scene/StartupScene.h"
 #include "startup/InitialDownloadScene.h"
+#include "startup/InitializeScene.h"
 #include "startup/ProductLogoScene.h"
 #include "startup/TitleInfoScene.h"
 #include "startup/TitleScene.h"
@@ -13,6 +14,7 @@ void registerStartupScenes() {
     SceneUtils::registerGameScene(ProductLogoScene::SCENE_ID,
                                   [](int) -> GameScene* { return ProductLogoScene::create(); });
     SceneUtils::registerGameScene(TitleScene::SCENE_ID, [](int) -> GameScene* { return TitleScene::create(); });
+    SceneUtils::registerGameScene(InitializeScene::SCENE_ID, [](int) -> GameScene* { return InitializeScene::create(); });
     SceneUtils::registerGameScene(InitialDownloadScene::SCENE_ID,
                                   [](int) -> GameScene* { return InitialDownloadScene::create(); });
     SceneUtils::registerGameScene(TitleInfoScene::SCENE_ID, [](int) -> GameScene* { return TitleInfoScene::create(); });

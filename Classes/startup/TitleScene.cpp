@@ -24,11 +24,6 @@ TitleScene::TitleScene() {
     setMySceneID(SCENE_ID);
 }
 
-void TitleScene::onInitializeParams(InitializeParams& params) const {
-    params.headerMode = 0;
-    params.footerMode = 0;
-}
-
 void TitleScene::initialize() {
     LayerManager* layers = LayerManager::getInstance();
     layers->removeAllGameLayer();

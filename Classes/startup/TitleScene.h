@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "scene/GameScene.h"
+#include "startup/StartupSceneBase.h"
 
 class LayoutControl;
 
@@ -12,7 +12,7 @@ class LayoutControl;
 // goes through startup_route::changeScene (no fade to black yet); not yet
 // the title animations, the info and restoration buttons, the version line
 // or the quit dialog of the back key.
-class TitleScene : public GameScene {
+class TitleScene : public StartupSceneBase {
 public:
     static constexpr int SCENE_ID = 30;
     static constexpr int NEXT_SCENE_ID = 15;
@@ -29,7 +29,6 @@ public:
 
     void initialize() override;
     bool isCheckConnectResult() const override { return false; }
-    void onInitializeParams(InitializeParams& params) const override;
     void updateEvent() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // One control of the title layout, by name.
