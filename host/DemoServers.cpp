@@ -1,5 +1,7 @@
 #include "DemoServers.h"
 
+#include <filesystem>
+
 #include "LoopbackResourceServer.h"
 #include "base/Log.h"
 #include "base/Settings.h"
@@ -51,6 +53,10 @@ bool DemoServers::start(const std::string& demoDir) {
                 gameServerUrl().c_str(), replies, resourceUrl().c_str(), files);
     pointAt("game.server_url", gameServerUrl());
     pointAt("game.resource_url", resourceUrl());
+    // The base archives of the demo (pictures and layouts of the start-up road).
+    std::error_code ec;
+    const std::string archives = std::filesystem::absolute(demoDir + "/base", ec).lexically_normal().string();
+    if (!ec && std::filesystem::is_directory(archives, ec)) pointAt("game.archive_dir", archives);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/Touch.h"
 #include "lib/cri/AdxSoundPlayer.h"
 #include "scene/CommonUtils.h"
+#include "scene/Coord.h"
 #include "scene/FileManager.h"
 #include "scene/LayerManager.h"
 #include "scene/SceneUtils.h"
@@ -47,8 +48,9 @@ void TitleScene::setLayoutControl(const LayoutControl& control) {
     if (control.name == "title_logo") {
         GameSprite* fill = GameSprite::createFill(r.size.width, r.size.height, Color3B(255, 255, 255));
         if (fill) {
-            fill->setAnchorPoint(Vec2(0, 0));
-            fill->setPosition(r.origin);
+            // The layout's rectangles are in UI space (top left, y down).
+            fill->setAnchorPoint(Vec2(0, 1));
+            fill->setPosition(Coord::UItoCCS(r.origin));
             fill->setOpacity(0);
             layers->addChild(PICTURE_LAYER, 0, fill);
         }
@@ -61,7 +63,7 @@ void TitleScene::setLayoutControl(const LayoutControl& control) {
     } else if (control.name == "title_bg") {
         if (GameSprite* logo = FileManager::shared()->createSpriteFromCpk(PRODUCT_LOGO_PATH)) {
             logo->setAnchorPoint(Vec2(0.5f, 1.0f));
-            logo->setPosition(Vec2(CommonUtils::getGameCanvasWidth() / 2, 200));
+            logo->setPosition(Coord::UItoCCS(Vec2(CommonUtils::getGameCanvasWidth() / 2, 200)));
             layers->addChild(3, 0, logo);
         }
     }

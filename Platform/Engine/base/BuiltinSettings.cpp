@@ -93,6 +93,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         // --- game: files and archives
         {"game.resource_url", "https://tv2-resource.invalid/tv2/resources/", false, "resource server base URL: scheme, host, path and a final slash"},
         {"game.resource_dir", "assets", false, "the app's resource directory (the package's assets): resource names and the base archives resolve there"},
+        {"game.archive_dir", "", false, "the directory of the base archives (common.cpk, resources.cpk, layout.cpk, effectfiles.cpk); empty: the resource directory"},
         {"game.cri_scramble_constant", "90", false, "one-byte constant of the archive scramble (0-255); must equal the archive tool's"},
         // --- game: effects engine
         {"game.effects.unit_instance_blocks", "17347", false, "effects unit-instance area in blocks of the instance pool (the phone's record gives 9 MiB)"},

@@ -7,11 +7,14 @@
 #include <sstream>
 #include <string>
 
+#include "Cri/CpkManifest.h"
+#include "ImageFixtures.h"
 #include "LoopbackResourceServer.h"
 #include "TempDir.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "gameserver/FixtureWriter.h"
 #include "gameserver/GameServer.h"
+#include "lib/cri/CriFileSystem.h"
 #include "master/DataMstManager.h"
 
 // The data the host's default run serves (demo/): written from the readable
@@ -82,6 +85,63 @@ picojson::value initializeSource() {
     source["header"] = picojson::value(header);
     source["body"] = picojson::value(body);
     return picojson::value(source);
+}
+
+// The bytes of one picture of images.src.txt: a vertical gradient.
+std::vector<uint8_t> pictureBytes(const std::string& path, int w, int h, const int top[3], const int bottom[3]) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                rgb[(static_cast<size_t>(y) * w + x) * 3 + c] =
+                    static_cast<uint8_t>(top[c] + (bottom[c] - top[c]) * y / (h > 1 ? h - 1 : 1));
+            }
+        }
+    }
+    const bool png = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+    return png ? tv2test::encodePNG(w, h, 3, rgb) : tv2test::encodeJPEG(w, h, rgb, 90);
+}
+
+bool packArchive(const std::string& manifest, const std::string& out, std::string* why) {
+    return cri::packManifest(manifest, out, [](uint8_t* data, size_t size, const std::string& name) {
+        scrambleBuffer(data, static_cast<int64_t>(size), name);
+    }, why);
+}
+
+// The base archives of the default run: the pictures are written from their
+// descriptions, then each manifest is packed; both compared byte for byte.
+TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
+    const std::string base = demoDir("base");
+    std::istringstream lines(readText(base + "/images.src.txt"));
+    std::string line;
+    int pictures = 0;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string path;
+        int w = 0, h = 0, top[3], bottom[3];
+        fields >> path >> w >> h >> top[0] >> top[1] >> top[2] >> bottom[0] >> bottom[1] >> bottom[2];
+        ASSERT_FALSE(fields.fail()) << line;
+        const std::vector<uint8_t> bytes = pictureBytes(path, w, h, top, bottom);
+        const std::string file = base + "/src/" + path;
+        if (rewriting()) {
+            ASSERT_TRUE(tv2test::writeFile(file, bytes)) << file;
+        }
+        EXPECT_EQ(readText(file), std::string(bytes.begin(), bytes.end())) << file << " differs from its description";
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 4);
+    tv2test::ScopedTempDir dir;
+    for (const char* name : {"common", "layout"}) {
+        const std::string manifest = base + "/" + name + ".manifest";
+        const std::string archive = base + "/" + name + ".cpk";
+        std::string why;
+        if (rewriting()) {
+            ASSERT_TRUE(packArchive(manifest, archive, &why)) << why;
+        }
+        ASSERT_TRUE(packArchive(manifest, dir.file("packed.cpk"), &why)) << why;
+        EXPECT_EQ(readText(archive), readText(dir.file("packed.cpk"))) << archive << " differs from its manifest";
+    }
 }
 
 TEST(DemoData, EveryMasterFileSaysWhatItsSourceSays) {
