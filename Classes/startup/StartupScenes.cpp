@@ -4,6 +4,7 @@
 #include "scene/StartupScene.h"
 #include "startup/InitialDownloadScene.h"
 #include "startup/InitializeScene.h"
+#include "startup/LoginScene.h"
 #include "startup/ProductLogoScene.h"
 #include "startup/TitleInfoScene.h"
 #include "startup/TitleScene.h"
@@ -15,6 +16,7 @@ void registerStartupScenes() {
                                   [](int) -> GameScene* { return ProductLogoScene::create(); });
     SceneUtils::registerGameScene(TitleScene::SCENE_ID, [](int) -> GameScene* { return TitleScene::create(); });
     SceneUtils::registerGameScene(InitializeScene::SCENE_ID, [](int) -> GameScene* { return InitializeScene::create(); });
+    SceneUtils::registerGameScene(LoginScene::SCENE_ID, [](int) -> GameScene* { return LoginScene::create(); });
     SceneUtils::registerGameScene(InitialDownloadScene::SCENE_ID,
                                   [](int) -> GameScene* { return InitialDownloadScene::create(); });
     SceneUtils::registerGameScene(TitleInfoScene::SCENE_ID, [](int) -> GameScene* { return TitleInfoScene::create(); });
