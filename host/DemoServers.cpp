@@ -2,10 +2,15 @@
 
 #include <filesystem>
 
+#include "Android/host/HostJavaSide.h"
+#include "Android/host/HostStores.h"
 #include "LoopbackResourceServer.h"
+#include "base/JsonParse.h"
 #include "base/Log.h"
 #include "base/Settings.h"
+#include "constants/SaveKeys.h"
 #include "gameserver/GameServer.h"
+#include "player/LocalSaveData.h"
 
 namespace host {
 
@@ -57,6 +62,25 @@ bool DemoServers::start(const std::string& demoDir) {
     std::error_code ec;
     const std::string archives = std::filesystem::absolute(demoDir + "/base", ec).lexically_normal().string();
     if (!ec && std::filesystem::is_directory(archives, ec)) pointAt("game.archive_dir", archives);
+    return true;
+}
+
+bool DemoServers::installDemoAccount(const std::string& demoDir) {
+    device::AccountStore& store = device::HostJavaSide::shared().accountStore();
+    if (!store.name().empty()) return false;
+    std::string text;
+    picojson::value account;
+    if (!device::readWholeFile(demoDir + "/account.json", &text) || !engine::parseJson(account, text).empty() ||
+        !account.is<picojson::object>() || !account.get("user_id").is<std::string>()) {
+        ENGINE_LOGW(kTag, "no demo account in %s/account.json", demoDir.c_str());
+        return false;
+    }
+    auto field = [&account](const char* name) {
+        return account.get(name).is<std::string>() ? account.get(name).get<std::string>() : std::string();
+    };
+    store.save(field("user_id"), LocalSaveData::groupPair(SAVE_KEYCHAIN_DATA_HANDLE_NAME, field("handle_name")) +
+                                     LocalSaveData::groupPair(SAVE_KEYCHAIN_DATA_CONTACT_ID, field("contact_id")));
+    ENGINE_LOGI(kTag, "Java side: the demo account starts the store");
     return true;
 }
 

@@ -28,6 +28,10 @@ public:
     // server cannot listen.
     bool start(const std::string& demoDir);
     void stop();
+    // The Java side's account store gets the demo account (demoDir/account.json)
+    // unless it holds one: the run then logs in as the demo player. Call after
+    // the Java side is installed and before the application starts.
+    static bool installDemoAccount(const std::string& demoDir);
 
     std::string gameServerUrl() const;
     std::string resourceUrl() const;

@@ -91,6 +91,7 @@ int runHost(const HostOptions& options) {
     device::HostJavaSide::shared().install();
     ENGINE_LOGI(kTag, "Java side: host stand-in installed, stores in %s",
                 device::HostJavaSide::shared().storageDirectory().c_str());
+    if (game && !options.noServers) DemoServers::installDemoAccount(settings.get("host.demo_dir"));
     std::string description;
     std::unique_ptr<Application> app = makeApplication(options, &description);
     ENGINE_LOGI(kTag, "%s, headless frame %lldx%lld pixels, platform Android", description.c_str(), width, height);
