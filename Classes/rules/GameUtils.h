@@ -2,6 +2,8 @@
 #include <string>
 
 class EdgeAnime;
+class UnitMst;
+class UserUnitInfo;
 
 // Game-wide helpers of the rules.
 // Least form: the sequence loader of frame-sprite animations, the archive
@@ -56,6 +58,19 @@ public:
     static bool checkLimitCnt(int kind, int add, int b = 0, int c = 1);
     // Forgets every new-unit mark of this run.
     static void newFlgDownAll();
+
+    // The summoners' pseudo user unit ids: "-1" to "-3" are summoners 1 to 3;
+    // any other text gives 0, any other id the empty text.
+    static int convertUserUnitIDToSummonerID(const std::string& userUnitID);
+    static std::string convertSummonerIDToUserUnitID(int summonerID);
+    // A unit record from a unit row (released at the end of the frame
+    // unless retained): user unit id "0", the row's maximum level and
+    // status when atMax, else the level and the growth formula; QB and SQB
+    // level 1; sphere slots the row's extra slots + 1. Null without a row.
+    static UserUnitInfo* copyUnitInfo(const UnitMst* unitRow, bool atMax, int level);
+    // The summoner's equipped arms for the function type as a unit record.
+    // Least form: null until the summoner and arms stores exist.
+    static UserUnitInfo* copyUnitInfo(int functionType, int summonerID);
 
     // Archive groups of the resource table: true when every listed archive
     // file exists (missing ones are skipped); false with an empty table.
