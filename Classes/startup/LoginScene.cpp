@@ -136,7 +136,9 @@ void LoginScene::stateMstLoad() {
     enter(DataMstManager::shared()->loadMsts() ? 12 : 11);
 }
 
-bool LoginScene::requestResourceFile(const ResourceMst& record) {
+namespace {
+
+bool requestResourceFile(const ResourceMst& record) {
     const std::string& name = record.getFileName();
     // A name from the resource table is checked before anything is written under it.
     if (!CommonUtils::isSafePath(name)) {
@@ -157,7 +159,9 @@ bool LoginScene::requestResourceFile(const ResourceMst& record) {
     return true;
 }
 
-void LoginScene::stateResourceCheckStart() {
+}  // namespace
+
+int LoginScene::queueResourceFiles() {
     ResourceMstList* resources = ResourceMstList::shared();
     int queued = 0;
     for (int i = 0; i < resources->getCount(); ++i) {
@@ -167,7 +171,11 @@ void LoginScene::stateResourceCheckStart() {
         if ((newVersion || !CommonUtils::existsLocalFile(record->getFileName())) && requestResourceFile(*record))
             ++queued;
     }
-    if (queued > 0) {
+    return queued;
+}
+
+void LoginScene::stateResourceCheckStart() {
+    if (queueResourceFiles() > 0) {
         CriFileInstaller::shared()->start(CriFileInstaller::kBufferMiB, CriFileInstaller::kParallel);
         enter(14);
     } else {

@@ -3,8 +3,6 @@
 
 #include "startup/StartupSceneBase.h"
 
-class ResourceMst;
-
 // The login (scene id 20): fetches the player's data and the notices, waits
 // for the master download, loads every master table, downloads the resource
 // files that are missing or have a new version behind the download screen
@@ -46,6 +44,10 @@ public:
     const std::vector<int>& getStateHistory() const { return _history; }
     // Where changeNextScene went (0 before it ran).
     int getNextSceneId() const { return _nextSceneId; }
+    // The resource check on its own: every record of the resource table with
+    // a new version from the server, or without its local file, is queued
+    // with the installer (names the path check refuses are skipped). The count.
+    static int queueResourceFiles();
 
 private:
     void enter(int state);
@@ -55,7 +57,6 @@ private:
     void stateResourceCheckStart();
     void stateExit();
     void changeNextScene();
-    bool requestResourceFile(const ResourceMst& record);
 
     int _state = 0;
     std::vector<int> _history{0};

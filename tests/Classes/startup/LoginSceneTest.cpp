@@ -179,6 +179,30 @@ TEST_F(LoginSceneTest, AResourceWithANewVersionIsFetchedAgainThoughPresent) {
     EXPECT_EQ(scene->getNextSceneId(), 1000);
 }
 
+TEST_F(LoginSceneTest, AResourceNameThatClimbsOutIsNeverQueued) {
+    ResourceMstList* table = ResourceMstList::shared();
+    table->clear();
+    struct Row {
+        int id;
+        const char* name;
+    };
+    for (const Row& row : {Row{1, "demo_welcome.txt"}, Row{2, "../outside.txt"}, Row{3, "a/../../b.png"},
+                           Row{4, "fresh.png"}}) {
+        auto* record = new ResourceMst();
+        record->setResourceId(row.id);
+        record->setResourceType(1);
+        record->setFileName(row.name);
+        record->setPath("resource");
+        table->addObject(record);
+    }
+    CriFileInstaller::shared()->resetForTests();
+    // 1 is present with no new version; 2 and 3 climb out; 4 is missing.
+    EXPECT_EQ(LoginScene::queueResourceFiles(), 1);
+    ASSERT_EQ(CriFileInstaller::shared()->getCount(), 1);
+    EXPECT_EQ(CriFileInstaller::shared()->getList()[0].localPath, CommonUtils::getLocalPath("fresh.png"));
+    table->clear();
+}
+
 TEST_F(LoginSceneTest, AnUnfinishedOpeningRoutesToTheTutorial) {
     UserInfo::shared()->setUserID("100200300");
     TutorialManager::shared()->setEndOpening(false);
