@@ -2,6 +2,7 @@
 #include <string>
 
 class EdgeAnime;
+class SSAnime;
 class UnitMst;
 class UserUnitInfo;
 
@@ -17,6 +18,14 @@ public:
     // one under the lowest free id from 101; stops at an empty name or one the
     // archives do not hold. Returns how many were added.
     static int addEdgeAnimeCgs(EdgeAnime* anime, const std::string& names, int id, int afterMode);
+
+    // A sprite-animation player of the project file's animation at UI (x, y)
+    // on the layer, its project registered under key (the file's name when
+    // empty). Null for a missing file, or when the same request already waits
+    // to start. Least form: the full effect helpers come with the game rules.
+    static SSAnime* createEffectSpriteStudio(const std::string& file, const std::string& animation, float x, float y,
+                                             int layer, int z, int loop, int delay, float scale,
+                                             const std::string& key = "");
 
     // The battle stream: srand48/lrand48, one process-wide 48-bit state that
     // nothing else draws from, so a seed replays a fight. Each draw takes one
