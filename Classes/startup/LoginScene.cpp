@@ -138,7 +138,7 @@ void LoginScene::stateMstLoad() {
 
 namespace {
 
-bool requestResourceFile(const ResourceMst& record) {
+bool queueResourceRecord(const ResourceMst& record) {
     const std::string& name = record.getFileName();
     // A name from the resource table is checked before anything is written under it.
     if (!CommonUtils::isSafePath(name)) {
@@ -168,7 +168,7 @@ int LoginScene::queueResourceFiles() {
         const ResourceMst* record = resources->getObjectAtIndex(i);
         if (!record) continue;
         const bool newVersion = ResourceVersionMstList::shared()->getObjectAtResourceID(record->getResourceId());
-        if ((newVersion || !CommonUtils::existsLocalFile(record->getFileName())) && requestResourceFile(*record))
+        if ((newVersion || !CommonUtils::existsLocalFile(record->getFileName())) && queueResourceRecord(*record))
             ++queued;
     }
     return queued;
