@@ -298,9 +298,7 @@ void GameScene::initializeResource() {
     load(kLabelSheet);
 }
 
-void GameScene::addConnectEffectManager() {
-    // The connecting overlay has no node of its own yet: nothing to add.
-}
+void GameScene::addConnectEffectManager() { ConnectEffectManager::shared()->addToScene(this); }
 
 bool GameScene::pushFirstDescScene(const FirstDescMst* entry, bool) {
     // No first-description master or screen exists yet, so no entry can be shown.
