@@ -27,6 +27,8 @@
 #include "scene/StartupScene.h"
 #include "scene/StatusBar.h"
 #include "scene/Talvessa2JNI.h"
+#include "startup/StartupScenes.h"
+#include "home/HomeScenes.h"
 #include "ui/TouchComponent.h"
 
 using namespace engine;
@@ -119,6 +121,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUserDefaultsReady(true);
     registerPlayerStores();
     registerAnimePlayers();
+    registerStartupScenes();
+    registerHomeScenes();
     DataMstManager::shared()->entryMstDataLoader();
     // The saved account and versions: keychain account, parent resource
     // version, parent master version, then each master file's version.
