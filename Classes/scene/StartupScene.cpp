@@ -9,7 +9,6 @@
 #include "scene/FileManager.h"
 #include "scene/LayerManager.h"
 #include "startup/ProductLogoScene.h"
-#include "startup/StartupRoute.h"
 #include "ui/GameSprite.h"
 
 using namespace engine;
@@ -88,7 +87,8 @@ void StartupScene::checkState() {
         if (_logo) _logo->stopAllActions();
         auto* next = ProductLogoScene::create();
         if (_skipNext) next->setSkipMode();
-        _moved = startup_route::changeScene(next);
+        changeScene(next);
+        _moved = true;
         break;
     }
     default:

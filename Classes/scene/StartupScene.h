@@ -9,7 +9,7 @@ class Sprite;
 // maker's logo (fade in, hold, fade out; a tap shortens each step) and moves
 // on to the middleware logos (scene 7), in skip mode after a tap during the
 // fade-out. Least form in part: on GameScene until the thin initialise-hook
-// base lands; the move goes through startup_route::changeScene.
+// base lands.
 class StartupScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 1;

@@ -46,6 +46,7 @@ void InitialDownloadScene::onSceneInvisible() {
 
 void InitialDownloadScene::openConnectErrorNotice() {
     ENGINE_LOGW(kTag, "notice %d: CONNECT_ERROR", NOTICE_CONNECT_ERROR);
+    changeNoticeScene(NOTICE_CONNECT_ERROR, getText("CONNECT_ERROR"), true, std::string());
 }
 
 void InitialDownloadScene::checkRetry(float dt) {

@@ -10,8 +10,7 @@
 // frame waits), then reports "CONNECT_ERROR" with notice -10000, and pops 20
 // frames after the install first reports finished.
 // Least form: no background, logo, title line, gauge, notice lines or tips
-// yet (the percentage is kept as its text), and the notice is the hook
-// openConnectErrorNotice (logged) until the scene framework's notices land.
+// yet (the percentage is kept as its text).
 class InitialDownloadScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 17;

@@ -5,12 +5,12 @@
 #include "master/DownloadMstFile.h"
 #include "master/MstFiles.h"
 #include "master/VersionInfo.h"
+#include "player/MessageState.h"
 #include "protocol/request/AccountRequests.h"
 #include "scene/CommonUtils.h"
 #include "scene/LayerManager.h"
 #include "scene/SceneUtils.h"
 #include "startup/InitialDownloadScene.h"
-#include "startup/StartupRoute.h"
 
 // Scenes autorelease themselves when built.
 InitializeScene* InitializeScene::create() { return new InitializeScene(); }
@@ -23,7 +23,7 @@ InitializeScene::InitializeScene() : StartupSceneBase(71) {
 
 void InitializeScene::initConnect() {
     setUseConnectScene(true);
-    startup_route::accessPhp(this, new InitializeRequest());
+    accessPhp(new InitializeRequest());
 }
 
 int InitializeScene::queueMissingMasters() {
@@ -52,11 +52,11 @@ void InitializeScene::downloadFiles() {
     queueMissingMasters();
     if (DownloadMstFileList::shared()->getCount() == 0) {
         _nothingToDownload = true;
-        startup_route::requestMstFiles();
+        requestMstFiles(false);
         return;
     }
     _nothingToDownload = false;
-    startup_route::requestMstFiles();
+    requestMstFiles(false);
     InitialDownloadScene* screen = InitialDownloadScene::create();
     screen->setParam(2);
     pushScene(screen, false);
@@ -70,7 +70,7 @@ void InitializeScene::updateEvent() {
     GameScene* next = SceneUtils::getGameScene(NEXT_SCENE_ID);
     // Once: a missing login screen is logged, not retried every update.
     _moved = true;
-    if (next) startup_route::changeScene(next);
+    changeScene(next);
 }
 
 void InitializeScene::onSceneVisible() {
@@ -84,7 +84,10 @@ void InitializeScene::onSceneInvisible() {
 }
 
 void InitializeScene::noticeOK(int id) {
-    if (id != -9998) return;
+    if (id != MessageState::NOTICE_BACK) {
+        GameScene::noticeOK(id);
+        return;
+    }
     // A new initialisation.
-    if (GameScene* again = SceneUtils::getGameScene(SCENE_ID)) startup_route::changeScene(again);
+    changeScene(SCENE_ID);
 }

@@ -5,9 +5,7 @@
 // master file whose versioned local copy is missing, shows the download
 // screen (17) when there is anything to fetch, then goes on to the login
 // (scene 20) once the installer has finished.
-// Least form: the request goes through startup_route::accessPhp and the
-// changes through startup_route (no fade, no server-message check yet: the
-// result check always passes); not yet the connecting overlay or the music.
+// Least form: not yet the connecting overlay or the music.
 class InitializeScene : public StartupSceneBase {
 public:
     static constexpr int SCENE_ID = 15;

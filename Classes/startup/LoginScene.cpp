@@ -15,7 +15,6 @@
 #include "scene/LayerManager.h"
 #include "scene/SceneUtils.h"
 #include "startup/InitialDownloadScene.h"
-#include "startup/StartupRoute.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -47,7 +46,7 @@ void LoginScene::initConnect() {
     if (!user->existUser() && !LocalSaveData::shared()->getUserID().empty())
         user->setUserID(LocalSaveData::shared()->getUserID());
     if (user->existUser()) {
-        startup_route::accessPhp(this, new GetUserInfoRequest());
+        accessPhp(new GetUserInfoRequest());
         enter(1);
     } else {
         // A new player: nothing to ask the server yet.
@@ -57,6 +56,8 @@ void LoginScene::initConnect() {
 }
 
 bool LoginScene::checkConnectResult() {
+    // A version-up or a server message takes over the login.
+    if (!GameScene::checkConnectResult()) return false;
     if (_state == 1) {
         enter(2);
     } else if (_state == 4) {
@@ -98,6 +99,7 @@ void LoginScene::checkState() {
         // The notice opens once; its OK returns to the title.
         _mstFailNoticed = true;
         ENGINE_LOGE(kTag, "notice %d: MST_LOAD_FAILED", NOTICE_MST_LOAD_FAILED);
+        changeNoticeScene(NOTICE_MST_LOAD_FAILED, getText("MST_LOAD_FAILED"), true, std::string());
     }
     if (_state == 12) stateResourceCheckStart();
     if (_state == 14) {
@@ -125,7 +127,7 @@ void LoginScene::stateLoginResponsed() {
         enter(6);
         return;
     }
-    startup_route::accessPhp(this, new NoticeUpdateRequest());
+    accessPhp(new NoticeUpdateRequest());
     UpdateInfo::shared()->setUpdatetime(0);
     UpdateInfo::shared()->setUpdatetime(1);
     enter(4);
@@ -203,5 +205,5 @@ void LoginScene::changeNextScene() {
     _nextSceneId = next;
     _moved = true;
     ENGINE_LOGI(kTag, "on to scene %d", next);
-    if (GameScene* scene = SceneUtils::getGameScene(next)) startup_route::changeScene(scene);
+    changeSceneWithFadeBlack(next);
 }

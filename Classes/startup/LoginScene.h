@@ -9,12 +9,11 @@
 // (17), and routes the player: a new player to the terms (21), an unfinished
 // opening to the tutorial (51), everyone else to the home screen (1000).
 // Each state change is logged ("login state N").
-// Least form: requests through startup_route::accessPhp with no
-// server-message check (the result check always passes), no version-up test,
-// no loading animations (state 7 goes straight on), notices only logged;
-// the story, mission and arena routes, the game-services sign-in and the
-// archive group binds of the exit are not yet built; changes through
-// startup_route (no fade to black yet).
+// The way on is a fade to black; a master load failure opens notice -9997,
+// whose OK returns to the title.
+// Least form: no loading animations (state 7 goes straight on); the story,
+// mission and arena routes, the game-services sign-in and the archive group
+// binds of the exit are not yet built.
 class LoginScene : public StartupSceneBase {
 public:
     static constexpr int SCENE_ID = 20;

@@ -5,7 +5,6 @@
 #include "scene/CommonUtils.h"
 #include "scene/FileManager.h"
 #include "scene/LayerManager.h"
-#include "startup/StartupRoute.h"
 #include "ui/GameSprite.h"
 
 using namespace engine;
@@ -81,7 +80,7 @@ void ProductLogoScene::checkState() {
         if (_moved) break;  // the change is under way
         if (_logo) _logo->stopAllActions();
         // Once: a missing title is logged, not retried every update.
-        startup_route::moveTitleScene();
+        moveTitleScene();
         _moved = true;
         break;
     default:

@@ -8,7 +8,7 @@ class Sprite;
 // The middleware logos (scene id 7): fade in, wait, hold 20 updates, fade
 // out, then the title (scene 30); a tap, or skip mode, goes to the title at
 // once. Least form in part: on GameScene until the thin initialise-hook base
-// lands; the title is entered through startup_route::moveTitleScene.
+// lands.
 class ProductLogoScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 7;

@@ -6,7 +6,6 @@
 #include "master/VersionInfo.h"
 #include "player/LocalSaveData.h"
 #include "scene/CommonUtils.h"
-#include "startup/StartupRoute.h"
 
 namespace {
 const char* kTag = "TitleInfoScene";
@@ -59,9 +58,16 @@ void TitleInfoScene::redownload() {
 }
 
 void TitleInfoScene::noticeOK(int id) {
-    if (id == NOTICE_REDOWNLOADED && !_moved) _moved = startup_route::moveTitleScene();
+    if (id == NOTICE_REDOWNLOADED && !_moved) {
+        _moved = true;
+        moveTitleScene();
+        return;
+    }
+    if (id != NOTICE_REDOWNLOADED) GameScene::noticeOK(id);
 }
 
 void TitleInfoScene::onTouchAndroidBackKey() {
-    if (!_moved) _moved = startup_route::moveTitleScene();
+    if (_moved) return;
+    _moved = true;
+    moveTitleScene();
 }

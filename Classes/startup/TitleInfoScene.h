@@ -7,7 +7,7 @@
 // the downloaded data and returns to the title.
 // Least form: no layout, buttons, banner, wait message or notice 307 yet
 // (the re-download returns to the title at once); the back key returns to
-// the title through startup_route.
+// the title.
 class TitleInfoScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 31;

@@ -11,7 +11,6 @@
 #include "scene/LayerManager.h"
 #include "scene/SceneUtils.h"
 #include "scene/Talvessa2JNI.h"
-#include "startup/StartupRoute.h"
 #include "ui/GameSprite.h"
 #include "ui/LayoutCacheList.h"
 
@@ -79,7 +78,8 @@ bool TitleScene::onTouchBegan(Touch* touch, Event* event) {
         sound->stopBgm();
         sound->playSeAlloc(1, false, false);
         GameScene* next = SceneUtils::getGameScene(NEXT_SCENE_ID);
-        _moved = next && startup_route::changeScene(next);
+        _moved = next != nullptr;
+        changeSceneWithFadeBlack(next);
     }
     return true;
 }

@@ -7,9 +7,8 @@ class LayoutControl;
 
 // The title screen (scene id 30): the title picture over the product logo,
 // the title music; from 60 updates after initialize a tap on the picture
-// starts the game (scene 15).
-// Least form: the layout is read straight from the archives and the move
-// goes through startup_route::changeScene (no fade to black yet); not yet
+// starts the game (scene 15, behind a fade to black).
+// Least form: the layout is read straight from the archives; not yet
 // the title animations, the info and restoration buttons, the version line
 // or the quit dialog of the back key.
 class TitleScene : public StartupSceneBase {

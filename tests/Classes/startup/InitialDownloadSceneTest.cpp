@@ -14,6 +14,7 @@
 #include "master/DownloadMstFile.h"
 #include "platform/UserDefault.h"
 #include "scene/LayerManager.h"
+#include "scene/NoticeScene.h"
 #include "startup/InitialDownloadScene.h"
 
 using namespace engine;
@@ -26,6 +27,7 @@ public:
     void openConnectErrorNotice() override {
         ++notices;
         retriesAtNotice = CriFileInstaller::shared()->getRetryCnt();
+        InitialDownloadScene::openConnectErrorNotice();
     }
     int notices = 0;
     int retriesAtNotice = -1;
@@ -104,6 +106,12 @@ TEST_F(InitialDownloadSceneTest, TheFourthFailureInARowOpensTheNoticeAfterThreeT
     EXPECT_GE(shortestGap, 60) << "a second of frame time between retries";
     EXPECT_LT(longestFrame, 0.5) << "a retry wait must not block the frame";
     EXPECT_FALSE(scene->isClosing());
+    // The real notice opens over the download screen.
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<NoticeScene*>(running()) != nullptr; }, 10));
+    auto* notice = dynamic_cast<NoticeScene*>(running());
+    EXPECT_EQ(notice->getDialogID(), InitialDownloadScene::NOTICE_CONNECT_ERROR);
+    EXPECT_EQ(notice->getParentScene(), scene.get());
+    EXPECT_EQ(notice->getMessage(), GameScene::getText("CONNECT_ERROR"));
 }
 
 TEST_F(InitialDownloadSceneTest, AFinishedInstallPopsTwentyFramesLaterWithOneHundredPercent) {

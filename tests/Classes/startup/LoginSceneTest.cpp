@@ -27,6 +27,8 @@
 #include "protocol/HttpConnector.h"
 #include "scene/CommonUtils.h"
 #include "scene/LayerManager.h"
+#include "scene/NoticeScene.h"
+#include "scene/ScreenFader.h"
 #include "scene/SceneUtils.h"
 #include "startup/LoginScene.h"
 #include "startup/StartupScenes.h"
@@ -127,6 +129,7 @@ protected:
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < end) {
             stepFrames(1);
+            if (scene->getNextSceneId() != 0 && ScreenFader::getInstance()->isFading()) fadedToBlack = true;
             const int id = runningId();
             if (id > 0 && (entered->empty() || entered->back() != id)) entered->push_back(id);
             if (id == 21 || id == 51 || id == 1000) break;
@@ -134,6 +137,8 @@ protected:
         return scene;
     }
 
+    // A fade ran between the login's choice of the next screen and its arrival.
+    bool fadedToBlack = false;
     tv2test::HostStorageDir _storage;
     gameserver::GameServer game;
     tv2test::LoopbackResourceServer resources;
@@ -148,6 +153,7 @@ TEST_F(LoginSceneTest, AnExistingPlayerWithNothingToDownloadGoesHome) {
     EXPECT_EQ(scene->getStateHistory(), (States{0, 1, 2, 4, 5, 6, 7, 8, 12, 16, 17, 19}));
     EXPECT_EQ(scene->getNextSceneId(), 1000);
     EXPECT_EQ(entered.back(), 1000);
+    EXPECT_TRUE(fadedToBlack) << "home is entered through a fade to black";
     ASSERT_EQ(game.receivedCount(), 2u) << "user info, then the notice refresh";
     EXPECT_EQ(game.received()[0].requestId, "cTZ3W2JG");
     EXPECT_EQ(game.received()[1].requestId, "68pTQAJv");
@@ -210,6 +216,36 @@ TEST_F(LoginSceneTest, AnUnfinishedOpeningRoutesToTheTutorial) {
     RefPtr<LoginScene> scene = login(&entered);
     EXPECT_EQ(scene->getNextSceneId(), 51);
     EXPECT_EQ(entered.back(), 51);
+}
+
+TEST_F(LoginSceneTest, AMasterThatFailsToLoadOpensTheNoticeWhoseOkReturnsToTheTitle) {
+    UserInfo::shared()->setUserID("100200300");
+    bool removed = false;
+    for (const auto& entry : fs::directory_iterator(CommonUtils::getLocalPath(""))) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("Ver", 0) == 0 && entry.path().extension() == ".dat") {
+            removed = fs::remove(entry.path());
+            break;
+        }
+    }
+    ASSERT_TRUE(removed) << "a master file to lose";
+    RefPtr<LoginScene> scene(dynamic_cast<LoginScene*>(SceneUtils::getGameScene(20)));
+    runScene(scene.get());
+    NoticeScene* notice = nullptr;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!notice && std::chrono::steady_clock::now() < end) {
+        stepFrames(1);
+        notice = dynamic_cast<NoticeScene*>(running());
+    }
+    ASSERT_NE(notice, nullptr) << "last login state " << scene->getState();
+    EXPECT_EQ(scene->getState(), 11);
+    EXPECT_EQ(notice->getDialogID(), LoginScene::NOTICE_MST_LOAD_FAILED);
+    EXPECT_EQ(notice->getParentScene(), scene.get());
+    for (int i = 0; i < 30; ++i) stepFrames(1);
+    EXPECT_EQ(running(), notice) << "the notice opens once and stays until answered";
+    notice->answerOk();
+    EXPECT_TRUE(stepUntil([&] { return runningId() == 30; }, 120)) << "OK returns to the title";
+    EXPECT_EQ(scene->getNextSceneId(), 0) << "the login never went on";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/Director.h"
 #include "core/Touch.h"
 #include "scene/LayerManager.h"
+#include "scene/ScreenFader.h"
 #include "scene/SceneUtils.h"
 #include "startup/StartupScenes.h"
 #include "startup/TitleScene.h"
@@ -78,7 +79,14 @@ TEST_F(TitleSceneTest, FromSixtyUpdatesATapOnThePictureStartsTheGame) {
     EXPECT_FALSE(title->isStarting());
     EXPECT_TRUE(tap(true));
     EXPECT_TRUE(title->isStarting());
-    EXPECT_TRUE(stepUntil([&] { return runningId() == TitleScene::NEXT_SCENE_ID; }, 5));
+    bool faded = false;
+    EXPECT_TRUE(stepUntil(
+        [&] {
+            faded = faded || ScreenFader::getInstance()->isFading();
+            return runningId() == TitleScene::NEXT_SCENE_ID;
+        },
+        120));
+    EXPECT_TRUE(faded) << "the game starts behind a fade to black";
 }
 
 }  // namespace
