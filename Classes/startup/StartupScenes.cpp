@@ -5,6 +5,7 @@
 #include "startup/InitialDownloadScene.h"
 #include "startup/InitializeScene.h"
 #include "startup/LoginScene.h"
+#include "startup/TitleBannerListScene.h"
 #include "startup/ProductLogoScene.h"
 #include "startup/TitleInfoScene.h"
 #include "startup/TitleScene.h"
@@ -20,4 +21,8 @@ void registerStartupScenes() {
     SceneUtils::registerGameScene(InitialDownloadScene::SCENE_ID,
                                   [](int) -> GameScene* { return InitialDownloadScene::create(); });
     SceneUtils::registerGameScene(TitleInfoScene::SCENE_ID, [](int) -> GameScene* { return TitleInfoScene::create(); });
+    SceneUtils::registerGameScene(TitleOfficialScene::SCENE_ID,
+                                  [](int) -> GameScene* { return TitleOfficialScene::create(); });
+    SceneUtils::registerGameScene(TitleRecommendAppScenne::SCENE_ID,
+                                  [](int) -> GameScene* { return TitleRecommendAppScenne::create(); });
 }
