@@ -19,9 +19,11 @@
 #include "scene/AdjustUtils.h"
 #include "scene/BaseScene.h"
 #include "scene/CommonUtils.h"
+#include "scene/FrameworkScenes.h"
 #include "scene/LayerManager.h"
 #include "scene/NativeCallbackHandler.h"
 #include "scene/SceneManager.h"
+#include "scene/SceneUtils.h"
 #include "scene/Screen.h"
 #include "scene/StartupScene.h"
 #include "scene/StatusBar.h"
@@ -111,6 +113,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Screen::setWindowSize(0, 0);
     LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
     if (CommonUtils::isDrawStatusBar()) StatusBar::shared()->init();
+
+    // Every feature directory registers its scene creators before the first scene.
+    registerFrameworkScenes();
+    std::string sceneIds;
+    for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);
+    ENGINE_LOGI(kTag, "scene ids registered: %s", sceneIds.c_str());
 
     auto* startup = new StartupScene();
     // Set twice in a row, as it always was; the readers only look at the value.

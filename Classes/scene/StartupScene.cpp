@@ -7,4 +7,4 @@ StartupScene::StartupScene() {
     setMySceneID(SCENE_ID);
 }
 
-void StartupScene::initialize() { ENGINE_LOGI("StartupScene", "initialized (scene id %d)", SCENE_ID); }
+void StartupScene::onInitialize() { ENGINE_LOGI("StartupScene", "initialized (scene id %d)", SCENE_ID); }
