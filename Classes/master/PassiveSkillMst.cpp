@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "master/ArmsMst.h"
+#include "master/UnitMst.h"
+#include "player/UserUnitInfo.h"
 #include "scene/CommonUtils.h"
 #include "ui/TextManager.h"
 
@@ -194,4 +197,19 @@ const MstKeyTable<ArmsSkillMst>& ArmsSkillMstList::keyTable() {
         },
     };
     return table;
+}
+
+LeaderSkillMst* LeaderSkillMstList::GetLeaderSkillMstByUserUnitInfoBase(const UserUnitInfoBase* unit) {
+    if (!unit) return nullptr;
+    int skillID = 0;
+    if (unit->isSummoner()) {
+        const ArmsMst* arms = ArmsMstList::shared()->getObject(unit->getUnitID());
+        if (!arms) return nullptr;
+        skillID = arms->getLeaderSkillID(0);
+    } else {
+        const UnitMst* mst = UnitMstList::shared()->getObject(unit->getUnitID());
+        if (!mst) return nullptr;
+        skillID = mst->getLeaderSkillID(0);
+    }
+    return shared()->getObject(skillID);
 }

@@ -6,6 +6,8 @@
 #include "base/Ref.h"
 #include "master/MstTable.h"
 
+class UserUnitInfoBase;
+
 // The skills a unit carries beside its active ones: leader skills, passive
 // skill groups gated by activation conditions, passive skills, alternate
 // skills and the arms' skills. Each reduces to passive skills that name one
@@ -35,7 +37,6 @@ private:
 };
 
 // "F_LEADER_SKILL_MST": leader skills by id; a load replaces the table.
-// (Looking up a unit's leader skill comes with the unit records.)
 class LeaderSkillMstList : public MstMapTable<LeaderSkillMstList, int, LeaderSkillMst> {
 public:
     static const MstKeyTable<LeaderSkillMst>& keyTable();
@@ -43,6 +44,9 @@ public:
     // Takes over the caller's reference; a skill with the same id is released.
     void addObject(LeaderSkillMst* record) { storeRecord(record); }
     using GenericCCMap<int, LeaderSkillMst>::addObject;
+    // A unit's skill by its unit row's first leader skill id, a summoner's by
+    // its arms row's; null for no unit or no row.
+    static LeaderSkillMst* GetLeaderSkillMstByUserUnitInfoBase(const UserUnitInfoBase* unit);
 
 private:
     friend TableBase;

@@ -43,6 +43,8 @@ public:
 
     // 0 when the kind has no record.
     int getActiveDeckNum(int kind) const;
+    // Kind 100: first + index - 1; otherwise the kind's record.
+    int getActiveDeckNum(int kind, int first, int index) const { return kind == 100 ? first + index - 1 : getActiveDeckNum(kind); }
     int getActiveItemDeckNum(int kind) const;
 
 private:

@@ -40,6 +40,12 @@ public:
     int getValue(int type, int targetID) const;
     int getZod() const { return getValue(ZOD, 0); }
     int getFriendPoint() const { return getValue(FRIEND_POINT, 0); }
+    int getSP(int summonerID) const { return getValue(32, summonerID); }
+    int getAchievePoint() const { return getValue(33, 0); }
+    // The cap of a balance type from the define constants (70: the int
+    // maximum); 0 for a type without a cap. 64-bit: a constant above the
+    // int range is kept whole.
+    long long getMaxPoint(int type) const;
 
 private:
     UserPointInfoList() = default;

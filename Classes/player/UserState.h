@@ -98,6 +98,7 @@ public:
     void addNewUserArmsIdList(const std::string& id);
     std::vector<std::string> getNewUserUnitIdList() const { return _newUserUnitIdList; }
     std::vector<std::string> getNewUserArmsIdList() const { return _newUserArmsIdList; }
+    void clearNewUserUnitIdList() { _newUserUnitIdList.clear(); }
 
     // Adds count to the item's count (the item enters with count).
     void setPetFood(int itemID, int count) { _petFood[itemID] += count; }

@@ -15,6 +15,35 @@ public:
     // archives do not hold. Returns how many were added.
     static int addEdgeAnimeCgs(EdgeAnime* anime, const std::string& names, int id, int afterMode);
 
+    // Mission kinds, by the root of the mission's area chain or its row
+    // (GameUtilsMission.cpp); false for a mission or area without a row.
+    static bool isNormalMission(int missionId);
+    static bool isDimentionMission(int missionId);
+    static bool isLaboratoryMission(int missionId);
+    static bool isQuelhunMission(int missionId);
+    static bool isTrialMission(int missionId);
+    // The mission's music file; empty without the mission or the sound.
+    static std::string getMissionNormalBgm(int missionId);
+    static std::string getMissionBossBgm(int missionId);
+    // The last result's drop entries of the kind, each "kind:id:count,".
+    static std::string getMissionDropInfoWithCommonType(int kind);
+
+    // Whether a unit or guest with the id stands in a deck of the kind
+    // (spare is not read). The short forms use the current function type.
+    static bool isDeckUnit(const std::string& userUnitId, int deckKind, int spare, int number);
+    static bool isDeckUnit(const std::string& userUnitId);
+    // The same counting only the deck in use.
+    static bool isCurrentDeckUnit(const std::string& userUnitId, int deckKind, int spare, int number);
+    static bool isCurrentDeckUnit(const std::string& userUnitId);
+    // In a party of the function type or an arena party.
+    static bool checkEvoContainDeck(const std::string& userUnitId);
+
+    // Whether add more of a possession kind still fit under its maximum
+    // (64-bit sums); b is the item id of the item kinds, c a summoner.
+    static bool checkLimitCnt(int kind, int add, int b = 0, int c = 1);
+    // Forgets every new-unit mark of this run.
+    static void newFlgDownAll();
+
     // Archive groups of the resource table: true when every listed archive
     // file exists (missing ones are skipped); false with an empty table.
     static bool groupBindCpkAsync(const std::string& groupName, bool lasting);

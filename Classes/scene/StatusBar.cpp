@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "label/Label.h"
 #include "nodes/Sprite.h"
 #include "nodes/SpriteBatchNode.h"
 #include "platform/Clock.h"
@@ -69,8 +68,8 @@ void StatusBar::init() {
 
     _now = Clock::nowSeconds();
     _shownTime = _now;
-    _clock = BitmapLabelEx::createV3(kLayer, 2, getTimeStr(), "font/common_num32_font.fnt",
-                                     "font/common_num32_font.png", 0.7f, Vec2(0.5f, 1.0f), width / 2 - 3, 6);
+    _clock = BitmapLabelEx::createV3(kLayer, 2, width / 2 - 3, 6, getTimeStr(), 0.7f, "font/common_num32_font.fnt",
+                                     "font/common_num32_font.png", Vec2(0.5f, 1.0f), true);
     _clock->retain();
 
     _batteryLevel = callGetBatteryLevel();
@@ -103,7 +102,7 @@ void StatusBar::update() {
     if (_now == _shownTime) return;
     ++_refreshes;
     const std::string text = getTimeStr();
-    if (_clock && _clock->getString() != text) _clock->setString(text);
+    if (_clock && _clock->getString() != text) _clock->updateStringV3(text);
     _shownTime = _now;
     const float level = callGetBatteryLevel();
     if (level != _batteryLevel) {

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
+class BitmapLabelEx;
 namespace engine {
-class Label;
 class Sprite;
 class SpriteBatchNode;
 }
@@ -30,7 +30,7 @@ public:
     std::string getTimeStr() const;
     void initNetwork(int kind);
 
-    engine::Label* getClockLabel() const { return _clock; }
+    BitmapLabelEx* getClockLabel() const { return _clock; }
     engine::SpriteBatchNode* getBatch() const { return _batch; }
     engine::Sprite* getGauge() const { return _gauge; }
     engine::Sprite* getChargeSign() const { return _charge; }
@@ -50,7 +50,7 @@ private:
 
     int64_t _now = 0;
     int64_t _shownTime = 0;
-    engine::Label* _clock = nullptr;
+    BitmapLabelEx* _clock = nullptr;
     engine::SpriteBatchNode* _batch = nullptr;
     engine::Sprite* _gauge = nullptr;
     engine::Sprite* _charge = nullptr;

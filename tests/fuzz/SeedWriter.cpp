@@ -352,6 +352,18 @@ void uiSeeds() {
     seed("text_units", "text_ja.csv", readWhole(g_tests + "/fixtures/ui/src/text_ja.csv"));
     seed("text_units", "combining.txt", "\x05" "e\xCC\x81>\xCC\x81\n\xE3\x81\x8B\xE3\x82\x99\xE2\x83\x90");
     seed("text_units", "flags.txt", "\x15" "0f8a01");
+    // Glyph tables: the digits font as it is and with CR LF ends.
+    const std::string digits = readWhole(g_tests + "/fixtures/ui/src/digits.fnt");
+    if (digits.empty()) fail("missing fixture source digits.fnt");
+    seed("glyph_table", "digits.fnt", digits);
+    std::string crlf;
+    for (char c : digits) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    seed("glyph_table", "digits_crlf.fnt", crlf);
+    // Tagged texts; the first byte picks the box width, alignment and breaks.
+    seed("markup_text", "tags.txt", "\x85<center>Title</center><br><color=255:255:0>Yellow</color> <size=24>big</size>");
+    seed("markup_text", "params.txt", "\x83<param=name>: <param=loop><param=ping><param=missing>");
+    seed("markup_text", "breaks.txt",
+         "\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x80\x81\xE3\x81\x82<br><br>\n<right>R<");
 }
 
 // The animation suite's sheet and sequences, with LF and with CR LF ends.
@@ -623,6 +635,10 @@ int main(int argc, char** argv) {
     dictionary("user_default", {"xml"}, keys);
     dictionary("image", {"png"}, {});
     dictionary("bmfont", {"fnt"}, {});
+    dictionary("glyph_table", {"fnt"}, {});
+    dictionary("markup_text", {}, {"<br>", "<center>", "</center>", "<left>", "<right>", "</right>", "<color=",
+                                   "</color>", "<size=", "</size>", "<param=", "<param=name>", "<param=loop>", ":",
+                                   "\xE3\x80\x81", "\xE3\x80\x82"});
     dictionary("plist", {"plist"}, {});
     dictionary("particle", {"plist"}, {});
     dictionary("vfxb", {}, effectTags);

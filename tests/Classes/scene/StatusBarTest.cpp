@@ -7,10 +7,10 @@
 #include <string>
 
 #include "DeviceFixture.h"
-#include "label/Label.h"
 #include "nodes/SpriteBatchNode.h"
 #include "scene/LayerManager.h"
 #include "scene/StatusBar.h"
+#include "ui/BitmapLabelEx.h"
 
 namespace {
 

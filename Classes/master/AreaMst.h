@@ -1,0 +1,34 @@
+#pragma once
+#include "base/Ref.h"
+#include "master/GenericCCMap.h"
+
+// One area of the world map: its type and the area it sits in.
+// Least form: the id, type and parent the mission rules walk now, not yet
+// the display fields, the loader and the active-list builders.
+class AreaMst : public engine::Ref {
+public:
+    int getAreaID() const { return _areaID; }
+    void setAreaID(int v) { _areaID = v; }
+    int getAreaType() const { return _areaType; }
+    void setAreaType(int v) { _areaType = v; }
+    bool IsInAreaType(int type) const { return _areaType == type; }
+    // 0 for a root area.
+    int getParentAreaID() const { return _parentAreaID; }
+    void setParentAreaID(int v) { _parentAreaID = v; }
+
+private:
+    int _areaID = 0;
+    int _areaType = 0;
+    int _parentAreaID = 0;
+};
+
+// "F_AREA_MST": areas by id.
+class AreaMstList : public GenericCCMap<int, AreaMst> {
+public:
+    static AreaMstList* shared();
+    // Takes over the caller's reference.
+    void addObject(AreaMst* record) { GenericCCMap<int, AreaMst>::addObject(record->getAreaID(), record); }
+    // The area at the top of the parent chain of areaID; null when a link
+    // is missing. A chain that loops ends at the first area seen again.
+    AreaMst* getRootArea(int areaID) const;
+};

@@ -1,0 +1,112 @@
+#pragma once
+#include <string>
+#include <vector>
+
+class LeaderSkillMst;
+class MixInfoMst;
+class UnitMst;
+class UserMaterialInfo;
+class UserUnitInfo;
+class UserUnitInfoBase;
+class XQBMst;
+
+// The rules of the player's units: stats by level, the exp curves, fusion
+// values, sale values and permission, the evolution line and membership
+// tests. Computed from the master tables and the player stores; no state.
+// A need of -1 means there is no further level.
+class UnitUtils {
+public:
+    UnitUtils() = delete;
+
+    // Sale refusal flags of checkPermitUnitSell.
+    enum SellRefusal {
+        SELL_FAVORITE = 1,
+        SELL_NORMAL_PARTY = 2,
+        SELL_ARENA_PARTY = 4,
+        SELL_MINIMUM = 8,
+        SELL_IMPOSSIBLE = 16,
+    };
+    // The six fusion totals, in this order.
+    enum MixTotal { MIX_EXP, MIX_QB_EXP, MIX_EXP_ZOD, MIX_QB_EXP_ZOD, MIX_LOW_RATE_EXP, MIX_LOW_RATE_QB_EXP };
+
+    // Base stat at a level: level-1 value plus the growth share of the way to
+    // the max-level value, the level capped at the max level. A missing growth
+    // row counts as a rate of 0 (the level-1 value); no unit gives 0.
+    static int getUnitBaseHp(const UnitMst* mst, int level);
+    static int getUnitBaseAtk(const UnitMst* mst, int level);
+    static int getUnitBaseDef(const UnitMst* mst, int level);
+    static int getUnitBaseMdef(const UnitMst* mst, int level);
+    // 0 for a unit id without a row.
+    static int getMaxLv(int unitId);
+    static int getMaxLv(const UserUnitInfo* unit);
+
+    // Unit exp: the need of a level, the rest within it, its percentage,
+    // its text ("-----" past the last level) and the rest to the max level.
+    static int getLvUpNeedUnitExp(int unitId, int level);
+    static int getLvUpNeedUnitExp(const UserUnitInfo* unit, int level);
+    static int getRestUnitExp(int unitId, int level, int exp);
+    static int getRestUnitExp(const UserUnitInfo* unit);
+    static float getRestUnitExpPer(int unitId, int level, int exp);
+    static float getRestUnitExpPer(const UserUnitInfo* unit);
+    static std::string getRestUnitExpForString(int unitId, int level, int exp);
+    static std::string getRestUnitExpForString(const UserUnitInfo* unit);
+    static int getRestUnitExpLvMax(const UserUnitInfo* unit);
+
+    // QB exp: one counter feeds the QB skill up to level 10, then the SQB skill.
+    static int getLvUpNeedUnitSkillExp(int skillId, int level);
+    static int getLvUpNeedUnitSkillExp(const UserUnitInfo* unit);
+    static int getRestUnitSkillExp(int skillId, int level, int exp);
+    static int getRestUnitSkillExp(const UserUnitInfo* unit);
+    static float getRestUnitSkillExpPer(int skillId, int level, int exp);
+    static float getRestUnitSkillExpPer(const UserUnitInfo* unit);
+    static std::string getRestUnitSkillExpForString(int skillId, int level, int exp);
+    static std::string getRestUnitSkillExpForString(const UserUnitInfo* unit);
+    static int getRestUnitSkillExpLvMax(const UserUnitInfo* unit);
+
+    static bool isHaveSQBSkill(const UserUnitInfo* unit);
+    // The unit's row names an SQB skill; false without a row.
+    static bool isExistSQBSkill(const UserUnitInfo* unit);
+    static int getMaxQBSkillLevel(const UserUnitInfo* unit);
+    static int getMaxSQBSkillLevel(const UserUnitInfo* unit);
+    static LeaderSkillMst* getLeaderSkillMst(const UserUnitInfoBase* unit);
+
+    // The best row per reward kind (71 then 72) for a material.
+    static std::vector<MixInfoMst*> getMixInfoMst(int mixKind, int materialType, int materialId, int materialRarity,
+                                                  bool sameCategory, bool gettingType2);
+    // The six totals of the rows for one material.
+    static std::vector<int> getExpFomMixInfoMstList(const std::vector<MixInfoMst*>& rows, int materialExp,
+                                                    int materialQbExp, bool sameElement);
+    // Adds one material's totals to the six values.
+    static void getMixInfo(const UserUnitInfo* target, int materialType, int materialId, int materialExp,
+                           int materialQbExp, int& exp, int& qbExp, int& expZod, int& qbExpZod, int& lowRateExp,
+                           int& lowRateQbExp);
+    // Adds the totals of every picked material, times its count.
+    static void getMixInfo(const UserUnitInfo* target, const std::vector<UserMaterialInfo*>& materials, int& exp,
+                           int& qbExp, int& expZod, int& qbExpZod, int& lowRateExp, int& lowRateQbExp);
+
+    static int getSellPrice(const UnitMst* mst);
+    static int getSellPrice(const std::vector<UserUnitInfo*>& units);
+    static int getDedicatePoint(const UnitMst* mst);
+    static int getDedicatePoint(const std::vector<UserUnitInfo*>& units);
+    static int getTotalPointByUnitList(const std::vector<UserUnitInfo*>& units, int pointType);
+    // SELL_MINIMUM when selling count units would leave too few.
+    static int checkPermitUnitSellNum(int count);
+    // 0 when the unit may be sold with alreadySelected others.
+    static int checkPermitUnitSell(const UserUnitInfo* unit, int alreadySelected);
+    // The texts of the set flags in flag order, no separator.
+    static std::string getNotPermitAppendMessage(int flags);
+
+    // The unit it evolves into; 0 when none.
+    static int getEvoUnit(int unitId);
+    static bool checkIsEvoLevel(int unitId, int level);
+    static bool checkIsEvoLevel(const UserUnitInfo* unit);
+    // The unit and its evolutions, at most ten appended.
+    static std::vector<int> getEvoUnitList(int unitId);
+
+    static bool isXqbUnit(const XQBMst* xqb, int unitId);
+    static bool isXqbSkill(int kind, int id);
+    static bool isXqbSkillUnit(const UnitMst* mst, bool wholeLine);
+    // The unit's bit in the dictionary switches (group 50).
+    static bool isDictionaryEntry(int unitId);
+    static bool isNewUserUnitId(const std::string& userUnitId);
+};

@@ -1,0 +1,126 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/AutoreleasePool.h"
+#include "master/AreaMst.h"
+#include "master/ArmsMst.h"
+#include "master/DefineMst.h"
+#include "master/ItemMst.h"
+#include "master/MissionMst.h"
+#include "master/MixInfoMst.h"
+#include "master/PassiveSkillMst.h"
+#include "master/PointExchangeMst.h"
+#include "master/SkillMst.h"
+#include "master/SoundMst.h"
+#include "master/SystemMst.h"
+#include "master/UnitGrowthMst.h"
+#include "master/UnitMst.h"
+#include "master/XQBMst.h"
+#include "player/MissionRewardInfo.h"
+#include "player/UserActualInfo.h"
+#include "player/UserArmsInfo.h"
+#include "player/UserItemInfo.h"
+#include "player/UserMaterialInfo.h"
+#include "player/UserPartyDeck.h"
+#include "player/UserPointInfo.h"
+#include "player/UserSphereInfo.h"
+#include "player/UserState.h"
+#include "player/UserSwitchInfo.h"
+#include "player/UserTeamInfo.h"
+#include "player/UserUnitInfoList.h"
+#include "ui/TextManager.h"
+
+// Empty tables and stores before and after each test, and small writers
+// for the rows the rules read.
+class RulesFixture : public ::testing::Test {
+protected:
+    void SetUp() override { clearAll(); }
+    void TearDown() override { clearAll(); }
+
+    static void clearAll() {
+        UnitMstList::shared()->removeAllObjects();
+        UnitGrowMstList::shared()->removeAllObjects();
+        UnitExpMstList::shared()->removeAllObjects();
+        UnitClassUpMstList::shared()->removeAllObjects();
+        SkillMstList::shared()->removeAllObjects();
+        SkillExpMstList::shared()->removeAllObjects();
+        ItemMstList::shared()->removeAllObjects();
+        ElementItemMstList::shared()->removeAllObjects();
+        SphereItemMstList::shared()->removeAllObjects();
+        ImportantItemMstList::shared()->removeAllObjects();
+        ArmsMstList::shared()->removeAllObjects();
+        DefineMstList::shared()->removeAllObjects();
+        TeamLvMstList::shared()->removeAllObjects();
+        SoundMstList::shared()->removeAllObjects();
+        MixInfoMstList::shared()->removeAllObjects();
+        LeaderSkillMstList::shared()->removeAllObjects();
+        PointExchangeMstList::shared()->removeAllObjects();
+        XQBMstList::shared()->removeAllObjects();
+        AreaMstList::shared()->removeAllObjects();
+        MissionMstList::shared()->removeAllObjects();
+        UserUnitInfoList::shared()->removeAllObjects();
+        UserItemInfoList::shared()->removeAllObjects();
+        UserSphereInfoList::shared()->removeAllObjects();
+        UserArmsInfoList::shared()->removeAllObjects();
+        UserMaterialInfoList::shared()->removeAllObjects();
+        UserPartyDeckList::shared()->removeAllObjects();
+        UserPointInfoList::shared()->removeAllObjects();
+        UserActualInfoList::shared()->removeAllObjects();
+        UserSwitchInfoList::shared()->removeAllObjects();
+        UserState::shared()->reset();
+        UserTeamInfo::shared()->reset();
+        MissionRewardInfo::shared()->setRewardDropInfo("");
+        TextManager::shared()->clear();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+
+    static void defineConstant(const std::string& name, const std::string& value) {
+        auto* d = new DefineMst();
+        d->setName(name);
+        d->setValue(value);
+        DefineMstList::shared()->addObject(name, d);
+    }
+    // Team level 1 with these capacities; the player at level 1.
+    static void teamLevel(int unitCnt, int itemFrame, int sphereCnt) {
+        auto* row = new TeamLvMst();
+        row->setLv(1);
+        row->setUnitCnt(unitCnt);
+        row->setItemFrame(itemFrame);
+        row->setSphereCnt(sphereCnt);
+        TeamLvMstList::shared()->addObject(1, row);
+        UserTeamInfo::shared()->setLv(1);
+    }
+    static void balance(int type, int target, int value) {
+        auto* p = new UserPointInfo();
+        p->setCommonType(type);
+        p->setTargetID(target);
+        p->setValue(value);
+        UserPointInfoList::shared()->addObject(p);
+    }
+    static UserUnitInfo* addUserUnit(const std::string& userUnitID, int unitID, int summonerID = 1) {
+        auto* u = new UserUnitInfo();
+        u->setUserUnitID(userUnitID);
+        u->setUnitID(unitID);
+        u->setSummonerID(summonerID);
+        UserUnitInfoList::shared()->addObject(u);
+        return u;
+    }
+    // A deck of the kind with own units (ids) and guests ("g:5001").
+    static void addDeck(int kind, int deckNo, std::initializer_list<const char*> members) {
+        auto* deck = new UserPartyDeck();
+        deck->setFunctionType(kind);
+        deck->setDeckNo(deckNo);
+        for (const std::string m : members) {
+            auto* member = new UserPartyInfo();
+            if (m.rfind("g:", 0) == 0) {
+                member->setGuestID(m.substr(2));
+            } else {
+                member->setUserUnitID(m);
+            }
+            deck->addObject(member);
+        }
+        UserPartyDeckList::shared()->addObject(deck, 1);
+    }
+};
