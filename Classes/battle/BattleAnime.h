@@ -10,9 +10,10 @@ class Action;
 }
 
 // A battle figure's animation, whatever draws it (frame sprites or the
-// sprite-animation player), so battle code drives both alike.
-// Least form: the members, defaults and virtual interface the animation
-// players need; the battle loop's own use of it comes with the battle units.
+// sprite-animation player), so battle code drives both alike. Anchor (0, 1):
+// the figure stands on its UI position. The fades run as timed actions on
+// the figure (runAnimeAction), so an implementation that runs nothing never
+// fades and the callers' frame limits end the wait.
 class BattleAnime : public GameNodeBase<engine::Node> {
 public:
     using GameNodeBase<engine::Node>::setPositionUI;
@@ -22,14 +23,15 @@ public:
     void setPositionUI(const engine::Vec2& point) override { GameNodeBase<engine::Node>::setPositionUI(point); }
     virtual void setZorder(int z) { _zorder = z; }
     virtual int getZorder() const { return _zorder; }
-    virtual engine::Size getSize() { return engine::Size(); }
-    virtual engine::Size getSize(int) { return engine::Size(); }
+    virtual engine::Size getSize() { return engine::Size(64, 64); }
+    virtual engine::Size getSize(int) { return engine::Size(64, 64); }
     virtual bool getIsFlipX() const { return _isFlipX; }
     virtual void setIsFlipX(bool flip) { _isFlipX = flip; }
     virtual bool getIsFlipY() const { return _isFlipY; }
     virtual void setIsFlipY(bool flip) { _isFlipY = flip; }
     virtual void setAnimeSlow(float slow) { _animeSlow = slow; }
-    virtual float getAnimeSlow() const { return _animeSlow; }
+    // The speed factor as a whole number (truncated): the move tables count in it.
+    virtual int getAnimeSlow() const { return static_cast<int>(_animeSlow); }
     virtual void runAnimeAction(engine::Action*, bool) {}
     virtual void runAnimeAction(engine::Action* action) { runAnimeAction(action, true); }
     virtual void stopAnimeActions() {}
@@ -59,9 +61,14 @@ public:
     bool isPause() const { return _pause; }
     bool getFadeFlg() const { return _fade; }
     void setFadeFlg(bool fade) { _fade = fade; }
+    // Wait t, fade out over t (0 means 0.5 s), then the fade flag clears.
+    void fadeOutAnim(float t);
+    // Opacity 0, wait t, fade to 255 over t (0 means 0.5 s), then opacity 255.
+    void fadeInAnim(float t);
+    bool isFadeAnim() const { return _fade; }
 
 protected:
-    BattleAnime() = default;
+    BattleAnime() { setAnchorPoint(engine::Vec2(0, 1)); }
 
     int _zorder = 0;
     bool _isFlipX = false;

@@ -31,3 +31,15 @@ int UserSphereInfoList::getCountFromSummonerID(int summonerId) const {
     for (const UserSphereInfo* s : *this) n += s->getSummonerId() == summonerId ? 1 : 0;
     return n;
 }
+
+UserSphereInfo* UserSphereInfoList::getObjectWithUserSphereId(const std::string& userSphereId) const {
+    for (UserSphereInfo* s : *this) {
+        if (s->getUserSphereId() == userSphereId) return s;
+    }
+    return nullptr;
+}
+
+int UserSphereInfoList::getSphereIDFromUserSphereID(const std::string& userSphereId) const {
+    const UserSphereInfo* s = getObjectWithUserSphereId(userSphereId);
+    return s ? s->getSphereId() : 0;
+}

@@ -32,4 +32,7 @@ public:
     int getPossessionCountWithFunctionType(int sphereId, int functionType) const;
     // All with hero meets heroine open, else that summoner's.
     int getCountFromSummonerID(int summonerId) const;
+    // The sphere of that user sphere id; null / 0 when there is none.
+    UserSphereInfo* getObjectWithUserSphereId(const std::string& userSphereId) const;
+    int getSphereIDFromUserSphereID(const std::string& userSphereId) const;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "player/OpeUpdateSwitchInfo.h"
+#include "player/UserUnitInfo.h"
 
 UserState* UserState::shared() {
     static UserState* instance = new UserState();
@@ -125,4 +126,11 @@ engine::Vec2 UserState::getScrollPosition(int screenID) const {
 int UserState::getSelectUnitTab(int sceneID) const {
     auto it = _selectUnitTabs.find(sceneID);
     return it == _selectUnitTabs.end() ? 0 : it->second;
+}
+
+void UserState::setBeforeMixStatus(UserUnitInfo* unit) {
+    if (!unit) return;
+    _beforeMixStatus = {unit->getBaseHp(),  unit->getBaseAtk(),  unit->getBaseDef(),   unit->getBaseMDef(),
+                        unit->getUnitLv(),  unit->getExp(),      unit->getQbExp(),     unit->getQbSkillLv(),
+                        unit->getSqbSkillLv(), unit->getSphereCnt(), unit->getStatusPoint()};
 }

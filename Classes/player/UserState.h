@@ -8,6 +8,8 @@
 #include "master/ArmsMst.h"
 #include "master/UnitGrowthMst.h"
 
+class UserUnitInfo;
+
 // Session and navigation state that screens hand to each other and to the
 // requests they send. Nothing here is written to the device; the home part
 // is saved by the home setting group. After every finished request the reply
@@ -81,6 +83,10 @@ public:
 
     // Values of a unit or arms item before a fusion or evolution.
     void setBeforeMixStatus(const std::vector<int>& values) { _beforeMixStatus = values; }
+    // A unit's eleven values: base HP, ATK, DEF and MDEF, level, experience,
+    // QB experience, QB and SQB levels, sphere slots and its status points as
+    // the server last sent them. Nothing for null.
+    void setBeforeMixStatus(UserUnitInfo* unit);
     std::vector<int> getBeforeMixStatus() const { return _beforeMixStatus; }
 
     // Fusion or evolution material units (duplicates allowed).

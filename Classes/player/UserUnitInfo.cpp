@@ -1,7 +1,44 @@
 #include "player/UserUnitInfo.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "battle/PlayerUnit.h"
+#include "battle/SummonerUnit.h"
+#include "master/ArmsMst.h"
+#include "master/DefineMst.h"
+#include "master/MissionDeckMst.h"
 #include "master/UnitMst.h"
+#include "player/UserFavoriteInfoList.h"
+#include "player/UserInfo.h"
+#include "player/UserMissionInfo.h"
+#include "player/UserSphereInfo.h"
+#include "player/UserTeamInfo.h"
+#include "player/UserUnitEquipInfo.h"
+#include "protocol/ResponseData.h"
 #include "rules/UnitUtils.h"
+#include "scene/CommonUtils.h"
+
+namespace {
+
+int clampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
+int addedStatus(int points, int coefficient) {
+    return clampToInt(static_cast<long long>(points) * static_cast<long long>(coefficient));
+}
+
+bool hasIndex(const std::vector<int>& list, int index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size();
+}
+
+}  // namespace
+
+// --- base status ------------------------------------------------------------
+
+UserUnitInfoBase::~UserUnitInfoBase() {
+    if (_playerUnit) _playerUnit->release();
+    if (_summonerUnit) _summonerUnit->release();
+}
 
 bool UserUnitInfoBase::isSummoner() const {
     return _userUnitID == "-1" || _userUnitID == "-2" || _userUnitID == "-3";
@@ -17,3 +54,246 @@ int UserUnitInfoBase::getBaseHp() { return baseStat(_baseHp, &UnitUtils::getUnit
 int UserUnitInfoBase::getBaseAtk() { return baseStat(_baseAtk, &UnitUtils::getUnitBaseAtk); }
 int UserUnitInfoBase::getBaseDef() { return baseStat(_baseDef, &UnitUtils::getUnitBaseDef); }
 int UserUnitInfoBase::getBaseMDef() { return baseStat(_baseMDef, &UnitUtils::getUnitBaseMdef); }
+
+int UserUnitInfoBase::getAddHp() const {
+    return addedStatus(_addHpStP, DefineMstList::shared()->getUnitAddHpCoeffi());
+}
+int UserUnitInfoBase::getAddAtk() const {
+    return addedStatus(_addAtkStP, DefineMstList::shared()->getUnitAddAtkCoeffi());
+}
+int UserUnitInfoBase::getAddDef() const {
+    return addedStatus(_addDefStP, DefineMstList::shared()->getUnitAddDefCoeffi());
+}
+int UserUnitInfoBase::getAddMDef() const {
+    return addedStatus(_addMDefStP, DefineMstList::shared()->getUnitAddMDefCoeffi());
+}
+
+PlayerUnit* UserUnitInfoBase::statusUnit() {
+    return isSummoner() ? static_cast<PlayerUnit*>(getSummonerUnit()) : getPlayerUnit();
+}
+
+int UserUnitInfoBase::getTotalHp() { return statusUnit()->getTotalMaxHp(); }
+int UserUnitInfoBase::getTotalAtk() { return statusUnit()->getTotalAtk(); }
+int UserUnitInfoBase::getTotalDef() { return statusUnit()->getTotalDef(); }
+int UserUnitInfoBase::getTotalMDef() { return statusUnit()->getTotalMDef(); }
+
+int UserUnitInfoBase::getQBCost() {
+    PlayerUnit* unit = statusUnit();
+    return unit ? unit->getSkillCost() : 0;
+}
+
+int UserUnitInfoBase::getSQBCost() {
+    PlayerUnit* unit = statusUnit();
+    return unit ? unit->getExtraSkillCost() : 0;
+}
+
+// --- battle unit cache --------------------------------------------------------
+
+void UserUnitInfoBase::updateUnitStatusInfo(bool notBattle, int functionType) {
+    if (isSummoner()) {
+        updateSummonerUnit(notBattle, functionType);
+    } else {
+        updatePlayerUnit(notBattle, functionType, -1);
+    }
+}
+
+PlayerUnit* UserUnitInfoBase::getPlayerUnit() {
+    if (!_playerUnit) updatePlayerUnit(false, 0, -1);
+    return _playerUnit;
+}
+
+void UserUnitInfoBase::updatePlayerUnit(bool notBattle, int functionType, int) {
+    if (_playerUnit) _playerUnit->release();
+    _playerUnit = new PlayerUnit();
+    if (notBattle) _playerUnit->setNotBattleModeStatus(functionType);
+    _playerUnit->initializeBaseStatus(this);
+    _playerUnit->addNotBattlePassiveListExs();
+}
+
+SummonerUnit* UserUnitInfoBase::getSummonerUnit() {
+    if (!_summonerUnit) updateSummonerUnit(false, 0);
+    return _summonerUnit;
+}
+
+void UserUnitInfoBase::updateSummonerUnit(bool notBattle, int functionType) {
+    if (_summonerUnit) _summonerUnit->release();
+    _summonerUnit = new SummonerUnit();
+    if (notBattle) _summonerUnit->setNotBattleModeStatus(functionType);
+    _summonerUnit->setArmsSkillIDList(getArmsSkillIDArray());
+    _summonerUnit->initializeBaseStatus(this);
+    _summonerUnit->addNotBattlePassiveListExs();
+}
+
+// --- equipment of the record's own list ---------------------------------------
+
+void UserUnitInfoBase::setEquipItemID(int id, int index) {
+    if (hasIndex(_equipItemIDs, index)) {
+        _equipItemIDs[static_cast<size_t>(index)] = id;
+    } else {
+        _equipItemIDs.push_back(id);
+    }
+}
+
+int UserUnitInfoBase::getEquipItemID(int index) {
+    return hasIndex(_equipItemIDs, index) ? _equipItemIDs[static_cast<size_t>(index)] : 0;
+}
+
+void UserUnitInfoBase::removeEquip(int index) {
+    if (hasIndex(_equipItemIDs, index)) _equipItemIDs.erase(_equipItemIDs.begin() + index);
+}
+
+int UserUnitInfoBase::getEquipNum() {
+    return static_cast<int>(std::count_if(_equipItemIDs.begin(), _equipItemIDs.end(), [](int id) { return id > 0; }));
+}
+
+std::string UserUnitInfoBase::getEqpIremIDStr() {
+    std::string text;
+    for (size_t i = 0; i < _equipItemIDs.size(); ++i) {
+        if (i) text += "$";
+        text += std::to_string(_equipItemIDs[i]);
+    }
+    return text;
+}
+
+void UserUnitInfoBase::setPassiveSkillInfo(const std::string& text) {
+    _passiveSkillInfo = text;
+    _passiveSkillArray.clear();
+    for (const std::string& piece : CommonUtils::split(text, ",")) _passiveSkillArray.push_back(ResponseData::toInt(piece));
+}
+
+// --- the player's own unit: owner and status ------------------------------------
+
+std::string UserUnitInfo::getUserID() const { return UserInfo::shared()->getUserID(); }
+int UserUnitInfo::getSummonerHair() const { return UserTeamInfo::shared()->getSummonerHair(); }
+int UserUnitInfo::getSummonerSex() const { return UserTeamInfo::shared()->getSummonerSex(); }
+
+bool UserUnitInfo::IsOwnedUnit() const {
+    return getUserID() == UserInfo::shared()->getUserID() && UserUnitInfoBase::IsOwnedUnit();
+}
+
+bool UserUnitInfo::hasGuestValue(int guestValue) const { return _guestUnitID != 0 && guestValue != 0; }
+
+int UserUnitInfo::getBaseHp() { return hasGuestValue(_guestBaseHp) ? _guestBaseHp : UserUnitInfoBase::getBaseHp(); }
+int UserUnitInfo::getBaseAtk() { return hasGuestValue(_guestBaseAtk) ? _guestBaseAtk : UserUnitInfoBase::getBaseAtk(); }
+int UserUnitInfo::getBaseDef() { return hasGuestValue(_guestBaseDef) ? _guestBaseDef : UserUnitInfoBase::getBaseDef(); }
+int UserUnitInfo::getBaseMDef() {
+    return hasGuestValue(_guestBaseMDef) ? _guestBaseMDef : UserUnitInfoBase::getBaseMDef();
+}
+
+void UserUnitInfo::SetupGuestUnitStatus(const MissionDeckMst* deckRow) {
+    if (!deckRow) return;
+    _guestUnitID = deckRow->getUnitID();
+    _guestBaseHp = ResponseData::toInt(deckRow->getBaseHpText());
+    _guestBaseAtk = ResponseData::toInt(deckRow->getBaseAtkText());
+    _guestBaseDef = ResponseData::toInt(deckRow->getBaseDefText());
+    _guestBaseMDef = ResponseData::toInt(deckRow->getBaseMDefText());
+    if (deckRow->IsRoleLeader()) {
+        _guestRoleFlags |= kGuestRoleLeader;
+    } else {
+        _guestRoleFlags &= ~kGuestRoleLeader;
+    }
+}
+
+int UserUnitInfo::GetUnitMaxLv() const {
+    if (isSummoner()) {
+        const ArmsMst* arms = ArmsMstList::shared()->getObject(getUnitID());
+        return arms ? arms->getMaxLv() : 0;
+    }
+    const UnitMst* unit = UnitMstList::shared()->getObject(getUnitID());
+    return unit ? unit->getMaxLv() : 0;
+}
+
+int UserUnitInfo::getElement() const {
+    if (isSummoner()) {
+        const ArmsMst* arms = ArmsMstList::shared()->getObject(getUnitID());
+        return arms ? arms->getElement() : 0;
+    }
+    if (getUnitID() == 0) return 0;
+    const UnitMst* unit = UnitMstList::shared()->getObject(getUnitID());
+    return unit ? unit->getElement() : 0;
+}
+
+int UserUnitInfo::getFavorite() const { return UserFavoriteInfoList::shared()->isFavoriteUnit(getUserUnitID()); }
+
+void UserUnitInfo::setFavorite(int value) {
+    UserFavoriteInfoList::shared()->setFavorite(UserFavoriteInfoList::kUnit, getUserUnitID(), value);
+}
+
+// --- the player's own unit: equipment through the stores ------------------------
+
+UserUnitEquipInfo* UserUnitInfo::getEquipInfo(int functionType) const {
+    return UserUnitEquipInfoList::shared()->getObjectWithUserUnitID(getUserUnitID(), functionType);
+}
+
+std::string UserUnitInfo::getUserEquipID(int index, int functionType) const {
+    const UserUnitEquipInfo* equip = getEquipInfo(functionType);
+    return equip ? equip->getEquipID(index) : std::string();
+}
+
+void UserUnitInfo::setUserEquipID(const std::string& userSphereID, int index, int functionType) {
+    if (index >= getSphereCnt()) return;
+    UserUnitEquipInfo* equip = getEquipInfo(functionType);
+    if (!equip) {
+        equip = new UserUnitEquipInfo();
+        equip->setUserUnitID(getUserUnitID());
+        equip->setFunctionType(functionType);
+        UserUnitEquipInfoList::shared()->addObjectInfo(equip);
+    }
+    equip->changeEquipID(userSphereID, index);
+}
+
+int UserUnitInfo::getEquipItemID(int index, int functionType) {
+    if (!IsOwnedUnit()) return UserUnitInfoBase::getEquipItemID(index);
+    const std::string userSphereID = getUserEquipID(index, functionType);
+    if (userSphereID.empty()) return 0;
+    return UserSphereInfoList::shared()->getSphereIDFromUserSphereID(userSphereID);
+}
+
+std::vector<int> UserUnitInfo::getEquipItemIDArray() {
+    return getEquipItemIDArray(UserMissionInfo::shared()->getFunctionType());
+}
+
+std::vector<int> UserUnitInfo::getEquipItemIDArray(int functionType) {
+    if (!IsOwnedUnit() || (isSummoner() && !_userArmsID.empty())) return UserUnitInfoBase::getEquipItemIDArray(functionType);
+    std::vector<int> ids;
+    const UserUnitEquipInfo* equip = getEquipInfo(functionType);
+    if (!equip) return ids;
+    for (const std::string& userSphereID : equip->getSphereIDList()) {
+        const UserSphereInfo* sphere = UserSphereInfoList::shared()->getObjectWithUserSphereId(userSphereID);
+        // A sphere the store does not know (sold, or not yet received)
+        // leaves the unit without equipment rather than with a gap.
+        if (!sphere) return {};
+        ids.push_back(sphere->getSphereId());
+    }
+    return ids;
+}
+
+void UserUnitInfo::removeEquip(int index, int functionType) {
+    if (getUserUnitID().empty()) {
+        UserUnitInfoBase::removeEquip(index);
+    } else if (UserUnitEquipInfo* equip = getEquipInfo(functionType)) {
+        equip->removeEquipID(index);
+    }
+}
+
+void UserUnitInfo::removeEquipAll(int functionType) {
+    if (getUserUnitID().empty()) {
+        UserUnitInfoBase::removeEquipAll();
+    } else if (UserUnitEquipInfo* equip = getEquipInfo(functionType)) {
+        equip->removeEquipAll();
+    }
+}
+
+int UserUnitInfo::getEquipNum(int functionType) {
+    if (!IsOwnedUnit()) return UserUnitInfoBase::getEquipNum();
+    // An owned unit's own list stays empty: its spheres are in the store.
+    const UserUnitEquipInfo* equip = getEquipInfo(functionType);
+    if (!equip) return 0;
+    int count = 0;
+    for (const std::string& userSphereID : equip->getSphereIDList()) {
+        if (UserSphereInfoList::shared()->getSphereIDFromUserSphereID(userSphereID) > 0) ++count;
+    }
+    return count;
+}
+
+void UserUnitInfo::changeEquipItem() { updatePlayerUnit(false, 0, -1); }

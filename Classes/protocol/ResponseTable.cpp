@@ -7,6 +7,7 @@
 #include "master/MonsterMst.h"
 #include "master/SkillMst.h"
 #include "protocol/response/ProgressResponses.h"
+#include "protocol/response/UnitResponses.h"
 #include "protocol/response/UserResponses.h"
 #include "protocol/response/VersionResponses.h"
 
@@ -52,6 +53,8 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<SkillMstResponse>("5hafnym7"),
         row<SkillLevelMstResponse>("3ktU0D2e"),
         row<MonsterMstResponse>("U0v5IeJo"),
+        row<UserUnitEquipInfoResponse>("SULK9x6P"),
+        row<UnitFavoriteResponse>("3kcmQy7B"),
     };
     return rows;
 }

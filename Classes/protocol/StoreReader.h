@@ -16,7 +16,8 @@
 //     known members into its fields, the record handed to its store with the
 //     last member: appended, put by key, or merged (the commit of the key
 //     table). The store is emptied when the group starts in the update modes
-//     the table names.
+//     the table names, or, for a table that asks for it, at the first member
+//     of the group's first record (so a group without records keeps it).
 // Keys a table does not know are ignored; no reader here writes a value to a
 // log line, since replies carry account passwords and transfer codes.
 
@@ -87,6 +88,8 @@ struct RecordStoreKeys {
     // Empties the store when a group starts in one of the modes of emptiesIn.
     void (*empty)() = nullptr;
     unsigned emptiesIn = store_modes::none;
+    // Empties the store at record 0, member 0 instead, whatever the mode.
+    bool emptiesAtFirstMember = false;
 };
 
 template <class R>
@@ -94,7 +97,9 @@ class RecordStoreReader : public BaseResponse {
 public:
     ~RecordStoreReader() override { drop(); }
 
-    int readParam(int, int fieldIndex, const std::string& key, const std::string& value, bool isLast) override {
+    int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
+                  bool isLast) override {
+        if (recordIndex == 0 && fieldIndex == 0 && _keys.emptiesAtFirstMember && _keys.empty) _keys.empty();
         if (fieldIndex == 0 || !_current) {
             drop();
             _current = new R();

@@ -4,7 +4,8 @@
 class EdgeAnime;
 
 // Game-wide helpers of the rules.
-// Least form: only the sequence loader of frame-sprite animations; the
+// Least form: the sequence loader of frame-sprite animations, the archive
+// group binds, the battle random draws and the unit thumbnail names; the
 // other helpers come with the game rules.
 class GameUtils {
 public:
@@ -14,6 +15,18 @@ public:
     // one under the lowest free id from 101; stops at an empty name or one the
     // archives do not hold. Returns how many were added.
     static int addEdgeAnimeCgs(EdgeAnime* anime, const std::string& names, int id, int afterMode);
+
+    // The battle stream: srand48/lrand48, one process-wide 48-bit state that
+    // nothing else draws from, so a seed replays a fight. Each draw takes one
+    // lrand48 value; the remainder reduction keeps the device's modulo bias.
+    static int getBattleRandom(int a, int b);
+    static int getBattleRandom(int n);
+    static float getBattleRandomForFloat(float a, float b);
+    static bool judgeBattlePercent(float percent);
+    // Seeds and returns the fifth draw (the caller's first is the sixth);
+    // with UserState's fixed seed set, returns it and leaves the stream.
+    static long initBattleRandom(long seed);
+    static long initBattleRandom();
 
     // Mission kinds, by the root of the mission's area chain or its row
     // (GameUtilsMission.cpp); false for a mission or area without a row.
@@ -51,4 +64,8 @@ public:
     static bool lastingGroupBindCpk(const std::string& groupName);
     static void groupUnbindCpk(const std::string& groupName);
     static void groupBindWait();
+
+    // "unit_ills_thum_<id>.png", or "unit_ills_thum_<id>_<kind>.png" for a kind other than 0.
+    static std::string getUnitThumImage(int unitId, int kind);
+    static std::string getUnitThumImage(int unitId) { return getUnitThumImage(unitId, 0); }
 };

@@ -7,6 +7,7 @@
 #include "constants/ConsoleTopics.h"
 #include "base/Settings.h"
 #include "core/Director.h"
+#include "lib/anime/AnimeSetup.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "lib/cri/CriLibraryContextManager.h"
 #include "master/DataMstManager.h"
@@ -125,6 +126,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUserDefaultsReady(true);
     setUserDefaultsReady(true);
     registerPlayerStores();
+    registerAnimePlayers();
     DataMstManager::shared()->entryMstDataLoader();
     // The saved account and versions: keychain account, parent resource
     // version, parent master version, then each master file's version.

@@ -87,7 +87,7 @@ GameScene::~GameScene() {
     _machine.exit();
     _header.reset();
     _footer.reset();
-    _uiCache->clear();
+    _uiCache->removeAllObjects();
     _uiCache->release();
     _layoutCache->clear();
     _layoutCache->release();
@@ -467,12 +467,12 @@ void GameScene::stateFadeOut() {
     _changeScene.reset();
 }
 
-void GameScene::setCacheSprite(const std::string& group, const std::string& name, engine::Node* sprite) {
+void GameScene::setCacheSprite(const std::string& group, const std::string& name, GameSprite* sprite) {
     _uiCache->setSprite(group, name, sprite);
 }
 
-engine::Node* GameScene::getCacheSprite(const std::string& group, const std::string& name) const {
+GameSprite* GameScene::getCacheSprite(const std::string& group, const std::string& name) const {
     return _uiCache->getSprite(group, name);
 }
 
-void GameScene::removeCache(const std::string& group) { _uiCache->removeGroup(group); }
+void GameScene::removeCache(const std::string& group) { _uiCache->removeObject(group); }

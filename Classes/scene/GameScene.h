@@ -11,6 +11,7 @@
 #include "scene/StateMachine.h"
 
 class FirstDescMst;
+class GameSprite;
 class HomeHeader;
 class LayoutCacheList;
 class NormalFooter;
@@ -211,8 +212,8 @@ public:
     LayoutCacheList* getLayoutCacheList() const { return _layoutCache; }
     UICacheList* getUICacheList() const { return _uiCache; }
     // Sprites kept in the screen's UI cache by group and name.
-    void setCacheSprite(const std::string& group, const std::string& name, engine::Node* sprite);
-    engine::Node* getCacheSprite(const std::string& group, const std::string& name) const;
+    void setCacheSprite(const std::string& group, const std::string& name, GameSprite* sprite);
+    GameSprite* getCacheSprite(const std::string& group, const std::string& name) const;
     void removeCache(const std::string& group);
     void setHeaderFooterLockFlg(bool lock) { _headerFooterLock = lock; }
     // The full-screen cover of a fade; touches wait while it runs an action.

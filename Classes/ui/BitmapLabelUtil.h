@@ -1,17 +1,19 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "base/Types.h"
 
 namespace engine {
 class Node;
+class SpriteBatchNode;
 }
 class BitmapLabelEx;
 
 // The game's standard bitmap fonts and the labels made from them. Each stem
 // names the glyph table (stem + ".fnt") and the texture (stem + ".png").
-// Least form: the labels and the batch key only; the batch nodes shared per
-// font, layer and z come with the UI caches.
+// The batch nodes that share one font texture per font, layer and z live in
+// the process-wide UI cache under their batch key.
 class BitmapLabelUtil {
 public:
     BitmapLabelUtil() = delete;
@@ -28,4 +30,17 @@ public:
 
     // "BitmapLabelUtil_<font>_<layer>_<z>".
     static std::string getSpriteBatchNodeCacheKey(int fontIndex, int layer, int z);
+
+    // --- batch nodes (BitmapLabelUtilBatch.cpp)
+    static constexpr size_t DEFAULT_BATCH_CAPACITY = 64;
+    // A batch node over the font's texture from the archives (capacity 0:
+    // 64), stored in the shared UI cache under key; the layer takes no part.
+    // Null when the font or its texture is missing.
+    static engine::SpriteBatchNode* createSpriteBatchNode(int fontIndex, int layer, const std::string& key,
+                                                          size_t capacity);
+    // The cached node of (font, layer, z), or a new one; added to the layer
+    // at z when the layer's subtree does not hold it yet.
+    static engine::SpriteBatchNode* getOrCreateSpriteBatchNode(int fontIndex, int layer, int z, size_t capacity);
+    // The same, testing only the layer's direct children; returns the key.
+    static std::string getOrCreateSpriteBatchNodeCacheKey(int fontIndex, int layer, int z, size_t capacity);
 };

@@ -1,16 +1,28 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "base/Types.h"
 
+class BitmapLabelEx;
+class EdgeAnime;
+class GameClippingNode;
+class GameScene;
 class GameSprite;
 class LayoutCache;
-
+class SSAnime;
+class SpriteButton;
+class StringLabelList;
+class SystemWindow;
+class SystemWindow2;
 namespace engine {
+class DrawNode;
+class Node;
 class Texture2D;
-}
+}  // namespace engine
 
 // Drawing helpers over sprites, in UI space.
-// Least form: the fill texture, fill sprites and fill rectangles are whole;
-// the other drawing functions come with the graphic helpers.
 class GraphicUtils {
 public:
     GraphicUtils() = delete;
@@ -39,4 +51,140 @@ public:
     // Sets the given sprite up as a fill sprite and adds it; null for null.
     static GameSprite* fillRect(GameSprite* sprite, int layerId, float x, float y, float width, float height,
                                 int opacity, int z, const engine::Color3B& colour);
+
+    // ---- images (GraphicUtilsDraw.cpp)
+    // Places s at UI (x, y), scales it to w x h unless either is -1, adds it at z.
+    static GameSprite* drawGameSprite(int layer, GameSprite* sprite, float x, float y, float w, float h, int z);
+    static GameSprite* drawGameSprite(int layer, engine::Texture2D* texture, float x, float y, float w, float h,
+                                      int z);
+    static GameSprite* drawGameSprite(int layer, engine::Texture2D* texture, float x, float y, int z);
+    static GameSprite* drawGameSprite(int layer, engine::Texture2D* texture, const LayoutCache* rect,
+                                      const engine::Vec2& offset, int z);
+    static GameSprite* drawGameSprite(int layer, engine::Texture2D* texture, const LayoutCache* rect, int z);
+    // A sprite-frame image on the rectangle's corner plus the offset, fitted
+    // to the rectangle; null for a null rectangle.
+    static GameSprite* drawGameSprite(int layer, const std::string& frameName, const LayoutCache* rect,
+                                      const engine::Vec2& offset, int z);
+    // Null when the frame is missing.
+    static GameSprite* drawGameImage(const std::string& frameName, int layer, bool centre, float x, float y, int z);
+    static GameSprite* drawGameImage(const std::string& frameName, int layer, bool centre, float x, float y, float w,
+                                     float h, int z);
+
+    // Cell id of a 32 x 32 icon sheet (10 cells a row); a null texture reads
+    // the stock sheet from the archive.
+    static std::string getSkillTexturePath() { return "skill_icon.png"; }
+    static std::string getSphereTexturePath() { return "sphere_icon.png"; }
+    static engine::Rect getIconCellRect(int id);
+    static GameSprite* getSkillIcon(int id, engine::Texture2D* texture);
+    static GameSprite* getSphereIcon(int id, engine::Texture2D* texture);
+    static std::string getUnitThumbnailFilePath(int unitId, int kind);
+    static GameSprite* getUnitThumbnail(int unitId, int kind);
+    // The three-piece index plate stretched to w x h; not on a layer.
+    static engine::Node* drawIDFrame(float x, float y, float w, float h);
+
+    // ---- windows and lines
+    static SystemWindow2* drawSystemWindow(int layer, float x, float y, float w, float h, bool title);
+    static SystemWindow2* drawSystemWindow(int layer, const LayoutCache* rect, const engine::Vec2& offset, bool title);
+    static SystemWindow* drawSystemWindow2(int layer, float x, float y, float w, float h);
+    static SystemWindow* drawSystemWindowBasic(int layer, float x, float y, float w, float h) {
+        return drawSystemWindow2(layer, x, y, w, h);
+    }
+    static SystemWindow* drawTabWindow(int layer, float x, float y, float w, float h, int z);
+    static GameSprite* drawWindowLine(int layer, float x, float y, int z, float scaleX);
+    static GameSprite* drawWindowSmallLine(int layer, float x, float y, int z, float scaleX);
+    static GameSprite* drawWindowLargeLine(int layer, float x, float y, int z, float scaleX);
+
+    // ---- text (GraphicUtilsText.cpp)
+    // A rich-text label with that box and style, its text set when not
+    // empty, added to the layer at z.
+    static StringLabelList* initString(int layer, const std::string& text, float x, float y, float w, float h,
+                                       const engine::Color3B& colour, int align, int fontSize, float lineSpace,
+                                       bool autoLineFeed, bool shadow, int z);
+    // Line space 0, automatic line feed and shadow on, z 0.
+    static StringLabelList* initString(int layer, const std::string& text, float x, float y, float w, float h,
+                                       const engine::Color3B& colour, int align, int fontSize);
+    // initString laid out at once.
+    static StringLabelList* drawString(int layer, const std::string& text, float x, float y, float w, float h,
+                                       const engine::Color3B& colour, int align, int fontSize, float lineSpace,
+                                       bool autoLineFeed, bool shadow, int z);
+    // The text's own box, its corner moved from (x, y) by the alignment
+    // (getAlignedCorner); one line, z 0.
+    static StringLabelList* drawString(int layer, const std::string& text, float x, float y,
+                                       const engine::Color3B& colour, int align, int fontSize, float lineSpace,
+                                       bool shadow);
+    // On the layout rectangle moved by (dx, dy), in the entry's font size
+    // (its id column); null for a null rectangle.
+    static StringLabelList* drawString(int layer, const std::string& text, const LayoutCache* rect, float dx, float dy,
+                                       const engine::Color3B& colour, int align, float lineSpace, bool autoLineFeed,
+                                       bool shadow);
+    static StringLabelList* drawString(int layer, const std::string& text, const LayoutCache* rect,
+                                       const engine::Color3B& colour, int align, float lineSpace, bool autoLineFeed,
+                                       bool shadow);
+    // Where a w x h box aligned at (x, y) has its top-left corner: align 1 to
+    // 9 read as a keypad of left/centre/right by top/middle/bottom; any
+    // other value is 1.
+    static engine::Vec2 getAlignedCorner(float x, float y, float w, float h, int align);
+    // A centred window with the text and an OK button of the tag.
+    static StringLabelList* drawSystemMessage(int layer, const std::string& text, int tag);
+    // The scene's cached bitmap label under (key, name), else a new one at the
+    // rectangle's corner plus the offset, scaled from nativeSize to the
+    // entry's font size (its id column), cached. Null for a null rectangle.
+    static BitmapLabelEx* drawBitMapLabelExCache(GameScene* scene, int layer, const std::string& text,
+                                                 const std::string& glyphTable, const std::string& fontImage,
+                                                 float nativeSize, const LayoutCache* rect, const engine::Vec2& offset,
+                                                 int z, const std::string& key, const std::string& name);
+    // "X<count>" in the bitmap font just after the label's text; nothing for a null label.
+    static BitmapLabelEx* drawRewardNumLabel(int layer, int z, StringLabelList* label, int count,
+                                             const std::string& glyphTable, const std::string& fontImage);
+
+    // ---- buttons and arrows
+    static SpriteButton* drawBackBtn(int layer, float x, float y, int tag);
+    // The scene's cached button under (key, name) moved to (x, y), else a new one, cached.
+    static SpriteButton* drawFilterRemoveSpBtn(GameScene* scene, int layer, int tag, float x, float y,
+                                               const std::string& key, const std::string& name);
+    static SpriteButton* drawFilterRemoveSpBtn(GameScene* scene, int layer, std::function<void()> callback, float x,
+                                               float y, const std::string& key, const std::string& name);
+    static GameSprite* drawFilterRemoveBtn(GameScene* scene, int layer, int tag, float x, float y,
+                                           const std::string& key, const std::string& name);
+    // With a touch tag the arrow sits in its touch frame, which is returned.
+    static GameSprite* drawArrowLeftIcon(int layer, float x, float y, int touchTag, int z, bool moving,
+                                         const std::string& frameName);
+    static GameSprite* drawArrowRightIcon(int layer, float x, float y, int touchTag, int z, bool moving,
+                                          const std::string& frameName);
+    static void drawArrowIcon(int layer, float leftX, float leftY, float rightX, float rightY, int touchTag, int z,
+                              bool moving, const std::string& leftFrame, const std::string& rightFrame);
+    // An invisible fill 10 units larger on every side, carrying the sprite at its centre.
+    static GameSprite* arrowAddTouchFrame(int layer, GameSprite* sprite, float x, float y, int tag);
+    // 10 units right then left again, for as long as the sprite lives.
+    static void moveArrowLeftAction(engine::Node* sprite);
+    static void moveArrowRightAction(engine::Node* sprite);
+
+    // ---- clipping; points are in UI space
+    static engine::DrawNode* getPolygonNode(const std::vector<engine::Vec2>& points);
+    static engine::DrawNode* getTriangleNode(const engine::Vec2& a, const engine::Vec2& b, const engine::Vec2& c);
+    static engine::DrawNode* getQuadrangleNode(const engine::Vec2& a, const engine::Vec2& b, const engine::Vec2& c,
+                                               const engine::Vec2& d);
+    static GameClippingNode* clipSpriteWithPolygon(int layer, int z, engine::Node* sprite, engine::Node* stencil);
+    static GameClippingNode* clipSpriteWithTriangle(int layer, int z, engine::Node* sprite, const engine::Vec2& a,
+                                                    const engine::Vec2& b, const engine::Vec2& c);
+    static GameClippingNode* clipSpriteWithQuadrangle(int layer, int z, engine::Node* sprite, const engine::Vec2& a,
+                                                      const engine::Vec2& b, const engine::Vec2& c,
+                                                      const engine::Vec2& d);
+    static GameClippingNode* createClipSpriteWithPolygon(int layer, int z, engine::Node* sprite,
+                                                         engine::Node* stencil);
+    static GameClippingNode* createClipSpriteWithPolygonFromParent(engine::Node* parent, int z, engine::Node* sprite,
+                                                                   engine::Node* stencil);
+    static GameClippingNode* createClipAnimeWithPolygonFromParent(engine::Node* parent, int z, SSAnime* anime,
+                                                                  engine::Node* stencil);
+
+    // ---- fades and effects
+    // Despite the name: a delay, then a fade-out (or a fade to opacity), then callFunc.
+    static void animFadeIn(engine::Node* sprite, std::function<void()> callFunc, float fadeSeconds,
+                           float delaySeconds);
+    static void animFadeIn(engine::Node* sprite, int opacity, std::function<void()> callFunc, float fadeSeconds,
+                           float delaySeconds);
+    // A black full-screen fill fading in to opacity after the delay.
+    static GameSprite* animFadeOut(int layer, int z, int opacity, float fadeSeconds, float delaySeconds);
+    // A black silhouette of the animation's first sprite of its current frame.
+    static GameSprite* unitTextuteWhite(int layer, EdgeAnime* anime, float x, float y, int n, int z);
 };

@@ -28,6 +28,7 @@
 #include "ParticleFixtures.h"
 #include "PlistWriter.h"
 #include "SevenSegmentFont.h"
+#include "SsbpWriter.h"
 #include "VfxbWriter.h"
 #include "Core/Engine/Utility/Lzss.h"
 #include "TextureFileWriter.h"
@@ -35,6 +36,7 @@
 #include "gameserver/Envelope.h"
 #include "gameserver/FixtureWriter.h"
 #include "lib/cri/CriFileSystem.h"
+#include "battle/BattleState.h"
 #include "master/DataMstManager.h"
 #include "player/LocalSaveData.h"
 #include "master/MstFiles.h"
@@ -289,6 +291,16 @@ void masterSeeds(std::set<std::string>* keys) {
          "keychain_data_handle_name:100%,keychain_data_contact_id:C-5,keychain_data_model_change_cnt:x7,"
          "keychain_data_title_info:3,12,");
     seed("saved_settings", "sort", "sort_order:1,sort_state:3,1:0,9:1,");
+    // The battle's ready text as a fresh battle and a scenario-marked one write it.
+    BattleState::shared()->resetForTests();
+    BattleState::shared()->setMissionId(5);
+    BattleState::shared()->setRandomSeed(100);
+    seed("battle_ready", "fresh", BattleState::shared()->getSuspendReadyStr());
+    BattleState::shared()->onMissionFlg(7);
+    BattleState::shared()->setMissionBookInfo(2, 40);
+    BattleState::shared()->setChangeBgm("bgm_boss");
+    seed("battle_ready", "flags", BattleState::shared()->getSuspendReadyStr());
+    BattleState::shared()->resetForTests();
     seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
 
     // The decoder: lines of the sources, encoded with the target's key.
@@ -378,6 +390,15 @@ void edgeAnimeSeeds() {
         for (char c : body) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
         seed(target, std::string("crlf_") + name, crlf);
     }
+}
+
+// The sprite-animation projects of the player's suites.
+void ssbpSeeds() {
+    ssbptest::Project emblem = ssbptest::twoAnimationEmblem();
+    seed("ssbp", "emblem.ssbp", ssbptest::write(emblem));
+    emblem.animations[0].user(2, "JMP1:loop").user(3, "PAUSE").label("loop", 1);
+    emblem.animations[1].part("monster_core", 0).key(1, "rot", 0, 90.0f).key(1, "alpha", 5, 0.25f);
+    seed("ssbp", "emblem_tags.ssbp", ssbptest::write(emblem));
 }
 
 void fontSeeds() {
@@ -620,6 +641,7 @@ int main(int argc, char** argv) {
     csvSeeds();
     uiSeeds();
     edgeAnimeSeeds();
+    ssbpSeeds();
     downloadSeeds();
     scriptSeeds();
 
@@ -645,6 +667,8 @@ int main(int argc, char** argv) {
     dictionary("texture_file", {"texture"}, {});
     dictionary("cpk_archive", {"cpk"}, {});
     dictionary("cue_sheet", {"cue_sheet"}, {});
+    dictionary("ssbp", {}, {"TV2SS 1\n", "cellmap ", "cell ", "anime ", "label ", "user ", "part ", "key ", " x ", " y ",
+                            " sx ", " sy ", " rot ", " alpha ", " cell ", " hide ", "JMP1:", "PAUSE", " -1"});
     std::set<std::string> scriptWords = {"*", "#", "param=", ",type=", "MESTRG,", "LOAD_0000,", "<rep_handlename>", "SW$", "RUNTIME"};
     for (int no = 1; no < kScriptCommandCount; ++no) scriptWords.insert(CScript::GetCmdName(no));
     dictionary("script_text", {}, scriptWords);

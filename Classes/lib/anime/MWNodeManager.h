@@ -1,17 +1,36 @@
 #pragma once
 #include <cstddef>
 
-// The effect nodes, stepped once per frame after the effects engine. This
-// form holds none yet and has no effects engine to advance: its update has
-// nothing to do. The nodes come with the effects engine.
+#include "base/RefVector.h"
+#include "base/Types.h"
+
+class GameAnimeMWNode;
+class GameAnimeNode;
+
+// The effect nodes: once per frame the effects engine advances for all of
+// them, then the nodes whose effect has finished leave the list.
 class MWNodeManager {
 public:
     static MWNodeManager* shared();
 
+    // Retained.
+    void addAnime(GameAnimeMWNode* node);
+    // Releases the first entry equal to the node; anything else changes nothing.
+    void remove(GameAnimeNode* node);
+    void removeAll();
+    size_t getCount() const { return _nodes.size(); }
+    GameAnimeMWNode* getNode(size_t index) const { return index < _nodes.size() ? _nodes.at(index) : nullptr; }
+
+    void pauseAnime();
+    void resumeAnime();
     // Once per frame from the scene framework.
-    void update(float) {}
-    size_t getCount() const { return 0; }
+    void update(float dt);
+    // A listed node not yet playing with exactly that UI place, wait, signed
+    // scales and rotation.
+    bool exist(float x, float y, int waitFrames, float scale, bool flipX, bool flipY,
+               const engine::Vec3& rotation) const;
 
 private:
     MWNodeManager() = default;
+    engine::RefVector<GameAnimeMWNode> _nodes;
 };

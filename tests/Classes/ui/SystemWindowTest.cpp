@@ -180,7 +180,7 @@ TEST_F(SystemWindowTest, TheXqbFrameCropsBothEndsAndKeepsItsHighlight) {
     ASSERT_EQ(other->getChildrenCount(), 4u) << "no highlight without a key";
     auto* uncropped = static_cast<GameSprite*>(other->getChildren().at(1));
     EXPECT_EQ(uncropped->getContentSize(), Size(100, 80)) << "a limit under the height crops nothing";
-    EXPECT_EQ(scene->getUICacheList()->groupSize(WindowUtils::CACHE_KEY_WINDOW_XQB_FLASH), 0u);
+    EXPECT_FALSE(scene->getUICacheList()->exist(WindowUtils::CACHE_KEY_WINDOW_XQB_FLASH));
 }
 
 TEST_F(SystemWindowTest, TheDialogGridTheFrameNodeAndTheNamePlate) {

@@ -1,0 +1,443 @@
+#include "battle/BattleManager.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "battle/BattleBaseScene.h"
+#include "battle/BattleItemList.h"
+#include "battle/BattleLog.h"
+#include "battle/BattleParty.h"
+#include "battle/BattleState.h"
+#include "battle/BattleUnit.h"
+#include "battle/DamageList.h"
+#include "battle/EnemyPartyList.h"
+#include "battle/PlayerPartyList.h"
+#include "battle/view/BattlePlusDraw.h"
+#include "lib/anime/EdgeAnime.h"
+#include "lib/anime/SSMonsterAnime.h"
+#include "player/UserState.h"
+#include "scene/CommonUtils.h"
+#include "scene/LayerManager.h"
+#include "scene/SoundRequestList.h"
+#include "ui/DrvString.h"
+
+namespace {
+constexpr int kTutorialTap = 1;
+constexpr int kTutorialUnique = 4;
+constexpr char kSuspendGiveUp[] = "battle: suspend record not written after 4 attempts";
+
+template <class T>
+void releaseList(T*& list) {
+    if (list) list->release();
+    list = nullptr;
+}
+
+template <class T>
+void storeList(T*& slot, T* list) {
+    if (list == slot) return;
+    if (list) list->retain();
+    if (slot) slot->release();
+    slot = list;
+}
+}  // namespace
+
+BattleManager::BattleManager() {
+    BattleLog::shared()->clear();
+    BattleScoreInfoList::shared()->removeAllObjects();
+    BattleRewardList::shared()->removeAllObjects();
+    BattleState* state = BattleState::shared();
+    // A resumed battle has restored its flags and book values from the
+    // suspend record before the manager exists: they stay.
+    if (!UserState::shared()->getRestartFlg()) {
+        state->missionFlgClear();
+        state->missionBookInfoClear();
+    }
+    state->setIsScriptPT(false);
+    state->setBattleManager(this);
+    state->setQHMiddleScore(0);
+}
+
+BattleManager::~BattleManager() {
+    _battleCompEnd = 0;
+    _battleCompEndAnim = false;
+    _battleEndMonsterAnimeRetain = false;
+    clearTargetsOf(_enemyPartyList);
+    clearTargetsOf(_playerPartyList);
+    releaseList(_enemyPartyList);
+    releaseList(_playerPartyList);
+    releaseList(_scriptEnemyPartyList);
+    releaseList(_scriptPlayerPartyList);
+    releaseList(_autoPartyList);
+    DamageList::shared()->removeAllObjects();
+    BattleState* state = BattleState::shared();
+    state->missionFlgClear();
+    if (state->getBattleManager() == this) state->setBattleManager(nullptr);
+    state->setIsScriptPT(false);
+    state->setQHMiddleScore(0);
+    state->setUnitNowScale(BattleState::DEFAULT_UNIT_SCALE);
+}
+
+// --- lifecycle
+
+void BattleManager::initialize(GameScene* scene) {
+    _battleScene = scene;
+    initializeUI();
+    createPlayerParty();
+    initializeChild();
+}
+
+void BattleManager::initBattle() {
+    DamageLogList::shared()->removeAllObjects();
+    DamageList::shared()->removeAllObjects();
+    _exitBattleFlg = false;
+    _turnCnt = _dispTurnCnt = _nowTurn = 1;
+    _readySkillCutin = false;
+    if (BattlePartyList* players = getPlayerPartyList()) players->initBattle();
+    if (BattlePartyList* enemies = getEnemyPartyList()) enemies->initBattle();
+    lockOff();
+    initBattleChild();
+    _battleEndMonsterAnimeRetain = false;
+}
+
+void BattleManager::exitBattle(bool keepHits) {
+    BattlePartyList* players = getPlayerPartyList();
+    BattlePartyList* enemies = getEnemyPartyList();
+    BattlePartyList* ending = _battleResult == RESULT_WIN ? players : static_cast<BattlePartyList*>(enemies);
+    if (ending) ending->exitTurn();
+    if (!keepHits) DamageList::shared()->removeObjectsExcludeProcInc();
+    _continueBan = false;
+    if (players) players->exitBattle(keepHits);
+    if (enemies) enemies->exitBattle(keepHits);
+    _focusTarget = _lockTarget = _hpDispEnemyUnit = nullptr;
+    lockOff();
+    _exitBattleFlg = true;
+    exitBattleChild();
+    BattleState* state = BattleState::shared();
+    if (state->getTutorialMode() == kTutorialTap) state->setTutorialMode(0);
+}
+
+// --- party lists
+
+PlayerPartyList* BattleManager::getPlayerPartyList() const {
+    if (BattleState::shared()->isScriptPT()) return static_cast<PlayerPartyList*>(_scriptPlayerPartyList);
+    return _playerPartyList;
+}
+
+EnemyPartyList* BattleManager::getEnemyPartyList() const {
+    return BattleState::shared()->isScriptPT() ? _scriptEnemyPartyList : _enemyPartyList;
+}
+
+void BattleManager::setPlayerPartyList(BattlePartyList* list) {
+    if (BattleState::shared()->isScriptPT()) storeList(_scriptPlayerPartyList, list);
+    else storeList(_playerPartyList, static_cast<PlayerPartyList*>(list));
+}
+
+void BattleManager::setEnemyPartyList(EnemyPartyList* list) {
+    if (BattleState::shared()->isScriptPT()) storeList(_scriptEnemyPartyList, list);
+    else storeList(_enemyPartyList, list);
+}
+
+void BattleManager::setScriptEnemyPartyList(EnemyPartyList* list) { storeList(_scriptEnemyPartyList, list); }
+
+void BattleManager::setAutoPartyList(AutoPartyList* list) { storeList(_autoPartyList, list); }
+
+void BattleManager::deleteAutoParty() {
+    clearTargetsOf(_autoPartyList);
+    releaseList(_autoPartyList);
+}
+
+void BattleManager::clearTargetsOf(BattlePartyList* list) {
+    if (!list) return;
+    for (BattleUnit* u : list->getBattleUnitList()) {
+        if (_focusTarget == u) _focusTarget = nullptr;
+        if (_lockTarget == u) _lockTarget = nullptr;
+        if (_hpDispEnemyUnit == u) _hpDispEnemyUnit = nullptr;
+    }
+}
+
+void BattleManager::removeEnemyParty(bool eraseAnime) {
+    if (!_enemyPartyList) return;
+    for (BattleUnit* u : _enemyPartyList->getBattleUnitList()) {
+        if (eraseAnime && u->getAnime()) u->getAnime()->setIsEnable(false);
+    }
+    // The focus, lock and shown-enemy targets would outlive the units.
+    clearTargetsOf(_enemyPartyList);
+    releaseList(_enemyPartyList);
+}
+
+void BattleManager::removePlayerParty(int index) {
+    if (!_playerPartyList) return;
+    _playerPartyList->setActiveBattleParty(0);
+    BattleParty* party = _playerPartyList->getBattleParty(index);
+    if (!party) return;
+    for (BattleUnit* u : party->getBattleUnitList()) {
+        if (u->getAnime()) u->getAnime()->setIsEnable(false);
+        if (_focusTarget == u) _focusTarget = nullptr;
+        if (_lockTarget == u) _lockTarget = nullptr;
+        if (_hpDispEnemyUnit == u) _hpDispEnemyUnit = nullptr;
+    }
+    _playerPartyList->removeParty(index);
+}
+
+BattlePartyList* BattleManager::getAtkParty() const {
+    if (_nowTurn == SIDE_ENEMY) return getEnemyPartyList();
+    return getPlayerPartyList();
+}
+
+void BattleManager::nextBattleReady() {
+    if (BattlePartyList* players = getPlayerPartyList()) players->nextBattleReady();
+}
+
+// --- queries
+
+bool BattleManager::isReady() const {
+    BattlePartyList* players = getPlayerPartyList();
+    BattlePartyList* enemies = getEnemyPartyList();
+    return players && enemies && players->isReady() && enemies->isReady();
+}
+
+bool BattleManager::isStartBattle() {
+    BattlePartyList* players = getPlayerPartyList();
+    EnemyPartyList* enemies = getEnemyPartyList();
+    return enemies && enemies->isReady() && players && players->isReady();
+}
+
+bool BattleManager::isPlayerAlive() const {
+    BattlePartyList* players = getPlayerPartyList();
+    return players && !players->isDead();
+}
+
+bool BattleManager::isPlayerGameOver() const {
+    BattlePartyList* players = getPlayerPartyList();
+    return players && players->isPartyGameOver();
+}
+
+bool BattleManager::isTouchBegan() { return !BattleState::shared()->isScriptPT(); }
+
+void BattleManager::turnDataInit() {
+    _turnEndWaitCnt = 0;
+    _turnChangeCnt = 0;
+    if (BattlePartyList* players = getPlayerPartyList()) players->turnSkillUsedListClear();
+    if (BattlePartyList* enemies = getEnemyPartyList()) enemies->turnSkillUsedListClear();
+    if (_autoPartyList) _autoPartyList->turnSkillUsedListClear();
+}
+
+void BattleManager::scriptEventExit() {
+    // The script parties' units walk home; nothing to do for plain parties.
+}
+
+// --- the frame
+
+void BattleManager::update() {
+    if (saveCreateSuspendData()) return;
+    // The combo mini-game, the cut-in scenes and the trance, break and
+    // defence requests come with the cut-in work; none is requested yet.
+    PlayerPartyList* players = getPlayerPartyList();
+    EnemyPartyList* enemies = getEnemyPartyList();
+    bool collect = false;
+    if (enemies && enemies->isPartyGameOver()) {
+        updateEnemyStatus();
+        if (_nowTurn == SIDE_PLAYER) BattlePlusDraw::shared()->drawAnimTrunEnd();
+        ++_turnEndWaitCnt;
+        if (players) players->resumeAnime();
+        if (_turnEndWaitCnt > WIPE_OUT_HOLD) {
+            collect = true;
+        } else if (!players || players->isDefaultPosition()) {
+            if (_turnEndWaitCnt <= END_WAIT_MIN) return;
+            collect = true;
+        }
+    } else if (players && players->isPartyGameOver() && enemies && !enemies->isAction() &&
+               enemies->isDefaultPosition()) {
+        ++_turnEndWaitCnt;
+        if (_turnEndWaitCnt <= END_WAIT_MIN) return;
+        collect = true;
+    }
+    if (collect) {
+        BattleItemList* items = BattleItemList::shared();
+        if (items->getMoveCount() > 0) items->getAll();
+        _turnEndWaitCnt = 0;
+    }
+    sort();
+    if (players) players->update(false);
+    if (enemies) enemies->update(false);
+    if (_autoPartyList) _autoPartyList->update(false);
+    checkTurn();
+    updateCommon();
+    DamageList::shared()->update();
+}
+
+void BattleManager::updateCommon() {
+    BattleItemList::shared()->update();
+    SSMonsterAnimeList::shared()->action();
+    updateChild();
+}
+
+void BattleManager::checkTurn() {
+    BattlePartyList* players = getPlayerPartyList();
+    BattlePartyList* enemies = getEnemyPartyList();
+    BattlePartyList* acting = _nowTurn == SIDE_PLAYER ? players : enemies;
+    BattlePartyList* other = _nowTurn == SIDE_PLAYER ? enemies : players;
+    const int next = _nowTurn == SIDE_PLAYER ? SIDE_ENEMY : SIDE_PLAYER;
+    if (!acting) return;
+    BattleState* state = BattleState::shared();
+    if (state->getTutorialMode() == kTutorialTap && _nowTurn == SIDE_PLAYER && !acting->isNonAction()) tutoDrawDel();
+    if (!acting->isEndTurn()) return;
+    if (_autoPartyList && !_autoPartyList->isEndTurn(_nowTurn)) return;
+    if (_nowTurn == SIDE_PLAYER) BattlePlusDraw::shared()->drawAnimTrunEnd();
+    ++_turnEndWaitCnt;
+    if (_turnEndWaitCnt <= END_WAIT_MIN) return;
+    const bool autoBattle = state->isAutoBattle(true);
+    const bool withinWait = _turnEndWaitCnt <= (autoBattle ? OTHER_SIDE_WAIT_AUTO : OTHER_SIDE_WAIT);
+    if (!acting->isDefaultPosition()) return;
+    if (_autoPartyList && !_autoPartyList->isDefaultPosition(_nowTurn)) return;
+    if (other && !other->isChangeTurn() && withinWait) return;
+    BattleItemList* items = BattleItemList::shared();
+    if (items->getMoveCount() > 0) items->getAll();
+    if (items->getCount() > 0 && withinWait) return;
+    if (BattlePlusDraw::shared()->isAnimEvent()) return;
+    ++_turnChangeCnt;
+    if (_turnChangeCnt <= (autoBattle ? SETTLE_FRAMES_AUTO : SETTLE_FRAMES)) return;
+    if (acting->exitDamageTurn()) return;
+    if (_nowTurn == SIDE_ENEMY && enemies && enemies->getAliveCnt() == 0) return;
+    const bool script = state->isScriptPT();
+    if (next == SIDE_PLAYER && !script) {
+        incTotalPlayerTurnCnt();
+        BattleScoreInfoList::shared()->incTurnCnt(state->getBattleOrder(), 1);
+        BattlePlusDraw::shared()->drawAnimTrunFlgReset();
+    }
+    _nowTurn = next;
+    turnDataInit();
+    acting->exitTurn();
+    if (_autoPartyList) _autoPartyList->exitTurn();
+    if (acting == players) changeTurnAlliance();
+    acting->changeTurn();
+    if (other) other->changeTurn();
+    if (_autoPartyList) _autoPartyList->changeTurn();
+    if (forceBattleEndCheck()) return;
+    if (!script) {
+        ++_turnCnt;
+        ++_dispTurnCnt;
+        ++_totalTurnCnt;
+    }
+    if (other) other->initTurn();
+    if (_autoPartyList) _autoPartyList->initTurn();
+    changeTurn();
+    createSuspendData(false);
+}
+
+bool BattleManager::isBattleEnd() {
+    PlayerPartyList* players = getPlayerPartyList();
+    EnemyPartyList* enemies = getEnemyPartyList();
+    _debugState = 1;
+    if (DamageList::shared()->getCount() > 0) return false;
+    if (enemies && enemies->isPanelErasing()) return false;
+    _debugState = 2;
+    BattleItemList* items = BattleItemList::shared();
+    bool over = false;
+    if (players && players->isPartyGameOver()) {
+        if (items->getCount() > 0) return false;
+        if (!players->isDead() && enemies && !enemies->isDefaultPosition()) return false;
+        _battleResult = RESULT_LOSE;
+        over = true;
+    }
+    _debugState = 3;
+    if (enemies && enemies->isPartyGameOver()) {
+        _debugState = 4;
+        tutoDrawDel();
+        if (items->getCount() > 0) return false;
+        if (players && !players->isDefaultPosition()) return false;
+        _battleResult = RESULT_WIN;  // a win found here overrides the loss
+        over = true;
+    }
+    if (!over) {
+        _debugState = 6;
+        return _battleCompEnd != 0;
+    }
+    _debugState = 106;
+    return true;
+}
+
+// --- suspend
+
+void BattleManager::createSuspendData(bool atWaveStart) {
+    BattleState* state = BattleState::shared();
+    const int mode = state->getBattleMode();
+    const bool modeAllows = mode != BattleState::MODE_SCORE_HUNT || (atWaveStart && state->getBattleOrder() == 1);
+    if (modeAllows && mode != BattleState::MODE_NO_SUSPEND && !isTutoMission()) {
+        _suspendPending = true;
+        _suspendFailCnt = 0;
+    }
+}
+
+bool BattleManager::saveCreateSuspendData() {
+    if (!_suspendPending || isTutoMission() || BattleState::shared()->isScriptPT()) return false;
+    auto* scene = dynamic_cast<BattleBaseScene*>(_battleScene);
+    if (scene && scene->encodeSuspendData()) {
+        _suspendPending = false;
+        _suspendFailCnt = 0;
+        return true;
+    }
+    ++_suspendFailCnt;
+    if (_suspendFailCnt >= SUSPEND_ATTEMPTS) {
+        _suspendPending = false;
+        // The battle goes on without a record: leave a trace for the crash
+        // reports (never the record's content).
+        CommonUtils::leaveBreadcrumb(kSuspendGiveUp);
+    }
+    return true;
+}
+
+std::string BattleManager::getCommonSuspendCsv() const {
+    std::string out = BattleState::shared()->getTutorialMode() == kTutorialUnique ? "1" : "0";
+    out += ",";
+    for (int i = 1; i < COMMON_SUSPEND_FIELDS; ++i) out += ",";
+    return out;
+}
+
+void BattleManager::loadCommonSuspendCsv(const std::string& text) {
+    if (text.empty()) return;
+    const std::vector<std::string> fields = CommonUtils::split(text, ",");
+    if (!fields.empty() && _drv::stoi(fields[0]) == 1) _restartStartEventGo = true;
+}
+
+// --- depth sort
+
+void BattleManager::sort() {
+    std::vector<std::pair<float, BattleObject*>> objects;
+    auto gather = [&objects](BattlePartyList* list) {
+        if (!list) return;
+        for (BattleUnit* u : list->getBattleUnitList()) objects.emplace_back(u->getSortY(), u);
+    };
+    gather(getPlayerPartyList());
+    gather(getEnemyPartyList());
+    gather(_autoPartyList);
+    for (BattleObject* o : BattleItemList::shared()->getObjects()) objects.emplace_back(o->getSortY(), o);
+    for (BattleObject* o : BattleTreasureList::shared()->getObjects()) objects.emplace_back(o->getSortY(), o);
+    std::sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return std::less<BattleObject*>()(a.second, b.second);
+    });
+    for (size_t i = 0; i < objects.size(); ++i) objects[i].second->setZorder(SORT_Z_BASE + static_cast<int>(i));
+}
+
+// --- pause and resume
+
+void BattleManager::pause() {
+    _pauseFlg = true;
+    EdgeAnimeList::shared()->partPause();
+    LayerManager* layers = LayerManager::getInstance();
+    layers->setPauseNodeList();
+    layers->pauseNodeActions();
+    SoundRequestList::shared()->pause();
+}
+
+void BattleManager::resume() {
+    _pauseFlg = false;
+    EdgeAnimeList::shared()->partResume();
+    LayerManager* layers = LayerManager::getInstance();
+    layers->clearPauseNodeList();
+    layers->resumeNodeActions();
+    SoundRequestList::shared()->resume();
+    _readySkillCutin = false;
+}

@@ -1,0 +1,278 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "base/Types.h"
+#include "core/Node.h"
+
+namespace engine {
+class Event;
+class Touch;
+}  // namespace engine
+
+class AutoPartyList;
+class BattlePartyList;
+class BattleUnit;
+class EnemyPartyList;
+class GameScene;
+class LayoutControl;
+class PlayerPartyList;
+
+// Runs one battle (one wave of a mission, or one arena fight). The host scene
+// creates it, calls initialize once, initBattle at each wave, update every
+// frame while the wave runs, tests isBattleEnd and calls exitBattle. It owns
+// the party lists, decides frame by frame when the acting side has finished
+// and the turn passes, when the battle is won or lost, and when a suspend
+// record is to be written. The variants (mission, arena) fill the pure hooks.
+// Least form: touch input, footer buttons, auto-battle panel, cut-ins,
+// special battle rules, stage, HUD and timers are the later parts' and do
+// nothing here (their requests never come); no score-attack setting is read.
+class BattleManager : public engine::Node {
+public:
+    static constexpr int SIDE_PLAYER = 1;
+    static constexpr int SIDE_ENEMY = 2;
+    static constexpr int RESULT_WIN = 1;
+    static constexpr int RESULT_LOSE = 2;
+    // Frames of the turn switch.
+    static constexpr int END_WAIT_MIN = 4;
+    static constexpr int OTHER_SIDE_WAIT = 300;
+    static constexpr int OTHER_SIDE_WAIT_AUTO = 650;
+    static constexpr int SETTLE_FRAMES = 4;
+    static constexpr int SETTLE_FRAMES_AUTO = 7;
+    static constexpr int WIPE_OUT_HOLD = 30;
+    static constexpr int SUSPEND_ATTEMPTS = 4;
+    static constexpr int SORT_Z_BASE = 1000;
+    static constexpr int COMMON_SUSPEND_FIELDS = 11;
+
+    BattleManager();
+    ~BattleManager() override;
+
+    // --- the virtual operations, in slot order
+    virtual BattlePartyList* getAlliancePartyList() { return nullptr; }
+    virtual void initializeUI() {}
+    virtual bool onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+    virtual void onTouchMoved(engine::Touch*, engine::Event*) {}
+    virtual void onTouchLong(engine::Touch*, engine::Event*) {}
+    virtual void onTouchEnded(engine::Touch*, engine::Event*) {}
+    virtual void onTouchCancelled(engine::Touch*, engine::Event*) {}
+    virtual void onTouchesBegan(const std::vector<engine::Touch*>&, engine::Event*) {}
+    virtual void onTouchesMoved(const std::vector<engine::Touch*>&, engine::Event*) {}
+    virtual void onTouchesEnded(const std::vector<engine::Touch*>&, engine::Event*) {}
+    virtual void onTouchesCancelled(const std::vector<engine::Touch*>&, engine::Event*) {}
+    virtual bool isBattleEnd();
+    virtual bool isStartBattle();
+    virtual void createTurnCntLabel() {}
+    virtual void updateTurnCnt() {}
+    virtual void checkBattleScript(BattleUnit*) {}
+    virtual void createScriptParty(std::string, std::string) = 0;
+    virtual void releaseScriptParty() = 0;
+    virtual bool isDropBattleCrystal() = 0;
+    virtual bool isDropHeartCrystal() = 0;
+    virtual bool isDropMaterial() = 0;
+    virtual bool isDropZod() = 0;
+    virtual int getType() = 0;
+    virtual bool judgeAppearMimic() = 0;
+    virtual bool isDropPlayer() = 0;
+    virtual bool isDropEnemy() = 0;
+    virtual void resetEnemyStatus() = 0;
+    virtual void updateEnemyStatus() = 0;
+    virtual void startAction() = 0;
+    virtual bool isMission() = 0;
+    virtual bool isArena() = 0;
+    virtual bool isEventMission() { return false; }
+    virtual bool isTutoMission() { return false; }
+    virtual bool isPortionTuto() { return false; }
+    virtual void setTutoModeInit(int, int) {}
+    virtual void tutoLabelDraw() {}
+    virtual void tutoDrawDel() {}
+    virtual int getTutoDropHeartCrystalPer() { return 0; }
+    virtual int getTutoDropBattleCrystalPer() { return 0; }
+    virtual int getTutoTarget() { return 0; }
+    virtual void sparkLog(BattleUnit*) {}
+    virtual bool isTargetEnable() { return true; }
+    virtual void setBgEffectOnTimer(int) {}
+    virtual void setBgEffectOffTimer(int) {}
+    virtual engine::Rect getUnitRect(int, int) { return engine::Rect(); }
+    virtual void setEnemyTouchArea() {}
+    virtual void* getPlayerPanelManager() = 0;
+    virtual void initPlayerPanel(BattleUnit*) = 0;
+    virtual void updatePlayerStateIcon(BattleUnit*) = 0;
+    virtual void onRevive(BattleUnit*) = 0;
+    virtual void updateEnemyHp(BattleUnit*) = 0;
+    virtual void onDeadEnemyUnit(BattleUnit*) = 0;
+    virtual void updateIsEndActionPanel(BattleUnit*, bool) = 0;
+    virtual void updateTurnOffPanel(BattleUnit*, bool) = 0;
+    virtual void updateUnitDeadPanel(BattleUnit*, bool) = 0;
+    virtual void setVisibleUnitPanel(BattleUnit*, bool) = 0;
+    virtual void setEventVisiblePanel(BattleUnit*, bool) = 0;
+    virtual void setEmptyPlayerPanelRect(int, engine::Rect) = 0;
+    virtual engine::Rect getEmptyPlayerPanelRect(int) = 0;
+    virtual void refreshUnitPanel() {}
+    virtual void refreshUnitPanel(BattleUnit*) {}
+    virtual bool isExitBattle() { return _exitBattleFlg; }
+    virtual void sparkDrawFlag(bool) = 0;
+    virtual void updateSparkDraw() {}
+    virtual bool isTouchBegan();
+    virtual std::string getSuspendCsv() = 0;
+    virtual void loadSuspendCsv(std::string) = 0;
+    virtual void createPlayerParty() = 0;
+    virtual void initializeChild() = 0;
+    virtual void initBattleChild() = 0;
+    virtual void updateChild() = 0;
+    virtual void exitBattleChild() = 0;
+    virtual void changeTurn() = 0;
+    virtual bool forceBattleEndCheck() { return false; }
+    virtual void requesSkillNameDisp(BattleUnit*) {}
+    virtual void touchBeganChild(engine::Touch*, engine::Event*, int) = 0;
+    virtual void touchMovedChild(engine::Touch*, engine::Event*, int) = 0;
+    virtual void touchEndedChild(engine::Touch*, engine::Event*, int) = 0;
+    virtual void touchLongChild(engine::Touch*, engine::Event*) = 0;
+    virtual void checkTurn();
+    virtual void changeTurnAlliance() {}
+
+    void pause() override;
+    void resume() override;
+
+    // --- lifecycle
+    void initialize(GameScene* scene);
+    void initBattle();
+    void exitBattle(bool keepHits);
+    void exitBattle() { exitBattle(false); }
+    // The frame update: the first step that applies ends the frame.
+    void update();
+    using engine::Node::update;
+
+    // --- party lists and the script switch (the lists are owned)
+    PlayerPartyList* getPlayerPartyList() const;
+    EnemyPartyList* getEnemyPartyList() const;
+    void setPlayerPartyList(BattlePartyList* list);
+    void setEnemyPartyList(EnemyPartyList* list);
+    EnemyPartyList* getBaseEnemyPartyList() const { return _enemyPartyList; }
+    EnemyPartyList* getScriptEnemyPartyList() const { return _scriptEnemyPartyList; }
+    void setScriptEnemyPartyList(EnemyPartyList* list);
+    AutoPartyList* getAutoPartyList() const { return _autoPartyList; }
+    void setAutoPartyList(AutoPartyList* list);
+    void deleteAutoParty();
+    void removeEnemyParty(bool eraseAnime);
+    void removePlayerParty(int index);
+    BattlePartyList* getAtkParty() const;
+    void nextBattleReady();
+
+    // --- queries
+    bool isReady() const;
+    bool isPlayerAlive() const;
+    bool isPlayerGameOver() const;
+    bool isTurnEndwait() const { return _turnEndWaitCnt > 0 && _turnChangeCnt < 1; }
+    bool isTurnChangeReady() const { return _turnChangeCnt > 0; }
+    int getPlayerTurnCnt() const { return (_turnCnt + 1) / 2; }
+    int getNowTurn() const { return _nowTurn; }
+    void setNowTurn(int v) { _nowTurn = v; }
+    int getTurnCnt() const { return _turnCnt; }
+    void setTurnCnt(int v) { _turnCnt = v; }
+    int getDispTurnCnt() const { return _dispTurnCnt; }
+    void setDispTurnCnt(int n) {
+        _dispTurnCnt = n;
+        updateTurnCnt();
+    }
+    void resetDispTurnCnt() { _dispTurnCnt = 1; }
+    int getTotalTurnCnt() const { return _totalTurnCnt; }
+    void setTotalTurnCnt(int v) { _totalTurnCnt = v; }
+    void incTotalTurnCnt() { ++_totalTurnCnt; }
+    int getTotalPlayerTurnCnt() const { return _totalPlayerTurnCnt; }
+    void setTotalPlayerTurnCnt(int v) { _totalPlayerTurnCnt = v; }
+    void incTotalPlayerTurnCnt() { ++_totalPlayerTurnCnt; }
+    int getBattleResult() const { return _battleResult; }
+    void setBattleResult(int v) { _battleResult = v; }
+    int getTurnEndWaitCnt() const { return _turnEndWaitCnt; }
+    int getTurnChangeCnt() const { return _turnChangeCnt; }
+    void turnDataInit();
+    void scriptEventExit();
+
+    // --- suspend
+    // Requests a record after a turn switch (atWaveStart from the host at a
+    // wave's start): never in mode 98 or a tutorial mission, in mode 11 only
+    // at the start of wave 1.
+    void createSuspendData(bool atWaveStart);
+    // Writes a pending record through the host; true when an attempt was made.
+    bool saveCreateSuspendData();
+    bool isSuspendPending() const { return _suspendPending; }
+    int getSuspendFailCnt() const { return _suspendFailCnt; }
+    std::string getCommonSuspendCsv() const;
+    void loadCommonSuspendCsv(const std::string& text);
+
+    // --- depth sort of every battle object
+    void sort();
+    void updateCommon();
+
+    // --- targets (see the touch input)
+    BattleUnit* getFocusTarget() const { return _focusTarget; }
+    void setFocusTarget(BattleUnit* u) { _focusTarget = u; }
+    BattleUnit* getLockTarget() const { return _lockTarget; }
+    void setLockTarget(BattleUnit* u) { _lockTarget = u; }
+    BattleUnit* getHpDispEnemyUnit() const { return _hpDispEnemyUnit; }
+    void setHpDispEnemyUnit(BattleUnit* u) { _hpDispEnemyUnit = u; }
+    void lockOff() { _lockTarget = nullptr; }
+
+    // --- plain accessors
+    GameScene* getBattleScene() const { return _battleScene; }
+    void setBattleScene(GameScene* scene) { _battleScene = scene; }
+    bool isPause() const { return _pauseFlg; }
+    bool isReadySkillCutin() const { return _readySkillCutin; }
+    bool getGiveupFlg() const { return _giveupFlg; }
+    void setGiveupFlg(bool v) { _giveupFlg = v; }
+    bool isContinueBan() const { return _continueBan; }
+    void setIsContinueBan(bool v) { _continueBan = v; }
+    int getBattleCompEnd() const { return _battleCompEnd; }
+    void setBattleCompEnd(int v) { _battleCompEnd = v; }
+    bool getBattleCompEndAnim() const { return _battleCompEndAnim; }
+    void setBattleCompEndAnim(bool v) { _battleCompEndAnim = v; }
+    bool getBattleEndMonsterAnimeRetain() const { return _battleEndMonsterAnimeRetain; }
+    void setBattleEndMonsterAnimeRetain(bool v) { _battleEndMonsterAnimeRetain = v; }
+    bool isRestartStartEventGo() const { return _restartStartEventGo; }
+    void setRestartStartEventGo(bool v) { _restartStartEventGo = v; }
+    bool isLastEnemyBgmOutOff() const { return _lastEnemyBgmOutOff; }
+    void setLastEnemyBgmOutOff(bool v) { _lastEnemyBgmOutOff = v; }
+    int getDebugState() const { return _debugState; }
+    void setLayoutControl(LayoutControl*) {}
+    void scriptEventMonsterInitMove() {}
+    void sparkDrawFlagCal(bool) {}
+    void updateSparkDrawCal() {}
+
+protected:
+    // Drops the targets that name a unit of the list about to be released.
+    void clearTargetsOf(BattlePartyList* list);
+
+    GameScene* _battleScene = nullptr;
+    PlayerPartyList* _playerPartyList = nullptr;
+    EnemyPartyList* _enemyPartyList = nullptr;
+    AutoPartyList* _autoPartyList = nullptr;
+    BattlePartyList* _scriptPlayerPartyList = nullptr;
+    EnemyPartyList* _scriptEnemyPartyList = nullptr;
+    int _nowTurn = SIDE_PLAYER;
+    int _turnCnt = 1;
+    int _dispTurnCnt = 1;
+    int _totalTurnCnt = 1;
+    int _totalPlayerTurnCnt = 1;
+    int _battleResult = 0;
+    int _turnEndWaitCnt = 0;
+    int _turnChangeCnt = 0;
+    bool _exitBattleFlg = false;
+    int _battleCompEnd = 0;
+    bool _battleCompEndAnim = false;
+    bool _battleEndMonsterAnimeRetain = false;
+    bool _giveupFlg = false;
+    bool _continueBan = false;
+    bool _pauseFlg = false;
+    int _debugState = 0;
+    bool _suspendPending = false;
+    int _suspendFailCnt = 0;
+    BattleUnit* _focusTarget = nullptr;
+    BattleUnit* _lockTarget = nullptr;
+    BattleUnit* _hpDispEnemyUnit = nullptr;
+    int _targetIndex = 0;
+    int _xqbMinigameRequestNum = 0;
+    bool _xqbCutinRequestFlg = false;
+    bool _readySkillCutin = false;
+    bool _restartStartEventGo = false;
+    bool _lastEnemyBgmOutOff = false;
+};

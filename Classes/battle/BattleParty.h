@@ -1,0 +1,155 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "base/RefVector.h"
+#include "base/Types.h"
+#include "core/Node.h"
+
+class BattleManager;
+class BattlePartyList;
+class BattleUnit;
+
+// One party of one side: up to six units on formation positions 0 to 5. It
+// owns its units, drives them every frame in action order, brackets their
+// battles and turns and answers the turn check's questions about them. The
+// kinds (player, enemy, automatic, editor parties) derive from it.
+// Least form: no party passives, leader skills or XQB gauge yet (the combo
+// states stay 1 and updateXQB does nothing).
+class BattleParty : public engine::Node {
+public:
+    ~BattleParty() override;
+
+    // --- kind operations
+    virtual void entry() = 0;
+    virtual void updateChild() = 0;
+    virtual bool isMyTurn() = 0;
+    virtual bool isPlayer() = 0;
+    virtual std::vector<BattleUnit*> getMyUnitList() = 0;
+    virtual std::vector<BattleUnit*> getOtherUnitList() = 0;
+    virtual bool isReady() = 0;
+    virtual void initTurnChild() = 0;
+    virtual void exitTurnChild() = 0;
+    virtual engine::Rect getUnitRect(int position) { return getUnitRect(position, 0); }
+    virtual engine::Rect getUnitRect(int position, int kind);
+    virtual void initBattle();
+    virtual void initBattleChild() {}
+    virtual void nextBattleReady();
+    virtual void exitBattle(bool keepHits);
+    virtual bool isEscape() { return false; }
+    BattlePartyList* getParentPartyList() const { return _parentPartyList; }
+    void setParentPartyList(BattlePartyList* list) { _parentPartyList = list; }
+
+    // --- units
+    void addBattleUnit(BattleUnit* unit);
+    void addBattleUnit(const std::vector<BattleUnit*>& units);
+    void removeBattleUnit(BattleUnit* unit);
+    void removeAllBattleUnit();
+    void replaceUnit(BattleUnit* oldUnit, BattleUnit* newUnit);
+    int getCount() const { return static_cast<int>(_units.size()); }
+    // Null at or past the end.
+    BattleUnit* getBattleUnit(int index) const;
+    std::vector<BattleUnit*> getBattleUnitList() const;
+    BattleUnit* getBattleUnitWithPosition(int position) const;
+    BattleUnit* getBattleUnitWithBasePosition(int position) const;
+    BattleUnit* getBattleUnitWithUnitID(int unitID) const;
+    BattleUnit* getLeaderUnit() const;
+    int getMaxPosition() const;
+    void setUnitPosition(BattleUnit* unit, int position, int);
+    void setDefaultUnitPosition(BattleUnit* unit, int position);
+
+    // --- frame and turn
+    void update(bool force);
+    void initTurn();
+    void exitTurn();
+    bool exitDamageTurn();
+    void changeTurn();
+    void decStateTurn();
+    void forcedEndAction();
+    void turnSkillUsedListClear();
+    void setVisible(bool visible) override;
+    void pauseAnime();
+    void resumeAnime();
+    void changeWinAnime();
+
+    // --- the turn check's predicates (an empty party: "every" is true, "some" false)
+    bool isEndTurn() const;
+    bool isPartyGameOver() const;
+    bool isDead() const;
+    bool isErase() const;
+    bool isChangeTurn() const;
+    bool isDefaultPosition() const;
+    void setDefaultPosition();
+    bool isNonAction() const;
+    bool isAction() const;
+    bool isActionEnable() const;
+    bool isUseTurn() const;
+    bool isStartAction() const;
+    bool isTargetSelect() const;
+    bool isHpActive() const;
+    bool isUseActionCount(int count) const;
+
+    // --- targeting
+    std::vector<BattleUnit*> getTargetUnitList() const;
+    BattleUnit* getActiveUnitForRandom() const;
+    std::vector<BattleUnit*> getBattleUnitLine(BattleUnit* unit) const;
+    // Distinct lines of all units (dead ones too) in order of first appearance.
+    std::vector<int> getPartyUnitLineNum() const;
+    // Of the first two lines: mode 1 the nearer to line (the first on a tie),
+    // any other mode the farther. Needs two lines.
+    int searchLineNum(int line, int mode) const;
+    // Mode 1: the row in front as seen from the actor, other modes the one behind.
+    std::vector<BattleUnit*> getBattleUnitAppointRow(BattleUnit* actor, int mode) const;
+    BattleUnit* getBattleCrystalTarget() const;
+    BattleUnit* getHeartCrystalTarget() const;
+    BattleUnit* getNextPositionUnit(int position) const;
+    BattleUnit* getPositionUnit(int position) const { return getBattleUnitWithPosition(position); }
+    BattleUnit* getReinforcementUnit() const;
+    bool existUnit(float x, float y) const;
+    int getActiveIndex(BattleUnit* unit) const;
+    bool isFascinationActionEnable() const;
+    void initTurnCritical() { _turnCriticalStock = 0; }
+
+    // --- counters
+    void incTotalTurnDamge(int physical, int magic);
+    int getTotalTurnDamage() const { return _turnDamage; }
+    int getTotalDamage() const { return _totalDamage; }
+    void incTurnCritical(int n) {
+        _turnCritical += n;
+        _turnCriticalStock = _turnCritical;
+    }
+    int getTurnCritical() const { return _turnCritical; }
+    int getTurnCriticalStock() const { return _turnCriticalStock; }
+    int getAliveCnt() const;
+    int getDeadCnt() const;
+    int getAliveNum() const;
+    int getElementNum() const;
+    int getpartyNum() const { return _partyNum; }
+    void setpartyNum(int n) { _partyNum = n; }
+    int getDispFieldRectState() const { return _dispFieldRectState; }
+    void setDispFieldRectState(int v) { _dispFieldRectState = v; }
+    BattleManager* getBattleManager() const;
+
+protected:
+    BattleParty() = default;
+    virtual void damageLog() {}
+
+    engine::RefVector<BattleUnit> _units;
+    int _turnDamage = 0;
+    int _turnPhDamage = 0;
+    int _turnMaDamage = 0;
+    int _partyLevel = 0;
+    std::string _partyName;
+    bool _damageTurnOpen = true;
+    int _turnBattleCrystalNum = 0;
+    int _turnHeartCrystalNum = 0;
+    int _turnOverKill = 0;
+    int _turnCritical = 0;
+    int _turnCriticalStock = 0;
+    int _xqbState[7] = {1, 1, 1, 1, 1, 1, 1};
+    int _dispFieldRectState = 0;
+    int _partyNum = 0;
+    int _totalDamage = 0;
+    bool _bossFlg = false;
+    BattlePartyList* _parentPartyList = nullptr;
+};

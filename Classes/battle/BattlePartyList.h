@@ -1,0 +1,105 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "base/RefVector.h"
+
+class BattleParty;
+class BattleUnit;
+class GameScene;
+
+// The parties of one side of a battle. The manager talks to the parties
+// through it: it updates them every frame, brackets battles and turns and
+// decides the end of a side's turn from its predicates. A party handed to
+// addBattleParty gives the list its creation reference; the list drops it,
+// with its own, when the party leaves or the list goes.
+class BattlePartyList : public engine::Ref {
+public:
+    ~BattlePartyList() override;
+
+    virtual void initialize(GameScene* scene) { _battleScene = scene; }
+    virtual void initBattle();
+    virtual void nextBattleReady();
+    virtual void exitBattle(bool keepHits);
+    virtual void initTurn();
+    virtual void exitTurn();
+    virtual void updateChild() = 0;
+    virtual bool isMyTurn() = 0;
+    virtual bool isPlayer() = 0;
+    virtual BattleParty* getMyParty(BattleUnit* unit);
+    GameScene* getBattleScene() const { return _battleScene; }
+    void setBattleScene(GameScene* scene) { _battleScene = scene; }
+
+    // --- parties
+    void addBattleParty(BattleParty* party);
+    void replaceBattleParty(int index, BattleParty* party);
+    void removeParty(int index);
+    // Null at or past the count.
+    BattleParty* getBattleParty(int index) const;
+    BattleParty* getActiveBattleParty() const { return getBattleParty(_activePartyIndex); }
+    int getActivePartyIndex() const { return _activePartyIndex; }
+    void setActiveBattleParty(int index) { _activePartyIndex = index; }
+    int getCount() const { return static_cast<int>(_parties.size()); }
+
+    // --- units over all parties
+    std::vector<BattleUnit*> getBattleUnitList() const;
+    BattleUnit* getBattleUnitTop() const;
+    std::vector<BattleUnit*> getTargetUnitList() const;
+    BattleUnit* getActiveUnitForRandom() const;
+    BattleUnit* getBattleCrystalTarget() const;
+    BattleUnit* getHeartCrystalTarget() const;
+    // Parties not game over; when none, those not dead.
+    std::vector<BattleParty*> getTargetPartyList() const;
+    BattleParty* getActivePartyForRandom() const;
+    std::vector<BattleUnit*> getBattleUnitListRow(BattleUnit* actor, int mode) const;
+    // Parties with a unit 0, by that unit's line (ascending).
+    std::vector<BattleParty*> getLineSortList() const;
+    // Party i of the line order spans total positions 6i .. 6i + 5.
+    BattleUnit* getBattleUnitTotalPosition(int total) const;
+    BattleUnit* getBattleUnitTotalBasePosition(int total) const;
+    BattleUnit* getBattleUnitWithBasePos(int partyNum, int position) const;
+    BattleUnit* getBattleUnit(int partyNum, int position) const;
+    std::vector<BattleUnit*> getBattleUnitListUnitID(int unitID) const;
+    BattleParty* getDirBattleParty(BattleUnit* actor, bool ahead) const;
+    void setBattleUnitVisible(bool visible);
+
+    // --- frame, turn and the turn-end tests
+    void update(bool force);
+    void changeTurn();
+    void decStateTurn();
+    void setDefaultPosition();
+    void forcedEndAction();
+    void turnSkillUsedListClear();
+    void initParam();
+    bool isEndTurn() const;
+    bool isDefaultPosition() const;
+    bool isChangeTurn() const;
+    bool exitDamageTurn();
+    bool isNonAction() const;
+    bool isAction() const;
+    bool isTargetSelect() const;
+    bool isDead() const;
+    bool isErase() const;
+    bool isReady() const;
+    // This side has lost (or a battle limit ended the battle for both sides).
+    bool isPartyGameOver() const;
+    int getAliveCnt() const;
+    int getTurnCriticalStock() const;
+    void incTurnKoCnt(int n) { _turnKoCnt += n; }
+    int getTurnKoCnt() const { return _turnKoCnt; }
+    int getTurnCount() const;
+    int getTotalTurnCount() const;
+
+    // The list keeps nothing of its own in a suspend record.
+    std::string getSuspendInfo() const { return ","; }
+    void parseSuspendInfo(const std::string&) {}
+
+protected:
+    BattlePartyList() = default;
+
+    std::vector<BattleParty*> _parties;
+    int _activePartyIndex = 0;
+    GameScene* _battleScene = nullptr;
+    int _turnKoCnt = 0;
+};

@@ -1,0 +1,117 @@
+#include "ui/UICache.h"
+
+#include "battle/view/UnitBarBase.h"
+#include "lib/anime/EdgeAnime.h"
+#include "lib/anime/ParticleAnime.h"
+#include "lib/anime/SSAnime.h"
+#include "nodes/SpriteBatchNode.h"
+#include "ui/BitmapLabel.h"
+#include "ui/BitmapLabelEx.h"
+#include "ui/GameSprite.h"
+#include "ui/ProgressBar.h"
+#include "ui/SpriteButton.h"
+#include "ui/StringLabel.h"
+#include "ui/StringLabelList.h"
+#include "ui/SystemWindow.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kStringFontSize = 10;
+}
+
+UICache::BatchNodeObject::BatchNodeObject(SpriteBatchNode* node) : _node(node) {
+    if (_node) _node->retain();
+}
+
+UICache::BatchNodeObject::~BatchNodeObject() {
+    if (_node) _node->release();
+}
+
+UICache::BatchNodeObject* UICache::BatchNodeObject::create(SpriteBatchNode* node) {
+    auto* object = new BatchNodeObject(node);
+    object->autorelease();
+    return object;
+}
+
+UICache* UICache::create() {
+    auto* cache = new UICache();
+    cache->autorelease();
+    return cache;
+}
+
+UICache::~UICache() {
+    clearBatchNode();
+    for (auto& map : _maps) map.clear();
+}
+
+void UICache::store(Kind kind, const std::string& key, Ref* element) {
+    if (!element) {
+        _maps[kind].erase(key);
+        return;
+    }
+    _maps[kind][key] = element;
+}
+
+Ref* UICache::fetch(Kind kind, const std::string& key) const {
+    auto found = _maps[kind].find(key);
+    return found == _maps[kind].end() ? nullptr : found->second.get();
+}
+
+#define UICACHE_DEFINE(name, type, visibility)                                                        \
+    void UICache::set##name(const std::string& key, type* element) { store(KIND_##name, key, element); } \
+    type* UICache::get##name(const std::string& key) const {                                          \
+        return static_cast<type*>(fetch(KIND_##name, key));                                           \
+    }
+UICACHE_KINDS(UICACHE_DEFINE)
+#undef UICACHE_DEFINE
+
+void UICache::setString(const std::string& key, const std::string& text) {
+    setStringLabel(key, StringLabel::init(text, Color3B(0, 0, 0), kStringFontSize));
+}
+
+std::string UICache::getString(const std::string& key) const {
+    StringLabel* label = getStringLabel(key);
+    return label ? label->getString() : std::string();
+}
+
+void UICache::setBatchNode(const std::string& key, SpriteBatchNode* node) {
+    if (!node) {
+        _batchNodes.erase(key);
+        return;
+    }
+    _batchNodes[key] = BatchNodeObject::create(node);
+}
+
+SpriteBatchNode* UICache::getBatchNode(const std::string& key) const {
+    auto found = _batchNodes.find(key);
+    return found == _batchNodes.end() ? nullptr : found->second->getBatchNode();
+}
+
+void UICache::setIsVisible(bool visible) {
+    // An element's own visibility call may drop entries of this group; walk copies.
+#define UICACHE_SHOW(name, type, visibility)                                      \
+    {                                                                             \
+        const auto entries = _maps[KIND_##name];                                  \
+        for (const auto& entry : entries) static_cast<type*>(entry.second.get())->visibility(visible); \
+    }
+    UICACHE_KINDS(UICACHE_SHOW)
+#undef UICACHE_SHOW
+}
+
+void UICache::clearBatchNode() {
+    const auto nodes = std::move(_batchNodes);
+    _batchNodes.clear();
+    for (const auto& entry : nodes) {
+        if (SpriteBatchNode* node = entry.second->getBatchNode()) node->removeAllChildrenWithCleanup(true);
+    }
+}
+
+void UICache::remove() {
+    for (auto& map : _maps) {
+        const auto released = std::move(map);
+        map.clear();
+    }
+    const auto released = std::move(_batchNodes);
+    _batchNodes.clear();
+}

@@ -1,0 +1,126 @@
+// The party's and the list's target searches: rows by line, crystal
+// targets, total positions over parties in line order, the turn count.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "BattleHarness.h"
+#include "battle/BattleState.h"
+
+using namespace battleharness;
+
+namespace {
+
+// A party of units on the given lines (positions in order), owned by the test.
+HarnessParty* partyOnLines(const std::vector<int>& lines) {
+    auto* party = new HarnessParty(2);
+    int position = 0;
+    for (int line : lines) {
+        auto* unit = new FixtureUnit(2, UnitSpec{});
+        unit->setLineNum(line);
+        unit->setPartyPosition(position);
+        unit->setBasePartyPosition(position++);
+        unit->setHp(50);
+        party->addBattleUnit(unit);
+        unit->release();
+    }
+    return party;
+}
+
+std::vector<int> linesOf(const std::vector<BattleUnit*>& units) {
+    std::vector<int> out;
+    for (BattleUnit* u : units) out.push_back(u->getLineNum());
+    return out;
+}
+
+TEST(BattlePartyRows, NearerAndFartherRowAsSeenFromTheActor) {
+    HarnessParty* party = partyOnLines({2, 4, 2});
+    FixtureUnit actor(1, UnitSpec{});
+    struct Case {
+        int actorLine;
+        int mode;
+        std::vector<int> rows;
+    } cases[] = {{3, 1, {2, 2}}, {3, 0, {4}}, {5, 1, {4}}, {5, 2, {2, 2}}, {1, 1, {2, 2}}};
+    for (const Case& c : cases) {
+        actor.setLineNum(c.actorLine);
+        EXPECT_EQ(linesOf(party->getBattleUnitAppointRow(&actor, c.mode)), c.rows) << c.actorLine << " " << c.mode;
+    }
+    party->release();
+}
+
+TEST(BattlePartyRows, OneLineAnswersEveryUnitDeadOnesToo) {
+    HarnessParty* party = partyOnLines({3, 3});
+    party->getBattleUnit(1)->setUnitState(BattleUnit::STATE_DEAD);
+    FixtureUnit actor(1, UnitSpec{});
+    actor.setLineNum(1);
+    EXPECT_EQ(party->getBattleUnitAppointRow(&actor, 1).size(), 2u);
+    EXPECT_EQ(party->getTargetUnitList().size(), 1u);
+    party->release();
+}
+
+TEST(BattlePartyTargets, HeartCrystalFallsBackWhenNobodyIsHurt) {
+    HarnessParty* party = partyOnLines({1, 2});
+    for (BattleUnit* u : party->getBattleUnitList()) u->setBaseHp(50);  // full HP
+    srand48(1);
+    EXPECT_NE(party->getHeartCrystalTarget(), nullptr);
+    party->getBattleUnit(1)->setHp(10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(party->getHeartCrystalTarget(), party->getBattleUnit(1));
+    party->release();
+}
+
+TEST(BattlePartyTargets, NextPositionWrapsAndSkipsTheFallen) {
+    HarnessParty* party = partyOnLines({1, 1, 1});
+    party->getBattleUnit(0)->setUnitState(BattleUnit::STATE_DEAD);
+    EXPECT_EQ(party->getNextPositionUnit(1), party->getBattleUnit(2));
+    EXPECT_EQ(party->getNextPositionUnit(2), party->getBattleUnit(1));
+    party->release();
+}
+
+TEST(BattlePartyListTest, TotalPositionsFollowTheLineOrder) {
+    FightScript script;
+    script.players = {UnitSpec{}};
+    script.enemies = {UnitSpec{}};
+    HarnessWorld world(script);
+    EnemyPartyList* list = world.manager()->getEnemyPartyList();
+    list->getBattleParty(0)->getBattleUnit(0)->setLineNum(5);  // the first party stands behind
+    HarnessParty* second = partyOnLines({1, 1});
+    list->addBattleParty(second);
+    EXPECT_EQ(list->getLineSortList().front(), second);
+    EXPECT_EQ(list->getBattleUnitTotalPosition(1), second->getBattleUnit(1));
+    EXPECT_EQ(list->getBattleUnitTotalPosition(6), list->getBattleParty(0)->getBattleUnit(0));
+    EXPECT_EQ(list->getBattleUnitTotalPosition(7), nullptr);
+    EXPECT_EQ(list->getBattleUnitTotalBasePosition(0), second->getBattleUnit(0));
+}
+
+TEST(BattlePartyListTest, TurnCountOfTheList) {
+    FightScript script;
+    script.players = {UnitSpec{}};
+    script.enemies = {UnitSpec{}};
+    HarnessWorld world(script);
+    const int expected[] = {1, 1, 2, 2};
+    for (int t = 1; t <= 4; ++t) {
+        world.manager()->setTurnCnt(t);
+        EXPECT_EQ(world.manager()->getPlayerPartyList()->getTurnCount(), expected[t - 1]) << t;
+    }
+    BattleState::shared()->resetForTests();
+}
+
+TEST(BattlePartyListTest, GameOverListsEndTheTurnAtOnce) {
+    FightScript script;
+    script.players = {UnitSpec{}};
+    script.enemies = {UnitSpec{}, UnitSpec{}};
+    HarnessWorld world(script);
+    EnemyPartyList* list = world.manager()->getEnemyPartyList();
+    world.enemy(0)->setUnitState(BattleUnit::STATE_MOVE);
+    EXPECT_FALSE(list->isEndTurn());
+    for (int i = 0; i < 2; ++i) {
+        world.enemy(i)->setHp(0);
+        world.enemy(i)->setUnitState(BattleUnit::STATE_DEAD);
+    }
+    EXPECT_TRUE(list->isPartyGameOver());
+    EXPECT_TRUE(list->isEndTurn());
+    EXPECT_TRUE(list->isChangeTurn());
+    BattleState::shared()->resetForTests();
+}
+
+}  // namespace

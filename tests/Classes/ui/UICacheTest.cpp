@@ -1,0 +1,199 @@
+// UI caches: one retained element per kind and name, groups created by
+// stores and never by fetches, visibility by kind with batch nodes left
+// alone, and the difference between emptying and dropping a group.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "RenderTestFixture.h"
+#include "battle/view/UnitBarBase.h"
+#include "lib/anime/EdgeAnime.h"
+#include "lib/anime/SSAnime.h"
+#include "nodes/Sprite.h"
+#include "nodes/SpriteBatchNode.h"
+#include "scene/LayerManager.h"
+#include "scene/Screen.h"
+#include "ui/BitmapLabelEx.h"
+#include "ui/GameSprite.h"
+#include "ui/ProgressBar.h"
+#include "ui/SpriteButton.h"
+#include "ui/StringLabel.h"
+#include "ui/StringLabelList.h"
+#include "ui/SystemWindow.h"
+#include "ui/UICacheList.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLayer = 10;
+
+// On GL ES, for the batch nodes' texture.
+class UICacheTest : public tv2test::RenderSceneFixture {
+protected:
+    void SetUp() override {
+        tv2test::RenderSceneFixture::SetUp();
+        if (IsSkipped()) return;
+        Screen::setWindowSize(0, 0);
+        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        list = RefPtr<UICacheList>(new UICacheList());
+        list->release();  // the RefPtr holds the only reference
+    }
+    void TearDown() override {
+        list.reset();
+        if (!IsSkipped()) LayerManager::getInstance()->init(0);
+        tv2test::RenderSceneFixture::TearDown();
+    }
+    static GameSprite* fill() { return GameSprite::createFill(8, 8, Color3B(255, 255, 255)); }
+    static SpriteBatchNode* batchNode() {
+        Texture2D* texture = makeTexture(2, 2, tv2test::rgbaOf({tv2test::colors::kRed, tv2test::colors::kRed,
+                                                                 tv2test::colors::kRed, tv2test::colors::kRed}));
+        SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(texture);
+        batch->addChild(Sprite::createWithTexture(texture));
+        return batch;
+    }
+
+    RefPtr<UICacheList> list;
+};
+
+TEST_F(UICacheTest, ASecondSpriteUnderOneNameReleasesTheFirstAndIsTheOneFetched) {
+    RefPtr<GameSprite> first = fill();
+    RefPtr<GameSprite> second = fill();
+    const int before = first->getReferenceCount();
+    list->setSprite("g", "icon", first.get());
+    EXPECT_EQ(first->getReferenceCount(), before + 1) << "the cache holds a reference";
+    list->setSprite("g", "icon", second.get());
+    EXPECT_EQ(first->getReferenceCount(), before) << "replacing released the first";
+    EXPECT_EQ(list->getSprite("g", "icon"), second.get());
+    EXPECT_EQ(first->getParent(), nullptr) << "storing never parents";
+    list->removeSprite("g", "icon");
+    EXPECT_EQ(list->getSprite("g", "icon"), nullptr);
+}
+
+TEST_F(UICacheTest, FetchesNeverCreateAGroupAndStoresDo) {
+    EXPECT_EQ(list->getSprite("never", "x"), nullptr);
+    EXPECT_EQ(list->getString("never", "x"), "");
+    EXPECT_EQ(list->getBatchNode("never"), nullptr);
+    list->setIsVisible("never", false);
+    EXPECT_FALSE(list->exist("never"));
+    EXPECT_EQ(list->getCount(), 0u);
+
+    list->setSprite("never", "x", fill());
+    EXPECT_TRUE(list->exist("never"));
+    EXPECT_EQ(list->getCount(), 1u);
+    EXPECT_EQ(list->getObjects("never"), list->getCache("never"));
+}
+
+TEST_F(UICacheTest, PlainTextsLiveInTheStringLabelMap) {
+    list->setString("g", "title", "Hello");
+    EXPECT_EQ(list->getString("g", "title"), "Hello");
+    StringLabel* label = list->getStringLabel("g", "title");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "Hello");
+    list->delString("g", "title");
+    EXPECT_EQ(list->getString("g", "title"), "");
+    EXPECT_EQ(list->getStringLabel("g", "title"), nullptr);
+}
+
+TEST_F(UICacheTest, HidingAGroupHidesEveryKindButItsBatchNodes) {
+    UICache* cache = list->getCache("g");
+    struct Case {
+        const char* kind;
+        std::function<bool()> visible;
+    };
+    GameSprite* sprite = fill();
+    cache->setSprite("s", sprite);
+    StringLabel* label = StringLabel::init("text", Color3B(0, 0, 0), 10);
+    cache->setStringLabel("l", label);
+    SystemWindow2* window = SystemWindow2::init(kLayer, 0, 0, 100, 100, false);
+    cache->setSystemWindow("w", window);
+    SpriteButton* button = SpriteButton::create(kLayer, 10, 10, 7, fill(), fill());
+    cache->setSpriteButton("b", button);
+    EdgeAnime* anime = EdgeAnime::create();
+    cache->setAnime("a", anime);
+    UnitBarBase* bar = UnitBarBase::create();
+    cache->setUnitBar("u", bar);
+    ProgressBar* progress = ProgressBar::create();
+    cache->setProgressBar("p", progress);
+    CProgressBar* cprogress = CProgressBar::create();
+    cache->setCProgressBar("c", cprogress);
+    StringLabelList* rich = StringLabelList::create();
+    cache->setStringLabelList("r", rich);
+    BitmapLabelEx* bitmap = BitmapLabelEx::createV3(kLayer, "1", "none.fnt", "none.png");
+    cache->setBitmapLabelEx("x", bitmap);
+    SSAnime* player = SSAnime::createSSAnime();
+    cache->setSSAnime("ss", player);
+    SpriteBatchNode* batch = batchNode();
+    list->setBatchNode("g", batch);
+    EXPECT_EQ(cache->getBatchNode(UICacheList::BATCH_NODE_NAME), batch);
+
+    const Case cases[] = {
+        {"sprite", [&] { return sprite->isVisible(); }},
+        {"string label", [&] { return label->isVisible(); }},
+        {"system window", [&] { return window->getPieces().at(0)->isVisible(); }},
+        {"sprite button", [&] { return button->getNormalSprite()->isVisible(); }},
+        {"frame-sprite animation", [&] { return anime->getIsVisible(); }},
+        {"unit bar", [&] { return bar->isVisible(); }},
+        {"progress bar", [&] { return progress->isVisible(); }},
+        {"second progress bar", [&] { return cprogress->isVisible(); }},
+        {"rich-text label", [&] { return rich->getIsVisible(); }},
+        {"extended bitmap label", [&] { return bitmap->isVisible(); }},
+        {"sprite-studio animation", [&] { return player->isVisible(); }},
+    };
+    list->setIsVisible("g", false);
+    for (const Case& c : cases) EXPECT_FALSE(c.visible()) << c.kind;
+    EXPECT_TRUE(batch->isVisible()) << "batch nodes are left as they are";
+    list->setIsVisible("g", true);
+    for (const Case& c : cases) EXPECT_TRUE(c.visible()) << c.kind;
+}
+
+TEST_F(UICacheTest, EmptyingAGroupKeepsItAndDroppingItLeavesNone) {
+    RefPtr<GameSprite> sprite = fill();
+    const int before = sprite->getReferenceCount();
+    list->setSprite("g", "s", sprite.get());
+    list->remove("g");
+    EXPECT_TRUE(list->exist("g"));
+    EXPECT_EQ(list->getSprite("g", "s"), nullptr);
+    EXPECT_EQ(sprite->getReferenceCount(), before);
+
+    list->removeObject("g");
+    EXPECT_FALSE(list->exist("g"));
+    list->remove("fresh");
+    EXPECT_TRUE(list->exist("fresh")) << "remove creates the group it empties";
+    list->removeObject("absent");
+    EXPECT_FALSE(list->exist("absent"));
+
+    UICache* shared = list->getCache("a");
+    list->getCache("b");
+    list->removeObject(shared);
+    EXPECT_FALSE(list->exist("a"));
+    EXPECT_TRUE(list->exist("b"));
+    list->removeAllObjects();
+    EXPECT_EQ(list->getCount(), 0u);
+}
+
+TEST_F(UICacheTest, ClearingBatchNodesEmptiesThemAndForgetsThem) {
+    RefPtr<SpriteBatchNode> batch = batchNode();
+    ASSERT_EQ(batch->getChildrenCount(), 1u);
+    list->setBatchNode("g", batch.get());
+    list->setSprite("g", "s", fill());
+    list->clearBatchNode();
+    EXPECT_EQ(batch->getChildrenCount(), 0u);
+    EXPECT_EQ(list->getBatchNode("g"), nullptr);
+    EXPECT_NE(list->getSprite("g", "s"), nullptr) << "other kinds stay";
+}
+
+TEST_F(UICacheTest, DestroyingAGroupEmptiesItsBatchNodes) {
+    RefPtr<SpriteBatchNode> batch = batchNode();
+    ASSERT_EQ(batch->getChildrenCount(), 1u);
+    list->setBatchNode("g", batch.get());
+    list->removeObject("g");
+    stepFrames(1);  // the group's creation reference leaves with the frame's pool
+    EXPECT_EQ(batch->getChildrenCount(), 0u);
+}
+
+TEST_F(UICacheTest, TheSharedListIsOneList) {
+    EXPECT_EQ(UICacheList::shared(), UICacheList::shared());
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+#include "BattleHarness.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/AutoreleasePool.h"
+#include "battle/BattleState.h"
+#include "core/ActionManager.h"
+#include "core/Director.h"
+#include "core/Scene.h"
+#include "master/EffectProcessMst.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "player/UserState.h"
+#include "scene/SoundRequestList.h"
+
+namespace battleharness {
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int64_t kClockStart = 1700000000000LL;
+constexpr int64_t kFrameMs = 16;
+constexpr float kPlayerX = 420.0f;
+constexpr float kEnemyX = 120.0f;
+constexpr float kColumnStep = 70.0f;
+constexpr float kRowTop = 300.0f;
+constexpr float kRowStep = 90.0f;
+
+int lineOf(int position) { return position % 3 + 1; }
+}  // namespace
+
+// --- the stand-in figure
+
+StandInFigure* StandInFigure::create() {
+    auto* figure = new StandInFigure();
+    figure->setContentSize(engine::Size(kFigureWidth, kFigureHeight));
+    figure->autorelease();
+    return figure;
+}
+
+void StandInFigure::advance() {
+    if (_pause || isLoop() || _end) return;
+    ++_frame;
+    const int length = _animeID == 2 ? kAttackFrames : kOtherFrames;
+    if (_frame >= length) _end = true;
+}
+
+void StandInFigure::onSetActiveAnimeID(int id, bool) {
+    _animeID = id;
+    _frame = 0;
+    _end = false;
+}
+
+void StandInFigure::runAnimeAction(engine::Action* action, bool) {
+    if (action) runAction(action);
+}
+
+void StandInFigure::stopAnimeActions() { stopAllActions(); }
+
+bool StandInFigure::isRunnningActions() { return getNumberOfRunningActions() > 0; }
+
+// --- host scene
+
+bool HostScene::encodeSuspendData() {
+    ++attempts;
+    if (failWrites > 0) {
+        --failWrites;
+        return false;
+    }
+    ++writes;
+    if (frameOf) writeFrames.push_back(frameOf());
+    std::string record = BattleState::shared()->getSuspendReadyStr();
+    if (BattleManager* manager = BattleState::shared()->getBattleManager()) record += "|" + manager->getSuspendCsv();
+    records.push_back(record);
+    return true;
+}
+
+// --- parties and units
+
+bool HarnessParty::isMyTurn() { return BattleState::shared()->isMyTurn(_side); }
+
+std::vector<BattleUnit*> HarnessParty::getOtherUnitList() {
+    BattleManager* manager = getBattleManager();
+    if (!manager) return {};
+    BattlePartyList* other = _side == 1 ? static_cast<BattlePartyList*>(manager->getEnemyPartyList())
+                                        : static_cast<BattlePartyList*>(manager->getPlayerPartyList());
+    return other ? other->getBattleUnitList() : std::vector<BattleUnit*>();
+}
+
+FixtureUnit::FixtureUnit(int side, const UnitSpec& spec) : _side(side), _commands(spec.commands) {
+    setBaseHp(spec.hp);
+    setBaseAtk(spec.atk);
+}
+
+BattlePartyList* FixtureUnit::getMyPartyList() {
+    BattleManager* manager = getBattleManager();
+    if (!manager) return nullptr;
+    return _side == 1 ? static_cast<BattlePartyList*>(manager->getPlayerPartyList())
+                      : static_cast<BattlePartyList*>(manager->getEnemyPartyList());
+}
+
+BattlePartyList* FixtureUnit::getOtherPartyList() {
+    BattleManager* manager = getBattleManager();
+    if (!manager) return nullptr;
+    return _side == 1 ? static_cast<BattlePartyList*>(manager->getEnemyPartyList())
+                      : static_cast<BattlePartyList*>(manager->getPlayerPartyList());
+}
+
+bool FixtureUnit::isMyTurn() { return BattleState::shared()->isMyTurn(_side); }
+
+void FixtureUnit::checkCmdInput() {
+    if (_next >= _commands.size()) {
+        autoCmdInput();
+        return;
+    }
+    const char c = _commands[_next++];
+    switch (c) {
+    case 'W': setActionType(ACTION_WAIT); setTarget(this); break;
+    case 'G': setActionType(ACTION_GUARD); setTarget(this); break;
+    case 'E': setActionType(ACTION_END_TURN); setTarget(this); break;
+    default: setAiTargetList(); break;
+    }
+    changeState(STATE_MOVE_WAIT);
+}
+
+// --- manager
+
+engine::Rect HarnessManager::getUnitRect(int position, int kind) {
+    const float x = (kind == 1 ? kPlayerX : kEnemyX) + static_cast<float>(position / 3) * kColumnStep;
+    const float y = kRowTop + static_cast<float>(position % 3) * kRowStep;
+    return engine::Rect(x - kFigureWidth / 2.0f, y - kFigureHeight, kFigureWidth, kFigureHeight);
+}
+
+HarnessParty* HarnessManager::makeParty(int side, const std::vector<UnitSpec>& specs) {
+    auto* party = new HarnessParty(side);
+    int position = 0;
+    for (const UnitSpec& spec : specs) {
+        FixtureUnit* unit = _script.makeUnit ? _script.makeUnit(side, spec) : new FixtureUnit(side, spec);
+        StandInFigure* figure = StandInFigure::create();
+        if (_field) _field->addChild(figure);
+        figures.push_back(figure);
+        unit->setAnime(figure);
+        if (side == 2) figure->setIsFlipX(true);
+        unit->setLineNum(lineOf(position));
+        unit->setBaseLineNum(lineOf(position));
+        unit->setBasePartyPosition(position);
+        party->addBattleUnit(unit);
+        party->setUnitPosition(unit, position, 0);
+        unit->release();
+        ++position;
+    }
+    return party;
+}
+
+void HarnessManager::createPlayerParty() {
+    auto* list = new PlayerPartyList();
+    list->initialize(getBattleScene());
+    list->addBattleParty(makeParty(1, _script.players));
+    setPlayerPartyList(list);
+    list->release();
+}
+
+void HarnessManager::initializeChild() {
+    auto* list = new MonsterPartyList();
+    list->initialize(getBattleScene());
+    list->addBattleParty(makeParty(2, _script.enemies));
+    setEnemyPartyList(list);
+    list->release();
+}
+
+void HarnessManager::initBattleChild() {
+    // The wave starts with the player's turn.
+    if (BattlePartyList* players = getPlayerPartyList()) players->initTurn();
+}
+
+// --- the driver
+
+void prepareWorld(long seed) {
+    BattleState::shared()->resetForTests();
+    UserState::shared()->setFixRandomSeed(0);
+    UserState::shared()->setRestartFlg(false);
+    engine::Clock::setFixedTime(kClockStart);
+    engine::Random::seed(static_cast<uint32_t>(seed));
+    srand48(seed);
+    SoundRequestList::shared()->removeAllObjects();
+    EffectProcessMstList::shared()->addObject(
+        EffectProcessMst(kFixtureProcessID, std::to_string(kFixtureHitFrame) + ":100@0:0:1:1", ""));
+}
+
+namespace {
+std::string snapshot(HarnessManager* manager) {
+    std::string out = "turn=" + std::to_string(manager->getTurnCnt()) + " side=" + std::to_string(manager->getNowTurn());
+    auto side = [&out](const char* name, BattlePartyList* list) {
+        out += std::string(" ") + name + ":";
+        if (!list) return;
+        char buf[48];
+        for (BattleUnit* u : list->getBattleUnitList()) {
+            std::snprintf(buf, sizeof buf, " %d/%d", u->getUnitState(), u->getHp());
+            out += buf;
+        }
+    };
+    side("P", manager->getPlayerPartyList());
+    side("E", manager->getEnemyPartyList());
+    return out;
+}
+}  // namespace
+
+HarnessWorld::HarnessWorld(const FightScript& script) {
+    prepareWorld(script.seed);
+    BattleState* state = BattleState::shared();
+    state->setRandomSeed(static_cast<int>(script.seed));
+    state->setBattleOrder(1);
+    state->setBattleMode(script.battleMode);
+    state->setMissionId(5);
+    // Scenes are born autoreleased: the world keeps its own reference.
+    _host = new HostScene();
+    _host->retain();
+    _host->frameOf = [this] { return _frame; };
+    _field = engine::Scene::create();
+    _field->retain();
+    _field->onEnter();
+    _manager = new HarnessManager(script);
+    _manager->setField(_field);
+    _manager->setLastBattle(script.lastBattle);
+    _manager->initialize(_host);
+    _manager->initBattle();
+    _manager->createSuspendData(true);
+}
+
+HarnessWorld::~HarnessWorld() {
+    _manager->release();
+    _field->onExit();
+    _field->release();
+    _host->cleanup();
+    _host->release();
+    engine::AutoreleasePool::getInstance()->clear();
+    engine::Clock::resetForTests();
+}
+
+void HarnessWorld::stepWorld() {
+    for (StandInFigure* figure : _manager->figures) figure->advance();
+    engine::Director::getInstance()->getActionManager()->update(kFrame);
+    engine::Clock::advanceFixedTime(kFrameMs);
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+void HarnessWorld::step() {
+    ++_frame;
+    _manager->update();
+    stepWorld();
+}
+
+FixtureUnit* HarnessWorld::player(int i) const {
+    BattleParty* party = _manager->getPlayerPartyList()->getBattleParty(0);
+    return party ? static_cast<FixtureUnit*>(party->getBattleUnit(i)) : nullptr;
+}
+
+FixtureUnit* HarnessWorld::enemy(int i) const {
+    BattleParty* party = _manager->getEnemyPartyList()->getBattleParty(0);
+    return party ? static_cast<FixtureUnit*>(party->getBattleUnit(i)) : nullptr;
+}
+
+FightResult runFight(const FightScript& script) {
+    FightResult result;
+    HarnessWorld world(script);
+    HarnessManager* manager = world.manager();
+    std::string last;
+    while (world.frame() < script.frameLimit) {
+        world.step();
+        if (script.transcript) {
+            std::string now = snapshot(manager);
+            if (now != last) {
+                result.transcript += std::to_string(world.frame()) + " " + now + "\n";
+                last = std::move(now);
+            }
+        }
+        if (manager->isBattleEnd()) break;
+    }
+    manager->exitBattle();
+    result.result = manager->getBattleResult();
+    result.frames = world.frame();
+    result.halfTurns = manager->getTotalTurnCnt() - 1;
+    result.suspendWrites = world.host()->writes;
+    if (script.transcript) result.transcript += "result=" + std::to_string(result.result) + "\n";
+    return result;
+}
+
+FightScript sixOnSix(long seed) {
+    FightScript script;
+    script.seed = seed;
+    for (int i = 0; i < 6; ++i) {
+        script.players.push_back(UnitSpec{120, 12, ""});
+        script.enemies.push_back(UnitSpec{90, 9, ""});
+    }
+    return script;
+}
+
+}  // namespace battleharness

@@ -1,0 +1,237 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/BattleAnime.h"
+#include "battle/BattleBaseScene.h"
+#include "battle/BattleParty.h"
+#include "battle/BattleUnit.h"
+#include "battle/EnemyPartyList.h"
+#include "battle/MissionBattleManager.h"
+#include "battle/PlayerPartyList.h"
+
+namespace engine {
+class Scene;
+}
+
+// A headless battle: the pieces a real host gives the battle core, made
+// small and observable, and a driver that runs a scripted fight frame by
+// frame and writes a transcript. No GL, no GoogleTest; the engine clock and
+// both random sources are set from the fight's seed, so one seed replays.
+namespace battleharness {
+
+constexpr int kFigureWidth = 96;
+constexpr int kFigureHeight = 120;
+constexpr int kAttackFrames = 24;  // animation 2
+constexpr int kOtherFrames = 20;   // every animation but standing and moving
+constexpr int kFixtureProcessID = 9001;
+constexpr int kFixtureHitFrame = 12;
+
+// The 96 x 120 stand-in figure: animations 0 and 1 loop, animation 2 lasts 24
+// frames, the others 20; timed actions run on the engine's action manager.
+class StandInFigure : public BattleAnime {
+public:
+    static StandInFigure* create();
+    void advance();
+    int getAnimeType() const override { return 1; }
+    void onSetActiveAnimeID(int id, bool force) override;
+    int getActiveAnimeID() const override { return _animeID; }
+    bool isLoop() const override { return _animeID == 0 || _animeID == 1; }
+    void changeLayer(int layer) override { _layerId = layer; }
+    engine::Size getSize() override { return engine::Size(kFigureWidth, kFigureHeight); }
+    engine::Size getSize(int) override { return getSize(); }
+    void runAnimeAction(engine::Action* action, bool) override;
+    void stopAnimeActions() override;
+    bool isRunnningActions() override;
+    bool existAnimeID(int id) const override { return id >= 0 && id <= 6; }
+    int getAnimeFrame() const { return _frame; }
+
+private:
+    int _animeID = 0;
+    int _frame = 0;
+};
+
+// Records every suspend write; fails the next failWrites ones.
+class HostScene : public BattleBaseScene {
+public:
+    bool encodeSuspendData() override;
+    int writes = 0;
+    int attempts = 0;
+    int failWrites = 0;
+    std::vector<std::string> records;
+    std::function<int()> frameOf;
+    std::vector<int> writeFrames;
+};
+
+class FixtureUnit;
+
+// A side's party of fixture units on formation rectangles (player to the
+// right, enemies to the left; line = position % 3 + 1).
+class HarnessParty : public BattleParty {
+public:
+    explicit HarnessParty(int side) : _side(side) { setDispFieldRectState(side); }
+    void entry() override {}
+    void updateChild() override {}
+    bool isMyTurn() override;
+    bool isPlayer() override { return _side == 1; }
+    std::vector<BattleUnit*> getMyUnitList() override { return getBattleUnitList(); }
+    std::vector<BattleUnit*> getOtherUnitList() override;
+    bool isReady() override { return true; }
+    void initTurnChild() override {}
+    void exitTurnChild() override {}
+    engine::Rect getUnitRect(int position) override { return getUnitRect(position, _side); }
+    using BattleParty::getUnitRect;
+    int getSide() const { return _side; }
+
+private:
+    int _side;
+};
+
+struct UnitSpec {
+    int hp = 100;
+    int atk = 10;
+    // One letter per action, then automatic input: A attack, W wait, G guard,
+    // E end the turn.
+    std::string commands;
+};
+
+class FixtureUnit : public BattleUnit {
+public:
+    FixtureUnit(int side, const UnitSpec& spec);
+    BattlePartyList* getMyPartyList() override;
+    BattlePartyList* getOtherPartyList() override;
+    int getElement() const override { return 0; }
+    int getType() const override { return _side == 1 ? TYPE_PLAYER : TYPE_ENEMY; }
+    int getEnemyType() const override { return _side == 1 ? 0 : 1; }
+    bool isMyTurn() override;
+    int getActionMoveType() const override { return 1; }
+    int getMoveSpeed() const override { return 3; }
+    int getEffectProcessID() const override { return kFixtureProcessID; }
+    void checkCmdInput() override;
+    int getSide() const { return _side; }
+
+private:
+    int _side;
+    std::string _commands;
+    size_t _next = 0;
+};
+
+struct FightScript {
+    long seed = 1;
+    int battleMode = 0;
+    bool lastBattle = true;
+    std::vector<UnitSpec> players;
+    std::vector<UnitSpec> enemies;
+    int frameLimit = 60000;
+    bool transcript = true;
+    // Builds each unit (tests record through their own kinds); null: FixtureUnit.
+    std::function<FixtureUnit*(int side, const UnitSpec&)> makeUnit;
+};
+
+// The test manager: a mission manager whose parties come from a script.
+class HarnessManager : public MissionBattleManager {
+public:
+    explicit HarnessManager(const FightScript& script) : _script(script) {}
+    void createScriptParty(std::string, std::string) override {}
+    void releaseScriptParty() override {}
+    bool isDropBattleCrystal() override { return false; }
+    bool isDropHeartCrystal() override { return false; }
+    bool isDropMaterial() override { return false; }
+    bool isDropZod() override { return false; }
+    int getType() override { return 1; }
+    bool judgeAppearMimic() override { return false; }
+    bool isDropPlayer() override { return false; }
+    bool isDropEnemy() override { return false; }
+    void resetEnemyStatus() override {}
+    void updateEnemyStatus() override {}
+    void startAction() override {}
+    engine::Rect getUnitRect(int position, int kind) override;
+    void* getPlayerPanelManager() override { return nullptr; }
+    void initPlayerPanel(BattleUnit*) override {}
+    void updatePlayerStateIcon(BattleUnit*) override {}
+    void onRevive(BattleUnit*) override {}
+    void updateEnemyHp(BattleUnit*) override {}
+    void onDeadEnemyUnit(BattleUnit*) override {}
+    void updateIsEndActionPanel(BattleUnit*, bool) override {}
+    void updateTurnOffPanel(BattleUnit*, bool) override {}
+    void updateUnitDeadPanel(BattleUnit*, bool) override {}
+    void setVisibleUnitPanel(BattleUnit*, bool) override {}
+    void setEventVisiblePanel(BattleUnit*, bool) override {}
+    void setEmptyPlayerPanelRect(int, engine::Rect) override {}
+    engine::Rect getEmptyPlayerPanelRect(int) override { return engine::Rect(); }
+    void sparkDrawFlag(bool) override {}
+    std::string getSuspendCsv() override { return getCommonSuspendCsv(); }
+    void loadSuspendCsv(std::string text) override { loadCommonSuspendCsv(text); }
+    void createPlayerParty() override;
+    void initializeChild() override;
+    void initBattleChild() override;
+    void updateChild() override {}
+    void exitBattleChild() override {}
+    void changeTurn() override {
+        ++turnHooks;
+        if (onChangeTurn) onChangeTurn();
+    }
+    void touchBeganChild(engine::Touch*, engine::Event*, int) override {}
+    void touchMovedChild(engine::Touch*, engine::Event*, int) override {}
+    void touchEndedChild(engine::Touch*, engine::Event*, int) override {}
+    void touchLongChild(engine::Touch*, engine::Event*) override {}
+
+    // Builds a party of fixture units on the field node.
+    HarnessParty* makeParty(int side, const std::vector<UnitSpec>& specs);
+    void setField(engine::Node* field) { _field = field; }
+    std::vector<StandInFigure*> figures;
+    int turnHooks = 0;
+    std::function<void()> onChangeTurn;
+
+private:
+    FightScript _script;
+    engine::Node* _field = nullptr;
+};
+
+// One battle on a headless field: the host scene, the field node (running,
+// so the figures' timed actions play) and the test manager, with frames
+// stepped as the host would: update, figures, actions, clock, pool.
+class HarnessWorld {
+public:
+    explicit HarnessWorld(const FightScript& script);
+    ~HarnessWorld();
+    HarnessWorld(const HarnessWorld&) = delete;
+    HarnessWorld& operator=(const HarnessWorld&) = delete;
+
+    void step();
+    // Figures, actions, clock and pool without the manager's update.
+    void stepWorld();
+    HarnessManager* manager() const { return _manager; }
+    HostScene* host() const { return _host; }
+    FixtureUnit* player(int i) const;
+    FixtureUnit* enemy(int i) const;
+    int frame() const { return _frame; }
+
+private:
+    HostScene* _host = nullptr;
+    engine::Scene* _field = nullptr;
+    HarnessManager* _manager = nullptr;
+    int _frame = 0;
+};
+
+struct FightResult {
+    int result = 0;
+    int frames = 0;
+    int halfTurns = 0;
+    int suspendWrites = 0;
+    std::string transcript;
+};
+
+// Clean battle context, fixed clock and seeds for the fight's seed.
+void prepareWorld(long seed);
+// A world as the fight starts it: initialize, initBattle and the wave-start
+// suspend request done.
+// Runs initialize, initBattle, update per frame to isBattleEnd (or the frame
+// limit), then exitBattle; the transcript has one line per frame on which a
+// unit's state or HP or the turn changed.
+FightResult runFight(const FightScript& script);
+// Six against six, automatic input.
+FightScript sixOnSix(long seed);
+
+}  // namespace battleharness
