@@ -1,14 +1,17 @@
 #pragma once
 
 // Every counter of a battle, read by the end requests.
-// Least form: the counters the core's turn end reports (multi-kills).
+// Least form: the counters the core's turn end reports (multi-kills) and
+// the player side's criticals.
 class BattleLog {
 public:
     static BattleLog* shared() {
         static BattleLog instance;
         return &instance;
     }
-    void clear() { _multiKillCnt = _multiKillReports = 0; }
+    void clear() { _multiKillCnt = _multiKillReports = _criticalCnt = 0; }
+    void incCriticalCnt() { ++_criticalCnt; }
+    int getCriticalCnt() const { return _criticalCnt; }
     void incMultiKillCnt(int n) {
         _multiKillCnt += n;
         ++_multiKillReports;
@@ -19,6 +22,7 @@ public:
 private:
     int _multiKillCnt = 0;
     int _multiKillReports = 0;
+    int _criticalCnt = 0;
 };
 
 // The score records of a battle, one per wave.

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Types.h"
@@ -213,6 +214,14 @@ public:
     void setHpDispEnemyUnit(BattleUnit* u) { _hpDispEnemyUnit = u; }
     void lockOff() { _lockTarget = nullptr; }
 
+    // --- requests of the unit numbers (least form: the cut-in and the panel
+    // shake are only recorded; break-end scripts are queued, not played)
+    virtual void requestSkillCutin(BattleUnit* unit) { _skillCutinUnit = unit; }
+    virtual void setPanelThumVibe(BattleUnit*) {}
+    BattleUnit* getSkillCutinUnit() const { return _skillCutinUnit; }
+    void addBreakEndScript(int scriptId, BattleUnit* unit) { _breakEndScripts.emplace_back(scriptId, unit); }
+    const std::vector<std::pair<int, BattleUnit*>>& getBreakEndScripts() const { return _breakEndScripts; }
+
     // --- plain accessors
     GameScene* getBattleScene() const { return _battleScene; }
     void setBattleScene(GameScene* scene) { _battleScene = scene; }
@@ -275,4 +284,6 @@ protected:
     bool _readySkillCutin = false;
     bool _restartStartEventGo = false;
     bool _lastEnemyBgmOutOff = false;
+    BattleUnit* _skillCutinUnit = nullptr;
+    std::vector<std::pair<int, BattleUnit*>> _breakEndScripts;
 };

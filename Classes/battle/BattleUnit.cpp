@@ -64,9 +64,15 @@ engine::Vec2 BattleUtils::getMovePositionWithSingleTarget(BattleUnit* attacker, 
     return engine::Vec2(target->getX() + side * gap, target->getY());
 }
 
-BattleUnit::BattleUnit() = default;
+BattleUnit::BattleUnit() : _actionStatus(new BattleActionStatus()) {}
 
 BattleUnit::~BattleUnit() {
+    _actionStatus->release();
+    setSkillRef(_skill, nullptr);
+    setSkillRef(_extraSkill, nullptr);
+    setSkillRef(_selectSkill, nullptr);
+    setSkillRef(_useSkill, nullptr);
+    setDefeatUnit(nullptr);
     // The fades call back into the unit: they end with it.
     if (_anime) {
         _anime->stopAnimeActions();
@@ -452,25 +458,7 @@ void BattleUnit::initParam() {
     _unitState = _hp <= 0 ? STATE_DEAD : STATE_WAIT;
 }
 
-void BattleUnit::initBattle() {
-    if (!_hpInitialized) {
-        _hp = getMaxHp();
-        _hpInitialized = true;
-    }
-    _turnStartHp = _hp;
-    initParam();
-    updateTargetTouchRect();
-}
 
-void BattleUnit::initTurn() {
-    _actionCount = 0;
-    _actionQueue.clear();
-    _guardFlg = false;
-    _autoInputCount = 0;
-    _turnStartHp = _hp;
-    actionWaitInit();
-    initTurnChild();
-}
 
 void BattleUnit::changeTurn() {
     _moveFlg = false;
@@ -479,8 +467,6 @@ void BattleUnit::changeTurn() {
     _targetList.clear();
     changeState(STATE_WAIT);
 }
-
-void BattleUnit::exitAction() { GameUtils::initBattleRandom(); }
 
 void BattleUnit::reAction() {
     _eventPlay = false;
@@ -499,19 +485,10 @@ void BattleUnit::startAction(int type) {
     setTarget(other ? other->getBattleUnit(0) : nullptr);
 }
 
-void BattleUnit::decHp(int damage, int) {
-    if (damage <= 0) return;
-    const int floor = _insensitiveFlg ? 1 : 0;
-    _hp = std::max(floor, _hp - damage);
-    _hopFrames = kHitHopFrames;
-}
 
-void BattleUnit::procAttack(BattleUnit* attacker, BattleUnit* target, bool reserve) {
-    if (reserve || !attacker || !target) return;
-    target->decHp(attacker->getBaseAtk(), 0);
-}
 
 void BattleUnit::calcAttackReserveDamage() {
+    _actionStatus->clear(false);
     _randmSeed = GameUtils::getBattleRandom(1, 10000000);
     GameUtils::initBattleRandom(_randmSeed);
     for (BattleUnit* target : _targetList) procAttack(this, target, true);
@@ -800,11 +777,6 @@ void BattleUnit::initReset() {
     _eventPlay = false;
 }
 
-void BattleUnit::initDead() {
-    _deadProcessed = true;
-    onDead();
-    initDeadChild();
-}
 
 void BattleUnit::checkDeath() {
     if (!isNonAction() || isDead() || _hp > 0 || _eraseFlg) return;

@@ -4,13 +4,20 @@
 
 #include "base/RefVector.h"
 #include "base/Types.h"
+#include "battle/BattleActionStatus.h"
 #include "battle/BattleObject.h"
+#include "battle/BattleUnitBadStateList.h"
+#include "battle/BattleUnitBuffList.h"
 #include "battle/BattleUnitDropItem.h"
+#include "battle/BattleUnitPassive.h"
+#include "battle/BattleUnitSkill.h"
+#include "battle/DamageParam.h"
 
 class BattleAnime;
 class BattleManager;
 class BattleParty;
 class BattlePartyList;
+class AIMst;
 class UnitMst;
 
 // One combatant on the battle field; the kinds (player unit, enemy, pet, auto
@@ -19,11 +26,14 @@ class UnitMst;
 // (3), act (4), move back (5), end-wait (6), reset (7); death is erase (8)
 // then dead (9); an escape is 10; 11 to 14 are the unique trance, the combo
 // states and the win pose. Positions are UI coordinates (y downwards).
-// Least form: unit numbers are base values (total HP, attack and defence are
-// the base ones, no gauges), turn life is the bracket below, procAttack takes
-// the attacker's base attack through decHp, the AI attacks a random target of
-// the other side; buffs, bad states, passives, skills, pending hits, drops
-// and the suspend strings come with their own work.
+// Its numbers (totals, HP, gauges) are recomputed on every call from the base
+// stats and the corrections of the action status, buffs, passives and arena
+// rules; the formulas of a hit live in BattleUnitFormula.cpp.
+// Least form: procAttack deals its formula damage at once through decHp (no
+// pending hits, no parry, miss or avoidance outcomes), the AI attacks a
+// random target of the other side; the buff, bad-state and passive lists
+// have no effects yet, skills are not executed, and the suspend strings,
+// drops and unique skills come with their own work.
 class BattleUnit : public BattleObject {
 public:
     enum State {
@@ -75,6 +85,92 @@ public:
     static constexpr int SE_LAST_ENEMY_DEAD = 103;
     static constexpr int SE_GUARD = 204;
 
+    // --- records the unit keeps
+    struct DamageLog {
+        int actDamageLog = 0;
+        int defDamageLog = 0;
+    };
+    struct CrystalLog {
+        int battleCrystalLog = 0;
+        int heartCrystalLog = 0;
+    };
+    struct SparkLog {
+        int sparkLog = 0;
+    };
+    // Damage counted for one AI flag: a total and one entry per type 0 to 6.
+    class AIDamageLog : public engine::Ref {
+    public:
+        static constexpr int TYPES = 7;
+        explicit AIDamageLog(int flgID) : _flgID(flgID) {}
+        virtual int getFlgID() const { return _flgID; }
+        virtual void setFlgID(int v) { _flgID = v; }
+        virtual int getTotal() const { return _total; }
+        virtual void setTotal(int v) { _total = v; }
+        // Type -1 adds to the total, 0 to 6 to their entry; others are ignored.
+        void incDamage(int type, int n);
+        int getDamage(int type) const { return type >= 0 && type < TYPES ? _damage[type] : 0; }
+        void clear();
+
+    private:
+        int _flgID = 0;
+        int _total = 0;
+        int _damage[TYPES] = {};
+    };
+    // How often one AI rule has been executed.
+    class AIExecute : public engine::Ref {
+    public:
+        explicit AIExecute(const AIMst* mst) : _aiMst(mst) {}
+        virtual const AIMst* getAiMst() const { return _aiMst; }
+        virtual void setAiMst(const AIMst* v) { _aiMst = v; }
+        virtual int getCount() const { return _count; }
+        virtual void setCount(int v) { _count = v; }
+        virtual int getLastTurn() const { return _lastTurn; }
+        virtual void setLastTurn(int v) { _lastTurn = v; }
+        virtual int getTurnCount() const { return _turnCount; }
+        virtual void setTurnCount(int v) { _turnCount = v; }
+
+    private:
+        const AIMst* _aiMst = nullptr;
+        int _count = 0;
+        int _lastTurn = 0;
+        int _turnCount = 0;
+    };
+    // One queued battle event (1 gauge, 2 HP), fired when its wait runs out.
+    class BattleEventData : public engine::Ref {
+    public:
+        virtual BattleUnit* getTargetUnit() const { return _targetUnit; }
+        virtual void setTargetUnit(BattleUnit* v) { _targetUnit = v; }
+        virtual int getEventID() const { return _eventID; }
+        virtual void setEventID(int v) { _eventID = v; }
+        virtual int getWaitFrame() const { return _waitFrame; }
+        virtual void setWaitFrame(int v) { _waitFrame = v; }
+        virtual const std::string& getParams() const { return _params; }
+        virtual void setParams(const std::string& v) { _params = v; }
+
+    private:
+        BattleUnit* _targetUnit = nullptr;
+        int _eventID = 0;
+        int _waitFrame = 0;
+        std::string _params;
+    };
+    // One animation queued after the current one.
+    class AnimeReserveData : public engine::Ref {
+    public:
+        virtual int getWaitFrame() const { return _waitFrame; }
+        virtual void setWaitFrame(int v) { _waitFrame = v; }
+        virtual int getAnimeID() const { return _animeID; }
+        virtual void setAnimeID(int v) { _animeID = v; }
+
+    private:
+        int _waitFrame = 0;
+        int _animeID = 0;
+    };
+    static constexpr int AI_FLAG_COUNT = 100;
+    // Caps of the totals.
+    static constexpr int CORRECTION_PER_MAX = 600;
+    static constexpr int PLAYER_TOTAL_MAX = 99999;
+    static constexpr int SE_GAUGE_FULL = 112;
+
     ~BattleUnit() override;
 
     // --- BattleObject
@@ -87,29 +183,51 @@ public:
 
     // --- battle and turn (least form of the unit's turn life)
     virtual void initBattle();
-    virtual void nextBattleReady() {}
-    virtual void exitBattle(bool) {}
+    virtual void nextBattleReady();
+    virtual void exitBattle(bool keepPassiveLimits);
     virtual void initTurn();
-    virtual void exitTurn() {}
+    virtual void exitTurn();
     virtual void exitDamageTurn() {}
-    virtual void decStateTurn() {}
+    virtual void decStateTurn();
     virtual void changeTurn();
     virtual void forcedEndAction() { _unitState = STATE_RESET; }
     virtual void turnSkillUsedListClear() {
         _turnSkillUsedList.clear();
         _turnSkillDeadList.clear();
     }
-    // Least form of the unit numbers: HP falls by the damage, stops at 0 (at
-    // 1 for an insensitive unit) and the figure hops.
-    virtual void decHp(int damage, int kind);
+    // Subtracts damage of a kind (1, 2, 11 and 12 also leave the reserved
+    // damage): HP stops at 0 (1 for an insensitive enemy, and for a player
+    // unit in a tutorial mission), the unit shakes and hops.
+    virtual void decHp(int kind, int amount);
+    virtual void restartMission();
     virtual void initParam();
     virtual void exitAttack() {}
     virtual void exitAction();
     virtual void updateStateIcon() {}
+    // Displays of the kinds (HP bar, gauges).
+    virtual void updateHp() {}
+    virtual void updateSkillGage() {}
+    virtual void decSkillGageEffect() {}
+    // The passive hooks; each does nothing at 0 HP (least form: the passive
+    // buff checks and gauge gains find no passives).
+    virtual void onGiveDamge(int) {}
+    virtual void onReceiveDamge(int) {}
+    virtual void onGetBattleCrystal() {}
+    virtual void onGetHeartCrystal() {}
+    // Also at 0 HP: the spark recovery, placed with a drawn offset of -8..8.
+    virtual void onSpark();
     virtual void reAction();
     virtual void recoverParalysis() { changeState(STATE_WAIT); }
     virtual void onGuard() {}
     virtual void onDead() {}
+    // Share rates of the kind (master data) when no skill decides.
+    virtual int getPhysicalAtkRate() const { return 100; }
+    virtual int getMagicAtkRate() const { return 0; }
+    virtual int getSex() const { return 0; }
+    // Guests and summoners carry an SQB skill without the unit table's say.
+    virtual bool isGuestUnit() const { return false; }
+    // A pet's own critical chance.
+    virtual float getPetAtkParamCritical() const { return 0; }
     virtual void initActionAttack() {}
     virtual void readySkill() {}
     virtual void initDeadChild() {}
@@ -159,7 +277,13 @@ public:
     void autoCmdInputAutoParty();
     // AI least form: a normal attack on a random target of the other side.
     virtual bool setAiTargetList();
-    // Normal attack least form: each target loses the attacker's base attack.
+    // The base damage of an attack: physical then magic share, each capped
+    // by the attacker's share rate of 99999.
+    DamageParam calcAttack(BattleUnit* attacker, BattleUnit* target, int element, bool reserve);
+    DamageParam calcAttack(BattleUnit* attacker, BattleUnit* target, bool reserve);
+    // A normal attack on a target: the reserve pass adds the expected damage
+    // to the target's reserved damage, the real pass deals it through decHp.
+    // Both draw the critical; only the real pass counts it.
     static void procAttack(BattleUnit* attacker, BattleUnit* target, bool reserve);
     void calcAttackReserveDamage();
     void actionWaitInit();
@@ -177,6 +301,7 @@ public:
     bool isWaitAction() const { return isActionEnable() && _unitState == STATE_WAIT; }
     bool isStartAction() const { return !isDead() && isActionEnable() && _unitState != STATE_WAIT; }
     bool isHpActive() const { return _hp > 0; }
+    bool isInsensitiveEnemy() const { return _insensitiveFlg && getType() == TYPE_ENEMY; }
     bool isSkillActionType() const { return _actionType == ACTION_SKILL || _actionType == ACTION_UNIQUE_SKILL; }
     bool isStandActionType() const { return _actionType == ACTION_STAND || _actionType == ACTION_UNIQUE_TRANCE; }
     bool isXQBActionType() const { return _actionType == ACTION_UNIQUE_XQB || _actionType == ACTION_XQB; }
@@ -252,12 +377,239 @@ public:
     void enemyEscapeMove(float dx);
     void endEnemyEscape();
 
+    // --- totals (recomputed on every call; a correction counts at most 600 %,
+    // a player unit's total at most 99999)
+    int getTotalMaxHp(bool useBuff, bool usePassive);
+    int getTotalMaxHp() { return getTotalMaxHp(true, true); }
+    int getTotalAtk(bool useBuff, bool usePassive, bool useAction);
+    int getTotalAtk() { return getTotalAtk(true, true, true); }
+    int getTotalDef(bool useBuff, bool usePassive, bool useConvert);
+    int getTotalDef() { return getTotalDef(true, true, true); }
+    int getTotalMDef(bool useBuff, bool usePassive, bool useConvert);
+    int getTotalMDef() { return getTotalMDef(true, true, true); }
+
+    // --- HP: getHp lowers HP to a lowered maximum
+    int getHp();
+    void setHp(int hp);
+    void incHp(int amount);
+    int getTurnStartHp() const { return _turnStartHp; }
+    int getReserveDamage() const { return _reserveDamage; }
+    void incReserveDamage(int n) { _reserveDamage += n; }
+    void setReserveDamage(int v) { _reserveDamage = v; }
+
+    // --- QB and SQB gauges
+    int getSkillCost(const BattleUnitSkill* skill);
+    int getSkillCost() { return getSkillCost(_skill); }
+    int getExtraSkillCost() { return getSkillCost(_extraSkill); }
+    int getTotalSkillCost() { return getSkillCost() + getExtraSkillCost(); }
+    int getRecoverSkillCost();
+    int getNowSkillGage() const { return _nowSkillGage; }
+    int getNowExtraSkillGage() const { return _nowExtraSkillGage; }
+    int getTotalNowSkillGauge() const { return _nowSkillGage + _nowExtraSkillGage; }
+    void setNowSkillGage(int v);
+    void setNowExtraSkillGage(int v);
+    void decSkillGage(int n);
+    void incSkillGage(int amount, bool raw = false);
+    void fullSkillGage();
+    void fullExtraSkillGage();
+    void clearSkillGage();
+    void refreshSkillGage();
+    bool isHaveSkill() const;
+    bool isHaveExtraSkill() const;
+    bool isFullSkillGauge();
+    bool isUseNormalSkill();
+    bool isUseExtraSkill();
+    bool isUseSkill();
+    bool isUseXQB();
+    int getSkillGagePer();
+    // Gauge amount of a refill code: 1..99 QB %, 100..199 QB full plus
+    // (code - 100) % SQB, 200 and above both full.
+    int getRecoverSkillGage(int code);
+    void requestSkillCutin();
+    bool skillCutinRequestCheck() const { return _skillCutinRequested; }
+    void clearSkillCutinRequest() { _skillCutinRequested = false; }
+    void initSkill(int kind);
+    void setActiveSkill(int i);
+    void setActiveSkill() { setActiveSkill(0); }
+    void addSkill(BattleUnitSkill* skill);
+    BattleUnitSkill* getSkill() const { return _skill; }
+    BattleUnitSkill* getExtraSkill() const { return _extraSkill; }
+    void setExtraSkill(BattleUnitSkill* skill);
+    void setSelectSkill(BattleUnitSkill* skill);
+    BattleUnitSkill* getSelectSkill() const { return _selectSkill; }
+    void turnRecoverSkillGage();
+    void turnRecoverSkillGageAlliance();
+    void turnDownSkillGage();
+    void addBattleCrystal();
+
+    // --- unique points
+    int getUniquePoint() const { return _uniquePoint; }
+    void setUniquePoint(int v) { _uniquePoint = v; }
+    int getUniquePointMax() const { return _uniquePointMax; }
+    void setUniquePointMax(int v) { _uniquePointMax = v; }
+    void incUniquePoint(int n, bool flag);
+    void decUniquePoint(int n) { _uniquePoint -= n; }
+    void fullAltPoint();
+    // Least form: no unique skills are carried yet.
+    bool isUniqeSkill(int i);
+    bool isUniqeSkill();
+
+    // --- resistances
+    void setDebuffResist(const std::string& v) { _debuffResist = v; }
+    void setDamageResist(const std::string& v) { _damageResist = v; }
+    float getDefaultDebuffResist(int kind) const;
+    int calcStatusDebuffResist(int kind, int chance) const;
+    bool judgeStatusDebuff(int kind, int chance) const;
+    float getDamageResist(int index) const;
+
+    // --- half-turn countdowns of trance and break (-1: endless)
+    void decTranceTurn();
+    void decBreakTurn();
+    void clearTrance();
+    void clearBreak();
+    bool getIsTrance() const { return _isTrance; }
+    void setTrance(bool on, float turns) {
+        _isTrance = on;
+        _tranceTurn = turns;
+    }
+    float getTranceTurn() const { return _tranceTurn; }
+    bool getReserveClearTransFlg() const { return _reserveClearTransFlg; }
+    void setBreak(float turns, int endScript) {
+        _isBreak = true;
+        _breakTurn = turns;
+        _breakEndScript = endScript;
+    }
+    float getBreakTurn() const { return _breakTurn; }
+
+    // --- formulas of a hit (BattleUnitFormula.cpp)
+    float calcDef(BattleUnit* attacker, BattleUnit* defender);
+    float calcMDef(BattleUnit* attacker, BattleUnit* defender);
+    float damageMethod1(BattleUnit* attacker, BattleUnit* defender, bool physical);
+    float damageMethod2(BattleUnit* attacker, BattleUnit* defender, bool physical);
+    float damageMethodMetal() { return 1.0f; }
+    float damageCalcTypeForMulaSelect(int type, BattleUnit* attacker, BattleUnit* defender, bool physical);
+    // A metal defender (damage type 1) turns both formula numbers into 2.
+    static void getCalcDamageType(int type, int& formulaA, int& formulaB);
+    int getCalcDamageTypeOfUnit() const { return _calcDamageType; }
+    void setCalcDamageType(int v) { _calcDamageType = v; }
+    // One share: the higher or lower formula, minus a draw of its 15 %
+    // spread (all of it with noRandom, the draw still made), times the
+    // share rate.
+    float getBaseDamage(bool takeHigher, int formulaA, int formulaB, BattleUnit* attacker, BattleUnit* defender,
+                        bool physical, bool noRandom);
+    int getPhysicalRate() const;
+    int getMagicRate() const;
+    // Elements 1 fire to 6 dark; any other element on either side gives 1.0.
+    static float getElementRevise(int attackElement, int defenceElement);
+    static bool isWeakElement(int a, int d) { return getElementRevise(a, d) < 1.0f; }
+    static bool isStrongElement(int a, int d) { return getElementRevise(a, d) > 1.0f; }
+    bool isWeakElement(int d) const { return isWeakElement(getElement(), d); }
+    bool isStrongElement(int d) const { return isStrongElement(getElement(), d); }
+    bool isElement(int element, bool withSub) const;
+    int getActiveElement(BattleUnit* defender);
+    int getActiveSkillElement(BattleUnit* defender);
+    float calcElemRevise(int element, BattleUnit* attacker, BattleUnit* defender, const DamageParam* param);
+    float elemBarrierRevise(BattleUnit* attacker, int element);
+    float calcSlipElemRevise(int element, BattleUnit* unit);
+    float elemBarrierTargetDamage(BattleUnit* defender, float damage, bool flag);
+    bool isElemBarrier() const { return _buffList.isElemBarrier(); }
+    bool isElemBarrierBreak() const { return _buffList.isElemBarrierBreak(); }
+    int getElemBarrierElem() const { return _buffList.getElemBarrierElem(); }
+    float elemBarrierDamage(float damage, bool flag) const { return _buffList.elemBarrierDamage(damage, flag); }
+    // In percent, at most 25 (no lower bound).
+    float getTotalCriticalPer(BattleUnit* defender);
+    float getTotalCriticalPer() { return getTotalCriticalPer(nullptr); }
+    // The critical multiplier in [0.9, 7]. count: the defender's AI counters,
+    // the battle log and the party's turn criticals count it (the real pass
+    // of an attack only, so that one critical counts once).
+    float getCriticalRand(BattleUnit* attacker, BattleUnit* defender, bool count);
+    int getHitAccuracy() const;
+    int getParry() const;
+    int getAvoidance() const;
+    bool isHit(BattleUnit* attacker);
+    bool isParry(BattleUnit* attacker, BattleUnit* defender);
+    bool isAvoidance(BattleUnit* attacker, BattleUnit* defender);
+    float getBackAttackRand(BattleUnit* attacker, BattleUnit* defender);
+    float calcAtkSparkDamageCorrection(float x) const;
+    float calcDefSparkDamageCorrection(float x) const;
+    void calcSparkResist(float& a, float& b) const { _buffList.calcDefSparkRateResist(a, b); }
+    int calcSlipDamage(BattleUnit* attacker, BattleUnit* defender, bool useElement, int, int, float rate,
+                       float physicalCapPer, float magicCapPer);
+    int calcRecover(BattleUnit* target, float rate, int add);
+    static int calcRecover(float a, float b, float c, float d);
+    int calcBuffRecover(BattleUnit* unit, float rate, int add);
+    int calcRecoverCorrection(int amount) const;
+
+    // --- records (damage, crystal and spark logs, AI logs, events)
+    BattleActionStatus* getActionStatus() const { return _actionStatus; }
+    BattleUnitBuffList& getBuffList() { return _buffList; }
+    BattleUnitPassive& getPassive() { return _passive; }
+    BattleUnitBadStateList& getBadStateList() { return _badStateList; }
+    int getActDamageLog() { return _damageLog.actDamageLog; }
+    int getDefDamageLog() { return _damageLog.defDamageLog; }
+    void incActDamageLog(int n) { _damageLog.actDamageLog += n; }
+    void incDefDamageLog(int n) { _damageLog.defDamageLog += n; }
+    void incBattleCrystalLog(int n) { _crystalLog.battleCrystalLog += n; }
+    void incHeartCrystalLog(int n) { _crystalLog.heartCrystalLog += n; }
+    int getBattleCrystalLog() const { return _crystalLog.battleCrystalLog; }
+    int getHeartCrystalLog() const { return _crystalLog.heartCrystalLog; }
+    void incSparkLog(int n) { _sparkLog.sparkLog += n; }
+    int getSparkLog() const { return _sparkLog.sparkLog; }
+    int getAIFlg(int i) const { return i >= 0 && i < AI_FLAG_COUNT ? _aiFlg[i] : 0; }
+    void setAIFlg(int i, int v) {
+        if (i >= 0 && i < AI_FLAG_COUNT) _aiFlg[i] = v;
+    }
+    void incAIDamageLog(int flgID, int type, int n);
+    // For every flag 70 to 79 that is set.
+    void incAIDamageLog(int type, int n);
+    // Types 1 to 6: their entry; any other type (0 too): the total.
+    int getAIDamageLog(int flgID, int type) const;
+    void clearAIDamageLog(int flgID);
+    void incAICriticalCntUp(int n);
+    void incAISparkCntUp(int n);
+    int getAIExecuteCount(const AIMst* mst) const;
+    int getAIExecuteLastTurn(const AIMst* mst) const;
+    int getAIExecuteTurnCount(const AIMst* mst) const;
+    void setAIExecuteLastTurn(const AIMst* mst, int turn);
+    void incAIExecuteCount(const AIMst* mst);
+    void addAIExecuteList(const AIMst* mst);
+    void resetAIExecuteTurnCount();
+    void setBattleEvent(BattleUnit* target, int eventID, int waitFrame, const std::string& params);
+    const engine::RefVector<BattleEventData>& getBattleEventList() const { return _battleEventList; }
+    void reserveAnime(int animeID, int waitFrame);
+    const engine::RefVector<AnimeReserveData>& getAnimeReserveList() const { return _animeReserveList; }
+    int getCriCnt() const { return _criCnt; }
+    void setCriInc() { ++_criCnt; }
+
+    // --- turn life: death and revival
+    void setDefeatUnit(BattleUnit* unit);
+    BattleUnit* getDefeatUnit() const { return _defeatUnit; }
+    void revive(int hpPercent, bool effect);
+    void reviveWithHp(int hp, bool showDeathAnime);
+    void setReviveTimer(int frames, int hpPercent) {
+        _reviveFlg = true;
+        _reviveTime = frames;
+        _reviveHpPer = hpPercent;
+    }
+    bool getReviveFlg() const { return _reviveFlg; }
+    void updateBattleEvent();
+    int getXqbSkillLevel() const { return _xqbSkillLevel; }
+    bool isUseItem() const { return _useItem; }
+    void setUseItem(bool v) { _useItem = v; }
+    void turnSkillUsedListAdd(int id) {
+        if (id > 0) _turnSkillUsedList.push_back(id);
+    }
+    void turnSkillDeadListAdd(int id) {
+        if (id > 0) _turnSkillDeadList.push_back(id);
+    }
+    const std::vector<int>& getTurnSkillUsedList() const { return _turnSkillUsedList; }
+    const std::vector<int>& getTurnSkillDeadList() const { return _turnSkillDeadList; }
+
     // --- plain fields
     int getUnitID() const { return _unitID; }
+    const std::string& getUserUnitID() const { return _userUnitID; }
+    void setUserUnitID(const std::string& v) { _userUnitID = v; }
     void setUnitID(int v) { _unitID = v; }
-    int getHp() const { return _hp; }
-    void setHp(int v) { _hp = v; }
-    int getTotalMaxHp() const { return getMaxHp(); }
     int getBaseHp() const { return _baseHp; }
     void setBaseHp(int v) { _baseHp = v; }
     int getBaseAtk() const { return _baseAtk; }
@@ -311,6 +663,10 @@ public:
     void setEventPlay(bool v) { _eventPlay = v; }
     bool isEventMove() const { return _eventMove; }
     void setEventMove(bool v) { _eventMove = v; }
+    bool isEventAtkMiss() const { return _eventAtkMiss; }
+    void setEventAtkMiss(bool v) { _eventAtkMiss = v; }
+    bool isEventDefParry() const { return _eventDefParry; }
+    void setEventDefParry(bool v) { _eventDefParry = v; }
     void setEventMoveEndAnim(const std::string& v) { _eventMoveEndAnim = v; }
     int getEventZorderPosY() const { return _eventZorderPosY; }
     void setEventZorderPosY(int v) { _eventZorderPosY = v; }
@@ -465,4 +821,52 @@ protected:
     int _hp = 0;
     float _eraseFadeTime = 0;
     std::vector<BattleUnitDropItem> _dropItemList;
+    // Numbers of the unit.
+    static void setSkillRef(BattleUnitSkill*& slot, BattleUnitSkill* skill);
+    // Shows a heal at the unit (least form of the recovery entry: applied at once).
+    void applyRecoverEntry(int amount);
+    BattleActionStatus* _actionStatus = nullptr;
+    BattleUnitBuffList _buffList;
+    BattleUnitPassive _passive;
+    BattleUnitBadStateList _badStateList;
+    BattleUnitSkill* _skill = nullptr;
+    BattleUnitSkill* _extraSkill = nullptr;
+    BattleUnitSkill* _selectSkill = nullptr;
+    BattleUnitSkill* _useSkill = nullptr;
+    engine::RefVector<BattleUnitSkill> _skillList;
+    bool _reserveSkillFlg = false;
+    bool _skillCutinRequested = false;
+    int _nowSkillGage = 0;
+    int _nowExtraSkillGage = 0;
+    int _uniquePoint = 0;
+    int _uniquePointMax = 0;
+    std::string _debuffResist;
+    std::string _damageResist;
+    bool _isTrance = false;
+    float _tranceTurn = 0;
+    float _breakTurn = 0;
+    int _breakEndScript = 0;
+    bool _reserveClearTransFlg = false;
+    int _reserveDamage = 0;
+    int _calcDamageType = 0;
+    int _criCnt = 0;
+    DamageLog _damageLog;
+    CrystalLog _crystalLog;
+    SparkLog _sparkLog;
+    int _aiFlg[AI_FLAG_COUNT] = {};
+    engine::RefVector<AIDamageLog> _aiDamageLogList;
+    engine::RefVector<AIExecute> _aiExecuteList;
+    engine::RefVector<BattleEventData> _battleEventList;
+    engine::RefVector<AnimeReserveData> _animeReserveList;
+    int _xqbSkillLevel = 1;
+    bool _useItem = false;
+    BattleUnit* _defeatUnit = nullptr;
+    bool _reviveFlg = false;
+    int _reviveTime = 0;
+    int _reviveHpPer = 0;
+    bool _reraiseExeFlg = false;
+    bool _reraiseJudgeFlg = false;
+    int _reraiseRecoverPoint = 0;
+    bool _eventAtkMiss = false;
+    bool _eventDefParry = false;
 };

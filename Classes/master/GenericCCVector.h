@@ -28,6 +28,18 @@ public:
         return _items[static_cast<size_t>(index)];
     }
 
+    // Takes out the first entry that is the record itself and releases it;
+    // false when the record is not held.
+    bool removeObject(T* record) {
+        for (auto it = _items.begin(); it != _items.end(); ++it) {
+            if (*it != record) continue;
+            _items.erase(it);
+            record->release();
+            return true;
+        }
+        return false;
+    }
+
     void removeAllObjects() {
         Vector old;
         old.swap(_items);

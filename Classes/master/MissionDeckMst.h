@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "base/RefVector.h"
+#include "master/GenericCCVector.h"
 
 // One frame of a mission deck: the unit a guest frame provides or the unit
 // a frame demands, with the guest's level, skills, spheres and status.
-// Least form: the row's fields and queries now, not yet its table
-// (MissionDeckMstList, F_MISSION_DECK_MST) or the deck terms.
+// Least form: the row's fields and queries now, not yet the table's loader
+// (F_MISSION_DECK_MST) or the deck terms.
 class MissionDeckMst : public engine::Ref {
 public:
     ~MissionDeckMst() override = default;
@@ -102,4 +104,16 @@ private:
     std::string _passiveSkillInfo;
     std::string _guestText;
     int _addHpStP = 0, _addAtkStP = 0, _addDefStP = 0, _addMDefStP = 0;
+};
+
+// The deck frames in file order.
+// Least form: rows its callers add and the lookup of one deck's frames, not
+// yet the loader (F_MISSION_DECK_MST) and the mission queries.
+class MissionDeckMstList : public GenericCCVector<MissionDeckMst> {
+public:
+    static MissionDeckMstList* shared();
+
+    // out emptied, then the deck's frames in file order, without the leader
+    // frames of the friend position (5).
+    void MakeMissionDeckMstListByDeckID(engine::RefVector<MissionDeckMst>& out, int deckID) const;
 };

@@ -96,6 +96,16 @@ auto point(void (C::*set)(const engine::Vec2&)) {
     };
 }
 
+// The first non-empty piece of a "," list by the integer rule ("12,3" is
+// 12); a text without one leaves the field as it is.
+template <class C>
+auto firstOfList(void (C::*set)(int)) {
+    return [set](auto& record, const std::string& text) {
+        const std::vector<std::string> list = mst_convert::tokens(text);
+        if (!list.empty()) (record.*set)(mst_convert::from<int>(list.front()));
+    };
+}
+
 // A float read through the integer rule: no fraction survives ("2.5" is 2.0).
 template <class C>
 auto floatFromInt(void (C::*set)(float)) {

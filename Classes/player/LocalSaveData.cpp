@@ -1,5 +1,6 @@
 #include "player/LocalSaveData.h"
 
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "lib/cri/CriFileInstaller.h"
 #include "master/MstVersionStore.h"
 #include "master/ResourceVersionMstList.h"
+#include "player/HomeCustomizeInfo.h"
+#include "player/UserInfo.h"
+#include "player/UserState.h"
 #include "scene/CommonUtils.h"
 #include "scene/SaveUtils.h"
 
@@ -83,6 +87,7 @@ const std::vector<LocalSaveData::KeyRow>& LocalSaveData::keyTable() {
         {SAVE_KEY_LOGIN_STATE, Format::Integer, false},
         {SAVE_KEY_DEVICE_TRANSFER, Format::Integer, false},
         {SAVE_KEY_FRIEND_ID, Format::Text, false},
+        {SAVE_KEY_HOME_CUSTOMIZE, Format::Text, false},
         {SAVE_KEY_FRIEND_LIST_LAST_ACCESS, Format::Text, false},
         {SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS, Format::Text, false},
         {SAVE_KEY_UNIT_IMG_TYPE_SAVE_KEY, Format::Text, false},
@@ -152,6 +157,37 @@ int LocalSaveData::getDeviceTransfer() const { return readInt(SAVE_KEY_DEVICE_TR
 // --- texts ------------------------------------------------------------------
 
 void LocalSaveData::saveFriendID(const std::string& v) { SaveUtils::saveUserDefaults(SAVE_KEY_FRIEND_ID, v); }
+
+int LocalSaveData::hashFriendId(const std::string& friendId) {
+    uint32_t hash = 0;
+    for (char c : friendId) hash = hash * 31u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
+    return static_cast<int32_t>(hash);
+}
+
+void LocalSaveData::saveHomeCustomize() {
+    const HomeCustomizeInfo* home = HomeCustomizeInfo::shared();
+    const UserState* state = UserState::shared();
+    const int homeType = state->isHomeTypeHeroine() ? 2 : state->isHomeTypeHeroMeetHeroine() ? 3 : 1;
+    std::string text;
+    const auto pair = [&text](const char* key, const std::string& value) { text += std::string(key) + ":" + value + ","; };
+    const auto num = [](long long v) { return std::to_string(v); };
+    pair(SAVE_PAIR_HOME_HASH_FRIEND_ID, num(hashFriendId(UserInfo::shared()->getFriendID())));
+    pair(SAVE_PAIR_HOME_DISPLAY_PARTY, num(home->getDisplayParty()));
+    pair(SAVE_PAIR_HOME_DISPLAY_BANNER, num(home->getDisplayBanner()));
+    pair(SAVE_PAIR_HOME_DISPLAY_BOARD, num(home->getDisplayBoard()));
+    pair(SAVE_PAIR_HOME_REEL_ROTATE, num(home->getReelRotate()));
+    pair(SAVE_PAIR_HOME_COLOR_FRAME, num(home->getFrameColor()));
+    pair(SAVE_PAIR_HOME_BACK_UNIT_ID_HERO, num(home->getBackUnitID(1)));
+    pair(SAVE_PAIR_HOME_BACK_USER_UNIT_ID_HERO, home->getBackUserUnitID(1));
+    pair(SAVE_PAIR_HOME_BACK_UNIT_ID_HEROINE, num(home->getBackUnitID(2)));
+    pair(SAVE_PAIR_HOME_BACK_USER_UNIT_ID_HEROINE, home->getBackUserUnitID(2));
+    pair(SAVE_PAIR_HOME_LAST_MISSION_ID_HERO, num(state->heroHomeBgMissionID));
+    pair(SAVE_PAIR_HOME_LAST_MISSION_ID_HEROINE, num(state->heroineHomeBgMissionID));
+    pair(SAVE_PAIR_HOME_HOME_TYPE, num(homeType));
+    SaveUtils::saveUserDefaults(SAVE_KEY_HOME_CUSTOMIZE, text);
+}
+
+std::string LocalSaveData::loadHomeCustomizeText() const { return SaveUtils::loadUserDefaults(SAVE_KEY_HOME_CUSTOMIZE); }
 std::string LocalSaveData::loadFriendID() const { return SaveUtils::loadUserDefaults(SAVE_KEY_FRIEND_ID); }
 void LocalSaveData::saveFriendListLastAccess(const std::string& v) {
     SaveUtils::saveUserDefaults(SAVE_KEY_FRIEND_LIST_LAST_ACCESS, v);

@@ -131,6 +131,13 @@ public:
 
     // --- texts ---
     void saveFriendID(const std::string& friendID);
+    // The "home_customize" group: the home set-up, the background missions
+    // and the home type, under the hash of the player's friend id.
+    // Least form: written only; loadHomeCustomize comes with the setting groups.
+    void saveHomeCustomize();
+    std::string loadHomeCustomizeText() const;
+    // Each byte (signed) into hash * 31 + byte, wrapping in 32 bits.
+    static int hashFriendId(const std::string& friendId);
     std::string loadFriendID() const;
     void saveFriendListLastAccess(const std::string& stamp);
     std::string loadFriendListLastAccess() const;

@@ -27,6 +27,9 @@ public:
 
     // Reserved notice ids the scene framework opens for server commands.
     static constexpr int NOTICE_NONE = 0;
+    // Closing retries whatever reports an error (connector, loader, installer).
+    static constexpr int NOTICE_RETRY = -10000;
+    static constexpr int NOTICE_NOTHING = -9999;
     static constexpr int NOTICE_BACK = -9998;
     static constexpr int NOTICE_TITLE = -9997;
     static constexpr int NOTICE_QUIT = -9996;
@@ -36,6 +39,7 @@ public:
     static constexpr int NOTICE_DELETE_ACCOUNT_QUIT = -9992;
     static constexpr int NOTICE_DELETE_ACCOUNT_QUIT2 = -9991;
     static constexpr int NOTICE_CLOSE_ONLY = -9990;
+    static constexpr int NOTICE_HTTP_RETRY = -9988;
 
     // The notice id for a command; 0 for 1 and 11 (nothing is shown) and for
     // unknown commands.

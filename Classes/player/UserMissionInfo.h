@@ -1,8 +1,9 @@
 #pragma once
+#include <string>
 
-// The mission being played. Least form: holds the mission result kind and
-// the function type of its parties now, not yet the mission, deck and end
-// state records.
+// The mission being played. Least form: holds the mission result kind, the
+// function type of its parties and the chosen helper's user id now, not yet
+// the mission, deck and end state records.
 class UserMissionInfo {
 public:
     static UserMissionInfo* shared() { static UserMissionInfo info; return &info; }
@@ -10,7 +11,12 @@ public:
     void setMissionResultKind(int kind) { _resultKind = kind; }
     int getFunctionType() const { return _functionType; }
     void setFunctionType(int type) { _functionType = type; }
+    // The helper chosen for the next mission; the footer buttons drop it.
+    const std::string& getReinUserID() const { return _reinUserId; }
+    void setReinUserID(const std::string& id) { _reinUserId = id; }
+    void ClearReinUserInfo() { _reinUserId.clear(); }
 private:
     int _resultKind = 0;
     int _functionType = 0;
+    std::string _reinUserId;
 };

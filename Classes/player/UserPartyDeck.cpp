@@ -1,5 +1,17 @@
 #include "player/UserPartyDeck.h"
 
+#include "master/MissionDeckMst.h"
+
+MissionDeckMst* UserPartyInfo::GetTargetMissionDeckMst() const {
+    if (!IsConditionedOfMissionDeckMst()) return nullptr;
+    engine::RefVector<MissionDeckMst> rows;
+    MissionDeckMstList::shared()->MakeMissionDeckMstListByDeckID(rows, _conditionedMissionDeckID);
+    for (MissionDeckMst* row : rows) {
+        if (row->getPositionNo() == _dispOrder) return row;
+    }
+    return nullptr;
+}
+
 UserPartyDeckList* UserPartyDeckList::shared() {
     // Lives for the process; its one reference is never given up.
     static UserPartyDeckList* instance = new UserPartyDeckList();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "player/OpeUpdateSwitchInfo.h"
+#include "player/UnitSortInfo.h"
 #include "player/UserUnitInfo.h"
 
 UserState* UserState::shared() {
@@ -115,6 +116,14 @@ void addOnce(std::vector<std::string>& list, const std::string& id) {
 }  // namespace
 
 void UserState::addNewUserUnitIdList(const std::string& id) { addOnce(_newUserUnitIdList, id); }
+
+void UserState::clearSummonsSortFilter() {
+    constexpr int kSummonUnitListScene = 4230;
+    UnitSortInfo* sort = UnitSortInfo::shared();
+    sort->setSortState(0);
+    sort->selectAllFilter(kSummonUnitListScene);
+    sort->setFlgWithSceneID(kSummonUnitListScene);
+}
 
 void UserState::addNewUserArmsIdList(const std::string& id) { addOnce(_newUserArmsIdList, id); }
 

@@ -16,9 +16,9 @@ class UserUnitInfo;
 // parser calls clear() with the request's id.
 //
 // Least form: the class-up row of arms evolution, capturing a unit or arms
-// record before a fusion, the deck condition's function type, the summon
-// sort reset and the crafting lists' clearing come with the arms, unit
-// record, party deck, sort and crafting stores.
+// record before a fusion, the deck condition's function type and the
+// crafting lists' clearing come with the arms, unit record, party deck and
+// crafting stores.
 class UserState : public engine::Ref {
 public:
     // One item picked as evolution material.
@@ -58,6 +58,10 @@ public:
     static int GetSummonerIDByFunctionType(int type) { return type == 2 ? 2 : 1; }
     int GetSummonerIDOfNowFunctionType() const { return GetSummonerIDByFunctionType(_functionType); }
     static int GetEquipSphereFunctionType(int a, int b) { return a == 3 ? 3 : b; }
+
+    // The summon button's unit list (scene 4230) opens unsorted and
+    // unfiltered: sort key 0, every filter off, stored for that scene.
+    void clearSummonsSortFilter();
 
     long getFixRandomSeed() const { return _fixRandomSeed; }
     void setFixRandomSeed(long v) { _fixRandomSeed = v; }

@@ -55,6 +55,8 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<MonsterMstResponse>("U0v5IeJo"),
         row<UserUnitEquipInfoResponse>("SULK9x6P"),
         row<UnitFavoriteResponse>("3kcmQy7B"),
+        row<UserUnitInfoResponse>("4ceMWH6k", 0),
+        row<UserUnitInfoResponse>("QaKs47oc", 1),
     };
     return rows;
 }

@@ -102,7 +102,7 @@ public:
         if (recordIndex == 0 && fieldIndex == 0 && _keys.emptiesAtFirstMember && _keys.empty) _keys.empty();
         if (fieldIndex == 0 || !_current) {
             drop();
-            _current = new R();
+            _current = beginRecord();
         }
         _keys.fields.apply(*_current, key, value);
         if (!isLast) return 1;
@@ -118,6 +118,10 @@ public:
 protected:
     RecordStoreReader(const RecordStoreKeys<R>& keys, int mode) : BaseResponse(mode), _keys(keys) {}
 
+    // The record a group record's members fill, taken at its first member,
+    // with a reference for the reader: a new one, or for a reader that
+    // patches its store, a record the store holds.
+    virtual R* beginRecord() { return new R(); }
     // Takes the reader's reference. A reader that keeps records itself until
     // the group ends hides this; false stops the group (the reply fails).
     virtual bool commit(R* record) {

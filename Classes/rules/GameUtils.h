@@ -2,6 +2,9 @@
 #include <string>
 
 class EdgeAnime;
+class SSAnime;
+class UnitMst;
+class UserUnitInfo;
 
 // Game-wide helpers of the rules.
 // Least form: the sequence loader of frame-sprite animations, the archive
@@ -15,6 +18,14 @@ public:
     // one under the lowest free id from 101; stops at an empty name or one the
     // archives do not hold. Returns how many were added.
     static int addEdgeAnimeCgs(EdgeAnime* anime, const std::string& names, int id, int afterMode);
+
+    // A sprite-animation player of the project file's animation at UI (x, y)
+    // on the layer, its project registered under key (the file's name when
+    // empty). Null for a missing file, or when the same request already waits
+    // to start. Least form: the full effect helpers come with the game rules.
+    static SSAnime* createEffectSpriteStudio(const std::string& file, const std::string& animation, float x, float y,
+                                             int layer, int z, int loop, int delay, float scale,
+                                             const std::string& key = "");
 
     // The battle stream: srand48/lrand48, one process-wide 48-bit state that
     // nothing else draws from, so a seed replays a fight. Each draw takes one
@@ -56,6 +67,19 @@ public:
     static bool checkLimitCnt(int kind, int add, int b = 0, int c = 1);
     // Forgets every new-unit mark of this run.
     static void newFlgDownAll();
+
+    // The summoners' pseudo user unit ids: "-1" to "-3" are summoners 1 to 3;
+    // any other text gives 0, any other id the empty text.
+    static int convertUserUnitIDToSummonerID(const std::string& userUnitID);
+    static std::string convertSummonerIDToUserUnitID(int summonerID);
+    // A unit record from a unit row (released at the end of the frame
+    // unless retained): user unit id "0", the row's maximum level and
+    // status when atMax, else the level and the growth formula; QB and SQB
+    // level 1; sphere slots the row's extra slots + 1. Null without a row.
+    static UserUnitInfo* copyUnitInfo(const UnitMst* unitRow, bool atMax, int level);
+    // The summoner's equipped arms for the function type as a unit record.
+    // Least form: null until the summoner and arms stores exist.
+    static UserUnitInfo* copyUnitInfo(int functionType, int summonerID);
 
     // Archive groups of the resource table: true when every listed archive
     // file exists (missing ones are skipped); false with an empty table.

@@ -33,8 +33,6 @@ using namespace engine;
 
 namespace {
 
-Node* transitionLayer() { return LayerManager::getInstance()->get(LayerManager::LAYER_SCENE_TRANSITION); }
-
 // The sprite sheets every screen draws from, and the one loaded again by
 // every screen but the start-up, connect, download and title screens.
 const char* const kCommonSheets[] = {"image/ui/common/common.plist", "image/ui/common/common2.plist",
@@ -256,35 +254,6 @@ bool GameScene::checkTouchEnable() {
     return enabled;
 }
 
-bool GameScene::isSlideLayer() const {
-    LayerManager* layers = LayerManager::getInstance();
-    for (int id = 2; id <= LayerManager::LAYER_SUB_HEADER; ++id) {
-        if (layers->isSlide(id)) return true;
-    }
-    return false;
-}
-
-void GameScene::initializeHeaderFooter() {
-    const InitializeParams& p = _initParams;
-    const bool animated = isInitialized() || getPushFlg();
-    if (p.headerMode == 0) {
-        _header->setStatus(HFControllBase::NONE, false);
-    } else if (p.headerMode == 2) {
-        _header->setStatus(HFControllBase::KEEP, false);
-    } else {
-        _header->setStatus(p.headerType, animated);
-    }
-    if (p.footerMode == 0) {
-        _footer->setStatus(HFControllBase::NONE, false);
-    } else if (p.footerMode == 2) {
-        _footer->setStatus(HFControllBase::KEEP, false);
-    } else {
-        _footer->setStatus(p.footerType, false);
-    }
-}
-
-void GameScene::initSubHeader() { LayerManager::getInstance()->clear(_subHeaderLayer, true); }
-
 void GameScene::initializeResource() {
     FileManager* files = FileManager::shared();
     // Each sheet is a .plist with its .png beside it in the archives.
@@ -298,9 +267,7 @@ void GameScene::initializeResource() {
     load(kLabelSheet);
 }
 
-void GameScene::addConnectEffectManager() {
-    // The connecting overlay has no node of its own yet: nothing to add.
-}
+void GameScene::addConnectEffectManager() { ConnectEffectManager::shared()->addToScene(this); }
 
 bool GameScene::pushFirstDescScene(const FirstDescMst* entry, bool) {
     // No first-description master or screen exists yet, so no entry can be shown.
@@ -339,6 +306,10 @@ GameScene::SwipeDirection GameScene::classifySwipe(const Vec2& start, const Vec2
 
 bool GameScene::onTouchBackPressed(Touch* touch, Event*) {
     if (isTouchTag(touch, _subHeaderLayer, BACK_BUTTON_TAG)) return touchBackPressed();
+    // A back button placed elsewhere answers on its own layer and tag.
+    if (_backButton && _backButton->getLayerId() != _subHeaderLayer &&
+        isTouchTag(touch, _backButton->getLayerId(), _backButton->getTouchTag()))
+        return touchBackPressed();
     return false;
 }
 
@@ -436,43 +407,64 @@ void GameScene::addCustomEvent(const std::string& name) {
     });
 }
 
-// ---------------------------------------------------------------- pushes and pops
-
-void GameScene::pushScene(GameScene* scene, bool) {
-    if (!scene) return;
-    setPushFlg(true);
-    // A pushed scene leaves the archive bindings to the screen below it.
-    scene->setReleaseArchivesOnExit(false);
-    _changeScene = scene;
-    SceneManager::getInstance()->setOnSwitching4TouchComponent();
-}
-
-void GameScene::popScene() {
-    setPopPending(true);
-    SceneManager::getInstance()->setOnSwitching4TouchComponent();
-}
-
-void GameScene::stateFadeOut() {
-    SceneManager* manager = SceneManager::getInstance();
-    if (getPushFlg() && _changeScene) {
-        manager->pushScene(_changeScene.get(), transitionLayer(), false, false);
-        _changeScene.reset();
-        return;
+// The typed cache shortcuts forward to the UI cache list.
+#define GAMESCENE_CACHE(Name, Kind, Type)                                                                   \
+    void GameScene::setCache##Name(const std::string& group, const std::string& name, Type* element) {     \
+        _uiCache->set##Kind(group, name, element);                                                          \
+    }                                                                                                       \
+    Type* GameScene::getCache##Name(const std::string& group, const std::string& name) const {             \
+        return _uiCache->get##Kind(group, name);                                                            \
     }
-    if (isPopPending()) {
-        manager->popScene(transitionLayer(), false, false);
-        setPopPending(false);
-        return;
-    }
-    _changeScene.reset();
-}
+GAMESCENE_CACHE(Sprite, Sprite, GameSprite)
+GAMESCENE_CACHE(SpriteButton, SpriteButton, SpriteButton)
+GAMESCENE_CACHE(StringLabel, StringLabel, StringLabel)
+GAMESCENE_CACHE(StringLabelList, StringLabelList, StringLabelList)
+GAMESCENE_CACHE(BitmapLabelEx, BitmapLabelEx, BitmapLabelEx)
+GAMESCENE_CACHE(Anime, Anime, EdgeAnime)
+GAMESCENE_CACHE(SSAnime, SSAnime, SSAnime)
+GAMESCENE_CACHE(CProgressBar, CProgressBar, CProgressBar)
+#undef GAMESCENE_CACHE
 
-void GameScene::setCacheSprite(const std::string& group, const std::string& name, GameSprite* sprite) {
-    _uiCache->setSprite(group, name, sprite);
+void GameScene::removeCacheSprite(const std::string& group, const std::string& name) {
+    _uiCache->removeSprite(group, name);
 }
-
-GameSprite* GameScene::getCacheSprite(const std::string& group, const std::string& name) const {
-    return _uiCache->getSprite(group, name);
+std::map<std::string, GameSprite*> GameScene::getCacheSpriteList(const std::string& group) const {
+    return _uiCache->getSpriteList(group);
 }
-
+void GameScene::removeCacheSpriteButton(const std::string& group, const std::string& name) {
+    _uiCache->removeSpriteButton(group, name);
+}
+void GameScene::setCacheString(const std::string& group, const std::string& name, const std::string& text) {
+    _uiCache->setString(group, name, text);
+}
+std::string GameScene::getCacheString(const std::string& group, const std::string& name) const {
+    return _uiCache->getString(group, name);
+}
+void GameScene::removeCacheStringLabelList(const std::string& group, const std::string& name) {
+    _uiCache->removeStringLabelList(group, name);
+}
+std::map<std::string, StringLabelList*> GameScene::getCacheStringLabelListEx(const std::string& group) const {
+    return _uiCache->getStringLabelListList(group);
+}
+std::map<std::string, BitmapLabelEx*> GameScene::getCacheBitmapLabelExList(const std::string& group) const {
+    return _uiCache->getBitmapLabelExList(group);
+}
+void GameScene::removeCacheAnime(const std::string& group, const std::string& name) {
+    _uiCache->removeAnime(group, name);
+}
+void GameScene::setCacheBatchNode(const std::string& group, const std::string& name, engine::SpriteBatchNode* node) {
+    _uiCache->getCache(group)->setBatchNode(name, node);
+}
+engine::SpriteBatchNode* GameScene::getCacheBatchNode(const std::string& group, const std::string& name) const {
+    return _uiCache->exist(group) ? _uiCache->getCache(group)->getBatchNode(name) : nullptr;
+}
+void GameScene::removeUICacheList() { _uiCache->removeAllObjects(); }
+void GameScene::removeUICacheList(const std::string& group) { _uiCache->removeObject(group); }
 void GameScene::removeCache(const std::string& group) { _uiCache->removeObject(group); }
+bool GameScene::existUICache(const std::string& group) const { return _uiCache->exist(group); }
+void GameScene::setUICacheListVisible(const std::string& group, bool visible) {
+    _uiCache->setIsVisible(group, visible);
+}
+void GameScene::removeAllCacheAndChildrenWithKey(const std::string& group) {
+    _uiCache->removeAllCacheAndChildren(group);
+}

@@ -1,12 +1,20 @@
 #pragma once
 
-// Background music control for screens and scripts. Least form: records the
-// last calls now (tests read them); not yet the sound player.
+// Background music for screens and scripts, by sound id of the sound table.
+// Least form: playBgm, the fades and the stop now (each also noted in
+// state() for the callers' tests); not yet playMenuBgm and playHomeBgm.
 class SoundUtils {
 public:
     struct State { int bgmId = -1; float fadeIn = -1.0f; float fadeOut = -1.0f; int playCount = 0; };
-    static void playBgm(int id) { state().bgmId = id; ++state().playCount; }
-    static void fadeInBgm(int id, float seconds) { state().bgmId = id; state().fadeIn = seconds; }
-    static void fadeOutBgm(float seconds) { state().fadeOut = seconds; }
+
+    // The sound table's file for the id, from storage when it was downloaded,
+    // else from the resources; nothing without a record.
+    static void playBgm(int id);
+    static void fadeInBgm(int id, float seconds);
+    static void fadeOutBgm(float seconds);
+    // A fade-out when seconds is not 0, else at once.
+    static void stopBgm(float seconds);
+    // Seconds to the sound player's milliseconds: truncated; exactly 0 is 4.
+    static int toFadeMs(float seconds);
     static State& state() { static State s; return s; }
 };

@@ -1,36 +1,63 @@
 #pragma once
-#include <functional>
+#include "base/Ref.h"
+#include "core/Node.h"
 
 class BaseScene;
+class GameScene;
+class GameSprite;
+class SSAnime;
 
-// The connecting animation shown on layer 89 while a request runs. This
-// form has no animation to show: it is never active or playing, so no
-// screen waits for it, unless a test hook says it plays. The animation and
-// its mask come later.
-class ConnectEffectManager {
+// The connecting overlay shown while the game talks to the server or loads:
+// an emblem and a connecting animation on layer 89 over a dimming mask on
+// layer 88 that also stops touches reaching the screen. Made on first use
+// and never destroyed.
+class ConnectEffectManager : public engine::Node {
 public:
+    static constexpr int MASK_LAYER = 88;
+    static constexpr int ANIME_LAYER = 89;
+    static constexpr int MASK_OPACITY = 180;
+    static constexpr const char* MASK_TAG = "connect_mask";
+    static constexpr const char* FILE = "spritestudio/common/common_connecting.ssbp";
+    static constexpr const char* EMBLEM_ANIME = "common_emblem/anime";
+    static constexpr const char* CONNECTING_ANIME = "common_connecting/anime";
+
     static ConnectEffectManager* shared();
 
-    void playAnime() { ++_playCount; }
-    void stopAnime() { ++_stopCount; }
-    bool isActive() const { return false; }
-    bool isPlay() const { return _playHook ? _playHook() : false; }
-    // Tests: what isPlay answers (none: false), and how often the animation
-    // was started and stopped.
-    void setPlayHook(std::function<bool()> hook) { _playHook = std::move(hook); }
-    int getPlayCount() const { return _playCount; }
-    int getStopCount() const { return _stopCount; }
-    void resetForTests() {
-        _playHook = nullptr;
-        _playCount = _stopCount = 0;
-    }
-    // Whether the scene must stop for the animation: every scene does (the
-    // game scene's processing flag, which exempts a scene, comes later).
-    bool isStopEffectScene(BaseScene* scene) const { return scene != nullptr; }
+    // A scene that uses the overlay shows it; any other one that has
+    // finished its processing takes it down.
+    void addToScene(GameScene* scene);
+    // Idempotent: one emblem, one connecting animation, one mask.
+    void playAnime();
+    void stopAnime();
+    void setMask();
+    void removeMask();
+    // Hidden, the animations stay and the mask turns fully opaque.
+    void setVisible(bool visible) override;
+    void updateVisible();
+    bool isVisible() const { return _visibleFlag; }
+    // Visible and the emblem still playing.
+    bool isPlay() const;
+    // Either animation exists and shows.
+    bool isActive() const;
+    // The scene must wait for the overlay unless it is still processing.
+    bool isStopEffectScene(BaseScene* scene) const;
+
+    SSAnime* getEmblem() const { return _emblem.get(); }
+    SSAnime* getConnecting() const { return _connecting.get(); }
+    GameSprite* getMaskSprite() const { return _mask.get(); }
+    GameScene* getScene() const { return _scene; }
+
+    void update(float) override {}
 
 private:
     ConnectEffectManager() = default;
-    std::function<bool()> _playHook;
-    int _playCount = 0;
-    int _stopCount = 0;
+    // Made when missing, restarted when it no longer plays.
+    static void prepare(engine::RefPtr<SSAnime>& anime, const char* name, float x, float y, int z, int loop);
+
+    // Held so a list cleared under them leaves no dangling pointer.
+    engine::RefPtr<SSAnime> _emblem;
+    engine::RefPtr<SSAnime> _connecting;
+    GameScene* _scene = nullptr;  // not owned
+    engine::RefPtr<GameSprite> _mask;
+    bool _visibleFlag = true;
 };

@@ -23,6 +23,10 @@ public:
     }
     // Drops the tap callback.
     void clear() { _tapCallback = nullptr; }
+    // The kind of action-point gauge the strip shows; a pushed screen takes
+    // the kind of the screen below.
+    void setActionPointType(int type) { _actionPointType = type; }
+    int getActionPointType() const { return _actionPointType; }
     // Drops every callback.
     void clearBind();
 
@@ -30,4 +34,5 @@ private:
     std::function<void()> _tapCallback;
     std::function<void()> _helpCallback;
     bool _helpEnabled = false;
+    int _actionPointType = 0;
 };

@@ -15,7 +15,16 @@ void NormalFooter::setCallback(Button button, std::function<void()> callback) {
 }
 
 void NormalFooter::press(Button button) const {
-    if (button >= 0 && button < BUTTON_COUNT && _callbacks[button]) _callbacks[button]();
+    if (button < 0 || button >= BUTTON_COUNT || _buttonMasks[button]) return;
+    if (_callbacks[button]) _callbacks[button]();
+}
+
+void NormalFooter::setButtonMask(Button button, bool masked) {
+    if (button >= 0 && button < BUTTON_COUNT) _buttonMasks[button] = masked;
+}
+
+bool NormalFooter::isButtonMask(Button button) const {
+    return button >= 0 && button < BUTTON_COUNT && _buttonMasks[button];
 }
 
 void NormalFooter::clearBind() {

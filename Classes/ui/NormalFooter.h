@@ -19,9 +19,14 @@ public:
     void setHomeScene(bool home) { _homeScene = home; }
     bool isHomeScene() const { return _homeScene; }
     void clear() { _homeScene = false; }
+    // A masked button is drawn dimmed and its press does nothing.
+    void setButtonMask(Button button, bool masked);
+    bool isButtonMask(Button button) const;
+    void clearButtonMasks() { _buttonMasks.fill(false); }
     void clearBind();
 
 private:
     std::array<std::function<void()>, BUTTON_COUNT> _callbacks;
+    std::array<bool, BUTTON_COUNT> _buttonMasks{};
     bool _homeScene = false;
 };

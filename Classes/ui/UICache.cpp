@@ -62,6 +62,11 @@ Ref* UICache::fetch(Kind kind, const std::string& key) const {
     void UICache::set##name(const std::string& key, type* element) { store(KIND_##name, key, element); } \
     type* UICache::get##name(const std::string& key) const {                                          \
         return static_cast<type*>(fetch(KIND_##name, key));                                           \
+    }                                                                                                 \
+    std::map<std::string, type*> UICache::get##name##List() const {                                   \
+        std::map<std::string, type*> copy;                                                            \
+        for (const auto& entry : _maps[KIND_##name]) copy[entry.first] = static_cast<type*>(entry.second.get()); \
+        return copy;                                                                                  \
     }
 UICACHE_KINDS(UICACHE_DEFINE)
 #undef UICACHE_DEFINE
@@ -97,6 +102,20 @@ void UICache::setIsVisible(bool visible) {
     }
     UICACHE_KINDS(UICACHE_SHOW)
 #undef UICACHE_SHOW
+}
+
+void UICache::removeElementsFromParent() {
+    for (const auto& map : _maps) {
+        const auto entries = map;  // a removal may drop entries
+        for (const auto& entry : entries) {
+            // A button also takes its images and touch object off the layer.
+            if (auto* button = dynamic_cast<SpriteButton*>(entry.second.get())) {
+                button->removeFromParent();
+            } else if (auto* node = dynamic_cast<Node*>(entry.second.get())) {
+                node->removeFromParent();
+            }
+        }
+    }
 }
 
 void UICache::clearBatchNode() {

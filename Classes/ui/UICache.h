@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -72,6 +73,7 @@ public:
 #define UICACHE_DECLARE(name, type, visibility)                  \
     void set##name(const std::string& key, type* element);       \
     type* get##name(const std::string& key) const;               \
+    std::map<std::string, type*> get##name##List() const;        \
     void remove##name(const std::string& key) { erase(KIND_##name, key); }
     UICACHE_KINDS(UICACHE_DECLARE)
 #undef UICACHE_DECLARE
@@ -93,6 +95,8 @@ public:
     void clearBatchNode();
     // Releases every element of every map, batch nodes included.
     void remove();
+    // Takes every element that is a node off its parent (the entries stay).
+    void removeElementsFromParent();
 
     size_t count(Kind kind) const { return _maps[kind].size(); }
     size_t batchNodeCount() const { return _batchNodes.size(); }

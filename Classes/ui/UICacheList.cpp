@@ -75,3 +75,11 @@ void UICacheList::clearBatchNode() {
     for (auto& entry : _groups) groups.push_back(entry.second);
     for (auto& cache : groups) cache->clearBatchNode();
 }
+
+void UICacheList::removeAllCacheAndChildren(const std::string& group) {
+    auto found = _groups.find(group);
+    if (found == _groups.end()) return;
+    engine::RefPtr<UICache> cache = found->second;
+    cache->removeElementsFromParent();
+    removeObject(group);
+}

@@ -32,6 +32,10 @@ public:
     }                                                                                \
     void remove##name(const std::string& group, const std::string& key) {            \
         getCache(group)->remove##name(key);                                          \
+    }                                                                                \
+    std::map<std::string, type*> get##name##List(const std::string& group) const {   \
+        const UICache* cache = find(group);                                          \
+        return cache ? cache->get##name##List() : std::map<std::string, type*>();    \
     }
     UICACHE_KINDS(UICACHELIST_DECLARE)
 #undef UICACHELIST_DECLARE
@@ -53,6 +57,8 @@ public:
     void remove(const std::string& group) { getCache(group)->remove(); }
     // Drops the group's entry.
     void removeObject(const std::string& group);
+    // Takes every node of the group off its parent, then drops the group.
+    void removeAllCacheAndChildren(const std::string& group);
     // Drops every entry whose group is cache.
     void removeObject(UICache* cache);
     void removeAllObjects();

@@ -87,9 +87,11 @@ std::vector<BattleUnit*> HarnessParty::getOtherUnitList() {
     return other ? other->getBattleUnitList() : std::vector<BattleUnit*>();
 }
 
-FixtureUnit::FixtureUnit(int side, const UnitSpec& spec) : _side(side), _commands(spec.commands) {
+FixtureUnit::FixtureUnit(int side, const UnitSpec& spec) : _side(side), _element(spec.element), _commands(spec.commands) {
     setBaseHp(spec.hp);
     setBaseAtk(spec.atk);
+    setBaseDef(spec.def);
+    setBaseMDef(spec.def);
 }
 
 BattlePartyList* FixtureUnit::getMyPartyList() {
@@ -289,8 +291,10 @@ FightScript sixOnSix(long seed) {
     FightScript script;
     script.seed = seed;
     for (int i = 0; i < 6; ++i) {
-        script.players.push_back(UnitSpec{120, 12, ""});
-        script.enemies.push_back(UnitSpec{90, 9, ""});
+        // Formula damage atk * atk / def: about 122..144 a hit on an enemy,
+        // 86..101 on a player.
+        script.players.push_back(UnitSpec{1200, 120, "", 100, 0});
+        script.enemies.push_back(UnitSpec{900, 90, "", 80, 0});
     }
     return script;
 }

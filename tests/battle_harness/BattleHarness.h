@@ -94,6 +94,8 @@ struct UnitSpec {
     // One letter per action, then automatic input: A attack, W wait, G guard,
     // E end the turn.
     std::string commands;
+    int def = 10;
+    int element = 0;
 };
 
 class FixtureUnit : public BattleUnit {
@@ -101,7 +103,7 @@ public:
     FixtureUnit(int side, const UnitSpec& spec);
     BattlePartyList* getMyPartyList() override;
     BattlePartyList* getOtherPartyList() override;
-    int getElement() const override { return 0; }
+    int getElement() const override { return _element; }
     int getType() const override { return _side == 1 ? TYPE_PLAYER : TYPE_ENEMY; }
     int getEnemyType() const override { return _side == 1 ? 0 : 1; }
     bool isMyTurn() override;
@@ -113,6 +115,7 @@ public:
 
 private:
     int _side;
+    int _element;
     std::string _commands;
     size_t _next = 0;
 };

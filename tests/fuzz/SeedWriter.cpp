@@ -301,6 +301,9 @@ void masterSeeds(std::set<std::string>* keys) {
     BattleState::shared()->setChangeBgm("bgm_boss");
     seed("battle_ready", "flags", BattleState::shared()->getSuspendReadyStr());
     BattleState::shared()->resetForTests();
+    // Skill process texts: two processes with parameters, a short piece.
+    seed("battle_skill_process", "two", "1:12:1:1:100@0@0@0@0@0@1:0,3:0:2:2:20@3@0@0@1@0");
+    seed("battle_skill_process", "short", "1:0:1:1,5:9");
     seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
 
     // The decoder: lines of the sources, encoded with the target's key.

@@ -1,11 +1,39 @@
 #pragma once
 #include "player/UnitFavoriteList.h"
 #include "player/UserUnitEquipInfo.h"
+#include "player/UserUnitInfoList.h"
 #include "protocol/StoreReader.h"
 
-// Readers of what hangs on the player's units. Both empty their store at
-// the first member of the group's first record, so an empty group changes
-// nothing.
+// Readers of the player's units and of what hangs on them.
+
+// "4ceMWH6k" (mode 0): the whole unit list, replaced in reply order.
+// "QaKs47oc" (mode 1): a patch. An object naming a unit of the list changes
+// that unit in place (its base status is computed again) or, with the delete
+// flag, removes it; any other object is a new unit appended at the end, or
+// nothing with the delete flag. New units are announced to UserState in both
+// modes, also when they are then removed.
+class UserUnitInfoResponse : public RecordStoreReader<UserUnitInfo> {
+public:
+    explicit UserUnitInfoResponse(int mode = 0) : RecordStoreReader(keys(), mode) {}
+    ~UserUnitInfoResponse() override { forget(); }
+    static const RecordStoreKeys<UserUnitInfo>& keys();
+
+    void startParam(const picojson::object& object) override;
+
+protected:
+    UserUnitInfo* beginRecord() override;
+    bool commit(UserUnitInfo* record) override;
+
+private:
+    void forget();
+
+    // The list's unit the current object patches (held), until its first member.
+    UserUnitInfo* _selected = nullptr;
+    bool _patching = false;
+};
+
+// The two below empty their store at the first member of the group's first
+// record, so an empty group changes nothing.
 
 // "SULK9x6P": the spheres each unit wears, per function type; the store is
 // replaced.

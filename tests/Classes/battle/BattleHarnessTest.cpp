@@ -22,19 +22,26 @@ TEST(BattleHarness, OneSeedReplaysAnotherDiffers) {
 }
 
 TEST(BattleHarness, ScriptedResults) {
+    // Formula damage: attack squared over defence, less a drawn spread, times
+    // the element multiplier; the stats and elements decide the winner.
     struct Case {
-        int playerAtk;
-        int enemyAtk;
+        int playerAtk, playerElement;
+        int enemyAtk, enemyElement;
         int result;
-    } cases[] = {{60, 1, 1}, {1, 60, 2}};
+    } cases[] = {
+        {60, 0, 1, 0, 1},   // 300..360 a hit against 0
+        {1, 0, 60, 0, 2},
+        {30, 2, 30, 1, 1},  // water on fire: 1.5 times, fire on water: half
+        {30, 1, 30, 2, 2},
+    };
     for (const Case& c : cases) {
         FightScript script;
         script.seed = 3;
         script.transcript = false;
         for (int i = 0; i < 3; ++i) {
-            script.players.push_back(UnitSpec{100, c.playerAtk, ""});
-            script.enemies.push_back(UnitSpec{100, c.enemyAtk, ""});
+            script.players.push_back(UnitSpec{100, c.playerAtk, "", 10, c.playerElement});
+            script.enemies.push_back(UnitSpec{100, c.enemyAtk, "", 10, c.enemyElement});
         }
-        EXPECT_EQ(runFight(script).result, c.result) << c.playerAtk;
+        EXPECT_EQ(runFight(script).result, c.result) << c.playerAtk << " " << c.playerElement;
     }
 }

@@ -68,7 +68,13 @@ TEST_F(BattleUnitTest, ActionsRunTheirPathsThroughTheStates) {
         EXPECT_EQ(queued(BattleUnit::SE_GUARD), c.guard) << c.command;
         EXPECT_TRUE(unit->isDefaultPosition()) << c.command;
         const int enemyHp = world.enemy(0)->getHp();
-        EXPECT_EQ(enemyHp, c.command[0] == 'A' ? 90 : 100) << "the hit takes the base attack";
+        // Formula damage 10 * 10 / 10 less a draw of its 15 % spread: 9 or 10.
+        if (c.command[0] == 'A') {
+            EXPECT_GE(enemyHp, 90) << c.command;
+            EXPECT_LE(enemyHp, 91) << c.command;
+        } else {
+            EXPECT_EQ(enemyHp, 100) << c.command;
+        }
         SoundRequestList::shared()->removeAllObjects();
     }
 }
@@ -90,7 +96,8 @@ TEST_F(BattleUnitTest, TwoActionsInATurnWaitFiveFramesBetween) {
     EXPECT_EQ(unit->states, expected);
     EXPECT_EQ(waitAfterFirst, 5);
     EXPECT_EQ(unit->getActionCount(), 2);
-    EXPECT_EQ(world.enemy(0)->getHp(), 80);
+    EXPECT_GE(world.enemy(0)->getHp(), 80);  // two hits of 9 or 10
+    EXPECT_LE(world.enemy(0)->getHp(), 82);
 }
 
 TEST_F(BattleUnitTest, EndTurnActionEndsEvenWithActionsLeft) {

@@ -15,7 +15,9 @@
 #include "master/ResourceVersionMstList.h"
 #include "platform/UserDefault.h"
 #include "base/Log.h"
+#include "player/HomeCustomizeInfo.h"
 #include "player/LocalSaveData.h"
+#include "player/UserState.h"
 #include "player/UserInfo.h"
 #include "player/UserTeamInfo.h"
 #include "scene/SaveUtils.h"
@@ -377,6 +379,7 @@ TEST_F(LocalSaveDataStore, EveryKeyReadsItsDefaultWhenAbsent) {
         {SAVE_KEY_LOGIN_STATE, [] { return save()->getLoginState() == 0; }},
         {SAVE_KEY_DEVICE_TRANSFER, [] { return save()->getDeviceTransfer() == 0; }},
         {SAVE_KEY_FRIEND_ID, [] { return save()->loadFriendID().empty(); }},
+        {SAVE_KEY_HOME_CUSTOMIZE, [] { return save()->loadHomeCustomizeText().empty(); }},
         {SAVE_KEY_FRIEND_LIST_LAST_ACCESS, [] { return save()->loadFriendListLastAccess().empty(); }},
         {SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS, [] { return save()->loadFollowerListLastAccess().empty(); }},
         {SAVE_KEY_UNIT_IMG_TYPE_SAVE_KEY, [] { return save()->loadUnitImgType().empty(); }},
@@ -421,6 +424,24 @@ TEST_F(LocalSaveDataStore, EveryKeyReadsItsDefaultWhenAbsent) {
         }
     }
     EXPECT_EQ(named.size(), reads.size());  // no name twice
+}
+
+TEST_F(LocalSaveDataStore, TheHomeSettingsAreOneGroupUnderTheFriendIdHash) {
+    EXPECT_EQ(LocalSaveData::hashFriendId("abc"), 96354);
+    EXPECT_EQ(LocalSaveData::hashFriendId(""), 0);
+    EXPECT_EQ(LocalSaveData::hashFriendId("\xff"), -1) << "bytes count as signed";
+    EXPECT_EQ(LocalSaveData::hashFriendId("zzzzzzzzzz"), static_cast<int32_t>(0xa1c42c40u)) << "wraps in 32 bits";
+    UserInfo::shared()->setFriendID("abc");
+    HomeCustomizeInfo::shared()->clear();
+    HomeCustomizeInfo::shared()->nextFrameColor();  // 4 -> 0
+    UserState::shared()->setHomeType(2);
+    save()->saveHomeCustomize();
+    EXPECT_EQ(save()->loadHomeCustomizeText(),
+              "hash_friend_id:96354,display_party:1,display_banner:1,display_board:1,reel_rotate:1,color_frame:0,"
+              "back_unit_id_hero:0,back_user_unit_id_hero:-1,back_unit_id_heroine:0,back_user_unit_id_heroine:-2,"
+              "last_mission_id_hero:0,last_mission_id_heroine:0,home_type:2,");
+    UserState::shared()->setHomeType(1);
+    HomeCustomizeInfo::shared()->clear();
 }
 
 TEST_F(LocalSaveDataStore, FlagsAreTrueOnlyForTheExactTextValid) {

@@ -14,6 +14,7 @@
 #include "player/SortInfoBase.h"
 #include "player/SphereSortInfo.h"
 #include "player/UnitSortInfo.h"
+#include "player/UserState.h"
 #include "scene/SaveUtils.h"
 
 namespace {
@@ -226,6 +227,62 @@ TEST_F(SortInfo, FilterBitsMapPositionsAndACatchAll) {
     for (const Case& c : cases) {
         EXPECT_EQ(SortInfoBase::filterBit(c.position, c.first, c.count, c.catchAll), c.id) << c.position;
     }
+}
+
+TEST_F(SortInfo, TheUnitClassesTurnButtonPositionsIntoTheirFilterIds) {
+    struct Case {
+        const char* table;
+        int (*bit)(int);
+        int first, count, catchAll;
+    };
+    const Case cases[] = {
+        {"unit rare", &UnitSortInfo::getBitRare, 8, 4, 12},
+        {"unit element", &UnitSortInfo::getBitElem, 1, 6, 7},
+        {"unit sex", &UnitSortInfo::getBitSex, 27, 2, 29},
+        {"status rare", &UnitStatusSortInfo::getBitRare, 8, 4, 12},
+        {"status element", &UnitStatusSortInfo::getBitElem, 1, 6, 7},
+        {"status sex", &UnitStatusSortInfo::getBitSex, 34, 2, 36},
+        {"status role", &UnitStatusSortInfo::getBitRole, 17, 5, 22},
+        {"QB range", &UnitStatusSortInfo::getBitQBRange, 43, 4, 47},
+        {"QB ratio", &UnitStatusSortInfo::getBitQBRatio, 48, 2, 50},
+        {"QB added effect", &UnitStatusSortInfo::getBitQBAdd, 51, 13, 64},
+        {"SQB range", &UnitStatusSortInfo::getBitSQBRange, 65, 4, 69},
+        {"SQB ratio", &UnitStatusSortInfo::getBitSQBRatio, 70, 2, 72},
+        {"SQB added effect", &UnitStatusSortInfo::getBitSQBAdd, 73, 13, 86},
+        {"leader skill effect", &UnitStatusSortInfo::getBitLSEffect, 87, 15, 102},
+        {"dictionary element", &UserUnitDictSortInfo::getBitElem, 1, 6, 7},
+        {"dictionary rare", &UserUnitDictSortInfo::getBitRare, 8, 4, 12},
+        {"dictionary sex", &UserUnitDictSortInfo::getBitSex, 27, 2, 29},
+        {"party-combo members", &XqbDictSortInfo::getBitMember, 1, 4, 5},
+        {"title length", &TitleSortInfo::getBitCharNum, 1, 6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        EXPECT_EQ(c.bit(0), c.first);
+        EXPECT_EQ(c.bit(c.count - 1), c.first + c.count - 1);
+        EXPECT_EQ(c.bit(c.count), c.catchAll);
+        EXPECT_EQ(c.bit(-1), c.catchAll);
+    }
+    EXPECT_EQ(UnitStatusSortInfo::getBitQBAdd(12), 63);
+    EXPECT_EQ(UnitStatusSortInfo::getBitQBAdd(13), 64);
+    EXPECT_EQ(UnitStatusSortInfo::getBitQBAdd(-1), 64);
+    EXPECT_EQ(TitleSortInfo::getBitCharNum(6), 0);
+}
+
+TEST_F(SortInfo, TheSummonButtonOpensItsUnitListUnsortedAndUnfiltered) {
+    UnitSortInfo* unit = UnitSortInfo::shared();
+    unit->setSortState(4);
+    unit->setOrderFlg(1);
+    unit->setFilterState(UnitSortInfo::getBitRare(2), true);
+    unit->setFlgWithSceneID(4230);
+    unit->setFlgWithSceneID(4231);
+
+    UserState::shared()->clearSummonsSortFilter();
+    EXPECT_EQ(stored("unit_sort_filter_key4230_0"), "sort_order:1,sort_state:0,10:0,");
+    EXPECT_EQ(stored("unit_sort_filter_key4231_0"), "sort_order:1,sort_state:4,10:1,");  // another scene stays
+    unit->getFlgWithSceneID(4230);
+    EXPECT_EQ(unit->getSortState(), 0);
+    EXPECT_FALSE(unit->isFilterUse());
 }
 
 }  // namespace

@@ -201,7 +201,8 @@ TEST_F(GameSceneTest, UpdateRunsItsStepsInOrder) {
     EXPECT_EQ(scene->calls,
               (Calls{"services", "event", "slideIn", "header", "footer", "touchGate", "machine"}));
 
-    layer(5)->stopAllActions();
+    // The work layers' own slide-in runs too: end every slide.
+    for (int id = 2; id <= 106; ++id) layer(id)->stopAllActions();
     frame();
     EXPECT_FALSE(scene->isSlideInRunning()) << "ends once no layer slides";
     scene->calls.clear();

@@ -1,0 +1,37 @@
+#include "battle/BattlePassiveParam.h"
+
+#include "scene/CommonUtils.h"
+
+void BattlePassiveParam::create(int procID, const std::string& text) {
+    _procID = procID;
+    _params = CommonUtils::split(text, ",");
+}
+
+std::string BattlePassiveParam::getParamStr() const {
+    std::string out;
+    for (size_t i = 0; i < _params.size(); ++i) {
+        if (i) out += ",";
+        out += _params[i];
+    }
+    return out;
+}
+
+int BattlePassiveParam::getIntParam(int i) const {
+    if (i < 0 || i >= getParamSize()) return 0;
+    return CommonUtils::toInt(_params[static_cast<size_t>(i)]);
+}
+
+std::string BattlePassiveParam::getStrParam(int i) const {
+    if (i < 0 || i >= getParamSize()) return std::string();
+    return _params[static_cast<size_t>(i)];
+}
+
+int BattlePassiveParam::getParamSet(int i) const {
+    if (i < 0 || i >= PARAM_SET_SIZE) return 0;
+    return _paramSet[i];
+}
+
+void BattlePassiveParam::subParamSet(int i, int v) {
+    if (i < 0 || i >= PARAM_SET_SIZE) return;
+    _paramSet[i] = v;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+class BattleUnit;
+
+// A unit's passive skills and their effect on its numbers.
+// Least form: evaluates no passives yet; every correction hands back its
+// running value, every resist leaves both values, every gain is 0.
+class BattleUnitPassive {
+public:
+    // Stat corrections of percentages.
+    float calcHpPassiveCorrection(int pct) const { return static_cast<float>(pct); }
+    float calcAtkPassiveCorrection(int pct) const { return static_cast<float>(pct); }
+    float calcDefPassiveCorrection(int pct) const { return static_cast<float>(pct); }
+    float calcMdefPassiveCorrection(int pct) const { return static_cast<float>(pct); }
+    int calcSkillCostCorrection(int cost) const { return cost; }
+    int calcDebuffResistCorrection(int, int chance) const { return chance; }
+    bool isIgnoreDef() const { return false; }
+    bool isSubElement(int) const { return false; }
+
+    // Element, critical, avoidance, parry, back attack and spark rates.
+    float calcAtkStrongElementRateCorrection(float v) const { return v; }
+    void calcDefWeakElemRateResist(float&, float&) const {}
+    float calcPassiveCriticalCorrection(float v) const { return v; }
+    void calcCriticalResist(float&, float&) const {}
+    float calcAtkCriticalRateCorrection(float v) const { return v; }
+    void calcDefCriticalRateResist(float&, float&) const {}
+    float calcDefAvoidanceCorrection(float v) const { return v; }
+    float calcDefParryCorrection(float v) const { return v; }
+    float calcDefLimitlessParryCorrection(float) const { return 0; }
+    void calcDefBackRateResist(float&, float&) const {}
+    float calcAtkSparkRateCorrection(float v) const { return v; }
+
+    // Gauges and recoveries.
+    int getAttackQBInc() const { return 0; }
+    int getDrainRecover(int) const { return 0; }
+    int getDamageRecoverPer() const { return 0; }
+    int getDamageRecoverSkillGage() const { return 0; }
+    int getTurnRecoverSkillGage() const { return 0; }
+    int getBattleEndHpRecover() const { return 0; }
+    int getBattleEndSkillGage() const { return 0; }
+    int getDefeatRecoverSkillGage() const { return 0; }
+    int getDefeatRecoverHp() const { return 0; }
+    int getAccumulationRecoverSkillGage(int) const { return 0; }
+    int calcBattleCrystalCorrection(int c) const { return c; }
+    int getSparkRecover() const { return 0; }
+
+    // Turn life.
+    void startBattle(BattleUnit*) {}
+    void startTurn() {}
+};

@@ -1,0 +1,345 @@
+// The unit's life through a battle and its side's turns: battle, wave, turn
+// and action start and end, damage and heals, death, revival and the queued
+// battle events; and the normal attack's damage.
+#include <algorithm>
+
+#include "battle/BattleAnime.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleNumber.h"
+#include "battle/BattleParty.h"
+#include "battle/BattlePartyList.h"
+#include "battle/BattleState.h"
+#include "battle/BattleUnit.h"
+#include "battle/BattleUnitSkill.h"
+#include "battle/DamageList.h"
+#include "core/ActionInstant.h"
+#include "core/ActionInterval.h"
+#include "player/UserState.h"
+#include "rules/GameUtils.h"
+#include "scene/CommonUtils.h"
+
+using battlenum::percent;
+using battlenum::truncate;
+
+namespace {
+
+constexpr float kHitHopFrames = 3.0f;
+constexpr float kPartsHopLimit = 4.0f;
+constexpr int kAIFlgFirstReset = 80;  // flags 81 to 100 start unset (-1)
+constexpr int kAIFlgTurnResetA = 20;  // flags 21 to 40
+constexpr int kAIFlgTurnResetAEnd = 39;
+constexpr int kAIFlgTurnResetB = 60;  // flags 61 to 70
+constexpr int kAIFlgTurnResetBEnd = 69;
+constexpr int kAIFlgTurnGrow = 40;  // flags 41 to 50 count turns once set
+constexpr int kAIFlgTurnGrowEnd = 49;
+constexpr int kEventGauge = 1;
+constexpr int kEventHp = 2;
+constexpr float kReviveDelay = 0.5f;
+constexpr float kReviveFade = 0.5f;
+constexpr int kDamageCap = 99999;
+
+// The arena's first two turns apply the turn-start recoveries at turn end.
+bool isArenaOpeningTurn(BattleManager* manager) {
+    return manager && BattleState::shared()->isPlayAreana() && manager->getTurnCnt() <= 2;
+}
+
+}  // namespace
+
+// --- damage and the normal attack
+
+void BattleUnit::decHp(int kind, int amount) {
+    int hp = static_cast<int>(std::max<long long>(static_cast<long long>(_hp) - amount, INT_MIN));
+    if (hp < 1) hp = isInsensitiveEnemy() ? 1 : 0;
+    BattleManager* manager = getBattleManager();
+    if (_unitState == STATE_WAIT || _unitState == STATE_RESET) {
+        setVibe(1, 2, 4);
+        if (manager) manager->setPanelThumVibe(this);
+    }
+    if (manager && manager->isTutoMission() && isPlayerUnit()) hp = std::max(hp, 1);
+    setHp(hp);
+    if (manager && getType() == TYPE_ENEMY) manager->updateEnemyStatus();
+    updateHp();
+    if (!isPartsEnemy()) {
+        _hopFrames += kHitHopFrames;
+    } else if (_hopHeight < kPartsHopLimit && _hopFrames < kPartsHopLimit) {
+        _hopFrames += 1;
+    }
+    if (kind == 1 || kind == 2 || kind == 11 || kind == 12) _reserveDamage -= amount;
+}
+
+DamageParam BattleUnit::calcAttack(BattleUnit* attacker, BattleUnit* target, int element, bool reserve) {
+    (void)reserve;  // the reserved bad states and debuffs come with the bad-state list
+    int a = 0;
+    int b = 1;
+    if (target->getCalcDamageTypeOfUnit() != 0) getCalcDamageType(target->getCalcDamageTypeOfUnit(), a, b);
+    DamageParam param;
+    // Physical share first: the order of the spread draws is fixed.
+    param.physicalDamage = getBaseDamage(false, a, b, attacker, target, true, false);
+    param.magicDamage = getBaseDamage(false, a, b, attacker, target, false, false);
+    param.physicalDamage =
+        std::min(param.physicalDamage, percent(static_cast<float>(kDamageCap), static_cast<float>(getPhysicalRate())));
+    param.magicDamage =
+        std::min(param.magicDamage, percent(static_cast<float>(kDamageCap), static_cast<float>(getMagicRate())));
+    param.attackElement = element;
+    return param;
+}
+
+DamageParam BattleUnit::calcAttack(BattleUnit* attacker, BattleUnit* target, bool reserve) {
+    return calcAttack(attacker, target, attacker->getActiveElement(target), reserve);
+}
+
+void BattleUnit::procAttack(BattleUnit* attacker, BattleUnit* target, bool reserve) {
+    if (!attacker || !target) return;
+    DamageParam param = attacker->calcAttack(attacker, target, reserve);
+    float damage = (param.physicalDamage + param.magicDamage) *
+                   attacker->calcElemRevise(param.attackElement, attacker, target, &param);
+    // Both passes draw the critical so that they draw alike; the real pass
+    // alone counts it.
+    if (GameUtils::judgeBattlePercent(attacker->getTotalCriticalPer(target))) {
+        param.critical = true;
+        damage = static_cast<float>(truncate(damage * attacker->getCriticalRand(attacker, target, !reserve)));
+        if (!reserve) attacker->setCriInc();
+    }
+    const int amount = std::max(truncate(damage), 0);
+    if (reserve) {
+        target->incReserveDamage(amount);
+        return;
+    }
+    target->decHp(1, amount);
+    attacker->incActDamageLog(amount);
+    target->incDefDamageLog(amount);
+}
+
+void BattleUnit::applyRecoverEntry(int amount) {
+    if (amount > 0) incHp(calcRecoverCorrection(amount));
+}
+
+void BattleUnit::onSpark() {
+    // The offset is drawn from the battle stream only when the seed is fixed,
+    // so a replayed fight draws alike.
+    const bool fixed = UserState::shared()->getFixRandomSeed() != 0;
+    const int offset = fixed ? GameUtils::getBattleRandom(-8, 8) : CommonUtils::getRandom(-8, 8);
+    (void)offset;  // where the entry shows: with the pending hits
+    applyRecoverEntry(_buffList.getSparkRecover() + _passive.getSparkRecover());
+}
+
+// --- battle
+
+void BattleUnit::initBattle() {
+    // HP first: the parameter reset derives the unit's state from it.
+    if (!_hpInitialized) {
+        setHp(getTotalMaxHp());
+        _hpInitialized = true;
+    }
+    initParam();
+    _passive.startBattle(this);
+    for (int& flag : _aiFlg) flag = 0;
+    for (int i = kAIFlgFirstReset; i < AI_FLAG_COUNT; ++i) _aiFlg[i] = -1;
+    _xqbSkillLevel = 1;
+    _actionStatus->clear(true);
+    _guardFlg = false;
+    _turnStartHp = _hp;
+    updateTargetTouchRect();
+}
+
+void BattleUnit::nextBattleReady() {
+    _badStateList.removeAll();
+    _buffList.removeAll();
+}
+
+void BattleUnit::exitBattle(bool) {
+    initParam();
+    if (_hp > 0) {
+        applyRecoverEntry(_passive.getBattleEndHpRecover());
+        const int gauge = _passive.getBattleEndSkillGage();
+        if (gauge != 0) incSkillGage(gauge);
+    }
+    _aiExecuteList.clear();
+    _battleEventList.clear();
+    _damageLog = DamageLog();
+    _crystalLog = CrystalLog();
+    _sparkLog = SparkLog();
+    updateBuffTargetMark(false);
+    setDefeatUnit(nullptr);
+}
+
+void BattleUnit::restartMission() {
+    if (_hp < 1) {
+        _unitState = STATE_DEAD;
+        _deadProcessed = true;
+        if (_anime) _anime->setIsVisible(false);
+    }
+    if (_anime) _anime->setOpacity(255);
+    setDefaultPosition();
+    updateHp();
+    actionWaitInit();
+    _hpInitialized = true;
+}
+
+// --- turn
+
+void BattleUnit::initTurn() {
+    _guardFlg = false;
+    _maxActionCount = 1;
+    _actionCount = 0;
+    _xqbSkillLevel = 1;
+    _actionQueue.clear();
+    _autoInputCount = 0;
+    _useItem = false;
+    if (_reraiseExeFlg) {
+        if (_reraiseRecoverPoint > 1) applyRecoverEntry(_reraiseRecoverPoint - 1);
+        _reraiseExeFlg = false;
+    }
+    _reraiseJudgeFlg = false;
+    BattleManager* manager = getBattleManager();
+    const bool restarted = manager && BattleState::shared()->getRestartTurnCnt() == manager->getTurnCnt();
+    if (!isArenaOpeningTurn(manager) && !restarted) {
+        // Units that recover at turn start: none yet (no passive grants it).
+    }
+    actionWaitInit();
+    initTurnChild();
+    _badStateList.update();
+    _buffList.startTurn();
+    _passive.startTurn();
+    for (int i = kAIFlgTurnResetA; i <= kAIFlgTurnResetAEnd; ++i) _aiFlg[i] = 0;
+    for (int i = kAIFlgTurnResetB; i <= kAIFlgTurnResetBEnd; ++i) _aiFlg[i] = 0;
+    for (int i = kAIFlgTurnGrow; i <= kAIFlgTurnGrowEnd; ++i)
+        if (_aiFlg[i] > 0) ++_aiFlg[i];
+    resetAIExecuteTurnCount();
+    _countActionFlg = true;
+    _actionBeforeWait = _actionAfterWait = _actionBeforeEffectWait = 0;
+    _turnStartHp = _hp;
+}
+
+void BattleUnit::exitTurn() {
+    _criCnt = 0;
+    // Every unit recovers its gauge at turn end until a passive moves it to turn start.
+    turnRecoverSkillGage();
+    if (_allianceFlg) turnRecoverSkillGageAlliance();
+    turnDownSkillGage();
+    _skillUsed = false;
+    _badStateList.exitTurn();
+    _buffList.exitTurn();
+    _actionStatus->clear(true);
+    exitTurnChild();
+}
+
+void BattleUnit::exitAction() {
+    if (_actionType == ACTION_ATTACK) {
+        const int gain = _passive.getAttackQBInc();
+        if (gain > 0) incSkillGage(gain);
+    }
+    _skillCutinRequested = false;
+    _targetList.clear();
+    setSkillRef(_useSkill, nullptr);
+    _destructFlg = false;
+    if (_actionType == ACTION_SKILL) {
+        _skillUsed = true;
+        setSkillRef(_useSkill, _selectSkill);
+    }
+    GameUtils::initBattleRandom();
+    // The action type stays until the end-wait has chosen the next wait
+    // (5 frames after an action, 1 after a wait).
+    updateStateIcon();
+}
+
+// --- death and revival
+
+void BattleUnit::initDead() {
+    _deadProcessed = true;
+    onDead();
+    if (_defeatUnit) {
+        const int gauge = _defeatUnit->getPassive().getDefeatRecoverSkillGage();
+        if (gauge != 0) _defeatUnit->incSkillGage(gauge);
+        _defeatUnit->applyRecoverEntry(_defeatUnit->getPassive().getDefeatRecoverHp());
+    }
+    _eventPlay = _eventMove = _eventAtkMiss = _eventDefParry = false;
+    _eventMoveEndAnim.clear();
+    updateStateIcon();
+    initDeadChild();
+    _skillUsed = false;
+    _useItem = false;
+    setSkillRef(_useSkill, nullptr);
+    _beforeTurnActionType = ACTION_NONE;
+}
+
+void BattleUnit::setDefeatUnit(BattleUnit* unit) {
+    if (unit && unit->getUserUnitID() == "CopyUnit") unit = nullptr;  // a copy earns nothing
+    if (unit == _defeatUnit) return;
+    if (unit) unit->retain();
+    if (_defeatUnit) _defeatUnit->release();
+    _defeatUnit = unit;
+}
+
+void BattleUnit::revive(int hpPercent, bool effect) {
+    const int hp = truncate(percent(static_cast<float>(getTotalMaxHp()), static_cast<float>(hpPercent)));
+    reviveWithHp(std::max(hp, 1), true);
+    (void)effect;  // the revival effect group plays with the battle effects
+}
+
+void BattleUnit::reviveWithHp(int hp, bool showDeathAnime) {
+    setHp(hp);
+    if (showDeathAnime) _deathAnimeOff = false;
+    _reraiseExeFlg = _reraiseJudgeFlg = false;
+    _deadProcessed = false;
+    initParam();
+    _buffList.removeAll();
+    _badStateList.removeAll();
+    if (_anime) {
+        _anime->setScale(BattleState::shared()->getUnitScale());
+        if (hp > 0) {
+            _anime->setOpacity(0);
+            _reviveAnimRun = true;
+            BattleAnime* anime = _anime;
+            anime->runAnimeAction(engine::Sequence::create(
+                engine::DelayTime::create(kReviveDelay), engine::FadeIn::create(kReviveFade),
+                engine::CallFunc::create([this] {
+                    _reviveAnimRun = false;
+                    setDefaultPosition();
+                })));
+        }
+        _anime->setIsVisible(true);
+    }
+    changeAnime(0);
+    setDefaultPosition();
+    if (BattleManager* manager = getBattleManager()) manager->onRevive(this);
+    if (isMonsterUnit()) {
+        initTurn();
+        forcedEndAction();
+    }
+}
+
+void BattleUnit::updateBattleEvent() {
+    if (_reviveFlg && isMonsterUnit()) {
+        const int before = _reviveTime--;
+        if (before <= 1) {
+            _reviveFlg = false;
+            revive(_reviveHpPer, !isPartsEnemy());
+        }
+    }
+    for (size_t i = 0; i < _battleEventList.size();) {
+        BattleEventData* e = _battleEventList.at(i);
+        if (e->getWaitFrame() > 0) {
+            e->setWaitFrame(e->getWaitFrame() - 1);
+            ++i;
+            continue;
+        }
+        e->retain();
+        _battleEventList.erase(i);
+        const std::vector<std::string> values = CommonUtils::split(e->getParams(), "@");
+        const int first = values.empty() ? 0 : CommonUtils::toInt(values[0]);
+        BattleUnit* unit = e->getTargetUnit() ? e->getTargetUnit() : this;
+        if (e->getEventID() == kEventGauge) {
+            unit->incSkillGage(first);
+        } else if (e->getEventID() == kEventHp) {
+            // A first number other than 0 takes the whole HP as a hit that
+            // drops nothing; 0 runs the reraise judgement, and no reraise is
+            // carried yet, so HP goes to 0.
+            if (first != 0)
+                unit->decHp(4, unit->getHp());
+            else
+                unit->setHp(0);
+        }
+        e->release();
+    }
+}

@@ -1,0 +1,10 @@
+#include "scene/AppExitScene.h"
+
+#include "scene/CommonUtils.h"
+
+void AppExitScene::onSceneVisible() {
+    GameScene::onSceneVisible();
+    if (_quitScheduled) return;
+    _quitScheduled = true;
+    scheduleOnce([](float) { CommonUtils::appExit(); }, QUIT_DELAY, QUIT_KEY);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include "base/RefVector.h"
+#include "core/Node.h"
+
+namespace engine {
+class Event;
+class Scene;
+class Touch;
+}  // namespace engine
+class GameAnimeMWNode;
+
+// Plays a short effect at every touch on the scene it was last added to.
+// Its touch listener never swallows, so the screen's own controls still get
+// every touch. Finished effects leave on the next update.
+class TapEffectManager : public engine::Node {
+public:
+    static constexpr int Z_ORDER = 107;
+    static constexpr const char* EFFECT_FILE = "ui_tapeffect01.vfxb";
+
+    static TapEffectManager* shared();
+    // A manager of its own (autoreleased), for a host that keeps one per
+    // engine run; shared() makes the process-wide one with it.
+    static TapEffectManager* create();
+
+    void initialize();
+    // Moves the manager onto the scene at z 107.
+    void addToScene(engine::Scene* scene);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    // An effect at the UI point.
+    void play(float x, float y);
+    void update(float dt) override;
+    size_t getEffectCount() const { return _effects.size(); }
+    GameAnimeMWNode* getEffect(size_t i) const { return i < _effects.size() ? _effects.at(i) : nullptr; }
+
+protected:
+    TapEffectManager() = default;
+
+private:
+    engine::RefVector<GameAnimeMWNode> _effects;
+};
