@@ -8,6 +8,7 @@
 
 #include "../scenekernel/KernelFixture.h"
 #include "base/Log.h"
+#include "scene/AppExitScene.h"
 #include "scene/FrameworkScenes.h"
 #include "scene/SceneUtils.h"
 #include "scene/StartupScene.h"
@@ -191,11 +192,15 @@ TEST_F(SceneUtilsTest, TheTableListsTwoHundredTenScreensAscendingOnce) {
     }
 }
 
-TEST_F(SceneUtilsTest, TheFrameworkRegistersTheStartupScreen) {
+TEST_F(SceneUtilsTest, TheFrameworkRegistersTheStartupAndExitScreens) {
     registerFrameworkScenes();
+    EXPECT_EQ(SceneUtils::getRegisteredIds(), (std::vector<int>{1, 22}));
     auto* startup = dynamic_cast<StartupScene*>(SceneUtils::getGameScene(1));
     ASSERT_NE(startup, nullptr);
     EXPECT_EQ(startup->getMySceneID(), 1);
+    auto* exit = dynamic_cast<AppExitScene*>(SceneUtils::getGameScene(22));
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->getMySceneID(), 22);
 }
 
 }  // namespace
