@@ -18,14 +18,15 @@ target_compile_definitions(picojson INTERFACE PICOJSON_USE_INT64)
 
 if(TV2_TESTS)
   find_package(GTest REQUIRED)
-  find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
-  add_library(httplib_header INTERFACE)
-  target_include_directories(httplib_header SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
-  # Debian's cpp-httplib is compiled: the header declares, the library defines.
-  find_library(HTTPLIB_LIBRARY cpp-httplib REQUIRED)
-  target_link_libraries(httplib_header INTERFACE ${HTTPLIB_LIBRARY} Threads::Threads OpenSSL::SSL OpenSSL::Crypto)
-  target_compile_definitions(httplib_header INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT)
 endif()
+# The loopback servers (tests and the host's default run).
+find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+add_library(httplib_header INTERFACE)
+target_include_directories(httplib_header SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
+# Debian's cpp-httplib is compiled: the header declares, the library defines.
+find_library(HTTPLIB_LIBRARY cpp-httplib REQUIRED)
+target_link_libraries(httplib_header INTERFACE ${HTTPLIB_LIBRARY} Threads::Threads OpenSSL::SSL OpenSSL::Crypto)
+target_compile_definitions(httplib_header INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT)
 if(TV2_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()

@@ -23,6 +23,8 @@ struct HostOptions {
     std::string screenshotFile;  // PNG of the last frame
     int shotEvery = 0;           // a PNG of every N-th frame into shotDir
     std::string shotDir;
+    std::string sceneShotDir;  // one PNG per screen of the game's road
+    bool noServers = false;    // the game without the in-process demo servers
 };
 
 // The built-in game scenes --scene can run.
@@ -40,7 +42,8 @@ struct HostParse {
 inline std::string hostUsage(const std::string& program) {
     return "usage: " + program +
            " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo | --scene NAME]\n"
-           "       [--screenshot FILE] [--shot-every N DIR] [--gles 2|3] [--no-render] [--help]\n"
+           "       [--screenshot FILE] [--shot-every N DIR] [--scene-shots DIR] [--no-servers]\n"
+           "       [--gles 2|3] [--no-render] [--help]\n"
            "  Runs the application headless (no window) for N frames at 1/60 s, drawing\n"
            "  every frame off screen through EGL, and prints what ran.\n"
            "  --frames N       frames to run (0..10000000, default 120)\n"
@@ -52,6 +55,11 @@ inline std::string hostUsage(const std::string& program) {
            "                   (numbered layers, a clipped scrolling list with its scroll bar)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
+           "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png\n"
+           "  --no-servers     the game without the demo game and resource servers the host\n"
+           "                   otherwise starts on 127.0.0.1 (over the setting host.demo_dir)\n"
+           "                   and points game.server_url and game.resource_url at, unless\n"
+           "                   the settings give those; the run ends 30 frames into the home scene\n"
            "  --gles 2|3       OpenGL ES version of the context (default 2)\n"
            "  --no-render      do not draw (no EGL context; logic only)\n"
            "  --help           this text\n"
@@ -102,6 +110,11 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
             r.options.demo = true;
             continue;
         }
+        if (arg == "--no-servers") {
+            if (inlineValue) return fail("option --no-servers takes no value");
+            r.options.noServers = true;
+            continue;
+        }
         if (arg == "--no-render") {
             if (inlineValue) return fail("option --no-render takes no value");
             r.options.noRender = true;
@@ -121,7 +134,8 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
             continue;
         }
         const bool known = arg == "--frames" || arg == "--width" || arg == "--height" || arg == "--settings" ||
-                           arg == "--screenshot" || arg == "--gles" || arg == "--scene";
+                           arg == "--screenshot" || arg == "--gles" || arg == "--scene" ||
+                           arg == "--scene-shots";
         if (!known) {
             if (arg.rfind("-", 0) == 0) return fail("unknown option '" + arg + "'");
             return fail("unexpected argument '" + arg + "'");
@@ -136,6 +150,9 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot") {
             if (value.empty()) return fail("option --screenshot needs a file name");
             r.options.screenshotFile = value;
+        } else if (arg == "--scene-shots") {
+            if (value.empty()) return fail("option --scene-shots needs a directory");
+            r.options.sceneShotDir = value;
         } else if (arg == "--scene") {
             bool found = false;
             for (const std::string& name : hostScenes()) found = found || name == value;
@@ -154,8 +171,11 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         }
     }
     if (r.options.demo && !r.options.scene.empty()) return fail("choose either --demo or --scene");
-    if (r.options.noRender && (!r.options.screenshotFile.empty() || r.options.shotEvery > 0))
-        return fail("--screenshot and --shot-every need drawing; drop --no-render");
+    if ((r.options.demo || !r.options.scene.empty()) && !r.options.sceneShotDir.empty())
+        return fail("--scene-shots is for the game; drop --demo or --scene");
+    if (r.options.noRender && (!r.options.screenshotFile.empty() || r.options.shotEvery > 0 ||
+                               !r.options.sceneShotDir.empty()))
+        return fail("--screenshot, --shot-every and --scene-shots need drawing; drop --no-render");
     return r;
 }
 

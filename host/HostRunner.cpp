@@ -10,6 +10,8 @@
 #include <typeinfo>
 
 #include "AppChoice.h"
+#include "DemoServers.h"
+#include "GameRoad.h"
 #include "Android/host/HostJavaSide.h"
 #include "base/Log.h"
 #include "base/Settings.h"
@@ -69,20 +71,27 @@ int runHost(const HostOptions& options) {
     Director* director = Director::getInstance();
     // Views made from here on draw into their own off-screen EGL context.
     GLView::setHeadlessRendering(!options.noRender, options.glesVersion);
-    if (options.shotEvery > 0) {
+    for (const std::string& dir : {options.shotEvery > 0 ? options.shotDir : "", options.sceneShotDir}) {
+        if (dir.empty()) continue;
         std::error_code ec;
-        std::filesystem::create_directories(options.shotDir, ec);
+        std::filesystem::create_directories(dir, ec);
         if (ec) {
-            ENGINE_LOGE(kTag, "cannot create the screenshot directory %s: %s", options.shotDir.c_str(),
-                        ec.message().c_str());
+            ENGINE_LOGE(kTag, "cannot create the screenshot directory %s: %s", dir.c_str(), ec.message().c_str());
             return 2;
         }
+    }
+    // The game's default run talks to its peers in this process.
+    const bool game = !options.demo && options.scene.empty();
+    DemoServers servers;
+    if (game && !options.noServers && !servers.start(settings.get("host.demo_dir"))) {
+        ENGINE_LOGW(kTag, "running without the demo servers");
     }
     // The host plays the app's Java side: its stand-in is in place before the
     // application starts, as the platform's would be.
     device::HostJavaSide::shared().install();
     ENGINE_LOGI(kTag, "Java side: host stand-in installed, stores in %s",
                 device::HostJavaSide::shared().storageDirectory().c_str());
+    if (game && !options.noServers) DemoServers::installDemoAccount(settings.get("host.demo_dir"));
     std::string description;
     std::unique_ptr<Application> app = makeApplication(options, &description);
     ENGINE_LOGI(kTag, "%s, headless frame %lldx%lld pixels, platform Android", description.c_str(), width, height);
@@ -115,7 +124,7 @@ int runHost(const HostOptions& options) {
     } else {
         ENGINE_LOGI(kTag, "drawing is off (--no-render)");
     }
-    if (!context && (!options.screenshotFile.empty() || options.shotEvery > 0)) {
+    if (!context && (!options.screenshotFile.empty() || options.shotEvery > 0 || !options.sceneShotDir.empty())) {
         ENGINE_LOGE(kTag, "screenshots need a GL context");
         director->shutdown();
         return 1;
@@ -124,7 +133,10 @@ int runHost(const HostOptions& options) {
     int shotsFailed = 0;
     Scene* lastScene = nullptr;
     int scenesEntered = 0;
-    const int ran = app->runFrames(options.frames, [&](int frame) {
+    GameRoad road(options.sceneShotDir);
+    int roadShotsFailed = 0;
+    int ran = 0;
+    auto afterFrame = [&](int frame) {
         Scene* running = director->getRunningScene();
         if (running != lastScene) {
             lastScene = running;
@@ -141,7 +153,15 @@ int runHost(const HostOptions& options) {
             const std::string path = (std::filesystem::path(options.shotDir) / name).string();
             if (!saveFrameToPNG(path, context)) ++shotsFailed;
         }
-    });
+        if (game && !road.afterFrame(frame, running, view, context)) ++roadShotsFailed;
+    };
+    // Frame by frame, so the game's run can end once the home scene runs.
+    while (ran < options.frames && !(game && road.isDone())) {
+        const int base = ran;
+        ran += app->runFrames(1, [&](int) { afterFrame(base + 1); });
+    }
+    if (game && road.isDone()) ENGINE_LOGI(kTag, "the home scene runs: the road is done after %d frames", ran);
+    shotsFailed += roadShotsFailed;
 
     bool screenshotFailed = false;
     if (!options.screenshotFile.empty()) {

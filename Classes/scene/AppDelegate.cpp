@@ -29,6 +29,8 @@
 #include "scene/StartupScene.h"
 #include "scene/StatusBar.h"
 #include "scene/Talvessa2JNI.h"
+#include "startup/StartupScenes.h"
+#include "home/HomeScenes.h"
 #include "ui/TouchComponent.h"
 
 using namespace engine;
@@ -115,18 +117,19 @@ bool AppDelegate::applicationDidFinishLaunching() {
     LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
     if (CommonUtils::isDrawStatusBar()) StatusBar::shared()->init();
 
-    // Every feature directory registers its scene creators before the first scene.
-    registerFrameworkScenes();
-    std::string sceneIds;
-    for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);
-    ENGINE_LOGI(kTag, "scene ids registered: %s", sceneIds.c_str());
-
     auto* startup = new StartupScene();
     // Set twice in a row, as it always was; the readers only look at the value.
     setUserDefaultsReady(true);
     setUserDefaultsReady(true);
     registerPlayerStores();
     registerAnimePlayers();
+    // Every feature directory registers its scene creators before the first scene.
+    registerFrameworkScenes();
+    registerStartupScenes();
+    registerHomeScenes();
+    std::string sceneIds;
+    for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);
+    ENGINE_LOGI(kTag, "scene ids registered: %s", sceneIds.c_str());
     DataMstManager::shared()->entryMstDataLoader();
     // The saved account and versions: keychain account, parent resource
     // version, parent master version, then each master file's version.

@@ -49,7 +49,11 @@ public:
     // Every local file whose name contains part and ends with suffix, in
     // alphabetical order.
     static void deleteLocalFile(const std::string& part, const std::string& suffix);
-    static void deleteCache() {}
+    // The downloaded data, so that the next start fetches it all again: every
+    // local master file of a registered table (any version) and every local
+    // file the resource table lists (read from its file first when not in
+    // memory). The key-value and account stores stay. The files removed.
+    static int deleteCache();
     static bool existsNonEmptyFile(const std::string& absolutePath);
     static bool removeFileAtPath(const std::string& absolutePath);
     // 0 when the file cannot be opened.

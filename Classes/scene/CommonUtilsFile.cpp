@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <set>
 
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "image/Image.h"
 #include "lib/cri/FilePath.h"
+#include "master/DataMstManager.h"
+#include "master/ResourceMst.h"
 #include "platform/FileUtils.h"
 #include "scene/FileManager.h"
 #include "scene/TextureLoader.h"
@@ -90,6 +93,54 @@ void CommonUtils::deleteLocalFile(const std::string& part, const std::string& su
             continue;
         deleteLocalFile(name);
     }
+}
+
+namespace {
+
+// "<id>.dat" or "Ver<digits>_<id>.dat" for one of the ids.
+bool isMasterFileName(const std::string& name, const std::set<std::string>& ids) {
+    const std::string ext = ".dat";
+    if (name.size() <= ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0) return false;
+    std::string id = name.substr(0, name.size() - ext.size());
+    if (id.rfind("Ver", 0) == 0) {
+        size_t i = 3;
+        while (i < id.size() && std::isdigit(static_cast<unsigned char>(id[i]))) ++i;
+        if (i > 3 && i < id.size() && id[i] == '_' && ids.count(id.substr(i + 1))) return true;
+    }
+    return ids.count(id) != 0;
+}
+
+}  // namespace
+
+int CommonUtils::deleteCache() {
+    DataMstManager* masters = DataMstManager::shared();
+    std::set<std::string> ids;
+    for (const std::string& name : masters->getRegisteredNames()) {
+        if (MstDataLoader* loader = masters->findMstDataLoader(name)) ids.insert(loader->getMstFileName());
+    }
+    // The resource table names the downloaded files; read before its own file goes.
+    ResourceMstList* resources = ResourceMstList::shared();
+    if (resources->getCount() == 0) resources->loadMst();
+    std::vector<std::string> resourceNames;
+    for (int i = 0; i < resources->getCount(); ++i) {
+        if (ResourceMst* record = resources->getObjectAtIndex(i)) resourceNames.push_back(record->getFileName());
+    }
+    int removed = 0;
+    std::vector<std::string> names = FileUtils::getInstance()->listFiles(getLocalPath());
+    std::sort(names.begin(), names.end());
+    for (const std::string& entry : names) {
+        const std::string name = getFileName(entry);
+        if (isMasterFileName(name, ids) && removeFileAtPath(getLocalPath(name))) ++removed;
+    }
+    for (const std::string& name : resourceNames) {
+        if (!isSafePath(name)) {
+            logRefused("deleteCache");
+            continue;
+        }
+        if (removeFileAtPath(getLocalPath(name))) ++removed;
+    }
+    ENGINE_LOGI("CommonUtils", "cache deleted: %d downloaded file(s)", removed);
+    return removed;
 }
 
 bool CommonUtils::existsNonEmptyFile(const std::string& absolutePath) {

@@ -43,9 +43,9 @@ const SceneEntry* SceneUtils::findEntry(int id) {
 
 bool SceneUtils::registerGameScene(int id, Creator creator) {
     const SceneEntry* entry = id == GameScene::SCENE_ID_NONE ? nullptr : findEntry(id);
-    if (!entry || !entry->className) {
+    if (id == GameScene::SCENE_ID_NONE || (entry && !entry->className)) {
         ENGINE_LOGE(kTag, "registerGameScene(%d): %s", id,
-                    entry ? "this id gives no scene" : "not a listed scene id; add its row to the scene table");
+                    entry ? "this id gives no scene" : "-1 is the home screen: register 1000");
         return false;
     }
     if (creator) {
@@ -96,17 +96,27 @@ GameScene* SceneUtils::getGameScene(int id) {
         refuse(sceneId, "its screens are built by their callers");
         return nullptr;
     }
-    // An unlisted id falls back to the title screen and keeps the asked id.
-    const SceneEntry* built = entry ? entry : findEntry(TITLE_SCENE_ID);
     auto& creators = registry().creators;
-    auto it = creators.find(built->id);
-    if (it == creators.end()) {
-        const std::string name = built->className;
-        refuse(sceneId, entry ? name + " has no creator registered"
-                              : "not listed, and the title screen's " + name + " has no creator registered");
+    auto it = creators.find(sceneId);
+    SceneEntry built;
+    if (it != creators.end()) {
+        // A listed id, or one a feature registered outside the table.
+        if (entry) built = *entry;
+        built.id = sceneId;
+    } else if (entry) {
+        refuse(sceneId, std::string(entry->className) + " has no creator registered");
         return nullptr;
+    } else {
+        // An unlisted id falls back to the title screen and keeps the asked id.
+        built = *findEntry(TITLE_SCENE_ID);
+        it = creators.find(TITLE_SCENE_ID);
+        if (it == creators.end()) {
+            refuse(sceneId, std::string("not listed, and the title screen's ") + built.className +
+                                " has no creator registered");
+            return nullptr;
+        }
     }
-    GameScene* scene = it->second(*built);
+    GameScene* scene = it->second(built);
     if (scene) scene->setMySceneID(sceneId);
     return scene;
 }

@@ -26,7 +26,8 @@ struct SceneEntry {
 // not yet entered (the caller retains it).
 //
 // -1 is the home screen, stamped 1000. An id not in the table is built by
-// the title screen's creator and keeps the asked id. An id whose row names
+// its own creator when a feature registered one, else by the title
+// screen's creator, and keeps the asked id. An id whose row names
 // no class, or whose class has no creator yet, gives no scene and one log
 // line per id, so a screen asking every frame does not flood the log.
 class SceneUtils {
@@ -36,7 +37,7 @@ public:
 
     static constexpr int TITLE_SCENE_ID = 30;
 
-    // For one listed id; false (logged) for an id not in the table or one
+    // For one id (an unlisted one too); false (logged) for -1 and for an id
     // that gives no scene.
     static bool registerGameScene(int id, Creator creator);
     // For every id whose row names the class; the number of ids registered.

@@ -1,10 +1,113 @@
 #include "scene/StartupScene.h"
 
 #include "base/Log.h"
+#include "core/ActionInstant.h"
+#include "core/ActionInterval.h"
+#include "lib/cri/AdxSoundPlayer.h"
+#include "player/UserConfigInfo.h"
+#include "scene/CommonUtils.h"
+#include "scene/FileManager.h"
+#include "scene/LayerManager.h"
+#include "startup/ProductLogoScene.h"
+#include "startup/StartupRoute.h"
+#include "ui/GameSprite.h"
+
+using namespace engine;
 
 StartupScene::StartupScene() {
     setName("StartupScene");
     setMySceneID(SCENE_ID);
 }
 
-void StartupScene::onInitialize() { ENGINE_LOGI("StartupScene", "initialized (scene id %d)", SCENE_ID); }
+void StartupScene::onInitializeParams(InitializeParams& params) const {
+    params.headerMode = 0;
+    params.footerMode = 0;
+}
+
+void StartupScene::onInitialize() {
+    LayerManager::getInstance()->removeAllGameLayer();
+    // The saved options (0 to 10) as fractions, before the first sound plays.
+    UserConfigInfo* config = UserConfigInfo::shared();
+    AdxSoundPlayer::shared()->setBgmVolume(config->getBgmVolume() / 10.0f);
+    AdxSoundPlayer::shared()->setSeVolume(config->getSeVolume() / 10.0f);
+    ENGINE_LOGI("StartupScene", "initialized (scene id %d)", SCENE_ID);
+}
+
+void StartupScene::updateEvent() { checkState(); }
+
+void StartupScene::checkState() {
+    switch (_state) {
+    case 0: {
+        _logo = FileManager::shared()->createSpriteFromCpk(LOGO_PATH);
+        if (!_logo) _logo = GameSprite::createFill(1, 1, Color3B(0, 0, 0));
+        _logo->setScale(1.0f);
+        _logo->setAnchorPoint(Vec2(0.5f, 0.5f));
+        _logo->setPosition(Vec2(CommonUtils::getScreenWidth() / 2, CommonUtils::getScreenHeight() / 2));
+        _logo->setOpacity(0);
+        addChild(_logo, 0);
+        enter(1);
+        break;
+    }
+    case 1:
+        // Started again on every update of the state; the first callback ends it.
+        _logo->runAction(Sequence::create(FadeIn::create(_fadeTime), CallFunc::create([this] {
+                                              _logo->stopAllActions();
+                                              enter(5);
+                                          })));
+        break;
+    case 2:
+        _logo->stopAllActions();
+        _logo->runAction(FadeIn::create(0));
+        enter(5);
+        break;
+    case 5:
+        if (_holdCounter < static_cast<int>(_holdTime * 60)) {
+            ++_holdCounter;
+        } else if (_tappedDuringHold) {
+            _tappedDuringHold = false;
+            _logo->runAction(FadeIn::create(0));
+        } else {
+            enter(3);
+        }
+        break;
+    case 3:
+        // Started on every update of the state, like 1; the first to end stops
+        // the others, which would otherwise re-enter 4 one frame after another
+        // and hold the move for as long again as the fade-out took.
+        _logo->runAction(Sequence::create(FadeOut::create(_fadeTime), DelayTime::create(_afterFadeDelay),
+                                          CallFunc::create([this] {
+                                              _logo->stopAllActions();
+                                              enter(4);
+                                          })));
+        break;
+    case 4:
+        enter(6);
+        break;
+    case 6: {
+        if (_moved) break;  // the change is under way
+        if (_logo) _logo->stopAllActions();
+        auto* next = ProductLogoScene::create();
+        if (_skipNext) next->setSkipMode();
+        _moved = startup_route::changeScene(next);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool StartupScene::onTouchBegan(Touch* touch, Event* event) {
+    GameScene::onTouchBegan(touch, event);
+    switch (_state) {
+    case 1: enter(2); break;
+    case 2: enter(5); break;
+    case 5: _tappedDuringHold = true; break;
+    case 3:
+    case 4:
+        _skipNext = true;
+        enter(6);
+        break;
+    default: break;
+    }
+    return true;
+}

@@ -1,17 +1,45 @@
 #pragma once
 #include "scene/GameSceneGen.h"
 
-// The first screen (scene id 1). In this form it only initialises; the
-// maker's logo, the saved volumes and the way on to the product logos come
-// later.
+namespace engine {
+class Sprite;
+}
+
+// The first screen (scene id 1): applies the saved sound volumes, shows the
+// maker's logo (fade in, hold, fade out; a tap shortens each step) and moves
+// on to the middleware logos (scene 7), in skip mode after a tap during the
+// fade-out. Least form in part: the move goes through
+// startup_route::changeScene.
 class StartupScene : public GameSceneGen {
 public:
     static constexpr int SCENE_ID = 1;
+    static constexpr const char* LOGO_PATH = "image/ui/title/dravo_logo.png";
 
     StartupScene();
 
     bool isCheckConnectResult() const override { return false; }
+    void onInitializeParams(InitializeParams& params) const override;
+    void updateEvent() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+    int getState() const { return _state; }
+    engine::Sprite* getLogo() const { return _logo; }
+    bool isSkipNext() const { return _skipNext; }
 
 protected:
     void onInitialize() override;
+
+private:
+    void checkState();
+    void enter(int state) { _state = state; }
+
+    float _fadeTime = 0.3f;
+    float _holdTime = 1.0f;
+    float _afterFadeDelay = 0.4f;
+    engine::Sprite* _logo = nullptr;  // a child of this scene
+    int _holdCounter = 0;
+    int _state = 0;
+    bool _tappedDuringHold = false;
+    bool _skipNext = false;
+    bool _moved = false;
 };

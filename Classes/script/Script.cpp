@@ -548,6 +548,19 @@ void CScript::toTutorialMain() {
     _sceneChange.kind = SceneChange::TutorialMain;
     _sceneChange.viaStepScene = setSendReq(true);
     _sceneChange.next = TutorialManager::shared()->getTutorialMainScene();
+    goToRecordedScene();
+}
+
+void CScript::goToRecordedScene() {
+    GameScene* next = _sceneChange.next.get();
+    if (!_scene || !next) return;
+    if (_sceneChange.viaStepScene) {
+        _scene->changeStepScene(next);  // the step scene sends the queued reports first
+    } else if (_sceneChange.kind == SceneChange::StartMission) {
+        _scene->changeScene(next);
+    } else {
+        _scene->changeSceneWithFadeBlack(next);
+    }
 }
 
 void CScript::registerMapScene(const std::string& name, MapSceneCreator creator) {
@@ -733,6 +746,7 @@ int CScript::cmdStartBattle(CScriptCmd* cmd) {
             _sceneChange.viaStepScene = queued;
             _sceneChange.next = MissionStartScene::changeMissionStartSceneFromScript(
                 _scene, _sceneValue, scriptInt(paramAt(params, 0)), queued, paramAt(params, 2) != "OFF");
+            goToRecordedScene();
         }
     }
     return endScript(cmd);
@@ -773,6 +787,7 @@ int CScript::cmdChangeScene(CScriptCmd* cmd) {
                 _sceneChange.next = next ? next : SceneUtils::getGameScene(GameScene::HOME_SCENE_ID);
                 _sceneChange.viaStepScene = setSendReq(true);
             }
+            if (_sceneChange.kind != SceneChange::PopScene) goToRecordedScene();
         }
     }
     return endScript(cmd);
@@ -803,6 +818,7 @@ int CScript::cmdChangeScript(CScriptCmd* cmd) {
                 _sceneChange.scriptFile = record->mainScript;
                 _sceneChange.next = next;
                 _sceneChange.viaStepScene = setSendReq(true);
+                goToRecordedScene();
             } else {
                 // No scene change follows: the latch stays clear so the
                 // host's own end of script takes the player on.

@@ -28,10 +28,10 @@ public:
 // The scenario script interpreter: parses a script text into command records
 // and runs them a frame at a time. One virtual operation per command number,
 // in table order, so the battle script can override its commands.
-// Least form: the scene-leaving commands (GAM_*) build the scene to go to and
-// record it with the way to go (getSceneChange) for the hosting scene, whose
-// change operations come with the game-scene services; a pop and the push of
-// CALLSCR_0000 go to the hosting scene at once.
+// The scene-leaving commands (GAM_*) build the scene to go to, record it
+// with the way to go (getSceneChange) and hand it to the hosting scene's
+// change operations; a pop and the push of CALLSCR_0000 go to the hosting
+// scene at once.
 class CScript {
 public:
     enum WaitBit : uint32_t {
@@ -229,6 +229,8 @@ protected:
     int cmdChangeScene(CScriptCmd* cmd);
     int cmdChangeScript(CScriptCmd* cmd);
     void toTutorialMain();
+    // Hands the recorded change to the hosting scene (none without a host).
+    void goToRecordedScene();
     int cmdLoadScript(CScriptCmd* cmd);
     int cmdCallScript(CScriptCmd* cmd);
     // The archive groups scripts read.

@@ -21,7 +21,13 @@ StringLabelList* StringLabelList::create() {
 
 StringLabelList::StringLabelList() : _fontName(UserFontSetting::shared()->getFontName()) {}
 
-StringLabelList::~StringLabelList() { removeLayer(); }
+StringLabelList::~StringLabelList() {
+    // Not removeLayer: a removed child is handed to the pool for the rest of
+    // the frame, and a list is mostly freed by the frame's last drain (or
+    // the one at shutdown), so its labels would wait for a drain that may
+    // never come. Stopped here, the children go with the node.
+    cleanup();
+}
 
 template <class F>
 void StringLabelList::forEachLabel(F f) const {

@@ -110,20 +110,4 @@ bool writeFile(const std::string& path, const std::string& text) {
     return writeFile(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-ScopedTempDir::ScopedTempDir() {
-    static std::atomic<int> counter{0};
-    // GoogleTest's temporary directory rule, kept here so the writers link without it.
-    const char* env = std::getenv("TEST_TMPDIR");
-    std::string base = env && *env ? env : "/tmp/";
-    if (!base.empty() && base.back() == '/') base.pop_back();
-    _path = base + "/tv2-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    std::filesystem::remove_all(_path);
-    std::filesystem::create_directories(_path);
-}
-
-ScopedTempDir::~ScopedTempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
-
 }  // namespace tv2test

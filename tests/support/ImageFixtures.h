@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
+
 namespace tv2test {
 
 // Test pictures written with libpng and libjpeg directly, so decoding is
@@ -19,17 +21,5 @@ std::vector<uint8_t> solidPixels(int width, int height, std::vector<uint8_t> col
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 bool writeFile(const std::string& path, const std::string& text);
 
-// A fresh directory under the test temp dir, removed when the object dies.
-class ScopedTempDir {
-public:
-    ScopedTempDir();
-    ~ScopedTempDir();
-    ScopedTempDir(const ScopedTempDir&) = delete;
-    ScopedTempDir& operator=(const ScopedTempDir&) = delete;
-    const std::string& path() const { return _path; }
-    std::string file(const std::string& name) const { return _path + "/" + name; }
-private:
-    std::string _path;
-};
 
 }  // namespace tv2test

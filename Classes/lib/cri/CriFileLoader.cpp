@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/Log.h"
+#include "base/Settings.h"
 #include "image/Image.h"
 #include "lib/cri/CriFileSystem.h"
 #include "scene/CommonUtils.h"
@@ -135,7 +136,9 @@ CriUtilFileLoader::~CriUtilFileLoader() {
 }
 
 void CriUtilFileLoader::initialize() {
-    for (const std::string& name : baseArchives()) bindLastingCpk(name);
+    // The base archives lie in the resource directory unless a directory of their own is set.
+    const std::string dir = engine::Settings::shared().get("game.archive_dir");
+    for (const std::string& name : baseArchives()) bindLastingCpk(dir.empty() ? name : dir + "/" + name);
     waitLastingBinds();
 }
 

@@ -93,6 +93,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         // --- game: files and archives
         {"game.resource_url", "https://tv2-resource.invalid/tv2/resources/", false, "resource server base URL: scheme, host, path and a final slash"},
         {"game.resource_dir", "assets", false, "the app's resource directory (the package's assets): resource names and the base archives resolve there"},
+        {"game.archive_dir", "", false, "the directory of the base archives (common.cpk, resources.cpk, layout.cpk, effectfiles.cpk); empty: the resource directory"},
         {"game.cri_scramble_constant", "90", false, "one-byte constant of the archive scramble (0-255); must equal the archive tool's"},
         // --- game: effects engine
         {"game.effects.unit_instance_blocks", "17347", false, "effects unit-instance area in blocks of the instance pool (the phone's record gives 9 MiB)"},
@@ -102,6 +103,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.effects.index_cache_bytes", "196608", false, "effects dynamic index buffers of one frame in bytes (192 KiB)"},
         // --- game: protocol
         {"game.server_url", "https://tv2-game.invalid/tv2/app/", false, "game server base URL: scheme, host, the tv2/app base path and a final slash"},
+        {"host.demo_dir", "demo", false, "the host's demo data: replies/ for the in-process game server, resource/ for the resource server"},
         {"game.request_key.MfZyu1q9", "0bESw3A2yvFOszhu", true, "encoder key of InitializeRequest (16 letters and digits)"},
         {"game.request_key.uV6yH5MX", "vF6UneWSCgBtKqxc", true, "encoder key of CreateUserRequest (16 letters and digits)"},
         {"game.request_key.cTZ3W2JG", "VWtAL5NQ3Xf23IkC", true, "encoder key of GetUserInfoRequest (16 letters and digits)"},

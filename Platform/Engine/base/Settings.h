@@ -30,6 +30,8 @@ public:
     bool getBool(const std::string& name) const;  // "1", "true", "yes", "on"
     bool has(const std::string& name) const;
     bool isSecret(const std::string& name) const;
+    // Whether the setting was given a value (file, environment or set) rather than its default.
+    bool isOverridden(const std::string& name) const { return _overrides.count(name) != 0; }
 
     // Override a known setting; returns false (and changes nothing) for an unknown name.
     bool set(const std::string& name, const std::string& value);

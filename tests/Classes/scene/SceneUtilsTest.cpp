@@ -11,7 +11,6 @@
 #include "scene/AppExitScene.h"
 #include "scene/FrameworkScenes.h"
 #include "scene/SceneUtils.h"
-#include "scene/StartupScene.h"
 
 namespace {
 
@@ -167,11 +166,15 @@ TEST_F(SceneUtilsTest, AClassCreatorCoversEveryIdOfItsClassOnly) {
     EXPECT_EQ(lines.size(), 1u);
 }
 
-TEST_F(SceneUtilsTest, AnIdCreatorIsRefusedForAnUnlistedId) {
-    EXPECT_FALSE(SceneUtils::registerGameScene(12345, [](int) { return new GameScene(); }));
+TEST_F(SceneUtilsTest, AnUnlistedIdWithItsOwnCreatorIsBuiltByIt) {
+    registerTableCreator("TitleScene");
+    EXPECT_TRUE(SceneUtils::registerGameScene(17, [](int) -> GameScene* { return new GameScene(); }));
+    GameScene* own = SceneUtils::getGameScene(17);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(dynamic_cast<TableScene*>(own), nullptr) << "not the title fallback";
+    EXPECT_EQ(own->getMySceneID(), 17);
     EXPECT_FALSE(SceneUtils::registerGameScene(-1, [](int) { return new GameScene(); }));
-    EXPECT_TRUE(SceneUtils::getRegisteredIds().empty());
-    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.size(), 1u);
 }
 
 TEST_F(SceneUtilsTest, TheTableListsTwoHundredTenScreensAscendingOnce) {
@@ -192,12 +195,9 @@ TEST_F(SceneUtilsTest, TheTableListsTwoHundredTenScreensAscendingOnce) {
     }
 }
 
-TEST_F(SceneUtilsTest, TheFrameworkRegistersTheStartupAndExitScreens) {
+TEST_F(SceneUtilsTest, TheFrameworkRegistersTheExitScreen) {
     registerFrameworkScenes();
-    EXPECT_EQ(SceneUtils::getRegisteredIds(), (std::vector<int>{1, 22}));
-    auto* startup = dynamic_cast<StartupScene*>(SceneUtils::getGameScene(1));
-    ASSERT_NE(startup, nullptr);
-    EXPECT_EQ(startup->getMySceneID(), 1);
+    EXPECT_EQ(SceneUtils::getRegisteredIds(), (std::vector<int>{22}));
     auto* exit = dynamic_cast<AppExitScene*>(SceneUtils::getGameScene(22));
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->getMySceneID(), 22);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "EngineTestFixture.h"
+#include "base/AutoreleasePool.h"
 #include "core/ActionInterval.h"
 #include "core/Scene.h"
 #include "player/UserFontSetting.h"
@@ -210,6 +211,52 @@ TEST_F(StringLabelListTest, AFadeAndAScaleOfTheDriverReachEveryRun) {
     list->setScale(1.5f);
     stepFrames(1);
     EXPECT_FLOAT_EQ(labelAt(list, 0)->getScale(), 1.5f) << "without a driver the runs take the list's scale";
+}
+
+// The frame's drain is the last one a dropped list sees at shutdown (and at
+// the end of each fuzz input): its labels and shadows must go in that drain,
+// not be handed to a drain that never comes.
+TEST_F(StringLabelListTest, ADroppedListTakesItsLabelsAlongInTheSameDrain) {
+    struct Case {
+        const char* text;
+        bool shadows;
+        bool droppedInTheDrain;  // else released by its last holder between frames
+    };
+    const Case cases[] = {
+        {"<color=255:0:0>Red</color>Plain<br>two", true, true},
+        {"<color=255:0:0>Red</color>Plain<br>two", false, true},
+        {"<size=30>big</size> <center>mid<br><br>end", true, true},
+        {"<size=30>big</size> <center>mid<br><br>end", true, false},
+        {"one run", false, false},
+    };
+    AutoreleasePool* pool = AutoreleasePool::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto build = [&] {
+            StringLabelList* list = make();
+            list->setShadowFlg(c.shadows);
+            list->changeString(c.text);
+            return list;
+        };
+        // Fonts and atlases are made once and kept.
+        build();
+        pool->clear();
+        pool->clear();
+        const long before = Ref::liveObjectCount();
+
+        StringLabelList* list = build();
+        ASSERT_GT(list->getChildrenCount(), 0u);
+        list->retain();
+        if (c.droppedInTheDrain) {
+            list->release();
+            pool->clear();
+        } else {
+            pool->clear();
+            list->release();
+        }
+        EXPECT_EQ(pool->size(), 0u) << "nothing handed on to the next frame";
+        EXPECT_EQ(Ref::liveObjectCount(), before);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "LoopbackResourceServer.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <memory>
 
 namespace tv2test {
@@ -13,6 +17,24 @@ LoopbackResourceServer::~LoopbackResourceServer() { stop(); }
 void LoopbackResourceServer::addFile(const std::string& path, const std::string& content) {
     std::lock_guard<std::mutex> lock(_mutex);
     _files[path] = content;
+}
+
+int LoopbackResourceServer::addDirectory(const std::string& directory) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(directory, ec), end;
+    if (ec) return -1;
+    int added = 0;
+    for (; it != end; it.increment(ec)) {
+        if (ec) return -1;
+        if (!it->is_regular_file()) continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        addFile("/" + fs::relative(it->path(), directory).generic_string(), content.str());
+        ++added;
+    }
+    return added;
 }
 
 void LoopbackResourceServer::setFault(const std::string& path, Fault fault, int times) {

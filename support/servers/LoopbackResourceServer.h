@@ -37,6 +37,9 @@ public:
     ~LoopbackResourceServer();
 
     void addFile(const std::string& path, const std::string& content);
+    // Every file under a directory, served at "/" + its relative path; the
+    // number added, -1 when the directory cannot be read.
+    int addDirectory(const std::string& directory);
     // The fault applies to the next `times` requests of the path (-1: all).
     void setFault(const std::string& path, Fault fault, int times = -1);
 

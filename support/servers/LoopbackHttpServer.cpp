@@ -1,6 +1,6 @@
 #include "LoopbackHttpServer.h"
 
-#include "ImageFixtures.h"
+#include "TempDir.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -14,7 +14,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include <gtest/gtest.h>
+#include "base/Log.h"
 
 namespace tv2test {
 
@@ -94,7 +94,7 @@ LoopbackHttpServer::LoopbackHttpServer(Scheme scheme) : _scheme(scheme) {
             EVP_PKEY_free(key);
         }
         if (!_server) {
-            ADD_FAILURE() << "could not set up the loopback TLS certificate";
+            ENGINE_LOGE("loopback", "could not set up the loopback TLS certificate");
             _server = std::make_unique<httplib::Server>();
         }
     } else {

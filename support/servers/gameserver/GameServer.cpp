@@ -1,13 +1,16 @@
 #include "gameserver/GameServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "Codec/TextCodec.h"
+#include "base/JsonParse.h"
 #include "base/Settings.h"
 
 namespace gameserver {
@@ -37,6 +40,40 @@ Reply Reply::drop() {
     Reply r;
     r.dropConnection = true;
     return r;
+}
+
+int GameServer::replyFromDirectory(const std::string& directory, std::string* error) {
+    auto fail = [error](const std::string& why) {
+        if (error) *error = why;
+        return -1;
+    };
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<std::pair<std::string, std::string>> found;  // request id, reply text
+    fs::directory_iterator it(directory, ec);
+    if (ec) return fail("cannot read " + directory + ": " + ec.message());
+    std::vector<fs::path> sources;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        const std::string suffix = ".src.json";
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            sources.push_back(entry.path());
+    }
+    std::sort(sources.begin(), sources.end());
+    for (const auto& source : sources) {
+        picojson::value parsed;
+        std::string why = engine::parseJson(parsed, readFile(source.string()));
+        if (!why.empty() || !parsed.is<picojson::object>() || !parsed.contains("request") ||
+            !parsed.get("request").is<std::string>())
+            return fail(source.string() + ": no \"request\" member naming the request id");
+        std::string replyPath = source.string();
+        replyPath.replace(replyPath.size() - 9, 9, ".reply");
+        std::ifstream in(replyPath, std::ios::binary);
+        if (!in) return fail(source.string() + ": its reply file " + replyPath + " is missing");
+        found.emplace_back(parsed.get("request").get<std::string>(), readFile(replyPath));
+    }
+    for (auto& [id, text] : found) reply(id, Reply::text(std::move(text)));
+    return static_cast<int>(found.size());
 }
 
 GameServer::GameServer(Scheme scheme) : _http(scheme) {

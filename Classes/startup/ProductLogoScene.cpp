@@ -1,0 +1,96 @@
+#include "startup/ProductLogoScene.h"
+
+#include "core/ActionInstant.h"
+#include "core/ActionInterval.h"
+#include "scene/CommonUtils.h"
+#include "scene/FileManager.h"
+#include "scene/LayerManager.h"
+#include "startup/StartupRoute.h"
+#include "ui/GameSprite.h"
+
+using namespace engine;
+
+// Scenes autorelease themselves when built.
+ProductLogoScene* ProductLogoScene::create() { return new ProductLogoScene(); }
+
+ProductLogoScene::ProductLogoScene() {
+    setName("ProductLogoScene");
+    setMySceneID(SCENE_ID);
+}
+
+void ProductLogoScene::onInitializeParams(InitializeParams& params) const {
+    params.headerMode = 0;
+    params.footerMode = 0;
+}
+
+void ProductLogoScene::initialize() { LayerManager::getInstance()->removeAllGameLayer(); }
+
+void ProductLogoScene::onResume() { CommonUtils::outputLogCat("------------- ProductLogoScene::onResume"); }
+
+void ProductLogoScene::updateEvent() { checkState(); }
+
+void ProductLogoScene::checkState() {
+    switch (_state) {
+    case 0:
+        if (_skipMode) {
+            _state = 6;
+            break;
+        }
+        _logo = FileManager::shared()->createSpriteFromCpk(LOGO_PATH);
+        if (!_logo) _logo = GameSprite::createFill(1, 1, Color3B(0, 0, 0));
+        _logo->setScale(1.0f);
+        _logo->setAnchorPoint(Vec2(0.5f, 0.5f));
+        _logo->setPosition(Vec2(CommonUtils::getScreenWidth() / 2, CommonUtils::getScreenHeight() / 2));
+        _logo->setOpacity(0);
+        addChild(_logo, 0);
+        _state = 1;
+        break;
+    case 1:
+        // Started again on every update of the state; the first callback ends it.
+        _logo->runAction(Sequence::create(FadeIn::create(_fadeTime), DelayTime::create(_afterFadeInDelay),
+                                          CallFunc::create([this] {
+                                              _logo->stopAllActions();
+                                              _state = 5;
+                                          })));
+        break;
+    case 2:
+        _logo->stopAllActions();
+        _logo->runAction(FadeIn::create(0));
+        _state = 5;
+        break;
+    case 5:
+        if (_holdCounter < _holdUpdates) {
+            ++_holdCounter;
+        } else {
+            _state = 3;
+        }
+        break;
+    case 3:
+        // Started on every update of the state; the first to end stops the
+        // others (see StartupScene).
+        _logo->runAction(Sequence::create(FadeOut::create(_fadeTime), DelayTime::create(_afterFadeOutDelay),
+                                          CallFunc::create([this] {
+                                              _logo->stopAllActions();
+                                              _state = 4;
+                                          })));
+        break;
+    case 4:
+        _state = 6;
+        break;
+    case 6:
+        if (_moved) break;  // the change is under way
+        if (_logo) _logo->stopAllActions();
+        // Once: a missing title is logged, not retried every update.
+        startup_route::moveTitleScene();
+        _moved = true;
+        break;
+    default:
+        break;
+    }
+}
+
+bool ProductLogoScene::onTouchBegan(Touch* touch, Event* event) {
+    GameScene::onTouchBegan(touch, event);
+    if (_state != 0 && _state != 6) _state = 6;
+    return true;
+}

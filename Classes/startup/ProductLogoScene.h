@@ -1,0 +1,46 @@
+#pragma once
+#include "scene/GameScene.h"
+
+namespace engine {
+class Sprite;
+}
+
+// The middleware logos (scene id 7): fade in, wait, hold 20 updates, fade
+// out, then the title (scene 30); a tap, or skip mode, goes to the title at
+// once. Least form in part: on GameScene until the thin initialise-hook base
+// lands; the title is entered through startup_route::moveTitleScene.
+class ProductLogoScene : public GameScene {
+public:
+    static constexpr int SCENE_ID = 7;
+    static constexpr const char* LOGO_PATH = "image/ui/title/middleware.jpg";
+
+    static ProductLogoScene* create();
+    ProductLogoScene();
+
+    // The screen goes straight on to the title.
+    void setSkipMode() { _skipMode = true; }
+    bool isSkipMode() const { return _skipMode; }
+
+    void initialize() override;
+    bool isCheckConnectResult() const override { return false; }
+    void onInitializeParams(InitializeParams& params) const override;
+    void onResume() override;
+    void updateEvent() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+    int getState() const { return _state; }
+    engine::Sprite* getLogo() const { return _logo; }
+
+private:
+    void checkState();
+
+    int _holdUpdates = 20;
+    float _fadeTime = 0.3f;
+    float _afterFadeInDelay = 1.0f;
+    float _afterFadeOutDelay = 0.4f;
+    engine::Sprite* _logo = nullptr;  // a child of this scene
+    int _holdCounter = 0;
+    int _state = 0;
+    bool _skipMode = false;
+    bool _moved = false;
+};

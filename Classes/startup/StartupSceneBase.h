@@ -1,0 +1,13 @@
+#pragma once
+#include "scene/GameScene.h"
+
+// The base of the start-up screens (title, initialisation, login, and the
+// tutorial's own): neither header nor footer.
+class StartupSceneBase : public GameScene {
+public:
+    explicit StartupSceneBase(int subHeaderLayer = SUB_HEADER_LAYER) : GameScene(subHeaderLayer) {}
+    void onInitializeParams(InitializeParams& params) const override {
+        params.headerMode = 0;
+        params.footerMode = 0;
+    }
+};

@@ -1,0 +1,98 @@
+#include "DemoServers.h"
+
+#include <filesystem>
+
+#include "Android/host/HostJavaSide.h"
+#include "Android/host/HostStores.h"
+#include "LoopbackResourceServer.h"
+#include "base/JsonParse.h"
+#include "base/Log.h"
+#include "base/Settings.h"
+#include "constants/SaveKeys.h"
+#include "gameserver/GameServer.h"
+#include "player/LocalSaveData.h"
+
+namespace host {
+
+namespace {
+const char* kTag = "host";
+
+void pointAt(const char* setting, const std::string& url) {
+    engine::Settings& settings = engine::Settings::shared();
+    if (settings.isOverridden(setting)) {
+        ENGINE_LOGI(kTag, "%s stays %s (given by the settings)", setting, settings.get(setting).c_str());
+        return;
+    }
+    settings.set(setting, url);
+    ENGINE_LOGI(kTag, "%s -> %s", setting, url.c_str());
+}
+}  // namespace
+
+DemoServers::DemoServers() = default;
+
+DemoServers::~DemoServers() { stop(); }
+
+bool DemoServers::start(const std::string& demoDir) {
+    stop();
+    _game = std::make_unique<gameserver::GameServer>();
+    std::string why;
+    const int replies = _game->replyFromDirectory(demoDir + "/replies", &why);
+    if (replies < 0) {
+        ENGINE_LOGE(kTag, "demo game server: %s", why.c_str());
+        stop();
+        return false;
+    }
+    _resources = std::make_unique<tv2test::LoopbackResourceServer>();
+    const int files = _resources->addDirectory(demoDir + "/resource");
+    if (files < 0) {
+        ENGINE_LOGE(kTag, "demo resource server: cannot read %s/resource", demoDir.c_str());
+        stop();
+        return false;
+    }
+    if (!_game->start() || !_resources->start()) {
+        ENGINE_LOGE(kTag, "demo servers: cannot listen on 127.0.0.1");
+        stop();
+        return false;
+    }
+    ENGINE_LOGI(kTag, "demo game server on %s (%d request ids), resource server on %s (%d files)",
+                gameServerUrl().c_str(), replies, resourceUrl().c_str(), files);
+    pointAt("game.server_url", gameServerUrl());
+    pointAt("game.resource_url", resourceUrl());
+    // The base archives of the demo (pictures and layouts of the start-up road).
+    std::error_code ec;
+    const std::string archives = std::filesystem::absolute(demoDir + "/base", ec).lexically_normal().string();
+    if (!ec && std::filesystem::is_directory(archives, ec)) pointAt("game.archive_dir", archives);
+    return true;
+}
+
+bool DemoServers::installDemoAccount(const std::string& demoDir) {
+    device::AccountStore& store = device::HostJavaSide::shared().accountStore();
+    if (!store.name().empty()) return false;
+    std::string text;
+    picojson::value account;
+    if (!device::readWholeFile(demoDir + "/account.json", &text) || !engine::parseJson(account, text).empty() ||
+        !account.is<picojson::object>() || !account.get("user_id").is<std::string>()) {
+        ENGINE_LOGW(kTag, "no demo account in %s/account.json", demoDir.c_str());
+        return false;
+    }
+    auto field = [&account](const char* name) {
+        return account.get(name).is<std::string>() ? account.get(name).get<std::string>() : std::string();
+    };
+    store.save(field("user_id"), LocalSaveData::groupPair(SAVE_KEYCHAIN_DATA_HANDLE_NAME, field("handle_name")) +
+                                     LocalSaveData::groupPair(SAVE_KEYCHAIN_DATA_CONTACT_ID, field("contact_id")));
+    ENGINE_LOGI(kTag, "Java side: the demo account starts the store");
+    return true;
+}
+
+void DemoServers::stop() {
+    if (_game) _game->stop();
+    if (_resources) _resources->stop();
+    _game.reset();
+    _resources.reset();
+}
+
+std::string DemoServers::gameServerUrl() const { return _game ? _game->baseUrl() : ""; }
+
+std::string DemoServers::resourceUrl() const { return _resources ? _resources->baseUrl() : ""; }
+
+}  // namespace host

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace gameserver {
+class GameServer;
+}
+namespace tv2test {
+class LoopbackResourceServer;
+}
+
+namespace host {
+
+// The game's peers for the default run, in this process on 127.0.0.1: the
+// game server answering from the demo replies and the resource server over
+// the demo files (setting host.demo_dir). start() points game.server_url and
+// game.resource_url at them, and game.archive_dir at the demo's base
+// archives, unless the settings file or the environment gave those a value:
+// given settings win. Both servers stop with the object.
+class DemoServers {
+public:
+    DemoServers();
+    ~DemoServers();
+    DemoServers(const DemoServers&) = delete;
+    DemoServers& operator=(const DemoServers&) = delete;
+
+    // False (with the reason logged) when the demo data cannot be read or a
+    // server cannot listen.
+    bool start(const std::string& demoDir);
+    void stop();
+    // The Java side's account store gets the demo account (demoDir/account.json)
+    // unless it holds one: the run then logs in as the demo player. Call after
+    // the Java side is installed and before the application starts.
+    static bool installDemoAccount(const std::string& demoDir);
+
+    std::string gameServerUrl() const;
+    std::string resourceUrl() const;
+
+private:
+    std::unique_ptr<gameserver::GameServer> _game;
+    std::unique_ptr<tv2test::LoopbackResourceServer> _resources;
+};
+
+}  // namespace host

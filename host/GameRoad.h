@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class GLContext;
+class GLView;
+class Scene;
+}  // namespace engine
+
+namespace host {
+
+// Watches the game's start-up road frame by frame for the host's default
+// run: logs every scene id entered and every change of the saved login
+// state, taps the title picture (screen centre) while the title screen runs
+// (it ignores taps until it takes them), saves one screenshot per screen
+// (the screen's last shot, refreshed every few frames, named by order and
+// scene id) when given a directory, and reports when the home scene has run
+// long enough to call the road done.
+class GameRoad {
+public:
+    static constexpr int TITLE_SCENE_ID = 30;
+    static constexpr int HOME_SCENE_ID = 1000;
+    static constexpr int TAP_EVERY = 10;      // frames between taps on the title
+    static constexpr int SHOT_EVERY = 15;     // frames between refreshes of a screen's shot
+    static constexpr int HOME_FRAMES = 30;    // frames the home scene runs before the road is done
+
+    explicit GameRoad(std::string shotDir = "") : _shotDir(std::move(shotDir)) {}
+
+    // After each frame; false when a screenshot could not be written.
+    bool afterFrame(int frame, engine::Scene* running, engine::GLView* view, engine::GLContext* context);
+    bool isDone() const { return _homeFrames >= HOME_FRAMES; }
+    int screens() const { return _screens; }
+
+private:
+    std::string shotPath() const;
+
+    std::string _shotDir;
+    engine::Scene* _scene = nullptr;
+    int _sceneId = -2;
+    int _screens = 0;
+    int _sceneFrames = 0;
+    int _loginState = -1;
+    int _homeFrames = 0;
+};
+
+}  // namespace host

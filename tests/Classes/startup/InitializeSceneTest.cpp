@@ -1,0 +1,153 @@
+// The initialisation over the demo data: the request to the in-process game
+// server, the queue of missing master files, the download screen and the way
+// on to the login (a stand-in registered for 20 here); and the queue rules.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "../scenekernel/KernelFixture.h"
+#include "HostStorageDir.h"
+#include "LoopbackResourceServer.h"
+#include "base/Settings.h"
+#include "gameserver/GameServer.h"
+#include "lib/cri/CriFileInstaller.h"
+#include "lib/cri/CriFileSystem.h"
+#include "master/DataMstManager.h"
+#include "master/DownloadMstFile.h"
+#include "master/MstFiles.h"
+#include "master/VersionInfo.h"
+#include "platform/UserDefault.h"
+#include "protocol/HttpConnector.h"
+#include "scene/CommonUtils.h"
+#include "scene/ConnectScene.h"
+#include "scene/LayerManager.h"
+#include "scene/SceneUtils.h"
+#include "startup/InitializeScene.h"
+#include "startup/StartupScenes.h"
+
+using namespace engine;
+
+namespace {
+
+std::string demoDir(const std::string& sub) {
+    const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
+    return std::string(root ? root : "tests") + "/../demo/" + sub;
+}
+
+// The connect scene shown while a request runs.
+constexpr int kConnect = ConnectScene::SCENE_ID;
+
+class LoginStandIn : public GameScene {
+public:
+    bool isCheckConnectResult() const override { return false; }
+};
+
+class InitializeSceneTest : public kerneltest::KernelFixture {
+protected:
+    void SetUp() override {
+        kerneltest::KernelFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(_storage.open("tv2init"));
+        UserDefault::resetForTests();
+        setUserDefaultsReady(true);
+        useView(640, 1136);
+        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        CriFileInstaller::shared()->resetForTests();
+        CriFileSystem::shared()->setRetryMax(0);
+        HttpConnector::shared()->reset();
+        DownloadMstFileList::shared()->removeAll();
+        VersionInfoList::clear();
+        DataMstManager::shared()->entryMstDataLoader();
+        SceneUtils::clearRegistry();
+        registerStartupScenes();
+        SceneUtils::registerGameScene(20, [](int) -> GameScene* { return new LoginStandIn(); });
+    }
+    void TearDown() override {
+        SceneUtils::clearRegistry();
+        HttpConnector::shared()->reset();
+        CriFileInstaller::shared()->resetForTests();
+        DownloadMstFileList::shared()->removeAll();
+        VersionInfoList::clear();
+        LayerManager::getInstance()->init(0);
+        kerneltest::KernelFixture::TearDown();
+        setUserDefaultsReady(false);
+        UserDefault::resetForTests();
+        _storage.close();
+    }
+    int runningId() const {
+        auto* game = dynamic_cast<GameScene*>(running());
+        return game ? game->getMySceneID() : -100;
+    }
+    // Runs an initialisation until the login runs; the scene ids entered.
+    std::vector<int> initialise() {
+        RefPtr<GameScene> scene(SceneUtils::getGameScene(15));
+        if (running()) {
+            director()->replaceScene(scene.get());
+        } else {
+            runScene(scene.get());
+        }
+        std::vector<int> entered;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end) {
+            stepFrames(1);
+            const int id = runningId();
+            if (id > 0 && (entered.empty() || entered.back() != id)) entered.push_back(id);
+            if (id == 20) break;
+        }
+        return entered;
+    }
+
+    tv2test::HostStorageDir _storage;
+};
+
+TEST_F(InitializeSceneTest, TheQueueTakesMissingNonZeroVersionsOnceAndRefusesClimbingNames) {
+    VersionInfoList* versions = VersionInfoList::shared();
+    versions->removeAllObjects();
+    versions->addObject("A_ZERO", "zeroFile", 0);
+    versions->addObject("B_PRESENT", "present", 2);
+    versions->addObject("C_MISSING", "missing", 3);
+    versions->addObject("D_QUEUED", "queued", 4);
+    versions->addObject("E_CLIMBS", "a/../../outside", 5);
+    ASSERT_TRUE(CommonUtils::saveFile(mst_files::makeVersionedMstFileName("present", 2), "x"));
+    DownloadMstFileList::shared()->addDownLoadMst("D_QUEUED", "queued", 4, 0);
+    EXPECT_EQ(InitializeScene::queueMissingMasters(), 1);
+    DownloadMstFileList* queue = DownloadMstFileList::shared();
+    ASSERT_EQ(queue->getCount(), 2);
+    EXPECT_EQ(queue->getObject(1)->getTargetName(), "C_MISSING");
+    EXPECT_FALSE(queue->containsTarget("A_ZERO"));
+    EXPECT_FALSE(queue->containsTarget("B_PRESENT"));
+    EXPECT_FALSE(queue->containsTarget("E_CLIMBS")) << "a name that climbs out is never queued";
+    EXPECT_TRUE(queue->isDownloadSuccessFlg());
+}
+
+// The demo data as the host serves it: the first start downloads every master
+// file behind the download screen, the second finds them all and skips it.
+TEST_F(InitializeSceneTest, AFirstStartDownloadsEveryMasterBehindTheScreenASecondSkipsIt) {
+    gameserver::GameServer game;
+    std::string why;
+    ASSERT_EQ(game.replyFromDirectory(demoDir("replies"), &why), 3) << why;
+    ASSERT_TRUE(game.start());
+    tv2test::LoopbackResourceServer resources;
+    ASSERT_GT(resources.addDirectory(demoDir("resource")), 100);
+    ASSERT_TRUE(resources.start());
+    ScopedSetting serverUrl("game.server_url", game.baseUrl());
+    ScopedSetting resourceUrl("game.resource_url", resources.baseUrl());
+
+    EXPECT_EQ(initialise(), (std::vector<int>{15, kConnect, 15, 17, 15, 20}));
+    EXPECT_EQ(game.receivedCount(), 1u);
+    const int tables = static_cast<int>(DataMstManager::shared()->getRegisteredNames().size());
+    int present = 0;
+    for (int i = 0; i < VersionInfoList::shared()->getCount(); ++i) {
+        VersionInfo* info = VersionInfoList::shared()->getObject(i);
+        if (info && info->getVersion() > 0 &&
+            CommonUtils::existsLocalFile(mst_files::makeVersionedMstFileName(info->getFileName(), info->getVersion())))
+            ++present;
+    }
+    EXPECT_EQ(present, tables) << "every registered table's file is on the device";
+
+    EXPECT_EQ(initialise(), (std::vector<int>{15, kConnect, 15, 20})) << "nothing to download: no download screen";
+    EXPECT_EQ(game.receivedCount(), 2u);
+}
+
+}  // namespace
