@@ -90,8 +90,10 @@ GameScene::~GameScene() {
     _layoutCache->clear();
     _layoutCache->release();
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    // Retained here, so still whole when the dispatcher already dropped them (at shutdown).
     for (EventListenerCustom* listener : _customListeners) {
-        if (dispatcher) dispatcher->removeEventListener(listener);
+        if (dispatcher && listener->isRegistered()) dispatcher->removeEventListener(listener);
+        listener->release();
     }
 }
 
@@ -396,7 +398,10 @@ bool GameScene::setTouchNodeAction(Node* node) {
 void GameScene::addCustomEventListener(const std::string& name, std::function<void(EventCustom*)> callback) {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     if (!dispatcher) return;
-    _customListeners.push_back(dispatcher->addCustomEventListener(name, std::move(callback)));
+    EventListenerCustom* listener = dispatcher->addCustomEventListener(name, std::move(callback));
+    if (!listener) return;
+    listener->retain();
+    _customListeners.push_back(listener);
 }
 
 void GameScene::addCustomEvent(const std::string& name) {
