@@ -20,9 +20,11 @@
 #include "scene/AdjustUtils.h"
 #include "scene/BaseScene.h"
 #include "scene/CommonUtils.h"
+#include "scene/FrameworkScenes.h"
 #include "scene/LayerManager.h"
 #include "scene/NativeCallbackHandler.h"
 #include "scene/SceneManager.h"
+#include "scene/SceneUtils.h"
 #include "scene/Screen.h"
 #include "scene/StartupScene.h"
 #include "scene/StatusBar.h"
@@ -121,8 +123,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUserDefaultsReady(true);
     registerPlayerStores();
     registerAnimePlayers();
+    // Every feature directory registers its scene creators before the first scene.
+    registerFrameworkScenes();
     registerStartupScenes();
     registerHomeScenes();
+    std::string sceneIds;
+    for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);
+    ENGINE_LOGI(kTag, "scene ids registered: %s", sceneIds.c_str());
     DataMstManager::shared()->entryMstDataLoader();
     // The saved account and versions: keychain account, parent resource
     // version, parent master version, then each master file's version.

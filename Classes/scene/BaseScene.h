@@ -132,6 +132,10 @@ public:
     bool isPopPending() const { return _popPending; }
     void setPopPending(bool pending) { _popPending = pending; }
     bool isReleaseArchivesOnExit() const { return _releaseArchivesOnExit; }
+    // The screen handles a failed request itself (onConnectError) instead of
+    // the connect scene's retry notice; off by default.
+    bool isConnectErrorHandling() const { return _connectErrorHandling; }
+    void setConnectErrorHandling(bool on) { _connectErrorHandling = on; }
     void setReleaseArchivesOnExit(bool release) { _releaseArchivesOnExit = release; }
     bool isLongTouchArmed() const { return _longTouchArmed; }
     bool isTouchMoved() const { return _moved; }
@@ -183,6 +187,7 @@ private:
     bool _resDownloadDone = false;
     bool _resLoadDone = false;
     bool _releaseArchivesOnExit = true;
+    bool _connectErrorHandling = false;
     int _longTouchCounter = 0;
     int _longTouchThreshold = LONG_TOUCH_THRESHOLD;
     bool _longTouchArmed = false;

@@ -2,7 +2,10 @@
 
 #include "ui/ConnectEffectManager.h"
 
-ConnectEffectWaitScene::ConnectEffectWaitScene() { setName("ConnectEffectWaitScene"); }
+ConnectEffectWaitScene::ConnectEffectWaitScene() {
+    setName("ConnectEffectWaitScene");
+    setProcessingScene(true);
+}
 
 void ConnectEffectWaitScene::updateEvent() {
     ConnectEffectManager* overlay = ConnectEffectManager::shared();

@@ -2,9 +2,8 @@
 #include "scene/GameScene.h"
 
 // Pushed when a screen must wait for the connecting animation to end: pops
-// once the animation no longer plays, stopping it. This form is that
-// wait-and-pop only; the processing-scene flag it sets comes with the game
-// scene's flag.
+// once the animation no longer plays, stopping it. A processing scene, so
+// the animation is not stopped for it.
 class ConnectEffectWaitScene : public GameScene {
 public:
     ConnectEffectWaitScene();

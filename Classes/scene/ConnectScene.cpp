@@ -1,10 +1,32 @@
 #include "scene/ConnectScene.h"
 
+#include "lib/cri/CriLibraryContextManager.h"
+#include "player/MessageState.h"
+#include "player/MissionRepeatConfigInfo.h"
 #include "protocol/HttpConnector.h"
+#include "scene/GameLayer.h"
+#include "scene/LayerManager.h"
+#include "ui/ConnectEffectManager.h"
+
+namespace {
+
+// The layers whose activity is saved and put back: the work layers below the
+// sub-header (70 is switched off but not restored), 96 to 100 and 73 to 87.
+const int kSavedRanges[][2] = {{2, 69}, {96, 100}, {73, 87}};
+// Switched off while the scene shows; 71 is the sub-header.
+const int kOffRanges[][2] = {{2, 70}, {96, 100}, {73, 87}, {GameScene::SUB_HEADER_LAYER, GameScene::SUB_HEADER_LAYER}};
+
+void setActive(int id, bool on) {
+    if (GameLayer* layer = LayerManager::getInstance()->get(id)) layer->setActive(on);
+}
+
+}  // namespace
 
 ConnectScene::ConnectScene() {
     setName("ConnectScene");
     setMySceneID(SCENE_ID);
+    setDownloadFilesFlg(false);
+    setLoadingFilesFlg(false);
 }
 
 void ConnectScene::setParentScene(BaseScene* parent, bool skipAnimationWait) {
@@ -12,11 +34,92 @@ void ConnectScene::setParentScene(BaseScene* parent, bool skipAnimationWait) {
     _skipAnimationWait = skipAnimationWait;
 }
 
+void ConnectScene::createConnectAnime() { ConnectEffectManager::shared()->playAnime(); }
+void ConnectScene::stopConnectAnime() { ConnectEffectManager::shared()->stopAnime(); }
+
+void ConnectScene::popConnectScene() {
+    if (_popped) return;
+    _popped = true;
+    popScene();
+}
+
+void ConnectScene::initialize() { createConnectAnime(); }
+
+void ConnectScene::onSceneVisible() {
+    GameScene::onSceneVisible();
+    if (isInitialized()) return;  // saved on the first appearance only
+    LayerManager* layers = LayerManager::getInstance();
+    for (const auto& range : kSavedRanges) {
+        for (int id = range[0]; id <= range[1]; ++id) {
+            if (GameLayer* layer = layers->get(id)) _savedLayerStates[id] = layer->isActive();
+        }
+    }
+    for (const auto& range : kOffRanges) {
+        for (int id = range[0]; id <= range[1]; ++id) setActive(id, false);
+    }
+    setActive(HEADER_WINDOW_LAYER, false);
+    setActive(LayerManager::LAYER_FOOTER, false);
+}
+
+void ConnectScene::onSceneInvisible() {
+    for (const auto& [id, active] : _savedLayerStates) setActive(id, active);
+    setActive(SUB_HEADER_LAYER, true);
+    if (!_headerFooterLock) {
+        setActive(HEADER_WINDOW_LAYER, true);
+        setActive(LayerManager::LAYER_FOOTER, true);
+    }
+}
+
 void ConnectScene::updateEvent() {
     if (_popped) return;
     HttpConnector* connector = HttpConnector::shared();
-    const bool waiting = connector->count() > 0 && !connector->isFinished() && !connector->isError();
-    if (waiting) return;
-    _popped = true;
-    popScene();
+    if (connector->isError() && !connector->isFinished()) {
+        onRequestFailed();
+        return;
+    }
+    CriLibraryContextManager::shared()->setConnectErrorFlg(false);
+    if (connector->count() == 0) {
+        // Nothing was sent, or the request is gone: nothing to wait for.
+        popConnectScene();
+        return;
+    }
+    if (!connector->isFinished()) return;
+    if (connector->isError()) {
+        // The reply was rejected; its server message may still be on its way.
+        MessageState* message = MessageState::shared();
+        if (!message->exist() && ++_messageWaitFrames < MESSAGE_WAIT_FRAMES) return;
+        _messageWaitFrames = 0;
+        if (MessageState::commandRetries(message->getCmd())) {
+            message->clear();
+            connector->retry();
+            return;
+        }
+        popConnectScene();
+        return;
+    }
+    if (!_skipAnimationWait && ConnectEffectManager::shared()->isPlay()) return;
+    popConnectScene();
+}
+
+void ConnectScene::onRequestFailed() {
+    HttpConnector* connector = HttpConnector::shared();
+    CriLibraryContextManager::shared()->setConnectErrorFlg(true);
+    if (_parentScene && _parentScene->isConnectErrorHandling()) {
+        popConnectScene();
+        _parentScene->onConnectError();
+        return;
+    }
+    const bool retriedOften = connector->getRetryCnt() > 2;
+    const std::string message = getText(retriedOften ? "CONNECT_ERROR2" : "CONNECT_ERROR");
+    if (MissionRepeatConfigInfo::shared()->getAutoRepeatFlg() && !retriedOften) {
+        noticeOK(RETRY_NOTICE_ID);  // a silent retry
+        return;
+    }
+    stopConnectAnime();
+    changeNoticeScene(RETRY_NOTICE_ID, message, false, std::string());
+}
+
+void ConnectScene::noticeOK(int id) {
+    GameScene::noticeOK(id);
+    if (id == RETRY_NOTICE_ID) createConnectAnime();
 }

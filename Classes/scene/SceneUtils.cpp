@@ -1,15 +1,20 @@
 #include "scene/SceneUtils.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
 #include "base/Log.h"
 #include "scene/GameScene.h"
+#include "scene/SceneTable.h"
 
 namespace {
 
+const char* kTag = "SceneUtils";
+
 struct Registry {
-    std::map<int, SceneUtils::Creator> creators;
+    std::map<int, SceneUtils::ClassCreator> creators;
     std::set<int> refusedLogged;  // a screen asking every frame must not flood the log
 };
 
@@ -18,14 +23,66 @@ Registry& registry() {
     return r;
 }
 
-}  // namespace
-
-void SceneUtils::registerGameScene(int id, Creator creator) {
-    registry().creators[id] = std::move(creator);
-    registry().refusedLogged.erase(id);
+// Logs once per asked id.
+void refuse(int id, const std::string& why) {
+    if (!registry().refusedLogged.insert(id).second) return;
+    ENGINE_LOGW(kTag, "no scene for id %d: %s", id, why.c_str());
 }
 
-bool SceneUtils::isRegistered(int id) { return registry().creators.count(id) != 0; }
+}  // namespace
+
+const std::vector<SceneEntry>& SceneUtils::getSceneTable() { return sceneTable(); }
+
+const SceneEntry* SceneUtils::findEntry(int id) {
+    if (id == GameScene::SCENE_ID_NONE) id = GameScene::HOME_SCENE_ID;
+    const auto& table = sceneTable();
+    auto it = std::lower_bound(table.begin(), table.end(), id,
+                               [](const SceneEntry& e, int wanted) { return e.id < wanted; });
+    return it != table.end() && it->id == id ? &*it : nullptr;
+}
+
+bool SceneUtils::registerGameScene(int id, Creator creator) {
+    const SceneEntry* entry = id == GameScene::SCENE_ID_NONE ? nullptr : findEntry(id);
+    if (id == GameScene::SCENE_ID_NONE || (entry && !entry->className)) {
+        ENGINE_LOGE(kTag, "registerGameScene(%d): %s", id,
+                    entry ? "this id gives no scene" : "-1 is the home screen: register 1000");
+        return false;
+    }
+    if (creator) {
+        registry().creators[id] = [creator = std::move(creator)](const SceneEntry& e) { return creator(e.id); };
+    } else {
+        registry().creators.erase(id);
+    }
+    registry().refusedLogged.erase(id);
+    return true;
+}
+
+int SceneUtils::registerGameSceneClass(const std::string& className, ClassCreator creator) {
+    int count = 0;
+    for (const SceneEntry& entry : sceneTable()) {
+        if (!entry.className || className != entry.className) continue;
+        if (creator) {
+            registry().creators[entry.id] = creator;
+        } else {
+            registry().creators.erase(entry.id);
+        }
+        registry().refusedLogged.erase(entry.id);
+        ++count;
+    }
+    if (count == 0) ENGINE_LOGE(kTag, "registerGameSceneClass(%s): no scene id names this class", className.c_str());
+    return count;
+}
+
+bool SceneUtils::isRegistered(int id) {
+    if (id == GameScene::SCENE_ID_NONE) id = GameScene::HOME_SCENE_ID;
+    return registry().creators.count(id) != 0;
+}
+
+std::vector<int> SceneUtils::getRegisteredIds() {
+    std::vector<int> ids;
+    for (const auto& [id, creator] : registry().creators) ids.push_back(id);
+    return ids;
+}
 
 void SceneUtils::clearRegistry() {
     registry().creators.clear();
@@ -34,15 +91,32 @@ void SceneUtils::clearRegistry() {
 
 GameScene* SceneUtils::getGameScene(int id) {
     const int sceneId = id == GameScene::SCENE_ID_NONE ? GameScene::HOME_SCENE_ID : id;
-    auto& reg = registry();
-    auto it = reg.creators.find(sceneId);
-    if (it == reg.creators.end() || !it->second) {
-        if (reg.refusedLogged.insert(sceneId).second) {
-            ENGINE_LOGW("SceneUtils", "no scene is built for id %d", sceneId);
-        }
+    const SceneEntry* entry = findEntry(sceneId);
+    if (entry && !entry->className) {
+        refuse(sceneId, "its screens are built by their callers");
         return nullptr;
     }
-    GameScene* scene = it->second(sceneId);
+    auto& creators = registry().creators;
+    auto it = creators.find(sceneId);
+    SceneEntry built;
+    if (it != creators.end()) {
+        // A listed id, or one a feature registered outside the table.
+        if (entry) built = *entry;
+        built.id = sceneId;
+    } else if (entry) {
+        refuse(sceneId, std::string(entry->className) + " has no creator registered");
+        return nullptr;
+    } else {
+        // An unlisted id falls back to the title screen and keeps the asked id.
+        built = *findEntry(TITLE_SCENE_ID);
+        it = creators.find(TITLE_SCENE_ID);
+        if (it == creators.end()) {
+            refuse(sceneId, std::string("not listed, and the title screen's ") + built.className +
+                                " has no creator registered");
+            return nullptr;
+        }
+    }
+    GameScene* scene = it->second(built);
     if (scene) scene->setMySceneID(sceneId);
     return scene;
 }

@@ -23,7 +23,7 @@ void StartupScene::onInitializeParams(InitializeParams& params) const {
     params.footerMode = 0;
 }
 
-void StartupScene::initialize() {
+void StartupScene::onInitialize() {
     LayerManager::getInstance()->removeAllGameLayer();
     // The saved options (0 to 10) as fractions, before the first sound plays.
     UserConfigInfo* config = UserConfigInfo::shared();

@@ -1,5 +1,5 @@
 #pragma once
-#include "scene/GameScene.h"
+#include "scene/GameSceneGen.h"
 
 namespace engine {
 class Sprite;
@@ -8,16 +8,14 @@ class Sprite;
 // The first screen (scene id 1): applies the saved sound volumes, shows the
 // maker's logo (fade in, hold, fade out; a tap shortens each step) and moves
 // on to the middleware logos (scene 7), in skip mode after a tap during the
-// fade-out. Least form in part: on GameScene until the thin initialise-hook
-// base lands.
-class StartupScene : public GameScene {
+// fade-out.
+class StartupScene : public GameSceneGen {
 public:
     static constexpr int SCENE_ID = 1;
     static constexpr const char* LOGO_PATH = "image/ui/title/dravo_logo.png";
 
     StartupScene();
 
-    void initialize() override;
     bool isCheckConnectResult() const override { return false; }
     void onInitializeParams(InitializeParams& params) const override;
     void updateEvent() override;
@@ -26,6 +24,9 @@ public:
     int getState() const { return _state; }
     engine::Sprite* getLogo() const { return _logo; }
     bool isSkipNext() const { return _skipNext; }
+
+protected:
+    void onInitialize() override;
 
 private:
     void checkState();

@@ -1,23 +1,109 @@
 #include "scene/StepScene.h"
 
 #include "base/Log.h"
-#include "scene/SceneUtils.h"
+#include "constants/ColorPalette.h"
+#include "protocol/ConnectRequestList.h"
+#include "protocol/HttpConnector.h"
+#include "scene/CommonUtils.h"
+#include "scene/LayerManager.h"
+#include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 
-void StepScene::onEnterScene(StateMachine&) { stepToNext(); }
+StepScene::StepScene() : GameScene(SUB_HEADER_LAYER) {
+    setName("StepScene");
+    setMySceneID(SCENE_ID);
+    setBackSceneID(0);
+    setProcessingScene(true);
+}
 
-void StepScene::stepToNext() {
-    if (_stepped) return;
-    _stepped = true;
-    engine::RefPtr<GameScene> next = _nextScene ? _nextScene : engine::RefPtr<GameScene>(SceneUtils::getGameScene(_nextSceneId));
-    _nextScene.reset();
-    if (!next) {
-        ENGINE_LOGW("StepScene", "no next scene for id %d: the step stays", _nextSceneId);
+void StepScene::initialize() {
+    if (ConnectRequestList::shared()->getCount() == 0) return;
+    _cover = GraphicUtils::fillRect(LayerManager::LAYER_BACKGROUND, static_cast<float>(getScreenStartX()),
+                                    static_cast<float>(getScreenStartY()),
+                                    static_cast<float>(CommonUtils::getScreenWidth()),
+                                    static_cast<float>(CommonUtils::getScreenHeight()), COLOR_BLACK, COVER_Z_ORDER, 255);
+}
+
+void StepScene::updateEvent() {
+    ConnectRequestList* queue = ConnectRequestList::shared();
+    if (_sendState == SEND_READY) {
+        if (_nextIndex < queue->getCount()) {
+            _sending = queue->getObject(_nextIndex);
+            accessPhp(_sending);
+            _sendState = SEND_WAITING;
+        } else {
+            _sendState = SEND_DONE;
+        }
+    }
+    if (_sendState == SEND_WAITING && HttpConnector::shared()->isFinished()) {
+        // Answered: it leaves the queue, and a retry will not send it again.
+        queue->removeObject(_sending);
+        _sending = nullptr;
+        _sendState = SEND_READY;
+    }
+    if (_sendState == SEND_DONE) {
+        _sendState = SEND_LEFT;
+        changeNextScene();
+    }
+}
+
+void StepScene::changeNextScene() {
+    if (_pushStep) {
+        popScene();
         return;
     }
-    if (next->getBackSceneID() == SCENE_ID_NONE) next->setBackSceneID(getBackSceneID());
-    if (_nextFadeBlack) {
-        changeSceneWithFadeBlack(next.get());
+    if (_nextScene) {
+        engine::RefPtr<GameScene> next = _nextScene;
+        _nextScene.reset();
+        if (_fadeBlack) {
+            changeSceneWithFadeBlack(next.get());
+        } else {
+            changeScene(next.get());
+        }
+        return;
+    }
+    if (_fadeBlack) {
+        changeSceneWithFadeBlack(_nextSceneId);
     } else {
-        changeScene(next.get());
+        changeScene(_nextSceneId);
+    }
+}
+
+void StepScene::noticeOK(int id) {
+    GameScene::noticeOK(id);
+    if (id == RETRY_NOTICE_ID) {
+        retryScene();
+    } else {
+        changeBackScene();
+    }
+}
+
+void StepScene::retryScene() {
+    _sendState = SEND_LEFT;
+    if (_nextScene) {
+        engine::RefPtr<GameScene> next = _nextScene;
+        _nextScene.reset();
+        changeStepScene(next.get());
+        return;
+    }
+    changeStepScene(_nextSceneId, true, 0);
+}
+
+void StepScene::changeBackScene() {
+    _sendState = SEND_LEFT;
+    // Going back drops what this step was to send.
+    ConnectRequestList::shared()->removeAllObjects();
+    _sending = nullptr;
+    if (_pushStep) {
+        popScene();
+        return;
+    }
+    changeScene(getBackSceneID() == 0 ? HOME_SCENE_ID : getBackSceneID());
+}
+
+void StepScene::onSceneInvisible() {
+    if (_cover) {
+        _cover->removeFromParent();
+        _cover.reset();
     }
 }

@@ -172,7 +172,7 @@ TEST_F(ServicesTest, ChangesWithoutASceneChangeNothingAndLog) {
     RefPtr<Screen> first = startScreen();
     LogCapture log;
     first->changeScene(static_cast<GameScene*>(nullptr));
-    first->changeScene(4242);  // no creator for the id
+    first->changeScene(2100);  // a listed id without a creator
     EXPECT_EQ(first->getChangecSceneInstance(), nullptr);
     EXPECT_FALSE(first->isChangePending());
     EXPECT_TRUE(log.contains("nothing changes")) << log.joined();

@@ -80,6 +80,10 @@ TEST_F(ScriptHost, ChangeSceneWithQueuedReportsGoesThroughTheStepScene) {
     auto* step = dynamic_cast<StepScene*>(host->getChangecSceneInstance());
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->getNextScene(), next.get());
+    // No game server here: with the queue emptied the step scene has nothing
+    // to send and goes on at once.
+    EXPECT_GT(ConnectRequestList::shared()->getCount(), 0);
+    ConnectRequestList::shared()->removeAllObjects();
     EXPECT_TRUE(landsOn(next.get()));
 }
 

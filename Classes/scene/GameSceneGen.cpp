@@ -1,0 +1,6 @@
+#include "scene/GameSceneGen.h"
+
+void GameSceneGen::initialize() {
+    clearWorkLayer();
+    onInitialize();
+}
