@@ -64,7 +64,10 @@ elseif(MODE STREQUAL "layers")
 elseif(MODE STREQUAL "road")
   # A fresh storage directory; the servers answer from the demo data.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
-  run_host(0 --frames 1500 --width 180 --height 320 --scene-shots "${WORK}/screens")
+  # Frames run as fast as the host can go while the servers answer on their
+  # own threads, so a loaded machine spends more frames waiting: the cap is
+  # far above the road's length, which ends the run at the home scene.
+  run_host(0 --frames 30000 --width 180 --height 320 --scene-shots "${WORK}/screens")
   expect_log("demo game server on http://127.0.0.1:")
   expect_log("game.server_url -> http://127.0.0.1:")
   expect_log("game.resource_url -> http://127.0.0.1:")
@@ -88,7 +91,7 @@ elseif(MODE STREQUAL "road")
   endforeach()
   expect_log("the home scene runs: the road is done")
   # A second start over the same storage finds every file: no download screen.
-  run_host(0 --frames 1500 --width 180 --height 320 --no-render)
+  run_host(0 --frames 30000 --width 180 --height 320 --no-render)
   expect_log("scene id entered: 1000")
   string(FIND "${HOST_LOG}" "scene id entered: 17" found)
   if(NOT found EQUAL -1)
