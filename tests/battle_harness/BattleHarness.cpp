@@ -87,11 +87,11 @@ std::vector<BattleUnit*> HarnessParty::getOtherUnitList() {
     return other ? other->getBattleUnitList() : std::vector<BattleUnit*>();
 }
 
-FixtureUnit::FixtureUnit(int side, const UnitSpec& spec) : _side(side), _element(spec.element), _commands(spec.commands) {
-    setBaseHp(spec.hp);
-    setBaseAtk(spec.atk);
-    setBaseDef(spec.def);
-    setBaseMDef(spec.def);
+FixtureUnit::FixtureUnit(int side, const UnitSetup& setup) : _side(side), _element(setup.element), _commands(setup.commands) {
+    setBaseHp(setup.hp);
+    setBaseAtk(setup.atk);
+    setBaseDef(setup.def);
+    setBaseMDef(setup.def);
 }
 
 BattlePartyList* FixtureUnit::getMyPartyList() {
@@ -133,11 +133,11 @@ engine::Rect HarnessManager::getUnitRect(int position, int kind) {
     return engine::Rect(x - kFigureWidth / 2.0f, y - kFigureHeight, kFigureWidth, kFigureHeight);
 }
 
-HarnessParty* HarnessManager::makeParty(int side, const std::vector<UnitSpec>& specs) {
+HarnessParty* HarnessManager::makeParty(int side, const std::vector<UnitSetup>& setups) {
     auto* party = new HarnessParty(side);
     int position = 0;
-    for (const UnitSpec& spec : specs) {
-        FixtureUnit* unit = _script.makeUnit ? _script.makeUnit(side, spec) : new FixtureUnit(side, spec);
+    for (const UnitSetup& setup : setups) {
+        FixtureUnit* unit = _script.makeUnit ? _script.makeUnit(side, setup) : new FixtureUnit(side, setup);
         StandInFigure* figure = StandInFigure::create();
         if (_field) _field->addChild(figure);
         figures.push_back(figure);
@@ -293,8 +293,8 @@ FightScript sixOnSix(long seed) {
     for (int i = 0; i < 6; ++i) {
         // Formula damage atk * atk / def: about 122..144 a hit on an enemy,
         // 86..101 on a player.
-        script.players.push_back(UnitSpec{1200, 120, "", 100, 0});
-        script.enemies.push_back(UnitSpec{900, 90, "", 80, 0});
+        script.players.push_back(UnitSetup{1200, 120, "", 100, 0});
+        script.enemies.push_back(UnitSetup{900, 90, "", 80, 0});
     }
     return script;
 }

@@ -88,7 +88,7 @@ private:
     int _side;
 };
 
-struct UnitSpec {
+struct UnitSetup {
     int hp = 100;
     int atk = 10;
     // One letter per action, then automatic input: A attack, W wait, G guard,
@@ -100,7 +100,7 @@ struct UnitSpec {
 
 class FixtureUnit : public BattleUnit {
 public:
-    FixtureUnit(int side, const UnitSpec& spec);
+    FixtureUnit(int side, const UnitSetup& setup);
     BattlePartyList* getMyPartyList() override;
     BattlePartyList* getOtherPartyList() override;
     int getElement() const override { return _element; }
@@ -124,12 +124,12 @@ struct FightScript {
     long seed = 1;
     int battleMode = 0;
     bool lastBattle = true;
-    std::vector<UnitSpec> players;
-    std::vector<UnitSpec> enemies;
+    std::vector<UnitSetup> players;
+    std::vector<UnitSetup> enemies;
     int frameLimit = 60000;
     bool transcript = true;
     // Builds each unit (tests record through their own kinds); null: FixtureUnit.
-    std::function<FixtureUnit*(int side, const UnitSpec&)> makeUnit;
+    std::function<FixtureUnit*(int side, const UnitSetup&)> makeUnit;
 };
 
 // The test manager: a mission manager whose parties come from a script.
@@ -181,7 +181,7 @@ public:
     void touchLongChild(engine::Touch*, engine::Event*) override {}
 
     // Builds a party of fixture units on the field node.
-    HarnessParty* makeParty(int side, const std::vector<UnitSpec>& specs);
+    HarnessParty* makeParty(int side, const std::vector<UnitSetup>& setups);
     void setField(engine::Node* field) { _field = field; }
     std::vector<StandInFigure*> figures;
     int turnHooks = 0;

@@ -39,8 +39,8 @@ TEST(BattleHarness, ScriptedResults) {
         script.seed = 3;
         script.transcript = false;
         for (int i = 0; i < 3; ++i) {
-            script.players.push_back(UnitSpec{100, c.playerAtk, "", 10, c.playerElement});
-            script.enemies.push_back(UnitSpec{100, c.enemyAtk, "", 10, c.enemyElement});
+            script.players.push_back(UnitSetup{100, c.playerAtk, "", 10, c.playerElement});
+            script.enemies.push_back(UnitSetup{100, c.enemyAtk, "", 10, c.enemyElement});
         }
         EXPECT_EQ(runFight(script).result, c.result) << c.playerAtk << " " << c.playerElement;
     }

@@ -20,7 +20,7 @@ using Log = std::vector<std::string>;
 // Writes its turn bracket into a shared log.
 class RecordingUnit : public FixtureUnit {
 public:
-    RecordingUnit(int side, const UnitSpec& spec, Log* log) : FixtureUnit(side, spec), _log(log) {}
+    RecordingUnit(int side, const UnitSetup& setup, Log* log) : FixtureUnit(side, setup), _log(log) {}
     void exitTurn() override { note("exitTurn"); }
     void exitDamageTurn() override { note("exitDamageTurn"); }
     void changeTurn() override {
@@ -41,10 +41,10 @@ private:
 
 FightScript oneOnOne(Log* log) {
     FightScript script;
-    script.players = {UnitSpec{}};
-    script.enemies = {UnitSpec{}};
-    script.makeUnit = [log](int side, const UnitSpec& spec) -> FixtureUnit* {
-        return new RecordingUnit(side, spec, log);
+    script.players = {UnitSetup{}};
+    script.enemies = {UnitSetup{}};
+    script.makeUnit = [log](int side, const UnitSetup& setup) -> FixtureUnit* {
+        return new RecordingUnit(side, setup, log);
     };
     return script;
 }
@@ -196,8 +196,8 @@ TEST_F(BattleManagerTest, RemovingThePartyClearsItsTargets) {
 
 TEST_F(BattleManagerTest, SortGivesDepthByKey) {
     FightScript script;
-    script.players = {UnitSpec{}, UnitSpec{}, UnitSpec{}};
-    script.enemies = {UnitSpec{}};
+    script.players = {UnitSetup{}, UnitSetup{}, UnitSetup{}};
+    script.enemies = {UnitSetup{}};
     HarnessWorld world(script);
     world.manager()->sort();
     // Rows lower on screen (larger y) are drawn in front.
@@ -229,11 +229,11 @@ TEST_F(BattleManagerTest, ScriptPartySwitchKeepsTheCounters) {
     HarnessManager* m = world.manager();
     BattleState::shared()->setIsScriptPT(true);
     auto* players = new PlayerPartyList();
-    players->addBattleParty(m->makeParty(1, {UnitSpec{}}));
+    players->addBattleParty(m->makeParty(1, {UnitSetup{}}));
     m->setPlayerPartyList(players);
     players->release();
     auto* enemies = new MonsterPartyList();
-    enemies->addBattleParty(m->makeParty(2, {UnitSpec{}}));
+    enemies->addBattleParty(m->makeParty(2, {UnitSetup{}}));
     m->setEnemyPartyList(enemies);
     enemies->release();
     ASSERT_EQ(m->getPlayerPartyList(), players);

@@ -16,7 +16,7 @@ HarnessParty* partyOnLines(const std::vector<int>& lines) {
     auto* party = new HarnessParty(2);
     int position = 0;
     for (int line : lines) {
-        auto* unit = new FixtureUnit(2, UnitSpec{});
+        auto* unit = new FixtureUnit(2, UnitSetup{});
         unit->setLineNum(line);
         unit->setPartyPosition(position);
         unit->setBasePartyPosition(position++);
@@ -35,7 +35,7 @@ std::vector<int> linesOf(const std::vector<BattleUnit*>& units) {
 
 TEST(BattlePartyRows, NearerAndFartherRowAsSeenFromTheActor) {
     HarnessParty* party = partyOnLines({2, 4, 2});
-    FixtureUnit actor(1, UnitSpec{});
+    FixtureUnit actor(1, UnitSetup{});
     struct Case {
         int actorLine;
         int mode;
@@ -51,7 +51,7 @@ TEST(BattlePartyRows, NearerAndFartherRowAsSeenFromTheActor) {
 TEST(BattlePartyRows, OneLineAnswersEveryUnitDeadOnesToo) {
     HarnessParty* party = partyOnLines({3, 3});
     party->getBattleUnit(1)->setUnitState(BattleUnit::STATE_DEAD);
-    FixtureUnit actor(1, UnitSpec{});
+    FixtureUnit actor(1, UnitSetup{});
     actor.setLineNum(1);
     EXPECT_EQ(party->getBattleUnitAppointRow(&actor, 1).size(), 2u);
     EXPECT_EQ(party->getTargetUnitList().size(), 1u);
@@ -78,8 +78,8 @@ TEST(BattlePartyTargets, NextPositionWrapsAndSkipsTheFallen) {
 
 TEST(BattlePartyListTest, TotalPositionsFollowTheLineOrder) {
     FightScript script;
-    script.players = {UnitSpec{}};
-    script.enemies = {UnitSpec{}};
+    script.players = {UnitSetup{}};
+    script.enemies = {UnitSetup{}};
     HarnessWorld world(script);
     EnemyPartyList* list = world.manager()->getEnemyPartyList();
     list->getBattleParty(0)->getBattleUnit(0)->setLineNum(5);  // the first party stands behind
@@ -94,8 +94,8 @@ TEST(BattlePartyListTest, TotalPositionsFollowTheLineOrder) {
 
 TEST(BattlePartyListTest, TurnCountOfTheList) {
     FightScript script;
-    script.players = {UnitSpec{}};
-    script.enemies = {UnitSpec{}};
+    script.players = {UnitSetup{}};
+    script.enemies = {UnitSetup{}};
     HarnessWorld world(script);
     const int expected[] = {1, 1, 2, 2};
     for (int t = 1; t <= 4; ++t) {
@@ -107,8 +107,8 @@ TEST(BattlePartyListTest, TurnCountOfTheList) {
 
 TEST(BattlePartyListTest, GameOverListsEndTheTurnAtOnce) {
     FightScript script;
-    script.players = {UnitSpec{}};
-    script.enemies = {UnitSpec{}, UnitSpec{}};
+    script.players = {UnitSetup{}};
+    script.enemies = {UnitSetup{}, UnitSetup{}};
     HarnessWorld world(script);
     EnemyPartyList* list = world.manager()->getEnemyPartyList();
     world.enemy(0)->setUnitState(BattleUnit::STATE_MOVE);

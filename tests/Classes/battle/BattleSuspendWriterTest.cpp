@@ -19,8 +19,8 @@ protected:
 
 TEST_F(BattleSuspendWriter, GivesUpAfterFourFramesWithABreadcrumb) {
     FightScript script;
-    script.players = {UnitSpec{}};
-    script.enemies = {UnitSpec{}};
+    script.players = {UnitSetup{}};
+    script.enemies = {UnitSetup{}};
     HarnessWorld world(script);
     world.host()->failWrites = 100;
     ASSERT_TRUE(world.manager()->isSuspendPending());
@@ -44,8 +44,8 @@ TEST_F(BattleSuspendWriter, GivesUpAfterFourFramesWithABreadcrumb) {
 
 TEST_F(BattleSuspendWriter, ASuccessfulWriteEndsOneFrame) {
     FightScript script;
-    script.players = {UnitSpec{}};
-    script.enemies = {UnitSpec{}};
+    script.players = {UnitSetup{}};
+    script.enemies = {UnitSetup{}};
     HarnessWorld world(script);
     world.host()->failWrites = 1;
     world.step();

@@ -27,11 +27,11 @@ protected:
     void onStateEntered(int state) override { states.push_back(state); }
 };
 
-FightScript tracing(std::vector<UnitSpec> players, std::vector<UnitSpec> enemies) {
+FightScript tracing(std::vector<UnitSetup> players, std::vector<UnitSetup> enemies) {
     FightScript script;
     script.players = std::move(players);
     script.enemies = std::move(enemies);
-    script.makeUnit = [](int side, const UnitSpec& spec) -> FixtureUnit* { return new TracingUnit(side, spec); };
+    script.makeUnit = [](int side, const UnitSetup& setup) -> FixtureUnit* { return new TracingUnit(side, setup); };
     return script;
 }
 
@@ -59,7 +59,7 @@ TEST_F(BattleUnitTest, ActionsRunTheirPathsThroughTheStates) {
         bool guard;
     } cases[] = {{"A", {2, 3, 4, 5, 6, 7}, false}, {"W", {2, 3, 4, 6, 7}, false}, {"G", {2, 3, 4, 6, 7}, true}};
     for (const Case& c : cases) {
-        HarnessWorld world(tracing({UnitSpec{100, 10, c.command}}, {UnitSpec{100, 10, ""}}));
+        HarnessWorld world(tracing({UnitSetup{100, 10, c.command}}, {UnitSetup{100, 10, ""}}));
         TracingUnit* unit = traced(world.player(0));
         unit->states.clear();
         for (int i = 0; i < 400 && unit->getUnitState() != BattleUnit::STATE_RESET; ++i) world.step();
@@ -80,7 +80,7 @@ TEST_F(BattleUnitTest, ActionsRunTheirPathsThroughTheStates) {
 }
 
 TEST_F(BattleUnitTest, TwoActionsInATurnWaitFiveFramesBetween) {
-    HarnessWorld world(tracing({UnitSpec{100, 10, "A"}}, {UnitSpec{100, 10, ""}}));
+    HarnessWorld world(tracing({UnitSetup{100, 10, "A"}}, {UnitSetup{100, 10, ""}}));
     TracingUnit* unit = traced(world.player(0));
     unit->setMaxActionCount(2);
     unit->states.clear();
@@ -101,7 +101,7 @@ TEST_F(BattleUnitTest, TwoActionsInATurnWaitFiveFramesBetween) {
 }
 
 TEST_F(BattleUnitTest, EndTurnActionEndsEvenWithActionsLeft) {
-    HarnessWorld world(tracing({UnitSpec{100, 10, "E"}}, {UnitSpec{100, 10, ""}}));
+    HarnessWorld world(tracing({UnitSetup{100, 10, "E"}}, {UnitSetup{100, 10, ""}}));
     TracingUnit* unit = traced(world.player(0));
     unit->setMaxActionCount(3);
     for (int i = 0; i < 100 && unit->getUnitState() != BattleUnit::STATE_RESET; ++i) world.step();
@@ -117,7 +117,7 @@ TEST_F(BattleUnitTest, DeathFadeLengthAndSounds) {
         bool lastSound;
     } cases[] = {{1, true, 3.2f, true}, {2, true, 0.8f, false}, {1, false, 0.8f, false}};
     for (const Case& c : cases) {
-        FightScript script = tracing({UnitSpec{}}, std::vector<UnitSpec>(static_cast<size_t>(c.enemies)));
+        FightScript script = tracing({UnitSetup{}}, std::vector<UnitSetup>(static_cast<size_t>(c.enemies)));
         script.lastBattle = c.lastBattle;
         HarnessWorld world(script);
         TracingUnit* enemy = traced(world.enemy(0));
@@ -141,7 +141,7 @@ TEST_F(BattleUnitTest, DeathFadeLengthAndSounds) {
 }
 
 TEST_F(BattleUnitTest, DeathWaitsWhileAnAttackerStillAims) {
-    HarnessWorld world(tracing({UnitSpec{100, 200, "A"}}, {UnitSpec{100, 10, ""}, UnitSpec{}}));
+    HarnessWorld world(tracing({UnitSetup{100, 200, "A"}}, {UnitSetup{100, 10, ""}, UnitSetup{}}));
     TracingUnit* enemy = traced(world.enemy(0));
     TracingUnit* player = traced(world.player(0));
     player->setTarget(enemy);
@@ -166,7 +166,7 @@ TEST_F(BattleUnitTest, EscapeByLines) {
     } cases[] = {{0, {1, 3}, false}, {0, {1, 2}, true}, {0, {2, 3}, true}, {0, {2, 2}, true},
                  {2, {1, 3}, true},  {1, {1, 3}, true}};
     for (const Case& c : cases) {
-        HarnessWorld world(tracing({UnitSpec{}, UnitSpec{}}, {UnitSpec{}}));
+        HarnessWorld world(tracing({UnitSetup{}, UnitSetup{}}, {UnitSetup{}}));
         world.player(0)->setLineNum(c.playerLines[0]);
         world.player(1)->setLineNum(c.playerLines[1]);
         BattleUnit* enemy = world.enemy(0);
@@ -182,7 +182,7 @@ TEST_F(BattleUnitTest, EscapeByLines) {
 }
 
 TEST_F(BattleUnitTest, FigureSide) {
-    HarnessWorld world(tracing({UnitSpec{}}, {UnitSpec{}}));
+    HarnessWorld world(tracing({UnitSetup{}}, {UnitSetup{}}));
     BattleUnit* unit = world.player(0);
     EXPECT_EQ(BattleUnit::getSkillAnimeID(1), 3);
     EXPECT_EQ(BattleUnit::getSkillAnimeID(5), 104);
@@ -211,7 +211,7 @@ TEST_F(BattleUnitTest, FigureSide) {
 }
 
 TEST_F(BattleUnitTest, StraightMoveAndFadeTiming) {
-    HarnessWorld world(tracing({UnitSpec{}}, {UnitSpec{}}));
+    HarnessWorld world(tracing({UnitSetup{}}, {UnitSetup{}}));
     BattleUnit* unit = world.enemy(0);  // off its turn: only the move runs
     unit->setMoveTime(0.5f);
     unit->setDestPositon(unit->getX() - 60, unit->getY());
@@ -236,7 +236,7 @@ TEST_F(BattleUnitTest, StraightMoveAndFadeTiming) {
 }
 
 TEST_F(BattleUnitTest, NewUnitDefaultsAndDrops) {
-    auto* unit = new FixtureUnit(1, UnitSpec{});
+    auto* unit = new FixtureUnit(1, UnitSetup{});
     EXPECT_EQ(unit->getActionType(), -1);
     EXPECT_EQ(unit->getBeforeTurnActionType(), -1);
     EXPECT_EQ(unit->getMaxActionCount(), 1);
@@ -284,7 +284,7 @@ TEST_F(BattleUnitTest, EmptyPartyAnswers) {
 }
 
 TEST_F(BattleUnitTest, TurnStartReseedsFromSeedWaveAndTurn) {
-    HarnessWorld world(tracing({UnitSpec{}}, {UnitSpec{}}));
+    HarnessWorld world(tracing({UnitSetup{}}, {UnitSetup{}}));
     BattleState::shared()->setRandomSeed(100);
     BattleState::shared()->setBattleOrder(2);
     world.manager()->setTurnCnt(3);
@@ -293,7 +293,7 @@ TEST_F(BattleUnitTest, TurnStartReseedsFromSeedWaveAndTurn) {
 }
 
 TEST_F(BattleUnitTest, PartyIndexesAtOrPastTheCountGiveNull) {
-    HarnessWorld world(tracing({UnitSpec{}}, {UnitSpec{}}));
+    HarnessWorld world(tracing({UnitSetup{}}, {UnitSetup{}}));
     BattlePartyList* list = world.manager()->getPlayerPartyList();
     EXPECT_NE(list->getBattleParty(0), nullptr);
     EXPECT_EQ(list->getBattleParty(1), nullptr);
@@ -305,7 +305,7 @@ TEST_F(BattleUnitTest, PartyIndexesAtOrPastTheCountGiveNull) {
 }
 
 TEST_F(BattleUnitTest, MultiKillsOfAPlayerTurnReachTheLog) {
-    HarnessWorld world(tracing({UnitSpec{}}, {UnitSpec{}}));
+    HarnessWorld world(tracing({UnitSetup{}}, {UnitSetup{}}));
     BattleLog::shared()->clear();
     BattlePartyList* players = world.manager()->getPlayerPartyList();
     BattlePartyList* enemies = world.manager()->getEnemyPartyList();
