@@ -46,6 +46,8 @@ protected:
 };
 
 TEST_F(FillPixelTest, TheFillTextureIsDecodedOnceIntoTheCacheUnderItsKey) {
+    // Earlier tests in this process may have decoded it already.
+    TextureCache::getInstance()->removeTextureForKey("/fill.png");
     ASSERT_EQ(TextureCache::getInstance()->getTextureForKey("/fill.png"), nullptr);
     Texture2D* fill = GraphicUtils::getFillTexture();
     ASSERT_NE(fill, nullptr);
@@ -65,6 +67,7 @@ TEST_F(FillPixelTest, TheFillTextureIsDecodedOnceIntoTheCacheUnderItsKey) {
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(GraphicUtils::getFillTexture(), other);
     EXPECT_EQ(GraphicUtils::getFillTexture()->getPixelsWide(), 4);
+    TextureCache::getInstance()->removeTextureForKey("/fill.png");  // later tests get the real one
 }
 
 TEST_F(FillPixelTest, FillRectanglesDrawTheirColourOverTheirArea) {
