@@ -69,9 +69,21 @@ void GameScene::changeScene(int id) {
     changeScene(scene);
 }
 
-void GameScene::changeStepScene(int id, bool, int backId) {
+namespace {
+
+// A step scene going on to the given scene, or else to the factory's scene for id.
+StepScene* stepTo(GameScene* scene, int id, bool fadeBlack) {
     auto* step = new StepScene();
-    step->setNextSceneID(id);
+    if (scene) step->setNextScene(scene);
+    else step->setNextSceneID(id);
+    step->setNextFadeBlack(fadeBlack);
+    return step;
+}
+
+}  // namespace
+
+void GameScene::changeStepScene(int id, bool, int backId) {
+    StepScene* step = stepTo(nullptr, id, false);
     step->setBackSceneID(backId);
     changeScene(step);
 }
@@ -81,27 +93,17 @@ void GameScene::changeStepScene(GameScene* scene) {
         ENGINE_LOGW(kTag, "changeStepScene without a scene: nothing changes");
         return;
     }
-    auto* step = new StepScene();
-    step->setNextScene(scene);
-    changeScene(step);
+    changeScene(stepTo(scene, SCENE_ID_NONE, false));
 }
 
-void GameScene::changeStepSceneWithFadeBlack(int id) {
-    auto* step = new StepScene();
-    step->setNextSceneID(id);
-    step->setNextFadeBlack(true);
-    changeScene(step);
-}
+void GameScene::changeStepSceneWithFadeBlack(int id) { changeScene(stepTo(nullptr, id, true)); }
 
 void GameScene::changeStepSceneWithFadeBlack(GameScene* scene) {
     if (!scene) {
         ENGINE_LOGW(kTag, "changeStepSceneWithFadeBlack without a scene: nothing changes");
         return;
     }
-    auto* step = new StepScene();
-    step->setNextScene(scene);
-    step->setNextFadeBlack(true);
-    changeScene(step);
+    changeScene(stepTo(scene, SCENE_ID_NONE, true));
 }
 
 void GameScene::changeSceneWithFadeBlack(GameScene* scene, bool fadeOut, bool fadeIn) {
