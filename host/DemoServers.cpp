@@ -58,10 +58,15 @@ bool DemoServers::start(const std::string& demoDir) {
                 gameServerUrl().c_str(), replies, resourceUrl().c_str(), files);
     pointAt("game.server_url", gameServerUrl());
     pointAt("game.resource_url", resourceUrl());
-    // The base archives of the demo (pictures and layouts of the start-up road).
-    std::error_code ec;
-    const std::string archives = std::filesystem::absolute(demoDir + "/base", ec).lexically_normal().string();
-    if (!ec && std::filesystem::is_directory(archives, ec)) pointAt("game.archive_dir", archives);
+    // The base archives of the demo (pictures, layouts, texts and animations of
+    // the start-up road), and its resource directory (the sound configuration
+    // and the built-in sound effects the app carries).
+    for (const auto& [setting, sub] : {std::pair<const char*, const char*>{"game.archive_dir", "/base"},
+                                       std::pair<const char*, const char*>{"game.resource_dir", "/assets"}}) {
+        std::error_code ec;
+        const std::string dir = std::filesystem::absolute(demoDir + sub, ec).lexically_normal().string();
+        if (!ec && std::filesystem::is_directory(dir, ec)) pointAt(setting, dir);
+    }
     return true;
 }
 

@@ -14,8 +14,8 @@ namespace host {
 // The game's peers for the default run, in this process on 127.0.0.1: the
 // game server answering from the demo replies and the resource server over
 // the demo files (setting host.demo_dir). start() points game.server_url and
-// game.resource_url at them, and game.archive_dir at the demo's base
-// archives, unless the settings file or the environment gave those a value:
+// game.resource_url at them, game.archive_dir at the demo's base archives
+// and game.resource_dir at its resource directory (demo/assets), unless the settings file or the environment gave those a value:
 // given settings win. Both servers stop with the object.
 class DemoServers {
 public:

@@ -1,21 +1,31 @@
 #include <gtest/gtest.h>
 #include <picojson.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "Cri/CpkManifest.h"
+#include "Cri/CriAtom.h"
+#include "DemoPictures.h"
 #include "ImageFixtures.h"
 #include "LoopbackResourceServer.h"
+#include "SpriteStudio/ProjectData.h"
 #include "TempDir.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "gameserver/FixtureWriter.h"
 #include "gameserver/GameServer.h"
 #include "lib/cri/CriFileSystem.h"
 #include "master/DataMstManager.h"
+#include "label/BMFontConfiguration.h"
+#include "texture/PropertyList.h"
+#include "ui/LayoutCacheList.h"
 
 // The data the host's default run serves (demo/): written from the readable
 // sources beside it by the suites' writers. With TV2_WRITE_FIXTURES=1 these
@@ -87,29 +97,47 @@ picojson::value initializeSource() {
     return picojson::value(source);
 }
 
-// The bytes of one picture of images.src.txt: a vertical gradient.
-std::vector<uint8_t> pictureBytes(const std::string& path, int w, int h, const int top[3], const int bottom[3]) {
-    std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            for (int c = 0; c < 3; ++c) {
-                rgb[(static_cast<size_t>(y) * w + x) * 3 + c] =
-                    static_cast<uint8_t>(top[c] + (bottom[c] - top[c]) * y / (h > 1 ? h - 1 : 1));
-            }
-        }
-    }
-    const bool png = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-    return png ? tv2test::encodePNG(w, h, 3, rgb) : tv2test::encodeJPEG(w, h, rgb, 90);
-}
-
 bool packArchive(const std::string& manifest, const std::string& out, std::string* why) {
     return cri::packManifest(manifest, out, [](uint8_t* data, size_t size, const std::string& name) {
         scrambleBuffer(data, static_cast<int64_t>(size), name);
     }, why);
 }
 
-// The base archives of the default run: the pictures are written from their
-// descriptions, then each manifest is packed; both compared byte for byte.
+const char* const kArchives[] = {"common", "resources", "layout", "effectfiles"};
+
+// Writes (when rewriting) and compares one output of a description.
+void expectOutput(const std::string& file, const std::string& bytes) {
+    if (rewriting()) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+        ASSERT_TRUE(tv2test::writeFile(file, bytes)) << file;
+    }
+    EXPECT_TRUE(readText(file) == bytes) << file << " differs from its description; rewrite with TV2_WRITE_FIXTURES=1";
+}
+
+// Every archive path of the four manifests.
+std::set<std::string> archivePaths() {
+    std::set<std::string> paths;
+    for (const char* name : kArchives) {
+        std::istringstream lines(readText(demoDir("base/") + name + ".manifest"));
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            paths.insert(line.substr(0, line.find('\t')));
+        }
+    }
+    return paths;
+}
+
+std::vector<demodata::Sheet> demoSheets() {
+    std::vector<demodata::Sheet> sheets;
+    std::string why;
+    EXPECT_TRUE(demodata::parseSheets(readText(demoDir("base/sheets.src.txt")), &sheets, &why)) << why;
+    return sheets;
+}
+
+// The base archives of the default run: the pictures and sheets are written
+// from their descriptions, then each manifest is packed; all compared byte for byte.
 TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     const std::string base = demoDir("base");
     std::istringstream lines(readText(base + "/images.src.txt"));
@@ -117,22 +145,38 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     int pictures = 0;
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string path;
-        int w = 0, h = 0, top[3], bottom[3];
-        fields >> path >> w >> h >> top[0] >> top[1] >> top[2] >> bottom[0] >> bottom[1] >> bottom[2];
-        ASSERT_FALSE(fields.fail()) << line;
-        const std::vector<uint8_t> bytes = pictureBytes(path, w, h, top, bottom);
-        const std::string file = base + "/src/" + path;
-        if (rewriting()) {
-            ASSERT_TRUE(tv2test::writeFile(file, bytes)) << file;
-        }
-        EXPECT_EQ(readText(file), std::string(bytes.begin(), bytes.end())) << file << " differs from its description";
+        demodata::Picture picture;
+        std::string why;
+        ASSERT_TRUE(demodata::parsePicture(line, &picture, &why)) << why;
+        const std::vector<uint8_t> bytes = demodata::encode(picture.name, demodata::drawPicture(picture));
+        expectOutput(base + "/src/" + picture.name, std::string(bytes.begin(), bytes.end()));
         ++pictures;
     }
-    EXPECT_EQ(pictures, 4);
+    EXPECT_GT(pictures, 40);
+    const auto sheets = demoSheets();
+    EXPECT_EQ(sheets.size(), 6u) << "the five common sheets and the status bar's";
+    for (const demodata::Sheet& sheet : sheets) {
+        const demodata::PackedSheet packed = demodata::packSheet(sheet);
+        expectOutput(base + "/src/" + sheet.plist, packed.plist);
+        const std::string png = sheet.plist.substr(0, sheet.plist.size() - 6) + ".png";
+        expectOutput(base + "/src/" + png, std::string(packed.png.begin(), packed.png.end()));
+    }
+    std::istringstream fonts(readText(base + "/fonts.src.txt"));
+    int fontCount = 0;
+    while (std::getline(fonts, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        demodata::Font font;
+        std::string why;
+        ASSERT_TRUE(demodata::parseFont(line, &font, &why)) << why;
+        const demodata::PackedFont packed = demodata::packFont(font);
+        expectOutput(base + "/src/" + font.fnt, packed.fnt);
+        expectOutput(base + "/src/" + font.fnt.substr(0, font.fnt.size() - 4) + ".png",
+                     std::string(packed.png.begin(), packed.png.end()));
+        ++fontCount;
+    }
+    EXPECT_EQ(fontCount, 1) << "the status bar's clock font";
     tv2test::ScopedTempDir dir;
-    for (const char* name : {"common", "layout"}) {
+    for (const char* name : kArchives) {
         const std::string manifest = base + "/" + name + ".manifest";
         const std::string archive = base + "/" + name + ".cpk";
         std::string why;
@@ -141,6 +185,251 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
         }
         ASSERT_TRUE(packArchive(manifest, dir.file("packed.cpk"), &why)) << why;
         EXPECT_EQ(readText(archive), readText(dir.file("packed.cpk"))) << archive << " differs from its manifest";
+    }
+}
+
+// A sheet's plist reads back with each frame where the packer put it, and
+// no two frames overlap in the texture.
+TEST(DemoData, EverySheetFrameHasItsOwnPlaceInItsTexture) {
+    for (const demodata::Sheet& sheet : demoSheets()) {
+        engine::PlistValue root = engine::PlistValue::parse(demodata::packSheet(sheet).plist);
+        ASSERT_TRUE(root["frames"].isDictionary()) << sheet.plist;
+        EXPECT_EQ(root["frames"].asDictionary().size(), sheet.frames.size()) << sheet.plist << ": a frame named twice";
+        std::vector<std::array<int, 4>> rects;
+        for (const demodata::Picture& f : sheet.frames) {
+            std::array<int, 4> r{};
+            ASSERT_EQ(std::sscanf(root["frames"][f.name]["frame"].asString().c_str(), "{{%d,%d},{%d,%d}}", &r[0], &r[1],
+                                  &r[2], &r[3]), 4) << f.name;
+            EXPECT_EQ(r[2], f.width) << f.name;
+            EXPECT_EQ(r[3], f.height) << f.name;
+            for (const auto& o : rects) {
+                const bool apart = r[0] + r[2] <= o[0] || o[0] + o[2] <= r[0] || r[1] + r[3] <= o[1] || o[1] + o[3] <= r[1];
+                EXPECT_TRUE(apart) << f.name << " overlaps another frame of " << sheet.plist;
+            }
+            rects.push_back(r);
+        }
+    }
+}
+
+// A label is drawn: the picture holds ink of the label's colour, and a
+// different label gives a different picture.
+TEST(DemoData, ALabelIsDrawnIntoItsPicture) {
+    demodata::Picture a;
+    std::string why;
+    ASSERT_TRUE(demodata::parsePicture("a.png 120 40 text 255 0 0 OK", &a, &why)) << why;
+    const demodata::Canvas canvas = demodata::drawPicture(a);
+    int red = 0;
+    for (size_t i = 0; i < canvas.rgba.size(); i += 4) red += canvas.rgba[i] == 255 && canvas.rgba[i + 3] == 255;
+    EXPECT_GT(red, 40);
+    demodata::Picture b = a;
+    b.label = "NO";
+    EXPECT_NE(demodata::drawPicture(b).rgba, canvas.rgba);
+    for (const char* bad : {"a.png 0 4 fill 1 2 3", "a.png 4 4 swirl 1 2 3", "a.png 4 4 gradient 1 2 3", "a.png 4"}) {
+        EXPECT_FALSE(demodata::parsePicture(bad, &a, &why)) << bad;
+    }
+    std::vector<demodata::Sheet> sheets;
+    EXPECT_FALSE(demodata::parseSheets("a.png 4 4 fill 1 2 3\n", &sheets, &why)) << "a frame before any sheet";
+    EXPECT_FALSE(demodata::parseSheets("sheet a.png\n", &sheets, &why));
+}
+
+// The quoted picture, package and layout names of a source text.
+std::vector<std::string> quotedFileNames(const std::string& text) {
+    std::vector<std::string> names;
+    for (size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
+        const size_t close = text.find('"', open + 1);
+        if (close == std::string::npos) break;
+        const std::string name = text.substr(open + 1, close - open - 1);
+        const bool plain = !name.empty() && name.find_first_not_of(
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_/.-") == std::string::npos;
+        const size_t dot = name.rfind('.');
+        const std::string ext = dot == std::string::npos ? "" : name.substr(dot);
+        if (plain && (ext == ".png" || ext == ".jpg" || ext == ".ssbp" || ext == ".csv")) {
+            names.push_back(name);
+            open = close;
+        }
+    }
+    return names;
+}
+
+// The clock font's glyph table reads: every letter with its own rectangle
+// inside the texture, and its letter named for the game's glyph table.
+TEST(DemoData, TheClockFontReadsWithEveryLetter) {
+    demodata::Font font;
+    std::string why;
+    ASSERT_TRUE(demodata::parseFont("font/a.fnt 4 255 255 255 0123456789:", &font, &why)) << why;
+    const demodata::PackedFont packed = demodata::packFont(font);
+    auto config = engine::BMFontConfiguration::parse(packed.fnt, "font/", &why);
+    ASSERT_TRUE(config) << why;
+    float lastX = -1;
+    for (char c : font.letters) {
+        const engine::BMFontConfiguration::Glyph* glyph = config->glyph(static_cast<unsigned char>(c));
+        ASSERT_TRUE(glyph) << c;
+        EXPECT_GT(glyph->rect.origin.x, lastX) << c;
+        EXPECT_LE(glyph->rect.origin.x + glyph->rect.size.width, config->getScaleW()) << c;
+        lastX = glyph->rect.origin.x;
+        // The game's glyph table files each line by its letter="c".
+        EXPECT_NE(packed.fnt.find(std::string("letter=\"") + c + "\"\n"), std::string::npos) << c;
+    }
+    EXPECT_FALSE(demodata::parseFont("font/a.png 4 1 2 3 01", &font, &why));
+    EXPECT_FALSE(demodata::parseFont("font/a.fnt 0 1 2 3 01", &font, &why));
+}
+
+// What the start-up road's screens name: each picture path lies in a base
+// archive, each frame name is a frame of a demo sheet.
+TEST(DemoData, EveryPictureTheRoadNamesIsInTheData) {
+    std::set<std::string> frames;
+    for (const demodata::Sheet& sheet : demoSheets())
+        for (const demodata::Picture& f : sheet.frames) frames.insert(f.name);
+    const std::set<std::string> paths = archivePaths();
+    const std::string classes = demoDir("../Classes/");
+    std::vector<std::string> files;
+    for (const char* dir : {"startup", "home"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(classes + dir)) files.push_back(entry.path().string());
+    }
+    for (const char* file : {"scene/ConfirmScene.cpp", "scene/NoticeScene.cpp", "scene/StatusBar.cpp", "scene/StatusBar.h",
+                             "scene/ConnectScene.cpp", "scene/LoadingScene.cpp", "ui/SpriteButton.h",
+                             "ui/SystemWindow.cpp", "ui/ConnectEffectManager.cpp"}) {
+        files.push_back(classes + file);
+    }
+    int names = 0;
+    for (const std::string& file : files) {
+        for (const std::string& name : quotedFileNames(readText(file))) {
+            // Bitmap fonts are not part of the demo; "/x" is a suffix test.
+            if (name[0] == '/' || name.compare(0, 5, "font/") == 0) continue;
+            ++names;
+            if (name.find('/') == std::string::npos) {
+                EXPECT_TRUE(frames.count(name)) << file << " names the frame " << name << ", in no demo sheet";
+            } else {
+                EXPECT_TRUE(paths.count(name)) << file << " names " << name << ", in no demo base archive";
+            }
+        }
+    }
+    EXPECT_GT(names, 30);
+}
+
+// The sprite-animation packages read, hold the animations the road plays,
+// and their textures lie beside them in the archive; the login's two are
+// played to their end before it goes on, so they stay under a second.
+TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
+    const std::set<std::string> paths = archivePaths();
+    const struct {
+        const char* file;
+        std::vector<const char*> animations;
+        bool short_;
+    } packages[] = {
+        {"spritestudio/title/title_animation.ssbp", {"title_animation/anime"}, false},
+        {"spritestudio/common/common.ssbp", {"touch_screen/anime"}, false},
+        {"spritestudio/common/common_connecting.ssbp", {"common_emblem/anime", "common_loading/anime", "common_connecting/anime"}, true},
+    };
+    for (const auto& package : packages) {
+        EXPECT_TRUE(paths.count(package.file)) << package.file << " is in no base archive";
+        const std::string text = readText(demoDir("base/src/") + package.file);
+        std::string why;
+        const auto project = ss::readProject(text.data(), text.size(), &why);
+        ASSERT_TRUE(project) << package.file << ": " << why;
+        const std::string folder = std::string(package.file).substr(0, std::string(package.file).rfind('/') + 1);
+        for (const ss::CellMap& map : project->cellMaps) {
+            EXPECT_TRUE(paths.count(folder + map.image)) << package.file << ": texture " << map.image << " not packed";
+        }
+        for (const char* name : package.animations) {
+            const ss::Animation* animation = project->findAnimation(name);
+            ASSERT_TRUE(animation) << package.file << " lacks " << name;
+            EXPECT_FALSE(animation->parts.empty()) << name;
+            if (package.short_) {
+                EXPECT_LT(animation->frameCount, animation->fps) << name << " runs a second or more";
+            }
+        }
+    }
+}
+
+// The sound configuration and the built-in cue sheet lie in the demo's
+// resource directory; the music cue sheets are downloaded resources: each
+// resource row's file lies where the resource server serves it.
+TEST(DemoData, TheSoundFilesReadAndEveryResourceRowHasItsFile) {
+    EXPECT_EQ(readText(demoDir("assets/tv2_sound.acf")).compare(0, 8, "TV2ACF 1"), 0);
+    std::vector<CriAtomExCueInfo> cues;
+    std::vector<std::string> names;
+    std::string why;
+    ASSERT_TRUE(cri::parseCueSheet(readText(demoDir("assets/BUILTIN.acb")), cues, names, &why)) << why;
+    std::set<int> ids;
+    for (const auto& cue : cues) ids.insert(cue.id);
+    for (int id : {1, 2, 3}) EXPECT_TRUE(ids.count(id)) << "built-in sound " << id << " (tap, OK, cancel)";
+
+    mstfixture::Source source;
+    ASSERT_TRUE(mstfixture::readSource(demoDir("resource/mst/resource_mst.src.jsonl"), &source, &why)) << why;
+    std::set<std::string> files;
+    for (const std::string& text : source.lines) {
+        picojson::value row;
+        ASSERT_EQ(picojson::parse(row, text), "") << text;
+        const std::string name = row.get("wKo1k2SA").to_str();
+        const std::string path = demoDir("resource/") + row.get("bF24omZY").to_str() + "/" + name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(path)) << "resource row " << name << ": nothing at " << path;
+        files.insert(name);
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".acb") == 0) {
+            ASSERT_TRUE(cri::parseCueSheet(readText(path), cues, names, &why)) << path << ": " << why;
+            ASSERT_FALSE(cues.empty()) << path;
+            EXPECT_EQ(cues[0].id, 0) << path << ": music plays cue 0";
+            EXPECT_TRUE(cues[0].loop) << path;
+        }
+    }
+    for (const char* music : {"TV2_029_scr_korv.acb", "TV2_009_qst_top.acb"}) EXPECT_TRUE(files.count(music)) << music;
+}
+
+// Both text files hold every text the road reads, each as one "key,text"
+// line, and the same keys.
+TEST(DemoData, TheTextsHoldEveryKeyTheRoadReads) {
+    const std::set<std::string> paths = archivePaths();
+    std::map<std::string, std::set<std::string>> keys;
+    for (const char* file : {"text/text_en.csv", "text/text_ja.csv"}) {
+        EXPECT_TRUE(paths.count(file)) << file << " is in no base archive";
+        std::istringstream lines(readText(demoDir("base/src/") + file));
+        std::string line;
+        while (std::getline(lines, line)) {
+            const size_t comma = line.find(',');
+            ASSERT_NE(comma, std::string::npos) << file << ": " << line;
+            EXPECT_EQ(line.find(',', comma + 1), std::string::npos) << file << ": a comma ends the text early: " << line;
+            EXPECT_GT(line.size(), comma + 1) << file << ": no text: " << line;
+            EXPECT_TRUE(keys[file].insert(line.substr(0, comma)).second) << file << ": key twice: " << line;
+        }
+    }
+    EXPECT_EQ(keys["text/text_en.csv"], keys["text/text_ja.csv"]);
+    for (const char* key : {"CONNECT_ERROR", "CONNECT_ERROR2", "MST_LOAD_FAILED", "MST_DOWNLOAD", "RESOURCE_DOWNLOAD",
+                            "INITIAL_DOWNLOAD_NOTICE1", "INITIAL_DOWNLOAD_NOTICE2", "REDOWNLOAD_CONFIRM_MESSAGE",
+                            "REDOWNLOAD_CONFIRM_PLAY", "REDOWNLOAD_CONFIRM_OK_MESSAGE", "HOME_EXIT_GAME_TEXT"}) {
+        EXPECT_TRUE(keys["text/text_en.csv"].count(key)) << key;
+    }
+}
+
+// The title layouts read as controls with the names the title screens lay
+// out, inside the 640-wide interface.
+TEST(DemoData, TheTitleLayoutsNameTheirScreensControls) {
+    const struct {
+        const char* file;
+        std::vector<const char*> controls;
+    } layouts[] = {
+        {"layout/title/Title.csv", {"title_logo", "title_bg", "start_btn", "info_btn", "transfer_btn"}},
+        {"layout/title/TitleInfo.csv",
+         {"title_bg", "back_btn", "notice_btn", "dravoaccount_btn", "inheriting_btn", "contact_btn", "downloadagain_btn",
+          "official_banner"}},
+        {"layout/title/layout_titleOfficialScene.csv", {"back_btn", "base_frame", "scroll_bar", "scroll_area"}},
+        {"layout/title/layout_titleRecommendAppScene.csv", {"back_btn", "base_frame", "scroll_bar", "scroll_area"}},
+    };
+    const std::set<std::string> paths = archivePaths();
+    for (const auto& layout : layouts) {
+        EXPECT_TRUE(paths.count(layout.file)) << layout.file << " is in no base archive";
+        std::set<std::string> names;
+        std::istringstream lines(readText(demoDir("base/src/") + layout.file));
+        std::string line;
+        while (std::getline(lines, line)) {
+            LayoutControl* control = LayoutControl::createFromScript(line, 0, 0, false);
+            ASSERT_TRUE(control) << layout.file << ": " << line;
+            EXPECT_GE(control->rect.origin.x, 0) << line;
+            EXPECT_LE(control->rect.origin.x + control->rect.size.width, 640) << line;
+            EXPECT_GT(control->rect.size.width, 0) << line;
+            names.insert(control->name);
+            control->release();
+        }
+        for (const char* name : layout.controls) EXPECT_TRUE(names.count(name)) << layout.file << " lacks " << name;
     }
 }
 
