@@ -154,7 +154,7 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     }
     EXPECT_GT(pictures, 40);
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 6u) << "the five common sheets and the status bar's";
+    EXPECT_EQ(sheets.size(), 7u) << "the five common sheets, the status bar's and the connect animation's";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -307,6 +307,18 @@ TEST(DemoData, EveryPictureTheRoadNamesIsInTheData) {
     EXPECT_GT(names, 30);
 }
 
+// The size in a PNG's header.
+bool pngSize(const std::string& bytes, int* w, int* h) {
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return false;
+    auto at = [&bytes](size_t i) {
+        return static_cast<int>(static_cast<uint8_t>(bytes[i]) << 24 | static_cast<uint8_t>(bytes[i + 1]) << 16 |
+                                static_cast<uint8_t>(bytes[i + 2]) << 8 | static_cast<uint8_t>(bytes[i + 3]));
+    };
+    *w = at(16);
+    *h = at(20);
+    return true;
+}
+
 // The sprite-animation packages read, hold the animations the road plays,
 // and their textures lie beside them in the archive; the login's two are
 // played to their end before it goes on, so they stay under a second.
@@ -330,6 +342,13 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
         const std::string folder = std::string(package.file).substr(0, std::string(package.file).rfind('/') + 1);
         for (const ss::CellMap& map : project->cellMaps) {
             EXPECT_TRUE(paths.count(folder + map.image)) << package.file << ": texture " << map.image << " not packed";
+        }
+        for (const ss::Cell& cell : project->cells) {
+            const std::string image = project->cellMaps[static_cast<size_t>(cell.map)].image;
+            int w = 0, h = 0;
+            ASSERT_TRUE(pngSize(readText(demoDir("base/src/") + folder + image), &w, &h)) << image;
+            EXPECT_LE(cell.x + cell.width, w) << package.file << ": cell " << cell.name << " leaves its texture";
+            EXPECT_LE(cell.y + cell.height, h) << package.file << ": cell " << cell.name << " leaves its texture";
         }
         for (const char* name : package.animations) {
             const ss::Animation* animation = project->findAnimation(name);
