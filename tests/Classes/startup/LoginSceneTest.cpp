@@ -95,8 +95,11 @@ protected:
             const std::string id = DataMstManager::shared()->findMstDataLoader(name)->getMstFileName();
             VersionInfoList::shared()->addObject(name, id, versions[id]);
         }
-        for (const char* name : {"demo_welcome.txt", "demo_notes.txt"}) {
-            fs::copy_file(demoDir("resource/resource/") + name, CommonUtils::getLocalPath(name));
+        // Every file the resource table lists, each served under its directory.
+        for (const auto& dir : fs::directory_iterator(demoDir("resource"))) {
+            if (!dir.is_directory() || dir.path().filename() == "mst") continue;
+            for (const auto& entry : fs::directory_iterator(dir.path()))
+                fs::copy_file(entry.path(), CommonUtils::getLocalPath(entry.path().filename().string()));
         }
         CriFileInstaller::shared()->setFinishFlg(true);
     }
