@@ -129,6 +129,24 @@ std::set<std::string> archivePaths() {
     return paths;
 }
 
+// Writes (when rewriting) and compares the pictures of a description file
+// under a directory; how many it describes.
+int writePictures(const std::string& description, const std::string& dir) {
+    std::istringstream lines(readText(description));
+    std::string line;
+    int pictures = 0;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        demodata::Picture picture;
+        std::string why;
+        EXPECT_TRUE(demodata::parsePicture(line, &picture, &why)) << why;
+        const std::vector<uint8_t> bytes = demodata::encode(picture.name, demodata::drawPicture(picture));
+        expectOutput(dir + picture.name, std::string(bytes.begin(), bytes.end()));
+        ++pictures;
+    }
+    return pictures;
+}
+
 std::vector<demodata::Sheet> demoSheets() {
     std::vector<demodata::Sheet> sheets;
     std::string why;
@@ -140,19 +158,9 @@ std::vector<demodata::Sheet> demoSheets() {
 // from their descriptions, then each manifest is packed; all compared byte for byte.
 TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     const std::string base = demoDir("base");
-    std::istringstream lines(readText(base + "/images.src.txt"));
+    EXPECT_GT(writePictures(base + "/images.src.txt", base + "/src/"), 40);
+    EXPECT_EQ(writePictures(demoDir("resource/images.src.txt"), demoDir("resource/")), 7) << "the banner pictures";
     std::string line;
-    int pictures = 0;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        demodata::Picture picture;
-        std::string why;
-        ASSERT_TRUE(demodata::parsePicture(line, &picture, &why)) << why;
-        const std::vector<uint8_t> bytes = demodata::encode(picture.name, demodata::drawPicture(picture));
-        expectOutput(base + "/src/" + picture.name, std::string(bytes.begin(), bytes.end()));
-        ++pictures;
-    }
-    EXPECT_GT(pictures, 40);
     const auto sheets = demoSheets();
     EXPECT_EQ(sheets.size(), 7u) << "the five common sheets, the status bar's and the connect animation's";
     for (const demodata::Sheet& sheet : sheets) {
@@ -362,8 +370,9 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
 }
 
 // The sound configuration and the built-in cue sheet lie in the demo's
-// resource directory; the music cue sheets are downloaded resources: each
-// resource row's file lies where the resource server serves it.
+// resource directory; the music cue sheets and the banner pictures are
+// downloaded resources: each resource row's file lies where the resource
+// server serves it.
 TEST(DemoData, TheSoundFilesReadAndEveryResourceRowHasItsFile) {
     EXPECT_EQ(readText(demoDir("assets/tv2_sound.acf")).compare(0, 8, "TV2ACF 1"), 0);
     std::vector<CriAtomExCueInfo> cues;
@@ -392,6 +401,16 @@ TEST(DemoData, TheSoundFilesReadAndEveryResourceRowHasItsFile) {
         }
     }
     for (const char* music : {"TV2_029_scr_korv.acb", "TV2_009_qst_top.acb"}) EXPECT_TRUE(files.count(music)) << music;
+    // The banner lists show their pictures from local storage: the login fetches each.
+    ASSERT_TRUE(mstfixture::readSource(demoDir("resource/mst/banner_mst.src.jsonl"), &source, &why)) << why;
+    std::set<std::string> kinds;
+    for (const std::string& text : source.lines) {
+        picojson::value row;
+        ASSERT_EQ(picojson::parse(row, text), "") << text;
+        kinds.insert(row.get("X4mIT5Lc").to_str());
+        EXPECT_TRUE(files.count(row.get("1gDkL6XR").to_str())) << "banner picture " << row.get("1gDkL6XR").to_str();
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"1", "2"})) << "official and recommended-app banners";
 }
 
 // Both text files hold every text the road reads, each as one "key,text"
