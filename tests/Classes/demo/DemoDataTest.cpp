@@ -484,6 +484,25 @@ TEST(DemoData, EveryMasterFileSaysWhatItsSourceSays) {
     }
 }
 
+// A version's file goes when the source moves on: a device given the
+// directory never finds two versions of one table.
+TEST(DemoData, NoMasterFileOutlivesItsSourcesVersion) {
+    const auto versions = demoMasterVersions();
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(demoDir("resource/mst"))) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("Ver", 0) != 0 || entry.path().extension() != ".dat") continue;
+        const size_t cut = name.find('_');
+        ASSERT_NE(cut, std::string::npos) << name;
+        const std::string id = name.substr(cut + 1, name.size() - cut - 5);
+        auto it = versions.find(id);
+        ASSERT_NE(it, versions.end()) << name << " has no source";
+        EXPECT_EQ(name.substr(3, cut - 3), std::to_string(it->second)) << name << ": its source is at another version";
+        ++files;
+    }
+    EXPECT_EQ(files, static_cast<int>(versions.size()));
+}
+
 TEST(DemoData, EveryRegisteredTableHasADemoFile) {
     DataMstManager::shared()->entryMstDataLoader();
     const auto versions = demoMasterVersions();
