@@ -104,7 +104,7 @@ Canvas drawPicture(const Picture& p) {
         }
     } else if (p.kind == "fill") {
         canvas.fillRect(0, 0, p.width, p.height, solid);
-    } else if (p.kind == "box") {
+    } else if (p.kind == "box" || p.kind == "outline") {
         const uint8_t rim[4] = {lighter(p.colour[0]), lighter(p.colour[1]), lighter(p.colour[2]), 255};
         const int r = std::max(1, std::min({p.height / 4, p.width / 4, 12}));
         const int border = std::max(1, std::min(p.width, p.height) / 16);
@@ -116,7 +116,11 @@ Canvas drawPicture(const Picture& p) {
                 if (cx * cx + cy * cy > r * r) continue;
                 const bool edge = x < border || y < border || x >= p.width - border || y >= p.height - border ||
                                   (cx * cx + cy * cy > (r - border) * (r - border) && (cx > 0 && cy > 0));
-                canvas.put(x, y, edge ? rim : solid);
+                if (edge) {
+                    canvas.put(x, y, rim);
+                } else if (p.kind == "box") {
+                    canvas.put(x, y, solid);
+                }
             }
         }
     }
@@ -144,8 +148,8 @@ bool parsePicture(const std::string& line, Picture* out, std::string* why) {
         in >> c[0] >> c[1] >> c[2];
         if (in.fail()) return fail("a gradient wants its bottom colour");
         for (int k = 0; k < 3; ++k) p.bottom[k] = static_cast<uint8_t>(std::clamp(c[k], 0, 255));
-    } else if (p.kind != "box" && p.kind != "text" && p.kind != "fill") {
-        return fail("kind is gradient, box, text or fill");
+    } else if (p.kind != "box" && p.kind != "outline" && p.kind != "text" && p.kind != "fill") {
+        return fail("kind is gradient, box, outline, text or fill");
     }
     std::getline(in, p.label);
     const size_t start = p.label.find_first_not_of(' ');

@@ -30,6 +30,7 @@ void drawCentredText(Canvas& canvas, const std::string& text, const uint8_t colo
 // One picture of a description line:
 //   gradient: a vertical gradient from top to bottom colour;
 //   box: a rounded box of the colour with a lighter rim;
+//   outline: the rim alone, transparent inside;
 //   text: the label alone on transparent ground, in the colour;
 //   fill: the colour over the whole picture.
 // A label (may be empty) is drawn centred over any kind but "text", in white.
