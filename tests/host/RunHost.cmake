@@ -90,6 +90,14 @@ elseif(MODE STREQUAL "road")
     expect_log("login state ${state}\n")
   endforeach()
   expect_log("the home scene runs: the road is done")
+  # The demo data answers every file the road asks for.
+  foreach(missing "is in no bound archive" "no sprite frame named" "cannot bind archive" "no sound configuration"
+          "no cue sheet at \"BUILTIN.acb\"" "ss: no animation")
+    string(FIND "${HOST_LOG}" "${missing}" found)
+    if(NOT found EQUAL -1)
+      message(FATAL_ERROR "the road asked the demo data for something it lacks (\"${missing}\"):\n${HOST_LOG}")
+    endif()
+  endforeach()
   # A second start over the same storage finds every file: no download screen.
   run_host(0 --frames 30000 --width 180 --height 320 --no-render)
   expect_log("scene id entered: 1000")
