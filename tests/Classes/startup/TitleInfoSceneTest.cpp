@@ -13,7 +13,6 @@
 
 #include "TitleScreensFixture.h"
 #include "account/DravoAccountTransferInputScene.h"
-#include "account/ModelChangeIDTransferInputScene.h"
 #include "master/DataMstManager.h"
 #include "master/ResourceMst.h"
 #include "master/ResourceVersionMstList.h"
