@@ -38,6 +38,7 @@
 #include "ui/GraphicUtils.h"
 #include "ui/ProgressBar.h"
 #include "ui/StringLabelList.h"
+#include "ui/TextManager.h"
 #include "ui/UnitIllustView.h"
 
 using namespace engine;
@@ -195,6 +196,7 @@ protected:
         UnitMstList::shared()->removeAllObjects();
         UnitExplainMstList::shared()->removeAllObjects();
         criFs_SetRootDirectory(_archives.path().c_str());
+        TextManager::shared()->addLines({"MST_DOWNLOAD,Masters", "RESOURCE_DOWNLOAD,Resources"});
         _opened = true;
     }
     void TearDown() override {
@@ -207,6 +209,7 @@ protected:
             CriUtilFileLoader::clearSavedPlists();
             SpriteFrameCache::getInstance()->removeSpriteFrames();
             criFs_SetRootDirectory("");
+            TextManager::shared()->clear();
         }
         kerneltest::KernelFixture::TearDown();
         if (_opened) {
@@ -242,9 +245,9 @@ protected:
                                                             name);
         }
     }
-    RefPtr<InitialDownloadScene> start() {
+    RefPtr<InitialDownloadScene> start(int param) {
         RefPtr<InitialDownloadScene> scene(InitialDownloadScene::create());
-        scene->setParam(2);
+        scene->setParam(param);
         runScene(scene.get());
         EXPECT_TRUE(stepUntil([&] { return scene->isInitialized(); }, 10));
         return scene;
@@ -260,7 +263,7 @@ protected:
 TEST_F(DownloadTipsTest, WithoutAnyTipPictureThereIsNoSlideshowAndTheLogoStandsInTheMiddle) {
     addUnit(101, 1, "a comment without a picture", false);
     ASSERT_NO_FATAL_FAILURE(bindArchive());
-    RefPtr<InitialDownloadScene> scene = start();
+    RefPtr<InitialDownloadScene> scene = start(2);
     EXPECT_FALSE(scene->isShowTips());
     EXPECT_TRUE(scene->getTips().empty());
     ASSERT_NE(scene->getLogo(), nullptr);
@@ -269,7 +272,7 @@ TEST_F(DownloadTipsTest, WithoutAnyTipPictureThereIsNoSlideshowAndTheLogoStandsI
     ASSERT_NE(scene->getProgressBar(), nullptr);
     EXPECT_EQ(scene->getProgressBar()->getUIPosition(), Vec2(85, 897));
     EXPECT_FLOAT_EQ(scene->getProgressBar()->getBaseWidth(), 368);
-    EXPECT_EQ(scene->getTitleLabel()->getString(), GameScene::getText("MST_DOWNLOAD"));
+    EXPECT_EQ(scene->getTitleLabel()->getString(), "Masters") << "param 2: the masters";
     stepFrames(30);
     EXPECT_EQ(state(scene), kNoTip);
     EXPECT_EQ(scene->getUnitView(), nullptr) << "no tip is ever made";
@@ -281,7 +284,8 @@ TEST_F(DownloadTipsTest, OneSingleTipFadesInShowsFadesOutAndIsMadeAgain) {
     addUnit(103, 1, "", true);
     addUnit(104, 1, "no picture", false);
     ASSERT_NO_FATAL_FAILURE(bindArchive());
-    RefPtr<InitialDownloadScene> scene = start();
+    RefPtr<InitialDownloadScene> scene = start(1);
+    EXPECT_EQ(scene->getTitleLabel()->getString(), "Resources") << "param 1: the resources";
     ASSERT_TRUE(scene->isShowTips());
     ASSERT_EQ(scene->getTips().size(), 1u) << "only a dictionary unit with a comment and its picture";
     EXPECT_EQ(scene->getTips()[0]->getUnitID(), 101);
