@@ -43,8 +43,8 @@ private:
 // The sprite stays on its parent until the screen removes it or clears the
 // layer; the view itself holds no touch targets.
 // Least form: without the unit's face and foot data the picture is drawn at
-// offset (0, 0) and scale 1, not yet with the unit's default illustration
-// offset and scale (the unit record does not keep them yet).
+// offset (0, 0) and scale 1, not yet at a default illustration offset and
+// scale of the unit (the unit record keeps none yet).
 class UnitIllustView : public BaseView {
 public:
     static UnitIllustView* create(int layer, const UnitMst* unit, const engine::Vec2& position,
