@@ -16,6 +16,8 @@
 #include "lib/cri/AdxSoundPlayer.h"
 #include "player/MessageState.h"
 #include "ui/ConnectEffectManager.h"
+#include "ui/HomeHeader.h"
+#include "ui/NormalFooter.h"
 #include "gameserver/GameServer.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "lib/cri/CriFileSystem.h"
@@ -173,6 +175,8 @@ TEST_F(InitializeSceneTest, InitialiseHidesTheFurnitureShowsTheConnectingOverlay
     runScene(scene.get());
     ASSERT_TRUE(stepUntil([&] { return scene->isInitialized(); }, 10));
     EXPECT_EQ(AdxSoundPlayer::shared()->getPlayBgmPath(), BGM_INITIALIZE);
+    EXPECT_EQ(scene->getHeader()->getStatus(), HFControllBase::NONE) << "no header";
+    EXPECT_EQ(scene->getFooter()->getStatus(), HFControllBase::NONE) << "no footer";
     EXPECT_TRUE(ConnectEffectManager::shared()->isVisible());
     EXPECT_TRUE(LayerManager::getInstance()->get(ConnectEffectManager::ANIME_LAYER)->isVisible())
         << "the overlay's layer is shown";
