@@ -92,7 +92,7 @@ elseif(MODE STREQUAL "road")
   expect_log("the home scene runs: the road is done")
   # The demo data answers every file the road asks for.
   foreach(missing "is in no bound archive" "no sprite frame named" "cannot bind archive" "no sound configuration"
-          "no cue sheet at \"BUILTIN.acb\"" "ss: no animation")
+          "no cue sheet at" "ss: no animation")
     string(FIND "${HOST_LOG}" "${missing}" found)
     if(NOT found EQUAL -1)
       message(FATAL_ERROR "the road asked the demo data for something it lacks (\"${missing}\"):\n${HOST_LOG}")

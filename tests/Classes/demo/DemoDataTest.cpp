@@ -369,10 +369,10 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
     }
 }
 
-// The sound configuration and the built-in cue sheet lie in the demo's
-// resource directory; the music cue sheets and the banner pictures are
-// downloaded resources: each resource row's file lies where the resource
-// server serves it.
+// The sound configuration, the built-in cue sheet and the music lie in the
+// demo's resource directory; the music cue sheets and the banner pictures
+// are downloaded resources too: each resource row's file lies where the
+// resource server serves it.
 TEST(DemoData, TheSoundFilesReadAndEveryResourceRowHasItsFile) {
     EXPECT_EQ(readText(demoDir("assets/tv2_sound.acf")).compare(0, 8, "TV2ACF 1"), 0);
     std::vector<CriAtomExCueInfo> cues;
@@ -383,6 +383,11 @@ TEST(DemoData, TheSoundFilesReadAndEveryResourceRowHasItsFile) {
     for (const auto& cue : cues) ids.insert(cue.id);
     for (int id : {1, 2, 3}) EXPECT_TRUE(ids.count(id)) << "built-in sound " << id << " (tap, OK, cancel)";
 
+    // The title and initialisation screens play their music from the app's
+    // resources; the same cue sheets are downloadable files too, copied from there.
+    for (const char* music : {"TV2_029_scr_korv.acb", "TV2_009_qst_top.acb"}) {
+        expectOutput(demoDir("resource/sound/") + music, readText(demoDir("assets/") + music));
+    }
     mstfixture::Source source;
     ASSERT_TRUE(mstfixture::readSource(demoDir("resource/mst/resource_mst.src.jsonl"), &source, &why)) << why;
     std::set<std::string> files;
