@@ -240,6 +240,37 @@ TEST(DemoData, ALabelIsDrawnIntoItsPicture) {
     EXPECT_FALSE(demodata::parseSheets("sheet a.png\n", &sheets, &why));
 }
 
+// The sources of the start-up road's screens: the start-up, home and account
+// screens and the dialogs, bar and buttons they show.
+std::vector<std::string> roadSources() {
+    const std::string classes = demoDir("../Classes/");
+    std::vector<std::string> files;
+    for (const char* dir : {"startup", "home", "account"}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(classes + dir, ec)) {
+            files.push_back(entry.path().string());
+        }
+    }
+    for (const char* file : {"scene/ConfirmScene.cpp", "scene/NoticeScene.cpp", "scene/StatusBar.cpp", "scene/StatusBar.h",
+                             "scene/ConnectScene.cpp", "scene/LoadingScene.cpp", "ui/SpriteButton.h",
+                             "ui/SystemWindow.cpp", "ui/ConnectEffectManager.cpp"}) {
+        files.push_back(classes + file);
+    }
+    return files;
+}
+
+// The text keys a source reads by name: getText("KEY").
+std::vector<std::string> textKeys(const std::string& text) {
+    std::vector<std::string> keys;
+    const std::string call = "getText(\"";
+    for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+        const size_t start = at + call.size();
+        const size_t end = text.find('"', start);
+        if (end != std::string::npos) keys.push_back(text.substr(start, end - start));
+    }
+    return keys;
+}
+
 // The quoted picture, package and layout names of a source text.
 std::vector<std::string> quotedFileNames(const std::string& text) {
     std::vector<std::string> names;
@@ -289,18 +320,8 @@ TEST(DemoData, EveryPictureTheRoadNamesIsInTheData) {
     for (const demodata::Sheet& sheet : demoSheets())
         for (const demodata::Picture& f : sheet.frames) frames.insert(f.name);
     const std::set<std::string> paths = archivePaths();
-    const std::string classes = demoDir("../Classes/");
-    std::vector<std::string> files;
-    for (const char* dir : {"startup", "home"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(classes + dir)) files.push_back(entry.path().string());
-    }
-    for (const char* file : {"scene/ConfirmScene.cpp", "scene/NoticeScene.cpp", "scene/StatusBar.cpp", "scene/StatusBar.h",
-                             "scene/ConnectScene.cpp", "scene/LoadingScene.cpp", "ui/SpriteButton.h",
-                             "ui/SystemWindow.cpp", "ui/ConnectEffectManager.cpp"}) {
-        files.push_back(classes + file);
-    }
     int names = 0;
-    for (const std::string& file : files) {
+    for (const std::string& file : roadSources()) {
         for (const std::string& name : quotedFileNames(readText(file))) {
             // Bitmap fonts are not part of the demo; "/x" is a suffix test.
             if (name[0] == '/' || name.compare(0, 5, "font/") == 0) continue;
@@ -436,11 +457,20 @@ TEST(DemoData, TheTextsHoldEveryKeyTheRoadReads) {
         }
     }
     EXPECT_EQ(keys["text/text_en.csv"], keys["text/text_ja.csv"]);
+    // Keys read through constants or a choice of two, then every key the road's sources name.
     for (const char* key : {"CONNECT_ERROR", "CONNECT_ERROR2", "MST_LOAD_FAILED", "MST_DOWNLOAD", "RESOURCE_DOWNLOAD",
                             "INITIAL_DOWNLOAD_NOTICE1", "INITIAL_DOWNLOAD_NOTICE2", "REDOWNLOAD_CONFIRM_MESSAGE",
                             "REDOWNLOAD_CONFIRM_PLAY", "REDOWNLOAD_CONFIRM_OK_MESSAGE", "HOME_EXIT_GAME_TEXT"}) {
         EXPECT_TRUE(keys["text/text_en.csv"].count(key)) << key;
     }
+    int named = 0;
+    for (const std::string& file : roadSources()) {
+        for (const std::string& key : textKeys(readText(file))) {
+            EXPECT_TRUE(keys["text/text_en.csv"].count(key)) << file << " reads the text " << key << ", in no demo text file";
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 5);
 }
 
 // The title layouts read as controls with the names the title screens lay
