@@ -38,6 +38,8 @@ public:
     bool isEndOpening() const { return _currentProc == -1; }
     int getCurrentProc() const { return _currentProc; }
     const CTutorialInfo& getStep(int index) const { return _steps[index]; }
+    // Set by a step's action so the search passes over it (the home visit).
+    void setStepSkip(int index, bool skip) { _steps[index].skip = skip; }
     const std::string& getPendingOpenSwitchID() const { return _pendingOpenSwitchID; }
     void setPendingOpenSwitchID(const std::string& id) { _pendingOpenSwitchID = id; }
     // Forgets the switch the hub's next entry would report.
