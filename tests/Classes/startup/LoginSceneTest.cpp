@@ -18,6 +18,7 @@
 #include "LoopbackResourceServer.h"
 #include "SsbpWriter.h"
 #include "TempDir.h"
+#include "base/AutoreleasePool.h"
 #include "base/Settings.h"
 #include "constants/SaveKeys.h"
 #include "gameserver/GameServer.h"
@@ -34,6 +35,7 @@
 #include "platform/UserDefault.h"
 #include "player/FriendInfo.h"
 #include "player/LocalSaveData.h"
+#include "player/MessageState.h"
 #include "player/SuspendManager.h"
 #include "player/UserArenaBattleInfo.h"
 #include "player/UserInfo.h"
@@ -474,6 +476,38 @@ TEST_F(LoginSceneTest, AKnownBackupIsNotWrittenAgain) {
     RefPtr<LoginScene> scene = login(&entered);
     ASSERT_EQ(entered.back(), 1000);
     EXPECT_EQ(SaveUtils::getAccontNameFromKeyChain(LocalSaveData::kKeyChainService), "");
+}
+
+TEST_F(LoginSceneTest, TheLoginKeepsTheDeviceAwakeWhileItLivesAndUsesTheConnectingOverlay) {
+    device::HostJavaSide& host = device::HostJavaSide::shared();
+    {
+        RefPtr<LoginScene> scene(LoginScene::create());
+        EXPECT_FALSE(host.isDimEnabled());
+        EXPECT_EQ(scene->getMySceneID(), LoginScene::SCENE_ID);
+        EXPECT_TRUE(scene->isProcessingScene());
+        EXPECT_TRUE(scene->isConnectEffectUse());
+        EXPECT_FALSE(scene->isConnectScene());
+        EXPECT_EQ(scene->getState(), 0);
+        EXPECT_EQ(scene->getEmblemAnime(), nullptr);
+        EXPECT_EQ(scene->getLoadingAnime(), nullptr);
+    }
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_TRUE(host.isDimEnabled()) << "sleep is allowed again once the login is gone";
+}
+
+TEST_F(LoginSceneTest, AServerMessagesBackNoticeReturnsToTheTitleAndOthersStay) {
+    struct Case {
+        int id;
+        bool toTitle;
+    };
+    for (const Case& c : {Case{MessageState::NOTICE_BACK, true}, Case{MessageState::NOTICE_CLOSE_ONLY, false},
+                          Case{MessageState::NOTICE_NOTHING, false}}) {
+        RefPtr<LoginScene> scene(LoginScene::create());
+        scene->noticeOK(c.id);
+        GameScene* next = scene->getChangecSceneInstance();
+        EXPECT_EQ(next != nullptr, c.toTitle) << c.id;
+        if (next) EXPECT_EQ(next->getMySceneID(), 30) << c.id;
+    }
 }
 
 // The game-services sign-in on the way home: only signed out and after at
