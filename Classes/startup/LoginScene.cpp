@@ -83,7 +83,7 @@ void LoginScene::initialize() {
     if (_state == 1) return;
     LocalSaveData* save = LocalSaveData::shared();
     save->loadHomeCustomize();
-    DefineMstList::shared();
+    DefineMstList::shared();  // the constants table exists from here on (made on first use)
     save->setPause(false);
     // One more login attempt; the counter goes back to 0 when the login
     // leaves, so a count left at the next start means it never got there.
