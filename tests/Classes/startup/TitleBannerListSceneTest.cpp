@@ -5,7 +5,6 @@
 // banner table.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "core/Touch.h"
 #include "master/BannerMst.h"
 #include "platform/Clock.h"
+#include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
 #include "player/BannerLinkInfo.h"
 #include "player/LocalSaveData.h"
@@ -128,8 +128,7 @@ protected:
         FileManager::shared()->bindCpkAndWait("title_layout.cpk");
         ASSERT_TRUE(tv2test::writePNG(CommonUtils::getLocalPath("banner.png"), 500, 120, 3,
                                       tv2test::solidPixels(500, 120, {200, 40, 40})));
-        ASSERT_TRUE(tv2test::writeFile(world.storage.path() + "../outside.png",
-                                       tv2test::encodePNG(4, 4, 3, tv2test::solidPixels(4, 4, {1, 2, 3}))));
+        ASSERT_TRUE(FileUtils::getInstance()->createDirectory(CommonUtils::getLocalPath("pictures")));
         BannerMstList::shared()->removeAllObjects();
         BannerLinkInfoList::shared()->removeAllObjects();
         ScheduleInfoList::shared()->removeAllObjects();
@@ -147,7 +146,6 @@ protected:
         ScheduleInfoList::shared()->removeAllObjects();
         ScheduleInfoList::shared()->setReceivedAt(0);
         LayerManager::getInstance()->init(0);
-        std::remove((world.storage.path() + "../outside.png").c_str());
         world.close();
         kerneltest::KernelFixture::TearDown();
         Clock::resetForTests();
@@ -242,7 +240,8 @@ TEST_F(TitleBannerListTest, OnlyOpenLinkedBannersWithoutTieUpInviteOrSerialCodeA
                                            {"", ""},
                                            {"https://example.invalid/5", "", "banner.png", kClosedSchedule},
                                            {"https://example.invalid/6", "", "banner.png", kUnknownSchedule},
-                                           {"https://example.invalid/7", "", "../outside.png"},
+                                           // A name climbing with "..", even to a picture that exists.
+                                           {"https://example.invalid/7", "", "pictures/../banner.png"},
                                            {"https://example.invalid/8", "", "missing.png"},
                                            {"https://example.invalid/9", "", "banner.png", kOpenSchedule},
                                        });
