@@ -397,6 +397,10 @@ TEST_F(TitleBannerListTest, ABannerPartOutsideTheClipIsNotThereToTap) {
     EXPECT_TRUE(app.opened.empty());
     tap(onLayer(TitleBannerListScene::BANNER_LAYER, 100, 780));
     EXPECT_EQ(app.opened, (std::vector<std::string>{"https://example.invalid/link4"}));
+    // Scrolled to the end, the same part of the picture lies inside the clip.
+    layer(TitleBannerListScene::BANNER_LAYER)->setScrollPosition(Vec2(0, 48));
+    tap(onLayer(TitleBannerListScene::BANNER_LAYER, 100, 820));
+    EXPECT_EQ(app.opened.size(), 2u);
 }
 
 // ---------------------------------------------------------------- back
