@@ -6,9 +6,6 @@
 // link screens fill the rest.
 //
 // The password is a secret: nothing writes it to a log line or breadcrumb.
-//
-// Partial for now: the link screens' clearing of the two input texts comes
-// with those screens.
 class UserDravoAccountInfo {
 public:
     static UserDravoAccountInfo* shared();
@@ -25,6 +22,12 @@ public:
     int getLinkState() const { return _linkState; }
     void setLinkState(int v) { _linkState = v; }
 
+    // The two texts the player types (mail address and password), emptied
+    // before a transfer through the maker account starts.
+    void clearAccountTexts() {
+        _mailAddress.clear();
+        _password.clear();
+    }
     // Every text empty, no link.
     void clear() { *this = UserDravoAccountInfo(); }
 

@@ -31,6 +31,7 @@
 #include "scene/Talvessa2JNI.h"
 #include "startup/StartupScenes.h"
 #include "home/HomeScenes.h"
+#include "account/AccountScenes.h"
 #include "ui/TouchComponent.h"
 
 using namespace engine;
@@ -127,6 +128,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerFrameworkScenes();
     registerStartupScenes();
     registerHomeScenes();
+    registerAccountScenes();
     std::string sceneIds;
     for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);
     ENGINE_LOGI(kTag, "scene ids registered: %s", sceneIds.c_str());

@@ -1,18 +1,44 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "scene/GameScene.h"
 
-// The title menu (scene id 31) in its information or restoration mode, with
-// the full re-download of the restoration mode: after confirm 306 (Yes) one
-// update shows the wait, the next resets the saved versions to 0, deletes
-// the downloaded data and returns to the title.
-// Least form: no layout, buttons, banner, wait message or notice 307 yet
-// (the re-download returns to the title at once); the back key returns to
-// the title.
+class LayoutControl;
+class StringLabelList;
+
+// The title menu (scene id 31) over the title picture. Information mode:
+// news, the contact form and the official site, all opened outside the app.
+// Restoration mode: the two account transfers (pushed, coming back here) and
+// the full re-download: after confirm 306 (Yes) one update shows the wait,
+// the next resets the saved versions to 0, deletes the downloaded data and
+// opens notice 307, whose OK returns to the title. The back button and the
+// back key return to the title.
 class TitleInfoScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 31;
     static constexpr int CONFIRM_REDOWNLOAD = 306;
     static constexpr int NOTICE_REDOWNLOADED = 307;
+    static constexpr int BANNER_TAG = 305;
+    static constexpr int PICTURE_LAYER = 2;
+    static constexpr int COVER_LAYER = 3;
+    static constexpr int BUTTON_LAYER = 4;
+    static constexpr int MASK_LAYER = 26;
+    static constexpr int MASK_OPACITY = 180;
+    static constexpr int COVER_OPACITY = 192;
+    static constexpr const char* LAYOUT_PATH = "layout/title/TitleInfo.csv";
+    static constexpr const char* BANNER_PATH = "image/ui/title/banner_official.png";
+    static constexpr const char* REDOWNLOAD_MASK = "title_info_redownload";
+    static constexpr const char* CONTACT_PARAMS = "handle_name,contact_id,Platform";
+    static constexpr const char* CONTACT_OPEN_TYPE = "2";
+    // The pages on the web site (its address is the setting game.web_url).
+    static constexpr const char* NEWS_PATH = "/tv2/news/news.php";
+    static constexpr const char* CONTACT_PATH = "/tv2/contact/form.html";
+    static constexpr const char* OFFICIAL_PATH = "/tv2/";
+    // The system message's box.
+    static constexpr int MESSAGE_WINDOW_WIDTH = 540;
+    static constexpr int MESSAGE_TEXT_WIDTH = 492;
+    static constexpr int MESSAGE_PADDING = 24;
 
     static TitleInfoScene* create();
     TitleInfoScene();
@@ -21,18 +47,32 @@ public:
     void setParam(bool restoration) { _restoration = restoration; }
     bool isRestorationMode() const { return _restoration; }
 
-    void initialize() override {}
+    void initialize() override;
     bool isCheckConnectResult() const override { return false; }
     void updateEvent() override;
+    void onSceneVisible() override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    bool touchBackPressed() override;
+    void onTouchAndroidBackKey() override;
     void confirmAnswerYes(int id) override;
     void confirmAnswerNo(int id) override;
     void noticeOK(int id) override;
-    void onTouchAndroidBackKey() override;
+    void setLayoutControl(LayoutControl* control) override;
+
+    // The text in the message font on layer + 1, in a system window centred
+    // on the screen.
+    StringLabelList* systemWindowMsg(const std::string& text, int layer);
+    // The web site address with the page path.
+    static std::string getWebPageUrl(const char* path);
 
     bool isRedownloadPending() const { return _redownloadPending; }
 
 private:
     void redownload();
+    // The long button of the menu with its label, on the button layer.
+    void addLongButton(const LayoutControl& control, const char* label, std::function<void()> action);
+    void backToTitle();
+    void pushAccountScene(GameScene* scene);
 
     bool _restoration = false;
     bool _redownloadPending = false;

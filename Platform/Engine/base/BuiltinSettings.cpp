@@ -103,6 +103,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.effects.index_cache_bytes", "196608", false, "effects dynamic index buffers of one frame in bytes (192 KiB)"},
         // --- game: protocol
         {"game.server_url", "https://tv2-game.invalid/tv2/app/", false, "game server base URL: scheme, host, the tv2/app base path and a final slash"},
+        {"game.web_url", "https://tv2-web.invalid", false, "web site of the news page, contact form and official site: scheme and host, no final slash"},
         {"host.demo_dir", "demo", false, "the host's demo data: replies/ for the in-process game server, resource/ for the resource server"},
         {"game.request_key.MfZyu1q9", "0bESw3A2yvFOszhu", true, "encoder key of InitializeRequest (16 letters and digits)"},
         {"game.request_key.uV6yH5MX", "vF6UneWSCgBtKqxc", true, "encoder key of CreateUserRequest (16 letters and digits)"},

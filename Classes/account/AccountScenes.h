@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the account screens with the scene factory by class name: the
+// two transfer input forms (102 and 143). Called once from the launch.
+void registerAccountScenes();

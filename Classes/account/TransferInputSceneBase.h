@@ -1,0 +1,36 @@
+#pragma once
+#include "scene/ModalDialogBaseScene.h"
+
+class SpriteButton;
+
+// The shared frame of the two account-transfer input forms: a dim mask on
+// layer 73 and a return button on layer 74; the return button and the back
+// key (while no request runs) go back to the screen that opened the form.
+// Pushed over that screen (the title menu pushes them), back pops to it;
+// built by id, it changes to the back scene id.
+class TransferInputSceneBase : public ModalDialogBaseScene {
+public:
+    static constexpr int MASK_LAYER = 73;
+    static constexpr int DIALOG_LAYER = 74;
+    static constexpr int MASK_OPACITY = 180;
+    static constexpr int ACCOUNT_SCENE_ID = 7510;
+    static constexpr const char* MASK_NAME = "transfer_input_mask";
+    static constexpr const char* RETURN_LABEL = "btn_middle_label_return.png";
+
+    // The scene to come back to.
+    void setParam(int backSceneId) { setBackSceneID(backSceneId); }
+
+    void initialize() override;
+    bool touchBackPressed() override;
+    void onTouchAndroidBackKey() override;
+
+    SpriteButton* getReturnButton() const { return _returnButton; }
+    bool isLeaving() const { return _leaving; }
+
+protected:
+    explicit TransferInputSceneBase(int sceneId);
+
+private:
+    SpriteButton* _returnButton = nullptr;  // kept by its layer
+    bool _leaving = false;
+};

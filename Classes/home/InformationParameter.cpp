@@ -1,0 +1,6 @@
+#include "home/InformationParameter.h"
+
+InformationParameter* InformationParameter::shared() {
+    static InformationParameter* instance = new InformationParameter();
+    return instance;
+}
