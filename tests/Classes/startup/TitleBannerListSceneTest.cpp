@@ -9,18 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "../lib/cri/CriWorld.h"
-#include "../scenekernel/KernelFixture.h"
-#include "GLTestContext.h"
+#include "TitleScreensFixture.h"
 #include "ImageFixtures.h"
 #include "base/Settings.h"
-#include "core/Application.h"
 #include "core/Director.h"
 #include "core/Touch.h"
 #include "master/BannerMst.h"
 #include "platform/Clock.h"
 #include "platform/FileUtils.h"
-#include "platform/UserDefault.h"
 #include "player/BannerLinkInfo.h"
 #include "player/LocalSaveData.h"
 #include "player/ScheduleInfo.h"
@@ -52,24 +48,6 @@ const char* const kLayout =
     "600,200,20,600,0,scroll_bar\n"
     "40,200,560,600,0,scroll_area\n";
 const Rect kScrollArea(40, 200, 560, 600);
-
-// Records every URL the game asks the platform to open.
-class UrlRecorder : public Application {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
-    bool openURL(const std::string& url) override {
-        opened.push_back(url);
-        return Application::openURL(url);
-    }
-    std::vector<std::string> opened;
-};
-
-class MenuStandIn : public GameScene {
-public:
-    bool isCheckConnectResult() const override { return false; }
-};
 
 // One banner row; every row targets all platforms and is always open unless told.
 struct Row {
@@ -110,19 +88,15 @@ std::vector<Row> plainRows(int n) {
     return rows;
 }
 
-class TitleBannerListTest : public kerneltest::KernelFixture {
+// The title screens' world (archive, button frames, the menu 31 itself, an
+// application recording opened URLs) plus the two lists' layouts, a banner
+// picture in the writable directory and two schedules.
+class TitleBannerListTest : public titletest::TitleScreensFixture {
 protected:
     void SetUp() override {
-        kerneltest::KernelFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(world.open());
-        UserDefault::resetForTests();
-        setUserDefaultsReady(true);
+        titletest::TitleScreensFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         Clock::setFixedTime(kNow * 1000);
-        useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        SceneUtils::clearRegistry();
-        registerStartupScenes();
-        SceneUtils::registerGameScene(31, [](int) -> GameScene* { return new MenuStandIn(); });
         world.pack("title_layout.cpk", {{TitleOfficialScene::LAYOUT_PATH, kLayout, "", ""},
                                         {TitleRecommendAppScenne::LAYOUT_PATH, kLayout, "", ""}});
         FileManager::shared()->bindCpkAndWait("title_layout.cpk");
@@ -135,21 +109,15 @@ protected:
         ScheduleInfoList::shared()->setReceivedAt(kNow);
         addSchedule(kOpenSchedule, -100, 1000);
         addSchedule(kClosedSchedule, -100, -10);
-        // The banner pictures are textures.
-        TV2_REQUIRE_GL();
     }
     void TearDown() override {
         list = nullptr;
-        SceneUtils::clearRegistry();
         BannerMstList::shared()->removeAllObjects();
         BannerLinkInfoList::shared()->removeAllObjects();
         ScheduleInfoList::shared()->removeAllObjects();
         ScheduleInfoList::shared()->setReceivedAt(0);
-        LayerManager::getInstance()->init(0);
-        world.close();
-        kerneltest::KernelFixture::TearDown();
+        titletest::TitleScreensFixture::TearDown();
         Clock::resetForTests();
-        UserDefault::resetForTests();
     }
 
     // Builds the scene of the id over the rows and runs it to its initialisation.
@@ -188,15 +156,19 @@ protected:
         EXPECT_TRUE(list->onTouchBegan(touch.get(), nullptr));
         list->onTouchEnded(touch.get(), nullptr);
     }
-    int runningId() const {
-        auto* game = dynamic_cast<GameScene*>(running());
-        return game ? game->getMySceneID() : -100;
+    // The URL opened since the last call, "" for none.
+    std::string takeOpened() {
+        const int count = app.getOpenURLCount() - _taken;
+        _taken = app.getOpenURLCount();
+        if (count == 0) return "";
+        return count == 1 ? app.getLastOpenedURL() : "(" + std::to_string(count) + " URLs opened)";
     }
     static device::HostJavaSide& host() { return tv2test::HostStorageDir::host(); }
 
-    critest::CriWorld world;
-    UrlRecorder app;
     RefPtr<TitleBannerListScene> list;
+
+private:
+    int _taken = 0;
 };
 
 // ---------------------------------------------------------------- the link list
@@ -303,7 +275,7 @@ struct TapCase {
     Row row;
     std::set<std::string> installed;
     std::vector<std::string> launches;  // app launch attempts
-    std::vector<std::string> browser;   // URLs opened
+    const char* browser;                // the URL opened, "" for none
 };
 
 class TitleBannerTapTest : public TitleBannerListTest, public ::testing::WithParamInterface<TapCase> {};
@@ -315,26 +287,26 @@ TEST_P(TitleBannerTapTest, ATapOnABannerOpensItsLink) {
     ASSERT_TRUE(banner(1));
     tap(centreOf(banner(1)));
     EXPECT_EQ(host().launchedApps(), c.launches);
-    EXPECT_EQ(app.opened, c.browser);
+    EXPECT_EQ(takeOpened(), c.browser);
     EXPECT_FALSE(list->isTapCandidate());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Links, TitleBannerTapTest,
     ::testing::Values(
-        TapCase{"OfficialPlain", 35, {"https://example.invalid/news", "jp.app"}, {}, {}, {"https://example.invalid/news"}},
+        TapCase{"OfficialPlain", 35, {"https://example.invalid/news", "jp.app"}, {}, {}, "https://example.invalid/news"},
         TapCase{"OfficialFacebookApp", 35, {"https://facebook.invalid/tv2", "com.facebook.katana"},
-                {"com.facebook.katana"}, {"com.facebook.katana"}, {}},
+                {"com.facebook.katana"}, {"com.facebook.katana"}, ""},
         TapCase{"OfficialFacebookNoApp", 35, {"https://facebook.invalid/tv2", "com.facebook.katana"}, {},
-                {"com.facebook.katana"}, {"https://facebook.invalid/tv2"}},
-        TapCase{"OfficialSchemeRefused", 35, {"javascript:alert(1)", ""}, {}, {}, {}},
-        TapCase{"RecommendPlain", 36, {"https://store.invalid/app", "jp.app"}, {}, {}, {"https://store.invalid/app"}},
+                {"com.facebook.katana"}, "https://facebook.invalid/tv2"},
+        TapCase{"OfficialSchemeRefused", 35, {"javascript:alert(1)", ""}, {}, {}, ""},
+        TapCase{"RecommendPlain", 36, {"https://store.invalid/app", "jp.app"}, {}, {}, "https://store.invalid/app"},
         TapCase{"RecommendLobiApp", 36, {"https://lobi.invalid/g", "com.kayac.lobi"}, {"com.kayac.lobi"},
-                {"com.kayac.lobi"}, {}},
+                {"com.kayac.lobi"}, ""},
         TapCase{"RecommendLobiNoApp", 36, {"https://lobi.invalid/g", "com.kayac.lobi"}, {}, {"com.kayac.lobi"},
-                {"https://lobi.invalid/g"}},
+                "https://lobi.invalid/g"},
         TapCase{"RecommendFacebookNoApp", 36, {"https://facebook.invalid/p", "com.facebook.katana"}, {},
-                {"com.facebook.katana"}, {"https://facebook.invalid/p"}}),
+                {"com.facebook.katana"}, "https://facebook.invalid/p"}),
     [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
 
 // The plain text of what was added to base, decoded with the link key.
@@ -353,10 +325,9 @@ TEST_F(TitleBannerListTest, WithASavedFriendIdALinkAskingForItGetsItEncoded) {
     const std::string campaign = "https://example.invalid/campaign?friend_id=";
     open(TitleOfficialScene::SCENE_ID, {{campaign, ""}, {"https://example.invalid/plain", ""}});
     tap(centreOf(banner(0)));
+    EXPECT_EQ(addedText(takeOpened(), campaign), "F123@" + std::to_string(kNow));
     tap(centreOf(banner(1)));
-    ASSERT_EQ(app.opened.size(), 2u);
-    EXPECT_EQ(addedText(app.opened[0], campaign), "F123@" + std::to_string(kNow));
-    EXPECT_EQ(app.opened[1], "https://example.invalid/plain") << "a link that asks for no friend id opens as it is";
+    EXPECT_EQ(takeOpened(), "https://example.invalid/plain") << "a link that asks for no friend id opens as it is";
 
     // An invitation adds the device's unique id too (it is never listed, so
     // its link is checked directly).
@@ -373,7 +344,7 @@ TEST_F(TitleBannerListTest, WithASavedFriendIdALinkAskingForItGetsItEncoded) {
 TEST_F(TitleBannerListTest, WithoutAFriendIdTheLinkOpensAsItIs) {
     open(TitleOfficialScene::SCENE_ID, {{"https://example.invalid/campaign?friend_id=", ""}});
     tap(centreOf(banner(0)));
-    EXPECT_EQ(app.opened, (std::vector<std::string>{"https://example.invalid/campaign?friend_id="}));
+    EXPECT_EQ(takeOpened(), "https://example.invalid/campaign?friend_id=");
 }
 
 TEST_F(TitleBannerListTest, AMovedTouchOrATouchBesideTheBannersOpensNothing) {
@@ -385,22 +356,22 @@ TEST_F(TitleBannerListTest, AMovedTouchOrATouchBesideTheBannersOpensNothing) {
     EXPECT_FALSE(list->isTapCandidate());
     list->onTouchEnded(touch.get(), nullptr);
     tap(onLayer(TitleBannerListScene::BANNER_LAYER, 620, 500));
-    EXPECT_TRUE(app.opened.empty());
+    EXPECT_EQ(takeOpened(), "");
     tap(centreOf(banner(0)));
-    EXPECT_EQ(app.opened, (std::vector<std::string>{"https://example.invalid/link0"}));
+    EXPECT_EQ(takeOpened(), "https://example.invalid/link0");
 }
 
 TEST_F(TitleBannerListTest, ABannerPartOutsideTheClipIsNotThereToTap) {
     open(TitleOfficialScene::SCENE_ID, plainRows(5));
     // The fifth picture spans 712 to 832; the clip ends at 800.
     tap(onLayer(TitleBannerListScene::BANNER_LAYER, 100, 820));
-    EXPECT_TRUE(app.opened.empty());
+    EXPECT_EQ(takeOpened(), "");
     tap(onLayer(TitleBannerListScene::BANNER_LAYER, 100, 780));
-    EXPECT_EQ(app.opened, (std::vector<std::string>{"https://example.invalid/link4"}));
+    EXPECT_EQ(takeOpened(), "https://example.invalid/link4");
     // Scrolled to the end, the same part of the picture lies inside the clip.
     layer(TitleBannerListScene::BANNER_LAYER)->setScrollPosition(Vec2(0, 48));
     tap(onLayer(TitleBannerListScene::BANNER_LAYER, 100, 820));
-    EXPECT_EQ(app.opened.size(), 2u);
+    EXPECT_EQ(takeOpened(), "https://example.invalid/link4");
 }
 
 // ---------------------------------------------------------------- back
@@ -417,7 +388,7 @@ TEST_P(TitleBannerBackTest, TheBackButtonReturnsToTheMenuAndTheLayersAreCleared)
     EXPECT_TRUE(list->onTouchBegan(onButton.get(), nullptr));
     EXPECT_TRUE(list->isLeaving());
     list->onTouchEnded(onButton.get(), nullptr);
-    EXPECT_TRUE(app.opened.empty());
+    EXPECT_EQ(takeOpened(), "");
     EXPECT_TRUE(stepUntil([&] { return runningId() == TitleBannerListScene::BACK_SCENE_ID; }, 120));
     list = nullptr;
     stepFrames(2);
