@@ -83,3 +83,13 @@ std::string GameUtils::getUnitThumImage(int unitId, int kind) {
     if (kind != 0) name += "_" + std::to_string(kind);
     return name + ".png";
 }
+
+std::string GameUtils::getUnitIllsImage(int unitId, const std::string& prefix, int kind) {
+    std::string name = "unit_ills_" + prefix + "_" + std::to_string(unitId);
+    if (kind != 0) name += "_" + std::to_string(kind);
+    return name + ".png";
+}
+
+std::string GameUtils::getUnitIllsImageFromResource(int unitId, const std::string& prefix) {
+    return "image/ui/unit/" + getUnitIllsImage(unitId, prefix);
+}

@@ -8,8 +8,8 @@ class UserUnitInfo;
 
 // Game-wide helpers of the rules.
 // Least form: the sequence loader of frame-sprite animations, the archive
-// group binds, the battle random draws and the unit thumbnail names; the
-// other helpers come with the game rules.
+// group binds, the battle random draws and the unit thumbnail and
+// illustration names; the other helpers come with the game rules.
 class GameUtils {
 public:
     GameUtils() = delete;
@@ -100,4 +100,11 @@ public:
     // "unit_ills_thum_<id>.png", or "unit_ills_thum_<id>_<kind>.png" for a kind other than 0.
     static std::string getUnitThumImage(int unitId, int kind);
     static std::string getUnitThumImage(int unitId) { return getUnitThumImage(unitId, 0); }
+    // "unit_ills_<prefix>_<id>.png", or "..._<id>_<kind>.png" for a kind other than 0.
+    static std::string getUnitIllsImage(int unitId, const std::string& prefix, int kind);
+    static std::string getUnitIllsImage(int unitId, const std::string& prefix) {
+        return getUnitIllsImage(unitId, prefix, 0);
+    }
+    // The same under "image/ui/unit/", where the archives keep the illustrations.
+    static std::string getUnitIllsImageFromResource(int unitId, const std::string& prefix);
 };

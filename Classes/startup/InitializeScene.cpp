@@ -1,6 +1,7 @@
 #include "startup/InitializeScene.h"
 
 #include "base/Log.h"
+#include "constants/TextConstants.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "master/DownloadMstFile.h"
 #include "master/MstFiles.h"
@@ -11,6 +12,7 @@
 #include "scene/LayerManager.h"
 #include "scene/SceneUtils.h"
 #include "startup/InitialDownloadScene.h"
+#include "ui/ConnectEffectManager.h"
 
 // Scenes autorelease themselves when built.
 InitializeScene* InitializeScene::create() { return new InitializeScene(); }
@@ -62,7 +64,16 @@ void InitializeScene::downloadFiles() {
     pushScene(screen, false);
 }
 
-void InitializeScene::initialize() { LayerManager::getInstance()->removeAllGameLayer(); }
+void InitializeScene::initialize() {
+    showHeader(-1, true);
+    showFooter(-1, true);
+    // The game layers only: the connecting overlay above them stays.
+    LayerManager::getInstance()->removeAllGameLayer();
+    ConnectEffectManager* overlay = ConnectEffectManager::shared();
+    overlay->setVisible(true);
+    overlay->playAnime();
+    playBgm(BGM_INITIALIZE, false);
+}
 
 void InitializeScene::updateEvent() {
     if (_moved) return;
@@ -75,7 +86,9 @@ void InitializeScene::updateEvent() {
 
 void InitializeScene::onSceneVisible() {
     GameScene::onSceneVisible();
-    LayerManager::getInstance()->removeAllGameLayer();
+    clearWorkLayer();
+    showFooter(-1, false);
+    showHeader(-1, false);
 }
 
 void InitializeScene::onSceneInvisible() {

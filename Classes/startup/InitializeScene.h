@@ -4,8 +4,8 @@
 // The initialisation (scene id 15): sends InitializeRequest, queues every
 // master file whose versioned local copy is missing, shows the download
 // screen (17) when there is anything to fetch, then goes on to the login
-// (scene 20) once the installer has finished.
-// Least form: not yet the connecting overlay or the music.
+// (scene 20) once the installer has finished. Meanwhile the connecting
+// overlay shows and the quest-top music plays.
 class InitializeScene : public StartupSceneBase {
 public:
     static constexpr int SCENE_ID = 15;

@@ -58,6 +58,16 @@ void ProgressBar::setPercent(float percent) {
 
 float ProgressBar::getPercent() const { return _bar ? _bar->getPercentage() : 0.0f; }
 
+Vec2 ProgressBar::getUIPosition() const { return _base ? _base->getPositionUI() : Vec2(0, 0); }
+
+void ProgressBar::setBarScale(float scale) {
+    if (_bar) _bar->setScale(scale);
+}
+
+void ProgressBar::setBarScaleY(float scale) {
+    if (_bar) _bar->setScaleY(scale);
+}
+
 void ProgressBar::setIsVisible(bool visible) {
     setVisible(visible);
     if (_base) _base->setVisible(visible);

@@ -10,9 +10,8 @@ class ProgressTimer;
 // The simple progress bar (ProgressBar): a base sprite and a bar, the
 // engine's progress timer in bar mode revealing the width only, both put on
 // a layer; and the image progress bar (CProgressBar).
-// Least form: ProgressBar places its base and bar and keeps its percentage
-// and base size; not yet the bar scales and the UI position. CProgressBar
-// is one plain node, which the UI caches store and show or hide.
+// CProgressBar is in least form: one plain node, which the UI caches store
+// and show or hide; not yet its animated fill.
 class ProgressBar : public engine::Node {
 public:
     static constexpr const char* BASE_FRAME = "unit_mix_bar_base.png";
@@ -36,6 +35,11 @@ public:
     void setBaseSize(float width, float height) { _baseSize = engine::Size(width, height); }
     float getBaseWidth() const { return _baseSize.width; }
     float getBaseHeight() const { return _baseSize.height; }
+    // The base's UI position.
+    engine::Vec2 getUIPosition() const;
+    // Scale (or only the height's) of the bar.
+    void setBarScale(float scale);
+    void setBarScaleY(float scale);
     GameSprite* getBase() const { return _base; }
     engine::ProgressTimer* getBar() const { return _bar; }
 

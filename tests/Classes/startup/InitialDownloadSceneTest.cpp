@@ -1,21 +1,45 @@
 // The download screen over a real install from the loopback resource server:
 // retries a second of frame time apart, the notice at the fourth failure in
-// a row with no frame blocking, and the pop 20 frames after the finish.
+// a row with no frame blocking, the percentage and the pop 20 frames after
+// the finish; and the slideshow of unit tips over a small archive of
+// pictures (GL textures, so those cases need a GL context).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "../scenekernel/KernelFixture.h"
+#include "Cri/CpkArchive.h"
+#include "Cri/CriFs.h"
+#include "GLTestContext.h"
 #include "HostStorageDir.h"
+#include "ImageFixtures.h"
 #include "LoopbackResourceServer.h"
+#include "TempDir.h"
 #include "lib/cri/CriFileInstaller.h"
+#include "lib/cri/CriFileLoader.h"
 #include "lib/cri/CriFileSystem.h"
 #include "master/DownloadMstFile.h"
+#include "master/UnitDisplayMst.h"
+#include "master/UnitMst.h"
 #include "platform/UserDefault.h"
+#include "rules/GameUtils.h"
+#include "scene/FileManager.h"
+#include "scene/GameLayer.h"
 #include "scene/LayerManager.h"
 #include "scene/NoticeScene.h"
 #include "startup/InitialDownloadScene.h"
+#include "texture/SpriteFrameCache.h"
+#include "texture/SpriteFrame.h"
+#include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
+#include "ui/ProgressBar.h"
+#include "ui/StringLabelList.h"
+#include "ui/TextManager.h"
+#include "ui/UnitIllustView.h"
 
 using namespace engine;
 using tv2test::LoopbackResourceServer;
@@ -123,15 +147,241 @@ TEST_F(InitialDownloadSceneTest, AFinishedInstallPopsTwentyFramesLaterWithOneHun
     ASSERT_TRUE(stepUntil([&] { return base->isInitialized(); }, 10));
     RefPtr<InitialDownloadScene> scene(InitialDownloadScene::create());
     scene->setParam(2);
+    server.hold();
     base->pushScene(scene.get(), false);
     ASSERT_TRUE(stepUntil([&] { return running() == scene.get(); }, 10));
+    ASSERT_TRUE(stepUntil([&] { return server.heldCount() > 0; }, 300));
+    for (int i = 0; i < 20; ++i) frame();
+    ASSERT_EQ(installer()->finishCount(), 0);
+    ASSERT_NE(scene->getPercentLabel(), nullptr);
+    EXPECT_EQ(scene->getPercentLabel()->getString(), "0%") << "nothing has finished yet";
+    server.release();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!scene->isClosing() && std::chrono::steady_clock::now() < end) frame();
+    while (!scene->isClosing() && std::chrono::steady_clock::now() < end) {
+        frame();
+        if (installer()->finishCount() == 0) {
+            EXPECT_EQ(scene->getPercentLabel()->getString(), "0%");
+        }
+    }
     ASSERT_TRUE(scene->isClosing());
     EXPECT_EQ(scene->getPercentText(), "100%");
+    EXPECT_EQ(scene->getPercentLabel()->getString(), "100%") << "the label shows what the gauge shows";
     for (int i = 0; i < InitialDownloadScene::CLOSE_FRAMES - 1; ++i) frame();
     EXPECT_EQ(running(), scene.get()) << "still counting down";
     EXPECT_TRUE(stepUntil([&] { return running() == base.get(); }, 10)) << "popped back to the pushing scene";
+}
+
+
+// ------------------------------------------------------------ the tips
+
+constexpr int kNoTip = 0;
+std::string png(int w, int h) {
+    const std::vector<uint8_t> bytes = tv2test::encodePNG(w, h, 4, tv2test::solidPixels(w, h, {200, 120, 40, 255}));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+class DownloadTipsTest : public kerneltest::KernelFixture {
+protected:
+    void SetUp() override {
+        kerneltest::KernelFixture::SetUp();
+        if (!tv2test::GLTestContext::acquire())
+            GTEST_SKIP() << "EGL/GLES unavailable: " << tv2test::GLTestContext::unavailableReason();
+        ASSERT_NO_FATAL_FAILURE(_storage.open("tv2tips"));
+        UserDefault::resetForTests();
+        setUserDefaultsReady(true);
+        useView(640, 1136);
+        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        CriFileInstaller::shared()->resetForTests();
+        CriFileSystem::shared()->setRetryMax(0);
+        UnitMstList::shared()->removeAllObjects();
+        UnitExplainMstList::shared()->removeAllObjects();
+        criFs_SetRootDirectory(_archives.path().c_str());
+        TextManager::shared()->addLines({"MST_DOWNLOAD,Masters", "RESOURCE_DOWNLOAD,Resources"});
+        _opened = true;
+    }
+    void TearDown() override {
+        if (_opened) {
+            UnitMstList::shared()->removeAllObjects();
+            UnitExplainMstList::shared()->removeAllObjects();
+            CriFileInstaller::shared()->resetForTests();
+            LayerManager::getInstance()->init(0);
+            FileManager::shared()->releaseLoader();
+            CriUtilFileLoader::clearSavedPlists();
+            SpriteFrameCache::getInstance()->removeSpriteFrames();
+            criFs_SetRootDirectory("");
+            TextManager::shared()->clear();
+        }
+        kerneltest::KernelFixture::TearDown();
+        if (_opened) {
+            setUserDefaultsReady(false);
+            UserDefault::resetForTests();
+            _storage.close();
+        }
+    }
+    // A unit row and its explanation; picture: its full illustration goes
+    // into the archive.
+    void addUnit(int id, int dictionaryFlag, const std::string& comment, bool picture) {
+        auto* unit = new UnitMst();
+        unit->setUnitID(id);
+        unit->setUnitName("unit" + std::to_string(id));
+        unit->setDictionaryFlag(dictionaryFlag);
+        UnitMstList::shared()->addObject(unit);
+        auto* explain = new UnitExplainMst();
+        explain->setUnitID(id);
+        explain->setDownloadComment(comment);
+        UnitExplainMstList::shared()->addObject(id, explain);
+        if (picture) _writer.add(GameUtils::getUnitIllsImageFromResource(id, "full"), png(40, 60));
+    }
+    // The product logo, the pictures added and the tip frame as a sprite frame.
+    void bindArchive() {
+        _writer.add(InitialDownloadScene::LOGO_PATH, png(200, 80));
+        ASSERT_TRUE(_writer.write(_archives.file("tips.cpk")));
+        FileManager::shared()->bindCpkAndWait("tips.cpk");
+        Texture2D* fill = GraphicUtils::getFillTexture();
+        ASSERT_NE(fill, nullptr);
+        for (const char* name : {InitialDownloadScene::DIALOG_FRAME, InitialDownloadScene::GAUGE_FRAME,
+                                 InitialDownloadScene::GAUGE_BAR}) {
+            SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(fill, Rect(0, 0, 8, 8)),
+                                                            name);
+        }
+    }
+    RefPtr<InitialDownloadScene> start(int param) {
+        RefPtr<InitialDownloadScene> scene(InitialDownloadScene::create());
+        scene->setParam(param);
+        runScene(scene.get());
+        EXPECT_TRUE(stepUntil([&] { return scene->isInitialized(); }, 10));
+        return scene;
+    }
+    static int state(const RefPtr<InitialDownloadScene>& scene) { return scene->getTipState(); }
+
+    tv2test::HostStorageDir _storage;
+    tv2test::ScopedTempDir _archives;
+    cri::CpkWriter _writer;
+    bool _opened = false;
+};
+
+TEST_F(DownloadTipsTest, WithoutAnyTipPictureThereIsNoSlideshowAndTheLogoStandsInTheMiddle) {
+    addUnit(101, 1, "a comment without a picture", false);
+    ASSERT_NO_FATAL_FAILURE(bindArchive());
+    RefPtr<InitialDownloadScene> scene = start(2);
+    EXPECT_FALSE(scene->isShowTips());
+    EXPECT_TRUE(scene->getTips().empty());
+    ASSERT_NE(scene->getLogo(), nullptr);
+    EXPECT_EQ(scene->getLogo()->getPositionUI(), Vec2(CommonUtils::getGameCanvasWidth() / 2.0f, 300));
+    EXPECT_FLOAT_EQ(scene->getLogo()->getScale(), 1.0f);
+    ASSERT_NE(scene->getProgressBar(), nullptr);
+    EXPECT_EQ(scene->getProgressBar()->getUIPosition(), Vec2(85, 897));
+    EXPECT_FLOAT_EQ(scene->getProgressBar()->getBaseWidth(), 368);
+    EXPECT_EQ(scene->getTitleLabel()->getString(), "Masters") << "param 2: the masters";
+    stepFrames(30);
+    EXPECT_EQ(state(scene), kNoTip);
+    EXPECT_EQ(scene->getUnitView(), nullptr) << "no tip is ever made";
+}
+
+TEST_F(DownloadTipsTest, OneSingleTipFadesInShowsFadesOutAndIsMadeAgain) {
+    addUnit(101, 1, "the only tip", true);
+    addUnit(102, 0, "not in the dictionary", true);
+    addUnit(103, 1, "", true);
+    addUnit(104, 1, "no picture", false);
+    ASSERT_NO_FATAL_FAILURE(bindArchive());
+    RefPtr<InitialDownloadScene> scene = start(1);
+    EXPECT_EQ(scene->getTitleLabel()->getString(), "Resources") << "param 1: the resources";
+    ASSERT_TRUE(scene->isShowTips());
+    ASSERT_EQ(scene->getTips().size(), 1u) << "only a dictionary unit with a comment and its picture";
+    EXPECT_EQ(scene->getTips()[0]->getUnitID(), 101);
+    ASSERT_NE(scene->getLogo(), nullptr);
+    EXPECT_EQ(scene->getLogo()->getPositionUI(), Vec2(130, 40)) << "the corner beside the slideshow";
+    EXPECT_FLOAT_EQ(scene->getLogo()->getScale(), 0.4f);
+
+    ASSERT_TRUE(stepUntil([&] { return state(scene) == InitialDownloadScene::TIP_FADE_IN; }, 5));
+    RefPtr<UnitIllustView> first(scene->getUnitView());
+    ASSERT_TRUE(first);
+    ASSERT_NE(first->getSprite(), nullptr);
+    GameLayer* layer = LayerManager::getInstance()->get(InitialDownloadScene::LAYER);
+    EXPECT_EQ(first->getSprite()->getParent(), layer);
+    EXPECT_EQ(first->getParent(), scene.get()) << "the view is added to the scene";
+    EXPECT_EQ(scene->getUnitNameLabel()->getString(), "unit101");
+    EXPECT_EQ(scene->getTipLabel()->getString(), "the only tip");
+    ASSERT_NE(scene->getDialogSprite(), nullptr);
+    EXPECT_EQ(scene->getTipOpacity(), 0);
+
+    // Fade in: 5 a frame on all four.
+    int frames = 0;
+    while (state(scene) == InitialDownloadScene::TIP_FADE_IN && frames < 100) {
+        const int before = scene->getTipOpacity();
+        stepFrames(1);
+        ++frames;
+        EXPECT_EQ(scene->getTipOpacity(), std::min(before + 5, 255));
+        EXPECT_EQ(first->getSprite()->getOpacity(), scene->getTipOpacity());
+        EXPECT_EQ(scene->getDialogSprite()->getOpacity(), scene->getTipOpacity());
+    }
+    EXPECT_EQ(frames, 51);
+    EXPECT_EQ(state(scene), InitialDownloadScene::TIP_SHOW);
+    // Shown until the counter passes 180.
+    frames = 0;
+    while (state(scene) == InitialDownloadScene::TIP_SHOW && frames < 400) {
+        stepFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 182);
+    EXPECT_EQ(state(scene), InitialDownloadScene::TIP_FADE_OUT);
+    frames = 0;
+    while (state(scene) == InitialDownloadScene::TIP_FADE_OUT && frames < 100) {
+        stepFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 51);
+    EXPECT_EQ(scene->getTipOpacity(), 0);
+    EXPECT_EQ(first->getSprite()->getOpacity(), 0);
+    EXPECT_EQ(state(scene), InitialDownloadScene::TIP_NEXT);
+
+    // Next wraps to the same tip, which is made again.
+    stepFrames(1);
+    EXPECT_EQ(state(scene), InitialDownloadScene::TIP_CREATE);
+    EXPECT_EQ(scene->getTipIndex(), 0);
+    stepFrames(1);
+    EXPECT_EQ(state(scene), InitialDownloadScene::TIP_FADE_IN);
+    ASSERT_NE(scene->getUnitView(), first.get()) << "a new view";
+    EXPECT_EQ(first->getParent(), nullptr) << "the old view left the scene";
+    EXPECT_EQ(first->getSprite()->getParent(), nullptr) << "its picture left the layer";
+    ASSERT_NE(scene->getUnitView()->getSprite(), nullptr);
+    EXPECT_EQ(scene->getUnitView()->getSprite()->getParent(), layer);
+    EXPECT_EQ(scene->getTipOpacity(), 0);
+}
+
+TEST_F(DownloadTipsTest, TheTipsAreShuffledBySwappingEachPositionWithOneDrawnUpToIt) {
+    for (int id = 201; id <= 208; ++id) addUnit(id, 1, "tip " + std::to_string(id), true);
+    ASSERT_NO_FATAL_FAILURE(bindArchive());
+    std::vector<int> expected;
+    for (UnitExplainMst* tip : UnitExplainMstList::shared()->getDownloadCommnetList())
+        expected.push_back(tip->getUnitID());
+    ASSERT_EQ(expected.size(), 8u);
+    const std::vector<int> unshuffled = expected;
+    constexpr uint32_t kSeed = 20261228;
+    std::mt19937 replay(kSeed);
+    for (size_t i = 1; i < expected.size(); ++i) {
+        std::uniform_int_distribution<size_t> pick(0, i);
+        std::swap(expected[i], expected[pick(replay)]);
+    }
+    ASSERT_NE(expected, unshuffled) << "a seed that moves something";
+
+    InitialDownloadScene::seedTipShuffle(kSeed);
+    RefPtr<InitialDownloadScene> scene(InitialDownloadScene::create());
+    std::vector<int> shown;
+    for (const auto& tip : scene->getTips()) shown.push_back(tip->getUnitID());
+    EXPECT_EQ(shown, expected);
+
+    // Seeded once: the next screen's shuffle goes on with the same
+    // generator over the list in its own order.
+    std::vector<int> second = unshuffled;
+    for (size_t i = 1; i < second.size(); ++i) {
+        std::uniform_int_distribution<size_t> pick(0, i);
+        std::swap(second[i], second[pick(replay)]);
+    }
+    RefPtr<InitialDownloadScene> next(InitialDownloadScene::create());
+    shown.clear();
+    for (const auto& tip : next->getTips()) shown.push_back(tip->getUnitID());
+    EXPECT_EQ(shown, second);
 }
 
 }  // namespace

@@ -10,7 +10,14 @@
 #include "../scenekernel/KernelFixture.h"
 #include "HostStorageDir.h"
 #include "LoopbackResourceServer.h"
+#include "Cri/CriAtom.h"
 #include "base/Settings.h"
+#include "constants/TextConstants.h"
+#include "lib/cri/AdxSoundPlayer.h"
+#include "player/MessageState.h"
+#include "ui/ConnectEffectManager.h"
+#include "ui/HomeHeader.h"
+#include "ui/NormalFooter.h"
 #include "gameserver/GameServer.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "lib/cri/CriFileSystem.h"
@@ -148,6 +155,52 @@ TEST_F(InitializeSceneTest, AFirstStartDownloadsEveryMasterBehindTheScreenASecon
 
     EXPECT_EQ(initialise(), (std::vector<int>{15, kConnect, 15, 20})) << "nothing to download: no download screen";
     EXPECT_EQ(game.receivedCount(), 2u);
+}
+
+// The initialisation without its request or queue, to look at what it does
+// once initialised: nothing sent, nothing queued, no way on to 20.
+class QuietInitialize : public InitializeScene {
+public:
+    void initConnect() override {}
+    void downloadFiles() override {}
+    void updateEvent() override {}
+};
+
+TEST_F(InitializeSceneTest, InitialiseHidesTheFurnitureShowsTheConnectingOverlayAndPlaysTheQuestTopMusic) {
+    criAtomEx_Initialize(nullptr);
+    AdxSoundPlayer::shared()->createPlayer();
+    ConnectEffectManager::shared()->stopAnime();
+    ConnectEffectManager::shared()->setVisible(false);
+    RefPtr<QuietInitialize> scene(new QuietInitialize());
+    runScene(scene.get());
+    ASSERT_TRUE(stepUntil([&] { return scene->isInitialized(); }, 10));
+    EXPECT_EQ(AdxSoundPlayer::shared()->getPlayBgmPath(), BGM_INITIALIZE);
+    EXPECT_EQ(scene->getHeader()->getStatus(), HFControllBase::NONE) << "no header";
+    EXPECT_EQ(scene->getFooter()->getStatus(), HFControllBase::NONE) << "no footer";
+    EXPECT_TRUE(ConnectEffectManager::shared()->isVisible());
+    EXPECT_TRUE(LayerManager::getInstance()->get(ConnectEffectManager::ANIME_LAYER)->isVisible())
+        << "the overlay's layer is shown";
+    EXPECT_NE(ConnectEffectManager::shared()->getMaskSprite(), nullptr) << "with its mask";
+    ConnectEffectManager::shared()->stopAnime();
+    AdxSoundPlayer::destroyInstance();
+    criAtomEx_Finalize();
+}
+
+TEST_F(InitializeSceneTest, TheNoticeBackIdStartsANewInitialisation) {
+    int made = 0;
+    SceneUtils::registerGameScene(15, [&made](int) -> GameScene* {
+        ++made;
+        auto* again = new QuietInitialize();
+        return again;
+    });
+    RefPtr<QuietInitialize> scene(new QuietInitialize());
+    runScene(scene.get());
+    ASSERT_TRUE(stepUntil([&] { return scene->isInitialized(); }, 10));
+    scene->noticeOK(MessageState::NOTICE_BACK);
+    ASSERT_TRUE(stepUntil([&] { return running() != scene.get(); }, 120));
+    EXPECT_EQ(made, 1) << "the factory built scene 15 again";
+    EXPECT_EQ(runningId(), 15);
+    EXPECT_NE(running(), scene.get());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The simple progress bar: its base and bar on the layer, the bar's mode,
-// and the percentage held to 0 and above.
+// its scales, and the percentage held to 0 and above.
 #include <gtest/gtest.h>
 
 #include "EngineTestFixture.h"
@@ -50,6 +50,21 @@ TEST_F(ProgressBarTest, BaseAndBarGoOnTheLayerAndTheBarRevealsTheWidthOnly) {
     bar->setIsVisible(false);
     EXPECT_FALSE(bar->getBase()->isVisible());
     EXPECT_FALSE(bar->getBar()->isVisible());
+}
+
+TEST_F(ProgressBarTest, TheBarScalesApartFromTheBaseWhichGivesTheUIPosition) {
+    GameSprite* base = GameSprite::createFill(368, 25, engine::Color3B(40, 40, 40));
+    GameSprite* gauge = GameSprite::createFill(360, 12, engine::Color3B(0, 200, 0));
+    engine::RefPtr<ProgressBar> bar(ProgressBar::create(85, 897, 0, 0, 2, 0, 0, false, base, gauge));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getUIPosition(), engine::Vec2(85, 897));
+    bar->setBarScaleY(1.2f);
+    EXPECT_FLOAT_EQ(bar->getBar()->getScaleY(), 1.2f);
+    EXPECT_FLOAT_EQ(bar->getBar()->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->getBase()->getScaleY(), 1.0f) << "the base keeps its size";
+    bar->setBarScale(0.5f);
+    EXPECT_FLOAT_EQ(bar->getBar()->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(bar->getBar()->getScaleY(), 0.5f);
 }
 
 TEST_F(ProgressBarTest, WithoutABarSpriteThereIsNoBar) {
