@@ -6,8 +6,8 @@
 
 // How the player set up the home screen: panels shown, the frame colour and
 // the unit behind each home type (1 hero, 2 heroine).
-// Least form: the record with clear() and nextFrameColor(); not yet filled
-// from the device settings on login (the setting groups' load).
+// Saved and restored with the "home_customize" setting group
+// (LocalSaveData::saveHomeCustomize / loadHomeCustomize, at login).
 class HomeCustomizeInfo : public engine::Ref {
 public:
     static HomeCustomizeInfo* shared();

@@ -10,8 +10,10 @@
 #include "master/MstVersionStore.h"
 #include "master/ResourceVersionMstList.h"
 #include "player/HomeCustomizeInfo.h"
+#include "player/UserConfigInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserState.h"
+#include "player/UserSwitchInfo.h"
 #include "scene/CommonUtils.h"
 #include "scene/SaveUtils.h"
 
@@ -88,6 +90,7 @@ const std::vector<LocalSaveData::KeyRow>& LocalSaveData::keyTable() {
         {SAVE_KEY_DEVICE_TRANSFER, Format::Integer, false},
         {SAVE_KEY_FRIEND_ID, Format::Text, false},
         {SAVE_KEY_HOME_CUSTOMIZE, Format::Text, false},
+        {SAVE_KEY_GAME_CONFIG, Format::Text, false},
         {SAVE_KEY_FRIEND_LIST_LAST_ACCESS, Format::Text, false},
         {SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS, Format::Text, false},
         {SAVE_KEY_UNIT_IMG_TYPE_SAVE_KEY, Format::Text, false},
@@ -164,27 +167,134 @@ int LocalSaveData::hashFriendId(const std::string& friendId) {
     return static_cast<int32_t>(hash);
 }
 
+// --- setting groups -----------------------------------------------------------
+
+namespace {
+
+// The "game_config" items in their stored order.
+struct ConfigItem {
+    const char* key;
+    int (UserConfigInfo::*get)() const;
+    void (UserConfigInfo::*set)(int);
+};
+
+const ConfigItem kGameConfig[] = {
+    {SAVE_PAIR_GAME_CONFIG_BGM_VOL, &UserConfigInfo::getBgmVol, &UserConfigInfo::setBgmVol},
+    {SAVE_PAIR_GAME_CONFIG_SE_VOL, &UserConfigInfo::getSeVol, &UserConfigInfo::setSeVol},
+    {SAVE_PAIR_GAME_CONFIG_QB_CUTIN, &UserConfigInfo::getQBCutIn, &UserConfigInfo::setQBCutIn},
+    {SAVE_PAIR_GAME_CONFIG_QB_DETAIL, &UserConfigInfo::getQBDetail, &UserConfigInfo::setQBDetail},
+    {SAVE_PAIR_GAME_CONFIG_XQB_CUTIN, &UserConfigInfo::getXQBCutIn, &UserConfigInfo::setXQBCutIn},
+    {SAVE_PAIR_GAME_CONFIG_PARTY_BATTLE_EFFECT, &UserConfigInfo::getPartyBattleEffect,
+     &UserConfigInfo::setPartyBattleEffect},
+    {SAVE_PAIR_GAME_CONFIG_ENEMY_BATTLE_EFFECT, &UserConfigInfo::getEnemyBattleEffect,
+     &UserConfigInfo::setEnemyBattleEffect},
+    {SAVE_PAIR_GAME_CONFIG_BACKGROUND_EFFECT, &UserConfigInfo::getBackGroundEffect,
+     &UserConfigInfo::setBackGroundEffect},
+    {SAVE_PAIR_GAME_CONFIG_AUTO_BATTLE, &UserConfigInfo::getAutoBattle, &UserConfigInfo::setAutoBattle},
+    {SAVE_PAIR_GAME_CONFIG_AUTO_MODE_BTN, &UserConfigInfo::getAutoModeButton, &UserConfigInfo::setAutoModeButton},
+    {SAVE_PAIR_GAME_CONFIG_AUTO_QB, &UserConfigInfo::getAutoQB, &UserConfigInfo::setAutoQB},
+    {SAVE_PAIR_GAME_CONFIG_AUTO_SQB, &UserConfigInfo::getAutoSQB, &UserConfigInfo::setAutoSQB},
+    {SAVE_PAIR_GAME_CONFIG_AUTO_OPEN_TREASURE, &UserConfigInfo::getAutoOpenTreasure,
+     &UserConfigInfo::setAutoOpenTreasure},
+    {SAVE_PAIR_GAME_CONFIG_DROP_ITEM_DISP, &UserConfigInfo::getDropItemDisp, &UserConfigInfo::setDropItemDisp},
+    {SAVE_PAIR_GAME_CONFIG_DRAW_SPARK_DISP, &UserConfigInfo::getDrawSparkDisp, &UserConfigInfo::setDrawSparkDisp},
+    {SAVE_PAIR_GAME_CONFIG_MIRN_WISP_LOW_MODE, &UserConfigInfo::getMirnWispLowMode,
+     &UserConfigInfo::setMirnWispLowMode},
+    {SAVE_PAIR_GAME_CONFIG_GROWTH_PUSH, &UserConfigInfo::getGrowthPushMode, &UserConfigInfo::setGrowthPushMode},
+};
+
+std::string number(long long v) { return std::to_string(v); }
+
+}  // namespace
+
+void LocalSaveData::saveGameConfig() {
+    const UserConfigInfo* config = UserConfigInfo::shared();
+    std::string text;
+    for (const ConfigItem& item : kGameConfig) text += groupPair(item.key, number((config->*item.get)()));
+    SaveUtils::saveUserDefaults(SAVE_KEY_GAME_CONFIG, text);
+}
+
+void LocalSaveData::loadGameConfig() {
+    UserConfigInfo* config = UserConfigInfo::shared();
+    forEachGroupPair(SaveUtils::loadUserDefaults(SAVE_KEY_GAME_CONFIG),
+                     [config](const std::string& key, const std::string& value) {
+                         for (const ConfigItem& item : kGameConfig) {
+                             if (key == item.key) {
+                                 (config->*item.set)(CommonUtils::toInt(value));
+                                 return;
+                             }
+                         }
+                     });
+}
+
 void LocalSaveData::saveHomeCustomize() {
     const HomeCustomizeInfo* home = HomeCustomizeInfo::shared();
     const UserState* state = UserState::shared();
     const int homeType = state->isHomeTypeHeroine() ? 2 : state->isHomeTypeHeroMeetHeroine() ? 3 : 1;
     std::string text;
-    const auto pair = [&text](const char* key, const std::string& value) { text += std::string(key) + ":" + value + ","; };
-    const auto num = [](long long v) { return std::to_string(v); };
-    pair(SAVE_PAIR_HOME_HASH_FRIEND_ID, num(hashFriendId(UserInfo::shared()->getFriendID())));
-    pair(SAVE_PAIR_HOME_DISPLAY_PARTY, num(home->getDisplayParty()));
-    pair(SAVE_PAIR_HOME_DISPLAY_BANNER, num(home->getDisplayBanner()));
-    pair(SAVE_PAIR_HOME_DISPLAY_BOARD, num(home->getDisplayBoard()));
-    pair(SAVE_PAIR_HOME_REEL_ROTATE, num(home->getReelRotate()));
-    pair(SAVE_PAIR_HOME_COLOR_FRAME, num(home->getFrameColor()));
-    pair(SAVE_PAIR_HOME_BACK_UNIT_ID_HERO, num(home->getBackUnitID(1)));
+    const auto pair = [&text](const char* key, const std::string& value) { text += groupPair(key, value); };
+    pair(SAVE_PAIR_HOME_HASH_FRIEND_ID, number(hashFriendId(UserInfo::shared()->getFriendID())));
+    pair(SAVE_PAIR_HOME_DISPLAY_PARTY, number(home->getDisplayParty()));
+    pair(SAVE_PAIR_HOME_DISPLAY_BANNER, number(home->getDisplayBanner()));
+    pair(SAVE_PAIR_HOME_DISPLAY_BOARD, number(home->getDisplayBoard()));
+    pair(SAVE_PAIR_HOME_REEL_ROTATE, number(home->getReelRotate()));
+    pair(SAVE_PAIR_HOME_COLOR_FRAME, number(home->getFrameColor()));
+    pair(SAVE_PAIR_HOME_BACK_UNIT_ID_HERO, number(home->getBackUnitID(1)));
     pair(SAVE_PAIR_HOME_BACK_USER_UNIT_ID_HERO, home->getBackUserUnitID(1));
-    pair(SAVE_PAIR_HOME_BACK_UNIT_ID_HEROINE, num(home->getBackUnitID(2)));
+    pair(SAVE_PAIR_HOME_BACK_UNIT_ID_HEROINE, number(home->getBackUnitID(2)));
     pair(SAVE_PAIR_HOME_BACK_USER_UNIT_ID_HEROINE, home->getBackUserUnitID(2));
-    pair(SAVE_PAIR_HOME_LAST_MISSION_ID_HERO, num(state->heroHomeBgMissionID));
-    pair(SAVE_PAIR_HOME_LAST_MISSION_ID_HEROINE, num(state->heroineHomeBgMissionID));
-    pair(SAVE_PAIR_HOME_HOME_TYPE, num(homeType));
+    pair(SAVE_PAIR_HOME_LAST_MISSION_ID_HERO, number(state->heroHomeBgMissionID));
+    pair(SAVE_PAIR_HOME_LAST_MISSION_ID_HEROINE, number(state->heroineHomeBgMissionID));
+    pair(SAVE_PAIR_HOME_HOME_TYPE, number(homeType));
     SaveUtils::saveUserDefaults(SAVE_KEY_HOME_CUSTOMIZE, text);
+}
+
+void LocalSaveData::loadHomeCustomize() {
+    HomeCustomizeInfo* home = HomeCustomizeInfo::shared();
+    UserState* state = UserState::shared();
+    const int current = hashFriendId(UserInfo::shared()->getFriendID());
+    bool sameAccount = false;
+    forEachGroupPair(loadHomeCustomizeText(), [&](const std::string& key, const std::string& value) {
+        const int n = CommonUtils::toInt(value);
+        if (key == SAVE_PAIR_HOME_HASH_FRIEND_ID) {
+            home->setFriendIdHash(n);
+            sameAccount = n == current;
+        } else if (key == SAVE_PAIR_HOME_DISPLAY_PARTY) {
+            home->setDisplayParty(n != 0);
+        } else if (key == SAVE_PAIR_HOME_DISPLAY_BANNER) {
+            home->setDisplayBanner(n != 0);
+        } else if (key == SAVE_PAIR_HOME_DISPLAY_BOARD) {
+            home->setDisplayBoard(n != 0);
+        } else if (key == SAVE_PAIR_HOME_REEL_ROTATE) {
+            home->setReelRotate(n != 0);
+        } else if (key == SAVE_PAIR_HOME_COLOR_FRAME) {
+            home->setFrameColor(n);
+        } else if (key == SAVE_PAIR_HOME_HOME_TYPE) {
+            int type = 1;
+            if (sameAccount) {
+                const UserSwitchInfoList* switches = UserSwitchInfoList::shared();
+                type = n;
+                if ((type == 3 && !switches->isOpenHeroMeetHeroine()) || (type == 2 && !switches->isOpenHeroine()))
+                    type = 1;
+            }
+            state->setHomeType(type);
+            state->setFunctionType(type == 2 ? 2 : 1);
+        } else if (!sameAccount) {
+            // Another account's units and missions stay out.
+        } else if (key == SAVE_PAIR_HOME_BACK_UNIT_ID_HERO) {
+            home->setBackUnitID(1, n);
+        } else if (key == SAVE_PAIR_HOME_BACK_USER_UNIT_ID_HERO) {
+            home->setBackUserUnitID(1, value);
+        } else if (key == SAVE_PAIR_HOME_BACK_UNIT_ID_HEROINE) {
+            home->setBackUnitID(2, n);
+        } else if (key == SAVE_PAIR_HOME_BACK_USER_UNIT_ID_HEROINE) {
+            home->setBackUserUnitID(2, value);
+        } else if (key == SAVE_PAIR_HOME_LAST_MISSION_ID_HERO) {
+            state->heroHomeBgMissionID = n;
+        } else if (key == SAVE_PAIR_HOME_LAST_MISSION_ID_HEROINE) {
+            state->heroineHomeBgMissionID = n;
+        }
+    });
 }
 
 std::string LocalSaveData::loadHomeCustomizeText() const { return SaveUtils::loadUserDefaults(SAVE_KEY_HOME_CUSTOMIZE); }

@@ -13,8 +13,8 @@
 // Every stored value has one row in keyTable(): its name and its format,
 // which fixes how it is written and what an absent name reads as.
 //
-// Least form: the setting groups ("game_config", "home_customize", ...)
-// join with their screens.
+// Least form: of the setting groups, "game_config" and "home_customize"
+// now; the book and mission-repeat groups join with their screens.
 class LocalSaveData {
 public:
     // The value formats of the stored names.
@@ -129,13 +129,25 @@ public:
     void setDeviceTransfer(int state);
     int getDeviceTransfer() const;
 
-    // --- texts ---
-    void saveFriendID(const std::string& friendID);
+    // --- setting groups ---
+    // The "game_config" group: the seventeen options of UserConfigInfo.
+    void saveGameConfig();
+    // Sets every known option of the stored group on UserConfigInfo (values
+    // through CommonUtils::toInt); an empty or absent group changes nothing.
+    void loadGameConfig();
     // The "home_customize" group: the home set-up, the background missions
     // and the home type, under the hash of the player's friend id.
-    // Least form: written only; loadHomeCustomize comes with the setting groups.
     void saveHomeCustomize();
+    // Back from the stored group: the display flags and the frame colour
+    // always; the back units, background missions and home type only when
+    // the stored hash is the current friend id's (another account's
+    // settings on this device are not applied), else home and function
+    // type 1. A home type whose side is not open falls back to 1.
+    void loadHomeCustomize();
     std::string loadHomeCustomizeText() const;
+
+    // --- texts ---
+    void saveFriendID(const std::string& friendID);
     // Each byte (signed) into hash * 31 + byte, wrapping in 32 bits.
     static int hashFriendId(const std::string& friendId);
     std::string loadFriendID() const;

@@ -89,6 +89,14 @@ public:
     static void groupUnbindCpk(const std::string& groupName);
     static void groupBindWait();
 
+    // Rebuilds BannerLinkInfoList from the banner table: every row for all
+    // platforms or for this one, ordered by its display order (table order
+    // among equals). Both link screens get the same list: the kind text they
+    // pass selects nothing (GameUtilsBanner.cpp).
+    static void createBannerLinkInfoList(const std::string& spare = "");
+    // Nothing: the outside community service's clipboard hand-over does not exist here.
+    static void copyClipBoardForLobi();
+
     // "unit_ills_thum_<id>.png", or "unit_ills_thum_<id>_<kind>.png" for a kind other than 0.
     static std::string getUnitThumImage(int unitId, int kind);
     static std::string getUnitThumImage(int unitId) { return getUnitThumImage(unitId, 0); }

@@ -153,7 +153,7 @@ void GameScene::stopBgm() {
 std::string GameScene::getBgmPath() { return sound()->getPlayBgmPath(); }
 float GameScene::getBgmVolume() { return sound()->getBgmVolume(); }
 void GameScene::setBgmVolume(float volume) { sound()->setBgmVolume(volume); }
-float GameScene::getOptionBgmVolume() { return UserConfigInfo::shared()->getBgmVolume() / 10.0f; }
+float GameScene::getOptionBgmVolume() { return UserConfigInfo::shared()->getBgmVolPer(); }
 
 // ---------------------------------------------------------------- BGM fades
 

@@ -80,7 +80,7 @@ void SoundPlayer::touchEffect(const std::string& path) {
 }
 
 unsigned int SoundPlayer::playSe(const std::string& path, bool loop) {
-    if (path.empty() || UserConfigInfo::shared()->getSeVolume() == 0) return 0;
+    if (path.empty() || UserConfigInfo::shared()->getSeVol() == 0) return 0;
     touchEffect(path);
     return getEngine()->playEffect(path, loop, 1.0f, 0.0f, 1.0f);
 }

@@ -4,6 +4,7 @@
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
 #include "lib/cri/AdxSoundPlayer.h"
+#include "player/LocalSaveData.h"
 #include "player/UserConfigInfo.h"
 #include "scene/CommonUtils.h"
 #include "scene/FileManager.h"
@@ -26,9 +27,10 @@ void StartupScene::onInitializeParams(InitializeParams& params) const {
 void StartupScene::onInitialize() {
     LayerManager::getInstance()->removeAllGameLayer();
     // The saved options (0 to 10) as fractions, before the first sound plays.
-    UserConfigInfo* config = UserConfigInfo::shared();
-    AdxSoundPlayer::shared()->setBgmVolume(config->getBgmVolume() / 10.0f);
-    AdxSoundPlayer::shared()->setSeVolume(config->getSeVolume() / 10.0f);
+    LocalSaveData::shared()->loadGameConfig();
+    const UserConfigInfo* config = UserConfigInfo::shared();
+    AdxSoundPlayer::shared()->setBgmVolume(config->getBgmVolPer());
+    AdxSoundPlayer::shared()->setSeVolume(config->getSeVolPer());
     ENGINE_LOGI("StartupScene", "initialized (scene id %d)", SCENE_ID);
 }
 

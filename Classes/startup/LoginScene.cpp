@@ -1,21 +1,34 @@
 #include "startup/LoginScene.h"
 
 #include "base/Log.h"
+#include "lib/anime/SSAnime.h"
+#include "lib/anime/SSAnimeList.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "master/DataMstManager.h"
+#include "master/DefineMst.h"
 #include "master/ResourceMst.h"
 #include "master/ResourceVersionMstList.h"
+#include "master/ScenarioMstList.h"
+#include "player/FriendInfo.h"
 #include "player/LocalSaveData.h"
+#include "player/MessageState.h"
+#include "player/SuspendManager.h"
+#include "player/UserArenaBattleInfo.h"
 #include "player/UpdateInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserTeamInfo.h"
 #include "protocol/request/AccountRequests.h"
 #include "protocol/request/MailNoticeRequests.h"
+#include "rules/GameUtils.h"
 #include "scene/CommonUtils.h"
+#include "scene/GCHandler.h"
 #include "scene/LayerManager.h"
 #include "scene/SceneUtils.h"
+#include "script/BaseEventScene.h"
+#include "script/PlayScenarioInfo.h"
 #include "startup/InitialDownloadScene.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/ConnectEffectManager.h"
 
 namespace {
 const char* kTag = "LoginScene";
@@ -69,23 +82,74 @@ bool LoginScene::checkConnectResult() {
 void LoginScene::initialize() {
     if (_state == 1) return;
     LocalSaveData* save = LocalSaveData::shared();
+    save->loadHomeCustomize();
+    DefineMstList::shared();  // the constants table exists from here on (made on first use)
     save->setPause(false);
-    // One more login attempt; the counter goes back to 0 when the login leaves.
+    // One more login attempt; the counter goes back to 0 when the login
+    // leaves, so a count left at the next start means it never got there.
     save->incLoginError();
     save->saveFriendID(UserInfo::shared()->getFriendID());
-    UserTeamInfo::shared()->setFriendNum(0);
-    UserTeamInfo::shared()->setFollowNum(0);
+    UserTeamInfo::shared()->setFriendNum(FriendInfoList::shared()->getCountFriend());
+    UserTeamInfo::shared()->setFollowNum(FriendInfoList::shared()->getCountFollow());
 }
 
 void LoginScene::onSceneVisible() {
     GameScene::onSceneVisible();
     LayerManager::getInstance()->removeAllGameLayer();
-    LayerManager::getInstance()->setVisible(ANIME_LAYER, true);
+    LayerManager::getInstance()->setVisible(_animeLayer, true);
 }
 
 void LoginScene::onSceneInvisible() {
-    LayerManager::getInstance()->clear(ANIME_LAYER, false);
+    stopLoadingSsAnime();
     LocalSaveData::shared()->setLoginError(0);
+    LayerManager::getInstance()->clear(_animeLayer, false);
+}
+
+void LoginScene::noticeOK(int id) {
+    GameScene::noticeOK(id);
+    // A server message on the user-info or notice reply: back to the title.
+    if (id == MessageState::NOTICE_BACK) moveTitleScene();
+}
+
+// ---------------------------------------------------------------- loading animations
+
+void LoginScene::createLoadingAnime() {
+    const float x = float(CommonUtils::getGameCanvasWidth() / 2);
+    const float y = float(CommonUtils::getGameCanvasHeight() / 2 - 8);
+    const auto make = [&](engine::RefPtr<SSAnime>& anime, const char* name, int z) {
+        if (anime) return;
+        // Null without the package: then there is nothing to wait for.
+        anime = GameUtils::createEffectSpriteStudio(LOADING_FILE, name, x, y, _animeLayer, z, 1, 0, 1.0f);
+        if (!anime) {
+            ENGINE_LOGW(kTag, "loading animation %s not shown", name);
+            return;
+        }
+        // Holds its last frame once played through.
+        anime->setPlayEndCallback([](ss::Player* player) { player->animePause(); });
+    };
+    make(_emblem, EMBLEM_ANIME, 0);
+    make(_loading, LOADING_ANIME, 1);
+}
+
+void LoginScene::stopLoadingSsAnime() {
+    for (engine::RefPtr<SSAnime>* anime : {&_emblem, &_loading}) {
+        if (*anime) SSAnimeList::shared()->removeAnime(anime->get());
+        anime->reset(nullptr);
+    }
+    SSAnimeList::shared()->update(0);
+}
+
+bool LoginScene::isLoadingAnimePlaying() const {
+    const SSAnimeList* list = SSAnimeList::shared();
+    const auto playing = [list](const engine::RefPtr<SSAnime>& anime) {
+        if (!anime || !anime->isValid() || !anime->isPlaying()) return false;
+        // Only a listed player is stepped; one the list let go never ends.
+        for (size_t i = 0; i < list->getSize(); ++i) {
+            if (list->getPlayer(i) == anime.get()) return true;
+        }
+        return false;
+    };
+    return playing(_emblem) || playing(_loading);
 }
 
 void LoginScene::checkState() {
@@ -93,7 +157,7 @@ void LoginScene::checkState() {
     if (_state == 2) stateLoginResponsed();
     if (_state == 5) enter(6);
     if (_state == 6 && CriFileInstaller::shared()->isFinished()) enter(7);
-    if (_state == 7) enter(8);
+    if (_state == 7) stateLoadingAnimeStart();
     if (_state == 8) stateMstLoad();
     if (_state == 11 && !_mstFailNoticed) {
         // The notice opens once; its OK returns to the title.
@@ -102,15 +166,7 @@ void LoginScene::checkState() {
         changeNoticeScene(NOTICE_MST_LOAD_FAILED, getText("MST_LOAD_FAILED"), true, std::string());
     }
     if (_state == 12) stateResourceCheckStart();
-    if (_state == 14) {
-        LocalSaveData::shared()->setLoginState(3);
-        if (!CriFileInstaller::shared()->isFinished()) {
-            InitialDownloadScene* screen = InitialDownloadScene::create();
-            screen->setParam(1);
-            pushScene(screen, false);
-        }
-        enter(15);
-    }
+    if (_state == 14) stateResourceDownloadStart();
     if (_state == 15 && CriFileInstaller::shared()->isFinished()) enter(16);
     if (_state == 16) {
         LocalSaveData::shared()->saveParentResourceVersion();
@@ -127,13 +183,28 @@ void LoginScene::stateLoginResponsed() {
         enter(6);
         return;
     }
+    if (checkAppVersionup()) {
+        // The version-up screen has taken over.
+        enter(3);
+        return;
+    }
     accessPhp(new NoticeUpdateRequest());
     UpdateInfo::shared()->setUpdatetime(0);
     UpdateInfo::shared()->setUpdatetime(1);
     enter(4);
 }
 
+void LoginScene::stateLoadingAnimeStart() {
+    ConnectEffectManager::shared()->stopAnime();
+    createLoadingAnime();
+    SSAnimeList::shared()->update(0);
+    enter(8);
+}
+
 void LoginScene::stateMstLoad() {
+    // The loading animations play through once before the load.
+    if (isLoadingAnimePlaying()) return;
+    stopLoadingSsAnime();
     // Synchronous: this frame waits for every table.
     enter(DataMstManager::shared()->loadMsts() ? 12 : 11);
 }
@@ -177,12 +248,24 @@ int LoginScene::queueResourceFiles() {
 }
 
 void LoginScene::stateResourceCheckStart() {
+    updateLoadingAnime("");
     if (queueResourceFiles() > 0) {
         CriFileInstaller::shared()->start(CriFileInstaller::kBufferMiB, CriFileInstaller::kParallel);
         enter(14);
     } else {
         enter(16);
     }
+}
+
+void LoginScene::stateResourceDownloadStart() {
+    LocalSaveData::shared()->setLoginState(3);
+    if (!CriFileInstaller::shared()->isFinished()) {
+        stopLoadingSsAnime();
+        InitialDownloadScene* screen = InitialDownloadScene::create();
+        screen->setParam(1);
+        pushScene(screen, false);
+    }
+    enter(15);
 }
 
 void LoginScene::stateExit() {
@@ -192,18 +275,60 @@ void LoginScene::stateExit() {
     save->setLoginState(6);
     save->setDeviceTransfer(0);
     changeNextScene();
+    for (const char* group : {"ui", "uiSS", "uiMW"}) GameUtils::lastingGroupBindCpk(group);
 }
 
 void LoginScene::changeNextScene() {
-    int next = GameScene::HOME_SCENE_ID;
-    if (!UserInfo::shared()->existUser()) {
-        next = TERMS_SCENE_ID;
-    } else {
-        if (LocalSaveData::shared()->getUserID().empty()) LocalSaveData::shared()->saveAccountToKeyChain();
-        if (!TutorialManager::shared()->isEndOpening()) next = TUTORIAL_SCENE_ID;
+    UserInfo* user = UserInfo::shared();
+    if (!user->existUser()) {
+        moveTo(TERMS_SCENE_ID);
+        return;
     }
-    _nextSceneId = next;
+    if (LocalSaveData::shared()->getUserID().empty()) LocalSaveData::shared()->saveAccountToKeyChain();
+    const bool suspendedMission = SuspendManager::shared()->isRestartMission();
+    TutorialManager* tutorial = TutorialManager::shared();
+    tutorial->reset();
+    const ScenarioMstList::Record* scenario =
+        ScenarioMstList::shared()->getMstFromScenarioID(PlayScenarioInfo::shared()->getScenarioID());
+
+    if (!tutorial->isEndOpening()) {
+        // The opening comes first; a suspended battle stays for later.
+        tutorial->clear();
+        moveTo(TUTORIAL_SCENE_ID);
+        return;
+    }
+    if (scenario) {
+        BaseEventScene::CParam block;
+        block.scenarioID = scenario->scenarioID;
+        block.scenarioType = scenario->eventType;
+        block.scenarioKey = scenario->eventKey;
+        block.timing = scenario->timing;
+        block.scriptFile = scenario->mainScript;
+        block.nextSceneID = GameScene::HOME_SCENE_ID;
+        _nextSceneId = -1;
+        _moved = true;
+        ENGINE_LOGI(kTag, "on to the story of scenario %d", scenario->scenarioID);
+        changeScene(new BaseEventScene(block));
+        return;
+    }
+    // The resume dialogs come with the mission and arena screens; until
+    // then the player goes home and a suspended battle stays stored.
+    bool keepSuspended = false;
+    if (suspendedMission) {
+        ENGINE_LOGW(kTag, "a suspended mission is stored; its resume dialog is not built, going home");
+        keepSuspended = true;
+    } else if (!UserArenaBattleInfoList::shared()->getList().empty()) {
+        ENGINE_LOGW(kTag, "an arena battle is unsettled; its resume dialog is not built, going home");
+    }
+    GCHandler::loginIfAllowed();
+    GCHandler::submitHighScorePlayerExp(UserTeamInfo::shared()->getExp());
+    if (!keepSuspended) SuspendManager::shared()->deleteAll();
+    moveTo(GameScene::HOME_SCENE_ID);
+}
+
+void LoginScene::moveTo(int id) {
+    _nextSceneId = id;
     _moved = true;
-    ENGINE_LOGI(kTag, "on to scene %d", next);
-    changeSceneWithFadeBlack(next);
+    ENGINE_LOGI(kTag, "on to scene %d", id);
+    changeSceneWithFadeBlack(id);
 }

@@ -1,19 +1,23 @@
 #pragma once
 #include <vector>
 
+#include "base/Ref.h"
 #include "startup/StartupSceneBase.h"
 
+class SSAnime;
+
 // The login (scene id 20): fetches the player's data and the notices, waits
-// for the master download, loads every master table, downloads the resource
-// files that are missing or have a new version behind the download screen
-// (17), and routes the player: a new player to the terms (21), an unfinished
-// opening to the tutorial (51), everyone else to the home screen (1000).
-// Each state change is logged ("login state N").
-// The way on is a fade to black; a master load failure opens notice -9997,
-// whose OK returns to the title.
-// Least form: no loading animations (state 7 goes straight on); the story,
-// mission and arena routes, the game-services sign-in and the archive group
-// binds of the exit are not yet built.
+// for the master download, plays the short loading animations once and then
+// loads every master table, downloads the resource files that are missing
+// or have a new version behind the download screen (17), and routes the
+// player: a new player to the terms (21), an unfinished opening to the
+// tutorial (51), a pending story scenario to its story scene, everyone else
+// to the home screen (1000) through a fade to black. Each state change is
+// logged ("login state N"). A master load failure opens notice -9997, whose
+// OK returns to the title; a server message's -9998 returns to the title.
+// Least form: the mission and arena resume dialogs are not built; where
+// they would open, a log line names them, the suspended data stays stored
+// and the player goes home.
 class LoginScene : public StartupSceneBase {
 public:
     static constexpr int SCENE_ID = 20;
@@ -21,6 +25,9 @@ public:
     static constexpr int TERMS_SCENE_ID = 21;
     static constexpr int TUTORIAL_SCENE_ID = 51;
     static constexpr int NOTICE_MST_LOAD_FAILED = -9997;
+    static constexpr const char* LOADING_FILE = "spritestudio/common/common_connecting.ssbp";
+    static constexpr const char* EMBLEM_ANIME = "common_emblem/anime";
+    static constexpr const char* LOADING_ANIME = "common_loading/anime";
 
     static LoginScene* create();
     LoginScene();
@@ -33,16 +40,23 @@ public:
     void updateEvent() override { checkState(); }
     void onSceneVisible() override;
     void onSceneInvisible() override;
+    void noticeOK(int id) override;
     void downloadFiles() override {}
     void loadFiles() override {}
     bool onTouchBegan(engine::Touch*, engine::Event*) override { return true; }
     bool isConnectScene() const override { return false; }
+    bool isConnectEffectUse() const override { return true; }
 
     int getState() const { return _state; }
     // Every state entered, in order (0 first).
     const std::vector<int>& getStateHistory() const { return _history; }
-    // Where changeNextScene went (0 before it ran).
+    // Where changeNextScene went (0 before it ran; -1 for a story scene).
     int getNextSceneId() const { return _nextSceneId; }
+    SSAnime* getEmblemAnime() const { return _emblem.get(); }
+    SSAnime* getLoadingAnime() const { return _loading.get(); }
+    // Either loading animation still plays (a player dropped from the
+    // animation list, or never started, plays no longer).
+    bool isLoadingAnimePlaying() const;
     // The resource check on its own: every record of the resource table with
     // a new version from the server, or without its local file, is queued
     // with the installer (names the path check refuses are skipped). The count.
@@ -52,12 +66,22 @@ private:
     void enter(int state);
     void checkState();
     void stateLoginResponsed();
+    void stateLoadingAnimeStart();
     void stateMstLoad();
     void stateResourceCheckStart();
+    void stateResourceDownloadStart();
     void stateExit();
     void changeNextScene();
+    // Through a fade to black.
+    void moveTo(int id);
+    void createLoadingAnime();
+    void stopLoadingSsAnime();
 
     int _state = 0;
+    int _animeLayer = ANIME_LAYER;
+    // Held so an animation list emptied under them leaves nothing dangling.
+    engine::RefPtr<SSAnime> _emblem;
+    engine::RefPtr<SSAnime> _loading;
     std::vector<int> _history{0};
     int _nextSceneId = 0;
     bool _moved = false;

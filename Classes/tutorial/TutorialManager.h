@@ -1,21 +1,66 @@
 #pragma once
 #include <functional>
+#include <string>
 
 class GameScene;
 
-// The opening tutorial's progress. Least form: a settable "opening ended"
-// flag (ended by default) and a settable maker of the scene the tutorial
-// continues with; not yet the tutorial steps and their scenes.
+// The opening tutorial: twenty steps, each finished when its progress switch
+// (named by a constant of the define table) is on in UserSwitchInfoList.
+// The manager is made on first use and then knows the step to run next, or
+// -1 once the opening is over (also at once when the end switch
+// "SWITCH_ID_TUTORIAL_OP2_END" is already on).
+// Least form: the steps' switches, the search for the next step, reset and
+// clear; not yet the steps' actions, the tutorial hub scenes (50 to 53) and
+// the completion of the first player data.
 class TutorialManager {
 public:
+    static constexpr int kStepCount = 20;
+    // The home visit, which each login lets happen once more.
+    static constexpr int kHomeStep = 12;
+
+    struct CTutorialInfo {
+        std::string switchID;  // decimal; empty for steps 0, 12 and 19
+        bool openOnReturn = true;
+        bool skip = false;
+    };
     using SceneMaker = std::function<GameScene*()>;
-    static TutorialManager* shared() { static TutorialManager manager; return &manager; }
-    bool isEndOpening() const { return _endOpening; }
-    void setEndOpening(bool ended) { _endOpening = ended; }
+
+    // Made on first use, when init() reads the player's switches.
+    static TutorialManager* shared();
+    virtual ~TutorialManager() = default;
+
+    // Fills the steps and finds the one to run; only while currentProc is 0.
+    void init();
+    // The first step not yet finished (steps marked skip passed over), -1
+    // when none is left; 8 when a later one is found while the summoner's
+    // appearance is still unset. Logs each step's switch as ON or OFF.
+    int GetStartPROC() const;
+    bool isEndOpening() const { return _currentProc == -1; }
+    int getCurrentProc() const { return _currentProc; }
+    const CTutorialInfo& getStep(int index) const { return _steps[index]; }
+    // Set by a step's action so the search passes over it (the home visit).
+    void setStepSkip(int index, bool skip) { _steps[index].skip = skip; }
+    const std::string& getPendingOpenSwitchID() const { return _pendingOpenSwitchID; }
+    void setPendingOpenSwitchID(const std::string& id) { _pendingOpenSwitchID = id; }
+    // Forgets the switch the hub's next entry would report.
+    void clear() { _pendingOpenSwitchID.clear(); }
+    // The home visit is played again after each login.
+    void reset() { _steps[kHomeStep].skip = false; }
+
     // The scene the tutorial continues with (autoreleased), or null.
     GameScene* getTutorialMainScene() const { return _mainScene ? _mainScene() : nullptr; }
     void setTutorialMainSceneMaker(SceneMaker maker) { _mainScene = std::move(maker); }
+
+    // Test hooks: the opening over, or at its first step; and a manager as
+    // at start-up, which the next shared() fills again from the switches.
+    void setEndOpening(bool ended) { _currentProc = ended ? -1 : 1; }
+    void resetForTests();
+
 private:
-    bool _endOpening = true;
+    TutorialManager() = default;
+
+    int _currentProc = 0;
+    CTutorialInfo _steps[kStepCount];
+    std::string _pendingOpenSwitchID;
     SceneMaker _mainScene;
 };

@@ -305,6 +305,13 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("battle_skill_process", "two", "1:12:1:1:100@0@0@0@0@0@1:0,3:0:2:2:20@3@0@0@1@0");
     seed("battle_skill_process", "short", "1:0:1:1,5:9");
     seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
+    seed("saved_settings", "game_config",
+         "game_config_bgm_vol:3,game_config_se_vol:0,game_config_qb_cutin:2,game_config_drop_item_disp:19,"
+         "game_config_mirn_wisp_low_mode:1,game_config_growth_push:0,");
+    seed("saved_settings", "home_customize",
+         "hash_friend_id:-1433766383,display_party:0,display_banner:1,display_board:1,reel_rotate:0,color_frame:2,"
+         "back_unit_id_hero:10010,back_user_unit_id_hero:55,back_unit_id_heroine:0,back_user_unit_id_heroine:-2,"
+         "last_mission_id_hero:1201,last_mission_id_heroine:0,home_type:2,");
 
     // The decoder: lines of the sources, encoded with the target's key.
     int n = 0;

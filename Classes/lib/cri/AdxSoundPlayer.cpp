@@ -99,9 +99,9 @@ float AdxSoundPlayer::getBgmVolume() const { return _bgm ? _bgm->getVolume() : 0
 
 float AdxSoundPlayer::getSeVolume() const { return _se ? _se->getVolume() : 0.0f; }
 
-void AdxSoundPlayer::setBgmVolumeToConfig() { setBgmVolume(UserConfigInfo::shared()->getBgmVolume() / 10.0f); }
+void AdxSoundPlayer::setBgmVolumeToConfig() { setBgmVolume(UserConfigInfo::shared()->getBgmVolPer()); }
 
-void AdxSoundPlayer::setSeVolumeToConfig() { setSeVolume(UserConfigInfo::shared()->getSeVolume() / 10.0f); }
+void AdxSoundPlayer::setSeVolumeToConfig() { setSeVolume(UserConfigInfo::shared()->getSeVolPer()); }
 
 // ---------------------------------------------------------------- BGM
 
@@ -245,7 +245,7 @@ void AdxSoundPlayer::fadeOutSe(int ms) {
 }
 
 void AdxSoundPlayer::fadeInSe(int ms) {
-    criAtomExTween_MoveTo(_seTween, static_cast<uint16_t>(ms), UserConfigInfo::shared()->getSeVolume() / 10.0f);
+    criAtomExTween_MoveTo(_seTween, static_cast<uint16_t>(ms), UserConfigInfo::shared()->getSeVolPer());
     _seFadedOut = false;
 }
 

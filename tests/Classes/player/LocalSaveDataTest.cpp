@@ -17,6 +17,7 @@
 #include "base/Log.h"
 #include "player/HomeCustomizeInfo.h"
 #include "player/LocalSaveData.h"
+#include "player/UserConfigInfo.h"
 #include "player/UserState.h"
 #include "player/UserInfo.h"
 #include "player/UserTeamInfo.h"
@@ -380,6 +381,14 @@ TEST_F(LocalSaveDataStore, EveryKeyReadsItsDefaultWhenAbsent) {
         {SAVE_KEY_DEVICE_TRANSFER, [] { return save()->getDeviceTransfer() == 0; }},
         {SAVE_KEY_FRIEND_ID, [] { return save()->loadFriendID().empty(); }},
         {SAVE_KEY_HOME_CUSTOMIZE, [] { return save()->loadHomeCustomizeText().empty(); }},
+        {SAVE_KEY_GAME_CONFIG,
+         [] {
+             UserConfigInfo::shared()->setBgmVol(3);
+             save()->loadGameConfig();
+             const bool kept = UserConfigInfo::shared()->getBgmVol() == 3;
+             UserConfigInfo::shared()->clear();
+             return kept;
+         }},
         {SAVE_KEY_FRIEND_LIST_LAST_ACCESS, [] { return save()->loadFriendListLastAccess().empty(); }},
         {SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS, [] { return save()->loadFollowerListLastAccess().empty(); }},
         {SAVE_KEY_UNIT_IMG_TYPE_SAVE_KEY, [] { return save()->loadUnitImgType().empty(); }},

@@ -235,7 +235,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(world.open());
         criAtomEx_Initialize(nullptr);
         AdxSoundPlayer::shared()->createPlayer();
-        UserConfigInfo::shared()->setBgmVolume(5);
+        UserConfigInfo::shared()->setBgmVol(5);
     }
     void TearDown() override {
         UserConfigInfo::shared()->clear();

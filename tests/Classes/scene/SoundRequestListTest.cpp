@@ -190,10 +190,10 @@ TEST_F(SoundPlayerTest, TheFiftyFirstEffectUnloadsTheOldestAndReplayMovesToTheNe
 }
 
 TEST_F(SoundPlayerTest, WithTheSeOptionAtZeroNothingPlays) {
-    UserConfigInfo::shared()->setSeVolume(0);
+    UserConfigInfo::shared()->setSeVol(0);
     EXPECT_EQ(player()->playSe("a.mp3"), 0u);
     EXPECT_EQ(player()->playSe(""), 0u);
-    UserConfigInfo::shared()->setSeVolume(5);
+    UserConfigInfo::shared()->setSeVol(5);
     EXPECT_NE(player()->playSe("a.mp3"), 0u);
 }
 

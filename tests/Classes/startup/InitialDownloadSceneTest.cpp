@@ -141,13 +141,14 @@ TEST_F(InitialDownloadSceneTest, TheFourthFailureInARowOpensTheNoticeAfterThreeT
 TEST_F(InitialDownloadSceneTest, AFinishedInstallPopsTwentyFramesLaterWithOneHundredPercent) {
     offer(1, "Ver1_a.dat", "abc");
     offer(2, "Ver1_b.dat", "defg");
+    // Held from the start: the install runs while the base scene comes up.
+    server.hold();
     installer()->start(6, 3);
     RefPtr<BaseScreen> base(new BaseScreen());
     runScene(base.get());
     ASSERT_TRUE(stepUntil([&] { return base->isInitialized(); }, 10));
     RefPtr<InitialDownloadScene> scene(InitialDownloadScene::create());
     scene->setParam(2);
-    server.hold();
     base->pushScene(scene.get(), false);
     ASSERT_TRUE(stepUntil([&] { return running() == scene.get(); }, 10));
     ASSERT_TRUE(stepUntil([&] { return server.heldCount() > 0; }, 300));

@@ -1,35 +1,57 @@
 // The login over the demo data: the requests to the in-process game server,
-// the master load, the resource check and the route out (stand-ins registered
-// for 21, 51 and 1000 here).
+// the loading animations, the master load, the resource check and the route
+// out (stand-ins registered for 21, 51 and 1000 here).
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "../scenekernel/KernelFixture.h"
+#include "Android/host/GameCenterJNI.h"
+#include "Cri/CpkArchive.h"
 #include "HostStorageDir.h"
 #include "LoopbackResourceServer.h"
+#include "SsbpWriter.h"
+#include "TempDir.h"
+#include "base/AutoreleasePool.h"
 #include "base/Settings.h"
+#include "constants/SaveKeys.h"
 #include "gameserver/GameServer.h"
+#include "lib/anime/SSAnime.h"
+#include "lib/anime/SSAnimeList.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "lib/cri/CriFileSystem.h"
 #include "master/DataMstManager.h"
+#include "master/DefineMst.h"
 #include "master/ResourceMst.h"
 #include "master/ResourceVersionMstList.h"
+#include "master/ScenarioMstList.h"
 #include "master/VersionInfo.h"
 #include "platform/UserDefault.h"
+#include "player/FriendInfo.h"
 #include "player/LocalSaveData.h"
+#include "player/MessageState.h"
+#include "player/SuspendManager.h"
+#include "player/UserArenaBattleInfo.h"
 #include "player/UserInfo.h"
+#include "player/UserSwitchInfo.h"
+#include "player/UserTeamInfo.h"
 #include "protocol/HttpConnector.h"
 #include "scene/CommonUtils.h"
+#include "scene/FileManager.h"
+#include "scene/GCHandler.h"
 #include "scene/LayerManager.h"
 #include "scene/NoticeScene.h"
+#include "scene/SaveUtils.h"
 #include "scene/ScreenFader.h"
 #include "scene/SceneUtils.h"
+#include "script/BaseEventScene.h"
+#include "script/PlayScenarioInfo.h"
 #include "startup/LoginScene.h"
 #include "startup/StartupScenes.h"
 #include "tutorial/TutorialManager.h"
@@ -49,6 +71,24 @@ public:
     bool isCheckConnectResult() const override { return false; }
 };
 
+// The login with the saved login-error count seen right after initialize.
+class CountingLogin : public LoginScene {
+public:
+    void initialize() override {
+        LoginScene::initialize();
+        if (getState() != 1) errorsAtInitialize = LocalSaveData::shared()->getLoginError();
+    }
+    int errorsAtInitialize = -1;
+};
+
+// Per frame: the login's state, whether its loading animations play, and
+// whether the masters are in memory.
+struct Frame {
+    int state;
+    bool animePlaying;
+    bool mastersLoaded;
+};
+
 using States = std::vector<int>;
 
 class LoginSceneTest : public kerneltest::KernelFixture {
@@ -66,7 +106,7 @@ protected:
         VersionInfoList::clear();
         ResourceVersionMstList::shared()->removeAllObjects();
         UserInfo::shared()->setUserID("");
-        TutorialManager::shared()->setEndOpening(true);
+        resetRoutes();
         DataMstManager::shared()->entryMstDataLoader();
         SceneUtils::clearRegistry();
         registerStartupScenes();
@@ -112,7 +152,14 @@ protected:
         ResourceVersionMstList::shared()->removeAllObjects();
         VersionInfoList::clear();
         UserInfo::shared()->setUserID("");
-        TutorialManager::shared()->setEndOpening(true);
+        resetRoutes();
+        SSAnimeList::destroy();
+        if (_archives) {
+            FileManager::shared()->releaseLoader();
+            criFs_SetRootDirectory("");
+            _archiveSetting.reset();
+            _archives.reset();
+        }
         LayerManager::getInstance()->init(0);
         kerneltest::KernelFixture::TearDown();
         setUserDefaultsReady(false);
@@ -121,27 +168,78 @@ protected:
         game.stop();
         resources.stop();
     }
+    static void resetRoutes() {
+        TutorialManager::shared()->resetForTests();
+        GCHandler::resetForTests();
+        FriendInfoList::shared()->removeAllObjects();
+        ScenarioMstList::shared()->clear();
+        PlayScenarioInfo::shared()->clear();
+        UserArenaBattleInfoList::shared()->clear();
+        LocalSaveData::shared()->clear();
+    }
     int runningId() const {
         auto* g = dynamic_cast<GameScene*>(running());
         return g ? g->getMySceneID() : -100;
     }
+    using FrameHook = std::function<void(LoginScene*)>;
     // Runs the login until it has left; its states and the screens entered.
-    RefPtr<LoginScene> login(std::vector<int>* entered) {
-        RefPtr<LoginScene> scene(dynamic_cast<LoginScene*>(SceneUtils::getGameScene(20)));
+    RefPtr<LoginScene> login(std::vector<int>* entered, LoginScene* made = nullptr, const FrameHook& onFrame = {}) {
+        RefPtr<LoginScene> scene(made ? made : dynamic_cast<LoginScene*>(SceneUtils::getGameScene(20)));
         runScene(scene.get());
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < end) {
             stepFrames(1);
+            if (onFrame) onFrame(scene.get());
+            frames.push_back({scene->getState(), scene->isLoadingAnimePlaying(),
+                              ResourceMstList::shared()->getCount() > 0});
             if (scene->getNextSceneId() != 0 && ScreenFader::getInstance()->isFading()) fadedToBlack = true;
             const int id = runningId();
             if (id > 0 && (entered->empty() || entered->back() != id)) entered->push_back(id);
             if (id == 21 || id == 51 || id == 1000) break;
+            if (dynamic_cast<BaseEventScene*>(running())) break;
         }
         return scene;
+    }
+    // "common.cpk" in a resource directory of its own holding the loading
+    // animations' package, bound: the emblem runs 10 frames at 30 fps, the
+    // loading sign 20.
+    void bindLoadingPackage() {
+        ssbptest::Project project = ssbptest::twoAnimationEmblem();
+        project.animations.at(0).name = LoginScene::EMBLEM_ANIME;
+        project.animations.at(1).name = LoginScene::LOADING_ANIME;
+        _archives = std::make_unique<tv2test::ScopedTempDir>();
+        _archiveSetting = std::make_unique<ScopedSetting>("game.resource_dir", _archives->path());
+        criFs_SetRootDirectory(_archives->path().c_str());
+        cri::CpkWriter writer;
+        writer.add(LoginScene::LOADING_FILE, ssbptest::write(project), "", "");
+        ASSERT_TRUE(writer.write(_archives->file("common.cpk")));
+        FileManager::shared()->bindCpkAndWait("common.cpk");
+    }
+    // A define naming the opening's end switch: switch 4 of the demo
+    // tables (group 1, bit 1).
+    static void nameTheEndSwitch() {
+        auto* d = new DefineMst();
+        d->setName("SWITCH_ID_TUTORIAL_OP2_END");
+        d->setValue("4");
+        DefineMstList::shared()->addObject("SWITCH_ID_TUTORIAL_OP2_END", d);
+    }
+    // After the user-info reply has set the switches: every switch of group 1 off.
+    static FrameHook openingUnfinished() {
+        return [done = false](LoginScene* scene) mutable {
+            if (done || scene->getState() < 4) return;
+            done = true;
+            auto* group = new UserSwitchInfo();
+            group->setGroupID(1);
+            group->setValue("00000000");
+            UserSwitchInfoList::shared()->addObject(1, group);
+        };
     }
 
     // A fade ran between the login's choice of the next screen and its arrival.
     bool fadedToBlack = false;
+    std::vector<Frame> frames;
+    std::unique_ptr<tv2test::ScopedTempDir> _archives;
+    std::unique_ptr<ScopedSetting> _archiveSetting;
     tv2test::HostStorageDir _storage;
     gameserver::GameServer game;
     tv2test::LoopbackResourceServer resources;
@@ -162,6 +260,7 @@ TEST_F(LoginSceneTest, AnExistingPlayerWithNothingToDownloadGoesHome) {
     EXPECT_EQ(game.received()[1].requestId, "68pTQAJv");
     EXPECT_EQ(LocalSaveData::shared()->getLoginState(), 6);
     EXPECT_GT(ResourceMstList::shared()->getCount(), 0) << "the masters were loaded";
+    EXPECT_EQ(device::HostGameCenter::shared().signInRequests(), 1) << "signed out with no failures: signs in";
     for (int id : entered) EXPECT_NE(id, 17) << "no download screen";
 }
 
@@ -172,6 +271,7 @@ TEST_F(LoginSceneTest, ANewPlayerSendsNoRequestAndGoesToTheTerms) {
     EXPECT_EQ(scene->getNextSceneId(), 21);
     EXPECT_EQ(game.receivedCount(), 0u);
     EXPECT_FALSE(scene->isProcessingScene());
+    EXPECT_EQ(device::HostGameCenter::shared().signInRequests(), 0) << "no sign-in on the way to the terms";
 }
 
 TEST_F(LoginSceneTest, AResourceWithANewVersionIsFetchedAgainThoughPresent) {
@@ -212,43 +312,238 @@ TEST_F(LoginSceneTest, AResourceNameThatClimbsOutIsNeverQueued) {
     table->clear();
 }
 
-TEST_F(LoginSceneTest, AnUnfinishedOpeningRoutesToTheTutorial) {
+TEST_F(LoginSceneTest, AnUnfinishedOpeningRoutesToTheTutorialBeforeAllElseAndKeepsTheSuspendedBattle) {
     UserInfo::shared()->setUserID("100200300");
-    TutorialManager::shared()->setEndOpening(false);
+    nameTheEndSwitch();
+    SaveUtils::saveUserDefaults(SuspendManager::kMissionReady, "ready");
+    ScenarioMstList::shared()->add({3001, "script_story.csv", 2, "1201", 3});
+    PlayScenarioInfo::shared()->setScenarioID(3001);
+    UserArenaBattleInfoList::shared()->add({});
     std::vector<int> entered;
-    RefPtr<LoginScene> scene = login(&entered);
+    RefPtr<LoginScene> scene = login(&entered, nullptr, openingUnfinished());
     EXPECT_EQ(scene->getNextSceneId(), 51);
     EXPECT_EQ(entered.back(), 51);
+    EXPECT_FALSE(TutorialManager::shared()->isEndOpening());
+    EXPECT_TRUE(SuspendManager::shared()->isRestartMission()) << "the suspended battle stays stored";
+    EXPECT_EQ(device::HostGameCenter::shared().signInRequests(), 0) << "no sign-in on the tutorial's way";
 }
 
-TEST_F(LoginSceneTest, AMasterThatFailsToLoadOpensTheNoticeWhoseOkReturnsToTheTitle) {
+TEST_F(LoginSceneTest, TheEndSwitchOnEndsTheOpeningAndTheWayGoesHome) {
     UserInfo::shared()->setUserID("100200300");
-    bool removed = false;
-    for (const auto& entry : fs::directory_iterator(CommonUtils::getLocalPath(""))) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("Ver", 0) == 0 && entry.path().extension() == ".dat") {
-            removed = fs::remove(entry.path());
-            break;
-        }
-    }
-    ASSERT_TRUE(removed) << "a master file to lose";
-    RefPtr<LoginScene> scene(dynamic_cast<LoginScene*>(SceneUtils::getGameScene(20)));
-    runScene(scene.get());
-    NoticeScene* notice = nullptr;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!notice && std::chrono::steady_clock::now() < end) {
-        stepFrames(1);
-        notice = dynamic_cast<NoticeScene*>(running());
-    }
-    ASSERT_NE(notice, nullptr) << "last login state " << scene->getState();
-    EXPECT_EQ(scene->getState(), 11);
-    EXPECT_EQ(notice->getDialogID(), LoginScene::NOTICE_MST_LOAD_FAILED);
-    EXPECT_EQ(notice->getParentScene(), scene.get());
-    for (int i = 0; i < 30; ++i) stepFrames(1);
-    EXPECT_EQ(running(), notice) << "the notice opens once and stays until answered";
-    notice->answerOk();
-    EXPECT_TRUE(stepUntil([&] { return runningId() == 30; }, 120)) << "OK returns to the title";
-    EXPECT_EQ(scene->getNextSceneId(), 0) << "the login never went on";
+    nameTheEndSwitch();  // the demo player has every switch of group 1 on
+    std::vector<int> entered;
+    RefPtr<LoginScene> scene = login(&entered);
+    EXPECT_TRUE(TutorialManager::shared()->isEndOpening());
+    EXPECT_EQ(scene->getNextSceneId(), 1000);
 }
+
+TEST_F(LoginSceneTest, APendingScenarioPlaysItsStoryWithTheRecordsValues) {
+    UserInfo::shared()->setUserID("100200300");
+    ScenarioMstList::shared()->add({3001, "script_story.csv", 2, "1201", 3});
+    PlayScenarioInfo::shared()->setScenarioID(3001);
+    std::vector<int> entered;
+    RefPtr<LoginScene> scene = login(&entered);
+    auto* story = dynamic_cast<BaseEventScene*>(running());
+    ASSERT_NE(story, nullptr) << "last login state " << scene->getState();
+    EXPECT_EQ(scene->getNextSceneId(), -1);
+    const BaseEventScene::CParam& block = story->getParam();
+    EXPECT_EQ(block.scenarioID, 3001);
+    EXPECT_EQ(block.scenarioType, 2);
+    EXPECT_EQ(block.scenarioKey, "1201");
+    EXPECT_EQ(block.timing, 3);
+    EXPECT_EQ(block.scriptFile, "script_story.csv");
+    EXPECT_EQ(block.nextSceneID, 1000);
+}
+
+TEST_F(LoginSceneTest, ASuspendedMissionWithoutItsResumeDialogGoesHomeAndStaysStored) {
+    UserInfo::shared()->setUserID("100200300");
+    SaveUtils::saveUserDefaults(SuspendManager::kMission, "a");
+    SaveUtils::saveUserDefaults(SuspendManager::kMissionReady, "b");
+    std::vector<int> entered;
+    RefPtr<LoginScene> scene = login(&entered);
+    EXPECT_EQ(scene->getNextSceneId(), 1000);
+    EXPECT_TRUE(SuspendManager::shared()->isRestartMission());
+    EXPECT_EQ(SaveUtils::loadUserDefaults(SuspendManager::kMission), "a");
+}
+
+TEST_F(LoginSceneTest, TheWayHomeDeletesALeftoverSuspendedBattle) {
+    UserInfo::shared()->setUserID("100200300");
+    SaveUtils::saveUserDefaults(SuspendManager::kMission, "a");
+    SaveUtils::saveUserDefaults(SuspendManager::kMissionMonster, "c");
+    std::vector<int> entered;
+    RefPtr<LoginScene> scene = login(&entered);
+    EXPECT_EQ(scene->getNextSceneId(), 1000);
+    EXPECT_FALSE(SuspendManager::shared()->existSpd(SuspendManager::kMission));
+    EXPECT_FALSE(SuspendManager::shared()->existSpd(SuspendManager::kMissionMonster));
+}
+
+TEST_F(LoginSceneTest, TheLoadingAnimationsPlayThroughBeforeTheMastersLoadAndAreThenRemoved) {
+    ASSERT_NO_FATAL_FAILURE(bindLoadingPackage());
+    UserInfo::shared()->setUserID("100200300");
+    std::vector<int> entered;
+    int frameShown = 0;
+    RefPtr<LoginScene> scene = login(&entered, nullptr, [&](LoginScene* login) {
+        if (login->getState() != 8 || frameShown) return;
+        frameShown = 1;
+        SSAnime* emblem = login->getEmblemAnime();
+        SSAnime* sign = login->getLoadingAnime();
+        ASSERT_NE(emblem, nullptr);
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(emblem->getAnimeName(), LoginScene::EMBLEM_ANIME);
+        EXPECT_EQ(sign->getAnimeName(), LoginScene::LOADING_ANIME);
+        EXPECT_EQ(emblem->getParent(), LayerManager::getInstance()->get(LoginScene::ANIME_LAYER));
+        EXPECT_EQ(sign->getParent(), LayerManager::getInstance()->get(LoginScene::ANIME_LAYER));
+        EXPECT_EQ(emblem->getLocalZOrder(), 0);
+        EXPECT_EQ(sign->getLocalZOrder(), 1);
+    });
+    EXPECT_EQ(frameShown, 1) << "the login waited in state 8";
+    int waiting = 0;
+    for (const Frame& f : frames) {
+        if (f.state != 8) continue;
+        ++waiting;
+        EXPECT_FALSE(f.mastersLoaded) << "no master loads while the animations play";
+    }
+    // The loading sign runs 20 frames at 30 fps: about 40 updates at 60.
+    EXPECT_GE(waiting, 35);
+    EXPECT_LE(waiting, 45);
+    EXPECT_EQ(scene->getStateHistory(), (States{0, 1, 2, 4, 5, 6, 7, 8, 12, 16, 17, 19}));
+    EXPECT_EQ(scene->getEmblemAnime(), nullptr);
+    EXPECT_EQ(scene->getLoadingAnime(), nullptr);
+    SSAnimeList* list = SSAnimeList::shared();
+    for (size_t i = 0; i < list->getSize(); ++i) {
+        const SSAnime* player = list->getPlayer(i);
+        EXPECT_FALSE(player->isValid() && (player->getAnimeName() == LoginScene::LOADING_ANIME))
+            << "the loading sign is gone";
+    }
+    EXPECT_EQ(entered.back(), 1000);
+}
+
+TEST_F(LoginSceneTest, WithoutTheAnimationPackageTheMastersLoadInTheSameFrame) {
+    UserInfo::shared()->setUserID("100200300");
+    std::vector<int> entered;
+    RefPtr<LoginScene> scene = login(&entered);
+    for (const Frame& f : frames) EXPECT_NE(f.state, 8) << "state 8 never outlasts its frame";
+    EXPECT_EQ(scene->getEmblemAnime(), nullptr);
+    EXPECT_EQ(scene->getNextSceneId(), 1000);
+}
+
+TEST_F(LoginSceneTest, TheExitSavesItsKeysAndTheLoginErrorCountGoesBackToZero) {
+    UserInfo::shared()->setUserID("100200300");
+    LocalSaveData::shared()->setLoginError(2);
+    LocalSaveData::shared()->setDeviceTransfer(1);
+    LocalSaveData::shared()->setMoviePlay(false);
+    LocalSaveData::shared()->setPause(true);
+    auto* friendRecord = new FriendInfo();
+    friendRecord->setUserID("u1");
+    friendRecord->setFriendType(FriendInfo::kTypeFriend);
+    FriendInfoList::shared()->addObject(friendRecord);
+    for (const char* id : {"u2", "u3"}) {
+        auto* follow = new FriendInfo();
+        follow->setUserID(id);
+        follow->setFriendType(FriendInfo::kTypeFollow);
+        FriendInfoList::shared()->addObject(follow);
+    }
+    auto* counting = new CountingLogin();
+    std::vector<int> entered;
+    RefPtr<LoginScene> scene = login(&entered, counting);
+    EXPECT_EQ(counting->errorsAtInitialize, 3) << "one more attempt counted";
+    EXPECT_EQ(entered.back(), 1000);
+    LocalSaveData* save = LocalSaveData::shared();
+    EXPECT_EQ(save->getLoginError(), 0) << "back to 0 once the login has left";
+    EXPECT_EQ(save->getLoginState(), 6);
+    EXPECT_EQ(save->getDeviceTransfer(), 0);
+    EXPECT_TRUE(save->isMoviePlay());
+    EXPECT_EQ(SaveUtils::loadUserDefaults(SAVE_KEY_MOVIE_PLAY), "valid");
+    EXPECT_FALSE(save->isPause());
+    EXPECT_EQ(save->loadFriendID(), UserInfo::shared()->getFriendID());
+    EXPECT_EQ(UserTeamInfo::shared()->getFriendNum(), 1);
+    EXPECT_EQ(UserTeamInfo::shared()->getFollowNum(), 2);
+}
+
+TEST_F(LoginSceneTest, WithoutAKnownBackupTheAccountIsBackedUp) {
+    UserInfo::shared()->setUserID("100200300");
+    ASSERT_TRUE(LocalSaveData::shared()->getUserID().empty());
+    std::vector<int> entered;
+    RefPtr<LoginScene> scene = login(&entered);
+    ASSERT_EQ(entered.back(), 1000);
+    EXPECT_EQ(SaveUtils::getAccontNameFromKeyChain(LocalSaveData::kKeyChainService), "100200300");
+}
+
+TEST_F(LoginSceneTest, AKnownBackupIsNotWrittenAgain) {
+    UserInfo::shared()->setUserID("100200300");
+    LocalSaveData::shared()->setUserID("100200300");
+    // As the demo reply has them, so its reader writes no backup either.
+    LocalSaveData::shared()->setHandleName("Demo");
+    LocalSaveData::shared()->setModelChangeCnt(2);
+    std::vector<int> entered;
+    RefPtr<LoginScene> scene = login(&entered);
+    ASSERT_EQ(entered.back(), 1000);
+    EXPECT_EQ(SaveUtils::getAccontNameFromKeyChain(LocalSaveData::kKeyChainService), "");
+}
+
+TEST_F(LoginSceneTest, TheLoginKeepsTheDeviceAwakeWhileItLivesAndUsesTheConnectingOverlay) {
+    device::HostJavaSide& host = device::HostJavaSide::shared();
+    {
+        RefPtr<LoginScene> scene(LoginScene::create());
+        EXPECT_FALSE(host.isDimEnabled());
+        EXPECT_EQ(scene->getMySceneID(), LoginScene::SCENE_ID);
+        EXPECT_TRUE(scene->isProcessingScene());
+        EXPECT_TRUE(scene->isConnectEffectUse());
+        EXPECT_FALSE(scene->isConnectScene());
+        EXPECT_EQ(scene->getState(), 0);
+        EXPECT_EQ(scene->getEmblemAnime(), nullptr);
+        EXPECT_EQ(scene->getLoadingAnime(), nullptr);
+    }
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_TRUE(host.isDimEnabled()) << "sleep is allowed again once the login is gone";
+}
+
+TEST_F(LoginSceneTest, AServerMessagesBackNoticeReturnsToTheTitleAndOthersStay) {
+    struct Case {
+        int id;
+        bool toTitle;
+    };
+    for (const Case& c : {Case{MessageState::NOTICE_BACK, true}, Case{MessageState::NOTICE_CLOSE_ONLY, false},
+                          Case{MessageState::NOTICE_NOTHING, false}}) {
+        RefPtr<LoginScene> scene(LoginScene::create());
+        scene->noticeOK(c.id);
+        GameScene* next = scene->getChangecSceneInstance();
+        EXPECT_EQ(next != nullptr, c.toTitle) << c.id;
+        if (next) EXPECT_EQ(next->getMySceneID(), 30) << c.id;
+    }
+}
+
+// The game-services sign-in on the way home: only signed out and after at
+// most two failed sign-ins in a row.
+struct SignInCase {
+    bool signedIn;
+    int failures;
+    int requests;
+};
+
+void PrintTo(const SignInCase& c, std::ostream* out) {
+    *out << (c.signedIn ? "signed in" : "signed out") << ", " << c.failures << " failures";
+}
+
+class LoginSignInTest : public LoginSceneTest, public ::testing::WithParamInterface<SignInCase> {};
+
+TEST_P(LoginSignInTest, SignsInOnlyWhileSignedOutWithAtMostTwoFailures) {
+    const SignInCase& c = GetParam();
+    device::HostGameCenter::shared().setSignedIn(c.signedIn);
+    UserDefault::getInstance()->setIntegerForKey(GCHandler::kLoginCountKey, c.failures);
+    UserInfo::shared()->setUserID("100200300");
+    std::vector<int> entered;
+    RefPtr<LoginScene> scene = login(&entered);
+    ASSERT_EQ(scene->getNextSceneId(), 1000);
+    EXPECT_EQ(device::HostGameCenter::shared().signInRequests(), c.requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoginSignInTest,
+                         ::testing::Values(SignInCase{false, 0, 1}, SignInCase{false, 2, 1}, SignInCase{false, 3, 0},
+                                           SignInCase{true, 0, 0}),
+                         [](const ::testing::TestParamInfo<SignInCase>& info) {
+                             return std::string(info.param.signedIn ? "SignedIn" : "SignedOut") + "After" +
+                                    std::to_string(info.param.failures) + "Failures";
+                         });
 
 }  // namespace

@@ -5,9 +5,15 @@
 
 #include <vector>
 
+#include "../lib/cri/CriWorld.h"
 #include "../scenekernel/KernelFixture.h"
 #include "base/CreateHelpers.h"
+#include "constants/SaveKeys.h"
 #include "core/Director.h"
+#include "lib/cri/AdxSoundPlayer.h"
+#include "platform/UserDefault.h"
+#include "player/UserConfigInfo.h"
+#include "scene/SaveUtils.h"
 #include "nodes/Sprite.h"
 #include "scene/LayerManager.h"
 #include "scene/SceneUtils.h"
@@ -141,6 +147,38 @@ TEST_F(LogoScenesTest, TheFactoryBuildsBothLogoScreensByIdStamped) {
         EXPECT_EQ(scene->getMySceneID(), id);
     }
     EXPECT_NE(dynamic_cast<ProductLogoScene*>(RefPtr<GameScene>(SceneUtils::getGameScene(7)).get()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LogoScenesTest, TheMakerLogoAppliesTheSavedVolumesBeforeAnySound) {
+    critest::CriWorld world;
+    ASSERT_NO_FATAL_FAILURE(world.open());
+    UserDefault::resetForTests();
+    setUserDefaultsReady(true);
+    UserConfigInfo::shared()->clear();
+    SaveUtils::saveUserDefaults(SAVE_KEY_GAME_CONFIG, "game_config_bgm_vol:3,game_config_se_vol:4,");
+    criAtomEx_Initialize(nullptr);
+    AdxSoundPlayer::shared()->createPlayer();
+    EXPECT_FLOAT_EQ(AdxSoundPlayer::shared()->getBgmVolume(), 0.7f) << "the launch's player starts at the defaults";
+
+    RefPtr<StartupScene> scene(new StartupScene());
+    runScene(scene.get());
+    stepFrames(1);
+    EXPECT_EQ(UserConfigInfo::shared()->getBgmVol(), 3);
+    EXPECT_EQ(UserConfigInfo::shared()->getSeVol(), 4);
+    EXPECT_FLOAT_EQ(AdxSoundPlayer::shared()->getBgmVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(AdxSoundPlayer::shared()->getSeVolume(), 0.4f);
+    EXPECT_TRUE(AdxSoundPlayer::shared()->getBgmName().empty()) << "no music yet";
+
+    runScene(nullptr);
+    setUserDefaultsReady(false);
+    UserConfigInfo::shared()->clear();
+    world.close();
+    criAtomEx_Finalize();
+    UserDefault::resetForTests();
 }
 
 }  // namespace

@@ -1,17 +1,23 @@
 // The small setting texts the game keeps on the device: the account
 // snapshot in the account store, read at launch (loadAccountFromKeyChain),
-// and a list screen's sort settings (SortInfoBase::getFlgWithSceneID). The
-// input is the stored text. Checked: the sort settings read back the same
-// after they are written again, and a value written into a snapshot (the
-// input, whole) reads back unchanged whenever the Java side passes it through.
+// a list screen's sort settings (SortInfoBase::getFlgWithSceneID), and the
+// option and home setting groups (loadGameConfig, loadHomeCustomize). The
+// input is the stored text. Checked: the sort settings and both setting
+// groups read back the same after they are written again, and a value
+// written into a snapshot (the input, whole) reads back unchanged whenever
+// the Java side passes it through.
 #include <cstdlib>
 
 #include "Android/jni/JniSupport.h"
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
+#include "constants/SaveKeys.h"
+#include "player/HomeCustomizeInfo.h"
 #include "player/LocalSaveData.h"
 #include "player/SortInfoBase.h"
+#include "player/UserConfigInfo.h"
 #include "player/UserInfo.h"
+#include "player/UserState.h"
 #include "player/UserTeamInfo.h"
 #include "scene/SaveUtils.h"
 
@@ -24,6 +30,59 @@ public:
     std::string loadSortFilterFlg(int) override { return stored; }
     std::string stored;
 };
+
+// What a read of the home group restores.
+struct HomeState {
+    int hash, frame, heroUnit, heroineUnit, heroMission, heroineMission, homeType, functionType;
+    std::string heroUserUnit, heroineUserUnit;
+    bool party, banner, board, reel;
+    bool operator==(const HomeState& o) const {
+        return hash == o.hash && frame == o.frame && heroUnit == o.heroUnit && heroineUnit == o.heroineUnit &&
+               heroMission == o.heroMission && heroineMission == o.heroineMission && homeType == o.homeType &&
+               functionType == o.functionType && heroUserUnit == o.heroUserUnit &&
+               heroineUserUnit == o.heroineUserUnit && party == o.party && banner == o.banner && board == o.board &&
+               reel == o.reel;
+    }
+};
+
+HomeState homeState() {
+    const HomeCustomizeInfo* home = HomeCustomizeInfo::shared();
+    const UserState* state = UserState::shared();
+    return {home->getFriendIdHash(), home->getFrameColor(), home->getBackUnitID(1), home->getBackUnitID(2),
+            state->heroHomeBgMissionID, state->heroineHomeBgMissionID, state->getHomeType(), state->getFunctionType(),
+            home->getBackUserUnitID(1), home->getBackUserUnitID(2), home->getDisplayParty(), home->getDisplayBanner(),
+            home->getDisplayBoard(), home->getReelRotate()};
+}
+
+void checkSettingGroups(const std::string& text) {
+    LocalSaveData* save = LocalSaveData::shared();
+    UserConfigInfo* config = UserConfigInfo::shared();
+    config->clear();
+    SaveUtils::saveUserDefaults(SAVE_KEY_GAME_CONFIG, text);
+    save->loadGameConfig();
+    save->saveGameConfig();
+    const std::string written = SaveUtils::loadUserDefaults(SAVE_KEY_GAME_CONFIG);
+    config->clear();
+    save->loadGameConfig();
+    save->saveGameConfig();
+    if (SaveUtils::loadUserDefaults(SAVE_KEY_GAME_CONFIG) != written) std::abort();  // options changed on the way
+
+    UserInfo::shared()->setFriendID("fuzz-friend");
+    HomeCustomizeInfo::shared()->clear();
+    UserState::shared()->reset();
+    SaveUtils::saveUserDefaults(SAVE_KEY_HOME_CUSTOMIZE, text);
+    save->loadHomeCustomize();
+    // Once written by the game, the group reads back what it restores.
+    const auto writeAndReadBack = [save] {
+        save->saveHomeCustomize();
+        HomeCustomizeInfo::shared()->clear();
+        UserState::shared()->reset();
+        save->loadHomeCustomize();
+        return homeState();
+    };
+    const HomeState first = writeAndReadBack();
+    if (!(writeAndReadBack() == first)) std::abort();  // home settings changed on the way
+}
 
 }  // namespace
 
@@ -68,5 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();  // written settings read back differently
     }
     info->release();
+
+    checkSettingGroups(text);
     return 0;
 }

@@ -44,7 +44,7 @@ TEST_F(SoundTest, CreatePlayerTwiceMakesOneSetAndVolumesFollowTheOptions) {
     EXPECT_EQ(criAtomExVoicePool_GetNumAllocated(), 2);
     EXPECT_TRUE(criAtomEx_IsAcfRegistered());
     EXPECT_FLOAT_EQ(player()->getBgmVolume(), 0.7f);
-    UserConfigInfo::shared()->setSeVolume(3);
+    UserConfigInfo::shared()->setSeVol(3);
     player()->setSeVolumeToConfig();
     EXPECT_FLOAT_EQ(player()->getSeVolume(), 0.3f);
     EXPECT_FLOAT_EQ(player()->getBattleSePlayer()->getVolume(), 0.3f);
