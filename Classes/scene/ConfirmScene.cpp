@@ -57,8 +57,8 @@ void ConfirmScene::initialize() {
     const float messageHeight = _messageLabel ? _messageLabel->getContentSize().height : 0;
     _frame = layoutFrame(width, messageHeight, title != nullptr, titleHeight, _offsetX, _offsetY, _cancelButton);
     _window = dialog_text::drawWindow(LAYER, _frame, title != nullptr);
-    if (title) title->setUIPosition(LAYER, _frame.titleX, _frame.titleY);
-    if (_messageLabel) _messageLabel->setUIPosition(LAYER, _frame.messageX, _frame.messageY);
+    dialog_text::place(title, LAYER, _frame.titleX, _frame.titleY);
+    dialog_text::place(_messageLabel, LAYER, _frame.messageX, _frame.messageY);
     _yesButton = SpriteButton::createWithSpriteFrameName(LAYER, _frame.x + 48, _frame.buttonY, YES_TAG,
                                                          SpriteButton::LARGE_NORMAL_FRAME, _leftLabel,
                                                          SpriteButton::LARGE_PRESSED_FRAME, _leftLabelPressed);

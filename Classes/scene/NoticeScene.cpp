@@ -28,6 +28,17 @@ StringLabel* dialog_text::make(int layer, const std::string& text, int fontSize,
     return label;
 }
 
+void dialog_text::place(StringLabel* label, int layer, float left, float top) {
+    if (!label) return;
+    // The frame gives the text box's top-left; the label is placed by the
+    // point its alignment code names, so that point is found in the box.
+    const int code = label->getAlign() >= 1 && label->getAlign() <= 9 ? label->getAlign() : 1;
+    const Size size = label->getContentSize();
+    const float x = left + static_cast<float>((code - 1) % 3) * size.width / 2;
+    const float y = top + static_cast<float>((code - 1) / 3) * size.height / 2;
+    label->setUIPosition(layer, x, y);
+}
+
 SystemWindow2* dialog_text::drawWindow(int layer, const ModalDialogBaseScene::Frame& frame, bool titled) {
     return GraphicUtils::drawSystemWindow(layer, frame.x, frame.y,
                                           static_cast<float>(ModalDialogBaseScene::WINDOW_WIDTH), frame.windowHeight,
@@ -56,8 +67,8 @@ void NoticeScene::initialize() {
     const float messageHeight = _messageLabel ? _messageLabel->getContentSize().height : 0;
     _frame = layoutFrame(width, messageHeight, title != nullptr, titleHeight, 0, 0, false);
     _window = dialog_text::drawWindow(LAYER, _frame, title != nullptr);
-    if (title) title->setUIPosition(LAYER, _frame.titleX, _frame.titleY);
-    if (_messageLabel) _messageLabel->setUIPosition(LAYER, _frame.messageX, _frame.messageY);
+    dialog_text::place(title, LAYER, _frame.titleX, _frame.titleY);
+    dialog_text::place(_messageLabel, LAYER, _frame.messageX, _frame.messageY);
     _okButton = SpriteButton::createLargeBtnWithSpriteFrameName(LAYER, static_cast<float>(width / 2 - 102),
                                                                 _frame.buttonY, OK_TAG, "btn_middle_label_ok.png",
                                                                 "btn_middle_label_ok.png", 0);

@@ -61,6 +61,9 @@ namespace dialog_text {
 // A white dialog text 492 wide in the dialog font, with shadow and line
 // spacing 8, on the layer at z-order 10; null for an empty text.
 StringLabel* make(int layer, const std::string& text, int fontSize, int align);
+// Puts the text's box with its top-left at (left, top) in UI space; its
+// alignment then acts inside the box. Nothing for null.
+void place(StringLabel* label, int layer, float left, float top);
 // The framed window on the layer (with a title bar when titled).
 SystemWindow2* drawWindow(int layer, const ModalDialogBaseScene::Frame& frame, bool titled);
 }  // namespace dialog_text

@@ -15,6 +15,7 @@
 #include "scene/PartyNameEditBaseScene.h"
 #include "scene/SearchNameScene.h"
 #include "ui/SearchNameView.h"
+#include "ui/StringLabel.h"
 #include "constants/ViewMessages.h"
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
@@ -132,6 +133,41 @@ TEST_F(DialogTest, ATitleAdds70AndMovesTheMessageBelowIt) {
     EXPECT_FLOAT_EQ(f.titleY, f.y + 38);
     EXPECT_GT(f.messageY, f.y + 64);
     EXPECT_FALSE(LayerManager::getInstance()->isExistMask(NoticeScene::MASK_NAME)) << "no mask asked for";
+}
+
+// The frame names each text box's top-left; a top-centred message placed by
+// that point would hang half out of the window on the left.
+TEST_F(DialogTest, DialogTextsSitInsideTheirWindowFromTheBoxLeftEdge) {
+    RefPtr<Screen> scene = startScreen();
+    for (bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirm" : "notice");
+        const ModalDialogBaseScene::Frame* frame = nullptr;
+        if (confirm) {
+            scene->changeConfirmScene(3, "Title", "Short", false);
+            auto* dialog = openDialog<ConfirmScene>(scene.get());
+            ASSERT_NE(dialog, nullptr);
+            frame = &dialog->getFrame();
+        } else {
+            scene->changeNoticeScene(2, "Short", false, "Title");
+            auto* dialog = openDialog<NoticeScene>(scene.get());
+            ASSERT_NE(dialog, nullptr);
+            frame = &dialog->getFrame();
+        }
+        int texts = 0;
+        for (Node* child : layer(90)->getChildren()) {
+            auto* label = dynamic_cast<StringLabel*>(child);
+            if (!label) continue;
+            ++texts;
+            SCOPED_TRACE(label->getString());
+            const float w = label->getContentSize().width;
+            EXPECT_FLOAT_EQ(label->getPositionX() - w / 2, frame->x + 24) << "the box starts 24 inside the window";
+            EXPECT_LE(label->getPositionX() + w / 2, frame->x + ModalDialogBaseScene::WINDOW_WIDTH);
+        }
+        EXPECT_EQ(texts, 2) << "title and message";
+        if (auto* open = dynamic_cast<ModalDialogBaseScene*>(director()->getRunningScene())) open->touchBackPressed();
+        settle();
+        ASSERT_EQ(director()->getRunningScene(), scene.get());
+    }
 }
 
 TEST_F(DialogTest, ConfirmButtonsSitAt48And288AndOffsetsMoveTheWholeWindow) {
