@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "base/AutoreleasePool.h"
 #include "master/AreaMst.h"
@@ -76,6 +77,34 @@ protected:
         engine::AutoreleasePool::getInstance()->clear();
     }
 
+    // Unit 100: max level 50, growth pattern 3, HP 100 -> 1100, ATK 10 -> 20,
+    // DEF 0 -> 7, MDEF 50 -> 30 (a stat that falls); growth rows at levels 1,
+    // 25 (45 %) and 50 (100 %), none at level 10.
+    static UnitMst* addGrowingUnit100(int extraSphereCnt = 0) {
+        auto* u = new UnitMst();
+        u->setUnitID(100);
+        u->setMaxLv(50);
+        u->setGrowType(3);
+        u->setHpMin(100);
+        u->setHpMax(1100);
+        u->setAtkMin(10);
+        u->setAtkMax(20);
+        u->setDefMin(0);
+        u->setDefMax(7);
+        u->setMdefMin(50);
+        u->setMdefMax(30);
+        if (extraSphereCnt) u->setExtraSphereCnt(extraSphereCnt);
+        UnitMstList::shared()->addObject(u);
+        for (auto [lv, rate] : {std::pair{1, 0}, {25, 45}, {50, 100}}) {
+            auto* g = new UnitGrowMst();
+            g->setMaxLv(50);
+            g->setGrowType(3);
+            g->setLv(lv);
+            g->setGrowRate(rate);
+            UnitGrowMstList::shared()->addObjectWithKey(g);
+        }
+        return u;
+    }
     static void defineConstant(const std::string& name, const std::string& value) {
         auto* d = new DefineMst();
         d->setName(name);

@@ -11,27 +11,7 @@ class UnitGrowthTest : public RulesFixture {
 protected:
     void SetUp() override {
         clearAll();
-        auto* u = new UnitMst();
-        u->setUnitID(100);
-        u->setMaxLv(50);
-        u->setGrowType(3);
-        u->setHpMin(100);
-        u->setHpMax(1100);
-        u->setAtkMin(10);
-        u->setAtkMax(20);
-        u->setDefMin(0);
-        u->setDefMax(7);
-        u->setMdefMin(50);
-        u->setMdefMax(30);
-        UnitMstList::shared()->addObject(u);
-        for (auto [lv, rate] : {std::pair{1, 0}, {25, 45}, {50, 100}}) {
-            auto* g = new UnitGrowMst();
-            g->setMaxLv(50);
-            g->setGrowType(3);
-            g->setLv(lv);
-            g->setGrowRate(rate);
-            UnitGrowMstList::shared()->addObjectWithKey(g);
-        }
+        addGrowingUnit100();
     }
     void TearDown() override { clearAll(); }
     static void clearAll() { RulesFixture::clearAll(); }
