@@ -2,7 +2,7 @@
 
 #include "DemoApplication.h"
 #include "LayersDemo.h"
-#include "scene/AppDelegate.h"
+#include "app/AppDelegate.h"
 
 namespace host {
 

@@ -20,7 +20,7 @@
 #include "core/Scene.h"
 #include "gl/GLContext.h"
 #include "render/FrameCapture.h"
-#include "scene/AppDelegate.h"
+#include "app/AppDelegate.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "battle/BattleActionStatus.h"
 
 #include "battle/BattleNumber.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 void BattleActionStatus::clear(bool resetReserve) {
     _reviseAtkAdd = 0;

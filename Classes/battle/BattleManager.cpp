@@ -15,11 +15,11 @@
 #include "battle/PlayerPartyList.h"
 #include "battle/view/BattlePlusDraw.h"
 #include "lib/anime/EdgeAnime.h"
-#include "lib/anime/SSMonsterAnime.h"
+#include "battle/view/SSMonsterAnime.h"
 #include "player/UserState.h"
-#include "scene/CommonUtils.h"
-#include "scene/LayerManager.h"
-#include "scene/SoundRequestList.h"
+#include "common/CommonUtils.h"
+#include "ui/LayerManager.h"
+#include "lib/cri/SoundRequestList.h"
 #include "ui/DrvString.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <climits>
 #include <cmath>
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 // The arithmetic shared by the unit's totals and formulas.
 namespace battlenum {

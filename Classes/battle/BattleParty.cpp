@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "battle/BattleAnime.h"
+#include "lib/anime/BattleAnime.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"

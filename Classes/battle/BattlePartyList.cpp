@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/BattleAnime.h"
+#include "lib/anime/BattleAnime.h"
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleManager.h"

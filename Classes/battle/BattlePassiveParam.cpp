@@ -1,6 +1,6 @@
 #include "battle/BattlePassiveParam.h"
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 void BattlePassiveParam::create(int procID, const std::string& text) {
     _procID = procID;

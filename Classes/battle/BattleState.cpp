@@ -6,7 +6,7 @@
 #include "battle/BattlePartyList.h"
 #include "battle/EnemyPartyList.h"
 #include "battle/PlayerPartyList.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 #include "ui/DrvString.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/BattleAnime.h"
+#include "lib/anime/BattleAnime.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleParty.h"
 #include "battle/BattlePartyList.h"
@@ -17,8 +17,8 @@
 #include "master/EffectProcessMst.h"
 #include "player/UserState.h"
 #include "rules/GameUtils.h"
-#include "scene/CommonUtils.h"
-#include "scene/SoundRequestList.h"
+#include "common/CommonUtils.h"
+#include "lib/cri/SoundRequestList.h"
 #include "ui/DrvString.h"
 
 namespace {

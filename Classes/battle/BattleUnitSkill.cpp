@@ -1,7 +1,7 @@
 #include "battle/BattleUnitSkill.h"
 
 #include "master/EffectProcessMst.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "master/UnitMst.h"
 #include "player/UserArenaRuleInfo.h"
 #include "rules/GameUtils.h"
-#include "scene/CommonUtils.h"
-#include "scene/SoundRequestList.h"
+#include "common/CommonUtils.h"
+#include "lib/cri/SoundRequestList.h"
 
 using battlenum::percent;
 using battlenum::truncate;

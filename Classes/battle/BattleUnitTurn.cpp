@@ -3,7 +3,7 @@
 // battle events; and the normal attack's damage.
 #include <algorithm>
 
-#include "battle/BattleAnime.h"
+#include "lib/anime/BattleAnime.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleNumber.h"
 #include "battle/BattleParty.h"
@@ -16,7 +16,7 @@
 #include "core/ActionInterval.h"
 #include "player/UserState.h"
 #include "rules/GameUtils.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 using battlenum::percent;
 using battlenum::truncate;

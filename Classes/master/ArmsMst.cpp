@@ -1,6 +1,6 @@
 #include "master/ArmsMst.h"
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

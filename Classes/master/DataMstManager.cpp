@@ -5,7 +5,7 @@
 #include "master/MstVersionStore.h"
 #include "master/VersionInfo.h"
 #include "platform/FileUtils.h"
-#include "protocol/ResponseData.h"
+#include "common/ResponseData.h"
 
 DataMstManager* DataMstManager::shared() {
     static DataMstManager* instance = new DataMstManager();

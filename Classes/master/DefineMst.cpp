@@ -4,7 +4,7 @@
 #include <set>
 
 #include "base/Log.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 const MstKeyTable<DefineMst>& DefineMstList::keyTable() {
     static const MstKeyTable<DefineMst> table{

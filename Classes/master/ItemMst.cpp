@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "master/MstConditions.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

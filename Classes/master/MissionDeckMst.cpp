@@ -1,6 +1,6 @@
 #include "master/MissionDeckMst.h"
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 void MissionDeckMst::setList(const std::string& text, std::string& keep, std::vector<int>& ids) {
     keep = text;

@@ -1,7 +1,7 @@
 #include "master/MonsterMst.h"
 
 #include "master/SkillMst.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 void MonsterMst::initData() {
     _monsterID = 0;

@@ -7,7 +7,7 @@
 #include "master/MstText.h"
 #include "master/VersionInfo.h"
 #include "platform/FileUtils.h"
-#include "protocol/ProtocolBridge.h"
+#include "common/ProtocolBridge.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <strings.h>
 
 #include "platform/FileUtils.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace mst_files {
 

@@ -1,7 +1,7 @@
 #include "master/MstMaterials.h"
 
 #include "master/MstTable.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 void MstMaterialList::append(const std::string& text) {
     for (const std::string& entry : mst_convert::pieces(text)) {

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Settings.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 std::string mstFileKeyFor(const std::string& fileId) {
     const std::string name = "game.master_key." + fileId;

@@ -11,7 +11,7 @@
 #include "master/GenericCCMap.h"
 #include "master/GenericCCVector.h"
 #include "master/MstDataLoader.h"
-#include "protocol/ResponseData.h"
+#include "common/ResponseData.h"
 
 // The one engine behind every response-format master table. A new table
 // costs a record class plus one key table (a list hook only for a special

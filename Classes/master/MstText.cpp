@@ -1,8 +1,8 @@
 #include "master/MstText.h"
 
-#include "protocol/JsonText.h"
-#include "protocol/ProtocolBridge.h"
-#include "protocol/ResponseData.h"
+#include "common/JsonText.h"
+#include "common/ProtocolBridge.h"
+#include "common/ResponseData.h"
 
 namespace mst_text {
 

@@ -2,8 +2,8 @@
 
 #include "master/DownloadMstFile.h"
 #include "master/VersionInfo.h"
-#include "protocol/ResponseData.h"
-#include "scene/SaveUtils.h"
+#include "common/ResponseData.h"
+#include "common/SaveUtils.h"
 
 namespace mst_version_store {
 

@@ -5,7 +5,7 @@
 #include "master/ArmsMst.h"
 #include "master/UnitMst.h"
 #include "player/UserUnitInfo.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 #include "ui/TextManager.h"
 
 namespace {

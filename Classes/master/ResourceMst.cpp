@@ -4,9 +4,9 @@
 #include "master/MstTable.h"
 #include "master/ResourceVersionMstList.h"
 #include "player/LocalSaveData.h"
-#include "protocol/ResponseData.h"
+#include "common/ResponseData.h"
 #include "protocol/response/VersionResponses.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <iterator>
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 int mstTokenIntAt(const std::string& text, int n) {
     const std::vector<std::string> pieces = mst_convert::tokens(text);

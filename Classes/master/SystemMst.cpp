@@ -5,7 +5,7 @@
 #include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "master/MstConditions.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "master/UnitGrowthMst.h"
 
 #include "master/UnitMst.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

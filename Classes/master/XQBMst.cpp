@@ -1,5 +1,5 @@
 #include "master/XQBMst.h"
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 std::vector<std::string> XQBMst::getActiveCondUnitID() const { return CommonUtils::parseList(_activateCond, ","); }

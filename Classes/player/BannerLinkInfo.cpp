@@ -1,6 +1,6 @@
 #include "player/BannerLinkInfo.h"
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 std::vector<std::string> BannerLinkInfo::getParamList() const { return CommonUtils::split(_param, ","); }
 

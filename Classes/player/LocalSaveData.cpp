@@ -14,8 +14,8 @@
 #include "player/UserInfo.h"
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
-#include "scene/CommonUtils.h"
-#include "scene/SaveUtils.h"
+#include "common/CommonUtils.h"
+#include "common/SaveUtils.h"
 
 using Format = LocalSaveData::Format;
 

@@ -10,8 +10,8 @@
 #include "constants/SaveKeys.h"
 #include "player/UserInfo.h"
 #include "player/UserTeamInfo.h"
-#include "scene/CommonUtils.h"
-#include "scene/SaveUtils.h"
+#include "common/CommonUtils.h"
+#include "common/SaveUtils.h"
 
 namespace {
 

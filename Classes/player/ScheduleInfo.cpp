@@ -1,6 +1,6 @@
 #include "player/ScheduleInfo.h"
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 long long ScheduleInfo::getNowStartSec() const {
     return _startSec + ScheduleInfoList::shared()->getReceivedAt() - CommonUtils::getNowUnixTime();

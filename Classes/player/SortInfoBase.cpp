@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "constants/SaveKeys.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

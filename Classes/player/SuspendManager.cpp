@@ -1,6 +1,6 @@
 #include "player/SuspendManager.h"
 
-#include "scene/SaveUtils.h"
+#include "common/SaveUtils.h"
 
 SuspendManager* SuspendManager::shared() {
     static SuspendManager* instance = new SuspendManager();

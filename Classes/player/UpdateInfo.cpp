@@ -1,7 +1,7 @@
 #include "player/UpdateInfo.h"
 
 #include "master/DefineMst.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 UpdateInfo* UpdateInfo::shared() {
     static UpdateInfo* instance = new UpdateInfo();

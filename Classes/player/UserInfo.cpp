@@ -1,6 +1,6 @@
 #include "player/UserInfo.h"
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 UserInfo* UserInfo::shared() {
     static UserInfo* instance = new UserInfo();

@@ -1,6 +1,6 @@
 #include "player/UserNoticeInfo.h"
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 UserNoticeInfoList* UserNoticeInfoList::shared() {
     static UserNoticeInfoList* instance = new UserNoticeInfoList();

@@ -6,7 +6,7 @@
 #include "base/Log.h"
 #include "master/DefineMst.h"
 #include "master/SwitchMst.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

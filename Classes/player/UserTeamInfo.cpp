@@ -2,7 +2,7 @@
 
 #include "master/ColorMst.h"
 #include "master/SystemMst.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 UserTeamInfo* UserTeamInfo::shared() {
     // Lives for the process; its one reference is never given up.

@@ -2,7 +2,7 @@
 
 #include "master/UnitMst.h"
 #include "player/LocalSaveData.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "player/UserUnitEquipInfo.h"
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 // --- one unit's equipment ---------------------------------------------------
 

@@ -15,9 +15,9 @@
 #include "player/UserSphereInfo.h"
 #include "player/UserTeamInfo.h"
 #include "player/UserUnitEquipInfo.h"
-#include "protocol/ResponseData.h"
+#include "common/ResponseData.h"
 #include "rules/UnitUtils.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "devtools/LogUtils.h"
+#include "common/LogUtils.h"
 #include "master/MissionDeckMst.h"
 #include "master/UnitMst.h"
 #include "player/UserMissionInfo.h"
 #include "player/UserPartyDeck.h"
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
-#include "protocol/ResponseData.h"
+#include "common/ResponseData.h"
 #include "rules/GameUtils.h"
 
 UserUnitInfoList* UserUnitInfoList::shared() {

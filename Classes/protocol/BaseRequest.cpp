@@ -4,7 +4,7 @@
 #include "master/ResourceVersionMstList.h"
 #include "master/VersionInfo.h"
 #include "player/UserInfo.h"
-#include "protocol/ProtocolBridge.h"
+#include "common/ProtocolBridge.h"
 
 namespace {
 

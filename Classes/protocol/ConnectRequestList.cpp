@@ -6,7 +6,7 @@
 #include "protocol/GameResponseParser.h"
 #include "protocol/HttpConnector.h"
 #include "player/MessageState.h"
-#include "protocol/ProtocolBridge.h"
+#include "common/ProtocolBridge.h"
 
 ConnectRequestList* ConnectRequestList::shared() {
     static ConnectRequestList* instance = new ConnectRequestList();

@@ -7,8 +7,8 @@
 #include "player/ErrorInfo.h"
 #include "player/UserState.h"
 #include "protocol/BaseRequest.h"
-#include "protocol/JsonText.h"
-#include "protocol/ProtocolBridge.h"
+#include "common/JsonText.h"
+#include "common/ProtocolBridge.h"
 #include "protocol/ProtocolResponses.h"
 #include "protocol/ResponseTable.h"
 

@@ -13,7 +13,7 @@
 #include <picojson.h>
 
 #include "base/Ref.h"
-#include "protocol/ResponseData.h"
+#include "common/ResponseData.h"
 
 class BaseRequest;
 

@@ -6,7 +6,7 @@
 #include "network/HttpClient.h"
 #include "protocol/BaseRequest.h"
 #include "protocol/GameResponseParser.h"
-#include "protocol/ProtocolBridge.h"
+#include "common/ProtocolBridge.h"
 
 using engine::network::HttpClient;
 using engine::network::HttpRequest;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "master/MstTable.h"
-#include "protocol/ResponseData.h"
+#include "common/ResponseData.h"
 
 // The one engine behind the player-store readers of reply groups. A reader is
 // its key table (JSON key -> setter through the master side's MstFieldTable:

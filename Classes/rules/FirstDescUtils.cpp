@@ -4,7 +4,7 @@
 #include "player/ScheduleInfo.h"
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

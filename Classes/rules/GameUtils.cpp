@@ -7,7 +7,7 @@
 
 #include "lib/anime/EdgeAnime.h"
 #include "player/UserState.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 constexpr int kFirstExtraId = 101;

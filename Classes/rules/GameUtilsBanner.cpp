@@ -5,7 +5,7 @@
 #include "master/BannerMst.h"
 #include "player/BannerLinkInfo.h"
 #include "rules/GameUtils.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 void GameUtils::createBannerLinkInfoList(const std::string& /*spare*/) {
     BannerLinkInfoList* links = BannerLinkInfoList::shared();

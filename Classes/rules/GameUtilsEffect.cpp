@@ -3,7 +3,7 @@
 #include "lib/anime/SSAnimeList.h"
 #include "lib/cri/FilePath.h"
 #include "rules/GameUtils.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 SSAnime* GameUtils::createEffectSpriteStudio(const std::string& file, const std::string& animation, float x, float y,
                                              int layer, int z, int loop, int delay, float scale,

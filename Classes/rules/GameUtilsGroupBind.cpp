@@ -1,8 +1,8 @@
 #include "rules/GameUtils.h"
 
 #include "master/ResourceMst.h"
-#include "scene/CommonUtils.h"
-#include "scene/FileManager.h"
+#include "common/CommonUtils.h"
+#include "lib/cri/FileManager.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "player/UserUnitInfoList.h"
 #include "rules/GameUtils.h"
 #include "rules/ItemUtils.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

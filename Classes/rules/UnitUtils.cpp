@@ -18,7 +18,7 @@
 #include "player/UserSwitchInfo.h"
 #include "player/UserUnitInfoList.h"
 #include "rules/GameUtils.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 #include "ui/TextManager.h"
 
 namespace {

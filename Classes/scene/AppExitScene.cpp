@@ -1,6 +1,6 @@
 #include "scene/AppExitScene.h"
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 void AppExitScene::onSceneVisible() {
     GameScene::onSceneVisible();

@@ -1,7 +1,7 @@
 #include "scene/AppVersionupScene.h"
 
 #include "master/VersionInfo.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 AppVersionupScene::AppVersionupScene() {
     setName("AppVersionupScene");

@@ -14,14 +14,14 @@
 #include "scene/ConnectEffectWaitScene.h"
 #include "scene/ConnectScene.h"
 #include "scene/DownloadScene.h"
-#include "scene/FileLoader.h"
-#include "scene/FileManager.h"
+#include "lib/cri/FileLoader.h"
+#include "lib/cri/FileManager.h"
 #include "scene/LoadingScene.h"
 #include "scene/RankupScene.h"
 #include "scene/SceneManager.h"
-#include "scene/SoundRequestList.h"
-#include "scene/TextureLoader.h"
-#include "ui/ConnectEffectManager.h"
+#include "lib/cri/SoundRequestList.h"
+#include "lib/cri/TextureLoader.h"
+#include "scene/ConnectEffectManager.h"
 
 using namespace engine;
 

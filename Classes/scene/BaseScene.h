@@ -6,7 +6,7 @@
 #include "base/Types.h"
 #include "core/Event.h"
 #include "core/Scene.h"
-#include "scene/TouchListenerPair.h"
+#include "ui/TouchListenerPair.h"
 
 namespace engine {
 class EventListenerTouchAllAtOnce;

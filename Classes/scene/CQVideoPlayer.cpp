@@ -1,7 +1,7 @@
 #include "scene/CQVideoPlayer.h"
 
 #include "core/NotificationCenter.h"
-#include "scene/Talvessa2JNI.h"
+#include "common/Talvessa2JNI.h"
 
 CQVideoPlayer* CQVideoPlayer::sharedVideoPlayer() {
     static CQVideoPlayer* instance = new CQVideoPlayer();

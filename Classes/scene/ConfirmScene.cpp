@@ -1,7 +1,7 @@
 #include "scene/ConfirmScene.h"
 
 #include "core/Director.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "scene/NoticeScene.h"
 #include "ui/GameSprite.h"
 #include "ui/SpriteButton.h"

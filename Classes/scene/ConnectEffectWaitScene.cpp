@@ -1,6 +1,6 @@
 #include "scene/ConnectEffectWaitScene.h"
 
-#include "ui/ConnectEffectManager.h"
+#include "scene/ConnectEffectManager.h"
 
 ConnectEffectWaitScene::ConnectEffectWaitScene() {
     setName("ConnectEffectWaitScene");

@@ -4,9 +4,9 @@
 #include "player/MessageState.h"
 #include "player/MissionRepeatConfigInfo.h"
 #include "protocol/HttpConnector.h"
-#include "scene/GameLayer.h"
-#include "scene/LayerManager.h"
-#include "ui/ConnectEffectManager.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
+#include "scene/ConnectEffectManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "base/RefVector.h"
 #include "base/Types.h"
 #include "scene/BaseScene.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 #include "scene/StateMachine.h"
 
 class BaseRequest;

@@ -13,7 +13,7 @@
 #include "player/UserSwitchInfo.h"
 #include "scene/GameScene.h"
 #include "scene/HeaderWindowScene.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "scene/SceneManager.h"
 #include "scene/SceneUtils.h"
 #include "scene/StepScene.h"

@@ -16,9 +16,9 @@
 #include "protocol/HttpConnector.h"
 #include "scene/AppVersionupScene.h"
 #include "scene/ConfirmScene.h"
-#include "scene/FileLoader.h"
+#include "lib/cri/FileLoader.h"
 #include "scene/GameScene.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "scene/NoticeScene.h"
 #include "ui/HFControll.h"
 

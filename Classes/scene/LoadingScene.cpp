@@ -1,6 +1,6 @@
 #include "scene/LoadingScene.h"
 
-#include "scene/TextureLoader.h"
+#include "lib/cri/TextureLoader.h"
 
 LoadingScene::LoadingScene() { setName("LoadingScene"); }
 

@@ -1,6 +1,6 @@
 #include "scene/ModalDialogBaseScene.h"
 
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 
 namespace {
 

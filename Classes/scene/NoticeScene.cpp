@@ -2,7 +2,7 @@
 
 #include "constants/ColorPalette.h"
 #include "core/Director.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
 #include "ui/GraphicUtils.h"

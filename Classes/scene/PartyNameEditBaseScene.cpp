@@ -1,7 +1,7 @@
 #include "scene/PartyNameEditBaseScene.h"
 
 #include "constants/ColorPalette.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "ui/CEditBox.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/SpriteButton.h"

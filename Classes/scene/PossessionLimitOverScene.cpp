@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "constants/ColorPalette.h"
-#include "rules/ParamList.h"
-#include "scene/LayerManager.h"
+#include "common/ParamList.h"
+#include "ui/LayerManager.h"
 #include "scene/SceneUtils.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabelList.h"

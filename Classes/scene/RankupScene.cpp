@@ -2,7 +2,7 @@
 
 #include "constants/ColorPalette.h"
 #include "player/UserTeamInfo.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "ui/StringLabel.h"
 
 RankupScene::RankupScene() { setName("RankupScene"); }

@@ -5,7 +5,7 @@
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "core/Scheduler.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "scene/ScreenFader.h"
 
 using namespace engine;

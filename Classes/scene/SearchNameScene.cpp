@@ -1,7 +1,7 @@
 #include "scene/SearchNameScene.h"
 
 #include "constants/ViewMessages.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "ui/SearchNameView.h"
 
 void SearchNameScene::setParams(GameScene* parent, int baseLayer, const std::string& text) {

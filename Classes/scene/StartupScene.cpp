@@ -6,9 +6,9 @@
 #include "lib/cri/AdxSoundPlayer.h"
 #include "player/LocalSaveData.h"
 #include "player/UserConfigInfo.h"
-#include "scene/CommonUtils.h"
-#include "scene/FileManager.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "lib/cri/FileManager.h"
+#include "ui/LayerManager.h"
 #include "startup/ProductLogoScene.h"
 #include "ui/GameSprite.h"
 

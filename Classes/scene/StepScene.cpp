@@ -4,8 +4,8 @@
 #include "constants/ColorPalette.h"
 #include "protocol/ConnectRequestList.h"
 #include "protocol/HttpConnector.h"
-#include "scene/CommonUtils.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "scene/LayerManager.h"
-#include "scene/GameLayer.h"
+#include "ui/LayerManager.h"
+#include "ui/GameLayer.h"
 
 CExLayer* CExLayer::make() {
     auto* layer = new CExLayer();

@@ -5,9 +5,9 @@
 
 #include "player/UserInfo.h"
 #include "player/UserPetInfoList.h"
-#include "rules/ParamList.h"
+#include "common/ParamList.h"
 #include "core/Node.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 // --- named registry -------------------------------------------------------------
 

@@ -11,15 +11,15 @@
 #include "master/UnitMst.h"
 #include "player/UserFontSetting.h"
 #include "rules/GameUtils.h"
-#include "scene/CommonUtils.h"
-#include "scene/FileLoader.h"
-#include "scene/FileManager.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "lib/cri/FileLoader.h"
+#include "lib/cri/FileManager.h"
+#include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/ProgressBar.h"
 #include "ui/StringLabelList.h"
-#include "ui/UnitIllustView.h"
+#include "rules/UnitIllustView.h"
 
 using namespace engine;
 

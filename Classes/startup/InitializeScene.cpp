@@ -8,11 +8,11 @@
 #include "master/VersionInfo.h"
 #include "player/MessageState.h"
 #include "protocol/request/AccountRequests.h"
-#include "scene/CommonUtils.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "ui/LayerManager.h"
 #include "scene/SceneUtils.h"
 #include "startup/InitialDownloadScene.h"
-#include "ui/ConnectEffectManager.h"
+#include "scene/ConnectEffectManager.h"
 
 // Scenes autorelease themselves when built.
 InitializeScene* InitializeScene::create() { return new InitializeScene(); }

@@ -20,15 +20,15 @@
 #include "protocol/request/AccountRequests.h"
 #include "protocol/request/MailNoticeRequests.h"
 #include "rules/GameUtils.h"
-#include "scene/CommonUtils.h"
-#include "scene/GCHandler.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "common/GCHandler.h"
+#include "ui/LayerManager.h"
 #include "scene/SceneUtils.h"
 #include "script/BaseEventScene.h"
 #include "script/PlayScenarioInfo.h"
 #include "startup/InitialDownloadScene.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/ConnectEffectManager.h"
+#include "scene/ConnectEffectManager.h"
 
 namespace {
 const char* kTag = "LoginScene";

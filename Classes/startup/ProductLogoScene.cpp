@@ -2,9 +2,9 @@
 
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
-#include "scene/CommonUtils.h"
-#include "scene/FileManager.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "lib/cri/FileManager.h"
+#include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
 
 using namespace engine;

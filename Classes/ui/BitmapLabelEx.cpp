@@ -4,13 +4,13 @@
 
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
-#include "scene/CommonUtils.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "ui/LayerManager.h"
 #include "texture/Texture2D.h"
 #include "ui/ActionUtils.h"
 #include "ui/FontInfo.h"
 #include "ui/GameSprite.h"
-#include "ui/StringComparator.h"
+#include "common/StringComparator.h"
 
 using namespace engine;
 

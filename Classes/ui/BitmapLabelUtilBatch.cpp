@@ -1,8 +1,8 @@
 // Batch nodes of the standard bitmap fonts, shared through the UI cache.
 #include "nodes/SpriteBatchNode.h"
-#include "scene/FileManager.h"
-#include "scene/GameLayer.h"
-#include "scene/LayerManager.h"
+#include "lib/cri/FileManager.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
 #include "ui/BitmapLabelUtil.h"
 #include "ui/UICacheList.h"
 

@@ -3,8 +3,8 @@
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
 #include "core/Scheduler.h"
-#include "scene/CommonUtils.h"
-#include "scene/GameLayer.h"
+#include "common/CommonUtils.h"
+#include "ui/GameLayer.h"
 #include "ui/GameNodeBase.h"
 
 using namespace engine;

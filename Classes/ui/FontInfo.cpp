@@ -6,7 +6,7 @@
 
 #include "base/Log.h"
 #include "platform/FileUtils.h"
-#include "scene/FileManager.h"
+#include "lib/cri/FileManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/GameComponent.h"
 
-#include "scene/GameLayer.h"
+#include "ui/GameLayer.h"
 #include "scene/SceneManager.h"
 
 namespace ccsutil {

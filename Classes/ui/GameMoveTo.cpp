@@ -1,6 +1,6 @@
 #include "ui/GameMoveTo.h"
 
-#include "scene/Coord.h"
+#include "common/Coord.h"
 
 GameMoveTo* GameMoveTo::createWithPositionUI(float duration, const engine::Vec2& uiDestination) {
     const engine::Vec3 to = Coord::UItoCCS(engine::Vec3(uiDestination.x, uiDestination.y, 0));

@@ -4,7 +4,7 @@
 #include "base/CreateHelpers.h"
 #include "base/Types.h"
 #include "core/Node.h"
-#include "scene/Coord.h"
+#include "common/Coord.h"
 
 class TouchComponent;
 

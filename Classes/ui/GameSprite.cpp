@@ -3,14 +3,14 @@
 #include <string>
 
 #include "base/Log.h"
-#include "devtools/LogUtils.h"
+#include "common/LogUtils.h"
 #include "gl/GLProgram.h"
 #include "gl/GLProgramCache.h"
 #include "gl/GLProgramState.h"
 #include "image/Image.h"
 #include "lib/cri/FilePath.h"
 #include "platform/FileUtils.h"
-#include "scene/TextureLoader.h"
+#include "lib/cri/TextureLoader.h"
 #include "texture/SpriteFrameCache.h"
 #include "texture/TextureCache.h"
 

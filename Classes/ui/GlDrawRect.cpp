@@ -1,6 +1,6 @@
 #include "ui/GlDrawRect.h"
 
-#include "scene/Coord.h"
+#include "common/Coord.h"
 
 using namespace engine;
 

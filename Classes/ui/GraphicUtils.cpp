@@ -4,7 +4,7 @@
 
 #include "base/Log.h"
 #include "image/Image.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "texture/TextureCache.h"
 #include "ui/GameSprite.h"
 #include "ui/LayoutCacheList.h"

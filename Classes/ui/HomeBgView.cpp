@@ -1,6 +1,6 @@
 #include "ui/HomeBgView.h"
 
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 
 HomeBgView* HomeBgView::create(int layer, int bgId) {
     auto* view = new HomeBgView(layer, bgId);

@@ -1,6 +1,6 @@
 #include "ui/HomeHeader.h"
 
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 
 HomeHeader::HomeHeader(LayoutCacheList* layoutCacheList)
     : HFControllBase(LayerManager::getInstance()->get(LAYER), layoutCacheList, status()) {}

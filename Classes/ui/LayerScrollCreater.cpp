@@ -1,9 +1,9 @@
 #include "ui/LayerScrollCreater.h"
 
-#include "scene/CommonUtils.h"
-#include "scene/FileManager.h"
-#include "scene/GameLayer.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "lib/cri/FileManager.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/ScrollBar.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "scene/Coord.h"
+#include "common/Coord.h"
 
 namespace {
 

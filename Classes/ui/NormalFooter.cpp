@@ -1,6 +1,6 @@
 #include "ui/NormalFooter.h"
 
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 
 NormalFooter::NormalFooter(LayoutCacheList* layoutCacheList)
     : HFControllBase(LayerManager::getInstance()->get(LAYER), layoutCacheList, status()) {}

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "nodes/ProgressTimer.h"
-#include "scene/Coord.h"
-#include "scene/LayerManager.h"
+#include "common/Coord.h"
+#include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
 
 using namespace engine;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "core/Touch.h"
-#include "scene/CommonUtils.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "ui/LayerManager.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 using namespace engine;
 

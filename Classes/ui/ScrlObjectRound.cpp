@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/StringLabel.h"

@@ -4,9 +4,9 @@
 
 #include "base/Log.h"
 #include "core/Touch.h"
-#include "scene/CommonUtils.h"
-#include "scene/GameLayer.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include "constants/ViewMessages.h"
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "ui/CEditBox.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"

@@ -3,8 +3,8 @@
 #include <new>
 
 #include "player/UserFontSetting.h"
-#include "scene/CommonUtils.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "ui/LayerManager.h"
 
 using namespace engine;
 

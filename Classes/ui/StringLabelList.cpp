@@ -5,7 +5,7 @@
 
 #include "core/ActionManager.h"
 #include "player/UserFontSetting.h"
-#include "scene/Coord.h"
+#include "common/Coord.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/StringLabel.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "scene/CommonUtils.h"
-#include "scene/LayerManager.h"
-#include "scene/Screen.h"
+#include "common/CommonUtils.h"
+#include "ui/LayerManager.h"
+#include "common/Screen.h"
 
 using engine::Vec2;
 

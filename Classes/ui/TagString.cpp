@@ -6,9 +6,9 @@
 #include <map>
 
 #include "base/Log.h"
-#include "rules/ParamList.h"
+#include "common/ParamList.h"
 #include "ui/ColorString.h"
-#include "ui/StringComparator.h"
+#include "common/StringComparator.h"
 #include "ui/StringLabel.h"
 
 using namespace engine;

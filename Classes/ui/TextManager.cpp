@@ -2,7 +2,7 @@
 
 #include "core/Application.h"
 #include "platform/FileUtils.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

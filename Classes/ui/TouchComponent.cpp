@@ -6,7 +6,7 @@
 #include "core/EventDispatcher.h"
 #include "core/EventListener.h"
 #include "core/Touch.h"
-#include "scene/GameLayer.h"
+#include "ui/GameLayer.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "ui/TouchObject.h"
 
-#include "scene/CommonUtils.h"
-#include "scene/GameLayer.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
 
 using namespace engine;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/ActionInterval.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 #include "scene/GameScene.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "ui/SystemWindow.h"
 
 using engine::Vec2;

@@ -12,7 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "player/UserState.h"
-#include "scene/SoundRequestList.h"
+#include "lib/cri/SoundRequestList.h"
 
 namespace battleharness {
 

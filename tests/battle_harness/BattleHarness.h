@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleAnime.h"
+#include "lib/anime/BattleAnime.h"
 #include "battle/BattleBaseScene.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleUnit.h"

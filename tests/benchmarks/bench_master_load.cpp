@@ -21,8 +21,8 @@
 #include "master/MstText.h"
 #include "master/VersionInfo.h"
 #include "platform/FileUtils.h"
-#include "protocol/ProtocolBridge.h"
-#include "scene/Talvessa2JNI.h"
+#include "common/ProtocolBridge.h"
+#include "common/Talvessa2JNI.h"
 
 namespace {
 

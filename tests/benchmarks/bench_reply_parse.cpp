@@ -14,7 +14,7 @@
 #include "gameserver/GameServer.h"
 #include "protocol/BaseRequest.h"
 #include "protocol/GameResponseParser.h"
-#include "scene/Talvessa2JNI.h"
+#include "common/Talvessa2JNI.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "Android/host/HostJavaSide.h"
 #include "FuzzSupport.h"
 #include "base/Settings.h"
-#include "scene/Talvessa2JNI.h"
+#include "common/Talvessa2JNI.h"
 
 namespace tv2fuzz {
 

@@ -1,7 +1,7 @@
 #include "lib/anime/AnimeSetup.h"
 
 #include "SpriteStudio/ResourceManager.h"
-#include "scene/FileManager.h"
+#include "lib/cri/FileManager.h"
 
 void registerAnimePlayers() {
     // Cell-map images live in the archives beside their project files.

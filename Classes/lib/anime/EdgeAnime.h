@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/RefVector.h"
-#include "battle/BattleAnime.h"
+#include "lib/anime/BattleAnime.h"
 #include "lib/anime/EdgeAnimeCgg.h"
 #include "lib/anime/EdgeAnimeCgs.h"
 #include "nodes/SpriteBatchNode.h"

@@ -11,7 +11,7 @@
 #include "gl/GLStateCache.h"
 #include "lib/anime/MWEngineCalls.h"
 #include "render/Renderer.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "base/Log.h"
 #include "core/Director.h"
 #include "lib/anime/ParticleAnimeList.h"
-#include "scene/CommonUtils.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "ui/LayerManager.h"
 
 namespace {
 constexpr const char* kTag = "ParticleAnime";

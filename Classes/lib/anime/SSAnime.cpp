@@ -1,8 +1,8 @@
 #include "lib/anime/SSAnime.h"
 
-#include "devtools/LogUtils.h"
+#include "common/LogUtils.h"
 #include "lib/anime/SSAnimeList.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 constexpr const char* kJumpTag = "JMP1:";

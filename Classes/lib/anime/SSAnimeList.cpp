@@ -2,8 +2,8 @@
 
 #include "SpriteStudio/ResourceManager.h"
 #include "lib/anime/SSAnime.h"
-#include "scene/CommonUtils.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "ui/LayerManager.h"
 
 namespace {
 constexpr int kEffectBufferSize = 1024;

@@ -1,6 +1,6 @@
 #include "lib/cri/AdxPlayer.h"
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 AdxPlayer::AdxPlayer() : _player(criAtomExPlayer_Create(nullptr, nullptr, 0)) {}
 

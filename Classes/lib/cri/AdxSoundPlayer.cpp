@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "player/UserConfigInfo.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 const char* kTag = "AdxSoundPlayer";

@@ -1,7 +1,7 @@
 #include "lib/cri/CriFileDownloader.h"
 
 #include "lib/cri/CriFileInstaller.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 CriFileDownloader* CriFileDownloader::shared() {
     static CriFileDownloader* instance = new CriFileDownloader();

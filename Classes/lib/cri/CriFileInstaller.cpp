@@ -6,7 +6,7 @@
 #include "lib/cri/CriFileSystem.h"
 #include "master/DownloadMstFile.h"
 #include "player/LocalSaveData.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 bool g_userDefaultsReady = false;

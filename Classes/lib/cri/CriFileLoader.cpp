@@ -9,8 +9,8 @@
 #include "base/Settings.h"
 #include "image/Image.h"
 #include "lib/cri/CriFileSystem.h"
-#include "scene/CommonUtils.h"
-#include "scene/TextureLoader.h"
+#include "common/CommonUtils.h"
+#include "lib/cri/TextureLoader.h"
 #include "texture/SpriteFrameCache.h"
 #include "texture/TextureCache.h"
 

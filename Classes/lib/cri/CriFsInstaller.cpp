@@ -3,8 +3,8 @@
 #include "base/Log.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "lib/cri/CriFileSystem.h"
-#include "scene/CommonUtils.h"
-#include "scene/Talvessa2JNI.h"
+#include "common/CommonUtils.h"
+#include "common/Talvessa2JNI.h"
 
 namespace {
 const char* kTag = "CriFsInstaller";

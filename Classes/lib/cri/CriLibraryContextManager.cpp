@@ -9,7 +9,7 @@
 #include "lib/cri/AdxSoundPlayer.h"
 #include "lib/cri/CriFileSystem.h"
 #include "player/LocalSaveData.h"
-#include "scene/FileManager.h"
+#include "lib/cri/FileManager.h"
 
 namespace {
 

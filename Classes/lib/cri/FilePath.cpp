@@ -5,8 +5,8 @@
 #include "base/Log.h"
 #include "lib/cri/CriFileLoader.h"
 #include "platform/FileUtils.h"
-#include "scene/CommonUtils.h"
-#include "scene/FileManager.h"
+#include "common/CommonUtils.h"
+#include "lib/cri/FileManager.h"
 
 using engine::FileUtils;
 

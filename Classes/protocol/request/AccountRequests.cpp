@@ -4,7 +4,7 @@
 #include "player/LocalSaveData.h"
 #include "player/UserInfo.h"
 #include "player/UserState.h"
-#include "protocol/ProtocolBridge.h"
+#include "common/ProtocolBridge.h"
 
 void addCampaignCodeGroup(BaseRequest* request) {
     CampaignCodeInfo* campaign = CampaignCodeInfo::shared();

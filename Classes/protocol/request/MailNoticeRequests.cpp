@@ -6,7 +6,7 @@
 #include "player/UserInfo.h"
 #include "player/UserMailInfo.h"
 #include "player/UserState.h"
-#include "protocol/ProtocolBridge.h"
+#include "common/ProtocolBridge.h"
 #include "protocol/request/AccountRequests.h"
 
 void MailListRequest::createBody() {

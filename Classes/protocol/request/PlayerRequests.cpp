@@ -4,7 +4,7 @@
 #include "player/OpeUpdateSwitchInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserTeamInfo.h"
-#include "protocol/ProtocolBridge.h"
+#include "common/ProtocolBridge.h"
 
 void PlayerUpdateRequest::createBody() {
     createUserInfoTag();

@@ -4,7 +4,7 @@
 #include "player/UserDravoAccountInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserState.h"
-#include "protocol/ProtocolBridge.h"
+#include "common/ProtocolBridge.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "protocol/response/BalanceResponses.h"
 
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

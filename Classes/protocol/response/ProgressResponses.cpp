@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "player/UserState.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 // --- switch groups -------------------------------------------------------
 

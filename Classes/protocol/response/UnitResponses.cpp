@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "player/UserState.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 // --- units ---------------------------------------------------------------------
 

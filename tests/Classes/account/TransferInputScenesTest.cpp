@@ -9,9 +9,9 @@
 #include "account/AccountScenes.h"
 #include "account/DravoAccountTransferInputScene.h"
 #include "account/ModelChangeIDTransferInputScene.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "scene/SceneUtils.h"
-#include "scene/Screen.h"
+#include "common/Screen.h"
 
 using namespace engine;
 

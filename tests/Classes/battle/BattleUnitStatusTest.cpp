@@ -3,7 +3,7 @@
 
 #include "BattleNumbersUnit.h"
 #include "base/AutoreleasePool.h"
-#include "scene/SoundRequestList.h"
+#include "lib/cri/SoundRequestList.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "battle/BattleLog.h"
 #include "battle/BattleState.h"
 #include "player/UserState.h"
-#include "scene/SoundRequestList.h"
+#include "lib/cri/SoundRequestList.h"
 
 using namespace battleharness;
 

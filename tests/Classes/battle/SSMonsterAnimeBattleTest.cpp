@@ -12,7 +12,7 @@
 #include "battle/BattleState.h"
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
-#include "lib/anime/SSMonsterAnime.h"
+#include "battle/view/SSMonsterAnime.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "MasterFixture.h"
-#include "protocol/ResponseData.h"
+#include "common/ResponseData.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "master/SkillMst.h"
 #include "master/MstVersionStore.h"
 #include "master/SystemMst.h"
-#include "scene/SaveUtils.h"
+#include "common/SaveUtils.h"
 
 namespace {
 

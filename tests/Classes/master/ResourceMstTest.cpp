@@ -7,8 +7,8 @@
 #include "constants/SaveKeys.h"
 #include "master/ResourceMst.h"
 #include "master/ResourceVersionMstList.h"
-#include "scene/CommonUtils.h"
-#include "scene/SaveUtils.h"
+#include "common/CommonUtils.h"
+#include "common/SaveUtils.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "MasterFixture.h"
 #include "master/MstVersionStore.h"
 #include "protocol/response/VersionResponses.h"
-#include "scene/SaveUtils.h"
+#include "common/SaveUtils.h"
 
 extern char** environ;
 

@@ -23,7 +23,7 @@
 #include "platform/UserDefault.h"
 #include "player/LocalSaveData.h"
 #include "player/UserInfo.h"
-#include "scene/SaveUtils.h"
+#include "common/SaveUtils.h"
 
 extern char** environ;
 

@@ -21,7 +21,7 @@
 #include "player/UserState.h"
 #include "player/UserInfo.h"
 #include "player/UserTeamInfo.h"
-#include "scene/SaveUtils.h"
+#include "common/SaveUtils.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "player/UserInfo.h"
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
-#include "scene/SaveUtils.h"
+#include "common/SaveUtils.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "player/SphereSortInfo.h"
 #include "player/UnitSortInfo.h"
 #include "player/UserState.h"
-#include "scene/SaveUtils.h"
+#include "common/SaveUtils.h"
 
 namespace {
 

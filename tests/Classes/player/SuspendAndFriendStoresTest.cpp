@@ -10,7 +10,7 @@
 #include "player/FriendInfo.h"
 #include "player/SuspendManager.h"
 #include "player/UserArenaBattleInfo.h"
-#include "scene/SaveUtils.h"
+#include "common/SaveUtils.h"
 
 namespace {
 

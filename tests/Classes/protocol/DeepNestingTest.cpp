@@ -11,8 +11,8 @@
 #include "ProtocolFixture.h"
 #include "gameserver/GameServer.h"
 #include "master/MstText.h"
-#include "protocol/JsonText.h"
-#include "protocol/ResponseData.h"
+#include "common/JsonText.h"
+#include "common/ResponseData.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "ProtocolFixture.h"
 #include "gameserver/GameServer.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 #include "protocol/request/AccountRequests.h"
 #include "protocol/request/TransferRequests.h"
 #include "base/Log.h"

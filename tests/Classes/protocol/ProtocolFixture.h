@@ -31,7 +31,7 @@
 #include "protocol/ConnectRequestList.h"
 #include "protocol/GameResponseParser.h"
 #include "protocol/HttpConnector.h"
-#include "scene/Talvessa2JNI.h"
+#include "common/Talvessa2JNI.h"
 
 // The version group of a request sent with parent resource version 7 and
 // parent master version 41.

@@ -10,7 +10,7 @@
 
 #include "Codec/TextCodec.h"
 #include "ProtocolFixture.h"
-#include "protocol/ResponseData.h"
+#include "common/ResponseData.h"
 
 namespace {
 

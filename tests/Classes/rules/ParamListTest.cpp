@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/ParamList.h"
+#include "common/ParamList.h"
 
 TEST(ParamList, SettingAKeyAgainLeavesOneEntryWithTheNewValue) {
     ParamList list;

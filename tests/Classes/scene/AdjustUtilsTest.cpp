@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Settings.h"
-#include "scene/AdjustUtils.h"
+#include "app/AdjustUtils.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "master/DataMstManager.h"
 #include "master/ResourceMst.h"
 #include "master/VersionInfo.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "Codec/TextCodec.h"
 #include "base/Log.h"
 #include "base/Settings.h"
-#include "scene/CommonUtils.h"
-#include "scene/SaveUtils.h"
+#include "common/CommonUtils.h"
+#include "common/SaveUtils.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "player/LocalSaveData.h"
 #include "player/UserDravoAccountInfo.h"
 #include "player/UserInfo.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 
@@ -218,7 +218,7 @@ TEST(CommonUtilsUrl, EncodingAndTheResourceServer) {
 }  // namespace
 
 #include "platform/UserDefault.h"
-#include "scene/DebugConfig.h"
+#include "common/DebugConfig.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 #include "EngineTestFixture.h"
 #include "core/Node.h"
 #include "core/Touch.h"
 #include "player/UserState.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -14,11 +14,11 @@
 #include "lib/anime/SSAnimeList.h"
 #include "scene/ConnectEffectWaitScene.h"
 #include "scene/ConnectScene.h"
-#include "scene/FileManager.h"
-#include "scene/LayerManager.h"
-#include "scene/Screen.h"
+#include "lib/cri/FileManager.h"
+#include "ui/LayerManager.h"
+#include "common/Screen.h"
 #include "texture/Texture2D.h"
-#include "ui/ConnectEffectManager.h"
+#include "scene/ConnectEffectManager.h"
 
 using namespace engine;
 

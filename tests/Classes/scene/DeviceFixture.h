@@ -11,8 +11,8 @@
 #include "player/CampaignCodeInfo.h"
 #include "player/UserDravoAccountInfo.h"
 #include "player/UserState.h"
-#include "scene/NativeCallbackHandler.h"
-#include "scene/Talvessa2JNI.h"
+#include "app/NativeCallbackHandler.h"
+#include "common/Talvessa2JNI.h"
 
 #include <cstdlib>
 #include <string>

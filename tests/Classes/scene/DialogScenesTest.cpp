@@ -8,9 +8,9 @@
 
 #include "../scenekernel/KernelFixture.h"
 #include "scene/AppExitScene.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 #include "scene/ConfirmScene.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "scene/NoticeScene.h"
 #include "scene/PartyNameEditBaseScene.h"
 #include "scene/SearchNameScene.h"

@@ -10,9 +10,9 @@
 #include "base/Settings.h"
 #include "master/VersionInfo.h"
 #include "network/HttpClient.h"
-#include "scene/AsyncFileLoad.h"
-#include "scene/FileCrypt.h"
-#include "scene/FileLoader.h"
+#include "lib/cri/AsyncFileLoad.h"
+#include "common/FileCrypt.h"
+#include "lib/cri/FileLoader.h"
 
 namespace {
 

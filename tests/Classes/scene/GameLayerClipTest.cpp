@@ -6,7 +6,7 @@
 #include "core/Scene.h"
 #include "nodes/SpriteBatchNode.h"
 #include "render/GLRenderBackend.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
 
 using namespace engine;

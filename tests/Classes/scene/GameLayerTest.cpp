@@ -12,7 +12,7 @@
 #include "core/Touch.h"
 #include "render/Renderer.h"
 #include "ui/GameSprite.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "scene/SceneManager.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/ScrollBar.h"

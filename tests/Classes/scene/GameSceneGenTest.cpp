@@ -4,9 +4,9 @@
 
 #include "../scenekernel/KernelFixture.h"
 #include "core/Node.h"
-#include "scene/GameLayer.h"
+#include "ui/GameLayer.h"
 #include "scene/GameSceneGen.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "protocol/GameResponseParser.h"
 #include "protocol/HttpConnector.h"
 #include "scene/ConnectScene.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
 #include "ui/HomeHeader.h"
 #include "ui/LayoutCacheList.h"

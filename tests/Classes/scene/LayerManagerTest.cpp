@@ -9,7 +9,7 @@
 #include "core/ActionInterval.h"
 #include "core/Layer.h"
 #include "core/Scene.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
 
 using namespace engine;

@@ -12,9 +12,9 @@
 #include "DeviceFixture.h"
 #include "core/NotificationCenter.h"
 #include "scene/CQVideoPlayer.h"
-#include "scene/GCHandler.h"
+#include "common/GCHandler.h"
 #include "scene/GameScene.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 
 namespace {
 

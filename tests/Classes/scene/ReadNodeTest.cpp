@@ -2,7 +2,7 @@
 
 #include "RenderTestFixture.h"
 #include "core/Scene.h"
-#include "scene/ReadNode.h"
+#include "ui/ReadNode.h"
 #include "ui/GameSprite.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 
 #include "Android/BridgeNames.h"
 #include "constants/SaveKeys.h"
-#include "scene/SaveUtils.h"
+#include "common/SaveUtils.h"
 
 #include <sys/stat.h>
 

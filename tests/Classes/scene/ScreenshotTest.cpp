@@ -10,8 +10,8 @@
 #include "nodes/Sprite.h"
 #include "platform/Clock.h"
 #include "platform/FileUtils.h"
-#include "scene/CommonUtils.h"
-#include "scene/Talvessa2JNI.h"
+#include "common/CommonUtils.h"
+#include "common/Talvessa2JNI.h"
 
 using namespace engine;
 using namespace tv2test::colors;

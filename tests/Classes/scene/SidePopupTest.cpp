@@ -4,9 +4,9 @@
 
 #include "EngineTestFixture.h"
 #include "label/Label.h"
-#include "scene/CommonUtils.h"
-#include "scene/LayerManager.h"
-#include "scene/SidePopupObjectList.h"
+#include "common/CommonUtils.h"
+#include "ui/LayerManager.h"
+#include "ui/SidePopupObjectList.h"
 #include "ui/GameSprite.h"
 
 namespace {

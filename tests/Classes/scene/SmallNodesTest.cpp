@@ -3,8 +3,8 @@
 #include "EngineTestFixture.h"
 #include "base/AutoreleasePool.h"
 #include "core/Node.h"
-#include "scene/GameClippingNode.h"
-#include "scene/NodeStatus.h"
+#include "ui/GameClippingNode.h"
+#include "ui/NodeStatus.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "EngineTestFixture.h"
 #include "audio/SimpleAudioEngine.h"
 #include "player/UserConfigInfo.h"
-#include "scene/CommonUtils.h"
-#include "scene/SoundPlayer.h"
-#include "scene/SoundRequestList.h"
+#include "common/CommonUtils.h"
+#include "lib/cri/SoundPlayer.h"
+#include "lib/cri/SoundRequestList.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "nodes/Sprite.h"
 #include "nodes/SpriteBatchNode.h"
 #include "platform/Clock.h"
-#include "scene/LayerManager.h"
-#include "scene/StatusBar.h"
+#include "ui/LayerManager.h"
+#include "ui/StatusBar.h"
 #include "texture/SpriteFrameCache.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "DeviceFixture.h"
 #include "nodes/SpriteBatchNode.h"
-#include "scene/LayerManager.h"
-#include "scene/StatusBar.h"
+#include "ui/LayerManager.h"
+#include "ui/StatusBar.h"
 #include "ui/BitmapLabelEx.h"
 
 namespace {

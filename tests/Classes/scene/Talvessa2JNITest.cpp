@@ -3,7 +3,7 @@
 #include "Android/BridgeNames.h"
 #include "Android/jni/JniCall.h"
 #include "base/Settings.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 #include <thread>
 

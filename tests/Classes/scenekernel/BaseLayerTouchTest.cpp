@@ -6,7 +6,7 @@
 #include "KernelFixture.h"
 #include "base/AutoreleasePool.h"
 #include "core/EventListener.h"
-#include "scene/BaseLayer.h"
+#include "ui/BaseLayer.h"
 
 namespace {
 

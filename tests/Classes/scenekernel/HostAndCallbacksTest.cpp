@@ -2,7 +2,7 @@
 
 #include "../../../host/HostOptions.h"
 #include "KernelFixture.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "player/UserTeamInfo.h"
 #include "scene/BaseScene.h"
 #include "scene/GameScene.h"
-#include "scene/NativeCallbackHandler.h"
+#include "app/NativeCallbackHandler.h"
 #include "scene/SceneManager.h"
-#include "scene/StatusBar.h"
+#include "ui/StatusBar.h"
 #include "scene/ScreenFader.h"
-#include "scene/TextureLoader.h"
+#include "lib/cri/TextureLoader.h"
 
 namespace kerneltest {
 

@@ -2,7 +2,7 @@
 
 #include "KernelFixture.h"
 #include "scene/LoadingScene.h"
-#include "scene/TextureLoader.h"
+#include "lib/cri/TextureLoader.h"
 
 namespace {
 

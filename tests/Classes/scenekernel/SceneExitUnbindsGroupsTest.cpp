@@ -5,7 +5,7 @@
 #include "ImageFixtures.h"
 #include "KernelFixture.h"
 #include "lib/cri/CriFileLoader.h"
-#include "scene/FileManager.h"
+#include "lib/cri/FileManager.h"
 
 namespace {
 

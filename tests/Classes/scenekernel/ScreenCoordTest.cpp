@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "KernelFixture.h"
-#include "scene/Coord.h"
-#include "scene/LayerManager.h"
-#include "scene/Screen.h"
+#include "common/Coord.h"
+#include "ui/LayerManager.h"
+#include "common/Screen.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/Director.h"
 #include "player/OpeUpdateSwitchInfo.h"
 #include "protocol/ConnectRequestList.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "scene/SceneUtils.h"
 #include "scene/StepScene.h"
 #include "script/Script.h"

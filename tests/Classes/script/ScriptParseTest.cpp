@@ -7,8 +7,8 @@
 #include "base/Log.h"
 #include "player/UserInfo.h"
 #include "player/UserPetInfoList.h"
-#include "rules/ParamList.h"
-#include "scene/SoundUtils.h"
+#include "common/ParamList.h"
+#include "lib/cri/SoundUtils.h"
 #include "script/LayoutMng.h"
 #include "script/Script.h"
 

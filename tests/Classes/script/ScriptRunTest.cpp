@@ -13,7 +13,7 @@
 #include "protocol/ConnectRequestList.h"
 #include "protocol/BaseRequest.h"
 #include "scene/MiniGameBaseScene.h"
-#include "scene/SoundUtils.h"
+#include "lib/cri/SoundUtils.h"
 #include "script/Script.h"
 #include "tutorial/TutorialManager.h"
 

@@ -15,7 +15,7 @@
 #include "protocol/ConnectRequestList.h"
 #include "quest/MissionStartScene.h"
 #include "rules/GameUtils.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "scene/SceneUtils.h"
 #include "script/MissionExitEventScene.h"
 #include "script/PlayScenarioInfo.h"

@@ -27,9 +27,9 @@
 #include "master/UnitMst.h"
 #include "platform/UserDefault.h"
 #include "rules/GameUtils.h"
-#include "scene/FileManager.h"
-#include "scene/GameLayer.h"
-#include "scene/LayerManager.h"
+#include "lib/cri/FileManager.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
 #include "scene/NoticeScene.h"
 #include "startup/InitialDownloadScene.h"
 #include "texture/SpriteFrameCache.h"
@@ -39,7 +39,7 @@
 #include "ui/ProgressBar.h"
 #include "ui/StringLabelList.h"
 #include "ui/TextManager.h"
-#include "ui/UnitIllustView.h"
+#include "rules/UnitIllustView.h"
 
 using namespace engine;
 using tv2test::LoopbackResourceServer;

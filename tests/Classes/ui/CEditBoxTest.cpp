@@ -8,7 +8,7 @@
 #include "EngineTestFixture.h"
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
-#include "scene/GameLayer.h"
+#include "ui/GameLayer.h"
 #include "ui/CEditBox.h"
 
 using namespace engine;

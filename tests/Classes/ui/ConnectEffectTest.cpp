@@ -22,15 +22,15 @@
 #include "lib/anime/SSAnimeList.h"
 #include "player/UserConfigInfo.h"
 #include "rules/GameUtils.h"
-#include "scene/FileManager.h"
+#include "lib/cri/FileManager.h"
 #include "scene/GameScene.h"
-#include "scene/LayerManager.h"
-#include "scene/Screen.h"
+#include "ui/LayerManager.h"
+#include "common/Screen.h"
 #include "texture/Texture2D.h"
-#include "ui/ConnectEffectManager.h"
+#include "scene/ConnectEffectManager.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
-#include "ui/TapEffectManager.h"
+#include "lib/anime/TapEffectManager.h"
 
 using namespace engine;
 using tv2test::rgbNear;

@@ -4,7 +4,7 @@
 
 #include "EngineTestFixture.h"
 #include "nodes/ProgressTimer.h"
-#include "scene/LayerManager.h"
+#include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
 #include "ui/ProgressBar.h"
 

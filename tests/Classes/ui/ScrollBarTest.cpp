@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "EngineTestFixture.h"
-#include "scene/CommonUtils.h"
-#include "scene/GameLayer.h"
-#include "scene/LayerManager.h"
+#include "common/CommonUtils.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
 #include "ui/ScrollBar.h"
 

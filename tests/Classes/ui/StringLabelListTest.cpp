@@ -9,7 +9,7 @@
 #include "core/ActionInterval.h"
 #include "core/Scene.h"
 #include "player/UserFontSetting.h"
-#include "scene/Screen.h"
+#include "common/Screen.h"
 #include "ui/GameSprite.h"
 #include "ui/StringLabel.h"
 #include "ui/StringLabelList.h"

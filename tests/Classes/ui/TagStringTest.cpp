@@ -6,8 +6,8 @@
 
 #include "EngineTestFixture.h"
 #include "player/UserFontSetting.h"
-#include "rules/ParamList.h"
-#include "scene/Screen.h"
+#include "common/ParamList.h"
+#include "common/Screen.h"
 #include "ui/ColorString.h"
 #include "ui/StringLabel.h"
 #include "ui/TagString.h"

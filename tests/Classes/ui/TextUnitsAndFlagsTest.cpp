@@ -12,7 +12,7 @@
 #include "ui/ActionUtils.h"
 #include "ui/BitDataUtil.h"
 #include "ui/CalculateUtils.h"
-#include "ui/StringComparator.h"
+#include "common/StringComparator.h"
 
 using namespace engine;
 using Units = std::vector<std::string>;

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestFixture.h"
-#include "scene/LayerManager.h"
-#include "scene/Screen.h"
+#include "ui/LayerManager.h"
+#include "common/Screen.h"
 #include "ui/GameSprite.h"
 #include "ui/SpriteButton.h"
 #include "ui/TouchObject.h"

@@ -11,12 +11,12 @@
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
 #include "rules/GameUtils.h"
-#include "scene/FileManager.h"
-#include "scene/GameLayer.h"
-#include "scene/LayerManager.h"
-#include "scene/TextureLoader.h"
+#include "lib/cri/FileManager.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
+#include "lib/cri/TextureLoader.h"
 #include "ui/GameSprite.h"
-#include "ui/UnitIllustView.h"
+#include "rules/UnitIllustView.h"
 
 using namespace engine;
 

@@ -10,7 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "lib/cri/FilePath.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

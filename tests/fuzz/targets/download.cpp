@@ -10,9 +10,9 @@
 #include "GameFuzzSupport.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "platform/FileUtils.h"
-#include "scene/AsyncFileLoad.h"
-#include "scene/CommonUtils.h"
-#include "scene/FileCrypt.h"
+#include "lib/cri/AsyncFileLoad.h"
+#include "common/CommonUtils.h"
+#include "common/FileCrypt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = (tv2fuzz::setUpGame(), true);

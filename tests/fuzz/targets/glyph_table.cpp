@@ -6,10 +6,10 @@
 
 #include "FuzzSupport.h"
 #include "base/AutoreleasePool.h"
-#include "scene/Screen.h"
+#include "common/Screen.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/FontInfo.h"
-#include "ui/StringComparator.h"
+#include "common/StringComparator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = (tv2fuzz::setUpEngine(), Screen::setWindowSize(640, 1136), true);

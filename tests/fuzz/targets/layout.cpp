@@ -6,8 +6,8 @@
 
 #include "FuzzSupport.h"
 #include "base/Ref.h"
-#include "scene/CommonUtils.h"
-#include "scene/Screen.h"
+#include "common/CommonUtils.h"
+#include "common/Screen.h"
 #include "ui/LayoutCacheList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

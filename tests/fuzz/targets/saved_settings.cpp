@@ -19,7 +19,7 @@
 #include "player/UserInfo.h"
 #include "player/UserState.h"
 #include "player/UserTeamInfo.h"
-#include "scene/SaveUtils.h"
+#include "common/SaveUtils.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 #include "base/AutoreleasePool.h"
 #include "fixtures/MstFixtureWriter.h"
-#include "protocol/ResponseData.h"
+#include "common/ResponseData.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 #include "ui/BitDataUtil.h"
-#include "ui/StringComparator.h"
+#include "common/StringComparator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -11,7 +11,7 @@
 #include "lib/anime/EdgeAnime.h"
 #include "lib/cri/FilePath.h"
 #include "rules/GameUtils.h"
-#include "scene/Screen.h"
+#include "common/Screen.h"
 #include "ui/GameSprite.h"
 
 namespace {

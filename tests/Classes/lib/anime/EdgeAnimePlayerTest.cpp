@@ -10,10 +10,10 @@
 #include "core/Scene.h"
 #include "nodes/RenderTexture.h"
 #include "render/Renderer.h"
-#include "scene/Coord.h"
+#include "common/Coord.h"
 #include "lib/anime/EdgeAnime.h"
-#include "scene/LayerManager.h"
-#include "scene/Screen.h"
+#include "ui/LayerManager.h"
+#include "common/Screen.h"
 #include "texture/Texture2D.h"
 #include "ui/GameSprite.h"
 

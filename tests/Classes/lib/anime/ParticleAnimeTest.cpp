@@ -8,8 +8,8 @@
 #include "ImageFixtures.h"
 #include "core/Director.h"
 #include "lib/anime/ParticleAnimeList.h"
-#include "scene/LayerManager.h"
-#include "scene/Screen.h"
+#include "ui/LayerManager.h"
+#include "common/Screen.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "platform/FileUtils.h"
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
-#include "lib/anime/SSMonsterAnime.h"
-#include "scene/LayerManager.h"
-#include "scene/Screen.h"
+#include "battle/view/SSMonsterAnime.h"
+#include "ui/LayerManager.h"
+#include "common/Screen.h"
 #include "texture/Texture2D.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 
 #include "CriWorld.h"
 #include "player/UserConfigInfo.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

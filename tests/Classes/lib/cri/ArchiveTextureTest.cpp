@@ -7,8 +7,8 @@
 #include "ImageFixtures.h"
 #include "RenderTestFixture.h"
 #include "lib/cri/FilePath.h"
-#include "scene/CommonUtils.h"
-#include "scene/TextureLoader.h"
+#include "common/CommonUtils.h"
+#include "lib/cri/TextureLoader.h"
 #include "ui/GraphicUtils.h"
 #include "texture/TextureCache.h"
 

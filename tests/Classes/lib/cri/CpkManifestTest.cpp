@@ -9,7 +9,7 @@
 #include "CriWorld.h"
 #include "lib/cri/CriFileLoader.h"
 #include "lib/cri/FilePath.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
 #include "player/LocalSaveData.h"
-#include "scene/CommonUtils.h"
-#include "scene/SaveUtils.h"
+#include "common/CommonUtils.h"
+#include "common/SaveUtils.h"
 
 namespace {
 

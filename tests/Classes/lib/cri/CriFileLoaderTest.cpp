@@ -8,7 +8,7 @@
 #include "base/Settings.h"
 #include "lib/cri/FilePath.h"
 #include "platform/FileUtils.h"
-#include "scene/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

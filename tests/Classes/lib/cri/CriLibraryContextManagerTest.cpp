@@ -4,7 +4,7 @@
 #include "lib/cri/CriLibraryContextManager.h"
 #include "platform/UserDefault.h"
 #include "player/LocalSaveData.h"
-#include "scene/SaveUtils.h"
+#include "common/SaveUtils.h"
 
 namespace {
 

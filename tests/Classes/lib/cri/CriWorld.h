@@ -16,7 +16,7 @@
 #include "lib/cri/AdxSoundPlayer.h"
 #include "lib/cri/CriFileLoader.h"
 #include "lib/cri/CriFileSystem.h"
-#include "scene/FileManager.h"
+#include "lib/cri/FileManager.h"
 
 namespace critest {
 

@@ -1,0 +1,126 @@
+#include "lib/cri/TextureLoader.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "platform/FileUtils.h"
+#include "common/CommonUtils.h"
+#include "texture/TextureCache.h"
+
+using namespace engine;
+
+TextureLoader*& TextureLoader::instance() {
+    static TextureLoader* loader = nullptr;
+    return loader;
+}
+
+TextureLoader* TextureLoader::shared() {
+    TextureLoader*& loader = instance();
+    if (!loader) loader = new TextureLoader();
+    return loader;
+}
+
+void TextureLoader_destroy() {
+    TextureLoader*& loader = TextureLoader::instance();
+    if (!loader) return;
+    TextureLoader* gone = loader;
+    loader = nullptr;
+    if (gone->getParent()) gone->removeFromParentAndCleanup(true);
+    gone->release();
+}
+
+TextureLoader::TextureLoader() {
+    Node::init();
+    setName("TextureLoader");
+    scheduleTimer();
+}
+
+void TextureLoader::scheduleTimer() {
+    if (!isScheduled(kTimerKey)) schedule([this](float dt) { timerEvent(dt); }, TIMER_INTERVAL, kTimerKey);
+}
+
+// A scene adopting the loader removed it from the previous one with clean-up,
+// which dropped the timer.
+void TextureLoader::onEnter() {
+    Node::onEnter();
+    scheduleTimer();
+}
+
+void TextureLoader::loadStartForResource(const std::string& name, bool deferred) {
+    loadStart(CommonUtils::getResourcePath(name), deferred);
+}
+
+void TextureLoader::loadStartForLocal(const std::string& name, bool deferred) {
+    if (!CommonUtils::isSafePath(name)) {
+        ENGINE_LOGE("TextureLoader", "loadStartForLocal: refused a name that is empty, absolute or climbs out");
+        return;
+    }
+    loadStart(CommonUtils::getLocalPath(name), deferred);
+}
+
+Texture2D* TextureLoader::getTextureForLocal(const std::string& name) const {
+    return getTexture(CommonUtils::getLocalPath(name));
+}
+
+Texture2D* TextureLoader::getTextureForResource(const std::string& name) const {
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(name);
+    return full.empty() ? nullptr : getTexture(full);
+}
+
+Texture2D* TextureLoader::loadStart(Image* image, const std::string& key) {
+    return TextureCache::getInstance()->addImage(image, key);
+}
+
+void TextureLoader::loadStart(const std::string& key, bool deferred) {
+    if (isLoadTexture(key)) return;
+    if (deferred) {
+        _queue.push_back(key);
+    } else {
+        TextureCache::getInstance()->addImage(key);
+    }
+}
+
+Texture2D* TextureLoader::getTexture(const std::string& key) const {
+    return TextureCache::getInstance()->getTextureForKey(key);
+}
+
+bool TextureLoader::isLoadTexture(const std::string& key) const { return getTexture(key) != nullptr; }
+
+bool TextureLoader::isDone(const std::string& key) const {
+    return isLoadTexture(key) || std::find(_failed.begin(), _failed.end(), key) != _failed.end();
+}
+
+bool TextureLoader::isFinished() const {
+    for (const std::string& key : _queue) {
+        if (!isDone(key)) return false;
+    }
+    return true;
+}
+
+void TextureLoader::removeTexture(Texture2D* texture) { TextureCache::getInstance()->removeTexture(texture); }
+
+void TextureLoader::removeTextureForKey(const std::string& key) { TextureCache::getInstance()->removeTextureForKey(key); }
+
+void TextureLoader::removeUnusedTextures() { TextureCache::getInstance()->removeUnusedTextures(); }
+
+void TextureLoader::removeAllTextures() {
+    TextureCache::getInstance()->removeAllTextures();
+    TextureCache::getInstance()->removeUnusedTextures();
+    reset();
+}
+
+void TextureLoader::timerEvent(float) {
+    if (_queue.empty()) return;
+    bool loaded = false;
+    for (const std::string& key : _queue) {
+        if (isDone(key)) continue;
+        loaded = TextureCache::getInstance()->addImage(key) != nullptr;
+        if (!loaded) {
+            // Counted as done so the loading screen can leave; the key is not logged again.
+            ENGINE_LOGE("TextureLoader", "deferred texture \"%s\" could not be loaded", key.c_str());
+            _failed.push_back(key);
+        }
+        break;
+    }
+    if (loaded && _queue.size() == 1 && _backgroundMode) _queue.clear();
+}

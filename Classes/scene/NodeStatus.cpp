@@ -1,7 +1,0 @@
-#include "scene/NodeStatus.h"
-
-NodeStatus* NodeStatus::create() {
-    auto* status = new NodeStatus();
-    status->autorelease();
-    return status;
-}

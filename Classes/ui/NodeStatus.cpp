@@ -1,0 +1,7 @@
+#include "ui/NodeStatus.h"
+
+NodeStatus* NodeStatus::create() {
+    auto* status = new NodeStatus();
+    status->autorelease();
+    return status;
+}
