@@ -2,7 +2,7 @@
 // goes on without a record and a breadcrumb (no record content) is left.
 #include <gtest/gtest.h>
 
-#include "../scene/DeviceFixture.h"
+#include "../common/DeviceFixture.h"
 #include "BattleHarness.h"
 #include "battle/BattleState.h"
 #include "battle/DamageList.h"

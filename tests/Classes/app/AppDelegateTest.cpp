@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "HostStorageDir.h"
-#include "KernelFixture.h"
+#include "../scenekernel/KernelFixture.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "core/Director.h"

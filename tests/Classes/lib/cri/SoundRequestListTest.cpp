@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../lib/cri/CriWorld.h"
+#include "CriWorld.h"
 #include "EngineTestFixture.h"
 #include "audio/SimpleAudioEngine.h"
 #include "player/UserConfigInfo.h"

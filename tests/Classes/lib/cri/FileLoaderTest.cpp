@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "DeviceFixture.h"
+#include "../../common/DeviceFixture.h"
 #include "LoopbackResourceServer.h"
 #include "base/Settings.h"
 #include "master/VersionInfo.h"

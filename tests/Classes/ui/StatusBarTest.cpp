@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "DeviceFixture.h"
+#include "../common/DeviceFixture.h"
 #include "nodes/SpriteBatchNode.h"
 #include "ui/LayerManager.h"
 #include "ui/StatusBar.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "DeviceFixture.h"
+#include "../../common/DeviceFixture.h"
 #include "base/Settings.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "master/DataMstManager.h"

@@ -9,7 +9,7 @@
 
 #include "Android/BridgeNames.h"
 #include "Android/host/GameCenterJNI.h"
-#include "DeviceFixture.h"
+#include "../common/DeviceFixture.h"
 #include "core/NotificationCenter.h"
 #include "scene/CQVideoPlayer.h"
 #include "common/GCHandler.h"
