@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Types.h"
+#include "lib/cri/TextureLoader.h"
 
 class BitmapLabelEx;
 class EdgeAnime;
@@ -28,7 +29,7 @@ public:
     GraphicUtils() = delete;
 
     // The texture cache key of the shared fill texture.
-    static constexpr const char* FILL_TEXTURE_KEY = "/fill.png";
+    static constexpr const char* FILL_TEXTURE_KEY = TextureLoader::FILL_TEXTURE_KEY;
     static constexpr int FILL_TEXTURE_SIZE = 32;
 
     // A 32 x 32 opaque white texture, decoded from the image built into the

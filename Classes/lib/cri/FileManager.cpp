@@ -5,8 +5,7 @@
 #include "base/Log.h"
 #include "lib/cri/CriFileLoader.h"
 #include "nodes/SpriteBatchNode.h"
-#include "ui/GameSprite.h"
-#include "ui/GraphicUtils.h"
+#include "lib/cri/TextureLoader.h"
 
 using namespace engine;
 
@@ -99,7 +98,7 @@ std::vector<std::string> FileManager::getCsvListFromCpk(const std::string& path)
 Texture2D* FileManager::getTextureFromCpk(const std::string& path) {
     if (path.empty()) {
         ENGINE_LOGE(kTag, "ERROR[MSTDATA]<br>エフェクト用のパラメータが足りない");
-        return GraphicUtils::getFillTexture();
+        return TextureLoader::getFillTexture();
     }
     return loader()->getTexture(path);
 }
@@ -108,10 +107,6 @@ SpriteBatchNode* FileManager::createBatchNodeFromCpk(const std::string& path, in
     Texture2D* texture = getTextureFromCpk(path);
     if (!texture) return nullptr;
     return SpriteBatchNode::createWithTexture(texture, capacity > 0 ? static_cast<size_t>(capacity) : 1);
-}
-
-GameSprite* FileManager::createSpriteFromCpk(const std::string& path) {
-    return GameSprite::init(getTextureFromCpk(path));
 }
 
 bool FileManager::loadSpriteFrames(const std::string& plistPath, const std::string& texturePath) {

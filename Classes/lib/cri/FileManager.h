@@ -53,6 +53,7 @@ public:
     engine::Texture2D* getTextureFromCpk(const std::string& path);
     engine::SpriteBatchNode* createBatchNodeFromCpk(const std::string& path, int capacity);
     // A top-left anchored sprite of the archive image (empty when missing).
+    // Defined with the sprites, in ui/FileManagerSprites.cpp.
     GameSprite* createSpriteFromCpk(const std::string& path);
     bool loadSpriteFrames(const std::string& plistPath, const std::string& texturePath);
     bool loadSpriteFramesWithTexture(const std::string& plistPath, engine::Texture2D* texture);

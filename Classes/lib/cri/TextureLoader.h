@@ -21,6 +21,12 @@ public:
 
     static TextureLoader* shared();
 
+    // A 32 x 32 opaque white texture, cached under FILL_TEXTURE_KEY: what a
+    // picture that cannot be named falls back to, and what fills and tints
+    // are drawn with. Null without a GL context.
+    static constexpr const char* FILL_TEXTURE_KEY = "/fill.png";
+    static engine::Texture2D* getFillTexture();
+
     // Adds the decoded image under the key and returns the texture.
     engine::Texture2D* loadStart(engine::Image* image, const std::string& key);
     // Nothing when the key is cached; deferred: queued; otherwise loaded now.
