@@ -16,14 +16,24 @@ class Touch;
 
 // Small static operations every part of the game uses. The rules are exact
 // (zero fill, full-width digits, split pieces, random ranges, the y flip)
-// because screens and stored formats rely on them. Grouped by area; each area
-// lives in its own source file (CommonUtilsText.cpp, ...Number, ...Time,
-// ...Screen, ...Device, ...File, ...Url).
+// because screens and stored formats rely on them.
+//
+// Declared here for every floor; defined by area where what they use lives:
+// - common/ (pure, over the engine and the Java bridge): paths and local
+//   files, text, numbers, time, screen size and the y flip, device calls
+//   (CommonUtilsFile, ...Text, ...Number, ...Time, ...Screen, ...Device).
+// - lib/cri/CommonUtilsFiles.cpp: what reads the bound archives, the texture
+//   loader or the master registry (existsFile, textures, getCsvList of a
+//   path, loadCsvLines, deleteCache).
+// - ui/CommonUtilsLayers.cpp: the forms that name a numbered layer by id.
+// - player/CommonUtilsUrl.cpp, player/CommonUtilsPlayer.cpp: server URLs and
+//   link parameters, isDrawStatusBar, getUniqID (they read the stores).
+// A function of a higher area is only called from that floor or above.
 class CommonUtils {
 public:
     CommonUtils() = delete;
 
-    // --- files (CommonUtilsFile.cpp) ----------------------------------------
+    // --- files (CommonUtilsFile.cpp; archive ones in lib/cri) ---------------
     // The one check of a name or path from outside (server lists, master
     // data) before it is used to write, bind, read or delete: false for an
     // empty text, a NUL byte or a ".." component (at "/" or "\\"); an absolute
@@ -82,7 +92,7 @@ public:
     // lines without line feeds and trailing carriage returns.
     static std::vector<std::string> loadCsvLines(const std::string& filePath);
 
-    // --- server URLs and link parameters (CommonUtilsUrl.cpp) ----------------
+    // --- server URLs and link parameters (player/CommonUtilsUrl.cpp) --------
     // The resource server's base URL (scheme a setting), ending with "/".
     static std::string getResourceUrl();
     static std::string getResourceUrl(int type, const std::string& dir, const std::string& name);
