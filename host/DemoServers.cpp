@@ -58,6 +58,10 @@ bool DemoServers::start(const std::string& demoDir) {
                 gameServerUrl().c_str(), replies, resourceUrl().c_str(), files);
     pointAt("game.server_url", gameServerUrl());
     pointAt("game.resource_url", resourceUrl());
+    return true;
+}
+
+void DemoServers::useDemoData(const std::string& demoDir) {
     // The base archives of the demo (pictures, layouts, texts and animations of
     // the start-up road), and its resource directory (the sound configuration
     // and the built-in sound effects the app carries).
@@ -67,7 +71,6 @@ bool DemoServers::start(const std::string& demoDir) {
         const std::string dir = std::filesystem::absolute(demoDir + sub, ec).lexically_normal().string();
         if (!ec && std::filesystem::is_directory(dir, ec)) pointAt(setting, dir);
     }
-    return true;
 }
 
 bool DemoServers::installDemoAccount(const std::string& demoDir) {

@@ -32,6 +32,10 @@ public:
     // unless it holds one: the run then logs in as the demo player. Call after
     // the Java side is installed and before the application starts.
     static bool installDemoAccount(const std::string& demoDir);
+    // Points the archive and resource directories at the demo's, unless the
+    // settings name them: the screens need their pictures with or without
+    // the servers.
+    static void useDemoData(const std::string& demoDir);
 
     std::string gameServerUrl() const;
     std::string resourceUrl() const;

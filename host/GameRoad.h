@@ -30,6 +30,8 @@ public:
     bool afterFrame(int frame, engine::Scene* running, engine::GLView* view, engine::GLContext* context);
     bool isDone() const { return _homeFrames >= HOME_FRAMES; }
     int screens() const { return _screens; }
+    // The game scene id last entered, -2 before any.
+    int sceneId() const { return _sceneId; }
 
 private:
     std::string shotPath() const;

@@ -83,6 +83,8 @@ int runHost(const HostOptions& options) {
     // The game's default run talks to its peers in this process.
     const bool game = !options.demo && options.scene.empty();
     DemoServers servers;
+    // Game scenes, the road's and the built-in ones, draw from the demo's data.
+    if (!options.demo) DemoServers::useDemoData(settings.get("host.demo_dir"));
     if (game && !options.noServers && !servers.start(settings.get("host.demo_dir"))) {
         ENGINE_LOGW(kTag, "running without the demo servers");
     }
@@ -160,7 +162,16 @@ int runHost(const HostOptions& options) {
         const int base = ran;
         ran += app->runFrames(1, [&](int) { afterFrame(base + 1); });
     }
-    if (game && road.isDone()) ENGINE_LOGI(kTag, "the home scene runs: the road is done after %d frames", ran);
+    bool roadStopped = false;
+    if (game && road.isDone()) {
+        ENGINE_LOGI(kTag, "the home scene runs: the road is done after %d frames", ran);
+    } else if (game) {
+        // A run of the game that never got home is a failure, whatever ended it.
+        roadStopped = true;
+        ENGINE_LOGE(kTag, "the road stopped before the home screen: %s after %d frames, on %s (screen %d, scene id %d)",
+                    ran >= options.frames ? "the frame cap ended the run" : "the application stopped", ran,
+                    sceneLabel(director->getRunningScene()).c_str(), road.screens(), road.sceneId());
+    }
     shotsFailed += roadShotsFailed;
 
     bool screenshotFailed = false;
@@ -187,7 +198,7 @@ int runHost(const HostOptions& options) {
         view->setGLContext(context, false);
     }
     director->shutdown();
-    return screenshotFailed || shotsFailed > 0 ? 1 : 0;
+    return screenshotFailed || shotsFailed > 0 || roadStopped ? 1 : 0;
 }
 
 }  // namespace host

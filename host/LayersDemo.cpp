@@ -7,6 +7,7 @@
 #include "core/GLView.h"
 #include "gl/GLContext.h"
 #include "label/Label.h"
+#include "lib/cri/CriLibraryContextManager.h"
 #include "common/CommonUtils.h"
 #include "scene/GameScene.h"
 #include "ui/LayerManager.h"
@@ -36,7 +37,7 @@ class LayersDemoScene : public GameScene {
 public:
     LayersDemoScene() { setName("LayersDemoScene"); }
 
-    // No sprite sheets in the host's files.
+    // The demo draws its own rows; the game's sheets are not needed.
     void initializeResource() override {}
 
     void initialize() override {
@@ -104,6 +105,9 @@ bool LayersDemoApplication::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60.0);
     director->getOpenGLView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
     LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+    // The base archives, as the game binds them: the scroll bar's pieces and
+    // the status bar's sheet and font come from there.
+    CriLibraryContextManager::shared()->initLibraryContext();
     SceneManager::getInstance()->runWithScene(new LayersDemoScene());
     return true;
 }
