@@ -23,6 +23,8 @@ function(tv2_test_suite name)
   # only when the leak checker itself crashed at exit.
   set_target_properties(${name} PROPERTIES
     CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/rerun-on-sanitizer-fault.sh")
+  # A test that forgets its own writable directory still never writes into
+  # the user's data directory: the default one points into the build tree.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
-    ENVIRONMENT "TV2_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests")
+    ENVIRONMENT "TV2_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/default-data/${name}")
 endfunction()

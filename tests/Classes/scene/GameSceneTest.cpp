@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "TempWritableDir.h"
 #include "../scenekernel/KernelFixture.h"
 #include "LoopbackHttpServer.h"
 #include "core/ActionInterval.h"
@@ -240,6 +241,8 @@ class RequestGateTest : public GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
+        // The connector keeps its cookies in the writable directory.
+        ASSERT_NO_FATAL_FAILURE(storage.open("GameSceneTest_cookies"));
         server.Post(".*", [this](const httplib::Request&, httplib::Response& res) {
             // Held until the test lets the reply go.
             while (!release.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -252,11 +255,15 @@ protected:
         release = true;
         HttpConnector::shared()->reset();
         engine::network::HttpClient::destroyInstance();
+        // The client's cookie jar went into this test's own directory.
+        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(storage.path() + "cookies.txt"));
         server.stop();
         parser->release();
+        storage.close();
         GameSceneTest::TearDown();
     }
     tv2test::LoopbackHttpServer server;
+    tv2test::TempWritableDir storage;
     std::atomic<bool> release{false};
     AcceptingParser* parser = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "TempWritableDir.h"
 #include "KernelFixture.h"
 #include "LoopbackHttpServer.h"
 #include "network/HttpClient.h"
@@ -127,6 +128,8 @@ class ConnectStageTest : public StagesTest {
 protected:
     void SetUp() override {
         StagesTest::SetUp();
+        // The connector keeps its cookies in the writable directory.
+        ASSERT_NO_FATAL_FAILURE(storage.open("StagesTest_cookies"));
         server.Post(".*", [this](const httplib::Request&, httplib::Response& res) {
             // Held until the test lets the reply go.
             while (!release.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -141,6 +144,7 @@ protected:
         engine::network::HttpClient::destroyInstance();
         server.stop();
         parser->release();
+        storage.close();
         StagesTest::TearDown();
     }
     bool pumpUntil(const std::function<bool()>& done, double seconds = 5.0) {
@@ -153,6 +157,7 @@ protected:
         return true;
     }
     tv2test::LoopbackHttpServer server;
+    tv2test::TempWritableDir storage;
     std::atomic<bool> release{false};
     AcceptingParser* parser = nullptr;
 };
