@@ -245,7 +245,9 @@ void AdxSoundPlayer::fadeOutSe(int ms) {
 }
 
 void AdxSoundPlayer::fadeInSe(int ms) {
-    criAtomExTween_MoveTo(_seTween, static_cast<uint16_t>(ms), UserConfigInfo::shared()->getSeVolPer());
+    // The tween scales the players' own volume, which already is the option's:
+    // back to full scale, or the option would count twice (0.7 x 0.7).
+    criAtomExTween_MoveTo(_seTween, static_cast<uint16_t>(ms), 1.0f);
     _seFadedOut = false;
 }
 

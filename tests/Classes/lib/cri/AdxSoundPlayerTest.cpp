@@ -96,8 +96,14 @@ TEST_F(SoundTest, FadesGoThroughTheTweenAndEnd) {
     world.step(200);
     EXPECT_FLOAT_EQ(criAtomExTween_GetValue(player()->getSeTween()), 0.0f);
     const CriAtomExPlaybackId se = player()->playOk();
-    EXPECT_FLOAT_EQ(criAtomExTween_GetValue(player()->getSeTween()), 0.7f) << "an SE after a fade-out restores the option volume";
     EXPECT_EQ(criAtomExPlayback_GetStatus(se), CRIATOMEXPLAYBACK_STATUS_PLAYING);
+    EXPECT_NEAR(criAtomExPlayback_GetOutputVolume(se), 0.7f, 1e-4) << "an SE after a fade-out plays at the option volume";
+    // A faded-in SE player ends at the option volume too, on both players.
+    player()->fadeOutSe(0);
+    player()->fadeInSe(100);
+    world.step(100);
+    const CriAtomExPlaybackId battle = player()->playSeAlloc(10, false, true);
+    EXPECT_NEAR(criAtomExPlayback_GetOutputVolume(battle), 0.7f, 1e-4);
 }
 
 TEST_F(SoundTest, SoundEffectsOneToThreeComeFromTheBuiltInSheet) {
