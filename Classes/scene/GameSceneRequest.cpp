@@ -42,6 +42,12 @@ bool queueInstall(const std::string& name, const std::string& url, const std::st
 }
 
 bool queueMstFile(const DownloadMstFile* file) {
+    // The server's own name is checked, not the composed one: "Ver1_../x.dat"
+    // would pass as a whole and then fail on every retry.
+    if (!CommonUtils::isSafePath(file->getFileName())) {
+        ENGINE_LOGE(kTag, "a master file name of the version list was refused; not downloaded");
+        return false;
+    }
     const std::string name = file->getDownloadFilename();
     return queueInstall(name, CommonUtils::getResourceUrl(0, "mst", name), std::string(), 0, 0);
 }

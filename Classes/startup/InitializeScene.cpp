@@ -37,8 +37,9 @@ int InitializeScene::queueMissingMasters() {
         VersionInfo* info = versions->getObject(i);
         if (!info || info->getVersion() == 0 || queue->containsTarget(target)) continue;
         const std::string name = mst_files::makeVersionedMstFileName(info->getFileName(), info->getVersion());
-        // A name from the server's version list is checked before it is queued.
-        if (!CommonUtils::isSafePath(name)) {
+        // The name from the server's version list is checked as the server gave
+        // it (and as composed) before it is queued.
+        if (!CommonUtils::isSafePath(info->getFileName()) || !CommonUtils::isSafePath(name)) {
             ENGINE_LOGE("InitializeScene", "a master file name of the version list was refused");
             continue;
         }

@@ -485,6 +485,25 @@ TEST_F(ServicesTest, RequestMstFilesOnAnEmptyQueueStartsNothingAndMarksTheInstal
     EXPECT_EQ(CriFileInstaller::shared()->getCount(), before);
 }
 
+TEST_F(ServicesTest, AMasterFileNameThatClimbsOutIsNotQueuedEvenWhenTheComposedNamePasses) {
+    RefPtr<Screen> scene = startScreen();
+    CriFileInstaller::shared()->clear();
+    DownloadMstFileList* list = DownloadMstFileList::shared();
+    list->removeAll();
+    VersionInfoList::shared()->removeAllObjects();
+    VersionInfoList::shared()->addObject("CLIMBS", "../x", 1);
+    VersionInfoList::shared()->addObject("GOOD", "good", 1);
+    list->addDownLoadMst("CLIMBS", "../x", 1, 0);
+    list->addDownLoadMst("GOOD", "good", 1, 0);
+    LogCapture log;
+    scene->requestMstFiles();
+    EXPECT_EQ(CriFileInstaller::shared()->getCount(), 1) << "only the good name";
+    EXPECT_TRUE(log.contains("refused")) << log.joined();
+    CriFileInstaller::shared()->clear();
+    list->removeAll();
+    VersionInfoList::shared()->removeAllObjects();
+}
+
 TEST_F(ServicesTest, ARefusedResourceNameIsNotQueued) {
     RefPtr<Screen> scene = startScreen();
     CriFileInstaller::shared()->clear();

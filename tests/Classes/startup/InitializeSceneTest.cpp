@@ -116,6 +116,8 @@ TEST_F(InitializeSceneTest, TheQueueTakesMissingNonZeroVersionsOnceAndRefusesCli
     versions->addObject("C_MISSING", "missing", 3);
     versions->addObject("D_QUEUED", "queued", 4);
     versions->addObject("E_CLIMBS", "a/../../outside", 5);
+    // Composed as "Ver6_../x.dat", which would pass a check of the composed name.
+    versions->addObject("F_CLIMBS", "../x", 6);
     ASSERT_TRUE(CommonUtils::saveFile(mst_files::makeVersionedMstFileName("present", 2), "x"));
     DownloadMstFileList::shared()->addDownLoadMst("D_QUEUED", "queued", 4, 0);
     EXPECT_EQ(InitializeScene::queueMissingMasters(), 1);
@@ -125,6 +127,7 @@ TEST_F(InitializeSceneTest, TheQueueTakesMissingNonZeroVersionsOnceAndRefusesCli
     EXPECT_FALSE(queue->containsTarget("A_ZERO"));
     EXPECT_FALSE(queue->containsTarget("B_PRESENT"));
     EXPECT_FALSE(queue->containsTarget("E_CLIMBS")) << "a name that climbs out is never queued";
+    EXPECT_FALSE(queue->containsTarget("F_CLIMBS")) << "the server's name is checked, not the composed one";
     EXPECT_TRUE(queue->isDownloadSuccessFlg());
 }
 
