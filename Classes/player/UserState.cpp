@@ -141,5 +141,8 @@ void UserState::setBeforeMixStatus(UserUnitInfo* unit) {
     if (!unit) return;
     _beforeMixStatus = {unit->getBaseHp(),  unit->getBaseAtk(),  unit->getBaseDef(),   unit->getBaseMDef(),
                         unit->getUnitLv(),  unit->getExp(),      unit->getQbExp(),     unit->getQbSkillLv(),
-                        unit->getSqbSkillLv(), unit->getSphereCnt(), unit->getStatusPoint()};
+                        unit->getSqbSkillLv(), unit->getSphereCnt(),
+                        // The record's own count as the server sent it (an override
+                        // may answer another), not the status points.
+                        unit->UserUnitInfoBase::getSphereCnt()};
 }

@@ -86,7 +86,8 @@ void UserUnitDictionaryList::unitImgTypeSave() {
         if (!text.empty()) text += "@";
         text += std::to_string(entry->getUnitID()) + ":" + std::to_string(type);
     }
-    if (!text.empty()) LocalSaveData::shared()->saveUnitImgType(text);
+    // Written even when empty: a variant set back to 0 must not come back.
+    LocalSaveData::shared()->saveUnitImgType(text);
     _dirty = false;
 }
 

@@ -166,6 +166,22 @@ TEST_F(UnitDictionary, SaveWritesOnlyChosenVariantsAndOnlyWhenChanged) {
     EXPECT_FALSE(dict()->getObjectWithUnitID(10011)->getUnitCacheClear());
 }
 
+TEST_F(UnitDictionary, AVariantSetBackToZeroStaysZeroAfterARestart) {
+    add(10011, 1, 0);
+    dict()->unitImgTypeSet(10011, 2);
+    dict()->unitImgTypeSave();
+    ASSERT_EQ(LocalSaveData::shared()->loadUnitImgType(), "10011:2");
+    dict()->unitImgTypeSet(10011, 0);
+    dict()->unitImgTypeSave();
+    EXPECT_EQ(LocalSaveData::shared()->loadUnitImgType(), "");
+
+    // The next start reads what was saved.
+    dict()->reset();
+    add(10011, 1, 0);
+    dict()->unitImgTypeLoad();
+    EXPECT_EQ(dict()->getObjectWithUnitID(10011)->getUnitImgType(), 0);
+}
+
 TEST_F(UnitDictionary, LoadReadsTheSavedVariantsOnce) {
     LocalSaveData::shared()->saveUnitImgType("10011:2@@bad@10030:3:1@77:9@10012:4");
     add(10011, 1, 0);

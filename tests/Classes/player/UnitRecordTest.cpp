@@ -279,7 +279,8 @@ TEST_F(UnitRecord, BeforeMixStatusHoldsElevenValuesInOrder) {
     u->setStatusPoint(11);
     UserState::shared()->setBeforeMixStatus(u);
     EXPECT_EQ(UserState::shared()->getBeforeMixStatus(),
-              (std::vector<int>{500, 77, 30, 20, 10, 6, 7, 8, 9, 2, 11}));
+              (std::vector<int>{500, 77, 30, 20, 10, 6, 7, 8, 9, 2, 2}))
+        << "the eleventh value is the record's sphere count, not its status points";
     UserState::shared()->setBeforeMixStatus(static_cast<UserUnitInfo*>(nullptr));
     EXPECT_EQ(UserState::shared()->getBeforeMixStatus().size(), 11u);
 }
