@@ -17,7 +17,7 @@
 //     last member: appended, put by key, or merged (the commit of the key
 //     table). The store is emptied when the group starts in the update modes
 //     the table names, or, for a table that asks for it, at the first member
-//     of the group's first record (so a group without records keeps it).
+//     the group delivers (so a group without members keeps it).
 // Keys a table does not know are ignored; no reader here writes a value to a
 // log line, since replies carry account passwords and transfer codes.
 
@@ -88,7 +88,9 @@ struct RecordStoreKeys {
     // Empties the store when a group starts in one of the modes of emptiesIn.
     void (*empty)() = nullptr;
     unsigned emptiesIn = store_modes::none;
-    // Empties the store at record 0, member 0 instead, whatever the mode.
+    // Empties the store at the first member the group delivers instead,
+    // whatever the mode (a group whose first records are "{}" still
+    // replaces; a group with no member at all changes nothing).
     bool emptiesAtFirstMember = false;
 };
 
@@ -99,7 +101,8 @@ public:
 
     int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
                   bool isLast) override {
-        if (recordIndex == 0 && fieldIndex == 0 && _keys.emptiesAtFirstMember && _keys.empty) _keys.empty();
+        if (!_memberSeen && _keys.emptiesAtFirstMember && _keys.empty) _keys.empty();
+        _memberSeen = true;
         if (fieldIndex == 0 || !_current) {
             drop();
             _current = beginRecord();
@@ -112,6 +115,7 @@ public:
     }
 
     void onReadStarted() override {
+        _memberSeen = false;
         if (_keys.empty && store_modes::holds(_keys.emptiesIn, getUpdateMode())) _keys.empty();
     }
 
@@ -140,6 +144,7 @@ private:
     }
     const RecordStoreKeys<R>& _keys;
     R* _current = nullptr;
+    bool _memberSeen = false;
 };
 
 // The ways a record reaches its store.

@@ -32,8 +32,8 @@ private:
     bool _patching = false;
 };
 
-// The two below empty their store at the first member of the group's first
-// record, so an empty group changes nothing.
+// The two below empty their store at the first member the group delivers,
+// so a group without members changes nothing.
 
 // "SULK9x6P": the spheres each unit wears, per function type; the store is
 // replaced.

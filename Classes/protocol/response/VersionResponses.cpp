@@ -66,14 +66,11 @@ const RecordStoreKeys<ResourceVersionMst>& ResourceVersionMstResponse::keys() {
             {"ehu1gZ3I", &ResourceVersionMst::setFileSize},
         },
         &store_commit::append<ResourceVersionMstList, ResourceVersionMst>,
+        [] { ResourceVersionMstList::shared()->removeAllObjects(); },
+        store_modes::none,
+        true,
     };
     return keys;
-}
-
-int ResourceVersionMstResponse::readParam(int recordIndex, int fieldIndex, const std::string& key,
-                                          const std::string& value, bool isLast) {
-    if (recordIndex == 0 && fieldIndex == 0) ResourceVersionMstList::shared()->removeAllObjects();
-    return RecordStoreReader::readParam(recordIndex, fieldIndex, key, value, isLast);
 }
 
 // --- the resource table's reply form ---------------------------------------

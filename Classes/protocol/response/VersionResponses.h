@@ -57,8 +57,6 @@ class ResourceVersionMstResponse : public RecordStoreReader<ResourceVersionMst> 
 public:
     explicit ResourceVersionMstResponse(int mode = 0) : RecordStoreReader(keys(), mode) {}
     static const RecordStoreKeys<ResourceVersionMst>& keys();
-    int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
-                  bool isLast) override;
 };
 
 // The resource table's reply-format reader: it empties the records first and
