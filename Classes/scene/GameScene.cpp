@@ -72,7 +72,6 @@ GameScene::GameScene(int subHeaderLayer)
         .onEnter(this, &GameScene::onEnterScene)
         .onUpdate(this, &GameScene::onUpdateScene)
         .onExit(this, &GameScene::onExitScene);
-    _uiCache = new UICacheList();
     _layoutCache = new LayoutCacheList();
     _header = std::make_shared<HomeHeader>(_layoutCache);
     _footer = std::make_shared<NormalFooter>(_layoutCache);
@@ -85,8 +84,8 @@ GameScene::~GameScene() {
     _machine.exit();
     _header.reset();
     _footer.reset();
-    _uiCache->removeAllObjects();
-    _uiCache->release();
+    // Emptied while the scene is whole; UICacheOwner releases the list after the members.
+    getUICacheList()->removeAllObjects();
     _layoutCache->clear();
     _layoutCache->release();
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
@@ -415,12 +414,11 @@ void GameScene::addCustomEvent(const std::string& name) {
 // The typed cache shortcuts forward to the UI cache list.
 #define GAMESCENE_CACHE(Name, Kind, Type)                                                                   \
     void GameScene::setCache##Name(const std::string& group, const std::string& name, Type* element) {     \
-        _uiCache->set##Kind(group, name, element);                                                          \
+        getUICacheList()->set##Kind(group, name, element);                                                  \
     }                                                                                                       \
     Type* GameScene::getCache##Name(const std::string& group, const std::string& name) const {             \
-        return _uiCache->get##Kind(group, name);                                                            \
+        return getUICacheList()->get##Kind(group, name);                                                    \
     }
-GAMESCENE_CACHE(Sprite, Sprite, GameSprite)
 GAMESCENE_CACHE(SpriteButton, SpriteButton, SpriteButton)
 GAMESCENE_CACHE(StringLabel, StringLabel, StringLabel)
 GAMESCENE_CACHE(StringLabelList, StringLabelList, StringLabelList)
@@ -430,46 +428,42 @@ GAMESCENE_CACHE(SSAnime, SSAnime, SSAnime)
 GAMESCENE_CACHE(CProgressBar, CProgressBar, CProgressBar)
 #undef GAMESCENE_CACHE
 
-void GameScene::removeCacheSprite(const std::string& group, const std::string& name) {
-    _uiCache->removeSprite(group, name);
-}
 std::map<std::string, GameSprite*> GameScene::getCacheSpriteList(const std::string& group) const {
-    return _uiCache->getSpriteList(group);
+    return getUICacheList()->getSpriteList(group);
 }
 void GameScene::removeCacheSpriteButton(const std::string& group, const std::string& name) {
-    _uiCache->removeSpriteButton(group, name);
+    getUICacheList()->removeSpriteButton(group, name);
 }
 void GameScene::setCacheString(const std::string& group, const std::string& name, const std::string& text) {
-    _uiCache->setString(group, name, text);
+    getUICacheList()->setString(group, name, text);
 }
 std::string GameScene::getCacheString(const std::string& group, const std::string& name) const {
-    return _uiCache->getString(group, name);
+    return getUICacheList()->getString(group, name);
 }
 void GameScene::removeCacheStringLabelList(const std::string& group, const std::string& name) {
-    _uiCache->removeStringLabelList(group, name);
+    getUICacheList()->removeStringLabelList(group, name);
 }
 std::map<std::string, StringLabelList*> GameScene::getCacheStringLabelListEx(const std::string& group) const {
-    return _uiCache->getStringLabelListList(group);
+    return getUICacheList()->getStringLabelListList(group);
 }
 std::map<std::string, BitmapLabelEx*> GameScene::getCacheBitmapLabelExList(const std::string& group) const {
-    return _uiCache->getBitmapLabelExList(group);
+    return getUICacheList()->getBitmapLabelExList(group);
 }
 void GameScene::removeCacheAnime(const std::string& group, const std::string& name) {
-    _uiCache->removeAnime(group, name);
+    getUICacheList()->removeAnime(group, name);
 }
 void GameScene::setCacheBatchNode(const std::string& group, const std::string& name, engine::SpriteBatchNode* node) {
-    _uiCache->getCache(group)->setBatchNode(name, node);
+    getUICacheList()->getCache(group)->setBatchNode(name, node);
 }
 engine::SpriteBatchNode* GameScene::getCacheBatchNode(const std::string& group, const std::string& name) const {
-    return _uiCache->exist(group) ? _uiCache->getCache(group)->getBatchNode(name) : nullptr;
+    return getUICacheList()->exist(group) ? getUICacheList()->getCache(group)->getBatchNode(name) : nullptr;
 }
-void GameScene::removeUICacheList() { _uiCache->removeAllObjects(); }
-void GameScene::removeUICacheList(const std::string& group) { _uiCache->removeObject(group); }
-void GameScene::removeCache(const std::string& group) { _uiCache->removeObject(group); }
-bool GameScene::existUICache(const std::string& group) const { return _uiCache->exist(group); }
+void GameScene::removeUICacheList() { getUICacheList()->removeAllObjects(); }
+void GameScene::removeUICacheList(const std::string& group) { getUICacheList()->removeObject(group); }
+bool GameScene::existUICache(const std::string& group) const { return getUICacheList()->exist(group); }
 void GameScene::setUICacheListVisible(const std::string& group, bool visible) {
-    _uiCache->setIsVisible(group, visible);
+    getUICacheList()->setIsVisible(group, visible);
 }
 void GameScene::removeAllCacheAndChildrenWithKey(const std::string& group) {
-    _uiCache->removeAllCacheAndChildren(group);
+    getUICacheList()->removeAllCacheAndChildren(group);
 }

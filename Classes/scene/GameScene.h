@@ -11,6 +11,7 @@
 #include "scene/BaseScene.h"
 #include "common/CommonUtils.h"
 #include "scene/StateMachine.h"
+#include "ui/UICacheOwner.h"
 
 class BaseRequest;
 class ConfirmScene;
@@ -60,7 +61,7 @@ class Texture2D;
 // GameSceneChange.cpp (scene changes, slides, header and footer buttons),
 // GameSceneFurniture.cpp (header, footer, sub-header, layers, masks,
 // background) and GameSceneServices.cpp (layouts, caches, labels, sound).
-class GameScene : public BaseScene {
+class GameScene : public BaseScene, public UICacheOwner {
 public:
     static constexpr int SCENE_ID_NONE = -1;
     static constexpr int SUB_HEADER_LAYER = 71;
@@ -528,12 +529,9 @@ public:
     HomeHeader* getHeader() const { return _header.get(); }
     NormalFooter* getFooter() const { return _footer.get(); }
     LayoutCacheList* getLayoutCacheList() const { return _layoutCache; }
-    UICacheList* getUICacheList() const { return _uiCache; }
-    // --- the screen's UI cache: elements by group and name; a get of an
-    // absent one is null, a list is a copy of one group's map
-    void setCacheSprite(const std::string& group, const std::string& name, GameSprite* sprite);
-    GameSprite* getCacheSprite(const std::string& group, const std::string& name) const;
-    void removeCacheSprite(const std::string& group, const std::string& name);
+    // --- the screen's UI cache (UICacheOwner: the list, its sprites, removeCache):
+    // elements by group and name; a get of an absent one is null, a list is
+    // a copy of one group's map
     std::map<std::string, GameSprite*> getCacheSpriteList(const std::string& group) const;
     void setCacheSpriteButton(const std::string& group, const std::string& name, SpriteButton* button);
     SpriteButton* getCacheSpriteButton(const std::string& group, const std::string& name) const;
@@ -563,7 +561,6 @@ public:
     // Drop one group (all three).
     void removeUICacheList(const std::string& group);
     void delCacheKey(const std::string& group) { removeUICacheList(group); }
-    void removeCache(const std::string& group);
     bool existUICache(const std::string& group) const;
     void setUICacheListVisible(const std::string& group, bool visible);
     // Every node of the group off its parent, then the group dropped.
@@ -617,7 +614,6 @@ private:
     std::shared_ptr<NormalFooter> _footer;
     int _backSceneId = SCENE_ID_NONE;
     int _mySceneId = SCENE_ID_NONE;
-    UICacheList* _uiCache = nullptr;  // owned (one reference)
     bool _savedHeaderWindowActive = false;
     bool _savedFooterActive = true;
     engine::Vec2 _touchStartGL;

@@ -78,11 +78,11 @@ StringLabel* GameScene::setStringLabel(int layer, const std::string& text, float
 StringLabel* GameScene::getCacheStringLabel(int layer, const std::string& group, const std::string& name,
                                             const std::string& text, const Color3B& colour, int align,
                                             int fontSize) {
-    StringLabel* label = _uiCache->getStringLabel(group, name);
+    StringLabel* label = getUICacheList()->getStringLabel(group, name);
     if (!label) {
         label = StringLabel::init(std::string(), colour, align, fontSize);
         if (!label) return nullptr;
-        _uiCache->setStringLabel(group, name, label);
+        getUICacheList()->setStringLabel(group, name, label);
         LayerManager::getInstance()->addChild(layer, label);
     }
     label->setColor(colour);

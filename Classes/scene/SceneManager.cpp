@@ -6,6 +6,7 @@
 #include "core/Scene.h"
 #include "core/Scheduler.h"
 #include "ui/LayerManager.h"
+#include "ui/SceneSwitchFlags.h"
 #include "scene/ScreenFader.h"
 
 using namespace engine;
@@ -25,32 +26,36 @@ SceneManager* SceneManager::getInstance() {
 
 SceneManager::SceneManager() : _switchTarget(Node::create()) { _switchTarget->retain(); }
 
+bool SceneManager::isSwitching() const { return SceneSwitchFlags::isSwitching(); }
+bool SceneManager::isSwitching4TouchComponent() const { return SceneSwitchFlags::isSwitching4TouchComponent(); }
+void SceneManager::setOnSwitching4TouchComponent() { SceneSwitchFlags::setSwitching4TouchComponent(true); }
+
 void SceneManager::runWithScene(Scene* scene) {
     ENGINE_LOGI(kTag, "run first scene: %s", sceneName(scene));
     Director::getInstance()->runWithScene(scene);
 }
 
 bool SceneManager::pushScene(Scene* scene, Node* layer, bool fadeOut, bool fadeIn) {
-    if (_switching || !scene) return false;
+    if (isSwitching() || !scene) return false;
     _pendingScene = scene;
     switchScene(layer, [this] { Director::getInstance()->pushScene(_pendingScene.get()); }, fadeOut, fadeIn);
     return true;
 }
 
 bool SceneManager::popScene(Node* layer, bool fadeOut, bool fadeIn) {
-    if (_switching) return false;
+    if (isSwitching()) return false;
     switchScene(layer, [] { Director::getInstance()->popScene(); }, fadeOut, fadeIn);
     return true;
 }
 
 bool SceneManager::popToRootScene(Node* layer, bool fadeOut, bool fadeIn) {
-    if (_switching) return false;
+    if (isSwitching()) return false;
     switchScene(layer, [] { Director::getInstance()->popToRootScene(); }, fadeOut, fadeIn);
     return true;
 }
 
 bool SceneManager::replaceScene(Scene* scene, Node* layer, bool fadeOut, bool fadeIn) {
-    if (_switching || !scene) return false;
+    if (isSwitching() || !scene) return false;
     _pendingScene = scene;
     switchScene(
         layer,
@@ -66,8 +71,8 @@ bool SceneManager::replaceScene(Scene* scene, Node* layer, bool fadeOut, bool fa
 void SceneManager::switchScene(Node* layer, std::function<void()> action, bool fadeOut, bool fadeIn) {
     // Set before anything runs, so no path can finish before the switch has begun.
     LayerManager::getInstance()->resetScrollState();
-    _switching = true;
-    _switching4TouchComponent = true;
+    SceneSwitchFlags::setSwitching(true);
+    SceneSwitchFlags::setSwitching4TouchComponent(true);
 
     if (!layer && (fadeOut || fadeIn)) {
         ENGINE_LOGW(kTag, "switch with fades but no layer to draw them on: switching without fades");
@@ -102,8 +107,8 @@ void SceneManager::switchScene(Node* layer, std::function<void()> action, bool f
 }
 
 void SceneManager::finish() {
-    _switching = false;
-    _switching4TouchComponent = false;
+    SceneSwitchFlags::setSwitching(false);
+    SceneSwitchFlags::setSwitching4TouchComponent(false);
     _pendingScene.reset();
 }
 

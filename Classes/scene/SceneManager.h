@@ -40,10 +40,12 @@ public:
     // Ends the switch: both flags clear, the pending scene let go.
     void finish();
 
-    bool isSwitching() const { return _switching; }
-    bool isSwitching4TouchComponent() const { return _switching4TouchComponent; }
+    // Both flags live in ui (SceneSwitchFlags), where layers and touch
+    // components read them; this is their only writer.
+    bool isSwitching() const;
+    bool isSwitching4TouchComponent() const;
     // A scene with a change pending keeps touch components away meanwhile.
-    void setOnSwitching4TouchComponent() { _switching4TouchComponent = true; }
+    void setOnSwitching4TouchComponent();
     engine::Scene* getPendingScene() const { return _pendingScene.get(); }
     // A debug aid that does nothing in this build.
     void dumpSceneStack() const {}
@@ -61,7 +63,5 @@ private:
     SceneManager();
     engine::Node* _switchTarget = nullptr;  // scheduler target of the fade-less switch; never freed
     engine::RefPtr<engine::Scene> _pendingScene;
-    bool _switching = false;
-    bool _switching4TouchComponent = false;
     bool _monkeyMode = false;
 };

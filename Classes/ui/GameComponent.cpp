@@ -1,7 +1,7 @@
 #include "ui/GameComponent.h"
 
 #include "ui/GameLayer.h"
-#include "scene/SceneManager.h"
+#include "ui/SceneSwitchFlags.h"
 
 namespace ccsutil {
 namespace component {
@@ -110,4 +110,4 @@ bool GameComponent::isInStateSlideOfLayer() const {
     return layer && layer->IsInStateSlide();
 }
 
-bool GameComponent::IsSceneSwitching() { return SceneManager::getInstance()->isSwitching4TouchComponent(); }
+bool GameComponent::IsSceneSwitching() { return SceneSwitchFlags::isSwitching4TouchComponent(); }

@@ -12,8 +12,8 @@
 #include "render/Renderer.h"
 #include "common/CommonUtils.h"
 #include "ui/LayerManager.h"
-#include "scene/SceneManager.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/SceneSwitchFlags.h"
 #include "ui/ScrollBar.h"
 #include "ui/TouchComponent.h"
 
@@ -262,7 +262,7 @@ Vec2 GameLayer::getNewestSubOfTouchPositionsDuring(int n) const {
 
 bool GameLayer::isTouchBlocked() const {
     return !_active || _movingToDestination || LayerManager::getInstance()->getScrollLock() || isSliding() ||
-           SceneManager::getInstance()->isSwitching();
+           SceneSwitchFlags::isSwitching();
 }
 
 bool GameLayer::onTouchBegan(Touch* touch, Event*) {

@@ -9,7 +9,7 @@
 class BitmapLabelEx;
 class EdgeAnime;
 class GameClippingNode;
-class GameScene;
+class UICacheOwner;
 class GameSprite;
 class LayoutCache;
 class SSAnime;
@@ -78,6 +78,7 @@ public:
     static engine::Rect getIconCellRect(int id);
     static GameSprite* getSkillIcon(int id, engine::Texture2D* texture);
     static GameSprite* getSphereIcon(int id, engine::Texture2D* texture);
+    // The unit's thumbnail image by the game rules' name (rules/GraphicUtilsUnit.cpp).
     static std::string getUnitThumbnailFilePath(int unitId, int kind);
     static GameSprite* getUnitThumbnail(int unitId, int kind);
     // The three-piece index plate stretched to w x h; not on a layer.
@@ -130,7 +131,7 @@ public:
     // The scene's cached bitmap label under (key, name), else a new one at the
     // rectangle's corner plus the offset, scaled from nativeSize to the
     // entry's font size (its id column), cached. Null for a null rectangle.
-    static BitmapLabelEx* drawBitMapLabelExCache(GameScene* scene, int layer, const std::string& text,
+    static BitmapLabelEx* drawBitMapLabelExCache(UICacheOwner* scene, int layer, const std::string& text,
                                                  const std::string& glyphTable, const std::string& fontImage,
                                                  float nativeSize, const LayoutCache* rect, const engine::Vec2& offset,
                                                  int z, const std::string& key, const std::string& name);
@@ -141,11 +142,11 @@ public:
     // ---- buttons and arrows
     static SpriteButton* drawBackBtn(int layer, float x, float y, int tag);
     // The scene's cached button under (key, name) moved to (x, y), else a new one, cached.
-    static SpriteButton* drawFilterRemoveSpBtn(GameScene* scene, int layer, int tag, float x, float y,
+    static SpriteButton* drawFilterRemoveSpBtn(UICacheOwner* scene, int layer, int tag, float x, float y,
                                                const std::string& key, const std::string& name);
-    static SpriteButton* drawFilterRemoveSpBtn(GameScene* scene, int layer, std::function<void()> callback, float x,
+    static SpriteButton* drawFilterRemoveSpBtn(UICacheOwner* scene, int layer, std::function<void()> callback, float x,
                                                float y, const std::string& key, const std::string& name);
-    static GameSprite* drawFilterRemoveBtn(GameScene* scene, int layer, int tag, float x, float y,
+    static GameSprite* drawFilterRemoveBtn(UICacheOwner* scene, int layer, int tag, float x, float y,
                                            const std::string& key, const std::string& name);
     // With a touch tag the arrow sits in its touch frame, which is returned.
     static GameSprite* drawArrowLeftIcon(int layer, float x, float y, int touchTag, int z, bool moving,
@@ -175,6 +176,7 @@ public:
                                                          engine::Node* stencil);
     static GameClippingNode* createClipSpriteWithPolygonFromParent(engine::Node* parent, int z, engine::Node* sprite,
                                                                    engine::Node* stencil);
+    // As createClipSpriteWithPolygonFromParent (lib/anime/GraphicUtilsAnime.cpp).
     static GameClippingNode* createClipAnimeWithPolygonFromParent(engine::Node* parent, int z, SSAnime* anime,
                                                                   engine::Node* stencil);
 
@@ -186,6 +188,7 @@ public:
                            float delaySeconds);
     // A black full-screen fill fading in to opacity after the delay.
     static GameSprite* animFadeOut(int layer, int z, int opacity, float fadeSeconds, float delaySeconds);
-    // A black silhouette of the animation's first sprite of its current frame.
+    // A black silhouette of the animation's first sprite of its current frame
+    // (lib/anime/GraphicUtilsAnime.cpp).
     static GameSprite* unitTextuteWhite(int layer, EdgeAnime* anime, float x, float y, int n, int z);
 };

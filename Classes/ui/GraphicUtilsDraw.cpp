@@ -4,14 +4,10 @@
 #include "core/ActionEase.h"
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
-#include "lib/anime/EdgeAnime.h"
-#include "lib/anime/SSAnime.h"
 #include "nodes/DrawNode.h"
-#include "rules/GameUtils.h"
 #include "common/CommonUtils.h"
 #include "common/Coord.h"
 #include "ui/GameClippingNode.h"
-#include "scene/GameScene.h"
 #include "ui/LayerManager.h"
 #include "texture/SpriteFrameCache.h"
 #include "ui/GameSprite.h"
@@ -20,6 +16,7 @@
 #include "ui/SpriteButton.h"
 #include "ui/SystemWindow.h"
 #include "ui/UICacheList.h"
+#include "ui/UICacheOwner.h"
 
 using namespace engine;
 
@@ -168,15 +165,6 @@ GameSprite* GraphicUtils::getSphereIcon(int id, Texture2D* texture) {
     return icon;
 }
 
-std::string GraphicUtils::getUnitThumbnailFilePath(int unitId, int kind) {
-    return GameUtils::getUnitThumImage(unitId, kind);
-}
-
-GameSprite* GraphicUtils::getUnitThumbnail(int unitId, int kind) {
-    Texture2D* texture = CommonUtils::getTextureForLocalCpk(getUnitThumbnailFilePath(unitId, kind));
-    return texture ? GameSprite::init(texture) : nullptr;
-}
-
 Node* GraphicUtils::drawIDFrame(float x, float y, float w, float h) {
     Node* frame = Node::create();
     GameSprite* left = archiveSprite("image/ui/window/summon_index_l.png");
@@ -248,20 +236,20 @@ constexpr const char* kFilterNormal = "btn_square_sub1.png";
 constexpr const char* kFilterLabel = "btn_square_sub_label_filterrelease.png";
 constexpr const char* kFilterPressed = "btn_square_sub2.png";
 
-SpriteButton* cachedButton(GameScene* scene, const std::string& key, const std::string& name, float x, float y) {
+SpriteButton* cachedButton(UICacheOwner* scene, const std::string& key, const std::string& name, float x, float y) {
     if (!scene) return nullptr;
     SpriteButton* button = scene->getUICacheList()->getSpriteButton(key, name);
     if (button) button->updatePosition(x, y);
     return button;
 }
 
-SpriteButton* cacheButton(GameScene* scene, const std::string& key, const std::string& name, SpriteButton* button) {
+SpriteButton* cacheButton(UICacheOwner* scene, const std::string& key, const std::string& name, SpriteButton* button) {
     if (scene && button) scene->getUICacheList()->setSpriteButton(key, name, button);
     return button;
 }
 }  // namespace
 
-SpriteButton* GraphicUtils::drawFilterRemoveSpBtn(GameScene* scene, int layer, int tag, float x, float y,
+SpriteButton* GraphicUtils::drawFilterRemoveSpBtn(UICacheOwner* scene, int layer, int tag, float x, float y,
                                                   const std::string& key, const std::string& name) {
     if (SpriteButton* button = cachedButton(scene, key, name, x, y)) return button;
     return cacheButton(scene, key, name,
@@ -269,7 +257,7 @@ SpriteButton* GraphicUtils::drawFilterRemoveSpBtn(GameScene* scene, int layer, i
                                                                kFilterPressed, ""));
 }
 
-SpriteButton* GraphicUtils::drawFilterRemoveSpBtn(GameScene* scene, int layer, std::function<void()> callback,
+SpriteButton* GraphicUtils::drawFilterRemoveSpBtn(UICacheOwner* scene, int layer, std::function<void()> callback,
                                                   float x, float y, const std::string& key, const std::string& name) {
     if (SpriteButton* button = cachedButton(scene, key, name, x, y)) return button;
     return cacheButton(scene, key, name,
@@ -277,7 +265,7 @@ SpriteButton* GraphicUtils::drawFilterRemoveSpBtn(GameScene* scene, int layer, s
                                                                kFilterPressed, "", std::move(callback)));
 }
 
-GameSprite* GraphicUtils::drawFilterRemoveBtn(GameScene* scene, int layer, int tag, float x, float y,
+GameSprite* GraphicUtils::drawFilterRemoveBtn(UICacheOwner* scene, int layer, int tag, float x, float y,
                                               const std::string& key, const std::string& name) {
     GameSprite* sprite = scene ? scene->getUICacheList()->getSprite(key, name) : nullptr;
     if (!sprite) {
@@ -388,11 +376,6 @@ GameClippingNode* GraphicUtils::createClipSpriteWithPolygonFromParent(Node* pare
     return clipFromParent(parent, z, sprite, stencil);
 }
 
-GameClippingNode* GraphicUtils::createClipAnimeWithPolygonFromParent(Node* parent, int z, SSAnime* anime,
-                                                                     Node* stencil) {
-    return clipFromParent(parent, z, anime, stencil);
-}
-
 // ---------------------------------------------------------------- fades and effects
 
 void GraphicUtils::animFadeIn(Node* sprite, std::function<void()> callFunc, float fadeSeconds, float delaySeconds) {
@@ -420,24 +403,4 @@ GameSprite* GraphicUtils::animFadeOut(int layer, int z, int opacity, float fadeS
     cover->runAction(Sequence::create(DelayTime::create(delaySeconds),
                                       FadeTo::create(fadeSeconds, static_cast<uint8_t>(opacity))));
     return cover;
-}
-
-GameSprite* GraphicUtils::unitTextuteWhite(int layer, EdgeAnime* anime, float, float, int, int z) {
-    if (!anime) return nullptr;
-    const std::vector<GameSprite*> sprites = anime->getActiveSpriteList();
-    if (sprites.empty() || !sprites.front()) return nullptr;
-    GameSprite* source = sprites.front();
-    GameSprite* copy = GameSprite::init(source->getTexture());
-    if (!copy) return nullptr;
-    addToLayer(layer, z, copy);
-    copy->setPositionUI(source->getPositionUI());
-    copy->setOpacity(222);
-    copy->setAnchorPoint(source->getAnchorPoint());
-    copy->setTextureRect(source->getTextureRect());
-    copy->setContentSize(source->getContentSize());
-    copy->setScaleX(source->getScaleX());
-    copy->setScaleY(source->getScaleY());
-    copy->setColor(kBlack);
-    copy->setGlobalZOrder(static_cast<float>(z));
-    return copy;
 }

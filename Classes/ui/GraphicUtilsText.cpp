@@ -1,6 +1,6 @@
 // Text blocks and the system message of GraphicUtils.
 #include "player/UserFontSetting.h"
-#include "scene/GameScene.h"
+#include "ui/UICacheOwner.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/UICacheList.h"
 #include "common/CommonUtils.h"
@@ -113,7 +113,7 @@ StringLabelList* GraphicUtils::drawSystemMessage(int layer, const std::string& t
     return label;
 }
 
-BitmapLabelEx* GraphicUtils::drawBitMapLabelExCache(GameScene* scene, int layer, const std::string& text,
+BitmapLabelEx* GraphicUtils::drawBitMapLabelExCache(UICacheOwner* scene, int layer, const std::string& text,
                                                     const std::string& glyphTable, const std::string& fontImage,
                                                     float nativeSize, const LayoutCache* rect, const Vec2& offset,
                                                     int z, const std::string& key, const std::string& name) {

@@ -1,9 +1,5 @@
 #include "ui/UICache.h"
 
-#include "battle/view/UnitBarBase.h"
-#include "lib/anime/EdgeAnime.h"
-#include "lib/anime/ParticleAnime.h"
-#include "lib/anime/SSAnime.h"
 #include "nodes/SpriteBatchNode.h"
 #include "ui/BitmapLabel.h"
 #include "ui/BitmapLabelEx.h"
@@ -13,6 +9,7 @@
 #include "ui/StringLabel.h"
 #include "ui/StringLabelList.h"
 #include "ui/SystemWindow.h"
+#include "ui/UICacheKind.h"
 
 using namespace engine;
 
@@ -58,18 +55,21 @@ Ref* UICache::fetch(Kind kind, const std::string& key) const {
     return found == _maps[kind].end() ? nullptr : found->second.get();
 }
 
-#define UICACHE_DEFINE(name, type, visibility)                                                        \
-    void UICache::set##name(const std::string& key, type* element) { store(KIND_##name, key, element); } \
-    type* UICache::get##name(const std::string& key) const {                                          \
-        return static_cast<type*>(fetch(KIND_##name, key));                                           \
-    }                                                                                                 \
-    std::map<std::string, type*> UICache::get##name##List() const {                                   \
-        std::map<std::string, type*> copy;                                                            \
-        for (const auto& entry : _maps[KIND_##name]) copy[entry.first] = static_cast<type*>(entry.second.get()); \
-        return copy;                                                                                  \
-    }
-UICACHE_KINDS(UICACHE_DEFINE)
-#undef UICACHE_DEFINE
+UICache::ShowCall* UICache::showCalls() {
+    static ShowCall calls[KIND_COUNT] = {};
+    return calls;
+}
+
+// The kinds of this floor; the others are defined on theirs.
+UICACHE_DEFINE_KIND(StringLabel, StringLabel, setVisible)
+UICACHE_DEFINE_KIND(StringLabelList, StringLabelList, setIsVisible)
+UICACHE_DEFINE_KIND(SystemWindow, SystemWindow2, setIsVisible)
+UICACHE_DEFINE_KIND(Sprite, GameSprite, setVisible)
+UICACHE_DEFINE_KIND(BitmapLabel, BitmapLabel, setVisible)
+UICACHE_DEFINE_KIND(ProgressBar, ProgressBar, setVisible)
+UICACHE_DEFINE_KIND(CProgressBar, CProgressBar, setVisible)
+UICACHE_DEFINE_KIND(BitmapLabelEx, BitmapLabelEx, setVisible)
+UICACHE_DEFINE_KIND(SpriteButton, SpriteButton, setIsVisible)
 
 void UICache::setString(const std::string& key, const std::string& text) {
     setStringLabel(key, StringLabel::init(text, Color3B(0, 0, 0), kStringFontSize));
@@ -94,14 +94,14 @@ SpriteBatchNode* UICache::getBatchNode(const std::string& key) const {
 }
 
 void UICache::setIsVisible(bool visible) {
-    // An element's own visibility call may drop entries of this group; walk copies.
-#define UICACHE_SHOW(name, type, visibility)                                      \
-    {                                                                             \
-        const auto entries = _maps[KIND_##name];                                  \
-        for (const auto& entry : entries) static_cast<type*>(entry.second.get())->visibility(visible); \
+    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+        if (_maps[kind].empty()) continue;
+        // Filed by the kind's setter, which stored these entries.
+        const ShowCall show = showCalls()[kind];
+        // An element's own visibility call may drop entries of this group; walk copies.
+        const auto entries = _maps[kind];
+        for (const auto& entry : entries) show(entry.second.get(), visible);
     }
-    UICACHE_KINDS(UICACHE_SHOW)
-#undef UICACHE_SHOW
 }
 
 void UICache::removeElementsFromParent() {

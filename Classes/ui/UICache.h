@@ -24,21 +24,25 @@ class SpriteBatchNode;
 }  // namespace engine
 
 // The kinds of element a cache group holds, in the order setIsVisible walks
-// them: X(name, element type, visibility call). Adding a kind is one row.
-#define UICACHE_KINDS(X)                                 \
-    X(StringLabel, StringLabel, setVisible)              \
-    X(StringLabelList, StringLabelList, setIsVisible)    \
-    X(SystemWindow, SystemWindow2, setIsVisible)         \
-    X(Sprite, GameSprite, setVisible)                    \
-    X(Anime, EdgeAnime, setIsVisible)                    \
-    X(BitmapLabel, BitmapLabel, setVisible)              \
-    X(UnitBar, UnitBarBase, setVisible)                  \
-    X(ProgressBar, ProgressBar, setVisible)              \
-    X(CProgressBar, CProgressBar, setVisible)            \
-    X(BitmapLabelEx, BitmapLabelEx, setVisible)          \
-    X(SpriteButton, SpriteButton, setIsVisible)          \
-    X(ParticleAnime, ParticleAnime, setVisible)          \
-    X(SSAnime, SSAnime, setVisible)
+// them: X(name, element type). Adding a kind is one row here and one
+// UICACHE_DEFINE_KIND line (ui/UICacheKind.h) with its visibility call, in a
+// file that may include the element's header: ui kinds in UICache.cpp, the
+// animations in lib/anime/UICacheAnime.cpp, the unit bar in
+// battle/view/UICacheUnitBar.cpp.
+#define UICACHE_KINDS(X)                \
+    X(StringLabel, StringLabel)         \
+    X(StringLabelList, StringLabelList) \
+    X(SystemWindow, SystemWindow2)      \
+    X(Sprite, GameSprite)               \
+    X(Anime, EdgeAnime)                 \
+    X(BitmapLabel, BitmapLabel)         \
+    X(UnitBar, UnitBarBase)             \
+    X(ProgressBar, ProgressBar)         \
+    X(CProgressBar, CProgressBar)       \
+    X(BitmapLabelEx, BitmapLabelEx)     \
+    X(SpriteButton, SpriteButton)       \
+    X(ParticleAnime, ParticleAnime)     \
+    X(SSAnime, SSAnime)
 
 // One named group of UI elements: one map per kind from element name to a
 // retained element. Storing an element never parents it; its place in the
@@ -58,7 +62,7 @@ public:
     };
 
     enum Kind {
-#define UICACHE_ENUM(name, type, visibility) KIND_##name,
+#define UICACHE_ENUM(name, type) KIND_##name,
         UICACHE_KINDS(UICACHE_ENUM)
 #undef UICACHE_ENUM
             KIND_COUNT
@@ -70,7 +74,7 @@ public:
 
     // Per kind: a store replaces (and releases) any entry of that name, a
     // null element removes it; a fetch gives the element or null.
-#define UICACHE_DECLARE(name, type, visibility)                  \
+#define UICACHE_DECLARE(name, type)                              \
     void set##name(const std::string& key, type* element);       \
     type* get##name(const std::string& key) const;               \
     std::map<std::string, type*> get##name##List() const;        \
@@ -102,7 +106,14 @@ public:
     size_t batchNodeCount() const { return _batchNodes.size(); }
 
 private:
+    // How setIsVisible shows or hides an element of one kind.
+    using ShowCall = void (*)(engine::Ref* element, bool visible);
+
     UICache() = default;
+    // One call per kind, filed by the kind's setter (UICACHE_DEFINE_KIND).
+    // The setter is the only way into a map, so a kind with entries has its
+    // call; the kinds above this floor stay unknown here.
+    static ShowCall* showCalls();
     void store(Kind kind, const std::string& key, engine::Ref* element);
     engine::Ref* fetch(Kind kind, const std::string& key) const;
     void erase(Kind kind, const std::string& key) { _maps[kind].erase(key); }

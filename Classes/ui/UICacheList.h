@@ -22,7 +22,7 @@ public:
     bool exist(const std::string& group) const { return _groups.count(group) != 0; }
     size_t getCount() const { return _groups.size(); }
 
-#define UICACHELIST_DECLARE(name, type, visibility)                                  \
+#define UICACHELIST_DECLARE(name, type)                                              \
     void set##name(const std::string& group, const std::string& key, type* element) { \
         getCache(group)->set##name(key, element);                                    \
     }                                                                                \

@@ -4,7 +4,7 @@
 
 #include "core/ActionInterval.h"
 #include "common/CommonUtils.h"
-#include "scene/GameScene.h"
+#include "ui/UICacheOwner.h"
 #include "ui/LayerManager.h"
 #include "ui/SystemWindow.h"
 
@@ -56,22 +56,22 @@ float WindowUtils::drawVertical(int layer, float y, float height, const char* to
     return top->getContentSize().width;
 }
 
-float WindowUtils::drawWindow(GameScene*, int layer, float y, float height) {
+float WindowUtils::drawWindow(UICacheOwner*, int layer, float y, float height) {
     return drawVertical(layer, y, height, "image/ui/window/window_top.png", "image/ui/window/window_center.png",
                         "image/ui/window/window_bottom.png");
 }
 
-float WindowUtils::drawWindowCommon(GameScene*, int layer, float y, float height) {
+float WindowUtils::drawWindowCommon(UICacheOwner*, int layer, float y, float height) {
     return drawVertical(layer, y, height, "image/ui/window/common_window_top.png",
                         "image/ui/window/common_window_center.png", "image/ui/window/common_window_bottom.png");
 }
 
-float WindowUtils::drawWindowAlt(GameScene*, int layer, float y, float height) {
+float WindowUtils::drawWindowAlt(UICacheOwner*, int layer, float y, float height) {
     return drawVertical(layer, y, height, "image/ui/window/partner_window_alt_top.png",
                         "image/ui/window/partner_window_alt_center.png", "image/ui/window/partner_window_alt_bottom.png");
 }
 
-float WindowUtils::drawWindowBattleSkillCommon(GameScene*, int layer, float y, float height) {
+float WindowUtils::drawWindowBattleSkillCommon(UICacheOwner*, int layer, float y, float height) {
     GameSprite* top = piece("image/ui/window/common_window_top.png", kTopCentre);
     GameSprite* center = piece("image/ui/window/common_window_center.png", kTopCentre);
     const float cx = canvasCentreX();
@@ -111,7 +111,7 @@ float WindowUtils::drawWindowDialog(int layer, float x, float y, float width, fl
     return lt->getContentSize().width;
 }
 
-float WindowUtils::drawWindowXqb(GameScene* scene, int layer, float x, float y, float height, int cropLimit,
+float WindowUtils::drawWindowXqb(UICacheOwner* scene, int layer, float x, float y, float height, int cropLimit,
                                  const std::string& flashKey, int z, bool grayOut) {
     GameSprite* top = piece(grayOut ? "image/ui/window/xqb_detail_frame_top_grayout.png"
                                     : "image/ui/window/xqb_detail_frame_top.png",
@@ -176,6 +176,6 @@ GameSprite* WindowUtils::drawSkillNameWindow(int layer, float x, float y, float 
     return left;
 }
 
-void WindowUtils::windowRemoveCache(GameScene* scene) {
+void WindowUtils::windowRemoveCache(UICacheOwner* scene) {
     if (scene) scene->removeCache(CACHE_KEY_WINDOW_XQB_FLASH);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-class GameScene;
+class UICacheOwner;
 class GameSprite;
 namespace engine {
 class Node;
@@ -19,26 +19,26 @@ public:
     static float getWindowMidHeight(float height, engine::Node* a, engine::Node* b);
 
     // Three-piece vertical frames; each returns the top piece's content width.
-    static float drawWindow(GameScene* scene, int layer, float y, float height);
-    static float drawWindowCommon(GameScene* scene, int layer, float y, float height);
-    static float drawWindowAlt(GameScene* scene, int layer, float y, float height);
+    static float drawWindow(UICacheOwner* scene, int layer, float y, float height);
+    static float drawWindowCommon(UICacheOwner* scene, int layer, float y, float height);
+    static float drawWindowAlt(UICacheOwner* scene, int layer, float y, float height);
     // Top and centre only, the centre height - top high.
-    static float drawWindowBattleSkillCommon(GameScene* scene, int layer, float y, float height);
+    static float drawWindowBattleSkillCommon(UICacheOwner* scene, int layer, float y, float height);
     // Nine pieces with a title bar; returns the top-left corner's content width.
     static float drawWindowDialog(int layer, float x, float y, float width, float height);
     // The XQB detail frame; a crop limit not below the height crops both end
     // pieces to half the limit. With a flash key its highlight is kept in the
     // scene's sprite cache.
-    static float drawWindowXqb(GameScene* scene, int layer, float x, float y, float height, int cropLimit,
+    static float drawWindowXqb(UICacheOwner* scene, int layer, float x, float y, float height, int cropLimit,
                                const std::string& flashKey, int z, bool grayOut);
-    static float drawWindowXqb(GameScene* scene, int layer, float x, float y, float height, int cropLimit, int z,
+    static float drawWindowXqb(UICacheOwner* scene, int layer, float x, float y, float height, int cropLimit, int z,
                                bool grayOut) {
         return drawWindowXqb(scene, layer, x, y, height, cropLimit, "", z, grayOut);
     }
     // A three-piece plate fading in over 0.4 s; returns the left piece, which
     // holds the other two.
     static GameSprite* drawSkillNameWindow(int layer, float x, float y, float width, bool balloon);
-    static void windowRemoveCache(GameScene* scene);
+    static void windowRemoveCache(UICacheOwner* scene);
 
 private:
     static float drawVertical(int layer, float y, float height, const char* top, const char* center,

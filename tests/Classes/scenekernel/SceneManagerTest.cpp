@@ -8,6 +8,8 @@
 #include "core/ActionManager.h"
 #include "core/Layer.h"
 #include "core/Scheduler.h"
+#include "ui/GameComponent.h"
+#include "ui/SceneSwitchFlags.h"
 
 namespace {
 
@@ -386,6 +388,23 @@ TEST_F(SceneManagerTest, ATouchComponentFlagCanBeSetAlone) {
     EXPECT_FALSE(manager()->isSwitching());
     manager()->finish();
     EXPECT_FALSE(manager()->isSwitching4TouchComponent());
+}
+
+// The toolkit below reads the switch through its own flags, which only the
+// manager writes: both flags for a switch, the components' flag alone for a
+// scene with a change pending, none once finished.
+TEST_F(SceneManagerTest, TheToolkitSeesTheFlagsTheManagerSets) {
+    ASSERT_TRUE(manager()->pushScene(TrackedScene::create(), layer.get(), false, false));
+    EXPECT_TRUE(SceneSwitchFlags::isSwitching());
+    EXPECT_TRUE(GameComponent::IsSceneSwitching());
+    ASSERT_TRUE(finishSwitch());
+    EXPECT_FALSE(SceneSwitchFlags::isSwitching());
+    EXPECT_FALSE(GameComponent::IsSceneSwitching());
+    manager()->setOnSwitching4TouchComponent();
+    EXPECT_FALSE(SceneSwitchFlags::isSwitching());
+    EXPECT_TRUE(GameComponent::IsSceneSwitching());
+    manager()->finish();
+    EXPECT_FALSE(GameComponent::IsSceneSwitching());
 }
 
 TEST_F(SceneManagerTest, FadesSurviveADirectorReset) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "EngineTestFixture.h"
@@ -11,10 +13,12 @@
 #include "core/Scene.h"
 #include "core/Touch.h"
 #include "render/Renderer.h"
+#include "ui/GameComponent.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
 #include "scene/SceneManager.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/SceneSwitchFlags.h"
 #include "ui/ScrollBar.h"
 #include "ui/TouchComponent.h"
 
@@ -166,6 +170,33 @@ TEST_F(GameLayerTest, ScrollLockStopsEveryPhase) {
     EXPECT_EQ(layer->getRealPosition().y, 0.0f);
     manager()->unlockScroll();
 }
+
+// The switching flags are written from the scene floor; here they are set
+// alone. A layer stops for a whole switch only, a touch component for its own flag.
+struct SwitchCase {
+    const char* name;
+    bool switching;
+    bool forComponents;
+};
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+class SwitchTable : public GameLayerTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SwitchTable, ALayerStopsForAWholeSwitchAndComponentsForTheirOwnFlag) {
+    makeScroller();
+    SceneSwitchFlags::setSwitching(GetParam().switching);
+    SceneSwitchFlags::setSwitching4TouchComponent(GetParam().forComponents);
+    began(100, 600);
+    EXPECT_EQ(layer->getTouchState(), GetParam().switching ? 0 : 1);
+    layer->setTouchState(1);
+    moved(100, 560);
+    EXPECT_EQ(layer->getRealPosition().y, GetParam().switching ? 0.0f : 40.0f);
+    EXPECT_EQ(GameComponent::IsSceneSwitching(), GetParam().forComponents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, SwitchTable,
+                         ::testing::Values(SwitchCase{"none", false, false}, SwitchCase{"components_only", false, true},
+                                           SwitchCase{"whole_switch", true, true}),
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 struct FlickCase {
     float lastStep;  // the finger's movement over the last two samples

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "RenderTestFixture.h"
 #include "battle/view/UnitBarBase.h"
@@ -21,6 +22,8 @@
 #include "ui/StringLabelList.h"
 #include "ui/SystemWindow.h"
 #include "ui/UICacheList.h"
+#include "ui/UICacheOwner.h"
+#include "ui/WindowUtils.h"
 
 using namespace engine;
 
@@ -190,6 +193,35 @@ TEST_F(UICacheTest, DestroyingAGroupEmptiesItsBatchNodes) {
     list->removeObject("g");
     stepFrames(1);  // the group's creation reference leaves with the frame's pool
     EXPECT_EQ(batch->getChildrenCount(), 0u);
+}
+
+// A holder of a cache that is no screen: the toolkit reaches its list as it
+// reaches a screen's, and its end empties the list and lets go of it.
+class PlainOwner : public UICacheOwner {};
+
+TEST_F(UICacheTest, AnOwnerKeepsOneListAndEmptiesAndReleasesItAtItsEnd) {
+    auto owner = std::make_unique<PlainOwner>();
+    RefPtr<UICacheList> kept(owner->getUICacheList());
+    EXPECT_EQ(kept->getReferenceCount(), 2u) << "the owner's reference and ours";
+    RefPtr<GameSprite> sprite = fill();
+    owner->setCacheSprite(WindowUtils::CACHE_KEY_WINDOW_XQB_FLASH, "row", sprite.get());
+    EXPECT_EQ(kept->getSprite(WindowUtils::CACHE_KEY_WINDOW_XQB_FLASH, "row"), sprite.get()) << "one list";
+    EXPECT_EQ(owner->getCacheSprite(WindowUtils::CACHE_KEY_WINDOW_XQB_FLASH, "row"), sprite.get());
+    owner->removeCacheSprite(WindowUtils::CACHE_KEY_WINDOW_XQB_FLASH, "row");
+    EXPECT_EQ(owner->getCacheSprite(WindowUtils::CACHE_KEY_WINDOW_XQB_FLASH, "row"), nullptr);
+    owner->setCacheSprite(WindowUtils::CACHE_KEY_WINDOW_XQB_FLASH, "row", sprite.get());
+    WindowUtils::windowRemoveCache(owner.get());
+    EXPECT_FALSE(kept->exist(WindowUtils::CACHE_KEY_WINDOW_XQB_FLASH)) << "the toolkit dropped the group";
+
+    stepFrames(1);  // creation references (the sprite's, the groups') leave with the frame's pool
+    EXPECT_EQ(sprite->getReferenceCount(), 1u) << "only ours";
+    owner->setCacheSprite("g", "s", sprite.get());
+    stepFrames(1);
+    EXPECT_EQ(sprite->getReferenceCount(), 2u) << "ours and the cache's";
+    owner.reset();
+    EXPECT_EQ(kept->getCount(), 0u) << "emptied";
+    EXPECT_EQ(sprite->getReferenceCount(), 1u) << "its elements let go";
+    EXPECT_EQ(kept->getReferenceCount(), 1u) << "only ours is left";
 }
 
 TEST_F(UICacheTest, TheSharedListIsOneList) {

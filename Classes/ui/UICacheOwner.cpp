@@ -1,0 +1,24 @@
+#include "ui/UICacheOwner.h"
+
+#include "ui/UICacheList.h"
+
+UICacheOwner::UICacheOwner() : _uiCache(new UICacheList()) {}
+
+UICacheOwner::~UICacheOwner() {
+    _uiCache->removeAllObjects();
+    _uiCache->release();
+}
+
+void UICacheOwner::setCacheSprite(const std::string& group, const std::string& name, GameSprite* sprite) {
+    _uiCache->setSprite(group, name, sprite);
+}
+
+GameSprite* UICacheOwner::getCacheSprite(const std::string& group, const std::string& name) const {
+    return _uiCache->getSprite(group, name);
+}
+
+void UICacheOwner::removeCacheSprite(const std::string& group, const std::string& name) {
+    _uiCache->removeSprite(group, name);
+}
+
+void UICacheOwner::removeCache(const std::string& group) { _uiCache->removeObject(group); }

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+class GameSprite;
+class UICacheList;
+
+// The holder of one UI cache list (a screen's named groups of elements),
+// made with its holder and released with it. The toolkit reaches a screen's
+// cache through this, so it needs nothing of the screen's own class.
+class UICacheOwner {
+public:
+    UICacheOwner(const UICacheOwner&) = delete;
+    UICacheOwner& operator=(const UICacheOwner&) = delete;
+
+    UICacheList* getUICacheList() const { return _uiCache; }
+    // A sprite of the cache by group and name; a get of an absent one is null,
+    // a null sprite removes the entry.
+    void setCacheSprite(const std::string& group, const std::string& name, GameSprite* sprite);
+    GameSprite* getCacheSprite(const std::string& group, const std::string& name) const;
+    void removeCacheSprite(const std::string& group, const std::string& name);
+    // Drops the group.
+    void removeCache(const std::string& group);
+
+protected:
+    UICacheOwner();
+    // Not through this type: a holder is destroyed as what it is.
+    ~UICacheOwner();
+
+private:
+    UICacheList* _uiCache;  // owned (one reference)
+};
