@@ -32,6 +32,7 @@
 #include "startup/StartupScenes.h"
 #include "home/HomeScenes.h"
 #include "account/AccountScenes.h"
+#include "quest/QuestScenes.h"
 #include "ui/TouchComponent.h"
 
 using namespace engine;
@@ -129,6 +130,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerStartupScenes();
     registerHomeScenes();
     registerAccountScenes();
+    registerQuestScenes();
     std::string sceneIds;
     for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);
     ENGINE_LOGI(kTag, "scene ids registered: %s", sceneIds.c_str());

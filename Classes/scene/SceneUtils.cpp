@@ -13,9 +13,16 @@ namespace {
 
 const char* kTag = "SceneUtils";
 
+struct Slot {
+    std::function<GameScene*(const SceneEntry& entry, const std::vector<int>& params)> make;
+    bool takesParams = false;
+};
+
 struct Registry {
-    std::map<int, SceneUtils::ClassCreator> creators;
-    std::set<int> refusedLogged;  // a screen asking every frame must not flood the log
+    std::map<int, Slot> creators;
+    // A screen asking every frame must not flood the log.
+    std::set<int> refusedLogged;
+    std::set<int> droppedLogged;
 };
 
 Registry& registry() {
@@ -27,6 +34,24 @@ Registry& registry() {
 void refuse(int id, const std::string& why) {
     if (!registry().refusedLogged.insert(id).second) return;
     ENGINE_LOGW(kTag, "no scene for id %d: %s", id, why.c_str());
+}
+
+// Null slot: the id's creator is removed.
+bool registerSlot(int id, Slot slot) {
+    const SceneEntry* entry = id == GameScene::SCENE_ID_NONE ? nullptr : SceneUtils::findEntry(id);
+    if (id == GameScene::SCENE_ID_NONE || (entry && !entry->className)) {
+        ENGINE_LOGE(kTag, "registerGameScene(%d): %s", id,
+                    entry ? "this id gives no scene" : "-1 is the home screen: register 1000");
+        return false;
+    }
+    if (slot.make) {
+        registry().creators[id] = std::move(slot);
+    } else {
+        registry().creators.erase(id);
+    }
+    registry().refusedLogged.erase(id);
+    registry().droppedLogged.erase(id);
+    return true;
 }
 
 }  // namespace
@@ -42,19 +67,24 @@ const SceneEntry* SceneUtils::findEntry(int id) {
 }
 
 bool SceneUtils::registerGameScene(int id, Creator creator) {
-    const SceneEntry* entry = id == GameScene::SCENE_ID_NONE ? nullptr : findEntry(id);
-    if (id == GameScene::SCENE_ID_NONE || (entry && !entry->className)) {
-        ENGINE_LOGE(kTag, "registerGameScene(%d): %s", id,
-                    entry ? "this id gives no scene" : "-1 is the home screen: register 1000");
-        return false;
-    }
+    Slot slot;
     if (creator) {
-        registry().creators[id] = [creator = std::move(creator)](const SceneEntry& e) { return creator(e.id); };
-    } else {
-        registry().creators.erase(id);
+        slot.make = [creator = std::move(creator)](const SceneEntry& e, const std::vector<int>&) {
+            return creator(e.id);
+        };
     }
-    registry().refusedLogged.erase(id);
-    return true;
+    return registerSlot(id, std::move(slot));
+}
+
+bool SceneUtils::registerGameSceneWithParams(int id, ParamCreator creator) {
+    Slot slot;
+    if (creator) {
+        slot.make = [creator = std::move(creator)](const SceneEntry& e, const std::vector<int>& params) {
+            return creator(e.id, params);
+        };
+        slot.takesParams = true;
+    }
+    return registerSlot(id, std::move(slot));
 }
 
 int SceneUtils::registerGameSceneClass(const std::string& className, ClassCreator creator) {
@@ -62,11 +92,14 @@ int SceneUtils::registerGameSceneClass(const std::string& className, ClassCreato
     for (const SceneEntry& entry : sceneTable()) {
         if (!entry.className || className != entry.className) continue;
         if (creator) {
-            registry().creators[entry.id] = creator;
+            Slot& slot = registry().creators[entry.id];
+            slot.make = [creator](const SceneEntry& e, const std::vector<int>&) { return creator(e); };
+            slot.takesParams = false;
         } else {
             registry().creators.erase(entry.id);
         }
         registry().refusedLogged.erase(entry.id);
+        registry().droppedLogged.erase(entry.id);
         ++count;
     }
     if (count == 0) ENGINE_LOGE(kTag, "registerGameSceneClass(%s): no scene id names this class", className.c_str());
@@ -87,9 +120,10 @@ std::vector<int> SceneUtils::getRegisteredIds() {
 void SceneUtils::clearRegistry() {
     registry().creators.clear();
     registry().refusedLogged.clear();
+    registry().droppedLogged.clear();
 }
 
-GameScene* SceneUtils::getGameScene(int id) {
+GameScene* SceneUtils::getGameScene(int id, const std::vector<int>& params) {
     const int sceneId = id == GameScene::SCENE_ID_NONE ? GameScene::HOME_SCENE_ID : id;
     const SceneEntry* entry = findEntry(sceneId);
     if (entry && !entry->className) {
@@ -116,7 +150,11 @@ GameScene* SceneUtils::getGameScene(int id) {
             return nullptr;
         }
     }
-    GameScene* scene = it->second(built);
+    if (!params.empty() && !it->second.takesParams && registry().droppedLogged.insert(sceneId).second) {
+        ENGINE_LOGW(kTag, "scene id %d: its creator takes no values, %zu dropped (register it with "
+                          "registerGameSceneWithParams)", sceneId, params.size());
+    }
+    GameScene* scene = it->second.make(built, params);
     if (scene) scene->setMySceneID(sceneId);
     return scene;
 }

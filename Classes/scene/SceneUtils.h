@@ -25,6 +25,10 @@ struct SceneEntry {
 // registration function. The scene comes back stamped with the asked id and
 // not yet entered (the caller retains it).
 //
+// A screen that hands the next one values of its own (the skip mode of the
+// middleware logos) asks with them; only a creator registered to take them
+// reads them, any other builds its scene as if none were given.
+//
 // -1 is the home screen, stamped 1000. An id not in the table is built by
 // its own creator when a feature registered one, else by the title
 // screen's creator, and keeps the asked id. An id whose row names
@@ -34,12 +38,16 @@ class SceneUtils {
 public:
     using Creator = std::function<GameScene*(int id)>;
     using ClassCreator = std::function<GameScene*(const SceneEntry& entry)>;
+    using ParamCreator = std::function<GameScene*(int id, const std::vector<int>& params)>;
 
     static constexpr int TITLE_SCENE_ID = 30;
 
     // For one id (an unlisted one too); false (logged) for -1 and for an id
     // that gives no scene.
     static bool registerGameScene(int id, Creator creator);
+    // As registerGameScene, for a creator that reads the asking screen's
+    // values (empty when asked without).
+    static bool registerGameSceneWithParams(int id, ParamCreator creator);
     // For every id whose row names the class; the number of ids registered.
     static int registerGameSceneClass(const std::string& className, ClassCreator creator);
     static bool isRegistered(int id);
@@ -52,5 +60,8 @@ public:
     static const SceneEntry* findEntry(int id);
 
     // Null when no scene is built for the id.
-    static GameScene* getGameScene(int id);
+    static GameScene* getGameScene(int id) { return getGameScene(id, {}); }
+    // With values for the id's creator; a creator that takes none drops
+    // them (one log line per id).
+    static GameScene* getGameScene(int id, const std::vector<int>& params);
 };

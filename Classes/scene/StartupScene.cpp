@@ -9,7 +9,7 @@
 #include "common/CommonUtils.h"
 #include "lib/cri/FileManager.h"
 #include "ui/LayerManager.h"
-#include "startup/ProductLogoScene.h"
+#include "scene/SceneUtils.h"
 #include "ui/GameSprite.h"
 
 using namespace engine;
@@ -87,10 +87,16 @@ void StartupScene::checkState() {
     case 6: {
         if (_moved) break;  // the change is under way
         if (_logo) _logo->stopAllActions();
-        auto* next = ProductLogoScene::create();
-        if (_skipNext) next->setSkipMode();
-        changeScene(next);
         _moved = true;
+        // The start-up screens stand above this one: the logos come by id, with the skip asked as a value.
+        GameScene* next = SceneUtils::getGameScene(
+            NEXT_SCENE_ID, _skipNext ? std::vector<int>{NEXT_SKIP_MODE} : std::vector<int>{});
+        if (!next) {
+            ENGINE_LOGE("StartupScene", "no scene for id %d (the middleware logos): registerStartupScenes() not called",
+                        NEXT_SCENE_ID);
+            break;
+        }
+        changeScene(next);
         break;
     }
     default:

@@ -12,6 +12,10 @@ class Sprite;
 class StartupScene : public GameSceneGen {
 public:
     static constexpr int SCENE_ID = 1;
+    // The middleware logos, asked of the scene factory; the value asks them
+    // for skip mode.
+    static constexpr int NEXT_SCENE_ID = 7;
+    static constexpr int NEXT_SKIP_MODE = 1;
     static constexpr const char* LOGO_PATH = "image/ui/title/dravo_logo.png";
 
     StartupScene();

@@ -18,7 +18,6 @@
 #include "protocol/ConnectRequestList.h"
 #include "protocol/request/MissionRequests.h"
 #include "protocol/request/PlayerRequests.h"
-#include "quest/MissionStartScene.h"
 #include "rules/GameUtils.h"
 #include "common/CommonUtils.h"
 #include "ui/LayerManager.h"
@@ -29,7 +28,7 @@
 #include "script/PlayScenarioInfo.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
-#include "tutorial/TutorialManager.h"
+#include "rules/TutorialManager.h"
 
 namespace {
 
@@ -72,6 +71,19 @@ CScript::SwitchQuery& switchQuery() {
 std::map<std::string, CScript::MapSceneCreator>& mapScenes() {
     static std::map<std::string, CScript::MapSceneCreator> creators;
     return creators;
+}
+
+CScript::MissionStartMaker& missionStartMaker() {
+    static CScript::MissionStartMaker maker;
+    return maker;
+}
+
+GameScene* makeMissionStart(GameScene* scene, int value, int missionID, bool viaStepScene, bool option) {
+    if (!missionStartMaker()) {
+        ENGINE_LOGE(kTag, "GAM_STARTBTL: no mission start screen (registerQuestScenes() installs it)");
+        return nullptr;
+    }
+    return missionStartMaker()(scene, value, missionID, viaStepScene, option);
 }
 
 const char* const kScriptFont = "HiraKakuProN-W6";
@@ -567,6 +579,8 @@ void CScript::registerMapScene(const std::string& name, MapSceneCreator creator)
     mapScenes()[name] = std::move(creator);
 }
 
+void CScript::setMissionStartMaker(MissionStartMaker maker) { missionStartMaker() = std::move(maker); }
+
 GameScene* CScript::createCHGSCENE(const std::vector<std::string>& params, int miniGameID) {
     const std::string hero = paramAt(params, 1);
     UserState* state = UserState::shared();
@@ -744,7 +758,7 @@ int CScript::cmdStartBattle(CScriptCmd* cmd) {
             _sceneChange.kind = SceneChange::StartMission;
             _sceneChange.params = params;
             _sceneChange.viaStepScene = queued;
-            _sceneChange.next = MissionStartScene::changeMissionStartSceneFromScript(
+            _sceneChange.next = makeMissionStart(
                 _scene, _sceneValue, scriptInt(paramAt(params, 0)), queued, paramAt(params, 2) != "OFF");
             goToRecordedScene();
         }

@@ -182,6 +182,13 @@ public:
     // the map feature.
     using MapSceneCreator = std::function<GameScene*(int id)>;
     static void registerMapScene(const std::string& name, MapSceneCreator creator);
+    // The mission start screen of GAM_STARTBTL (autoreleased) for the
+    // hosting scene, its value, the mission, whether the change goes through
+    // the step scene, and the option; installed by registerQuestScenes(),
+    // since the quest screens stand above the scripts. Null: none (logged).
+    using MissionStartMaker =
+        std::function<GameScene*(GameScene* scene, int value, int missionID, bool viaStepScene, bool option)>;
+    static void setMissionStartMaker(MissionStartMaker maker);
     // A black opaque cover over the screen, on layer 70, before the script
     // leaves its scene.
     void setExitSceneMask();

@@ -27,7 +27,7 @@
 #include "script/BaseEventScene.h"
 #include "script/PlayScenarioInfo.h"
 #include "startup/InitialDownloadScene.h"
-#include "tutorial/TutorialManager.h"
+#include "rules/TutorialManager.h"
 #include "scene/ConnectEffectManager.h"
 
 namespace {

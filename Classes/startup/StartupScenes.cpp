@@ -13,8 +13,14 @@
 void registerStartupScenes() {
     SceneUtils::registerGameScene(StartupScene::SCENE_ID,
                                   [](int) -> GameScene* { return new StartupScene(); });
-    SceneUtils::registerGameScene(ProductLogoScene::SCENE_ID,
-                                  [](int) -> GameScene* { return ProductLogoScene::create(); });
+    static_assert(StartupScene::NEXT_SCENE_ID == ProductLogoScene::SCENE_ID, "the maker's logo leads to these");
+    SceneUtils::registerGameSceneWithParams(ProductLogoScene::SCENE_ID,
+                                            [](int, const std::vector<int>& params) -> GameScene* {
+                                                auto* scene = ProductLogoScene::create();
+                                                if (!params.empty() && params[0] == StartupScene::NEXT_SKIP_MODE)
+                                                    scene->setSkipMode();
+                                                return scene;
+                                            });
     SceneUtils::registerGameScene(TitleScene::SCENE_ID, [](int) -> GameScene* { return TitleScene::create(); });
     SceneUtils::registerGameScene(InitializeScene::SCENE_ID, [](int) -> GameScene* { return InitializeScene::create(); });
     SceneUtils::registerGameScene(LoginScene::SCENE_ID, [](int) -> GameScene* { return LoginScene::create(); });

@@ -1,7 +1,5 @@
 #include "startup/TitleInfoScene.h"
 
-#include "account/DravoAccountTransferInputScene.h"
-#include "account/ModelChangeIDTransferInputScene.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "core/Touch.h"
@@ -16,6 +14,7 @@
 #include "common/CommonUtils.h"
 #include "common/Coord.h"
 #include "lib/cri/FileManager.h"
+#include "scene/SceneUtils.h"
 #include "ui/LayerManager.h"
 #include "startup/TitleScene.h"
 #include "ui/GameSprite.h"
@@ -108,13 +107,13 @@ void TitleInfoScene::setLayoutControl(LayoutControl* control) {
             playOkSe();
             UserInfo::shared()->setUserID("");
             UserDravoAccountInfo::shared()->clearAccountTexts();
-            pushAccountScene(DravoAccountTransferInputScene::create());
+            pushAccountScene(DRAVO_TRANSFER_INPUT_SCENE_ID);
         });
     } else if (name == "inheriting_btn") {
         addLongButton(*control, "btn_long_label_lnheritingchord.png", [this] {
             playOkSe();
             UserInfo::shared()->setUserID("");
-            pushAccountScene(ModelChangeIDTransferInputScene::create());
+            pushAccountScene(MODEL_CHANGE_TRANSFER_INPUT_SCENE_ID);
         });
     } else if (name == "downloadagain_btn") {
         addLongButton(*control, "btn_long_label_downloadagain.png", [this] {
@@ -125,10 +124,15 @@ void TitleInfoScene::setLayoutControl(LayoutControl* control) {
     }
 }
 
-void TitleInfoScene::pushAccountScene(GameScene* scene) {
-    auto* form = dynamic_cast<TransferInputSceneBase*>(scene);
-    if (!form || _moved || isChangePending()) return;
-    form->setParam(SCENE_ID);
+void TitleInfoScene::pushAccountScene(int formId) {
+    if (_moved || isChangePending()) return;
+    GameScene* form = SceneUtils::getGameScene(formId);
+    if (!form) {
+        ENGINE_LOGE(kTag, "no account form for scene id %d: registerAccountScenes() not called", formId);
+        return;
+    }
+    // As the form's own setParam: pushed, its back pops here; this id is its way back otherwise.
+    form->setBackSceneID(SCENE_ID);
     pushScene(form, false);
 }
 

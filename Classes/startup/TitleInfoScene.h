@@ -19,6 +19,9 @@ public:
     static constexpr int SCENE_ID = 31;
     static constexpr int CONFIRM_REDOWNLOAD = 306;
     static constexpr int NOTICE_REDOWNLOADED = 307;
+    // The account forms of the restoration mode.
+    static constexpr int MODEL_CHANGE_TRANSFER_INPUT_SCENE_ID = 102;
+    static constexpr int DRAVO_TRANSFER_INPUT_SCENE_ID = 143;
     static constexpr int BANNER_TAG = 305;
     static constexpr int PICTURE_LAYER = 2;
     static constexpr int COVER_LAYER = 3;
@@ -72,7 +75,8 @@ private:
     // The long button of the menu with its label, on the button layer.
     void addLongButton(const LayoutControl& control, const char* label, std::function<void()> action);
     void backToTitle();
-    void pushAccountScene(GameScene* scene);
+    // Pushes the account form with that scene id, coming back here.
+    void pushAccountScene(int formId);
 
     bool _restoration = false;
     bool _redownloadPending = false;

@@ -4,7 +4,7 @@
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
 #include "core/Touch.h"
-#include "home/InformationParameter.h"
+#include "player/InformationParameter.h"
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
 #include "lib/cri/AdxSoundPlayer.h"

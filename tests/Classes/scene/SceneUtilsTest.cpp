@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../scenekernel/KernelFixture.h"
@@ -108,6 +109,57 @@ TEST_F(SceneUtilsTest, ADecliningCreatorBuildsAndStampsNothing) {
     EXPECT_TRUE(SceneUtils::registerGameScene(7, [](int) -> GameScene* { return nullptr; }));
     EXPECT_EQ(SceneUtils::getGameScene(7), nullptr);
     EXPECT_TRUE(lines.empty());
+}
+
+// Remembers the values it was asked with.
+class ParamScene : public GameScene {
+public:
+    explicit ParamScene(std::vector<int> v) : params(std::move(v)) {}
+    std::vector<int> params;
+};
+
+TEST_F(SceneUtilsTest, AParamCreatorGetsTheAskingScreensValuesAndNoneWhenAskedWithout) {
+    const struct {
+        int id;  // listed (7) and unlisted (17)
+        std::vector<int> asked;
+    } cases[] = {{7, {1}}, {7, {}}, {7, {4, -2, 9}}, {17, {3}}, {17, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(SceneUtils::registerGameSceneWithParams(
+            c.id, [](int, const std::vector<int>& params) -> GameScene* { return new ParamScene(params); }));
+        auto* scene = dynamic_cast<ParamScene*>(c.asked.empty() ? SceneUtils::getGameScene(c.id)
+                                                                 : SceneUtils::getGameScene(c.id, c.asked));
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->params, c.asked);
+        EXPECT_EQ(scene->getMySceneID(), c.id);
+    }
+    EXPECT_TRUE(lines.empty());
+    // Refused as registerGameScene refuses, and removed by a null creator.
+    EXPECT_FALSE(SceneUtils::registerGameSceneWithParams(4010, [](int, const std::vector<int>&) -> GameScene* {
+        return new GameScene();
+    }));
+    EXPECT_TRUE(SceneUtils::registerGameSceneWithParams(7, nullptr));
+    EXPECT_FALSE(SceneUtils::isRegistered(7));
+}
+
+TEST_F(SceneUtilsTest, ValuesForACreatorThatTakesNoneAreDroppedWithOneLinePerId) {
+    SceneUtils::registerGameScene(7, [](int) -> GameScene* { return new GameScene(); });
+    registerTableCreator("TitleScene");
+    for (int id : {7, 30}) {
+        SCOPED_TRACE(id);
+        for (int i = 0; i < 3; ++i) {
+            GameScene* scene = SceneUtils::getGameScene(id, {1});
+            ASSERT_NE(scene, nullptr) << "still built";
+            EXPECT_EQ(scene->getMySceneID(), id);
+        }
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("scene id 7"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("registerGameSceneWithParams"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("scene id 30"), std::string::npos) << lines[1];
+    // Asked without values, nothing is dropped.
+    SceneUtils::getGameScene(7);
+    EXPECT_EQ(lines.size(), 2u);
 }
 
 struct RowCase {

@@ -13,7 +13,7 @@
 #include "scene/SceneUtils.h"
 #include "scene/StepScene.h"
 #include "script/Script.h"
-#include "tutorial/TutorialManager.h"
+#include "rules/TutorialManager.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "scene/MiniGameBaseScene.h"
 #include "lib/cri/SoundUtils.h"
 #include "script/Script.h"
-#include "tutorial/TutorialManager.h"
+#include "rules/TutorialManager.h"
 
 namespace {
 

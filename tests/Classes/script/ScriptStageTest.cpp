@@ -2,6 +2,7 @@
 
 #include "EngineTestFixture.h"
 #include "base/AutoreleasePool.h"
+#include "base/Log.h"
 #include "core/ActionInterval.h"
 #include "core/Node.h"
 #include "master/ResourceMst.h"
@@ -14,13 +15,14 @@
 #include "protocol/BaseRequest.h"
 #include "protocol/ConnectRequestList.h"
 #include "quest/MissionStartScene.h"
+#include "quest/QuestScenes.h"
 #include "rules/GameUtils.h"
 #include "ui/LayerManager.h"
 #include "scene/SceneUtils.h"
 #include "script/MissionExitEventScene.h"
 #include "script/PlayScenarioInfo.h"
 #include "script/Script.h"
-#include "tutorial/TutorialManager.h"
+#include "rules/TutorialManager.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ struct ScriptStage : tv2test::EngineTestFixture {
             madeWorld.push_back(n);
             return new GameScene();
         });
+        registerQuestScenes();
         ConnectRequestList::shared()->removeAllObjects();
         OpeUpdateSwitchInfo::shared()->clear();
         PlayScenarioInfo::shared()->clear();
@@ -66,6 +69,7 @@ struct ScriptStage : tv2test::EngineTestFixture {
     void TearDown() override {
         script.reset();
         CScript::registerMapScene("WorldSelect", nullptr);
+        CScript::setMissionStartMaker(nullptr);
         SceneUtils::clearRegistry();
         ConnectRequestList::shared()->removeAllObjects();
         OpeUpdateSwitchInfo::shared()->clear();
@@ -330,6 +334,17 @@ TEST_F(ScriptStage, StartBattleMakesTheMissionStartScreen) {
         EXPECT_EQ(MissionStartScene::getLastMissionID(), 1234);
         EXPECT_NE(s->getResMng().getCOpeNodeIf("EXITSCEN_MASK"), nullptr);
     }
+}
+
+TEST_F(ScriptStage, StartBattleWithoutTheQuestScreensGoesNowhereAndSaysWhatIsMissing) {
+    CScript::setMissionStartMaker(nullptr);
+    engine::LogCapture log;
+    load("*GAM_STARTBTL,param=1234:HERO:OFF,#");
+    frames(1);
+    EXPECT_TRUE(script->isEnd());
+    EXPECT_EQ(script->getSceneChange().kind, CScript::SceneChange::StartMission);
+    EXPECT_EQ(script->getSceneChange().next.get(), nullptr);
+    EXPECT_TRUE(log.contains("registerQuestScenes()")) << log.joined();
 }
 
 TEST_F(ScriptStage, ChangeScriptContinuesInAMissionExitStoryScene) {

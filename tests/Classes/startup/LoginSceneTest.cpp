@@ -54,7 +54,7 @@
 #include "script/PlayScenarioInfo.h"
 #include "startup/LoginScene.h"
 #include "startup/StartupScenes.h"
-#include "tutorial/TutorialManager.h"
+#include "rules/TutorialManager.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -8,6 +8,7 @@
 #include "../lib/cri/CriWorld.h"
 #include "../scenekernel/KernelFixture.h"
 #include "base/CreateHelpers.h"
+#include "base/Log.h"
 #include "constants/SaveKeys.h"
 #include "core/Director.h"
 #include "lib/cri/AdxSoundPlayer.h"
@@ -138,6 +139,20 @@ TEST_F(LogoScenesTest, ATapOnTheMiddlewareLogosInAnyShowingStateGoesToTheTitle) 
         EXPECT_EQ(scene->getState(), 6) << state;
         EXPECT_TRUE(stepUntil([&] { return runningId() == 30; }, 10)) << state;
     }
+}
+
+TEST_F(LogoScenesTest, WithoutTheStartupScreensRegisteredTheMakerLogoStaysAndNamesTheMissingRegistration) {
+    SceneUtils::clearRegistry();
+    LogCapture log;
+    RefPtr<StartupScene> scene(new StartupScene());
+    runScene(scene.get());
+    statesUntil(scene.get(), 6);
+    stepFrames(10);
+    EXPECT_EQ(running(), scene.get());
+    int named = 0;
+    for (const LogCapture::Line& line : log.lines())
+        named += line.tag == "StartupScene" && line.message.find("registerStartupScenes()") != std::string::npos;
+    EXPECT_EQ(named, 1) << "one line, not one a frame: " << log.joined();
 }
 
 TEST_F(LogoScenesTest, TheFactoryBuildsBothLogoScreensByIdStamped) {

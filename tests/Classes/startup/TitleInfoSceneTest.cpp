@@ -13,6 +13,7 @@
 
 #include "TitleScreensFixture.h"
 #include "account/DravoAccountTransferInputScene.h"
+#include "base/Log.h"
 #include "master/DataMstManager.h"
 #include "master/ResourceMst.h"
 #include "master/ResourceVersionMstList.h"
@@ -176,6 +177,19 @@ TEST_F(TitleInfoSceneTest, TheAccountFormsArePushedWithTheirTextsClearedAndComeB
         form->onTouchAndroidBackKey();
         ASSERT_TRUE(stepUntil([&] { return running() == scene.get(); }, 120)) << "popped back to this menu";
         EXPECT_TRUE(scene->isRestorationMode());
+    }
+}
+
+TEST_F(TitleInfoSceneTest, WithoutTheAccountFormsRegisteredTheMenuStaysAndNamesTheMissingRegistration) {
+    SceneUtils::registerGameSceneClass("DravoAccountTransferInputScene", nullptr);
+    SceneUtils::registerGameSceneClass("ModelChangeIDTransferInputScene", nullptr);
+    open(true);
+    for (const Corner& corner : {kDravo, kInheriting}) {
+        engine::LogCapture log;
+        tap(corner);
+        stepFrames(30);
+        EXPECT_EQ(running(), scene.get());
+        EXPECT_TRUE(log.contains("registerAccountScenes()")) << log.joined();
     }
 }
 

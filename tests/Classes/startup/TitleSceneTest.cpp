@@ -8,7 +8,7 @@
 
 #include "TitleScreensFixture.h"
 #include "core/Touch.h"
-#include "home/InformationParameter.h"
+#include "player/InformationParameter.h"
 #include "lib/anime/SSAnime.h"
 #include "scene/ConfirmScene.h"
 #include "scene/ScreenFader.h"

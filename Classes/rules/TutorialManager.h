@@ -8,7 +8,9 @@ class GameScene;
 // (named by a constant of the define table) is on in UserSwitchInfoList.
 // The manager is made on first use and then knows the step to run next, or
 // -1 once the opening is over (also at once when the end switch
-// "SWITCH_ID_TUTORIAL_OP2_END" is already on).
+// "SWITCH_ID_TUTORIAL_OP2_END" is already on). A rule over the switch store
+// that the login, the scripts and the tutorial screens all read, so it stands
+// below them; the hub scene comes through the maker its screens install.
 // Least form: the steps' switches, the search for the next step, reset and
 // clear; not yet the steps' actions, the tutorial hub scenes (50 to 53) and
 // the completion of the first player data.

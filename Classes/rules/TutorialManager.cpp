@@ -1,4 +1,4 @@
-#include "tutorial/TutorialManager.h"
+#include "rules/TutorialManager.h"
 
 #include "base/Log.h"
 #include "master/DefineMst.h"

@@ -1,4 +1,4 @@
-#include "home/InformationParameter.h"
+#include "player/InformationParameter.h"
 
 InformationParameter* InformationParameter::shared() {
     static InformationParameter* instance = new InformationParameter();

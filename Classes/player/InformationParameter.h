@@ -2,6 +2,7 @@
 
 // What the notice screens share: the mode the title, account and menu
 // screens set before the notice list opens (0: opened from the title).
+// Plain state shared by screens of several directories, so it is a store.
 // Least form: holds the mode; not yet the read and seen notice id lists.
 class InformationParameter {
 public:

@@ -9,7 +9,7 @@
 #include "master/SwitchMst.h"
 #include "player/UserSwitchInfo.h"
 #include "player/UserTeamInfo.h"
-#include "tutorial/TutorialManager.h"
+#include "rules/TutorialManager.h"
 
 namespace {
 

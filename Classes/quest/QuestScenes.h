@@ -1,0 +1,5 @@
+#pragma once
+
+// Installs the quest screens where the floors below reach them: the mission
+// start screen of the scripts' GAM_STARTBTL. Called once from the launch.
+void registerQuestScenes();
