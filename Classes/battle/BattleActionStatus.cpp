@@ -2,6 +2,7 @@
 
 #include "battle/BattleNumber.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 
 void BattleActionStatus::clear(bool resetReserve) {
     _reviseAtkAdd = 0;
@@ -35,7 +36,7 @@ void BattleActionStatus::reviseDmgPerClear() {
 bool BattleActionStatus::isSubElement(int e) const {
     if (_subElements.empty()) return false;
     for (const std::string& piece : CommonUtils::split(_subElements, ","))
-        if (!piece.empty() && CommonUtils::toInt(piece) == e) return true;
+        if (!piece.empty() && text_numbers::readInt(piece) == e) return true;
     return false;
 }
 

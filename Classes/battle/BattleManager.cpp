@@ -18,9 +18,9 @@
 #include "battle/view/SSMonsterAnime.h"
 #include "player/UserState.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 #include "ui/LayerManager.h"
 #include "lib/cri/SoundRequestList.h"
-#include "ui/DrvString.h"
 
 namespace {
 constexpr int kTutorialTap = 1;
@@ -398,7 +398,7 @@ std::string BattleManager::getCommonSuspendCsv() const {
 void BattleManager::loadCommonSuspendCsv(const std::string& text) {
     if (text.empty()) return;
     const std::vector<std::string> fields = CommonUtils::split(text, ",");
-    if (!fields.empty() && _drv::stoi(fields[0]) == 1) _restartStartEventGo = true;
+    if (!fields.empty() && text_numbers::readInt(fields[0]) == 1) _restartStartEventGo = true;
 }
 
 // --- depth sort

@@ -1,6 +1,7 @@
 #include "battle/BattlePassiveParam.h"
 
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 
 void BattlePassiveParam::create(int procID, const std::string& text) {
     _procID = procID;
@@ -18,7 +19,7 @@ std::string BattlePassiveParam::getParamStr() const {
 
 int BattlePassiveParam::getIntParam(int i) const {
     if (i < 0 || i >= getParamSize()) return 0;
-    return CommonUtils::toInt(_params[static_cast<size_t>(i)]);
+    return text_numbers::readInt(_params[static_cast<size_t>(i)]);
 }
 
 std::string BattlePassiveParam::getStrParam(int i) const {

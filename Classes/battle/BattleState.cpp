@@ -7,6 +7,7 @@
 #include "battle/EnemyPartyList.h"
 #include "battle/PlayerPartyList.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 #include "ui/DrvString.h"
 
 namespace {
@@ -147,7 +148,7 @@ std::string BattleState::getSuspendMissionFlg() const {
 void BattleState::setSuspendMissionFlg(const std::string& text) {
     const std::vector<std::string> fields = CommonUtils::split(text, ":");
     for (size_t i = 0; i < fields.size() && i < static_cast<size_t>(MISSION_FLG_COUNT); ++i) {
-        _missionFlg[i] = _drv::stoi(fields[i]) != 0 ? 1 : 0;
+        _missionFlg[i] = text_numbers::readInt(fields[i]) != 0 ? 1 : 0;
     }
 }
 
@@ -158,7 +159,7 @@ std::string BattleState::getSuspendMissionBookInfo() const {
 void BattleState::setSuspendMissionBookInfo(const std::string& text) {
     const std::vector<std::string> fields = CommonUtils::split(text, ":");
     for (size_t i = 0; i < fields.size() && i < static_cast<size_t>(BOOK_INFO_COUNT); ++i) {
-        _missionBookInfo[i] = _drv::stoi(fields[i]);
+        _missionBookInfo[i] = text_numbers::readInt(fields[i]);
     }
 }
 
@@ -181,13 +182,13 @@ std::string BattleState::getSuspendReadyStr() {
 bool BattleState::parseSuspendReadyStr(const std::string& text) {
     const std::vector<std::string> f = CommonUtils::split(text, ",");
     if (f.size() < static_cast<size_t>(kReadyFields)) return false;
-    setMissionId(_drv::stoi(f[0]));
-    setBattleOrder(_drv::stoi(f[1]));
-    _mimicFlg = _drv::stoi(f[2]) != 0;
-    setRandomSeed(_drv::stoi(f[3]));
-    setUnitNowScale(_drv::stof(f[4]));
-    _changeBgImg = _drv::stoi(f[5]);
-    _changeBgEffect = _drv::stoi(f[6]);
+    setMissionId(text_numbers::readInt(f[0]));
+    setBattleOrder(text_numbers::readInt(f[1]));
+    _mimicFlg = text_numbers::readInt(f[2]) != 0;
+    setRandomSeed(text_numbers::readInt(f[3]));
+    setUnitNowScale(text_numbers::readFloat(f[4]));
+    _changeBgImg = text_numbers::readInt(f[5]);
+    _changeBgEffect = text_numbers::readInt(f[6]);
     _changeBgm = f[7];
     setSuspendMissionFlg(f[8]);
     setSuspendMissionBookInfo(f[9]);

@@ -18,8 +18,8 @@
 #include "player/UserState.h"
 #include "rules/GameUtils.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 #include "lib/cri/SoundRequestList.h"
-#include "ui/DrvString.h"
 
 namespace {
 constexpr int kActionSlots = 30;
@@ -177,8 +177,8 @@ engine::Vec2 BattleUnit::getTargetCursorDispPos() const {
 
 engine::Vec2 BattleUnit::getStateIconPoint() const {
     const std::vector<std::string> f = CommonUtils::split(_stateIconPoint, ",");
-    float px = f.size() > 0 ? _drv::stof(f[0]) : 0.0f;
-    const float py = f.size() > 1 ? _drv::stof(f[1]) : 0.0f;
+    float px = f.size() > 0 ? text_numbers::readFloat(f[0]) : 0.0f;
+    const float py = f.size() > 1 ? text_numbers::readFloat(f[1]) : 0.0f;
     if (getType() == TYPE_ENEMY) px = -px;
     return engine::Vec2(_x + px, _y - getAnimeHeight() + py);
 }
@@ -697,7 +697,7 @@ void BattleUnit::initAction() {
         int frame = 0;
         if (const EffectProcessMst* mst = EffectProcessMstList::shared()->getObjectAtProcessID(getEffectProcessID())) {
             const std::vector<std::string> fields = CommonUtils::split(mst->getProcess(), ",");
-            if (!fields.empty()) frame = _drv::stoi(fields[0]);
+            if (!fields.empty()) frame = text_numbers::readInt(fields[0]);
         }
         _attackHitWait = _attackHitFrame = frame;
         _attackHitReserve = true;

@@ -2,19 +2,20 @@
 
 #include "master/EffectProcessMst.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
 const EffectProcessMst* presentationOf(const std::vector<std::string>& ids, int i) {
     if (i < 0 || i >= static_cast<int>(ids.size())) return nullptr;
-    return EffectProcessMstList::shared()->getObjectAtProcessID(CommonUtils::toInt(ids[static_cast<size_t>(i)]));
+    return EffectProcessMstList::shared()->getObjectAtProcessID(text_numbers::readInt(ids[static_cast<size_t>(i)]));
 }
 
 }  // namespace
 
 int BattleUnitSkill::intAt(const std::vector<std::string>& list, int i) {
     if (i < 0 || i >= static_cast<int>(list.size())) return 0;
-    return CommonUtils::toInt(list[static_cast<size_t>(i)]);
+    return text_numbers::readInt(list[static_cast<size_t>(i)]);
 }
 
 void BattleUnitSkill::createParams() {

@@ -12,6 +12,7 @@
 #include "player/UserArenaRuleInfo.h"
 #include "rules/GameUtils.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 #include "lib/cri/SoundRequestList.h"
 
 using battlenum::percent;
@@ -42,8 +43,8 @@ constexpr RuleParams kMDefRule{8, 5};
 
 float arenaRuleCorrection(BattleUnit* unit, float pct, const RuleParams& params) {
     UserArenaRuleInfo* rule = UserArenaRuleInfo::shared();
-    if (rule->checkEnable(unit, kRuleElement)) pct += static_cast<float>(CommonUtils::toInt(rule->getParam(params.byElement)));
-    if (rule->checkEnable(unit, kRuleSex)) pct += static_cast<float>(CommonUtils::toInt(rule->getParam(params.bySex)));
+    if (rule->checkEnable(unit, kRuleElement)) pct += static_cast<float>(text_numbers::readInt(rule->getParam(params.byElement)));
+    if (rule->checkEnable(unit, kRuleSex)) pct += static_cast<float>(text_numbers::readInt(rule->getParam(params.bySex)));
     return pct;
 }
 
@@ -62,7 +63,7 @@ float commaEntry(const std::string& list, int index) {
     if (list.empty() || index < 0) return 0;
     const std::vector<std::string> pieces = CommonUtils::split(list, ",");
     if (index >= static_cast<int>(pieces.size())) return 0;
-    return static_cast<float>(std::atof(pieces[static_cast<size_t>(index)].c_str()));
+    return text_numbers::readFloat(pieces[static_cast<size_t>(index)]);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "player/UserState.h"
 #include "rules/GameUtils.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 
 using battlenum::percent;
 using battlenum::truncate;
@@ -327,7 +328,7 @@ void BattleUnit::updateBattleEvent() {
         e->retain();
         _battleEventList.erase(i);
         const std::vector<std::string> values = CommonUtils::split(e->getParams(), "@");
-        const int first = values.empty() ? 0 : CommonUtils::toInt(values[0]);
+        const int first = values.empty() ? 0 : text_numbers::readInt(values[0]);
         BattleUnit* unit = e->getTargetUnit() ? e->getTargetUnit() : this;
         if (e->getEventID() == kEventGauge) {
             unit->incSkillGage(first);

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Types.h"
+#include "common/TextNumbers.h"
 
 #include <cstdint>
 #include <ctime>
@@ -137,7 +138,7 @@ public:
     static std::vector<std::string> split(const std::string& text, const std::string& delimiter);
     static void split(const std::string& text, const std::string& delimiter, std::vector<std::string>& list);
     // Splits at any one of the delimiter characters; every piece (empty ones
-    // too, and the one after the last delimiter) read as a decimal integer.
+    // too, and the one after the last delimiter) read by the integer rule.
     static std::vector<int> splitInt(const std::string& text, const std::string& delimiters);
     static void splitInt(const std::string& text, const std::string& delimiters, std::vector<int>& list);
     // Non-empty runs of non-delimiter characters. "", " " and "," give nothing.
@@ -155,9 +156,9 @@ public:
     static bool getSwitchInfoBitFlag(const std::string& bitText, int index);
     // "a=1&b=2" -> {a: 1, b: 2}; a later key overwrites an earlier one.
     static std::map<std::string, std::string> getQueryMap(const std::string& query);
-    // Decimal reading the way the game's lists do it: leading blanks and a sign
-    // allowed; 0 when the text does not begin with a number; clamped to int.
-    static int toInt(const std::string& text);
+    // The game's one integer rule (common/TextNumbers.h): leading blanks and a
+    // sign allowed; 0 when the text does not begin with a number; clamped to int.
+    static int toInt(const std::string& text) { return text_numbers::readInt(text); }
 
     // --- numbers and random -------------------------------------------------
     static float calcPercent(float value, float percent);

@@ -8,6 +8,7 @@
 
 #include "base/Log.h"
 #include "base/Settings.h"
+#include "common/TextLists.h"
 #include "platform/FileUtils.h"
 
 using engine::FileUtils;
@@ -30,14 +31,10 @@ bool CommonUtils::isSafePath(const std::string& path, bool allowAbsolute) {
     const bool absolute = path[0] == '/' || path[0] == '\\' ||
                           (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])));
     if (absolute && !allowAbsolute) return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find_first_of("/\\", start);
-        if (end == std::string::npos) end = path.size();
-        if (end - start == 2 && path.compare(start, 2, "..") == 0) return false;
-        start = end + 1;
-    }
-    return true;
+    bool climbs = false;
+    text_lists::forEachPiece(path, text_lists::Separator::anyOf("/\\"),
+                             [&](std::string_view component) { climbs = climbs || component == ".."; });
+    return !climbs;
 }
 
 std::string CommonUtils::getLocalPath() { return FileUtils::getInstance()->getWritablePath(); }
@@ -87,13 +84,7 @@ void CommonUtils::deleteLocalFile(const std::string& part, const std::string& su
 
 std::vector<std::string> CommonUtils::getCsvList(char* bytes, int64_t length) {
     std::unique_ptr<char[]> owned(bytes);
-    std::vector<std::string> lines;
-    if (!bytes || length <= 0) return lines;
-    int64_t start = 0;
-    for (int64_t i = 0; i < length; ++i) {
-        if (bytes[i] != '\n') continue;
-        lines.emplace_back(bytes + start, static_cast<size_t>(i - start));
-        start = i + 1;
-    }
-    return lines;
+    if (!bytes || length <= 0) return {};
+    const std::string_view text(bytes, static_cast<size_t>(length));
+    return text_lists::readLines(text, text_lists::LineRule::Terminated);
 }

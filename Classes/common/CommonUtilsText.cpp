@@ -1,11 +1,8 @@
 #include "common/CommonUtils.h"
 
 #include "common/StringComparator.h"
-
-#include <cctype>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include "common/TextLists.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
@@ -85,45 +82,17 @@ std::string CommonUtils::replaceString(const std::string& text, const std::strin
 }
 
 void CommonUtils::split(const std::string& text, const std::string& delimiter, std::vector<std::string>& list) {
-    list.clear();
-    if (delimiter.empty()) {
-        list.push_back(text);
-        return;
-    }
-    size_t pos = 0;
-    for (size_t found; (found = text.find(delimiter, pos)) != std::string::npos; pos = found + delimiter.size()) {
-        list.push_back(text.substr(pos, found - pos));
-    }
-    list.push_back(text.substr(pos));
+    list = text_lists::splitKeepEmpty(text, delimiter);
 }
 
 std::vector<std::string> CommonUtils::split(const std::string& text, const std::string& delimiter) {
-    std::vector<std::string> list;
-    split(text, delimiter, list);
-    return list;
-}
-
-int CommonUtils::toInt(const std::string& text) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(begin, &end, 10);
-    if (end == begin) return 0;
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
+    return text_lists::splitKeepEmpty(text, delimiter);
 }
 
 void CommonUtils::splitInt(const std::string& text, const std::string& delimiters, std::vector<int>& list) {
     list.clear();
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (delimiters.find(text[i]) != std::string::npos) {
-            list.push_back(toInt(text.substr(start, i - start)));
-            start = i + 1;
-        }
-    }
-    list.push_back(toInt(text.substr(start)));
+    text_lists::forEachPiece(text, text_lists::Separator::anyOf(delimiters),
+                             [&](std::string_view piece) { list.push_back(text_numbers::readInt(piece)); });
 }
 
 std::vector<int> CommonUtils::splitInt(const std::string& text, const std::string& delimiters) {
@@ -133,24 +102,14 @@ std::vector<int> CommonUtils::splitInt(const std::string& text, const std::strin
 }
 
 std::vector<std::string> CommonUtils::parseList(const std::string& text, const std::string& delimiters) {
-    std::vector<std::string> list;
-    if (text.empty() || text == " " || text == ",") return list;
-    std::string current;
-    for (char c : text) {
-        if (delimiters.find(c) != std::string::npos) {
-            if (!current.empty()) list.push_back(std::move(current));
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    if (!current.empty()) list.push_back(std::move(current));
-    return list;
+    // A lone blank or comma is no list, whatever the delimiters.
+    if (text.empty() || text == " " || text == ",") return {};
+    return text_lists::splitDropEmpty(text, text_lists::Separator::anyOf(delimiters));
 }
 
 std::vector<int> CommonUtils::parseIntList(const std::string& text, const std::string& delimiters) {
     std::vector<int> values;
-    for (const auto& item : parseList(text, delimiters)) values.push_back(toInt(item));
+    for (const auto& item : parseList(text, delimiters)) values.push_back(text_numbers::readInt(item));
     return values;
 }
 

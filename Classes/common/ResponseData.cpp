@@ -1,18 +1,10 @@
 #include "common/ResponseData.h"
 
-#include <cctype>
-#include <charconv>
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <limits>
-#include <locale.h>
-#include <cmath>
 
 #include "common/JsonText.h"
 #include "common/ProtocolBridge.h"
+#include "common/TextLists.h"
 
 bool ResponseData::parseObject(int recordIndex, const picojson::object& object) {
     return readMembers(recordIndex, object);
@@ -59,25 +51,20 @@ bool ResponseData::parse(const picojson::value& group, int firstIndex) {
 bool ResponseData::parse(const std::string& text, const std::string& key) {
     onReadStarted();
     int lineNumber = 0;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (line.empty()) continue;
+    const bool read = text_lists::forEachPiece(text, "\n", [&](std::string_view line) {
+        if (line.empty()) return true;
         std::string decoded;
         if (!key.empty()) {
-            if (!protocol_bridge::decodeText(line, key, &decoded)) return false;
+            if (!protocol_bridge::decodeText(std::string(line), key, &decoded)) return false;
         } else {
-            decoded = std::move(line);
+            decoded.assign(line);
         }
         picojson::value value;
         const bool parsed = json_text::parse(decoded, &value);
-        int number = lineNumber++;
-        if (!parsed) continue;
-        if (!parseValue(number, value)) return false;
-    }
+        const int number = lineNumber++;
+        return !parsed || parseValue(number, value);
+    });
+    if (!read) return false;
     onReadFinished();
     return true;
 }
@@ -140,90 +127,3 @@ void ResponseData::valueText(const picojson::value& value, std::string* out) {
         }
     }
 }
-
-namespace {
-
-// True when the text, after white space and an optional sign, starts a number
-// the way stream extraction would read one.
-bool startsNumber(const std::string& text, bool allowPoint) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (i >= text.size()) return false;
-    if (std::isdigit(static_cast<unsigned char>(text[i]))) return true;
-    return allowPoint && text[i] == '.' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
-}
-
-}  // namespace
-
-long long ResponseData::toInt64(const std::string& text) {
-    if (!startsNumber(text, false)) return 0;
-    errno = 0;
-    return std::strtoll(text.c_str(), nullptr, 10);  // clamps to the limits on overflow
-}
-
-int ResponseData::toInt(const std::string& text) {
-    long long v = toInt64(text);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
-
-unsigned long long ResponseData::toUInt64(const std::string& text) {
-    if (!startsNumber(text, false)) return 0;
-    errno = 0;
-    return std::strtoull(text.c_str(), nullptr, 10);
-}
-
-namespace {
-
-// As stream extraction reads a floating value: white space, then the longest
-// run of [sign] digits [. digits] [e [sign] digits] (the exponent only after
-// a digit), converted whole or not at all; a value beyond the range gives the
-// largest finite value of its sign. So "0x10" reads 0 and "1e" reads 0.
-template <class T, T (*convert)(const char*, char**, locale_t)>
-T readDecimal(const std::string& text) {
-    const char* p = text.c_str();
-    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
-    const char* start = p;
-    if (*p == '+' || *p == '-') ++p;
-    bool digits = false;
-    bool point = false;
-    bool exponent = false;
-    while (true) {
-        const char c = *p;
-        if (c >= '0' && c <= '9') {
-            digits = true;
-        } else if (c == '.' && !point && !exponent) {
-            point = true;
-        } else if ((c == 'e' || c == 'E') && !exponent && digits) {
-            exponent = true;
-            if (p[1] == '+' || p[1] == '-') ++p;
-        } else {
-            break;
-        }
-        ++p;
-    }
-    if (!digits) return 0;
-    const size_t length = static_cast<size_t>(p - start);
-    // from_chars reads the same grammar exactly, without a locale and without
-    // copying; it takes no '+' and leaves out-of-range results to the C reader.
-    const char* first = *start == '+' ? start + 1 : start;
-    T v = 0;
-    const std::from_chars_result r = std::from_chars(first, p, v);
-    if (r.ec == std::errc() && r.ptr == p) return v;
-    if (r.ec != std::errc::result_out_of_range) return 0;
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    const std::string token(start, length);
-    char* end = nullptr;
-    v = convert(token.c_str(), &end, cLocale);
-    if (end != token.c_str() + length) return 0;
-    if (std::isinf(v)) return v > 0 ? std::numeric_limits<T>::max() : -std::numeric_limits<T>::max();
-    return v;
-}
-
-}  // namespace
-
-double ResponseData::toDouble(const std::string& text) { return readDecimal<double, strtod_l>(text); }
-
-float ResponseData::toFloat(const std::string& text) { return readDecimal<float, strtof_l>(text); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "common/TextNumbers.h"
 
 // The record reader shared by server reply groups, master-data files and
 // suspend texts. Two roads lead into readParam:
@@ -41,17 +42,17 @@ public:
     // the text written into scratch.
     static const std::string& memberText(const picojson::value& value, std::string* scratch);
 
-    // Conversions the readers apply to value texts: a leading decimal number
-    // (after white space and an optional sign), 0 when there is none; integers
-    // beyond the type's range give its nearest limit. toDouble and toFloat
-    // read as stream extraction does ("0x10" is 0, "1e400" the largest finite
-    // value); reply and master readers both convert through them.
-    static int toInt(const std::string& text);
-    static long long toInt64(const std::string& text);
-    static unsigned long long toUInt64(const std::string& text);
-    static double toDouble(const std::string& text);
-    static float toFloat(const std::string& text);
-    static bool toBool(const std::string& text) { return toInt(text) != 0; }
+    // Conversions the readers apply to value texts: the game's one number
+    // rule (common/TextNumbers.h). A leading decimal number after blanks and
+    // an optional sign, 0 when there is none; integers beyond the type's range
+    // give its nearest limit; floats that are not finite in the type give 0
+    // ("0x10" is 0, "1e400" is 0).
+    static int toInt(const std::string& text) { return text_numbers::readInt(text); }
+    static long long toInt64(const std::string& text) { return text_numbers::readInt64(text); }
+    static unsigned long long toUInt64(const std::string& text) { return text_numbers::readUInt64(text); }
+    static double toDouble(const std::string& text) { return text_numbers::readDouble(text); }
+    static float toFloat(const std::string& text) { return text_numbers::readFloat(text); }
+    static bool toBool(const std::string& text) { return text_numbers::readInt(text) != 0; }
 
     // One line's value: an object through parseObject with the line's
     // number, an array's objects (nested arrays walked) with their position;

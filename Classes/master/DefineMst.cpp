@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 
 const MstKeyTable<DefineMst>& DefineMstList::keyTable() {
     static const MstKeyTable<DefineMst> table{
@@ -22,7 +23,7 @@ const MstKeyTable<DefineMst>& DefineMstList::keyTable() {
 
 long long DefineMstList::getDefineValue(const std::string& name) const {
     const DefineMst* record = getObject(name);
-    return record ? ResponseData::toInt64(record->getValue()) : 0;
+    return record ? text_numbers::readInt64(record->getValue()) : 0;
 }
 
 std::string DefineMstList::getDefineText(const std::string& name) const {
@@ -32,12 +33,12 @@ std::string DefineMstList::getDefineText(const std::string& name) const {
 
 int DefineMstList::integerOr(const std::string& name, int fallback) const {
     const DefineMst* record = getObject(name);
-    return record ? ResponseData::toInt(record->getValue()) : fallback;
+    return record ? text_numbers::readInt(record->getValue()) : fallback;
 }
 
 float DefineMstList::floatOr(const std::string& name, float fallback) const {
     const DefineMst* record = getObject(name);
-    return record ? ResponseData::toFloat(record->getValue()) : fallback;
+    return record ? text_numbers::readFloat(record->getValue()) : fallback;
 }
 
 const DefineMst* DefineMstList::required(const std::string& name) const {
@@ -53,12 +54,12 @@ const DefineMst* DefineMstList::required(const std::string& name) const {
 
 int DefineMstList::requiredInteger(const std::string& name) const {
     const DefineMst* record = required(name);
-    return record ? ResponseData::toInt(record->getValue()) : 0;
+    return record ? text_numbers::readInt(record->getValue()) : 0;
 }
 
 float DefineMstList::requiredFloat(const std::string& name) const {
     const DefineMst* record = required(name);
-    return record ? ResponseData::toFloat(record->getValue()) : 0.0f;
+    return record ? text_numbers::readFloat(record->getValue()) : 0.0f;
 }
 
 std::vector<std::string> DefineMstList::getInitialSelectUnit() const {

@@ -12,6 +12,7 @@
 #include "master/GenericCCVector.h"
 #include "master/MstDataLoader.h"
 #include "common/ResponseData.h"
+#include "common/TextNumbers.h"
 
 // The one engine behind every response-format master table. A new table
 // costs a record class plus one key table (a list hook only for a special
@@ -33,24 +34,24 @@ std::string mstFileKeyFor(const std::string& fileId);
 namespace mst_convert {
 
 // Value texts to field values, by the field's type: integers and floats take
-// the leading number (0 when there is none), flags are non-zero integers,
-// texts stay as they are.
+// the leading number by the one number rule (0 when there is none), flags are
+// non-zero integers, texts stay as they are.
 template <class T>
 T from(const std::string& text) {
     if constexpr (std::is_same_v<T, std::string>) {
         return text;
     } else if constexpr (std::is_same_v<T, bool>) {
-        return ResponseData::toBool(text);
+        return text_numbers::readInt(text) != 0;
     } else if constexpr (std::is_same_v<T, int>) {
-        return ResponseData::toInt(text);
+        return text_numbers::readInt(text);
     } else if constexpr (std::is_same_v<T, long long> || std::is_same_v<T, long>) {
-        return static_cast<T>(ResponseData::toInt64(text));
+        return static_cast<T>(text_numbers::readInt64(text));
     } else if constexpr (std::is_same_v<T, unsigned long long> || std::is_same_v<T, unsigned long>) {
-        return static_cast<T>(ResponseData::toUInt64(text));
+        return static_cast<T>(text_numbers::readUInt64(text));
     } else if constexpr (std::is_same_v<T, float>) {
-        return ResponseData::toFloat(text);
+        return text_numbers::readFloat(text);
     } else if constexpr (std::is_same_v<T, double>) {
-        return ResponseData::toDouble(text);
+        return text_numbers::readDouble(text);
     } else {
         static_assert(std::is_same_v<T, void>, "no value conversion for this field type");
     }

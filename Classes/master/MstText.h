@@ -2,6 +2,9 @@
 #include <picojson.h>
 
 #include <string>
+#include <string_view>
+
+#include "common/TextLists.h"
 
 class ResponseData;
 
@@ -21,14 +24,9 @@ bool parseJson(const std::string& text, picojson::value* out);
 // then returns false itself.
 template <class Visit>
 bool forEachLine(const std::string& text, Visit visit) {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start && !visit(text.substr(start, end - start), start)) return false;
-        start = end + 1;
-    }
-    return true;
+    return text_lists::forEachPiece(text, "\n", [&](std::string_view line) {
+        return line.empty() || visit(std::string(line), static_cast<size_t>(line.data() - text.data()));
+    });
 }
 
 // Feeds a record text to a reader: onReadStarted, then per non-empty line

@@ -2,8 +2,8 @@
 
 #include "master/DownloadMstFile.h"
 #include "master/VersionInfo.h"
-#include "common/ResponseData.h"
 #include "common/SaveUtils.h"
+#include "common/TextNumbers.h"
 
 namespace mst_version_store {
 
@@ -13,7 +13,8 @@ void saveParentMstVersion() {
 }
 
 void loadParentMstVersion() {
-    VersionInfoList::shared()->setParentMstVersion(ResponseData::toInt(SaveUtils::loadUserDefaults(kParentMstVersionKey)));
+    const std::string stored = SaveUtils::loadUserDefaults(kParentMstVersionKey);
+    VersionInfoList::shared()->setParentMstVersion(text_numbers::readInt(stored));
 }
 
 void saveMstFileVersion(const std::string& masterName, int version) {
@@ -21,7 +22,7 @@ void saveMstFileVersion(const std::string& masterName, int version) {
 }
 
 int loadSavedMstFileVersion(const std::string& masterName) {
-    return ResponseData::toInt(SaveUtils::loadUserDefaults(masterName));
+    return text_numbers::readInt(SaveUtils::loadUserDefaults(masterName));
 }
 
 void loadMstFileVersions() {
@@ -30,7 +31,7 @@ void loadMstFileVersions() {
         const std::string name = list->getTarget(i);
         const std::string stored = SaveUtils::loadUserDefaults(name);
         if (stored.empty()) continue;
-        if (VersionInfo* info = list->getObject(name)) info->setVersion(ResponseData::toInt(stored));
+        if (VersionInfo* info = list->getObject(name)) info->setVersion(text_numbers::readInt(stored));
     }
 }
 

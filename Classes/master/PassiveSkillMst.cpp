@@ -1,7 +1,5 @@
 #include "master/PassiveSkillMst.h"
 
-#include <charconv>
-
 #include "master/ArmsMst.h"
 #include "master/UnitMst.h"
 #include "player/UserUnitInfo.h"
@@ -11,12 +9,7 @@
 namespace {
 
 // A whole decimal integer ("-3", "12"); nothing else, no blanks, in range.
-bool decimalInt(const std::string& text, int* out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto result = std::from_chars(text.data(), end, *out);
-    return result.ec == std::errc() && result.ptr == end;
-}
+bool decimalInt(const std::string& text, int* out) { return text_numbers::readWholeInt(text, out); }
 
 }  // namespace
 

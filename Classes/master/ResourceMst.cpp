@@ -19,7 +19,7 @@ std::string memberText(const picojson::object& members, const char* key) {
 }
 
 int memberInt(const picojson::object& members, const char* key) {
-    return ResponseData::toInt(memberText(members, key));
+    return text_numbers::readInt(memberText(members, key));
 }
 
 void appendToGroup(std::map<std::string, std::vector<int>>& groups, const std::string& name, int id) {
@@ -79,7 +79,7 @@ std::vector<int> ResourceMstList::getDownloadGroupIdList(const std::string& name
 }
 
 std::string ResourceMstList::getResourceImgName(const std::string& idText) const {
-    const ResourceMst* record = getObjectAtResourceID(ResponseData::toInt(idText));
+    const ResourceMst* record = getObjectAtResourceID(text_numbers::readInt(idText));
     if (!record) return std::string();
     const std::vector<std::string> pieces = CommonUtils::split(record->getFileName(), "/");
     return pieces.empty() ? std::string() : pieces.back();

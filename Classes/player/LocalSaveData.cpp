@@ -32,7 +32,7 @@ std::string flagText(bool value) { return value ? SAVE_VALUE_VALID : SAVE_VALUE_
 
 bool readFlag(const char* name) { return SaveUtils::loadUserDefaults(name) == SAVE_VALUE_VALID; }
 
-int readInt(const char* name) { return CommonUtils::toInt(SaveUtils::loadUserDefaults(name)); }
+int readInt(const char* name) { return text_numbers::readInt(SaveUtils::loadUserDefaults(name)); }
 
 template <class T>
 std::string trailingList(const std::vector<T>& items) {
@@ -61,7 +61,7 @@ std::vector<std::string> readTrailingList(const char* name) {
 
 std::vector<int> readTrailingIntList(const char* name) {
     std::vector<int> ids;
-    for (const std::string& item : readTrailingList(name)) ids.push_back(CommonUtils::toInt(item));
+    for (const std::string& item : readTrailingList(name)) ids.push_back(text_numbers::readInt(item));
     return ids;
 }
 
@@ -125,7 +125,7 @@ void LocalSaveData::saveParentResourceVersion() {
 
 void LocalSaveData::loadParentResourceVersion() {
     ResourceVersionMstList::shared()->setParentResourceVersion(
-        CommonUtils::toInt(SaveUtils::loadUserDefaults(SAVE_KEY_PARENT_RESOURCE_VERSION)));
+        text_numbers::readInt(SaveUtils::loadUserDefaults(SAVE_KEY_PARENT_RESOURCE_VERSION)));
 }
 
 void LocalSaveData::saveParentMstVersion() { mst_version_store::saveParentMstVersion(); }
@@ -220,7 +220,7 @@ void LocalSaveData::loadGameConfig() {
                      [config](const std::string& key, const std::string& value) {
                          for (const ConfigItem& item : kGameConfig) {
                              if (key == item.key) {
-                                 (config->*item.set)(CommonUtils::toInt(value));
+                                 (config->*item.set)(text_numbers::readInt(value));
                                  return;
                              }
                          }
@@ -255,7 +255,7 @@ void LocalSaveData::loadHomeCustomize() {
     const int current = hashFriendId(UserInfo::shared()->getFriendID());
     bool sameAccount = false;
     forEachGroupPair(loadHomeCustomizeText(), [&](const std::string& key, const std::string& value) {
-        const int n = CommonUtils::toInt(value);
+        const int n = text_numbers::readInt(value);
         if (key == SAVE_PAIR_HOME_HASH_FRIEND_ID) {
             home->setFriendIdHash(n);
             sameAccount = n == current;

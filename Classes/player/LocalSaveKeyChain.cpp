@@ -12,6 +12,7 @@
 #include "player/UserTeamInfo.h"
 #include "common/CommonUtils.h"
 #include "common/SaveUtils.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ bool LocalSaveData::readKeyChain() {
                          } else if (key == SAVE_KEYCHAIN_DATA_CONTACT_ID) {
                              _contactID = value;
                          } else if (key == SAVE_KEYCHAIN_DATA_MODEL_CHANGE_CNT) {
-                             _modelChangeCnt = CommonUtils::toInt(value);
+                             _modelChangeCnt = text_numbers::readInt(value);
                          } else if (key == SAVE_KEYCHAIN_DATA_TITLE_INFO) {
                              _titleInfo = value;
                          }
@@ -197,7 +198,7 @@ void LocalSaveData::loadAccountKeys() {
     const std::string contactID = SaveUtils::loadUserDefaults(SAVE_KEY_CONTACT_ID);
     if (!contactID.empty()) _contactID = contactID;
     const std::string count = SaveUtils::loadUserDefaults(SAVE_KEY_MODEL_CHANGE_CNT);
-    if (!count.empty()) _modelChangeCnt = CommonUtils::toInt(count);
+    if (!count.empty()) _modelChangeCnt = text_numbers::readInt(count);
 }
 
 void LocalSaveData::deleteAccountKeys() {

@@ -1,6 +1,7 @@
 #include "player/OpeUpdateSwitchInfo.h"
 
-#include <cstdlib>
+#include "common/TextLists.h"
+#include "common/TextNumbers.h"
 
 OpeUpdateSwitchInfo* OpeUpdateSwitchInfo::shared() {
     static OpeUpdateSwitchInfo* instance = new OpeUpdateSwitchInfo();
@@ -8,14 +9,8 @@ OpeUpdateSwitchInfo* OpeUpdateSwitchInfo::shared() {
 }
 
 void OpeUpdateSwitchInfo::addOpenSwitchInfo(const std::string& text) {
-    size_t start = 0;
-    while (true) {
-        size_t comma = text.find(',', start);
-        std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        _ids.push_back(std::atoi(piece.c_str()));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
+    text_lists::forEachPiece(text, ",",
+                             [this](std::string_view piece) { _ids.push_back(text_numbers::readInt(piece)); });
 }
 
 bool OpeUpdateSwitchInfo::findOpenSwitchID(const std::string& idText) const {

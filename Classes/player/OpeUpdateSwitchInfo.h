@@ -7,7 +7,8 @@ class OpeUpdateSwitchInfo {
 public:
     static OpeUpdateSwitchInfo* shared();
 
-    // Splits at "," and appends each piece as an integer (no duplicate check).
+    // Splits at "," and appends each piece by the integer rule, empty pieces
+    // as 0 and out-of-range ones at the int limits (no duplicate check).
     void addOpenSwitchInfo(const std::string& text);
     // Whether the decimal text of one listed id equals idText exactly.
     bool findOpenSwitchID(const std::string& idText) const;

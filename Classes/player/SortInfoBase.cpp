@@ -5,6 +5,7 @@
 
 #include "constants/SaveKeys.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
@@ -35,11 +36,11 @@ void SortInfoBase::setFlgWithSceneID(int sceneId) { saveSortFilterFlg(createSave
 
 void SortInfoBase::readPair(const std::string& key, const std::string& value) {
     if (key == SAVE_PAIR_SORT_ORDER) {
-        _orderFlg = CommonUtils::toInt(value);
+        _orderFlg = text_numbers::readInt(value);
     } else if (key == SAVE_PAIR_SORT_STATE) {
-        _sortState = CommonUtils::toInt(value);
+        _sortState = text_numbers::readInt(value);
     } else if (allDigits(key)) {
-        _filterState.emplace(CommonUtils::toInt(key), CommonUtils::toInt(value) != 0);
+        _filterState.emplace(text_numbers::readInt(key), text_numbers::readInt(value) != 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "master/ColorMst.h"
 #include "master/SystemMst.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 
 UserTeamInfo* UserTeamInfo::shared() {
     // Lives for the process; its one reference is never given up.
@@ -57,7 +58,7 @@ void UserTeamInfo::setTitleInfo(const std::string& text) {
 void UserTeamInfo::setTitleInfoAtVectorData(const std::string& text) {
     _titleList.clear();
     for (const std::string& piece : CommonUtils::split(text, ",")) {
-        if (!piece.empty()) _titleList.push_back(CommonUtils::toInt(piece));
+        if (!piece.empty()) _titleList.push_back(text_numbers::readInt(piece));
     }
 }
 
@@ -83,7 +84,7 @@ void UserTeamInfo::setReinInfoAtMapData(const std::string& text) {
         const bool skip = !piece.hasColon || (first && piece.userUnitID.empty());
         first = false;
         if (skip) continue;
-        const int type = CommonUtils::toInt(piece.type);
+        const int type = text_numbers::readInt(piece.type);
         if (type == 1 || type == 2) {
             _reinMap.emplace(type, piece.userUnitID);  // never overwrites
         } else if (type == 10) {
@@ -104,7 +105,7 @@ std::vector<std::string> UserTeamInfo::getAllReinUserUnitID() const {
 
 std::vector<int> UserTeamInfo::getAllReinType() const {
     std::vector<int> out;
-    for (const ReinPiece& piece : reinPieces(_reinInfo)) out.push_back(CommonUtils::toInt(piece.type));
+    for (const ReinPiece& piece : reinPieces(_reinInfo)) out.push_back(text_numbers::readInt(piece.type));
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "master/UnitMst.h"
 #include "player/LocalSaveData.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ void UserUnitDictionaryList::unitImgTypeLoad() {
         if (piece.empty()) continue;
         const std::vector<std::string> parts = CommonUtils::split(piece, ":");
         if (parts.size() != 2) continue;
-        if (UserUnitDictionary* entry = getObjectWithUnitID(CommonUtils::toInt(parts[0]))) {
-            entry->setUnitImgType(CommonUtils::toInt(parts[1]));
+        if (UserUnitDictionary* entry = getObjectWithUnitID(text_numbers::readInt(parts[0]))) {
+            entry->setUnitImgType(text_numbers::readInt(parts[1]));
         }
     }
 }

@@ -158,7 +158,7 @@ std::string UserUnitInfoBase::getEqpIremIDStr() {
 void UserUnitInfoBase::setPassiveSkillInfo(const std::string& text) {
     _passiveSkillInfo = text;
     _passiveSkillArray.clear();
-    for (const std::string& piece : CommonUtils::split(text, ",")) _passiveSkillArray.push_back(ResponseData::toInt(piece));
+    for (const std::string& piece : CommonUtils::split(text, ",")) _passiveSkillArray.push_back(text_numbers::readInt(piece));
 }
 
 // --- the player's own unit: owner and status ------------------------------------
@@ -183,10 +183,10 @@ int UserUnitInfo::getBaseMDef() {
 void UserUnitInfo::SetupGuestUnitStatus(const MissionDeckMst* deckRow) {
     if (!deckRow) return;
     _guestUnitID = deckRow->getUnitID();
-    _guestBaseHp = ResponseData::toInt(deckRow->getBaseHpText());
-    _guestBaseAtk = ResponseData::toInt(deckRow->getBaseAtkText());
-    _guestBaseDef = ResponseData::toInt(deckRow->getBaseDefText());
-    _guestBaseMDef = ResponseData::toInt(deckRow->getBaseMDefText());
+    _guestBaseHp = text_numbers::readInt(deckRow->getBaseHpText());
+    _guestBaseAtk = text_numbers::readInt(deckRow->getBaseAtkText());
+    _guestBaseDef = text_numbers::readInt(deckRow->getBaseDefText());
+    _guestBaseMDef = text_numbers::readInt(deckRow->getBaseMDefText());
     if (deckRow->IsRoleLeader()) {
         _guestRoleFlags |= kGuestRoleLeader;
     } else {

@@ -232,7 +232,7 @@ UserUnitInfo* UserUnitInfoList::SelectUserUnitInfoForAutoPartyEdit(Units& list, 
     }
     // Ids compare as numbers: "99" before "100".
     std::sort(list.begin(), list.end(), [](const UserUnitInfo* a, const UserUnitInfo* b) {
-        return ResponseData::toInt64(a->getUserUnitID()) < ResponseData::toInt64(b->getUserUnitID());
+        return text_numbers::readInt64(a->getUserUnitID()) < text_numbers::readInt64(b->getUserUnitID());
     });
     return list.front();
 }
@@ -291,7 +291,7 @@ UserUnitInfo* UserUnitInfoList::CreateUnitInfoFromUserPartyInfo(const UserPartyI
     }
     const MissionDeckMst* deckRow = slot->GetTargetMissionDeckMst();
     if (slot->isGuest()) {
-        if (!deckRow || ResponseData::toInt(slot->getGuestID()) != deckRow->getUnitID()) return nullptr;
+        if (!deckRow || text_numbers::readInt(slot->getGuestID()) != deckRow->getUnitID()) return nullptr;
         UserUnitInfo* guest = newPlaceholder(deckRow);
         SetupUnitInfoFromMissionDeckMst(guest, deckRow);
         return guest;

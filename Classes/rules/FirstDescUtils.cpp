@@ -5,6 +5,7 @@
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ bool isOfferedNow(const FirstDescMst* record) {
 bool FirstDescUtils::isCompareHomeType(const FirstDescMst* record) {
     if (!record) return false;
     const UserState* state = UserState::shared();
-    switch (CommonUtils::toInt(record->getSceneParam())) {
+    switch (text_numbers::readInt(record->getSceneParam())) {
         case 2:
             return state->isHomeTypeHeroine() || state->isHomeTypeHero();
         case 3:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "master/ArmsMst.h"
 #include "master/ItemMst.h"
@@ -19,6 +18,7 @@
 #include "player/UserUnitInfoList.h"
 #include "rules/GameUtils.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 #include "ui/TextManager.h"
 
 namespace {
@@ -40,7 +40,7 @@ int grownStat(const UnitMst* mst, int level, int atLv1, int atMax) {
 }
 
 // The master text read as a decimal number; 0 when it does not start with one.
-int expPatternOf(const UnitMst* mst) { return static_cast<int>(std::strtol(mst->getExpPatternID().c_str(), nullptr, 10)); }
+int expPatternOf(const UnitMst* mst) { return text_numbers::readInt(mst->getExpPatternID()); }
 
 int restOf(int need, int exp) { return need < 0 ? -1 : need - exp; }
 float percentOf(int need, int exp) {
@@ -419,7 +419,8 @@ bool xqbHas(const XQBMst* xqb, int kind, int id) {
     if (!xqb) return false;
     for (const std::string& entry : xqb->getActiveCondUnitID()) {
         const std::vector<std::string> parts = CommonUtils::split(entry, ":");
-        if (parts.size() >= 2 && CommonUtils::toInt(parts[0]) == kind && CommonUtils::toInt(parts[1]) == id) return true;
+        if (parts.size() < 2) continue;
+        if (text_numbers::readInt(parts[0]) == kind && text_numbers::readInt(parts[1]) == id) return true;
     }
     return false;
 }

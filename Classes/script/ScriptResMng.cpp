@@ -1,13 +1,12 @@
 #include "script/ScriptResMng.h"
 
-#include <cstdlib>
-#include <sstream>
-
 #include "player/UserInfo.h"
 #include "player/UserPetInfoList.h"
 #include "common/ParamList.h"
 #include "core/Node.h"
 #include "common/CommonUtils.h"
+#include "common/TextLists.h"
+#include "common/TextNumbers.h"
 
 // --- named registry -------------------------------------------------------------
 
@@ -151,35 +150,14 @@ int CScriptResMng::getCentreFlg(bool& flag, const std::string& text, const std::
 }
 
 std::vector<std::string> string_split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> pieces;
-    if (text.empty()) return pieces;
-    if (separator.empty()) return {text};
-    size_t start = 0;
-    for (;;) {
-        size_t at = text.find(separator, start);
-        if (at == std::string::npos) break;
-        pieces.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-    if (start < text.size()) pieces.push_back(text.substr(start));
+    std::vector<std::string> pieces = text_lists::splitKeepEmpty(text, separator);
+    if (pieces.back().empty()) pieces.pop_back();
     return pieces;
 }
 
-int scriptInt(const std::string& text) {
-    std::istringstream in(text);
-    long long v = 0;
-    if (!(in >> v)) return 0;
-    if (v > 2147483647LL) return 2147483647;
-    if (v < -2147483647LL - 1) return -2147483647 - 1;
-    return static_cast<int>(v);
-}
+int scriptInt(const std::string& text) { return text_numbers::readInt(text); }
 
-float scriptFloat(const std::string& text) {
-    std::istringstream in(text);
-    float v = 0.0f;
-    if (!(in >> v)) return 0.0f;
-    return v;
-}
+float scriptFloat(const std::string& text) { return text_numbers::readFloat(text); }
 
 int scriptLayerOrder(int z) {
     if (z > 200) return 600;

@@ -93,7 +93,8 @@ private:
 // piece after the last separator only when not empty; "" gives no pieces.
 std::vector<std::string> string_split(const std::string& text, const std::string& separator);
 
-// Numbers read as a text stream reads them: the leading number counts, else 0.
+// Numbers by the game's number rule (common/TextNumbers.h): the leading
+// number counts, else 0.
 int scriptInt(const std::string& text);
 float scriptFloat(const std::string& text);
 

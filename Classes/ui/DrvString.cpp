@@ -2,18 +2,9 @@
 
 #include <sstream>
 
+#include "common/TextNumbers.h"
+
 namespace _drv {
-namespace {
-
-template <class N>
-N readNumber(const std::string& text) {
-    std::istringstream in(text);
-    N value{};
-    in >> value;
-    return in.fail() ? N{} : value;
-}
-
-}  // namespace
 
 std::string to_string(int value) {
     std::ostringstream out;
@@ -29,10 +20,10 @@ std::string to_string(float value) {
 
 std::string to_string(const std::string& value) { return value; }
 
-int stoi(const std::string& text) { return readNumber<int>(text); }
+int stoi(const std::string& text) { return text_numbers::readInt(text); }
 
-unsigned stou(const std::string& text) { return readNumber<unsigned>(text); }
+unsigned stou(const std::string& text) { return text_numbers::readUInt(text); }
 
-float stof(const std::string& text) { return readNumber<float>(text); }
+float stof(const std::string& text) { return text_numbers::readFloat(text); }
 
 }  // namespace _drv

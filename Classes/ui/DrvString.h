@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-// Text and number conversions of the shared utility namespace, through
-// standard text streams with their default settings.
+// Text and number conversions of the shared utility namespace: numbers to
+// text through standard text streams with their default settings, text to
+// numbers by the game's number rule (common/TextNumbers.h).
 namespace _drv {
 
 std::string to_string(int value);
@@ -10,10 +11,12 @@ std::string to_string(int value);
 std::string to_string(float value);
 std::string to_string(const std::string& value);
 // One number from the start after leading white space; 0 when none can be
-// read (or it does not fit); trailing characters are ignored.
+// read; a value beyond the type's range gives its nearest limit (0 for a
+// negative unsigned); trailing characters are ignored.
 int stoi(const std::string& text);
 unsigned stou(const std::string& text);
-// The same for a decimal number with an optional fraction and exponent.
+// The same for a decimal number with an optional fraction and exponent; 0
+// for a value beyond float's range.
 float stof(const std::string& text);
 
 }  // namespace _drv

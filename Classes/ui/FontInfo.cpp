@@ -1,10 +1,11 @@
 #include "ui/FontInfo.h"
 
-#include <charconv>
-#include <cmath>
 #include <memory>
+#include <string_view>
 
 #include "base/Log.h"
+#include "common/TextLists.h"
+#include "common/TextNumbers.h"
 #include "platform/FileUtils.h"
 #include "lib/cri/FileManager.h"
 
@@ -15,8 +16,8 @@ constexpr const char* kLetterKey = "letter=";
 // letter="A": the letter is the byte after the opening quote.
 constexpr size_t kLetterOffset = 8;
 
-// The value after the key's first occurrence, up to the next space; 0 when
-// the key is missing or the value does not start with a finite number.
+// The value after the key's first occurrence, up to the next space, by the
+// float rule; 0 when the key is missing.
 float valueOf(const std::string& line, const char* key) {
     const size_t at = line.find(key);
     if (at == std::string::npos) return 0;
@@ -24,13 +25,7 @@ float valueOf(const std::string& line, const char* key) {
     const size_t space = line.find(' ', at);
     const size_t end = space == std::string::npos ? line.size() : space;
     if (start >= end) return 0;
-    const char* first = line.data() + start;
-    const char* last = line.data() + end;
-    if (*first == '+') ++first;
-    float value = 0;
-    const auto result = std::from_chars(first, last, value, std::chars_format::general);
-    if (result.ec != std::errc() || !std::isfinite(value)) return 0;
-    return value;
+    return text_numbers::readFloat(std::string_view(line).substr(start, end - start));
 }
 
 }  // namespace
@@ -60,12 +55,7 @@ bool FontInfoList::loadFontFileFromCpk(const std::string& name) {
 }
 
 void FontInfoList::readContent(const std::string& text) {
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t feed = text.find('\n', start);
-        const size_t end = feed == std::string::npos ? text.size() : feed;
-        const std::string line = text.substr(start, end - start);
-        start = end + 1;
+    for (const std::string& line : text_lists::splitKeepEmpty(text, "\n")) {
         const size_t letterAt = line.find(kLetterKey);
         if (letterAt == std::string::npos) continue;
         // A line that ends before its letter has none to file it under.

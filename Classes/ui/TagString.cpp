@@ -1,14 +1,14 @@
 #include "ui/TagString.h"
 
 #include <algorithm>
-#include <cctype>
-#include <climits>
 #include <map>
 
 #include "base/Log.h"
 #include "common/ParamList.h"
 #include "ui/ColorString.h"
 #include "common/StringComparator.h"
+#include "common/TextLists.h"
+#include "common/TextNumbers.h"
 #include "ui/StringLabel.h"
 
 using namespace engine;
@@ -23,37 +23,9 @@ constexpr const char* kFullWidthOne = "\xEF\xBC\x91";
 
 bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
-// The sign and digits at the start of the text (after blanks), as atoi reads them.
-struct LeadingNumber {
-    bool negative = false;
-    std::string digits;
-};
-
-LeadingNumber leadingNumber(const std::string& text) {
-    LeadingNumber n;
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) n.negative = text[i++] == '-';
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) n.digits += text[i++];
-    return n;
-}
-
-// The low 8 bits of the integer the text starts with (256 gives 0, -1 gives 255).
-uint8_t lowByte(const std::string& text) {
-    const LeadingNumber n = leadingNumber(text);
-    unsigned value = 0;
-    for (char d : n.digits) value = (value * 10 + static_cast<unsigned>(d - '0')) & 0xFF;
-    return static_cast<uint8_t>(n.negative ? (256 - value) & 0xFF : value);
-}
-
-// The integer the text starts with, held at the int limits.
-int leadingInt(const std::string& text) {
-    const LeadingNumber n = leadingNumber(text);
-    long long value = 0;
-    for (char d : n.digits) value = std::min<long long>(value * 10 + (d - '0'), static_cast<long long>(INT_MAX) + 1);
-    if (n.negative) value = -value;
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
+// The low 8 bits of the integer the text starts with (256 gives 0, -1 gives
+// 255); a number beyond int is held at its limit first.
+uint8_t lowByte(const std::string& text) { return static_cast<uint8_t>(text_numbers::readInt(text) & 0xFF); }
 
 float labelWidth(const std::string& text, int fontSize) {
     StringLabel* label = StringLabel::init(text, Color3B(0, 0, 0), fontSize);
@@ -191,17 +163,10 @@ void TagString::splitRuns() {
         if (contains(tag, "color=")) {
             // Three numbers joined by ":" after the tag's first six characters.
             const std::string numbers = tag.size() > 6 ? tag.substr(6) : std::string();
-            std::vector<std::string> parts;
-            size_t start = 0;
-            for (;;) {
-                const size_t colon = numbers.find(':', start);
-                parts.push_back(numbers.substr(start, colon == std::string::npos ? colon : colon - start));
-                if (colon == std::string::npos) break;
-                start = colon + 1;
-            }
+            const std::vector<std::string> parts = text_lists::splitKeepEmpty(numbers, ":");
             if (parts.size() >= 3) colour = Color3B(lowByte(parts[0]), lowByte(parts[1]), lowByte(parts[2]));
         }
-        if (contains(tag, "size=")) size = leadingInt(tag.size() > 5 ? tag.substr(5) : std::string());
+        if (contains(tag, "size=")) size = text_numbers::readInt(tag.size() > 5 ? tag.substr(5) : std::string());
         if (contains(tag, "/color")) colour = _baseColor;
         if (contains(tag, "/center") || contains(tag, "/right")) align = 1;
         if (contains(tag, "/size")) size = _baseFontSize;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <sstream>
 
+#include "common/TextLists.h"
+#include "common/TextNumbers.h"
 #include "lib/cri/FilePath.h"
 #include "nodes/SpriteBatchNode.h"
 #include "render/RenderCommand.h"
@@ -24,34 +25,10 @@ int alphaOf(int opacity) {
 
 namespace edge_anime_detail {
 
-std::vector<std::string> splitColumns(const std::string& line) {
-    std::vector<std::string> columns;
-    size_t start = 0;
-    while (start < line.size()) {
-        if (line[start] == ',') {
-            ++start;
-            continue;
-        }
-        const size_t comma = line.find(',', start);
-        const size_t end = comma == std::string::npos ? line.size() : comma;
-        columns.emplace_back(line, start, end - start);
-        start = end;
-    }
-    return columns;
-}
+std::vector<std::string> splitColumns(const std::string& line) { return text_lists::splitDropEmpty(line, ","); }
 
-// Stream extraction: leading blanks skipped, stops at the first character
-// that is not part of the number, 0 when none starts the column.
-template <class T>
-static T readNumber(const std::string& column) {
-    std::istringstream in(column);
-    T value = 0;
-    if (!(in >> value)) return 0;
-    return value;
-}
-
-int columnInt(const std::string& column) { return readNumber<int>(column); }
-float columnFloat(const std::string& column) { return readNumber<float>(column); }
+int columnInt(const std::string& column) { return text_numbers::readInt(column); }
+float columnFloat(const std::string& column) { return text_numbers::readFloat(column); }
 
 std::vector<std::string> loadLines(const FilePath& path) {
     const _drv::unique_array bytes = path.load();

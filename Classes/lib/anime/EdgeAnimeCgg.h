@@ -151,6 +151,7 @@ namespace edge_anime_detail {
 // The columns of a sheet or sequence line: runs of commas are one separator,
 // so there are no empty columns.
 std::vector<std::string> splitColumns(const std::string& line);
+// A column's leading number by the game's number rule (common/TextNumbers.h).
 int columnInt(const std::string& column);
 float columnFloat(const std::string& column);
 std::vector<std::string> loadLines(const FilePath& path);

@@ -8,6 +8,7 @@
 
 #include "base/Log.h"
 #include "common/FileCrypt.h"
+#include "common/TextLists.h"
 #include "image/Image.h"
 #include "lib/cri/FileManager.h"
 #include "lib/cri/FilePath.h"
@@ -155,5 +156,6 @@ std::vector<std::string> CommonUtils::getCsvList(const std::string& path) {
 
 std::vector<std::string> CommonUtils::loadCsvLines(const std::string& filePath) {
     const _drv::unique_array bytes = FilePath(filePath).load();
-    return _drv::csv_to_lines(bytes.data(), bytes.size());
+    if (bytes.empty()) return {};
+    return text_lists::readLines(std::string_view(bytes.data(), bytes.size()), text_lists::LineRule::Text);
 }

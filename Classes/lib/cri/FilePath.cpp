@@ -6,6 +6,7 @@
 #include "lib/cri/CriFileLoader.h"
 #include "platform/FileUtils.h"
 #include "common/CommonUtils.h"
+#include "common/TextLists.h"
 #include "lib/cri/FileManager.h"
 
 using engine::FileUtils;
@@ -38,20 +39,9 @@ void unique_array::reset() {
 }
 
 std::vector<std::string> csv_to_lines(const char* bytes, size_t length) {
-    std::vector<std::string> lines;
-    if (!bytes) return lines;
+    if (!bytes) return {};
     if (length == kZeroTerminated) length = std::strlen(bytes);
-    size_t start = 0;
-    while (start < length) {
-        const void* found = std::memchr(bytes + start, '\n', length - start);
-        const size_t end = found ? static_cast<size_t>(static_cast<const char*>(found) - bytes) : length;
-        size_t stop = end;
-        while (stop > start && bytes[stop - 1] == '\r') --stop;
-        // After the last line feed only a non-empty rest is a line.
-        if (found || stop > start) lines.emplace_back(bytes + start, stop - start);
-        start = end + 1;
-    }
-    return lines;
+    return text_lists::readLines(std::string_view(bytes, length), text_lists::LineRule::Text);
 }
 
 void unique_array::clear() {

@@ -1,6 +1,7 @@
 #include "protocol/response/BalanceResponses.h"
 
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const RecordStoreKeys<UserActionPointInfo>& UserActionPointInfoResponse::keys() 
             {"EoAPs12Y", &UserActionPointInfo::setPoint},
             {"h59P0EYu",
              [](UserActionPointInfo& info, const std::string& v) {
-                 info.setPointTimer(ResponseData::toInt(v));
+                 info.setPointTimer(text_numbers::readInt(v));
                  info.setLastUpdateTime(CommonUtils::getNowUnixTime());
              }},
             {"Vw6k2tzN", &UserActionPointInfo::setMaxPoint},
@@ -56,7 +57,7 @@ const RecordStoreKeys<UserDiamondInfo>& UserDiamondInfoResponse::keys() {
             {"Bam2hw6x", &UserDiamondInfo::setPaidFlg},
             {"r1nBXIa3",
              [](UserDiamondInfo& info, const std::string& v) {
-                 const int count = ResponseData::toInt(v);
+                 const int count = text_numbers::readInt(v);
                  info.setCount(count);
                  UserDiamondInfoList::shared()->incDispDia(count);
              }},

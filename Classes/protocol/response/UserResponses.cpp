@@ -4,6 +4,7 @@
 
 #include "player/LocalSaveData.h"
 #include "player/UserDebugInfo.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ const SingletonStoreKeys<UserTeamInfo>& UserTeamInfoResponse::keys() {
             {"R23mqHGt", &UserTeamInfo::setTitleInfo},
             {"vS8Xtm1C",
              [](UserTeamInfo& team, const std::string& v) {
-                 const int color = ResponseData::toInt(v);
+                 const int color = text_numbers::readInt(v);
                  team.setTitleColorID(color == 0 ? 1 : color);
              }},
             {"0icx87kY", &UserTeamInfo::setReinInfo},

@@ -7,7 +7,7 @@ const RecordStoreKeys<VersionTarget>& VersionInfoResponse::keys() {
     static const RecordStoreKeys<VersionTarget> keys{
         {
             {"moWQ30GH", &VersionTarget::setTargetName},
-            {"d2RFtP8T", &VersionTarget::setVersion},  // leading digits, as atoi reads them, clamped
+            {"d2RFtP8T", &VersionTarget::setVersion},  // the leading number by the integer rule
         },
         nullptr,  // the reader keeps the versions until the group ends
     };

@@ -247,11 +247,11 @@ TEST_F(MasterLoader, ATableWithoutItsKeySettingFailsToLoadAndKeepsItsFile) {
     list->removeAllObjects();
 }
 
-TEST_F(MasterLoader, FloatFieldsReadAsStreamExtractionInFilesAndReplyGroups) {
+TEST_F(MasterLoader, FloatFieldsReadByTheFloatRuleInFilesAndReplyGroups) {
     const std::string lines = R"({"b0iD0000":1,"d2Rt0000":"0x10"})" "\n" R"({"b0iD0000":2,"d2Rt0000":"1e400"})" "\n"
                               R"({"b0iD0000":3,"d2Rt0000":"-1e400"})" "\n" R"({"b0iD0000":4,"d2Rt0000":" 2.5e1x"})";
-    const std::vector<float> expected = {0.0f, std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
-                                         25.0f};
+    // Beyond float's range is not finite: 0, in a file and in a reply alike.
+    const std::vector<float> expected = {0.0f, 0.0f, 0.0f, 25.0f};
     auto rates = [] {
         std::vector<float> out;
         for (const TestItemMst* r : *TestItemMstList::shared()) out.push_back(r->getRate());

@@ -379,6 +379,7 @@ TEST_F(MasterSkillTables, ActivationConditionsFormOneOperationOverTheCallersTest
         {"1: 10", {10}, true},        // a blank is no digit
         {"1:10,,2:11", {11}, true},   // an empty piece is passed over
         {"1:99999999999", {}, true},  // out of range
+        {"1:+10", {}, false},         // a plus sign is a sign: condition 10, which does not hold
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.conds) + " holding " + std::to_string(c.holding.size()));

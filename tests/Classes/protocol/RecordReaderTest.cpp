@@ -80,6 +80,7 @@ TEST(RecordReader, IntegerConversionsReadALeadingNumber) {
     }
     EXPECT_EQ(ResponseData::toUInt64("18446744073709551615"), ULLONG_MAX);
     EXPECT_EQ(ResponseData::toUInt64("x"), 0ULL);
+    EXPECT_EQ(ResponseData::toUInt64("-1"), 0ULL);  // held at the type's range, not wrapped round
     EXPECT_DOUBLE_EQ(ResponseData::toDouble("0.250000"), 0.25);
     EXPECT_DOUBLE_EQ(ResponseData::toDouble(".5"), 0.5);
     EXPECT_DOUBLE_EQ(ResponseData::toDouble("nan"), 0.0);
@@ -87,8 +88,8 @@ TEST(RecordReader, IntegerConversionsReadALeadingNumber) {
     EXPECT_FALSE(ResponseData::toBool("true"));  // booleans read as 0, as the readers always have
 }
 
-// What stream extraction of the type reads from the text: the rule both
-// readers follow.
+// What stream extraction of the type reads from the text: the float rule
+// agrees with it on every number in range.
 template <class T>
 T streamRead(const std::string& text) {
     std::istringstream in(text);
@@ -97,26 +98,27 @@ T streamRead(const std::string& text) {
     return v;
 }
 
-TEST(RecordReader, FloatConversionsReadAsStreamExtractionDoes) {
-    const double kMax = std::numeric_limits<double>::max();
+TEST(RecordReader, FloatConversionsFollowTheFloatRule) {
     const struct {
         const char* text;
         double expected;
     } cases[] = {
-        {"0x10", 0.0},    {"1e400", kMax},  {"-1e400", -kMax}, {"1e-400", 0.0},   {"1e", 0.0},
-        {"1e+", 0.0},     {" 2.5abc", 2.5}, {"+3.", 3.0},      {".5", 0.5},       {".", 0.0},
+        {"0x10", 0.0},    {"1e400", 0.0},   {"-1e400", 0.0},   {"1e-400", 0.0},   {"1e", 1.0},
+        {"1e+", 1.0},     {" 2.5abc", 2.5}, {"+3.", 3.0},      {".5", 0.5},       {".", 0.0},
         {"-.5e1", -5.0},  {"inf", 0.0},     {"nan", 0.0},      {"1.5.3", 1.5},    {"1e5e3", 1e5},
         {"0.250000", 0.25}, {"", 0.0},      {"e5", 0.0},       {"\t-7", -7.0},    {"00012", 12.0},
         {"- 5", 0.0},     {"+-5", 0.0},     {"5.000000", 5.0}, {"1E2", 100.0},    {"0x1p3", 0.0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ResponseData::toDouble(c.text), c.expected) << c.text;
-        EXPECT_EQ(ResponseData::toDouble(c.text), streamRead<double>(c.text)) << c.text;
-        EXPECT_EQ(ResponseData::toFloat(c.text), streamRead<float>(c.text)) << c.text;
+        EXPECT_EQ(ResponseData::toFloat(c.text), static_cast<float>(c.expected)) << c.text;
     }
-    EXPECT_EQ(ResponseData::toFloat("1e39"), std::numeric_limits<float>::max());
-    EXPECT_EQ(ResponseData::toFloat("-1e39"), -std::numeric_limits<float>::max());
+    // Beyond float but not double: 0 as a float only.
+    EXPECT_EQ(ResponseData::toFloat("1e39"), 0.0f);
+    EXPECT_EQ(ResponseData::toFloat("-1e39"), 0.0f);
+    EXPECT_EQ(ResponseData::toDouble("1e39"), 1e39);
     EXPECT_EQ(ResponseData::toDouble(std::string(200, '1') + ".5"), streamRead<double>(std::string(200, '1') + ".5"));
+    EXPECT_EQ(ResponseData::toFloat("0.1"), streamRead<float>("0.1"));
 }
 
 TEST(RecordReader, AGroupIsReadRecordByRecordWithMembersInKeyOrder) {

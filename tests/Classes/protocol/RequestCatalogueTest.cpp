@@ -139,6 +139,13 @@ TEST_F(RequestCatalogue, EachKindSendsItsGroupsAndKeysInOrder) {
          "/actionSymbol/gfZvaLBq.php", body({U, S, R"("fEi17cnx":[{"4Nf5Ukm7":"2","QkXo3AI5":"1"}])"})},
         {"UpdateSwitchInfo", [] { return new UpdateSwitchInfoRequest(); }, nullptr, "udmD4IZ9",
          "/actionSymbol/M2fHBe9d.php", body({U, S, V, R"("F34ALofd":[{"W2unS5Yt":"5,9"}])"})},
+        {"UpdateSwitchInfo, ids beyond int held at its limits", [] { return new UpdateSwitchInfoRequest(); },
+         [] {
+             OpeUpdateSwitchInfo::shared()->clear();
+             OpeUpdateSwitchInfo::shared()->addOpenSwitchInfo("-2147483649,4294967297,7");
+         },
+         "udmD4IZ9", "/actionSymbol/M2fHBe9d.php",
+         body({U, S, V, R"("F34ALofd":[{"W2unS5Yt":"-2147483648,2147483647,7"}])"})},
         {"UpdateSwitchInfo, no opened switches", [] { return new UpdateSwitchInfoRequest(); },
          [] { OpeUpdateSwitchInfo::shared()->clear(); }, "udmD4IZ9", "/actionSymbol/M2fHBe9d.php",
          body({U, S, V, R"("F34ALofd":[{}])"})},

@@ -124,12 +124,16 @@ TEST(ScriptText, LayerOrderRule) {
     for (const auto& c : cases) EXPECT_EQ(scriptLayerOrder(c.z), c.order) << c.z;
 }
 
-TEST(ScriptText, NumbersReadAsAStreamReadsThem) {
+TEST(ScriptText, NumbersReadByTheNumberRule) {
     EXPECT_EQ(scriptInt("12abc"), 12);
     EXPECT_EQ(scriptInt("abc"), 0);
     EXPECT_EQ(scriptInt("-3"), -3);
     EXPECT_FLOAT_EQ(scriptFloat("1.5s"), 1.5f);
     EXPECT_FLOAT_EQ(scriptFloat("x"), 0.0f);
+    // Beyond long long too, a number is held at the int limits, not read as 0.
+    EXPECT_EQ(scriptInt("99999999999999999999"), 2147483647);
+    EXPECT_EQ(scriptInt("-99999999999999999999"), -2147483647 - 1);
+    EXPECT_FLOAT_EQ(scriptFloat("2e"), 2.0f);  // an "e" without digits is what follows the number
 }
 
 TEST(ScriptText, HandleNameWithDelimitersGivesTheSameCommandsAsAPlainName) {

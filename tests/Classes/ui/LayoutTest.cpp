@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"10,20,30,40,5,name,seventh,eighth", 0, 0, true, Rect(10, 20, 30, 40), 5, "name"},
                       LineCase{"12px,20,30,40, 8x,n", 0, 0, true, Rect(12, 20, 30, 40), 8, "n"},
                       LineCase{"0,0,1,1,99999999999,big", 0, 0, true, Rect(0, 0, 1, 1), 2147483647, "big"},
+                      LineCase{"0,0,1,1,-99999999999,small", 0, 0, true, Rect(0, 0, 1, 1), -2147483647 - 1, "small"},
+                      // The float rule: no hexadecimal, no "inf" or "nan", nothing beyond float.
+                      LineCase{"0x10,inf,1e39,nan,3,odd", 0, 0, true, Rect(0, 0, 0, 0), 3, "odd"},
                       LineCase{"0,0,1,1,2,cr\r", 0, 0, true, Rect(0, 0, 1, 1), 2, "cr\r"},
                       LineCase{",,,,,", 0, 0, true, Rect(), 0, ""}));
 

@@ -2,6 +2,7 @@
 // utilities, the UI move action and the text-number conversions.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -236,7 +237,8 @@ TEST(DrvStringTest, NumbersToTextAndBack) {
         unsigned asUnsigned;
     };
     for (const Parse& p : {Parse{"12abc", 12, 12u}, Parse{"  7", 7, 7u}, Parse{"abc", 0, 0u}, Parse{"", 0, 0u},
-                           Parse{"-5x", -5, 0u}, Parse{"99999999999", 0, 0u}, Parse{"4294967295", 0, 4294967295u}}) {
+                           Parse{"-5x", -5, 0u}, Parse{"99999999999", INT_MAX, UINT_MAX},
+                           Parse{"4294967295", INT_MAX, 4294967295u}}) {
         EXPECT_EQ(_drv::stoi(p.text), p.asInt) << p.text;
         if (p.text[0] != '-') {
             EXPECT_EQ(_drv::stou(p.text), p.asUnsigned) << p.text;

@@ -161,6 +161,8 @@ TEST_F(TagStringTest, TagsSetColourSizeAndLineOfTheRunsAfterThem) {
         {"<color=255:255:0>yellow</color>plain", 2, 0, "yellow", Color3B(255, 255, 0), 20},
         {"<color=255:255:0>yellow</color>plain", 2, 1, "plain", base, 20},
         {"<color=256:-1:300>x", 1, 0, "x", Color3B(0, 255, 44), 20},
+        // Beyond int a number is held at its limit before its low byte is taken.
+        {"<color=4294967297:-4294967297:0>x", 1, 0, "x", Color3B(255, 0, 0), 20},
         {"<color=7:8:9x>x", 1, 0, "x", Color3B(7, 8, 9), 20},
         {"<color=1:2:3>a<color=9:9>b", 2, 1, "b", Color3B(1, 2, 3), 20},
         {"<color=>a", 1, 0, "a", base, 20},

@@ -1,0 +1,35 @@
+#pragma once
+#include <string_view>
+
+// The one reading of numbers written as text, whatever wrote them: master
+// files, replies, saved settings, layout, animation and script files. Every
+// reader of the game converts through here, so a text means the same number
+// everywhere.
+//
+// Integers: leading blanks (space, tab and the line breaks: C's isspace), one
+// optional sign ('+' or '-'), decimal digits; whatever follows the digits is
+// ignored; no digit gives 0 ("", "+", "-", "abc", "- 3"). A value beyond the
+// type's range gives its nearest limit ("4294967297" reads INT_MAX as int).
+//
+// Floats: the same start, then digits with an optional fraction and an
+// optional exponent ("1e5"; an "e" without a digit after it is trailing
+// junk, so "1e" reads 1). No locale, no hexadecimal ("0x10" reads 0), no
+// "inf" or "nan" (both read 0). A value the type cannot hold as a finite
+// number gives 0, as does a text with no number.
+namespace text_numbers {
+
+int readInt(std::string_view text);
+long long readInt64(std::string_view text);
+// A negative value gives 0.
+unsigned readUInt(std::string_view text);
+unsigned long long readUInt64(std::string_view text);
+
+// True when the text is nothing but the sign and digits (no blanks, nothing
+// after them) of a value int holds; then *out is that value. For texts that
+// must be a number, not merely start with one.
+bool readWholeInt(std::string_view text, int* out);
+
+float readFloat(std::string_view text);
+double readDouble(std::string_view text);
+
+}  // namespace text_numbers
