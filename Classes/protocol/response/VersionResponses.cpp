@@ -78,6 +78,8 @@ int ResourceVersionMstResponse::readParam(int recordIndex, int fieldIndex, const
 
 // --- the resource table's reply form ---------------------------------------
 
+BaseResponse* ResourceMstList::createParser() { return new ResourceMstResponse(); }
+
 const RecordStoreKeys<ResourceMst>& ResourceMstResponse::keys() {
     static const RecordStoreKeys<ResourceMst> keys{
         {
