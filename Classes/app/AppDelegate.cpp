@@ -18,6 +18,7 @@
 #include "player/PlayerStores.h"
 #include "player/UserState.h"
 #include "app/AdjustUtils.h"
+#include "app/LaunchHooks.h"
 #include "scene/BaseScene.h"
 #include "common/CommonUtils.h"
 #include "scene/FrameworkScenes.h"
@@ -124,6 +125,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUserDefaultsReady(true);
     setUserDefaultsReady(true);
     registerPlayerStores();
+    registerLaunchHooks();
     registerAnimePlayers();
     // Every feature directory registers its scene creators before the first scene.
     registerFrameworkScenes();

@@ -1,10 +1,9 @@
 #include "master/PassiveSkillMst.h"
 
-#include "master/ArmsMst.h"
-#include "master/UnitMst.h"
-#include "player/UserUnitInfo.h"
 #include "common/CommonUtils.h"
-#include "ui/TextManager.h"
+#include "master/ArmsMst.h"
+#include "master/MstFixedTexts.h"
+#include "master/UnitMst.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ void LeaderSkillMst::setPassiveSkillIDList(const std::string& text) {
 }
 
 std::string LeaderSkillMst::GetSkillName(const LeaderSkillMst* record) {
-    if (!record) return TextManager::shared()->getText("NO_LEADER_SKILL");
+    if (!record) return MstFixedTexts::get("NO_LEADER_SKILL");
     return record->getLeaderSkillName();
 }
 
@@ -192,15 +191,14 @@ const MstKeyTable<ArmsSkillMst>& ArmsSkillMstList::keyTable() {
     return table;
 }
 
-LeaderSkillMst* LeaderSkillMstList::GetLeaderSkillMstByUserUnitInfoBase(const UserUnitInfoBase* unit) {
-    if (!unit) return nullptr;
+LeaderSkillMst* LeaderSkillMstList::GetLeaderSkillMstByUnitID(int unitID, bool summoner) {
     int skillID = 0;
-    if (unit->isSummoner()) {
-        const ArmsMst* arms = ArmsMstList::shared()->getObject(unit->getUnitID());
+    if (summoner) {
+        const ArmsMst* arms = ArmsMstList::shared()->getObject(unitID);
         if (!arms) return nullptr;
         skillID = arms->getLeaderSkillID(0);
     } else {
-        const UnitMst* mst = UnitMstList::shared()->getObject(unit->getUnitID());
+        const UnitMst* mst = UnitMstList::shared()->getObject(unitID);
         if (!mst) return nullptr;
         skillID = mst->getLeaderSkillID(0);
     }

@@ -6,8 +6,6 @@
 #include "base/Ref.h"
 #include "master/MstTable.h"
 
-class UserUnitInfoBase;
-
 // The skills a unit carries beside its active ones: leader skills, passive
 // skill groups gated by activation conditions, passive skills, alternate
 // skills and the arms' skills. Each reduces to passive skills that name one
@@ -26,7 +24,7 @@ public:
     const std::string& getDescription() const { return _description; }
     void setDescription(const std::string& v) { _description = v; }
 
-    // The record's name; for no record the text "NO_LEADER_SKILL".
+    // The record's name; for no record the fixed text "NO_LEADER_SKILL".
     static std::string GetSkillName(const LeaderSkillMst* record);
 
 private:
@@ -45,8 +43,9 @@ public:
     void addObject(LeaderSkillMst* record) { storeRecord(record); }
     using GenericCCMap<int, LeaderSkillMst>::addObject;
     // A unit's skill by its unit row's first leader skill id, a summoner's by
-    // its arms row's; null for no unit or no row.
-    static LeaderSkillMst* GetLeaderSkillMstByUserUnitInfoBase(const UserUnitInfoBase* unit);
+    // its arms row's (the unit id is then an arms id); null for no row. The
+    // unit record's form is UnitUtils::getLeaderSkillMst.
+    static LeaderSkillMst* GetLeaderSkillMstByUnitID(int unitID, bool summoner);
 
 private:
     friend TableBase;

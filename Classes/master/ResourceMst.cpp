@@ -3,9 +3,7 @@
 #include "base/Log.h"
 #include "master/MstTable.h"
 #include "master/ResourceVersionMstList.h"
-#include "player/LocalSaveData.h"
 #include "common/ResponseData.h"
-#include "protocol/response/VersionResponses.h"
 #include "common/CommonUtils.h"
 
 namespace {
@@ -85,8 +83,6 @@ std::string ResourceMstList::getResourceImgName(const std::string& idText) const
     return pieces.empty() ? std::string() : pieces.back();
 }
 
-BaseResponse* ResourceMstList::createParser() { return new ResourceMstResponse(); }
-
 // --- resource check -------------------------------------------------------------
 
 namespace resource_check {
@@ -115,12 +111,6 @@ std::vector<InstallEntry> collectInstallEntries() {
         entries.push_back(std::move(entry));
     }
     return entries;
-}
-
-void finishInstall() {
-    LocalSaveData::shared()->saveParentResourceVersion();
-    DownloadResourceList::shared()->removeAllObjects();
-    ResourceVersionMstList::shared()->removeAllObjects();
 }
 
 }  // namespace resource_check

@@ -66,7 +66,8 @@ public:
     // of its file name, or "" when there is no such record or piece.
     std::string getResourceImgName(const std::string& idText) const;
 
-    // The table's reply-format reader; the load does not use it.
+    // The table's reply-format reader; the load does not use it. Defined
+    // with the reader, in protocol/response/VersionResponses.cpp.
     BaseResponse* createParser();
 
     // Forgets records and groups (tests, a new account).
@@ -81,7 +82,8 @@ private:
 };
 
 // The login's resource check, after the master tables have loaded: which
-// resource files to install, and what to do once they are installed.
+// resource files to install. What follows the installation saves a player
+// value, so finishInstall lives with the saved data (player/LocalSaveData.h).
 namespace resource_check {
 
 struct InstallEntry {
@@ -99,8 +101,5 @@ struct InstallEntry {
 // local file. A file name that climbs out with ".." or starts with "/" is
 // refused: never tested, queued or written.
 std::vector<InstallEntry> collectInstallEntries();
-// After the installation: stores the parent resource version and empties
-// the download list and the version records.
-void finishInstall();
 
 }  // namespace resource_check

@@ -1,5 +1,7 @@
 #include "master/UnitGrowthMst.h"
 
+#include <algorithm>
+
 #include "master/UnitMst.h"
 #include "common/CommonUtils.h"
 
@@ -30,6 +32,31 @@ const MstKeyTable<UnitGrowMst>& UnitGrowMstList::keyTable() {
         },
     };
     return table;
+}
+
+namespace {
+
+int grownStat(const UnitMst* row, int level, int atLv1, int atMax) {
+    const int lv = std::min(level, row->getMaxLv());
+    const UnitGrowMst* point = UnitGrowMstList::shared()->getObjectWithKey(row->getMaxLv(), row->getGrowType(), lv);
+    const float rate = point ? static_cast<float>(point->getGrowRate()) : 0.0f;
+    const float value = static_cast<float>(atLv1) + static_cast<float>(atMax - atLv1) * rate / 100.0f;
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+int UnitGrowMstList::getBaseHp(const UnitMst* row, int level) {
+    return row ? grownStat(row, level, row->getHpMin(), row->getHpMax()) : 0;
+}
+int UnitGrowMstList::getBaseAtk(const UnitMst* row, int level) {
+    return row ? grownStat(row, level, row->getAtkMin(), row->getAtkMax()) : 0;
+}
+int UnitGrowMstList::getBaseDef(const UnitMst* row, int level) {
+    return row ? grownStat(row, level, row->getDefMin(), row->getDefMax()) : 0;
+}
+int UnitGrowMstList::getBaseMdef(const UnitMst* row, int level) {
+    return row ? grownStat(row, level, row->getMdefMin(), row->getMdefMax()) : 0;
 }
 
 std::string UnitGrowMstList::getKey(int maxLv, int growType, int lv) {

@@ -6,6 +6,8 @@
 #include "master/MstMaterials.h"
 #include "master/MstTable.h"
 
+class UnitMst;
+
 // The tables that hang off the unit table: growth curves, experience per
 // level, status points by level and by battle count, evolution recipes and
 // unit type names.
@@ -42,6 +44,16 @@ public:
     UnitGrowMst* getObjectWithKey(int maxLv, int growType, int lv) const {
         return getObject(getKey(maxLv, growType, lv));
     }
+
+    // A unit's base status at a level by its row's curve: the level-1 value
+    // plus the point's percent of the way to the maximum-level value, the
+    // level held at the row's maximum, no point counting as 0 %. Single
+    // precision, truncated toward zero, as every screen shows it; 0 without
+    // a row. (UnitUtils::getUnitBaseHp and the others are these.)
+    static int getBaseHp(const UnitMst* row, int level);
+    static int getBaseAtk(const UnitMst* row, int level);
+    static int getBaseDef(const UnitMst* row, int level);
+    static int getBaseMdef(const UnitMst* row, int level);
 
 private:
     friend TableBase;

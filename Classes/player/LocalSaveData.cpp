@@ -6,7 +6,6 @@
 
 #include "base/Log.h"
 #include "constants/SaveKeys.h"
-#include "lib/cri/CriFileInstaller.h"
 #include "master/MstVersionStore.h"
 #include "master/ResourceVersionMstList.h"
 #include "player/HomeCustomizeInfo.h"
@@ -112,6 +111,24 @@ const std::vector<LocalSaveData::KeyRow>& LocalSaveData::keyTable() {
     };
     return table;
 }
+
+namespace {
+bool g_userDefaultsReady = false;
+}  // namespace
+
+void setUserDefaultsReady(bool ready) { g_userDefaultsReady = ready; }
+
+bool isUserDefaultsReady() { return g_userDefaultsReady; }
+
+namespace resource_check {
+
+void finishInstall() {
+    LocalSaveData::shared()->saveParentResourceVersion();
+    DownloadResourceList::shared()->removeAllObjects();
+    ResourceVersionMstList::shared()->removeAllObjects();
+}
+
+}  // namespace resource_check
 
 LocalSaveData* LocalSaveData::shared() {
     static LocalSaveData* instance = new LocalSaveData();

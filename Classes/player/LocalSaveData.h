@@ -3,6 +3,19 @@
 #include <string>
 #include <vector>
 
+// The launch-ready flag of the key-value store readers: false until the
+// application launch sets it; the stored-list readers here and the
+// installer's checks do nothing before.
+void setUserDefaultsReady(bool ready);
+bool isUserDefaultsReady();
+
+// The end of the login's resource check (its start is in
+// master/ResourceMst.h): stores the parent resource version and empties the
+// download list and the version records.
+namespace resource_check {
+void finishInstall();
+}  // namespace resource_check
+
 // The values the game keeps on the device between runs, and the in-memory
 // copy of the backed-up account (user id, contact id, handle name,
 // model-change count, title information). The account is backed up in the

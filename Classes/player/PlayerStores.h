@@ -1,6 +1,7 @@
 #pragma once
 
-// Installs what other layers ask of the player stores: the tutorial end
-// check of every request and the switch conditions of the master tables.
-// Called once from the launch.
+// Installs what the master tables ask of the player stores: the switch
+// conditions, the team level and the summoner's appearance. (The requests'
+// tutorial end check sits above the stores: app/LaunchHooks.h.) Called once
+// from the launch.
 void registerPlayerStores();

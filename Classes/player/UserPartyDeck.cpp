@@ -1,6 +1,7 @@
 #include "player/UserPartyDeck.h"
 
 #include "master/MissionDeckMst.h"
+#include "player/UserActualInfo.h"
 
 MissionDeckMst* UserPartyInfo::GetTargetMissionDeckMst() const {
     if (!IsConditionedOfMissionDeckMst()) return nullptr;
@@ -52,4 +53,25 @@ int UserPartyDeckList::MakeStartAndEndDeckNumber(int kind, int deckNo, int& star
     start = kind == 100 ? deckNo : 0;
     end = start + getCount(kind, deckNo, partyIndex);
     return end;
+}
+
+bool UserPartyDeckList::hasMember(const std::string& userUnitID, int kind, int deckNo, int onlyDeck) const {
+    int start = 0;
+    int end = 0;
+    MakeStartAndEndDeckNumber(kind, deckNo, start, end, 1);
+    for (int i = start; i < end; ++i) {
+        if (onlyDeck >= 0 && i != onlyDeck) continue;
+        const UserPartyDeck* deck = getObject(kind, i, 1);
+        if (!deck) continue;
+        for (const UserPartyInfo* member : *deck) {
+            if ((member->isGuest() && member->getGuestID() == userUnitID) || member->getUserUnitID() == userUnitID) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool UserPartyDeckList::hasMemberInActiveDeck(const std::string& userUnitID, int kind, int deckNo) const {
+    return hasMember(userUnitID, kind, deckNo, UserActualInfoList::shared()->getActiveDeckNum(kind, deckNo, 1));
 }

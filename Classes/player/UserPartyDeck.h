@@ -93,6 +93,13 @@ public:
     int getCount(int kind, int deckNo, int partyIndex) const;
     // The deck numbers [start, end) of the kind; returns end.
     int MakeStartAndEndDeckNumber(int kind, int deckNo, int& start, int& end, int partyIndex) const;
+    // Whether a unit, or a guest, with the id stands in a deck numbered
+    // MakeStartAndEndDeckNumber(kind, deckNo) gives, party 1; with
+    // onlyDeck >= 0 only that deck number counts. (GameUtils::isDeckUnit.)
+    bool hasMember(const std::string& userUnitID, int kind, int deckNo, int onlyDeck = -1) const;
+    // The same, counting only the deck in use by UserActualInfoList
+    // (GameUtils::isCurrentDeckUnit).
+    bool hasMemberInActiveDeck(const std::string& userUnitID, int kind, int deckNo) const;
 
 private:
     static int partyIndexOf(int kind, int partyIndex) { return kind == 101 ? partyIndex : 1; }

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "battle/PlayerUnit.h"
-#include "battle/SummonerUnit.h"
 #include "master/ArmsMst.h"
 #include "master/DefineMst.h"
 #include "master/MissionDeckMst.h"
+#include "master/UnitGrowthMst.h"
 #include "master/UnitMst.h"
 #include "player/UserFavoriteInfoList.h"
 #include "player/UserInfo.h"
@@ -16,7 +15,6 @@
 #include "player/UserTeamInfo.h"
 #include "player/UserUnitEquipInfo.h"
 #include "common/ResponseData.h"
-#include "rules/UnitUtils.h"
 #include "common/CommonUtils.h"
 
 namespace {
@@ -40,8 +38,11 @@ UserUnitInfoBase::~UserUnitInfoBase() {
     if (_summonerUnit) _summonerUnit->release();
 }
 
-bool UserUnitInfoBase::isSummoner() const {
-    return _userUnitID == "-1" || _userUnitID == "-2" || _userUnitID == "-3";
+int UserUnitInfoBase::summonerIDOf(const std::string& userUnitID) {
+    if (userUnitID == "-1") return 1;
+    if (userUnitID == "-2") return 2;
+    if (userUnitID == "-3") return 3;
+    return 0;
 }
 
 int UserUnitInfoBase::baseStat(int& cache, int (*formula)(const UnitMst*, int)) {
@@ -50,10 +51,10 @@ int UserUnitInfoBase::baseStat(int& cache, int (*formula)(const UnitMst*, int)) 
     return cache;
 }
 
-int UserUnitInfoBase::getBaseHp() { return baseStat(_baseHp, &UnitUtils::getUnitBaseHp); }
-int UserUnitInfoBase::getBaseAtk() { return baseStat(_baseAtk, &UnitUtils::getUnitBaseAtk); }
-int UserUnitInfoBase::getBaseDef() { return baseStat(_baseDef, &UnitUtils::getUnitBaseDef); }
-int UserUnitInfoBase::getBaseMDef() { return baseStat(_baseMDef, &UnitUtils::getUnitBaseMdef); }
+int UserUnitInfoBase::getBaseHp() { return baseStat(_baseHp, &UnitGrowMstList::getBaseHp); }
+int UserUnitInfoBase::getBaseAtk() { return baseStat(_baseAtk, &UnitGrowMstList::getBaseAtk); }
+int UserUnitInfoBase::getBaseDef() { return baseStat(_baseDef, &UnitGrowMstList::getBaseDef); }
+int UserUnitInfoBase::getBaseMDef() { return baseStat(_baseMDef, &UnitGrowMstList::getBaseMdef); }
 
 int UserUnitInfoBase::getAddHp() const {
     return addedStatus(_addHpStP, DefineMstList::shared()->getUnitAddHpCoeffi());
@@ -66,62 +67,6 @@ int UserUnitInfoBase::getAddDef() const {
 }
 int UserUnitInfoBase::getAddMDef() const {
     return addedStatus(_addMDefStP, DefineMstList::shared()->getUnitAddMDefCoeffi());
-}
-
-PlayerUnit* UserUnitInfoBase::statusUnit() {
-    return isSummoner() ? static_cast<PlayerUnit*>(getSummonerUnit()) : getPlayerUnit();
-}
-
-int UserUnitInfoBase::getTotalHp() { return statusUnit()->getTotalMaxHp(); }
-int UserUnitInfoBase::getTotalAtk() { return statusUnit()->getTotalAtk(); }
-int UserUnitInfoBase::getTotalDef() { return statusUnit()->getTotalDef(); }
-int UserUnitInfoBase::getTotalMDef() { return statusUnit()->getTotalMDef(); }
-
-int UserUnitInfoBase::getQBCost() {
-    PlayerUnit* unit = statusUnit();
-    return unit ? unit->getSkillCost() : 0;
-}
-
-int UserUnitInfoBase::getSQBCost() {
-    PlayerUnit* unit = statusUnit();
-    return unit ? unit->getExtraSkillCost() : 0;
-}
-
-// --- battle unit cache --------------------------------------------------------
-
-void UserUnitInfoBase::updateUnitStatusInfo(bool notBattle, int functionType) {
-    if (isSummoner()) {
-        updateSummonerUnit(notBattle, functionType);
-    } else {
-        updatePlayerUnit(notBattle, functionType, -1);
-    }
-}
-
-PlayerUnit* UserUnitInfoBase::getPlayerUnit() {
-    if (!_playerUnit) updatePlayerUnit(false, 0, -1);
-    return _playerUnit;
-}
-
-void UserUnitInfoBase::updatePlayerUnit(bool notBattle, int functionType, int) {
-    if (_playerUnit) _playerUnit->release();
-    _playerUnit = new PlayerUnit();
-    if (notBattle) _playerUnit->setNotBattleModeStatus(functionType);
-    _playerUnit->initializeBaseStatus(this);
-    _playerUnit->addNotBattlePassiveListExs();
-}
-
-SummonerUnit* UserUnitInfoBase::getSummonerUnit() {
-    if (!_summonerUnit) updateSummonerUnit(false, 0);
-    return _summonerUnit;
-}
-
-void UserUnitInfoBase::updateSummonerUnit(bool notBattle, int functionType) {
-    if (_summonerUnit) _summonerUnit->release();
-    _summonerUnit = new SummonerUnit();
-    if (notBattle) _summonerUnit->setNotBattleModeStatus(functionType);
-    _summonerUnit->setArmsSkillIDList(getArmsSkillIDArray());
-    _summonerUnit->initializeBaseStatus(this);
-    _summonerUnit->addNotBattlePassiveListExs();
 }
 
 // --- equipment of the record's own list ---------------------------------------
@@ -162,6 +107,33 @@ void UserUnitInfoBase::setPassiveSkillInfo(const std::string& text) {
 }
 
 // --- the player's own unit: owner and status ------------------------------------
+
+UserUnitInfo* UserUnitInfo::createFromUnitRow(const UnitMst* unitRow, bool atMax, int level) {
+    if (!unitRow) return nullptr;
+    auto* unit = new UserUnitInfo();
+    unit->autorelease();
+    const int lv = atMax ? unitRow->getMaxLv() : level;
+    unit->setUserUnitID("0");
+    unit->setUnitID(unitRow->getUnitID());
+    unit->setUnitLv(lv);
+    unit->setBaseHp(atMax ? unitRow->getHpMax() : UnitGrowMstList::getBaseHp(unitRow, lv));
+    unit->setBaseAtk(atMax ? unitRow->getAtkMax() : UnitGrowMstList::getBaseAtk(unitRow, lv));
+    unit->setBaseDef(atMax ? unitRow->getDefMax() : UnitGrowMstList::getBaseDef(unitRow, lv));
+    unit->setBaseMDef(atMax ? unitRow->getMdefMax() : UnitGrowMstList::getBaseMdef(unitRow, lv));
+    unit->setQbSkillLv(1);
+    unit->setSqbSkillLv(1);
+    unit->setQbExp(0);
+    unit->setSphereCnt(unitRow->getExtraSphereCnt() + 1);
+    unit->setUnitImgType(0);
+    unit->setExp(0);
+    return unit;
+}
+
+UserUnitInfo* UserUnitInfo::createSummonerCopy(int /*functionType*/, int /*summonerID*/) {
+    // The user summoner entries and the arms' levels and status are not
+    // stored yet, so no summoner has an equipped arms to copy.
+    return nullptr;
+}
 
 std::string UserUnitInfo::getUserID() const { return UserInfo::shared()->getUserID(); }
 int UserUnitInfo::getSummonerHair() const { return UserTeamInfo::shared()->getSummonerHair(); }
@@ -295,5 +267,3 @@ int UserUnitInfo::getEquipNum(int functionType) {
     }
     return count;
 }
-
-void UserUnitInfo::changeEquipItem() { updatePlayerUnit(false, 0, -1); }

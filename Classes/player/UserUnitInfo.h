@@ -14,7 +14,9 @@ class UserUnitEquipInfo;
 // and followers' helpers, the units of mission and arena decks): which unit,
 // its level, its QB and SQB skills, the status points the player added, its
 // spheres and passive skills. Totals and QB costs come from a battle unit
-// built outside battle and kept until the record changes its status or goes.
+// built outside battle and kept until the record changes its status or goes;
+// the members that build or read it are defined on the battle floor
+// (battle/UserUnitInfoStatus.cpp), the store only keeps and releases it.
 // A summoner is a record too: user unit id "-1" to "-3", an arms id as unit
 // id, status from the arms tables.
 class UserUnitInfoBase : public engine::Ref {
@@ -109,7 +111,10 @@ public:
     int getAddDef() const;
     int getAddMDef() const;
     // "-1", "-2" and "-3" are summoners 1 to 3.
-    bool isSummoner() const;
+    bool isSummoner() const { return summonerIDOf(_userUnitID) != 0; }
+    // The summoner of a pseudo user unit id, 0 for any other text.
+    // (GameUtils::convertUserUnitIDToSummonerID.)
+    static int summonerIDOf(const std::string& userUnitID);
     bool isHaveQBSkill() const { return _qbSkillLv != 0; }
     bool isHaveSQBSkill() const { return _sqbSkillLv != 0; }
     // The battle unit's totals (base, added status, spheres, passives).
@@ -137,8 +142,9 @@ private:
     // The battle unit the totals come from: the summoner's for a summoner.
     PlayerUnit* statusUnit();
 
-    PlayerUnit* _playerUnit = nullptr;
-    SummonerUnit* _summonerUnit = nullptr;
+    // The cached battle units, held by reference only (their types are battle's).
+    engine::Ref* _playerUnit = nullptr;
+    engine::Ref* _summonerUnit = nullptr;
     std::string _userUnitID;
     std::vector<int> _equipItemIDs;
     std::vector<int> _armsSkillIDs;
@@ -180,6 +186,16 @@ public:
     UserUnitInfo() = default;
     // A unit set up from a mission deck row (see SetupGuestUnitStatus).
     explicit UserUnitInfo(const MissionDeckMst* deckRow) { SetupGuestUnitStatus(deckRow); }
+
+    // A unit record from a unit row (released at the end of the frame
+    // unless retained): user unit id "0", the row's maximum level and
+    // status when atMax, else the level and the growth formula; QB and SQB
+    // level 1; sphere slots the row's extra slots + 1. Null without a row.
+    // (GameUtils::copyUnitInfo.)
+    static UserUnitInfo* createFromUnitRow(const UnitMst* unitRow, bool atMax, int level);
+    // The summoner's equipped arms for the function type as a unit record.
+    // Least form: null until the summoner and arms stores exist.
+    static UserUnitInfo* createSummonerCopy(int functionType, int summonerID);
 
     virtual bool IsUseLeaderSkillFriendType() const { return false; }
     // The owner: the player, for the player's own units.

@@ -11,7 +11,6 @@
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
 #include "common/ResponseData.h"
-#include "rules/GameUtils.h"
 
 UserUnitInfoList* UserUnitInfoList::shared() {
     // Lives for the process; its one reference is never given up.
@@ -22,8 +21,8 @@ UserUnitInfoList* UserUnitInfoList::shared() {
 // --- lookups ------------------------------------------------------------------
 
 UserUnitInfo* UserUnitInfoList::getObjectWithUserUnitID(const std::string& userUnitID, int functionType) const {
-    const int summonerID = GameUtils::convertUserUnitIDToSummonerID(userUnitID);
-    if (summonerID != 0) return GameUtils::copyUnitInfo(functionType, summonerID);
+    const int summonerID = UserUnitInfo::summonerIDOf(userUnitID);
+    if (summonerID != 0) return UserUnitInfo::createSummonerCopy(functionType, summonerID);
     return getListObjectWithUserUnitID(userUnitID);
 }
 
@@ -123,9 +122,9 @@ int UserUnitInfoList::getCountUnitIDWithFunctionType(int unitID, int functionTyp
 
 // --- party membership ---------------------------------------------------------
 
-UserUnitInfoList::Units UserUnitInfoList::getParty(int deckKind, int spare, int areaID) const {
+UserUnitInfoList::Units UserUnitInfoList::getParty(int deckKind, int /*spare*/, int areaID) const {
     return unitsWhere(*this, [=](const UserUnitInfo* unit) {
-        return GameUtils::isDeckUnit(unit->getUserUnitID(), deckKind, spare, areaID);
+        return UserPartyDeckList::shared()->hasMember(unit->getUserUnitID(), deckKind, areaID);
     });
 }
 
@@ -150,8 +149,10 @@ UserUnitInfoList::Units unitsOutside(const UserUnitInfoList& list, InDeck inDeck
 
 }  // namespace
 
-UserUnitInfoList::Units UserUnitInfoList::getNotParty(int deckKind, int spare, int areaID) const {
-    return unitsOutside(*this, [=](const std::string& id) { return GameUtils::isDeckUnit(id, deckKind, spare, areaID); });
+UserUnitInfoList::Units UserUnitInfoList::getNotParty(int deckKind, int /*spare*/, int areaID) const {
+    return unitsOutside(*this, [=](const std::string& id) {
+        return UserPartyDeckList::shared()->hasMember(id, deckKind, areaID);
+    });
 }
 
 UserUnitInfoList::Units UserUnitInfoList::getNotParty() const {
@@ -159,9 +160,9 @@ UserUnitInfoList::Units UserUnitInfoList::getNotParty() const {
     return getNotParty(type, type, 0);
 }
 
-UserUnitInfoList::Units UserUnitInfoList::getNotCurrentParty(int deckKind, int spare, int areaID) const {
+UserUnitInfoList::Units UserUnitInfoList::getNotCurrentParty(int deckKind, int /*spare*/, int areaID) const {
     return unitsOutside(*this, [=](const std::string& id) {
-        return GameUtils::isCurrentDeckUnit(id, deckKind, spare, areaID);
+        return UserPartyDeckList::shared()->hasMemberInActiveDeck(id, deckKind, areaID);
     });
 }
 
@@ -300,11 +301,11 @@ UserUnitInfo* UserUnitInfoList::CreateUnitInfoFromUserPartyInfo(const UserPartyI
         return getObjectWithUserUnitID(slot->getUserUnitID(), functionType);
     }
     if (slot->hasFrameFlag(UserPartyInfo::kFrameSummoner)) {
-        return GameUtils::copyUnitInfo(functionType, GameUtils::convertUserUnitIDToSummonerID(slot->getUserUnitID()));
+        return UserUnitInfo::createSummonerCopy(functionType, UserUnitInfo::summonerIDOf(slot->getUserUnitID()));
     }
     if (!deckRow || (deckRow->getConditionType() != 4 && deckRow->getConditionType() != 5)) return nullptr;
     if (!slot->getUserUnitID().empty()) return getObjectWithUserUnitID(slot->getUserUnitID(), functionType);
-    UserUnitInfo* built = GameUtils::copyUnitInfo(UnitMstList::shared()->getObject(deckRow->getUnitID()), false, 1);
+    UserUnitInfo* built = UserUnitInfo::createFromUnitRow(UnitMstList::shared()->getObject(deckRow->getUnitID()), false, 1);
     if (!built) {
         char message[160];
         std::snprintf(message, sizeof message,

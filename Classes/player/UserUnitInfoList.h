@@ -54,15 +54,16 @@ public:
     // The summoner of the home type (2 for the heroine home, else 1).
     int getCountFromHomeTypeWithSummoner(bool withSummoner) const;
 
-    // Units standing in a deck of (kind, area) (GameUtils::isDeckUnit), in
-    // list order; the short form takes UserState's function type as kind.
+    // Units standing in a deck of (kind, area) (UserPartyDeckList::hasMember;
+    // spare is not read), in list order; the short form takes UserState's
+    // function type as kind.
     Units getParty(int deckKind, int spare, int areaID) const;
     Units getParty() const;
     // Units in no such deck and, unless hero meets heroine is open, of the
     // summoner of UserState's function type.
     Units getNotParty(int deckKind, int spare, int areaID) const;
     Units getNotParty() const;
-    // The same, counting only the deck in use (GameUtils::isCurrentDeckUnit).
+    // The same, counting only the deck in use (hasMemberInActiveDeck).
     Units getNotCurrentParty(int deckKind, int spare, int areaID) const;
 
     // Removes that record (the same object) and releases it; nothing when absent.

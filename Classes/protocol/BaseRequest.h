@@ -74,7 +74,8 @@ public:
     // Whether the opening tutorial is over, which turns the version-check
     // ignore flag from "1" to "0". The master and player data decide it (the
     // tutorial end switch of the named constants, looked up in the player's
-    // switches); until they install the check, the tutorial counts as running.
+    // switches), so the launch installs the check (registerLaunchHooks);
+    // until then the tutorial counts as running.
     using TutorialEndCheck = std::function<bool()>;
     static void setTutorialEndCheck(TutorialEndCheck check);
 

@@ -6,7 +6,6 @@
 #include "master/SoundMst.h"
 #include "player/MissionRewardInfo.h"
 #include "player/UserActionPointInfo.h"
-#include "player/UserActualInfo.h"
 #include "player/UserArmsInfo.h"
 #include "player/UserDiamondInfo.h"
 #include "player/UserPartyDeck.h"
@@ -31,27 +30,6 @@ const AreaMst* rootAreaOf(int missionId) {
 std::string soundOf(int missionId, int (MissionMst::*bgm)() const) {
     const MissionMst* mission = missionOf(missionId);
     return mission ? SoundMstList::shared()->getSoundFile((mission->*bgm)()) : std::string();
-}
-
-bool memberIs(const UserPartyInfo* member, const std::string& id) {
-    return (member->isGuest() && member->getGuestID() == id) || member->getUserUnitID() == id;
-}
-
-// Searches the decks of the kind; with onlyDeck >= 0 a match counts only in that deck.
-bool searchDecks(const std::string& id, int deckKind, int number, int onlyDeck) {
-    const UserPartyDeckList* decks = UserPartyDeckList::shared();
-    int start = 0;
-    int end = 0;
-    decks->MakeStartAndEndDeckNumber(deckKind, number, start, end, 1);
-    for (int i = start; i < end; ++i) {
-        if (onlyDeck >= 0 && i != onlyDeck) continue;
-        const UserPartyDeck* deck = decks->getObject(deckKind, i, 1);
-        if (!deck) continue;
-        for (const UserPartyInfo* member : *deck) {
-            if (memberIs(member, id)) return true;
-        }
-    }
-    return false;
 }
 
 // The maximum and the current amount of a counted kind; false for a kind
@@ -128,7 +106,7 @@ std::string GameUtils::getMissionDropInfoWithCommonType(int kind) {
 }
 
 bool GameUtils::isDeckUnit(const std::string& userUnitId, int deckKind, int /*spare*/, int number) {
-    return searchDecks(userUnitId, deckKind, number, -1);
+    return UserPartyDeckList::shared()->hasMember(userUnitId, deckKind, number);
 }
 
 bool GameUtils::isDeckUnit(const std::string& userUnitId) {
@@ -137,8 +115,7 @@ bool GameUtils::isDeckUnit(const std::string& userUnitId) {
 }
 
 bool GameUtils::isCurrentDeckUnit(const std::string& userUnitId, int deckKind, int /*spare*/, int number) {
-    const int active = UserActualInfoList::shared()->getActiveDeckNum(deckKind, number, 1);
-    return searchDecks(userUnitId, deckKind, number, active);
+    return UserPartyDeckList::shared()->hasMemberInActiveDeck(userUnitId, deckKind, number);
 }
 
 bool GameUtils::isCurrentDeckUnit(const std::string& userUnitId) {

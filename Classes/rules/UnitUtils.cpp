@@ -30,15 +30,6 @@ constexpr const char* kNoRest = "-----";
 
 const UnitMst* unitOf(int unitId) { return UnitMstList::shared()->getObject(unitId); }
 
-// Single precision and truncation toward zero, as every screen shows it.
-int grownStat(const UnitMst* mst, int level, int atLv1, int atMax) {
-    const int lv = std::min(level, mst->getMaxLv());
-    const UnitGrowMst* row = UnitGrowMstList::shared()->getObjectWithKey(mst->getMaxLv(), mst->getGrowType(), lv);
-    const float rate = row ? static_cast<float>(row->getGrowRate()) : 0.0f;
-    const float value = static_cast<float>(atLv1) + static_cast<float>(atMax - atLv1) * rate / 100.0f;
-    return static_cast<int>(value);
-}
-
 // The master text read as a decimal number; 0 when it does not start with one.
 int expPatternOf(const UnitMst* mst) { return text_numbers::readInt(mst->getExpPatternID()); }
 
@@ -108,18 +99,10 @@ int addRounded(int total, float amount) {
 
 }  // namespace
 
-int UnitUtils::getUnitBaseHp(const UnitMst* mst, int level) {
-    return mst ? grownStat(mst, level, mst->getHpMin(), mst->getHpMax()) : 0;
-}
-int UnitUtils::getUnitBaseAtk(const UnitMst* mst, int level) {
-    return mst ? grownStat(mst, level, mst->getAtkMin(), mst->getAtkMax()) : 0;
-}
-int UnitUtils::getUnitBaseDef(const UnitMst* mst, int level) {
-    return mst ? grownStat(mst, level, mst->getDefMin(), mst->getDefMax()) : 0;
-}
-int UnitUtils::getUnitBaseMdef(const UnitMst* mst, int level) {
-    return mst ? grownStat(mst, level, mst->getMdefMin(), mst->getMdefMax()) : 0;
-}
+int UnitUtils::getUnitBaseHp(const UnitMst* mst, int level) { return UnitGrowMstList::getBaseHp(mst, level); }
+int UnitUtils::getUnitBaseAtk(const UnitMst* mst, int level) { return UnitGrowMstList::getBaseAtk(mst, level); }
+int UnitUtils::getUnitBaseDef(const UnitMst* mst, int level) { return UnitGrowMstList::getBaseDef(mst, level); }
+int UnitUtils::getUnitBaseMdef(const UnitMst* mst, int level) { return UnitGrowMstList::getBaseMdef(mst, level); }
 
 int UnitUtils::getMaxLv(int unitId) {
     const UnitMst* mst = unitOf(unitId);
@@ -240,7 +223,7 @@ int UnitUtils::getMaxSQBSkillLevel(const UserUnitInfo* unit) {
 }
 
 LeaderSkillMst* UnitUtils::getLeaderSkillMst(const UserUnitInfoBase* unit) {
-    return LeaderSkillMstList::GetLeaderSkillMstByUserUnitInfoBase(unit);
+    return unit ? LeaderSkillMstList::GetLeaderSkillMstByUnitID(unit->getUnitID(), unit->isSummoner()) : nullptr;
 }
 
 // ---- fusion

@@ -1,6 +1,7 @@
 #include "lib/cri/CriFileDownloader.h"
 
 #include "lib/cri/CriFileInstaller.h"
+#include "player/LocalSaveData.h"
 #include "common/CommonUtils.h"
 
 CriFileDownloader* CriFileDownloader::shared() {

@@ -9,13 +9,8 @@
 #include "common/CommonUtils.h"
 
 namespace {
-bool g_userDefaultsReady = false;
 constexpr int64_t kMiB = 1048576;
 }  // namespace
-
-void setUserDefaultsReady(bool ready) { g_userDefaultsReady = ready; }
-
-bool isUserDefaultsReady() { return g_userDefaultsReady; }
 
 CriFileInstaller* CriFileInstaller::shared() {
     static CriFileInstaller* instance = new CriFileInstaller();

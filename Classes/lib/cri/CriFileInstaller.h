@@ -6,12 +6,6 @@
 
 class CriFileSystem;
 
-// The launch-ready flag of the key-value store readers: false until the
-// application launch sets it; the installer's checks and the stored-list
-// readers do nothing before.
-void setUserDefaultsReady(bool ready);
-bool isUserDefaultsReady();
-
 // The front the screens use to install master and resource files: they fill
 // the list, start it, let the per-frame update drive it and read finished,
 // error and progress. Mode 0 installs with per-file checks through the

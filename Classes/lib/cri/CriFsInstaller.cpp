@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "lib/cri/CriFileInstaller.h"
+#include "player/LocalSaveData.h"
 #include "lib/cri/CriFileSystem.h"
 #include "common/CommonUtils.h"
 #include "common/Talvessa2JNI.h"

@@ -75,6 +75,8 @@ const RecordStoreKeys<ResourceVersionMst>& ResourceVersionMstResponse::keys() {
 
 // --- the resource table's reply form ---------------------------------------
 
+BaseResponse* ResourceMstList::createParser() { return new ResourceMstResponse(); }
+
 const RecordStoreKeys<ResourceMst>& ResourceMstResponse::keys() {
     static const RecordStoreKeys<ResourceMst> keys{
         {

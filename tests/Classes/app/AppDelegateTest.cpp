@@ -20,9 +20,12 @@
 #include "lib/cri/FileManager.h"
 #include "Android/host/HostJavaSide.h"
 #include "master/DataMstManager.h"
+#include "master/MstFixedTexts.h"
+#include "master/PassiveSkillMst.h"
 #include "master/ResourceVersionMstList.h"
 #include "master/VersionInfo.h"
 #include "player/LocalSaveData.h"
+#include "protocol/BaseRequest.h"
 #include "player/UserState.h"
 #include "Android/BridgeNames.h"
 #include "Android/jni/JniSupport.h"
@@ -37,6 +40,7 @@
 #include "scene/StartupScene.h"
 #include "ui/StatusBar.h"
 #include "common/Talvessa2JNI.h"
+#include "ui/TextManager.h"
 #include "ui/TouchComponent.h"
 
 namespace {
@@ -112,6 +116,9 @@ protected:
     }
     void TearDown() override {
         CommonUtils::setAppExitPreparation(nullptr);
+        MstFixedTexts::setSource(nullptr);
+        BaseRequest::setTutorialEndCheck(nullptr);
+        TextManager::shared()->clear();
         CriLibraryContextManager::shared()->restContext();
         AdjustSdk::resetForTests();
         resetMasters();
@@ -314,6 +321,19 @@ TEST_F(BackgroundTest, AnEngineSceneOnlySkipsTheSceneCall) {
     expectInBackground(true, 1);
     app.enterForeground();
     expectInBackground(false, 2);
+}
+
+// The master tables get their fixed texts from the text table only
+// through what the launch installs.
+TEST_F(AppDelegateTest, TheLaunchHandsTheTextTableToTheMasterTables) {
+    MstFixedTexts::setSource(nullptr);
+    TextManager::shared()->addLines({"NO_LEADER_SKILL,No leader skill"});
+    EXPECT_EQ(LeaderSkillMst::GetSkillName(nullptr), "");
+    AppDelegate app;
+    ASSERT_TRUE(app.launch());
+    TextManager::shared()->addLines({"NO_LEADER_SKILL,No leader skill"});
+    EXPECT_EQ(LeaderSkillMst::GetSkillName(nullptr), "No leader skill");
+    EXPECT_EQ(MstFixedTexts::get("NO_SUCH_TEXT_KEY"), "");
 }
 
 TEST_F(AppDelegateTest, TheDebugBootSceneIsAFreshStartupScene) {

@@ -7,6 +7,7 @@
 #include "constants/SaveKeys.h"
 #include "master/ResourceMst.h"
 #include "master/ResourceVersionMstList.h"
+#include "player/LocalSaveData.h"
 #include "common/CommonUtils.h"
 #include "common/SaveUtils.h"
 

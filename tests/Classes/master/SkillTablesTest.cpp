@@ -5,6 +5,7 @@
 
 #include "MasterFixture.h"
 #include "master/MonsterMst.h"
+#include "master/MstFixedTexts.h"
 #include "master/PassiveSkillMst.h"
 #include "master/SkillMst.h"
 #include "ui/TextManager.h"
@@ -18,8 +19,11 @@ protected:
     void SetUp() override {
         MasterFixture::SetUp();
         emptyAll();
+        // What the launch hands the master tables (registerLaunchHooks).
+        MstFixedTexts::setSource([](const std::string& key) { return TextManager::shared()->getText(key); });
     }
     void TearDown() override {
+        MstFixedTexts::setSource(nullptr);
         emptyAll();
         MasterFixture::TearDown();
     }
@@ -313,6 +317,14 @@ TEST_F(MasterSkillTables, LeaderSkillsAndTheirNames) {
     leaders->addObject(again);
     EXPECT_EQ(leaders->getCount(), 1);
     EXPECT_EQ(LeaderSkillMst::GetSkillName(leaders->getObject(12012)), "Again");
+}
+
+TEST_F(MasterSkillTables, WithoutTheTextSourceNoSkillHasNoName) {
+    TextManager::shared()->addLines({"NO_LEADER_SKILL,No leader skill"});
+    MstFixedTexts::setSource(nullptr);
+    EXPECT_EQ(LeaderSkillMst::GetSkillName(nullptr), "");
+    MstFixedTexts::setSource([](const std::string& key) { return "<" + key + ">"; });
+    EXPECT_EQ(LeaderSkillMst::GetSkillName(nullptr), "<NO_LEADER_SKILL>");
 }
 
 TEST_F(MasterSkillTables, PassiveGroupsAndSkills) {

@@ -17,7 +17,6 @@
 #include "EngineTestFixture.h"
 #include "HostStorageDir.h"
 #include "constants/SaveKeys.h"
-#include "lib/cri/CriFileInstaller.h"
 #include "master/ResourceVersionMstList.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"

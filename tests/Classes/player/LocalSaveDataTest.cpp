@@ -10,7 +10,6 @@
 #include "EngineTestFixture.h"
 #include "Android/BridgeNames.h"
 #include "HostStorageDir.h"
-#include "lib/cri/CriFileInstaller.h"
 #include "constants/SaveKeys.h"
 #include "master/ResourceVersionMstList.h"
 #include "platform/UserDefault.h"

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "EngineTestFixture.h"
+#include "app/LaunchHooks.h"
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "master/ColorMst.h"
 #include "master/SystemMst.h"
 #include "master/DefineMst.h"
+#include "master/MstFixedTexts.h"
 #include "master/SwitchMst.h"
 #include "platform/Clock.h"
 #include "player/PlayerStores.h"
@@ -37,6 +39,7 @@ protected:
     void TearDown() override {
         resetStores();
         BaseRequest::setTutorialEndCheck(nullptr);
+        MstFixedTexts::setSource(nullptr);
         ColorMstList::setSwitchConditions(nullptr, nullptr);
         engine::Clock::resetForTests();
         tv2test::EngineTestFixture::TearDown();
@@ -183,6 +186,7 @@ TEST_F(PlayerProgress, NamedChecksFollowTheConstantsSwitches) {
 
 TEST_F(PlayerProgress, RequestsAskTheSwitchesWhetherTheTutorialIsOver) {
     registerPlayerStores();
+    registerLaunchHooks();
     defineConstant("SWITCH_ID_TUTORIAL_OP2_END", "40");
     defineSwitch(40, 1, 0);
     class Probe : public BaseRequest {

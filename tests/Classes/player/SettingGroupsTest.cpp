@@ -7,7 +7,6 @@
 #include "EngineTestFixture.h"
 #include "HostStorageDir.h"
 #include "constants/SaveKeys.h"
-#include "lib/cri/CriFileInstaller.h"
 #include "master/DefineMst.h"
 #include "master/SwitchMst.h"
 #include "platform/UserDefault.h"

@@ -6,7 +6,6 @@
 #include "EngineTestFixture.h"
 #include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
-#include "lib/cri/CriFileInstaller.h"
 #include "master/MissionDeckMst.h"
 #include "master/UnitMst.h"
 #include "platform/UserDefault.h"

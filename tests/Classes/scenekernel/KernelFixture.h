@@ -8,7 +8,7 @@
 #include "EngineTestFixture.h"
 #include "core/Touch.h"
 #include "core/TouchInput.h"
-#include "lib/cri/CriFileInstaller.h"
+#include "player/LocalSaveData.h"
 #include "player/UserState.h"
 #include "player/UserTeamInfo.h"
 #include "scene/BaseScene.h"

@@ -1,0 +1,11 @@
+#include "app/LaunchHooks.h"
+
+#include "master/MstFixedTexts.h"
+#include "player/UserSwitchInfo.h"
+#include "protocol/BaseRequest.h"
+#include "ui/TextManager.h"
+
+void registerLaunchHooks() {
+    MstFixedTexts::setSource([](const std::string& key) { return TextManager::shared()->getText(key); });
+    BaseRequest::setTutorialEndCheck([] { return UserSwitchInfoList::shared()->isTutorialAllEnd(); });
+}

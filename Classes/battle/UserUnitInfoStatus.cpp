@@ -1,0 +1,68 @@
+// The unit record's battle units and the status read from them. The record
+// is a player store, but building a battle unit is battle's work, so these
+// members of UserUnitInfoBase and UserUnitInfo are defined here; every caller
+// sits on this floor or above.
+#include "player/UserUnitInfo.h"
+
+#include "battle/PlayerUnit.h"
+#include "battle/SummonerUnit.h"
+
+PlayerUnit* UserUnitInfoBase::statusUnit() {
+    return isSummoner() ? static_cast<PlayerUnit*>(getSummonerUnit()) : getPlayerUnit();
+}
+
+int UserUnitInfoBase::getTotalHp() { return statusUnit()->getTotalMaxHp(); }
+int UserUnitInfoBase::getTotalAtk() { return statusUnit()->getTotalAtk(); }
+int UserUnitInfoBase::getTotalDef() { return statusUnit()->getTotalDef(); }
+int UserUnitInfoBase::getTotalMDef() { return statusUnit()->getTotalMDef(); }
+
+int UserUnitInfoBase::getQBCost() {
+    PlayerUnit* unit = statusUnit();
+    return unit ? unit->getSkillCost() : 0;
+}
+
+int UserUnitInfoBase::getSQBCost() {
+    PlayerUnit* unit = statusUnit();
+    return unit ? unit->getExtraSkillCost() : 0;
+}
+
+// --- battle unit cache --------------------------------------------------------
+
+void UserUnitInfoBase::updateUnitStatusInfo(bool notBattle, int functionType) {
+    if (isSummoner()) {
+        updateSummonerUnit(notBattle, functionType);
+    } else {
+        updatePlayerUnit(notBattle, functionType, -1);
+    }
+}
+
+PlayerUnit* UserUnitInfoBase::getPlayerUnit() {
+    if (!_playerUnit) updatePlayerUnit(false, 0, -1);
+    return static_cast<PlayerUnit*>(_playerUnit);
+}
+
+void UserUnitInfoBase::updatePlayerUnit(bool notBattle, int functionType, int) {
+    if (_playerUnit) _playerUnit->release();
+    auto* unit = new PlayerUnit();
+    _playerUnit = unit;
+    if (notBattle) unit->setNotBattleModeStatus(functionType);
+    unit->initializeBaseStatus(this);
+    unit->addNotBattlePassiveListExs();
+}
+
+SummonerUnit* UserUnitInfoBase::getSummonerUnit() {
+    if (!_summonerUnit) updateSummonerUnit(false, 0);
+    return static_cast<SummonerUnit*>(_summonerUnit);
+}
+
+void UserUnitInfoBase::updateSummonerUnit(bool notBattle, int functionType) {
+    if (_summonerUnit) _summonerUnit->release();
+    auto* unit = new SummonerUnit();
+    _summonerUnit = unit;
+    if (notBattle) unit->setNotBattleModeStatus(functionType);
+    unit->setArmsSkillIDList(getArmsSkillIDArray());
+    unit->initializeBaseStatus(this);
+    unit->addNotBattlePassiveListExs();
+}
+
+void UserUnitInfo::changeEquipItem() { updatePlayerUnit(false, 0, -1); }
