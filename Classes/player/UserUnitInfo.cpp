@@ -35,9 +35,11 @@ bool hasIndex(const std::vector<int>& list, int index) {
 
 // --- base status ------------------------------------------------------------
 
+UserUnitInfoBase::UserUnitInfoBase() = default;
+
 UserUnitInfoBase::~UserUnitInfoBase() {
-    if (_playerUnit) _playerUnit->release();
-    if (_summonerUnit) _summonerUnit->release();
+    _playerUnit.reset();
+    _summonerUnit.reset();
 }
 
 bool UserUnitInfoBase::isSummoner() const {
@@ -99,12 +101,12 @@ void UserUnitInfoBase::updateUnitStatusInfo(bool notBattle, int functionType) {
 
 PlayerUnit* UserUnitInfoBase::getPlayerUnit() {
     if (!_playerUnit) updatePlayerUnit(false, 0, -1);
-    return _playerUnit;
+    return _playerUnit.get();
 }
 
 void UserUnitInfoBase::updatePlayerUnit(bool notBattle, int functionType, int) {
-    if (_playerUnit) _playerUnit->release();
-    _playerUnit = new PlayerUnit();
+    _playerUnit.reset();
+    _playerUnit = engine::adoptRef(new PlayerUnit());
     if (notBattle) _playerUnit->setNotBattleModeStatus(functionType);
     _playerUnit->initializeBaseStatus(this);
     _playerUnit->addNotBattlePassiveListExs();
@@ -112,12 +114,12 @@ void UserUnitInfoBase::updatePlayerUnit(bool notBattle, int functionType, int) {
 
 SummonerUnit* UserUnitInfoBase::getSummonerUnit() {
     if (!_summonerUnit) updateSummonerUnit(false, 0);
-    return _summonerUnit;
+    return _summonerUnit.get();
 }
 
 void UserUnitInfoBase::updateSummonerUnit(bool notBattle, int functionType) {
-    if (_summonerUnit) _summonerUnit->release();
-    _summonerUnit = new SummonerUnit();
+    _summonerUnit.reset();
+    _summonerUnit = engine::adoptRef(new SummonerUnit());
     if (notBattle) _summonerUnit->setNotBattleModeStatus(functionType);
     _summonerUnit->setArmsSkillIDList(getArmsSkillIDArray());
     _summonerUnit->initializeBaseStatus(this);

@@ -19,7 +19,7 @@ class UserUnitEquipInfo;
 // id, status from the arms tables.
 class UserUnitInfoBase : public engine::Ref {
 public:
-    UserUnitInfoBase() = default;
+    UserUnitInfoBase();
 
     // Owned: the server named it (not a master-row or deck placeholder).
     virtual bool IsOwnedUnit() const { return !_userUnitID.empty(); }
@@ -137,8 +137,8 @@ private:
     // The battle unit the totals come from: the summoner's for a summoner.
     PlayerUnit* statusUnit();
 
-    PlayerUnit* _playerUnit = nullptr;
-    SummonerUnit* _summonerUnit = nullptr;
+    engine::RefPtr<PlayerUnit> _playerUnit;
+    engine::RefPtr<SummonerUnit> _summonerUnit;
     std::string _userUnitID;
     std::vector<int> _equipItemIDs;
     std::vector<int> _armsSkillIDs;

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/Ref.h"
 #include "master/MstTable.h"
 #include "common/ResponseData.h"
 
@@ -95,20 +97,16 @@ struct RecordStoreKeys {
 template <class R>
 class RecordStoreReader : public BaseResponse {
 public:
-    ~RecordStoreReader() override { drop(); }
-
     int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
                   bool isLast) override {
         if (recordIndex == 0 && fieldIndex == 0 && _keys.emptiesAtFirstMember && _keys.empty) _keys.empty();
         if (fieldIndex == 0 || !_current) {
-            drop();
+            _current.reset();
             _current = beginRecord();
         }
         _keys.fields.apply(*_current, key, value);
         if (!isLast) return 1;
-        R* record = _current;
-        _current = nullptr;
-        return commit(record) ? 1 : 0;
+        return commit(std::move(_current)) ? 1 : 0;
     }
 
     void onReadStarted() override {
@@ -121,25 +119,17 @@ protected:
     // The record a group record's members fill, taken at its first member,
     // with a reference for the reader: a new one, or for a reader that
     // patches its store, a record the store holds.
-    virtual R* beginRecord() { return new R(); }
+    virtual engine::RefPtr<R> beginRecord() { return engine::adoptRef(new R()); }
     // Takes the reader's reference. A reader that keeps records itself until
     // the group ends hides this; false stops the group (the reply fails).
-    virtual bool commit(R* record) {
-        if (_keys.commit) {
-            _keys.commit(record);
-        } else {
-            record->release();
-        }
+    virtual bool commit(engine::RefPtr<R> record) {
+        if (_keys.commit) _keys.commit(record.detach());
         return true;
     }
 
 private:
-    void drop() {
-        if (_current) _current->release();
-        _current = nullptr;
-    }
     const RecordStoreKeys<R>& _keys;
-    R* _current = nullptr;
+    engine::RefPtr<R> _current;
 };
 
 // The ways a record reaches its store.

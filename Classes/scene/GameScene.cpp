@@ -72,10 +72,10 @@ GameScene::GameScene(int subHeaderLayer)
         .onEnter(this, &GameScene::onEnterScene)
         .onUpdate(this, &GameScene::onUpdateScene)
         .onExit(this, &GameScene::onExitScene);
-    _uiCache = new UICacheList();
-    _layoutCache = new LayoutCacheList();
-    _header = std::make_shared<HomeHeader>(_layoutCache);
-    _footer = std::make_shared<NormalFooter>(_layoutCache);
+    _uiCache = engine::adoptRef(new UICacheList());
+    _layoutCache = engine::adoptRef(new LayoutCacheList());
+    _header = std::make_shared<HomeHeader>(_layoutCache.get());
+    _footer = std::make_shared<NormalFooter>(_layoutCache.get());
 }
 
 GameScene::~GameScene() {
@@ -86,14 +86,14 @@ GameScene::~GameScene() {
     _header.reset();
     _footer.reset();
     _uiCache->removeAllObjects();
-    _uiCache->release();
+    _uiCache.reset();
     _layoutCache->clear();
-    _layoutCache->release();
+    _layoutCache.reset();
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    // Retained here, so still whole when the dispatcher already dropped them (at shutdown).
-    for (EventListenerCustom* listener : _customListeners) {
-        if (dispatcher && listener->isRegistered()) dispatcher->removeEventListener(listener);
-        listener->release();
+    // Held here, so still whole when the dispatcher already dropped them (at shutdown).
+    for (engine::RefPtr<EventListenerCustom>& listener : _customListeners) {
+        if (dispatcher && listener->isRegistered()) dispatcher->removeEventListener(listener.get());
+        listener.reset();
     }
 }
 
@@ -400,8 +400,7 @@ void GameScene::addCustomEventListener(const std::string& name, std::function<vo
     if (!dispatcher) return;
     EventListenerCustom* listener = dispatcher->addCustomEventListener(name, std::move(callback));
     if (!listener) return;
-    listener->retain();
-    _customListeners.push_back(listener);
+    _customListeners.emplace_back(listener);
 }
 
 void GameScene::addCustomEvent(const std::string& name) {

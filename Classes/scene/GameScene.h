@@ -527,8 +527,8 @@ public:
     const InitializeParams& getInitializeParams() const { return _initParams; }
     HomeHeader* getHeader() const { return _header.get(); }
     NormalFooter* getFooter() const { return _footer.get(); }
-    LayoutCacheList* getLayoutCacheList() const { return _layoutCache; }
-    UICacheList* getUICacheList() const { return _uiCache; }
+    LayoutCacheList* getLayoutCacheList() const { return _layoutCache.get(); }
+    UICacheList* getUICacheList() const { return _uiCache.get(); }
     // --- the screen's UI cache: elements by group and name; a get of an
     // absent one is null, a list is a copy of one group's map
     void setCacheSprite(const std::string& group, const std::string& name, GameSprite* sprite);
@@ -611,13 +611,13 @@ private:
     engine::RefVector<engine::Node> _stopOnChangeNodes;
     engine::RefVector<engine::Node> _secondNodes;
     engine::RefPtr<SpriteButton> _backButton;
-    LayoutCacheList* _layoutCache = nullptr;  // owned (one reference)
+    engine::RefPtr<LayoutCacheList> _layoutCache;
     bool _slideInRunning = false;
     std::shared_ptr<HomeHeader> _header;
     std::shared_ptr<NormalFooter> _footer;
     int _backSceneId = SCENE_ID_NONE;
     int _mySceneId = SCENE_ID_NONE;
-    UICacheList* _uiCache = nullptr;  // owned (one reference)
+    engine::RefPtr<UICacheList> _uiCache;
     bool _savedHeaderWindowActive = false;
     bool _savedFooterActive = true;
     engine::Vec2 _touchStartGL;
@@ -630,5 +630,5 @@ private:
     float _bgmFadeFloor = 0;
     bool _headerFooterLock = false;
     engine::RefPtr<engine::Node> _fadeCover;
-    std::vector<engine::EventListenerCustom*> _customListeners;
+    std::vector<engine::RefPtr<engine::EventListenerCustom>> _customListeners;
 };

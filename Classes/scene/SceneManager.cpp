@@ -23,7 +23,7 @@ SceneManager* SceneManager::getInstance() {
     return instance;
 }
 
-SceneManager::SceneManager() : _switchTarget(Node::create()) { _switchTarget->retain(); }
+SceneManager::SceneManager() : _switchTarget(Node::create()) {}
 
 void SceneManager::runWithScene(Scene* scene) {
     ENGINE_LOGI(kTag, "run first scene: %s", sceneName(scene));
@@ -97,7 +97,7 @@ void SceneManager::switchScene(Node* layer, std::function<void()> action, bool f
                 if (action) action();
                 finish();
             },
-            _switchTarget, 0.0f, 0, 0.0f, false, SWITCH_KEY);
+            _switchTarget.get(), 0.0f, 0, 0.0f, false, SWITCH_KEY);
     }
 }
 
@@ -108,11 +108,11 @@ void SceneManager::finish() {
 }
 
 bool SceneManager::isSwitchScheduled() const {
-    return Director::getInstance()->getScheduler()->isScheduled(SWITCH_KEY, _switchTarget);
+    return Director::getInstance()->getScheduler()->isScheduled(SWITCH_KEY, _switchTarget.get());
 }
 
 void SceneManager::resetForTests() {
-    Director::getInstance()->getScheduler()->unschedule(SWITCH_KEY, _switchTarget);
+    Director::getInstance()->getScheduler()->unschedule(SWITCH_KEY, _switchTarget.get());
     finish();
     _monkeyMode = false;
 }
