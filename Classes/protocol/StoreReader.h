@@ -86,7 +86,7 @@ struct RecordStoreKeys {
     MstFieldTable<R> fields;
     // Hands a complete record to its store, with the reader's reference
     // (see store_commit for the usual ways).
-    void (*commit)(R* record);
+    void (*commit)(engine::RefPtr<R> record);
     // Empties the store when a group starts in one of the modes of emptiesIn.
     void (*empty)() = nullptr;
     unsigned emptiesIn = store_modes::none;
@@ -123,7 +123,7 @@ protected:
     // Takes the reader's reference. A reader that keeps records itself until
     // the group ends hides this; false stops the group (the reply fails).
     virtual bool commit(engine::RefPtr<R> record) {
-        if (_keys.commit) _keys.commit(record.detach());
+        if (_keys.commit) _keys.commit(std::move(record));
         return true;
     }
 
@@ -144,15 +144,16 @@ struct getter_class<V (C::*)() const> {
 
 // Appended at the end of a list whose addObject takes over the reference.
 template <class List, class R>
-void append(R* record) {
-    List::shared()->addObject(record);
+void append(engine::RefPtr<R> record) {
+    List::shared()->addObject(record.detach());
 }
 
 // Put into a map under the key the getter reads; a record held under the
 // same key is released.
 template <class List, auto KeyGetter>
-void putByKey(typename getter_class<decltype(KeyGetter)>::type* record) {
-    List::shared()->addObject((record->*KeyGetter)(), record);
+void putByKey(engine::RefPtr<typename getter_class<decltype(KeyGetter)>::type> record) {
+    const auto key = (record.get()->*KeyGetter)();
+    List::shared()->addObject(key, record.detach());
 }
 
 }  // namespace store_commit

@@ -51,10 +51,9 @@ GameSprite* addedTo(int layerId, int z, GameSprite* sprite) {
 Texture2D* GraphicUtils::getFillTexture() {
     TextureCache* cache = TextureCache::getInstance();
     if (Texture2D* cached = cache->getTextureForKey(FILL_TEXTURE_KEY)) return cached;
-    Image* image = new Image();
+    RefPtr<Image> image = adoptRef(new Image());
     Texture2D* texture = nullptr;
-    if (image->initWithImageData(kFillPng, sizeof kFillPng)) texture = cache->addImage(image, FILL_TEXTURE_KEY);
-    image->release();
+    if (image->initWithImageData(kFillPng, sizeof kFillPng)) texture = cache->addImage(image.get(), FILL_TEXTURE_KEY);
     if (!texture) ENGINE_LOGW(kTag, "the fill texture cannot be made (no GL context?)");
     return texture;
 }

@@ -1,6 +1,7 @@
 #include "lib/cri/TextureLoader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Log.h"
 #include "platform/FileUtils.h"
@@ -9,24 +10,21 @@
 
 using namespace engine;
 
-TextureLoader*& TextureLoader::instance() {
-    static TextureLoader* loader = nullptr;
-    return loader;
+RefPtr<TextureLoader>& TextureLoader::instance() {
+    // Never destroyed: a loader left at exit is not torn down after the engine.
+    static auto* loader = new RefPtr<TextureLoader>();
+    return *loader;
 }
 
 TextureLoader* TextureLoader::shared() {
-    TextureLoader*& loader = instance();
-    if (!loader) loader = new TextureLoader();
-    return loader;
+    RefPtr<TextureLoader>& loader = instance();
+    if (!loader) loader = adoptRef(new TextureLoader());
+    return loader.get();
 }
 
 void TextureLoader_destroy() {
-    TextureLoader*& loader = TextureLoader::instance();
-    if (!loader) return;
-    TextureLoader* gone = loader;
-    loader = nullptr;
-    if (gone->getParent()) gone->removeFromParentAndCleanup(true);
-    gone->release();
+    RefPtr<TextureLoader> gone = std::move(TextureLoader::instance());
+    if (gone && gone->getParent()) gone->removeFromParentAndCleanup(true);
 }
 
 TextureLoader::TextureLoader() {

@@ -115,7 +115,7 @@ const RecordStoreKeys<UserUnitEquipInfo>& UserUnitEquipInfoResponse::keys() {
             {"edy7fq3L", &UserUnitEquipInfo::setUserUnitID},
             {"nf4pU1sQ", &UserUnitEquipInfo::setEquipInfo},
         },
-        [](UserUnitEquipInfo* record) { UserUnitEquipInfoList::shared()->addObjectInfo(record); },
+        [](engine::RefPtr<UserUnitEquipInfo> record) { UserUnitEquipInfoList::shared()->addObjectInfo(record.detach()); },
         [] { UserUnitEquipInfoList::shared()->removeAllObjects(); },
         store_modes::none,
         true,
@@ -131,10 +131,10 @@ const RecordStoreKeys<UnitFavoriteObj>& UnitFavoriteResponse::keys() {
             {"edy7fq3L", &UnitFavoriteObj::setUserUnitID},
             {"5JbjC3Pp", &UnitFavoriteObj::setFavorit},
         },
-        [](UnitFavoriteObj* record) {
-            // The first record of a unit holds; the list retains its own.
-            if (!UnitFavoriteList::shared()->exist(record->getUserUnitID())) UnitFavoriteList::shared()->addObject(record);
-            record->release();
+        [](engine::RefPtr<UnitFavoriteObj> record) {
+            // The first record of a unit holds; the list takes its own reference.
+            if (!UnitFavoriteList::shared()->exist(record->getUserUnitID()))
+                UnitFavoriteList::shared()->addObject(record.get());
         },
         [] { UnitFavoriteList::shared()->removeAllObjects(); },
         store_modes::none,
