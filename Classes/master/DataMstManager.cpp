@@ -85,7 +85,8 @@ int DataMstManager::readMstFileText(const std::string& name, std::string& text, 
 int DataMstManager::loadMstData(const std::string& masterName, const std::string& fileId, const std::string& key,
                                 BaseResponse* reader, bool fromResources) {
     if (!reader) return MstDataLoader::kBadContent;
-    const engine::RefPtr<BaseResponse> held = engine::adoptRef(reader);  // the creator's reference, to the end of the call
+    // The creator's reference, kept to the end of the call.
+    const engine::RefPtr<BaseResponse> held = engine::adoptRef(reader);
 
     const std::string name =
         mst_files::makeVersionedMstFileName(fileId, VersionInfoList::shared()->getVersion(masterName));

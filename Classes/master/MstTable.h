@@ -186,6 +186,7 @@ class MstRecordReader : public BaseResponse {
 public:
     MstRecordReader() = default;
     explicit MstRecordReader(int mode) : BaseResponse(mode) {}
+
     int readParam(int, int fieldIndex, const std::string& key, const std::string& value, bool isLast) override {
         if (fieldIndex == 0 || !_current) {
             _current.reset();

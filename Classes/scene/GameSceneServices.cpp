@@ -30,7 +30,7 @@ AdxSoundPlayer* sound() { return AdxSoundPlayer::shared(); }
 
 void GameScene::loadLayout(const std::string& path, float offsetX, float offsetY) {
     for (const std::string& line : CommonUtils::getCsvListForResource(path)) {
-        engine::RefPtr<LayoutControl> control = engine::adoptRef(LayoutControl::createFromScript(line, offsetX, offsetY, false));
+        auto control = engine::adoptRef(LayoutControl::createFromScript(line, offsetX, offsetY, false));
         if (control) setLayoutControl(control.get());
     }
 }

@@ -412,8 +412,10 @@ void EdgeAnime::drawInBatch(EdgeAnimeCgsFrame* frame) {
     _shownGroup = group;
     if (_rebuild) takeOffShown();
     std::vector<GameSprite*> sprites;
-    if (_cgg) sprites = _cgg->getSprites(_batch.get(), group, getAnimeX(), getAnimeY(), _isFlipX, _isFlipY, _scaleX, _scaleY,
-                                         _rotation);
+    if (_cgg) {
+        sprites = _cgg->getSprites(_batch.get(), group, getAnimeX(), getAnimeY(), _isFlipX, _isFlipY, _scaleX,
+                                   _scaleY, _rotation);
+    }
     for (auto it = sprites.rbegin(); it != sprites.rend(); ++it) {
         GameSprite* sprite = *it;
         if (_rebuild) {
@@ -465,8 +467,8 @@ std::vector<GameSprite*> EdgeAnime::getActiveSpriteList() {
     EdgeAnimeCgsFrame* frame = _activeCgs->getCgsFrame(_frameIndex);
     if (!frame) return {};
     if (_batch) {
-        return _cgg->getSprites(_batch.get(), frame->getCggIndex(), getAnimeX(), getAnimeY(), _isFlipX, _isFlipY, _scaleX,
-                                _scaleY, _rotation);
+        return _cgg->getSprites(_batch.get(), frame->getCggIndex(), getAnimeX(), getAnimeY(), _isFlipX, _isFlipY,
+                                _scaleX, _scaleY, _rotation);
     }
     return _cgg->getSprites(_pages, frame->getCggIndex(), getAnimeX(), getAnimeY(), _isFlipX, _isFlipY, _scaleX,
                             _scaleY, _rotation);

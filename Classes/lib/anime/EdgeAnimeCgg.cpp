@@ -159,7 +159,7 @@ EdgeAnimeCggPart* EdgeAnimeCggPart::createCopy() const {
 
 void EdgeAnimeCggGroup::addPart(EdgeAnimeCggPart* part) {
     if (!part) return;
-    engine::RefPtr<EdgeAnimeCggPart> handed = engine::adoptRef(part);
+    const engine::RefPtr<EdgeAnimeCggPart> handed = engine::adoptRef(part);  // the caller's reference
     _parts.pushBack(part);
 }
 

@@ -115,7 +115,9 @@ const RecordStoreKeys<UserUnitEquipInfo>& UserUnitEquipInfoResponse::keys() {
             {"edy7fq3L", &UserUnitEquipInfo::setUserUnitID},
             {"nf4pU1sQ", &UserUnitEquipInfo::setEquipInfo},
         },
-        [](engine::RefPtr<UserUnitEquipInfo> record) { UserUnitEquipInfoList::shared()->addObjectInfo(record.detach()); },
+        [](engine::RefPtr<UserUnitEquipInfo> record) {
+            UserUnitEquipInfoList::shared()->addObjectInfo(record.detach());
+        },
         [] { UserUnitEquipInfoList::shared()->removeAllObjects(); },
         store_modes::none,
         true,
