@@ -26,20 +26,6 @@ namespace {
 constexpr int kTutorialTap = 1;
 constexpr int kTutorialUnique = 4;
 constexpr char kSuspendGiveUp[] = "battle: suspend record not written after 4 attempts";
-
-template <class T>
-void releaseList(T*& list) {
-    if (list) list->release();
-    list = nullptr;
-}
-
-template <class T>
-void storeList(T*& slot, T* list) {
-    if (list == slot) return;
-    if (list) list->retain();
-    if (slot) slot->release();
-    slot = list;
-}
 }  // namespace
 
 BattleManager::BattleManager() {
@@ -62,13 +48,13 @@ BattleManager::~BattleManager() {
     _battleCompEnd = 0;
     _battleCompEndAnim = false;
     _battleEndMonsterAnimeRetain = false;
-    clearTargetsOf(_enemyPartyList);
-    clearTargetsOf(_playerPartyList);
-    releaseList(_enemyPartyList);
-    releaseList(_playerPartyList);
-    releaseList(_scriptEnemyPartyList);
-    releaseList(_scriptPlayerPartyList);
-    releaseList(_autoPartyList);
+    clearTargetsOf(_enemyPartyList.get());
+    clearTargetsOf(_playerPartyList.get());
+    _enemyPartyList.reset();
+    _playerPartyList.reset();
+    _scriptEnemyPartyList.reset();
+    _scriptPlayerPartyList.reset();
+    _autoPartyList.reset();
     DamageList::shared()->removeAllObjects();
     BattleState* state = BattleState::shared();
     state->missionFlgClear();
@@ -120,31 +106,31 @@ void BattleManager::exitBattle(bool keepHits) {
 // --- party lists
 
 PlayerPartyList* BattleManager::getPlayerPartyList() const {
-    if (BattleState::shared()->isScriptPT()) return static_cast<PlayerPartyList*>(_scriptPlayerPartyList);
-    return _playerPartyList;
+    if (BattleState::shared()->isScriptPT()) return static_cast<PlayerPartyList*>(_scriptPlayerPartyList.get());
+    return _playerPartyList.get();
 }
 
 EnemyPartyList* BattleManager::getEnemyPartyList() const {
-    return BattleState::shared()->isScriptPT() ? _scriptEnemyPartyList : _enemyPartyList;
+    return (BattleState::shared()->isScriptPT() ? _scriptEnemyPartyList : _enemyPartyList).get();
 }
 
 void BattleManager::setPlayerPartyList(BattlePartyList* list) {
-    if (BattleState::shared()->isScriptPT()) storeList(_scriptPlayerPartyList, list);
-    else storeList(_playerPartyList, static_cast<PlayerPartyList*>(list));
+    if (BattleState::shared()->isScriptPT()) _scriptPlayerPartyList = list;
+    else _playerPartyList = static_cast<PlayerPartyList*>(list);
 }
 
 void BattleManager::setEnemyPartyList(EnemyPartyList* list) {
-    if (BattleState::shared()->isScriptPT()) storeList(_scriptEnemyPartyList, list);
-    else storeList(_enemyPartyList, list);
+    if (BattleState::shared()->isScriptPT()) _scriptEnemyPartyList = list;
+    else _enemyPartyList = list;
 }
 
-void BattleManager::setScriptEnemyPartyList(EnemyPartyList* list) { storeList(_scriptEnemyPartyList, list); }
+void BattleManager::setScriptEnemyPartyList(EnemyPartyList* list) { _scriptEnemyPartyList = list; }
 
-void BattleManager::setAutoPartyList(AutoPartyList* list) { storeList(_autoPartyList, list); }
+void BattleManager::setAutoPartyList(AutoPartyList* list) { _autoPartyList = list; }
 
 void BattleManager::deleteAutoParty() {
-    clearTargetsOf(_autoPartyList);
-    releaseList(_autoPartyList);
+    clearTargetsOf(_autoPartyList.get());
+    _autoPartyList.reset();
 }
 
 void BattleManager::clearTargetsOf(BattlePartyList* list) {
@@ -162,8 +148,8 @@ void BattleManager::removeEnemyParty(bool eraseAnime) {
         if (eraseAnime && u->getAnime()) u->getAnime()->setIsEnable(false);
     }
     // The focus, lock and shown-enemy targets would outlive the units.
-    clearTargetsOf(_enemyPartyList);
-    releaseList(_enemyPartyList);
+    clearTargetsOf(_enemyPartyList.get());
+    _enemyPartyList.reset();
 }
 
 void BattleManager::removePlayerParty(int index) {
@@ -411,7 +397,7 @@ void BattleManager::sort() {
     };
     gather(getPlayerPartyList());
     gather(getEnemyPartyList());
-    gather(_autoPartyList);
+    gather(_autoPartyList.get());
     for (BattleObject* o : BattleItemList::shared()->getObjects()) objects.emplace_back(o->getSortY(), o);
     for (BattleObject* o : BattleTreasureList::shared()->getObjects()) objects.emplace_back(o->getSortY(), o);
     std::sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) {

@@ -148,10 +148,10 @@ public:
     EnemyPartyList* getEnemyPartyList() const;
     void setPlayerPartyList(BattlePartyList* list);
     void setEnemyPartyList(EnemyPartyList* list);
-    EnemyPartyList* getBaseEnemyPartyList() const { return _enemyPartyList; }
-    EnemyPartyList* getScriptEnemyPartyList() const { return _scriptEnemyPartyList; }
+    EnemyPartyList* getBaseEnemyPartyList() const { return _enemyPartyList.get(); }
+    EnemyPartyList* getScriptEnemyPartyList() const { return _scriptEnemyPartyList.get(); }
     void setScriptEnemyPartyList(EnemyPartyList* list);
-    AutoPartyList* getAutoPartyList() const { return _autoPartyList; }
+    AutoPartyList* getAutoPartyList() const { return _autoPartyList.get(); }
     void setAutoPartyList(AutoPartyList* list);
     void deleteAutoParty();
     void removeEnemyParty(bool eraseAnime);
@@ -252,11 +252,11 @@ protected:
     void clearTargetsOf(BattlePartyList* list);
 
     GameScene* _battleScene = nullptr;
-    PlayerPartyList* _playerPartyList = nullptr;
-    EnemyPartyList* _enemyPartyList = nullptr;
-    AutoPartyList* _autoPartyList = nullptr;
-    BattlePartyList* _scriptPlayerPartyList = nullptr;
-    EnemyPartyList* _scriptEnemyPartyList = nullptr;
+    engine::RefPtr<PlayerPartyList> _playerPartyList;
+    engine::RefPtr<EnemyPartyList> _enemyPartyList;
+    engine::RefPtr<AutoPartyList> _autoPartyList;
+    engine::RefPtr<BattlePartyList> _scriptPlayerPartyList;
+    engine::RefPtr<EnemyPartyList> _scriptEnemyPartyList;
     int _nowTurn = SIDE_PLAYER;
     int _turnCnt = 1;
     int _dispTurnCnt = 1;

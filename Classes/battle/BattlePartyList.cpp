@@ -20,41 +20,27 @@ BattleUnit* randomOf(const std::vector<BattleUnit*>& list) {
 }
 }  // namespace
 
-BattlePartyList::~BattlePartyList() {
-    // The list's reference and the creation reference it was handed.
-    std::vector<BattleParty*> parties;
-    parties.swap(_parties);
-    for (BattleParty* party : parties) {
-        party->release();
-        party->release();
-    }
-}
+BattlePartyList::~BattlePartyList() { _parties.clear(); }
 
 void BattlePartyList::addBattleParty(BattleParty* party) {
     if (!party) return;
     party->setParentPartyList(this);
-    party->retain();
-    _parties.push_back(party);
+    _parties.pushBack(engine::adoptRef(party).get());  // the creation reference becomes the list's
 }
 
 void BattlePartyList::replaceBattleParty(int index, BattleParty* party) {
     if (!party || index < 0 || index >= getCount()) return;
     party->setParentPartyList(this);
-    party->retain();
-    _parties[static_cast<size_t>(index)]->release();
-    _parties[static_cast<size_t>(index)] = party;
+    _parties.replace(static_cast<size_t>(index), engine::adoptRef(party).get());
 }
 
 void BattlePartyList::removeParty(int index) {
     if (index < 0 || index >= getCount()) return;
-    BattleParty* party = _parties[static_cast<size_t>(index)];
-    _parties.erase(_parties.begin() + index);
-    party->release();
-    party->release();
+    _parties.erase(static_cast<size_t>(index));
 }
 
 BattleParty* BattlePartyList::getBattleParty(int index) const {
-    return index >= 0 && index < getCount() ? _parties[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < getCount() ? _parties.at(static_cast<size_t>(index)) : nullptr;
 }
 
 BattleParty* BattlePartyList::getMyParty(BattleUnit* unit) {
@@ -134,7 +120,7 @@ std::vector<BattleUnit*> BattlePartyList::getTargetUnitList() const {
 BattleUnit* BattlePartyList::getActiveUnitForRandom() const { return randomOf(getTargetUnitList()); }
 
 void BattlePartyList::update(bool force) {
-    const std::vector<BattleParty*> parties = _parties;
+    const std::vector<BattleParty*> parties = _parties.data();
     for (BattleParty* party : parties) party->update(force);
     updateChild();
 }

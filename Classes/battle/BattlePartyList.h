@@ -12,8 +12,8 @@ class GameScene;
 // The parties of one side of a battle. The manager talks to the parties
 // through it: it updates them every frame, brackets battles and turns and
 // decides the end of a side's turn from its predicates. A party handed to
-// addBattleParty gives the list its creation reference; the list drops it,
-// with its own, when the party leaves or the list goes.
+// addBattleParty (or replaceBattleParty) gives the list its creation
+// reference, which the list drops when the party leaves or the list goes.
 class BattlePartyList : public engine::Ref {
 public:
     ~BattlePartyList() override;
@@ -98,7 +98,7 @@ public:
 protected:
     BattlePartyList() = default;
 
-    std::vector<BattleParty*> _parties;
+    engine::RefVector<BattleParty> _parties;
     int _activePartyIndex = 0;
     GameScene* _battleScene = nullptr;
     int _turnKoCnt = 0;

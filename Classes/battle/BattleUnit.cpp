@@ -64,23 +64,23 @@ engine::Vec2 BattleUtils::getMovePositionWithSingleTarget(BattleUnit* attacker, 
     return engine::Vec2(target->getX() + side * gap, target->getY());
 }
 
-BattleUnit::BattleUnit() : _actionStatus(new BattleActionStatus()) {}
+BattleUnit::BattleUnit() : _actionStatus(engine::adoptRef(new BattleActionStatus())) {}
 
 BattleUnit::~BattleUnit() {
-    _actionStatus->release();
-    setSkillRef(_skill, nullptr);
-    setSkillRef(_extraSkill, nullptr);
-    setSkillRef(_selectSkill, nullptr);
-    setSkillRef(_useSkill, nullptr);
+    _actionStatus.reset();
+    _skill.reset();
+    _extraSkill.reset();
+    _selectSkill.reset();
+    _useSkill.reset();
     setDefeatUnit(nullptr);
     // The fades call back into the unit: they end with it.
     if (_anime) {
         _anime->stopAnimeActions();
-        _anime->release();
+        _anime.reset();
     }
     if (_subAnime) {
         _subAnime->stopAnimeActions();
-        _subAnime->release();
+        _subAnime.reset();
     }
 }
 
@@ -94,16 +94,12 @@ BattleParty* BattleUnit::getOtherParty() {
 // --- figure and position
 
 void BattleUnit::setAnime(BattleAnime* anime) {
-    if (anime) anime->retain();
-    if (_anime) _anime->release();
     _anime = anime;
     placeFigure();
     updateTargetTouchRect();
 }
 
 void BattleUnit::setSubAnime(BattleAnime* anime) {
-    if (anime) anime->retain();
-    if (_subAnime) _subAnime->release();
     _subAnime = anime;
     placeFigure();
 }
@@ -235,7 +231,7 @@ bool BattleUnit::isFadeAnim() const { return _anime && _anime->isFadeAnim(); }
 
 void BattleUnit::setAnimeFadeIn(float t) {
     if (isDead() || !_anime) return;
-    BattleAnime* anime = _anime;
+    BattleAnime* anime = _anime.get();
     anime->runAnimeAction(engine::Sequence::create(engine::DelayTime::create(t),
                                                    engine::CallFunc::create([anime] { anime->setIsVisible(true); }),
                                                    engine::FadeIn::create(t)));
@@ -243,7 +239,7 @@ void BattleUnit::setAnimeFadeIn(float t) {
 
 void BattleUnit::setAnimeFadeOut(float t) {
     if (isDead() || !_anime) return;
-    BattleAnime* anime = _anime;
+    BattleAnime* anime = _anime.get();
     anime->runAnimeAction(engine::Sequence::create(
         engine::FadeOut::create(t), engine::CallFunc::create([anime] { anime->setIsVisible(false); })));
 }

@@ -319,9 +319,9 @@ public:
     bool isConfusionMyUnitTarget() const;
 
     // --- figure, positions and moves
-    BattleAnime* getAnime() const { return _anime; }
+    BattleAnime* getAnime() const { return _anime.get(); }
     void setAnime(BattleAnime* anime);
-    BattleAnime* getSubAnime() const { return _subAnime; }
+    BattleAnime* getSubAnime() const { return _subAnime.get(); }
     void setSubAnime(BattleAnime* anime);
     int getActiveAnimeID() const { return _activeAnimeID; }
     void changeAnime(int id);
@@ -399,8 +399,8 @@ public:
 
     // --- QB and SQB gauges
     int getSkillCost(const BattleUnitSkill* skill);
-    int getSkillCost() { return getSkillCost(_skill); }
-    int getExtraSkillCost() { return getSkillCost(_extraSkill); }
+    int getSkillCost() { return getSkillCost(_skill.get()); }
+    int getExtraSkillCost() { return getSkillCost(_extraSkill.get()); }
     int getTotalSkillCost() { return getSkillCost() + getExtraSkillCost(); }
     int getRecoverSkillCost();
     int getNowSkillGage() const { return _nowSkillGage; }
@@ -432,11 +432,11 @@ public:
     void setActiveSkill(int i);
     void setActiveSkill() { setActiveSkill(0); }
     void addSkill(BattleUnitSkill* skill);
-    BattleUnitSkill* getSkill() const { return _skill; }
-    BattleUnitSkill* getExtraSkill() const { return _extraSkill; }
+    BattleUnitSkill* getSkill() const { return _skill.get(); }
+    BattleUnitSkill* getExtraSkill() const { return _extraSkill.get(); }
     void setExtraSkill(BattleUnitSkill* skill);
     void setSelectSkill(BattleUnitSkill* skill);
-    BattleUnitSkill* getSelectSkill() const { return _selectSkill; }
+    BattleUnitSkill* getSelectSkill() const { return _selectSkill.get(); }
     void turnRecoverSkillGage();
     void turnRecoverSkillGageAlliance();
     void turnDownSkillGage();
@@ -541,7 +541,7 @@ public:
     int calcRecoverCorrection(int amount) const;
 
     // --- records (damage, crystal and spark logs, AI logs, events)
-    BattleActionStatus* getActionStatus() const { return _actionStatus; }
+    BattleActionStatus* getActionStatus() const { return _actionStatus.get(); }
     BattleUnitBuffList& getBuffList() { return _buffList; }
     BattleUnitPassive& getPassive() { return _passive; }
     BattleUnitBadStateList& getBadStateList() { return _badStateList; }
@@ -583,7 +583,7 @@ public:
 
     // --- turn life: death and revival
     void setDefeatUnit(BattleUnit* unit);
-    BattleUnit* getDefeatUnit() const { return _defeatUnit; }
+    BattleUnit* getDefeatUnit() const { return _defeatUnit.get(); }
     void revive(int hpPercent, bool effect);
     void reviveWithHp(int hp, bool showDeathAnime);
     void setReviveTimer(int frames, int hpPercent) {
@@ -747,8 +747,8 @@ protected:
     int _lineNum = 0;
     bool _insensitiveFlg = false;
     bool _hpInitialized = false;
-    BattleAnime* _anime = nullptr;
-    BattleAnime* _subAnime = nullptr;
+    engine::RefPtr<BattleAnime> _anime;
+    engine::RefPtr<BattleAnime> _subAnime;
     int _activeAnimeID = 0;
     float _moveGravity = 0;
     float _moveTime = 0;
@@ -822,17 +822,16 @@ protected:
     float _eraseFadeTime = 0;
     std::vector<BattleUnitDropItem> _dropItemList;
     // Numbers of the unit.
-    static void setSkillRef(BattleUnitSkill*& slot, BattleUnitSkill* skill);
     // Shows a heal at the unit (least form of the recovery entry: applied at once).
     void applyRecoverEntry(int amount);
-    BattleActionStatus* _actionStatus = nullptr;
+    engine::RefPtr<BattleActionStatus> _actionStatus;
     BattleUnitBuffList _buffList;
     BattleUnitPassive _passive;
     BattleUnitBadStateList _badStateList;
-    BattleUnitSkill* _skill = nullptr;
-    BattleUnitSkill* _extraSkill = nullptr;
-    BattleUnitSkill* _selectSkill = nullptr;
-    BattleUnitSkill* _useSkill = nullptr;
+    engine::RefPtr<BattleUnitSkill> _skill;
+    engine::RefPtr<BattleUnitSkill> _extraSkill;
+    engine::RefPtr<BattleUnitSkill> _selectSkill;
+    engine::RefPtr<BattleUnitSkill> _useSkill;
     engine::RefVector<BattleUnitSkill> _skillList;
     bool _reserveSkillFlg = false;
     bool _skillCutinRequested = false;
@@ -860,7 +859,7 @@ protected:
     engine::RefVector<AnimeReserveData> _animeReserveList;
     int _xqbSkillLevel = 1;
     bool _useItem = false;
-    BattleUnit* _defeatUnit = nullptr;
+    engine::RefPtr<BattleUnit> _defeatUnit;
     bool _reviveFlg = false;
     int _reviveTime = 0;
     int _reviveHpPer = 0;

@@ -310,23 +310,16 @@ void BattleUnit::initSkill(int kind) {
 void BattleUnit::setActiveSkill(int i) {
     if (_skillList.empty()) return;
     if (i < 0 || i >= static_cast<int>(_skillList.size())) i = 0;
-    setSkillRef(_skill, _skillList.at(static_cast<size_t>(i)));
+    _skill = _skillList.at(static_cast<size_t>(i));
 }
 
 void BattleUnit::addSkill(BattleUnitSkill* skill) {
     if (skill) _skillList.pushBack(skill);
 }
 
-void BattleUnit::setExtraSkill(BattleUnitSkill* skill) { setSkillRef(_extraSkill, skill); }
+void BattleUnit::setExtraSkill(BattleUnitSkill* skill) { _extraSkill = skill; }
 
-void BattleUnit::setSelectSkill(BattleUnitSkill* skill) { setSkillRef(_selectSkill, skill); }
-
-void BattleUnit::setSkillRef(BattleUnitSkill*& slot, BattleUnitSkill* skill) {
-    if (slot == skill) return;
-    if (skill) skill->retain();
-    if (slot) slot->release();
-    slot = skill;
-}
+void BattleUnit::setSelectSkill(BattleUnitSkill* skill) { _selectSkill = skill; }
 
 void BattleUnit::turnRecoverSkillGage() {
     incSkillGage(std::min(_buffList.getTurnRecoverSkillGage() + _passive.getTurnRecoverSkillGage(), 10000));
@@ -428,9 +421,8 @@ void BattleUnit::incAIDamageLog(int flgID, int type, int n) {
             return;
         }
     }
-    auto* log = new AIDamageLog(flgID);
-    _aiDamageLogList.pushBack(log);
-    log->release();
+    engine::RefPtr<AIDamageLog> log = engine::adoptRef(new AIDamageLog(flgID));
+    _aiDamageLogList.pushBack(log.get());
     log->incDamage(type, n);
 }
 
@@ -501,9 +493,7 @@ void BattleUnit::incAIExecuteCount(const AIMst* mst) {
 
 void BattleUnit::addAIExecuteList(const AIMst* mst) {
     if (getAIExecuteCount(mst) == 0) {
-        auto* e = new AIExecute(mst);
-        _aiExecuteList.pushBack(e);
-        e->release();
+        _aiExecuteList.pushBack(engine::adoptRef(new AIExecute(mst)).get());
     }
     BattlePartyList* list = getMyPartyList();
     setAIExecuteLastTurn(mst, list ? list->getTurnCount() : 0);
@@ -515,19 +505,17 @@ void BattleUnit::resetAIExecuteTurnCount() {
 }
 
 void BattleUnit::setBattleEvent(BattleUnit* target, int eventID, int waitFrame, const std::string& params) {
-    auto* e = new BattleEventData();
+    engine::RefPtr<BattleEventData> e = engine::adoptRef(new BattleEventData());
     e->setTargetUnit(target);
     e->setEventID(eventID);
     e->setWaitFrame(waitFrame);
     e->setParams(params);
-    _battleEventList.pushBack(e);
-    e->release();
+    _battleEventList.pushBack(e.get());
 }
 
 void BattleUnit::reserveAnime(int animeID, int waitFrame) {
-    auto* a = new AnimeReserveData();
+    engine::RefPtr<AnimeReserveData> a = engine::adoptRef(new AnimeReserveData());
     a->setAnimeID(animeID);
     a->setWaitFrame(waitFrame);
-    _animeReserveList.pushBack(a);
-    a->release();
+    _animeReserveList.pushBack(a.get());
 }

@@ -232,11 +232,11 @@ void BattleUnit::exitAction() {
     }
     _skillCutinRequested = false;
     _targetList.clear();
-    setSkillRef(_useSkill, nullptr);
+    _useSkill.reset();
     _destructFlg = false;
     if (_actionType == ACTION_SKILL) {
         _skillUsed = true;
-        setSkillRef(_useSkill, _selectSkill);
+        _useSkill = _selectSkill;
     }
     GameUtils::initBattleRandom();
     // The action type stays until the end-wait has chosen the next wait
@@ -260,15 +260,12 @@ void BattleUnit::initDead() {
     initDeadChild();
     _skillUsed = false;
     _useItem = false;
-    setSkillRef(_useSkill, nullptr);
+    _useSkill.reset();
     _beforeTurnActionType = ACTION_NONE;
 }
 
 void BattleUnit::setDefeatUnit(BattleUnit* unit) {
     if (unit && unit->getUserUnitID() == "CopyUnit") unit = nullptr;  // a copy earns nothing
-    if (unit == _defeatUnit) return;
-    if (unit) unit->retain();
-    if (_defeatUnit) _defeatUnit->release();
     _defeatUnit = unit;
 }
 
@@ -291,7 +288,7 @@ void BattleUnit::reviveWithHp(int hp, bool showDeathAnime) {
         if (hp > 0) {
             _anime->setOpacity(0);
             _reviveAnimRun = true;
-            BattleAnime* anime = _anime;
+            BattleAnime* anime = _anime.get();
             anime->runAnimeAction(engine::Sequence::create(
                 engine::DelayTime::create(kReviveDelay), engine::FadeIn::create(kReviveFade),
                 engine::CallFunc::create([this] {
@@ -325,7 +322,7 @@ void BattleUnit::updateBattleEvent() {
             ++i;
             continue;
         }
-        e->retain();
+        engine::RefPtr<BattleEventData> held(e);  // out of the list, still run
         _battleEventList.erase(i);
         const std::vector<std::string> values = CommonUtils::split(e->getParams(), "@");
         const int first = values.empty() ? 0 : text_numbers::readInt(values[0]);
@@ -341,6 +338,5 @@ void BattleUnit::updateBattleEvent() {
             else
                 unit->setHp(0);
         }
-        e->release();
     }
 }

@@ -38,13 +38,13 @@ void UserUnitInfoBase::updateUnitStatusInfo(bool notBattle, int functionType) {
 
 PlayerUnit* UserUnitInfoBase::getPlayerUnit() {
     if (!_playerUnit) updatePlayerUnit(false, 0, -1);
-    return static_cast<PlayerUnit*>(_playerUnit);
+    return static_cast<PlayerUnit*>(_playerUnit.get());
 }
 
 void UserUnitInfoBase::updatePlayerUnit(bool notBattle, int functionType, int) {
-    if (_playerUnit) _playerUnit->release();
+    _playerUnit.reset();
     auto* unit = new PlayerUnit();
-    _playerUnit = unit;
+    _playerUnit = engine::adoptRef<engine::Ref>(unit);
     if (notBattle) unit->setNotBattleModeStatus(functionType);
     unit->initializeBaseStatus(this);
     unit->addNotBattlePassiveListExs();
@@ -52,13 +52,13 @@ void UserUnitInfoBase::updatePlayerUnit(bool notBattle, int functionType, int) {
 
 SummonerUnit* UserUnitInfoBase::getSummonerUnit() {
     if (!_summonerUnit) updateSummonerUnit(false, 0);
-    return static_cast<SummonerUnit*>(_summonerUnit);
+    return static_cast<SummonerUnit*>(_summonerUnit.get());
 }
 
 void UserUnitInfoBase::updateSummonerUnit(bool notBattle, int functionType) {
-    if (_summonerUnit) _summonerUnit->release();
+    _summonerUnit.reset();
     auto* unit = new SummonerUnit();
-    _summonerUnit = unit;
+    _summonerUnit = engine::adoptRef<engine::Ref>(unit);
     if (notBattle) unit->setNotBattleModeStatus(functionType);
     unit->setArmsSkillIDList(getArmsSkillIDArray());
     unit->initializeBaseStatus(this);

@@ -85,8 +85,8 @@ int DataMstManager::readMstFileText(const std::string& name, std::string& text, 
 int DataMstManager::loadMstData(const std::string& masterName, const std::string& fileId, const std::string& key,
                                 BaseResponse* reader, bool fromResources) {
     if (!reader) return MstDataLoader::kBadContent;
-    engine::RefPtr<BaseResponse> held(reader);
-    reader->release();  // the creator's reference; held keeps it to the end of the call
+    // The creator's reference, kept to the end of the call.
+    const engine::RefPtr<BaseResponse> held = engine::adoptRef(reader);
 
     const std::string name =
         mst_files::makeVersionedMstFileName(fileId, VersionInfoList::shared()->getVersion(masterName));
@@ -115,10 +115,8 @@ std::vector<engine::RefPtr<DownloadMstFile>> DataMstManager::getNeedDownloadFile
     for (const std::string& name : names) {
         if (!isNeedMstFileDownload(name)) continue;
         const VersionInfo* info = VersionInfoList::shared()->getObject(name);
-        auto* file = new DownloadMstFile(name, info->getFileName(), info->getVersion(),
-                                         mst_version_store::loadSavedMstFileVersion(name));
-        files.emplace_back(file);
-        file->release();
+        files.push_back(engine::adoptRef(new DownloadMstFile(name, info->getFileName(), info->getVersion(),
+                                                             mst_version_store::loadSavedMstFileVersion(name))));
     }
     return files;
 }

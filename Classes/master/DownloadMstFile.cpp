@@ -44,9 +44,8 @@ DownloadMstFile* DownloadMstFileList::getObject(const std::string& targetName) c
 
 void DownloadMstFileList::addDownLoadMst(const std::string& targetName, const std::string& fileName, int version,
                                          int oldVersion) {
-    auto* file = new DownloadMstFile(targetName, fileName, version, oldVersion);
-    engine::RefPtr<DownloadMstFile> held(file);
-    file->release();
+    const engine::RefPtr<DownloadMstFile> held =
+        engine::adoptRef(new DownloadMstFile(targetName, fileName, version, oldVersion));
     for (auto& queued : _files) {
         if (queued->getTargetName() == targetName) {
             queued = held;  // in its place; the old record is released

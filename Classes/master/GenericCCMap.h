@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "base/RefMap.h"
 
 // A keyed table of records that owns one reference to each record.
 // addObject takes over the caller's reference: the record is handed to the
@@ -24,48 +25,23 @@ public:
     void addObject(const K& key, T* record) {
         if (!record) return;
         record->autorelease();
-        record->retain();
-        auto it = _map.find(key);
-        if (it == _map.end()) {
-            _map.emplace(key, record);
-            return;
-        }
-        T* old = it->second;
-        it->second = record;
-        old->release();
+        _map.insert(key, record);
     }
 
     // Null when absent; never inserts.
-    T* getObject(const K& key) const {
-        auto it = _map.find(key);
-        return it == _map.end() ? nullptr : it->second;
-    }
-    bool containsKey(const K& key) const { return _map.count(key) != 0; }
+    T* getObject(const K& key) const { return _map.at(key); }
+    bool containsKey(const K& key) const { return _map.contains(key); }
 
-    void removeObject(const K& key) {
-        auto it = _map.find(key);
-        if (it == _map.end()) return;
-        T* old = it->second;
-        _map.erase(it);
-        old->release();
-    }
+    void removeObject(const K& key) { _map.erase(key); }
 
-    void removeAllObjects() {
-        Map old;
-        old.swap(_map);  // a record's destructor may look at the map
-        for (auto& entry : old) entry.second->release();
-    }
+    // The map is empty before the records go: a record's destructor may look at it.
+    void removeAllObjects() { _map.clear(); }
 
     size_t count() const { return _map.size(); }
     int getCount() const { return static_cast<int>(_map.size()); }
 
     // The keys in iteration order; index access goes through this list.
-    std::vector<K> getAllKeys() const {
-        std::vector<K> keys;
-        keys.reserve(_map.size());
-        for (const auto& entry : _map) keys.push_back(entry.first);
-        return keys;
-    }
+    std::vector<K> getAllKeys() const { return _map.keys(); }
 
     typename Map::const_iterator begin() const { return _map.begin(); }
     typename Map::const_iterator end() const { return _map.end(); }
@@ -74,5 +50,5 @@ private:
     GenericCCMap(const GenericCCMap&) = delete;
     GenericCCMap& operator=(const GenericCCMap&) = delete;
 
-    Map _map;
+    engine::RefMap<K, T> _map;
 };

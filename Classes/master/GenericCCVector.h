@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "base/RefVector.h"
 
 // An ordered table of records (for a master table: the order of its file's
 // lines) that owns one reference to each entry. addObject takes over the
@@ -18,33 +19,20 @@ public:
     void addObject(T* record) {
         if (!record) return;
         record->autorelease();
-        record->retain();
-        _items.push_back(record);
+        _items.pushBack(record);
     }
 
     // Null outside 0 .. count - 1.
     T* getObject(int index) const {
         if (index < 0 || static_cast<size_t>(index) >= _items.size()) return nullptr;
-        return _items[static_cast<size_t>(index)];
+        return _items.at(static_cast<size_t>(index));
     }
 
     // Takes out the first entry that is the record itself and releases it;
     // false when the record is not held.
-    bool removeObject(T* record) {
-        for (auto it = _items.begin(); it != _items.end(); ++it) {
-            if (*it != record) continue;
-            _items.erase(it);
-            record->release();
-            return true;
-        }
-        return false;
-    }
+    bool removeObject(T* record) { return _items.eraseObject(record); }
 
-    void removeAllObjects() {
-        Vector old;
-        old.swap(_items);
-        for (T* record : old) record->release();
-    }
+    void removeAllObjects() { _items.clear(); }  // empty before the records go
 
     size_t count() const { return _items.size(); }
     int getCount() const { return static_cast<int>(_items.size()); }
@@ -56,5 +44,5 @@ private:
     GenericCCVector(const GenericCCVector&) = delete;
     GenericCCVector& operator=(const GenericCCVector&) = delete;
 
-    Vector _items;
+    engine::RefVector<T> _items;
 };

@@ -187,23 +187,17 @@ class MstRecordReader : public BaseResponse {
 public:
     MstRecordReader() = default;
     explicit MstRecordReader(int mode) : BaseResponse(mode) {}
-    ~MstRecordReader() override { dropCurrent(); }
 
     int readParam(int, int fieldIndex, const std::string& key, const std::string& value, bool isLast) override {
         if (fieldIndex == 0 || !_current) {
-            dropCurrent();
-            _current = new R();
+            _current.reset();
+            _current = engine::adoptRef(new R());
         }
         if (const auto* assign = assignFor(fieldIndex, key)) (*assign)(*_current, value);
         if (isLast) {
-            R* record = _current;
-            _current = nullptr;
+            engine::RefPtr<R> record = std::move(_current);
             List* list = List::shared();
-            if (list->acceptRecord(*record)) {
-                list->storeRecord(record);  // takes over the reference
-            } else {
-                record->release();
-            }
+            if (list->acceptRecord(*record)) list->storeRecord(record.detach());  // takes over the reference
         }
         return 1;
     }
@@ -229,11 +223,7 @@ private:
         }
         return slot.assign;
     }
-    void dropCurrent() {
-        if (_current) _current->release();
-        _current = nullptr;
-    }
-    R* _current = nullptr;
+    engine::RefPtr<R> _current;
     std::vector<Slot> _slots;
 };
 

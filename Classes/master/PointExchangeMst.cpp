@@ -11,8 +11,8 @@ PointExchangeMstList* PointExchangeMstList::shared() {
 
 void PointExchangeMstList::addObject(PointExchangeMst* row) {
     if (!row) return;
+    const engine::RefPtr<PointExchangeMst> handed = engine::adoptRef(row);  // the caller's reference
     _rows[row->getTargetType()].pushBack(row);
-    row->release();
 }
 
 int PointExchangeMstList::getSellValue(int targetType, int pointType, int id, int rarity, int unitKind) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 ResourceVersionMstList* ResourceVersionMstList::shared() {
     static ResourceVersionMstList* instance = new ResourceVersionMstList();
@@ -25,30 +26,28 @@ DownloadResourceList* DownloadResourceList::shared() {
 bool DownloadResourceList::addResource(int resourceId, int version, const std::string& md5, int fileSize) {
     auto it = _records.find(resourceId);
     if (it != _records.end() && it->second->getVersion() == version) return false;
-    auto* record = new ResourceVersionMst(resourceId, version, md5, fileSize);
+    auto record = engine::adoptRef(new ResourceVersionMst(resourceId, version, md5, fileSize));
     if (it == _records.end()) {
-        _records.emplace(resourceId, record);
+        _records.emplace(resourceId, std::move(record));
     } else {
-        it->second->release();
-        it->second = record;
+        it->second = std::move(record);
     }
     return true;
 }
 
 ResourceVersionMst* DownloadResourceList::getObjectAtResourceId(int resourceId) const {
     auto it = _records.find(resourceId);
-    return it == _records.end() ? nullptr : it->second;
+    return it == _records.end() ? nullptr : it->second.get();
 }
 
 ResourceVersionMst* DownloadResourceList::getObjectAtIndex(int index) const {
     if (index < 0 || index >= getCount()) return nullptr;
-    return std::next(_records.begin(), index)->second;
+    return std::next(_records.begin(), index)->second.get();
 }
 
 void DownloadResourceList::removeAllObjects() {
-    std::map<int, ResourceVersionMst*> old;
-    old.swap(_records);
-    for (auto& entry : old) entry.second->release();
+    std::map<int, engine::RefPtr<ResourceVersionMst>> old;
+    old.swap(_records);  // empty before the records go
 }
 
 // --- ResourceVersionCheckList -------------------------------------------------

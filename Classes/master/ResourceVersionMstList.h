@@ -71,7 +71,7 @@ public:
 
 private:
     DownloadResourceList() = default;
-    std::map<int, ResourceVersionMst*> _records;
+    std::map<int, engine::RefPtr<ResourceVersionMst>> _records;
 };
 
 class JsonGroup;

@@ -42,8 +42,8 @@ const MstKeyTable<SwitchTypeMst>& SwitchTypeMstList::keyTable() {
 BaseResponse* SwitchTypeMstList::createParser() { return new SwitchTypeMstResponse(); }
 
 void SwitchTypeMstList::storeRecord(SwitchTypeMst* record) {
+    const engine::RefPtr<SwitchTypeMst> handed = engine::adoptRef(record);  // only the pair is kept
     addObject(record->getSwitchType(), record->getValue());
-    record->release();  // only the pair is kept
 }
 
 int SwitchTypeMstList::getObject(int type) const {

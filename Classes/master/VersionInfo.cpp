@@ -1,26 +1,28 @@
 #include "master/VersionInfo.h"
 
 #include <iterator>
+#include <utility>
 
 namespace {
-VersionInfoList* s_versions = nullptr;
+// Never destroyed, so nothing is torn down at exit.
+engine::RefPtr<VersionInfoList>& versions() {
+    static auto* held = new engine::RefPtr<VersionInfoList>();
+    return *held;
 }
+}  // namespace
 
 VersionInfoList* VersionInfoList::shared() {
-    if (!s_versions) s_versions = new VersionInfoList();
-    return s_versions;
+    engine::RefPtr<VersionInfoList>& list = versions();
+    if (!list) list = engine::adoptRef(new VersionInfoList());
+    return list.get();
 }
 
 void VersionInfoList::clear() {
-    VersionInfoList* old = s_versions;
-    s_versions = nullptr;
-    if (old) old->release();
+    engine::RefPtr<VersionInfoList> old = std::move(versions());  // empty before the list goes
 }
 
 void VersionInfoList::addObject(const std::string& masterName, const std::string& fileName, int version) {
-    auto* info = new VersionInfo(fileName, version);
-    _entries[masterName] = info;  // the map's reference; the old entry is released
-    info->release();
+    _entries[masterName] = engine::adoptRef(new VersionInfo(fileName, version));  // the old entry is released
 }
 
 void VersionInfoList::addObject(const std::string& masterName, VersionInfo* info) {

@@ -23,8 +23,8 @@ UserItemInfoList* UserItemInfoList::shared() {
 
 void UserItemInfoList::addObject(UserItemInfo* record) {
     if (!record) return;
+    const engine::RefPtr<UserItemInfo> handed = engine::adoptRef(record);  // the caller's reference
     _stacks[record->getItemKind()].pushBack(record);
-    record->release();
 }
 
 std::vector<UserItemInfo*> UserItemInfoList::getList(int kind) const {

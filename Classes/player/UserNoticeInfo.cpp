@@ -9,25 +9,22 @@ UserNoticeInfoList* UserNoticeInfoList::shared() {
 
 void UserNoticeInfoList::addObject(UserNoticeInfo* record) {
     if (!record) return;
-    record->retain();
-    _records.push_back(record);
+    _records.emplace_back(record);
 }
 
 void UserNoticeInfoList::updateObject(UserNoticeInfo* record) {
     if (!record) return;
-    for (UserNoticeInfo*& held : _records) {
+    for (engine::RefPtr<UserNoticeInfo>& held : _records) {
         if (held->getTargetYear() != record->getTargetYear()) continue;
-        record->retain();  // before the release: the record may be the held one
-        held->release();
-        held = record;
+        held = record;  // retains before it lets go: the record may be the held one
         return;
     }
     addObject(record);
 }
 
 UserNoticeInfo* UserNoticeInfoList::getObjectWithTargetYear(int year) const {
-    for (UserNoticeInfo* record : _records) {
-        if (record->getTargetYear() == year) return record;
+    for (const engine::RefPtr<UserNoticeInfo>& record : _records) {
+        if (record->getTargetYear() == year) return record.get();
     }
     return nullptr;
 }
@@ -38,13 +35,9 @@ bool UserNoticeInfoList::isValidWithTargetYear(int year, int n) const {
     return CommonUtils::getSwitchInfoBitFlag(record->getNoticeInfo(), n);
 }
 
-std::vector<UserNoticeInfo*> UserNoticeInfoList::getUserNoticeInfoList() const {
-    for (UserNoticeInfo* record : _records) record->retain();
-    return _records;
-}
+std::vector<engine::RefPtr<UserNoticeInfo>> UserNoticeInfoList::getUserNoticeInfoList() const { return _records; }
 
 void UserNoticeInfoList::removeAllObjects() {
-    std::vector<UserNoticeInfo*> old;
-    old.swap(_records);
-    for (UserNoticeInfo* record : old) record->release();
+    std::vector<engine::RefPtr<UserNoticeInfo>> old;
+    old.swap(_records);  // empty before the records go
 }

@@ -31,12 +31,12 @@ public:
     UserNoticeInfo* getObjectWithTargetYear(int year) const;
     // The year has a record with a non-empty text whose bit n is set.
     bool isValidWithTargetYear(int year, int n) const;
-    // A copy; each record in it is retained once more for the caller.
-    std::vector<UserNoticeInfo*> getUserNoticeInfoList() const;
+    // A copy holding its own reference to each record.
+    std::vector<engine::RefPtr<UserNoticeInfo>> getUserNoticeInfoList() const;
     void removeAllObjects();
     size_t count() const { return _records.size(); }
 
 private:
     UserNoticeInfoList() = default;
-    std::vector<UserNoticeInfo*> _records;
+    std::vector<engine::RefPtr<UserNoticeInfo>> _records;
 };

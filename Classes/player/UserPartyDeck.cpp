@@ -22,8 +22,8 @@ UserPartyDeckList* UserPartyDeckList::shared() {
 void UserPartyDeckList::addObject(UserPartyDeck* deck, int partyIndex) {
     if (!deck) return;
     const int kind = deck->getFunctionType();
+    const engine::RefPtr<UserPartyDeck> handed = engine::adoptRef(deck);  // the caller's reference
     _decks[kind][partyIndexOf(kind, partyIndex)].pushBack(deck);
-    deck->release();
 }
 
 std::vector<UserPartyDeck*> UserPartyDeckList::getDeckList(int kind, int partyIndex) const {

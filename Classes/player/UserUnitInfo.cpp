@@ -33,9 +33,11 @@ bool hasIndex(const std::vector<int>& list, int index) {
 
 // --- base status ------------------------------------------------------------
 
+UserUnitInfoBase::UserUnitInfoBase() = default;
+
 UserUnitInfoBase::~UserUnitInfoBase() {
-    if (_playerUnit) _playerUnit->release();
-    if (_summonerUnit) _summonerUnit->release();
+    _playerUnit.reset();
+    _summonerUnit.reset();
 }
 
 int UserUnitInfoBase::summonerIDOf(const std::string& userUnitID) {

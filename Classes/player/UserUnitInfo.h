@@ -21,7 +21,7 @@ class UserUnitEquipInfo;
 // id, status from the arms tables.
 class UserUnitInfoBase : public engine::Ref {
 public:
-    UserUnitInfoBase() = default;
+    UserUnitInfoBase();
 
     // Owned: the server named it (not a master-row or deck placeholder).
     virtual bool IsOwnedUnit() const { return !_userUnitID.empty(); }
@@ -142,9 +142,9 @@ private:
     // The battle unit the totals come from: the summoner's for a summoner.
     PlayerUnit* statusUnit();
 
-    // The cached battle units, held by reference only (their types are battle's).
-    engine::Ref* _playerUnit = nullptr;
-    engine::Ref* _summonerUnit = nullptr;
+    // The cached battle units, held as plain references (their types are battle's).
+    engine::RefPtr<engine::Ref> _playerUnit;
+    engine::RefPtr<engine::Ref> _summonerUnit;
     std::string _userUnitID;
     std::vector<int> _equipItemIDs;
     std::vector<int> _armsSkillIDs;

@@ -176,10 +176,9 @@ void UserUnitInfoList::removeObjectWithUserUnitID(const std::string& userUnitID)
 void UserUnitInfoList::replaceObject(UserUnitInfo* unit) {
     if (!unit) return;
     // Held across the removal: the unit may be the very record replaced.
-    unit->retain();
+    engine::RefPtr<UserUnitInfo> held(unit);
     if (UserUnitInfo* old = getListObjectWithUserUnitID(unit->getUserUnitID())) removeObject(old);
     addObject(unit);
-    unit->release();
 }
 
 // --- sorting and the automatic choice ---------------------------------------------

@@ -64,10 +64,7 @@ ResponseData* GameResponseParser::newResponse(const std::string& tag) const {
 }
 
 engine::RefPtr<ResponseData> GameResponseParser::createResponse(const std::string& tag) const {
-    ResponseData* reader = newResponse(tag);
-    engine::RefPtr<ResponseData> held(reader);
-    if (reader) reader->release();  // the factory's reference; held keeps one
-    return held;
+    return engine::adoptRef(newResponse(tag));  // the factory's reference
 }
 
 ResponseData* GameResponseParser::getResponseObject(const std::string& tag) {
@@ -118,16 +115,15 @@ bool GameResponseParser::parseTag(const std::string& name, const picojson::value
     engine::RefPtr<BaseResponse> reader;
     BodyResponse* body = nullptr;
     if (name == TAG_HEADER) {
-        reader = new HeaderResponse();
+        reader = engine::adoptRef<BaseResponse>(new HeaderResponse());
     } else if (name == TAG_BODY) {
         body = new BodyResponse();
-        reader = body;
+        reader = engine::adoptRef<BaseResponse>(body);
     } else if (name == TAG_MESSAGE) {
-        reader = new MessageResponse();
+        reader = engine::adoptRef<BaseResponse>(new MessageResponse());
     } else {
         return false;
     }
-    reader->release();  // the RefPtr keeps the one reference
 
     if (!value.is<picojson::object>()) return false;
     const picojson::object& object = value.get<picojson::object>();

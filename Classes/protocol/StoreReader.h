@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/Ref.h"
 #include "master/MstTable.h"
 #include "common/ResponseData.h"
 
@@ -84,7 +86,7 @@ struct RecordStoreKeys {
     MstFieldTable<R> fields;
     // Hands a complete record to its store, with the reader's reference
     // (see store_commit for the usual ways).
-    void (*commit)(R* record);
+    void (*commit)(engine::RefPtr<R> record);
     // Empties the store when a group starts in one of the modes of emptiesIn.
     void (*empty)() = nullptr;
     unsigned emptiesIn = store_modes::none;
@@ -97,21 +99,17 @@ struct RecordStoreKeys {
 template <class R>
 class RecordStoreReader : public BaseResponse {
 public:
-    ~RecordStoreReader() override { drop(); }
-
-    int readParam(int recordIndex, int fieldIndex, const std::string& key, const std::string& value,
+    int readParam(int /*recordIndex*/, int fieldIndex, const std::string& key, const std::string& value,
                   bool isLast) override {
         if (!_memberSeen && _keys.emptiesAtFirstMember && _keys.empty) _keys.empty();
         _memberSeen = true;
         if (fieldIndex == 0 || !_current) {
-            drop();
+            _current.reset();
             _current = beginRecord();
         }
         _keys.fields.apply(*_current, key, value);
         if (!isLast) return 1;
-        R* record = _current;
-        _current = nullptr;
-        return commit(record) ? 1 : 0;
+        return commit(std::move(_current)) ? 1 : 0;
     }
 
     void onReadStarted() override {
@@ -125,25 +123,17 @@ protected:
     // The record a group record's members fill, taken at its first member,
     // with a reference for the reader: a new one, or for a reader that
     // patches its store, a record the store holds.
-    virtual R* beginRecord() { return new R(); }
+    virtual engine::RefPtr<R> beginRecord() { return engine::adoptRef(new R()); }
     // Takes the reader's reference. A reader that keeps records itself until
     // the group ends hides this; false stops the group (the reply fails).
-    virtual bool commit(R* record) {
-        if (_keys.commit) {
-            _keys.commit(record);
-        } else {
-            record->release();
-        }
+    virtual bool commit(engine::RefPtr<R> record) {
+        if (_keys.commit) _keys.commit(std::move(record));
         return true;
     }
 
 private:
-    void drop() {
-        if (_current) _current->release();
-        _current = nullptr;
-    }
     const RecordStoreKeys<R>& _keys;
-    R* _current = nullptr;
+    engine::RefPtr<R> _current;
     bool _memberSeen = false;
 };
 
@@ -159,15 +149,16 @@ struct getter_class<V (C::*)() const> {
 
 // Appended at the end of a list whose addObject takes over the reference.
 template <class List, class R>
-void append(R* record) {
-    List::shared()->addObject(record);
+void append(engine::RefPtr<R> record) {
+    List::shared()->addObject(record.detach());
 }
 
 // Put into a map under the key the getter reads; a record held under the
 // same key is released.
 template <class List, auto KeyGetter>
-void putByKey(typename getter_class<decltype(KeyGetter)>::type* record) {
-    List::shared()->addObject((record->*KeyGetter)(), record);
+void putByKey(engine::RefPtr<typename getter_class<decltype(KeyGetter)>::type> record) {
+    const auto key = (record.get()->*KeyGetter)();
+    List::shared()->addObject(key, record.detach());
 }
 
 }  // namespace store_commit

@@ -38,9 +38,10 @@ UserItemInfoByFrame* newEntry(const UserItemInfo* stack, int count, int frameNo)
     return entry;
 }
 
+// Takes over the entry's creation reference.
 void append(engine::RefVector<UserItemInfoByFrame>& out, UserItemInfoByFrame* entry) {
+    const engine::RefPtr<UserItemInfoByFrame> handed = engine::adoptRef(entry);
     out.pushBack(entry);
-    entry->release();
 }
 
 }  // namespace

@@ -30,17 +30,12 @@ UnitIllustView* UnitIllustView::create(Node* parent, const UnitMst* unit, const 
     view->_parent = parent;
     view->_unit = unit;
     view->_position = position;
-    if (settings) {
-        settings->retain();
-        view->_settings = settings;
-    }
+    if (settings) view->_settings = settings;
     view->createView();
     return view;
 }
 
-UnitIllustView::~UnitIllustView() {
-    if (_settings) _settings->release();
-}
+UnitIllustView::~UnitIllustView() = default;
 
 std::string UnitIllustView::getImagePath(int unitId, const UnitIllustSettings* settings) {
     if (settings && settings->getLoadResourceFlg()) return GameUtils::getUnitIllsImageFromResource(unitId, "full");
@@ -49,10 +44,7 @@ std::string UnitIllustView::getImagePath(int unitId, const UnitIllustSettings* s
 
 void UnitIllustView::createView() {
     GameUtils::groupBindCpk("unit");
-    if (!_settings) {
-        _settings = UnitIllustSettings::create();
-        _settings->retain();
-    }
+    if (!_settings) _settings = UnitIllustSettings::create();
     if (!_unit) return;
 
     // Where the picture is held: the face or the foot point, moved by the
@@ -70,7 +62,7 @@ void UnitIllustView::createView() {
         }
     }
 
-    const std::string path = getImagePath(_unit->getUnitID(), _settings);
+    const std::string path = getImagePath(_unit->getUnitID(), _settings.get());
     if (!CommonUtils::existsFile(path)) return;
     GameSprite* sprite = FileManager::shared()->createSpriteFromCpk(path);
     if (!sprite) return;

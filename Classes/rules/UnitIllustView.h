@@ -55,7 +55,7 @@ public:
 
     // Null when the picture is not in the archives.
     GameSprite* getSprite() const { return _sprite.get(); }
-    UnitIllustSettings* getSettings() const { return _settings; }
+    UnitIllustSettings* getSettings() const { return _settings.get(); }
     // The unscaled offset of the placement and the scale drawn with.
     const engine::Vec2& getDispOffset() const { return _offset; }
     float getDispScale() const { return _scale; }
@@ -71,7 +71,7 @@ private:
     engine::Node* _parent = nullptr;  // not owned
     const UnitMst* _unit = nullptr;   // not owned: the master table holds it
     engine::Vec2 _position;
-    UnitIllustSettings* _settings = nullptr;  // one reference
+    engine::RefPtr<UnitIllustSettings> _settings;
     engine::RefPtr<GameSprite> _sprite;       // also a child of the parent
     engine::Vec2 _offset;
     float _scale = 1.0f;

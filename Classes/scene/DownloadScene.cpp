@@ -26,9 +26,7 @@ DownloadScene::DownloadScene() {
     setLoadingFilesFlg(false);
 }
 
-DownloadScene::~DownloadScene() {
-    if (_progressBar) _progressBar->release();
-}
+DownloadScene::~DownloadScene() = default;
 
 void DownloadScene::initialize() {
     FileLoader* loader = FileLoader::shared();
@@ -45,7 +43,6 @@ void DownloadScene::initialize() {
     if (!_large) return;
 
     _progressBar = ProgressBar::create(width / 2 - 184, half + 34, LAYER, 0);
-    if (_progressBar) _progressBar->retain();
 
     const float windowX = (width - 185) * 0.5f;
     const float windowY = half + 100;

@@ -34,11 +34,11 @@ public:
 
     bool isLargeDownload() const { return _large; }
     bool isFinished() const { return _finished; }
-    ProgressBar* getProgressBar() const { return _progressBar; }
+    ProgressBar* getProgressBar() const { return _progressBar.get(); }
     StringLabel* getPercentLabel() const { return _percentLabel; }
 
 private:
-    ProgressBar* _progressBar = nullptr;  // one reference held
+    engine::RefPtr<ProgressBar> _progressBar;
     bool _finished = false;
     int _popCountdown = 0;
     StringLabel* _percentLabel = nullptr;  // a child of layer 88

@@ -72,9 +72,9 @@ GameScene::GameScene(int subHeaderLayer)
         .onEnter(this, &GameScene::onEnterScene)
         .onUpdate(this, &GameScene::onUpdateScene)
         .onExit(this, &GameScene::onExitScene);
-    _layoutCache = new LayoutCacheList();
-    _header = std::make_shared<HomeHeader>(_layoutCache);
-    _footer = std::make_shared<NormalFooter>(_layoutCache);
+    _layoutCache = engine::adoptRef(new LayoutCacheList());
+    _header = std::make_shared<HomeHeader>(_layoutCache.get());
+    _footer = std::make_shared<NormalFooter>(_layoutCache.get());
 }
 
 GameScene::~GameScene() {
@@ -87,12 +87,12 @@ GameScene::~GameScene() {
     // Emptied while the scene is whole; UICacheOwner releases the list after the members.
     getUICacheList()->removeAllObjects();
     _layoutCache->clear();
-    _layoutCache->release();
+    _layoutCache.reset();
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    // Retained here, so still whole when the dispatcher already dropped them (at shutdown).
-    for (EventListenerCustom* listener : _customListeners) {
-        if (dispatcher && listener->isRegistered()) dispatcher->removeEventListener(listener);
-        listener->release();
+    // Held here, so still whole when the dispatcher already dropped them (at shutdown).
+    for (engine::RefPtr<EventListenerCustom>& listener : _customListeners) {
+        if (dispatcher && listener->isRegistered()) dispatcher->removeEventListener(listener.get());
+        listener.reset();
     }
 }
 
@@ -399,8 +399,7 @@ void GameScene::addCustomEventListener(const std::string& name, std::function<vo
     if (!dispatcher) return;
     EventListenerCustom* listener = dispatcher->addCustomEventListener(name, std::move(callback));
     if (!listener) return;
-    listener->retain();
-    _customListeners.push_back(listener);
+    _customListeners.emplace_back(listener);
 }
 
 void GameScene::addCustomEvent(const std::string& name) {

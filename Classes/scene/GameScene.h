@@ -528,7 +528,7 @@ public:
     const InitializeParams& getInitializeParams() const { return _initParams; }
     HomeHeader* getHeader() const { return _header.get(); }
     NormalFooter* getFooter() const { return _footer.get(); }
-    LayoutCacheList* getLayoutCacheList() const { return _layoutCache; }
+    LayoutCacheList* getLayoutCacheList() const { return _layoutCache.get(); }
     // --- the screen's UI cache (UICacheOwner: the list, its sprites, removeCache):
     // elements by group and name; a get of an absent one is null, a list is
     // a copy of one group's map
@@ -608,7 +608,7 @@ private:
     engine::RefVector<engine::Node> _stopOnChangeNodes;
     engine::RefVector<engine::Node> _secondNodes;
     engine::RefPtr<SpriteButton> _backButton;
-    LayoutCacheList* _layoutCache = nullptr;  // owned (one reference)
+    engine::RefPtr<LayoutCacheList> _layoutCache;
     bool _slideInRunning = false;
     std::shared_ptr<HomeHeader> _header;
     std::shared_ptr<NormalFooter> _footer;
@@ -626,5 +626,5 @@ private:
     float _bgmFadeFloor = 0;
     bool _headerFooterLock = false;
     engine::RefPtr<engine::Node> _fadeCover;
-    std::vector<engine::EventListenerCustom*> _customListeners;
+    std::vector<engine::RefPtr<engine::EventListenerCustom>> _customListeners;
 };

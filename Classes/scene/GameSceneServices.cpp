@@ -30,10 +30,8 @@ AdxSoundPlayer* sound() { return AdxSoundPlayer::shared(); }
 
 void GameScene::loadLayout(const std::string& path, float offsetX, float offsetY) {
     for (const std::string& line : CommonUtils::getCsvListForResource(path)) {
-        LayoutControl* control = LayoutControl::createFromScript(line, offsetX, offsetY, false);
-        if (!control) continue;
-        setLayoutControl(control);
-        control->release();
+        auto control = engine::adoptRef(LayoutControl::createFromScript(line, offsetX, offsetY, false));
+        if (control) setLayoutControl(control.get());
     }
 }
 

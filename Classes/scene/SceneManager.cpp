@@ -24,7 +24,7 @@ SceneManager* SceneManager::getInstance() {
     return instance;
 }
 
-SceneManager::SceneManager() : _switchTarget(Node::create()) { _switchTarget->retain(); }
+SceneManager::SceneManager() : _switchTarget(Node::create()) {}
 
 bool SceneManager::isSwitching() const { return SceneSwitchFlags::isSwitching(); }
 bool SceneManager::isSwitching4TouchComponent() const { return SceneSwitchFlags::isSwitching4TouchComponent(); }
@@ -102,7 +102,7 @@ void SceneManager::switchScene(Node* layer, std::function<void()> action, bool f
                 if (action) action();
                 finish();
             },
-            _switchTarget, 0.0f, 0, 0.0f, false, SWITCH_KEY);
+            _switchTarget.get(), 0.0f, 0, 0.0f, false, SWITCH_KEY);
     }
 }
 
@@ -113,11 +113,11 @@ void SceneManager::finish() {
 }
 
 bool SceneManager::isSwitchScheduled() const {
-    return Director::getInstance()->getScheduler()->isScheduled(SWITCH_KEY, _switchTarget);
+    return Director::getInstance()->getScheduler()->isScheduled(SWITCH_KEY, _switchTarget.get());
 }
 
 void SceneManager::resetForTests() {
-    Director::getInstance()->getScheduler()->unschedule(SWITCH_KEY, _switchTarget);
+    Director::getInstance()->getScheduler()->unschedule(SWITCH_KEY, _switchTarget.get());
     finish();
     _monkeyMode = false;
 }

@@ -61,7 +61,7 @@ public:
 
 private:
     SceneManager();
-    engine::Node* _switchTarget = nullptr;  // scheduler target of the fade-less switch; never freed
+    engine::RefPtr<engine::Node> _switchTarget;  // scheduler target of the fade-less switch
     engine::RefPtr<engine::Scene> _pendingScene;
     bool _monkeyMode = false;
 };

@@ -41,8 +41,7 @@ void CExLayerMng::create(int layer) {
         CExLayer* extra = CExLayer::make();
         CExLayer::setUpLayerState(extra, layers->get(from[i]));
         if (i == 2) extra->setFollow(true);
-        _layers.emplace_back(extra);
-        extra->release();  // the list holds it
+        _layers.push_back(engine::adoptRef(extra));  // the list holds it
     }
 }
 
@@ -55,9 +54,7 @@ void CExLayerMng::clear() {
 }
 
 CSCRLayer::CSCRLayer() {
-    auto* control = new CSCRControl();
-    _control = control;
-    control->release();  // held by _control
+    _control = engine::adoptRef<engine::Node>(new CSCRControl());
 }
 
 CSCRLayer::~CSCRLayer() {

@@ -188,8 +188,7 @@ int CScript::makeCmdList(const std::string& source, CmdList& list) {
         cmd->type = no;
         cmd->text = entry;
         cmd->index = static_cast<int>(list.size());
-        list.emplace_back(cmd);
-        cmd->release();  // the list holds it now
+        list.push_back(engine::adoptRef(cmd));  // the list holds it now
         if (no >= 77 && no <= 89) _trgList.emplace_back(cmd);
         if (no >= 125 && no <= 127) {
             _chgSceneList.emplace_back(cmd);
@@ -206,10 +205,8 @@ int CScript::makeCmdList(const std::string& source, CmdList& list) {
 
 CScript::CScript() : _msgEvt(this) {
     s_bAutofeed = false;
-    _scheduler.reset(new engine::Scheduler());
-    _scheduler->release();  // held by the RefPtr alone
-    _actionManager.reset(new engine::ActionManager());
-    _actionManager->release();
+    _scheduler = engine::adoptRef(new engine::Scheduler());
+    _actionManager = engine::adoptRef(new engine::ActionManager());
     engine::ActionManager* actions = _actionManager.get();
     _scheduler->scheduleUpdate(actions, engine::Scheduler::PRIORITY_SYSTEM, false,
                                [actions](float dt) { actions->update(dt); });

@@ -36,8 +36,7 @@ int registerEntry(std::unordered_map<std::string, engine::RefPtr<COpeNodeIf>>& e
     auto* entry = new Entry();
     entry->setNode(node, kind);
     entry->setKind(kind);
-    entries.emplace(name, entry);
-    entry->release();  // the map holds it
+    entries.emplace(name, engine::adoptRef<COpeNodeIf>(entry));  // the map holds it
     return 1;
 }
 

@@ -90,8 +90,7 @@ void TitleInfoScene::setLayoutControl(LayoutControl* control) {
         } else if (name == "contact_btn") {
             addLongButton(*control, "btn_long_label_contact.png", [this] {
                 playOkSe();
-                RefPtr<UrlMst> record(new UrlMst());
-                record->release();
+                RefPtr<UrlMst> record = adoptRef(new UrlMst());
                 record->setUrl(getWebPageUrl(CONTACT_PATH));
                 record->setParam(CONTACT_PARAMS);
                 record->setOpenType(CONTACT_OPEN_TYPE);

@@ -39,26 +39,24 @@ void detach(Node* node) {
 
 }  // namespace
 
-BaseView::BaseView() : _cache(new UICacheList()) {}
+BaseView::BaseView() : _cache(engine::adoptRef(new UICacheList())) {}
 
 BaseView::~BaseView() {
     EventDispatcher* dispatcher = appDispatcher();
     // The listeners are retained here, so they are still whole even when the
     // dispatcher already dropped them (at shutdown).
-    for (EventListenerCustom* listener : _customListeners) {
-        if (dispatcher && listener->isRegistered()) dispatcher->removeEventListener(listener);
-        listener->release();
+    for (RefPtr<EventListenerCustom>& listener : _customListeners) {
+        if (dispatcher && listener->isRegistered()) dispatcher->removeEventListener(listener.get());
+        listener.reset();
     }
     if (_touchListener) {
-        if (dispatcher && _touchListener->isRegistered()) dispatcher->removeEventListener(_touchListener);
-        _touchListener->release();
-        _touchListener = nullptr;
+        if (dispatcher && _touchListener->isRegistered()) dispatcher->removeEventListener(_touchListener.get());
+        _touchListener.reset();
     }
     _customListeners.clear();
     _customEventNames.clear();
     for (const auto& entry : _childViews) entry.second->removeFromParentAndCleanup(true);
-    _cache->release();
-    _cache = nullptr;
+    _cache.reset();
     unscheduleUpdate();
     _touchBeganEvents.clear();
     _touchEndedEvents.clear();
@@ -75,13 +73,12 @@ bool BaseView::init() {
     scheduleUpdate();
     if (EventDispatcher* dispatcher = appDispatcher(); dispatcher && !_touchListener) {
         _touchListener = EventListenerTouchOneByOne::create();
-        _touchListener->retain();
         _touchListener->setSwallowTouches(false);
         _touchListener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
         _touchListener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
         _touchListener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
         _touchListener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-        dispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
+        dispatcher->addEventListenerWithSceneGraphPriority(_touchListener.get(), this);
     }
     onCustomEvent();
     return true;
@@ -203,8 +200,7 @@ void BaseView::addCustomEventListener(const std::string& name, std::function<voi
     if (!dispatcher) return;
     EventListenerCustom* listener = dispatcher->addCustomEventListener(name, std::move(callback));
     if (!listener) return;
-    listener->retain();
-    _customListeners.push_back(listener);
+    _customListeners.emplace_back(listener);
     _customEventNames.push_back(name);
 }
 

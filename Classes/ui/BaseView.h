@@ -114,7 +114,7 @@ public:
     const TouchParam& getPressPosition() const { return _pressPosition; }
 
     // --- the view's cache
-    UICacheList* getCache() const { return _cache; }
+    UICacheList* getCache() const { return _cache.get(); }
     GameSprite* getCacheSprite(const std::string& key, const std::string& name);
     // The cached sprite, else a new one from a sprite frame or a pack texture, cached.
     GameSprite* getCacheSprite(const std::string& key, const std::string& name, const std::string& file,
@@ -181,15 +181,15 @@ private:
                   const std::string& params);
     StringLabelList* showOnLayer(StringLabelList* label, int layer, float x, float y);
 
-    UICacheList* _cache;  // owned (one reference)
+    engine::RefPtr<UICacheList> _cache;
     engine::RefVector<ViewEvent> _touchBeganEvents;
     engine::RefVector<ViewEvent> _touchEndedEvents;
     engine::RefVector<ViewEvent> _touchLongEvents;
     std::vector<std::string> _customEventNames;
     // The listeners behind the names: only these leave with the view.
-    std::vector<engine::EventListenerCustom*> _customListeners;
+    std::vector<engine::RefPtr<engine::EventListenerCustom>> _customListeners;
     engine::RefMap<std::string, BaseView> _childViews;
     TouchParam _touchParam;
     TouchParam _pressPosition;
-    engine::EventListenerTouchOneByOne* _touchListener = nullptr;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
 };

@@ -1,19 +1,18 @@
 #include "ui/BitmapLabel.h"
 
+#include "base/CreateHelpers.h"
 #include "core/Director.h"
 
 using namespace engine;
 
 BitmapLabel* BitmapLabel::init(const std::string& text, const std::string& fontFile) {
     auto* label = new BitmapLabel();
-    if (!label->Label::init() || !label->setBMFontFilePath(fontFile, Vec2(0, 0), 0)) {
-        label->release();
-        return nullptr;
+    const bool ok = label->Label::init() && label->setBMFontFilePath(fontFile, Vec2(0, 0), 0);
+    if (ok) {
+        label->setMaxLineWidth(0);
+        label->setString(text);
     }
-    label->setMaxLineWidth(0);
-    label->setString(text);
-    label->autorelease();
-    return label;
+    return autoreleasedIf(label, ok);
 }
 
 void BitmapLabel::setUIPosition(float x, float y) {

@@ -25,9 +25,7 @@ BitmapLabelEx::BitmapLabelEx() {
     setCascadeOpacityEnabled(true);
 }
 
-BitmapLabelEx::~BitmapLabelEx() {
-    if (_texture) _texture->release();
-}
+BitmapLabelEx::~BitmapLabelEx() = default;
 
 // ---------------------------------------------------------------- creation
 
@@ -76,9 +74,6 @@ BitmapLabelEx* BitmapLabelEx::createV3(Node* scene, float x, float y, const std:
 }
 
 void BitmapLabelEx::setFontTexture(Texture2D* texture) {
-    if (texture == _texture) return;
-    if (texture) texture->retain();
-    if (_texture) _texture->release();
     _texture = texture;
 }
 
@@ -97,7 +92,7 @@ void BitmapLabelEx::updateStringV3() {
     for (const std::string& character : StringComparator::comparate(_text)) {
         FontInfo* info = table->getFontInfo(character);
         if (!info) continue;
-        GameSprite* sprite = GameSprite::init(_texture, Rect(info->x, info->y, info->width, info->height));
+        GameSprite* sprite = GameSprite::init(_texture.get(), Rect(info->x, info->y, info->width, info->height));
         if (!sprite) continue;
         sprite->setAnchorPoint(Vec2(0, 1));
         addChild(sprite);

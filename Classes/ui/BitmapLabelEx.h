@@ -45,7 +45,7 @@ public:
     void setUseCpk(bool usePack) { _usePack = usePack; }
     const std::string& getString() const { return _text; }
     const std::string& getFontFile() const { return _tableName; }
-    engine::Texture2D* getFontTexture() const { return _texture; }
+    engine::Texture2D* getFontTexture() const { return _texture.get(); }
     bool getUseCpk() const { return _usePack; }
 
     void updateStringV3(const std::string& text);
@@ -96,7 +96,7 @@ private:
     engine::RefVector<GameSprite> _sprites;
     engine::RefVector<FontInfo> _infos;
     std::string _text;
-    engine::Texture2D* _texture = nullptr;  // retained
+    engine::RefPtr<engine::Texture2D> _texture;
     std::string _tableName;
     bool _relayout = false;
     bool _usePack = true;

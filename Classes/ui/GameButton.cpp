@@ -1,5 +1,7 @@
 #include "ui/GameButton.h"
 
+#include "base/CreateHelpers.h"
+
 #include "ui/GameSprite.h"
 #include "ui/TouchComponent.h"
 
@@ -8,12 +10,9 @@ using namespace engine;
 GameButton* GameButton::create(const std::string& normalFrameName, const std::string& pressedFrameName,
                                std::function<void()> action) {
     auto* button = new GameButton();
-    if (!button->init()) {
-        button->release();
-        return nullptr;
-    }
-    button->initialize(normalFrameName, pressedFrameName, std::move(action));
-    button->autorelease();
+    const bool ok = button->init();
+    if (ok) button->initialize(normalFrameName, pressedFrameName, std::move(action));
+    if (!autoreleasedIf(button, ok)) return nullptr;
     button->setAnchorPoint(Vec2(0, 0));
     return button;
 }

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "base/CreateHelpers.h"
 #include "core/Component.h"
 #include "core/Node.h"
 
@@ -150,11 +151,7 @@ template <class T, class... Args>
 T* add_component(engine::Node* node, Args&&... args) {
     if (!node) return nullptr;
     T* component = new T(std::forward<Args>(args)...);
-    if (!component->init()) {
-        component->release();
-        return nullptr;
-    }
-    component->autorelease();
+    if (!engine::autoreleasedIf(component, component->init())) return nullptr;
     if (!node->addComponent(component)) return nullptr;
     return component;
 }

@@ -86,12 +86,11 @@ GameSprite* GameSprite::create(const FilePath& path, const Rect& rect) {
     Texture2D* texture = TextureCache::getInstance()->getTextureForKey(key);
     if (!texture) {
         const _drv::unique_array bytes = path.load();
-        auto* image = new Image();
+        RefPtr<Image> image = adoptRef(new Image());
         if (!bytes.empty() &&
             image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
-            texture = TextureLoader::shared()->loadStart(image, key);
+            texture = TextureLoader::shared()->loadStart(image.get(), key);
         }
-        image->release();
         if (!texture) ENGINE_LOGW(kTag, "no image at '%s': an empty sprite", key.c_str());
     }
     const bool ok = texture && rect.size.width > 0 && rect.size.height > 0 ? s->initWithTexture(texture, rect)
@@ -121,7 +120,7 @@ void GameSprite::setGrayScale() {
         ENGINE_LOGE(kTag, "grayscale shader files missing (%s, %s)", GRAYSCALE_VERTEX_SHADER, GRAYSCALE_FRAGMENT_SHADER);
         return;
     }
-    auto* program = new GLProgram();
+    RefPtr<GLProgram> program = adoptRef(new GLProgram());  // the program state takes its own
     bool ok = program->compile(vertex.c_str(), fragment.c_str());
     if (ok) {
         program->bindAttribLocation(GLProgram::ATTRIBUTE_NAME_POSITION, GLProgram::VERTEX_ATTRIB_POSITION);
@@ -131,12 +130,11 @@ void GameSprite::setGrayScale() {
     }
     if (ok) {
         program->updateUniforms();
-        setGLProgramState(GLProgramState::create(program));
+        setGLProgramState(GLProgramState::create(program.get()));
         _grayScale = true;
     } else {
         ENGINE_LOGE(kTag, "grayscale program failed: %s", program->getErrorLog().c_str());
     }
-    program->release();  // the program state keeps it
 }
 
 void GameSprite::clearShader() {

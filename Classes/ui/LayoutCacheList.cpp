@@ -25,7 +25,5 @@ void LayoutCacheList::addLayout(const LayoutControl* control) {
 }
 
 void LayoutCacheList::addLayout(const std::string& name, const engine::Rect& rect, int id) {
-    auto* entry = new LayoutCache(rect, id);
-    _entries.insert(name, entry);
-    entry->release();  // the map holds it now
+    _entries.insert(name, engine::adoptRef(new LayoutCache(rect, id)).get());  // the map holds it now
 }

@@ -18,8 +18,8 @@ SidePopupObject* SidePopupObject::create(int slot) {
 }
 
 SidePopupObject::~SidePopupObject() {
-    if (_box) _box->release();
-    if (_label) _label->release();
+    _box.reset();
+    _label.reset();
 }
 
 void SidePopupObject::init(int slot) {
@@ -32,24 +32,22 @@ void SidePopupObject::init(int slot) {
 void SidePopupObject::createSprite() {
     if (_box) {
         _box->removeFromParent();
-        _box->release();
+        _box.reset();
     }
     _box = GraphicUtils::fillRect(kLayer, _start.x, _start.y, kWidth, kHeight, Color3B(0, 255, 0), 0, 0);
-    if (_box) _box->retain();
 }
 
 void SidePopupObject::createLabel() {
     if (_label) {
         _label->removeFromParent();
-        _label->release();
+        _label.reset();
     }
     _label = Label::create();
     _label->setDimensions(kWidth, kHeight);
     _label->setColor(Color3B(255, 255, 255));
     _label->setAnchorPoint(Vec2(0, 1));
     _label->setOpacity(0);
-    _label->retain();
-    LayerManager::getInstance()->addChild(kLayer, 0, _label);
+    LayerManager::getInstance()->addChild(kLayer, 0, _label.get());
     place(_start.x, _start.y);
 }
 

@@ -33,8 +33,8 @@ public:
     void createSprite();
     void createLabel();
 
-    GameSprite* getBox() const { return _box; }
-    engine::Label* getLabel() const { return _label; }
+    GameSprite* getBox() const { return _box.get(); }
+    engine::Label* getLabel() const { return _label.get(); }
     const engine::Vec2& getStartPoint() const { return _start; }
     const engine::Vec2& getTargetPoint() const { return _target; }
     // The UI position box and label were last placed at.
@@ -47,8 +47,8 @@ private:
 
     int _state = STATE_IDLE;
     int _counter = 0;
-    GameSprite* _box = nullptr;      // retained
-    engine::Label* _label = nullptr;  // retained
+    engine::RefPtr<GameSprite> _box;
+    engine::RefPtr<engine::Label> _label;
     engine::Vec2 _start;
     engine::Vec2 _target;
     engine::Vec2 _placed;

@@ -1,5 +1,6 @@
 #include "ui/SpriteButton.h"
 
+#include "base/CreateHelpers.h"
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
 #include "common/CommonUtils.h"
@@ -257,12 +258,7 @@ void SpriteButton::init(int layer, float x, float y, int touchTag, int z, GameSp
                 showPressed(false);
                 if (_callback) _callback();
             };
-            if (component->init()) {
-                component->autorelease();
-                pressed->addComponent(component);
-            } else {
-                component->release();
-            }
+            if (autoreleasedIf(component, component->init())) pressed->addComponent(component);
         }
     }
     if (pressedLabel) {

@@ -48,16 +48,14 @@ void StatusBar::init() {
     loadSheet();
     if (_batch) {
         _batch->removeFromParent();
-        _batch->release();
+        _batch.reset();
     }
     if (_clock) {
         _clock->removeFromParent();
-        _clock->release();
-        _clock = nullptr;
+        _clock.reset();
     }
     _batch = BarBatch::create(FileManager::shared()->getTextureFromCpk(kSheetImage));
-    _batch->retain();
-    LayerManager::getInstance()->addChild(kLayer, 1, _batch);
+    LayerManager::getInstance()->addChild(kLayer, 1, _batch.get());
 
     const float width = static_cast<float>(CommonUtils::getScreenWidth());
     if (Sprite* mask = addSprite("header_mask.png", 0, 1, 0, 0)) {
@@ -70,7 +68,6 @@ void StatusBar::init() {
     _shownTime = _now;
     _clock = BitmapLabelEx::createV3(kLayer, 2, width / 2 - 3, 6, getTimeStr(), 0.7f, "font/common_num32_font.fnt",
                                      "font/common_num32_font.png", Vec2(0.5f, 1.0f), true);
-    _clock->retain();
 
     _batteryLevel = callGetBatteryLevel();
     _gauge = Sprite::createWithSpriteFrameName("sys_battery_gauge.png");
@@ -129,11 +126,11 @@ std::string StatusBar::getTimeStr() const {
 void StatusBar::resetForTests() {
     if (_batch) {
         _batch->removeFromParent();
-        _batch->release();
+        _batch.reset();
     }
     if (_clock) {
         _clock->removeFromParent();
-        _clock->release();
+        _clock.reset();
     }
     *this = StatusBar();
 }

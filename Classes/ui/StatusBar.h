@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Ref.h"
+
 class BitmapLabelEx;
 namespace engine {
 class Sprite;
@@ -30,8 +32,8 @@ public:
     std::string getTimeStr() const;
     void initNetwork(int kind);
 
-    BitmapLabelEx* getClockLabel() const { return _clock; }
-    engine::SpriteBatchNode* getBatch() const { return _batch; }
+    BitmapLabelEx* getClockLabel() const { return _clock.get(); }
+    engine::SpriteBatchNode* getBatch() const { return _batch.get(); }
     engine::Sprite* getGauge() const { return _gauge; }
     engine::Sprite* getChargeSign() const { return _charge; }
     engine::Sprite* getNetworkSprite() const { return _network; }
@@ -50,8 +52,8 @@ private:
 
     int64_t _now = 0;
     int64_t _shownTime = 0;
-    BitmapLabelEx* _clock = nullptr;
-    engine::SpriteBatchNode* _batch = nullptr;
+    engine::RefPtr<BitmapLabelEx> _clock;
+    engine::RefPtr<engine::SpriteBatchNode> _batch;
     engine::Sprite* _gauge = nullptr;
     engine::Sprite* _charge = nullptr;
     engine::Sprite* _network = nullptr;

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/CreateHelpers.h"
 #include "player/UserFontSetting.h"
 #include "common/CommonUtils.h"
 #include "ui/LayerManager.h"
@@ -25,21 +26,19 @@ StringLabel* StringLabel::init(int layer, const std::string& text, float x, floa
     StringLabel* label = nullptr;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         label = new StringLabel();
-        if (!label->Label::init()) {
-            label->release();
-            label = nullptr;
-            continue;
+        const bool ok = label->Label::init();
+        if (ok) {
+            label->setSystemFontName(fontName);
+            label->setSystemFontSize(static_cast<float>(fontSize));
+            label->setDimensions(width, height);
+            label->setString(text);
+            label->setAlign(align);
+            label->setUIPosition(layer, x, y);
+            label->setColor(colour);
+            label->setAnchorPoint(Vec2(0.5f, 0.5f));
         }
-        label->setSystemFontName(fontName);
-        label->setSystemFontSize(static_cast<float>(fontSize));
-        label->setDimensions(width, height);
-        label->setString(text);
-        label->setAlign(align);
-        label->setUIPosition(layer, x, y);
-        label->setColor(colour);
-        label->setAnchorPoint(Vec2(0.5f, 0.5f));
-        label->autorelease();
-        if (label->getString() == text) break;
+        label = autoreleasedIf(label, ok);
+        if (label && label->getString() == text) break;
     }
     return label;
 }
@@ -137,19 +136,17 @@ CustomLabelTTF* CustomLabelTTF::create(int layer, const std::string& text, const
                                        float fontSize, const Rect& rect, int align) {
     auto* label = new (std::nothrow) CustomLabelTTF();
     if (!label) return nullptr;
-    if (!label->Label::init()) {
-        label->release();
-        return nullptr;
+    const bool ok = label->Label::init();
+    if (ok) {
+        label->setSystemFontName(fontName);
+        label->setSystemFontSize(fontSize);
+        label->setDimensions(rect.size.width, rect.size.height);
+        label->setString(text);
+        label->_layerId = layer;
+        label->_align = align;
+        label->setPosition(rect.origin.x, rect.origin.y);
     }
-    label->setSystemFontName(fontName);
-    label->setSystemFontSize(fontSize);
-    label->setDimensions(rect.size.width, rect.size.height);
-    label->setString(text);
-    label->_layerId = layer;
-    label->_align = align;
-    label->setPosition(rect.origin.x, rect.origin.y);
-    label->autorelease();
-    return label;
+    return autoreleasedIf(label, ok);
 }
 
 void CustomLabelTTF::setUIPosition(float x, float y) {

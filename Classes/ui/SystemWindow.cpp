@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CreateHelpers.h"
 #include "common/CommonUtils.h"
 #include "ui/LayerManager.h"
 #include "common/Screen.h"
@@ -147,11 +148,7 @@ void SystemWindow2::setLocalZOrder(int z) {
 
 SystemWindow2::CGameNode* SystemWindow2::CGameNode::create(float x, float y, float width, float height, bool title) {
     auto* node = new CGameNode();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
+    if (!engine::autoreleasedIf(node, node->init())) return nullptr;
     node->setAnchorPoint(kTopLeft);
     // Built hanging down from the engine origin, so the pieces' positions are
     // their places below the node's top-left corner.

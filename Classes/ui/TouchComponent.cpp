@@ -14,10 +14,12 @@ void TouchComponent::cancelAll() {
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(CANCEL_EVENT);
 }
 
+TouchComponent::TouchComponent() = default;
+
 TouchComponent::~TouchComponent() {
     unregisterListeners();
-    if (_touchListener) _touchListener->release();
-    if (_cancelListener) _cancelListener->release();
+    _touchListener.reset();
+    _cancelListener.reset();
 }
 
 std::string TouchComponent::getTypeName() const {
@@ -29,9 +31,7 @@ std::string TouchComponent::getTypeName() const {
 
 bool TouchComponent::onInit() {
     _cancelListener = EventListenerCustom::create(CANCEL_EVENT, [this](EventCustom*) { abandonTouch(); });
-    _cancelListener->retain();
     _touchListener = EventListenerTouchOneByOne::create();
-    _touchListener->retain();
     _touchListener->setSwallowTouches(true);
     _touchListener->onTouchBegan = [this](Touch* t, Event* e) { return listenBegan(t, e); };
     _touchListener->onTouchMoved = [this](Touch* t, Event* e) { listenMoved(t, e); };
@@ -45,8 +45,8 @@ void TouchComponent::onStart() {
     Node* owner = getOwner();
     if (!owner || !owner->getEventDispatcher()) return;
     _dispatcher = owner->getEventDispatcher();
-    _dispatcher->addEventListenerWithSceneGraphPriority(_cancelListener, owner);
-    _dispatcher->addEventListenerWithSceneGraphPriority(_touchListener, owner);
+    _dispatcher->addEventListenerWithSceneGraphPriority(_cancelListener.get(), owner);
+    _dispatcher->addEventListenerWithSceneGraphPriority(_touchListener.get(), owner);
 }
 
 void TouchComponent::onRemove() {
@@ -57,8 +57,8 @@ void TouchComponent::onRemove() {
 
 void TouchComponent::unregisterListeners() {
     if (!_dispatcher) return;
-    _dispatcher->removeEventListener(_touchListener);
-    _dispatcher->removeEventListener(_cancelListener);
+    _dispatcher->removeEventListener(_touchListener.get());
+    _dispatcher->removeEventListener(_cancelListener.get());
     _dispatcher = nullptr;
 }
 

@@ -31,7 +31,7 @@ public:
     using MoveCallback = ComponentCallback<engine::Touch*, engine::Touch*>;
     using PressCallback = ComponentCallback<bool>;
 
-    TouchComponent() = default;
+    TouchComponent();
     // With a tap action; no pressing-changed callback.
     explicit TouchComponent(Callback tap) : onTap(std::move(tap)) { onPressingChanged = nullptr; }
     ~TouchComponent() override;
@@ -59,7 +59,7 @@ public:
     bool isMoved() const { return _moved; }
     bool isLongTouchArmed() const { return _longArmed; }
     int getLongTouchCount() const { return _longCount; }
-    engine::EventListenerTouchOneByOne* getTouchListener() const { return _touchListener; }
+    engine::EventListenerTouchOneByOne* getTouchListener() const { return _touchListener.get(); }
 
     void setCheckLongTouch(engine::Touch* touch, engine::Event* event);
     void resetLongTouch();
@@ -94,8 +94,8 @@ private:
     bool isOutsideAncestors(engine::Touch* touch) const;
     void unregisterListeners();
 
-    engine::EventListenerTouchOneByOne* _touchListener = nullptr;  // retained
-    engine::EventListenerCustom* _cancelListener = nullptr;        // retained
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
+    engine::RefPtr<engine::EventListenerCustom> _cancelListener;
     engine::RefPtr<engine::EventDispatcher> _dispatcher;           // where both are registered
     bool _enabled = true;
     bool _tapAllowed = true;

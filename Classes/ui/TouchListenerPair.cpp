@@ -6,9 +6,11 @@
 
 using namespace engine;
 
+TouchListenerPair::TouchListenerPair() = default;
+
 TouchListenerPair::~TouchListenerPair() {
-    if (_single) _single->release();
-    if (_all) _all->release();
+    _single.reset();
+    _all.reset();
 }
 
 void TouchListenerPair::attach(Node* owner, Callbacks callbacks) {
@@ -16,21 +18,19 @@ void TouchListenerPair::attach(Node* owner, Callbacks callbacks) {
     EventDispatcher* dispatcher = owner->getEventDispatcher();
 
     _single = EventListenerTouchOneByOne::create();
-    _single->retain();
     _single->setSwallowTouches(false);
     _single->onTouchBegan = std::move(callbacks.began);
     _single->onTouchMoved = std::move(callbacks.moved);
     _single->onTouchEnded = std::move(callbacks.ended);
     _single->onTouchCancelled = std::move(callbacks.cancelled);
-    dispatcher->addEventListenerWithSceneGraphPriority(_single, owner);
+    dispatcher->addEventListenerWithSceneGraphPriority(_single.get(), owner);
 
     _all = EventListenerTouchAllAtOnce::create();
-    _all->retain();
     _all->onTouchesBegan = std::move(callbacks.touchesBegan);
     _all->onTouchesMoved = std::move(callbacks.touchesMoved);
     _all->onTouchesEnded = std::move(callbacks.touchesEnded);
     _all->onTouchesCancelled = std::move(callbacks.touchesCancelled);
-    dispatcher->addEventListenerWithSceneGraphPriority(_all, owner);
+    dispatcher->addEventListenerWithSceneGraphPriority(_all.get(), owner);
 }
 
 void TouchListenerPair::setEnabled(bool enabled) {

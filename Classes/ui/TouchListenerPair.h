@@ -2,6 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "base/Ref.h"
+
 namespace engine {
 class Event;
 class EventListenerTouchAllAtOnce;
@@ -12,8 +14,8 @@ class Touch;
 
 // The two touch listeners a screen node registers on itself with its
 // scene-graph priority: one touch at a time, never swallowing, and all
-// touches at once. The pair holds an extra reference to each listener and
-// drops it when destroyed; the node's own destructor unregisters them, so
+// touches at once. The pair holds a reference to each listener and drops
+// it when destroyed; the node's own destructor unregisters them, so
 // the pair must be a member of that node.
 class TouchListenerPair {
 public:
@@ -26,7 +28,7 @@ public:
         TouchesCallback touchesBegan, touchesMoved, touchesEnded, touchesCancelled;
     };
 
-    TouchListenerPair() = default;
+    TouchListenerPair();
     TouchListenerPair(const TouchListenerPair&) = delete;
     TouchListenerPair& operator=(const TouchListenerPair&) = delete;
     ~TouchListenerPair();
@@ -57,10 +59,10 @@ public:
     // Switches both listeners (registered ones stay registered).
     void setEnabled(bool enabled);
 
-    engine::EventListenerTouchOneByOne* single() const { return _single; }
-    engine::EventListenerTouchAllAtOnce* all() const { return _all; }
+    engine::EventListenerTouchOneByOne* single() const { return _single.get(); }
+    engine::EventListenerTouchAllAtOnce* all() const { return _all.get(); }
 
 private:
-    engine::EventListenerTouchOneByOne* _single = nullptr;  // retained
-    engine::EventListenerTouchAllAtOnce* _all = nullptr;    // retained
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _single;
+    engine::RefPtr<engine::EventListenerTouchAllAtOnce> _all;
 };

@@ -17,13 +17,9 @@ namespace {
 constexpr int kStringFontSize = 10;
 }
 
-UICache::BatchNodeObject::BatchNodeObject(SpriteBatchNode* node) : _node(node) {
-    if (_node) _node->retain();
-}
+UICache::BatchNodeObject::BatchNodeObject(SpriteBatchNode* node) : _node(node) {}
 
-UICache::BatchNodeObject::~BatchNodeObject() {
-    if (_node) _node->release();
-}
+UICache::BatchNodeObject::~BatchNodeObject() = default;
 
 UICache::BatchNodeObject* UICache::BatchNodeObject::create(SpriteBatchNode* node) {
     auto* object = new BatchNodeObject(node);

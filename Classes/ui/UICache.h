@@ -53,12 +53,12 @@ public:
     class BatchNodeObject : public engine::Ref {
     public:
         static BatchNodeObject* create(engine::SpriteBatchNode* node);
-        engine::SpriteBatchNode* getBatchNode() const { return _node; }
+        engine::SpriteBatchNode* getBatchNode() const { return _node.get(); }
         ~BatchNodeObject() override;
 
     private:
         explicit BatchNodeObject(engine::SpriteBatchNode* node);
-        engine::SpriteBatchNode* _node;
+        engine::RefPtr<engine::SpriteBatchNode> _node;
     };
 
     enum Kind {

@@ -2,11 +2,11 @@
 
 #include "ui/UICacheList.h"
 
-UICacheOwner::UICacheOwner() : _uiCache(new UICacheList()) {}
+UICacheOwner::UICacheOwner() : _uiCache(engine::adoptRef(new UICacheList())) {}
 
 UICacheOwner::~UICacheOwner() {
     _uiCache->removeAllObjects();
-    _uiCache->release();
+    _uiCache.reset();
 }
 
 void UICacheOwner::setCacheSprite(const std::string& group, const std::string& name, GameSprite* sprite) {

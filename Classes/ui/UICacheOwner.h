@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "base/Ref.h"
+
 class GameSprite;
 class UICacheList;
 
@@ -12,7 +14,7 @@ public:
     UICacheOwner(const UICacheOwner&) = delete;
     UICacheOwner& operator=(const UICacheOwner&) = delete;
 
-    UICacheList* getUICacheList() const { return _uiCache; }
+    UICacheList* getUICacheList() const { return _uiCache.get(); }
     // A sprite of the cache by group and name; a get of an absent one is null,
     // a null sprite removes the entry.
     void setCacheSprite(const std::string& group, const std::string& name, GameSprite* sprite);
@@ -27,5 +29,5 @@ protected:
     ~UICacheOwner();
 
 private:
-    UICacheList* _uiCache;  // owned (one reference)
+    engine::RefPtr<UICacheList> _uiCache;
 };

@@ -22,7 +22,7 @@ SSMonsterAnime* SSMonsterAnime::create() {
 
 SSMonsterAnime::~SSMonsterAnime() {
     for (auto& entry : _players) {
-        SSAnime* player = entry.second;
+        SSAnime* player = entry.second.get();
         player->setPlayEndCallback(nullptr);
         SSAnimeList::shared()->removeAnime(player);
         LayerManager::getInstance()->removeChild(player);
@@ -30,29 +30,21 @@ SSMonsterAnime::~SSMonsterAnime() {
         player->setValid(false);
     }
     setIsEnable(false);
-    for (auto& entry : _players) entry.second->release();
     _players.clear();
 }
 
 void SSMonsterAnime::forEachPlayer(const std::function<void(SSAnime*)>& f) const {
-    for (const auto& entry : _players) f(entry.second);
+    for (const auto& entry : _players) f(entry.second.get());
 }
 
 void SSMonsterAnime::addAnime(int id, SSAnime* player) {
     if (!player) return;
-    player->retain();
-    auto it = _players.find(id);
-    if (it != _players.end()) {
-        it->second->release();
-        it->second = player;
-    } else {
-        _players[id] = player;
-    }
+    _players[id] = player;
 }
 
 SSAnime* SSMonsterAnime::getAnime(int id) const {
     auto it = _players.find(id);
-    return it == _players.end() ? nullptr : it->second;
+    return it == _players.end() ? nullptr : it->second.get();
 }
 
 void SSMonsterAnime::onSetActiveAnimeID(int id, bool) {
@@ -169,10 +161,9 @@ void SSMonsterAnime::action() {
     if (!_zorderChanged) return;
     LayerManager* layers = LayerManager::getInstance();
     forEachPlayer([&](SSAnime* p) {
-        p->retain();
+        engine::RefPtr<SSAnime> held(p);  // between its two parents
         p->removeFromParentAndCleanup(false);
         layers->addChild(_layerId, _zorder, p);
-        p->release();
     });
     _zorderChanged = false;
 }

@@ -64,7 +64,7 @@ private:
     void forEachPlayer(const std::function<void(SSAnime*)>& f) const;
 
     bool _visibleFlag = true;
-    std::map<int, SSAnime*> _players;  // retained
+    std::map<int, engine::RefPtr<SSAnime>> _players;
     int _activeId = 0;
     bool _zorderChanged = false;
     int _unused = 0;

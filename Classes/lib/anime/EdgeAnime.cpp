@@ -57,30 +57,28 @@ EdgeAnime::~EdgeAnime() {
         _batch->removeFromParentAndCleanup(true);
     } else {
         for (GameSprite* sprite : _shown) {
-            if (sprite->getParent() == _batch) _batch->removeChild(sprite, true);
+            if (sprite->getParent() == _batch.get()) _batch->removeChild(sprite, true);
         }
     }
-    if (_batch) _batch->release();
+    _batch.reset();
     _shown.clear();
     if (_proxy && _proxy->getParent()) _proxy->removeFromParentAndCleanup(true);
-    if (_cgg) _cgg->release();
-    for (auto& entry : _sequences) entry.second->release();
+    _cgg.reset();
+    _sequences.clear();
 }
 
 EdgeAnime* EdgeAnime::init(int layer, const std::vector<engine::Texture2D*>& pages, EdgeAnimeCgg* sheet, bool batch) {
     for (engine::Texture2D* page : pages) {
         if (page) _pages.pushBack(page);
     }
-    if (_cgg && _cgg != sheet) _cgg->release();
-    _cgg = sheet;
+    if (_cgg != sheet) _cgg = engine::adoptRef(sheet);  // the sheet's reference is handed over
     _counter = 0;
     _frameIndex = 0;
     _scaleX = _scaleY = 1.0f;
     if (batch && !_externalBatch && !_batch && pages.size() == 1 && _pages.size() == 1 && _cgg && !_cgg->isBlend()) {
         _batch = _SpriteBatchNode::createWithTexture(_pages.at(0));
         if (_batch) {
-            _batch->retain();
-            if (engine::Node* target = layerNode(layer)) target->addChild(_batch);
+            if (engine::Node* target = layerNode(layer)) target->addChild(_batch.get());
         }
     }
     setIsVisible(true);
@@ -107,11 +105,7 @@ EdgeAnime* EdgeAnime::init(int layer, engine::Texture2D* page, EdgeAnimeCgg* she
 
 EdgeAnime* EdgeAnime::init(int layer, _SpriteBatchNode* batch, EdgeAnimeCgg* sheet, EdgeAnimeCgs* seq) {
     _externalBatch = true;
-    if (batch) {
-        batch->retain();
-        if (_batch) _batch->release();
-        _batch = batch;
-    }
+    if (batch) _batch = batch;
     std::vector<engine::Texture2D*> pages;
     if (batch && batch->getTexture()) pages.push_back(batch->getTexture());
     return init(layer, pages, sheet, seq, false);
@@ -122,10 +116,9 @@ void EdgeAnime::addCgs(int id, EdgeAnimeCgs* seq, int afterMode) {
     auto found = _sequences.find(id);
     if (found != _sequences.end()) {
         if (found->second == _activeCgs) _activeCgs = nullptr;
-        found->second->release();
-        found->second = seq;
+        found->second = engine::adoptRef(seq);
     } else {
-        _sequences[id] = seq;
+        _sequences[id] = engine::adoptRef(seq);
     }
     seq->setAfterMode(afterMode);
     if (_sequences.size() == 1) setActiveAnimeID(id, false);
@@ -141,7 +134,7 @@ void EdgeAnime::reset() {
 
 void EdgeAnime::onSetActiveAnimeID(int id, bool force) {
     auto found = _sequences.find(id);
-    EdgeAnimeCgs* seq = found == _sequences.end() ? nullptr : found->second;
+    EdgeAnimeCgs* seq = found == _sequences.end() ? nullptr : found->second.get();
     if (!force && seq == _activeCgs) return;
     reset();
     _activeCgs = seq;
@@ -204,13 +197,12 @@ void EdgeAnime::setBlendMode(int mode) {
 void EdgeAnime::changeLayer(int layer) {
     engine::Node* target = layerNode(layer);
     if (_batch) {
-        if (target) ccsutil::node::impl::addOtherChild(target, _batch);
+        if (target) ccsutil::node::impl::addOtherChild(target, _batch.get());
     } else {
         for (GameSprite* sprite : _shown) {
-            sprite->retain();
+            engine::RefPtr<GameSprite> held(sprite);  // between its two parents
             sprite->removeFromParentAndCleanup(false);
             if (target) target->addChild(sprite, _zorder);
-            sprite->release();
         }
         _rebuild = true;
     }
@@ -218,13 +210,13 @@ void EdgeAnime::changeLayer(int layer) {
 }
 
 void EdgeAnime::reorderChild(int z) {
-    if (_batch && _batch->getParent()) _batch->getParent()->reorderChild(_batch, z);
+    if (_batch && _batch->getParent()) _batch->getParent()->reorderChild(_batch.get(), z);
 }
 
 void EdgeAnime::clear() {
     if (!_batch || _batch->getChildrenCount() == 0) return;
     for (GameSprite* sprite : _shown) {
-        if (sprite->getParent() == _batch) _batch->removeChild(sprite, true);
+        if (sprite->getParent() == _batch.get()) _batch->removeChild(sprite, true);
     }
 }
 
@@ -370,7 +362,7 @@ void EdgeAnime::action() {
 void EdgeAnime::takeOffShown() {
     for (GameSprite* sprite : _shown) {
         if (!sprite->getParent()) continue;
-        if (sprite->getParent() == _batch) {
+        if (sprite->getParent() == _batch.get()) {
             _batch->removeChild(sprite, true);
         } else {
             sprite->removeFromParentAndCleanup(true);
@@ -420,8 +412,10 @@ void EdgeAnime::drawInBatch(EdgeAnimeCgsFrame* frame) {
     _shownGroup = group;
     if (_rebuild) takeOffShown();
     std::vector<GameSprite*> sprites;
-    if (_cgg) sprites = _cgg->getSprites(_batch, group, getAnimeX(), getAnimeY(), _isFlipX, _isFlipY, _scaleX, _scaleY,
-                                         _rotation);
+    if (_cgg) {
+        sprites = _cgg->getSprites(_batch.get(), group, getAnimeX(), getAnimeY(), _isFlipX, _isFlipY, _scaleX,
+                                   _scaleY, _rotation);
+    }
     for (auto it = sprites.rbegin(); it != sprites.rend(); ++it) {
         GameSprite* sprite = *it;
         if (_rebuild) {
@@ -432,7 +426,7 @@ void EdgeAnime::drawInBatch(EdgeAnimeCgsFrame* frame) {
     }
     _rebuild = false;
     if (_zorderChanged) {
-        if (_batch->getParent()) _batch->getParent()->reorderChild(_batch, _zorder);
+        if (_batch->getParent()) _batch->getParent()->reorderChild(_batch.get(), _zorder);
         _zorderChanged = false;
     }
 }
@@ -473,8 +467,8 @@ std::vector<GameSprite*> EdgeAnime::getActiveSpriteList() {
     EdgeAnimeCgsFrame* frame = _activeCgs->getCgsFrame(_frameIndex);
     if (!frame) return {};
     if (_batch) {
-        return _cgg->getSprites(_batch, frame->getCggIndex(), getAnimeX(), getAnimeY(), _isFlipX, _isFlipY, _scaleX,
-                                _scaleY, _rotation);
+        return _cgg->getSprites(_batch.get(), frame->getCggIndex(), getAnimeX(), getAnimeY(), _isFlipX, _isFlipY,
+                                _scaleX, _scaleY, _rotation);
     }
     return _cgg->getSprites(_pages, frame->getCggIndex(), getAnimeX(), getAnimeY(), _isFlipX, _isFlipY, _scaleX,
                             _scaleY, _rotation);
@@ -536,8 +530,8 @@ EdgeAnime* EdgeAnime::createCopy() {
     copy->_activeId = _activeId;
     copy->_follow = _follow;
     copy->_tag = _tag;
-    copy->_cgg = _cgg ? _cgg->createCopy() : nullptr;
-    for (const auto& entry : _sequences) copy->_sequences[entry.first] = entry.second->createCopy();
+    if (_cgg) copy->_cgg = engine::adoptRef(_cgg->createCopy());
+    for (const auto& entry : _sequences) copy->_sequences[entry.first] = engine::adoptRef(entry.second->createCopy());
     for (engine::Texture2D* page : _pages) copy->_pages.pushBack(page);
     const int runCount = _runCount;
     const int frameIndex = _frameIndex;

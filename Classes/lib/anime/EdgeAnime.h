@@ -112,8 +112,8 @@ public:
     // A new animation (deferred release) with copies of the sheet and sequences.
     EdgeAnime* createCopy();
 
-    EdgeAnimeCgg* getCgg() const { return _cgg; }
-    _SpriteBatchNode* getBatchNode() const { return _batch; }
+    EdgeAnimeCgg* getCgg() const { return _cgg.get(); }
+    _SpriteBatchNode* getBatchNode() const { return _batch.get(); }
     const std::vector<GameSprite*>& getShownSprites() const { return _shown; }
     int getShownGroup() const { return _shownGroup; }
 
@@ -130,9 +130,9 @@ private:
     void takeOffShown();
 
     int _counter = 0;
-    EdgeAnimeCgg* _cgg = nullptr;  // owned
-    _SpriteBatchNode* _batch = nullptr;  // retained
-    std::map<int, EdgeAnimeCgs*> _sequences;  // one reference each
+    engine::RefPtr<EdgeAnimeCgg> _cgg;
+    engine::RefPtr<_SpriteBatchNode> _batch;
+    std::map<int, engine::RefPtr<EdgeAnimeCgs>> _sequences;
     EdgeTextureList _pages;
     std::vector<GameSprite*> _shown;  // the parts' own sprites
     EdgeAnimeCgs* _activeCgs = nullptr;

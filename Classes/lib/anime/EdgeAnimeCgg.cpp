@@ -42,9 +42,8 @@ using namespace edge_anime_detail;
 
 // --- EdgeAnimeCggPart ---------------------------------------------------------
 
-EdgeAnimeCggPart::~EdgeAnimeCggPart() {
-    if (_sprite) _sprite->release();
-}
+EdgeAnimeCggPart::EdgeAnimeCggPart() = default;
+EdgeAnimeCggPart::~EdgeAnimeCggPart() = default;
 
 GameSprite* EdgeAnimeCggPart::getSprite(GameSprite* sprite, float x, float y, bool flipX, bool flipY, float scaleX,
                                         float scaleY, int rotation) {
@@ -87,16 +86,15 @@ GameSprite* EdgeAnimeCggPart::getSprite(GameSprite* sprite, float x, float y, bo
 }
 
 GameSprite* EdgeAnimeCggPart::createSprite(engine::Texture2D* texture, bool applyBlend) {
-    if (_sprite) return _sprite;
+    if (_sprite) return _sprite.get();
     if (!texture) return nullptr;
     GameSprite* sprite = GameSprite::init(texture, engine::Rect(_imgX, _imgY, _imgW, _imgH));
     if (!sprite) return nullptr;
-    sprite->retain();
     _sprite = sprite;
     _alpha = alphaOf(_opacity);
     _sprite->setBaseOpacity(_alpha);
     if (applyBlend && _blendMode == 1) _sprite->setBlendFunc(engine::BlendFunc{1, 1});  // one, one
-    return _sprite;
+    return sprite;
 }
 
 GameSprite* EdgeAnimeCggPart::getSprite(engine::SpriteBatchNode* batch, float x, float y, bool flipX, bool flipY,
@@ -138,8 +136,8 @@ EdgeAnimeCggPart* EdgeAnimeCggPart::createCopy() const {
 
 void EdgeAnimeCggGroup::addPart(EdgeAnimeCggPart* part) {
     if (!part) return;
+    const engine::RefPtr<EdgeAnimeCggPart> handed = engine::adoptRef(part);  // the caller's reference
     _parts.pushBack(part);
-    part->release();
 }
 
 void EdgeAnimeCggGroup::setBlendMode(int mode) {
@@ -193,9 +191,8 @@ void EdgeAnimeCgg::read(const std::vector<std::string>& lines) {
 void EdgeAnimeCgg::readLine(const std::string& line) {
     // Every line is a group, an empty or short one too, so the group
     // indexes stay the line numbers the sequences refer to.
-    EdgeAnimeCggGroup* group = EdgeAnimeCggGroup::create();
-    _groups.pushBack(group);
-    group->release();
+    engine::RefPtr<EdgeAnimeCggGroup> group = engine::adoptRef(EdgeAnimeCggGroup::create());
+    _groups.pushBack(group.get());
 
     const std::vector<std::string> columns = splitColumns(line);
     if (columns.size() < 2) return;
@@ -245,10 +242,6 @@ void EdgeAnimeCgg::setBlendMode(int mode) {
 EdgeAnimeCgg* EdgeAnimeCgg::createCopy() const {
     auto* copy = new EdgeAnimeCgg();
     copy->_blend = _blend;
-    for (EdgeAnimeCggGroup* group : _groups) {
-        EdgeAnimeCggGroup* g = group->createCopy();
-        copy->_groups.pushBack(g);
-        g->release();
-    }
+    for (EdgeAnimeCggGroup* group : _groups) copy->_groups.pushBack(engine::adoptRef(group->createCopy()).get());
     return copy;
 }

@@ -56,7 +56,7 @@ public:
     bool isAnchorForLeftTop() const { return _anchor == 0; }
     int getPageIdx() const { return _pageIdx; }
     void setPageIdx(int v) { _pageIdx = v; }
-    GameSprite* getSpriteObject() const { return _sprite; }
+    GameSprite* getSpriteObject() const { return _sprite.get(); }
 
     // Places the given sprite for an animation at UI (x, y) with its flips,
     // scale and rotation.
@@ -75,7 +75,7 @@ public:
     EdgeAnimeCggPart* createCopy() const;
 
 private:
-    EdgeAnimeCggPart() = default;
+    EdgeAnimeCggPart();
     GameSprite* createSprite(engine::Texture2D* texture, bool applyBlend);
 
     float _posX = 0, _posY = 0;
@@ -87,7 +87,7 @@ private:
     int _blendMode = 0;
     int _anchor = 0;
     int _pageIdx = 0;
-    GameSprite* _sprite = nullptr;  // one reference
+    engine::RefPtr<GameSprite> _sprite;
 };
 
 // The parts of one line of a parts sheet, in line order.

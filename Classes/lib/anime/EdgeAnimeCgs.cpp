@@ -35,13 +35,12 @@ void EdgeAnimeCgs::read(const std::vector<std::string>& lines) {
         const std::vector<std::string> columns = splitColumns(line);
         // An empty line names no frame; a frame of zeros would flash group 0.
         if (columns.empty()) continue;
-        EdgeAnimeCgsFrame* frame = EdgeAnimeCgsFrame::create();
+        engine::RefPtr<EdgeAnimeCgsFrame> frame = engine::adoptRef(EdgeAnimeCgsFrame::create());
         frame->setCggIndex(columnInt(columns[0]));
         if (columns.size() > 1) frame->setPosX(columnFloat(columns[1]));
         if (columns.size() > 2) frame->setPosY(columnFloat(columns[2]));
         if (columns.size() > 3) frame->setDelay(columnInt(columns[3]));
-        _frames.pushBack(frame);
-        frame->release();
+        _frames.pushBack(frame.get());
     }
 }
 
@@ -52,11 +51,7 @@ EdgeAnimeCgsFrame* EdgeAnimeCgs::getCgsFrame(int index) const {
 
 EdgeAnimeCgs* EdgeAnimeCgs::createCopy() const {
     auto* copy = new EdgeAnimeCgs();
-    for (EdgeAnimeCgsFrame* frame : _frames) {
-        EdgeAnimeCgsFrame* f = frame->createCopy();
-        copy->_frames.pushBack(f);
-        f->release();
-    }
+    for (EdgeAnimeCgsFrame* frame : _frames) copy->_frames.pushBack(engine::adoptRef(frame->createCopy()).get());
     copy->_nextCgsId = _nextCgsId;
     copy->_afterParam = _afterParam;
     copy->_afterMode = _afterMode;

@@ -1,5 +1,6 @@
 #include "lib/anime/EffectCache.h"
 
+#include <utility>
 #include <vector>
 
 #include "lib/anime/GameAnimeMWNode.h"
@@ -15,30 +16,19 @@ CacheData* CacheData::create() {
 
 CacheData::~CacheData() { clear(); }
 
-void CacheData::setAnime(SSAnime* player) {
-    if (player) player->retain();
-    if (_anime) _anime->release();
-    _anime = player;
-}
+void CacheData::setAnime(SSAnime* player) { _anime = player; }
 
-void CacheData::setNode(GameAnimeMWNode* node) {
-    if (node) node->retain();
-    if (_node) _node->release();
-    _node = node;
-}
+void CacheData::setNode(GameAnimeMWNode* node) { _node = node; }
 
 void CacheData::clear() {
-    if (SSAnime* player = _anime) {
-        _anime = nullptr;
+    // Taken out first, let go of last (when the holders go out of scope).
+    if (engine::RefPtr<SSAnime> player = std::move(_anime)) {
         player->stop();
-        SSAnimeList::shared()->removeAnime(player);
-        player->release();
+        SSAnimeList::shared()->removeAnime(player.get());
     }
-    if (GameAnimeMWNode* node = _node) {
-        _node = nullptr;
+    if (engine::RefPtr<GameAnimeMWNode> node = std::move(_node)) {
         node->Stop();
-        MWNodeManager::shared()->remove(node);
-        node->release();
+        MWNodeManager::shared()->remove(node.get());
     }
 }
 
@@ -47,17 +37,7 @@ EffectCache* EffectCache::shared() {
     return instance;
 }
 
-void EffectCache::put(const std::string& key, CacheData* data) {
-    data->retain();
-    auto it = _entries.find(key);
-    if (it != _entries.end()) {
-        CacheData* old = it->second;
-        it->second = data;
-        old->release();
-    } else {
-        _entries[key] = data;
-    }
-}
+void EffectCache::put(const std::string& key, CacheData* data) { _entries[key] = data; }
 
 void EffectCache::set(const std::string& key, GameAnimeMWNode* node) {
     CacheData* data = CacheData::create();
@@ -73,16 +53,15 @@ void EffectCache::set(const std::string& key, SSAnime* player) {
 
 CacheData* EffectCache::get(const std::string& key) const {
     auto it = _entries.find(key);
-    return it == _entries.end() ? nullptr : it->second;
+    return it == _entries.end() ? nullptr : it->second.get();
 }
 
 void EffectCache::clear(const std::string& key) {
     auto it = _entries.find(key);
     if (it == _entries.end()) return;
-    CacheData* data = it->second;
-    data->clear();
+    it->second->clear();
+    engine::RefPtr<CacheData> data = std::move(it->second);  // let go of once out of the map
     _entries.erase(it);
-    data->release();
 }
 
 void EffectCache::clear() {

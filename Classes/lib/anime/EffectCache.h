@@ -14,8 +14,8 @@ public:
     static CacheData* create();
     void setAnime(SSAnime* player);
     void setNode(GameAnimeMWNode* node);
-    SSAnime* getAnime() const { return _anime; }
-    GameAnimeMWNode* getNode() const { return _node; }
+    SSAnime* getAnime() const { return _anime.get(); }
+    GameAnimeMWNode* getNode() const { return _node.get(); }
     void clear();
 
 protected:
@@ -23,8 +23,8 @@ protected:
     ~CacheData() override;
 
 private:
-    SSAnime* _anime = nullptr;
-    GameAnimeMWNode* _node = nullptr;
+    engine::RefPtr<SSAnime> _anime;
+    engine::RefPtr<GameAnimeMWNode> _node;
 };
 
 // Effects started under a name, so that they can be stopped by that name.
@@ -43,5 +43,5 @@ public:
 private:
     EffectCache() = default;
     void put(const std::string& key, CacheData* data);
-    std::map<std::string, CacheData*> _entries;  // retained
+    std::map<std::string, engine::RefPtr<CacheData>> _entries;
 };

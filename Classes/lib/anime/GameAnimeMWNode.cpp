@@ -251,10 +251,12 @@ void GameAnimeMWNode::update(float) {
     if (_state == Playing && !IsPlaying()) {
         _state = Finished;
         // The callback may take the node out of the manager and its layer.
-        retain();
-        if (_finishCallback) _finishCallback(this);
-        const bool last = getReferenceCount() == 1;
-        release();
+        bool last = false;
+        {
+            engine::RefPtr<GameAnimeMWNode> self(this);
+            if (_finishCallback) _finishCallback(this);
+            last = getReferenceCount() == 1;
+        }
         if (last) return;
     }
     if (!_triggers.empty()) {

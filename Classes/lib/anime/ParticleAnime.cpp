@@ -1,5 +1,6 @@
 #include "lib/anime/ParticleAnime.h"
 
+#include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "lib/anime/ParticleAnimeList.h"
@@ -16,14 +17,13 @@ ParticleAnime::ParticleAnime() = default;
 
 ParticleAnime* ParticleAnime::create(const std::string& file) {
     auto* anime = new ParticleAnime();
-    if (!anime->initWithFile(file)) {
+    const bool loaded = anime->initWithFile(file);
+    if (loaded) {
+        anime->_fileName = file;
+    } else {
         ENGINE_LOGW(kTag, "no particle description '%s'", file.c_str());
-        anime->release();
-        return nullptr;
     }
-    anime->_fileName = file;
-    anime->autorelease();
-    return anime;
+    return engine::autoreleasedIf(anime, loaded);
 }
 
 float ParticleAnime::getAnimeX() const { return engine::Director::getInstance()->convertToUI(getPosition()).x; }

@@ -19,12 +19,10 @@ TapEffectManager* TapEffectManager::create() {
 }
 
 TapEffectManager* TapEffectManager::shared() {
-    static TapEffectManager* instance = [] {
-        TapEffectManager* manager = create();
-        manager->retain();
-        return manager;
-    }();
-    return instance;
+    // Kept for the whole run: the holder is never destroyed, so no node is
+    // torn down after the engine at exit.
+    static auto* held = new RefPtr<TapEffectManager>(create());
+    return held->get();
 }
 
 void TapEffectManager::initialize() {

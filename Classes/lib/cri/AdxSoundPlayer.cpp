@@ -8,23 +8,23 @@ namespace {
 const char* kTag = "AdxSoundPlayer";
 }
 
-AdxSoundPlayer*& AdxSoundPlayer::instance() {
-    static AdxSoundPlayer* player = nullptr;
-    return player;
+engine::RefPtr<AdxSoundPlayer>& AdxSoundPlayer::instance() {
+    // Never destroyed: a player left at exit is not torn down after the library.
+    static auto* player = new engine::RefPtr<AdxSoundPlayer>();
+    return *player;
 }
 
 AdxSoundPlayer* AdxSoundPlayer::shared() {
-    AdxSoundPlayer*& player = instance();
-    if (!player) player = new AdxSoundPlayer();
-    return player;
+    engine::RefPtr<AdxSoundPlayer>& player = instance();
+    if (!player) player = engine::adoptRef(new AdxSoundPlayer());
+    return player.get();
 }
 
 void AdxSoundPlayer::destroyInstance() {
-    AdxSoundPlayer*& player = instance();
+    engine::RefPtr<AdxSoundPlayer>& player = instance();
     if (!player) return;
     player->finalize();
-    player->release();
-    player = nullptr;
+    player.reset();
 }
 
 AdxSoundPlayer::~AdxSoundPlayer() { finalize(); }
@@ -37,9 +37,9 @@ void AdxSoundPlayer::createPlayer() {
     _hcaMxPool = criAtomExVoicePool_AllocateHcaMxVoicePool(&hcaMx, nullptr, 0);
     if (!criAtomEx_RegisterAcfFile(nullptr, CommonUtils::getResourcePath(AdxPlayer::kAcfName).c_str(), nullptr, 0))
         ENGINE_LOGW(kTag, "sound configuration %s not registered", AdxPlayer::kAcfName);
-    _bgm = new AdxPlayer();
-    _se = new AdxPlayer();
-    _battleSe = new AdxPlayer();
+    _bgm = engine::adoptRef(new AdxPlayer());
+    _se = engine::adoptRef(new AdxPlayer());
+    _battleSe = engine::adoptRef(new AdxPlayer());
     _jingle = _builtIn = _common = _battleCommon = _currentBgm = nullptr;
     _bgmName.clear();
     setBgmVolumeToConfig();
@@ -68,10 +68,7 @@ void AdxSoundPlayer::finalize() {
     criAtomExTween_Destroy(_bgmTween);
     criAtomExTween_Destroy(_seTween);
     _bgmTween = _seTween = nullptr;
-    for (AdxPlayer** player : {&_bgm, &_se, &_battleSe}) {
-        (*player)->release();
-        *player = nullptr;
-    }
+    for (engine::RefPtr<AdxPlayer>* player : {&_bgm, &_se, &_battleSe}) player->reset();
     // The sheets go with their players rather than outliving the library.
     releaseSheets();
     criAtomExVoicePool_Free(_hcaPool);
@@ -258,14 +255,13 @@ bool AdxSoundPlayer::existsSystemSeCueId(int id) {
 }
 
 AdxPlayer* AdxSoundPlayer::createTemporaryAdxPlayer(int volume) {
-    auto* player = new AdxPlayer();
+    _temporary.push_back(engine::adoptRef(new AdxPlayer()));
+    AdxPlayer* player = _temporary.back().get();
     player->setVolume(volume / 10.0f);
-    _temporary.push_back(player);
     return player;
 }
 
 void AdxSoundPlayer::removeTemporaryAdxPlayer() {
-    for (AdxPlayer* player : _temporary) player->release();
     _temporary.clear();
 }
 

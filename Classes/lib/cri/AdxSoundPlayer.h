@@ -84,23 +84,23 @@ public:
     void removeTemporaryAdxPlayer();
     void updateEvent();
 
-    AdxPlayer* getBgmPlayer() const { return _bgm; }
-    AdxPlayer* getSePlayer() const { return _se; }
-    AdxPlayer* getBattleSePlayer() const { return _battleSe; }
+    AdxPlayer* getBgmPlayer() const { return _bgm.get(); }
+    AdxPlayer* getSePlayer() const { return _se.get(); }
+    AdxPlayer* getBattleSePlayer() const { return _battleSe.get(); }
     CriAtomExTweenHn getBgmTween() const { return _bgmTween; }
     CriAtomExTweenHn getSeTween() const { return _seTween; }
 
 private:
     AdxSoundPlayer() = default;
     ~AdxSoundPlayer() override;
-    static AdxSoundPlayer*& instance();
+    static engine::RefPtr<AdxSoundPlayer>& instance();
     CriAtomExAcbHn sheet(CriAtomExAcbHn& handle, const std::string& path);
     void releaseSheets();
 
     int _initState = 0;
-    AdxPlayer* _bgm = nullptr;
-    AdxPlayer* _se = nullptr;
-    AdxPlayer* _battleSe = nullptr;
+    engine::RefPtr<AdxPlayer> _bgm;
+    engine::RefPtr<AdxPlayer> _se;
+    engine::RefPtr<AdxPlayer> _battleSe;
     CriAtomExAcbHn _jingle = nullptr, _builtIn = nullptr, _common = nullptr, _battleCommon = nullptr;
     CriAtomExAcbHn _currentBgm = nullptr;
     CriAtomExVoicePoolHn _hcaMxPool = nullptr, _hcaPool = nullptr;
@@ -108,5 +108,5 @@ private:
     std::string _bgmName, _currentBgmPath, _lastBgmPath;
     bool _bgmFadedOut = false, _seFadedOut = false;
     bool _playEventBgm = false;
-    std::vector<AdxPlayer*> _temporary;
+    std::vector<engine::RefPtr<AdxPlayer>> _temporary;
 };

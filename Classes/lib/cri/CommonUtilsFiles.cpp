@@ -141,9 +141,8 @@ Texture2D* CommonUtils::getTextureForLocal(const std::string& name, bool scrambl
         if (data.isNull() || data.getSize() == 0) continue;
         std::vector<uint8_t> bytes = data.takeVector();
         if (scrambled) FileCrypt::decode(bytes.data(), bytes.size());
-        engine::Image* image = new engine::Image();
-        if (image->initWithImageData(bytes.data(), bytes.size())) TextureLoader::shared()->loadStart(image, path);
-        image->release();
+        engine::RefPtr<engine::Image> image = engine::adoptRef(new engine::Image());
+        if (image->initWithImageData(bytes.data(), bytes.size())) TextureLoader::shared()->loadStart(image.get(), path);
     }
     return TextureLoader::shared()->getTexture(path);
 }

@@ -85,14 +85,13 @@ bool CriFileLoader::existsFile(const std::string& path) { return CriFileSystem::
 
 Texture2D* CriFileLoader::textureFromBytes(const std::string& path, const char* bytes, int64_t size) {
     if (!bytes || size <= 0) return nullptr;
-    Image* image = new Image();
+    RefPtr<Image> image = adoptRef(new Image());
     Texture2D* texture = nullptr;
     if (image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes), static_cast<size_t>(size))) {
-        texture = TextureLoader::shared()->loadStart(image, path);
+        texture = TextureLoader::shared()->loadStart(image.get(), path);
     } else {
         ENGINE_LOGW(kTag, "\"%s\" is not an image", path.c_str());
     }
-    image->release();
     return texture;
 }
 

@@ -1,5 +1,7 @@
 #include "lib/cri/FileLoader.h"
 
+#include <utility>
+
 #include "platform/Clock.h"
 #include "common/Talvessa2JNI.h"
 
@@ -19,11 +21,10 @@ void FileLoader::addLoadFile(const std::string& path, bool encode) {
     for (const auto& job : _jobs) {
         if (job->getFilepath() == path) return;
     }
-    auto* job = new AsyncFileLoad();
+    auto job = engine::adoptRef(new AsyncFileLoad());
     job->setFilePath(path);
     job->setEncodeFlg(encode);
-    _jobs.emplace_back(job);
-    job->release();  // the queue's reference is the one that stays
+    _jobs.push_back(std::move(job));
 }
 
 int FileLoader::currentLimit() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "base/Log.h"
 #include "image/Image.h"
@@ -27,32 +28,28 @@ const uint8_t kFillPng[] = {
 Texture2D* TextureLoader::getFillTexture() {
     TextureCache* cache = TextureCache::getInstance();
     if (Texture2D* cached = cache->getTextureForKey(FILL_TEXTURE_KEY)) return cached;
-    Image* image = new Image();
+    RefPtr<Image> image = adoptRef(new Image());
     Texture2D* texture = nullptr;
-    if (image->initWithImageData(kFillPng, sizeof kFillPng)) texture = cache->addImage(image, FILL_TEXTURE_KEY);
-    image->release();
+    if (image->initWithImageData(kFillPng, sizeof kFillPng)) texture = cache->addImage(image.get(), FILL_TEXTURE_KEY);
     if (!texture) ENGINE_LOGW("TextureLoader", "the fill texture cannot be made (no GL context?)");
     return texture;
 }
 
-TextureLoader*& TextureLoader::instance() {
-    static TextureLoader* loader = nullptr;
-    return loader;
+RefPtr<TextureLoader>& TextureLoader::instance() {
+    // Never destroyed: a loader left at exit is not torn down after the engine.
+    static auto* loader = new RefPtr<TextureLoader>();
+    return *loader;
 }
 
 TextureLoader* TextureLoader::shared() {
-    TextureLoader*& loader = instance();
-    if (!loader) loader = new TextureLoader();
-    return loader;
+    RefPtr<TextureLoader>& loader = instance();
+    if (!loader) loader = adoptRef(new TextureLoader());
+    return loader.get();
 }
 
 void TextureLoader_destroy() {
-    TextureLoader*& loader = TextureLoader::instance();
-    if (!loader) return;
-    TextureLoader* gone = loader;
-    loader = nullptr;
-    if (gone->getParent()) gone->removeFromParentAndCleanup(true);
-    gone->release();
+    RefPtr<TextureLoader> gone = std::move(TextureLoader::instance());
+    if (gone && gone->getParent()) gone->removeFromParentAndCleanup(true);
 }
 
 TextureLoader::TextureLoader() {

@@ -64,7 +64,7 @@ public:
 private:
     friend void TextureLoader_destroy();
     TextureLoader();
-    static TextureLoader*& instance();
+    static engine::RefPtr<TextureLoader>& instance();
     static constexpr const char* kTimerKey = "TextureLoader::timerEvent";
     void scheduleTimer();
     bool isDone(const std::string& key) const;

@@ -5,14 +5,13 @@
 
 namespace {
 
-void mergePoint(UserPointInfo* record) {
+void mergePoint(engine::RefPtr<UserPointInfo> record) {
     UserPointInfoList* list = UserPointInfoList::shared();
     if (UserPointInfo* held = list->getObjectWithCommonType(record->getCommonType(), record->getTargetID())) {
         held->setValue(record->getValue());
-        record->release();
         return;
     }
-    list->addObject(record);
+    list->addObject(record.detach());  // takes over the reader's reference
 }
 
 }  // namespace

@@ -70,9 +70,8 @@ const RecordStoreKeys<UserNoticeInfo>& UserNoticeInfoResponse::keys() {
             {"I986MdjX", &UserNoticeInfo::setTargetYear},
             {"T134tP4K", &UserNoticeInfo::setNoticeInfo},
         },
-        [](UserNoticeInfo* record) {
-            UserNoticeInfoList::shared()->addObject(record);
-            record->release();  // the list holds its own reference
+        [](engine::RefPtr<UserNoticeInfo> record) {
+            UserNoticeInfoList::shared()->addObject(record.get());  // the list holds its own reference
         },
         [] { UserNoticeInfoList::shared()->removeAllObjects(); },
         store_modes::mode(0),

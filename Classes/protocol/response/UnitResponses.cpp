@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "player/UserState.h"
 #include "common/CommonUtils.h"
@@ -68,8 +69,7 @@ const RecordStoreKeys<UserUnitInfo>& UserUnitInfoResponse::keys() {
 }
 
 void UserUnitInfoResponse::forget() {
-    if (_selected) _selected->release();
-    _selected = nullptr;
+    _selected.reset();
     _patching = false;
 }
 
@@ -83,31 +83,25 @@ void UserUnitInfoResponse::startParam(const picojson::object& object) {
     // which a patch would change and then lose.
     UserUnitInfo* unit = UserUnitInfoList::shared()->getListObjectWithUserUnitID(memberText(id->second, &scratch));
     if (!unit) return;
-    unit->retain();
-    unit->clearBaseParam();
     _selected = unit;
+    unit->clearBaseParam();
     _patching = true;
 }
 
-UserUnitInfo* UserUnitInfoResponse::beginRecord() {
-    if (!_selected) return new UserUnitInfo();
-    UserUnitInfo* unit = _selected;
-    _selected = nullptr;
-    return unit;
+engine::RefPtr<UserUnitInfo> UserUnitInfoResponse::beginRecord() {
+    if (!_selected) return engine::adoptRef(new UserUnitInfo());
+    return std::move(_selected);
 }
 
-bool UserUnitInfoResponse::commit(UserUnitInfo* record) {
+bool UserUnitInfoResponse::commit(engine::RefPtr<UserUnitInfo> record) {
     if (record->getNewFlg() > 0) UserState::shared()->addNewUserUnitIdList(record->getUserUnitID());
     UserUnitInfoList* list = UserUnitInfoList::shared();
     const bool removing = getUpdateMode() == 1 && record->getDeleteFlg() != 0;
     if (_patching) {
         // Changed in place; the list keeps its own reference.
-        if (removing) list->removeObject(record);
-        record->release();
-    } else if (removing) {
-        record->release();
-    } else {
-        list->addObject(record);
+        if (removing) list->removeObject(record.get());
+    } else if (!removing) {
+        list->addObject(record.detach());  // takes over the reader's reference
     }
     return true;
 }
@@ -121,7 +115,9 @@ const RecordStoreKeys<UserUnitEquipInfo>& UserUnitEquipInfoResponse::keys() {
             {"edy7fq3L", &UserUnitEquipInfo::setUserUnitID},
             {"nf4pU1sQ", &UserUnitEquipInfo::setEquipInfo},
         },
-        [](UserUnitEquipInfo* record) { UserUnitEquipInfoList::shared()->addObjectInfo(record); },
+        [](engine::RefPtr<UserUnitEquipInfo> record) {
+            UserUnitEquipInfoList::shared()->addObjectInfo(record.detach());
+        },
         [] { UserUnitEquipInfoList::shared()->removeAllObjects(); },
         store_modes::none,
         true,
@@ -137,10 +133,10 @@ const RecordStoreKeys<UnitFavoriteObj>& UnitFavoriteResponse::keys() {
             {"edy7fq3L", &UnitFavoriteObj::setUserUnitID},
             {"5JbjC3Pp", &UnitFavoriteObj::setFavorit},
         },
-        [](UnitFavoriteObj* record) {
-            // The first record of a unit holds; the list retains its own.
-            if (!UnitFavoriteList::shared()->exist(record->getUserUnitID())) UnitFavoriteList::shared()->addObject(record);
-            record->release();
+        [](engine::RefPtr<UnitFavoriteObj> record) {
+            // The first record of a unit holds; the list takes its own reference.
+            if (!UnitFavoriteList::shared()->exist(record->getUserUnitID()))
+                UnitFavoriteList::shared()->addObject(record.get());
         },
         [] { UnitFavoriteList::shared()->removeAllObjects(); },
         store_modes::none,

@@ -21,14 +21,14 @@ public:
     void startParam(const picojson::object& object) override;
 
 protected:
-    UserUnitInfo* beginRecord() override;
-    bool commit(UserUnitInfo* record) override;
+    engine::RefPtr<UserUnitInfo> beginRecord() override;
+    bool commit(engine::RefPtr<UserUnitInfo> record) override;
 
 private:
     void forget();
 
     // The list's unit the current object patches (held), until its first member.
-    UserUnitInfo* _selected = nullptr;
+    engine::RefPtr<UserUnitInfo> _selected;
     bool _patching = false;
 };
 

@@ -14,9 +14,7 @@ const RecordStoreKeys<VersionTarget>& VersionInfoResponse::keys() {
     return keys;
 }
 
-bool VersionInfoResponse::commit(VersionTarget* record) {
-    engine::RefPtr<VersionTarget> target(record);
-    record->release();  // the holder above keeps it for this call
+bool VersionInfoResponse::commit(engine::RefPtr<VersionTarget> target) {
     const std::string& name = target->getTargetName();
     const int version = target->getVersion();
     if (version <= 0) return false;
@@ -32,9 +30,7 @@ bool VersionInfoResponse::commit(VersionTarget* record) {
 }
 
 void VersionInfoResponse::add(const std::string& targetName, const std::string& fileName, int version) {
-    auto* info = new VersionInfo(fileName, version);
-    _collected[targetName] = info;
-    info->release();
+    _collected[targetName] = engine::adoptRef(new VersionInfo(fileName, version));
 }
 
 void VersionInfoResponse::onReadFinished() {

@@ -33,7 +33,7 @@ public:
     void onReadFinished() override;
 
 protected:
-    bool commit(VersionTarget* record) override;
+    bool commit(engine::RefPtr<VersionTarget> target) override;
 
 private:
     void add(const std::string& targetName, const std::string& fileName, int version);

@@ -31,11 +31,19 @@ private:
     uint32_t _serial;
 };
 
-// Retains in the constructor/assignment and releases in the destructor.
+// Retains in the constructor/assignment and releases in the destructor. An
+// object fresh from new already carries the reference its owner keeps: take it
+// over with adoptRef instead of retaining a second one.
 template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
+    // Takes over a reference the caller holds, without retaining.
+    static RefPtr adopt(T* p) {
+        RefPtr r;
+        r._p = p;
+        return r;
+    }
     RefPtr(T* p) : _p(p) { if (_p) _p->retain(); }
     RefPtr(const RefPtr& o) : RefPtr(o._p) {}
     RefPtr(RefPtr&& o) noexcept : _p(o._p) { o._p = nullptr; }
@@ -44,6 +52,13 @@ public:
     RefPtr& operator=(RefPtr&& o) noexcept { if (this != &o) { if (_p) _p->release(); _p = o._p; o._p = nullptr; } return *this; }
     RefPtr& operator=(T* p) { reset(p); return *this; }
     void reset(T* p = nullptr) { if (p) p->retain(); if (_p) _p->release(); _p = p; }
+    // Gives up the held reference without releasing it, for a callee that
+    // takes over the caller's reference (a store's addObject(new ...) style).
+    T* detach() {
+        T* p = _p;
+        _p = nullptr;
+        return p;
+    }
     T* get() const { return _p; }
     T* operator->() const { return _p; }
     T& operator*() const { return *_p; }
@@ -53,6 +68,12 @@ public:
 private:
     T* _p = nullptr;
 };
+
+// adoptRef(new T(...)): the creator's reference becomes the RefPtr's.
+template <class T>
+RefPtr<T> adoptRef(T* p) {
+    return RefPtr<T>::adopt(p);
+}
 
 // Creates an object whose creator reference is handed to the pool, the usual
 // way of making engine objects: T::create() style.

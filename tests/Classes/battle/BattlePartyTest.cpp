@@ -92,6 +92,21 @@ TEST(BattlePartyListTest, TotalPositionsFollowTheLineOrder) {
     EXPECT_EQ(list->getBattleUnitTotalBasePosition(0), second->getBattleUnit(0));
 }
 
+TEST(BattlePartyListTest, AReplacedPartyIsLetGoAndItsSuccessorHeldOnce) {
+    FightScript script;
+    script.players = {UnitSetup{}};
+    script.enemies = {UnitSetup{}};
+    HarnessWorld world(script);
+    EnemyPartyList* list = world.manager()->getEnemyPartyList();
+    engine::RefPtr<BattleParty> first(list->getBattleParty(0));
+    const unsigned held = first->getReferenceCount();
+    HarnessParty* second = partyOnLines({1});
+    list->replaceBattleParty(0, second);
+    EXPECT_EQ(list->getBattleParty(0), second);
+    EXPECT_EQ(second->getReferenceCount(), 1u) << "the creation reference became the list's";
+    EXPECT_EQ(first->getReferenceCount(), held - 1) << "the list gave up the party it replaced";
+}
+
 TEST(BattlePartyListTest, TurnCountOfTheList) {
     FightScript script;
     script.players = {UnitSetup{}};

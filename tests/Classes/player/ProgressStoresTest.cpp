@@ -282,11 +282,11 @@ TEST_F(PlayerProgress, NoticeBitsPerYear) {
     later->release();
     EXPECT_EQ(list->count(), 4u);
 
-    std::vector<UserNoticeInfo*> copy = list->getUserNoticeInfoList();
+    std::vector<engine::RefPtr<UserNoticeInfo>> copy = list->getUserNoticeInfoList();
     list->removeAllObjects();
     ASSERT_EQ(copy.size(), 4u);
     EXPECT_EQ(copy[3]->getTargetYear(), 2031);  // the copy's own references keep them
-    for (UserNoticeInfo* n : copy) n->release();
+    copy.clear();
     EXPECT_EQ(list->getObjectWithTargetYear(2025), nullptr);
 }
 

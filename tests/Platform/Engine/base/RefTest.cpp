@@ -70,3 +70,44 @@ TEST(RefContainers, VectorAndMapHoldOneReferenceEach) {
     p->release();
     EXPECT_EQ(deaths, 1);
 }
+
+TEST(RefPtrOwnership, ConstructingRetainsAndAdoptingTakesTheCallersReference) {
+    int deaths = 0;
+    Probe* p = new Probe(&deaths);
+    {
+        RefPtr<Probe> shared(p);
+        EXPECT_EQ(p->getReferenceCount(), 2u) << "a plain RefPtr takes a reference of its own";
+    }
+    EXPECT_EQ(p->getReferenceCount(), 1u);
+    {
+        RefPtr<Probe> owner = adoptRef(p);
+        EXPECT_EQ(p->getReferenceCount(), 1u) << "adopting keeps the creator's reference";
+        RefPtr<Probe> copy = owner;
+        EXPECT_EQ(p->getReferenceCount(), 2u);
+    }
+    EXPECT_EQ(deaths, 1) << "the adopted reference went with the last holder";
+}
+
+TEST(RefPtrOwnership, ReplacingTheHeldObjectWithItselfKeepsIt) {
+    int deaths = 0;
+    RefPtr<Probe> owner = adoptRef(new Probe(&deaths));
+    Probe* p = owner.get();
+    owner = p;
+    owner.reset(p);
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(p->getReferenceCount(), 1u);
+    owner.reset();
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST(RefPtrOwnership, DetachHandsTheReferenceOnWithoutReleasing) {
+    int deaths = 0;
+    RefPtr<Probe> owner = adoptRef(new Probe(&deaths));
+    Probe* handed = owner.detach();
+    EXPECT_FALSE(owner);
+    EXPECT_EQ(handed->getReferenceCount(), 1u);
+    EXPECT_EQ(deaths, 0);
+    RefPtr<Probe> next = adoptRef(handed);
+    next.reset();
+    EXPECT_EQ(deaths, 1);
+}
