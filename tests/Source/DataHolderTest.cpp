@@ -288,20 +288,27 @@ TEST_F(DataHolderTest, OnlyMemoryLoadsAskTheirAccessorAndCallbacksGetTheUserPoin
 TEST_F(DataHolderTest, AReferencedPackageIsFoundBesideThePackageNamingIt) {
     const std::string path = Write("effect/burst.vfxb", VfxbFixture("burst"));
     Write("effect/spark.vfxb", VfxbFixture("spark"));
-    MIRNEngine_Data* d = FromFile(path);
-    ASSERT_NE(d, nullptr);
-    ASSERT_FALSE(MIRNEngine_IsLoadError(d));
-    EXPECT_EQ(MIRNCore::Engine::m_pWorkData->objectCount, 2u) << "the package and the one it names";
-    MIRNCore::Runtime::Package* package = MIRNCore::Engine::GetObjectHolder(d->GetObject())->m_pPackage;
-    ASSERT_NE(package, nullptr);
-    ASSERT_EQ(package->GetReferenceCount(), 1u);
-    const MIRNCore::Object spark = package->GetReference(0)->m_Object;
-    ASSERT_NE(MIRNCore::Engine::GetObjectHolder(spark), nullptr);
-    EXPECT_STREQ(MIRNCore::Engine::GetObjectHolder(spark)->m_Name, "spark");
-    EXPECT_EQ(MIRNCore::GetTotalLife(spark), 30u);
-    MIRNEngine_DeleteData(d);
-    DataHolder::Update();
-    EXPECT_EQ(MIRNCore::Engine::m_pWorkData->objectCount, 0u);
+    // A bare file name has no directory: the reference is a bare name too.
+    const std::filesystem::path home = std::filesystem::current_path();
+    for (const std::string& given : {path, std::string("burst.vfxb")}) {
+        SCOPED_TRACE(given);
+        std::filesystem::current_path(dir_ / "effect");
+        MIRNEngine_Data* d = FromFile(given);
+        std::filesystem::current_path(home);
+        ASSERT_NE(d, nullptr);
+        ASSERT_FALSE(MIRNEngine_IsLoadError(d));
+        EXPECT_EQ(MIRNCore::Engine::m_pWorkData->objectCount, 2u) << "the package and the one it names";
+        MIRNCore::Runtime::Package* package = MIRNCore::Engine::GetObjectHolder(d->GetObject())->m_pPackage;
+        ASSERT_NE(package, nullptr);
+        ASSERT_EQ(package->GetReferenceCount(), 1u);
+        const MIRNCore::Object spark = package->GetReference(0)->m_Object;
+        ASSERT_NE(MIRNCore::Engine::GetObjectHolder(spark), nullptr);
+        EXPECT_STREQ(MIRNCore::Engine::GetObjectHolder(spark)->m_Name, "spark");
+        EXPECT_EQ(MIRNCore::GetTotalLife(spark), 30u);
+        MIRNEngine_DeleteData(d);
+        DataHolder::Update();
+        EXPECT_EQ(MIRNCore::Engine::m_pWorkData->objectCount, 0u);
+    }
 
     // The directory the host's callback is given, from the package's path.
     MIRNEngine::SetOnLoadBinaryCallbackProc(&LoadBinary);
