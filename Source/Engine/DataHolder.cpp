@@ -143,7 +143,7 @@ bool DataHolder::Begin(const char* name) {
 void DataHolder::LoadSync(const char* path, void* user) {
     ScopedLock lock(g_pWork->mutex);
     if (!Begin(path)) return;
-    OnFileLoad(m_Name, nullptr, 0, user);
+    OnFileLoad(m_Name, nullptr, 0, user, nullptr);
 }
 
 void DataHolder::LoadSyncFromMemory(const char* name, void* image, uint32_t size, bool,
@@ -151,8 +151,9 @@ void DataHolder::LoadSyncFromMemory(const char* name, void* image, uint32_t size
     ScopedLock lock(g_pWork->mutex);
     if (!Begin(name)) return;
     // The copy flag matters only to a loader thread: here the image is read
-    // before this returns.
-    OnFileLoad(m_Name, image, size, accessor);
+    // before this returns. The host's callbacks get the accessor as their
+    // user pointer, as before; only the texture search calls it.
+    OnFileLoad(m_Name, image, size, accessor, accessor);
 }
 
 void DataHolder::Finish(uint32_t state, MIRNCore::Object object) {
@@ -162,10 +163,12 @@ void DataHolder::Finish(uint32_t state, MIRNCore::Object object) {
     Release();
 }
 
-void DataHolder::OnFileLoad(const char* name, void* image, uint32_t size, void* user) {
+void DataHolder::OnFileLoad(const char* name, void* image, uint32_t size, void* user,
+                            MIRNEngine_NativeTexturePointerAccessor* accessor) {
     ObjectListenner* listener = ObjectListenner::Create(__FILE__, __LINE__, "NoName");
     if (listener == nullptr) return Finish(kError, {0, 0});
     listener->SetUserParameter(user);
+    listener->SetTextureAccessor(accessor);
     if (image != nullptr && size != 0) {
         const MIRNCore::Object o = MIRNCore::CreateDataObject(image, size, listener);
         listener->Release();
@@ -174,6 +177,9 @@ void DataHolder::OnFileLoad(const char* name, void* image, uint32_t size, void* 
     char directory[ObjectListenner::kPathLength];
     ObjectListenner::DeriveTextureDirectory(name, directory);
     listener->SetTextureDirectory(directory);
+    // Referenced packages lie beside the one that names them.
+    ObjectListenner::DeriveReferenceVfxDirectory(name, directory);
+    listener->SetReferenceVfxDirectory(directory);
     void* buffer = nullptr;
     uint32_t bytes = 0;
     MIRNCore::Object o = {0, 0};

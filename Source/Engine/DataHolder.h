@@ -57,7 +57,8 @@ public:
 
 private:
     bool Begin(const char* name);
-    void OnFileLoad(const char* name, void* image, uint32_t size, void* user);
+    void OnFileLoad(const char* name, void* image, uint32_t size, void* user,
+                    MIRNEngine_NativeTexturePointerAccessor* accessor);
     void Finish(uint32_t state, MIRNCore::Object object);
     static void Destroy(DataHolder* h);
 

@@ -18,16 +18,30 @@ void SetDirectory(char (&out)[ObjectListenner::kPathLength], const char* path) {
     size_t n = 0;
     for (; path[n] != '\0' && n + 1 < sizeof out; ++n) out[n] = path[n] == '\\' ? '/' : path[n];
     out[n] = '\0';
-    if (n > 0 && out[n - 1] == '/') out[n - 1] = '\0';
+    // A lone "/" is the root and stays.
+    if (n > 1 && out[n - 1] == '/') out[n - 1] = '\0';
 }
 
-// "<directory>/<name><extension>", refused for names that are not plain or
-// a result that does not fit.
+// "<directory>/<name><extension>" ("<name><extension>" without a directory:
+// never the file system's root), refused for names that are not plain or a
+// result that does not fit.
 bool FileName(char (&out)[ObjectListenner::kPathLength], const char* directory, const char* name,
               const char* extension) {
     if (!ObjectListenner::IsPlainName(name)) return false;
-    const int n = std::snprintf(out, sizeof out, "%s/%s%s", directory, name, extension);
+    const char* separator = directory[0] != '\0' ? "/" : "";
+    const int n = std::snprintf(out, sizeof out, "%s%s%s%s", directory, separator, name, extension);
     return n > 0 && size_t(n) < sizeof out;
+}
+
+// The path up to and with its last slash ("" without one), backslashes
+// turned into slashes.
+void DirectoryPart(const char* path, char (&out)[ObjectListenner::kPathLength]) {
+    size_t n = 0;
+    for (; path != nullptr && path[n] != '\0' && n + 1 < sizeof out; ++n) out[n] = path[n] == '\\' ? '/' : path[n];
+    out[n] = '\0';
+    char* slash = std::strrchr(out, '/');
+    if (slash != nullptr) slash[1] = '\0';
+    else out[0] = '\0';
 }
 
 }  // namespace
@@ -43,14 +57,14 @@ bool ObjectListenner::IsPlainName(const char* name) {
 
 void ObjectListenner::DeriveTextureDirectory(const char* path, char (&out)[kPathLength]) {
     char copy[kPathLength];
-    size_t n = 0;
-    for (; path != nullptr && path[n] != '\0' && n + 1 < sizeof copy; ++n) copy[n] = path[n] == '\\' ? '/' : path[n];
-    copy[n] = '\0';
-    char* slash = std::strrchr(copy, '/');
-    if (slash != nullptr) slash[1] = '\0';
-    else copy[0] = '\0';
+    DirectoryPart(path, copy);
     // A directory too long for the name holds no textures we could name.
     if (std::snprintf(out, sizeof out, "%stexture", copy) >= static_cast<int>(sizeof out)) out[0] = '\0';
+}
+
+void ObjectListenner::DeriveReferenceVfxDirectory(const char* path, char (&out)[kPathLength]) {
+    DirectoryPart(path, out);
+    // The setter drops the one trailing slash; the file name puts it back.
 }
 
 void ObjectListenner::SetTextureDirectory(const char* path) { SetDirectory(m_TextureDirectory, path); }
@@ -59,13 +73,12 @@ void ObjectListenner::SetReferenceVfxDirectory(const char* path) { SetDirectory(
 MIRNCore::ITexture* ObjectListenner::LoadTexture(int index, const char* name, int levels) {
     // Every source below may make a file name of it (the host's callbacks too).
     if (!IsPlainName(name)) return nullptr;
-    if (m_pUserParameter != nullptr) {
-        auto* accessor = static_cast<MIRNEngine_NativeTexturePointerAccessor*>(m_pUserParameter);
-        if (void* native = accessor->GetNativeTexturePointer(index, name)) {
+    if (m_pTextureAccessor != nullptr) {
+        if (void* native = m_pTextureAccessor->GetNativeTexturePointer(index, name)) {
             if (MIRNCore::ITexture* t = MIRNCore::Renderer::CreateTexture(native)) return t;
         }
-        (void)levels;
     }
+    (void)levels;
     if (MIRNEngine_OnCreateTextureCallback create = GetOnCreateTextureCallbackProc()) {
         MIRNCore::ITexture* t = nullptr;
         if (create(name, m_pUserParameter, &t) && t != nullptr) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "Core/Engine/Runtime/Package.h"
 #include "Engine/DataHolder.h"
 #include "Engine/MIRNEngine.h"
 #include "Engine/ObjectListenner.h"
@@ -26,10 +27,32 @@ namespace {
 struct Calls {
     std::vector<std::string> binary, textures, references;
     std::vector<bool> bufferGiven;
+    std::vector<void*> users;  // the user pointer each texture callback got
     std::string image;
     bool answer = true;
 };
 Calls g_Calls;
+
+bool CreateTextureNone(const char* name, void* user, MIRNEngine_TextureInterface** out) {
+    g_Calls.textures.push_back(std::string("create|") + name);
+    g_Calls.users.push_back(user);
+    *out = nullptr;
+    return false;
+}
+
+// Records what the texture search asked it for and has nothing.
+struct RecordingAccessor : MIRNEngine_NativeTexturePointerAccessor {
+    void* GetNativeTexturePointer(int, const char* name) override {
+        names.push_back(name);
+        return nullptr;
+    }
+    std::vector<std::string> names;
+};
+
+bool LoadReferenceWithDirectory(const char* name, const char* directory, void*, void** buffer, uint32_t*) {
+    if (*buffer == nullptr) g_Calls.references.push_back(std::string(directory) + "|" + name);
+    return false;
+}
 
 bool LoadBinary(const char* path, void** buffer, uint32_t* size) {
     g_Calls.binary.push_back(path);
@@ -83,6 +106,7 @@ protected:
         MIRNEngine::SetOnLoadBinaryCallbackProc(nullptr);
         MIRNEngine::SetOnLoadTextureCallbackProc(nullptr);
         MIRNEngine::SetOnLoadReferenceVfxCallbackProc(nullptr);
+        MIRNEngine::SetOnCreateTextureCallbackProc(nullptr);
         std::filesystem::remove_all(dir_);
         CoreFixture::TearDown();
     }
@@ -212,6 +236,100 @@ TEST_F(DataHolderTest, ReferencedEffectsLoadThroughTheCallbackUnlessTheNameLeave
     MIRNEngine_DeleteData(d);
     DataHolder::Update();
     EXPECT_EQ(MIRNCore::Engine::m_pWorkData->objectCount, 0u) << "the referenced object goes with its package";
+}
+
+// A file load's user pointer is the caller's: it goes to the host's
+// callbacks and is never called as a texture accessor (that crashed); a
+// memory load's accessor is asked first for every texture.
+TEST_F(DataHolderTest, OnlyMemoryLoadsAskTheirAccessorAndCallbacksGetTheUserPointer) {
+    MIRNEngine::SetOnCreateTextureCallbackProc(&CreateTextureNone);
+    const std::string image = VfxbFixture("textures");
+    const std::string path = Write("effect/smoke.vfxb", image);
+    unsigned char callersOwn[64] = {};  // no accessor: read as one it calls through a null table
+    RecordingAccessor accessor;
+    const std::vector<std::string> names = {"smoke", "spark", "ring"};
+    struct Case {
+        const char* what;
+        bool fromMemory;
+        void* user;  // what the callbacks must get
+        size_t accessorCalls;
+    };
+    const Case cases[] = {
+        {"file load with the caller's pointer", false, callersOwn, 0},
+        {"memory load with an accessor", true, static_cast<MIRNEngine_NativeTexturePointerAccessor*>(&accessor), 3},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_Calls = Calls{};
+        accessor.names.clear();
+        const std::string name = "textures" + std::to_string(n++);
+        MIRNEngine_Data* d =
+            c.fromMemory ? MIRNEngine_CreateData_FromMemory(name.c_str(), const_cast<char*>(image.data()),
+                                                            uint32_t(image.size()), false, &accessor, __FILE__,
+                                                            __LINE__, "test")
+                         : MIRNEngine_CreateData_FromFile(path.c_str(), callersOwn, __FILE__, __LINE__, "test");
+        ASSERT_NE(d, nullptr);
+        EXPECT_FALSE(MIRNEngine_IsLoadError(d));
+        EXPECT_EQ(accessor.names.size(), c.accessorCalls);
+        if (c.accessorCalls != 0) {
+            EXPECT_EQ(accessor.names, names);
+        }
+        ASSERT_EQ(g_Calls.users.size(), names.size());
+        for (void* user : g_Calls.users) EXPECT_EQ(user, c.user);
+        MIRNEngine_DeleteData(d);
+        DataHolder::Update();
+    }
+    for (unsigned char byte : callersOwn) ASSERT_EQ(byte, 0) << "the caller's bytes are untouched";
+}
+
+// Referenced packages used to be looked for at "/<name>.vfxb": the
+// directory of the referencing package was never given to its listener.
+TEST_F(DataHolderTest, AReferencedPackageIsFoundBesideThePackageNamingIt) {
+    const std::string path = Write("effect/burst.vfxb", VfxbFixture("burst"));
+    Write("effect/spark.vfxb", VfxbFixture("spark"));
+    // A bare file name has no directory: the reference is a bare name too.
+    const std::filesystem::path home = std::filesystem::current_path();
+    for (const std::string& given : {path, std::string("burst.vfxb")}) {
+        SCOPED_TRACE(given);
+        std::filesystem::current_path(dir_ / "effect");
+        MIRNEngine_Data* d = FromFile(given);
+        std::filesystem::current_path(home);
+        ASSERT_NE(d, nullptr);
+        ASSERT_FALSE(MIRNEngine_IsLoadError(d));
+        EXPECT_EQ(MIRNCore::Engine::m_pWorkData->objectCount, 2u) << "the package and the one it names";
+        MIRNCore::Runtime::Package* package = MIRNCore::Engine::GetObjectHolder(d->GetObject())->m_pPackage;
+        ASSERT_NE(package, nullptr);
+        ASSERT_EQ(package->GetReferenceCount(), 1u);
+        const MIRNCore::Object spark = package->GetReference(0)->m_Object;
+        ASSERT_NE(MIRNCore::Engine::GetObjectHolder(spark), nullptr);
+        EXPECT_STREQ(MIRNCore::Engine::GetObjectHolder(spark)->m_Name, "spark");
+        EXPECT_EQ(MIRNCore::GetTotalLife(spark), 30u);
+        MIRNEngine_DeleteData(d);
+        DataHolder::Update();
+        EXPECT_EQ(MIRNCore::Engine::m_pWorkData->objectCount, 0u);
+    }
+
+    // The directory the host's callback is given, from the package's path.
+    MIRNEngine::SetOnLoadBinaryCallbackProc(&LoadBinary);
+    MIRNEngine::SetOnLoadReferenceVfxCallbackProc(&LoadReferenceWithDirectory);
+    struct Case {
+        const char* path;
+        const char* directory;
+    };
+    const Case cases[] = {{"effect/burst.vfxb", "effect"},          {"a\\b/burst.vfxb", "a/b"},
+                          {"burst.vfxb", ""},                       {"/burst.vfxb", "/"},
+                          {"storage://fx/burst.vfxb", "storage://fx"},
+                          {"resource://burst.vfxb", "resource:/"}};  // the name's "/" completes "://"
+    for (const Case& c : cases) {
+        g_Calls = Calls{};
+        g_Calls.image = VfxbFixture("burst");
+        MIRNEngine_Data* loaded = FromFile(c.path);
+        EXPECT_FALSE(MIRNEngine_IsLoadError(loaded)) << c.path;
+        EXPECT_EQ(g_Calls.references, std::vector<std::string>{std::string(c.directory) + "|spark"}) << c.path;
+        MIRNEngine_DeleteData(loaded);
+        DataHolder::Update();
+    }
 }
 
 TEST_F(DataHolderTest, ADroppedNameLoadsAgainIntoANewHolderBeforeTheUpdate) {

@@ -208,36 +208,117 @@ TEST_P(DeviceTest, CubeMapUploadsEveryFaceAndLevel) {
 namespace effects_test {
 namespace {
 
+// What the bound unit 0 samples with: the sampler object's state on a device
+// that has them, the texture's own otherwise.
+struct Sampling {
+    GLint MinFilter, MagFilter, WrapS, WrapT;
+};
+Sampling BoundSampling(Device* d, GLenum target) {
+    Sampling s{};
+    glActiveTexture(GL_TEXTURE0);
+    if (d->HasSamplerObject()) {
+        GLint sampler = 0;
+        glGetIntegerv(GL_SAMPLER_BINDING, &sampler);
+        EXPECT_EQ(GLuint(sampler), d->GetSamplerName(Device::kClampedLinearSampler));
+        glGetSamplerParameteriv(GLuint(sampler), GL_TEXTURE_MIN_FILTER, &s.MinFilter);
+        glGetSamplerParameteriv(GLuint(sampler), GL_TEXTURE_MAG_FILTER, &s.MagFilter);
+        glGetSamplerParameteriv(GLuint(sampler), GL_TEXTURE_WRAP_S, &s.WrapS);
+        glGetSamplerParameteriv(GLuint(sampler), GL_TEXTURE_WRAP_T, &s.WrapT);
+    } else {
+        glGetTexParameteriv(target, GL_TEXTURE_MIN_FILTER, &s.MinFilter);
+        glGetTexParameteriv(target, GL_TEXTURE_MAG_FILTER, &s.MagFilter);
+        glGetTexParameteriv(target, GL_TEXTURE_WRAP_S, &s.WrapS);
+        glGetTexParameteriv(target, GL_TEXTURE_WRAP_T, &s.WrapT);
+    }
+    return s;
+}
+
+::testing::AssertionResult ClampedLinear(const Sampling& s) {
+    if (s.MinFilter == GL_LINEAR && s.MagFilter == GL_LINEAR && s.WrapS == GL_CLAMP_TO_EDGE &&
+        s.WrapT == GL_CLAMP_TO_EDGE)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << std::hex << "min 0x" << s.MinFilter << " mag 0x" << s.MagFilter
+                                         << " wrap 0x" << s.WrapS << " 0x" << s.WrapT;
+}
+
+// Whatever filter, borders and mip flag the particle asks for, a texture
+// whose size is not a power of two samples clamped and linear, on ES 2 and
+// ES 3 alike: half way between a black and a white column it reads grey.
 TEST_P(DeviceTest, NonPowerOfTwoTextureSamplesClampedAndLinear) {
     Device* d = MakeDevice();
     DdsFields f;
-    f.Width = 3, f.Height = 2, f.BitCount = 32, f.RedMask = 0xFF, f.GreenMask = 0xFF00, f.BlueMask = 0xFF0000,
+    f.Width = 2, f.Height = 3, f.BitCount = 32, f.RedMask = 0xFF, f.GreenMask = 0xFF00, f.BlueMask = 0xFF0000,
     f.AlphaMask = 0xFF000000;
-    std::vector<uint8_t> file = WriteDds(f, std::vector<uint8_t>(24, 0xFF));
+    std::vector<uint8_t> texels;
+    for (int row = 0; row < 3; ++row) texels.insert(texels.end(), {0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    std::vector<uint8_t> file = WriteDds(f, texels);
     MIRNCore::ITexture* texture = d->CreateTexture(file.data(), uint32_t(file.size()));
     ASSERT_NE(texture, nullptr);
     EXPECT_FALSE(static_cast<Texture*>(texture)->m_UseSamplerState);
+    // The vertices' coordinates (0.5, 0.5), not the screen's.
+    MIRNCore::ShaderCreationParameter key = StripKey(true);
+    key.SetUvSetNotScreen(0, 1);
+    key.Canonicalize();
+    MIRNCore::IShader* shader = StripShader(key);
+    ASSERT_NE(shader, nullptr);
+    MIRNCore::IVertexBuffer* triangle = ScreenTriangle();
+    using MIRNCore::eTextureBorderType_Clamp;
+    using MIRNCore::eTextureBorderType_Mirror;
+    using MIRNCore::eTextureBorderType_Repeat;
+    struct Case {
+        MIRNCore::eTextureFilterType Filter;
+        MIRNCore::eTextureBorderType U, V;
+        bool Mipmap;
+    };
+    const Case cases[] = {
+        {MIRNCore::eTextureFilterType_Point, eTextureBorderType_Repeat, eTextureBorderType_Mirror, true},
+        {MIRNCore::eTextureFilterType_Point, eTextureBorderType_Clamp, eTextureBorderType_Clamp, false},
+        {MIRNCore::eTextureFilterType_Linear, eTextureBorderType_Mirror, eTextureBorderType_Repeat, false},
+        {MIRNCore::eTextureFilterType_LinearMip, eTextureBorderType_Repeat, eTextureBorderType_Repeat, true},
+        {MIRNCore::eTextureFilterType_Anisotropic, eTextureBorderType_Clamp, eTextureBorderType_Mirror, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "filter " << c.Filter << " borders " << c.U << " " << c.V << " mip "
+                                          << c.Mipmap);
+        ClearFramebuffer(1, 0, 0, 1);
+        d->OnResetRenderState();
+        PrepareDraw(shader, triangle);
+        d->SetTexture(MIRNCore::eTextureVarietyType_Color1, texture, c.Filter, c.U, c.V, c.Mipmap);
+        d->Draw(MIRNCore::eDrawPrimitiveType_TriangleList, 3);
+        EXPECT_TRUE(ClampedLinear(BoundSampling(d, GL_TEXTURE_2D)));
+        d->OnRestoreRenderState();
+        const std::vector<uint8_t> p = ReadCenter();
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(p[i], 128, 3) << "channel " << i;
+        EXPECT_EQ(p[3], 255);
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    texture->Release();
+    shader->Release();
+    triangle->Release();
+}
+
+// The screen copy (the viewport's size) keeps to the same rule.
+TEST_P(DeviceTest, ScreenCopySamplesClampedAndLinearForEveryFilter) {
+    Device* d = MakeDevice();
+    MIRNCore::ITexture* screen = d->GetApplicationTexture(MIRNCore::eApplicationTextureType_ScreenCopy);
     MIRNCore::IShader* shader = StripShader(StripKey(true));
     MIRNCore::IVertexBuffer* triangle = ScreenTriangle();
-    d->OnResetRenderState();
-    PrepareDraw(shader, triangle);
-    d->SetTexture(MIRNCore::eTextureVarietyType_Color1, texture, MIRNCore::eTextureFilterType_Point,
-                  MIRNCore::eTextureBorderType_Repeat, MIRNCore::eTextureBorderType_Mirror, true);
-    d->Draw(MIRNCore::eDrawPrimitiveType_TriangleList, 3);
-    GLint v = 0;
-    if (d->HasSamplerObject()) {
-        glActiveTexture(GL_TEXTURE0);
-        glGetIntegerv(GL_SAMPLER_BINDING, &v);
-        EXPECT_EQ(GLuint(v), d->GetSamplerName(0)) << "the clamped sampler of the point filter";
-    } else {
-        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &v);
-        EXPECT_EQ(v, GL_CLAMP_TO_EDGE);
-        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &v);
-        EXPECT_EQ(v, GL_LINEAR);
+    glViewport(0, 0, 32, 32);
+    for (MIRNCore::eTextureFilterType filter :
+         {MIRNCore::eTextureFilterType_Point, MIRNCore::eTextureFilterType_LinearMip}) {
+        SCOPED_TRACE(::testing::Message() << "filter " << filter);
+        ClearFramebuffer(0, 1, 0, 1);
+        d->OnResetRenderState();
+        PrepareDraw(shader, triangle);
+        d->SetTexture(MIRNCore::eTextureVarietyType_Color1, screen, filter, MIRNCore::eTextureBorderType_Repeat,
+                      MIRNCore::eTextureBorderType_Repeat, true);
+        EXPECT_TRUE(screen->RefreshScreenCopy());
+        d->Draw(MIRNCore::eDrawPrimitiveType_TriangleList, 3);
+        EXPECT_TRUE(ClampedLinear(BoundSampling(d, GL_TEXTURE_2D)));
+        d->OnRestoreRenderState();
+        EXPECT_EQ(ReadCenter(), (std::vector<uint8_t>{0, 255, 0, 255})) << "the copy of the green screen";
     }
-    d->OnRestoreRenderState();
-    EXPECT_EQ(ReadCenter(), (std::vector<uint8_t>{255, 255, 255, 255}));
-    texture->Release();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     shader->Release();
     triangle->Release();
 }

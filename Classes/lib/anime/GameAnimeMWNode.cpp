@@ -100,6 +100,20 @@ bool isSafeSchemePath(const std::string& uri) {
     return rest.find(':') == std::string::npos && CommonUtils::isSafePath(rest);
 }
 
+// "<folder>/<name><extension>" for a name from a package, or a refusal.
+bool giveNamedFile(const char* name, const char* folder, const char* extension, const char* refusal, void** buffer,
+                   uint32_t* size) {
+    if (!buffer || !size) return false;
+    if (*buffer) return giveBack(buffer, size);
+    const std::string plain = name ? name : "";
+    const std::string uri = std::string(folder ? folder : "") + "/" + plain + extension;
+    if (!isPlainName(plain) || !isSafeSchemePath(uri)) {
+        engine::Log::write(engine::LogLevel::Warning, "effects", refusal);
+        return giveFile(FilePath(), buffer, size);
+    }
+    return giveFile(FilePath::createWithScheme(uri), buffer, size);
+}
+
 bool ensureEngine() {
     EngineSetup& s = setup();
     if (s.attempted) return s.ready;
@@ -120,6 +134,7 @@ bool ensureEngine() {
     p.DisableLoaderThread = 1;
     p.pOnLoadBinary = &GameAnimeMWNode::onLoadBinary;
     p.pOnLoadTexture = &GameAnimeMWNode::onLoadTexture;
+    p.pOnLoadReferenceVfx = &GameAnimeMWNode::onLoadReferenceVfx;
     p.MemoryMode = 1;
     p.pAllocateCallback = &allocateBytes;
     p.pReleaseCallback = &releaseBytes;
@@ -337,13 +352,10 @@ bool GameAnimeMWNode::onLoadBinary(const char* name, void** buffer, uint32_t* si
 }
 
 bool GameAnimeMWNode::onLoadTexture(const char* name, const char* folder, void*, void** buffer, uint32_t* size) {
-    if (!buffer || !size) return false;
-    if (*buffer) return giveBack(buffer, size);
-    const std::string texture = name ? name : "";
-    const std::string uri = std::string(folder ? folder : "") + "/" + texture + ".dds";
-    if (!isPlainName(texture) || !isSafeSchemePath(uri)) {
-        engine::Log::write(engine::LogLevel::Warning, "effects", "refused effect texture name");
-        return giveFile(FilePath(), buffer, size);
-    }
-    return giveFile(FilePath::createWithScheme(uri), buffer, size);
+    return giveNamedFile(name, folder, ".dds", "refused effect texture name", buffer, size);
+}
+
+bool GameAnimeMWNode::onLoadReferenceVfx(const char* name, const char* folder, void*, void** buffer,
+                                         uint32_t* size) {
+    return giveNamedFile(name, folder, ".vfxb", "refused referenced effect name", buffer, size);
 }

@@ -60,6 +60,8 @@ public:
     // The engine's load callbacks (public for tests).
     static bool onLoadBinary(const char* name, void** buffer, uint32_t* size);
     static bool onLoadTexture(const char* name, const char* folder, void* user, void** buffer, uint32_t* size);
+    // A package another one names, from the folder of the one naming it.
+    static bool onLoadReferenceVfx(const char* name, const char* folder, void* user, void** buffer, uint32_t* size);
 
 protected:
     GameAnimeMWNode();

@@ -133,9 +133,15 @@ struct Color4F {
 };
 
 inline Color4B::Color4B(const Color3B& c, uint8_t a_) : r(c.r), g(c.g), b(c.b), a(a_) {}
+namespace detail {
+// 0..1 to a byte, rounded; outside it clamped and NaN 0, where a plain cast
+// would be undefined. Inside it the bytes are the cast's.
+inline uint8_t channelByte(float v) { return v > 0 ? (v < 1 ? static_cast<uint8_t>(v * 255.f + 0.5f) : 255) : 0; }
+}  // namespace detail
+
 inline Color4B::Color4B(const Color4F& c)
-    : r(static_cast<uint8_t>(c.r * 255.f + 0.5f)), g(static_cast<uint8_t>(c.g * 255.f + 0.5f)),
-      b(static_cast<uint8_t>(c.b * 255.f + 0.5f)), a(static_cast<uint8_t>(c.a * 255.f + 0.5f)) {}
+    : r(detail::channelByte(c.r)), g(detail::channelByte(c.g)), b(detail::channelByte(c.b)),
+      a(detail::channelByte(c.a)) {}
 
 // 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct AffineTransform {

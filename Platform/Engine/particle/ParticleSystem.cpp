@@ -31,10 +31,17 @@ constexpr int kMaxParticles = 16383;
 
 float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
+// A channel from a file: 0..1, NaN read as 0, so nothing downstream (the
+// per-particle colours, the vertex bytes) ever sees one.
+float channelFrom(const PlistValue& v, float fallback) {
+    const float f = v.asFloat(fallback);
+    return f > 0 ? (f < 1 ? f : 1.0f) : 0.0f;
+}
+
 Color4F colorFrom(const PlistValue& d, const char* prefix, const Color4F& fallback) {
     const std::string p(prefix);
-    return Color4F(d[p + "Red"].asFloat(fallback.r), d[p + "Green"].asFloat(fallback.g),
-                   d[p + "Blue"].asFloat(fallback.b), d[p + "Alpha"].asFloat(fallback.a));
+    return Color4F(channelFrom(d[p + "Red"], fallback.r), channelFrom(d[p + "Green"], fallback.g),
+                   channelFrom(d[p + "Blue"], fallback.b), channelFrom(d[p + "Alpha"], fallback.a));
 }
 
 // Base64 with any whitespace (property lists wrap long data) to bytes.

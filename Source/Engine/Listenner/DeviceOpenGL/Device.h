@@ -19,6 +19,9 @@ class Device : public GraphicsDeviceBase {
 public:
     using ScreenCopyCallback = void* (*)(bool);
     static constexpr uint32_t kSamplerCount = 72;
+    // Sampler k = filter * 18 + wrap U * 6 + wrap V * 2 + mip; this one is the
+    // linear filter, both borders clamped, no mip levels.
+    static constexpr uint32_t kClampedLinearSampler = 1 * 18;
     static constexpr uint32_t kVertexRegisterCount = 24;
     static constexpr uint32_t kPixelRegisterCount = 44;
 
@@ -127,7 +130,7 @@ private:
     void ApplyRenderState();
     void RefreshScreenCopy();
     void ApplyTextures(const Shader* shader);
-    void BindClampedSampling(uint32_t unit, uint32_t filter, Texture* texture);
+    void BindClampedSampling(uint32_t unit, Texture* texture);
     void ApplyUniforms(const Shader* shader);
     void ApplyVertexAttributes(const Shader* shader);
     void DrawWithCulling(GLenum mode, uint32_t count, bool indexed, uint32_t firstIndex);

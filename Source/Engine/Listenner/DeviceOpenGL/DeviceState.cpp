@@ -86,9 +86,12 @@ void Device::RefreshScreenCopy() {
     }
 }
 
-void Device::BindClampedSampling(uint32_t unit, uint32_t filter, Texture* texture) {
+// Clamped and linear whatever the particle asks, with or without sampler
+// objects: one rule on ES 2 and ES 3. Without mip levels or repeat, which ES 2
+// refuses for sizes that are not powers of two, the texture always samples.
+void Device::BindClampedSampling(uint32_t unit, Texture* texture) {
     if (m_IsSupported_SamplerObject) {
-        GLHelper::BindSampler(unit, m_Samplers[filter * 18]);
+        GLHelper::BindSampler(unit, m_Samplers[kClampedLinearSampler]);
         return;
     }
     if (texture != nullptr) {
@@ -132,7 +135,7 @@ void Device::ApplyTextures(const Shader* shader) {
         if (slot == MIRNCore::eTextureVarietyType_Depth) {
             if (texture->m_Name == 0) continue;
             GLHelper::GLBindTexture_2D(texture->m_Name);
-            BindClampedSampling(unit, filter, texture);
+            BindClampedSampling(unit, texture);
             continue;
         }
         if (texture->IsScreenCopy()) {
@@ -144,7 +147,7 @@ void Device::ApplyTextures(const Shader* shader) {
                 continue;
             }
             GLHelper::GLBindTexture_2D(name);
-            BindClampedSampling(unit, filter, nullptr);
+            BindClampedSampling(unit, nullptr);
             continue;
         }
         if (texture->m_Name == 0) {
@@ -157,7 +160,8 @@ void Device::ApplyTextures(const Shader* shader) {
             GLHelper::GLBindTexture_2D(texture->m_Name);
         const uint32_t mip = pending.Mipmap && texture->GetSurfaceCount() > 1 ? 1 : 0;
         if (m_IsSupported_SamplerObject) {
-            const uint32_t index = texture->m_UseSamplerState ? filter * 18 + u * 6 + v * 2 + mip : filter * 18;
+            const uint32_t index =
+                texture->m_UseSamplerState ? filter * 18 + u * 6 + v * 2 + mip : kClampedLinearSampler;
             GLHelper::BindSampler(unit, m_Samplers[index]);
             continue;
         }
@@ -168,6 +172,7 @@ void Device::ApplyTextures(const Shader* shader) {
             SetTextureParameter(target, GL_TEXTURE_WRAP_S, cube ? GL_REPEAT : kWraps[u], texture->m_WrapS);
             SetTextureParameter(target, GL_TEXTURE_WRAP_T, cube ? GL_REPEAT : kWraps[v], texture->m_WrapT);
         } else {
+            // The same clamped linear sampling as the sampler object above.
             SetTextureParameter(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE, texture->m_WrapS);
             SetTextureParameter(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE, texture->m_WrapT);
             SetTextureParameter(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR, texture->m_MinFilter);

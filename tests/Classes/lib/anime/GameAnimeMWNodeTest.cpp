@@ -21,6 +21,8 @@
 #include "lib/anime/GameAnimeMWNode.h"
 #include "lib/anime/MWEngineCalls.h"
 #include "lib/anime/MWNodeManager.h"
+#include "Core/Engine/Engine.h"
+#include "VfxbWriter.h"
 
 namespace {
 
@@ -172,6 +174,7 @@ TEST_F(GameAnimeMWNodeTest, TheFirstNodeSetsTheEngineUpOnceWithTheGamesRecord) {
     EXPECT_EQ(p.MemoryMode, 1u);
     EXPECT_NE(p.pOnLoadBinary, nullptr);
     EXPECT_NE(p.pOnLoadTexture, nullptr);
+    EXPECT_NE(p.pOnLoadReferenceVfx, nullptr) << "referenced packages come through the game's files too";
     EXPECT_EQ(p.pOnCreateTexture, nullptr);
     void* block = p.pAllocateCallback(64, MIRNEngine_MemoryAllocationType(0), "t", 1, "t");
     ASSERT_NE(block, nullptr);
@@ -369,6 +372,7 @@ TEST_F(GameAnimeMWNodeTest, TextureNamesComeInTableOrder) {
 
 TEST_F(GameAnimeMWNodeTest, LoadCallbacksRefuseNamesThatLeaveTheirFolder) {
     std::ofstream(storage + "tex.dds") << "DDS!";
+    std::ofstream(storage + "tex.vfxb") << "VFX!";
     struct Case {
         const char* name;
         const char* folder;
@@ -380,19 +384,28 @@ TEST_F(GameAnimeMWNodeTest, LoadCallbacksRefuseNamesThatLeaveTheirFolder) {
         {"/etc/tex", "storage://fx", 0},
         {"archive://tex", "storage://fx", 0},
         {"tex", "storage://../fx", 0},
+        {"tex", "", 0},
         {"missing", "storage://fx", 0},
     };
-    for (const Case& c : cases) {
-        void* buffer = nullptr;
-        uint32_t size = 99;
-        EXPECT_TRUE(GameAnimeMWNode::onLoadTexture(c.name, c.folder, nullptr, &buffer, &size)) << c.name;
-        EXPECT_NE(buffer, nullptr) << c.name;
-        EXPECT_EQ(size, c.size) << c.name;
-        if (c.size == 4 && size == 4) {
-            EXPECT_EQ(std::memcmp(buffer, "DDS!", 4), 0);
+    using Callback = bool (*)(const char*, const char*, void*, void**, uint32_t*);
+    const struct {
+        Callback load;
+        const char* contents;
+    } callbacks[] = {{&GameAnimeMWNode::onLoadTexture, "DDS!"}, {&GameAnimeMWNode::onLoadReferenceVfx, "VFX!"}};
+    for (const auto& callback : callbacks) {
+        SCOPED_TRACE(callback.contents);
+        for (const Case& c : cases) {
+            void* buffer = nullptr;
+            uint32_t size = 99;
+            EXPECT_TRUE(callback.load(c.name, c.folder, nullptr, &buffer, &size)) << c.name;
+            EXPECT_NE(buffer, nullptr) << c.name;
+            EXPECT_EQ(size, c.size) << c.name;
+            if (c.size == 4 && size == 4) {
+                EXPECT_EQ(std::memcmp(buffer, callback.contents, 4), 0);
+            }
+            EXPECT_TRUE(callback.load(c.name, c.folder, nullptr, &buffer, &size)) << "given back";
+            EXPECT_EQ(buffer, nullptr);
         }
-        EXPECT_TRUE(GameAnimeMWNode::onLoadTexture(c.name, c.folder, nullptr, &buffer, &size)) << "given back";
-        EXPECT_EQ(buffer, nullptr);
     }
     for (const char* bad : {"storage://../x", "x.vfxb", "storage:///etc/passwd"}) {
         void* buffer = nullptr;
@@ -441,6 +454,26 @@ TEST_F(GameAnimeMWNodeGLTest, TheRealEngineStartsFromTheGamesRecordAndANodeWitho
     node->release();
     GameAnimeMWNode::deleteInstance();
     EXPECT_FALSE(GameAnimeMWNode::isEngineReady());
+}
+
+// A package naming another finds it beside itself, through the game's own
+// file callbacks: the engine gives the referencing package's folder.
+TEST_F(GameAnimeMWNodeGLTest, APackageNamingAnotherLoadsItFromItsOwnFolder) {
+    if (IsSkipped()) return;
+    std::string dir = ::testing::TempDir() + "mwrefXXXXXX";
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    engine::FileUtils::getInstance()->setWritablePath(dir + "/");
+    std::ofstream(dir + "/burst.vfxb", std::ios::binary) << effects_test::VfxbFixture("burst");
+    std::ofstream(dir + "/spark.vfxb", std::ios::binary) << effects_test::VfxbFixture("spark");
+    GameAnimeMWNode::Setup();
+    ASSERT_TRUE(GameAnimeMWNode::isEngineReady());
+    const uint32_t before = MIRNCore::Engine::m_pWorkData->objectCount;
+    GameAnimeMWNode* node = GameAnimeMWNode::create(FilePath("fx/burst.vfxb", FilePath::Storage), 0);
+    EXPECT_EQ(node->getFilePath(), "storage://fx/burst.vfxb");
+    EXPECT_EQ(MIRNCore::Engine::m_pWorkData->objectCount, before + 2) << "the package and the one it names";
+    node->release();
+    GameAnimeMWNode::deleteInstance();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(GameAnimeMWNodeGLTest, AShownNodeDrawsItsInstanceInItsOwnCommandAndEntersTheSchedule) {

@@ -208,6 +208,37 @@ TEST_F(ParticleSystemTest, CountPastIntIsTheCap) {
     }
 }
 
+// A NaN colour used to reach the float-to-byte conversion of every quad on
+// every frame (regressions/particle/nan_colour.plist); the reader clamps each
+// channel, the variances too, to 0..1 and reads NaN as 0.
+TEST_F(ParticleSystemTest, ColoursFromTheFileAreClampedAndNaNReadsZero) {
+    const struct {
+        const char* text;
+        float channel;
+    } cases[] = {{"nan", 0},   {"-nan", 0},  {"inf", 1},    {"-inf", 0}, {"1e400", 1},
+                 {"2", 1},     {"-0.5", 0},  {"0.25", 0.25f}, {"1", 1},  {"0", 0}};
+    const char* const colours[] = {"startColor", "startColorVariance", "finishColor", "finishColorVariance"};
+    const char* const channels[] = {"Red", "Green", "Blue", "Alpha"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        particletest::Entries entries = {{"maxParticles", plistInt(20)}, {"emissionRate", plistReal(100)},
+                                         {"particleLifespan", plistReal(1)}};
+        for (const char* colour : colours)
+            for (const char* channel : channels) entries.push_back({std::string(colour) + channel, plistString(c.text)});
+        ParticleSystemQuad* ps = fromFile(entries);
+        ASSERT_NE(ps, nullptr);
+        const ParticleConfig& config = ps->getConfig();
+        for (const Color4F& read : {config.startColor, config.startColorVariance, config.endColor, config.endColorVariance})
+            EXPECT_EQ(read, Color4F(c.channel, c.channel, c.channel, c.channel));
+        run(ps, 0.2f);
+        ASSERT_GT(ps->getParticleCount(), 0);
+        for (int i = 0; i < ps->getParticleCount(); ++i) {
+            const Color4F& colour = ps->getParticle(i).color;
+            for (float v : {colour.r, colour.g, colour.b, colour.a}) EXPECT_FALSE(std::isnan(v)) << "particle " << i;
+        }
+    }
+}
+
 TEST_F(ParticleSystemTest, ReadsTheUsualKeys) {
     ParticleSystemQuad* ps = fromFile({
         {"maxParticles", plistInt(40)},         {"duration", plistReal(2.5)},
