@@ -18,6 +18,7 @@
 #include "player/PlayerStores.h"
 #include "player/UserState.h"
 #include "app/AdjustUtils.h"
+#include "app/GameResets.h"
 #include "scene/BaseScene.h"
 #include "common/CommonUtils.h"
 #include "scene/FrameworkScenes.h"
@@ -123,6 +124,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUserDefaultsReady(true);
     setUserDefaultsReady(true);
     registerPlayerStores();
+    registerGameResets();
     registerAnimePlayers();
     // Every feature directory registers its scene creators before the first scene.
     registerFrameworkScenes();

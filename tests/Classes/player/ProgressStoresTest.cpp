@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "master/ColorMst.h"
@@ -27,19 +27,17 @@ namespace {
 constexpr long long kNow = 1767000000;  // seconds
 
 // Empty stores, switch and constant tables, a frozen clock.
-class PlayerProgress : public tv2test::EngineTestFixture {
+class PlayerProgress : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         engine::Clock::setFixedTime(kNow * 1000);
-        resetStores();
     }
     void TearDown() override {
-        resetStores();
         BaseRequest::setTutorialEndCheck(nullptr);
         ColorMstList::setSwitchConditions(nullptr, nullptr);
         engine::Clock::resetForTests();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     static void resetStores() {
         UserSwitchInfoList::shared()->removeAllObjects();

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
 #include "platform/UserDefault.h"
@@ -14,17 +14,17 @@
 
 namespace {
 
-class SuspendStore : public tv2test::EngineTestFixture {
+class SuspendStore : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(_storage.open("tv2suspend"));
         engine::UserDefault::resetForTests();
     }
     void TearDown() override {
         engine::UserDefault::resetForTests();
         _storage.close();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     static SuspendManager* suspend() { return SuspendManager::shared(); }
     tv2test::HostStorageDir _storage;

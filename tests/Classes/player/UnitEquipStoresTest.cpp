@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
 #include "lib/cri/CriFileInstaller.h"
@@ -105,23 +105,18 @@ UserUnitDictionary* entry(int unitID, int flag, int variant) {
 }
 
 // The dictionary over a fresh key-value store.
-class UnitDictionary : public tv2test::EngineTestFixture {
+class UnitDictionary : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(_storage.open("tv2dict"));
         engine::UserDefault::resetForTests();
-        LocalSaveData::shared()->clear();
         setUserDefaultsReady(true);
-        reset();
     }
     void TearDown() override {
-        reset();
-        setUserDefaultsReady(false);
-        LocalSaveData::shared()->clear();
         engine::UserDefault::resetForTests();
         _storage.close();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     static void reset() {
         UserUnitDictionaryList::shared()->reset();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../scenekernel/KernelFixture.h"
+#include "GameWorld.h"
 #include "Cri/CpkArchive.h"
 #include "Cri/CriFs.h"
 #include "GLTestContext.h"
@@ -70,18 +71,16 @@ protected:
         UserDefault::resetForTests();
         setUserDefaultsReady(true);
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        installer()->resetForTests();
+        tv2test::GameWorld::openLayers();
         CriFileSystem::shared()->setRetryMax(0);
         DownloadMstFileList::shared()->setDownloadSuccessFlg(true);
         ASSERT_TRUE(server.start());
     }
     void TearDown() override {
-        installer()->resetForTests();
+        installer()->resetForTests();  // no transfer left running against the server
         server.stop();
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         kerneltest::KernelFixture::TearDown();
-        setUserDefaultsReady(false);
         UserDefault::resetForTests();
         _storage.close();
     }
@@ -191,30 +190,20 @@ protected:
         UserDefault::resetForTests();
         setUserDefaultsReady(true);
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        CriFileInstaller::shared()->resetForTests();
+        tv2test::GameWorld::openLayers();
         CriFileSystem::shared()->setRetryMax(0);
-        UnitMstList::shared()->removeAllObjects();
-        UnitExplainMstList::shared()->removeAllObjects();
         criFs_SetRootDirectory(_archives.path().c_str());
         TextManager::shared()->addLines({"MST_DOWNLOAD,Masters", "RESOURCE_DOWNLOAD,Resources"});
         _opened = true;
     }
     void TearDown() override {
         if (_opened) {
-            UnitMstList::shared()->removeAllObjects();
-            UnitExplainMstList::shared()->removeAllObjects();
-            CriFileInstaller::shared()->resetForTests();
-            LayerManager::getInstance()->init(0);
-            FileManager::shared()->releaseLoader();
-            CriUtilFileLoader::clearSavedPlists();
+            tv2test::GameWorld::reset();  // the loader goes before the root it read
             SpriteFrameCache::getInstance()->removeSpriteFrames();
             criFs_SetRootDirectory("");
-            TextManager::shared()->clear();
         }
         kerneltest::KernelFixture::TearDown();
         if (_opened) {
-            setUserDefaultsReady(false);
             UserDefault::resetForTests();
             _storage.close();
         }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
+#include "GameWorld.h"
 #include "../scenekernel/KernelFixture.h"
 #include "GLTestContext.h"
 #include "RenderTestFixture.h"
@@ -107,31 +108,25 @@ protected:
         for (const std::string& name : kButtonFrames)
             engine::SpriteFrameCache::getInstance()->addSpriteFrame(
                 engine::SpriteFrame::createWithTexture(image, engine::Rect(0, 0, 64, 32)), name);
-        TextManager::shared()->clear();
         TextManager::shared()->addLines({"HOME_EXIT_GAME_TEXT,Quit the game?",
                                          "REDOWNLOAD_CONFIRM_MESSAGE,Download everything again?",
                                          "REDOWNLOAD_CONFIRM_PLAY,Please wait",
                                          "REDOWNLOAD_CONFIRM_OK_MESSAGE,Everything will be downloaded again"});
         webUrl = std::make_unique<engine::ScopedSetting>("game.web_url", kWebUrl);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        SceneUtils::clearRegistry();
+        tv2test::GameWorld::openLayers();
         registerStartupScenes();
         registerAccountScenes();
         for (int id : {15, 22}) SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new StandIn(); });
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            SceneUtils::clearRegistry();
-            SSAnimeList::destroy();
-            LayerManager::getInstance()->init(0);
+            tv2test::GameWorld::reset();  // the players and layers go before their picture
             ss::ResourceManager::setImageLoader(nullptr);
             engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
             image->release();
-            TextManager::shared()->clear();
             webUrl.reset();
             criAtomEx_Finalize();
             world.close();
-            setUserDefaultsReady(false);
             engine::UserDefault::resetForTests();
         }
         kerneltest::KernelFixture::TearDown();

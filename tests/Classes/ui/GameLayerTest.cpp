@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
 #include "core/Scene.h"
@@ -24,10 +24,10 @@ namespace {
 
 constexpr float kHeight = 1136;
 
-class GameLayerTest : public tv2test::EngineTestFixture {
+class GameLayerTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, kHeight);  // no centring offset: UI x = engine x
         manager()->init(LayerManager::LAYER_COUNT);
         layer = manager()->get(10);
@@ -36,8 +36,7 @@ protected:
     void TearDown() override {
         touch->release();
         manager()->init(0);
-        SceneManager::getInstance()->resetForTests();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     static LayerManager* manager() { return LayerManager::getInstance(); }
 

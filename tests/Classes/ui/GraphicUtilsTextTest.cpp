@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "core/Scene.h"
 #include "player/UserFontSetting.h"
 #include "common/CommonUtils.h"
@@ -38,10 +38,10 @@ std::string solidPNG(int w, int h, const Color4B& c) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-class GraphicUtilsTextTest : public tv2test::RenderSceneFixture {
+class GraphicUtilsTextTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
         useGLView(640, 640);
         Screen::setWindowSize(0, 0);
@@ -54,8 +54,7 @@ protected:
         entries.push_back({SpriteButton::PROXY_TEXTURE, solidPNG(8, 8, kWhite), "", ""});
         world.pack("ui.cpk", entries);
         FileManager::shared()->bindCpkAndWait("ui.cpk");
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(scene);
+        tv2test::GameWorld::openLayers(scene);
         Texture2D* green = solidTexture(192, 76, kGreen);
         SpriteFrameCache* frames = SpriteFrameCache::getInstance();
         frames->addSpriteFrame(SpriteFrame::createWithTexture(green, Rect(0, 0, 192, 76)),
@@ -64,17 +63,14 @@ protected:
                                SpriteButton::LARGE_PRESSED_FRAME);
         frames->addSpriteFrame(SpriteFrame::createWithTexture(green, Rect(0, 0, 20, 10)), "ok_btn_label1.png");
         frames->addSpriteFrame(SpriteFrame::createWithTexture(green, Rect(0, 0, 20, 10)), "ok_btn_label2.png");
-        UserFontSetting::shared()->resetFont();
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            UserFontSetting::shared()->resetFont();
-            LayerManager::getInstance()->init(0);
+            tv2test::GameWorld::closeLayers();
             SpriteFrameCache::getInstance()->removeSpriteFrames();
-            TextureLoader_destroy();
             world.close();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     static GameLayer* layer() { return LayerManager::getInstance()->get(kLayer); }
     // The frame pixel under a UI point.

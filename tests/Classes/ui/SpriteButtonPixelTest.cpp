@@ -8,7 +8,7 @@
 
 #include "../lib/cri/CriWorld.h"
 #include "../scenekernel/KernelFixture.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "core/ActionInterval.h"
 #include "core/Scene.h"
 #include "lib/cri/FileManager.h"
@@ -35,10 +35,10 @@ std::string solidPNG(int w, int h, const Color4B& c) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-class SpriteButtonPixelTest : public tv2test::RenderSceneFixture {
+class SpriteButtonPixelTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
         Screen::setWindowSize(0, 0);  // the 64x64 window
         ASSERT_NO_FATAL_FAILURE(world.open());
@@ -47,20 +47,18 @@ protected:
                               {"img/blue.png", solidPNG(8, 4, kBlue), "", ""},
                               {SpriteButton::PROXY_TEXTURE, solidPNG(8, 8, kWhite), "", ""}});
         FileManager::shared()->bindCpkAndWait("ui.cpk");
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(scene);
+        tv2test::GameWorld::openLayers(scene);
         game = RefPtr<GameScene>(new GameScene());
         left = -LayerManager::getInstance()->get(kLayer)->getPosition().x;
     }
     void TearDown() override {
         if (!IsSkipped()) {
             game.reset();
-            LayerManager::getInstance()->init(0);
+            tv2test::GameWorld::closeLayers();
             SpriteFrameCache::getInstance()->removeSpriteFrames();
-            TextureLoader_destroy();
             world.close();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     // GL pixel of a UI point of the window.
     static Color4B ui(int x, int y) { return pixel(x, kSize - 1 - y); }

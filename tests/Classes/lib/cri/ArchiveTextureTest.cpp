@@ -5,7 +5,7 @@
 
 #include "CriWorld.h"
 #include "ImageFixtures.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "lib/cri/FilePath.h"
 #include "common/CommonUtils.h"
 #include "lib/cri/TextureLoader.h"
@@ -19,19 +19,16 @@ std::string png(std::vector<uint8_t> rgba) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-class ArchiveTextureTest : public tv2test::RenderTestFixture {
+class ArchiveTextureTest : public tv2test::GameRenderTestFixture {
 protected:
     void SetUp() override {
-        RenderTestFixture::SetUp();
+        tv2test::GameRenderTestFixture::SetUp();
         if (IsSkipped()) return;
         ASSERT_NO_FATAL_FAILURE(world.open());
     }
     void TearDown() override {
-        if (!IsSkipped()) {
-            TextureLoader_destroy();
-            world.close();
-        }
-        RenderTestFixture::TearDown();
+        if (!IsSkipped()) world.close();
+        tv2test::GameRenderTestFixture::TearDown();
     }
     critest::CriWorld world;
 };
