@@ -22,11 +22,12 @@ public:
     // tables, caches, session state, the scene registry and the layers.
     static void reset();
 
-    // The launch's numbered layers, a fresh set over whatever window size
-    // Screen holds; with a scene, every layer is added to it.
+    // The launch's numbered layers, a fresh set centred on the view; with a
+    // scene, every layer is added to it. The window size Screen holds is
+    // left alone.
     static void openLayers(engine::Scene* scene = nullptr);
-    // The same after taking the window size from the view, so the 640-wide
-    // UI is centred on it as at launch.
+    // The same after taking Screen's window size from the view, as the
+    // launch does.
     static void openLayersOnView(engine::Scene* scene = nullptr);
     // No layers, as before the launch.
     static void closeLayers();
