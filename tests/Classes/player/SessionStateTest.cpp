@@ -216,7 +216,9 @@ TEST_F(SessionState, ListsMapsAndFunctionTypes) {
 
 namespace {
 
-TEST(SessionStateEvolution, TheChosenUnitEvolutionRowOutlivesAReloadOfItsTable) {
+class SessionStateEvolution : public tv2test::GameTestFixture {};
+
+TEST_F(SessionStateEvolution, TheChosenUnitEvolutionRowOutlivesAReloadOfItsTable) {
     UserState* s = UserState::shared();
     s->reset();
     auto* row = new UnitClassUpMst();

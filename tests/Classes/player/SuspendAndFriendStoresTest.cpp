@@ -56,7 +56,10 @@ TEST_F(SuspendStore, TheMissionNeedsAllThreeTextsAndDeleteAllLeavesTheArenaName)
     EXPECT_FALSE(suspend()->existSpd(SuspendManager::kArena));
 }
 
-TEST(FriendStores, CountsGoByTypeAndRecordsWithoutAUserIdAreDropped) {
+class FriendStores : public tv2test::GameTestFixture {};
+class ArenaStores : public tv2test::GameTestFixture {};
+
+TEST_F(FriendStores, CountsGoByTypeAndRecordsWithoutAUserIdAreDropped) {
     FriendInfoList* list = FriendInfoList::shared();
     list->removeAllObjects();
     const std::pair<const char*, int> rows[] = {{"u1", 1}, {"u2", 2}, {"", 1}, {"u3", 2}, {"u4", 0}, {"u5", 1}};
@@ -78,7 +81,7 @@ TEST(FriendStores, CountsGoByTypeAndRecordsWithoutAUserIdAreDropped) {
     EXPECT_EQ(list->getCountFriend(), 0);
 }
 
-TEST(ArenaStores, TheUnsettledRunIsAListOfBattles) {
+TEST_F(ArenaStores, TheUnsettledRunIsAListOfBattles) {
     UserArenaBattleInfoList* list = UserArenaBattleInfoList::shared();
     list->clear();
     EXPECT_TRUE(list->getList().empty());

@@ -29,7 +29,9 @@ UserUnitEquipInfo* equip(int functionType, const std::string& userUnitID, const 
 
 std::vector<std::string> slots(const UserUnitEquipInfo& record) { return record.getSphereIDList(); }
 
-TEST(UnitEquipStores, EquipmentTextTakesNoSlotForAnEmptyPiece) {
+class UnitEquipStores : public tv2test::GameTestFixture {};
+
+TEST_F(UnitEquipStores, EquipmentTextTakesNoSlotForAnEmptyPiece) {
     auto* record = equip(1, "7", "501,,503");
     EXPECT_EQ(slots(*record), (std::vector<std::string>{"501", "503"}));
     EXPECT_EQ(record->getSphereInfo(), "501,,503");
@@ -41,7 +43,7 @@ TEST(UnitEquipStores, EquipmentTextTakesNoSlotForAnEmptyPiece) {
     record->release();
 }
 
-TEST(UnitEquipStores, ChangeEquipIDAppendsOverwritesOrRemoves) {
+TEST_F(UnitEquipStores, ChangeEquipIDAppendsOverwritesOrRemoves) {
     struct Case {
         const char* id;
         int index;
@@ -69,7 +71,7 @@ TEST(UnitEquipStores, ChangeEquipIDAppendsOverwritesOrRemoves) {
     EXPECT_EQ(record.getSphereInfo(), "501,503");  // the reported text stays
 }
 
-TEST(UnitEquipStores, EquipmentIsKeptPerFunctionTypeAndUnit) {
+TEST_F(UnitEquipStores, EquipmentIsKeptPerFunctionTypeAndUnit) {
     UserUnitEquipInfoList* list = UserUnitEquipInfoList::shared();
     list->removeAllObjects();
     list->addObjectInfo(equip(1, "7", "501"));
@@ -220,7 +222,7 @@ TEST_F(UnitDictionary, TheReferenceListKeepsItsEntriesWhenTheListIsEmptied) {
     EXPECT_EQ(refs->getObjectWithUnitID(1), nullptr);
 }
 
-TEST(UnitEquipStores, DictionaryEntryArithmetic) {
+TEST_F(UnitEquipStores, DictionaryEntryArithmetic) {
     UserUnitDictionary e;
     e.setUserID("12");
     e.incUserID("34");
@@ -237,7 +239,7 @@ UnitFavoriteObj* favourite(const std::string& id, int flag) {
     return f;
 }
 
-TEST(UnitEquipStores, UnitFavouritesByUserUnitID) {
+TEST_F(UnitEquipStores, UnitFavouritesByUserUnitID) {
     UnitFavoriteList* list = UnitFavoriteList::shared();
     list->removeAllObjects();
     for (UnitFavoriteObj* f : {favourite("7", 1), favourite("8", 0), favourite("", 1)}) {
@@ -256,10 +258,9 @@ TEST(UnitEquipStores, UnitFavouritesByUserUnitID) {
     EXPECT_EQ(list->getCount(), 1);
     EXPECT_EQ(list->getObject(0)->getUserUnitID(), "8");
     EXPECT_EQ(list->getObject(1), nullptr);
-    list->removeAllObjects();
 }
 
-TEST(UnitEquipStores, FavouriteFlagsPerKind) {
+TEST_F(UnitEquipStores, FavouriteFlagsPerKind) {
     UserFavoriteInfoList* list = UserFavoriteInfoList::shared();
     list->removeAllObjects();
     list->setFavorite(10, "20", 1);
@@ -278,7 +279,7 @@ TEST(UnitEquipStores, FavouriteFlagsPerKind) {
     EXPECT_TRUE(list->getKeys(10).empty());
 }
 
-TEST(UnitEquipStores, SphereLookupsByUserSphereID) {
+TEST_F(UnitEquipStores, SphereLookupsByUserSphereID) {
     UserSphereInfoList* list = UserSphereInfoList::shared();
     list->removeAllObjects();
     auto* sphere = new UserSphereInfo();
@@ -287,11 +288,9 @@ TEST(UnitEquipStores, SphereLookupsByUserSphereID) {
     list->addObject(sphere);
     EXPECT_EQ(list->getSphereIDFromUserSphereID("s1"), 301);
     EXPECT_EQ(list->getSphereIDFromUserSphereID("s2"), 0);
-    list->removeAllObjects();
-    engine::AutoreleasePool::getInstance()->clear();
 }
 
-TEST(UnitEquipStores, DeckRowSkillListsAndLevels) {
+TEST_F(UnitEquipStores, DeckRowSkillListsAndLevels) {
     MissionDeckMst row;
     row.setSkillInfo("11,,12");
     EXPECT_EQ(row.getQbSkillID(), 11);

@@ -25,10 +25,7 @@ namespace {
 constexpr int kLayer = 10;
 constexpr int kUnit = 10011;
 
-std::string png(int w, int h) {
-    const std::vector<uint8_t> bytes = tv2test::encodePNG(w, h, 4, tv2test::solidPixels(w, h, {10, 200, 30, 255}));
-    return std::string(bytes.begin(), bytes.end());
-}
+std::string png(int w, int h) { return tv2test::solidPNG(w, h, Color4B(10, 200, 30, 255)); }
 
 // Plain names and settings; the fixture drains the release pool.
 class UnitIllustNames : public tv2test::GameTestFixture {};

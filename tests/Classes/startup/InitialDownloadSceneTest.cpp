@@ -175,10 +175,7 @@ TEST_F(InitialDownloadSceneTest, AFinishedInstallPopsTwentyFramesLaterWithOneHun
 // ------------------------------------------------------------ the tips
 
 constexpr int kNoTip = 0;
-std::string png(int w, int h) {
-    const std::vector<uint8_t> bytes = tv2test::encodePNG(w, h, 4, tv2test::solidPixels(w, h, {200, 120, 40, 255}));
-    return std::string(bytes.begin(), bytes.end());
-}
+std::string png(int w, int h) { return tv2test::solidPNG(w, h, engine::Color4B(200, 120, 40, 255)); }
 
 class DownloadTipsTest : public kerneltest::KernelFixture {
 protected:

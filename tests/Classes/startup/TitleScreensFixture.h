@@ -99,7 +99,7 @@ protected:
                                  {"layout/title/TitleInfo.csv", joinLines(kTitleInfoLayout), "", ""},
                                  {"spritestudio/title/title_animation.ssbp", anime, "", ""},
                                  {"spritestudio/common/common.ssbp", anime, "", ""},
-                                 {"image/ui/title/banner_official.png", solidPng(200, 100), "", ""}});
+                                 {"image/ui/title/banner_official.png", tv2test::solidPNG(200, 100, tv2test::colors::kWhite), "", ""}});
         FileManager::shared()->bindCpkAndWait("title.cpk");
         image = tv2test::RenderTestFixture::solidTexture(64, 32, tv2test::colors::kWhite);
         ASSERT_TRUE(image);
@@ -132,11 +132,6 @@ protected:
         kerneltest::KernelFixture::TearDown();
     }
 
-    static std::string solidPng(int w, int h) {
-        std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4), 255);
-        const std::vector<uint8_t> bytes = tv2test::encodePNG(w, h, 4, rgba);
-        return std::string(bytes.begin(), bytes.end());
-    }
     int runningId() const {
         auto* game = dynamic_cast<GameScene*>(running());
         return game ? game->getMySceneID() : -100;

@@ -33,17 +33,11 @@
 using namespace engine;
 using namespace tv2test::colors;
 using tv2test::rgbNear;
+using tv2test::solidPNG;
 
 namespace {
 
 constexpr int kLayer = 10;
-
-std::string solidPNG(int w, int h, const Color4B& c) {
-    std::vector<uint8_t> rgba;
-    for (int i = 0; i < w * h; ++i) rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-    const std::vector<uint8_t> bytes = tv2test::encodePNG(w, h, 4, rgba);
-    return std::string(bytes.begin(), bytes.end());
-}
 
 class GraphicUtilsTest : public tv2test::GameRenderSceneFixture {
 protected:

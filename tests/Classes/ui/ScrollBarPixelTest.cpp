@@ -17,15 +17,9 @@
 
 using namespace engine;
 using tv2test::rgbNear;
+using tv2test::solidPNG;
 
 namespace {
-
-std::string solidPNG(int width, int height, const Color4B& c) {
-    std::vector<uint8_t> rgba;
-    for (int i = 0; i < width * height; ++i) rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-    const std::vector<uint8_t> bytes = tv2test::encodePNG(width, height, 4, rgba);
-    return std::string(bytes.begin(), bytes.end());
-}
 
 class ScrollBarPixelTest : public tv2test::GameRenderSceneFixture {
 protected:

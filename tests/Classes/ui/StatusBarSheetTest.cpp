@@ -41,12 +41,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(world.open());
         engine::Clock::setFixedTime(1798448700000);
         world.pack("system.cpk", {{StatusBar::kSheetPlist, sheetPlist(), "", ""},
-                                  {StatusBar::kSheetImage,
-                                   [] {
-                                       auto v = tv2test::encodePNG(64, 8, 4, tv2test::solidPixels(64, 8, {9, 9, 9, 255}));
-                                       return std::string(v.begin(), v.end());
-                                   }(),
-                                   "", ""}});
+                                  {StatusBar::kSheetImage, tv2test::solidPNG(64, 8, engine::Color4B(9, 9, 9, 255)), "", ""}});
         FileManager::shared()->bindCpkAndWait("system.cpk");
         tv2test::GameWorld::openLayers();
     }

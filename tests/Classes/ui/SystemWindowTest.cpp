@@ -53,10 +53,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(world.open());
         std::vector<critest::Entry> entries;
         for (const Image& image : kImages) {
-            const std::vector<uint8_t> png = tv2test::encodePNG(
-                image.width, image.height, 4, tv2test::solidPixels(image.width, image.height, {200, 100, 50, 255}));
-            entries.push_back({std::string("image/ui/window/") + image.name + ".png", std::string(png.begin(), png.end()),
-                               "", ""});
+            entries.push_back({std::string("image/ui/window/") + image.name + ".png",
+                               tv2test::solidPNG(image.width, image.height, Color4B(200, 100, 50, 255)), "", ""});
         }
         world.pack("window.cpk", entries);
         FileManager::shared()->bindCpkAndWait("window.cpk");

@@ -14,10 +14,7 @@
 
 namespace {
 
-std::string png(std::vector<uint8_t> rgba) {
-    const std::vector<uint8_t> bytes = tv2test::encodePNG(1, 1, 4, rgba);
-    return std::string(bytes.begin(), bytes.end());
-}
+std::string png(const engine::Color4B& color) { return tv2test::solidPNG(1, 1, color); }
 
 class ArchiveTextureTest : public tv2test::GameRenderTestFixture {
 protected:
