@@ -19,6 +19,7 @@
 #include "player/UserState.h"
 #include "app/AdjustUtils.h"
 #include "app/LaunchHooks.h"
+#include "app/GameResets.h"
 #include "scene/BaseScene.h"
 #include "common/CommonUtils.h"
 #include "scene/FrameworkScenes.h"
@@ -126,6 +127,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUserDefaultsReady(true);
     registerPlayerStores();
     registerLaunchHooks();
+    registerGameResets();
     registerAnimePlayers();
     // Every feature directory registers its scene creators before the first scene.
     registerFrameworkScenes();

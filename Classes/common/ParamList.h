@@ -19,6 +19,8 @@ public:
     bool hasValue(const std::string& key) const { return _values.count(key) != 0; }
     std::vector<std::string> allKeys() const;
     int getCount() const { return static_cast<int>(_values.size()); }
+    // No values, as at launch (the reset registry).
+    void clear() { _values.clear(); }
 
 private:
     std::map<std::string, std::string> _values;

@@ -13,6 +13,11 @@ void Screen::setWindowSize(float width, float height) {
     g_windowHeight = height > 0 ? height : window.height;
 }
 
+void Screen::resetWindowSize() {
+    g_windowWidth = 0;
+    g_windowHeight = 0;
+}
+
 float Screen::WindowWidth() { return g_windowWidth; }
 
 float Screen::WindowHeight() { return g_windowHeight; }

@@ -11,6 +11,8 @@ public:
 
     // A width or height that is not positive takes the engine window's.
     static void setWindowSize(float width, float height);
+    // No size, as before the launch sets one (the reset registry).
+    static void resetWindowSize();
     static float WindowWidth();
     static float WindowHeight();
     static float UIViewWidth() { return UI_VIEW_WIDTH; }

@@ -23,6 +23,9 @@ public:
     };
     // Every master name in registration order.
     static const std::vector<Entry>& registrationTable();
+    // Joins the reset registry: every table of the registration table, the
+    // master lists outside it, this registry and the version tables.
+    static void registerResets();
 
     static DataMstManager* shared();
 

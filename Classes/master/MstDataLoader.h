@@ -76,6 +76,8 @@ public:
     virtual int parseMstLine(const std::string& line, size_t offset);
     virtual void onLoadStart() {}
     virtual void onLoadFinished() {}
+    // Drops every record, as before the first load (the reset registry).
+    virtual void removeAllRecords() {}
     virtual bool isUseMstCache() const { return false; }
     virtual bool readMstCacheBody(MstCacheReader& reader);
     virtual void writeMstCacheBody(MstCacheWriter& writer);

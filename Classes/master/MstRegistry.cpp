@@ -1,14 +1,27 @@
 #include "master/DataMstManager.h"
+
+#include <utility>
+
+#include "common/ResetRegistry.h"
+#include "master/AreaMst.h"
 #include "master/ArmsMst.h"
 #include "master/BannerMst.h"
 #include "master/ColorMst.h"
 #include "master/CounterMst.h"
 #include "master/DefineMst.h"
+#include "master/DownloadMstFile.h"
+#include "master/EffectProcessMst.h"
 #include "master/InitialMst.h"
 #include "master/ItemMst.h"
+#include "master/MissionDeckMst.h"
+#include "master/MissionMst.h"
+#include "master/MixInfoMst.h"
 #include "master/MonsterMst.h"
 #include "master/PassiveSkillMst.h"
+#include "master/PointExchangeMst.h"
 #include "master/ResourceMst.h"
+#include "master/ResourceVersionMstList.h"
+#include "master/ScenarioMstList.h"
 #include "master/SkillMst.h"
 #include "master/SoundMst.h"
 #include "master/SummonerMst.h"
@@ -17,6 +30,8 @@
 #include "master/UnitDisplayMst.h"
 #include "master/UnitGrowthMst.h"
 #include "master/UnitMst.h"
+#include "master/VersionInfo.h"
+#include "master/XQBMst.h"
 
 namespace {
 
@@ -154,4 +169,50 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_GENERAL_EVENT_MST", &loaderOf<GeneralEventMstList>},
     };
     return table;
+}
+
+// The tables of the registration table empty through their loader; the
+// rest of the master directory's lists and queues are named here, so a
+// new list outside the table joins on one line.
+void DataMstManager::registerResets() {
+    ResetRegistry::add("master tables", [] {
+        for (const Entry& entry : registrationTable()) {
+            if (entry.loader) entry.loader()->removeAllRecords();
+        }
+        // What a list holds beside its records.
+        ResourceMstList::shared()->clear();  // the bind and download groups
+        SkillLevelMstList::shared()->removeAllObjectsTemporary();
+    });
+    static const std::pair<const char*, void (*)()> others[] = {
+        {"master lists", [] {
+             AreaMstList::shared()->removeAllObjects();
+             MissionMstList::shared()->removeAllObjects();
+             MissionDeckMstList::shared()->removeAllObjects();
+             MonsterMstList::shared()->removeAllObjects();  // filled by replies only
+             MixInfoMstList::shared()->removeAllObjects();
+             XQBMstList::shared()->removeAllObjects();
+             PointExchangeMstList::shared()->removeAllObjects();
+             EffectProcessMstList::shared()->removeAllObjects();
+             ScenarioMstList::shared()->clear();
+             ScheduleMstList::shared()->removeAllObjects();
+             ScheduleTableMstList::shared()->removeAllObjects();
+         }},
+        {"master registry", [] { DataMstManager::shared()->removeAllMstDataLoaders(); }},
+        {"master versions", [] {
+             VersionInfoList::clear();
+             AppVersionInfo* app = AppVersionInfo::shared();
+             app->setAppVersion(0);
+             app->setMessage("");
+             app->setUrl("");
+             app->clear();  // after the setters, which raise the version-up mark
+             DownloadMstFileList::shared()->reset();
+         }},
+        {"resource versions", [] {
+             ResourceVersionMstList::shared()->removeAllObjects();
+             ResourceVersionMstList::shared()->setParentResourceVersion(0);
+             DownloadResourceList::shared()->removeAllObjects();
+             ResourceVersionCheckList::shared()->clearResourceId();
+         }},
+    };
+    for (const auto& [name, reset] : others) ResetRegistry::add(name, reset);
 }

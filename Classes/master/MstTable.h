@@ -249,6 +249,7 @@ public:
     std::string getMstFileName() const override { return List::keyTable().fileId; }
     std::string getMstFileKey() const override { return mstFileKeyFor(List::keyTable().fileId); }
     BaseResponse* createParser() override { return new Reader(); }
+    void removeAllRecords() override { this->removeAllObjects(); }
 
     // --- hooks of the reader ---
     void onTableReadStarted() {

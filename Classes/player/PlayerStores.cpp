@@ -1,10 +1,61 @@
 #include "player/PlayerStores.h"
 
+#include <initializer_list>
+#include <utility>
+
+#include "common/ResetRegistry.h"
 #include "master/ArmsMst.h"
 #include "master/ItemMst.h"
 #include "master/MstConditions.h"
+#include "player/ArmsSortInfo.h"
+#include "player/BannerLinkInfo.h"
+#include "player/CampaignCodeInfo.h"
+#include "player/ErrorInfo.h"
+#include "player/FriendInfo.h"
+#include "player/FriendSortInfo.h"
+#include "player/GameState.h"
+#include "player/GimmickResultList.h"
+#include "player/HomeCustomizeInfo.h"
+#include "player/ItemSortInfo.h"
+#include "player/LocalSaveData.h"
+#include "player/MessageState.h"
+#include "player/MissionRepeatConfigInfo.h"
+#include "player/MissionRewardInfo.h"
+#include "player/OpeUpdateSwitchInfo.h"
+#include "player/ScheduleInfo.h"
+#include "player/SortInfoBase.h"
+#include "player/SphereSortInfo.h"
+#include "player/UnitFavoriteList.h"
+#include "player/UnitSortInfo.h"
+#include "player/UpdateInfo.h"
+#include "player/UserAccountInfo.h"
+#include "player/UserActionPointInfo.h"
+#include "player/UserActualInfo.h"
+#include "player/UserArenaBattleInfo.h"
+#include "player/UserArenaRuleInfo.h"
+#include "player/UserArmsInfo.h"
+#include "player/UserConfigInfo.h"
+#include "player/UserDebugInfo.h"
+#include "player/UserDiamondInfo.h"
+#include "player/UserDravoAccountInfo.h"
+#include "player/UserFavoriteInfoList.h"
+#include "player/UserFontSetting.h"
+#include "player/UserInfo.h"
+#include "player/UserItemInfo.h"
+#include "player/UserMailInfo.h"
+#include "player/UserMaterialInfo.h"
+#include "player/UserMissionInfo.h"
+#include "player/UserNoticeInfo.h"
+#include "player/UserPartyDeck.h"
+#include "player/UserPetInfoList.h"
+#include "player/UserPointInfo.h"
+#include "player/UserSphereInfo.h"
+#include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
 #include "player/UserTeamInfo.h"
+#include "player/UserUnitDictionary.h"
+#include "player/UserUnitEquipInfo.h"
+#include "player/UserUnitInfoList.h"
 
 void registerPlayerStores() {
     MstSwitchConditions::set(
@@ -15,4 +66,95 @@ void registerPlayerStores() {
         const UserTeamInfo* team = UserTeamInfo::shared();
         return ArmsImageMstList::Appearance{team->getSummonerSex(), team->getSummonerHair()};
     });
+}
+
+namespace {
+
+// A sort setting back to no tab, key 0, order 0 and no filters.
+void resetSortInfo(SortInfoBase* info) {
+    info->setSelectTab(false);
+    info->setSortState(0);
+    info->setOrderFlg(0);
+    info->setFilterState(SortInfoBase::FilterState());
+}
+
+}  // namespace
+
+// One row per store: its name and what empties it.
+void registerPlayerResets() {
+    static const std::pair<const char*, void (*)()> stores[] = {
+        {"BannerLinkInfoList", [] { BannerLinkInfoList::shared()->removeAllObjects(); }},
+        {"CampaignCodeInfo", [] { CampaignCodeInfo::shared()->clear(); }},
+        {"ErrorInfo", [] { ErrorInfo::shared()->setResponseErrorCnt(0); }},
+        {"FriendInfoList", [] { FriendInfoList::shared()->removeAllObjects(); }},
+        {"GameState", [] { GameState::shared()->clear(); }},
+        {"GimmickResultList", [] { GimmickResultList::shared()->clear(); }},
+        {"MiniGameResultInfo", [] { MiniGameResultInfo::shared()->setResult(false); }},
+        {"HomeCustomizeInfo", [] {
+             HomeCustomizeInfo::shared()->clear();
+             HomeCustomizeInfo::shared()->setFriendIdHash(0);
+         }},
+        {"LocalSaveData", [] { LocalSaveData::shared()->clear(); }},
+        {"MessageState", [] {
+             MessageState* message = MessageState::shared();
+             message->clear();  // keeps the type and the delete flag
+             message->setType(0);
+             message->setUserDataDeleteFlg(false);
+         }},
+        {"MissionRepeatConfigInfo", [] { MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(false); }},
+        {"MissionRewardInfo", [] { *MissionRewardInfo::shared() = MissionRewardInfo(); }},
+        {"OpeUpdateSwitchInfo", [] { OpeUpdateSwitchInfo::shared()->clear(); }},
+        {"ScheduleInfoList", [] {
+             ScheduleInfoList::shared()->removeAllObjects();
+             ScheduleInfoList::shared()->setReceivedAt(0);
+         }},
+        {"UnitFavoriteList", [] { UnitFavoriteList::shared()->removeAllObjects(); }},
+        {"UpdateInfo", [] { UpdateInfo::shared()->clear(); }},
+        {"sort settings", [] {
+             for (SortInfoBase* info : std::initializer_list<SortInfoBase*>{
+                      UnitSortInfo::shared(), UnitStatusSortInfo::shared(), UserUnitDictSortInfo::shared(),
+                      XqbDictSortInfo::shared(), TitleSortInfo::shared(), ItemSortInfo::shared(),
+                      UserItemDictSortInfo::shared(), SphereSortInfo::shared(), SphereDictSortInfo::shared(),
+                      ArmsSortInfo::shared(), ArmsSkillSortInfo::shared(), UserArmsDictSortInfo::shared(),
+                      FriendSortInfo::shared(), ReinforcementSortInfo::shared()})
+                 resetSortInfo(info);
+             UnitStatusSortInfo::shared()->setTabNo(0);
+             ItemSortInfo::shared()->setTabNo(0);
+             SphereSortInfo::shared()->setHomeTypeHeroine(0);
+         }},
+        {"UserAccountInfo", [] { UserAccountInfo::shared()->clear(); }},
+        {"UserActionPointInfoList", [] { UserActionPointInfoList::shared()->removeAllObjects(); }},
+        {"UserActualInfoList", [] { UserActualInfoList::shared()->removeAllObjects(); }},
+        {"UserArenaBattleInfoList", [] { UserArenaBattleInfoList::shared()->clear(); }},
+        {"UserArenaRuleInfo", [] { UserArenaRuleInfo::shared()->clear(); }},
+        {"UserArmsInfoList", [] { UserArmsInfoList::shared()->removeAllObjects(); }},
+        {"UserConfigInfo", [] { UserConfigInfo::shared()->clear(); }},
+        {"UserDebugInfo", [] { UserDebugInfo::shared()->clear(); }},
+        {"UserDiamondInfoList", [] {
+             UserDiamondInfoList::shared()->removeAllObjects();
+             UserDiamondInfoList::shared()->setDispDia(0);
+         }},
+        {"UserDravoAccountInfo", [] { UserDravoAccountInfo::shared()->clear(); }},
+        {"UserFavoriteInfoList", [] { UserFavoriteInfoList::shared()->removeAllObjects(); }},
+        {"UserFontSetting", [] { UserFontSetting::shared()->resetFont(); }},
+        {"UserInfo", [] { UserInfo::shared()->clear(); }},
+        {"NewUserInfo", [] { NewUserInfo::shared()->clear(); }},
+        {"UserItemInfoList", [] { UserItemInfoList::shared()->removeAllObjects(); }},
+        {"UserMailInfoList", [] { UserMailInfoList::shared()->removeAllObjects(); }},
+        {"UserMaterialInfoList", [] { UserMaterialInfoList::shared()->removeAllObjects(); }},
+        {"UserMissionInfo", [] { *UserMissionInfo::shared() = UserMissionInfo(); }},
+        {"UserNoticeInfoList", [] { UserNoticeInfoList::shared()->removeAllObjects(); }},
+        {"UserPartyDeckList", [] { UserPartyDeckList::shared()->removeAllObjects(); }},
+        {"UserPetInfoList", [] { *UserPetInfoList::shared() = UserPetInfoList(); }},
+        {"UserPointInfoList", [] { UserPointInfoList::shared()->removeAllObjects(); }},
+        {"UserSphereInfoList", [] { UserSphereInfoList::shared()->removeAllObjects(); }},
+        {"UserState", [] { UserState::shared()->reset(); }},
+        {"UserSwitchInfoList", [] { UserSwitchInfoList::shared()->removeAllObjects(); }},
+        {"UserTeamInfo", [] { UserTeamInfo::shared()->reset(); }},
+        {"UserUnitDictionaryList", [] { UserUnitDictionaryList::shared()->reset(); }},
+        {"UserUnitDictionaryReferenceList", [] { UserUnitDictionaryReferenceList::shared()->removeAllObjects(); }},
+        {"UserUnitEquipInfoList", [] { UserUnitEquipInfoList::shared()->removeAllObjects(); }},
+        {"UserUnitInfoList", [] { UserUnitInfoList::shared()->removeAllObjects(); }},
+    };
+    for (const auto& [name, reset] : stores) ResetRegistry::add(name, reset);
 }

@@ -5,3 +5,7 @@
 // tutorial end check sits above the stores: app/LaunchHooks.h.) Called once
 // from the launch.
 void registerPlayerStores();
+
+// Joins the reset registry: every player store, back to how the launch
+// finds it. Installs no hook, so tests may call it alone.
+void registerPlayerResets();

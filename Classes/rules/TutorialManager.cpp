@@ -42,11 +42,16 @@ constexpr int kAppearanceStep = 8;
 
 }  // namespace
 
+TutorialManager* TutorialManager::instance() {
+    static TutorialManager* manager = new TutorialManager();
+    return manager;
+}
+
 TutorialManager* TutorialManager::shared() {
-    static TutorialManager* instance = new TutorialManager();
+    TutorialManager* manager = instance();
     // init runs only while currentProc is 0: once, unless a test reset it.
-    instance->init();
-    return instance;
+    manager->init();
+    return manager;
 }
 
 void TutorialManager::init() {
@@ -85,8 +90,9 @@ int TutorialManager::GetStartPROC() const {
 }
 
 void TutorialManager::resetForTests() {
-    _currentProc = 0;
-    for (CTutorialInfo& step : _steps) step = CTutorialInfo();
-    _pendingOpenSwitchID.clear();
-    _mainScene = nullptr;
+    TutorialManager* manager = instance();
+    manager->_currentProc = 0;
+    for (CTutorialInfo& step : manager->_steps) step = CTutorialInfo();
+    manager->_pendingOpenSwitchID.clear();
+    manager->_mainScene = nullptr;
 }

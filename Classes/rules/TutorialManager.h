@@ -54,12 +54,15 @@ public:
     void setTutorialMainSceneMaker(SceneMaker maker) { _mainScene = std::move(maker); }
 
     // Test hooks: the opening over, or at its first step; and a manager as
-    // at start-up, which the next shared() fills again from the switches.
+    // at start-up, which the next shared() fills again from the switches
+    // (the reset itself reads none).
     void setEndOpening(bool ended) { _currentProc = ended ? -1 : 1; }
-    void resetForTests();
+    static void resetForTests();
 
 private:
     TutorialManager() = default;
+    // The one manager, without the fill shared() runs.
+    static TutorialManager* instance();
 
     int _currentProc = 0;
     CTutorialInfo _steps[kStepCount];

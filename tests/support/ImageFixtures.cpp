@@ -99,6 +99,12 @@ std::vector<uint8_t> solidPixels(int width, int height, std::vector<uint8_t> col
     return out;
 }
 
+std::string solidPNG(int width, int height, const engine::Color4B& color) {
+    const std::vector<uint8_t> bytes =
+        encodePNG(width, height, 4, solidPixels(width, height, {color.r, color.g, color.b, color.a}));
+    return std::string(bytes.begin(), bytes.end());
+}
+
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;

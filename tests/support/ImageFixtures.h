@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "base/Types.h"
 
 namespace tv2test {
 
@@ -17,6 +18,8 @@ std::vector<uint8_t> encodeJPEG(int width, int height, const std::vector<uint8_t
 
 // Pixels of one colour.
 std::vector<uint8_t> solidPixels(int width, int height, std::vector<uint8_t> color);
+// The bytes of an RGBA PNG of one colour, as an archive entry holds them.
+std::string solidPNG(int width, int height, const engine::Color4B& color);
 
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 bool writeFile(const std::string& path, const std::string& text);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../scenekernel/KernelFixture.h"
+#include "GameWorld.h"
 #include "account/AccountScenes.h"
 #include "account/DravoAccountTransferInputScene.h"
 #include "account/ModelChangeIDTransferInputScene.h"
@@ -32,9 +33,7 @@ protected:
     void SetUp() override {
         kerneltest::KernelFixture::SetUp();
         useView(640, 1136);
-        Screen::setWindowSize(0, 0);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        SceneUtils::clearRegistry();
+        tv2test::GameWorld::openLayersOnView();
         registerAccountScenes();
         SceneUtils::registerGameScene(31, [this](int) -> GameScene* {
             ++backScenesBuilt;
@@ -42,8 +41,7 @@ protected:
         });
     }
     void TearDown() override {
-        SceneUtils::clearRegistry();
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         kerneltest::KernelFixture::TearDown();
     }
     int runningId() const {

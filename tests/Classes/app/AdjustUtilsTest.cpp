@@ -3,16 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "base/Settings.h"
 #include "app/AdjustUtils.h"
 
 namespace {
 
-class AdjustUtilsTest : public ::testing::Test {
-protected:
-    void SetUp() override { AdjustSdk::resetForTests(); }
-    void TearDown() override { AdjustSdk::resetForTests(); }
-};
+class AdjustUtilsTest : public tv2test::GameTestFixture {};
 
 TEST_F(AdjustUtilsTest, TheTutorialHomeEventCarriesItsSettingToken) {
     engine::ScopedSetting app("device.attribution_app_token", "apptoken1234");

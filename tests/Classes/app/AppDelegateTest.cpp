@@ -110,9 +110,6 @@ protected:
         KernelFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(storage.open("tv2kernel"));
         engine::UserDefault::resetForTests();
-        AdjustSdk::resetForTests();
-        resetMasters();
-        resetSaved();
     }
     void TearDown() override {
         CommonUtils::setAppExitPreparation(nullptr);
@@ -120,23 +117,11 @@ protected:
         BaseRequest::setTutorialEndCheck(nullptr);
         TextManager::shared()->clear();
         CriLibraryContextManager::shared()->restContext();
-        AdjustSdk::resetForTests();
-        resetMasters();
-        resetSaved();
         engine::FileUtils::getInstance()->setSearchPaths(std::vector<std::string>());
         Talvessa2JNI::unregisterNatives();
         engine::UserDefault::resetForTests();
         storage.close();
         KernelFixture::TearDown();
-    }
-    static void resetMasters() {
-        DataMstManager::shared()->removeAllMstDataLoaders();
-        VersionInfoList::shared()->removeAllObjects();
-        VersionInfoList::shared()->setParentMstVersion(0);
-    }
-    static void resetSaved() {
-        LocalSaveData::shared()->clear();
-        ResourceVersionMstList::shared()->setParentResourceVersion(0);
     }
     // The first master table the build registers, or "".
     static std::string firstRegisteredMaster() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Android/BridgeNames.h"
+#include "GameWorld.h"
 #include "Android/host/GameCenterJNI.h"
 #include "../common/DeviceFixture.h"
 #include "core/NotificationCenter.h"
@@ -37,10 +38,8 @@ protected:
     void SetUp() override {
         DeviceFixture::SetUp();
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayers();
         NativeCallbackHandler::sharedHandler()->initialize();
-        CQVideoPlayer::sharedVideoPlayer()->resetForTests();
-        GCHandler::resetForTests();
         for (const char* name : {"VideoPlaybackFinished", GCHandler::kOnUserLogin, GCHandler::kOnUserLogout,
                                  GCHandler::kOnUserLoginFailed}) {
             std::string n = name;
@@ -52,9 +51,7 @@ protected:
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance()->removeAllObservers(this);
-        GCHandler::resetForTests();
-        CQVideoPlayer::sharedVideoPlayer()->resetForTests();
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         DeviceFixture::TearDown();
     }
     static device::HostGameCenter& games() { return device::HostGameCenter::shared(); }

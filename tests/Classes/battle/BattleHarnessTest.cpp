@@ -2,17 +2,20 @@
 // replays byte for byte, another seed gives another fight.
 #include <gtest/gtest.h>
 
+#include "GameWorld.h"
 #include "BattleHarness.h"
 
 using namespace battleharness;
 
-TEST(BattleHarness, SixOnSixEndsWithAResult) {
+class BattleHarness : public tv2test::GameTestFixture {};
+
+TEST_F(BattleHarness, SixOnSixEndsWithAResult) {
     const FightResult r = runFight(sixOnSix(7));
     EXPECT_NE(r.result, 0) << r.transcript;
     EXPECT_GT(r.halfTurns, 1);
 }
 
-TEST(BattleHarness, OneSeedReplaysAnotherDiffers) {
+TEST_F(BattleHarness, OneSeedReplaysAnotherDiffers) {
     const FightResult a = runFight(sixOnSix(11));
     const FightResult b = runFight(sixOnSix(11));
     const FightResult c = runFight(sixOnSix(12));
@@ -21,7 +24,7 @@ TEST(BattleHarness, OneSeedReplaysAnotherDiffers) {
     EXPECT_GT(a.suspendWrites, 1);  // the wave start and every turn switch
 }
 
-TEST(BattleHarness, ScriptedResults) {
+TEST_F(BattleHarness, ScriptedResults) {
     // Formula damage: attack squared over defence, less a drawn spread, times
     // the element multiplier; the stats and elements decide the winner.
     struct Case {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "BattleHarness.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleState.h"
@@ -49,10 +50,7 @@ FightScript oneOnOne(Log* log) {
     return script;
 }
 
-class BattleManagerTest : public ::testing::Test {
-protected:
-    void TearDown() override { BattleState::shared()->resetForTests(); }
-};
+class BattleManagerTest : public tv2test::GameTestFixture {};
 
 int countOf(const Log& log, const std::string& what) {
     int n = 0;

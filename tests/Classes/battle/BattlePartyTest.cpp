@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "GameWorld.h"
 #include "BattleHarness.h"
 #include "battle/BattleState.h"
 
@@ -33,7 +34,11 @@ std::vector<int> linesOf(const std::vector<BattleUnit*>& units) {
     return out;
 }
 
-TEST(BattlePartyRows, NearerAndFartherRowAsSeenFromTheActor) {
+class BattlePartyRows : public tv2test::GameTestFixture {};
+class BattlePartyTargets : public tv2test::GameTestFixture {};
+class BattlePartyListTest : public tv2test::GameTestFixture {};
+
+TEST_F(BattlePartyRows, NearerAndFartherRowAsSeenFromTheActor) {
     HarnessParty* party = partyOnLines({2, 4, 2});
     FixtureUnit actor(1, UnitSetup{});
     struct Case {
@@ -48,7 +53,7 @@ TEST(BattlePartyRows, NearerAndFartherRowAsSeenFromTheActor) {
     party->release();
 }
 
-TEST(BattlePartyRows, OneLineAnswersEveryUnitDeadOnesToo) {
+TEST_F(BattlePartyRows, OneLineAnswersEveryUnitDeadOnesToo) {
     HarnessParty* party = partyOnLines({3, 3});
     party->getBattleUnit(1)->setUnitState(BattleUnit::STATE_DEAD);
     FixtureUnit actor(1, UnitSetup{});
@@ -58,7 +63,7 @@ TEST(BattlePartyRows, OneLineAnswersEveryUnitDeadOnesToo) {
     party->release();
 }
 
-TEST(BattlePartyTargets, HeartCrystalFallsBackWhenNobodyIsHurt) {
+TEST_F(BattlePartyTargets, HeartCrystalFallsBackWhenNobodyIsHurt) {
     HarnessParty* party = partyOnLines({1, 2});
     for (BattleUnit* u : party->getBattleUnitList()) u->setBaseHp(50);  // full HP
     srand48(1);
@@ -68,7 +73,7 @@ TEST(BattlePartyTargets, HeartCrystalFallsBackWhenNobodyIsHurt) {
     party->release();
 }
 
-TEST(BattlePartyTargets, NextPositionWrapsAndSkipsTheFallen) {
+TEST_F(BattlePartyTargets, NextPositionWrapsAndSkipsTheFallen) {
     HarnessParty* party = partyOnLines({1, 1, 1});
     party->getBattleUnit(0)->setUnitState(BattleUnit::STATE_DEAD);
     EXPECT_EQ(party->getNextPositionUnit(1), party->getBattleUnit(2));
@@ -76,7 +81,7 @@ TEST(BattlePartyTargets, NextPositionWrapsAndSkipsTheFallen) {
     party->release();
 }
 
-TEST(BattlePartyListTest, TotalPositionsFollowTheLineOrder) {
+TEST_F(BattlePartyListTest, TotalPositionsFollowTheLineOrder) {
     FightScript script;
     script.players = {UnitSetup{}};
     script.enemies = {UnitSetup{}};
@@ -92,7 +97,7 @@ TEST(BattlePartyListTest, TotalPositionsFollowTheLineOrder) {
     EXPECT_EQ(list->getBattleUnitTotalBasePosition(0), second->getBattleUnit(0));
 }
 
-TEST(BattlePartyListTest, AReplacedPartyIsLetGoAndItsSuccessorHeldOnce) {
+TEST_F(BattlePartyListTest, AReplacedPartyIsLetGoAndItsSuccessorHeldOnce) {
     FightScript script;
     script.players = {UnitSetup{}};
     script.enemies = {UnitSetup{}};
@@ -107,7 +112,8 @@ TEST(BattlePartyListTest, AReplacedPartyIsLetGoAndItsSuccessorHeldOnce) {
     EXPECT_EQ(first->getReferenceCount(), held - 1) << "the list gave up the party it replaced";
 }
 
-TEST(BattlePartyListTest, TurnCountOfTheList) {
+
+TEST_F(BattlePartyListTest, TurnCountOfTheList) {
     FightScript script;
     script.players = {UnitSetup{}};
     script.enemies = {UnitSetup{}};
@@ -117,10 +123,9 @@ TEST(BattlePartyListTest, TurnCountOfTheList) {
         world.manager()->setTurnCnt(t);
         EXPECT_EQ(world.manager()->getPlayerPartyList()->getTurnCount(), expected[t - 1]) << t;
     }
-    BattleState::shared()->resetForTests();
 }
 
-TEST(BattlePartyListTest, GameOverListsEndTheTurnAtOnce) {
+TEST_F(BattlePartyListTest, GameOverListsEndTheTurnAtOnce) {
     FightScript script;
     script.players = {UnitSetup{}};
     script.enemies = {UnitSetup{}, UnitSetup{}};
@@ -135,7 +140,6 @@ TEST(BattlePartyListTest, GameOverListsEndTheTurnAtOnce) {
     EXPECT_TRUE(list->isPartyGameOver());
     EXPECT_TRUE(list->isEndTurn());
     EXPECT_TRUE(list->isChangeTurn());
-    BattleState::shared()->resetForTests();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "GameWorld.h"
 #include "BattleHarness.h"
 #include "battle/BattleState.h"
 #include "platform/Clock.h"
@@ -18,16 +19,11 @@ std::string zeros(int n) {
     return out;
 }
 
-class BattleStateTest : public ::testing::Test {
+class BattleStateTest : public tv2test::GameTestFixture {
 protected:
-    void SetUp() override {
-        state()->resetForTests();
-        UserState::shared()->setRestartFlg(false);
-    }
     void TearDown() override {
-        state()->resetForTests();
-        UserState::shared()->setRestartFlg(false);
         engine::Clock::resetForTests();
+        tv2test::GameTestFixture::TearDown();
     }
     static BattleState* state() { return BattleState::shared(); }
 };

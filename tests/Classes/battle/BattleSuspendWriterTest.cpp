@@ -9,13 +9,7 @@
 
 using namespace battleharness;
 
-class BattleSuspendWriter : public DeviceFixture {
-protected:
-    void TearDown() override {
-        BattleState::shared()->resetForTests();
-        DeviceFixture::TearDown();
-    }
-};
+class BattleSuspendWriter : public DeviceFixture {};
 
 TEST_F(BattleSuspendWriter, GivesUpAfterFourFramesWithABreadcrumb) {
     FightScript script;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "GameWorld.h"
 #include "BattleNumbersUnit.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleNumber.h"
@@ -22,7 +23,10 @@ int drawAfter(long seed, int skip) {
 
 }  // namespace
 
-TEST(BattleNumber, TruncateSaturatesAndNanIsZero) {
+class BattleNumber : public tv2test::GameTestFixture {};
+class BattleUnitFormula : public tv2test::GameTestFixture {};
+
+TEST_F(BattleNumber, TruncateSaturatesAndNanIsZero) {
     struct Case {
         double in;
         int out;
@@ -38,7 +42,7 @@ TEST(BattleNumber, TruncateSaturatesAndNanIsZero) {
     for (const Case& c : cases) EXPECT_EQ(battlenum::truncate(c.in), c.out) << c.in;
 }
 
-TEST(BattleUnitFormula, FormulasByNumber) {
+TEST_F(BattleUnitFormula, FormulasByNumber) {
     NumbersUnit a(BattleUnit::TYPE_PLAYER, 1000, 10);
     NumbersUnit d(BattleUnit::TYPE_ENEMY, 10, 500);
     EXPECT_FLOAT_EQ(a.damageCalcTypeForMulaSelect(0, &a, &d, true), 2000.0f);
@@ -50,7 +54,7 @@ TEST(BattleUnitFormula, FormulasByNumber) {
     EXPECT_FLOAT_EQ(strong.damageMethod2(&strong, &wall, false), 60000.0f);  // magic defence alike
 }
 
-TEST(BattleUnitFormula, MetalDefenderTurnsBothFormulasIntoTwo) {
+TEST_F(BattleUnitFormula, MetalDefenderTurnsBothFormulasIntoTwo) {
     struct Case {
         int type;
         int a, b;
@@ -63,7 +67,7 @@ TEST(BattleUnitFormula, MetalDefenderTurnsBothFormulasIntoTwo) {
     }
 }
 
-TEST(BattleUnitFormula, BaseDamageSpreadMakesOneDrawEvenWithoutRandomness) {
+TEST_F(BattleUnitFormula, BaseDamageSpreadMakesOneDrawEvenWithoutRandomness) {
     NumbersUnit a(BattleUnit::TYPE_PLAYER, 1000, 10);
     NumbersUnit d(BattleUnit::TYPE_ENEMY, 10, 500);
     const int afterOneDraw = drawAfter(9, 1);
@@ -91,7 +95,7 @@ TEST(BattleUnitFormula, BaseDamageSpreadMakesOneDrawEvenWithoutRandomness) {
     EXPECT_GT(a.getBaseDamage(true, 0, 1, &a, &d, true, true), 40000.0f);
 }
 
-TEST(BattleUnitFormula, TinyDamageDrawsFromZeroToZero) {
+TEST_F(BattleUnitFormula, TinyDamageDrawsFromZeroToZero) {
     NumbersUnit a(BattleUnit::TYPE_PLAYER, 1, 10);
     NumbersUnit d(BattleUnit::TYPE_ENEMY, 1, 10);
     const int afterOneDraw = drawAfter(4, 1);
@@ -100,7 +104,7 @@ TEST(BattleUnitFormula, TinyDamageDrawsFromZeroToZero) {
     EXPECT_EQ(GameUtils::getBattleRandom(0, 1000000), afterOneDraw);
 }
 
-TEST(BattleUnitFormula, ElementTableCellByCell) {
+TEST_F(BattleUnitFormula, ElementTableCellByCell) {
     const float table[6][6] = {
         {1.0f, 0.5f, 1.5f, 1.0f, 1.0f, 1.0f}, {1.5f, 1.0f, 1.0f, 0.5f, 1.0f, 1.0f},
         {0.5f, 1.0f, 1.0f, 1.5f, 1.0f, 1.0f}, {1.0f, 1.5f, 0.5f, 1.0f, 1.0f, 1.0f},
@@ -123,7 +127,7 @@ TEST(BattleUnitFormula, ElementTableCellByCell) {
     }
 }
 
-TEST(BattleUnitFormula, StrongElementBonusAndItsCap) {
+TEST_F(BattleUnitFormula, StrongElementBonusAndItsCap) {
     struct Case {
         float bonus;
         float expected;
@@ -142,7 +146,7 @@ TEST(BattleUnitFormula, StrongElementBonusAndItsCap) {
     EXPECT_FLOAT_EQ(fireAttacker.calcSlipElemRevise(2, &fireAttacker), 1.5f);
 }
 
-TEST(BattleUnitFormula, CriticalChanceStopsAt25AndMultiplierStaysInRange) {
+TEST_F(BattleUnitFormula, CriticalChanceStopsAt25AndMultiplierStaysInRange) {
     NumbersUnit a(BattleUnit::TYPE_ENEMY, 100, 10);
     NumbersUnit d(BattleUnit::TYPE_PLAYER, 100, 10);
     EXPECT_FLOAT_EQ(a.getTotalCriticalPer(&d), 3.0f);
@@ -169,7 +173,7 @@ TEST(BattleUnitFormula, CriticalChanceStopsAt25AndMultiplierStaysInRange) {
     }
 }
 
-TEST(BattleUnitFormula, CriticalCountsOnlyWhenAsked) {
+TEST_F(BattleUnitFormula, CriticalCountsOnlyWhenAsked) {
     NumbersUnit a(BattleUnit::TYPE_PLAYER, 100, 10);
     NumbersUnit d(BattleUnit::TYPE_ENEMY, 100, 10);
     for (int i = 80; i <= 89; ++i) d.setAIFlg(i, -1);  // unset, as at battle start
@@ -185,10 +189,9 @@ TEST(BattleUnitFormula, CriticalCountsOnlyWhenAsked) {
     // An enemy's critical is not the player's battle log.
     d.getCriticalRand(&d, &a, true);
     EXPECT_EQ(BattleLog::shared()->getCriticalCnt(), 1);
-    BattleLog::shared()->clear();
 }
 
-TEST(BattleUnitFormula, OneCriticalOfAnAttackCountsOnce) {
+TEST_F(BattleUnitFormula, OneCriticalOfAnAttackCountsOnce) {
     // Attack 1000 on defence 500: 1700..2000 without a critical, at least
     // 1.5 times that with one.
     int criticals = 0;
@@ -211,10 +214,9 @@ TEST(BattleUnitFormula, OneCriticalOfAnAttackCountsOnce) {
         criticals += critical ? 1 : 0;
     }
     EXPECT_GT(criticals, 0);
-    BattleLog::shared()->clear();
 }
 
-TEST(BattleUnitFormula, HugeDamageSaturatesInsteadOfOverflowing) {
+TEST_F(BattleUnitFormula, HugeDamageSaturatesInsteadOfOverflowing) {
     // 2e9 squared is far past the 32-bit range: every truncation on the way
     // stops at the limit (a plain conversion would be undefined).
     NumbersUnit a(BattleUnit::TYPE_ENEMY, 2000000000, 10);
@@ -227,7 +229,7 @@ TEST(BattleUnitFormula, HugeDamageSaturatesInsteadOfOverflowing) {
     EXPECT_FLOAT_EQ(p.magicDamage, 0.0f);
 }
 
-TEST(BattleUnitFormula, IgnoredDefenceSaturatesAtTheLimit) {
+TEST_F(BattleUnitFormula, IgnoredDefenceSaturatesAtTheLimit) {
     struct Case {
         bool noRandom;
     } cases[] = {{false}, {true}};
@@ -247,7 +249,7 @@ TEST(BattleUnitFormula, IgnoredDefenceSaturatesAtTheLimit) {
     }
 }
 
-TEST(BattleUnitFormula, SlipDamageCapsEachShare) {
+TEST_F(BattleUnitFormula, SlipDamageCapsEachShare) {
     struct Case {
         float capPer;
         int expected;
@@ -270,7 +272,7 @@ TEST(BattleUnitFormula, SlipDamageCapsEachShare) {
     EXPECT_EQ(a.calcSlipDamage(&a, &d, false, 0, 0, 0, 50, 50), 99999);
 }
 
-TEST(BattleUnitFormula, RecoveryFormulas) {
+TEST_F(BattleUnitFormula, RecoveryFormulas) {
     EXPECT_EQ(BattleUnit::calcRecover(100, 50, 100, 3), 50 + 20 + 3);
     EXPECT_EQ(BattleUnit::calcRecover(100, 50, 50, 0), 50 + 15);
     NumbersUnit healer(BattleUnit::TYPE_PLAYER, 10, 200);
@@ -281,7 +283,7 @@ TEST(BattleUnitFormula, RecoveryFormulas) {
     EXPECT_EQ(healer.calcRecoverCorrection(7), 7);
 }
 
-TEST(BattleUnitFormula, HitParryAvoidanceAndBackAttack) {
+TEST_F(BattleUnitFormula, HitParryAvoidanceAndBackAttack) {
     NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
     NumbersUnit d(BattleUnit::TYPE_ENEMY, 10, 10);
     EXPECT_EQ(a.getHitAccuracy(), 100);

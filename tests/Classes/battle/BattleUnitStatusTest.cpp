@@ -1,6 +1,7 @@
 // A unit's totals, HP and gauges, recomputed on every call.
 #include <gtest/gtest.h>
 
+#include "GameWorld.h"
 #include "BattleNumbersUnit.h"
 #include "base/AutoreleasePool.h"
 #include "lib/cri/SoundRequestList.h"
@@ -17,14 +18,7 @@ int takeGaugeSounds() {
     return n;
 }
 
-class BattleUnitStatusTest : public ::testing::Test {
-protected:
-    void SetUp() override { SoundRequestList::shared()->removeAllObjects(); }
-    void TearDown() override {
-        SoundRequestList::shared()->removeAllObjects();
-        engine::AutoreleasePool::getInstance()->clear();
-    }
-};
+class BattleUnitStatusTest : public tv2test::GameTestFixture {};
 
 }  // namespace
 

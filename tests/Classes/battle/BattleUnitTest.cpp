@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "BattleHarness.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleState.h"
@@ -44,13 +45,7 @@ bool queued(int soundId) {
     return false;
 }
 
-class BattleUnitTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        BattleState::shared()->resetForTests();
-        SoundRequestList::shared()->removeAllObjects();
-    }
-};
+class BattleUnitTest : public tv2test::GameTestFixture {};
 
 TEST_F(BattleUnitTest, ActionsRunTheirPathsThroughTheStates) {
     struct Case {

@@ -4,6 +4,7 @@
 // battle's every update steps the figure list.
 #include <gtest/gtest.h>
 
+#include "GameWorld.h"
 #include "BattleHarness.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
@@ -16,20 +17,17 @@
 
 namespace {
 
-class SSMonsterAnimeBattleTest : public ::testing::Test {
+class SSMonsterAnimeBattleTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        BattleState::shared()->resetForTests();
+        tv2test::GameTestFixture::SetUp();
         ss::ResourceManager::setImageLoader([](const std::string&) { return nullptr; });
         const std::string text = ssbptest::write(ssbptest::twoAnimationEmblem());
         ASSERT_EQ(ss::ResourceManager::getInstance()->addData("emblem", text.data(), text.size(), "img"), "emblem");
     }
     void TearDown() override {
-        SSMonsterAnimeList::shared()->removeAllAnime();
-        SSAnimeList::destroy();
-        engine::AutoreleasePool::getInstance()->clear();
         ss::ResourceManager::setImageLoader(nullptr);
-        BattleState::shared()->resetForTests();
+        tv2test::GameTestFixture::TearDown();
     }
     // A figure whose only player runs "move" (label "loop" at 10) once.
     static SSMonsterAnime* loopingFigure() {

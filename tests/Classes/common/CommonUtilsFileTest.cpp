@@ -125,14 +125,7 @@ protected:
     void SetUp() override {
         DeviceFixture::SetUp();
         engine::Clock::setFixedTime(1700000000123);
-        UserInfo::shared()->clear();
-        LocalSaveData::shared()->clear();
         host().setDeviceModel("Pixel 7");
-    }
-    void TearDown() override {
-        UserInfo::shared()->clear();
-        LocalSaveData::shared()->clear();
-        DeviceFixture::TearDown();
     }
     static std::string decoded(const std::string& query) {
         std::string out;

@@ -1,6 +1,6 @@
 #include "common/CommonUtils.h"
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "core/Node.h"
 #include "core/Touch.h"
 #include "player/UserState.h"
@@ -10,16 +10,11 @@ namespace {
 
 using engine::Vec2;
 
-class CommonUtilsScreen : public tv2test::EngineTestFixture {
+class CommonUtilsScreen : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(852, 1136, 852, 1136, engine::ResolutionPolicy::EXACT_FIT);
-    }
-    void TearDown() override {
-        LayerManager::getInstance()->init(0);
-        UserState::shared()->setDeviceAspectType(0);
-        tv2test::EngineTestFixture::TearDown();
     }
     static engine::Touch* touchAt(float x, float yDown) {
         engine::Touch* t = engine::Touch::create();
@@ -89,7 +84,7 @@ TEST_F(CommonUtilsScreen, StatusBarIsDrawnForOddAspectTypes) {
 }
 
 TEST_F(CommonUtilsScreen, LayerIdFormsUseTheLayerManagersLayer) {
-    LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+    tv2test::GameWorld::openLayers();
     GameLayer* layer = LayerManager::getInstance()->get(12);
     ASSERT_NE(layer, nullptr);
     layer->setContentSize(engine::Size(640, 960));

@@ -1,5 +1,5 @@
 #pragma once
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 
 #include "Android/host/HostJavaSide.h"
@@ -17,32 +17,24 @@
 #include <cstdlib>
 #include <string>
 
-// A clean engine plus the host Java side over a fresh writable directory, the
-// native methods exported, and the engine store and session state emptied.
-class DeviceFixture : public tv2test::EngineTestFixture {
+// A clean engine and game world plus the host Java side over a fresh
+// writable directory, the native methods exported and the engine store
+// emptied.
+class DeviceFixture : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(_storage.open("tv2scene"));
         engine::UserDefault::resetForTests();
         Talvessa2JNI::startUp();
-        resetSession();
     }
     void TearDown() override {
         Talvessa2JNI::unregisterNatives();
         Talvessa2JNI::setFocusReturnedCallback(nullptr);
-        resetSession();
         engine::Clock::resetForTests();
         engine::UserDefault::resetForTests();  // before the directory goes
         _storage.close();
-        tv2test::EngineTestFixture::TearDown();
-    }
-    static void resetSession() {
-        UserState::shared()->reset();
-        UserState::shared()->setPushDeviceToken("");
-        CampaignCodeInfo::shared()->clear();
-        UserDravoAccountInfo::shared()->clear();
-        NativeCallbackHandler::sharedHandler()->resetForTests();
+        tv2test::GameTestFixture::TearDown();
     }
     static device::HostJavaSide& host() { return device::HostJavaSide::shared(); }
     static jni::Env& env() { return *jni::JavaVM::get()->getEnv(); }

@@ -9,25 +9,9 @@ namespace {
 // The eight arms tables, each loaded from its readable fixture source.
 class MasterArmsTables : public MasterFixture {
 protected:
-    void SetUp() override {
-        MasterFixture::SetUp();
-        emptyAll();
-    }
     void TearDown() override {
-        emptyAll();
         ArmsImageMstList::setAppearanceSource(nullptr);
         MasterFixture::TearDown();
-    }
-    static void emptyAll() {
-        ArmsMstList::shared()->removeAllObjects();
-        ArmsExplainMstList::shared()->removeAllObjects();
-        ArmsClassUpMstList::shared()->removeAllObjects();
-        ArmsGrowMstList::shared()->removeAllObjects();
-        ArmsExpMstList::shared()->removeAllObjects();
-        ArmsImageMstList::shared()->removeAllObjects();
-        ArmsTypeMstList::shared()->removeAllObjects();
-        ArmsImgDispPosMstList::shared()->removeAllObjects();
-        engine::AutoreleasePool::getInstance()->clear();
     }
     void loadArms() { ASSERT_EQ(loadFromSource(ArmsMstList::shared(), "arms_mst.src.jsonl"), 0); }
     static const ArmsMst& arms(int id) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
+#include "common/ResetRegistry.h"
 #include "master/MstTable.h"
 
 namespace {
@@ -48,11 +50,12 @@ private:
     KindsMstList() = default;
 };
 
-class MasterFieldKinds : public ::testing::Test {
+// The test table joins the world's reset.
+class MasterFieldKinds : public tv2test::GameTestFixture {
 protected:
-    void TearDown() override {
-        KindsMstList::shared()->removeAllObjects();
-        engine::AutoreleasePool::getInstance()->clear();
+    void SetUp() override {
+        ResetRegistry::add("test kinds table", [] { KindsMstList::shared()->removeAllObjects(); });
+        tv2test::GameTestFixture::SetUp();
     }
     // One record through the table's reader, the value given as a JSON text.
     static const KindsMst& read(const std::string& key, const std::string& valueJson) {

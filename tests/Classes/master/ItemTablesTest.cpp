@@ -12,26 +12,10 @@ namespace {
 // descriptions, each loaded from its readable fixture source.
 class MasterItemTables : public MasterFixture {
 protected:
-    void SetUp() override {
-        MasterFixture::SetUp();
-        emptyAll();
-    }
     void TearDown() override {
-        emptyAll();
         MstSwitchConditions::set(nullptr, nullptr);
         ItemMst::setTeamLevelSource(nullptr);
         MasterFixture::TearDown();
-    }
-    static void emptyAll() {
-        ItemMstList::shared()->removeAllObjects();
-        ImportantItemMstList::shared()->removeAllObjects();
-        ElementItemMstList::shared()->removeAllObjects();
-        SphereItemMstList::shared()->removeAllObjects();
-        ItemExplainMstList::shared()->removeAllObjects();
-        ImportantItemExplainMstList::shared()->removeAllObjects();
-        ElementItemExplainMstList::shared()->removeAllObjects();
-        SphereItemExplainMstList::shared()->removeAllObjects();
-        engine::AutoreleasePool::getInstance()->clear();
     }
     static const ItemMst& item(int id) {
         const ItemMst* r = ItemMstList::shared()->getObject(id);

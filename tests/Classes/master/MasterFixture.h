@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "Android/host/HostJavaSide.h"
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
+#include "common/ResetRegistry.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "master/DataMstManager.h"
 #include "master/DefineMst.h"
@@ -64,29 +65,20 @@ private:
     TestItemMstList() = default;
 };
 
-// A clean engine, the host Java side (decoder and key-value store) over a
-// fresh writable directory, an empty registry, version table and queue.
-class MasterFixture : public tv2test::EngineTestFixture {
+// A clean engine and game world (empty tables, registry, version table and
+// queue), the host Java side (decoder and key-value store) over a fresh
+// writable directory. The test table joins the world's reset.
+class MasterFixture : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        ResetRegistry::add("test item table", [] { TestItemMstList::shared()->removeAllObjects(); });
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(_storage.open("tv2mst"));
-        resetMaster();
     }
 
     void TearDown() override {
-        resetMaster();
         _storage.close();
-        tv2test::EngineTestFixture::TearDown();
-    }
-
-    static void resetMaster() {
-        DataMstManager::shared()->removeAllMstDataLoaders();
-        VersionInfoList::clear();
-        DownloadMstFileList::shared()->reset();
-        DefineMstList::shared()->removeAllObjects();
-        TestItemMstList::shared()->removeAllObjects();
-        engine::AutoreleasePool::getInstance()->clear();
+        tv2test::GameTestFixture::TearDown();
     }
 
     static device::HostJavaSide& host() { return device::HostJavaSide::shared(); }

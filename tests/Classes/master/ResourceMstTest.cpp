@@ -19,22 +19,6 @@ const char kFileKey[] = "Rs6Lk3Vd";
 // resource_mst.src.jsonl) and small tables written at run time.
 class ResourceTable : public MasterFixture {
 protected:
-    void SetUp() override {
-        MasterFixture::SetUp();
-        resetResources();
-    }
-    void TearDown() override {
-        resetResources();
-        MasterFixture::TearDown();
-    }
-    static void resetResources() {
-        list()->clear();
-        ResourceVersionMstList::shared()->removeAllObjects();
-        ResourceVersionMstList::shared()->setParentResourceVersion(0);
-        DownloadResourceList::shared()->removeAllObjects();
-        ResourceVersionCheckList::shared()->clearResourceId();
-        engine::AutoreleasePool::getInstance()->clear();
-    }
     static ResourceMstList* list() { return ResourceMstList::shared(); }
 
     // The fixture's lines under the table's unversioned name.

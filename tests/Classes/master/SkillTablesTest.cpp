@@ -18,32 +18,12 @@ class MasterSkillTables : public MasterFixture {
 protected:
     void SetUp() override {
         MasterFixture::SetUp();
-        emptyAll();
         // What the launch hands the master tables (registerLaunchHooks).
         MstFixedTexts::setSource([](const std::string& key) { return TextManager::shared()->getText(key); });
     }
     void TearDown() override {
         MstFixedTexts::setSource(nullptr);
-        emptyAll();
         MasterFixture::TearDown();
-    }
-    static void emptyAll() {
-        SkillMstList::shared()->removeAllObjects();
-        SkillLevelMstList::shared()->removeAllObjects();
-        SkillLevelMstList::shared()->removeAllObjectsTemporary();
-        SkillExpMstList::shared()->removeAllObjects();
-        SkillExplainMstList::shared()->removeAllObjects();
-        LeaderSkillMstList::shared()->removeAllObjects();
-        PassiveSkillGroupMstList::shared()->removeAllObjects();
-        PassiveSkillMstList::shared()->removeAllObjects();
-        ActivateCondMstList::shared()->removeAllObjects();
-        AltSkillMstList::shared()->removeAllObjects();
-        AltSkillExplainMstList::shared()->removeAllObjects();
-        ArmsSkillMstList::shared()->removeAllObjects();
-        MonsterMstList::shared()->removeAllObjects();
-        MonsterSkillSetMstList::shared()->removeAllObjects();
-        TextManager::shared()->clear();
-        engine::AutoreleasePool::getInstance()->clear();
     }
     void load(MstDataLoader* list, const char* source) {
         ASSERT_EQ(loadFromSource(list, std::string(source) + ".src.jsonl"), 0) << source;

@@ -15,27 +15,7 @@ namespace {
 
 // The summoner, switch, switch type, banner, colour, counter and sound
 // tables, each loaded from its readable fixture source.
-class MasterSmallTables : public MasterFixture {
-protected:
-    void SetUp() override {
-        MasterFixture::SetUp();
-        emptyAll();
-    }
-    void TearDown() override {
-        emptyAll();
-        MasterFixture::TearDown();
-    }
-    static void emptyAll() {
-        SummonerMstList::shared()->removeAllObjects();
-        SwitchMstList::shared()->removeAllObjects();
-        SwitchTypeMstList::shared()->removeAllObjects();
-        BannerMstList::shared()->removeAllObjects();
-        ColorMstList::shared()->removeAllObjects();
-        CounterMstList::shared()->removeAllObjects();
-        SoundMstList::shared()->removeAllObjects();
-        engine::AutoreleasePool::getInstance()->clear();
-    }
-};
+class MasterSmallTables : public MasterFixture {};
 
 struct TableNames {
     MstDataLoader* (*list)();

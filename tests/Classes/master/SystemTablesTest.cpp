@@ -13,23 +13,9 @@ namespace {
 // link tables, each loaded from its readable fixture source.
 class MasterSystemTables : public MasterFixture {
 protected:
-    void SetUp() override {
-        MasterFixture::SetUp();
-        emptyAll();
-    }
     void TearDown() override {
-        emptyAll();
         MstSwitchConditions::set(nullptr, nullptr);
         MasterFixture::TearDown();
-    }
-    static void emptyAll() {
-        TeamLvMstList::shared()->removeAllObjects();
-        TitleMstList::shared()->removeAllObjects();
-        FirstDescMstList::shared()->removeAllObjects();
-        GeneralEventMstList::shared()->removeAllObjects();
-        IconMstList::shared()->removeAllObjects();
-        UrlMstList::shared()->removeAllObjects();
-        engine::AutoreleasePool::getInstance()->clear();
     }
 
     int loadFromSource(MstDataLoader* list, const std::string& sourceName) {

@@ -14,27 +14,6 @@ namespace {
 // fixture source.
 class MasterUnitTables : public MasterFixture {
 protected:
-    void SetUp() override {
-        MasterFixture::SetUp();
-        emptyAll();
-    }
-    void TearDown() override {
-        emptyAll();
-        MasterFixture::TearDown();
-    }
-    static void emptyAll() {
-        UnitMstList::shared()->removeAllObjects();
-        UnitGrowMstList::shared()->removeAllObjects();
-        UnitExpMstList::shared()->removeAllObjects();
-        UnitLvStatusPointMstList::shared()->removeAllObjects();
-        UnitBattleCntStatusPointMstList::shared()->removeAllObjects();
-        UnitClassUpMstList::shared()->removeAllObjects();
-        UnitTypeMstList::shared()->removeAllObjects();
-        UnitDispPosMstList::shared()->removeAllObjects();
-        UnitExplainMstList::shared()->removeAllObjects();
-        UnitOtherImgMstList::shared()->removeAllObjects();
-        engine::AutoreleasePool::getInstance()->clear();
-    }
     void loadUnits() { ASSERT_EQ(loadFromSource(UnitMstList::shared(), "unit_mst.src.jsonl"), 0); }
 
     static const UnitMst& unit(int id) {

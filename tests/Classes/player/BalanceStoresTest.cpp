@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "player/UserActionPointInfo.h"
 #include "player/UserActualInfo.h"
@@ -18,7 +19,11 @@ UserPointInfo* point(int type, int target, int value) {
     return p;
 }
 
-TEST(BalanceStores, PointRecordsAreFoundByTypeAndTarget) {
+class BalanceStores : public tv2test::GameTestFixture {};
+class MailStore : public tv2test::GameTestFixture {};
+class TeamStore : public tv2test::GameTestFixture {};
+
+TEST_F(BalanceStores, PointRecordsAreFoundByTypeAndTarget) {
     UserPointInfoList* list = UserPointInfoList::shared();
     list->removeAllObjects();
     list->addObject(point(30, 0, 500));
@@ -30,11 +35,9 @@ TEST(BalanceStores, PointRecordsAreFoundByTypeAndTarget) {
     EXPECT_EQ(list->getObjectWithCommonType(32, -1)->getTargetID(), 7);
     EXPECT_EQ(list->getValue(32, 8), 60);
     EXPECT_EQ(list->getObjectWithCommonType(32, 9), nullptr);
-    list->removeAllObjects();
-    engine::AutoreleasePool::getInstance()->clear();
 }
 
-TEST(BalanceStores, GemSumsSplitFreeAndPaidAndTheDisplayMovesFreely) {
+TEST_F(BalanceStores, GemSumsSplitFreeAndPaidAndTheDisplayMovesFreely) {
     UserDiamondInfoList* gems = UserDiamondInfoList::shared();
     gems->removeAllObjects();
     auto* free = new UserDiamondInfo();
@@ -54,10 +57,9 @@ TEST(BalanceStores, GemSumsSplitFreeAndPaidAndTheDisplayMovesFreely) {
     EXPECT_EQ(gems->getDispDia(), 5);
     gems->removeAllObjects();
     gems->setDispDia(0);
-    engine::AutoreleasePool::getInstance()->clear();
 }
 
-TEST(BalanceStores, AbsentTypesAndKindsReadZero) {
+TEST_F(BalanceStores, AbsentTypesAndKindsReadZero) {
     UserActionPointInfoList::shared()->removeAllObjects();
     UserActualInfoList::shared()->removeAllObjects();
     EXPECT_EQ(UserActionPointInfoList::shared()->getActionPoint(), 0);
@@ -66,7 +68,7 @@ TEST(BalanceStores, AbsentTypesAndKindsReadZero) {
     EXPECT_EQ(UserActualInfoList::shared()->getActiveItemDeckNum(1), 0);
 }
 
-TEST(MailStore, AReceiptChangedOnTheDeviceIsRemembered) {
+TEST_F(MailStore, AReceiptChangedOnTheDeviceIsRemembered) {
     auto* mail = new UserMailInfo();
     EXPECT_EQ(mail->getReceiveType(), -1);
     mail->setReceiveType(0);
@@ -86,10 +88,9 @@ TEST(MailStore, AReceiptChangedOnTheDeviceIsRemembered) {
     EXPECT_EQ(UserMailInfoList::shared()->getObjectWithMailID(1), nullptr);
     UserMailInfoList::shared()->removeAllObjects();
     mail->release();
-    engine::AutoreleasePool::getInstance()->clear();
 }
 
-TEST(TeamStore, TheTitleColourStartsAndResetsAtTheColourTablesDefault) {
+TEST_F(TeamStore, TheTitleColourStartsAndResetsAtTheColourTablesDefault) {
     UserTeamInfo* team = UserTeamInfo::shared();
     team->reset();
     EXPECT_EQ(team->getTitleColorID(), 1);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Android/host/HostJavaSide.h"
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "constants/SaveKeys.h"
 #include "master/ResourceVersionMstList.h"
@@ -248,23 +248,18 @@ int runSelf(const std::string& filter, const std::vector<std::string>& extraEnv)
 }
 
 // The first process: a fresh store directory with the host Java side.
-class LocalSavePersistence : public tv2test::EngineTestFixture {
+class LocalSavePersistence : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(_storage.open("tv2persist"));
         engine::UserDefault::resetForTests();
-        LocalSaveData::shared()->clear();
         setUserDefaultsReady(true);
     }
     void TearDown() override {
-        setUserDefaultsReady(false);
-        LocalSaveData::shared()->clear();
-        UserInfo::shared()->clear();
-        ResourceVersionMstList::shared()->setParentResourceVersion(0);
         engine::UserDefault::resetForTests();
         _storage.close();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     std::string dir() const { return _storage.path(); }
     std::string prefsPath() const { return dir() + device::HostJavaSide::kSharedPrefsFile; }

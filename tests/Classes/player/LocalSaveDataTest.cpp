@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "Android/BridgeNames.h"
 #include "HostStorageDir.h"
 #include "constants/SaveKeys.h"
@@ -25,21 +25,18 @@
 namespace {
 
 // The local save over the host Java side's stores in a fresh directory.
-class LocalSaveDataStore : public tv2test::EngineTestFixture {
+class LocalSaveDataStore : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(_storage.open("tv2save"));
         engine::UserDefault::resetForTests();
-        reset();
         setUserDefaultsReady(true);
     }
     void TearDown() override {
-        setUserDefaultsReady(false);
-        reset();
         engine::UserDefault::resetForTests();
         _storage.close();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     static void reset() {
         LocalSaveData::shared()->clear();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GameWorld.h"
 #include "player/LocalSaveData.h"
 #include "player/MessageState.h"
 #include "player/OpeUpdateSwitchInfo.h"
@@ -10,7 +11,12 @@
 
 namespace {
 
-TEST(MessageStateTest, EachCommandOpensItsReservedNotice) {
+class MessageStateTest : public tv2test::GameTestFixture {};
+class OpeUpdateSwitchInfoTest : public tv2test::GameTestFixture {};
+class UserStateTest : public tv2test::GameTestFixture {};
+class UserInfoTest : public tv2test::GameTestFixture {};
+
+TEST_F(MessageStateTest, EachCommandOpensItsReservedNotice) {
     const std::pair<int, int> table[] = {
         {0, 0},      {1, 0},      {2, -9998}, {3, -9998}, {4, -9997},  {5, -9996},  {6, -9995}, {7, -9994},
         {8, -9993},  {9, -9992},  {10, -9990}, {11, 0},   {12, -9998}, {13, -9991}, {14, 0},    {-1, 0},
@@ -22,7 +28,7 @@ TEST(MessageStateTest, EachCommandOpensItsReservedNotice) {
     }
 }
 
-TEST(MessageStateTest, ExistsForACommandOrATextAndClearKeepsTypeAndDeleteFlag) {
+TEST_F(MessageStateTest, ExistsForACommandOrATextAndClearKeepsTypeAndDeleteFlag) {
     MessageState* m = MessageState::shared();
     m->clear();
     EXPECT_FALSE(m->exist());
@@ -45,7 +51,7 @@ TEST(MessageStateTest, ExistsForACommandOrATextAndClearKeepsTypeAndDeleteFlag) {
     m->setUserDataDeleteFlg(false);
 }
 
-TEST(OpeUpdateSwitchInfoTest, CollectsOpenedSwitchIdsAndFindsThemByExactText) {
+TEST_F(OpeUpdateSwitchInfoTest, CollectsOpenedSwitchIdsAndFindsThemByExactText) {
     OpeUpdateSwitchInfo* s = OpeUpdateSwitchInfo::shared();
     s->clear();
     EXPECT_FALSE(s->findOpenSwitchID("5"));
@@ -59,7 +65,7 @@ TEST(OpeUpdateSwitchInfoTest, CollectsOpenedSwitchIdsAndFindsThemByExactText) {
     EXPECT_EQ(s->joined(), "");
 }
 
-TEST(UserStateTest, FinishedRequestsResetTheirPartOfTheSession) {
+TEST_F(UserStateTest, FinishedRequestsResetTheirPartOfTheSession) {
     UserState* state = UserState::shared();
     OpeUpdateSwitchInfo* switches = OpeUpdateSwitchInfo::shared();
     auto fill = [&] {
@@ -84,11 +90,9 @@ TEST(UserStateTest, FinishedRequestsResetTheirPartOfTheSession) {
         EXPECT_EQ(!state->getSelectUserUnitList().empty(), c.unitsKept) << c.id;
         EXPECT_EQ(!state->getSelectUserItemDataList().empty(), c.itemsKept) << c.id;
     }
-    state->reset();
-    switches->clear();
 }
 
-TEST(UserInfoTest, ClearForgetsTheAccount) {
+TEST_F(UserInfoTest, ClearForgetsTheAccount) {
     UserInfo* user = UserInfo::shared();
     user->setUserID("1");
     user->setSignalKey("k");

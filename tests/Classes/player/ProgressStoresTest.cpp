@@ -5,6 +5,7 @@
 
 #include "EngineTestFixture.h"
 #include "app/LaunchHooks.h"
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "master/ColorMst.h"
@@ -29,20 +30,18 @@ namespace {
 constexpr long long kNow = 1767000000;  // seconds
 
 // Empty stores, switch and constant tables, a frozen clock.
-class PlayerProgress : public tv2test::EngineTestFixture {
+class PlayerProgress : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         engine::Clock::setFixedTime(kNow * 1000);
-        resetStores();
     }
     void TearDown() override {
-        resetStores();
         BaseRequest::setTutorialEndCheck(nullptr);
         MstFixedTexts::setSource(nullptr);
         ColorMstList::setSwitchConditions(nullptr, nullptr);
         engine::Clock::resetForTests();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     static void resetStores() {
         UserSwitchInfoList::shared()->removeAllObjects();

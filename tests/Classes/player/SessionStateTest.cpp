@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "master/UnitGrowthMst.h"
 #include "player/OpeUpdateSwitchInfo.h"
@@ -10,16 +11,8 @@
 
 namespace {
 
-class SessionState : public ::testing::Test {
+class SessionState : public tv2test::GameTestFixture {
 protected:
-    void SetUp() override {
-        state()->reset();
-        OpeUpdateSwitchInfo::shared()->clear();
-    }
-    void TearDown() override {
-        state()->reset();
-        OpeUpdateSwitchInfo::shared()->clear();
-    }
     static UserState* state() { return UserState::shared(); }
 
     // Every list, map and id given a value.
@@ -223,7 +216,9 @@ TEST_F(SessionState, ListsMapsAndFunctionTypes) {
 
 namespace {
 
-TEST(SessionStateEvolution, TheChosenUnitEvolutionRowOutlivesAReloadOfItsTable) {
+class SessionStateEvolution : public tv2test::GameTestFixture {};
+
+TEST_F(SessionStateEvolution, TheChosenUnitEvolutionRowOutlivesAReloadOfItsTable) {
     UserState* s = UserState::shared();
     s->reset();
     auto* row = new UnitClassUpMst();

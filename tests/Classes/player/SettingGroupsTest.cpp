@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "constants/SaveKeys.h"
 #include "master/DefineMst.h"
@@ -20,21 +20,18 @@
 
 namespace {
 
-class SettingGroups : public tv2test::EngineTestFixture {
+class SettingGroups : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(_storage.open("tv2groups"));
         engine::UserDefault::resetForTests();
-        reset();
         setUserDefaultsReady(true);
     }
     void TearDown() override {
-        setUserDefaultsReady(false);
-        reset();
         engine::UserDefault::resetForTests();
         _storage.close();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     static void reset() {
         UserConfigInfo::shared()->clear();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Android/BridgeNames.h"
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "platform/UserDefault.h"
 #include "player/ArmsSortInfo.h"
@@ -20,35 +20,23 @@
 namespace {
 
 // The sort settings over the host Java side's stores in a fresh directory.
-class SortInfo : public tv2test::EngineTestFixture {
+class SortInfo : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(_storage.open("tv2sort"));
         engine::UserDefault::resetForTests();
-        for (SortInfoBase* info : all()) reset(info);
     }
     void TearDown() override {
-        for (SortInfoBase* info : all()) reset(info);
-        UnitStatusSortInfo::shared()->setTabNo(0);
-        ItemSortInfo::shared()->setTabNo(0);
-        SphereSortInfo::shared()->setHomeTypeHeroine(0);
         engine::UserDefault::resetForTests();
         _storage.close();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     static void reset(SortInfoBase* info) {
         info->setSelectTab(false);
         info->setSortState(0);
         info->setOrderFlg(0);
         info->setFilterState(SortInfoBase::FilterState());
-    }
-    static std::vector<SortInfoBase*> all() {
-        return {UnitSortInfo::shared(),         UnitStatusSortInfo::shared(), ArmsSkillSortInfo::shared(),
-                ItemSortInfo::shared(),         SphereSortInfo::shared(),     FriendSortInfo::shared(),
-                ReinforcementSortInfo::shared(), UserUnitDictSortInfo::shared(), UserArmsDictSortInfo::shared(),
-                UserItemDictSortInfo::shared(), SphereDictSortInfo::shared(), XqbDictSortInfo::shared(),
-                TitleSortInfo::shared(),        ArmsSortInfo::shared()};
     }
     static int writes() {
         return jni::JavaSide::shared().callCount(device::kBridgeClass, "callSetSharedPrefString",

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
 #include "platform/UserDefault.h"
@@ -14,17 +14,17 @@
 
 namespace {
 
-class SuspendStore : public tv2test::EngineTestFixture {
+class SuspendStore : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(_storage.open("tv2suspend"));
         engine::UserDefault::resetForTests();
     }
     void TearDown() override {
         engine::UserDefault::resetForTests();
         _storage.close();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     static SuspendManager* suspend() { return SuspendManager::shared(); }
     tv2test::HostStorageDir _storage;
@@ -56,7 +56,10 @@ TEST_F(SuspendStore, TheMissionNeedsAllThreeTextsAndDeleteAllLeavesTheArenaName)
     EXPECT_FALSE(suspend()->existSpd(SuspendManager::kArena));
 }
 
-TEST(FriendStores, CountsGoByTypeAndRecordsWithoutAUserIdAreDropped) {
+class FriendStores : public tv2test::GameTestFixture {};
+class ArenaStores : public tv2test::GameTestFixture {};
+
+TEST_F(FriendStores, CountsGoByTypeAndRecordsWithoutAUserIdAreDropped) {
     FriendInfoList* list = FriendInfoList::shared();
     list->removeAllObjects();
     const std::pair<const char*, int> rows[] = {{"u1", 1}, {"u2", 2}, {"", 1}, {"u3", 2}, {"u4", 0}, {"u5", 1}};
@@ -78,7 +81,7 @@ TEST(FriendStores, CountsGoByTypeAndRecordsWithoutAUserIdAreDropped) {
     EXPECT_EQ(list->getCountFriend(), 0);
 }
 
-TEST(ArenaStores, TheUnsettledRunIsAListOfBattles) {
+TEST_F(ArenaStores, TheUnsettledRunIsAListOfBattles) {
     UserArenaBattleInfoList* list = UserArenaBattleInfoList::shared();
     list->clear();
     EXPECT_TRUE(list->getList().empty());

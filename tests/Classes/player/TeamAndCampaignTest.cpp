@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "master/ColorMst.h"
 #include "master/SystemMst.h"
@@ -12,7 +13,10 @@
 
 namespace {
 
-TEST(UserTeamInfoTest, TitleInfoKeepsTheTextAndItsNonEmptyIds) {
+class UserTeamInfoTest : public tv2test::GameTestFixture {};
+class CampaignCodeInfoTest : public tv2test::GameTestFixture {};
+
+TEST_F(UserTeamInfoTest, TitleInfoKeepsTheTextAndItsNonEmptyIds) {
     UserTeamInfo* team = UserTeamInfo::shared();
     team->reset();
     team->setTitleInfo("3,,12,x,7");
@@ -24,10 +28,9 @@ TEST(UserTeamInfoTest, TitleInfoKeepsTheTextAndItsNonEmptyIds) {
     EXPECT_EQ(team->getTitleInfoCount(), 0);
     EXPECT_EQ(UserTeamInfo::convertTitleInfoCSV({4, 15, 9}), "4,15,9");
     EXPECT_EQ(UserTeamInfo::convertTitleInfoCSV({}), "");
-    team->reset();
 }
 
-TEST(UserTeamInfoTest, AppearanceIsUnsetUntilSexAndHairAreChosen) {
+TEST_F(UserTeamInfoTest, AppearanceIsUnsetUntilSexAndHairAreChosen) {
     UserTeamInfo* team = UserTeamInfo::shared();
     team->reset();
     EXPECT_TRUE(team->isUnsetAppearance());
@@ -63,7 +66,7 @@ struct CapacityCase {
     int expected[5];  // unit, friend, arms, frames, spheres
 };
 
-TEST(UserTeamInfoTest, EachCapacityIsTheLevelRowPlusTheBoughtSlots) {
+TEST_F(UserTeamInfoTest, EachCapacityIsTheLevelRowPlusTheBoughtSlots) {
     TeamLvMstList* levels = TeamLvMstList::shared();
     levels->removeAllObjects();
     levels->addObject(10, levelRow(10, 100, 30, 200, 40, 50));
@@ -89,12 +92,9 @@ TEST(UserTeamInfoTest, EachCapacityIsTheLevelRowPlusTheBoughtSlots) {
         EXPECT_EQ(team->getMaxFrame(), c.expected[3]);
         EXPECT_EQ(team->getMaxSphereItemCnt(), c.expected[4]);
     }
-    levels->removeAllObjects();
-    team->reset();
-    engine::AutoreleasePool::getInstance()->clear();
 }
 
-TEST(UserTeamInfoTest, TheTitleColourStartsAtTheColourTablesDefault) {
+TEST_F(UserTeamInfoTest, TheTitleColourStartsAtTheColourTablesDefault) {
     UserTeamInfo* team = UserTeamInfo::shared();
     team->setTitleColorID(7);
     team->reset();
@@ -106,7 +106,7 @@ struct ReinCase {
     ReinMap map;
 };
 
-TEST(UserTeamInfoTest, TheSupportTextBecomesAMapBySlot) {
+TEST_F(UserTeamInfoTest, TheSupportTextBecomesAMapBySlot) {
     const ReinCase cases[] = {
         {"1:501,10:777,10:778", {{1, "501"}, {2, "0"}, {3, "0"}, {10, "777"}, {11, "778"}, {12, "0"}}},
         {",10:777", {{1, "0"}, {2, "0"}, {3, "0"}, {10, "777"}, {11, "0"}, {12, "0"}}},
@@ -129,7 +129,7 @@ TEST(UserTeamInfoTest, TheSupportTextBecomesAMapBySlot) {
     EXPECT_EQ(team->getReinInfoAtMapData().size(), 6u);
 }
 
-TEST(UserTeamInfoTest, TheSupportPiecesInTextOrder) {
+TEST_F(UserTeamInfoTest, TheSupportPiecesInTextOrder) {
     UserTeamInfo* team = UserTeamInfo::shared();
     team->setReinInfo("1:501,,10:777,10:778");
     EXPECT_EQ(team->getReinUnitCount(), 3);
@@ -142,7 +142,6 @@ TEST(UserTeamInfoTest, TheSupportPiecesInTextOrder) {
     team->setReinInfo("");
     EXPECT_EQ(team->getReinUnitCount(), 0);
     EXPECT_TRUE(team->getAllReinType().empty());
-    team->reset();
 }
 
 struct CsvCase {
@@ -150,7 +149,7 @@ struct CsvCase {
     const char* text;
 };
 
-TEST(UserTeamInfoTest, ASupportMapWrittenBackAsText) {
+TEST_F(UserTeamInfoTest, ASupportMapWrittenBackAsText) {
     const CsvCase cases[] = {
         {{{1, "501"}, {2, "0"}, {3, "0"}, {10, "777"}, {11, "778"}, {12, "0"}}, "1:501,10:777,10:778"},
         {{{1, "501"}, {2, "0"}, {3, "0"}, {10, "777"}, {11, "0"}, {12, "0"}}, "1:501,10:777"},
@@ -166,20 +165,18 @@ TEST(UserTeamInfoTest, ASupportMapWrittenBackAsText) {
     UserTeamInfo* team = UserTeamInfo::shared();
     team->setReinInfo("1:501,10:777,10:778");
     EXPECT_EQ(UserTeamInfo::convertReinInfoCSV(team->getReinInfoAtMapData()), "1:501,10:777,10:778");
-    team->reset();
 }
 
-TEST(UserTeamInfoTest, LineBreaksOfTheComment) {
+TEST_F(UserTeamInfoTest, LineBreaksOfTheComment) {
     UserTeamInfo* team = UserTeamInfo::shared();
     team->setMessage("a<br>b<br>");
     team->replatceNewLineMessage();
     EXPECT_EQ(team->getMessage(), "a\nb\n");
     team->setMessage("a\nb\rc");
     EXPECT_EQ(team->getReplatceNewLineMessage(), "a<br>b<br>c");
-    team->reset();
 }
 
-TEST(CampaignCodeInfoTest, AddAppendsWithACommaOnlyBetweenItems) {
+TEST_F(CampaignCodeInfoTest, AddAppendsWithACommaOnlyBetweenItems) {
     CampaignCodeInfo* info = CampaignCodeInfo::shared();
     info->clear();
     info->addCampaignCode("c");

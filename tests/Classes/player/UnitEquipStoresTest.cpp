@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
 #include "master/MissionDeckMst.h"
@@ -28,7 +28,9 @@ UserUnitEquipInfo* equip(int functionType, const std::string& userUnitID, const 
 
 std::vector<std::string> slots(const UserUnitEquipInfo& record) { return record.getSphereIDList(); }
 
-TEST(UnitEquipStores, EquipmentTextTakesNoSlotForAnEmptyPiece) {
+class UnitEquipStores : public tv2test::GameTestFixture {};
+
+TEST_F(UnitEquipStores, EquipmentTextTakesNoSlotForAnEmptyPiece) {
     auto* record = equip(1, "7", "501,,503");
     EXPECT_EQ(slots(*record), (std::vector<std::string>{"501", "503"}));
     EXPECT_EQ(record->getSphereInfo(), "501,,503");
@@ -40,7 +42,7 @@ TEST(UnitEquipStores, EquipmentTextTakesNoSlotForAnEmptyPiece) {
     record->release();
 }
 
-TEST(UnitEquipStores, ChangeEquipIDAppendsOverwritesOrRemoves) {
+TEST_F(UnitEquipStores, ChangeEquipIDAppendsOverwritesOrRemoves) {
     struct Case {
         const char* id;
         int index;
@@ -68,7 +70,7 @@ TEST(UnitEquipStores, ChangeEquipIDAppendsOverwritesOrRemoves) {
     EXPECT_EQ(record.getSphereInfo(), "501,503");  // the reported text stays
 }
 
-TEST(UnitEquipStores, EquipmentIsKeptPerFunctionTypeAndUnit) {
+TEST_F(UnitEquipStores, EquipmentIsKeptPerFunctionTypeAndUnit) {
     UserUnitEquipInfoList* list = UserUnitEquipInfoList::shared();
     list->removeAllObjects();
     list->addObjectInfo(equip(1, "7", "501"));
@@ -104,23 +106,18 @@ UserUnitDictionary* entry(int unitID, int flag, int variant) {
 }
 
 // The dictionary over a fresh key-value store.
-class UnitDictionary : public tv2test::EngineTestFixture {
+class UnitDictionary : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(_storage.open("tv2dict"));
         engine::UserDefault::resetForTests();
-        LocalSaveData::shared()->clear();
         setUserDefaultsReady(true);
-        reset();
     }
     void TearDown() override {
-        reset();
-        setUserDefaultsReady(false);
-        LocalSaveData::shared()->clear();
         engine::UserDefault::resetForTests();
         _storage.close();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     static void reset() {
         UserUnitDictionaryList::shared()->reset();
@@ -240,7 +237,7 @@ TEST_F(UnitDictionary, TheReferenceListKeepsItsEntriesWhenTheListIsEmptied) {
     EXPECT_EQ(refs->getObjectWithUnitID(1), nullptr);
 }
 
-TEST(UnitEquipStores, DictionaryEntryArithmetic) {
+TEST_F(UnitEquipStores, DictionaryEntryArithmetic) {
     UserUnitDictionary e;
     e.setUserID("12");
     e.incUserID("34");
@@ -257,7 +254,7 @@ UnitFavoriteObj* favourite(const std::string& id, int flag) {
     return f;
 }
 
-TEST(UnitEquipStores, UnitFavouritesByUserUnitID) {
+TEST_F(UnitEquipStores, UnitFavouritesByUserUnitID) {
     UnitFavoriteList* list = UnitFavoriteList::shared();
     list->removeAllObjects();
     for (UnitFavoriteObj* f : {favourite("7", 1), favourite("8", 0), favourite("", 1)}) {
@@ -276,10 +273,9 @@ TEST(UnitEquipStores, UnitFavouritesByUserUnitID) {
     EXPECT_EQ(list->getCount(), 1);
     EXPECT_EQ(list->getObject(0)->getUserUnitID(), "8");
     EXPECT_EQ(list->getObject(1), nullptr);
-    list->removeAllObjects();
 }
 
-TEST(UnitEquipStores, FavouriteFlagsPerKind) {
+TEST_F(UnitEquipStores, FavouriteFlagsPerKind) {
     UserFavoriteInfoList* list = UserFavoriteInfoList::shared();
     list->removeAllObjects();
     list->setFavorite(10, "20", 1);
@@ -298,7 +294,7 @@ TEST(UnitEquipStores, FavouriteFlagsPerKind) {
     EXPECT_TRUE(list->getKeys(10).empty());
 }
 
-TEST(UnitEquipStores, SphereLookupsByUserSphereID) {
+TEST_F(UnitEquipStores, SphereLookupsByUserSphereID) {
     UserSphereInfoList* list = UserSphereInfoList::shared();
     list->removeAllObjects();
     auto* sphere = new UserSphereInfo();
@@ -307,11 +303,9 @@ TEST(UnitEquipStores, SphereLookupsByUserSphereID) {
     list->addObject(sphere);
     EXPECT_EQ(list->getSphereIDFromUserSphereID("s1"), 301);
     EXPECT_EQ(list->getSphereIDFromUserSphereID("s2"), 0);
-    list->removeAllObjects();
-    engine::AutoreleasePool::getInstance()->clear();
 }
 
-TEST(UnitEquipStores, DeckRowSkillListsAndLevels) {
+TEST_F(UnitEquipStores, DeckRowSkillListsAndLevels) {
     MissionDeckMst row;
     row.setSkillInfo("11,,12");
     EXPECT_EQ(row.getQbSkillID(), 11);

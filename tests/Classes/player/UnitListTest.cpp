@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "master/DefineMst.h"
 #include "master/MissionDeckMst.h"
@@ -21,10 +22,10 @@ namespace {
 
 // Unit rows 100 and 101 (series 7, rarity 3), 102 (series 7, rarity 5) and
 // 200 (series 8); spheres s1 and s2.
-class UnitList : public ::testing::Test {
+class UnitList : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        clearAll();
+        tv2test::GameTestFixture::SetUp();
         for (auto [id, series, rare] : {std::tuple{100, 7, 3}, {101, 7, 3}, {102, 7, 5}, {200, 8, 3}}) {
             auto* row = new UnitMst();
             row->setUnitID(id);
@@ -42,22 +43,6 @@ protected:
             record->setSphereId(sphere);
             UserSphereInfoList::shared()->addObject(record);
         }
-    }
-    void TearDown() override { clearAll(); }
-    static void clearAll() {
-        UserUnitInfoList::shared()->removeAllObjects();
-        UnitMstList::shared()->removeAllObjects();
-        UserSphereInfoList::shared()->removeAllObjects();
-        UserUnitEquipInfoList::shared()->removeAllObjects();
-        UserPartyDeckList::shared()->removeAllObjects();
-        UserActualInfoList::shared()->removeAllObjects();
-        UserSwitchInfoList::shared()->removeAllObjects();
-        SwitchMstList::shared()->removeAllObjects();
-        DefineMstList::shared()->removeAllObjects();
-        MissionDeckMstList::shared()->removeAllObjects();
-        UserMissionInfo::shared()->setFunctionType(0);
-        UserState::shared()->reset();
-        engine::AutoreleasePool::getInstance()->clear();
     }
 
     static UserUnitInfo* add(const std::string& id, int unitID, int summonerID = 1, int level = 1) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "battle/PlayerUnit.h"
 #include "battle/SummonerUnit.h"
@@ -24,10 +25,10 @@ namespace {
 // 500, ATK 77, DEF 30, MDEF 20; maximum level 60, element 3) and arms 7000
 // (maximum level 40, element 5);
 // spheres s1 (sphere 301) and s2 (302); status constants 10, 2, 3 and 4.
-class UnitRecord : public ::testing::Test {
+class UnitRecord : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        clearAll();
+        tv2test::GameTestFixture::SetUp();
         auto* unit = new UnitMst();
         unit->setUnitID(100);
         unit->setMaxLv(60);
@@ -52,18 +53,6 @@ protected:
         constant("STATUS_P_BASE_ATK", "2");
         constant("STATUS_P_BASE_DEF", "3");
         constant("STATUS_P_BASE_MDEF", "4");
-    }
-    void TearDown() override { clearAll(); }
-    static void clearAll() {
-        UnitMstList::shared()->removeAllObjects();
-        ArmsMstList::shared()->removeAllObjects();
-        UserSphereInfoList::shared()->removeAllObjects();
-        UserUnitEquipInfoList::shared()->removeAllObjects();
-        UserFavoriteInfoList::shared()->removeAllObjects();
-        DefineMstList::shared()->removeAllObjects();
-        UserMissionInfo::shared()->setFunctionType(0);
-        UserState::shared()->reset();
-        engine::AutoreleasePool::getInstance()->clear();
     }
     static void constant(const char* name, const char* value) {
         auto* record = new DefineMst();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "GameWorld.h"
 #include "player/UserFontSetting.h"
 
-TEST(UserFontSettingTest, TheActiveNameStartsAsTheDefaultAndResetsToIt) {
+class UserFontSettingTest : public tv2test::GameTestFixture {};
+
+TEST_F(UserFontSettingTest, TheActiveNameStartsAsTheDefaultAndResetsToIt) {
     UserFontSetting* fonts = UserFontSetting::shared();
     fonts->resetFont();
     EXPECT_EQ(fonts, UserFontSetting::shared());

@@ -14,7 +14,6 @@ class ArmsGroups : public ProtocolFixture {
 protected:
     void SetUp() override {
         ProtocolFixture::SetUp();
-        emptyTable();
         request = new GetUserInfoRequest();
         auto* old = new ArmsImgDispPosMst();
         old->setArmsImgID(777);
@@ -22,12 +21,7 @@ protected:
     }
     void TearDown() override {
         request->release();
-        emptyTable();
         ProtocolFixture::TearDown();
-    }
-    static void emptyTable() {
-        ArmsImgDispPosMstList::shared()->removeAllObjects();
-        engine::AutoreleasePool::getInstance()->clear();
     }
     bool parse(const std::string& name) {
         std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));

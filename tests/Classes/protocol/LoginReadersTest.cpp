@@ -50,12 +50,10 @@ protected:
     void SetUp() override {
         ProtocolFixture::SetUp();
         engine::Clock::setFixedTime(kNow * 1000);
-        emptyStores();
         request = new GetUserInfoRequest();
     }
     void TearDown() override {
         request->release();
-        emptyStores();
         engine::Clock::resetForTests();
         ProtocolFixture::TearDown();
     }

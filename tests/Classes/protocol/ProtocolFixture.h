@@ -10,7 +10,7 @@
 
 #include "Android/host/HostJavaSide.h"
 #include "Codec/TextCodec.h"
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
 #include "base/Settings.h"
@@ -39,46 +39,29 @@ inline constexpr char kVersionGroup[] =
     R"("KeC10fuL":[{"moWQ30GH":"F_APP_VERSION_ANDROID","d2RFtP8T":"1002"},)"
     R"({"moWQ30GH":"F_RSC_VERSION","d2RFtP8T":"7"},{"moWQ30GH":"F_MST_VERSION","d2RFtP8T":"41"}])";
 
-// A clean engine, the host Java side (the encoder and the device values go
-// through it) over a fresh writable directory, empty stores, an idle
-// connector, parser worker and HTTP client.
-class ProtocolFixture : public tv2test::EngineTestFixture {
+// A clean engine and game world (empty stores, an idle connector and
+// parser worker), the host Java side (the encoder and the device values go
+// through it) over a fresh writable directory, no HTTP client.
+class ProtocolFixture : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(_storage.open("tv2proto"));
         Talvessa2JNI::startUp();
-        resetStores();
+        BaseRequest::setTutorialEndCheck(nullptr);
     }
 
     void TearDown() override {
-        GameResponseParser::shared()->shutdownAsyncWorker();
-        HttpConnector::shared()->reset();
+        resetStores();  // the worker and the connector stop before the client goes
         engine::network::HttpClient::destroyInstance();
-        ConnectRequestList::shared()->removeAllObjects();
-        resetStores();
+        BaseRequest::setTutorialEndCheck(nullptr);
         Talvessa2JNI::unregisterNatives();
         _storage.close();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
 
-    static void resetStores() {
-        UserInfo::shared()->clear();
-        MessageState::shared()->clear();
-        MessageState::shared()->setType(0);
-        MessageState::shared()->setUserDataDeleteFlg(false);
-        GameState::shared()->clear();
-        LocalSaveData::shared()->clear();
-        UserState::shared()->reset();
-        CampaignCodeInfo::shared()->clear();
-        OpeUpdateSwitchInfo::shared()->clear();
-        UserDebugInfo::shared()->setDebugMode(false);
-        VersionInfoList::shared()->removeAllObjects();
-        VersionInfoList::shared()->setParentMstVersion(0);
-        ResourceVersionMstList::shared()->setParentResourceVersion(0);
-        ErrorInfo::shared()->setResponseErrorCnt(0);
-        BaseRequest::setTutorialEndCheck(nullptr);
-    }
+    // The world's reset, for a test that needs empty stores again midway.
+    static void resetStores() { tv2test::GameWorld::reset(); }
 
     static device::HostJavaSide& host() { return device::HostJavaSide::shared(); }
 

@@ -26,20 +26,8 @@ protected:
         host().setDeviceModel("Pixel Test");
         prepareStores();
     }
-    void TearDown() override {
-        emptyOwnStores();
-        ProtocolFixture::TearDown();
-    }
-    static void emptyOwnStores() {
-        UserTeamInfo::shared()->reset();
-        UserMailInfoList::shared()->removeAllObjects();
-        UserDravoAccountInfo::shared()->clear();
-        UserAccountInfo::shared()->clear();
-        engine::AutoreleasePool::getInstance()->clear();
-    }
     static void prepareStores() {
         resetStores();
-        emptyOwnStores();
         ResourceVersionMstList::shared()->setParentResourceVersion(7);
         VersionInfoList::shared()->setParentMstVersion(41);
 

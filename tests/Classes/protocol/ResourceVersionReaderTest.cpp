@@ -15,12 +15,10 @@ class ResourceVersionReader : public ProtocolFixture {
 protected:
     void SetUp() override {
         ProtocolFixture::SetUp();
-        empty();
         request = new GetUserInfoRequest();
     }
     void TearDown() override {
         request->release();
-        empty();
         ProtocolFixture::TearDown();
     }
     static void empty() {

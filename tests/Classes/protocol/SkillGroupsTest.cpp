@@ -16,19 +16,11 @@ class SkillGroups : public ProtocolFixture {
 protected:
     void SetUp() override {
         ProtocolFixture::SetUp();
-        emptyTables();
         request = new GetUserInfoRequest();
     }
     void TearDown() override {
         request->release();
-        emptyTables();
         ProtocolFixture::TearDown();
-    }
-    static void emptyTables() {
-        SkillMstList::shared()->removeAllObjects();
-        SkillLevelMstList::shared()->removeAllObjects();
-        MonsterMstList::shared()->removeAllObjects();
-        engine::AutoreleasePool::getInstance()->clear();
     }
     bool parse(const std::string& name) {
         std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "GameWorld.h"
+#include "common/ResetRegistry.h"
 #include "base/AutoreleasePool.h"
 #include "master/GenericCCVector.h"
 #include "protocol/StoreReader.h"
@@ -69,7 +71,16 @@ const Sample& readOne(const std::string& key, const std::string& valueJson) {
     return *SampleList::shared()->getObject(0);
 }
 
-TEST(StoreReader, ValuesConvertByTheSettersType) {
+// The test list joins the world's reset.
+class StoreReader : public tv2test::GameTestFixture {
+protected:
+    void SetUp() override {
+        ResetRegistry::add("test sample list", [] { SampleList::shared()->removeAllObjects(); });
+        tv2test::GameTestFixture::SetUp();
+    }
+};
+
+TEST_F(StoreReader, ValuesConvertByTheSettersType) {
     struct IntCase {
         const char* json;
         int number;
@@ -91,11 +102,9 @@ TEST(StoreReader, ValuesConvertByTheSettersType) {
     EXPECT_FALSE(readOne("flag", "true").flag);  // booleans read as 0, as the readers always did
     EXPECT_EQ(readOne("text", "\"as sent\"").text, "as sent");
     EXPECT_EQ(readOne("text", "7").text, "7.000000");
-    SampleList::shared()->removeAllObjects();
-    engine::AutoreleasePool::getInstance()->clear();
 }
 
-TEST(StoreReader, UnknownKeysAreIgnoredAndEachRecordStartsFresh) {
+TEST_F(StoreReader, UnknownKeysAreIgnoredAndEachRecordStartsFresh) {
     SampleList::shared()->removeAllObjects();
     picojson::value group;
     ASSERT_EQ(picojson::parse(group, R"([{"num":1,"text":"a","zzz":"?"},{"big":2}])"), "");
@@ -107,11 +116,9 @@ TEST(StoreReader, UnknownKeysAreIgnoredAndEachRecordStartsFresh) {
     EXPECT_EQ(SampleList::shared()->getObject(0)->text, "a");
     EXPECT_EQ(SampleList::shared()->getObject(1)->number, -1);  // the constructor's value, not the first record's
     EXPECT_EQ(SampleList::shared()->getObject(1)->big, 2);
-    SampleList::shared()->removeAllObjects();
-    engine::AutoreleasePool::getInstance()->clear();
 }
 
-TEST(StoreReader, ModeSetsNameWhichModesEmpty) {
+TEST_F(StoreReader, ModeSetsNameWhichModesEmpty) {
     EXPECT_TRUE(store_modes::holds(store_modes::mode(0), 0));
     EXPECT_FALSE(store_modes::holds(store_modes::mode(0), 1));
     EXPECT_TRUE(store_modes::holds(store_modes::mode(3), 3));

@@ -16,18 +16,11 @@ class UnitEquipReaders : public ProtocolFixture {
 protected:
     void SetUp() override {
         ProtocolFixture::SetUp();
-        emptyStores();
         request = new GetUserInfoRequest();
     }
     void TearDown() override {
         request->release();
-        emptyStores();
         ProtocolFixture::TearDown();
-    }
-    static void emptyStores() {
-        UserUnitEquipInfoList::shared()->removeAllObjects();
-        UnitFavoriteList::shared()->removeAllObjects();
-        engine::AutoreleasePool::getInstance()->clear();
     }
     bool parse(const std::string& name) {
         std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));

@@ -16,18 +16,11 @@ class UnitGroups : public ProtocolFixture {
 protected:
     void SetUp() override {
         ProtocolFixture::SetUp();
-        emptyTables();
         request = new GetUserInfoRequest();
     }
     void TearDown() override {
         request->release();
-        emptyTables();
         ProtocolFixture::TearDown();
-    }
-    static void emptyTables() {
-        UnitMstList::shared()->removeAllObjects();
-        UnitDispPosMstList::shared()->removeAllObjects();
-        engine::AutoreleasePool::getInstance()->clear();
     }
     bool parse(const std::string& name) {
         std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));

@@ -21,7 +21,6 @@ class UnitListReaders : public ProtocolFixture {
 protected:
     void SetUp() override {
         ProtocolFixture::SetUp();
-        emptyStores();
         engine::Clock::setTimeZone("UTC0");
         auto* grown = new UnitMst();
         grown->setUnitID(100);
@@ -46,16 +45,8 @@ protected:
     }
     void TearDown() override {
         request->release();
-        emptyStores();
         engine::Clock::resetForTests();
         ProtocolFixture::TearDown();
-    }
-    static void emptyStores() {
-        UserUnitInfoList::shared()->removeAllObjects();
-        UserPartyDeckList::shared()->removeAllObjects();
-        UnitMstList::shared()->removeAllObjects();
-        UnitGrowMstList::shared()->removeAllObjects();
-        engine::AutoreleasePool::getInstance()->clear();
     }
     bool parse(const std::string& name) {
         std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));

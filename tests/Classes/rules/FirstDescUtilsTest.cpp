@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "master/SwitchMst.h"
 #include "master/SystemMst.h"
@@ -17,10 +18,10 @@ constexpr int kScene = 30;
 constexpr int kClosedSchedule = 999;  // not in the schedule list: never open
 
 // Switch 40 is bit 0 of group 1 and is set; switch 41 is bit 1 and is not.
-class FirstDescUtilsTest : public ::testing::Test {
+class FirstDescUtilsTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        clearAll();
+        tv2test::GameTestFixture::SetUp();
         for (int id : {40, 41}) {
             auto* sw = new SwitchMst();
             sw->setSwitchID(id);
@@ -33,15 +34,6 @@ protected:
         group->setValue("8");  // bit 0 only
         UserSwitchInfoList::shared()->addObject(1, group);
         UserState::shared()->setHomeType(1);
-    }
-    void TearDown() override { clearAll(); }
-    static void clearAll() {
-        FirstDescMstList::shared()->removeAllObjects();
-        SwitchMstList::shared()->removeAllObjects();
-        UserSwitchInfoList::shared()->removeAllObjects();
-        OpeUpdateSwitchInfo::shared()->clear();
-        UserState::shared()->setHomeType(0);
-        engine::AutoreleasePool::getInstance()->clear();
     }
 
     struct Row {

@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "GameWorld.h"
 #include "player/UserState.h"
 #include "rules/GameUtils.h"
 
@@ -27,11 +28,7 @@ std::vector<long> reference(long seed, int n) {
     return out;
 }
 
-class BattleRandom : public ::testing::Test {
-protected:
-    void SetUp() override { UserState::shared()->setFixRandomSeed(0); }
-    void TearDown() override { UserState::shared()->setFixRandomSeed(0); }
-};
+class BattleRandom : public tv2test::GameTestFixture {};
 
 TEST_F(BattleRandom, StreamMatchesTheDeviceGenerator) {
     for (long seed : {0L, 1L, 100L, 65534L, 123456789L}) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "master/AreaMst.h"
 #include "master/ArmsMst.h"
@@ -33,50 +34,10 @@
 #include "player/UserUnitInfoList.h"
 #include "ui/TextManager.h"
 
-// Empty tables and stores before and after each test, and small writers
-// for the rows the rules read.
-class RulesFixture : public ::testing::Test {
+// A clean game world (empty tables and stores) around each test, and small
+// writers for the rows the rules read.
+class RulesFixture : public tv2test::GameTestFixture {
 protected:
-    void SetUp() override { clearAll(); }
-    void TearDown() override { clearAll(); }
-
-    static void clearAll() {
-        UnitMstList::shared()->removeAllObjects();
-        UnitGrowMstList::shared()->removeAllObjects();
-        UnitExpMstList::shared()->removeAllObjects();
-        UnitClassUpMstList::shared()->removeAllObjects();
-        SkillMstList::shared()->removeAllObjects();
-        SkillExpMstList::shared()->removeAllObjects();
-        ItemMstList::shared()->removeAllObjects();
-        ElementItemMstList::shared()->removeAllObjects();
-        SphereItemMstList::shared()->removeAllObjects();
-        ImportantItemMstList::shared()->removeAllObjects();
-        ArmsMstList::shared()->removeAllObjects();
-        DefineMstList::shared()->removeAllObjects();
-        TeamLvMstList::shared()->removeAllObjects();
-        SoundMstList::shared()->removeAllObjects();
-        MixInfoMstList::shared()->removeAllObjects();
-        LeaderSkillMstList::shared()->removeAllObjects();
-        PointExchangeMstList::shared()->removeAllObjects();
-        XQBMstList::shared()->removeAllObjects();
-        AreaMstList::shared()->removeAllObjects();
-        MissionMstList::shared()->removeAllObjects();
-        UserUnitInfoList::shared()->removeAllObjects();
-        UserItemInfoList::shared()->removeAllObjects();
-        UserSphereInfoList::shared()->removeAllObjects();
-        UserArmsInfoList::shared()->removeAllObjects();
-        UserMaterialInfoList::shared()->removeAllObjects();
-        UserPartyDeckList::shared()->removeAllObjects();
-        UserPointInfoList::shared()->removeAllObjects();
-        UserActualInfoList::shared()->removeAllObjects();
-        UserSwitchInfoList::shared()->removeAllObjects();
-        UserState::shared()->reset();
-        UserTeamInfo::shared()->reset();
-        MissionRewardInfo::shared()->setRewardDropInfo("");
-        TextManager::shared()->clear();
-        engine::AutoreleasePool::getInstance()->clear();
-    }
-
     // Unit 100: max level 50, growth pattern 3, HP 100 -> 1100, ATK 10 -> 20,
     // DEF 0 -> 7, MDEF 50 -> 30 (a stat that falls); growth rows at levels 1,
     // 25 (45 %) and 50 (100 %), none at level 10.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "master/DefineMst.h"
 #include "master/SwitchMst.h"
 #include "player/UserSwitchInfo.h"
@@ -27,11 +27,10 @@ const char* const kNames[] = {
     "SWITCH_ID_TUTORIAL_SUMMON_EVENT3_CLEAR", "SWITCH_ID_TUTORIAL_OP2_END",
 };
 
-class TutorialManagerTest : public tv2test::EngineTestFixture {
+class TutorialManagerTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
-        resetAll();
+        tv2test::GameTestFixture::SetUp();
         for (int step = 1; step <= 18; ++step) {
             const char* name = kNames[step - 1];
             if (!name) continue;
@@ -46,17 +45,6 @@ protected:
             s->setBitIndex(id - 101);
             SwitchMstList::shared()->addObject(id, s);
         }
-    }
-    void TearDown() override {
-        resetAll();
-        tv2test::EngineTestFixture::TearDown();
-    }
-    static void resetAll() {
-        TutorialManager::shared()->resetForTests();
-        UserSwitchInfoList::shared()->removeAllObjects();
-        SwitchMstList::shared()->removeAllObjects();
-        DefineMstList::shared()->removeAllObjects();
-        UserTeamInfo::shared()->reset();
     }
     // Steps 1 to `last` on (their bits in group 1), the rest off.
     static void stepsDone(int last) {

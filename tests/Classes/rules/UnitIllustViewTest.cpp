@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
 #include "rules/GameUtils.h"
@@ -25,13 +25,10 @@ namespace {
 constexpr int kLayer = 10;
 constexpr int kUnit = 10011;
 
-std::string png(int w, int h) {
-    const std::vector<uint8_t> bytes = tv2test::encodePNG(w, h, 4, tv2test::solidPixels(w, h, {10, 200, 30, 255}));
-    return std::string(bytes.begin(), bytes.end());
-}
+std::string png(int w, int h) { return tv2test::solidPNG(w, h, Color4B(10, 200, 30, 255)); }
 
 // Plain names and settings; the fixture drains the release pool.
-class UnitIllustNames : public tv2test::EngineTestFixture {};
+class UnitIllustNames : public tv2test::GameTestFixture {};
 
 TEST_F(UnitIllustNames, ThePictureNamesCarryTheKindOnlyWhenNotZero) {
     struct Case {
@@ -63,28 +60,22 @@ TEST_F(UnitIllustNames, SettingsStartAtTheirDefaults) {
     EXPECT_FALSE(settings->getLoadResourceFlg());
 }
 
-class UnitIllustViewTest : public tv2test::RenderSceneFixture {
+class UnitIllustViewTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
         ASSERT_NO_FATAL_FAILURE(world.open());
         world.pack("unit.cpk", {{GameUtils::getUnitIllsImageFromResource(kUnit, "full"), png(40, 60), "", ""}});
         FileManager::shared()->bindCpkAndWait("unit.cpk");
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(scene);
-        UnitMstList::shared()->removeAllObjects();
-        UnitDispPosMstList::shared()->removeAllObjects();
+        tv2test::GameWorld::openLayers(scene);
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            UnitMstList::shared()->removeAllObjects();
-            UnitDispPosMstList::shared()->removeAllObjects();
-            LayerManager::getInstance()->init(0);
-            TextureLoader_destroy();
+            tv2test::GameWorld::closeLayers();
             world.close();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     static UnitMst* addUnit(int id, const std::string& face, const std::string& foot) {
         auto* unit = new UnitMst();

@@ -10,11 +10,9 @@ namespace {
 class UnitGrowthTest : public RulesFixture {
 protected:
     void SetUp() override {
-        clearAll();
+        RulesFixture::SetUp();
         addGrowingUnit100();
     }
-    void TearDown() override { clearAll(); }
-    static void clearAll() { RulesFixture::clearAll(); }
     static const UnitMst* unit() { return UnitMstList::shared()->getObject(100); }
 };
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
 #include "lib/anime/SSAnimeList.h"
@@ -26,14 +26,12 @@ namespace {
 
 constexpr float kStep = 1.0f / 30.0f;
 
-class ConnectAnimeWaitTest : public tv2test::RenderSceneFixture {
+class ConnectAnimeWaitTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
-        Screen::setWindowSize(0, 0);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(scene);
+        tv2test::GameWorld::openLayersOnView(scene);
         ASSERT_NO_FATAL_FAILURE(world.open());
         // The 10-frame "idle" as the emblem, played once.
         ssbptest::Project project = ssbptest::twoAnimationEmblem();
@@ -49,13 +47,12 @@ protected:
         if (!IsSkipped()) {
             overlay()->setVisible(true);
             overlay()->stopAnime();
-            SSAnimeList::destroy();
-            LayerManager::getInstance()->init(0);
+            tv2test::GameWorld::reset();  // the players and layers go before their picture
             ss::ResourceManager::setImageLoader(nullptr);
             image->release();
             world.close();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     static ConnectEffectManager* overlay() { return ConnectEffectManager::shared(); }
     static void step() { SSAnimeList::shared()->update(kStep); }

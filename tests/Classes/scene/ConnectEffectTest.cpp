@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
 #include "core/EventDispatcher.h"
@@ -57,14 +57,12 @@ private:
     bool _use;
 };
 
-class ConnectEffectTest : public tv2test::RenderSceneFixture {
+class ConnectEffectTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
-        Screen::setWindowSize(0, 0);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(scene);
+        tv2test::GameWorld::openLayersOnView(scene);
         ASSERT_NO_FATAL_FAILURE(world.open());
         const std::string text = ssbptest::write(connectingProject());
         const char* packed = withProject ? ConnectEffectManager::FILE : "spritestudio/common/other.ssbp";
@@ -82,13 +80,12 @@ protected:
         if (!IsSkipped()) {
             overlay()->setVisible(true);
             overlay()->stopAnime();
-            SSAnimeList::destroy();
-            LayerManager::getInstance()->init(0);
+            tv2test::GameWorld::reset();  // the players and layers go before their picture
             ss::ResourceManager::setImageLoader(nullptr);
             image->release();
             world.close();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     static ConnectEffectManager* overlay() { return ConnectEffectManager::shared(); }
     static void step(int n = 1) {
@@ -251,10 +248,10 @@ TEST_F(ConnectEffectTest, PictureOfTheOverlayOverASceneAndOfTheSceneAfterIt) {
 
 // ---------------------------------------------------------------- tap effects
 
-class TapEffectTest : public tv2test::RenderSceneFixture {
+class TapEffectTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
         Screen::setWindowSize(0, 0);
         taps = TapEffectManager::create();
@@ -269,10 +266,6 @@ protected:
             return true;
         };
         control->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, control);
-    }
-    void TearDown() override {
-        if (!IsSkipped()) UserConfigInfo::shared()->clear();
-        tv2test::RenderSceneFixture::TearDown();
     }
     TapEffectManager* taps = nullptr;
     Node* control = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../protocol/ProtocolFixture.h"
+#include "GameWorld.h"
 #include "core/Director.h"
 #include "gameserver/GameServer.h"
 #include "lib/cri/CriFileInstaller.h"
@@ -54,12 +55,8 @@ class ConnectScenesTest : public ProtocolFixture {
 protected:
     void SetUp() override {
         ProtocolFixture::SetUp();
-        SceneManager::getInstance()->resetForTests();
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(false);
-        CriLibraryContextManager::shared()->setConnectErrorFlg(false);
-        TextManager::shared()->clear();
+        tv2test::GameWorld::openLayers();
         TextManager::shared()->addLines({"CONNECT_ERROR,Connection failed", "CONNECT_ERROR2,Still failing",
                                          "CONNECT,Connecting", "DOWNLOAD,Downloading",
                                          "DOWNLOAD_NOTICE,Please keep the app open"});
@@ -77,12 +74,7 @@ protected:
         engine::network::HttpClient::destroyInstance();
         server.stop();
         url.reset();
-        MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(false);
-        CriLibraryContextManager::shared()->setConnectErrorFlg(false);
-        FileLoader::shared()->resetForTests();
-        TextManager::shared()->clear();
-        LayerManager::getInstance()->init(0);
-        SceneManager::getInstance()->resetForTests();
+        tv2test::GameWorld::closeLayers();
         ProtocolFixture::TearDown();
     }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../scenekernel/KernelFixture.h"
+#include "GameWorld.h"
 #include "scene/AppExitScene.h"
 #include "common/CommonUtils.h"
 #include "scene/ConfirmScene.h"
@@ -59,12 +60,12 @@ protected:
     void SetUp() override {
         kerneltest::KernelFixture::SetUp();
         useView(720, 1136);  // wider than the canvas: the window centres on the real width
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayers();
         CommonUtils::setAppExitPreparation([this] { ++exits; });
     }
     void TearDown() override {
         CommonUtils::setAppExitPreparation(nullptr);
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         kerneltest::KernelFixture::TearDown();
     }
     RefPtr<Screen> startScreen() {

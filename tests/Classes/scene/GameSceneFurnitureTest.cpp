@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../lib/cri/CriWorld.h"
+#include "GameWorld.h"
 #include "../scenekernel/KernelFixture.h"
 #include "lib/cri/AdxSoundPlayer.h"
 #include "player/UserConfigInfo.h"
@@ -34,13 +35,13 @@ protected:
     void SetUp() override {
         kerneltest::KernelFixture::SetUp();
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayers();
         scene = new Screen();
         // The pool holds the creation reference; the RefPtr keeps it alive.
     }
     void TearDown() override {
         scene.reset();
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         kerneltest::KernelFixture::TearDown();
     }
     static GameLayer* layer(int id) { return LayerManager::getInstance()->get(id); }
@@ -238,7 +239,6 @@ protected:
         UserConfigInfo::shared()->setBgmVol(5);
     }
     void TearDown() override {
-        UserConfigInfo::shared()->clear();
         world.close();
         criAtomEx_Finalize();
         FurnitureTest::TearDown();

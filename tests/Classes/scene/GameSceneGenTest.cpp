@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../scenekernel/KernelFixture.h"
+#include "GameWorld.h"
 #include "core/Node.h"
 #include "ui/GameLayer.h"
 #include "scene/GameSceneGen.h"
@@ -26,10 +27,10 @@ class GameSceneGenTest : public kerneltest::KernelFixture {
 protected:
     void SetUp() override {
         KernelFixture::SetUp();
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayers();
     }
     void TearDown() override {
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         KernelFixture::TearDown();
     }
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../scenekernel/KernelFixture.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "LoopbackHttpServer.h"
 #include "network/HttpClient.h"
@@ -70,28 +71,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(_storage.open("tv2services"));
         engine::UserDefault::resetForTests();
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        SceneUtils::clearRegistry();
+        tv2test::GameWorld::openLayers();
         for (int id : {15, 30, 1000, 2000, 3100, 4000, 5000, 30000}) {
             SceneUtils::registerGameScene(id, [](int) { return static_cast<GameScene*>(new Screen()); });
         }
-        MessageState::shared()->clear();
-        MessageState::shared()->setUserDataDeleteFlg(false);
-        AppVersionInfo::shared()->clear();
-        TextManager::shared()->clear();
         TextManager::shared()->addLines({"CONNECT_ERROR,Connection failed", "HOME_UNOPEN_MODE,Not open yet",
                                          "HOME_HEROINE_TOUCH_SUMMON,Not for the heroine"});
         CommonUtils::setAppExitPreparation([this] { ++exits; });
     }
     void TearDown() override {
         CommonUtils::setAppExitPreparation(nullptr);
-        MessageState::shared()->clear();
-        MessageState::shared()->setUserDataDeleteFlg(false);
-        TextManager::shared()->clear();
-        SceneUtils::clearRegistry();
-        UserSwitchInfoList::shared()->removeAllObjects();
-        LayerManager::getInstance()->init(0);
-        LocalSaveData::shared()->clear();
+        tv2test::GameWorld::closeLayers();
         engine::UserDefault::resetForTests();
         _storage.close();
         kerneltest::KernelFixture::TearDown();

@@ -11,6 +11,7 @@
 
 #include "TempWritableDir.h"
 #include "../scenekernel/KernelFixture.h"
+#include "GameWorld.h"
 #include "LoopbackHttpServer.h"
 #include "core/ActionInterval.h"
 #include "core/Director.h"
@@ -113,12 +114,12 @@ protected:
     void SetUp() override {
         kerneltest::KernelFixture::SetUp();
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayers();
         GameScene::forceTouchTagDisable();
     }
     void TearDown() override {
         GameScene::forceTouchTagDisable();
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         kerneltest::KernelFixture::TearDown();
     }
     // A running, initialised screen in its STATE_SCENE.

@@ -27,14 +27,12 @@ class SceneUtilsTest : public kerneltest::KernelFixture {
 protected:
     void SetUp() override {
         KernelFixture::SetUp();
-        SceneUtils::clearRegistry();
         _oldSink = engine::Log::setSink([this](engine::LogLevel, const std::string& tag, const std::string& text) {
             if (tag == "SceneUtils") lines.push_back(text);
         });
     }
     void TearDown() override {
         engine::Log::setSink(_oldSink);
-        SceneUtils::clearRegistry();
         KernelFixture::TearDown();
     }
     static void registerTableCreator(const std::string& className) {

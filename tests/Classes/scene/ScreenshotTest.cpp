@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HostStorageDir.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "core/Layer.h"
 #include "core/Scene.h"
 #include "image/Image.h"
@@ -19,10 +19,10 @@ using tv2test::rgbNear;
 
 namespace {
 
-class ScreenshotTest : public tv2test::RenderTestFixture {
+class ScreenshotTest : public tv2test::GameRenderTestFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderTestFixture::SetUp();
+        tv2test::GameRenderTestFixture::SetUp();
         if (IsSkipped()) return;
         ASSERT_NO_FATAL_FAILURE(_storage.open("tv2shot"));
         Talvessa2JNI::startUp();
@@ -34,7 +34,7 @@ protected:
         Talvessa2JNI::unregisterNatives();
         Clock::resetForTests();
         _storage.close();
-        tv2test::RenderTestFixture::TearDown();
+        tv2test::GameRenderTestFixture::TearDown();
     }
     // Blue everywhere, a red 4x4 square near the top-left corner.
     void runMarkedScene() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../protocol/ProtocolFixture.h"
+#include "GameWorld.h"
 #include "core/Director.h"
 #include "gameserver/GameServer.h"
 #include "protocol/JsonGroup.h"
@@ -76,11 +77,8 @@ class StepSceneTest : public ProtocolFixture {
 protected:
     void SetUp() override {
         ProtocolFixture::SetUp();
-        SceneManager::getInstance()->resetForTests();
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        TextManager::shared()->clear();
-        SceneUtils::clearRegistry();
+        tv2test::GameWorld::openLayers();
         for (int id : {1000, 2000, 7000}) {
             SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new Landing(); });
         }
@@ -93,10 +91,7 @@ protected:
         engine::network::HttpClient::destroyInstance();
         server.stop();
         url.reset();
-        ConnectRequestList::shared()->removeAllObjects();
-        SceneUtils::clearRegistry();
-        LayerManager::getInstance()->init(0);
-        SceneManager::getInstance()->resetForTests();
+        tv2test::GameWorld::closeLayers();
         ProtocolFixture::TearDown();
     }
 

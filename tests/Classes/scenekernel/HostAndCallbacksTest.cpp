@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../../host/HostOptions.h"
+#include "GameWorld.h"
 #include "KernelFixture.h"
 #include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
@@ -41,8 +42,7 @@ TEST_F(BackKeyTest, ThePressReachesTheRunningScreenOnTheNextFrameOnce) {
     engine::RefPtr<BackKeyScene> scene(new BackKeyScene());
     runScene(scene.get());
     // The back key acts only on a shown sub-header with something on it.
-    LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-    LayerManager::getInstance()->addToScene(scene.get());
+    tv2test::GameWorld::openLayers(scene.get());
     LayerManager::getInstance()->addChild(GameScene::SUB_HEADER_LAYER, GameSprite::create());
     NativeCallbackHandler* handler = NativeCallbackHandler::sharedHandler();
     handler->initialize();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "core/Touch.h"
 #include "core/TouchInput.h"
 #include "player/LocalSaveData.h"
@@ -21,30 +21,10 @@
 
 namespace kerneltest {
 
-// A clean engine and clean framework singletons around every test.
-class KernelFixture : public tv2test::EngineTestFixture {
+// A clean engine and a clean game world (the framework singletons among
+// it) around every test.
+class KernelFixture : public tv2test::GameTestFixture {
 protected:
-    void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
-        resetFramework();
-    }
-    void TearDown() override {
-        resetFramework();
-        tv2test::EngineTestFixture::TearDown();
-        TextureLoader_destroy();
-    }
-
-    static void resetFramework() {
-        engine::TouchInput::getInstance()->reset();
-        SceneManager::getInstance()->resetForTests();
-        ScreenFader::getInstance()->resetForTests();
-        NativeCallbackHandler::sharedHandler()->resetForTests();
-        UserState::shared()->reset();
-        UserTeamInfo::shared()->reset();
-        StatusBar::shared()->resetForTests();
-        setUserDefaultsReady(false);
-    }
-
     // Steps frames until done() or maxFrames; true when done() held.
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {

@@ -19,10 +19,6 @@ protected:
         KernelFixture::SetUp();
         useView(640, 1136);
     }
-    void TearDown() override {
-        TextureLoader::shared()->reset();
-        KernelFixture::TearDown();
-    }
 };
 
 // The loader moves from scene to scene with clean-up, and the file never

@@ -24,7 +24,7 @@ protected:
         }
     }
     void TearDown() override {
-        FileManager::shared()->releaseLoader();
+        tv2test::GameWorld::reset();  // the loader goes before the root it read
         criFs_SetRootDirectory("");
         KernelFixture::TearDown();
     }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "../scenekernel/KernelFixture.h"
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "core/Director.h"
 #include "player/OpeUpdateSwitchInfo.h"
@@ -27,12 +28,9 @@ protected:
     void SetUp() override {
         kerneltest::KernelFixture::SetUp();
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        SceneUtils::clearRegistry();
+        tv2test::GameWorld::openLayers();
         for (int id : {1000, 15300})
             SceneUtils::registerGameScene(id, [](int) { return static_cast<GameScene*>(new Screen()); });
-        ConnectRequestList::shared()->removeAllObjects();
-        OpeUpdateSwitchInfo::shared()->clear();
         TutorialManager::shared()->setEndOpening(true);
         host = new Screen();
         runScene(host.get());
@@ -41,10 +39,7 @@ protected:
     void TearDown() override {
         script.reset();
         host = nullptr;
-        ConnectRequestList::shared()->removeAllObjects();
-        OpeUpdateSwitchInfo::shared()->clear();
-        SceneUtils::clearRegistry();
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         kerneltest::KernelFixture::TearDown();
     }
     void run(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "GameWorld.h"
 #include "base/Log.h"
 #include "base/AutoreleasePool.h"
 #include "core/Node.h"
@@ -31,12 +32,11 @@ public:
     std::vector<std::string> take() { auto out = ran; ran.clear(); return out; }
 };
 
-struct ScriptRun : ::testing::Test {
+struct ScriptRun : tv2test::GameTestFixture {
     RecordingScript script;
     void SetUp() override {
+        tv2test::GameTestFixture::SetUp();
         CScript::Autofeed(false);
-        ConnectRequestList::shared()->removeAllObjects();
-        OpeUpdateSwitchInfo::shared()->clear();
         MiniGameBaseScene::setMaker(nullptr);
         CScript::setSwitchQuery(nullptr);
         script.init(46, nullptr);
@@ -44,11 +44,10 @@ struct ScriptRun : ::testing::Test {
     void TearDown() override {
         script.term();
         engine::AutoreleasePool::getInstance()->clear();  // the frame's end
-        ConnectRequestList::shared()->removeAllObjects();
-        OpeUpdateSwitchInfo::shared()->clear();
         MiniGameBaseScene::setMaker(nullptr);
         CScript::setSwitchQuery(nullptr);
         CScript::Autofeed(false);
+        tv2test::GameTestFixture::TearDown();
     }
     void load(const std::string& text) {
         script.clearWaits();

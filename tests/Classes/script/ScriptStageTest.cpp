@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "core/ActionInterval.h"
@@ -38,18 +38,17 @@ public:
 
 // Scripts on a running screen's layers, with a scene factory that stamps
 // every id it is asked for.
-struct ScriptStage : tv2test::EngineTestFixture {
+struct ScriptStage : tv2test::GameTestFixture {
     std::unique_ptr<FontScript> script;
     engine::Scene* scene = nullptr;
     std::vector<int> madeWorld;
 
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayers();
         scene = runScene();
         LayerManager::getInstance()->addToScene(scene);
-        SceneUtils::clearRegistry();
         for (int id : {1000, 11000, 15200, 15300, 16504, 30410})
             SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new GameScene(); });
         CScript::registerMapScene("WorldSelect", [this](int n) -> GameScene* {
@@ -57,11 +56,6 @@ struct ScriptStage : tv2test::EngineTestFixture {
             return new GameScene();
         });
         registerQuestScenes();
-        ConnectRequestList::shared()->removeAllObjects();
-        OpeUpdateSwitchInfo::shared()->clear();
-        PlayScenarioInfo::shared()->clear();
-        GimmickResultList::shared()->clear();
-        MiniGameResultInfo::shared()->setResult(false);
         TutorialManager::shared()->setEndOpening(true);
         script.reset(new FontScript());
         script->init(46, nullptr);
@@ -71,14 +65,10 @@ struct ScriptStage : tv2test::EngineTestFixture {
         CScript::registerMapScene("WorldSelect", nullptr);
         CScript::setMissionStartMaker(nullptr);
         SceneUtils::clearRegistry();
-        ConnectRequestList::shared()->removeAllObjects();
-        OpeUpdateSwitchInfo::shared()->clear();
-        PlayScenarioInfo::shared()->clear();
-        GimmickResultList::shared()->clear();
         LayerManager::getInstance()->removeFromScene(scene);
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         engine::AutoreleasePool::getInstance()->clear();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     void load(const std::string& text) {
         script->init(46, nullptr);

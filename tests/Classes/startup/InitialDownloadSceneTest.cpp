@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../scenekernel/KernelFixture.h"
+#include "GameWorld.h"
 #include "Cri/CpkArchive.h"
 #include "Cri/CriFs.h"
 #include "GLTestContext.h"
@@ -70,18 +71,16 @@ protected:
         UserDefault::resetForTests();
         setUserDefaultsReady(true);
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        installer()->resetForTests();
+        tv2test::GameWorld::openLayers();
         CriFileSystem::shared()->setRetryMax(0);
         DownloadMstFileList::shared()->setDownloadSuccessFlg(true);
         ASSERT_TRUE(server.start());
     }
     void TearDown() override {
-        installer()->resetForTests();
+        installer()->resetForTests();  // no transfer left running against the server
         server.stop();
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         kerneltest::KernelFixture::TearDown();
-        setUserDefaultsReady(false);
         UserDefault::resetForTests();
         _storage.close();
     }
@@ -176,10 +175,7 @@ TEST_F(InitialDownloadSceneTest, AFinishedInstallPopsTwentyFramesLaterWithOneHun
 // ------------------------------------------------------------ the tips
 
 constexpr int kNoTip = 0;
-std::string png(int w, int h) {
-    const std::vector<uint8_t> bytes = tv2test::encodePNG(w, h, 4, tv2test::solidPixels(w, h, {200, 120, 40, 255}));
-    return std::string(bytes.begin(), bytes.end());
-}
+std::string png(int w, int h) { return tv2test::solidPNG(w, h, engine::Color4B(200, 120, 40, 255)); }
 
 class DownloadTipsTest : public kerneltest::KernelFixture {
 protected:
@@ -191,30 +187,20 @@ protected:
         UserDefault::resetForTests();
         setUserDefaultsReady(true);
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        CriFileInstaller::shared()->resetForTests();
+        tv2test::GameWorld::openLayers();
         CriFileSystem::shared()->setRetryMax(0);
-        UnitMstList::shared()->removeAllObjects();
-        UnitExplainMstList::shared()->removeAllObjects();
         criFs_SetRootDirectory(_archives.path().c_str());
         TextManager::shared()->addLines({"MST_DOWNLOAD,Masters", "RESOURCE_DOWNLOAD,Resources"});
         _opened = true;
     }
     void TearDown() override {
         if (_opened) {
-            UnitMstList::shared()->removeAllObjects();
-            UnitExplainMstList::shared()->removeAllObjects();
-            CriFileInstaller::shared()->resetForTests();
-            LayerManager::getInstance()->init(0);
-            FileManager::shared()->releaseLoader();
-            CriUtilFileLoader::clearSavedPlists();
+            tv2test::GameWorld::reset();  // the loader goes before the root it read
             SpriteFrameCache::getInstance()->removeSpriteFrames();
             criFs_SetRootDirectory("");
-            TextManager::shared()->clear();
         }
         kerneltest::KernelFixture::TearDown();
         if (_opened) {
-            setUserDefaultsReady(false);
             UserDefault::resetForTests();
             _storage.close();
         }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../scenekernel/KernelFixture.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "LoopbackResourceServer.h"
 #include "Cri/CriAtom.h"
@@ -59,26 +60,15 @@ protected:
         UserDefault::resetForTests();
         setUserDefaultsReady(true);
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        CriFileInstaller::shared()->resetForTests();
+        tv2test::GameWorld::openLayers();
         CriFileSystem::shared()->setRetryMax(0);
-        HttpConnector::shared()->reset();
-        DownloadMstFileList::shared()->removeAll();
-        VersionInfoList::clear();
         DataMstManager::shared()->entryMstDataLoader();
-        SceneUtils::clearRegistry();
         registerStartupScenes();
         SceneUtils::registerGameScene(20, [](int) -> GameScene* { return new LoginStandIn(); });
     }
     void TearDown() override {
-        SceneUtils::clearRegistry();
-        HttpConnector::shared()->reset();
-        CriFileInstaller::shared()->resetForTests();
-        DownloadMstFileList::shared()->removeAll();
-        VersionInfoList::clear();
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         kerneltest::KernelFixture::TearDown();
-        setUserDefaultsReady(false);
         UserDefault::resetForTests();
         _storage.close();
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../scenekernel/KernelFixture.h"
+#include "GameWorld.h"
 #include "Android/host/GameCenterJNI.h"
 #include "Cri/CpkArchive.h"
 #include "HostStorageDir.h"
@@ -99,16 +100,9 @@ protected:
         UserDefault::resetForTests();
         setUserDefaultsReady(true);
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        CriFileInstaller::shared()->resetForTests();
+        tv2test::GameWorld::openLayers();
         CriFileSystem::shared()->setRetryMax(0);
-        HttpConnector::shared()->reset();
-        VersionInfoList::clear();
-        ResourceVersionMstList::shared()->removeAllObjects();
-        UserInfo::shared()->setUserID("");
-        resetRoutes();
         DataMstManager::shared()->entryMstDataLoader();
-        SceneUtils::clearRegistry();
         registerStartupScenes();
         for (int id : {21, 51, 1000}) SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new StandIn(); });
 
@@ -146,36 +140,17 @@ protected:
     void TearDown() override {
         serverUrl.reset();
         resourceUrl.reset();
-        SceneUtils::clearRegistry();
-        HttpConnector::shared()->reset();
-        CriFileInstaller::shared()->resetForTests();
-        ResourceVersionMstList::shared()->removeAllObjects();
-        VersionInfoList::clear();
-        UserInfo::shared()->setUserID("");
-        resetRoutes();
-        SSAnimeList::destroy();
+        tv2test::GameWorld::reset();  // the loader goes before the root it read
         if (_archives) {
-            FileManager::shared()->releaseLoader();
             criFs_SetRootDirectory("");
             _archiveSetting.reset();
             _archives.reset();
         }
-        LayerManager::getInstance()->init(0);
         kerneltest::KernelFixture::TearDown();
-        setUserDefaultsReady(false);
         UserDefault::resetForTests();
         _storage.close();
         game.stop();
         resources.stop();
-    }
-    static void resetRoutes() {
-        TutorialManager::shared()->resetForTests();
-        GCHandler::resetForTests();
-        FriendInfoList::shared()->removeAllObjects();
-        ScenarioMstList::shared()->clear();
-        PlayScenarioInfo::shared()->clear();
-        UserArenaBattleInfoList::shared()->clear();
-        LocalSaveData::shared()->clear();
     }
     int runningId() const {
         auto* g = dynamic_cast<GameScene*>(running());

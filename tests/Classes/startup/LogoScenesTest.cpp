@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
+#include "GameWorld.h"
 #include "../scenekernel/KernelFixture.h"
 #include "base/CreateHelpers.h"
 #include "base/Log.h"
@@ -37,16 +38,14 @@ protected:
     void SetUp() override {
         kerneltest::KernelFixture::SetUp();
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        SceneUtils::clearRegistry();
+        tv2test::GameWorld::openLayers();
         registerStartupScenes();
         SceneUtils::registerGameScene(30, [](int) -> GameScene* {
             return new TitleStandIn();
         });
     }
     void TearDown() override {
-        SceneUtils::clearRegistry();
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         kerneltest::KernelFixture::TearDown();
     }
 

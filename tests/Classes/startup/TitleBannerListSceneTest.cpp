@@ -103,19 +103,12 @@ protected:
         ASSERT_TRUE(tv2test::writePNG(CommonUtils::getLocalPath("banner.png"), 500, 120, 3,
                                       tv2test::solidPixels(500, 120, {200, 40, 40})));
         ASSERT_TRUE(FileUtils::getInstance()->createDirectory(CommonUtils::getLocalPath("pictures")));
-        BannerMstList::shared()->removeAllObjects();
-        BannerLinkInfoList::shared()->removeAllObjects();
-        ScheduleInfoList::shared()->removeAllObjects();
         ScheduleInfoList::shared()->setReceivedAt(kNow);
         addSchedule(kOpenSchedule, -100, 1000);
         addSchedule(kClosedSchedule, -100, -10);
     }
     void TearDown() override {
         list = nullptr;
-        BannerMstList::shared()->removeAllObjects();
-        BannerLinkInfoList::shared()->removeAllObjects();
-        ScheduleInfoList::shared()->removeAllObjects();
-        ScheduleInfoList::shared()->setReceivedAt(0);
         titletest::TitleScreensFixture::TearDown();
         Clock::resetForTests();
     }

@@ -41,8 +41,6 @@ protected:
         titletest::TitleScreensFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         SceneUtils::registerGameScene(30, [](int) -> GameScene* { return new titletest::StandIn(); });
-        VersionInfoList::clear();
-        ResourceMstList::shared()->clear();
         DataMstManager::shared()->entryMstDataLoader();
         // A player who has downloaded: parent versions saved, a master file on disk.
         VersionInfoList::shared()->setParentMstVersion(12);
@@ -60,12 +58,6 @@ protected:
     }
     void TearDown() override {
         scene = nullptr;
-        ResourceMstList::shared()->clear();
-        VersionInfoList::clear();
-        UserInfo::shared()->setUserID("");
-        UserInfo::shared()->setHandleName("");
-        UserInfo::shared()->setContactID("");
-        UserDravoAccountInfo::shared()->clear();
         titletest::TitleScreensFixture::TearDown();
     }
     void open(bool restoration) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
+#include "GameWorld.h"
 #include "../scenekernel/KernelFixture.h"
 #include "GLTestContext.h"
 #include "RenderTestFixture.h"
@@ -98,7 +99,7 @@ protected:
                                  {"layout/title/TitleInfo.csv", joinLines(kTitleInfoLayout), "", ""},
                                  {"spritestudio/title/title_animation.ssbp", anime, "", ""},
                                  {"spritestudio/common/common.ssbp", anime, "", ""},
-                                 {"image/ui/title/banner_official.png", solidPng(200, 100), "", ""}});
+                                 {"image/ui/title/banner_official.png", tv2test::solidPNG(200, 100, tv2test::colors::kWhite), "", ""}});
         FileManager::shared()->bindCpkAndWait("title.cpk");
         image = tv2test::RenderTestFixture::solidTexture(64, 32, tv2test::colors::kWhite);
         ASSERT_TRUE(image);
@@ -107,41 +108,30 @@ protected:
         for (const std::string& name : kButtonFrames)
             engine::SpriteFrameCache::getInstance()->addSpriteFrame(
                 engine::SpriteFrame::createWithTexture(image, engine::Rect(0, 0, 64, 32)), name);
-        TextManager::shared()->clear();
         TextManager::shared()->addLines({"HOME_EXIT_GAME_TEXT,Quit the game?",
                                          "REDOWNLOAD_CONFIRM_MESSAGE,Download everything again?",
                                          "REDOWNLOAD_CONFIRM_PLAY,Please wait",
                                          "REDOWNLOAD_CONFIRM_OK_MESSAGE,Everything will be downloaded again"});
         webUrl = std::make_unique<engine::ScopedSetting>("game.web_url", kWebUrl);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        SceneUtils::clearRegistry();
+        tv2test::GameWorld::openLayers();
         registerStartupScenes();
         registerAccountScenes();
         for (int id : {15, 22}) SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new StandIn(); });
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            SceneUtils::clearRegistry();
-            SSAnimeList::destroy();
-            LayerManager::getInstance()->init(0);
+            tv2test::GameWorld::reset();  // the players and layers go before their picture
             ss::ResourceManager::setImageLoader(nullptr);
             engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
             image->release();
-            TextManager::shared()->clear();
             webUrl.reset();
             criAtomEx_Finalize();
             world.close();
-            setUserDefaultsReady(false);
             engine::UserDefault::resetForTests();
         }
         kerneltest::KernelFixture::TearDown();
     }
 
-    static std::string solidPng(int w, int h) {
-        std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4), 255);
-        const std::vector<uint8_t> bytes = tv2test::encodePNG(w, h, 4, rgba);
-        return std::string(bytes.begin(), bytes.end());
-    }
     int runningId() const {
         auto* game = dynamic_cast<GameScene*>(running());
         return game ? game->getMySceneID() : -100;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../scenekernel/KernelFixture.h"
+#include "GameWorld.h"
 #include "constants/ViewMessages.h"
 #include "core/EventDispatcher.h"
 #include "core/TouchInput.h"
@@ -64,8 +65,7 @@ protected:
     void SetUp() override {
         kerneltest::KernelFixture::SetUp();
         useView(640, 1136);
-        Screen::setWindowSize(0, 0);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayersOnView();
         running = runScene();
         LayerManager::getInstance()->addToScene(running);
         screen = RefPtr<RecordingScene>(new RecordingScene());
@@ -80,7 +80,7 @@ protected:
         input()->reset();
         if (view && view->getParent()) view->removeFromParent();
         screen.reset();
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         kerneltest::KernelFixture::TearDown();
     }
     static TouchInput* input() { return TouchInput::getInstance(); }

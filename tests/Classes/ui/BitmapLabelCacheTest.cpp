@@ -8,7 +8,7 @@
 
 #include "../lib/cri/CriWorld.h"
 #include "BitmapFontFixture.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "core/Scene.h"
 #include "nodes/SpriteBatchNode.h"
 #include "lib/cri/FileManager.h"
@@ -43,32 +43,26 @@ public:
     }
 };
 
-class BitmapLabelCacheTest : public tv2test::RenderSceneFixture {
+class BitmapLabelCacheTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
         Screen::setWindowSize(0, 0);
-        FontInfoCache::shared()->removeAll();
-        UICacheList::shared()->removeAllObjects();
         ASSERT_NO_FATAL_FAILURE(world.open());
         world.pack("font.cpk", {{"font/common_num18_font.fnt", uitest::digitsFnt(), "", ""},
                                 {"font/common_num18_font.png", uitest::digitsPagePNG(), "", ""}});
         FileManager::shared()->bindCpkAndWait("font.cpk");
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(scene);
+        tv2test::GameWorld::openLayers(scene);
         game = RefPtr<GameScene>(new GameScene());
     }
     void TearDown() override {
         if (!IsSkipped()) {
             game.reset();
-            UICacheList::shared()->removeAllObjects();
-            FontInfoCache::shared()->removeAll();
-            LayerManager::getInstance()->init(0);
-            TextureLoader_destroy();
+            tv2test::GameWorld::closeLayers();
             world.close();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     static GameLayer* layer(int id = kLayer) { return LayerManager::getInstance()->get(id); }
     static constexpr const char* kTable = "font/common_num18_font.fnt";

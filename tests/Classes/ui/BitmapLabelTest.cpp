@@ -5,7 +5,7 @@
 
 #include "../lib/cri/CriWorld.h"
 #include "BitmapFontFixture.h"
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "ImageFixtures.h"
 #include "core/ActionInterval.h"
 #include "core/Scene.h"
@@ -20,17 +20,17 @@ using namespace engine;
 
 namespace {
 
-class GlyphTableTest : public tv2test::EngineTestFixture {
+class GlyphTableTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         table = new FontInfoList();
         table->retain();
         table->readContent(uitest::digitsFnt());
     }
     void TearDown() override {
         table->release();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     FontInfoList* table = nullptr;
 };
@@ -83,21 +83,18 @@ TEST_F(GlyphTableTest, ValuesAreReadUpToTheNextSpaceAndCarriageReturnsDoNoHarm) 
     list->release();
 }
 
-class BitmapLabelTest : public tv2test::EngineTestFixture {
+class BitmapLabelTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
-        Screen::setWindowSize(0, 0);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        FontInfoCache::shared()->removeAll();
+        tv2test::GameWorld::openLayersOnView();
         fnt = dir.file("digits.fnt");
         ASSERT_TRUE(tv2test::writeFile(fnt, uitest::digitsFnt()));
     }
     void TearDown() override {
-        FontInfoCache::shared()->removeAll();
-        LayerManager::getInstance()->init(0);
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameWorld::closeLayers();
+        tv2test::GameTestFixture::TearDown();
     }
     // From the file system, no texture: the glyph sprites have their
     // rectangles' sizes.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
 #include "ui/GameLayer.h"
@@ -15,10 +15,10 @@ using namespace engine;
 
 namespace {
 
-class CEditBoxTest : public tv2test::EngineTestFixture {
+class CEditBoxTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
         runScene();
         layer = new GameLayer(40);
@@ -28,7 +28,7 @@ protected:
     void TearDown() override {
         box.clean();
         layer.reset();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     Scene* running() const { return director()->getRunningScene(); }
     static EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }

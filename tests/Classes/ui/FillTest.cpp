@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "RenderTestFixture.h"
 #include "image/Image.h"
 #include "lib/cri/FileManager.h"
@@ -25,19 +25,17 @@ Size shownSize(const Node* node) {
     return Size(node->getContentSize().width * node->getScaleX(), node->getContentSize().height * node->getScaleY());
 }
 
-class FillPixelTest : public tv2test::RenderSceneFixture {
+class FillPixelTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
-        Screen::setWindowSize(0, 0);  // the 64x64 window
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(scene);
+        tv2test::GameWorld::openLayersOnView(scene);  // the 64x64 window
         left = -LayerManager::getInstance()->get(kLayer)->getPosition().x;
     }
     void TearDown() override {
-        if (!IsSkipped()) LayerManager::getInstance()->init(0);
-        tv2test::RenderSceneFixture::TearDown();
+        if (!IsSkipped()) tv2test::GameWorld::closeLayers();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     static Color4B ui(int x, int y) { return pixel(x, kSize - 1 - y); }
 
@@ -97,10 +95,10 @@ TEST_F(FillPixelTest, FillRectanglesDrawTheirColourOverTheirArea) {
     EXPECT_TRUE(rgbNear(ui(53, 43), Color4B(128, 128, 128, 255), 3));
 }
 
-class FillTest : public tv2test::EngineTestFixture {
+class FillTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
         Screen::setWindowSize(0, 0);
     }

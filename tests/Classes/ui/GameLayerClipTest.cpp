@@ -2,7 +2,7 @@
 // clip rectangle, and the scissor is off again for the next layer.
 #include <gtest/gtest.h>
 
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "core/Scene.h"
 #include "nodes/SpriteBatchNode.h"
 #include "render/GLRenderBackend.h"
@@ -15,16 +15,16 @@ using tv2test::rgbNear;
 
 namespace {
 
-class GameLayerClipTest : public tv2test::RenderTestFixture {
+class GameLayerClipTest : public tv2test::GameRenderTestFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderTestFixture::SetUp();
+        tv2test::GameRenderTestFixture::SetUp();
         if (IsSkipped()) return;
         manager()->init(LayerManager::LAYER_COUNT);
     }
     void TearDown() override {
         manager()->init(0);
-        tv2test::RenderTestFixture::TearDown();
+        tv2test::GameRenderTestFixture::TearDown();
     }
     static LayerManager* manager() { return LayerManager::getInstance(); }
 

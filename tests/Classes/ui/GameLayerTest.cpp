@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
 #include "core/Scene.h"
@@ -28,10 +28,10 @@ namespace {
 
 constexpr float kHeight = 1136;
 
-class GameLayerTest : public tv2test::EngineTestFixture {
+class GameLayerTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, kHeight);  // no centring offset: UI x = engine x
         manager()->init(LayerManager::LAYER_COUNT);
         layer = manager()->get(10);
@@ -40,8 +40,7 @@ protected:
     void TearDown() override {
         touch->release();
         manager()->init(0);
-        SceneManager::getInstance()->resetForTests();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     static LayerManager* manager() { return LayerManager::getInstance(); }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "core/Scene.h"
 #include "core/TouchInput.h"
 #include "gl/GLProgramState.h"
@@ -43,10 +43,10 @@ std::string halvesPNG() {
     return std::string(bytes.begin(), bytes.end());
 }
 
-class GameSpritePixelTest : public tv2test::RenderSceneFixture {
+class GameSpritePixelTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
         Screen::setWindowSize(0, 0);  // the 64x64 window
         ASSERT_NO_FATAL_FAILURE(world.open());
@@ -58,10 +58,9 @@ protected:
     void TearDown() override {
         if (!IsSkipped()) {
             SpriteFrameCache::getInstance()->removeSpriteFrames();
-            TextureLoader_destroy();
             world.close();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     critest::CriWorld world;
 };
@@ -144,8 +143,7 @@ TEST_F(GameSpritePixelTest, FramesByNameAndTheButtonOverATouch) {
     framed->changeSpriteFrame("s.png");
     EXPECT_EQ(framed->getContentSize(), Size(4, 4));
 
-    LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-    LayerManager::getInstance()->addToScene(scene);
+    tv2test::GameWorld::openLayers(scene);
     int actions = 0;
     GameButton* button = GameButton::create("n.png", "missing_pressed.png", [&] { ++actions; });
     ASSERT_NE(button, nullptr);
@@ -175,7 +173,7 @@ TEST_F(GameSpritePixelTest, FramesByNameAndTheButtonOverATouch) {
     TouchInput::getInstance()->end(Vec2(15, 64 - 13));
     EXPECT_EQ(actions, 1);
     TouchInput::getInstance()->reset();
-    LayerManager::getInstance()->init(0);
+    tv2test::GameWorld::closeLayers();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "core/Scene.h"
 #include "nodes/DrawNode.h"
 #include "lib/anime/SSAnime.h"
@@ -33,22 +33,16 @@
 using namespace engine;
 using namespace tv2test::colors;
 using tv2test::rgbNear;
+using tv2test::solidPNG;
 
 namespace {
 
 constexpr int kLayer = 10;
 
-std::string solidPNG(int w, int h, const Color4B& c) {
-    std::vector<uint8_t> rgba;
-    for (int i = 0; i < w * h; ++i) rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-    const std::vector<uint8_t> bytes = tv2test::encodePNG(w, h, 4, rgba);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-class GraphicUtilsTest : public tv2test::RenderSceneFixture {
+class GraphicUtilsTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
         Screen::setWindowSize(0, 0);  // the 64x64 window
         ASSERT_NO_FATAL_FAILURE(world.open());
@@ -61,8 +55,7 @@ protected:
                               {"image/ui/common/remove_filter_1.png", solidPNG(30, 30, kWhite), "", ""},
                               {SpriteButton::PROXY_TEXTURE, solidPNG(8, 8, kWhite), "", ""}});
         FileManager::shared()->bindCpkAndWait("ui.cpk");
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(scene);
+        tv2test::GameWorld::openLayers(scene);
         game = RefPtr<GameScene>(new GameScene());
         left = -layer()->getPosition().x;
         Texture2D* blue = solidTexture(16, 8, kBlue);
@@ -75,12 +68,11 @@ protected:
     void TearDown() override {
         if (!IsSkipped()) {
             game.reset();
-            LayerManager::getInstance()->init(0);
+            tv2test::GameWorld::closeLayers();
             SpriteFrameCache::getInstance()->removeSpriteFrames();
-            TextureLoader_destroy();
             world.close();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     static GameLayer* layer() { return LayerManager::getInstance()->get(kLayer); }
     // GL pixel of a UI point of the window.

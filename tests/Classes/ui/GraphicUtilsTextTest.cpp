@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "core/Scene.h"
 #include "player/UserFontSetting.h"
 #include "common/CommonUtils.h"
@@ -25,23 +25,17 @@
 using namespace engine;
 using namespace tv2test::colors;
 using tv2test::rgbNear;
+using tv2test::solidPNG;
 
 namespace {
 
 constexpr int kLayer = 10;
 constexpr float kUnitsPerPixel = 10;  // a 640 x 640 design in the 64 x 64 frame
 
-std::string solidPNG(int w, int h, const Color4B& c) {
-    std::vector<uint8_t> rgba;
-    for (int i = 0; i < w * h; ++i) rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-    const std::vector<uint8_t> bytes = tv2test::encodePNG(w, h, 4, rgba);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-class GraphicUtilsTextTest : public tv2test::RenderSceneFixture {
+class GraphicUtilsTextTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
         useGLView(640, 640);
         Screen::setWindowSize(0, 0);
@@ -54,8 +48,7 @@ protected:
         entries.push_back({SpriteButton::PROXY_TEXTURE, solidPNG(8, 8, kWhite), "", ""});
         world.pack("ui.cpk", entries);
         FileManager::shared()->bindCpkAndWait("ui.cpk");
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(scene);
+        tv2test::GameWorld::openLayers(scene);
         Texture2D* green = solidTexture(192, 76, kGreen);
         SpriteFrameCache* frames = SpriteFrameCache::getInstance();
         frames->addSpriteFrame(SpriteFrame::createWithTexture(green, Rect(0, 0, 192, 76)),
@@ -64,17 +57,14 @@ protected:
                                SpriteButton::LARGE_PRESSED_FRAME);
         frames->addSpriteFrame(SpriteFrame::createWithTexture(green, Rect(0, 0, 20, 10)), "ok_btn_label1.png");
         frames->addSpriteFrame(SpriteFrame::createWithTexture(green, Rect(0, 0, 20, 10)), "ok_btn_label2.png");
-        UserFontSetting::shared()->resetFont();
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            UserFontSetting::shared()->resetFont();
-            LayerManager::getInstance()->init(0);
+            tv2test::GameWorld::closeLayers();
             SpriteFrameCache::getInstance()->removeSpriteFrames();
-            TextureLoader_destroy();
             world.close();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     static GameLayer* layer() { return LayerManager::getInstance()->get(kLayer); }
     // The frame pixel under a UI point.

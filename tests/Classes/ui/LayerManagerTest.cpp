@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "core/ActionInterval.h"
 #include "core/Layer.h"
 #include "core/Scene.h"
@@ -16,16 +16,16 @@ using namespace engine;
 
 namespace {
 
-class LayerManagerTest : public tv2test::EngineTestFixture {
+class LayerManagerTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(1136, 640);  // 1136 wide: offset (1136 - 640) / 2 = 248
         manager()->init(LayerManager::LAYER_COUNT);
     }
     void TearDown() override {
         manager()->init(0);
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     static LayerManager* manager() { return LayerManager::getInstance(); }
     static GameSprite* sprite() { return GameSprite::create(); }

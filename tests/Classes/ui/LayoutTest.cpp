@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "base/Settings.h"
 #include "core/Scene.h"
 #include "platform/FileUtils.h"
@@ -106,10 +106,10 @@ TEST(LayoutCacheListTest, NamesKeepTheirLatestRectangle) {
 
 // ---------------------------------------------------------------- files
 
-class LayoutFileTest : public tv2test::EngineTestFixture {
+class LayoutFileTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
         Screen::setWindowSize(0, 0);
         ASSERT_NO_FATAL_FAILURE(world.open());
@@ -117,12 +117,10 @@ protected:
                               {"text/text_ja.csv", fixture("text_ja.csv"), "", ""},
                               {"text/text_en.csv", "TITLE,Hello\nCR,line\r\n", "", ""}});
         FileManager::shared()->bindCpkAndWait("ui.cpk");
-        TextManager::shared()->clear();
     }
     void TearDown() override {
-        TextManager::shared()->clear();
         world.close();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     // A source file of tests/fixtures/ui/src.
     static std::string fixture(const std::string& name) {
@@ -206,19 +204,16 @@ TEST(TextManagerTest, TheEngineFileReaderDropsAnUnterminatedLastLine) {
 
 // ---------------------------------------------------------------- scroll builders
 
-class ScrollBuilderTest : public tv2test::EngineTestFixture {
+class ScrollBuilderTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
-        Screen::setWindowSize(0, 0);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(runScene());
+        tv2test::GameWorld::openLayersOnView(runScene());
     }
     void TearDown() override {
-        LayerManager::getInstance()->init(0);
-        UserState::shared()->reset();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameWorld::closeLayers();
+        tv2test::GameTestFixture::TearDown();
     }
     static GameLayer* layer(int id) { return LayerManager::getInstance()->get(id); }
 };

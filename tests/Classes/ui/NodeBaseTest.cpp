@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "core/ActionManager.h"
 #include "core/Scene.h"
 #include "nodes/Sprite.h"
@@ -22,10 +22,10 @@ using namespace engine;
 
 namespace {
 
-class NodeBaseTest : public tv2test::EngineTestFixture {
+class NodeBaseTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
         Screen::setWindowSize(0, 0);  // the window's size, as the launch does
     }

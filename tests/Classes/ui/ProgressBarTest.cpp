@@ -2,7 +2,7 @@
 // its scales, and the percentage held to 0 and above.
 #include <gtest/gtest.h>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "nodes/ProgressTimer.h"
 #include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
@@ -10,16 +10,16 @@
 
 namespace {
 
-class ProgressBarTest : public tv2test::EngineTestFixture {
+class ProgressBarTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayers();
     }
     void TearDown() override {
-        LayerManager::getInstance()->init(0);
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameWorld::closeLayers();
+        tv2test::GameTestFixture::TearDown();
     }
 };
 

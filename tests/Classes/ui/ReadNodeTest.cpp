@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "core/Scene.h"
 #include "ui/ReadNode.h"
 #include "ui/GameSprite.h"
@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-using ReadNodeTest = tv2test::RenderSceneFixture;
+using ReadNodeTest = tv2test::GameRenderSceneFixture;
 
 TEST_F(ReadNodeTest, ReadsThePixelUnderItsPointWhenTheRendererReachesIt) {
     if (IsSkipped()) return;

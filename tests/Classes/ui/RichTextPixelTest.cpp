@@ -7,7 +7,7 @@
 
 #include "../lib/cri/CriWorld.h"
 #include "BitmapFontFixture.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "core/Scene.h"
 #include "player/UserFontSetting.h"
 #include "lib/cri/FileManager.h"
@@ -24,30 +24,25 @@ using tv2test::rgbNear;
 
 namespace {
 
-class RichTextPixelTest : public tv2test::RenderSceneFixture {
+class RichTextPixelTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
         Screen::setWindowSize(0, 0);  // the 64x64 window
-        UserFontSetting::shared()->resetFont();
-        FontInfoCache::shared()->removeAll();
         ASSERT_NO_FATAL_FAILURE(world.open());
         world.pack("font.cpk", {{"font/digits.fnt", uitest::digitsFnt(), "", ""},
                                 {"font/digits.png", uitest::digitsPagePNG(), "", ""}});
         FileManager::shared()->bindCpkAndWait("font.cpk");
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(scene);
+        tv2test::GameWorld::openLayers(scene);
         left = -LayerManager::getInstance()->get(kLayer)->getPosition().x;
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            LayerManager::getInstance()->init(0);
-            FontInfoCache::shared()->removeAll();
-            TextureLoader_destroy();
+            tv2test::GameWorld::closeLayers();
             world.close();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     static Color4B ui(int x, int y) { return pixel(x, kSize - 1 - y); }
     static bool white(const Color4B& c) { return c.r > 160 && c.g > 160 && c.b > 160; }

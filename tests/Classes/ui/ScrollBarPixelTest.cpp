@@ -7,7 +7,7 @@
 
 #include "../lib/cri/CriWorld.h"
 #include "ImageFixtures.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "lib/cri/FileManager.h"
 #include "ui/LayerManager.h"
 #include "common/Screen.h"
@@ -17,20 +17,14 @@
 
 using namespace engine;
 using tv2test::rgbNear;
+using tv2test::solidPNG;
 
 namespace {
 
-std::string solidPNG(int width, int height, const Color4B& c) {
-    std::vector<uint8_t> rgba;
-    for (int i = 0; i < width * height; ++i) rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-    const std::vector<uint8_t> bytes = tv2test::encodePNG(width, height, 4, rgba);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-class ScrollBarPixelTest : public tv2test::RenderSceneFixture {
+class ScrollBarPixelTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
         Screen::setWindowSize(0, 0);
         ASSERT_NO_FATAL_FAILURE(world.open());
@@ -44,16 +38,14 @@ protected:
                                   {ScrollBar::BAR_TOP, solidPNG(12, 23, kWhite), "", ""},
                                   {ScrollBar::BAR_BOTTOM, solidPNG(12, 23, kWhite), "", ""}});
         FileManager::shared()->bindCpkAndWait("window.cpk");
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(scene);
+        tv2test::GameWorld::openLayers(scene);
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            LayerManager::getInstance()->init(0);
-            TextureLoader_destroy();
+            tv2test::GameWorld::closeLayers();
             world.close();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     critest::CriWorld world;
 };

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "common/CommonUtils.h"
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
@@ -18,18 +18,18 @@ namespace {
 
 constexpr float kHeight = 500;
 
-class ScrollBarTest : public tv2test::EngineTestFixture {
+class ScrollBarTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 960);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayers();
         scrolled = LayerManager::getInstance()->get(10);
         barLayer = LayerManager::getInstance()->get(11);
     }
     void TearDown() override {
-        LayerManager::getInstance()->init(0);
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameWorld::closeLayers();
+        tv2test::GameTestFixture::TearDown();
     }
     ScrollBar* make(float total) { return ScrollBar::create(scrolled, barLayer, 0, 100, 600, kHeight, total, true); }
     // A piece's top in UI units on the bar's layer.

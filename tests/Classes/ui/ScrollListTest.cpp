@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "core/Touch.h"
 #include "ui/ScrlObjectList.h"
@@ -40,15 +40,15 @@ public:
     Vec2 placed;
 };
 
-class ScrollListTest : public tv2test::EngineTestFixture {
+class ScrollListTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 960);
     }
     void TearDown() override {
         for (ScrlObjectList* list : lists) list->release();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     // count cells of 100 x 100 in a display area width wide at (left, 0).
     ScrlObjectList* makeList(int count, float width, bool loop, float left = 0, bool vertical = false,
@@ -257,17 +257,17 @@ TEST_F(ScrollListTest, RemovingAnEntryResetsTheScrollAndKeepsTheOthersInPlace) {
 
 // ---------------------------------------------------------------- carousel
 
-class CarouselTest : public tv2test::EngineTestFixture {
+class CarouselTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 960);
         list = ScrlObjectListRound::create(7, 320, 400, 100, 100, 200, 50);
         for (int i = 0; i < 4; ++i) list->addObject(new RoundEntry());
     }
     void TearDown() override {
         list->release();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     RoundEntry* entry(int i) const { return static_cast<RoundEntry*>(list->getObject(i)); }
     ScrlObjectListRound* list = nullptr;

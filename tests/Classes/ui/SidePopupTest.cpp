@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "label/Label.h"
 #include "common/CommonUtils.h"
 #include "ui/LayerManager.h"
@@ -11,18 +11,18 @@
 
 namespace {
 
-class SidePopupTest : public tv2test::EngineTestFixture {
+class SidePopupTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayers();
         list()->resetForTests();
     }
     void TearDown() override {
         list()->resetForTests();
-        LayerManager::getInstance()->init(0);
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameWorld::closeLayers();
+        tv2test::GameTestFixture::TearDown();
     }
     static SidePopupObjectList* list() { return SidePopupObjectList::shared(); }
 };

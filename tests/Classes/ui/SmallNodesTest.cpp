@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "core/Node.h"
 #include "ui/GameClippingNode.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-using SmallNodesTest = tv2test::EngineTestFixture;
+using SmallNodesTest = tv2test::GameTestFixture;
 
 TEST_F(SmallNodesTest, ClippingOpacityReachesDirectChildrenOnly) {
     GameClippingNode* clip = GameClippingNode::create();

@@ -8,7 +8,7 @@
 
 #include "../lib/cri/CriWorld.h"
 #include "../scenekernel/KernelFixture.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "core/ActionInterval.h"
 #include "core/Scene.h"
 #include "lib/cri/FileManager.h"
@@ -25,20 +25,14 @@
 using namespace engine;
 using namespace tv2test::colors;
 using tv2test::rgbNear;
+using tv2test::solidPNG;
 
 namespace {
 
-std::string solidPNG(int w, int h, const Color4B& c) {
-    std::vector<uint8_t> rgba;
-    for (int i = 0; i < w * h; ++i) rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-    const std::vector<uint8_t> bytes = tv2test::encodePNG(w, h, 4, rgba);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-class SpriteButtonPixelTest : public tv2test::RenderSceneFixture {
+class SpriteButtonPixelTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
         Screen::setWindowSize(0, 0);  // the 64x64 window
         ASSERT_NO_FATAL_FAILURE(world.open());
@@ -47,20 +41,18 @@ protected:
                               {"img/blue.png", solidPNG(8, 4, kBlue), "", ""},
                               {SpriteButton::PROXY_TEXTURE, solidPNG(8, 8, kWhite), "", ""}});
         FileManager::shared()->bindCpkAndWait("ui.cpk");
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(scene);
+        tv2test::GameWorld::openLayers(scene);
         game = RefPtr<GameScene>(new GameScene());
         left = -LayerManager::getInstance()->get(kLayer)->getPosition().x;
     }
     void TearDown() override {
         if (!IsSkipped()) {
             game.reset();
-            LayerManager::getInstance()->init(0);
+            tv2test::GameWorld::closeLayers();
             SpriteFrameCache::getInstance()->removeSpriteFrames();
-            TextureLoader_destroy();
             world.close();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     // GL pixel of a UI point of the window.
     static Color4B ui(int x, int y) { return pixel(x, kSize - 1 - y); }

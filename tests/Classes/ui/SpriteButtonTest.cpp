@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../scenekernel/KernelFixture.h"
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "core/ActionInterval.h"
 #include "core/Scene.h"
@@ -31,16 +32,14 @@ protected:
     void SetUp() override {
         kerneltest::KernelFixture::SetUp();
         useView(640, 1136);
-        Screen::setWindowSize(0, 0);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(runScene());
+        tv2test::GameWorld::openLayersOnView(runScene());
         game = RefPtr<GameScene>(new GameScene());  // handed to the pool by its constructor
         GameScene::forceTouchTagDisable();
     }
     void TearDown() override {
         input()->reset();
         game.reset();
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         kerneltest::KernelFixture::TearDown();
     }
     static TouchInput* input() { return TouchInput::getInstance(); }

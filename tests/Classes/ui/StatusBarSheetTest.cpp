@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../lib/cri/CriWorld.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "nodes/Sprite.h"
 #include "nodes/SpriteBatchNode.h"
 #include "platform/Clock.h"
@@ -33,33 +33,26 @@ std::string sheetPlist() {
     return xml;
 }
 
-class StatusBarSheetTest : public tv2test::RenderTestFixture {
+class StatusBarSheetTest : public tv2test::GameRenderTestFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderTestFixture::SetUp();
+        tv2test::GameRenderTestFixture::SetUp();
         if (IsSkipped()) return;
         ASSERT_NO_FATAL_FAILURE(world.open());
         engine::Clock::setFixedTime(1798448700000);
         world.pack("system.cpk", {{StatusBar::kSheetPlist, sheetPlist(), "", ""},
-                                  {StatusBar::kSheetImage,
-                                   [] {
-                                       auto v = tv2test::encodePNG(64, 8, 4, tv2test::solidPixels(64, 8, {9, 9, 9, 255}));
-                                       return std::string(v.begin(), v.end());
-                                   }(),
-                                   "", ""}});
+                                  {StatusBar::kSheetImage, tv2test::solidPNG(64, 8, engine::Color4B(9, 9, 9, 255)), "", ""}});
         FileManager::shared()->bindCpkAndWait("system.cpk");
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        StatusBar::shared()->resetForTests();
+        tv2test::GameWorld::openLayers();
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            StatusBar::shared()->resetForTests();
-            LayerManager::getInstance()->init(0);
+            tv2test::GameWorld::closeLayers();
             engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
             engine::Clock::resetForTests();
             world.close();
         }
-        tv2test::RenderTestFixture::TearDown();
+        tv2test::GameRenderTestFixture::TearDown();
     }
     static StatusBar* bar() { return StatusBar::shared(); }
     critest::CriWorld world;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../common/DeviceFixture.h"
+#include "GameWorld.h"
 #include "nodes/SpriteBatchNode.h"
 #include "ui/LayerManager.h"
 #include "ui/StatusBar.h"
@@ -23,12 +24,10 @@ protected:
         DeviceFixture::SetUp();
         engine::Clock::setTimeZone("UTC0");
         engine::Clock::setFixedTime(kNineOFive);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        bar()->resetForTests();
+        tv2test::GameWorld::openLayers();
     }
     void TearDown() override {
-        bar()->resetForTests();
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::closeLayers();
         engine::Clock::setTimeZone("");
         DeviceFixture::TearDown();
     }

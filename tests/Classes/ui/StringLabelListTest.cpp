@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "core/ActionInterval.h"
 #include "core/Scene.h"
@@ -22,17 +22,12 @@ StringLabel* labelAt(const StringLabelList* list, size_t i) {
     return dynamic_cast<StringLabel*>(list->getChildren().at(i));
 }
 
-class StringLabelListTest : public tv2test::EngineTestFixture {
+class StringLabelListTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
         Screen::setWindowSize(0, 0);
-        UserFontSetting::shared()->resetFont();
-    }
-    void TearDown() override {
-        UserFontSetting::shared()->resetFont();
-        tv2test::EngineTestFixture::TearDown();
     }
     // A list with the box and base style every caller sets first.
     static StringLabelList* make(const std::string& font = "") {

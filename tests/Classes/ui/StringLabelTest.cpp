@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "core/Scene.h"
 #include "player/UserFontSetting.h"
 #include "common/CommonUtils.h"
@@ -20,19 +20,16 @@ namespace {
 
 const Color3B kRed(255, 0, 0);
 
-class StringLabelTest : public tv2test::EngineTestFixture {
+class StringLabelTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
-        Screen::setWindowSize(0, 0);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        UserFontSetting::shared()->resetFont();
+        tv2test::GameWorld::openLayersOnView();
     }
     void TearDown() override {
-        UserFontSetting::shared()->resetFont();
-        LayerManager::getInstance()->init(0);
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameWorld::closeLayers();
+        tv2test::GameTestFixture::TearDown();
     }
     static GameLayer* layer(int id) { return LayerManager::getInstance()->get(id); }
 };

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "../lib/cri/CriWorld.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "core/Scene.h"
 #include "scene/GameScene.h"
 #include "ui/LayerManager.h"
@@ -44,32 +44,29 @@ const Image kImages[] = {
     {"battle_balloon_l", 10, 20},    {"battle_balloon_c", 6, 20},     {"battle_balloon_r", 10, 20},
 };
 
-class SystemWindowTest : public tv2test::RenderSceneFixture {
+class SystemWindowTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
         Screen::setWindowSize(0, 0);
         ASSERT_NO_FATAL_FAILURE(world.open());
         std::vector<critest::Entry> entries;
         for (const Image& image : kImages) {
-            const std::vector<uint8_t> png = tv2test::encodePNG(
-                image.width, image.height, 4, tv2test::solidPixels(image.width, image.height, {200, 100, 50, 255}));
-            entries.push_back({std::string("image/ui/window/") + image.name + ".png", std::string(png.begin(), png.end()),
-                               "", ""});
+            entries.push_back({std::string("image/ui/window/") + image.name + ".png",
+                               tv2test::solidPNG(image.width, image.height, Color4B(200, 100, 50, 255)), "", ""});
         }
         world.pack("window.cpk", entries);
         FileManager::shared()->bindCpkAndWait("window.cpk");
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayers();
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            LayerManager::getInstance()->init(0);
+            tv2test::GameWorld::closeLayers();
             SpriteFrameCache::getInstance()->removeSpriteFrames();
-            TextureLoader_destroy();
             world.close();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     // The union of the pieces' boxes, in UI units (width, height), and the UI top.
     template <class List>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "player/UserFontSetting.h"
 #include "common/ParamList.h"
 #include "common/Screen.h"
@@ -29,19 +29,12 @@ float widthOf(const std::string& text, int size) {
     return StringLabel::init(text, Color3B(0, 0, 0), size)->getContentSize().width;
 }
 
-class TagStringTest : public tv2test::EngineTestFixture {
+class TagStringTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
         Screen::setWindowSize(0, 0);
-        UserFontSetting::shared()->resetFont();
-    }
-    void TearDown() override {
-        for (const char* key : {"tagtest.loop", "tagtest.a", "tagtest.b", "tagtest.name"}) {
-            ParamList::shared()->setValue(key, "");
-        }
-        tv2test::EngineTestFixture::TearDown();
     }
     // A parser with the box and base style the cases share.
     static TagString* make(const std::string& text, float width = 200, float height = 100, int align = 1) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "core/Scene.h"
 #include "nodes/Sprite.h"
 #include "ui/ActionUtils.h"
@@ -171,10 +171,10 @@ TEST(CalculateUtils, RectanglesPointsAndDistances) {
     EXPECT_EQ(CalculateUtils::lineCenter(Vec2(0, 10), Vec2(4, 2)), Vec2(2, 6));
 }
 
-class ActionUtilsTest : public tv2test::EngineTestFixture {
+class ActionUtilsTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
         Scene* scene = runScene();
         node = Sprite::create();

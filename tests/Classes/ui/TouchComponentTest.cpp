@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "core/Scene.h"
 #include "core/TouchInput.h"
 #include "ui/LayerManager.h"
@@ -24,13 +24,12 @@ namespace {
 
 constexpr int kLayer = 10;
 
-class TouchComponentTest : public tv2test::EngineTestFixture {
+class TouchComponentTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
-        Screen::setWindowSize(0, 0);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayersOnView();
         Scene* scene = runScene();
         LayerManager::getInstance()->addToScene(scene);
         // UI (100, 100)..(200, 200) on layer 10.
@@ -43,9 +42,8 @@ protected:
     }
     void TearDown() override {
         TouchInput::getInstance()->reset();
-        SceneManager::getInstance()->resetForTests();
-        LayerManager::getInstance()->init(0);
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameWorld::closeLayers();
+        tv2test::GameTestFixture::TearDown();
     }
     void record(TouchComponent* c) {
         c->onTap = [this] { log.push_back("tap"); };

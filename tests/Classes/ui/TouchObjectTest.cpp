@@ -1,7 +1,7 @@
 // Touch objects: one rectangle per tag on a layer, placed from UI space.
 #include <gtest/gtest.h>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "ui/LayerManager.h"
 #include "common/Screen.h"
 #include "ui/GameSprite.h"
@@ -12,17 +12,16 @@ using namespace engine;
 
 namespace {
 
-class TouchObjectTest : public tv2test::EngineTestFixture {
+class TouchObjectTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
-        Screen::setWindowSize(0, 0);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayersOnView();
     }
     void TearDown() override {
-        LayerManager::getInstance()->init(0);
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameWorld::closeLayers();
+        tv2test::GameTestFixture::TearDown();
     }
     static GameLayer* layer(int id) { return LayerManager::getInstance()->get(id); }
 };

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "battle/view/UnitBarBase.h"
 #include "lib/anime/EdgeAnime.h"
 #include "lib/anime/SSAnime.h"
@@ -32,20 +32,19 @@ namespace {
 constexpr int kLayer = 10;
 
 // On GL ES, for the batch nodes' texture.
-class UICacheTest : public tv2test::RenderSceneFixture {
+class UICacheTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
-        Screen::setWindowSize(0, 0);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayersOnView();
         list = RefPtr<UICacheList>(new UICacheList());
         list->release();  // the RefPtr holds the only reference
     }
     void TearDown() override {
         list.reset();
-        if (!IsSkipped()) LayerManager::getInstance()->init(0);
-        tv2test::RenderSceneFixture::TearDown();
+        if (!IsSkipped()) tv2test::GameWorld::closeLayers();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     static GameSprite* fill() { return GameSprite::createFill(8, 8, Color3B(255, 255, 255)); }
     static SpriteBatchNode* batchNode() {

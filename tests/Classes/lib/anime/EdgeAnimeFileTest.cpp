@@ -7,7 +7,7 @@
 
 #include "../cri/CriWorld.h"
 #include "AnimeFixtures.h"
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "lib/anime/EdgeAnime.h"
 #include "lib/cri/FilePath.h"
 #include "rules/GameUtils.h"
@@ -35,10 +35,10 @@ TEST(EdgeCsvToLines, CarriageReturnRunsGoAndOnlyAFinalLineBreakAddsNoLine) {
     EXPECT_EQ(_drv::csv_to_lines("x\ny\r\n", _drv::kZeroTerminated), (Lines{"x", "y"})) << "up to the zero";
 }
 
-class EdgeAnimeFileTest : public tv2test::EngineTestFixture {
+class EdgeAnimeFileTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
         Screen::setWindowSize(0, 0);
     }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimeFixtures.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "core/ActionInterval.h"
 #include "core/Scene.h"
 #include "nodes/RenderTexture.h"
@@ -24,26 +24,22 @@ namespace {
 
 constexpr int kLayer = 5;
 
-class EdgeAnimePlayerTest : public tv2test::RenderSceneFixture {
+class EdgeAnimePlayerTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
-        Screen::setWindowSize(0, 0);  // the 64x64 window
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(scene);
+        tv2test::GameWorld::openLayersOnView(scene);  // the 64x64 window
         layer()->setPosition(0, 0);  // no centring of the 640-wide UI in a 64-wide window
         page = makeTexture(16, 8, animetest::pageRGBA());
         page->retain();
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            EdgeAnimeList::shared()->removeAllAnime();
-            EdgeAnimeCache::shared()->removeAllObjects();
-            LayerManager::getInstance()->init(0);
+            tv2test::GameWorld::reset();  // the players and layers go before their page
             page->release();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     static GameLayer* layer() { return LayerManager::getInstance()->get(kLayer); }
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <cstdlib>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "RenderTestFixture.h"
 #include "core/Scene.h"
 #include "gl/GLStateCache.h"
@@ -107,10 +107,10 @@ void recordingTable() {
     };
 }
 
-class GameAnimeMWNodeTest : public tv2test::EngineTestFixture {
+class GameAnimeMWNodeTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 960);
         std::string dir = ::testing::TempDir() + "mwnodeXXXXXX";
         ASSERT_NE(::mkdtemp(dir.data()), nullptr);
@@ -120,15 +120,14 @@ protected:
         recordingTable();
     }
     void TearDown() override {
-        MWNodeManager::shared()->removeAll();
-        EffectCache::shared()->clear();
+        tv2test::GameWorld::reset();  // the managers let their nodes go while the recording table answers
         for (GameAnimeMWNode* n : nodes) n->release();
         nodes.clear();
         GameAnimeMWNode::deleteInstance();
         resetMWEngineCalls();
         g_rec = nullptr;
         if (!storage.empty()) std::filesystem::remove_all(storage);
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     GameAnimeMWNode* make() {
         GameAnimeMWNode* n = GameAnimeMWNode::create(FilePath("effect/hit.vfxb"), 0);
@@ -426,15 +425,15 @@ TEST_F(GameAnimeMWNodeTest, LoadCallbacksRefuseNamesThatLeaveTheirFolder) {
 namespace {
 
 // The real engine under the shared GL context, and the node's drawing.
-class GameAnimeMWNodeGLTest : public tv2test::RenderSceneFixture {
+class GameAnimeMWNodeGLTest : public tv2test::GameRenderSceneFixture {
 protected:
     void TearDown() override {
-        MWNodeManager::shared()->removeAll();
+        tv2test::GameWorld::reset();
         resetEngine();  // the last node references go while the recording table still answers
         GameAnimeMWNode::deleteInstance();
         resetMWEngineCalls();
         g_rec = nullptr;
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     Recorder rec;
 };

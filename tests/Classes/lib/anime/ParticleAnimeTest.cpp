@@ -3,7 +3,7 @@
 // wait, inactive ones leave, a local-file request runs once and leaves.
 #include <gtest/gtest.h>
 
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "ImageFixtures.h"
 #include "core/Director.h"
@@ -25,22 +25,20 @@ const char* const kDescription = R"(<?xml version="1.0" encoding="UTF-8"?>
 </dict></plist>
 )";
 
-class ParticleAnimeTest : public tv2test::EngineTestFixture {
+class ParticleAnimeTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         useView(640, 1136);
         Screen::setWindowSize(0, 0);
         ASSERT_NO_FATAL_FAILURE(storage.open("tv2particle"));
         ASSERT_TRUE(tv2test::writeFile(storage.path() + "spark.plist", std::string(kDescription)));
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        tv2test::GameWorld::openLayers();
     }
     void TearDown() override {
-        ParticleAnimeList::shared()->removeAllAnime();
-        ParticleRequestList::shared()->removeAllObjects();
-        LayerManager::getInstance()->init(0);
+        tv2test::GameWorld::reset();  // the systems and layers go before their directory
         storage.close();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     ParticleAnime* make(int wait, const std::string& id = "spark") {
         ParticleAnime* anime = ParticleAnime::create(storage.path() + "spark.plist");

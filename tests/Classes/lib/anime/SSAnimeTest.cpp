@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
 #include "base/AutoreleasePool.h"
@@ -27,14 +27,12 @@ namespace {
 constexpr int kLayer = 5;
 constexpr float kStep = 1.0f / 30.0f;
 
-class SSAnimeTest : public tv2test::RenderSceneFixture {
+class SSAnimeTest : public tv2test::GameRenderSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::RenderSceneFixture::SetUp();
+        tv2test::GameRenderSceneFixture::SetUp();
         if (IsSkipped()) return;
-        Screen::setWindowSize(0, 0);
-        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
-        LayerManager::getInstance()->addToScene(scene);
+        tv2test::GameWorld::openLayersOnView(scene);
         LayerManager::getInstance()->get(kLayer)->setPosition(0, 0);
         // Left half red, right half blue: cell "a" red, cell "b" blue.
         std::vector<Color4B> pixels;
@@ -47,13 +45,11 @@ protected:
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            SSMonsterAnimeList::shared()->removeAllAnime();
-            SSAnimeList::destroy();
-            LayerManager::getInstance()->init(0);
+            tv2test::GameWorld::reset();  // the players and layers go before their picture
             ss::ResourceManager::setImageLoader(nullptr);
             image->release();
         }
-        tv2test::RenderSceneFixture::TearDown();
+        tv2test::GameRenderSceneFixture::TearDown();
     }
     static void addProject(const std::string& key, const ssbptest::Project& project) {
         const std::string text = ssbptest::write(project);

@@ -10,11 +10,11 @@ namespace {
 
 // Cue sheets in the resource and writable directories, the sound library
 // on a test clock, the shared player created.
-class SoundTest : public ::testing::Test {
+class SoundTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(world.open());
-        UserConfigInfo::shared()->clear();
         writeResource("tv2_sound.acf", "TV2ACF 1\n");
         writeResource("BUILTIN.acb", "TV2ACB 1\n1,select,200\n2,ok,200\n3,cancel,200\n4,slide,200\n");
         writeResource("title.acb", "TV2ACB 1\n0,title,0,loop\n");
@@ -28,7 +28,7 @@ protected:
     void TearDown() override {
         world.close();
         criAtomEx_Finalize();
-        UserConfigInfo::shared()->clear();
+        tv2test::GameTestFixture::TearDown();
     }
     void writeResource(const std::string& name, const std::string& text) {
         ASSERT_TRUE(tv2test::writeFile(world.resource(name), text));

@@ -5,7 +5,7 @@
 
 #include "CriWorld.h"
 #include "ImageFixtures.h"
-#include "RenderTestFixture.h"
+#include "GameWorld.h"
 #include "lib/cri/FilePath.h"
 #include "common/CommonUtils.h"
 #include "lib/cri/TextureLoader.h"
@@ -14,24 +14,18 @@
 
 namespace {
 
-std::string png(std::vector<uint8_t> rgba) {
-    const std::vector<uint8_t> bytes = tv2test::encodePNG(1, 1, 4, rgba);
-    return std::string(bytes.begin(), bytes.end());
-}
+std::string png(const engine::Color4B& color) { return tv2test::solidPNG(1, 1, color); }
 
-class ArchiveTextureTest : public tv2test::RenderTestFixture {
+class ArchiveTextureTest : public tv2test::GameRenderTestFixture {
 protected:
     void SetUp() override {
-        RenderTestFixture::SetUp();
+        tv2test::GameRenderTestFixture::SetUp();
         if (IsSkipped()) return;
         ASSERT_NO_FATAL_FAILURE(world.open());
     }
     void TearDown() override {
-        if (!IsSkipped()) {
-            TextureLoader_destroy();
-            world.close();
-        }
-        RenderTestFixture::TearDown();
+        if (!IsSkipped()) world.close();
+        tv2test::GameRenderTestFixture::TearDown();
     }
     critest::CriWorld world;
 };

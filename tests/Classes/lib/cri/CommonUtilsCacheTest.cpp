@@ -18,14 +18,7 @@ class CommonUtilsCache : public DeviceFixture {
 protected:
     void SetUp() override {
         DeviceFixture::SetUp();
-        VersionInfoList::clear();
-        ResourceMstList::shared()->clear();
         DataMstManager::shared()->entryMstDataLoader();
-    }
-    void TearDown() override {
-        ResourceMstList::shared()->clear();
-        VersionInfoList::clear();
-        DeviceFixture::TearDown();
     }
 };
 

@@ -13,10 +13,16 @@
 
 namespace {
 
-class ManifestTest : public ::testing::Test {
+class ManifestTest : public tv2test::GameTestFixture {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(world.open()); }
-    void TearDown() override { world.close(); }
+    void SetUp() override {
+        tv2test::GameTestFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(world.open());
+    }
+    void TearDown() override {
+        world.close();
+        tv2test::GameTestFixture::TearDown();
+    }
     static std::string fixture(const std::string& name) {
         const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
         return std::string(root ? root : "tests") + "/fixtures/cri/" + name;

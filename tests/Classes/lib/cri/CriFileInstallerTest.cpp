@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Android/host/HostJavaSide.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "LoopbackResourceServer.h"
 #include "Codec/TextCodec.h"
@@ -41,23 +42,23 @@ std::string readAll(const std::string& path) {
 
 bool exists(const std::string& path) { return engine::FileUtils::getInstance()->getFileSize(path) >= 0; }
 
-class CriFileInstallerTest : public ::testing::Test {
+class CriFileInstallerTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(storage.open("tv2inst"));
         engine::UserDefault::resetForTests();
         setUserDefaultsReady(true);
-        installer()->resetForTests();
         CriFileSystem::shared()->setRetryMax(0);
         DownloadMstFileList::shared()->setDownloadSuccessFlg(true);
         ASSERT_TRUE(server.start());
     }
     void TearDown() override {
-        installer()->resetForTests();
+        installer()->resetForTests();  // no transfer left running against the server
         server.stop();
-        setUserDefaultsReady(false);
         engine::UserDefault::resetForTests();
         storage.close();
+        tv2test::GameTestFixture::TearDown();
     }
     static CriFileInstaller* installer() { return CriFileInstaller::shared(); }
     // Serves the file and lists it for install under id with the given expectations.

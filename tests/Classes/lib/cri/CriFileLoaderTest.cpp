@@ -14,10 +14,16 @@ namespace {
 
 using critest::Entry;
 
-class ArchiveTest : public ::testing::Test {
+class ArchiveTest : public tv2test::GameTestFixture {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(world.open()); }
-    void TearDown() override { world.close(); }
+    void SetUp() override {
+        tv2test::GameTestFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(world.open());
+    }
+    void TearDown() override {
+        world.close();
+        tv2test::GameTestFixture::TearDown();
+    }
     int32_t priorityOf(const std::string& name) {
         int32_t priority = -1;
         criFsBinder_GetPriority(FileManager::loader()->getLastingBinds().at(name), &priority);

@@ -8,19 +8,19 @@
 
 namespace {
 
-class ContextTest : public ::testing::Test {
+class ContextTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(world.open());
         engine::UserDefault::resetForTests();
         manager()->initLibraryContext();
     }
     void TearDown() override {
-        manager()->setArenaStartFlg(false);
-        manager()->setConnectErrorFlg(false);
-        manager()->restContext();
+        manager()->setArenaStartFlg(false);  // writes the key-value store: before it goes
         engine::UserDefault::resetForTests();
         world.close();
+        tv2test::GameTestFixture::TearDown();
     }
     static CriLibraryContextManager* manager() { return CriLibraryContextManager::shared(); }
     static std::string mark() { return SaveUtils::loadUserDefaults("arena_retire"); }

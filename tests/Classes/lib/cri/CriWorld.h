@@ -1,7 +1,7 @@
 #pragma once
 // A writable directory, a resource directory for archives and cue sheets,
-// and a sound clock, for the file and sound layer's tests. close() releases
-// every process-wide loader and player these tests touch.
+// and a sound clock, for the file and sound layer's tests. close() resets
+// the game world (every process-wide loader and player among it) first.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "Cri/CpkArchive.h"
 #include "Cri/CriAtom.h"
+#include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "ImageFixtures.h"
 #include "base/Settings.h"
@@ -34,9 +35,7 @@ public:
         criAtomEx_SetTimeSource([this] { return now; });
     }
     void close() {
-        AdxSoundPlayer::destroyInstance();
-        FileManager::shared()->releaseLoader();
-        CriUtilFileLoader::clearSavedPlists();
+        tv2test::GameWorld::reset();  // the loaders and players go before the directories they read
         criAtomEx_SetTimeSource(nullptr);
         criFs_SetRootDirectory("");
         resourceSetting.reset();

@@ -25,16 +25,13 @@ protected:
         DeviceFixture::SetUp();
         ASSERT_TRUE(server.start());
         resourceUrl = std::make_unique<engine::ScopedSetting>("game.resource_url", server.baseUrl());
-        VersionInfoList::clear();
         VersionInfoList::shared()->addObject("F_CDN", "", 12);
         engine::Clock::setFixedTime(1700000000000);
-        loader()->resetForTests();
     }
     void TearDown() override {
         loader()->resetForTests();
         engine::network::HttpClient::getInstance()->waitForIdle(10);
         drainMainThread();
-        VersionInfoList::clear();
         resourceUrl.reset();
         server.stop();
         DeviceFixture::TearDown();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CriWorld.h"
-#include "EngineTestFixture.h"
+#include "GameWorld.h"
 #include "audio/SimpleAudioEngine.h"
 #include "player/UserConfigInfo.h"
 #include "common/CommonUtils.h"
@@ -29,12 +29,11 @@ std::ostream& operator<<(std::ostream& os, const Played& p) {
 
 // The sound players over cue sheets on a test clock, and a log of what the
 // queue played.
-class SoundQueueTest : public tv2test::EngineTestFixture {
+class SoundQueueTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::EngineTestFixture::SetUp();
+        tv2test::GameTestFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(world.open());
-        UserConfigInfo::shared()->clear();
         ASSERT_TRUE(tv2test::writeFile(world.resource("tv2_sound.acf"), "TV2ACF 1\n"));
         ASSERT_TRUE(tv2test::writeFile(world.resource("BUILTIN.acb"), "TV2ACB 1\n1,select,200\n2,ok,200\n"));
         ASSERT_TRUE(tv2test::writeFile(world.resource("title.acb"), "TV2ACB 1\n0,title,0,loop\n"));
@@ -43,18 +42,15 @@ protected:
         criAtomEx_Initialize(nullptr);
         AdxSoundPlayer::shared()->createPlayer();
         world.step(0);
-        list()->removeAllObjects();
         SoundRequest::setPlayObserver([this](const SoundRequest& r) {
             played.push_back({r.getSoundType(), r.getSoundID(), r.getFileName(), r.isBattle()});
         });
     }
     void TearDown() override {
         SoundRequest::setPlayObserver(nullptr);
-        list()->removeAllObjects();
         world.close();
         criAtomEx_Finalize();
-        UserConfigInfo::shared()->clear();
-        tv2test::EngineTestFixture::TearDown();
+        tv2test::GameTestFixture::TearDown();
     }
     static SoundRequestList* list() { return SoundRequestList::shared(); }
     static bool justStarted(AdxPlayer* player) { return criAtomExPlayer_GetTime(player->getPlayer()) == 0; }
@@ -159,16 +155,16 @@ TEST_F(SoundQueueTest, RemoveAllObjectsEmptiesBothQueues) {
     EXPECT_TRUE(played.empty());
 }
 
-class SoundPlayerTest : public ::testing::Test {
+class SoundPlayerTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        UserConfigInfo::shared()->clear();
+        tv2test::GameTestFixture::SetUp();
         engine::audio::SimpleAudioEngine::end();
         SoundPlayer::recreate();
     }
     void TearDown() override {
         engine::audio::SimpleAudioEngine::end();
-        UserConfigInfo::shared()->clear();
+        tv2test::GameTestFixture::TearDown();
     }
     static SoundPlayer* player() { return SoundPlayer::shared(); }
     static engine::audio::SimpleAudioEngine* audio() { return engine::audio::SimpleAudioEngine::getInstance(); }
