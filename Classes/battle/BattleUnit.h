@@ -394,7 +394,7 @@ public:
     void incHp(int amount);
     int getTurnStartHp() const { return _turnStartHp; }
     int getReserveDamage() const { return _reserveDamage; }
-    void incReserveDamage(int n) { _reserveDamage += n; }
+    void incReserveDamage(int n);
     void setReserveDamage(int v) { _reserveDamage = v; }
 
     // --- QB and SQB gauges
