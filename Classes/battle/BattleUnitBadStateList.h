@@ -4,8 +4,8 @@
 
 // The bad states on a unit (poison, paralysis, ...).
 // Least form: holds the ids of the states given to it, without turns or
-// parameters; only the confusion and charm locks read them, nothing
-// forbids, corrects or incapacitates yet.
+// parameters; only isState and the confusion and charm locks read them;
+// nothing forbids, corrects or incapacitates yet.
 class BattleUnitBadStateList {
 public:
     static constexpr int CONFUSION = 10;
