@@ -390,21 +390,30 @@ void BattleManager::loadCommonSuspendCsv(const std::string& text) {
 // --- depth sort
 
 void BattleManager::sort() {
-    std::vector<std::pair<float, BattleObject*>> objects;
-    auto gather = [&objects](BattlePartyList* list) {
+    // Equal depths keep the gathering order (players, enemies, automatic
+    // party, items, treasures; each list by its index), so the drawing order
+    // never depends on where the objects were allocated.
+    struct Entry {
+        float depth;
+        size_t order;
+        BattleObject* object;
+    };
+    std::vector<Entry> objects;
+    auto add = [&objects](BattleObject* o) { objects.push_back(Entry{o->getSortY(), objects.size(), o}); };
+    auto gather = [&add](BattlePartyList* list) {
         if (!list) return;
-        for (BattleUnit* u : list->getBattleUnitList()) objects.emplace_back(u->getSortY(), u);
+        for (BattleUnit* u : list->getBattleUnitList()) add(u);
     };
     gather(getPlayerPartyList());
     gather(getEnemyPartyList());
     gather(_autoPartyList.get());
-    for (BattleObject* o : BattleItemList::shared()->getObjects()) objects.emplace_back(o->getSortY(), o);
-    for (BattleObject* o : BattleTreasureList::shared()->getObjects()) objects.emplace_back(o->getSortY(), o);
-    std::sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first) return a.first < b.first;
-        return std::less<BattleObject*>()(a.second, b.second);
+    for (BattleObject* o : BattleItemList::shared()->getObjects()) add(o);
+    for (BattleObject* o : BattleTreasureList::shared()->getObjects()) add(o);
+    std::sort(objects.begin(), objects.end(), [](const Entry& a, const Entry& b) {
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.order < b.order;
     });
-    for (size_t i = 0; i < objects.size(); ++i) objects[i].second->setZorder(SORT_Z_BASE + static_cast<int>(i));
+    for (size_t i = 0; i < objects.size(); ++i) objects[i].object->setZorder(SORT_Z_BASE + static_cast<int>(i));
 }
 
 // --- pause and resume

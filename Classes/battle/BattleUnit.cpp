@@ -43,7 +43,32 @@ constexpr int kAnimeAttack = 2;
 constexpr int kAnimeWin = 4;
 constexpr int kAnimeEnemyDead = 7;
 
+constexpr float kConfusionActPercent = 50.0f;
+constexpr int kConfusionOwnSideBelow = 61;
+constexpr int kConfusionOtherSideBelow = 81;
+constexpr int kTargetDraws = 101;
+
 int trunc(float v) { return static_cast<int>(v); }
+
+// The AI's "random" target search: every living candidate weighs the same
+// (100 / count, so a draw can land past the last one and is repeated).
+BattleUnit* drawEvenly(const std::vector<BattleUnit*>& candidates) {
+    std::vector<BattleUnit*> alive;
+    for (BattleUnit* u : candidates) {
+        if (u && u->getHp() >= 1) alive.push_back(u);
+    }
+    if (alive.empty()) return nullptr;
+    const float weight = static_cast<float>(100 / static_cast<int>(alive.size()));
+    for (int i = 0; i < kTargetDraws; ++i) {
+        const float r = GameUtils::getBattleRandomForFloat(1, 100);
+        float sum = 0;
+        for (BattleUnit* u : alive) {
+            if (sum < r && r <= sum + weight) return u;
+            sum += weight;
+        }
+    }
+    return nullptr;
+}
 
 // The unit speed table: move type 1 counts seconds per unit of distance,
 // types 2 and 3 frames to wait.
@@ -205,7 +230,8 @@ int BattleUnit::getSkillAnimeID(int n) {
 }
 
 void BattleUnit::changeAnime(int id) {
-    if (!_anime) return;
+    // Queued animations play first; they switch through changeAnimeForce.
+    if (!_anime || !_animeReserveList.empty()) return;
     if (_activeAnimeID == 6 && id != 6 && _isBreak) return;
     _activeAnimeID = id;
     _anime->setActiveAnimeID(id, false);
@@ -520,8 +546,51 @@ void BattleUnit::autoCmdInput() {
         --_actionWait;
         return;
     }
+    if (isConfusionEnable() || isFascinationEnable()) {
+        confusioCmdInput();
+        return;
+    }
     // Without a target the action still runs its course and ends at once.
     setAiTargetList();
+    changeState(STATE_MOVE_WAIT);
+}
+
+void BattleUnit::confusionActionJudge() {
+    if (isConfusionEnable() && GameUtils::judgeBattlePercent(kConfusionActPercent)) confusioCmdInput();
+}
+
+void BattleUnit::confusioCmdInput() {
+    if (!_parentParty) return;
+    int side = 0;  // 1 own, 2 other
+    if (isFascinationEnable()) {
+        if (!_parentParty->isFascinationActionEnable()) return;
+        side = 1;
+    } else if (isConfusionEnable()) {
+        const int r = GameUtils::getBattleRandom(0, 99);
+        if (r < kConfusionOwnSideBelow) {
+            side = 1;
+        } else if (r < kConfusionOtherSideBelow) {
+            side = 2;
+        } else {
+            _actionType = ACTION_GUARD;
+            setTarget(this);
+            changeState(STATE_MOVE_WAIT);
+            return;
+        }
+    } else {
+        changeState(STATE_RESET);
+        return;
+    }
+    BattlePartyList* other = getOtherPartyList();
+    const std::vector<BattleUnit*> candidates =
+        side == 1 ? _parentParty->getTargetUnitList() : other ? other->getTargetUnitList() : std::vector<BattleUnit*>();
+    BattleUnit* target = drawEvenly(candidates);
+    if (!target) {
+        changeState(STATE_RESET);
+        return;
+    }
+    _actionType = ACTION_ATTACK;
+    setTarget(target);
     changeState(STATE_MOVE_WAIT);
 }
 

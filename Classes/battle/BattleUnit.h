@@ -230,6 +230,13 @@ public:
     virtual float getPetAtkParamCritical() const { return 0; }
     virtual void initActionAttack() {}
     virtual void readySkill() {}
+    // The entry walk to the battle position belongs to the kinds: theirs
+    // clear the flag as the walk starts and set it again at its end; enemies
+    // wait for it before their command input and their party's readiness.
+    virtual void initMoveBattlePosition(bool) {}
+    virtual void initMoveSpBattlePosition(bool) {}
+    virtual void endMoveBattlePosition() {}
+    virtual bool isMoveBattlePosition() const { return _moveBattlePosition; }
     virtual void initDeadChild() {}
     virtual bool isDefaultPosition();
     virtual void setAnimeFadeIn(float t);
@@ -275,6 +282,12 @@ public:
     // Command input of units the player does not steer.
     void autoCmdInput();
     void autoCmdInputAutoParty();
+    // A confused unit acts on its own one time in two.
+    void confusionActionJudge();
+    // The command of a confused or charmed unit: charmed, it attacks its own
+    // side when its party lets it; confused, it attacks its own side (61 %),
+    // the other side (20 %) or guards (19 %).
+    void confusioCmdInput();
     // AI least form: a normal attack on a random target of the other side.
     virtual bool setAiTargetList();
     // The base damage of an attack: physical then magic share, each capped
@@ -312,9 +325,8 @@ public:
     // Nobody of the other side aims at it and no pending hit names it.
     bool isTargeted();
     bool isMissionLastEnemy();
-    // Empty lists of bad states (least form): nothing incapacitates, confuses or charms.
-    bool isConfusionEnable() const { return false; }
-    bool isFascinationEnable() const { return false; }
+    bool isConfusionEnable() const { return _badStateList.isConfusionEnable(); }
+    bool isFascinationEnable() const { return _badStateList.isFascinationEnable(); }
     bool isSummonstie() const { return false; }
     bool isConfusionMyUnitTarget() const;
 
@@ -394,7 +406,7 @@ public:
     void incHp(int amount);
     int getTurnStartHp() const { return _turnStartHp; }
     int getReserveDamage() const { return _reserveDamage; }
-    void incReserveDamage(int n) { _reserveDamage += n; }
+    void incReserveDamage(int n);
     void setReserveDamage(int v) { _reserveDamage = v; }
 
     // --- QB and SQB gauges
@@ -756,6 +768,8 @@ protected:
     float _x = 0, _y = 0;
     float _defaultX = 0, _defaultY = 0;
     bool _moveFlg = false;
+    // True while no entry walk runs (so from the start).
+    bool _moveBattlePosition = true;
     float _destX = 0, _destY = 0;
     float _stepX = 0, _stepY = 0;
     bool _deadProcessed = false;

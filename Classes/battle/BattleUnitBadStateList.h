@@ -1,9 +1,19 @@
 #pragma once
+#include <algorithm>
+#include <vector>
 
 // The bad states on a unit (poison, paralysis, ...).
-// Least form: holds none yet; nothing forbids, corrects or incapacitates.
+// Least form: holds the ids of the states given to it, without turns or
+// parameters; only isState and the confusion and charm locks read them;
+// nothing forbids, corrects or incapacitates yet.
 class BattleUnitBadStateList {
 public:
+    static constexpr int CONFUSION = 10;
+    static constexpr int FASCINATION = 13;
+
+    void addBadState(int id) {
+        if (!isState(id)) _ids.push_back(id);
+    }
     bool isBadState() const { return false; }
     // Evaluation parameter n of the active bad states (9 lowers accuracy,
     // 6 lowers heals).
@@ -16,10 +26,15 @@ public:
     bool isNoSkillGageUp() const { return false; }
     int calcSkillGageUpCorrection(int amount) const { return amount; }
     bool isIncapacitatedEnable() const { return false; }
-    bool isState(int) const { return false; }
+    bool isState(int id) const { return std::find(_ids.begin(), _ids.end(), id) != _ids.end(); }
+    bool isConfusionEnable() const { return isState(CONFUSION); }
+    bool isFascinationEnable() const { return isState(FASCINATION); }
 
     void update() {}
     void exitTurn() {}
     void decTurn() {}
-    void removeAll() {}
+    void removeAll() { _ids.clear(); }
+
+private:
+    std::vector<int> _ids;
 };

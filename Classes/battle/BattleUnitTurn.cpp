@@ -48,8 +48,13 @@ bool isArenaOpeningTurn(BattleManager* manager) {
 
 // --- damage and the normal attack
 
+void BattleUnit::incReserveDamage(int n) {
+    _reserveDamage = battlenum::truncate(static_cast<double>(_reserveDamage) + n);
+}
+
 void BattleUnit::decHp(int kind, int amount) {
-    int hp = static_cast<int>(std::max<long long>(static_cast<long long>(_hp) - amount, INT_MIN));
+    // A negative amount (a heal through the damage path) may pass INT_MAX.
+    int hp = battlenum::truncate(static_cast<double>(_hp) - amount);
     if (hp < 1) hp = isInsensitiveEnemy() ? 1 : 0;
     BattleManager* manager = getBattleManager();
     if (_unitState == STATE_WAIT || _unitState == STATE_RESET) {
@@ -65,7 +70,9 @@ void BattleUnit::decHp(int kind, int amount) {
     } else if (_hopHeight < kPartsHopLimit && _hopFrames < kPartsHopLimit) {
         _hopFrames += 1;
     }
-    if (kind == 1 || kind == 2 || kind == 11 || kind == 12) _reserveDamage -= amount;
+    if (kind == 1 || kind == 2 || kind == 11 || kind == 12) {
+        _reserveDamage = battlenum::truncate(static_cast<double>(_reserveDamage) - amount);
+    }
 }
 
 DamageParam BattleUnit::calcAttack(BattleUnit* attacker, BattleUnit* target, int element, bool reserve) {

@@ -2,7 +2,9 @@
 // the suspend request rules and the targets of a removed party.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -205,6 +207,55 @@ TEST_F(BattleManagerTest, SortGivesDepthByKey) {
     EXPECT_LT(z0, z1);
     EXPECT_LT(z1, z2);
     EXPECT_GE(std::min({z0, world.enemy(0)->getAnime()->getZorder()}), BattleManager::SORT_Z_BASE);
+}
+
+// Units of one depth, placed in a fixed pool in an order the test picks, so
+// their addresses rise or fall with their creation.
+class EqualDepthUnit : public FixtureUnit {
+public:
+    static constexpr size_t kSlots = 8;
+    using FixtureUnit::FixtureUnit;
+    float getSortY() override { return 100.0f; }
+    static void* operator new(size_t size) {
+        if (size > sizeof(Slot) || next >= kSlots) throw std::bad_alloc();
+        const size_t i = next++;
+        return &pool[descending ? kSlots - 1 - i : i];
+    }
+    static void operator delete(void*) {}
+    struct alignas(std::max_align_t) Slot {
+        unsigned char bytes[sizeof(FixtureUnit) + 64];
+    };
+    static Slot pool[kSlots];
+    static size_t next;
+    static bool descending;
+};
+EqualDepthUnit::Slot EqualDepthUnit::pool[EqualDepthUnit::kSlots];
+size_t EqualDepthUnit::next = 0;
+bool EqualDepthUnit::descending = false;
+
+TEST_F(BattleManagerTest, EqualDepthsSortBySideAndIndexWhateverTheAddresses) {
+    std::vector<std::vector<int>> orders;
+    for (bool descending : {false, true}) {
+        EqualDepthUnit::next = 0;
+        EqualDepthUnit::descending = descending;
+        FightScript script;
+        script.players = {UnitSetup{}, UnitSetup{}, UnitSetup{}};
+        script.enemies = {UnitSetup{}, UnitSetup{}};
+        script.makeUnit = [](int side, const UnitSetup& setup) -> FixtureUnit* {
+            return new EqualDepthUnit(side, setup);
+        };
+        HarnessWorld world(script);
+        ASSERT_EQ(EqualDepthUnit::next, 5u);
+        world.manager()->sort();
+        std::vector<int> z;
+        for (int i = 0; i < 3; ++i) z.push_back(world.player(i)->getAnime()->getZorder());
+        for (int i = 0; i < 2; ++i) z.push_back(world.enemy(i)->getAnime()->getZorder());
+        orders.push_back(z);
+    }
+    const int b = BattleManager::SORT_Z_BASE;
+    const std::vector<int> expected = {b, b + 1, b + 2, b + 3, b + 4};
+    EXPECT_EQ(orders[0], expected);
+    EXPECT_EQ(orders[1], expected);
 }
 
 TEST_F(BattleManagerTest, PlayerTurnCount) {

@@ -1,6 +1,8 @@
 // A unit's totals, HP and gauges, recomputed on every call.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "GameWorld.h"
 #include "BattleNumbersUnit.h"
 #include "base/AutoreleasePool.h"
@@ -100,6 +102,34 @@ TEST_F(BattleUnitStatusTest, DamageFloors) {
     u.decHp(3, 100);
     EXPECT_EQ(u.getReserveDamage(), 200) << "kind 3 was never reserved";
     EXPECT_EQ(u.getHp(), 300);
+}
+
+TEST_F(BattleUnitStatusTest, DamageSumsHoldAtTheIntLimits) {
+    struct Case {
+        int hp;
+        int reserved;
+        int kind;
+        int amount;
+        int hpLeft;
+        int reservedLeft;
+    } cases[] = {
+        {500, INT_MIN, 1, 1, 499, INT_MIN},
+        {500, INT_MAX, 2, -1, 501, INT_MAX},
+        {100, 0, 3, INT_MIN, 1000, 0},  // read back under the 1000 maximum
+        {100, -5, 12, INT_MAX, 0, INT_MIN},
+    };
+    for (const Case& c : cases) {
+        NumbersUnit u(BattleUnit::TYPE_PLAYER, 10, 10);
+        u.setHp(c.hp);
+        u.setReserveDamage(c.reserved);
+        u.decHp(c.kind, c.amount);
+        EXPECT_EQ(u.getHp(), c.hpLeft) << c.hp << " " << c.reserved << " " << c.amount;
+        EXPECT_EQ(u.getReserveDamage(), c.reservedLeft) << c.hp << " " << c.reserved << " " << c.amount;
+    }
+    NumbersUnit u(BattleUnit::TYPE_ENEMY, 10, 10);
+    u.incReserveDamage(INT_MAX);
+    u.incReserveDamage(INT_MAX);
+    EXPECT_EQ(u.getReserveDamage(), INT_MAX);
 }
 
 TEST_F(BattleUnitStatusTest, SetGaugeRebalancesBetweenQbAndSqb) {

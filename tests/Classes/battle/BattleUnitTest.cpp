@@ -236,6 +236,7 @@ TEST_F(BattleUnitTest, NewUnitDefaultsAndDrops) {
     EXPECT_EQ(unit->getBeforeTurnActionType(), -1);
     EXPECT_EQ(unit->getMaxActionCount(), 1);
     EXPECT_EQ(unit->getNotBattleFunction(), 1);
+    EXPECT_TRUE(unit->isMoveBattlePosition());
     EXPECT_FALSE(unit->isBattleStart());
     unit->setBehaviorFlg(true);
     EXPECT_TRUE(unit->isDead());
@@ -251,6 +252,43 @@ TEST_F(BattleUnitTest, NewUnitDefaultsAndDrops) {
     unit->decItemDropRest(5, 0);
     EXPECT_EQ(unit->getItemDropRest(0), 0);
     unit->release();
+}
+
+// A kind with its own entry walk: the flag is down from the walk's start to
+// its end, and the base's hooks leave it alone.
+class WalkingUnit : public FixtureUnit {
+public:
+    using FixtureUnit::FixtureUnit;
+    void initMoveBattlePosition(bool) override { _moveBattlePosition = false; }
+    void endMoveBattlePosition() override {
+        FixtureUnit::endMoveBattlePosition();
+        _moveBattlePosition = true;
+    }
+};
+
+TEST_F(BattleUnitTest, BattlePositionFlagFollowsTheEntryWalk) {
+    auto* plain = new FixtureUnit(2, UnitSetup{});
+    auto* walker = new WalkingUnit(2, UnitSetup{});
+    struct Step {
+        void (*act)(BattleUnit*);
+        bool plain, walker;
+    } steps[] = {
+        {[](BattleUnit*) {}, true, true},
+        {[](BattleUnit* u) { u->initMoveBattlePosition(false); }, true, false},
+        {[](BattleUnit* u) { u->initMoveSpBattlePosition(true); }, true, false},
+        {[](BattleUnit* u) { u->endMoveBattlePosition(); }, true, true},
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        step.act(plain);
+        step.act(walker);
+        const BattleUnit* asBase = walker;
+        EXPECT_EQ(plain->isMoveBattlePosition(), step.plain) << n;
+        EXPECT_EQ(asBase->isMoveBattlePosition(), step.walker) << n;
+        ++n;
+    }
+    plain->release();
+    walker->release();
 }
 
 // --- parties and lists
@@ -317,3 +355,27 @@ TEST_F(BattleUnitTest, MultiKillsOfAPlayerTurnReachTheLog) {
 }
 
 }  // namespace
+
+TEST_F(BattleUnitTest, ChangeAnimeWaitsForQueuedAnimationsAndTheBreak) {
+    struct Case {
+        int queued;
+        bool inBreak;
+        int from;
+        int to;
+        int expected;
+    } cases[] = {
+        {0, false, 0, 2, 2}, {1, false, 0, 2, 0}, {2, false, 2, 0, 2},
+        {0, true, 6, 0, 6},  {0, false, 6, 0, 0}, {2, true, 6, 0, 6},
+    };
+    for (const Case& c : cases) {
+        HarnessWorld world(tracing({UnitSetup{}}, {UnitSetup{}}));
+        BattleUnit* unit = world.player(0);
+        unit->changeAnime(c.from);
+        ASSERT_EQ(unit->getActiveAnimeID(), c.from);
+        for (int i = 0; i < c.queued; ++i) unit->reserveAnime(5, -1);
+        unit->setIsBreak(c.inBreak);
+        unit->changeAnime(c.to);
+        EXPECT_EQ(unit->getActiveAnimeID(), c.expected) << c.queued << " " << c.inBreak << " " << c.from;
+        EXPECT_EQ(unit->getAnime()->getActiveAnimeID(), c.expected) << c.queued << " " << c.inBreak << " " << c.from;
+    }
+}

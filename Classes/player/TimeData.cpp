@@ -1,0 +1,37 @@
+#include "player/TimeData.h"
+
+#include <algorithm>
+
+#include "common/CommonUtils.h"
+#include "common/Talvessa2JNI.h"
+
+void TimeData::startTime(int limitMs) {
+    if (limitMs <= 0) return;
+    _remainingMs = _limitMs = limitMs;
+    _lastUpdateMs = _startMs = callGetNowUnixTimeMill();
+}
+
+void TimeData::upDateTime() {
+    if (_stopped || _remainingMs <= 0) return;
+    const double now = callGetNowUnixTimeMill();
+    if (now > _lastUpdateMs) _remainingMs -= std::min(now - _lastUpdateMs, MAX_STEP_MS);
+    if (_remainingMs < 0) _remainingMs = 0;
+    _lastUpdateMs = now;
+}
+
+int TimeData::getLastTime() const { return static_cast<int>(_remainingMs); }
+
+float TimeData::getLastTimePer() const {
+    if (_remainingMs <= 0) return 0.0f;
+    const float per = CommonUtils::getPercent(static_cast<float>(_limitMs), static_cast<float>(_remainingMs));
+    return per < 0 ? 0.0f : per;
+}
+
+double TimeData::getStartProTime() const {
+    if (!isStartTime()) return 0.0;
+    return std::max(0.0, callGetNowUnixTimeMill() - _startMs);
+}
+
+void TimeData::setStartMillisecond(double ms) {
+    if (isStartTime()) _startMs = ms;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "base/Ref.h"
+
+// A millisecond countdown on the wall clock (the battle time limit, the
+// defence games' timer); each owner keeps its own and decides what running
+// out means.
+// Least form: starts, counts down, stops and answers the time left and since
+// the start; not yet timeInit (zeroing a used timer) or resume after stop.
+class TimeData : public engine::Ref {
+public:
+    // Longest step one update takes off: a slow frame or a stay in the
+    // background costs no more than this.
+    static constexpr double MAX_STEP_MS = 50.0;
+
+    TimeData() = default;
+
+    // A limit of 0 or less leaves the timer as it was.
+    void startTime(int limitMs);
+    // Once per frame by the owner.
+    void upDateTime();
+    bool isStartTime() const { return _startMs != 0.0; }
+    int getLastTime() const;
+    // The share of the limit left, 0 to 100; 0 once nothing is left.
+    float getLastTimePer() const;
+    // Milliseconds since the start, never below 0; 0 before any start.
+    double getStartProTime() const;
+    double getStartMillisecond() const { return _startMs; }
+    // A start moved (a resumed battle) only replaces a start that exists.
+    void setStartMillisecond(double ms);
+    void stop() { _stopped = true; }
+
+private:
+    double _remainingMs = 0;
+    double _limitMs = 0;
+    double _lastUpdateMs = 0;
+    double _startMs = 0;
+    bool _stopped = false;
+};
