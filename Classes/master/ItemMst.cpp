@@ -1,6 +1,7 @@
 #include "master/ItemMst.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "master/MstConditions.h"
 #include "common/CommonUtils.h"
@@ -63,11 +64,13 @@ int ItemMst::getCarryFrameLimit(int teamLv, const std::function<bool(int)>& swit
         }
         return found ? best : 0;
     }
-    int sum = 0;
+    // The values come from the master file: summed wide, so large ones give
+    // int's nearest limit rather than wrapping.
+    long long sum = 0;
     for (const auto& [switchID, limit] : _carryFrameLimit) {
         if (switchID == 0 || switchOn(switchID)) sum += limit;
     }
-    return sum;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 int ItemMst::getCarryFrameLimit() const {

@@ -129,7 +129,7 @@ public:
     void setCarryFrameLimit(const std::string& text);
     const std::map<int, int>& getCarryFrameLimitMap() const { return _carryFrameLimit; }
     // With the smallest key 0 the keys are switches: key 0's value plus the
-    // values of the switches on. Otherwise the keys are team levels: the
+    // values of the switches on, held to int's range. Otherwise the keys are team levels: the
     // largest value of a key at most teamLv (0 when none). Empty: 0.
     int getCarryFrameLimit(int teamLv, const std::function<bool(int)>& switchOn) const;
     // The same for the player's team level and switches.

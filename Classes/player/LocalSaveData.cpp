@@ -1,5 +1,6 @@
 #include "player/LocalSaveData.h"
 
+#include <climits>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -166,7 +167,11 @@ bool LocalSaveData::isArenaRetire() const { return readFlag(SAVE_KEY_ARENA_RETIR
 
 int LocalSaveData::getLoginError() const { return readInt(SAVE_KEY_LOGIN_ERROR); }
 void LocalSaveData::setLoginError(int v) { SaveUtils::saveUserDefaults(SAVE_KEY_LOGIN_ERROR, std::to_string(v)); }
-void LocalSaveData::incLoginError() { setLoginError(getLoginError() + 1); }
+void LocalSaveData::incLoginError() {
+    // The stored text can say anything; a count at int's top stays there.
+    const int count = getLoginError();
+    setLoginError(count < INT_MAX ? count + 1 : INT_MAX);
+}
 void LocalSaveData::setLoginState(int v) { SaveUtils::saveUserDefaults(SAVE_KEY_LOGIN_STATE, std::to_string(v)); }
 int LocalSaveData::getLoginState() const { return readInt(SAVE_KEY_LOGIN_STATE); }
 void LocalSaveData::setDeviceTransfer(int v) {

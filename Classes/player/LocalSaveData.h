@@ -136,6 +136,7 @@ public:
     // --- counters and states ---
     int getLoginError() const;
     void setLoginError(int count);
+    // One more, staying at INT_MAX once there.
     void incLoginError();
     void setLoginState(int state);
     int getLoginState() const;

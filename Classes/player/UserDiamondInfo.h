@@ -18,19 +18,21 @@ private:
 
 // The gem lots of the last gem reply, and the count the screens display
 // (started from the reply's sum, then moved by purchase and summon
-// animations without any bound).
+// animations with no bound but int's range).
 class UserDiamondInfoList : public GenericCCVector<UserDiamondInfo> {
 public:
     static UserDiamondInfoList* shared();
 
+    // Sums of the lots' counts, held to int's range.
     int getDiaCnt() const;
     int getFreeDiaCnt() const;
     int getOnerousDiaCnt() const;
 
     int getDispDia() const { return _dispDia; }
     void setDispDia(int v) { _dispDia = v; }
-    void incDispDia(int n) { _dispDia += n; }
-    void decDispDia(int n) { _dispDia -= n; }
+    // Held to int's range, as the sums are.
+    void incDispDia(int n);
+    void decDispDia(int n);
 
 private:
     UserDiamondInfoList() = default;

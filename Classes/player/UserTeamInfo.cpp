@@ -1,5 +1,8 @@
 #include "player/UserTeamInfo.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "master/ColorMst.h"
 #include "master/SystemMst.h"
 #include "common/CommonUtils.h"
@@ -13,10 +16,14 @@ UserTeamInfo* UserTeamInfo::shared() {
 
 namespace {
 
-// The level's row value plus the addition, 0 without a row.
+// The level's row value plus the addition, 0 without a row. The row comes
+// from the master file and the addition from a reply: summed wide and held to
+// int's range, so no pair of them wraps.
 int capacity(int lv, int (TeamLvMst::*value)() const, int addition) {
     const TeamLvMst* row = TeamLvMstList::shared()->getObject(lv);
-    return row ? (row->*value)() + addition : 0;
+    if (!row) return 0;
+    const long long sum = static_cast<long long>((row->*value)()) + addition;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 // The non-empty pieces of a support text, each cut at its first ":" (the

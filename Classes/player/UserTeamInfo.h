@@ -33,8 +33,9 @@ public:
     void setExtItemFrame(int v) { _extItemFrame = v; }
     int getExtSphereCnt() const { return _extSphereCnt; }
     void setExtSphereCnt(int v) { _extSphereCnt = v; }
-    // Each capacity is the level row's value plus the bought addition; a
-    // level without a row in the team level table gives 0, not the addition.
+    // Each capacity is the level row's value plus the bought addition, held
+    // to int's range; a level without a row in the team level table gives 0,
+    // not the addition.
     int getMaxUnitCnt() const;
     int getMaxFriendCnt() const;
     int getMaxArmsCnt() const;

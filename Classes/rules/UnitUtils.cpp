@@ -1,6 +1,7 @@
 #include "rules/UnitUtils.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "master/ArmsMst.h"
@@ -338,9 +339,11 @@ int UnitUtils::getDedicatePoint(const UnitMst* mst) {
 int UnitUtils::getDedicatePoint(const std::vector<UserUnitInfo*>& units) { return getTotalPointByUnitList(units, 33); }
 
 int UnitUtils::getTotalPointByUnitList(const std::vector<UserUnitInfo*>& units, int pointType) {
-    int total = 0;
+    // Master values times however many units the player picked: summed wide
+    // and held to int's range.
+    long long total = 0;
     for (const UserUnitInfo* unit : units) total += sellValueOf(unit, pointType);
-    return total;
+    return static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
 }
 
 int UnitUtils::checkPermitUnitSellNum(int count) {

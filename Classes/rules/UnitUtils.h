@@ -88,6 +88,7 @@ public:
     static int getSellPrice(const std::vector<UserUnitInfo*>& units);
     static int getDedicatePoint(const UnitMst* mst);
     static int getDedicatePoint(const std::vector<UserUnitInfo*>& units);
+    // The sum of the units' values, held to int's range.
     static int getTotalPointByUnitList(const std::vector<UserUnitInfo*>& units, int pointType);
     // SELL_MINIMUM when selling count units would leave too few.
     static int checkPermitUnitSellNum(int count);

@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -42,6 +43,25 @@ TEST_F(MasterItemTables, CarryFrameLimitsBySwitchesOrByTeamLevel) {
     EXPECT_EQ(item(4).getCarryFrameLimit(50, on101), 0);  // empty text
     // A piece without ":" is passed over; a repeated key keeps its last value.
     EXPECT_EQ(item(3).getCarryFrameLimitMap(), (std::map<int, int>{{1, 4}, {5, 9}}));
+}
+
+TEST_F(MasterItemTables, ASwitchSumBeyondIntStopsAtItsLimit) {
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {
+        {"0:2147483647,101:1", INT_MAX},
+        {"0:2147483647,101:2147483647,102:2147483647", INT_MAX},
+        {"0:-2147483648,101:-1", INT_MIN},
+        {"0:2147483647,101:-7", INT_MAX - 7},
+        {"0:2147483646,101:1", INT_MAX},
+    };
+    for (const auto& c : cases) {
+        ItemMst item;
+        item.setCarryFrameLimit(c.text);
+        EXPECT_EQ(item.getCarryFrameLimit(1, [](int) { return true; }), c.expected) << c.text;
+    }
 }
 
 TEST_F(MasterItemTables, CarryFrameLimitOfThePlayerFollowsTheInstalledSources) {

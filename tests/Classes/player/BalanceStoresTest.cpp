@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "player/UserActionPointInfo.h"
@@ -57,6 +59,50 @@ TEST_F(BalanceStores, GemSumsSplitFreeAndPaidAndTheDisplayMovesFreely) {
     EXPECT_EQ(gems->getDispDia(), 5);
     gems->removeAllObjects();
     gems->setDispDia(0);
+}
+
+UserDiamondInfo* gemLot(int paidFlg, int count) {
+    auto* lot = new UserDiamondInfo();
+    lot->setPaidFlg(paidFlg);
+    lot->setCount(count);
+    return lot;
+}
+
+TEST_F(BalanceStores, GemSumsAndTheDisplayStopAtIntsLimits) {
+    UserDiamondInfoList* gems = UserDiamondInfoList::shared();
+    struct Case {
+        const char* what;
+        int free[2];
+        int paid[2];
+        int all, freeSum, paidSum;
+    };
+    const Case cases[] = {
+        {"free lots beyond int", {INT_MAX, 1}, {0, 0}, INT_MAX, INT_MAX, 0},
+        {"paid lots beyond int", {0, 0}, {INT_MAX, INT_MAX}, INT_MAX, 0, INT_MAX},
+        {"negative lots below int", {INT_MIN, -1}, {INT_MIN, 0}, INT_MIN, INT_MIN, 0},
+        {"paid at the top, free at the bottom", {INT_MIN, 0}, {INT_MAX, INT_MAX}, INT_MAX - 1, INT_MIN, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gems->removeAllObjects();
+        for (int n : c.free) gems->addObject(gemLot(0, n));
+        for (int n : c.paid) gems->addObject(gemLot(1, n));
+        EXPECT_EQ(gems->getDiaCnt(), c.all);
+        EXPECT_EQ(gems->getFreeDiaCnt(), c.freeSum);
+        EXPECT_EQ(gems->getOnerousDiaCnt(), c.paidSum);
+    }
+    gems->setDispDia(INT_MAX - 1);
+    gems->incDispDia(5);
+    EXPECT_EQ(gems->getDispDia(), INT_MAX);
+    gems->setDispDia(INT_MIN + 1);
+    gems->decDispDia(5);
+    EXPECT_EQ(gems->getDispDia(), INT_MIN);
+    gems->setDispDia(0);
+    gems->decDispDia(INT_MIN);
+    EXPECT_EQ(gems->getDispDia(), INT_MAX);
+    gems->removeAllObjects();
+    gems->setDispDia(0);
+    engine::AutoreleasePool::getInstance()->clear();
 }
 
 TEST_F(BalanceStores, AbsentTypesAndKindsReadZero) {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <climits>
 #include <functional>
 #include <set>
 #include <string>
@@ -481,6 +482,13 @@ TEST_F(LocalSaveDataStore, CountersAndStatesAreDecimalTexts) {
     EXPECT_EQ(stored(SAVE_KEY_DEVICE_TRANSFER), "1");
     store(SAVE_KEY_LOGIN_ERROR, "x3");
     EXPECT_EQ(save()->getLoginError(), 0);
+    // A count at int's top, or stored beyond it, stays at the top.
+    for (const char* text : {"2147483647", "2147483646", "99999999999"}) {
+        store(SAVE_KEY_LOGIN_ERROR, text);
+        save()->incLoginError();
+        EXPECT_EQ(save()->getLoginError(), INT_MAX) << text;
+        EXPECT_EQ(stored(SAVE_KEY_LOGIN_ERROR), "2147483647") << text;
+    }
 }
 
 TEST_F(LocalSaveDataStore, TextsAndTheLastAccessStampsAreStored) {

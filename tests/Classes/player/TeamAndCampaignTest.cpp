@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -92,6 +93,46 @@ TEST_F(UserTeamInfoTest, EachCapacityIsTheLevelRowPlusTheBoughtSlots) {
         EXPECT_EQ(team->getMaxFrame(), c.expected[3]);
         EXPECT_EQ(team->getMaxSphereItemCnt(), c.expected[4]);
     }
+}
+
+TEST_F(UserTeamInfoTest, ACapacityBeyondIntStopsAtItsLimit) {
+    TeamLvMstList* levels = TeamLvMstList::shared();
+    levels->removeAllObjects();
+    levels->addObject(20, levelRow(20, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX));
+    levels->addObject(21, levelRow(21, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN));
+    levels->addObject(22, levelRow(22, 5, 5, 5, 5, 5));
+    struct Case {
+        const char* what;
+        int lv;
+        int addition;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a full row and one bought", 20, 1, INT_MAX},
+        {"a full row and the most bought", 20, INT_MAX, INT_MAX},
+        {"a lowest row and a negative addition", 21, -1, INT_MIN},
+        {"a small row and the most bought", 22, INT_MAX, INT_MAX},
+        {"a small row and the lowest addition", 22, INT_MIN, INT_MIN + 5},
+    };
+    UserTeamInfo* team = UserTeamInfo::shared();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        team->reset();
+        team->setLv(c.lv);
+        team->setExtUnitCnt(c.addition);
+        team->setExtFriendCnt(c.addition);
+        team->setExtArmsCnt(c.addition);
+        team->setExtItemFrame(c.addition);
+        team->setExtSphereCnt(c.addition);
+        EXPECT_EQ(team->getMaxUnitCnt(), c.expected);
+        EXPECT_EQ(team->getMaxFriendCnt(), c.expected);
+        EXPECT_EQ(team->getMaxArmsCnt(), c.expected);
+        EXPECT_EQ(team->getMaxFrame(), c.expected);
+        EXPECT_EQ(team->getMaxSphereItemCnt(), c.expected);
+    }
+    levels->removeAllObjects();
+    team->reset();
+    engine::AutoreleasePool::getInstance()->clear();
 }
 
 TEST_F(UserTeamInfoTest, TheTitleColourStartsAtTheColourTablesDefault) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "RulesFixture.h"
 #include "master/PassiveSkillMst.h"
 #include "rules/UnitUtils.h"
@@ -289,6 +291,21 @@ TEST_F(UnitRulesTest, SaleValuesSkipUnitsWithoutARow) {
     EXPECT_EQ(UnitUtils::getSellPrice(units), 500);
     EXPECT_EQ(UnitUtils::getDedicatePoint(units), 14);
     EXPECT_EQ(UnitUtils::getSellPrice(UnitMstList::shared()->getObject(10)), 250);
+}
+
+TEST_F(UnitRulesTest, ASaleTotalBeyondIntStopsAtItsLimit) {
+    for (auto [pointType, value] : {std::pair{30, INT_MAX}, {33, INT_MIN}}) {
+        auto* row = new PointExchangeMst();
+        row->setTargetType(10);
+        row->setConditionType(2);
+        row->setConditionValue(10);
+        row->setPointType(pointType);
+        row->setValue(value);
+        PointExchangeMstList::shared()->addObject(row);
+    }
+    std::vector<UserUnitInfo*> units{owned("1", 10, 1, 0), owned("2", 10, 1, 0)};
+    EXPECT_EQ(UnitUtils::getSellPrice(units), INT_MAX);
+    EXPECT_EQ(UnitUtils::getDedicatePoint(units), INT_MIN);
 }
 
 TEST_F(UnitRulesTest, TheEvolutionLineStopsAfterTenSteps) {
