@@ -27,6 +27,35 @@ void walk(const std::string& text, F&& unit) {
     }
 }
 
+// The same, to the end: malformed bytes are cut as the labels' decoder
+// cuts them into replacement marks (leads past four bytes start nothing).
+template <class F>
+void walkAll(const std::string& text, F&& unit) {
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t n = static_cast<size_t>(StringComparator::getBytesUTF8(byteAt(text, i)));
+        if (n == 0 || n > 4) n = 1;
+        size_t have = 1;
+        while (have < n && i + have < text.size() && (byteAt(text, i + have) & 0xC0) == 0x80) ++have;
+        unit(i, have);
+        i += have;
+    }
+}
+
+template <class Walk>
+std::vector<std::string> unitsOf(const std::string& text, Walk&& walker) {
+    std::vector<std::string> units;
+    walker(text, [&](size_t start, size_t n) {
+        std::string ch = text.substr(start, n);
+        if (StringComparator::isCombiningChar(ch)) {
+            StringComparator::combineChar(ch, units);
+        } else {
+            units.push_back(std::move(ch));
+        }
+    });
+    return units;
+}
+
 }  // namespace
 
 int StringComparator::getBytesUTF8(unsigned char b) {
@@ -66,14 +95,9 @@ void StringComparator::combineChar(const std::string& ch, std::vector<std::strin
 }
 
 std::vector<std::string> StringComparator::comparate(const std::string& text) {
-    std::vector<std::string> units;
-    walk(text, [&](size_t start, size_t n) {
-        std::string ch = text.substr(start, n);
-        if (isCombiningChar(ch)) {
-            combineChar(ch, units);
-        } else {
-            units.push_back(std::move(ch));
-        }
-    });
-    return units;
+    return unitsOf(text, [](const std::string& t, auto&& unit) { walk(t, unit); });
+}
+
+std::vector<std::string> StringComparator::comparateAll(const std::string& text) {
+    return unitsOf(text, [](const std::string& t, auto&& unit) { walkAll(t, unit); });
 }

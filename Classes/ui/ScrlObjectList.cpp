@@ -255,29 +255,30 @@ bool ScrlObjectList::updateEnds() {
     if (!_bouncing) {
         if (!_released || (cur >= 0 && cur <= max)) return false;
         _bouncing = true;
-        if (_speed == 0) _speed = getBoundAccel(float(cur), cur < 0 ? 0.0f : float(max));
+        // The end it is past is where it rests, whichever way it was moving.
+        _bounceAtEnd = cur > max;
+        _target = _bounceAtEnd ? float(max) : 0.0f;
+        if (_speed == 0) _speed = getBoundAccel(float(cur), _target);
         else _speed *= 0.7f;
         _bounceStartSpeed = _speed;
         return true;
     }
+    // Only a list still running outwards first coasts on.
     const float s = _bounceStartSpeed;
-    if (s < 0) {
-        if (_speed < 0 && _speed < 0.9f * s) return true;
+    if (!_bounceAtEnd) {
+        if (s < 0 && _speed < 0.9f * s) return true;
         if ((_speed > 0 && float(cur) > _target) || _speed == 0) {
             exitBound();
             return true;
         }
-        _target = 0;
-        _speed = getBoundAccel(float(cur), 0);
     } else {
-        if (_speed > 0 && _speed > 0.9f * s) return true;
+        if (s > 0 && _speed > 0.9f * s) return true;
         if ((_speed < 0 && float(cur) < _target) || _speed == 0) {
             exitBound();
             return true;
         }
-        _target = float(max);
-        _speed = getBoundAccel(float(cur), float(max));
     }
+    _speed = getBoundAccel(float(cur), _target);
     return true;
 }
 

@@ -128,6 +128,7 @@ private:
     bool _pageScroll = true, _vertical = false, _loop = true;
     float _target = 0;
     bool _bouncing = false, _bound = false;
+    bool _bounceAtEnd = false;
     float _bounceStartSpeed = 0;
     int _autoInterval = 0, _autoCounter = 0;
     std::function<void()> _pageCallback;

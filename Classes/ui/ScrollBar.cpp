@@ -162,7 +162,7 @@ void ScrollBar::setHighlight(bool on) {
         } else {
             setPositionForHighlight(_savedPos.x, _savedPos.y);
         }
-        for (GameSprite* piece : {_barTop, _barCenter, _barBottom}) {
+        for (GameSprite* piece : {_bgTop, _bgCenter, _bgBottom, _barTop, _barCenter, _barBottom}) {
             piece->setScaleX(on ? 1.5f : 1.0f);
             piece->setColor(on ? kHighlight : kWhite);
         }

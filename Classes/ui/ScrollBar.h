@@ -64,8 +64,9 @@ public:
     engine::Vec2 getBasePosition() const { return _basePos; }
     engine::Vec2 getBarPosition() const { return _barPos; }
 
-    // On: the bar 4 units further left, widened by half and tinted; off:
-    // back in place and white. The value drops its fraction.
+    // On: the bar 4 units further left, every piece of the strip and the bar
+    // widened by half and tinted; off: back in place and white. The value
+    // drops its fraction.
     void setHighlight(bool on);
     bool isHighlight() const { return _highlight; }
     void setTouchEnabled(bool enabled) { _touchEnabled = enabled; }

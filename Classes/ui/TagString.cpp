@@ -32,6 +32,15 @@ float labelWidth(const std::string& text, int fontSize) {
     return label ? label->getContentSize().width : 0;
 }
 
+// A "<" opens a tag only when a ">" closes it before the next "<".
+bool closesBeforeNextOpen(const std::vector<std::string>& units, size_t open) {
+    for (size_t i = open + 1; i < units.size(); ++i) {
+        if (units[i] == ">") return true;
+        if (units[i] == "<") return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 TagString* TagString::create() {
@@ -85,7 +94,8 @@ void TagString::replaceParams() {
 void TagString::insertAutoBreaks() {
     const float fullWidth = labelWidth(kFullWidthOne, _baseFontSize);
     std::map<std::string, float> narrowWidths;
-    const std::vector<std::string> chars = StringComparator::comparate(_tagStr);
+    // Every byte goes on: the run labels draw a malformed one as a mark.
+    const std::vector<std::string> chars = StringComparator::comparateAll(_tagStr);
     std::string out;
     bool inTag = false;
     float lineWidth = 0;
@@ -96,7 +106,9 @@ void TagString::insertAutoBreaks() {
             inTag = false;
             continue;
         }
-        if (!inTag && c != "<") {
+        // A lone "<" is plain text: measured, and no tag follows it.
+        const bool plain = !inTag && (c != "<" || !closesBeforeNextOpen(chars, i));
+        if (plain) {
             float w = fullWidth;
             if (c.size() == 1) {
                 auto it = narrowWidths.find(c);
@@ -119,7 +131,7 @@ void TagString::insertAutoBreaks() {
             if (c == "b" && i + 1 < chars.size() && chars[i + 1] == "r") lineWidth = 0;
             out += c;
         }
-        if (c == "<") inTag = true;
+        if (c == "<" && !plain) inTag = true;
     }
     _tagStr = out;
 }
@@ -148,6 +160,12 @@ void TagString::splitRuns() {
         if (close == std::string::npos) {
             pos = open;  // a lone "<" is plain text
             break;
+        }
+        const size_t next = _tagStr.find('<', open + 1);
+        if (next < close) {
+            addRun(_tagStr.substr(open, next - open));  // so is one another "<" follows
+            pos = next;
+            continue;
         }
         const std::string tag = _tagStr.substr(open + 1, close - open - 1);
         pos = close + 1;
@@ -239,7 +257,11 @@ RefVector<StringLabel> TagString::place() const {
         float x = bx;
         if (!runs.empty()) {
             const float lw = getStringLineWidth(line);
-            switch (runs.front()->getAlign()) {
+            // The empty run a "<br>" keeps for the height carries the alignment
+            // from before the tags that follow it: the first run with text decides.
+            const auto text = std::find_if(runs.begin(), runs.end(),
+                                           [](const ColorString* run) { return !run->getStr().empty(); });
+            switch ((text != runs.end() ? *text : runs.front())->getAlign()) {
                 case 1: x = 0; break;
                 case 2: x = (_width - lw) / 2; break;
                 case 3: x = _width - lw; break;

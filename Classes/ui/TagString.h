@@ -13,7 +13,9 @@ class StringLabel;
 // Tags are "<" ... ">"; their text is searched for keywords, so one tag may
 // carry several effects: "left", "center", "right" (run alignment), "br"
 // (new line), "color=r:g:b", "size=n", "/color", "/center" or "/right",
-// "/size". "<param=key>" is filled from ParamList before anything else.
+// "/size". "<param=key>" is filled from ParamList before anything else. A
+// "<" that no ">" closes before the next "<" is plain text. A line takes the
+// alignment of its first run with text.
 // Long lines get "<br>" inserted where they would pass the box width, except
 // before the closing marks "、", "。", "」", "）", "”".
 //

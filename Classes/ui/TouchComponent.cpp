@@ -41,9 +41,27 @@ bool TouchComponent::onInit() {
     return true;
 }
 
-void TouchComponent::onStart() {
+void TouchComponent::onStart() { registerListeners(); }
+
+void TouchComponent::onEnter() {
+    GameComponent::onEnter();
+    // Moving the owner to another parent cleans it up, which drops its
+    // listeners; the first update registers them for a component not started.
+    if (isStarted()) registerListeners();
+}
+
+void TouchComponent::registerListeners() {
     Node* owner = getOwner();
     if (!owner || !owner->getEventDispatcher()) return;
+    if (_dispatcher == owner->getEventDispatcher() && _touchListener->isRegistered() &&
+        _cancelListener->isRegistered()) {
+        return;
+    }
+    unregisterListeners();
+    // A listener dropped during the dispatch in progress cannot be added
+    // again until it ends: a copy takes its place.
+    replaceWithCopy(_touchListener);
+    replaceWithCopy(_cancelListener);
     _dispatcher = owner->getEventDispatcher();
     _dispatcher->addEventListenerWithSceneGraphPriority(_cancelListener.get(), owner);
     _dispatcher->addEventListenerWithSceneGraphPriority(_touchListener.get(), owner);
@@ -53,6 +71,14 @@ void TouchComponent::onRemove() {
     unregisterListeners();
     abandonTouch();
     GameComponent::onRemove();
+}
+
+template <class Listener>
+void TouchComponent::replaceWithCopy(Listener*& listener) {
+    Listener* copy = listener->clone();
+    copy->retain();
+    listener->release();
+    listener = copy;
 }
 
 void TouchComponent::unregisterListeners() {

@@ -15,7 +15,8 @@ class EventListenerTouchOneByOne;
 
 // Turns its owner node into a touch target: press state, tap, long press,
 // drag and cancel. Touches are refused during a scene switch, while the
-// owner's layer slides or takes no touches.
+// owner's layer slides or takes no touches. Moved to another parent (which
+// cleans the owner up), it registers its listeners again on entering.
 //
 // A touch the engine cancels (or a CANCEL_EVENT) ends the press without any
 // tap, cancelled or release callback, and disarms the long press; so does a
@@ -75,6 +76,7 @@ public:
 protected:
     bool onInit() override;
     void onStart() override;
+    void onEnter() override;
     void onUpdate(float dt) override;
     void onRemove() override;
 
@@ -93,6 +95,9 @@ private:
     void abandonTouch();
     bool isOutsideAncestors(engine::Touch* touch) const;
     void unregisterListeners();
+    void registerListeners();
+    template <class Listener>
+    static void replaceWithCopy(Listener*& listener);
 
     engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
     engine::RefPtr<engine::EventListenerCustom> _cancelListener;

@@ -113,6 +113,29 @@ TEST_F(ScrollBarTest, TheHighlightShiftsWidensAndTintsTheBarThenPutsItBack) {
     EXPECT_EQ(bar->getBarCenter()->getColor(), Color3B(255, 255, 255));
 }
 
+TEST_F(ScrollBarTest, TheHighlightWidensAndTintsEveryPieceOfTheStripAndTheBar) {
+    ScrollBar* bar = make(300);
+    ASSERT_EQ(bar->getChildrenCount(), 6u) << "three strip pieces, three bar pieces";
+    struct Case {
+        bool on;
+        float scaleX;
+        Color3B colour;
+    };
+    for (const Case& c : {Case{true, 1.5f, Color3B(128, 128, 255)}, Case{false, 1.0f, Color3B(255, 255, 255)}}) {
+        SCOPED_TRACE(c.on);
+        bar->setHighlight(c.on);
+        int pieces = 0;
+        for (Node* child : bar->getChildren()) {
+            auto* piece = dynamic_cast<GameSprite*>(child);
+            ASSERT_NE(piece, nullptr);
+            EXPECT_EQ(piece->getScaleX(), c.scaleX) << pieces;
+            EXPECT_EQ(piece->getColor(), c.colour) << pieces;
+            ++pieces;
+        }
+        EXPECT_EQ(pieces, 6);
+    }
+}
+
 TEST_F(ScrollBarTest, ASecondCreateReusesTheBarAndLowersTheValue) {
     ScrollBar* bar = make(1000);
     bar->setNowValue(800);

@@ -166,6 +166,34 @@ TEST_F(ScrollListTest, WithBoundAFlingPastTheStartSpringsBackAndRestsExactlyAtIt
     EXPECT_EQ(list->getFriction(), ScrlObjectList::BOUNCE_FRICTION);
 }
 
+TEST_F(ScrollListTest, WithBoundAListLetGoPastAnEndRestsAtThatEndWhicheverWayItMoved) {
+    struct Case {
+        float start, speed, rest;
+    };
+    // Content 1000 in a display of 300: the ends are 0 and 700.
+    const Case cases[] = {
+        {-40, 0, 0},     {-40, 30, 0},     {-40, -20, 0},  // past the start: still, moving back, moving out
+        {740, 0, 700},   {740, -30, 700},  {740, 20, 700}, // past the end
+        {760, -90, 700}, {-60, 90, 0},                     // moving back fast
+    };
+    for (bool pages : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "pages " << pages << " from " << c.start << " speed " << c.speed);
+            ScrlObjectList* list = makeList(10, 300, false);
+            list->setBound(true);
+            list->setPageScrlFlg(pages);
+            list->setScrl(c.start, 0);
+            if (c.speed != 0) list->setAccel(c.speed);
+            list->touchEnded();
+            ASSERT_GT(settle(list), 0);
+            for (int i = 0; i < 30; ++i) list->update();
+            EXPECT_FALSE(list->isBouncing());
+            EXPECT_EQ(list->getScrlX(), c.rest);
+            EXPECT_EQ(list->getAccel(), 0.0f);
+        }
+    }
+}
+
 TEST_F(ScrollListTest, DraggingPastTheEndMeetsResistance) {
     ScrlObjectList* list = makeList(10, 300, false);
     list->setBound(true);

@@ -317,6 +317,25 @@ TEST_F(SpriteButtonTest, MovingToAnotherLayerMakesANewTouchObjectThere) {
     EXPECT_EQ(button->getTouchObject()->getParent(), layer(20)) << "back on the same layer, touchable again";
 }
 
+TEST_F(SpriteButtonTest, ACallbackButtonPutBackOnALayerStillCallsBack) {
+    SpriteButton* button = callbackButton();
+    for (int onto : {kLayer, 20, kLayer}) {
+        SCOPED_TRACE(onto);
+        const int before = clicks;
+        button->removeFromParent();
+        input()->tap(Vec2(140, 120));
+        EXPECT_EQ(clicks, before) << "off the tree";
+        button->addLayer(onto);
+        stepFrames(1);
+        ASSERT_EQ(pressed->getParent(), layer(onto));
+        input()->begin(Vec2(140, 120));
+        EXPECT_TRUE(pressedShown());
+        input()->end(Vec2(140, 120));
+        EXPECT_EQ(clicks, before + 1);
+        EXPECT_TRUE(pressedHidden());
+    }
+}
+
 TEST_F(SpriteButtonTest, AGoneButtonLeavesNoLinkBehind) {
     TouchObject* object = nullptr;
     {

@@ -220,6 +220,88 @@ TEST_F(TagStringTest, TheLineQueries) {
     EXPECT_FLOAT_EQ(tags->getStringWidth(), std::max(tags->getStringLineWidth(0), tags->getStringLineWidth(1)));
 }
 
+TEST_F(TagStringTest, AMalformedByteStaysOneUnitAndTheTextAfterItStays) {
+    for (const std::string& text : {std::string("Hello \xFF world"), std::string("ab\xE3" "cd"),
+                                    std::string("\x80<color=1:2:3>x\xE3\x81y")}) {
+        TagString* tags = make(text, 200);
+        tags->parse();
+        EXPECT_EQ(tags->getTagStr(), text) << "fits the box: nothing breaks, nothing goes";
+        std::string shown;
+        for (const ColorString* run : tags->getRuns()) shown += run->getStr();
+        std::string plain = text;
+        if (plain.find('<') != std::string::npos) plain.erase(plain.find('<'), plain.find('>') + 1 - plain.find('<'));
+        EXPECT_EQ(shown, plain);
+    }
+    // A box one unit wide puts every unit on a line of its own.
+    float box = 0;
+    for (const char* unit : {"a", "b", "\xE3", "c", "d"}) box = std::max(box, widthOf(unit, 20));
+    for (const char* unit : {"a", "b", "\xE3", "c", "d"}) ASSERT_GT(widthOf(unit, 20) * 2, box) << unit;
+    TagString* narrow = make("ab\xE3" "cd", box);
+    narrow->parse();
+    EXPECT_EQ(narrow->getTagStr(), "a<br>b<br>\xE3<br>c<br>d");
+    EXPECT_EQ(narrow->getLineCount(), 5);
+}
+
+TEST_F(TagStringTest, ACentredOrRightLineAlignsWhereverItStands) {
+    const struct {
+        const char* text;
+        int line;
+        int align;  // 1 left, 2 centre, 3 right
+    } cases[] = {
+        {"Top<br><center>Mid", 1, 2},
+        {"Top<br><right>Mid", 1, 3},
+        {"Top<br><br><center>Mid", 2, 2},
+        {"Top<br><right><color=1:2:3>Mid", 1, 3},
+        {"<center>Top</center><br>Body", 1, 1},
+        {"<center>Top<br>Body", 1, 2},
+        {"<right>Top<br><left>Body", 1, 1},
+        {"<right>Top", 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TagString* tags = make(c.text, 200, 100, 1);
+        tags->parse();
+        const float lw = tags->getStringLineWidth(c.line);
+        ASSERT_GT(lw, 0);
+        const float x = c.align == 1 ? 0 : c.align == 2 ? (200 - lw) / 2 : 200 - lw;
+        for (const ColorString* run : tags->getStringList(c.line)) {
+            if (run->getStr().empty()) continue;
+            EXPECT_FLOAT_EQ(run->getStrLabel()->getOffsetX(), x) << run->getStr();
+        }
+    }
+}
+
+TEST_F(TagStringTest, ALoneLessThanSignIsTextAndTheLinesStillWrap) {
+    const float full = widthOf("\xEF\xBC\x91", 20);
+    const int perLine = static_cast<int>(200 / full);
+    ASSERT_LT(perLine, 30);
+    const struct {
+        std::string before, after;  // around thirty full-width characters
+        std::string shown;          // what the runs show before them
+    } cases[] = {
+        {"I <3 this", "", "I <3 this"},
+        {"<", "", "<"},
+        {"a<b<br>", "", "a<b"},     // the "<" of the tag after it still opens that tag
+        {"x", " <", "x"},
+        {"", "<3 <color=1:2:3>y", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before + "|" + c.after);
+        TagString* tags = make(c.before + repeat(kFull, 30) + c.after);
+        tags->parse();
+        EXPECT_GT(tags->getLineCount(), 30 / perLine) << "the lines still wrap after the sign";
+        for (int line = 0; line < tags->getLineCount(); ++line) {
+            EXPECT_LE(tags->getStringLineWidth(line), 200.0f) << line;
+        }
+        std::string shown;
+        for (const ColorString* run : tags->getRuns()) shown += run->getStr();
+        EXPECT_EQ(shown.substr(0, c.shown.size()), c.shown);
+        if (!c.after.empty()) {
+            EXPECT_NE(shown.find(c.after.substr(0, 2)), std::string::npos) << "the sign is shown";
+        }
+    }
+}
+
 TEST_F(TagStringTest, OnlyTheFiveClosingMarksNeverStartALine) {
     const struct {
         const char* ch;

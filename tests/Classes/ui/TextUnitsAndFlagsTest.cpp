@@ -56,6 +56,33 @@ TEST(StringComparator, UnitsKeepCombiningCharactersOnTheOneBefore) {
     }
 }
 
+TEST(StringComparator, TheWholeWalkKeepsEveryMalformedByteAsAUnitOfItsOwn) {
+    const struct {
+        std::string text;
+        Units units;
+    } cases[] = {
+        {"ab\x80" "cd", {"a", "b", "\x80", "c", "d"}},     // a stray continuation byte
+        {"a\xFF" "b", {"a", "\xFF", "b"}},                 // a byte that starts nothing
+        {"ab\xE3" "cd", {"a", "b", "\xE3", "c", "d"}},     // a cut lead byte takes no ASCII after it
+        {"a\xE3\x81" "b", {"a", "\xE3\x81", "b"}},        // nor does a cut sequence
+        {"ab\xE3\x81", {"a", "b", "\xE3\x81"}},           // cut off by the end
+        {"\xF8\x80\x80\x80\x80", {"\xF8", "\x80", "\x80", "\x80", "\x80"}},  // no five-byte forms
+        {"e" + kAcute + "\xFF" + kAcute, {"e" + kAcute, "\xFF" + kAcute}},
+        {kKa + kVoiced + "x", {kKa + kVoiced, "x"}},
+        {"\xF0\x9F\x98\x80!", {"\xF0\x9F\x98\x80", "!"}},
+    };
+    for (const auto& c : cases) {
+        const Units units = StringComparator::comparateAll(c.text);
+        EXPECT_EQ(units, c.units) << c.text;
+        std::string joined;
+        for (const std::string& unit : units) joined += unit;
+        EXPECT_EQ(joined, c.text) << "every byte once, in order";
+    }
+    for (const char* lead : {"\xC3", "\xE3\x82", "\xF0\x9F\x98"}) {
+        EXPECT_EQ(StringComparator::comparateAll(lead), Units{lead}) << "never read past the end";
+    }
+}
+
 TEST(StringComparator, ACutOffCharacterIsNeverReadPastTheEnd) {
     // The text's own buffer ends right after the lead byte: ASan sees any read past it.
     for (const char* lead : {"\xC3", "\xE3", "\xE3\x82", "\xF0\x9F\x98", "\xFC\x80"}) {

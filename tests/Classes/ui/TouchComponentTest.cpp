@@ -15,6 +15,7 @@
 #include "common/Screen.h"
 #include "ui/GameNodeBase.h"
 #include "ui/GameSprite.h"
+#include "ui/NodeUtils.h"
 #include "ui/TouchComponent.h"
 
 using namespace engine;
@@ -227,6 +228,44 @@ TEST_F(TouchComponentTest, ARemovedComponentHearsNothing) {
     sprite->removeComponent(touch);
     input()->tap(Vec2(150, 150));
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TouchComponentTest, AnOwnerMovedToAnotherParentKeepsTakingTouches) {
+    struct Case {
+        const char* name;
+        bool duringTap;  // the tap callback itself moves the owner
+        bool ontoLayer;  // onto another layer, else onto a node on the same layer
+    };
+    for (const Case& c : {Case{"to another layer", false, true}, Case{"to a node of its layer", false, false},
+                          Case{"by its own tap", true, true}}) {
+        SCOPED_TRACE(c.name);
+        GameLayer* from = LayerManager::getInstance()->get(kLayer);
+        if (sprite->getParent() != from) ccsutil::node::addOtherChild(from, sprite);
+        stepFrames(1);
+        Node* target = LayerManager::getInstance()->get(kLayer + 1);
+        if (!c.ontoLayer) {
+            target = Node::create();
+            from->addChild(target);
+        }
+        int taps = 0;
+        touch->onTap = [&] {
+            ++taps;
+            if (c.duringTap && sprite->getParent() != target) ccsutil::node::addOtherChild(target, sprite);
+        };
+        if (c.duringTap) {
+            input()->tap(Vec2(150, 150));
+        } else {
+            ccsutil::node::addOtherChild(target, sprite);
+        }
+        ASSERT_EQ(sprite->getParent(), target);
+        stepFrames(1);
+        const int before = taps;
+        input()->tap(Vec2(150, 150));
+        EXPECT_EQ(taps, before + 1) << "moved, it still hears the finger";
+        EXPECT_EQ(touch->getTouchListener()->getAssociatedNode(), sprite);
+        input()->tap(Vec2(150, 150));
+        EXPECT_EQ(taps, before + 2) << "once per tap: not listed twice";
+    }
 }
 
 // ---------------------------------------------------------------- registry

@@ -1,8 +1,9 @@
 // Tagged texts from the server and other players: TagString::parse with
 // parameter values that hold tags, their own tag among them, and the box
 // width the first byte picks; then the same text through StringLabelList.
-// Parsing must end, every run must get a label, and every run's line must
-// be below the line count.
+// Parsing must end, every run must get a label, every run's line must be
+// below the line count, and a text without tags must be shown whole.
+#include <algorithm>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -42,6 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const engine::RefVector<StringLabel> labels = tags->parse();
     tv2fuzz::require(labels.size() == tags->getRuns().size());
     for (const ColorString* run : tags->getRuns()) tv2fuzz::require(run->getLine() < tags->getLineCount());
+    if (text.find('<') == std::string::npos) {
+        // Without tags every byte is shown, malformed ones too, in order (the
+        // breaks may put a space under a combining mark that starts a line).
+        const auto spaceless = [](std::string s) {
+            s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+            return s;
+        };
+        std::string shown;
+        for (const ColorString* run : tags->getRuns()) shown += run->getStr();
+        tv2fuzz::require(spaceless(shown) == spaceless(text));
+    }
 
     StringLabelList* list = StringLabelList::create();
     list->retain();
