@@ -74,11 +74,9 @@ void TouchComponent::onRemove() {
 }
 
 template <class Listener>
-void TouchComponent::replaceWithCopy(Listener*& listener) {
-    Listener* copy = listener->clone();
-    copy->retain();
-    listener->release();
-    listener = copy;
+void TouchComponent::replaceWithCopy(engine::RefPtr<Listener>& listener) {
+    // The clone is the pool's; the holder takes its own reference.
+    listener = engine::RefPtr<Listener>(listener->clone());
 }
 
 void TouchComponent::unregisterListeners() {

@@ -97,7 +97,7 @@ private:
     void unregisterListeners();
     void registerListeners();
     template <class Listener>
-    static void replaceWithCopy(Listener*& listener);
+    static void replaceWithCopy(engine::RefPtr<Listener>& listener);
 
     engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
     engine::RefPtr<engine::EventListenerCustom> _cancelListener;
