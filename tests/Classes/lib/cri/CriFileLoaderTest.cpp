@@ -124,6 +124,35 @@ TEST_F(ArchiveTest, AGroupLoaderServesItsFilesFromTheGroupBuffer) {
     EXPECT_FALSE(group.existsFile("g/c.txt"));
 }
 
+// A group of nothing but empty files had a null buffer: its members read as
+// missing, and the terminated copy read from null.
+TEST_F(ArchiveTest, AnEmptyGroupMemberLoadsAsEmpty) {
+    struct Case {
+        const char* what;
+        std::vector<Entry> entries;
+    };
+    const std::vector<Case> cases = {
+        {"the only member, empty", {{"g/empty.txt", "", "", "grp"}}},
+        {"an empty member beside a full one", {{"g/full.txt", "full", "", "grp"}, {"g/empty.txt", "", "", "grp"}}},
+    };
+    for (const Case& c : cases) {
+        world.pack("empty.cpk", c.entries);
+        CriGroupLoader group;
+        ASSERT_TRUE(group.bindCpkAndWait("empty.cpk")) << c.what;
+        ASSERT_TRUE(group.loadGroup("empty.cpk", "grp", "")) << c.what;
+        int64_t size = -1;
+        EXPECT_NE(group.loadFile("g/empty.txt", &size), nullptr) << c.what << ": found, not missing";
+        EXPECT_EQ(size, 0) << c.what;
+        size = -1;
+        std::unique_ptr<char[]> copy(group.loadFileTerminated("g/empty.txt", &size));
+        EXPECT_EQ(size, 0) << c.what;
+        ASSERT_NE(copy, nullptr) << c.what;
+        EXPECT_EQ(copy[0], '\0') << c.what;
+        EXPECT_EQ(group.getFileSize("g/empty.txt"), 0) << c.what;
+        EXPECT_EQ(group.getTexture("g/empty.txt"), nullptr) << c.what;
+    }
+}
+
 // Entries may overlap, so a group's total is bounded only by the whole
 // archive: 200 names for one 4 KiB file made an 11 KiB archive reserve
 // 800 KiB (and a 234 KB one 2.2 GiB).
