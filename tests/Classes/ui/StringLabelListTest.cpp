@@ -83,6 +83,23 @@ TEST_F(StringLabelListTest, EveryRunHasAShadowUnderItOneUnitAway) {
     EXPECT_EQ(list->getStringWidth(), static_cast<int>(runs));
 }
 
+// A size tag's int as the label's float came back through a bare cast:
+// INT_MAX rounds up to 2^31, past the int range.
+TEST_F(StringLabelListTest, AShadowTakesItsRunsSizeAtEveryTaggedSize) {
+    for (const char* size : {"24", "2147483647", "-2147483648", "0"}) {
+        StringLabelList* list = make();
+        list->changeString(std::string("<size=") + size + ">Big");
+        ASSERT_EQ(list->getChildrenCount(), 2u) << size;
+        const StringLabel* shadow = labelAt(list, 0);
+        const StringLabel* run = labelAt(list, 1);
+        ASSERT_NE(shadow, nullptr) << size;
+        ASSERT_NE(run, nullptr) << size;
+        EXPECT_EQ(shadow->getSystemFontSize(), run->getSystemFontSize()) << size;
+        EXPECT_GE(list->getStringWidth(), 0) << size;
+        EXPECT_GE(list->getStringHeight(), 0) << size;
+    }
+}
+
 TEST_F(StringLabelListTest, ARunOfOneSpaceLeavesNoLabelAndNoShadow) {
     StringLabelList* list = make();
     list->changeString("A<color=255:0:0> ");
