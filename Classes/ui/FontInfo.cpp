@@ -60,6 +60,7 @@ bool FontInfoList::loadFontFileFromCpk(const std::string& name) {
 }
 
 void FontInfoList::readContent(const std::string& text) {
+    _infos.clear();  // the table is the text's, not a merge with what came before
     size_t start = 0;
     while (start < text.size()) {
         const size_t feed = text.find('\n', start);
