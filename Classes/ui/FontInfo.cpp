@@ -55,6 +55,7 @@ bool FontInfoList::loadFontFileFromCpk(const std::string& name) {
 }
 
 void FontInfoList::readContent(const std::string& text) {
+    _infos.clear();  // the table is the text's, not a merge with what came before
     for (const std::string& line : text_lists::splitKeepEmpty(text, "\n")) {
         const size_t letterAt = line.find(kLetterKey);
         if (letterAt == std::string::npos) continue;

@@ -33,6 +33,7 @@ public:
     // False when the file cannot be read (the table stays as it was).
     bool loadFontFile(const std::string& name);
     bool loadFontFileFromCpk(const std::string& name);
+    // Replaces the table with the text's records.
     void readContent(const std::string& text);
 
     FontInfo* getFontInfo(const std::string& letter) const { return _infos.at(letter); }

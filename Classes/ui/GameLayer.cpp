@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Log.h"
 #include "core/ActionEase.h"
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
@@ -110,10 +111,20 @@ void GameLayer::setClip(int x, int y, int width, int height) {
 }
 
 void GameLayer::setClip(const LayoutCache* item) {
-    if (!item) return;
-    const Rect& r = item->rect;
-    setClip(static_cast<int>(r.origin.x), static_cast<int>(r.origin.y), static_cast<int>(r.size.width),
-            static_cast<int>(r.size.height));
+    if (item) setClipArea(item->rect);
+}
+
+bool GameLayer::setClipArea(const Rect& area) {
+    int x = 0, y = 0, width = 0, height = 0;
+    if (!floatToInt(area.origin.x, &x) || !floatToInt(area.origin.y, &y) || !floatToInt(area.size.width, &width) ||
+        !floatToInt(area.size.height, &height)) {
+        ENGINE_LOGW("GameLayer", "layer %d: clip (%g, %g, %g, %g) is no rectangle of whole points; clip kept",
+                    getLayerId(), static_cast<double>(area.origin.x), static_cast<double>(area.origin.y),
+                    static_cast<double>(area.size.width), static_cast<double>(area.size.height));
+        return false;
+    }
+    setClip(x, y, width, height);
+    return true;
 }
 
 void GameLayer::clearClip() { _clipRect = wholeWindow(); }

@@ -58,7 +58,12 @@ public:
 
     // --- clipping, in UI space; kept in screen points
     void setClip(int x, int y, int width, int height);
+    // A layout item's rectangle (setClipArea).
     void setClip(const LayoutCache* item);
+    // A UI rectangle of layout values, truncated to whole points; refused
+    // (false, logged, the clip left as it was) when a value is NaN, infinite
+    // or past the int range.
+    bool setClipArea(const engine::Rect& area);
     // The whole window.
     void clearClip();
     const engine::Rect& getClipRect() const { return _clipRect; }

@@ -31,8 +31,8 @@ void LayerScrollCreater::CreateScroll(GameLayer* layer, GameLayer* barLayer, con
     if (barRect.size.height >= h) return;
     ScrollBar::create(layer, barLayer, barRect.origin.x, barRect.origin.y, barRect.size.width, barRect.size.height,
                       h - scrollRect.size.height, true);
-    layer->setClip(CommonUtils::getScreenStartX(), static_cast<int>(clipRect.origin.y), CommonUtils::getScreenWidth(),
-                   static_cast<int>(clipRect.size.height));
+    layer->setClipArea(Rect(static_cast<float>(CommonUtils::getScreenStartX()), clipRect.origin.y,
+                            static_cast<float>(CommonUtils::getScreenWidth()), clipRect.size.height));
     layer->setScrollArea(scrollRect);
 }
 
@@ -76,8 +76,7 @@ void CSetVScrollLayer::setup() {
                                                        backgroundColour, backgroundAlpha);
         layers->addSprite(layerId, fill, area.origin.x, area.origin.y, 0);
     }
-    layer->setClip(static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),
-                   static_cast<int>(area.size.width), static_cast<int>(area.size.height));
+    layer->setClipArea(area);
     layer->setScrollArea(area);
     if (contentHeight > area.size.height) {
         ScrollBar::create(layer, layers->get(scrollBarLayerId), area.origin.x + area.size.width, area.origin.y, 0,

@@ -74,7 +74,8 @@ void StringLabelList::addObject(StringLabel* label) {
     if (!label || label->getString() == " ") return;
     if (_shadowFlg) {
         StringLabel* shadow =
-            StringLabel::init(label->getString(), Color3B(0, 0, 0), static_cast<int>(label->getSystemFontSize()));
+            // Held at the int limits: a size tag of INT_MAX comes back as 2^31 in a float.
+            StringLabel::init(label->getString(), Color3B(0, 0, 0), clampToInt(label->getSystemFontSize()));
         if (shadow) {
             shadow->setOffsetX(label->getOffsetX() + 1);
             shadow->setOffsetY(label->getOffsetY() + 1);
@@ -149,7 +150,7 @@ int StringLabelList::getStringHeight() const {
         bottom = any ? std::max(bottom, b) : b;
         any = true;
     });
-    return any ? static_cast<int>(bottom - top) : 0;
+    return any ? clampToInt(bottom - top) : 0;
 }
 
 int StringLabelList::getStringWidth() const {
@@ -160,7 +161,7 @@ int StringLabelList::getStringWidth() const {
         if (!_shadowFlg || index % 2 == 1) width += label->getContentSize().width * label->getScaleX();
         ++index;
     });
-    return static_cast<int>(width);
+    return clampToInt(width);
 }
 
 Rect StringLabelList::getRect() const {

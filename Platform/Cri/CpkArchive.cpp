@@ -98,6 +98,7 @@ std::shared_ptr<CpkArchive> CpkArchive::open(const std::string& filePath, std::s
     auto archive = std::make_shared<CpkArchive>();
     if (!parseTable(head.data(), head.size(), fileSize, archive->_entries, error)) return nullptr;
     archive->_filePath = filePath;
+    archive->_fileSize = fileSize;
     return archive;
 }
 
@@ -126,20 +127,36 @@ void CpkWriter::add(const std::string& path, const std::string& data, const std:
     _items.push_back(std::move(item));
 }
 
+bool CpkWriter::addAlias(const std::string& path, const std::string& target, const std::string& group) {
+    for (size_t i = 0; i < _items.size(); ++i) {
+        if (_items[i].path != target) continue;
+        const int owner = _items[i].aliasOf >= 0 ? _items[i].aliasOf : static_cast<int>(i);
+        Item item{path, _items[owner].userString, group, {}};
+        item.aliasOf = owner;
+        _items.push_back(std::move(item));
+        return true;
+    }
+    return false;
+}
+
 std::vector<uint8_t> CpkWriter::build() const {
     std::vector<uint8_t> table;
     size_t tableSize = 0;
     for (const Item& item : _items)
         tableSize += kMinEntrySize + item.path.size() + item.userString.size() + item.group.size();
     uint64_t offset = CpkArchive::kHeaderSize + tableSize;
-    for (const Item& item : _items) {
+    std::vector<uint64_t> offsets(_items.size());
+    for (size_t i = 0; i < _items.size(); ++i) {
+        const Item& item = _items[i];
+        const Item& owner = item.aliasOf >= 0 ? _items[item.aliasOf] : item;
         for (const std::string* text : {&item.path, &item.userString, &item.group}) {
             writeLE(table, text->size(), 2);
             table.insert(table.end(), text->begin(), text->end());
         }
-        writeLE(table, offset, 8);
-        writeLE(table, item.data.size(), 8);
-        offset += item.data.size();
+        offsets[i] = item.aliasOf >= 0 ? offsets[item.aliasOf] : offset;
+        writeLE(table, offsets[i], 8);
+        writeLE(table, owner.data.size(), 8);
+        if (item.aliasOf < 0) offset += item.data.size();
     }
     std::vector<uint8_t> out(CpkArchive::kMagic, CpkArchive::kMagic + 4);
     writeLE(out, CpkArchive::kVersion, 4);

@@ -33,12 +33,15 @@ public:
     const CpkEntry* find(const std::string& path) const;
     const std::vector<CpkEntry>& entries() const { return _entries; }
     const std::string& filePath() const { return _filePath; }
+    // The whole archive's size in bytes: no honest group holds more.
+    uint64_t fileSize() const { return _fileSize; }
     // Reads up to length bytes of the entry from offset within it; the
     // count read, or -1 when the file cannot be read.
     int64_t read(const CpkEntry& entry, uint64_t offset, uint8_t* buffer, uint64_t length) const;
 
 private:
     std::string _filePath;
+    uint64_t _fileSize = 0;
     std::vector<CpkEntry> _entries;
 };
 
@@ -51,6 +54,9 @@ public:
     void setScrambler(Scrambler scrambler) { _scrambler = std::move(scrambler); }
     void add(const std::string& path, const std::string& data, const std::string& userString = "",
              const std::string& group = "");
+    // An entry sharing the data of the entry added earlier under target (as
+    // an archive that stores equal files once); false when there is none.
+    bool addAlias(const std::string& path, const std::string& target, const std::string& group = "");
     std::vector<uint8_t> build() const;
     bool write(const std::string& filePath) const;
 
@@ -58,6 +64,7 @@ private:
     struct Item {
         std::string path, userString, group;
         std::vector<uint8_t> data;
+        int aliasOf = -1;  // index of the item whose data this entry names
     };
     std::vector<Item> _items;
     Scrambler _scrambler;

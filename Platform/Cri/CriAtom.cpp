@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/Log.h"
 
@@ -64,15 +66,24 @@ int64_t now() { return state().clock ? state().clock() : steadyMs(); }
 struct CriAtomExAcbObj {
     std::vector<CriAtomExCueInfo> cues;
     std::vector<std::string> names;
+    // Filled once the sheet is read; a name listed twice finds its first cue.
+    std::unordered_map<CriAtomExCueId, size_t> byId;
+    std::unordered_map<std::string, size_t> byName;
+    void index() {
+        for (size_t i = 0; i < cues.size(); ++i) {
+            cues[i].name = names[i].c_str();
+            byId.emplace(cues[i].id, i);
+            byName.emplace(names[i], i);
+        }
+    }
     const CriAtomExCueInfo* find(CriAtomExCueId id) const {
-        for (const auto& cue : cues)
-            if (cue.id == id) return &cue;
-        return nullptr;
+        auto it = byId.find(id);
+        return it == byId.end() ? nullptr : &cues[it->second];
     }
     const CriAtomExCueInfo* find(const char* name) const {
-        for (const auto& cue : cues)
-            if (name && std::string(cue.name) == name) return &cue;
-        return nullptr;
+        if (!name) return nullptr;
+        auto it = byName.find(name);
+        return it == byName.end() ? nullptr : &cues[it->second];
     }
 };
 
@@ -279,6 +290,7 @@ bool cri::parseCueSheet(const std::string& text, std::vector<CriAtomExCueInfo>& 
     bool header = false;
     int lineNo = 0;
     std::vector<std::pair<CriAtomExCueInfo, std::string>> rows;
+    std::unordered_set<long long> ids;  // a scan of the rows per line made a long sheet quadratic
     while (std::getline(in, line)) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -303,9 +315,7 @@ bool cri::parseCueSheet(const std::string& text, std::vector<CriAtomExCueInfo>& 
         if (f[2].empty() || *end || errno || length < 0) return fail("line " + std::to_string(lineNo) + ": bad length");
         const bool loop = f.size() == 4;
         if (length == 0 && !loop) return fail("line " + std::to_string(lineNo) + ": a cue of length 0 must loop");
-        for (const auto& row : rows) {
-            if (row.first.id == id) return fail("line " + std::to_string(lineNo) + ": cue id listed twice");
-        }
+        if (!ids.insert(id).second) return fail("line " + std::to_string(lineNo) + ": cue id listed twice");
         rows.push_back({CriAtomExCueInfo{static_cast<CriAtomExCueId>(id), nullptr, length, loop}, f[1]});
     }
     if (!header) return fail("not a cue sheet");
@@ -328,7 +338,7 @@ CriAtomExAcbHn criAtomExAcb_LoadAcbFile(CriFsBinderHn acbBinder, const char* acb
         ENGINE_LOGW(kTag, "cue sheet \"%s\": %s", acbPath, why.c_str());
         return nullptr;
     }
-    for (size_t i = 0; i < acb->cues.size(); ++i) acb->cues[i].name = acb->names[i].c_str();
+    acb->index();
     ++state().acbs;
     return acb.release();
 }

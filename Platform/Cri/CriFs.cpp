@@ -545,13 +545,29 @@ CriError criFsGroupLoader_Create(CriFsBindId bindId, const char* groupName, cons
     auto it = state().binds.find(bindId);
     if (it == state().binds.end() || it->second.status != CRIFSBINDER_STATUS_COMPLETE || !it->second.archive)
         return CRIERR_NG;
+    const CpkArchive& archive = *it->second.archive;
+    // Each entry lies inside the archive, but entries may overlap: a group
+    // claiming more bytes than the whole archive is refused before its
+    // caller reserves a buffer of that size.
+    std::vector<const CpkEntry*> files;
+    uint64_t total = 0;
+    for (const CpkEntry& entry : archive.entries()) {
+        if (entry.group != groupName) continue;
+        files.push_back(&entry);
+        total += entry.size;  // each at most the archive's size: no overflow before the check below
+        if (total > archive.fileSize()) {
+            ENGINE_LOGE(kTag, "group \"%s\" of \"%s\" claims more bytes than the whole archive (%llu): "
+                        "its entries overlap, refused", groupName, it->second.path.c_str(),
+                        static_cast<unsigned long long>(archive.fileSize()));
+            reportError("E_CRIFS_BAD_GROUP");
+            return CRIERR_NG;
+        }
+    }
     auto* group = new CriFsGroupLoaderObj();
     group->bindId = bindId;
     group->group = groupName;
     group->archive = it->second.archive;
-    for (const CpkEntry& entry : it->second.archive->entries()) {
-        if (entry.group == group->group) group->files.push_back(&entry);
-    }
+    group->files = std::move(files);
     state().groupLoaders.push_back(group);
     *groupLoader = group;
     return CRIERR_OK;
@@ -607,6 +623,7 @@ const char* criErr_ConvertIdToMessage(const char* errid, uint32_t, uint32_t) {
         {"E_CRIFS_FILE_NOT_FOUND", "the file is in no bind"},
         {"E_CRIFS_READ_FAILED", "the file could not be read"},
         {"E_CRIFS_DECRYPTION_FAILED", "the in-place decryption callback failed"},
+        {"E_CRIFS_BAD_GROUP", "a group claims more data than its archive holds"},
         {"E_CRIATOM_ACB_LOAD_FAILED", "a cue sheet could not be loaded"},
     };
     auto it = errid ? messages.find(errid) : messages.end();

@@ -111,6 +111,8 @@ CriError criFsLoader_Load(CriFsLoaderHn loader, CriFsBinderHn binder, const char
 CriError criFsLoader_GetStatus(CriFsLoaderHn loader, CriFsLoaderStatus* status);
 CriError criFsLoader_GetLoadSize(CriFsLoaderHn loader, int64_t* size);
 
+// CRIERR_NG, logged, when the group's files claim more bytes than the whole
+// archive (overlapping entries).
 CriError criFsGroupLoader_Create(CriFsBindId bindId, const char* groupName, const char* attribute,
                                  CriFsGroupLoaderHn* groupLoader);
 CriError criFsGroupLoader_Destroy(CriFsGroupLoaderHn groupLoader);

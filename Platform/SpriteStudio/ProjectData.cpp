@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace ss {
 
@@ -114,7 +117,7 @@ public:
         if (word == "cellmap") {
             need(f, 3);
             if (!isPlainRelative(f[2])) throw Fail{"image name leaves the image folder: " + f[2]};
-            if (findMap(f[1]) >= 0) throw Fail{"cell map twice: " + f[1]};
+            if (!_mapIndex.emplace(f[1], int(project.cellMaps.size())).second) throw Fail{"cell map twice: " + f[1]};
             project.cellMaps.push_back({f[1], f[2]});
         } else if (word == "cell") {
             need(f, 9);
@@ -131,6 +134,7 @@ public:
             c.pivotY = readFloat(f[8]);
             if (c.x < 0 || c.y < 0 || c.width < 0 || c.height < 0) throw Fail{"negative cell rectangle"};
             if (findCell(f[1] + "/" + f[2]) >= 0) throw Fail{"cell twice: " + f[2]};
+            _cellIndex.emplace(cellKey(c.map, c.name), int(project.cells.size()));
             project.cells.push_back(c);
         } else if (word == "anime") {
             need(f, 4);
@@ -156,7 +160,8 @@ public:
         } else if (word == "key") {
             need(f, 5);
             Animation& a = current();
-            Part& p = a.parts.at(size_t(readInt(f[1], 0, long(a.parts.size()) - 1)));
+            const int partIndex = readInt(f[1], 0, long(a.parts.size()) - 1);
+            Part& p = a.parts.at(size_t(partIndex));
             const Attribute attr = readAttribute(f[2]);
             Key k;
             k.frame = readInt(f[3], 0, a.frameCount - 1);
@@ -168,11 +173,12 @@ public:
             } else {
                 k.value = readFloat(f[4]);
             }
-            std::vector<Key>& keys = p.keys[int(attr)];
-            auto at = std::lower_bound(keys.begin(), keys.end(), k.frame,
-                                       [](const Key& key, int frame) { return key.frame < frame; });
-            if (at != keys.end() && at->frame == k.frame) throw Fail{"two keys on one frame"};
-            keys.insert(at, k);
+            // Appended here and sorted once at the end: inserting in place
+            // moved every later key for each key written out of order.
+            const uint64_t id = (uint64_t(project.animations.size() - 1) << 40) | (uint64_t(partIndex) << 24) |
+                                (uint64_t(attr) << 20) | uint64_t(k.frame);
+            if (!_keyFrames.insert(id).second) throw Fail{"two keys on one frame"};
+            p.keys[int(attr)].push_back(k);
         } else {
             throw Fail{"unknown statement: " + word};
         }
@@ -180,6 +186,15 @@ public:
 
     void finish() {
         if (!_marked) throw Fail{"not a TV2SS 1 file"};
+        const auto byFrame = [](const auto& a, const auto& b) { return a.frame < b.frame; };
+        for (Animation& a : project.animations) {
+            // Stable: user data of one frame keeps the file's order.
+            if (!std::is_sorted(a.userData.begin(), a.userData.end(), byFrame))
+                std::stable_sort(a.userData.begin(), a.userData.end(), byFrame);
+            for (Part& p : a.parts)
+                for (std::vector<Key>& keys : p.keys)
+                    if (!std::is_sorted(keys.begin(), keys.end(), byFrame)) std::sort(keys.begin(), keys.end(), byFrame);
+        }
     }
 
 private:
@@ -189,31 +204,31 @@ private:
     void userLine(const std::vector<std::string>& f) {
         if (f.size() != 3) throw Fail{"statement user takes a frame and a text"};
         Animation& a = current();
-        UserData u{readInt(f[1], 0, a.frameCount - 1), f[2]};
-        auto at = std::upper_bound(a.userData.begin(), a.userData.end(), u.frame,
-                                   [](int frame, const UserData& d) { return frame < d.frame; });
-        a.userData.insert(at, std::move(u));
+        a.userData.push_back(UserData{readInt(f[1], 0, a.frameCount - 1), f[2]});
     }
     Animation& current() {
         if (project.animations.empty()) throw Fail{"statement before the first anime"};
         return project.animations.back();
     }
+    // Names are looked up by hash: a scan per line made a long file quadratic.
     int findMap(const std::string& name) const {
-        for (size_t i = 0; i < project.cellMaps.size(); ++i)
-            if (project.cellMaps[i].name == name) return int(i);
-        return -1;
+        auto it = _mapIndex.find(name);
+        return it == _mapIndex.end() ? -1 : it->second;
     }
+    static std::string cellKey(int map, const std::string& cell) { return std::to_string(map) + '/' + cell; }
     int findCell(const std::string& mapAndCell) const {
         const size_t slash = mapAndCell.find('/');
         if (slash == std::string::npos) return -1;
         const int map = findMap(mapAndCell.substr(0, slash));
-        const std::string cell = mapAndCell.substr(slash + 1);
-        for (size_t i = 0; i < project.cells.size(); ++i)
-            if (project.cells[i].map == map && project.cells[i].name == cell) return int(i);
-        return -1;
+        if (map < 0) return -1;
+        auto it = _cellIndex.find(cellKey(map, mapAndCell.substr(slash + 1)));
+        return it == _cellIndex.end() ? -1 : it->second;
     }
 
     bool _marked = false;
+    std::unordered_map<std::string, int> _mapIndex;
+    std::unordered_map<std::string, int> _cellIndex;  // "<map index>/<cell>"
+    std::unordered_set<uint64_t> _keyFrames;          // animation, part, attribute and frame of each key
 };
 
 }  // namespace

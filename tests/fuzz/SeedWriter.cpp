@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "Android/host/HostJavaSide.h"
 #include "Android/host/HostStores.h"
 #include "Codec/TextCodec.h"
 #include "Cri/CpkArchive.h"
@@ -28,6 +29,7 @@
 #include "ParticleFixtures.h"
 #include "PlistWriter.h"
 #include "SevenSegmentFont.h"
+#include "SoundFileWriter.h"
 #include "SsbpWriter.h"
 #include "VfxbWriter.h"
 #include "Core/Engine/Utility/Lzss.h"
@@ -149,6 +151,7 @@ void replySeeds(std::set<std::string>* tags) {
         }
         const std::string stem = stemOf(path);
         seed("reply", stem, reply);
+        seed("reply_worker", stem, reply);
 
         std::string body;
         if (object.count("bodyText")) body = object["bodyText"].to_str();
@@ -285,6 +288,22 @@ void masterSeeds(std::set<std::string>* keys) {
     }
     seed("host_stores", "prefs", readWhole(prefsPath));
     seed("host_stores", "account", readWhole(accountPath));
+    // The identity file as the Java side makes it in an empty directory, and
+    // the account file; the first byte picks which file the rest is.
+    {
+        auto& host = device::HostJavaSide::shared();
+        const std::string fresh = tv2fuzz::writableDir() + "identity/";
+        fs::create_directories(fresh);
+        host.setStorageDirectory(fresh);
+        (void)host.androidId();
+        const std::string identity = readWhole(fresh + device::HostJavaSide::kIdentityFile);
+        if (identity.empty()) fail("the Java side wrote no identity file");
+        host.setStorageDirectory(tv2fuzz::writableDir());
+        seed("device_identity", "identity", std::string(1, '\0') + identity);
+        seed("device_identity", "account", std::string(1, '\1') + readWhole(accountPath));
+        seed("device_identity", "both_identity", std::string(1, '\2') + identity);
+        seed("device_identity", "no_device_id", std::string(1, '\0') + "{\"android_id\":\"0123456789abcdef\"}");
+    }
     // Setting texts: snapshots as this and earlier runs wrote them, sort settings.
     seed("saved_settings", "snapshot", LocalSaveData::accountSnapshot("A:b,c", "", 2, "3,12"));
     seed("saved_settings", "old_snapshot",
@@ -465,6 +484,29 @@ void plistSeeds() {
                                     {"metadata", PlistValue::makeDictionary(metadata)},
                                     {"list", PlistValue::makeArray(list)}};
     seed("plist", "sheet.plist", tv2test::writePlist(PlistValue::makeDictionary(sheet)));
+    // Sprite sheets in the formats the frame cache reads: 2 (rotated, trimmed),
+    // 3 (aliases, sprite sizes) and 0 (numbers).
+    seed("sprite_sheet", "format2.plist", tv2test::writePlist(PlistValue::makeDictionary(
+                                              {{"frames", PlistValue::makeDictionary(frames)},
+                                               {"metadata", PlistValue::makeDictionary(metadata)}})));
+    PlistValue::Dictionary format3 = {{"textureRect", tv2test::plistString("{{3,5},{4,6}}")},
+                                      {"spriteSize", tv2test::plistString("{6,4}")},
+                                      {"spriteOffset", tv2test::plistString("{-1,1}")},
+                                      {"spriteSourceSize", tv2test::plistString("{10,8}")},
+                                      {"textureRotated", tv2test::plistBool(true)},
+                                      {"aliases", PlistValue::makeArray({tv2test::plistString("alias_a.png")})}};
+    seed("sprite_sheet", "format3.plist",
+         tv2test::writePlist(PlistValue::makeDictionary(
+             {{"frames", PlistValue::makeDictionary({{"a.png", PlistValue::makeDictionary(format3)},
+                                                     {"b.png", PlistValue::makeDictionary(frame)}})},
+              {"metadata", PlistValue::makeDictionary({{"format", tv2test::plistInt(3)}})}})));
+    PlistValue::Dictionary format0 = {{"x", tv2test::plistInt(1)},        {"y", tv2test::plistInt(2)},
+                                      {"width", tv2test::plistInt(3)},    {"height", tv2test::plistInt(4)},
+                                      {"offsetX", tv2test::plistInt(5)},  {"offsetY", tv2test::plistInt(-6)},
+                                      {"originalWidth", tv2test::plistInt(-7)}, {"originalHeight", tv2test::plistInt(8)}};
+    seed("sprite_sheet", "format0.plist",
+         tv2test::writePlist(PlistValue::makeDictionary(
+             {{"frames", PlistValue::makeDictionary({{"old.png", PlistValue::makeDictionary(format0)}})}})));
     seed("plist", "particle.plist", tv2test::writePlist(particleDictionary(true, particletest::base64(png))));
 }
 
@@ -565,12 +607,23 @@ void archiveSeeds() {
         fail("cannot pack the fixture manifest: " + error);
         return;
     }
-    seed("cpk_archive", "common.cpk", readWhole(packed));
-    // What the manifest cannot say: no entries, an empty file, a path twice.
+    // What the manifest cannot say: no entries, an empty file, a path twice,
+    // groups (one of empty files only, one of names sharing their data).
     const std::string hello = readWhole(g_tests + "/fixtures/cri/src/hello.txt");
-    seed("cpk_archive", "empty.cpk", bytes(archiveOf({})));
-    seed("cpk_archive", "empty_entry.cpk", bytes(archiveOf({{"a/empty.txt", ""}, {"b.txt", hello, "", "g"}})));
-    seed("cpk_archive", "path_twice.cpk", bytes(archiveOf({{"x.txt", hello}, {"x.txt", "second", "scramble"}})));
+    cri::CpkWriter shared;
+    shared.add("g/data.bin", hello, "", "shared");
+    shared.addAlias("g/again.bin", "g/data.bin", "shared");
+    const std::map<std::string, std::string> archives = {
+        {"common.cpk", readWhole(packed)},
+        {"empty.cpk", bytes(archiveOf({}))},
+        {"empty_entry.cpk", bytes(archiveOf({{"a/empty.txt", ""}, {"b.txt", hello, "", "g"}}))},
+        {"path_twice.cpk", bytes(archiveOf({{"x.txt", hello}, {"x.txt", "second", "scramble"}}))},
+        {"groups.cpk", bytes(archiveOf({{"g/a.txt", "alpha", "", "battle"}, {"g/b.txt", "beta", "scramble", "battle"},
+                                        {"g/empty.txt", "", "", "nothing"}, {"c.txt", hello}}))},
+        {"aliases.cpk", bytes(shared.build())},
+    };
+    for (const char* target : {"cpk_archive", "archive_files"})
+        for (const auto& [name, archive] : archives) seed(target, name, archive);
 }
 
 void cueSheetSeeds() {
@@ -579,7 +632,8 @@ void cueSheetSeeds() {
     if (fs::is_directory(dir)) {
         for (const auto& entry : fs::directory_iterator(dir)) {
             if (entry.path().extension() != ".acb") continue;
-            seed("cue_sheet", entry.path().filename().string(), readWhole(entry.path().string()));
+            for (const char* target : {"cue_sheet", "sound_players"})
+                seed(target, entry.path().filename().string(), readWhole(entry.path().string()));
             ++n;
         }
     }
@@ -607,6 +661,16 @@ void csvSeeds() {
 }
 
 }  // namespace
+
+// Loose sound files: the first byte picks mp3 (0) or wav (1), then the file.
+void soundFileSeeds() {
+    const auto withKind = [](char kind, const std::vector<uint8_t>& file) { return std::string(1, kind) + bytes(file); };
+    seed("sound_durations", "tone.wav", withKind('\1', tv2test::wavFile(8000, 1200, true)));
+    seed("sound_durations", "plain.wav", withKind('\1', tv2test::wavFile(22050, 441, false)));
+    seed("sound_durations", "tagged.mp3", withKind('\0', tv2test::mp3File(3, true)));
+    seed("sound_durations", "frames.mp3", withKind('\0', tv2test::mp3File(2, false)));
+    seed("sound_durations", "looped.mp3", withKind('\2', tv2test::mp3File(1, false)));
+}
 
 // Downloads: a path line as the server lists name files, then the body.
 void downloadSeeds() {
@@ -654,13 +718,15 @@ int main(int argc, char** argv) {
     ssbpSeeds();
     downloadSeeds();
     scriptSeeds();
+    soundFileSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
-    for (const char* t : {"reply", "reply_body", "suspend_lines", "gameserver_request"})
+    for (const char* t : {"reply", "reply_body", "suspend_lines", "gameserver_request", "reply_worker"})
         dictionary(t, {"json"}, replyTokens);
     for (const char* t : {"mst_lines", "unit_msts", "system_msts", "item_msts", "define_mst", "resource_mst"}) dictionary(t, {"json"}, keys);
     dictionary("host_stores", {"json"}, {});
+    dictionary("device_identity", {"json"}, {"android_id", "device_id", "name", "password"});
     dictionary("saved_settings", {}, {"keychain_data_handle_name", "keychain_data_contact_id",
                                       "keychain_data_model_change_cnt", "keychain_data_title_info", "sort_order",
                                       "sort_state", "%25", "%2C", "%3A"});
@@ -672,11 +738,17 @@ int main(int argc, char** argv) {
                                    "</color>", "<size=", "</size>", "<param=", "<param=name>", "<param=loop>", ":",
                                    "\xE3\x80\x81", "\xE3\x80\x82"});
     dictionary("plist", {"plist"}, {});
+    dictionary("sprite_sheet", {"plist"}, {"frames", "metadata", "format", "frame", "offset", "rotated", "sourceSize",
+                                           "textureRect", "spriteSize", "spriteOffset", "spriteSourceSize",
+                                           "textureRotated", "aliases", "{{0,0},{4,4}}", "{1,-1}"});
     dictionary("particle", {"plist"}, {});
     dictionary("vfxb", {}, effectTags);
     dictionary("texture_file", {"texture"}, {});
     dictionary("cpk_archive", {"cpk"}, {});
+    dictionary("archive_files", {"cpk"}, {});
+    dictionary("sound_durations", {"sound"}, {});
     dictionary("cue_sheet", {"cue_sheet"}, {});
+    dictionary("sound_players", {"cue_sheet"}, {});
     dictionary("ssbp", {}, {"TV2SS 1\n", "cellmap ", "cell ", "anime ", "label ", "user ", "part ", "key ", " x ", " y ",
                             " sx ", " sy ", " rot ", " alpha ", " cell ", " hide ", "JMP1:", "PAUSE", " -1"});
     std::set<std::string> scriptWords = {"*", "#", "param=", ",type=", "MESTRG,", "LOAD_0000,", "<rep_handlename>", "SW$", "RUNTIME"};

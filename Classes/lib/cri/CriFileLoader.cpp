@@ -1,5 +1,6 @@
 #include "lib/cri/CriFileLoader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -262,7 +263,9 @@ bool CriGroupLoader::loadGroup(const std::string& cpkName, const std::string& gr
     _groupLoader = fs->createGroupLoader(it->second, groupName, attribute);
     if (!_groupLoader) return false;
     _files.assign(static_cast<size_t>(fs->getNumberOfGroupFiles(_groupLoader)), CriFsGroupFileInfo{});
-    _data.assign(static_cast<size_t>(fs->getTotalGroupDataSize(_groupLoader)), 0);
+    // Never an empty buffer: a group of empty files still points each into
+    // real memory, so an empty member loads as empty, not as missing.
+    _data.assign(std::max<size_t>(1, static_cast<size_t>(fs->getTotalGroupDataSize(_groupLoader))), 0);
     if (!fs->loadGroup(_groupLoader, _data.data(), static_cast<int64_t>(_data.size()), _files.data(),
                        static_cast<int32_t>(_files.size())) ||
         !fs->loadGroupWait(_groupLoader)) {
@@ -305,7 +308,7 @@ char* CriGroupLoader::loadFile(const std::string& path, int64_t* size) {
 char* CriGroupLoader::loadFileTerminated(const std::string& path, int64_t* size) {
     if (const CriFsGroupFileInfo* file = findGroupFile(path)) {
         char* copy = new char[file->datasize + 1]();
-        std::memcpy(copy, file->dataptr, static_cast<size_t>(file->datasize));
+        if (file->datasize > 0) std::memcpy(copy, file->dataptr, static_cast<size_t>(file->datasize));
         if (size) *size = file->datasize;
         return copy;
     }

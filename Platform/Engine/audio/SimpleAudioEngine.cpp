@@ -141,7 +141,11 @@ std::vector<std::string> SimpleAudioEngine::getCallNames() const {
     return names;
 }
 
-void SimpleAudioEngine::record(Call call) { _calls.push_back(std::move(call)); }
+void SimpleAudioEngine::record(Call call) {
+    // Half the log goes at a time, so a call costs nothing extra on average.
+    if (_calls.size() >= 2 * kKeptCalls) _calls.erase(_calls.begin(), _calls.begin() + kKeptCalls);
+    _calls.push_back(std::move(call));
+}
 
 double SimpleAudioEngine::now() const {
     if (_timeSource) return _timeSource();
@@ -161,7 +165,10 @@ void SimpleAudioEngine::setTimeSource(std::function<double()> source) {
     if (_music.pausedAt >= 0) _music.pausedAt += shift;
 }
 
-void SimpleAudioEngine::setDurationForTests(const std::string& file, double seconds) { _durations[file] = seconds; }
+void SimpleAudioEngine::setDurationForTests(const std::string& file, double seconds) {
+    _durations[file] = seconds;
+    _overridden.insert(file);
+}
 
 double SimpleAudioEngine::readDuration(const std::string& file) {
     Data data = FileUtils::getInstance()->getDataFromFile(file);
@@ -346,6 +353,7 @@ void SimpleAudioEngine::preloadEffect(const std::string& file) {
 void SimpleAudioEngine::unloadEffect(const std::string& file) {
     record(named("unloadEffect", file));
     _preloaded.erase(file);
+    if (!_overridden.count(file)) _durations.erase(file);
     for (auto it = _effects.begin(); it != _effects.end();) {
         it = it->second.file == file ? _effects.erase(it) : std::next(it);
     }

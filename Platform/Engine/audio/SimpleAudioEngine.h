@@ -79,13 +79,18 @@ public:
         float volume = 0;  // set...Volume
         std::string toString() const;
     };
+    // The recent calls, oldest first: at least the last kKeptCalls (the log
+    // of a long session must not grow without end).
+    static constexpr size_t kKeptCalls = 2048;
     const std::vector<Call>& getCalls() const { return _calls; }
     // Names of the recorded calls in order.
     std::vector<std::string> getCallNames() const;
     void clearCalls() { _calls.clear(); }
     // Seconds from any fixed origin; an empty function restores the steady clock.
     void setTimeSource(std::function<double()> now);
-    // Overrides the length read from the file; a negative value makes it unknown.
+    // Overrides the length read from the file; a negative value makes it
+    // unknown. Kept when the effect is unloaded (a length read from the file
+    // goes with the unloaded sample and is read again on the next play).
     void setDurationForTests(const std::string& file, double seconds);
 
 private:
@@ -109,6 +114,7 @@ private:
     std::function<double()> _timeSource;
     std::vector<Call> _calls;
     std::map<std::string, double> _durations;  // known or overridden lengths, by file
+    std::set<std::string> _overridden;         // files whose length a test set
     std::set<std::string> _preloaded;
     mutable std::map<unsigned int, Sound> _effects;
     bool _musicActive = false;

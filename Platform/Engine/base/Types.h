@@ -184,4 +184,21 @@ struct Mat4 {
 inline float degreesToRadians(float d) { return d * 0.01745329252f; }
 inline float radiansToDegrees(float r) { return r * 57.29577951f; }
 
+// A float as an int, truncated toward zero as a cast does; false (and *out
+// left alone) for NaN, infinities and values past the int range, whose cast
+// is undefined.
+inline bool floatToInt(float v, int* out) {
+    const double d = v;
+    if (!(d > -2147483649.0 && d < 2147483648.0)) return false;
+    *out = static_cast<int>(d);
+    return true;
+}
+
+// The same, held at the int limits; NaN gives 0.
+inline int clampToInt(float v) {
+    int out = 0;
+    if (floatToInt(v, &out)) return out;
+    return v != v ? 0 : v > 0 ? 2147483647 : -2147483647 - 1;
+}
+
 }  // namespace engine

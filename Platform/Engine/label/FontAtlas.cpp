@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 
 #include "base/Log.h"
 #include "gl/GLContext.h"
@@ -13,37 +14,71 @@ namespace {
 constexpr const char* kTag = "font";
 constexpr int kPadding = 1;  // empty texels around each glyph against filtering bleed
 
-std::map<const FontFace*, std::shared_ptr<FontAtlas>>& atlasCache() {
-    static auto* cache = new std::map<const FontFace*, std::shared_ptr<FontAtlas>>();  // lives for the process
+// Most recently asked for first. An atlas holds its face, so a face's
+// address names one atlas while it is cached.
+using AtlasList = std::list<std::pair<const FontFace*, std::shared_ptr<FontAtlas>>>;
+AtlasList& atlasCache() {
+    static auto* cache = new AtlasList();  // lives for the process
     return *cache;
+}
+
+bool heldByCacheOnly(const std::shared_ptr<FontAtlas>& atlas) { return atlas.use_count() == 1; }
+
+// Keeps the kKeptUnused most recent atlases nobody holds, releases older
+// ones and then the faces nothing holds any more.
+void trimUnused() {
+    auto& cache = atlasCache();
+    size_t unused = 0;
+    bool released = false;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (heldByCacheOnly(it->second) && ++unused > FontAtlas::kKeptUnused) {
+            it = cache.erase(it);
+            released = true;
+        } else {
+            ++it;
+        }
+    }
+    if (released) FontFace::purgeUnused();
 }
 }  // namespace
 
 std::shared_ptr<FontAtlas> FontAtlas::get(const std::shared_ptr<FontFace>& face) {
     if (!face) return nullptr;
     auto& cache = atlasCache();
-    auto it = cache.find(face.get());
-    if (it != cache.end()) return it->second;
-    auto atlas = std::make_shared<FontAtlas>(face);
-    cache.emplace(face.get(), atlas);
+    auto it = std::find_if(cache.begin(), cache.end(), [&](const auto& entry) { return entry.first == face.get(); });
+    if (it != cache.end()) {
+        cache.splice(cache.begin(), cache, it);
+    } else {
+        cache.emplace_front(face.get(), std::make_shared<FontAtlas>(face));
+    }
+    // Trimmed on every request: atlases fall out of use when labels go, with no call here.
+    std::shared_ptr<FontAtlas> atlas = cache.front().second;
+    trimUnused();
     return atlas;
 }
 
 void FontAtlas::purgeUnused() {
     auto& cache = atlasCache();
-    for (auto it = cache.begin(); it != cache.end();) {
-        if (it->second.use_count() == 1) it = cache.erase(it);
-        else ++it;
-    }
+    cache.remove_if([](const auto& entry) { return heldByCacheOnly(entry.second); });
     FontFace::purgeUnused();
+}
+
+size_t FontAtlas::getCachedCount() { return atlasCache().size(); }
+
+size_t FontAtlas::getCachedBytes() {
+    size_t bytes = 0;
+    for (const auto& entry : atlasCache())
+        for (int page = 0; page < entry.second->getPageCount(); ++page) bytes += entry.second->getPagePixels(page).size();
+    return bytes;
 }
 
 FontAtlas::FontAtlas(std::shared_ptr<FontFace> face) : _face(std::move(face)) {
     // A page holds about a dozen lines of glyphs, enough for a screen of
-    // Japanese text at one size; big sizes get bigger pages.
+    // Japanese text at one size; big sizes get bigger pages, up to 2048
+    // (16 MiB), which still holds ten lines at the labels' largest size.
     const float line = _face ? _face->getLineHeight() : 16.0f;
     int size = 512;
-    while (size < 4096 && static_cast<float>(size) < line * 12.0f) size *= 2;
+    while (size < 2048 && static_cast<float>(size) < line * 12.0f) size *= 2;
     _pageSize = size;
 }
 

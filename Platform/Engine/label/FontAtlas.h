@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,11 +30,17 @@ struct AtlasGlyph {
 // context current, so layout works without one.
 class FontAtlas {
 public:
-    // The atlas of the face (shared by every label using it; lives for the
-    // process unless purged).
+    // The atlas of the face, shared by every label using it. The cache keeps
+    // every atlas someone still holds, and of the others only the
+    // kKeptUnused most recently asked for (with their faces): one atlas per
+    // size of every text ever shown would grow without end.
     static std::shared_ptr<FontAtlas> get(const std::shared_ptr<FontFace>& face);
+    static constexpr size_t kKeptUnused = 8;
     // Drops atlases only the cache holds (their textures with them).
     static void purgeUnused();
+    // Atlases in the cache, and the bytes of their pages.
+    static size_t getCachedCount();
+    static size_t getCachedBytes();
 
     explicit FontAtlas(std::shared_ptr<FontFace> face);
     ~FontAtlas();

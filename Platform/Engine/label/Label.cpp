@@ -26,6 +26,14 @@ constexpr size_t kNone = std::numeric_limits<size_t>::max();
 constexpr size_t kMaxQuadsPerBatch = 16000;
 
 uint8_t mul255(unsigned a, unsigned b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+float heldFontSize(float size) {
+    if (!(size > 0)) return size;
+    const float held = std::clamp(size, Label::kMinFontSize, Label::kMaxFontSize);
+    if (held != size)
+        ENGINE_LOGW(kTag, "font size %g held at %g", static_cast<double>(size), static_cast<double>(held));
+    return held;
+}
 }  // namespace
 
 Label::Label() = default;
@@ -46,7 +54,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
                                    const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     Label* label = create();
     if (!label) return nullptr;
-    label->_fontSize = fontSize;
+    label->_fontSize = heldFontSize(fontSize);
     label->_dimensions = dimensions;
     label->_hAlignment = hAlignment;
     label->_vAlignment = vAlignment;
@@ -106,7 +114,7 @@ bool Label::setSystemFontName(const std::string& fontName) {
 
 bool Label::setSystemFontSize(float size) {
     if (_source != Source::Font) {
-        _fontSize = size;
+        _fontSize = heldFontSize(size);
         return true;
     }
     return setTTFFont(_fontName, size);
@@ -115,7 +123,7 @@ bool Label::setSystemFontSize(float size) {
 bool Label::setTTFFont(const std::string& fontFile, float fontSize) {
     resetSource();
     _fontName = fontFile;
-    _fontSize = fontSize;
+    _fontSize = fontSize = heldFontSize(fontSize);
     FontFile file = FontResolver::resolve(fontFile);
     std::string error;
     std::shared_ptr<FontFace> face = FontFace::get(file, fontSize, &error);

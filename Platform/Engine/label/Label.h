@@ -79,6 +79,13 @@ public:
     // nothing.
     bool setSystemFontName(const std::string& fontName);
     const std::string& getSystemFontName() const { return _fontName; }
+    // Font sizes above 0 are held within [kMinFontSize, kMaxFontSize]
+    // (logged); 0, negative and NaN sizes open no font. 128 is five times the
+    // game's largest text (24) and a fifth of its 640-point canvas, and its
+    // glyphs still fit ten lines to an atlas page; every size has an atlas of
+    // its own, so a text of size tags must not reach sizes of hundreds.
+    static constexpr float kMinFontSize = 1;
+    static constexpr float kMaxFontSize = 128;
     bool setSystemFontSize(float size);
     float getSystemFontSize() const { return _fontSize; }
     bool setTTFFont(const std::string& fontFile, float fontSize);

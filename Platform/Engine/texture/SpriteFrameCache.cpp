@@ -158,8 +158,17 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return alias == _aliases.end() ? nullptr : _frames.at(alias->second);
 }
 
+void SpriteFrameCache::forgetAliasesOfRemovedFrames() {
+    // An alias left behind would name whatever frame later takes that name.
+    for (auto it = _aliases.begin(); it != _aliases.end();)
+        it = _frames.at(it->second) ? std::next(it) : _aliases.erase(it);
+}
+
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
-    if (_frames.erase(name)) return;
+    if (_frames.erase(name)) {
+        forgetAliasesOfRemovedFrames();
+        return;
+    }
     auto alias = _aliases.find(name);
     if (alias != _aliases.end()) {
         _frames.erase(alias->second);
@@ -172,6 +181,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     if (it == _sheets.end()) return;
     for (const std::string& name : it->second) _frames.erase(name);
     _sheets.erase(it);
+    forgetAliasesOfRemovedFrames();
 }
 
 void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture) {
@@ -179,6 +189,7 @@ void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture) {
     for (const auto& kv : _frames)
         if (kv.second->getTexture() == texture) doomed.push_back(kv.first);
     for (const std::string& name : doomed) _frames.erase(name);
+    forgetAliasesOfRemovedFrames();
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
@@ -186,6 +197,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     for (const auto& kv : _frames)
         if (kv.second->getReferenceCount() == 1) unused.push_back(kv.first);
     for (const std::string& name : unused) _frames.erase(name);
+    forgetAliasesOfRemovedFrames();
 }
 
 void SpriteFrameCache::removeSpriteFrames() {

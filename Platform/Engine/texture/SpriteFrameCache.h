@@ -48,6 +48,7 @@ private:
     SpriteFrameCache() = default;
     bool addFramesFromDictionary(const PlistValue& root, Texture2D* texture, const std::string& sheetKey);
     bool loadSheet(const std::string& plist, const std::string* textureFile, Texture2D* texture);
+    void forgetAliasesOfRemovedFrames();
 
     RefMap<std::string, SpriteFrame> _frames;
     std::map<std::string, std::string> _aliases;               // alias -> frame name

@@ -80,6 +80,11 @@ TEST_F(GlyphTableTest, ValuesAreReadUpToTheNextSpaceAndCarriageReturnsDoNoHarm) 
     ASSERT_NE(w, nullptr);
     EXPECT_FLOAT_EQ(w->width, 2) << "the carriage return ends the number";
     EXPECT_EQ(list->size(), 2u);
+    // A second text replaces the table: a cached table read again is that text's.
+    list->readContent("letter=\"Z\" width=5\n");
+    EXPECT_EQ(list->size(), 1u);
+    EXPECT_EQ(list->getFontInfo("Q"), nullptr);
+    ASSERT_NE(list->getFontInfo("Z"), nullptr);
     list->release();
 }
 

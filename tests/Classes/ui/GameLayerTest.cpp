@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "base/Log.h"
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
 #include "core/Scene.h"
@@ -88,6 +89,30 @@ TEST_F(GameLayerTest, ClipRectangleIsTheUIRectangleInGLSpaceWithTheOffset) {
     EXPECT_EQ(layer->getClipRect().size.width, 30.0f) << "layout values truncated";
     layer->clearClip();
     EXPECT_EQ(layer->getClipRect().origin, Vec2());
+}
+
+// Layout values reached the clip through bare int casts, undefined for NaN,
+// infinities and values past the int range.
+TEST_F(GameLayerTest, AClipOfLayoutValuesThatAreNoWholePointsIsRefusedAndTheClipKept) {
+    const float nan = std::nanf(""), inf = INFINITY;
+    const float bad[] = {nan, inf, -inf, 3e9f, -3e9f, 2147483648.0f};
+    layer->setClip(100, 200, 300, 400);
+    const Rect kept = layer->getClipRect();
+    for (float value : bad) {
+        for (int field = 0; field < 4; ++field) {
+            float v[4] = {10, 20, 30, 40};
+            v[field] = value;
+            LayoutCache item(Rect(v[0], v[1], v[2], v[3]), 1);
+            LogCapture log;
+            layer->setClip(&item);
+            EXPECT_EQ(layer->getClipRect().origin, kept.origin) << value << " in field " << field;
+            EXPECT_EQ(layer->getClipRect().size.width, kept.size.width) << value << " in field " << field;
+            EXPECT_EQ(layer->getClipRect().size.height, kept.size.height) << value << " in field " << field;
+            EXPECT_TRUE(log.contains("no rectangle of whole points")) << value << " in field " << field;
+        }
+    }
+    EXPECT_TRUE(layer->setClipArea(Rect(-2147483648.0f, 0, 2147483520.0f, 1))) << "the int range's own ends";
+    EXPECT_EQ(layer->getClipRect().size.width, 2147483520.0f);
 }
 
 TEST_F(GameLayerTest, EveryLayerDrawsBetweenTwoCustomCommandsAtItsGlobalZ) {

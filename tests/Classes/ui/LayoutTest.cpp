@@ -2,6 +2,8 @@
 // the flow cursor and the text table, over archives made by the tests.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -283,6 +285,30 @@ TEST_F(ScrollBuilderTest, AVerticalScrollAreaWithItsDefaults) {
     EXPECT_EQ(shortArea.contentHeight, 300.0f) << "never shorter than the area";
     EXPECT_EQ(layer(4)->getScrollBar(), nullptr);
     EXPECT_EQ(layer(4)->getChildrenCount(), 0u);
+}
+
+// Layout rectangles reached the clip through bare int casts.
+TEST_F(ScrollBuilderTest, AClipRectangleOfNoWholePointsIsRefusedAndTheLayerKeepsItsClip) {
+    const float nan = std::nanf("");
+    const Rect bad[] = {Rect(0, nan, 640, 200), Rect(0, 100, 640, -INFINITY), Rect(0, 3e9f, 640, 200),
+                        Rect(0, -3e9f, 640, 200)};
+    for (const Rect& clip : bad) {
+        GameLayer* list = layer(20);
+        list->setClip(0, 0, 10, 10);
+        LayerScrollCreater::CreateScroll(list, layer(21), Rect(0, 100, 640, 200), Rect(600, 100, 8, 300), clip, 1000);
+        EXPECT_EQ(list->getClipRect().size.width, 10.0f) << clip.origin.y << " " << clip.size.height;
+
+        CSetVScrollLayer area;
+        area.layerId = 4;
+        area.drawBackground = false;
+        area.area = Rect(20, clip.origin.y, 600, clip.size.height);
+        layer(4)->setClip(0, 0, 10, 10);
+        area.setup();
+        EXPECT_EQ(layer(4)->getClipRect().size.width, 10.0f) << clip.origin.y << " " << clip.size.height;
+        layer(20)->initialize();
+        layer(21)->initialize();
+        layer(4)->initialize();
+    }
 }
 
 TEST_F(ScrollBuilderTest, TheFlowCursorInAColumnAndInRows) {

@@ -7,6 +7,7 @@
 #include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "core/ActionInterval.h"
+#include "label/FontAtlas.h"
 #include "core/Scene.h"
 #include "player/UserFontSetting.h"
 #include "common/Screen.h"
@@ -76,6 +77,49 @@ TEST_F(StringLabelListTest, EveryRunHasAShadowUnderItOneUnitAway) {
     EXPECT_EQ(labelAt(list, 0)->getColor(), Color3B(255, 0, 0));
     EXPECT_EQ(list->getLineLabel(1), list->getChildren().at(1));
     EXPECT_EQ(list->getStringWidth(), static_cast<int>(runs));
+}
+
+// A size tag's int as the label's float came back through a bare cast:
+// INT_MAX rounds up to 2^31, past the int range.
+TEST_F(StringLabelListTest, AShadowTakesItsRunsSizeAtEveryTaggedSize) {
+    for (const char* size : {"24", "2147483647", "-2147483648", "0"}) {
+        StringLabelList* list = make();
+        list->changeString(std::string("<size=") + size + ">Big");
+        ASSERT_EQ(list->getChildrenCount(), 2u) << size;
+        const StringLabel* shadow = labelAt(list, 0);
+        const StringLabel* run = labelAt(list, 1);
+        ASSERT_NE(shadow, nullptr) << size;
+        ASSERT_NE(run, nullptr) << size;
+        EXPECT_EQ(shadow->getSystemFontSize(), run->getSystemFontSize()) << size;
+        EXPECT_GE(list->getStringWidth(), 0) << size;
+        EXPECT_GE(list->getStringHeight(), 0) << size;
+    }
+}
+
+// A few hundred bytes of size tags once kept an atlas per size, each of 64 MiB
+// pages, for the life of the process: 466 bytes reached 2.7 GB. Sizes are held at the label's maximum and
+// atlases nobody holds are released past a few.
+TEST_F(StringLabelListTest, SizeTagsKeepTheFontAtlasesBounded) {
+    FontAtlas::purgeUnused();
+    const size_t before = FontAtlas::getCachedBytes();
+    std::string huge;
+    for (int size = 600; size < 606; ++size) huge += "<size=" + std::to_string(size) + ">Wg";
+    {
+        RefPtr<StringLabelList> list(make());
+        list->changeString(huge);
+        EXPECT_LE(FontAtlas::getCachedBytes() - before, size_t(2048 * 2048 * 4 + 1024 * 1024 * 4))
+            << "one page at the largest size for every tag, and the base size's";
+    }
+    std::string many;
+    for (int size = 10; size < 50; ++size) many += "<size=" + std::to_string(size) + ">Wg";
+    for (int shown = 0; shown < 3; ++shown) {
+        RefPtr<StringLabelList> list(make());
+        list->changeString(many);
+        AutoreleasePool::getInstance()->clear();
+    }
+    make()->changeString("plain");
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_LE(FontAtlas::getCachedCount(), FontAtlas::kKeptUnused + 2) << "the texts are gone, a few atlases stay";
 }
 
 TEST_F(StringLabelListTest, ARunOfOneSpaceLeavesNoLabelAndNoShadow) {

@@ -9,6 +9,7 @@
 
 #include "Cri/CriAtom.h"
 #include "ImageFixtures.h"
+#include "ThreadCpuTime.h"
 
 namespace {
 
@@ -118,6 +119,43 @@ TEST_F(CriAtomTest, ATweenScalesThePlayersVolumeOverTime) {
     EXPECT_FLOAT_EQ(criAtomExTween_GetValue(tween), 0.0f);
     criAtomExPlayer_DetachTween(player, tween);
     criAtomExTween_Destroy(tween);
+}
+
+// Each row was checked against every earlier one and each cue found by a
+// scan: a 1 MB sheet loaded in 54 s. Eight times the sheet now costs about
+// eight times the processor time, loading it and finding every cue.
+TEST_F(CriAtomTest, ALongSheetLoadsAndFindsEveryCueInLinearTime) {
+    auto loadAndFindAll = [&](size_t bytes) {
+        std::string text = "TV2ACB 1\n";
+        int32_t count = 0;
+        for (; text.size() < bytes; ++count) text += std::to_string(count) + ",cue" + std::to_string(count) + ",100\n";
+        EXPECT_TRUE(tv2test::writeFile(dir.file("long.acb"), text));
+        int32_t found = 0;
+        const double seconds = tv2test::cpuSecondsOf([&] {
+            CriAtomExAcbHn sheet = criAtomExAcb_LoadAcbFile(nullptr, "long.acb", nullptr, nullptr, nullptr, 0);
+            CriAtomExCueInfo info{};
+            for (int32_t id = 0; id < count; ++id) {
+                const std::string name = "cue" + std::to_string(id);
+                found += criAtomExAcb_ExistsId(sheet, id) && criAtomExAcb_ExistsName(sheet, name.c_str()) &&
+                         criAtomExAcb_GetCueInfoById(sheet, id, &info) && name == info.name;
+            }
+            criAtomExAcb_Release(sheet);
+        });
+        EXPECT_EQ(found, count) << bytes;
+        return seconds;
+    };
+    const double small = loadAndFindAll(128 << 10);
+    const double large = loadAndFindAll(1 << 20);
+    EXPECT_LT(large, 3 * 8 * small + 0.1) << large << " s for 1 MiB against " << small << " s for 128 KiB";
+
+    // A name listed twice still finds its first cue.
+    ASSERT_TRUE(tv2test::writeFile(dir.file("twice.acb"), std::string("TV2ACB 1\n4,same,10\n9,same,20\n")));
+    CriAtomExAcbHn twice = criAtomExAcb_LoadAcbFile(nullptr, "twice.acb", nullptr, nullptr, nullptr, 0);
+    ASSERT_NE(twice, nullptr);
+    criAtomExPlayer_SetCueName(player, twice, "same");
+    EXPECT_EQ(criAtomExPlayback_GetCueId(criAtomExPlayer_Start(player)), 4);
+    criAtomExPlayer_Stop(player);
+    criAtomExAcb_Release(twice);
 }
 
 TEST(CueSheetText, RefusesMalformedSheets) {

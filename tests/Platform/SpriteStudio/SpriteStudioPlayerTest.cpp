@@ -3,10 +3,14 @@
 // frame change requests, pause and the parts' sprites.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "RenderTestFixture.h"
 #include "SpriteStudio/Player.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
+#include "ThreadCpuTime.h"
 #include "base/AutoreleasePool.h"
 #include "texture/Texture2D.h"
 
@@ -100,6 +104,99 @@ TEST(SpriteStudioProjectFile, UserDataKeepsItsSpacesAndLabelsTheirFrames) {
     EXPECT_EQ(a->labels.at("loop"), 4);
     ASSERT_EQ(a->userData.size(), 1u);
     EXPECT_EQ(a->userData[0].text, "JMP1: two words");
+}
+
+// Names were found by scanning and keys and user data inserted in place: a
+// 2.5 MB project read for two minutes. Every shape of a 2 MB project now
+// reads in at most 2.5 times the processor time of keys written in order (the
+// plain reference, measured in the same run).
+TEST(SpriteStudioProjectFile, LargeProjectsOfEveryShapeReadInLinearTime) {
+    constexpr size_t kSize = 2 << 20;
+    using Lines = std::function<std::string(size_t i)>;
+    auto project = [&](const std::string& head, const Lines& line) {
+        std::string text = std::string(ss::kVersionMark) + "\n" + head;
+        for (size_t i = 0; text.size() < kSize; ++i) text += line(i);
+        return text;
+    };
+    const std::string parts = [] {
+        std::string p = "anime a 30 65536\n";
+        for (int i = 0; i < 1024; ++i) p += "part p" + std::to_string(i) + " -1\n";
+        return p;
+    }();
+    const std::string cells = [] {
+        std::string c = "cellmap m a.png\n";
+        for (int i = 0; i < 4096; ++i) c += "cell m c" + std::to_string(i) + " 0 0 1 1 0 0\n";
+        return c;
+    }();
+    auto keyLine = [](size_t part, size_t frame, const std::string& attribute, const std::string& value) {
+        return "key " + std::to_string(part) + " " + attribute + " " + std::to_string(frame) + " " + value + "\n";
+    };
+    auto timedRead = [](const std::string& text, std::unique_ptr<ss::ProjectData>& out) {
+        return tv2test::cpuSecondsOf([&] { out = ss::readProject(text.data(), text.size()); });
+    };
+    std::unique_ptr<ss::ProjectData> inOrder;
+    const double reference =
+        timedRead(project(parts, [&](size_t i) { return keyLine(i / 65536, i % 65536, "x", "1"); }), inOrder);
+    ASSERT_NE(inOrder, nullptr);
+
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a cell map a line", project("", [](size_t i) { return "cellmap m" + std::to_string(i) + " a.png\n"; })},
+        {"keys naming the last of 4096 cells",
+         project(cells + parts, [&](size_t i) { return keyLine(i / 65536, i % 65536, "cell", "m/c4095"); })},
+        {"keys at falling frames", project(parts, [&](size_t i) { return keyLine(i / 65536, 65535 - i % 65536, "y", "2"); })},
+        {"user data at falling frames",
+         project(parts, [](size_t i) { return "user " + std::to_string(999 - i % 1000) + " " + std::to_string(i) + "\n"; })},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<ss::ProjectData> read;
+        const double seconds = timedRead(c.text, read);
+        ASSERT_NE(read, nullptr) << c.what;
+        EXPECT_LT(seconds, 2.5 * reference + 0.1) << c.what << ": " << seconds << " s against " << reference << " s";
+        for (const ss::Animation& a : read->animations) {
+            EXPECT_TRUE(std::is_sorted(a.userData.begin(), a.userData.end(),
+                                       [](const ss::UserData& x, const ss::UserData& y) {
+                                           // One frame's texts keep the file's order.
+                                           return x.frame != y.frame ? x.frame < y.frame
+                                                                     : std::stoul(x.text) < std::stoul(y.text);
+                                       }))
+                << c.what;
+            for (const ss::Part& p : a.parts)
+                for (const std::vector<ss::Key>& keys : p.keys)
+                    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end(),
+                                               [](const ss::Key& x, const ss::Key& y) { return x.frame < y.frame; }))
+                        << c.what;
+        }
+    }
+}
+
+// Keys and user data are sorted once the file is read; a key twice on one
+// frame is still refused at its own line.
+TEST(SpriteStudioProjectFile, KeysOutOfOrderAreSortedAndATwiceKeyedFrameIsRefusedAtItsLine) {
+    const std::string good = "TV2SS 1\nanime a 30 10\npart p -1\nkey 0 x 7 70\nkey 0 x 2 20\nkey 0 y 2 1\n"
+                             "key 0 x 5 50\nuser 4 late\nuser 1 early\nuser 4 later\n";
+    auto project = ss::readProject(good.data(), good.size());
+    ASSERT_NE(project, nullptr);
+    const ss::Animation& a = project->animations[0];
+    const std::vector<ss::Key>& x = a.parts[0].keys[int(ss::Attribute::X)];
+    ASSERT_EQ(x.size(), 3u);
+    EXPECT_EQ(x[0].frame, 2);
+    EXPECT_EQ(x[1].frame, 5);
+    EXPECT_EQ(x[2].frame, 7);
+    EXPECT_FLOAT_EQ(project->evaluate(a, 6)[0].x, 60);
+    ASSERT_EQ(a.userData.size(), 3u);
+    EXPECT_EQ(a.userData[0].text, "early");
+    EXPECT_EQ(a.userData[1].text, "late");
+    EXPECT_EQ(a.userData[2].text, "later");
+
+    const std::string twice = "TV2SS 1\nanime a 30 10\npart p -1\npart q -1\nkey 0 x 7 1\nkey 1 x 2 1\n"
+                              "key 0 x 2 1\nkey 0 x 7 1\nkey 0 y 0 1\n";
+    std::string error;
+    EXPECT_EQ(ss::readProject(twice.data(), twice.size(), &error), nullptr);
+    EXPECT_EQ(error, "line 8: two keys on one frame");
 }
 
 TEST_F(SpriteStudioPlayerTest, TheResourceManagerRefusesBadFilesAndHeldKeys) {

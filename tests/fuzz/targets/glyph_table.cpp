@@ -27,11 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     tv2fuzz::require(found == table->size());
 
-    // The table under a name of its own, then a label over it with the text
-    // itself as its characters (capped: labels are short).
-    FontInfoCache::shared()->removeAll();
+    // The table under a name of its own, kept by the cache as the game keeps
+    // every table (no file: cached empty the first time, then read again in
+    // place), and a label over it with the text itself as its characters
+    // (capped: labels are short).
     const std::string name = "fuzz.fnt";
-    FontInfoList* cached = FontInfoCache::shared()->get(name);  // no such file: cached empty
+    FontInfoList* cached = FontInfoCache::shared()->get(name);
     cached->readContent(text);
     const std::string caption = text.substr(0, 64);
     size_t expected = 0;
@@ -44,7 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)label->getLabelWidth();
     }
     table->release();
-    FontInfoCache::shared()->removeAll();
     engine::AutoreleasePool::getInstance()->clear();
     return 0;
 }

@@ -8,8 +8,6 @@
 
 #include "FuzzSupport.h"
 #include "base/AutoreleasePool.h"
-#include "label/FontAtlas.h"
-#include "label/FontFace.h"
 #include "common/ParamList.h"
 #include "common/Screen.h"
 #include "ui/ColorString.h"
@@ -69,9 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)list->getStringHeight();
     list->release();
     engine::AutoreleasePool::getInstance()->clear();
-    // Every size tag makes a face and an atlas of its own; the game keeps
-    // them, a long run must not.
-    engine::FontAtlas::purgeUnused();
-    engine::FontFace::purgeUnused();
+    // No purge of the font atlases: the game never purges them, so the
+    // atlas cache's own bound is what keeps a long run's memory in check.
     return 0;
 }

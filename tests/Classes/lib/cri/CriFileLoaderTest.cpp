@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CriWorld.h"
+#include "base/Log.h"
 #include "base/Settings.h"
 #include "lib/cri/FilePath.h"
 #include "platform/FileUtils.h"
@@ -127,6 +128,74 @@ TEST_F(ArchiveTest, AGroupLoaderServesItsFilesFromTheGroupBuffer) {
     group.unbindAll();
     EXPECT_EQ(group.getGroupFileCount(), 0);
     EXPECT_FALSE(group.existsFile("g/c.txt"));
+}
+
+// A group of nothing but empty files had a null buffer: its members read as
+// missing, and the terminated copy read from null.
+TEST_F(ArchiveTest, AnEmptyGroupMemberLoadsAsEmpty) {
+    struct Case {
+        const char* what;
+        std::vector<Entry> entries;
+    };
+    const std::vector<Case> cases = {
+        {"the only member, empty", {{"g/empty.txt", "", "", "grp"}}},
+        {"an empty member beside a full one", {{"g/full.txt", "full", "", "grp"}, {"g/empty.txt", "", "", "grp"}}},
+    };
+    for (const Case& c : cases) {
+        world.pack("empty.cpk", c.entries);
+        CriGroupLoader group;
+        ASSERT_TRUE(group.bindCpkAndWait("empty.cpk")) << c.what;
+        ASSERT_TRUE(group.loadGroup("empty.cpk", "grp", "")) << c.what;
+        int64_t size = -1;
+        EXPECT_NE(group.loadFile("g/empty.txt", &size), nullptr) << c.what << ": found, not missing";
+        EXPECT_EQ(size, 0) << c.what;
+        size = -1;
+        std::unique_ptr<char[]> copy(group.loadFileTerminated("g/empty.txt", &size));
+        EXPECT_EQ(size, 0) << c.what;
+        ASSERT_NE(copy, nullptr) << c.what;
+        EXPECT_EQ(copy[0], '\0') << c.what;
+        EXPECT_EQ(group.getFileSize("g/empty.txt"), 0) << c.what;
+        EXPECT_EQ(group.getTexture("g/empty.txt"), nullptr) << c.what;
+    }
+}
+
+// Entries may overlap, so a group's total is bounded only by the whole
+// archive: 200 names for one 4 KiB file made an 11 KiB archive reserve
+// 800 KiB (and a 234 KB one 2.2 GiB).
+TEST_F(ArchiveTest, AGroupClaimingMoreThanItsWholeArchiveIsRefusedBeforeAnythingIsReserved) {
+    struct Case {
+        const char* what;
+        size_t fileSize;
+        int aliases;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"one file stored once under two names", 5, 1, true},
+        {"one file alone", 4096, 0, true},
+        {"names overlapping far past the archive", 4096, 200, false},
+    };
+    for (const Case& c : cases) {
+        cri::CpkWriter writer;
+        const std::string data(c.fileSize, 'd');
+        writer.add("g/file.bin", data, "", "grp");
+        for (int i = 0; i < c.aliases; ++i) ASSERT_TRUE(writer.addAlias("g/alias" + std::to_string(i), "g/file.bin", "grp"));
+        ASSERT_TRUE(writer.write(world.resource("alias.cpk")));
+        engine::LogCapture log;
+        CriGroupLoader group;
+        ASSERT_TRUE(group.bindCpkAndWait("alias.cpk")) << c.what;
+        EXPECT_EQ(group.loadGroup("alias.cpk", "grp", ""), c.loads) << c.what;
+        if (c.loads) {
+            ASSERT_EQ(group.getGroupFileCount(), 1 + c.aliases) << c.what;
+            for (int i = 0; i < group.getGroupFileCount(); ++i) {
+                const CriFsGroupFileInfo* file = group.findGroupFile(i ? "g/alias" + std::to_string(i - 1) : "g/file.bin");
+                ASSERT_NE(file, nullptr) << c.what;
+                EXPECT_EQ(std::string(static_cast<char*>(file->dataptr), file->datasize), data) << c.what;
+            }
+        } else {
+            EXPECT_EQ(group.getGroupFileCount(), 0) << c.what;
+            EXPECT_TRUE(log.contains("claims more bytes than the whole archive")) << c.what << log.joined();
+        }
+    }
 }
 
 TEST(ScrambleBuffer, AFiveByteBufferPairsZeroWithThreeAndOneWithFourAndKeepsTheMiddle) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "EngineTestFixture.h"
+#include "base/AutoreleasePool.h"
 #include "LabelTestSupport.h"
 #include "label/FontAtlas.h"
 #include "label/Label.h"
@@ -79,6 +83,57 @@ TEST_F(FontAtlasTest, LabelDrawsGlyphsFromSeveralPages) {
     EXPECT_GT(left, 100);
     EXPECT_GT(right, 100);
     EXPECT_EQ(frame.inkOutside(Rect(label->getPosition(), label->getContentSize())), 0);
+}
+
+// One atlas was kept for every size ever shown. Atlases no label holds are
+// released past the few most recent; a live label's never.
+TEST_F(FontAtlasTest, AtlasesNoLabelHoldsAreReleasedPastTheKeptFewAndALiveLabelsNever) {
+    FontAtlas::purgeUnused();
+    const size_t before = FontAtlas::getCachedCount();
+    RefPtr<Label> live(Label::createWithTTF("Ag", labeltest::dejaVuSans(), 30));
+    ASSERT_NE(live, nullptr);
+    std::weak_ptr<FontAtlas> liveAtlas = FontAtlas::get(FontFace::get(FontResolver::parse(labeltest::dejaVuSans()), 30));
+    const float width = live->getContentSize().width;
+    ASSERT_GT(width, 0);
+    for (int size = 10; size < 50; ++size) {
+        if (size == 30) continue;
+        Label* passing = Label::createWithTTF("Ag", labeltest::dejaVuSans(), static_cast<float>(size));
+        ASSERT_NE(passing, nullptr) << size;
+        AutoreleasePool::getInstance()->clear();
+    }
+    EXPECT_LE(FontAtlas::getCachedCount(), before + 1 + FontAtlas::kKeptUnused + 1)
+        << "the live label's, the kept few and the last one asked for";
+    ASSERT_FALSE(liveAtlas.expired()) << "the oldest atlas, but a live label holds it";
+    EXPECT_EQ(FontAtlas::get(FontFace::get(FontResolver::parse(labeltest::dejaVuSans()), 30)), liveAtlas.lock());
+    live->setString("gA");
+    EXPECT_EQ(live->getContentSize().width, width) << "still drawn from its own atlas";
+
+    // The most recent unused ones are the ones kept: asked for again, the same atlas.
+    std::weak_ptr<FontAtlas> recent = FontAtlas::get(FontFace::get(FontResolver::parse(labeltest::dejaVuSans()), 49));
+    EXPECT_FALSE(recent.expired());
+}
+
+// Sizes past the range made atlases of 4096-squared pages, one per size.
+TEST_F(FontAtlasTest, FontSizesAreHeldWithinTheRangeAndSizesOfNothingOpenNoFont) {
+    struct Case {
+        float asked;
+        float held;  // 0: no font opened
+    };
+    const Case cases[] = {
+        {0.5f, 1}, {1, 1}, {24, 24}, {128, 128}, {129, 128}, {1000, 128}, {2147483648.0f, 128}, {INFINITY, 128},
+        {0, 0}, {-5, 0}, {std::nanf(""), 0},
+    };
+    for (const Case& c : cases) {
+        Label* label = Label::create();
+        const bool opened = label->setTTFFont(labeltest::dejaVuSans(), c.asked);
+        EXPECT_EQ(opened, c.held > 0) << c.asked;
+        if (c.held > 0) EXPECT_EQ(label->getSystemFontSize(), c.held) << c.asked;
+        Label* created = Label::createWithSystemFont("A", labeltest::dejaVuSans(), c.asked);
+        if (c.held > 0) {
+            ASSERT_NE(created, nullptr) << c.asked;
+            EXPECT_EQ(created->getSystemFontSize(), c.held) << c.asked;
+        }
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 #include "GLTestContext.h"
 #include "ImageFixtures.h"
@@ -115,6 +117,44 @@ TEST_F(SpriteFrameCacheTest, Format3SheetWithAliasesAndRealTextureName) {
     EXPECT_EQ(a->getOriginalSizeInPixels(), Size(10, 8));
     EXPECT_EQ(a->getTexture()->getPixelsWide(), 16) << "realTextureFileName wins";
     EXPECT_EQ(cache()->getSpriteFrameByName("alias_a.png"), a);
+}
+
+// Removing frames left their aliases behind (a sheet's removal lets the next
+// sheet in, as the sprite_sheet fuzz target does), and an alias left behind
+// named the frame of a later sheet that reused the frame's name.
+TEST(SpriteFrameCacheAliases, RemovingFramesTakesTheirAliasesAlong) {
+    RefPtr<engine::Texture2D> texture(new engine::Texture2D());  // no pixels needed
+    texture->release();
+    auto sheet = [](bool withAlias) {
+        PlistValue::Dictionary frame = {{"textureRect", plistString("{{0,0},{4,4}}")}};
+        if (withAlias) frame["aliases"] = PlistValue::makeArray({plistString("alias_a.png")});
+        return tv2test::writePlist(dict({{"frames", dict({{"a.png", dict(frame)}})},
+                                         {"metadata", dict({{"format", plistInt(3)}})}}));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(SpriteFrameCache*)> remove;
+    };
+    const std::vector<Case> cases = {
+        {"the sheet removed", [](SpriteFrameCache* c) { c->removeSpriteFramesFromFile("first.plist"); }},
+        {"the frame removed by name", [](SpriteFrameCache* c) { c->removeSpriteFrameByName("a.png"); }},
+        {"the texture's frames removed", [&](SpriteFrameCache* c) { c->removeSpriteFramesFromTexture(texture.get()); }},
+        {"unused frames removed", [](SpriteFrameCache* c) {
+             engine::AutoreleasePool::getInstance()->clear();  // the new frames' own references
+             c->removeUnusedSpriteFrames();
+         }},
+    };
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    for (const Case& c : cases) {
+        cache->removeSpriteFrames();
+        ASSERT_TRUE(cache->addSpriteFramesWithFileContent(sheet(true), texture.get(), "first.plist")) << c.what;
+        ASSERT_NE(cache->getSpriteFrameByName("alias_a.png"), nullptr) << c.what;
+        c.remove(cache);
+        EXPECT_EQ(cache->getSpriteFrameByName("alias_a.png"), nullptr) << c.what;
+        ASSERT_TRUE(cache->addSpriteFramesWithFileContent(sheet(false), texture.get(), "second.plist")) << c.what;
+        EXPECT_EQ(cache->getSpriteFrameByName("alias_a.png"), nullptr) << c.what << ": the second sheet has no alias";
+    }
+    cache->removeSpriteFrames();
 }
 
 TEST_F(SpriteFrameCacheTest, Format0AndTextureFromThePlistName) {

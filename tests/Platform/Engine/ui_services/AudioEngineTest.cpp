@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ImageFixtures.h"
+#include "SoundFileWriter.h"
 #include "audio/SimpleAudioEngine.h"
 
 using engine::audio::SimpleAudioEngine;
@@ -140,49 +141,19 @@ protected:
         EXPECT_TRUE(tv2test::writeFile(path, bytes));
         return path;
     }
-    static void put32(std::vector<unsigned char>& v, uint32_t x) {
-        for (int i = 0; i < 4; ++i) v.push_back((x >> (8 * i)) & 0xff);
-    }
-    static void put16(std::vector<unsigned char>& v, uint16_t x) {
-        v.push_back(x & 0xff);
-        v.push_back(x >> 8);
-    }
     tv2test::ScopedTempDir _dir;
 };
 
 TEST_F(AudioFileLengthTest, ReadsWavAndMp3Lengths) {
     // 8 kHz mono 8-bit: 8000 bytes a second; 12000 bytes after a "LIST" chunk.
-    std::vector<unsigned char> wav = {'R', 'I', 'F', 'F'};
-    put32(wav, 0);
-    wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    put32(wav, 16);
-    put16(wav, 1);
-    put16(wav, 1);
-    put32(wav, 8000);
-    put32(wav, 8000);
-    put16(wav, 1);
-    put16(wav, 8);
-    wav.insert(wav.end(), {'L', 'I', 'S', 'T'});
-    put32(wav, 3);  // odd size: padded to 4
-    wav.insert(wav.end(), {1, 2, 3, 0});
-    wav.insert(wav.end(), {'d', 'a', 't', 'a'});
-    put32(wav, 12000);
-    wav.resize(wav.size() + 12000, 0x80);
-    std::string wavPath = write("tone.wav", wav);
+    const std::vector<uint8_t> wav = tv2test::wavFile(8000, 12000, true);
+    std::string wavPath = write("tone.wav", std::vector<unsigned char>(wav.begin(), wav.end()));
     EXPECT_NEAR(audio()->getDuration(wavPath), 1.5, 1e-9);
 
     // An ID3 tag, then 10 MPEG-1 layer III frames at 128 kbit/s, 44.1 kHz
     // (417 bytes each without padding), then an ID3v1 trailer.
-    std::vector<unsigned char> mp3 = {'I', 'D', '3', 3, 0, 0, 0, 0, 0, 20};
-    mp3.resize(mp3.size() + 20, 0);
-    for (int i = 0; i < 10; ++i) {
-        size_t start = mp3.size();
-        mp3.insert(mp3.end(), {0xFF, 0xFB, 0x90, 0x00});
-        mp3.resize(start + 417, 0);
-    }
-    mp3.insert(mp3.end(), {'T', 'A', 'G'});
-    mp3.resize(mp3.size() + 125, 0);
-    std::string mp3Path = write("se.mp3", mp3);
+    const std::vector<uint8_t> mp3 = tv2test::mp3File(10, true);
+    std::string mp3Path = write("se.mp3", std::vector<unsigned char>(mp3.begin(), mp3.end()));
     EXPECT_NEAR(audio()->getDuration(mp3Path), 10 * 1152 / 44100.0, 1e-9);
 
     EXPECT_LT(audio()->getDuration(write("noise.bin", {1, 2, 3, 4, 5})), 0);
@@ -193,6 +164,40 @@ TEST_F(AudioFileLengthTest, ReadsWavAndMp3Lengths) {
     EXPECT_TRUE(audio()->isEffectPlaying(id));
     _now += 0.01;
     EXPECT_FALSE(audio()->isEffectPlaying(id));
+}
+
+// A length read once was kept for the file forever, whatever the file held
+// later and however many files were played: an unloaded effect's length now
+// goes with it, a length a test set stays.
+TEST_F(AudioFileLengthTest, AnUnloadedEffectsLengthIsReadAgainAndATestLengthStays) {
+    const std::vector<uint8_t> oneSecond = tv2test::wavFile(8000, 8000, false);
+    const std::vector<uint8_t> twoSeconds = tv2test::wavFile(8000, 16000, false);
+    const std::string path = write("swap.wav", std::vector<unsigned char>(oneSecond.begin(), oneSecond.end()));
+    audio()->playEffect(path);
+    EXPECT_NEAR(audio()->getDuration(path), 1.0, 1e-9);
+    write("swap.wav", std::vector<unsigned char>(twoSeconds.begin(), twoSeconds.end()));
+    EXPECT_NEAR(audio()->getDuration(path), 1.0, 1e-9) << "loaded: the length stays with the sample";
+    audio()->unloadEffect(path);
+    EXPECT_NEAR(audio()->getDuration(path), 2.0, 1e-9) << "unloaded: read from the file again";
+
+    audio()->setDurationForTests("set.wav", 4.0);
+    audio()->unloadEffect("set.wav");
+    EXPECT_EQ(audio()->getDuration("set.wav"), 4.0);
+}
+
+// The call log of a long session grew without end.
+TEST_F(AudioEngineTest, TheCallLogKeepsTheRecentCallsOnly) {
+    for (int i = 0; i < 5000; ++i) {
+        audio()->playEffect("e" + std::to_string(i % 7) + ".mp3");
+        if (i % 100 == 99) audio()->stopAllEffects();
+    }
+    audio()->playEffect("last.mp3");
+    audio()->stopAllEffects();
+    const auto& calls = audio()->getCalls();
+    EXPECT_GE(calls.size(), SimpleAudioEngine::kKeptCalls);
+    EXPECT_LE(calls.size(), 2 * SimpleAudioEngine::kKeptCalls);
+    EXPECT_EQ(calls.back().name, "stopAllEffects");
+    EXPECT_EQ(calls[calls.size() - 2].file, "last.mp3");
 }
 
 }  // namespace
