@@ -155,6 +155,8 @@ TEST(SpriteFrameCacheAliases, RemovingFramesTakesTheirAliasesAlong) {
         EXPECT_EQ(cache->getSpriteFrameByName("alias_a.png"), nullptr) << c.what << ": the second sheet has no alias";
     }
     cache->removeSpriteFrames();
+    // The new frames' own references go with the pool, as at a frame's end.
+    engine::AutoreleasePool::getInstance()->clear();
 }
 
 TEST_F(SpriteFrameCacheTest, Format0AndTextureFromThePlistName) {
