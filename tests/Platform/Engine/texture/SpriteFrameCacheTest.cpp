@@ -155,6 +155,7 @@ TEST(SpriteFrameCacheAliases, RemovingFramesTakesTheirAliasesAlong) {
         EXPECT_EQ(cache->getSpriteFrameByName("alias_a.png"), nullptr) << c.what << ": the second sheet has no alias";
     }
     cache->removeSpriteFrames();
+    engine::AutoreleasePool::getInstance()->clear();
 }
 
 TEST_F(SpriteFrameCacheTest, Format0AndTextureFromThePlistName) {
