@@ -155,7 +155,6 @@ TEST(SpriteFrameCacheAliases, RemovingFramesTakesTheirAliasesAlong) {
         EXPECT_EQ(cache->getSpriteFrameByName("alias_a.png"), nullptr) << c.what << ": the second sheet has no alias";
     }
     cache->removeSpriteFrames();
-    // The new frames' own references go with the pool, as at a frame's end.
     engine::AutoreleasePool::getInstance()->clear();
 }
 
