@@ -1,16 +1,13 @@
 #pragma once
-// A fresh writable directory that the host Java side keeps its files in, with
-// the host Java side installed over it, for suites that link the device
-// library. close() leaves the host uninstalled and empty and removes the
-// directory.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
+// A fresh writable directory (TempWritableDir) that the host Java side keeps
+// its files in, with the host Java side installed over it, for suites that
+// link the device library. close() leaves the host uninstalled and empty and
+// removes the directory.
 #include <string>
 
 #include "Android/host/HostJavaSide.h"
 #include "Android/jni/JniSupport.h"
-#include "platform/FileUtils.h"
+#include "TempWritableDir.h"
 
 namespace tv2test {
 
@@ -18,12 +15,9 @@ class HostStorageDir {
 public:
     // Wrap in ASSERT_NO_FATAL_FAILURE: a directory that cannot be made fails the test.
     void open(const std::string& prefix) {
-        std::string templ = ::testing::TempDir() + prefix + "XXXXXX";
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        _path = templ + "/";
-        engine::FileUtils::getInstance()->setWritablePath(_path);
+        ASSERT_NO_FATAL_FAILURE(_dir.open(prefix));
         host().resetState();
-        host().setStorageDirectory(_path);
+        host().setStorageDirectory(_dir.path());
         host().install();
     }
 
@@ -32,16 +26,14 @@ public:
         host().resetState();
         host().setStorageDirectory("");
         jni::JavaVM::get()->getEnv()->exceptionClear();
-        engine::FileUtils::getInstance()->setWritablePath("");
-        if (!_path.empty()) engine::FileUtils::getInstance()->removeDirectory(_path);
-        _path.clear();
+        _dir.close();
     }
 
-    const std::string& path() const { return _path; }
+    const std::string& path() const { return _dir.path(); }
     static device::HostJavaSide& host() { return device::HostJavaSide::shared(); }
 
 private:
-    std::string _path;
+    TempWritableDir _dir;
 };
 
 }  // namespace tv2test
