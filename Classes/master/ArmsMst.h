@@ -8,273 +8,152 @@
 #include "base/RefVector.h"
 #include "base/Types.h"
 #include "master/ItemMst.h"
-#include "master/MstPlacement.h"
 #include "master/MstMaterials.h"
-#include "master/MstTable.h"
+#include "master/MstShapes.h"
 
 // The summoner's weapons: the arms themselves, their growth curves,
 // experience per level, evolution recipes, descriptions, images, image
 // placements and type names.
 
+#define TV2_ARMS_FIELDS(X)                                  \
+    X(VAL, int, ArmsID, "j2PWmRC1")                         \
+    X(VAL, std::string, Name, "cfJd5x9m")                   \
+    X(VAL, int, SummonerID, "73BLWpUu")                     \
+    X(VAL, int, Rare, "7ofj5xa1")                           \
+    X(VAL, int, Cost, "gvT2ds0Q")                           \
+    X(VAL, int, SeriesID, "9PsmH7tz")                       \
+    X(ROW, std::string, Role, "qSYh7B9M")                   \
+    X(VAL, int, Kind, "xP9oi5Z2")                           \
+    X(VAL, int, MaxLv, "EI1DF8Yt")                          \
+    X(VAL, int, ExpPatternID, "5UvTp7q1")                   \
+    X(VAL, int, GrowType, "pA9ZoWa2")                       \
+    TV2_MST_STAT_RANGE_FIELDS(X)                            \
+    X(VAL, std::string, ExtraText1, "imQJdg64")             \
+    X(VAL, std::string, BadStateResistText, "CEeqs63b")     \
+    X(VAL, int, Element, "iNy0ZU5M")                        \
+    X(VAL, int, EffectProcessID, "y8cu5XYj")                \
+    X(VAL, std::string, AtkPartitionText, "wHyN2c0D")       \
+    X(VAL, int, MoveSpeed, "J2hPXGo5")                      \
+    X(VAL, int, ActionMoveType, "mv4o39Uz")                 \
+    X(VAL, int, BackMoveTypeValue, "h2L1YI90")              \
+    X(VAL, int, SkillMoveType, "XE7Yi5c3")                  \
+    X(PARSED, MstTextPoint, MoveOffset, "jFX0a7qe")         \
+    X(VAL, int, AfterImage, "D4Y5bWK7")                     \
+    X(VAL, int, AiID, "i74vGUFa")                           \
+    X(VAL, std::string, SkillInfo, "5IyS4nBh")              \
+    X(VAL, std::string, ExtraText2, "HGW91FEP")             \
+    X(VAL, std::string, ArmsSkillInfo, "f91oUy7C")          \
+    X(PARSED, MstIdList, AltSkillInfo, "A8HkfX6M")          \
+    X(VAL, int, AltPoint, "fUKbaT28")                       \
+    X(PARSED, MstIdList, LeaderSkillInfo, "fwGrMm39")       \
+    X(VAL, int, DispOrder, "XuJL4pc5")                      \
+    X(VAL, std::string, ExtraText3, "QwN4hqJ2")             \
+    TV2_MST_CGS_PICTURE_FIELDS(X)                           \
+    X(VAL, std::string, ExtraText4, "SxGs7Dz9")             \
+    X(VAL, int, ExtraValue1, "Gd4NS7H6")                    \
+    X(VAL, int, ExtraValue2, "eKtE6k0n")                    \
+    X(VAL, int, ExtraValue3, "idfCDG70")                    \
+    X(VAL, int, CautionType, "y4jAZ9nI")                    \
+    X(VAL, int, DictionaryFlag, "S4ezp6uK")                 \
+    X(VAL, int, DictionarySwitchID, "Do31Eex7")             \
+    X(VAL, std::string, Description, "qp37xTDh")            \
+    X(VAL, std::string, ExtraText5, "kJ3PQNU2")             \
+    X(VAL, std::string, ExtraText6, "VS7df4oH")             \
+    X(VAL, int, SkillSlotNum, "HMt6u09X")                   \
+    X(VAL, int, NeedSwitchInfo, "43sXhoyB")                 \
+    TV2_MST_SWITCH_TEXT_FIELDS(X)
+
+#define TV2_ARMS_EXPLAIN_FIELDS(X)                      \
+    X(VAL, int, ArmsID, "j2PWmRC1")                     \
+    X(VAL, std::string, Description, "KU6tcDu4")        \
+    X(VAL, std::string, ExplainShort, "3pBmwuD0")       \
+    X(VAL, std::string, ExtraText1, "gb0qGa1W")         \
+    X(VAL, std::string, ExtraText2, "0pMem1xg")         \
+    X(VAL, std::string, CommentGettable, "kCU58MEg")
+
+#define TV2_ARMS_CLASS_UP_FIELDS(X)                 \
+    X(VAL, int, ArmsID, "j2PWmRC1")                 \
+    X(VAL, int, ClassUpArmsID, "4ReW3a7M")          \
+    X(VAL, std::string, CostInfo, "yU4pg2ie")       \
+    X(ROW, std::string, ElemInfo, "39bk8u0y")       \
+    X(VAL, int, NeedSwitchInfo, "43sXhoyB")         \
+    TV2_MST_SWITCH_TEXT_FIELDS(X)
+
+#define TV2_ARMS_IMAGE_FIELDS(X)                        \
+    X(VAL, int, ArmsImgID, "D34vc8Q7")                  \
+    X(VAL, std::string, ExtraText1, "w7sCfiL1")         \
+    X(VAL, int, ArmsID, "j2PWmRC1")                     \
+    X(VAL, int, SummonerSex, "QkXo3AI5")                \
+    X(VAL, int, SummonerHair, "4Nf5Ukm7")               \
+    X(VAL, std::string, FullImg1, "zKXSM4vh")           \
+    X(VAL, std::string, FullImg2, "wHWHChDV")           \
+    X(VAL, std::string, ExtraText2, "YGVldhVW")         \
+    X(VAL, std::string, ImgThum, "M2cv6dum")            \
+    X(VAL, std::string, AnimeImg, "WpFjS0PA")           \
+    X(VAL, std::string, AnimeImgSub, "NgRIeeJc")        \
+    TV2_MST_CGS_PICTURE_FIELDS(X)                       \
+    TV2_MST_IMG_PLACEMENT_FIELDS(X)                     \
+    X(PARSED, MstTextPoint, HpDispPos, "3BpHN6VD")      \
+    X(PARSED, MstTextPoint, CursorDispPos, "Lkh6gYkT")  \
+    TV2_MST_FACE_FOOT_FIELDS(X)
+
+#define TV2_ARMS_TYPE_FIELDS(X)          \
+    X(VAL, int, ArmsTypeID, "EYqkh05p")  \
+    TV2_MST_TYPE_TEXT_FIELDS(X)
+
+#define TV2_ARMS_IMG_DISP_POS_FIELDS(X)  \
+    X(VIRT, int, ArmsImgID, "D34vc8Q7")  \
+    TV2_MST_SCENE_PLACEMENT_FIELDS(X)
+
 // One arms item: an owned thing (item type 11) and the summoner's combat body.
 class ArmsMst : public engine::Ref, public ItemBaseMst {
-public:
+    TV2_MST_FIELDS(ArmsMst, TV2_ARMS_FIELDS)
     // --- the item interface ---
-    int getItemID() const override { return _armsID; }
+    int getItemID() const override { return m_ArmsID; }
     int getItemType() const override { return ITEM_TYPE_ARMS; }
-    const std::string& getName() const override { return _name; }
     // Arms have no short name: one shared empty text.
     const std::string& getAbbrName() const override;
-    int getCautionType() const override { return _cautionType; }
-    int getRare() const override { return _rare; }
-    int getDispOrder() const override { return _dispOrder; }
     int getIconID() const override { return 0; }
 
-    int getArmsID() const { return _armsID; }
-    void setArmsID(int v) { _armsID = v; }
-    void setName(const std::string& v) { _name = v; }
-    int getSummonerID() const { return _summonerID; }
-    void setSummonerID(int v) { _summonerID = v; }
-    void setRare(int v) { _rare = v; }
-    // The arms-skill cost capacity.
-    int getCost() const { return _cost; }
-    void setCost(int v) { _cost = v; }
-    int getSeriesID() const { return _seriesID; }
-    void setSeriesID(int v) { _seriesID = v; }
     // Appends one role per "," piece ("" appends 0).
     void setRole(const std::string& text);
     const std::vector<int>& getRoleList() const { return _roleList; }
-    int getKind() const { return _kind; }
-    void setKind(int v) { _kind = v; }
-    int getMaxLv() const { return _maxLv; }
-    void setMaxLv(int v) { _maxLv = v; }
-    int getExpPatternID() const { return _expPatternID; }
-    void setExpPatternID(int v) { _expPatternID = v; }
-    int getGrowType() const { return _growType; }
-    void setGrowType(int v) { _growType = v; }
-    int getHpMin() const { return _hpMin; }
-    void setHpMin(int v) { _hpMin = v; }
-    int getHpMax() const { return _hpMax; }
-    void setHpMax(int v) { _hpMax = v; }
-    int getAtkMin() const { return _atkMin; }
-    void setAtkMin(int v) { _atkMin = v; }
-    int getAtkMax() const { return _atkMax; }
-    void setAtkMax(int v) { _atkMax = v; }
-    int getDefMin() const { return _defMin; }
-    void setDefMin(int v) { _defMin = v; }
-    int getDefMax() const { return _defMax; }
-    void setDefMax(int v) { _defMax = v; }
-    int getMdefMin() const { return _mdefMin; }
-    void setMdefMin(int v) { _mdefMin = v; }
-    int getMdefMax() const { return _mdefMax; }
-    void setMdefMax(int v) { _mdefMax = v; }
-    const std::string& getExtraText1() const { return _extraText1; }
-    void setExtraText1(const std::string& v) { _extraText1 = v; }
-    const std::string& getBadStateResistText() const { return _badStateResistText; }
-    void setBadStateResistText(const std::string& v) { _badStateResistText = v; }
-    int getElement() const { return _element; }
-    void setElement(int v) { _element = v; }
-    int getEffectProcessID() const { return _effectProcessID; }
-    void setEffectProcessID(int v) { _effectProcessID = v; }
-    const std::string& getAtkPartitionText() const { return _atkPartitionText; }
-    void setAtkPartitionText(const std::string& v) { _atkPartitionText = v; }
     int getAtkParititionPhysical() const;
     int getAtkParititionMagic() const;
-    int getMoveSpeed() const { return _moveSpeed; }
-    void setMoveSpeed(int v) { _moveSpeed = v; }
-    int getActionMoveType() const { return _actionMoveType; }
-    void setActionMoveType(int v) { _actionMoveType = v; }
-    int getBackMoveTypeValue() const { return _backMoveTypeValue; }
-    void setBackMoveTypeValue(int v) { _backMoveTypeValue = v; }
-    int getSkillMoveType() const { return _skillMoveType; }
-    void setSkillMoveType(int v) { _skillMoveType = v; }
-    // The text kept; its first two values as floats (fewer leave the point).
-    const std::string& getMoveOffset() const { return _moveOffset; }
-    void setMoveOffset(const std::string& v);
-    const engine::Vec2& getMoveOffsetPoint() const { return _moveOffsetPoint; }
-    int getAfterImage() const { return _afterImage; }
-    void setAfterImage(int v) { _afterImage = v; }
-    int getAiID() const { return _aiID; }
-    void setAiID(int v) { _aiID = v; }
-    // Entry 0 the QB skill, entry 1 the SQB skill (empty pieces kept).
-    const std::string& getSkillInfo() const { return _skillInfo; }
-    void setSkillInfo(const std::string& v) { _skillInfo = v; }
+    // The move offset's first two values as floats (fewer leave the point).
+    const engine::Vec2& getMoveOffsetPoint() const { return m_MoveOffset.point(); }
+    // Skill info: entry 0 the QB skill, entry 1 the SQB skill (empty pieces kept).
     int getQbSkillID() const;
     int getSqbSkillID() const;
-    const std::string& getExtraText2() const { return _extraText2; }
-    void setExtraText2(const std::string& v) { _extraText2 = v; }
-    // "level:arms skill id:value" entries joined by ",".
-    const std::string& getArmsSkillInfo() const { return _armsSkillInfo; }
-    void setArmsSkillInfo(const std::string& v) { _armsSkillInfo = v; }
-    // The level of the first entry of the skill; entries with fewer than
+    // Arms skill info is "level:arms skill id:value" entries joined by ",":
+    // the level of the first entry of the skill; entries with fewer than
     // three parts are passed over; 0 when none matches.
     int getMasterableSkillLv(int armsSkillID) const;
-    const std::string& getAltSkillInfo() const { return _altSkillInfo; }
-    void setAltSkillInfo(const std::string& v);
-    int getAltSkillID(int n) const;
-    std::vector<int> getAltSkillArray() const { return _altSkillIDList; }
-    int getAltPoint() const { return _altPoint; }
-    void setAltPoint(int v) { _altPoint = v; }
-    const std::string& getLeaderSkillInfo() const { return _leaderSkillInfo; }
-    void setLeaderSkillInfo(const std::string& v);
-    int getLeaderSkillID(int n) const;
-    void setDispOrder(int v) { _dispOrder = v; }
-    const std::string& getExtraText3() const { return _extraText3; }
-    void setExtraText3(const std::string& v) { _extraText3 = v; }
-    const std::string& getImgCgg() const { return _imgCgg; }
-    void setImgCgg(const std::string& v) { _imgCgg = v; }
-    const std::string& getImgCgsInfo() const { return _imgCgsInfo; }
-    void setImgCgsInfo(const std::string& v) { _imgCgsInfo = v; }
-    const std::string& getExtraText4() const { return _extraText4; }
-    void setExtraText4(const std::string& v) { _extraText4 = v; }
-    int getExtraValue1() const { return _extraValue[0]; }
-    void setExtraValue1(int v) { _extraValue[0] = v; }
-    int getExtraValue2() const { return _extraValue[1]; }
-    void setExtraValue2(int v) { _extraValue[1] = v; }
-    int getExtraValue3() const { return _extraValue[2]; }
-    void setExtraValue3(int v) { _extraValue[2] = v; }
-    void setCautionType(int v) { _cautionType = v; }
-    int getDictionaryFlag() const { return _dictionaryFlag; }
-    void setDictionaryFlag(int v) { _dictionaryFlag = v; }
-    int getDictionarySwitchID() const { return _dictionarySwitchID; }
-    void setDictionarySwitchID(int v) { _dictionarySwitchID = v; }
-    const std::string& getDescription() const { return _description; }
-    void setDescription(const std::string& v) { _description = v; }
-    const std::string& getExtraText5() const { return _extraText5; }
-    void setExtraText5(const std::string& v) { _extraText5 = v; }
-    const std::string& getExtraText6() const { return _extraText6; }
-    void setExtraText6(const std::string& v) { _extraText6 = v; }
-    int getSkillSlotNum() const { return _skillSlotNum; }
-    void setSkillSlotNum(int v) { _skillSlotNum = v; }
-    int getNeedSwitchInfo() const { return _needSwitchInfo; }
-    void setNeedSwitchInfo(int v) { _needSwitchInfo = v; }
-    const std::string& getHideSwitchInfo() const { return _hideSwitchInfo; }
-    void setHideSwitchInfo(const std::string& v) { _hideSwitchInfo = v; }
-    const std::string& getOpenSwitchInfo() const { return _openSwitchInfo; }
-    void setOpenSwitchInfo(const std::string& v) { _openSwitchInfo = v; }
+    int getAltSkillID(int n) const { return m_AltSkillInfo.at(n); }
+    std::vector<int> getAltSkillArray() const { return m_AltSkillInfo.ids(); }
+    int getLeaderSkillID(int n) const { return m_LeaderSkillInfo.at(n); }
 
     // "chara_frame_<element>.png" for elements 1 to 5, "chara_frame_6.png" otherwise.
     std::string getSpriteFrameName() const;
 
 private:
-    int _armsID = 0;
-    std::string _name;
-    int _summonerID = 0;
-    int _rare = 0;
-    int _cost = 0;
-    int _seriesID = 0;
     std::vector<int> _roleList;
-    int _kind = 0;
-    int _maxLv = 0;
-    int _expPatternID = 0;
-    int _growType = 0;
-    int _hpMin = 0;
-    int _hpMax = 0;
-    int _atkMin = 0;
-    int _atkMax = 0;
-    int _defMin = 0;
-    int _defMax = 0;
-    int _mdefMin = 0;
-    int _mdefMax = 0;
-    std::string _extraText1;
-    std::string _badStateResistText;
-    int _element = 0;
-    int _effectProcessID = 0;
-    std::string _atkPartitionText;
-    int _moveSpeed = 0;
-    int _actionMoveType = 0;
-    int _backMoveTypeValue = 0;
-    int _skillMoveType = 0;
-    std::string _moveOffset;
-    engine::Vec2 _moveOffsetPoint{0, 0};
-    int _afterImage = 0;
-    int _aiID = 0;
-    std::string _skillInfo;
-    std::string _extraText2;
-    std::string _armsSkillInfo;
-    std::string _altSkillInfo;
-    std::vector<int> _altSkillIDList;
-    int _altPoint = 0;
-    std::string _leaderSkillInfo;
-    std::vector<int> _leaderSkillIDList;
-    int _dispOrder = 0;
-    std::string _extraText3;
-    std::string _imgCgg;
-    std::string _imgCgsInfo;
-    std::string _extraText4;
-    int _extraValue[3] = {0, 0, 0};
-    int _cautionType = 0;
-    int _dictionaryFlag = 0;
-    int _dictionarySwitchID = 0;
-    std::string _description;
-    std::string _extraText5;
-    std::string _extraText6;
-    int _skillSlotNum = 0;
-    int _needSwitchInfo = 0;
-    std::string _hideSwitchInfo;
-    std::string _openSwitchInfo;
 };
 
 // "F_ARMS_MST": arms by id.
-class ArmsMstList : public MstMapTable<ArmsMstList, int, ArmsMst> {
-public:
-    static const MstKeyTable<ArmsMst>& keyTable();
-    static int recordKey(const ArmsMst& r) { return r.getArmsID(); }
-
-private:
-    friend TableBase;
-    ArmsMstList() = default;
-};
-
-using ArmsMstResponse = ArmsMstList::Reader;
+TV2_MST_MAP_LIST(ArmsMstList, int, ArmsMst, getArmsID, "F_ARMS_MST", "o67FTH9L");
 
 // The texts of one arms item.
 class ArmsExplainMst : public engine::Ref {
-public:
-    int getArmsID() const { return _armsID; }
-    void setArmsID(int v) { _armsID = v; }
-    const std::string& getDescription() const { return _description; }
-    void setDescription(const std::string& v) { _description = v; }
-    const std::string& getExplainShort() const { return _explainShort; }
-    void setExplainShort(const std::string& v) { _explainShort = v; }
-    const std::string& getExtraText1() const { return _extraText1; }
-    void setExtraText1(const std::string& v) { _extraText1 = v; }
-    const std::string& getExtraText2() const { return _extraText2; }
-    void setExtraText2(const std::string& v) { _extraText2 = v; }
-    const std::string& getCommentGettable() const { return _commentGettable; }
-    void setCommentGettable(const std::string& v) { _commentGettable = v; }
-
-private:
-    int _armsID = 0;
-    std::string _description;
-    std::string _explainShort;
-    std::string _extraText1;
-    std::string _extraText2;
-    std::string _commentGettable;
+    TV2_MST_FIELDS(ArmsExplainMst, TV2_ARMS_EXPLAIN_FIELDS)
 };
 
-class ArmsExplainMstList : public MstMapTable<ArmsExplainMstList, int, ArmsExplainMst> {
-public:
-    static const MstKeyTable<ArmsExplainMst>& keyTable();
-    static int recordKey(const ArmsExplainMst& r) { return r.getArmsID(); }
+TV2_MST_MAP_LIST(ArmsExplainMstList, int, ArmsExplainMst, getArmsID, "F_ARMS_EXPLAIN_MST", "Kx8z9RyS");
 
-private:
-    friend TableBase;
-    ArmsExplainMstList() = default;
-};
-
-using ArmsExplainMstResponse = ArmsExplainMstList::Reader;
-
-// One evolution recipe: what the arms become and the materials.
+// One evolution recipe: what the arms become and the materials. The cost
+// info is integers joined by ",", read as pairs (kind, amount).
 class ArmsClassUpMst : public engine::Ref {
-public:
-    int getArmsID() const { return _armsID; }
-    void setArmsID(int v) { _armsID = v; }
-    int getClassUpArmsID() const { return _classUpArmsID; }
-    void setClassUpArmsID(int v) { _classUpArmsID = v; }
-    // Integers joined by ",", read as pairs (kind, amount).
-    const std::string& getCostInfo() const { return _costInfo; }
-    void setCostInfo(const std::string& v) { _costInfo = v; }
+    TV2_MST_FIELDS(ArmsClassUpMst, TV2_ARMS_CLASS_UP_FIELDS)
     // Appends the "type:id:num" entries of the text; an entry with fewer
     // than three parts (the one empty piece of "" too) is passed over.
     void setElemInfo(const std::string& text);
@@ -283,27 +162,14 @@ public:
     int getElemType(int i) const { return _elems.getType(i); }
     int getElemID(int i) const { return _elems.getID(i); }
     int getElemNum(int i) const { return _elems.getNum(i); }
-    int getNeedSwitchInfo() const { return _needSwitchInfo; }
-    void setNeedSwitchInfo(int v) { _needSwitchInfo = v; }
-    const std::string& getHideSwitchInfo() const { return _hideSwitchInfo; }
-    void setHideSwitchInfo(const std::string& v) { _hideSwitchInfo = v; }
-    const std::string& getOpenSwitchInfo() const { return _openSwitchInfo; }
-    void setOpenSwitchInfo(const std::string& v) { _openSwitchInfo = v; }
 
 private:
-    int _armsID = 0;
-    int _classUpArmsID = 0;
-    std::string _costInfo;
     MstMaterialList _elems;
-    int _needSwitchInfo = 0;
-    std::string _hideSwitchInfo;
-    std::string _openSwitchInfo;
 };
 
 // "F_ARMS_CLASS_UP_MST": recipes in file order.
 class ArmsClassUpMstList : public MstVectorTable<ArmsClassUpMstList, ArmsClassUpMst> {
-public:
-    static const MstKeyTable<ArmsClassUpMst>& keyTable();
+    TV2_MST_TABLE(ArmsClassUpMstList, "F_ARMS_CLASS_UP_MST", "wS3u0ryP")
     using GenericCCVector<ArmsClassUpMst>::getObject;  // by position
     // Every recipe of the arms, in file order.
     engine::RefVector<ArmsClassUpMst> getObjectList(int armsID) const;
@@ -311,192 +177,61 @@ public:
     ArmsClassUpMst* getObject(int armsID, int classUpArmsID) const;
     // The first recipe that results in the arms, or null.
     ArmsClassUpMst* getObjectAtClassUpArmsID(int classUpArmsID) const;
-
-private:
-    friend TableBase;
-    ArmsClassUpMstList() = default;
 };
 
 using ArmsClassUpMstResponse = ArmsClassUpMstList::Reader;
 
 // One point of an arms growth curve.
-class ArmsGrowMst : public engine::Ref {
-public:
-    int getMaxLv() const { return _maxLv; }
-    void setMaxLv(int v) { _maxLv = v; }
-    int getGrowType() const { return _growType; }
-    void setGrowType(int v) { _growType = v; }
-    int getLv() const { return _lv; }
-    void setLv(int v) { _lv = v; }
-    int getGrowRate() const { return _growRate; }
-    void setGrowRate(int v) { _growRate = v; }
-
-private:
-    int _maxLv = 0;
-    int _growType = 0;
-    int _lv = 0;
-    int _growRate = 0;
-};
+class ArmsGrowMst : public MstGrowPoint {};
 
 // "F_ARMS_GROW_MST": growth points under "maxLv_growType_lv".
 class ArmsGrowMstList : public MstMapTable<ArmsGrowMstList, std::string, ArmsGrowMst> {
-public:
-    static const MstKeyTable<ArmsGrowMst>& keyTable();
-    static std::string getKey(int maxLv, int growType, int lv);
+    TV2_MST_TABLE(ArmsGrowMstList, "F_ARMS_GROW_MST", "7vAb3nIo")
+    static std::string getKey(int maxLv, int growType, int lv) { return mstGrowPointKey(maxLv, growType, lv); }
     static std::string recordKey(const ArmsGrowMst& r) { return getKey(r.getMaxLv(), r.getGrowType(), r.getLv()); }
     // Takes over the caller's reference; a point under the same key is released.
     void addObjectWithKey(ArmsGrowMst* record) { storeRecord(record); }
     ArmsGrowMst* getObjectWithKey(int maxLv, int growType, int lv) const {
         return getObject(getKey(maxLv, growType, lv));
     }
-
-private:
-    friend TableBase;
-    ArmsGrowMstList() = default;
 };
 
 using ArmsGrowMstResponse = ArmsGrowMstList::Reader;
 
 // The experience of one level of an experience pattern.
-class ArmsExpMst : public engine::Ref {
-public:
-    int getExpPatternID() const { return _expPatternID; }
-    void setExpPatternID(int v) { _expPatternID = v; }
-    int getLv() const { return _lv; }
-    void setLv(int v) { _lv = v; }
-    int getNeedExp() const { return _needExp; }
-    void setNeedExp(int v) { _needExp = v; }
-
-private:
-    int _expPatternID = 0;
-    int _lv = 0;
-    int _needExp = 0;
-};
+class ArmsExpMst : public MstExpLevel {};
 
 class ArmsExpMstList : public MstVectorTable<ArmsExpMstList, ArmsExpMst> {
-public:
-    static const MstKeyTable<ArmsExpMst>& keyTable();
+    TV2_MST_TABLE(ArmsExpMstList, "F_ARMS_EXP_MST", "N40Qek5z")
     using GenericCCVector<ArmsExpMst>::getObject;  // by position
     // The first row with both values, or null.
     ArmsExpMst* getObject(int expPatternID, int lv) const;
-
-private:
-    friend TableBase;
-    ArmsExpMstList() = default;
 };
 
 using ArmsExpMstResponse = ArmsExpMstList::Reader;
 
-// One image set of a summoner wearing one arms item.
-class ArmsImageMst : public engine::Ref {
-public:
-    int getArmsImgID() const { return _armsImgID; }
-    void setArmsImgID(int v) { _armsImgID = v; }
-    const std::string& getExtraText1() const { return _extraText1; }
-    void setExtraText1(const std::string& v) { _extraText1 = v; }
-    int getArmsID() const { return _armsID; }
-    void setArmsID(int v) { _armsID = v; }
-    // The hero's appearance the set is for (summoner 1 only).
-    int getSummonerSex() const { return _summonerSex; }
-    void setSummonerSex(int v) { _summonerSex = v; }
-    int getSummonerHair() const { return _summonerHair; }
-    void setSummonerHair(int v) { _summonerHair = v; }
-    const std::string& getFullImg1() const { return _fullImg1; }
-    void setFullImg1(const std::string& v) { _fullImg1 = v; }
-    const std::string& getFullImg2() const { return _fullImg2; }
-    void setFullImg2(const std::string& v) { _fullImg2 = v; }
-    const std::string& getExtraText2() const { return _extraText2; }
-    void setExtraText2(const std::string& v) { _extraText2 = v; }
-    const std::string& getImgThum() const { return _imgThum; }
-    void setImgThum(const std::string& v) { _imgThum = v; }
-    const std::string& getAnimeImg() const { return _animeImg; }
-    void setAnimeImg(const std::string& v) { _animeImg = v; }
-    const std::string& getAnimeImgSub() const { return _animeImgSub; }
-    void setAnimeImgSub(const std::string& v) { _animeImgSub = v; }
+// One image set of a summoner wearing one arms item (the summoner's sex and
+// hair name the hero's appearance it is for, summoner 1 only). Picture
+// positions: x and y by the integer rule from two values or more (fewer
+// leave them); the scaled ones take a third value in percent and stay at
+// 1.0 without one.
+class ArmsImageMst : public engine::Ref, public MstImgPlacements, public MstFaceFootPlacements {
+    TV2_MST_FIELDS(ArmsImageMst, TV2_ARMS_IMAGE_FIELDS)
     // The animation's textures: the further one first when it is set.
     std::vector<std::string> getAnimeImgList() const;
-    const std::string& getImgCgg() const { return _imgCgg; }
-    void setImgCgg(const std::string& v) { _imgCgg = v; }
-    const std::string& getImgCgsInfo() const { return _imgCgsInfo; }
-    void setImgCgsInfo(const std::string& v) { _imgCgsInfo = v; }
     // Piece n of the frame-sequence text (empty pieces kept); "" when absent.
-    std::string getImgCgsParam(int n) const;
-
-    // Picture positions: x and y by the integer rule from two values or more
-    // (fewer leave them); the scaled ones take a third value in percent and
-    // stay at 1.0 without one.
-    void setBaseImgPos(const std::string& v) { _baseImgPos.setText(v, false); }
-    const engine::Vec2& getBaseImgPos() const { return _baseImgPos.getPos(); }
-    void setHomeImgPos(const std::string& v) { _homeImgPos.setText(v, true); }
-    const engine::Vec2& getHomeImgPos() const { return _homeImgPos.getPos(); }
-    float getHomeImgScale() const { return _homeImgPos.getScale(); }
-    void setDetailImgPos(const std::string& v) { _detailImgPos.setText(v, true); }
-    const engine::Vec2& getDetailImgPos() const { return _detailImgPos.getPos(); }
-    float getDetailImgScale() const { return _detailImgPos.getScale(); }
-    void setConfirmImgPos(const std::string& v) { _confirmImgPos.setText(v, true); }
-    const engine::Vec2& getConfirmImgPos() const { return _confirmImgPos.getPos(); }
-    float getConfirmImgScale() const { return _confirmImgPos.getScale(); }
-    void setSummonImgPos(const std::string& v) { _summonImgPos.setText(v, true); }
-    const engine::Vec2& getSummonImgPos() const { return _summonImgPos.getPos(); }
-    float getSummonImgScale() const { return _summonImgPos.getScale(); }
-    void setCutInImgPos(const std::string& v) { _cutInImgPos.setText(v, true); }
-    const engine::Vec2& getCutInImgPos() const { return _cutInImgPos.getPos(); }
-    float getCutInImgScale() const { return _cutInImgPos.getScale(); }
-
-    // Battle offsets: the text kept, its first two values as floats (fewer
-    // leave the point).
-    const std::string& getHpDispPos() const { return _hpDispPos; }
-    void setHpDispPos(const std::string& v);
-    const engine::Vec2& getHpDispPoint() const { return _hpDispPoint; }
-    const std::string& getCursorDispPos() const { return _cursorDispPos; }
-    void setCursorDispPos(const std::string& v);
-    const engine::Vec2& getCursorDispPoint() const { return _cursorDispPoint; }
-
-    void setFaceDispStatus(const std::string& v) { _faceDispStatus.setText(v); }
-    const std::vector<std::string>& getFaceDispStatus() const { return _faceDispStatus.getValues(); }
-    bool isLoadFaceDispStatus() const { return _faceDispStatus.isLoaded(); }
-    engine::Vec2 getFaceDispPos() const { return _faceDispStatus.getPos(); }
-    float getFaceDispScale() const { return _faceDispStatus.getScale(); }
-    void setFootDispStatus(const std::string& v) { _footDispStatus.setText(v); }
-    const std::vector<std::string>& getFootDispStatus() const { return _footDispStatus.getValues(); }
-    engine::Vec2 getFootDispPos() const { return _footDispStatus.getPos(); }
-    float getFootDispScale() const { return _footDispStatus.getScale(); }
-
-private:
-    int _armsImgID = 0;
-    std::string _extraText1;
-    int _armsID = 0;
-    int _summonerSex = 0;
-    int _summonerHair = 0;
-    std::string _fullImg1;
-    std::string _fullImg2;
-    std::string _extraText2;
-    std::string _imgThum;
-    std::string _animeImg;
-    std::string _animeImgSub;
-    std::string _imgCgg;
-    std::string _imgCgsInfo;
-    MstImgPos _baseImgPos;
-    MstImgPos _homeImgPos;
-    MstImgPos _detailImgPos;
-    MstImgPos _confirmImgPos;
-    MstImgPos _summonImgPos;
-    MstImgPos _cutInImgPos;
-    std::string _hpDispPos;
-    engine::Vec2 _hpDispPoint{0, 0};
-    std::string _cursorDispPos;
-    engine::Vec2 _cursorDispPoint{0, 0};
-    MstDispStatus _faceDispStatus;
-    MstDispStatus _footDispStatus;
+    std::string getImgCgsParam(int n) const { return mstPieceOf(m_ImgCgsInfo, n); }
+    // Battle offsets: the texts' first two values as floats (fewer leave the point).
+    const engine::Vec2& getHpDispPoint() const { return m_HpDispPos.point(); }
+    const engine::Vec2& getCursorDispPoint() const { return m_CursorDispPos.point(); }
 };
 
 // "F_ARMS_IMG_MST": image sets in file order.
 class ArmsImageMstList : public MstVectorTable<ArmsImageMstList, ArmsImageMst> {
-public:
+    TV2_MST_TABLE(ArmsImageMstList, "F_ARMS_IMG_MST", "z7Ywj9rx")
     // The player's own appearance (sex, hair).
     using Appearance = std::pair<int, int>;
 
-    static const MstKeyTable<ArmsImageMst>& keyTable();
     using GenericCCVector<ArmsImageMst>::getObject;  // by position
     // The first set of the arms; for the hero's arms (summoner 1) only a set
     // of that sex and hair. Sets of arms missing from the arms table are
@@ -508,78 +243,29 @@ public:
     // Installed by the player's stores at launch; (0, 0) until then.
     static void setAppearanceSource(std::function<Appearance()> source);
     static Appearance playerAppearance();
-
-private:
-    friend TableBase;
-    ArmsImageMstList() = default;
 };
 
 using ArmsImageMstResponse = ArmsImageMstList::Reader;
 
 // An arms type and its five texts; kept, read by nothing after loading.
 class ArmsTypeMst : public engine::Ref {
-public:
-    int getArmsTypeID() const { return _armsTypeID; }
-    void setArmsTypeID(int v) { _armsTypeID = v; }
-    const std::string& getTypeText1() const { return _typeText[0]; }
-    void setTypeText1(const std::string& v) { _typeText[0] = v; }
-    const std::string& getTypeText2() const { return _typeText[1]; }
-    void setTypeText2(const std::string& v) { _typeText[1] = v; }
-    const std::string& getTypeText3() const { return _typeText[2]; }
-    void setTypeText3(const std::string& v) { _typeText[2] = v; }
-    const std::string& getTypeText4() const { return _typeText[3]; }
-    void setTypeText4(const std::string& v) { _typeText[3] = v; }
-    const std::string& getTypeText5() const { return _typeText[4]; }
-    void setTypeText5(const std::string& v) { _typeText[4] = v; }
-
-private:
-    int _armsTypeID = 0;
-    std::string _typeText[5];
+    TV2_MST_FIELDS(ArmsTypeMst, TV2_ARMS_TYPE_FIELDS)
 };
 
-class ArmsTypeMstList : public MstVectorTable<ArmsTypeMstList, ArmsTypeMst> {
-public:
-    static const MstKeyTable<ArmsTypeMst>& keyTable();
-
-private:
-    friend TableBase;
-    ArmsTypeMstList() = default;
-};
-
-using ArmsTypeMstResponse = ArmsTypeMstList::Reader;
+TV2_MST_VECTOR_LIST(ArmsTypeMstList, ArmsTypeMst, "F_ARMS_TYPE_MST", "Zxb8TPG7");
 
 // The placement of one image set on one kind of screen.
-class ArmsImgDispPosMst : public engine::Ref {
-public:
-    virtual int getArmsImgID() const { return _armsImgID; }
-    virtual void setArmsImgID(int v) { _armsImgID = v; }
-    virtual int getSceneType() const { return _sceneType; }
-    virtual void setSceneType(int v) { _sceneType = v; }
-
-    // "x,y,scale in percent", kept as its non-empty pieces.
-    void setDispStatus(const std::string& v) { _dispStatus.setText(v); }
-    const std::vector<std::string>& getDispStatus() const { return _dispStatus.getValues(); }
-    engine::Vec2 getDispPos() const { return _dispStatus.getPos(); }
-    float getDispScale() const { return _dispStatus.getScale(); }
-
-private:
-    int _armsImgID = 0;
-    int _sceneType = 0;
-    MstDispStatus _dispStatus;
+class ArmsImgDispPosMst : public engine::Ref, public MstScenePlacement {
+    TV2_MST_FIELDS(ArmsImgDispPosMst, TV2_ARMS_IMG_DISP_POS_FIELDS)
 };
 
 // "F_ARMS_IMG_DISP_POS_MST" (and the reply group "GZKyR74A", which replaces
 // the whole table): placements in file order.
 class ArmsImgDispPosMstList : public MstVectorTable<ArmsImgDispPosMstList, ArmsImgDispPosMst> {
-public:
-    static const MstKeyTable<ArmsImgDispPosMst>& keyTable();
+    TV2_MST_TABLE(ArmsImgDispPosMstList, "F_ARMS_IMG_DISP_POS_MST", "K98WsFzZ")
     using GenericCCVector<ArmsImgDispPosMst>::getObject;  // by position
     // The first placement with both values, or null.
     ArmsImgDispPosMst* getObject(int armsImgID, int sceneType) const;
-
-private:
-    friend TableBase;
-    ArmsImgDispPosMstList() = default;
 };
 
 using ArmsImgDispPosMstResponse = ArmsImgDispPosMstList::Reader;

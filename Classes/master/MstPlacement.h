@@ -64,3 +64,70 @@ private:
     engine::Vec2 _pos{0, 0};
     float _scale = 1.0f;
 };
+
+// The six picture placements of a unit or arms picture: the base position,
+// and the scaled home, detail, confirm, summon and cut-in ones.
+class MstImgPlacements {
+public:
+    void setBaseImgPos(const std::string& v) { _base.setText(v, false); }
+    const engine::Vec2& getBaseImgPos() const { return _base.getPos(); }
+#define TV2_MST_SCALED_PLACEMENT_(N, member)                                  \
+    void set##N##ImgPos(const std::string& v) { member.setText(v, true); }   \
+    const engine::Vec2& get##N##ImgPos() const { return member.getPos(); }   \
+    float get##N##ImgScale() const { return member.getScale(); }
+    TV2_MST_SCALED_PLACEMENT_(Home, _home)
+    TV2_MST_SCALED_PLACEMENT_(Detail, _detail)
+    TV2_MST_SCALED_PLACEMENT_(Confirm, _confirm)
+    TV2_MST_SCALED_PLACEMENT_(Summon, _summon)
+    TV2_MST_SCALED_PLACEMENT_(CutIn, _cutIn)
+#undef TV2_MST_SCALED_PLACEMENT_
+
+private:
+    MstImgPos _base, _home, _detail, _confirm, _summon, _cutIn;
+};
+
+// Their rows in a record's field list.
+#define TV2_MST_IMG_PLACEMENT_FIELDS(X)             \
+    X(ROW, std::string, BaseImgPos, "Rc6Y7ANx")     \
+    X(ROW, std::string, HomeImgPos, "1W9CxaFK")     \
+    X(ROW, std::string, DetailImgPos, "6z54rgb3")   \
+    X(ROW, std::string, ConfirmImgPos, "MYK1fq6c")  \
+    X(ROW, std::string, SummonImgPos, "KC3Jk8Br")   \
+    X(ROW, std::string, CutInImgPos, "7hLR6pDN")
+
+// The face and foot placements ("x,y,scale in percent") of a picture.
+class MstFaceFootPlacements {
+public:
+    void setFaceDispStatus(const std::string& v) { _face.setText(v); }
+    const std::vector<std::string>& getFaceDispStatus() const { return _face.getValues(); }
+    bool isLoadFaceDispStatus() const { return _face.isLoaded(); }
+    engine::Vec2 getFaceDispPos() const { return _face.getPos(); }
+    float getFaceDispScale() const { return _face.getScale(); }
+    void setFootDispStatus(const std::string& v) { _foot.setText(v); }
+    const std::vector<std::string>& getFootDispStatus() const { return _foot.getValues(); }
+    engine::Vec2 getFootDispPos() const { return _foot.getPos(); }
+    float getFootDispScale() const { return _foot.getScale(); }
+
+private:
+    MstDispStatus _face, _foot;
+};
+
+#define TV2_MST_FACE_FOOT_FIELDS(X)                \
+    X(ROW, std::string, FaceDispStatus, "v29WxbPd") \
+    X(ROW, std::string, FootDispStatus, "pxt0BQ8I")
+
+// The placement of a picture on one kind of screen ("x,y,scale in percent").
+class MstScenePlacement {
+public:
+    void setDispStatus(const std::string& v) { _disp.setText(v); }
+    const std::vector<std::string>& getDispStatus() const { return _disp.getValues(); }
+    engine::Vec2 getDispPos() const { return _disp.getPos(); }
+    float getDispScale() const { return _disp.getScale(); }
+
+private:
+    MstDispStatus _disp;
+};
+
+#define TV2_MST_SCENE_PLACEMENT_FIELDS(X)       \
+    X(VIRT, int, SceneType, "aSJp1i9m")         \
+    X(ROW, std::string, DispStatus, "0I4MtuDa")

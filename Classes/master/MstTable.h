@@ -245,6 +245,16 @@ public:
         return instance;
     }
 
+    // The key table from the list's kMstName and kFileId and the record's
+    // field rows (see master/MstRecord.h); a list may write its own instead.
+    static const MstKeyTable<R>& keyTable() {
+        static const MstKeyTable<R> table{List::kMstName, List::kFileId,
+                                          MstFieldTable<R>(R::template mstFieldRows<R>()), List::kEmptiesOnLoad};
+        return table;
+    }
+    // A list whose loads update key by key hides this with false.
+    static constexpr bool kEmptiesOnLoad = true;
+
     std::string getMstName() const override { return List::keyTable().mstName; }
     std::string getMstFileName() const override { return List::keyTable().fileId; }
     std::string getMstFileKey() const override { return mstFileKeyFor(List::keyTable().fileId); }

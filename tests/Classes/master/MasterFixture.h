@@ -95,6 +95,25 @@ protected:
 
     const std::string& dir() const { return _storage.path(); }
 
+    // Every file of the full fixture set in the writable directory, with the
+    // version table at the files' versions.
+    void installFullSet() {
+        for (const std::string& source : mstfixture::listSources(mstfixture::fixtureDir("full"))) {
+            mstfixture::Source s;
+            std::string error;
+            ASSERT_TRUE(mstfixture::readSource(source, &s, &error)) << error;
+            const std::string name = mstfixture::versionedName(s.fileId, s.version);
+            std::string bytes =
+                engine::FileUtils::getInstance()->getStringFromFile(mstfixture::fixtureDir("full") + "/" + name);
+            ASSERT_FALSE(bytes.empty()) << name;
+            writeRaw(name, bytes);
+            for (int i = 0; i < VersionInfoList::shared()->getCount(); ++i) {
+                VersionInfo* info = VersionInfoList::shared()->getObject(i);
+                if (info->getFileName() == s.fileId) info->setVersion(s.version);
+            }
+        }
+    }
+
     // Writes a fixture source's lines as the table's file at version 0 and
     // loads it; the load result.
     int loadFromSource(MstDataLoader* list, const std::string& sourceName) {

@@ -32,27 +32,7 @@ private:
     std::vector<std::string>* _log;
 };
 
-class MasterRegistry : public MasterFixture {
-protected:
-    // The fixture set of every real table, copied into the writable directory
-    // with each table at its fixture's version.
-    void installFullSet() {
-        for (const std::string& source : mstfixture::listSources(mstfixture::fixtureDir("full"))) {
-            mstfixture::Source s;
-            std::string error;
-            ASSERT_TRUE(mstfixture::readSource(source, &s, &error)) << error;
-            const std::string name = mstfixture::versionedName(s.fileId, s.version);
-            std::string bytes =
-                engine::FileUtils::getInstance()->getStringFromFile(mstfixture::fixtureDir("full") + "/" + name);
-            ASSERT_FALSE(bytes.empty()) << name;
-            writeRaw(name, bytes);
-            for (int i = 0; i < VersionInfoList::shared()->getCount(); ++i) {
-                VersionInfo* info = VersionInfoList::shared()->getObject(i);
-                if (info->getFileName() == s.fileId) info->setVersion(s.version);
-            }
-        }
-    }
-};
+class MasterRegistry : public MasterFixture {};
 
 bool isMasterName(const std::string& name) {
     if (name.size() < 7 || name.compare(0, 2, "F_") != 0 || name.compare(name.size() - 4, 4, "_MST") != 0) return false;

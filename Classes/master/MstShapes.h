@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+
+#include "base/Ref.h"
+#include "master/MstPlacement.h"
+#include "master/MstRecord.h"
+
+// Field lists and records that several master tables share, with the keys
+// the files give them.
+
+// The stat range of a unit or arms item: the values at level 1 and at the
+// maximum level.
+#define TV2_MST_STAT_RANGE_FIELDS(X)   \
+    X(VAL, int, HpMin, "UZ1Bj7w2")     \
+    X(VAL, int, HpMax, "3WMz78t6")     \
+    X(VAL, int, AtkMin, "i9Tn7kYr")    \
+    X(VAL, int, AtkMax, "omuyP54D")    \
+    X(VAL, int, DefMin, "q78KoWsg")    \
+    X(VAL, int, DefMax, "32INDST4")    \
+    X(VAL, int, MdefMin, "XS8xR5g0")   \
+    X(VAL, int, MdefMax, "uu64BmPq")
+
+// The frame-sequence picture of a unit or arms item.
+#define TV2_MST_CGS_PICTURE_FIELDS(X)          \
+    X(VAL, std::string, ImgCgg, "QqfI9mM4")    \
+    X(VAL, std::string, ImgCgsInfo, "0QxL2is7")
+
+// The switch conditions of a record: needed, hidden, opened.
+#define TV2_MST_SWITCH_TEXT_FIELDS(X)                \
+    X(VAL, std::string, HideSwitchInfo, "75AdZYih")   \
+    X(VAL, std::string, OpenSwitchInfo, "V2k0ygRY")
+
+// One point of a growth curve: the rate at a level of a curve kind.
+#define TV2_MST_GROW_POINT_FIELDS(X)  \
+    X(VAL, int, MaxLv, "EI1DF8Yt")    \
+    X(VAL, int, GrowType, "pA9ZoWa2") \
+    X(VAL, int, Lv, "D9wXQI2V")       \
+    X(VAL, int, GrowRate, "4vwSGh50")
+
+class MstGrowPoint : public engine::Ref {
+    TV2_MST_FIELDS(MstGrowPoint, TV2_MST_GROW_POINT_FIELDS)
+};
+
+// The experience one level of an experience pattern needs.
+#define TV2_MST_EXP_LEVEL_FIELDS(X)         \
+    X(VAL, int, ExpPatternID, "5UvTp7q1")   \
+    X(VAL, int, Lv, "D9wXQI2V")             \
+    X(VAL, int, NeedExp, "grKTq15A")
+
+class MstExpLevel : public engine::Ref {
+    TV2_MST_FIELDS(MstExpLevel, TV2_MST_EXP_LEVEL_FIELDS)
+};
+
+// The five texts of a unit or arms type, after its id.
+#define TV2_MST_TYPE_TEXT_FIELDS(X)             \
+    X(VAL, std::string, TypeText1, "TIB6KkX3")  \
+    X(VAL, std::string, TypeText2, "76IHLVsz")  \
+    X(VAL, std::string, TypeText3, "2M4mQZgk")  \
+    X(VAL, std::string, TypeText4, "Sj9zR38K")  \
+    X(VAL, std::string, TypeText5, "V24ItzPn")
+
+// The key of a growth point in a growth table: "maxLv_growType_lv".
+inline std::string mstGrowPointKey(int maxLv, int growType, int lv) {
+    return std::to_string(maxLv) + "_" + std::to_string(growType) + "_" + std::to_string(lv);
+}
