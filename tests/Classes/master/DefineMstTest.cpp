@@ -19,12 +19,6 @@ protected:
     DefineMstList* list() { return DefineMstList::shared(); }
 };
 
-TEST_F(MasterDefine, TheTableNamesItsFileAndKey) {
-    EXPECT_EQ(list()->getMstName(), "F_DEFINE_MST");
-    EXPECT_EQ(list()->getMstFileName(), "n7WUbhv2");
-    EXPECT_EQ(list()->getMstFileKey().size(), 8u);
-}
-
 TEST_F(MasterDefine, AbsentConstantsGiveTheirDefaults) {
     ASSERT_EQ(load({{"OTHER", "1"}}), 0);
     EXPECT_EQ(list()->getTurnDropBcCnt(), 100);

@@ -1,4 +1,6 @@
 #include <cctype>
+#include <map>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +66,48 @@ TEST_F(MasterRegistry, TheRegistrationTableNamesEveryTableOnceWithItsKey) {
         EXPECT_EQ(loader->getMstFileKey().size(), 8u);  // its row in the settings table
     }
     EXPECT_GE(built, 1);
+}
+
+// The master name a fixture source stands for: "unit_lv_status_p_mst.src.jsonl"
+// is "F_UNIT_LV_STATUS_P_MST".
+std::string masterNameOfSource(const std::string& path) {
+    std::string stem = path.substr(path.find_last_of('/') + 1);
+    stem = stem.substr(0, stem.find('.'));
+    std::string name = "F_";
+    for (char c : stem) name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// Every built table names the file its fixture source names, has a key, is
+// registered by the start-up under its name and loads its fixture alone.
+TEST_F(MasterRegistry, EveryBuiltTableNamesItsFileHasAKeyIsRegisteredAndLoadsItsFixture) {
+    std::map<std::string, std::pair<std::string, mstfixture::Source>> sources;  // name -> (file name, source)
+    for (const std::string& path : mstfixture::listSources(mstfixture::fixtureDir("full"))) {
+        mstfixture::Source s;
+        std::string error;
+        ASSERT_TRUE(mstfixture::readSource(path, &s, &error)) << error;
+        sources[masterNameOfSource(path)] = {path.substr(path.find_last_of('/') + 1), s};
+    }
+    for (const auto& entry : DataMstManager::registrationTable()) {
+        EXPECT_EQ(DataMstManager::shared()->findMstDataLoader(entry.mstName), nullptr) << "before the start-up";
+    }
+    DataMstManager::shared()->entryMstDataLoader();
+    std::vector<std::string> withoutFixture;
+    for (const auto& entry : DataMstManager::registrationTable()) {
+        if (!entry.loader) continue;
+        SCOPED_TRACE(entry.mstName);
+        MstDataLoader* loader = entry.loader();
+        EXPECT_EQ(DataMstManager::shared()->findMstDataLoader(entry.mstName), loader);
+        EXPECT_EQ(loader->getMstFileKey().size(), 8u);
+        const auto it = sources.find(entry.mstName);
+        if (it == sources.end()) {
+            withoutFixture.push_back(entry.mstName);
+            continue;
+        }
+        EXPECT_EQ(loader->getMstFileName(), it->second.second.fileId);
+        EXPECT_EQ(loadFromSource(loader, it->second.first), 0);
+    }
+    EXPECT_EQ(withoutFixture, std::vector<std::string>{}) << "built tables without a fixture source";
 }
 
 TEST_F(MasterRegistry, EntryRegistersTheBuiltTablesAtVersionZero) {

@@ -47,38 +47,9 @@ protected:
     }
 };
 
-struct TableNames {
-    MstDataLoader* (*list)();
-    const char* mstName;
-    const char* fileId;
-};
-
-const TableNames kTables[] = {
-    {[]() -> MstDataLoader* { return SkillMstList::shared(); }, "F_SKILL_MST", "wkCyV73D"},
-    {[]() -> MstDataLoader* { return SkillLevelMstList::shared(); }, "F_SKILL_LEVEL_MST", "zLIvD5o2"},
-    {[]() -> MstDataLoader* { return SkillExpMstList::shared(); }, "F_SKILL_EXP_MST", "NpLB7Tx8"},
-    {[]() -> MstDataLoader* { return SkillExplainMstList::shared(); }, "F_SKILL_EXPLAIN_MST", "H08UvNLK"},
-    {[]() -> MstDataLoader* { return LeaderSkillMstList::shared(); }, "F_LEADER_SKILL_MST", "4dE8UKcw"},
-    {[]() -> MstDataLoader* { return PassiveSkillGroupMstList::shared(); }, "F_PASSIVE_SKILL_GROUP_MST", "HPfW6Na8"},
-    {[]() -> MstDataLoader* { return PassiveSkillMstList::shared(); }, "F_PASSIVE_SKILL_MST", "W7g9LvjE"},
-    {[]() -> MstDataLoader* { return ActivateCondMstList::shared(); }, "F_ACTIVATE_COND_MST", "wCZ9cE5V"},
-    {[]() -> MstDataLoader* { return AltSkillMstList::shared(); }, "F_ALT_SKILL_MST", "PVynHZ62"},
-    {[]() -> MstDataLoader* { return AltSkillExplainMstList::shared(); }, "F_ALT_SKILL_EXPLAIN_MST", "L89JqeTy"},
-    {[]() -> MstDataLoader* { return ArmsSkillMstList::shared(); }, "F_ARMS_SKILL_MST", "2bNh4JTB"},
-    {[]() -> MstDataLoader* { return MonsterSkillSetMstList::shared(); }, "F_MONSTER_SKILL_SET_MST", "4R9rMf80"},
-};
-
-TEST_F(MasterSkillTables, EachTableNamesItsFileHasAKeyAndIsRegistered) {
-    for (const auto& t : kTables) {
-        SCOPED_TRACE(t.mstName);
-        MstDataLoader* list = t.list();
-        EXPECT_EQ(list->getMstName(), t.mstName);
-        EXPECT_EQ(list->getMstFileName(), t.fileId);
-        EXPECT_EQ(list->getMstFileKey().size(), 8u);
-    }
+// Monsters come only with replies: the list has a file id but no place in the registry.
+TEST_F(MasterSkillTables, MonstersHaveAFileIdButNoPlaceInTheRegistry) {
     DataMstManager::shared()->entryMstDataLoader();
-    for (const auto& t : kTables) EXPECT_EQ(DataMstManager::shared()->findMstDataLoader(t.mstName), t.list());
-    // Monsters come only with replies: the list has a file id but no place in the registry.
     EXPECT_EQ(MonsterMstList::shared()->getMstFileName(), "L3DJusX0");
     EXPECT_EQ(DataMstManager::shared()->findMstDataLoader("F_MONSTER_MST"), nullptr);
 }

@@ -17,34 +17,6 @@ namespace {
 // tables, each loaded from its readable fixture source.
 class MasterSmallTables : public MasterFixture {};
 
-struct TableNames {
-    MstDataLoader* (*list)();
-    const char* mstName;
-    const char* fileId;
-};
-
-TEST_F(MasterSmallTables, EachTableNamesItsFileAndHasAKey) {
-    const TableNames tables[] = {
-        {[]() -> MstDataLoader* { return SummonerMstList::shared(); }, "F_SUMMONER_MST", "GE0Dsjx6"},
-        {[]() -> MstDataLoader* { return SwitchMstList::shared(); }, "F_SWITCH_MST", "WDuRFG12"},
-        {[]() -> MstDataLoader* { return SwitchTypeMstList::shared(); }, "F_SWITCH_TYPE_MST", "t4cxTG8A"},
-        {[]() -> MstDataLoader* { return BannerMstList::shared(); }, "F_BANNER_MST", "Y70NXZUz"},
-        {[]() -> MstDataLoader* { return ColorMstList::shared(); }, "F_COLOR_MST", "YCc20KBD"},
-        {[]() -> MstDataLoader* { return CounterMstList::shared(); }, "F_COUNTER_MST", "k9WwNS3X"},
-        {[]() -> MstDataLoader* { return SoundMstList::shared(); }, "F_SOUND_MST", "59CzkeG2"},
-    };
-    for (const auto& t : tables) {
-        SCOPED_TRACE(t.mstName);
-        MstDataLoader* list = t.list();
-        EXPECT_EQ(list->getMstName(), t.mstName);
-        EXPECT_EQ(list->getMstFileName(), t.fileId);
-        EXPECT_EQ(list->getMstFileKey().size(), 8u);
-        EXPECT_EQ(DataMstManager::shared()->findMstDataLoader(t.mstName), nullptr);  // not yet registered
-    }
-    DataMstManager::shared()->entryMstDataLoader();
-    for (const auto& t : tables) EXPECT_EQ(DataMstManager::shared()->findMstDataLoader(t.mstName), t.list());
-}
-
 TEST_F(MasterSmallTables, SummonersAndCounters) {
     ASSERT_EQ(loadFromSource(SummonerMstList::shared(), "summoner_mst.src.jsonl"), 0);
     ASSERT_NE(SummonerMstList::shared()->getObject(2), nullptr);

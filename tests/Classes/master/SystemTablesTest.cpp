@@ -48,33 +48,6 @@ std::vector<std::string> collectText(const std::vector<F*>& records, const std::
     return out;
 }
 
-struct TableNames {
-    MstDataLoader* (*list)();
-    const char* mstName;
-    const char* fileId;
-};
-
-TEST_F(MasterSystemTables, EachTableNamesItsFileHasAKeyAndIsRegistered) {
-    const TableNames tables[] = {
-        {[]() -> MstDataLoader* { return TeamLvMstList::shared(); }, "F_TEAM_LV_MST", "tfZk73L2"},
-        {[]() -> MstDataLoader* { return TitleMstList::shared(); }, "F_TITLE_MST", "4DXYN1yC"},
-        {[]() -> MstDataLoader* { return FirstDescMstList::shared(); }, "F_FIRST_DESC_MST", "U1XChi09"},
-        {[]() -> MstDataLoader* { return GeneralEventMstList::shared(); }, "F_GENERAL_EVENT_MST", "6Ty2HfQE"},
-        {[]() -> MstDataLoader* { return IconMstList::shared(); }, "F_ICON_MST", "T7sN64M3"},
-        {[]() -> MstDataLoader* { return UrlMstList::shared(); }, "F_URL_MST", "JvcX1YT2"},
-    };
-    for (const auto& t : tables) {
-        SCOPED_TRACE(t.mstName);
-        MstDataLoader* list = t.list();
-        EXPECT_EQ(list->getMstName(), t.mstName);
-        EXPECT_EQ(list->getMstFileName(), t.fileId);
-        EXPECT_EQ(list->getMstFileKey().size(), 8u);
-        EXPECT_EQ(DataMstManager::shared()->findMstDataLoader(t.mstName), nullptr);
-    }
-    DataMstManager::shared()->entryMstDataLoader();
-    for (const auto& t : tables) EXPECT_EQ(DataMstManager::shared()->findMstDataLoader(t.mstName), t.list());
-}
-
 TEST_F(MasterSystemTables, TheGreatestTeamLevelOfAShuffledFile) {
     ASSERT_EQ(loadFromSource(TeamLvMstList::shared(), "team_lv_mst.src.jsonl"), 0);
     TeamLvMstList* list = TeamLvMstList::shared();

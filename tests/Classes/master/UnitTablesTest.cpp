@@ -42,45 +42,6 @@ protected:
     }
 };
 
-struct TableNames {
-    MstDataLoader* (*list)();
-    const char* mstName;
-    const char* fileId;
-    const char* source;
-};
-
-const TableNames kTables[] = {
-    {[]() -> MstDataLoader* { return UnitMstList::shared(); }, "F_UNIT_MST", "2r9cNSdt", "unit_mst"},
-    {[]() -> MstDataLoader* { return UnitGrowMstList::shared(); }, "F_UNIT_GROW_MST", "3zneQ4F2", "unit_grow_mst"},
-    {[]() -> MstDataLoader* { return UnitExpMstList::shared(); }, "F_UNIT_EXP_MST", "CZ5BS6Jd", "unit_exp_mst"},
-    {[]() -> MstDataLoader* { return UnitLvStatusPointMstList::shared(); }, "F_UNIT_LV_STATUS_P_MST", "HnceQ94K",
-     "unit_lv_status_p_mst"},
-    {[]() -> MstDataLoader* { return UnitBattleCntStatusPointMstList::shared(); }, "F_UNIT_BATTLE_CNT_STATUS_P_MST",
-     "QbWf73vx", "unit_battle_cnt_status_p_mst"},
-    {[]() -> MstDataLoader* { return UnitClassUpMstList::shared(); }, "F_UNIT_CLASS_UP_MST", "8P9IrShy",
-     "unit_class_up_mst"},
-    {[]() -> MstDataLoader* { return UnitTypeMstList::shared(); }, "F_UNIT_TYPE_MST", "J4heGZ2U", "unit_type_mst"},
-    {[]() -> MstDataLoader* { return UnitDispPosMstList::shared(); }, "F_UNIT_DISP_POS_MST", "dFR18YM5",
-     "unit_disp_pos_mst"},
-    {[]() -> MstDataLoader* { return UnitExplainMstList::shared(); }, "F_UNIT_EXPLAIN_MST", "jKi4Rwp3",
-     "unit_explain_mst"},
-    {[]() -> MstDataLoader* { return UnitOtherImgMstList::shared(); }, "F_UNIT_OTHER_IMG_MST", "J8ZcKdk3",
-     "unit_other_img_mst"},
-};
-
-TEST_F(MasterUnitTables, EachTableNamesItsFileHasAKeyAndIsRegistered) {
-    for (const auto& t : kTables) {
-        SCOPED_TRACE(t.mstName);
-        MstDataLoader* list = t.list();
-        EXPECT_EQ(list->getMstName(), t.mstName);
-        EXPECT_EQ(list->getMstFileName(), t.fileId);
-        EXPECT_EQ(list->getMstFileKey().size(), 8u);
-        EXPECT_EQ(DataMstManager::shared()->findMstDataLoader(t.mstName), nullptr);
-    }
-    DataMstManager::shared()->entryMstDataLoader();
-    for (const auto& t : kTables) EXPECT_EQ(DataMstManager::shared()->findMstDataLoader(t.mstName), t.list());
-}
-
 TEST_F(MasterUnitTables, EveryFieldOfAUnitLine) {
     loadUnits();
     EXPECT_EQ(UnitMstList::shared()->getCount(), 5);
