@@ -38,7 +38,7 @@ void StartupScene::updateEvent() { checkState(); }
 
 void StartupScene::checkState() {
     switch (_state) {
-    case 0: {
+    case LogoState::Create: {
         _logo = FileManager::shared()->createSpriteFromCpk(LOGO_PATH);
         if (!_logo) _logo = GameSprite::createFill(1, 1, Color3B(0, 0, 0));
         _logo->setScale(1.0f);
@@ -46,45 +46,46 @@ void StartupScene::checkState() {
         _logo->setPosition(Vec2(CommonUtils::getScreenWidth() / 2, CommonUtils::getScreenHeight() / 2));
         _logo->setOpacity(0);
         addChild(_logo, 0);
-        enter(1);
+        enter(LogoState::FadeIn);
         break;
     }
-    case 1:
+    case LogoState::FadeIn:
         // Started again on every update of the state; the first callback ends it.
         _logo->runAction(Sequence::create(FadeIn::create(_fadeTime), CallFunc::create([this] {
                                               _logo->stopAllActions();
-                                              enter(5);
+                                              enter(LogoState::Hold);
                                           })));
         break;
-    case 2:
+    case LogoState::ShowAtOnce:
         _logo->stopAllActions();
         _logo->runAction(FadeIn::create(0));
-        enter(5);
+        enter(LogoState::Hold);
         break;
-    case 5:
+    case LogoState::Hold:
         if (_holdCounter < static_cast<int>(_holdTime * 60)) {
             ++_holdCounter;
         } else if (_tappedDuringHold) {
             _tappedDuringHold = false;
             _logo->runAction(FadeIn::create(0));
         } else {
-            enter(3);
+            enter(LogoState::FadeOut);
         }
         break;
-    case 3:
-        // Started on every update of the state, like 1; the first to end stops
-        // the others, which would otherwise re-enter 4 one frame after another
-        // and hold the move for as long again as the fade-out took.
+    case LogoState::FadeOut:
+        // Started on every update of the state, like the fade-in; the first to
+        // end stops the others, which would otherwise re-enter FadedOut one
+        // frame after another and hold the move for as long again as the
+        // fade-out took.
         _logo->runAction(Sequence::create(FadeOut::create(_fadeTime), DelayTime::create(_afterFadeDelay),
                                           CallFunc::create([this] {
                                               _logo->stopAllActions();
-                                              enter(4);
+                                              enter(LogoState::FadedOut);
                                           })));
         break;
-    case 4:
-        enter(6);
+    case LogoState::FadedOut:
+        enter(LogoState::MoveOn);
         break;
-    case 6: {
+    case LogoState::MoveOn: {
         if (_moved) break;  // the change is under way
         if (_logo) _logo->stopAllActions();
         _moved = true;
@@ -99,21 +100,19 @@ void StartupScene::checkState() {
         changeScene(next);
         break;
     }
-    default:
-        break;
     }
 }
 
 bool StartupScene::onTouchBegan(Touch* touch, Event* event) {
     GameScene::onTouchBegan(touch, event);
     switch (_state) {
-    case 1: enter(2); break;
-    case 2: enter(5); break;
-    case 5: _tappedDuringHold = true; break;
-    case 3:
-    case 4:
+    case LogoState::FadeIn: enter(LogoState::ShowAtOnce); break;
+    case LogoState::ShowAtOnce: enter(LogoState::Hold); break;
+    case LogoState::Hold: _tappedDuringHold = true; break;
+    case LogoState::FadeOut:
+    case LogoState::FadedOut:
         _skipNext = true;
-        enter(6);
+        enter(LogoState::MoveOn);
         break;
     default: break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "scene/GameSceneGen.h"
+#include "scene/LogoState.h"
 
 namespace engine {
 class Sprite;
@@ -25,7 +26,7 @@ public:
     void updateEvent() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    int getState() const { return _state; }
+    int getState() const { return static_cast<int>(_state); }
     engine::Sprite* getLogo() const { return _logo; }
     bool isSkipNext() const { return _skipNext; }
 
@@ -34,14 +35,14 @@ protected:
 
 private:
     void checkState();
-    void enter(int state) { _state = state; }
+    void enter(LogoState state) { _state = state; }
 
     float _fadeTime = 0.3f;
     float _holdTime = 1.0f;
     float _afterFadeDelay = 0.4f;
     engine::Sprite* _logo = nullptr;  // a child of this scene
     int _holdCounter = 0;
-    int _state = 0;
+    LogoState _state = LogoState::Create;
     bool _tappedDuringHold = false;
     bool _skipNext = false;
     bool _moved = false;

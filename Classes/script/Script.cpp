@@ -44,6 +44,12 @@ const CommandName kCommandNames[kScriptCommandCount] = {TV2_SCRIPT_COMMANDS(TV2_
 const CScript::CmdFunc kCommandFuncs[kScriptCommandCount] = {TV2_SCRIPT_COMMANDS(TV2_SCRIPT_FUNC)};
 #undef TV2_SCRIPT_FUNC
 
+// The trigger heads, EVT_BTL_STARTBTL to EVT_BTL_PREBTL, stand in one run of numbers.
+bool isTriggerHead(int no) { return no >= SCMD_EVT_BTL_STARTBTL && no <= SCMD_EVT_BTL_PREBTL; }
+
+// The scene-leaving commands GAM_STARTBTL, GAM_CHGSCENE and GAM_CHGSCRIPT likewise.
+bool isSceneChange(int no) { return no >= SCMD_GAM_STARTBTL && no <= SCMD_GAM_CHGSCRIPT; }
+
 bool startsWith(const std::string& text, const char* prefix, size_t length) {
     return text.size() >= length && std::memcmp(text.data(), prefix, length) == 0;
 }
@@ -180,7 +186,7 @@ int CScript::makeCmdList(const std::string& source, CmdList& list) {
         }
         int no = GetCmdNo(entry);
         ++count;
-        if (no == 0) {
+        if (no == SCMD_NULL) {
             ENGINE_LOGW(kTag, "Not found Script : %s", entry.c_str());
             continue;
         }
@@ -189,12 +195,12 @@ int CScript::makeCmdList(const std::string& source, CmdList& list) {
         cmd->text = entry;
         cmd->index = static_cast<int>(list.size());
         list.push_back(engine::adoptRef(cmd));  // the list holds it now
-        if (no >= 77 && no <= 89) _trgList.emplace_back(cmd);
-        if (no >= 125 && no <= 127) {
+        if (isTriggerHead(no)) _trgList.emplace_back(cmd);
+        if (isSceneChange(no)) {
             _chgSceneList.emplace_back(cmd);
-        } else if (no == 131) {
+        } else if (no == SCMD_LOADSCR_0000) {
             _loadScrList.emplace_back(cmd);
-        } else if (no == 72) {
+        } else if (no == SCMD_SWOPEN_0000) {
             std::vector<std::string> params = getParams(entry);
             if (paramAt(params, 0) != "0" && paramAt(params, 1) != "RUNTIME") _openSwitch.push_back(paramAt(params, 0));
         }
@@ -418,7 +424,7 @@ int CScript::cmdWaitBit(CScriptCmd* cmd, uint32_t bit) {
 
 int CScript::LabelSearch(const std::string& label) const {
     for (const auto& cmd : _cmdList)
-        if (cmd->type == 71 && paramAt(getParams(cmd->text), 0) == label) return cmd->index;
+        if (cmd->type == SCMD_LABEL_0000 && paramAt(getParams(cmd->text), 0) == label) return cmd->index;
     return -1;
 }
 
@@ -501,7 +507,8 @@ int CScript::cmdMiniGame(CScriptCmd* cmd) {
     bindScriptGroups();
     _systemUI |= 0x7u;
     int lines = 0;
-    for (size_t i = static_cast<size_t>(_pc) + 1; i < _cmdList.size() && _cmdList[i]->type == 74; ++i, ++lines) {
+    for (size_t i = static_cast<size_t>(_pc) + 1; i < _cmdList.size() && _cmdList[i]->type == SCMD_RESULT_0000;
+         ++i, ++lines) {
         std::vector<std::string> r = getParams(_cmdList[i]->text);
         int a = scriptInt(paramAt(r, 1));
         if (a == -1 || (a == _miniGameResult.a && scriptInt(paramAt(r, 2)) == _miniGameResult.b)) {
@@ -840,39 +847,41 @@ int CScript::cmdChangeScript(CScriptCmd* cmd) {
     return endScript(cmd);
 }
 
-int CScript::runCommand(int number, CScriptCmd* cmd, CMD_RESULT* result) {
-    switch (number) {
-    case 0: return 0;
-    case 1:  // MSGWAIT
+int CScript::runCommand(ScriptCommand command, CScriptCmd* cmd, CMD_RESULT* result) {
+    switch (command) {
+    case SCMD_NULL: return 0;
+    case SCMD_MSGWAIT:
         cmd->flags = kCmdStarted | kCmdDone;
         ++_pc;
         _waitBits |= kWaitMessageTap;
         return 0;
-    case 2:  // STOP
+    case SCMD_STOP:
         if (_waitBits != 0 || _minWait > 0.0f) return 1;
         return stepOver(cmd);
-    case 5:  // WAIT_0000
+    case SCMD_WAIT_0000:
         _waitTimer = scriptFloat(paramAt(getParams(cmd->text), 0));
         if (_waitTimer < 0.0f) _waitTimer = 0.0f;
         return stepOver(cmd);
-    case 54: case 59:  // hero-only talk
-        if (_heroMale) return number == 54 ? ScriptCMD_HCHR_TK00(cmd, result) : ScriptCMD_HCHR_TK10(cmd, result);
+    case SCMD_HCHR_TK_PYisMAN: case SCMD_HCHR_TK10_PYisMAN:  // hero-only talk
+        if (_heroMale)
+            return command == SCMD_HCHR_TK_PYisMAN ? ScriptCMD_HCHR_TK00(cmd, result) : ScriptCMD_HCHR_TK10(cmd, result);
         return stepOver(cmd);
-    case 55: case 60:  // heroine-only talk
-        if (!_heroMale) return number == 55 ? ScriptCMD_HCHR_TK00(cmd, result) : ScriptCMD_HCHR_TK10(cmd, result);
+    case SCMD_HCHR_TK_PYisWOMAN: case SCMD_HCHR_TK10_PYisWOMAN:  // heroine-only talk
+        if (!_heroMale)
+            return command == SCMD_HCHR_TK_PYisWOMAN ? ScriptCMD_HCHR_TK00(cmd, result) : ScriptCMD_HCHR_TK10(cmd, result);
         return stepOver(cmd);
-    case 57: return ScriptCMD_HCHR_TK01(cmd, result);
-    case 63: return cmdWaitBit(cmd, kWaitMessageTap);
-    case 64: return cmdWaitBit(cmd, kWaitTap);
-    case 65: return cmdWaitBit(cmd, kWaitMessageDisplay);
-    case 66: return ScriptCMD_MSYN_0000(cmd, result);
-    case 69: return cmdGoto(cmd);
-    case 70: return cmdSwJump(cmd);
-    case 72: return cmdSwOpen(cmd);
-    case 73: return cmdMiniGame(cmd);
-    case 75: return cmdMenuCtl(cmd);
-    case 76: return cmdCheckTrigger(cmd);
-    case 90:  // EVT_BLOCKEND
+    case SCMD_FMSG_0001: return ScriptCMD_HCHR_TK01(cmd, result);
+    case SCMD_MSYN_0000: return cmdWaitBit(cmd, kWaitMessageTap);
+    case SCMD_CSYN_0000: return cmdWaitBit(cmd, kWaitTap);
+    case SCMD_CSYN_0001: return cmdWaitBit(cmd, kWaitMessageDisplay);
+    case SCMD_CSYN_0002: return ScriptCMD_MSYN_0000(cmd, result);
+    case SCMD_GOTO_0000: return cmdGoto(cmd);
+    case SCMD_SWJUMP_0000: return cmdSwJump(cmd);
+    case SCMD_SWOPEN_0000: return cmdSwOpen(cmd);
+    case SCMD_CALL_MGAME00: return cmdMiniGame(cmd);
+    case SCMD_MENUCTL_0000: return cmdMenuCtl(cmd);
+    case SCMD_EVT_CHKTRG: return cmdCheckTrigger(cmd);
+    case SCMD_EVT_BLOCKEND:
         // Back to the trigger check that entered the block; a block reached
         // in sequence goes on (jumping to the unset return would rerun the
         // script from its top within the same frame, for ever).
@@ -883,27 +892,27 @@ int CScript::runCommand(int number, CScriptCmd* cmd, CMD_RESULT* result) {
         _blockEntered = false;
         _pc = _returnPos;
         return 3;
-    case 125: return cmdStartBattle(cmd);
-    case 126: return cmdChangeScene(cmd);
-    case 127: return cmdChangeScript(cmd);
-    case 133: return endScript(cmd);
-    case 131: return cmdLoadScript(cmd);
-    case 132: return cmdCallScript(cmd);
-    case 139:  // SEND_MISSIONEND
+    case SCMD_GAM_STARTBTL: return cmdStartBattle(cmd);
+    case SCMD_GAM_CHGSCENE: return cmdChangeScene(cmd);
+    case SCMD_GAM_CHGSCRIPT: return cmdChangeScript(cmd);
+    case SCMD_ENDSCR_0000: return endScript(cmd);
+    case SCMD_LOADSCR_0000: return cmdLoadScript(cmd);
+    case SCMD_CALLSCR_0000: return cmdCallScript(cmd);
+    case SCMD_SEND_MISSIONEND:
         _missionEnd = true;
         UserMissionInfo::shared()->setMissionResultKind(2);
         return stepOver(cmd);
-    case 146: return cmdSetEnv(cmd);
-    case 147:
+    case SCMD_SETENV_0000: return cmdSetEnv(cmd);
+    case SCMD_SYSTEM_UI_DISP:
         _systemUI = paramAt(getParams(cmd->text), 0) == "ON" ? 0xFFFFFFFFu : 0u;
         return stepOver(cmd);
-    case 148:
+    case SCMD_BGM_CONTINUE:
         _bgmContinue = true;
         return stepOver(cmd);
     default:
         break;
     }
-    if (number >= 77 && number <= 89) {
+    if (isTriggerHead(command)) {
         // A trigger head never holds in a story script; in sequence it opens
         // its block.
         if (_trgEval) return 0;

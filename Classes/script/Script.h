@@ -81,7 +81,7 @@ public:
     virtual int getLayerID(int index);
     virtual int CmdLoop(float x, bool flag);
 #define TV2_SCRIPT_DECLARE(no, name) \
-    virtual int ScriptCMD_##name(CScriptCmd* cmd, CMD_RESULT* result) { return runCommand(no, cmd, result); }
+    virtual int ScriptCMD_##name(CScriptCmd* cmd, CMD_RESULT* result) { return runCommand(SCMD_##name, cmd, result); }
     TV2_SCRIPT_COMMANDS(TV2_SCRIPT_DECLARE)
 #undef TV2_SCRIPT_DECLARE
 
@@ -217,9 +217,9 @@ public:
     static void setSwitchQuery(SwitchQuery query);
 
 protected:
-    // The interpreter's own behaviour of a command number (the default body
-    // of every command operation): commands of later parts step over.
-    int runCommand(int number, CScriptCmd* cmd, CMD_RESULT* result);
+    // The interpreter's own behaviour of a command (the default body of
+    // every command operation): commands not built yet step over.
+    int runCommand(ScriptCommand command, CScriptCmd* cmd, CMD_RESULT* result);
     int stepOver(CScriptCmd* cmd);
     int endScript(CScriptCmd* cmd);
     bool allMessagesComplete() const;

@@ -1,7 +1,8 @@
 #pragma once
 // The script command table: number and name (written before its comma) of
 // every command, in number order. One row per command; the interpreter
-// declares one virtual operation per row (ScriptCMD_<name>) from this list.
+// declares one virtual operation per row (ScriptCMD_<name>) and the
+// command enum (SCMD_<name>) from this list.
 // Use the name only with # or ## so that NULL stays a name.
 #define TV2_SCRIPT_COMMANDS(X) \
     X(0, NULL) \
@@ -155,4 +156,25 @@
     X(148, BGM_CONTINUE) \
     X(149, TEST_0000)
 
-constexpr int kScriptCommandCount = 150;
+// A plain enum so a command record's int type compares with it directly;
+// the prefix keeps NULL and the like from meeting macros.
+#define TV2_SCRIPT_ENUM(no, name) SCMD_##name = no,
+enum ScriptCommand : int { TV2_SCRIPT_COMMANDS(TV2_SCRIPT_ENUM) };
+#undef TV2_SCRIPT_ENUM
+
+#define TV2_SCRIPT_ONE(no, name) +1
+constexpr int kScriptCommandCount = 0 TV2_SCRIPT_COMMANDS(TV2_SCRIPT_ONE);
+#undef TV2_SCRIPT_ONE
+
+namespace script_commands_detail {
+#define TV2_SCRIPT_NUMBER(no, name) no,
+constexpr int kNumbers[] = {TV2_SCRIPT_COMMANDS(TV2_SCRIPT_NUMBER)};
+#undef TV2_SCRIPT_NUMBER
+constexpr bool numberedInOrder() {
+    for (int i = 0; i < kScriptCommandCount; ++i)
+        if (kNumbers[i] != i) return false;
+    return true;
+}
+}  // namespace script_commands_detail
+// The name and operation tables are indexed by number.
+static_assert(script_commands_detail::numberedInOrder(), "script command rows must be numbered 0, 1, 2, ... in order");

@@ -46,10 +46,10 @@ LoginScene::LoginScene() : StartupSceneBase(71) {
 
 LoginScene::~LoginScene() { CommonUtils::setSleepEnable(true); }
 
-void LoginScene::enter(int state) {
+void LoginScene::enter(State state) {
     _state = state;
-    _history.push_back(state);
-    ENGINE_LOGI(kTag, "login state %d", state);
+    _history.push_back(static_cast<int>(state));
+    ENGINE_LOGI(kTag, "login state %d", static_cast<int>(state));
 }
 
 void LoginScene::initConnect() {
@@ -60,27 +60,27 @@ void LoginScene::initConnect() {
         user->setUserID(LocalSaveData::shared()->getUserID());
     if (user->existUser()) {
         accessPhp(new GetUserInfoRequest());
-        enter(1);
+        enter(State::UserInfoRequested);
     } else {
         // A new player: nothing to ask the server yet.
         setProcessingScene(false);
-        enter(2);
+        enter(State::LoginReplied);
     }
 }
 
 bool LoginScene::checkConnectResult() {
     // A version-up or a server message takes over the login.
     if (!GameScene::checkConnectResult()) return false;
-    if (_state == 1) {
-        enter(2);
-    } else if (_state == 4) {
-        enter(5);
+    if (_state == State::UserInfoRequested) {
+        enter(State::LoginReplied);
+    } else if (_state == State::NoticeRequested) {
+        enter(State::NoticeReplied);
     }
     return true;
 }
 
 void LoginScene::initialize() {
-    if (_state == 1) return;
+    if (_state == State::UserInfoRequested) return;
     LocalSaveData* save = LocalSaveData::shared();
     save->loadHomeCustomize();
     DefineMstList::shared();  // the constants table exists from here on (made on first use)
@@ -154,51 +154,53 @@ bool LoginScene::isLoadingAnimePlaying() const {
 
 void LoginScene::checkState() {
     // Each handler sees the state the previous one left: several may run in one frame.
-    if (_state == 2) stateLoginResponsed();
-    if (_state == 5) enter(6);
-    if (_state == 6 && CriFileInstaller::shared()->isFinished()) enter(7);
-    if (_state == 7) stateLoadingAnimeStart();
-    if (_state == 8) stateMstLoad();
-    if (_state == 11 && !_mstFailNoticed) {
+    if (_state == State::LoginReplied) stateLoginResponsed();
+    if (_state == State::NoticeReplied) enter(State::MasterDownloadWait);
+    if (_state == State::MasterDownloadWait && CriFileInstaller::shared()->isFinished())
+        enter(State::LoadingAnimeStart);
+    if (_state == State::LoadingAnimeStart) stateLoadingAnimeStart();
+    if (_state == State::MasterLoad) stateMstLoad();
+    if (_state == State::MasterLoadFailed && !_mstFailNoticed) {
         // The notice opens once; its OK returns to the title.
         _mstFailNoticed = true;
         ENGINE_LOGE(kTag, "notice %d: MST_LOAD_FAILED", NOTICE_MST_LOAD_FAILED);
         changeNoticeScene(NOTICE_MST_LOAD_FAILED, getText("MST_LOAD_FAILED"), true, std::string());
     }
-    if (_state == 12) stateResourceCheckStart();
-    if (_state == 14) stateResourceDownloadStart();
-    if (_state == 15 && CriFileInstaller::shared()->isFinished()) enter(16);
-    if (_state == 16) {
+    if (_state == State::ResourceCheckStart) stateResourceCheckStart();
+    if (_state == State::ResourceDownloadStart) stateResourceDownloadStart();
+    if (_state == State::ResourceDownloadWait && CriFileInstaller::shared()->isFinished())
+        enter(State::ResourceDownloadEnd);
+    if (_state == State::ResourceDownloadEnd) {
         LocalSaveData::shared()->saveParentResourceVersion();
         DownloadResourceList::shared()->removeAllObjects();
         ResourceVersionMstList::shared()->removeAllObjects();
-        enter(17);
+        enter(State::ResourceReady);
     }
-    if (_state == 17) enter(19);
-    if (_state == 19) stateExit();
+    if (_state == State::ResourceReady) enter(State::Exit);
+    if (_state == State::Exit) stateExit();
 }
 
 void LoginScene::stateLoginResponsed() {
     if (!UserInfo::shared()->existUser()) {
-        enter(6);
+        enter(State::MasterDownloadWait);
         return;
     }
     if (checkAppVersionup()) {
         // The version-up screen has taken over.
-        enter(3);
+        enter(State::VersionUp);
         return;
     }
     accessPhp(new NoticeUpdateRequest());
     UpdateInfo::shared()->setUpdatetime(0);
     UpdateInfo::shared()->setUpdatetime(1);
-    enter(4);
+    enter(State::NoticeRequested);
 }
 
 void LoginScene::stateLoadingAnimeStart() {
     ConnectEffectManager::shared()->stopAnime();
     createLoadingAnime();
     SSAnimeList::shared()->update(0);
-    enter(8);
+    enter(State::MasterLoad);
 }
 
 void LoginScene::stateMstLoad() {
@@ -206,7 +208,7 @@ void LoginScene::stateMstLoad() {
     if (isLoadingAnimePlaying()) return;
     stopLoadingSsAnime();
     // Synchronous: this frame waits for every table.
-    enter(DataMstManager::shared()->loadMsts() ? 12 : 11);
+    enter(DataMstManager::shared()->loadMsts() ? State::ResourceCheckStart : State::MasterLoadFailed);
 }
 
 namespace {
@@ -251,9 +253,9 @@ void LoginScene::stateResourceCheckStart() {
     updateLoadingAnime("");
     if (queueResourceFiles() > 0) {
         CriFileInstaller::shared()->start(CriFileInstaller::kBufferMiB, CriFileInstaller::kParallel);
-        enter(14);
+        enter(State::ResourceDownloadStart);
     } else {
-        enter(16);
+        enter(State::ResourceDownloadEnd);
     }
 }
 
@@ -265,7 +267,7 @@ void LoginScene::stateResourceDownloadStart() {
         screen->setParam(1);
         pushScene(screen, false);
     }
-    enter(15);
+    enter(State::ResourceDownloadWait);
 }
 
 void LoginScene::stateExit() {

@@ -13,7 +13,7 @@ class SSAnime;
 // player: a new player to the terms (21), an unfinished opening to the
 // tutorial (51), a pending story scenario to its story scene, everyone else
 // to the home screen (1000) through a fade to black. Each state change is
-// logged ("login state N"). A master load failure opens notice -9997, whose
+// logged by its number ("login state N"). A master load failure opens notice -9997, whose
 // OK returns to the title; a server message's -9998 returns to the title.
 // Least form: the mission and arena resume dialogs are not built; where
 // they would open, a log line names them, the suspended data stays stored
@@ -28,6 +28,27 @@ public:
     static constexpr const char* LOADING_FILE = "spritestudio/common/common_connecting.ssbp";
     static constexpr const char* EMBLEM_ANIME = "common_emblem/anime";
     static constexpr const char* LOADING_ANIME = "common_loading/anime";
+
+    // The login's steps. The numbers are the ones logged and kept in the
+    // history; 9, 10, 13 and 18 are not used.
+    enum class State : int {
+        Start = 0,
+        UserInfoRequested = 1,    // an existing player's data asked of the server
+        LoginReplied = 2,         // the data is in (or a new player had nothing to ask)
+        VersionUp = 3,            // the version-up screen has taken over; the login stops
+        NoticeRequested = 4,
+        NoticeReplied = 5,
+        MasterDownloadWait = 6,   // until the installer has the master files
+        LoadingAnimeStart = 7,
+        MasterLoad = 8,           // once the loading animations have played through
+        MasterLoadFailed = 11,    // the notice back to the title
+        ResourceCheckStart = 12,
+        ResourceDownloadStart = 14,
+        ResourceDownloadWait = 15,
+        ResourceDownloadEnd = 16, // the versions saved, the download lists dropped
+        ResourceReady = 17,
+        Exit = 19,                // the way on to the next screen
+    };
 
     static LoginScene* create();
     LoginScene();
@@ -47,8 +68,9 @@ public:
     bool isConnectScene() const override { return false; }
     bool isConnectEffectUse() const override { return true; }
 
-    int getState() const { return _state; }
-    // Every state entered, in order (0 first).
+    // The state's number, as logged.
+    int getState() const { return static_cast<int>(_state); }
+    // The numbers of every state entered, in order (0 first).
     const std::vector<int>& getStateHistory() const { return _history; }
     // Where changeNextScene went (0 before it ran; -1 for a story scene).
     int getNextSceneId() const { return _nextSceneId; }
@@ -63,7 +85,7 @@ public:
     static int queueResourceFiles();
 
 private:
-    void enter(int state);
+    void enter(State state);
     void checkState();
     void stateLoginResponsed();
     void stateLoadingAnimeStart();
@@ -77,7 +99,7 @@ private:
     void createLoadingAnime();
     void stopLoadingSsAnime();
 
-    int _state = 0;
+    State _state = State::Start;
     int _animeLayer = ANIME_LAYER;
     // Held so an animation list emptied under them leaves nothing dangling.
     engine::RefPtr<SSAnime> _emblem;

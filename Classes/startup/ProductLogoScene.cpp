@@ -30,9 +30,9 @@ void ProductLogoScene::updateEvent() { checkState(); }
 
 void ProductLogoScene::checkState() {
     switch (_state) {
-    case 0:
+    case LogoState::Create:
         if (_skipMode) {
-            _state = 6;
+            _state = LogoState::MoveOn;
             break;
         }
         _logo = FileManager::shared()->createSpriteFromCpk(LOGO_PATH);
@@ -42,54 +42,52 @@ void ProductLogoScene::checkState() {
         _logo->setPosition(Vec2(CommonUtils::getScreenWidth() / 2, CommonUtils::getScreenHeight() / 2));
         _logo->setOpacity(0);
         addChild(_logo, 0);
-        _state = 1;
+        _state = LogoState::FadeIn;
         break;
-    case 1:
+    case LogoState::FadeIn:
         // Started again on every update of the state; the first callback ends it.
         _logo->runAction(Sequence::create(FadeIn::create(_fadeTime), DelayTime::create(_afterFadeInDelay),
                                           CallFunc::create([this] {
                                               _logo->stopAllActions();
-                                              _state = 5;
+                                              _state = LogoState::Hold;
                                           })));
         break;
-    case 2:
+    case LogoState::ShowAtOnce:
         _logo->stopAllActions();
         _logo->runAction(FadeIn::create(0));
-        _state = 5;
+        _state = LogoState::Hold;
         break;
-    case 5:
+    case LogoState::Hold:
         if (_holdCounter < _holdUpdates) {
             ++_holdCounter;
         } else {
-            _state = 3;
+            _state = LogoState::FadeOut;
         }
         break;
-    case 3:
+    case LogoState::FadeOut:
         // Started on every update of the state; the first to end stops the
         // others (see StartupScene).
         _logo->runAction(Sequence::create(FadeOut::create(_fadeTime), DelayTime::create(_afterFadeOutDelay),
                                           CallFunc::create([this] {
                                               _logo->stopAllActions();
-                                              _state = 4;
+                                              _state = LogoState::FadedOut;
                                           })));
         break;
-    case 4:
-        _state = 6;
+    case LogoState::FadedOut:
+        _state = LogoState::MoveOn;
         break;
-    case 6:
+    case LogoState::MoveOn:
         if (_moved) break;  // the change is under way
         if (_logo) _logo->stopAllActions();
         // Once: a missing title is logged, not retried every update.
         moveTitleScene();
         _moved = true;
         break;
-    default:
-        break;
     }
 }
 
 bool ProductLogoScene::onTouchBegan(Touch* touch, Event* event) {
     GameScene::onTouchBegan(touch, event);
-    if (_state != 0 && _state != 6) _state = 6;
+    if (_state != LogoState::Create && _state != LogoState::MoveOn) _state = LogoState::MoveOn;
     return true;
 }

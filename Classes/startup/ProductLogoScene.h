@@ -1,5 +1,6 @@
 #pragma once
 #include "scene/GameScene.h"
+#include "scene/LogoState.h"
 
 namespace engine {
 class Sprite;
@@ -28,7 +29,7 @@ public:
     void updateEvent() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    int getState() const { return _state; }
+    int getState() const { return static_cast<int>(_state); }
     engine::Sprite* getLogo() const { return _logo; }
 
 private:
@@ -40,7 +41,7 @@ private:
     float _afterFadeOutDelay = 0.4f;
     engine::Sprite* _logo = nullptr;  // a child of this scene
     int _holdCounter = 0;
-    int _state = 0;
+    LogoState _state = LogoState::Create;
     bool _skipMode = false;
     bool _moved = false;
 };

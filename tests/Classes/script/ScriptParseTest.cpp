@@ -30,6 +30,21 @@ TEST(ScriptText, CommandNamesNeedTheirCommaSoALongerNameWins) {
     for (const auto& c : cases) EXPECT_EQ(CScript::GetCmdNo(c.text), c.number) << c.text;
 }
 
+TEST(ScriptText, TheCommandEnumCarriesTheTablesNumbersAndNames) {
+    const struct { ScriptCommand command; int number; const char* name; } cases[] = {
+        {SCMD_NULL, 0, "NULL,"},           {SCMD_STOP, 2, "STOP,"},
+        {SCMD_HCHR_TK_PYisMAN, 54, "HCHR_TK_PYisMAN,"}, {SCMD_LABEL_0000, 71, "LABEL_0000,"},
+        {SCMD_EVT_BTL_PREBTL, 89, "EVT_BTL_PREBTL,"}, {SCMD_TEST_0000, 149, "TEST_0000,"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(static_cast<int>(c.command), c.number) << c.name;
+        EXPECT_STREQ(CScript::GetCmdName(c.command), c.name);
+    }
+    EXPECT_EQ(kScriptCommandCount, SCMD_TEST_0000 + 1);
+    // Every name reads back as its own number.
+    for (int no = 0; no < kScriptCommandCount; ++no) EXPECT_EQ(CScript::GetCmdNo(CScript::GetCmdName(no)), no);
+}
+
 TEST(ScriptText, EntriesBecomeRecordsAndSideLists) {
     CScript script;
     const std::string text =

@@ -288,7 +288,8 @@ TEST_F(ScriptRun, MissingParametersReadZeroInEveryCommand) {
     // Every command with no parameters at all runs without reading past its list.
     std::string text;
     for (int no = 1; no < kScriptCommandCount; ++no)
-        if (no != 73 && no != 76 && no != 131 && no != 132) text += std::string("*") + CScript::GetCmdName(no) + "#";
+        if (no != SCMD_CALL_MGAME00 && no != SCMD_EVT_CHKTRG && no != SCMD_LOADSCR_0000 && no != SCMD_CALLSCR_0000)
+            text += std::string("*") + CScript::GetCmdName(no) + "#";
     load(text);
     for (int i = 0; i < 10 && !script.isEnd(); ++i) {
         script.SetTouch();
