@@ -10,6 +10,7 @@
 #include "master/MstVersionStore.h"
 #include "master/ResourceVersionMstList.h"
 #include "player/HomeCustomizeInfo.h"
+#include "player/LocalSaveFormats.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserState.h"
@@ -26,92 +27,70 @@ const char* const kTag = "LocalSaveData";
 // The scenes whose unit sort settings a new account starts without.
 const int kResetSortScenes[] = {2100, 4600, 2400, 2310, 2320, 2200};
 
-// --- value formats ------------------------------------------------------------
-
-std::string flagText(bool value) { return value ? SAVE_VALUE_VALID : SAVE_VALUE_INVALID; }
-
-bool readFlag(const char* name) { return SaveUtils::loadUserDefaults(name) == SAVE_VALUE_VALID; }
-
-int readInt(const char* name) { return text_numbers::readInt(SaveUtils::loadUserDefaults(name)); }
-
-template <class T>
-std::string trailingList(const std::vector<T>& items) {
-    std::string text;
-    for (const T& item : items) {
-        if constexpr (std::is_same_v<T, std::string>) {
-            text += item;
-        } else {
-            text += std::to_string(item);
-        }
-        text += ",";
-    }
-    return text;
-}
-
-// Items each followed by ",". Empty items stay (an MD5 may be empty, and the
-// three redownload lists go by position); only the piece after the last ","
-// goes when it is empty.
-std::vector<std::string> readTrailingList(const char* name) {
-    const std::string text = SaveUtils::loadUserDefaults(name);
-    if (text.empty()) return {};
-    std::vector<std::string> items = CommonUtils::split(text, ",");
-    if (!items.empty() && items.back().empty()) items.pop_back();
-    return items;
-}
-
-std::vector<int> readTrailingIntList(const char* name) {
-    std::vector<int> ids;
-    for (const std::string& item : readTrailingList(name)) ids.push_back(text_numbers::readInt(item));
-    return ids;
-}
-
 bool storeReady(const char* what) {
     if (isUserDefaultsReady()) return true;
     ENGINE_LOGW(kTag, "%s before the store is ready: nothing done", what);
     return false;
 }
 
+// What the key list makes of a row (TV2_LOCAL_SAVE_KEYS).
+enum class Access { Plain, Ready, Append, LoadOnly, Manual, Prefix };
+
 }  // namespace
 
 const std::vector<LocalSaveData::KeyRow>& LocalSaveData::keyTable() {
-    static const std::vector<KeyRow> table = {
-        {SAVE_KEY_PARENT_RESOURCE_VERSION, Format::Integer, false},
-        {SAVE_KEY_PARENT_MST_VERSION, Format::Integer, false},
-        {SAVE_KEY_USER_ID, Format::Text, false},
-        {SAVE_KEY_CONTACT_ID, Format::Text, false},
-        {SAVE_KEY_MODEL_CHANGE_CNT, Format::Integer, false},
-        {SAVE_KEY_DUNGEON_EVENT_STATE, Format::Text, false},
-        {SAVE_KEY_DATA_RECOVERY, Format::Flag, false},
-        {SAVE_KEY_PAUSE, Format::Flag, false},
-        {SAVE_KEY_MOVIE_PLAY, Format::Flag, false},
-        {SAVE_KEY_ARENA_RETIRE, Format::Flag, false},
-        {SAVE_KEY_LOGIN_ERROR, Format::Integer, false},
-        {SAVE_KEY_LOGIN_STATE, Format::Integer, false},
-        {SAVE_KEY_DEVICE_TRANSFER, Format::Integer, false},
-        {SAVE_KEY_FRIEND_ID, Format::Text, false},
-        {SAVE_KEY_HOME_CUSTOMIZE, Format::Text, false},
-        {SAVE_KEY_GAME_CONFIG, Format::Text, false},
-        {SAVE_KEY_FRIEND_LIST_LAST_ACCESS, Format::Text, false},
-        {SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS, Format::Text, false},
-        {SAVE_KEY_UNIT_IMG_TYPE_SAVE_KEY, Format::Text, false},
-        {SAVE_KEY_APPEAR_DUNGEON, Format::IntList, false},
-        {SAVE_KEY_REDOWNLOAD_RESOURCE_ID, Format::IntListTrailing, false},
-        {SAVE_KEY_REDOWNLOAD_RESOURCE_MD5, Format::TextListTrailing, false},
-        {SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE, Format::IntListTrailing, false},
-        {SAVE_PREFIX_UNIT_SORT_FILTER_KEY, Format::Text, true},
-        {SAVE_PREFIX_FRIEND_SORT_FILTER_KEY, Format::Text, true},
-        {SAVE_PREFIX_SORT_UNIT_DICT_KEY, Format::Text, true},
-        {SAVE_PREFIX_SORT_ARMS_DICT_KEY, Format::Text, true},
-        {SAVE_PREFIX_SORT_ITEM_DICT_KEY, Format::Text, true},
-        {SAVE_PREFIX_SORT_SPHERE_DICT_KEY, Format::Text, true},
-        {SAVE_PREFIX_SORT_XQB_DICT_KEY, Format::Text, true},
-        {SAVE_PREFIX_TITLE_SORT_FILTER_KEY, Format::Text, true},
-        {SAVE_PREFIX_ITEM_SORT_FILTER_KEY, Format::Text, true},
-        {SAVE_PREFIX_SPHERE_SORT_FILTER_KEY, Format::Text, true},
-        {SAVE_KEY_UNUSED_ARMS_SORT_FILTER_KEY, Format::Text, true},
-    };
+#define TV2_ROW(access, format, name, save, load) \
+    {name, Format::format, Access::access == Access::Prefix, #save, #load},
+    static const std::vector<KeyRow> table = {TV2_LOCAL_SAVE_KEYS(TV2_ROW)};
+#undef TV2_ROW
     return table;
 }
+
+// The accessors of the key list, each a call into its format's rule.
+#define TV2_DEFINE(access, format, name, save, load) TV2_DEFINE_##access(format, name, save, load)
+#define TV2_DEFINE_SAVE(format, name, save) \
+    TV2_LOCAL_SAVE_SAVE_##format(LocalSaveData::save) { local_save::write##format(name, value); }
+#define TV2_DEFINE_LOAD(format, name, load) \
+    TV2_LOCAL_SAVE_LOAD_##format(LocalSaveData::load) { return local_save::read##format(name); }
+// A hand-written accessor the list names: the compiler holds the name to it.
+#define TV2_DEFINE_NAMED(fn) static_assert(std::is_member_function_pointer_v<decltype(&LocalSaveData::fn)>);
+#define TV2_DEFINE_Plain(format, name, save, load) \
+    TV2_DEFINE_SAVE(format, name, save)            \
+    TV2_DEFINE_LOAD(format, name, load)
+#define TV2_DEFINE_LoadOnly(format, name, save, load) \
+    TV2_DEFINE_LOAD(format, name, load)              \
+    TV2_DEFINE_NAMED(save)
+#define TV2_DEFINE_Ready(format, name, save, load)                     \
+    TV2_LOCAL_SAVE_SAVE_##format(LocalSaveData::save) {                \
+        if (storeReady(#save)) local_save::write##format(name, value); \
+    }                                                                  \
+    TV2_LOCAL_SAVE_LOAD_##format(LocalSaveData::load) {                \
+        value.clear();                                                 \
+        if (storeReady(#load)) value = local_save::read##format(name); \
+    }
+#define TV2_DEFINE_Append(format, name, save, load)                                    \
+    TV2_LOCAL_SAVE_SAVE_##format(LocalSaveData::save) {                                \
+        if (!value.empty()) local_save::write##format(name, value);                    \
+    }                                                                                  \
+    TV2_LOCAL_SAVE_LOAD_##format(LocalSaveData::load) {                                \
+        for (const auto& item : local_save::read##format(name)) value.push_back(item); \
+    }
+#define TV2_DEFINE_Manual(format, name, save, load) \
+    TV2_DEFINE_NAMED(save)                         \
+    TV2_DEFINE_NAMED(load)
+// saveSortFilter and loadSortFilter are overloaded: no single member to name.
+#define TV2_DEFINE_Prefix(format, name, save, load)
+TV2_LOCAL_SAVE_KEYS(TV2_DEFINE)
+#undef TV2_DEFINE
+#undef TV2_DEFINE_SAVE
+#undef TV2_DEFINE_LOAD
+#undef TV2_DEFINE_NAMED
+#undef TV2_DEFINE_Plain
+#undef TV2_DEFINE_LoadOnly
+#undef TV2_DEFINE_Ready
+#undef TV2_DEFINE_Append
+#undef TV2_DEFINE_Manual
+#undef TV2_DEFINE_Prefix
 
 namespace {
 bool g_userDefaultsReady = false;
@@ -137,13 +116,13 @@ LocalSaveData* LocalSaveData::shared() {
 }
 
 void LocalSaveData::saveParentResourceVersion() {
-    SaveUtils::saveUserDefaults(SAVE_KEY_PARENT_RESOURCE_VERSION,
-                                std::to_string(ResourceVersionMstList::shared()->getParentResourceVersion()));
+    local_save::writeInteger(SAVE_KEY_PARENT_RESOURCE_VERSION,
+                             ResourceVersionMstList::shared()->getParentResourceVersion());
 }
 
 void LocalSaveData::loadParentResourceVersion() {
     ResourceVersionMstList::shared()->setParentResourceVersion(
-        text_numbers::readInt(SaveUtils::loadUserDefaults(SAVE_KEY_PARENT_RESOURCE_VERSION)));
+        local_save::readInteger(SAVE_KEY_PARENT_RESOURCE_VERSION));
 }
 
 void LocalSaveData::saveParentMstVersion() { mst_version_store::saveParentMstVersion(); }
@@ -152,36 +131,15 @@ void LocalSaveData::loadParentMstVersion() { mst_version_store::loadParentMstVer
 
 void LocalSaveData::loadMstFileVersions() { mst_version_store::loadMstFileVersions(); }
 
-// --- flags ------------------------------------------------------------------
+// --- counters -------------------------------------------------------------------
 
-void LocalSaveData::setDataRecovery(bool v) { SaveUtils::saveUserDefaults(SAVE_KEY_DATA_RECOVERY, flagText(v)); }
-bool LocalSaveData::isDataRecovery() const { return readFlag(SAVE_KEY_DATA_RECOVERY); }
-void LocalSaveData::setPause(bool v) { SaveUtils::saveUserDefaults(SAVE_KEY_PAUSE, flagText(v)); }
-bool LocalSaveData::isPause() const { return readFlag(SAVE_KEY_PAUSE); }
-void LocalSaveData::setMoviePlay(bool v) { SaveUtils::saveUserDefaults(SAVE_KEY_MOVIE_PLAY, flagText(v)); }
-bool LocalSaveData::isMoviePlay() const { return readFlag(SAVE_KEY_MOVIE_PLAY); }
-void LocalSaveData::setArenaRetire(bool v) { SaveUtils::saveUserDefaults(SAVE_KEY_ARENA_RETIRE, flagText(v)); }
-bool LocalSaveData::isArenaRetire() const { return readFlag(SAVE_KEY_ARENA_RETIRE); }
-
-// --- counters and states -----------------------------------------------------
-
-int LocalSaveData::getLoginError() const { return readInt(SAVE_KEY_LOGIN_ERROR); }
-void LocalSaveData::setLoginError(int v) { SaveUtils::saveUserDefaults(SAVE_KEY_LOGIN_ERROR, std::to_string(v)); }
 void LocalSaveData::incLoginError() {
     // The stored text can say anything; a count at int's top stays there.
     const int count = getLoginError();
     setLoginError(count < INT_MAX ? count + 1 : INT_MAX);
 }
-void LocalSaveData::setLoginState(int v) { SaveUtils::saveUserDefaults(SAVE_KEY_LOGIN_STATE, std::to_string(v)); }
-int LocalSaveData::getLoginState() const { return readInt(SAVE_KEY_LOGIN_STATE); }
-void LocalSaveData::setDeviceTransfer(int v) {
-    SaveUtils::saveUserDefaults(SAVE_KEY_DEVICE_TRANSFER, std::to_string(v));
-}
-int LocalSaveData::getDeviceTransfer() const { return readInt(SAVE_KEY_DEVICE_TRANSFER); }
 
 // --- texts ------------------------------------------------------------------
-
-void LocalSaveData::saveFriendID(const std::string& v) { SaveUtils::saveUserDefaults(SAVE_KEY_FRIEND_ID, v); }
 
 int LocalSaveData::hashFriendId(const std::string& friendId) {
     uint32_t hash = 0;
@@ -233,12 +191,12 @@ void LocalSaveData::saveGameConfig() {
     const UserConfigInfo* config = UserConfigInfo::shared();
     std::string text;
     for (const ConfigItem& item : kGameConfig) text += groupPair(item.key, number((config->*item.get)()));
-    SaveUtils::saveUserDefaults(SAVE_KEY_GAME_CONFIG, text);
+    local_save::writeText(SAVE_KEY_GAME_CONFIG, text);
 }
 
 void LocalSaveData::loadGameConfig() {
     UserConfigInfo* config = UserConfigInfo::shared();
-    forEachGroupPair(SaveUtils::loadUserDefaults(SAVE_KEY_GAME_CONFIG),
+    forEachGroupPair(local_save::readText(SAVE_KEY_GAME_CONFIG),
                      [config](const std::string& key, const std::string& value) {
                          for (const ConfigItem& item : kGameConfig) {
                              if (key == item.key) {
@@ -268,7 +226,7 @@ void LocalSaveData::saveHomeCustomize() {
     pair(SAVE_PAIR_HOME_LAST_MISSION_ID_HERO, number(state->heroHomeBgMissionID));
     pair(SAVE_PAIR_HOME_LAST_MISSION_ID_HEROINE, number(state->heroineHomeBgMissionID));
     pair(SAVE_PAIR_HOME_HOME_TYPE, number(homeType));
-    SaveUtils::saveUserDefaults(SAVE_KEY_HOME_CUSTOMIZE, text);
+    local_save::writeText(SAVE_KEY_HOME_CUSTOMIZE, text);
 }
 
 void LocalSaveData::loadHomeCustomize() {
@@ -319,32 +277,9 @@ void LocalSaveData::loadHomeCustomize() {
     });
 }
 
-std::string LocalSaveData::loadHomeCustomizeText() const { return SaveUtils::loadUserDefaults(SAVE_KEY_HOME_CUSTOMIZE); }
-std::string LocalSaveData::loadFriendID() const { return SaveUtils::loadUserDefaults(SAVE_KEY_FRIEND_ID); }
-void LocalSaveData::saveFriendListLastAccess(const std::string& v) {
-    SaveUtils::saveUserDefaults(SAVE_KEY_FRIEND_LIST_LAST_ACCESS, v);
-}
-std::string LocalSaveData::loadFriendListLastAccess() const {
-    return SaveUtils::loadUserDefaults(SAVE_KEY_FRIEND_LIST_LAST_ACCESS);
-}
-void LocalSaveData::saveFollowerListLastAccess(const std::string& v) {
-    SaveUtils::saveUserDefaults(SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS, v);
-}
-std::string LocalSaveData::loadFollowerListLastAccess() const {
-    return SaveUtils::loadUserDefaults(SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS);
-}
-void LocalSaveData::saveUnitImgType(const std::string& v) {
-    SaveUtils::saveUserDefaults(SAVE_KEY_UNIT_IMG_TYPE_SAVE_KEY, v);
-}
-std::string LocalSaveData::loadUnitImgType() const { return SaveUtils::loadUserDefaults(SAVE_KEY_UNIT_IMG_TYPE_SAVE_KEY); }
-
 void LocalSaveData::saveDungeonEventState(const std::string& first, const std::string& second,
                                           const std::string& third) {
-    SaveUtils::saveUserDefaults(SAVE_KEY_DUNGEON_EVENT_STATE, first + "," + second + "," + third);
-}
-
-std::string LocalSaveData::loadDungeonEventState() const {
-    return SaveUtils::loadUserDefaults(SAVE_KEY_DUNGEON_EVENT_STATE);
+    local_save::writeText(SAVE_KEY_DUNGEON_EVENT_STATE, first + "," + second + "," + third);
 }
 
 bool LocalSaveData::isDungeonEventRunning(const std::string& state) {
@@ -354,58 +289,12 @@ bool LocalSaveData::isDungeonEventRunning(const std::string& state) {
 
 // --- lists ------------------------------------------------------------------
 
-void LocalSaveData::saveAppearDungeons(const std::vector<int>& ids) {
-    if (ids.empty()) return;
-    std::string text;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (i > 0) text += ",";
-        text += std::to_string(ids[i]);
-    }
-    SaveUtils::saveUserDefaults(SAVE_KEY_APPEAR_DUNGEON, text);
-}
-
-void LocalSaveData::loadAppearDungeons(std::vector<int>& ids) const {
-    for (int id : CommonUtils::parseIntList(SaveUtils::loadUserDefaults(SAVE_KEY_APPEAR_DUNGEON), ",")) {
-        ids.push_back(id);
-    }
-}
-
 void LocalSaveData::saveRedownloadResources(const std::vector<int>& ids, const std::vector<std::string>& md5s,
                                             const std::vector<int>& sizes) {
     if (!storeReady("saveRedownloadResources")) return;
-    SaveUtils::saveUserDefaultsGroup({{SAVE_KEY_REDOWNLOAD_RESOURCE_ID, trailingList(ids)},
-                                      {SAVE_KEY_REDOWNLOAD_RESOURCE_MD5, trailingList(md5s)},
-                                      {SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE, trailingList(sizes)}});
-}
-
-void LocalSaveData::saveRedownloadResourceIDs(const std::vector<int>& ids) {
-    if (storeReady("saveRedownloadResourceIDs"))
-        SaveUtils::saveUserDefaults(SAVE_KEY_REDOWNLOAD_RESOURCE_ID, trailingList(ids));
-}
-
-void LocalSaveData::loadRedownloadResourceIDs(std::vector<int>& ids) const {
-    ids.clear();
-    if (storeReady("loadRedownloadResourceIDs")) ids = readTrailingIntList(SAVE_KEY_REDOWNLOAD_RESOURCE_ID);
-}
-
-void LocalSaveData::saveRedownloadResourceMD5s(const std::vector<std::string>& md5s) {
-    if (storeReady("saveRedownloadResourceMD5s"))
-        SaveUtils::saveUserDefaults(SAVE_KEY_REDOWNLOAD_RESOURCE_MD5, trailingList(md5s));
-}
-
-void LocalSaveData::loadRedownloadResourceMD5s(std::vector<std::string>& md5s) const {
-    md5s.clear();
-    if (storeReady("loadRedownloadResourceMD5s")) md5s = readTrailingList(SAVE_KEY_REDOWNLOAD_RESOURCE_MD5);
-}
-
-void LocalSaveData::saveRedownloadResourceSizes(const std::vector<int>& sizes) {
-    if (storeReady("saveRedownloadResourceSizes"))
-        SaveUtils::saveUserDefaults(SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE, trailingList(sizes));
-}
-
-void LocalSaveData::loadRedownloadResourceSizes(std::vector<int>& sizes) const {
-    sizes.clear();
-    if (storeReady("loadRedownloadResourceSizes")) sizes = readTrailingIntList(SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE);
+    SaveUtils::saveUserDefaultsGroup({{SAVE_KEY_REDOWNLOAD_RESOURCE_ID, local_save::intListTrailingText(ids)},
+                                      {SAVE_KEY_REDOWNLOAD_RESOURCE_MD5, local_save::textListTrailingText(md5s)},
+                                      {SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE, local_save::intListTrailingText(sizes)}});
 }
 
 // --- sort and filter settings -------------------------------------------------
@@ -417,19 +306,19 @@ std::string LocalSaveData::sortFilterKey(const std::string& prefix, int id, int 
 }
 
 void LocalSaveData::saveSortFilter(const std::string& prefix, const std::string& text, int id) {
-    SaveUtils::saveUserDefaults(sortFilterKey(prefix, id), text);
+    local_save::writeText(sortFilterKey(prefix, id), text);
 }
 
 void LocalSaveData::saveSortFilter(const std::string& prefix, const std::string& text, int id, int second) {
-    SaveUtils::saveUserDefaults(sortFilterKey(prefix, id, second), text);
+    local_save::writeText(sortFilterKey(prefix, id, second), text);
 }
 
 std::string LocalSaveData::loadSortFilter(const std::string& prefix, int id) const {
-    return SaveUtils::loadUserDefaults(sortFilterKey(prefix, id));
+    return local_save::readText(sortFilterKey(prefix, id));
 }
 
 std::string LocalSaveData::loadSortFilter(const std::string& prefix, int id, int second) const {
-    return SaveUtils::loadUserDefaults(sortFilterKey(prefix, id, second));
+    return local_save::readText(sortFilterKey(prefix, id, second));
 }
 
 std::vector<std::string> LocalSaveData::resetSortFilterNames() {

@@ -16,6 +16,77 @@ namespace resource_check {
 void finishInstall();
 }  // namespace resource_check
 
+// Every value stored under a fixed name or a prefix, one row each, in the
+// key table's order: X(access, format, name, save, load). The row is the one
+// statement of its name's format (LocalSaveData::Format, the rules in
+// player/LocalSaveFormats.h): the accessors the list makes take their types
+// and their bodies from it, and the hand-written ones use its rule.
+//   Plain     both accessors, straight through the format
+//   Ready     list accessors that do nothing before isUserDefaultsReady()
+//             (a load then gives no items); a load replaces the caller's list
+//   Append    list accessors: an empty list leaves the stored one; a load
+//             appends to the caller's list
+//   LoadOnly  the load; the save is written by hand
+//   Manual    both written by hand (the names say who reads and writes it)
+//   Prefix    as Manual, and a number follows the name
+// Of the less obvious names: "data_recovery", mission battle data may be
+// restored; "movie_play", the opening movie was seen; "arena_retire", an
+// arena battle was left unsettled; "appear_dungeon", the dungeons already
+// shown; the three redownload lists, the resource files to install again,
+// go by position (saveRedownloadResources writes them together).
+#define TV2_LOCAL_SAVE_KEYS(X)                                                                                     \
+    X(Manual, Integer, SAVE_KEY_PARENT_RESOURCE_VERSION, saveParentResourceVersion, loadParentResourceVersion)    \
+    X(Manual, Integer, SAVE_KEY_PARENT_MST_VERSION, saveParentMstVersion, loadParentMstVersion)                   \
+    X(Manual, Text, SAVE_KEY_USER_ID, saveAccountKeys, loadAccountKeys)                                          \
+    X(Manual, Text, SAVE_KEY_CONTACT_ID, saveAccountKeys, loadAccountKeys)                                       \
+    X(Manual, Integer, SAVE_KEY_MODEL_CHANGE_CNT, saveAccountKeys, loadAccountKeys)                              \
+    X(LoadOnly, Text, SAVE_KEY_DUNGEON_EVENT_STATE, saveDungeonEventState, loadDungeonEventState)                \
+    X(Plain, Flag, SAVE_KEY_DATA_RECOVERY, setDataRecovery, isDataRecovery)                                      \
+    X(Plain, Flag, SAVE_KEY_PAUSE, setPause, isPause)                                                            \
+    X(Plain, Flag, SAVE_KEY_MOVIE_PLAY, setMoviePlay, isMoviePlay)                                               \
+    X(Plain, Flag, SAVE_KEY_ARENA_RETIRE, setArenaRetire, isArenaRetire)                                         \
+    X(Plain, Integer, SAVE_KEY_LOGIN_ERROR, setLoginError, getLoginError)                                        \
+    X(Plain, Integer, SAVE_KEY_LOGIN_STATE, setLoginState, getLoginState)                                        \
+    X(Plain, Integer, SAVE_KEY_DEVICE_TRANSFER, setDeviceTransfer, getDeviceTransfer)                            \
+    X(Plain, Text, SAVE_KEY_FRIEND_ID, saveFriendID, loadFriendID)                                               \
+    X(LoadOnly, Text, SAVE_KEY_HOME_CUSTOMIZE, saveHomeCustomize, loadHomeCustomizeText)                         \
+    X(Manual, Text, SAVE_KEY_GAME_CONFIG, saveGameConfig, loadGameConfig)                                        \
+    X(Plain, Text, SAVE_KEY_FRIEND_LIST_LAST_ACCESS, saveFriendListLastAccess, loadFriendListLastAccess)         \
+    X(Plain, Text, SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS, saveFollowerListLastAccess, loadFollowerListLastAccess)   \
+    X(Plain, Text, SAVE_KEY_UNIT_IMG_TYPE_SAVE_KEY, saveUnitImgType, loadUnitImgType)                            \
+    X(Append, IntList, SAVE_KEY_APPEAR_DUNGEON, saveAppearDungeons, loadAppearDungeons)                          \
+    X(Ready, IntListTrailing, SAVE_KEY_REDOWNLOAD_RESOURCE_ID, saveRedownloadResourceIDs, loadRedownloadResourceIDs) \
+    X(Ready, TextListTrailing, SAVE_KEY_REDOWNLOAD_RESOURCE_MD5, saveRedownloadResourceMD5s,                     \
+      loadRedownloadResourceMD5s)                                                                               \
+    X(Ready, IntListTrailing, SAVE_KEY_REDOWNLOAD_RESOURCE_SIZE, saveRedownloadResourceSizes,                    \
+      loadRedownloadResourceSizes)                                                                              \
+    X(Prefix, Text, SAVE_PREFIX_UNIT_SORT_FILTER_KEY, saveSortFilter, loadSortFilter)                            \
+    X(Prefix, Text, SAVE_PREFIX_FRIEND_SORT_FILTER_KEY, saveSortFilter, loadSortFilter)                          \
+    X(Prefix, Text, SAVE_PREFIX_SORT_UNIT_DICT_KEY, saveSortFilter, loadSortFilter)                              \
+    X(Prefix, Text, SAVE_PREFIX_SORT_ARMS_DICT_KEY, saveSortFilter, loadSortFilter)                              \
+    X(Prefix, Text, SAVE_PREFIX_SORT_ITEM_DICT_KEY, saveSortFilter, loadSortFilter)                              \
+    X(Prefix, Text, SAVE_PREFIX_SORT_SPHERE_DICT_KEY, saveSortFilter, loadSortFilter)                            \
+    X(Prefix, Text, SAVE_PREFIX_SORT_XQB_DICT_KEY, saveSortFilter, loadSortFilter)                               \
+    X(Prefix, Text, SAVE_PREFIX_TITLE_SORT_FILTER_KEY, saveSortFilter, loadSortFilter)                           \
+    X(Prefix, Text, SAVE_PREFIX_ITEM_SORT_FILTER_KEY, saveSortFilter, loadSortFilter)                            \
+    X(Prefix, Text, SAVE_PREFIX_SPHERE_SORT_FILTER_KEY, saveSortFilter, loadSortFilter)                          \
+    X(Prefix, Text, SAVE_KEY_UNUSED_ARMS_SORT_FILTER_KEY, saveSortFilter, loadSortFilter)
+
+// The accessor signatures of each format: a save takes `value`, a scalar
+// load returns it, a list load fills `value`.
+#define TV2_LOCAL_SAVE_SAVE_Flag(fn) void fn(bool value)
+#define TV2_LOCAL_SAVE_LOAD_Flag(fn) bool fn() const
+#define TV2_LOCAL_SAVE_SAVE_Integer(fn) void fn(int value)
+#define TV2_LOCAL_SAVE_LOAD_Integer(fn) int fn() const
+#define TV2_LOCAL_SAVE_SAVE_Text(fn) void fn(const std::string& value)
+#define TV2_LOCAL_SAVE_LOAD_Text(fn) std::string fn() const
+#define TV2_LOCAL_SAVE_SAVE_IntList(fn) void fn(const std::vector<int>& value)
+#define TV2_LOCAL_SAVE_LOAD_IntList(fn) void fn(std::vector<int>& value) const
+#define TV2_LOCAL_SAVE_SAVE_IntListTrailing(fn) TV2_LOCAL_SAVE_SAVE_IntList(fn)
+#define TV2_LOCAL_SAVE_LOAD_IntListTrailing(fn) TV2_LOCAL_SAVE_LOAD_IntList(fn)
+#define TV2_LOCAL_SAVE_SAVE_TextListTrailing(fn) void fn(const std::vector<std::string>& value)
+#define TV2_LOCAL_SAVE_LOAD_TextListTrailing(fn) void fn(std::vector<std::string>& value) const
+
 // The values the game keeps on the device between runs, and the in-memory
 // copy of the backed-up account (user id, contact id, handle name,
 // model-change count, title information). The account is backed up in the
@@ -23,8 +94,9 @@ void finishInstall();
 // from there at launch; the parent versions live in the key-value store.
 // Main thread only.
 //
-// Every stored value has one row in keyTable(): its name and its format,
-// which fixes how it is written and what an absent name reads as.
+// Every stored value has one row in keyTable(), made from
+// TV2_LOCAL_SAVE_KEYS: its name and its format, which fixes how it is
+// written and what an absent or malformed text reads as.
 //
 // Least form: of the setting groups, "game_config" and "home_customize"
 // now; the book and mission-repeat groups join with their screens.
@@ -43,6 +115,8 @@ public:
         const char* name;  // the name given to SaveUtils (a prefix for the sort keys)
         Format format;
         bool prefix;       // a number follows the name
+        const char* save;  // the accessors that write and read it
+        const char* load;
     };
     static const std::vector<KeyRow>& keyTable();
 
@@ -120,28 +194,28 @@ public:
     void loadParentMstVersion();
     void loadMstFileVersions();
 
-    // --- flags ---
-    // "data_recovery": mission battle data may be restored.
-    void setDataRecovery(bool recoverable);
-    bool isDataRecovery() const;
-    void setPause(bool paused);
-    bool isPause() const;
-    // "movie_play": the opening movie was seen.
-    void setMoviePlay(bool played);
-    bool isMoviePlay() const;
-    // "arena_retire": "valid" when an arena battle was left unsettled.
-    void setArenaRetire(bool retired);
-    bool isArenaRetire() const;
+    // --- the accessors of the key list's Plain, Ready, Append and LoadOnly rows ---
+#define TV2_LOCAL_SAVE_DECLARE(access, format, name, save, load) TV2_LOCAL_SAVE_DECLARE_##access(format, save, load)
+#define TV2_LOCAL_SAVE_DECLARE_Plain(format, save, load) \
+    TV2_LOCAL_SAVE_SAVE_##format(save);                  \
+    TV2_LOCAL_SAVE_LOAD_##format(load);
+#define TV2_LOCAL_SAVE_DECLARE_Ready(format, save, load) TV2_LOCAL_SAVE_DECLARE_Plain(format, save, load)
+#define TV2_LOCAL_SAVE_DECLARE_Append(format, save, load) TV2_LOCAL_SAVE_DECLARE_Plain(format, save, load)
+#define TV2_LOCAL_SAVE_DECLARE_LoadOnly(format, save, load) TV2_LOCAL_SAVE_LOAD_##format(load);
+#define TV2_LOCAL_SAVE_DECLARE_Manual(format, save, load)
+#define TV2_LOCAL_SAVE_DECLARE_Prefix(format, save, load)
+    TV2_LOCAL_SAVE_KEYS(TV2_LOCAL_SAVE_DECLARE)
+#undef TV2_LOCAL_SAVE_DECLARE
+#undef TV2_LOCAL_SAVE_DECLARE_Plain
+#undef TV2_LOCAL_SAVE_DECLARE_Ready
+#undef TV2_LOCAL_SAVE_DECLARE_Append
+#undef TV2_LOCAL_SAVE_DECLARE_LoadOnly
+#undef TV2_LOCAL_SAVE_DECLARE_Manual
+#undef TV2_LOCAL_SAVE_DECLARE_Prefix
 
-    // --- counters and states ---
-    int getLoginError() const;
-    void setLoginError(int count);
-    // One more, staying at INT_MAX once there.
+    // --- counters ---
+    // One more login error, staying at INT_MAX once there.
     void incLoginError();
-    void setLoginState(int state);
-    int getLoginState() const;
-    void setDeviceTransfer(int state);
-    int getDeviceTransfer() const;
 
     // --- setting groups ---
     // The "game_config" group: the seventeen options of UserConfigInfo.
@@ -158,43 +232,21 @@ public:
     // settings on this device are not applied), else home and function
     // type 1. A home type whose side is not open falls back to 1.
     void loadHomeCustomize();
-    std::string loadHomeCustomizeText() const;
 
     // --- texts ---
-    void saveFriendID(const std::string& friendID);
     // Each byte (signed) into hash * 31 + byte, wrapping in 32 bits.
     static int hashFriendId(const std::string& friendId);
-    std::string loadFriendID() const;
-    void saveFriendListLastAccess(const std::string& stamp);
-    std::string loadFriendListLastAccess() const;
-    void saveFollowerListLastAccess(const std::string& stamp);
-    std::string loadFollowerListLastAccess() const;
-    void saveUnitImgType(const std::string& type);
-    std::string loadUnitImgType() const;
     // "dungeon_event_state": the three values joined with ",".
     void saveDungeonEventState(const std::string& first, const std::string& second, const std::string& third);
-    std::string loadDungeonEventState() const;
     // A dungeon event runs when the third item of the state text is "init";
     // a text of fewer than three items is no running event.
     static bool isDungeonEventRunning(const std::string& state);
 
     // --- lists ---
-    // The dungeons already shown; an empty list leaves the stored one.
-    void saveAppearDungeons(const std::vector<int>& dungeonIDs);
-    // Appends the stored ids (empty items skipped) to the caller's list.
-    void loadAppearDungeons(std::vector<int>& dungeonIDs) const;
-    // The resource files to install again, three lists that go by position:
-    // they are written together by saveRedownloadResources. The loads replace
-    // the caller's list. Before isUserDefaultsReady() every one of these does
-    // nothing and the loads give empty lists.
+    // The three redownload lists in one grouped write (before
+    // isUserDefaultsReady() nothing is written).
     void saveRedownloadResources(const std::vector<int>& ids, const std::vector<std::string>& md5s,
                                  const std::vector<int>& sizes);
-    void saveRedownloadResourceIDs(const std::vector<int>& ids);
-    void loadRedownloadResourceIDs(std::vector<int>& ids) const;
-    void saveRedownloadResourceMD5s(const std::vector<std::string>& md5s);
-    void loadRedownloadResourceMD5s(std::vector<std::string>& md5s) const;
-    void saveRedownloadResourceSizes(const std::vector<int>& sizes);
-    void loadRedownloadResourceSizes(std::vector<int>& sizes) const;
 
     // --- sort and filter settings ---
     // prefix + id, or prefix + id + "_" + second for the unit, item and

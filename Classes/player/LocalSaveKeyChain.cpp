@@ -8,6 +8,7 @@
 
 #include "base/Log.h"
 #include "constants/SaveKeys.h"
+#include "player/LocalSaveFormats.h"
 #include "player/UserInfo.h"
 #include "player/UserTeamInfo.h"
 #include "common/CommonUtils.h"
@@ -66,7 +67,7 @@ Account currentAccount() {
 SaveUtils::NameValues fallbackKeys(const Account& a) {
     return {{SAVE_KEY_USER_ID, a.userID},
             {SAVE_KEY_CONTACT_ID, a.contactID},
-            {SAVE_KEY_MODEL_CHANGE_CNT, std::to_string(a.modelChangeCnt)}};
+            {SAVE_KEY_MODEL_CHANGE_CNT, local_save::integerText(a.modelChangeCnt)}};
 }
 
 }  // namespace
@@ -193,12 +194,13 @@ bool LocalSaveData::replaceAccountKeyChain() {
 void LocalSaveData::saveAccountKeys() { SaveUtils::saveUserDefaultsGroup(fallbackKeys(currentAccount())); }
 
 void LocalSaveData::loadAccountKeys() {
-    const std::string userID = SaveUtils::loadUserDefaults(SAVE_KEY_USER_ID);
+    const std::string userID = local_save::readText(SAVE_KEY_USER_ID);
     if (!userID.empty()) _userID = userID;
-    const std::string contactID = SaveUtils::loadUserDefaults(SAVE_KEY_CONTACT_ID);
+    const std::string contactID = local_save::readText(SAVE_KEY_CONTACT_ID);
     if (!contactID.empty()) _contactID = contactID;
-    const std::string count = SaveUtils::loadUserDefaults(SAVE_KEY_MODEL_CHANGE_CNT);
-    if (!count.empty()) _modelChangeCnt = text_numbers::readInt(count);
+    // Empty is "not stored" here, not the Integer rule's 0: the copy keeps its count.
+    const std::string count = local_save::readText(SAVE_KEY_MODEL_CHANGE_CNT);
+    if (!count.empty()) _modelChangeCnt = local_save::integerValue(count);
 }
 
 void LocalSaveData::deleteAccountKeys() {

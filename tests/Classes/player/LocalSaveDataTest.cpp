@@ -4,15 +4,19 @@
 
 #include <climits>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "GameWorld.h"
 #include "Android/BridgeNames.h"
 #include "HostStorageDir.h"
 #include "constants/SaveKeys.h"
+#include "master/DownloadMstFile.h"
 #include "master/ResourceVersionMstList.h"
+#include "master/VersionInfo.h"
 #include "platform/UserDefault.h"
 #include "base/Log.h"
 #include "player/HomeCustomizeInfo.h"
@@ -22,6 +26,7 @@
 #include "player/UserInfo.h"
 #include "player/UserTeamInfo.h"
 #include "common/SaveUtils.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
@@ -430,6 +435,289 @@ TEST_F(LocalSaveDataStore, EveryKeyReadsItsDefaultWhenAbsent) {
         }
     }
     EXPECT_EQ(named.size(), reads.size());  // no name twice
+}
+
+// --- every row of the key table through its own accessors ------------------------
+
+// The test's notation of an accessor's value, whatever its type: a flag "1"
+// or "0", an integer in decimal, a text as it is, a list with each item
+// followed by ";". A value that does not fit the accessor's type fails.
+std::string notation(bool value) { return value ? "1" : "0"; }
+std::string notation(int value) { return std::to_string(value); }
+std::string notation(const std::string& value) { return value; }
+template <class T>
+std::string notation(const std::vector<T>& items) {
+    std::string text;
+    for (const T& item : items) text += notation(item) + ";";
+    return text;
+}
+
+void parse(const std::string& text, bool& out) {
+    if (text != "1" && text != "0") ADD_FAILURE() << "\"" << text << "\" is no flag";
+    out = text == "1";
+}
+void parse(const std::string& text, int& out) {
+    if (!text_numbers::readWholeInt(text, &out)) ADD_FAILURE() << "\"" << text << "\" is no integer";
+}
+void parse(const std::string& text, std::string& out) { out = text; }
+template <class T>
+void parse(const std::string& text, std::vector<T>& out) {
+    out.clear();
+    std::string item;
+    for (char c : text) {
+        if (c != ';') {
+            item += c;
+            continue;
+        }
+        out.emplace_back();
+        parse(item, out.back());
+        item.clear();
+    }
+    if (!item.empty()) ADD_FAILURE() << "\"" << text << "\": a list item without its \";\"";
+}
+
+// A row's accessors over the notation. `write` is empty when the row's save
+// takes no plain value; `texts`, for a Text row whose accessors carry only
+// texts of one shape, the texts to try in place of the Text cases.
+struct Probe {
+    std::function<void(const std::string&)> write;
+    std::function<std::string()> read;
+    std::vector<std::string> texts;
+};
+
+template <class P>
+std::function<void(const std::string&)> writer(void (LocalSaveData::*fn)(P)) {
+    return [fn](const std::string& text) {
+        std::decay_t<P> value{};
+        parse(text, value);
+        (LocalSaveData::shared()->*fn)(value);
+    };
+}
+template <class R>
+std::function<std::string()> reader(R (LocalSaveData::*fn)() const) {
+    return [fn] { return notation((LocalSaveData::shared()->*fn)()); };
+}
+template <class T>
+std::function<std::string()> reader(void (LocalSaveData::*fn)(T&) const) {
+    return [fn] {
+        T value{};
+        (LocalSaveData::shared()->*fn)(value);
+        return notation(value);
+    };
+}
+
+// The accessors the key list makes, by stored name.
+std::map<std::string, Probe> listedProbes() {
+#define TV2_PROBE(access, format, name, save, load) TV2_PROBE_##access(name, save, load)
+#define TV2_PROBE_Plain(name, save, load) {name, Probe{writer(&LocalSaveData::save), reader(&LocalSaveData::load), {}}},
+#define TV2_PROBE_Ready(name, save, load) TV2_PROBE_Plain(name, save, load)
+#define TV2_PROBE_Append(name, save, load) TV2_PROBE_Plain(name, save, load)
+#define TV2_PROBE_LoadOnly(name, save, load) {name, Probe{nullptr, reader(&LocalSaveData::load), {}}},
+#define TV2_PROBE_Manual(name, save, load)
+#define TV2_PROBE_Prefix(name, save, load)
+    return {TV2_LOCAL_SAVE_KEYS(TV2_PROBE)};
+#undef TV2_PROBE
+#undef TV2_PROBE_Plain
+#undef TV2_PROBE_Ready
+#undef TV2_PROBE_Append
+#undef TV2_PROBE_LoadOnly
+#undef TV2_PROBE_Manual
+#undef TV2_PROBE_Prefix
+}
+
+int wholeInt(const std::string& text) {
+    int value = 0;
+    parse(text, value);
+    return value;
+}
+
+// The hand-written accessors, and the sort filters under one scene id.
+constexpr int kProbeScene = 2100;
+
+std::map<std::string, Probe> allProbes() {
+    std::map<std::string, Probe> probes = listedProbes();
+    LocalSaveData* save = LocalSaveData::shared();
+    const auto add = [&probes](const char* name, Probe probe) {
+        EXPECT_TRUE(probes.emplace(name, std::move(probe)).second) << name << " has two probes";
+    };
+    add(SAVE_KEY_PARENT_RESOURCE_VERSION,
+        {[save](const std::string& v) {
+             ResourceVersionMstList::shared()->setParentResourceVersion(wholeInt(v));
+             save->saveParentResourceVersion();
+         },
+         [save] {
+             save->loadParentResourceVersion();
+             return notation(ResourceVersionMstList::shared()->getParentResourceVersion());
+         },
+         {}});
+    add(SAVE_KEY_PARENT_MST_VERSION,
+        {[save](const std::string& v) {
+             DownloadMstFileList* downloads = DownloadMstFileList::shared();
+             const bool succeeded = downloads->isDownloadSuccessFlg();
+             VersionInfoList::shared()->setParentMstVersion(wholeInt(v));
+             downloads->setDownloadSuccessFlg(true);  // else nothing is stored
+             save->saveParentMstVersion();
+             downloads->setDownloadSuccessFlg(succeeded);
+         },
+         [save] {
+             save->loadParentMstVersion();
+             return notation(VersionInfoList::shared()->getParentMstVersion());
+         },
+         {}});
+    // The fallback keys: written together from the user info, read into an
+    // emptied copy.
+    const auto account = [save](void (UserInfo::*set)(const std::string&),
+                                const std::string& (LocalSaveData::*get)() const) {
+        return Probe{[save, set](const std::string& v) {
+                         (UserInfo::shared()->*set)(v);
+                         save->saveAccountKeys();
+                     },
+                     [save, get] {
+                         save->clear();
+                         save->loadAccountKeys();
+                         return (save->*get)();
+                     },
+                     {}};
+    };
+    add(SAVE_KEY_USER_ID, account(&UserInfo::setUserID, &LocalSaveData::getUserID));
+    add(SAVE_KEY_CONTACT_ID, account(&UserInfo::setContactID, &LocalSaveData::getContactID));
+    add(SAVE_KEY_MODEL_CHANGE_CNT,
+        {[save](const std::string& v) {
+             UserInfo::shared()->setModelChangeCnt(wholeInt(v));
+             save->saveAccountKeys();
+         },
+         [save] {
+             save->clear();
+             save->loadAccountKeys();
+             return notation(save->getModelChangeCnt());
+         },
+         {}});
+    // The group is read into the options; the probe gives back the one pair
+    // it set, so only one-pair groups can be tried.
+    add(SAVE_KEY_GAME_CONFIG,
+        {nullptr,
+         [save] {
+             UserConfigInfo* config = UserConfigInfo::shared();
+             config->setBgmVol(INT_MIN);
+             save->loadGameConfig();
+             const int volume = config->getBgmVol();
+             config->clear();
+             return volume == INT_MIN ? std::string()
+                                      : LocalSaveData::groupPair(SAVE_PAIR_GAME_CONFIG_BGM_VOL, notation(volume));
+         },
+         {"game_config_bgm_vol:3,", "game_config_bgm_vol:-12,"}});
+    // The state is three values; the probe writes texts of three items.
+    Probe& dungeon = probes.at(SAVE_KEY_DUNGEON_EVENT_STATE);
+    dungeon.write = [save](const std::string& v) {
+        const size_t first = v.find(',');
+        const size_t second = v.find(',', first + 1);
+        ASSERT_NE(second, std::string::npos) << v;
+        save->saveDungeonEventState(v.substr(0, first), v.substr(first + 1, second - first - 1), v.substr(second + 1));
+    };
+    dungeon.texts = {"12,3,init", ",,", "a:b %,\xe6\x97\xa5\xe6\x9c\xac, x"};
+    for (const LocalSaveData::KeyRow& row : LocalSaveData::keyTable()) {
+        if (!row.prefix) continue;
+        const std::string prefix = row.name;
+        add(row.name, {[save, prefix](const std::string& v) { save->saveSortFilter(prefix, v, kProbeScene); },
+                       [save, prefix] { return save->loadSortFilter(prefix, kProbeScene); },
+                       {}});
+    }
+    return probes;
+}
+
+// Each format's rule in the notation: what a name never stored reads as,
+// what a written value is stored as (and reads back as the value), and what
+// a stored text reads as, malformed ones included.
+struct FormatCases {
+    std::string absent;
+    std::vector<std::pair<std::string, std::string>> writes;  // value, stored text
+    std::vector<std::pair<std::string, std::string>> reads;   // stored text, value
+};
+
+FormatCases casesOf(LocalSaveData::Format format) {
+    using F = LocalSaveData::Format;
+    switch (format) {
+        case F::Flag:
+            return {"0",
+                    {{"1", "valid"}, {"0", "invalid"}},
+                    {{"valid", "1"}, {"VALID", "0"}, {"valid ", "0"}, {"1", "0"}, {"true", "0"}, {"", "0"},
+                     {"invalid", "0"}}};
+        case F::Integer:
+            return {"0",
+                    {{"-6", "-6"}, {"0", "0"}, {"2147483647", "2147483647"}, {"-2147483648", "-2147483648"}},
+                    {{"", "0"}, {"x3", "0"}, {"  12x", "12"}, {"+7", "7"}, {"-3", "-3"},
+                     {"99999999999", "2147483647"}, {"-99999999999", "-2147483648"}}};
+        case F::Text:
+            return {"",
+                    {{"F-12", "F-12"}, {"12,3,init", "12,3,init"}, {" a:b %,x, ", " a:b %,x, "}, {"", ""}},
+                    {{"valid", "valid"}, {" 7,,x:", " 7,,x:"}, {"", ""}}};
+        case F::IntList:
+            // No empty list here: the one IntList row does not write one.
+            return {"",
+                    {{"4;8;", "4,8"}, {"-1;0;12;", "-1,0,12"}},
+                    {{"3,,5", "3;5;"}, {",7,", "7;"}, {",", ""}, {"", ""}, {"x,2", "0;2;"}, {" 4", "4;"}}};
+        case F::IntListTrailing:
+            return {"",
+                    {{"7;9;", "7,9,"}, {"0;", "0,"}, {"", ""}},
+                    {{"7,9", "7;9;"}, {"7,,9,", "7;0;9;"}, {"x,", "0;"}, {",", "0;"}, {"", ""}}};
+        case F::TextListTrailing:
+            return {"",
+                    {{";m9;m11;", ",m9,m11,"}, {"a b;", "a b,"}, {";", ","}, {"", ""}},
+                    {{"a,b", "a;b;"}, {",,", ";;"}, {"m,", "m;"}, {"", ""}}};
+    }
+    ADD_FAILURE() << "no cases for format " << static_cast<int>(format);
+    return {};
+}
+
+// Walks every row: a name never stored, values written through the row's
+// save, and stored texts (malformed ones too) read through the row's load,
+// each against the rule of the row's format. A row whose accessors follow
+// another rule than its format fails here.
+TEST_F(LocalSaveDataStore, EveryKeyTableRowReadsAndWritesByItsFormat) {
+    const std::map<std::string, Probe> probes = allProbes();
+    const std::vector<LocalSaveData::KeyRow>& rows = LocalSaveData::keyTable();
+    EXPECT_EQ(probes.size(), rows.size()) << "a probe for a name the table does not have";
+    const auto stored_name = [](const LocalSaveData::KeyRow& row) {
+        return row.prefix ? LocalSaveData::sortFilterKey(row.name, kProbeScene) : std::string(row.name);
+    };
+    // Every name absent first: a save of one account key writes all three.
+    for (const LocalSaveData::KeyRow& row : rows) {
+        const auto probe = probes.find(row.name);
+        ASSERT_NE(probe, probes.end()) << "no probe for " << row.name << " (" << row.save << "/" << row.load << ")";
+        EXPECT_EQ(probe->second.read(), casesOf(row.format).absent) << row.name << " absent";
+    }
+    int checks = 0;
+    for (const LocalSaveData::KeyRow& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " (" + row.save + "/" + row.load + ")");
+        const Probe& probe = probes.at(row.name);
+        FormatCases cases = casesOf(row.format);
+        if (!probe.texts.empty()) {
+            ASSERT_EQ(row.format, LocalSaveData::Format::Text);
+            cases.writes.clear();
+            cases.reads.clear();
+            for (const std::string& text : probe.texts) {
+                cases.writes.emplace_back(text, text);
+                cases.reads.emplace_back(text, text);
+            }
+        }
+        const std::string name = stored_name(row);
+        if (probe.write) {
+            for (const auto& [value, text] : cases.writes) {
+                probe.write(value);
+                EXPECT_EQ(stored(name), text) << "written: \"" << value << "\"";
+                EXPECT_EQ(probe.read(), value) << "read back: \"" << value << "\"";
+                ++checks;
+            }
+        }
+        for (const auto& [text, value] : cases.reads) {
+            store(name, text);
+            EXPECT_EQ(probe.read(), value) << "stored: \"" << text << "\"";
+            ++checks;
+        }
+    }
+    EXPECT_GT(checks, 3 * static_cast<int>(rows.size()));
+    UserInfo::shared()->clear();
+    save()->clear();
 }
 
 TEST_F(LocalSaveDataStore, TheHomeSettingsAreOneGroupUnderTheFriendIdHash) {
