@@ -4,6 +4,7 @@
 #include "core/Scheduler.h"
 #include "scene/CQVideoPlayer.h"
 #include "scene/GameScene.h"
+#include "ui/LayerManager.h"
 
 using namespace engine;
 
@@ -45,7 +46,7 @@ void NativeCallbackHandler::setSceneTouchBackBtn() {
     auto* scene = dynamic_cast<GameScene*>(Director::getInstance()->getRunningScene());
     if (!scene || !scene->checkTouchEnable()) return;
     RefPtr<GameScene> held(scene);
-    GameScene::forceTouchTagEnable(71, -2000);
+    GameScene::forceTouchTagEnable(LayerManager::LAYER_SUB_HEADER, GameScene::BACK_BUTTON_TAG);
     scene->onTouchAndroidBackKey();
     GameScene::forceTouchTagDisable();
 }

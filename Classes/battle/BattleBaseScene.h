@@ -3,11 +3,11 @@
 
 class LayoutControl;
 
-// The thin base of the battle host screens (mission, arena): top layer 71,
-// no sub-header, no layout control of its own.
+// The thin base of the battle host screens (mission, arena): the usual
+// sub-header layer, no sub-header, no layout control of its own.
 class BattleBaseScene : public GameScene {
 public:
-    BattleBaseScene() : GameScene(SUB_HEADER_LAYER) {}
+    BattleBaseScene() : GameScene(LayerManager::LAYER_SUB_HEADER) {}
 
     void initSubHeader() override {}
     virtual void setLayoutControl(LayoutControl*) {}

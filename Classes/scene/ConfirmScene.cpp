@@ -44,32 +44,32 @@ void ConfirmScene::setRemoveCallback(std::function<void(ConfirmScene*)> callback
 }
 
 void ConfirmScene::initialize() {
-    if (GameLayer* layer = getLayer(LAYER)) layer->setPosition(Vec2(0, 0));
+    if (GameLayer* layer = getLayer(LayerManager::LAYER_SYSTEM_DIALOG)) layer->setPosition(Vec2(0, 0));
     if (_mask) {
-        GameSprite* mask = setMask(MASK_NAME, LAYER, 180);
+        GameSprite* mask = setMask(MASK_NAME, LayerManager::LAYER_SYSTEM_DIALOG, 180);
         // Taps on the darkened screen do nothing.
         ccsutil::component::add_component<TouchComponent>(mask, TouchComponent::Callback([] {}));
     }
     const int width = getScreenWidth();
-    StringLabel* title = dialog_text::make(LAYER, _title, 36, 5);
-    _messageLabel = dialog_text::make(LAYER, _message, 26, 2);
+    StringLabel* title = dialog_text::make(LayerManager::LAYER_SYSTEM_DIALOG, _title, 36, 5);
+    _messageLabel = dialog_text::make(LayerManager::LAYER_SYSTEM_DIALOG, _message, 26, 2);
     const float titleHeight = title ? title->getContentSize().height : 0;
     const float messageHeight = _messageLabel ? _messageLabel->getContentSize().height : 0;
     _frame = layoutFrame(width, messageHeight, title != nullptr, titleHeight, _offsetX, _offsetY, _cancelButton);
-    _window = dialog_text::drawWindow(LAYER, _frame, title != nullptr);
-    dialog_text::place(title, LAYER, _frame.titleX, _frame.titleY);
-    dialog_text::place(_messageLabel, LAYER, _frame.messageX, _frame.messageY);
-    _yesButton = SpriteButton::createWithSpriteFrameName(LAYER, _frame.x + 48, _frame.buttonY, YES_TAG,
-                                                         SpriteButton::LARGE_NORMAL_FRAME, _leftLabel,
-                                                         SpriteButton::LARGE_PRESSED_FRAME, _leftLabelPressed);
-    _noButton = SpriteButton::createWithSpriteFrameName(LAYER, _frame.x + 288, _frame.buttonY, NO_TAG,
-                                                        SpriteButton::LARGE_NORMAL_FRAME, _rightLabel,
-                                                        SpriteButton::LARGE_PRESSED_FRAME, _rightLabelPressed);
+    _window = dialog_text::drawWindow(LayerManager::LAYER_SYSTEM_DIALOG, _frame, title != nullptr);
+    dialog_text::place(title, LayerManager::LAYER_SYSTEM_DIALOG, _frame.titleX, _frame.titleY);
+    dialog_text::place(_messageLabel, LayerManager::LAYER_SYSTEM_DIALOG, _frame.messageX, _frame.messageY);
+    _yesButton = SpriteButton::createWithSpriteFrameName(
+        LayerManager::LAYER_SYSTEM_DIALOG, _frame.x + 48, _frame.buttonY, YES_TAG, SpriteButton::LARGE_NORMAL_FRAME,
+        _leftLabel, SpriteButton::LARGE_PRESSED_FRAME, _leftLabelPressed);
+    _noButton = SpriteButton::createWithSpriteFrameName(
+        LayerManager::LAYER_SYSTEM_DIALOG, _frame.x + 288, _frame.buttonY, NO_TAG, SpriteButton::LARGE_NORMAL_FRAME,
+        _rightLabel, SpriteButton::LARGE_PRESSED_FRAME, _rightLabelPressed);
     if (_cancelButton) {
         _cancel = SpriteButton::createWithSpriteFrameName(
-            LAYER, static_cast<float>(width / 2 - 102), _frame.y + _frame.height - 12, CANCEL_TAG,
-            SpriteButton::LARGE_NORMAL_FRAME, "sub_m_btn_cancel_label1.png", SpriteButton::LARGE_NORMAL_FRAME,
-            "sub_m_btn_cancel_label2.png");
+            LayerManager::LAYER_SYSTEM_DIALOG, static_cast<float>(width / 2 - 102), _frame.y + _frame.height - 12,
+            CANCEL_TAG, SpriteButton::LARGE_NORMAL_FRAME, "sub_m_btn_cancel_label1.png",
+            SpriteButton::LARGE_NORMAL_FRAME, "sub_m_btn_cancel_label2.png");
     }
     lockScroll();
 }
@@ -77,8 +77,8 @@ void ConfirmScene::initialize() {
 void ConfirmScene::onSceneInvisible() {
     ModalDialogBaseScene::onSceneInvisible();
     LayerManager* layers = LayerManager::getInstance();
-    layers->clear(LAYER, !_keepMask);
-    if (_keepMask) layers->resetMask(LAYER);
+    layers->clear(LayerManager::LAYER_SYSTEM_DIALOG, !_keepMask);
+    if (_keepMask) layers->resetMask(LayerManager::LAYER_SYSTEM_DIALOG);
     unlockScroll();
     _messageLabel = nullptr;
     _yesButton = _noButton = _cancel = nullptr;
@@ -86,11 +86,11 @@ void ConfirmScene::onSceneInvisible() {
 
 void ConfirmScene::onTouchEnded(Touch* touch, Event* event) {
     ModalDialogBaseScene::onTouchEnded(touch, event);
-    if (isTouchTag(touch, LAYER, YES_TAG)) {
+    if (isTouchTag(touch, LayerManager::LAYER_SYSTEM_DIALOG, YES_TAG)) {
         answerYes();
-    } else if (isTouchTag(touch, LAYER, NO_TAG)) {
+    } else if (isTouchTag(touch, LayerManager::LAYER_SYSTEM_DIALOG, NO_TAG)) {
         answerNo();
-    } else if (_cancelButton && isTouchTag(touch, LAYER, CANCEL_TAG)) {
+    } else if (_cancelButton && isTouchTag(touch, LayerManager::LAYER_SYSTEM_DIALOG, CANCEL_TAG)) {
         answerCancel();
     }
 }

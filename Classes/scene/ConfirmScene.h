@@ -8,14 +8,14 @@ class StringLabel;
 class SystemWindow2;
 
 // A yes/no question over the screen that asked it (scene id 6), drawn on
-// layer 90. The left button answers yes, the right button, the back key and
-// the back action no, each through the opener's confirmAnswerYes/No with the
-// dialog id (or the yes/no callback when set); the optional cancel button
-// closes without an answer. Every answer pops the dialog.
+// the system dialog layer. The left button answers yes, the right button,
+// the back key and the back action no, each through the opener's
+// confirmAnswerYes/No with the dialog id (or the yes/no callback when set);
+// the optional cancel button closes without an answer. Every answer pops the
+// dialog.
 class ConfirmScene : public ModalDialogBaseScene {
 public:
     static constexpr int SCENE_ID = 6;
-    static constexpr int LAYER = 90;
     static constexpr int YES_TAG = 1;
     static constexpr int NO_TAG = 2;
     static constexpr int CANCEL_TAG = 3;
@@ -80,7 +80,7 @@ private:
     std::function<void(ConfirmScene*)> _removeCallback;
     bool _closed = false;
     Frame _frame;
-    StringLabel* _messageLabel = nullptr;  // children of layer 90
+    StringLabel* _messageLabel = nullptr;  // children of the system dialog layer
     SpriteButton* _yesButton = nullptr;
     SpriteButton* _noButton = nullptr;
     SpriteButton* _cancel = nullptr;

@@ -30,10 +30,10 @@ void ConnectEffectManager::addToScene(GameScene* scene) {
 void ConnectEffectManager::prepare(RefPtr<SSAnime>& anime, const char* name, float x, float y, int z, int loop) {
     if (!anime) {
         SSAnimeList::shared()->removeAnime(name);
-        anime = GameUtils::createEffectSpriteStudio(FILE, name, x, y, ANIME_LAYER, z, loop, 0, 1.0f);
+        anime = GameUtils::createEffectSpriteStudio(FILE, name, x, y, LayerManager::LAYER_CONNECTING, z, loop, 0, 1.0f);
         if (!anime) return;
         anime->setStep(1);
-        LayerManager::getInstance()->addChild(ANIME_LAYER, z, anime.get());
+        LayerManager::getInstance()->addChild(LayerManager::LAYER_CONNECTING, z, anime.get());
         anime->setPlayEndCallback([](ss::Player* player) { player->animePause(); });
     }
     if (!anime->isPlaying()) anime->repeatPlay();
@@ -41,7 +41,7 @@ void ConnectEffectManager::prepare(RefPtr<SSAnime>& anime, const char* name, flo
 
 void ConnectEffectManager::playAnime() {
     LayerManager* layers = LayerManager::getInstance();
-    layers->setVisible(ANIME_LAYER, true);
+    layers->setVisible(LayerManager::LAYER_CONNECTING, true);
     setMask();
     const float x = float(CommonUtils::getGameCanvasWidth() / 2);
     const float y = float(CommonUtils::getGameCanvasHeight() / 2 - 8);
@@ -51,7 +51,7 @@ void ConnectEffectManager::playAnime() {
 }
 
 void ConnectEffectManager::stopAnime() {
-    LayerManager::getInstance()->setVisible(ANIME_LAYER, false);
+    LayerManager::getInstance()->setVisible(LayerManager::LAYER_CONNECTING, false);
     for (RefPtr<SSAnime>* anime : {&_emblem, &_connecting}) {
         if (*anime) SSAnimeList::shared()->removeAnime(anime->get());
         anime->reset(nullptr);
@@ -61,7 +61,7 @@ void ConnectEffectManager::stopAnime() {
 
 void ConnectEffectManager::setMask() {
     LayerManager* layers = LayerManager::getInstance();
-    if (layers->existMask(MASK_TAG, MASK_LAYER)) return;
+    if (layers->existMask(MASK_TAG, LayerManager::LAYER_LOADING)) return;
     _mask.reset(nullptr);
     GameSprite* sprite = GraphicUtils::getFillSprite(float(CommonUtils::getScreenStartX()),
                                                      float(CommonUtils::getScreenStartY()),
@@ -70,13 +70,13 @@ void ConnectEffectManager::setMask() {
                                                      MASK_OPACITY);
     if (!sprite) return;
     _mask.reset(sprite);
-    layers->setMask(MASK_TAG, MASK_LAYER, sprite);
+    layers->setMask(MASK_TAG, LayerManager::LAYER_LOADING, sprite);
 }
 
 void ConnectEffectManager::removeMask() {
     if (!_mask) return;
     _mask.reset(nullptr);
-    LayerManager::getInstance()->removeMask(MASK_LAYER);
+    LayerManager::getInstance()->removeMask(LayerManager::LAYER_LOADING);
 }
 
 void ConnectEffectManager::setVisible(bool visible) {

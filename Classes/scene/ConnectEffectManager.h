@@ -8,13 +8,11 @@ class GameSprite;
 class SSAnime;
 
 // The connecting overlay shown while the game talks to the server or loads:
-// an emblem and a connecting animation on layer 89 over a dimming mask on
-// layer 88 that also stops touches reaching the screen. Made on first use
-// and never destroyed.
+// an emblem and a connecting animation on the connecting layer over a
+// dimming mask on the loading layer that also stops touches reaching the
+// screen. Made on first use and never destroyed.
 class ConnectEffectManager : public engine::Node {
 public:
-    static constexpr int MASK_LAYER = 88;
-    static constexpr int ANIME_LAYER = 89;
     static constexpr int MASK_OPACITY = 180;
     static constexpr const char* MASK_TAG = "connect_mask";
     static constexpr const char* FILE = "spritestudio/common/common_connecting.ssbp";

@@ -10,11 +10,17 @@
 
 namespace {
 
-// The layers whose activity is saved and put back: the work layers below the
-// sub-header (70 is switched off but not restored), 96 to 100 and 73 to 87.
-const int kSavedRanges[][2] = {{2, 69}, {96, 100}, {73, 87}};
-// Switched off while the scene shows; 71 is the sub-header.
-const int kOffRanges[][2] = {{2, 70}, {96, 100}, {73, 87}, {GameScene::SUB_HEADER_LAYER, GameScene::SUB_HEADER_LAYER}};
+// The layers whose activity is saved and put back: the work layers (the top
+// one is switched off but not restored), the upper work layers and the
+// window layers.
+const int kSavedRanges[][2] = {{LayerManager::LAYER_WORK_FIRST, LayerManager::LAYER_WORK_LAST - 1},
+                               {LayerManager::LAYER_UPPER_WORK_FIRST, LayerManager::LAYER_UPPER_WORK_LAST},
+                               {LayerManager::LAYER_WINDOW_FIRST, LayerManager::LAYER_WINDOW_LAST}};
+// Switched off while the scene shows, the sub-header too.
+const int kOffRanges[][2] = {{LayerManager::LAYER_WORK_FIRST, LayerManager::LAYER_WORK_LAST},
+                             {LayerManager::LAYER_UPPER_WORK_FIRST, LayerManager::LAYER_UPPER_WORK_LAST},
+                             {LayerManager::LAYER_WINDOW_FIRST, LayerManager::LAYER_WINDOW_LAST},
+                             {LayerManager::LAYER_SUB_HEADER, LayerManager::LAYER_SUB_HEADER}};
 
 void setActive(int id, bool on) {
     if (GameLayer* layer = LayerManager::getInstance()->get(id)) layer->setActive(on);
@@ -57,15 +63,15 @@ void ConnectScene::onSceneVisible() {
     for (const auto& range : kOffRanges) {
         for (int id = range[0]; id <= range[1]; ++id) setActive(id, false);
     }
-    setActive(HEADER_WINDOW_LAYER, false);
+    setActive(LayerManager::LAYER_HEADER_WINDOW, false);
     setActive(LayerManager::LAYER_FOOTER, false);
 }
 
 void ConnectScene::onSceneInvisible() {
     for (const auto& [id, active] : _savedLayerStates) setActive(id, active);
-    setActive(SUB_HEADER_LAYER, true);
+    setActive(LayerManager::LAYER_SUB_HEADER, true);
     if (!_headerFooterLock) {
-        setActive(HEADER_WINDOW_LAYER, true);
+        setActive(LayerManager::LAYER_HEADER_WINDOW, true);
         setActive(LayerManager::LAYER_FOOTER, true);
     }
 }

@@ -21,7 +21,6 @@ public:
     static constexpr int RETRY_NOTICE_ID = -10000;
     // Frames a rejected reply waits for its server message.
     static constexpr int MESSAGE_WAIT_FRAMES = 60;
-    static constexpr int HEADER_WINDOW_LAYER = 102;
 
     ConnectScene();
 

@@ -31,34 +31,35 @@ DownloadScene::~DownloadScene() = default;
 void DownloadScene::initialize() {
     FileLoader* loader = FileLoader::shared();
     loader->setConnectStartFlg(true);
-    LayerManager::getInstance()->clear(LAYER, true);
+    LayerManager::getInstance()->clear(LayerManager::LAYER_LOADING, true);
     _large = loader->count() >= LARGE_DOWNLOAD_FILES;
 
     const float width = static_cast<float>(CommonUtils::getScreenWidth());
     const float half = CommonUtils::getScreenHeight() / 2.0f;
-    GraphicUtils::fillRect(LAYER, static_cast<float>(CommonUtils::getScreenStartX()), half - 32, width,
-                           _large ? 96.0f : 64.0f, COLOR_BLACK, 0, 160);
-    StringLabel::set(LAYER, getText(_large ? "DOWNLOAD" : "CONNECT"), CommonUtils::getGameCanvasWidth() / 2.0f,
-                     half - 8, COLOR_WHITE, kAlignTopCentre, 22);
+    GraphicUtils::fillRect(LayerManager::LAYER_LOADING, static_cast<float>(CommonUtils::getScreenStartX()), half - 32,
+                           width, _large ? 96.0f : 64.0f, COLOR_BLACK, 0, 160);
+    StringLabel::set(LayerManager::LAYER_LOADING, getText(_large ? "DOWNLOAD" : "CONNECT"),
+                     CommonUtils::getGameCanvasWidth() / 2.0f, half - 8, COLOR_WHITE, kAlignTopCentre, 22);
     if (!_large) return;
 
-    _progressBar = ProgressBar::create(width / 2 - 184, half + 34, LAYER, 0);
+    _progressBar = ProgressBar::create(width / 2 - 184, half + 34, LayerManager::LAYER_LOADING, 0);
 
     const float windowX = (width - 185) * 0.5f;
     const float windowY = half + 100;
-    _noticeWindow = SystemWindow2::init(LAYER, windowX, windowY, 185, 64, false);
+    _noticeWindow = SystemWindow2::init(LayerManager::LAYER_LOADING, windowX, windowY, 185, 64, false);
     if (_noticeWindow) _noticeWindow->drawFrame();
     // The notice is drawn in its own face; the player's font comes back after.
     UserFontSetting* fonts = UserFontSetting::shared();
     fonts->setFontName(NOTICE_FONT);
-    if (StringLabel* notice = StringLabel::set(LAYER, getText("DOWNLOAD_NOTICE"), windowX + 8, windowY + 4, 169, 56,
-                                               COLOR_WHITE, kAlignTopLeft, 12, NOTICE_FONT)) {
+    if (StringLabel* notice = StringLabel::set(LayerManager::LAYER_LOADING, getText("DOWNLOAD_NOTICE"), windowX + 8,
+                                               windowY + 4, 169, 56, COLOR_WHITE, kAlignTopLeft, 12, NOTICE_FONT)) {
         notice->setLineSpacing(4);
         notice->enableShadow();
     }
     fonts->resetFont();
 
-    _percentLabel = StringLabel::set(LAYER, "", width / 2 + 92, half + 50, COLOR_WHITE, kAlignTopRight, 10);
+    _percentLabel =
+        StringLabel::set(LayerManager::LAYER_LOADING, "", width / 2 + 92, half + 50, COLOR_WHITE, kAlignTopRight, 10);
 }
 
 void DownloadScene::updateEvent() {
@@ -75,7 +76,7 @@ void DownloadScene::updateEvent() {
     CriFileInstaller* installer = CriFileInstaller::shared();
     if (loader->isError() || installer->isError()) {
         const std::string message = getText(loader->getRetryCnt() > 2 ? "CONNECT_ERROR2" : "CONNECT_ERROR");
-        if (GameLayer* layer = LayerManager::getInstance()->get(LAYER)) layer->setVisible(false);
+        if (GameLayer* layer = LayerManager::getInstance()->get(LayerManager::LAYER_LOADING)) layer->setVisible(false);
         changeNoticeScene(RETRY_NOTICE_ID, message, false, std::string());
         return;
     }
@@ -95,11 +96,11 @@ void DownloadScene::updateEvent() {
 
 void DownloadScene::onSceneVisible() {
     GameScene::onSceneVisible();
-    if (GameLayer* layer = LayerManager::getInstance()->get(LAYER)) layer->setVisible(true);
+    if (GameLayer* layer = LayerManager::getInstance()->get(LayerManager::LAYER_LOADING)) layer->setVisible(true);
 }
 
 void DownloadScene::onSceneInvisible() {
-    LayerManager::getInstance()->clear(LAYER, true);
+    LayerManager::getInstance()->clear(LayerManager::LAYER_LOADING, true);
     _percentLabel = nullptr;
     FileLoader::shared()->clear();
 }

@@ -6,7 +6,7 @@ class ProgressBar;
 class StringLabel;
 class SystemWindow2;
 
-// Shown on layer 88 while a stage waits for file downloads and archive
+// Shown on the loading layer while a stage waits for file downloads and archive
 // installs: a band with "CONNECT", or for a large download (30 files and
 // more) a taller band with "DOWNLOAD", a progress bar, a notice window and
 // the percentage. A failure hides the layer and opens the retry notice
@@ -15,7 +15,6 @@ class SystemWindow2;
 // more frames, so the full bar is seen, and pops.
 class DownloadScene : public GameScene {
 public:
-    static constexpr int LAYER = 88;
     static constexpr int FINISH_FRAMES = 20;
     static constexpr int LARGE_DOWNLOAD_FILES = 30;
     static constexpr int RETRY_NOTICE_ID = -10000;
@@ -41,7 +40,7 @@ private:
     engine::RefPtr<ProgressBar> _progressBar;
     bool _finished = false;
     int _popCountdown = 0;
-    StringLabel* _percentLabel = nullptr;  // a child of layer 88
+    StringLabel* _percentLabel = nullptr;  // a child of the loading layer
     bool _large = false;
     GameScene* _parentScene = nullptr;  // not owned
     engine::RefPtr<SystemWindow2> _noticeWindow;

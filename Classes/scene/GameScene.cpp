@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -55,8 +56,7 @@ int GameScene::s_forceTouchTagId = 0;
 
 // ---------------------------------------------------------------- life cycle
 
-GameScene::GameScene(int subHeaderLayer)
-    : _subHeaderLayer(subHeaderLayer < SUB_HEADER_LAYER ? SUB_HEADER_LAYER : subHeaderLayer) {
+GameScene::GameScene(int subHeaderLayer) : _subHeaderLayer(std::max(subHeaderLayer, LayerManager::LAYER_SUB_HEADER)) {
     _machine.configure(STATE_START_INIT_CONNECT)
         .onEnter(this, &GameScene::onEnterStartInitConnect)
         .onUpdate(this, &GameScene::onUpdateStartInitConnect)
@@ -78,7 +78,7 @@ GameScene::GameScene(int subHeaderLayer)
 }
 
 GameScene::~GameScene() {
-    if (_subHeaderLayer != SUB_HEADER_LAYER) LayerManager::getInstance()->clear(_subHeaderLayer, true);
+    if (_subHeaderLayer != LayerManager::LAYER_SUB_HEADER) LayerManager::getInstance()->clear(_subHeaderLayer, true);
     LayerManager::getInstance()->removeSceneLayers(this);
     // The machine's callbacks point here: leave it while this is still whole.
     _machine.exit();

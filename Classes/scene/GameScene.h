@@ -11,6 +11,7 @@
 #include "scene/BaseScene.h"
 #include "common/CommonUtils.h"
 #include "scene/StateMachine.h"
+#include "ui/LayerManager.h"
 #include "ui/UICacheOwner.h"
 
 class BaseRequest;
@@ -64,7 +65,6 @@ class Texture2D;
 class GameScene : public BaseScene, public UICacheOwner {
 public:
     static constexpr int SCENE_ID_NONE = -1;
-    static constexpr int SUB_HEADER_LAYER = 71;
     static constexpr int BACK_BUTTON_TAG = -2000;
     static constexpr int HOME_SCENE_ID = 1000;
     static constexpr float BGM_FADE_INTERVAL = 0.1f;
@@ -88,8 +88,8 @@ public:
         int param6 = 5;
     };
 
-    // A sub-header layer below 71 is raised to 71.
-    explicit GameScene(int subHeaderLayer = SUB_HEADER_LAYER);
+    // A sub-header layer below the table's sub-header layer is raised to it.
+    explicit GameScene(int subHeaderLayer = LayerManager::LAYER_SUB_HEADER);
     ~GameScene() override;
 
     // --- BaseScene
@@ -139,8 +139,9 @@ public:
     virtual bool isConnectEffectVisible() const { return false; }
     virtual void onSwipe(SwipeDirection, const engine::Vec2&, const engine::Vec2&) {}
     // The Android back key, delivered only while checkTouchEnable() holds and
-    // with the forced target on layer 71, tag -2000: with no request queued
-    // and a shown, non-empty sub-header, the screen's own back action.
+    // with the forced target on the sub-header layer, tag -2000: with no
+    // request queued and a shown, non-empty sub-header, the screen's own back
+    // action.
     virtual void onTouchAndroidBackKey();
     virtual void updateSlideIn() {}
     virtual void updateSlideOut() {}
@@ -165,19 +166,20 @@ public:
     // The header and footer kinds of the initialize parameters, with the
     // header's tap and the footer's six buttons bound to this scene.
     virtual void initializeHeaderFooter();
-    // Any of the layers 2 to 71 runs an action.
+    // Any of the work layers or the sub-header layer runs an action.
     virtual bool isSlideLayer() const;
-    // Any of the layers 2 to 71 with slides on away from its place.
+    // Any of the work layers or the sub-header layer with slides on away from
+    // its place.
     virtual bool isSlideOutLayer() const;
-    // Layers 2 to 70 and 106.
+    // The work layers and the web view layer.
     virtual void slideInWorkLayer();
     virtual void slideOutWorkLayer();
     virtual void slideInSubHeader();
     virtual void slideOutSubHeader();
     void updateSlideInParent() { updateSlideIn(); }
     void updateSlideOutParent() { updateSlideOut(); }
-    // One step of the fade of layers 2 to 69 while a change waits: every
-    // child's opacity down by 20; true when all are transparent.
+    // One step of the fade of the work layers but the top one while a change
+    // waits: every child's opacity down by 20; true when all are transparent.
     virtual bool fadeOutLayer();
     // The screen's handling of each control of a loaded layout.
     virtual void setLayoutControl(LayoutControl*) {}
@@ -287,7 +289,7 @@ public:
     void clearLayer(int n);
     // Both ends included.
     void clearLayer(int first, int last);
-    // Layers 2 to 70 and 73 to 82.
+    // The work layers, and the window layers cleared with them.
     void clearWorkLayer();
     void clearSubHeaderLayer();
     void removeSceneLayers();
@@ -308,7 +310,7 @@ public:
     void removeMask(int layer);
     void removeMask(const std::string& name);
 
-    // --- background (layer 1)
+    // --- background (the background layer)
     void setBaseLayer(engine::Sprite* sprite);
     void setBaseLayer();
     std::string getBaseLayerFilename() const;
@@ -389,7 +391,7 @@ public:
 
     // --- touch targets
     // While set, touch tests aim at this layer and tag (the back key uses
-    // layer 71, tag -2000); cleared: layer 0, tag 0.
+    // the sub-header layer, tag -2000); cleared: both 0.
     static void forceTouchTagEnable(int layerId, int tagId);
     static void forceTouchTagDisable();
     static bool isForceTouchTag() { return s_forceTouchTag; }
@@ -454,7 +456,7 @@ public:
     static float getSlideTime(const engine::Vec2& from, const engine::Vec2& to);
     void slideOutWorkLayer(int layer);
     void slideInWorkLayer(int layer);
-    // Layers 73 to 90, and 96 to 100.
+    // The window layers up to the system dialog layer; the upper work layers.
     void slideOutWindowLayer();
     void slideOutUpperWorkLayer();
     void slideInLayerFromLeft(int layer, float duration, float delayAfter);
@@ -480,7 +482,7 @@ public:
     void touchFooterFriend();
     bool isFooterTouched() const { return _footerTouched; }
     void setHomeTypeToggle(bool on) { _homeTypeToggle = on; }
-    // Layer 94 (footer) and 102 (header window) activity, saved when turned
+    // The footer and header window layers' activity, saved when turned
     // off and brought back only when it was on.
     void changeFooterLayerActive(bool active);
     void setFooterLayerActivateWithCehckBeforState();
@@ -618,7 +620,7 @@ private:
     bool _savedFooterActive = true;
     engine::Vec2 _touchStartGL;
     engine::Vec2 _touchEndGL;
-    int _subHeaderLayer = SUB_HEADER_LAYER;
+    int _subHeaderLayer = LayerManager::LAYER_SUB_HEADER;
     bool _exitScene = false;
     bool _footerTouched = false;
     int _bgmFadeState = 0;

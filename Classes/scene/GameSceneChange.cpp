@@ -26,12 +26,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTag = "GameScene";
-constexpr int kFirstWorkLayer = 2;
-constexpr int kLastWorkLayer = 70;
-constexpr int kExtraWorkLayer = 106;
-constexpr int kLastSlideLayer = 71;  // the default sub-header layer
-constexpr int kLastFadeLayer = 69;   // layer 70 is left as it is
-constexpr int kHeaderWindowLayer = 102;
 constexpr int kHeaderWindowSceneId = 190;
 constexpr float kSlideShare = 0.25f;
 constexpr float kSubHeaderEase = 3.5f;
@@ -187,7 +181,8 @@ void GameScene::stateFadeOut() {
 bool GameScene::fadeOutLayer() {
     LayerManager* layers = LayerManager::getInstance();
     bool done = true;
-    for (int id = kFirstWorkLayer; id <= kLastFadeLayer; ++id) {
+    // The top work layer is left as it is.
+    for (int id = LayerManager::LAYER_WORK_FIRST; id < LayerManager::LAYER_WORK_LAST; ++id) {
         GameLayer* layer = layers->get(id);
         if (!layer) continue;
         for (Node* child : layer->getChildren()) {
@@ -238,21 +233,23 @@ void GameScene::slideInWorkLayer(int id) {
 }
 
 void GameScene::slideOutWorkLayer() {
-    for (int id = kFirstWorkLayer; id <= kLastWorkLayer; ++id) slideOutWorkLayer(id);
-    slideOutWorkLayer(kExtraWorkLayer);
+    for (int id = LayerManager::LAYER_WORK_FIRST; id <= LayerManager::LAYER_WORK_LAST; ++id) slideOutWorkLayer(id);
+    slideOutWorkLayer(LayerManager::LAYER_WEB_VIEW);
 }
 
 void GameScene::slideInWorkLayer() {
-    for (int id = kFirstWorkLayer; id <= kLastWorkLayer; ++id) slideInWorkLayer(id);
-    slideInWorkLayer(kExtraWorkLayer);
+    for (int id = LayerManager::LAYER_WORK_FIRST; id <= LayerManager::LAYER_WORK_LAST; ++id) slideInWorkLayer(id);
+    slideInWorkLayer(LayerManager::LAYER_WEB_VIEW);
 }
 
 void GameScene::slideOutWindowLayer() {
-    for (int id = 73; id <= 90; ++id) slideOutWorkLayer(id);
+    for (int id = LayerManager::LAYER_WINDOW_FIRST; id <= LayerManager::LAYER_SYSTEM_DIALOG; ++id)
+        slideOutWorkLayer(id);
 }
 
 void GameScene::slideOutUpperWorkLayer() {
-    for (int id = 96; id <= 100; ++id) slideOutWorkLayer(id);
+    for (int id = LayerManager::LAYER_UPPER_WORK_FIRST; id <= LayerManager::LAYER_UPPER_WORK_LAST; ++id)
+        slideOutWorkLayer(id);
 }
 
 void GameScene::slideOutSubHeader() {
@@ -321,7 +318,7 @@ void GameScene::slideOutLayer(int first, int last, float duration, float delayAf
 bool GameScene::isSlideLayer(int id) const { return LayerManager::getInstance()->isSlide(id); }
 
 bool GameScene::isSlideLayer() const {
-    for (int id = kFirstWorkLayer; id <= kLastSlideLayer; ++id) {
+    for (int id = LayerManager::LAYER_WORK_FIRST; id <= LayerManager::LAYER_SUB_HEADER; ++id) {
         if (isSlideLayer(id)) return true;
     }
     return false;
@@ -332,7 +329,7 @@ bool GameScene::isSlideOutLayer() const {
         return static_cast<int>(parent ? parent->convertToWorldSpace(Vec2(x, 0)).x : x);
     };
     const float home = static_cast<float>(-getScreenStartX());
-    for (int id = kFirstWorkLayer; id <= kLastSlideLayer; ++id) {
+    for (int id = LayerManager::LAYER_WORK_FIRST; id <= LayerManager::LAYER_SUB_HEADER; ++id) {
         GameLayer* layer = layerOf(id);
         if (!layer || !layer->isSlideEnabled()) continue;
         if (worldX(layer->getParent(), layer->getPositionX()) != worldX(layer->getParent(), home)) return true;
@@ -346,7 +343,7 @@ void GameScene::unlockScroll() { LayerManager::getInstance()->unlockScroll(); }
 // ---------------------------------------------------------------- header and footer buttons
 
 void GameScene::touchHeader() {
-    GameLayer* window = layerOf(kHeaderWindowLayer);
+    GameLayer* window = layerOf(LayerManager::LAYER_HEADER_WINDOW);
     if (getPushFlg() || _mySceneId == kHeaderWindowSceneId || !window || !window->isActive()) return;
     if (SceneManager::getInstance()->isSwitching() || !isTouchHeaderEnable()) return;
     pushHeaderWindowScene();
@@ -446,14 +443,14 @@ void GameScene::setFooterLayerActivateWithCehckBeforState() {
 }
 
 void GameScene::changeHeaderWindowLayerActive(bool active) {
-    GameLayer* window = layerOf(kHeaderWindowLayer);
+    GameLayer* window = layerOf(LayerManager::LAYER_HEADER_WINDOW);
     if (!window) return;
     if (!active) _savedHeaderWindowActive = window->isActive();
     window->setActive(active);
 }
 
 void GameScene::changeHeaderWindowLayerActivateWithCehckBeforState() {
-    GameLayer* window = layerOf(kHeaderWindowLayer);
+    GameLayer* window = layerOf(LayerManager::LAYER_HEADER_WINDOW);
     if (window && _savedHeaderWindowActive) window->setActive(true);
 }
 

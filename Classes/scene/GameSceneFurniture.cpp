@@ -1,6 +1,6 @@
 // GameScene: header and footer with their masks, the sub-header (title
 // plate, back button, possession counter), the numbered layers, masks over
-// layers and the background on layer 1.
+// layers and the background on the background layer.
 #include "base/Log.h"
 #include "core/ActionInterval.h"
 #include "nodes/Sprite.h"
@@ -23,12 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kHeaderMaskLayer = 93;
-constexpr int kFooterMaskLayer = 95;
-constexpr int kHeaderAndFooterMaskLayer = 101;
-constexpr int kSubHeaderMaskLayer = 72;
 constexpr int kMaskAlpha = 180;
-constexpr int kDefaultMaskLayer = 69;
 constexpr int kLocalMaskZ = -2;
 constexpr float kPlateHeight = 68;
 constexpr float kShortPlateWidth = 398;
@@ -99,17 +94,17 @@ void GameScene::showFooter(int type, bool animated) {
 }
 
 void GameScene::setHeaderMask() {
-    layers()->setMask(HEADER_MASK, kHeaderMaskLayer, blackFill(0, 0, 640, 136), 0, kMaskAlpha);
+    layers()->setMask(HEADER_MASK, LayerManager::LAYER_HEADER_MASK, blackFill(0, 0, 640, 136), 0, kMaskAlpha);
     setLayerActive(LayerManager::LAYER_HEADER, false);
 }
 
 void GameScene::setFooterMask() {
-    layers()->setMask(FOOTER_MASK, kFooterMaskLayer, blackFill(0, 1000, 640, 136), 0, kMaskAlpha);
+    layers()->setMask(FOOTER_MASK, LayerManager::LAYER_FOOTER_MASK, blackFill(0, 1000, 640, 136), 0, kMaskAlpha);
     changeFooterLayerActive(false);
 }
 
 void GameScene::setHeaderAndFooterMask() {
-    layers()->setMask(HEADER_AND_FOOTER_MASK, kHeaderAndFooterMaskLayer,
+    layers()->setMask(HEADER_AND_FOOTER_MASK, LayerManager::LAYER_HEADER_AND_FOOTER_MASK,
                       blackFill(static_cast<float>(getScreenStartX()), static_cast<float>(getScreenStartY()),
                                 static_cast<float>(getScreenWidth()), static_cast<float>(getScreenHeight())),
                       0, kMaskAlpha);
@@ -119,28 +114,28 @@ void GameScene::setHeaderAndFooterMask() {
 
 void GameScene::setSubHeaderMask() {
     // Its own name: under the footer mask's name the two could never stand together.
-    layers()->setMask(SUB_HEADER_MASK, kSubHeaderMaskLayer, blackFill(0, 130, 640, 120), 0, kMaskAlpha);
+    layers()->setMask(SUB_HEADER_MASK, LayerManager::LAYER_SUB_HEADER_MASK, blackFill(0, 130, 640, 120), 0, kMaskAlpha);
     setLayerActive(_subHeaderLayer, false);
 }
 
 void GameScene::removeHeaderMask() {
-    layers()->removeMask(kHeaderMaskLayer);
+    layers()->removeMask(LayerManager::LAYER_HEADER_MASK);
     setLayerActive(LayerManager::LAYER_HEADER, true);
 }
 
 void GameScene::removeFooterMask() {
-    layers()->removeMask(kFooterMaskLayer);
+    layers()->removeMask(LayerManager::LAYER_FOOTER_MASK);
     changeFooterLayerActive(true);
 }
 
 void GameScene::removeHeaderAndFooterMask() {
-    layers()->removeMask(kHeaderAndFooterMaskLayer);
+    layers()->removeMask(LayerManager::LAYER_HEADER_AND_FOOTER_MASK);
     setLayerActive(LayerManager::LAYER_HEADER, true);
     changeFooterLayerActive(true);
 }
 
 void GameScene::removeSubHeaderMask() {
-    layers()->removeMask(kSubHeaderMaskLayer);
+    layers()->removeMask(LayerManager::LAYER_SUB_HEADER_MASK);
     setLayerActive(_subHeaderLayer, true);
 }
 
@@ -229,7 +224,7 @@ void GameScene::setBackBtn(int layer, float x, float y, int tag) {
                                                           "btn_back2.png", "btn_back_label.png");
 }
 
-void GameScene::setBackBtn() { setBackBtn(SUB_HEADER_LAYER, 5, 166, BACK_BUTTON_TAG); }
+void GameScene::setBackBtn() { setBackBtn(LayerManager::LAYER_SUB_HEADER, 5, 166, BACK_BUTTON_TAG); }
 
 void GameScene::setBackBtnOn() {
     if (!_backButton) {
@@ -327,8 +322,8 @@ void GameScene::clearLayer(int n) { layers()->clear(n, true); }
 void GameScene::clearLayer(int first, int last) { layers()->removeAllChildren(first, last); }
 
 void GameScene::clearWorkLayer() {
-    for (int n = 2; n <= 70; ++n) clearLayer(n);
-    for (int n = 73; n <= 82; ++n) clearLayer(n);
+    for (int n = LayerManager::LAYER_WORK_FIRST; n <= LayerManager::LAYER_WORK_LAST; ++n) clearLayer(n);
+    for (int n = LayerManager::LAYER_WINDOW_FIRST; n <= LayerManager::LAYER_WINDOW_WORK_LAST; ++n) clearLayer(n);
 }
 
 void GameScene::initSubHeader() { clearSubHeaderLayer(); }
@@ -373,7 +368,7 @@ GameSprite* GameScene::setMask(int layer, float x, float y, float width, float h
 
 GameSprite* GameScene::setMask(int layer, int alpha) { return setMask(layers()->getNextMaskTag(), layer, alpha); }
 
-GameSprite* GameScene::setMask() { return setMask(kDefaultMaskLayer, kMaskAlpha); }
+GameSprite* GameScene::setMask() { return setMask(LayerManager::LAYER_DEFAULT_MASK, kMaskAlpha); }
 
 void GameScene::removeMask() { layers()->removeMask(); }
 void GameScene::removeMask(int layer) { layers()->removeMask(layer); }

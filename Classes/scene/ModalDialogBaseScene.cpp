@@ -4,8 +4,11 @@
 
 namespace {
 
-// The layers whose touch state a dialog saves and restores.
-const int kSavedRanges[][2] = {{2, 69}, {96, 100}, {73, 87}};
+// The layers whose touch state a dialog saves and restores: the work layers
+// but the top one, the upper work layers and the window layers.
+const int kSavedRanges[][2] = {{LayerManager::LAYER_WORK_FIRST, LayerManager::LAYER_WORK_LAST - 1},
+                               {LayerManager::LAYER_UPPER_WORK_FIRST, LayerManager::LAYER_UPPER_WORK_LAST},
+                               {LayerManager::LAYER_WINDOW_FIRST, LayerManager::LAYER_WINDOW_LAST}};
 
 }  // namespace
 
@@ -36,9 +39,10 @@ void ModalDialogBaseScene::onSceneVisible() {
     }
     if (GameLayer* subHeader = layers->get(LayerManager::LAYER_SUB_HEADER))
         _saved[LayerManager::LAYER_SUB_HEADER] = subHeader->isActive();
-    setLayerActive(2, 70, false);  // 70 goes off without being saved
-    setLayerActive(96, 100, false);
-    setLayerActive(73, 87, false);
+    // The top work layer goes off without being saved.
+    setLayerActive(LayerManager::LAYER_WORK_FIRST, LayerManager::LAYER_WORK_LAST, false);
+    setLayerActive(LayerManager::LAYER_UPPER_WORK_FIRST, LayerManager::LAYER_UPPER_WORK_LAST, false);
+    setLayerActive(LayerManager::LAYER_WINDOW_FIRST, LayerManager::LAYER_WINDOW_LAST, false);
     GameLayer* header = layers->get(LayerManager::LAYER_HEADER);
     if (header && !header->isActive()) _headerWasInactive = true;
     setLayerActive(LayerManager::LAYER_HEADER, false);

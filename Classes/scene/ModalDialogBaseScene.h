@@ -24,7 +24,7 @@ public:
     static Frame layoutFrame(int screenWidth, float messageHeight, bool hasTitle, float titleHeight, int offsetX,
                              int offsetY, bool cancelRow);
 
-    ModalDialogBaseScene() : GameScene(SUB_HEADER_LAYER) {}
+    ModalDialogBaseScene() : GameScene(LayerManager::LAYER_SUB_HEADER) {}
 
     void onSceneVisible() override;
     void onSceneInvisible() override;

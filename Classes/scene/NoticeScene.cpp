@@ -58,27 +58,27 @@ void NoticeScene::setParam(GameScene* parent, int id, const std::string& message
 }
 
 void NoticeScene::initialize() {
-    if (GameLayer* layer = getLayer(LAYER)) layer->setPosition(Vec2(0, 0));
-    if (_mask) setMask(MASK_NAME, LAYER, 180);
+    if (GameLayer* layer = getLayer(LayerManager::LAYER_SYSTEM_DIALOG)) layer->setPosition(Vec2(0, 0));
+    if (_mask) setMask(MASK_NAME, LayerManager::LAYER_SYSTEM_DIALOG, 180);
     const int width = getScreenWidth();
-    StringLabel* title = dialog_text::make(LAYER, _title, 36, 5);
-    _messageLabel = dialog_text::make(LAYER, _message, 26, 2);
+    StringLabel* title = dialog_text::make(LayerManager::LAYER_SYSTEM_DIALOG, _title, 36, 5);
+    _messageLabel = dialog_text::make(LayerManager::LAYER_SYSTEM_DIALOG, _message, 26, 2);
     const float titleHeight = title ? title->getContentSize().height : 0;
     const float messageHeight = _messageLabel ? _messageLabel->getContentSize().height : 0;
     _frame = layoutFrame(width, messageHeight, title != nullptr, titleHeight, 0, 0, false);
-    _window = dialog_text::drawWindow(LAYER, _frame, title != nullptr);
-    dialog_text::place(title, LAYER, _frame.titleX, _frame.titleY);
-    dialog_text::place(_messageLabel, LAYER, _frame.messageX, _frame.messageY);
-    _okButton = SpriteButton::createLargeBtnWithSpriteFrameName(LAYER, static_cast<float>(width / 2 - 102),
-                                                                _frame.buttonY, OK_TAG, "btn_middle_label_ok.png",
-                                                                "btn_middle_label_ok.png", 0);
+    _window = dialog_text::drawWindow(LayerManager::LAYER_SYSTEM_DIALOG, _frame, title != nullptr);
+    dialog_text::place(title, LayerManager::LAYER_SYSTEM_DIALOG, _frame.titleX, _frame.titleY);
+    dialog_text::place(_messageLabel, LayerManager::LAYER_SYSTEM_DIALOG, _frame.messageX, _frame.messageY);
+    _okButton = SpriteButton::createLargeBtnWithSpriteFrameName(
+        LayerManager::LAYER_SYSTEM_DIALOG, static_cast<float>(width / 2 - 102), _frame.buttonY, OK_TAG,
+        "btn_middle_label_ok.png", "btn_middle_label_ok.png", 0);
     lockScroll();
 }
 
 void NoticeScene::onSceneInvisible() {
     ModalDialogBaseScene::onSceneInvisible();
     LayerManager* layers = LayerManager::getInstance();
-    layers->clear(LAYER, true);
+    layers->clear(LayerManager::LAYER_SYSTEM_DIALOG, true);
     unlockScroll();
     layers->removeMask(MASK_NAME);
     _messageLabel = nullptr;
@@ -87,7 +87,7 @@ void NoticeScene::onSceneInvisible() {
 
 void NoticeScene::onTouchEnded(Touch* touch, Event* event) {
     ModalDialogBaseScene::onTouchEnded(touch, event);
-    if (isTouchTag(touch, LAYER, OK_TAG)) answerOk();
+    if (isTouchTag(touch, LayerManager::LAYER_SYSTEM_DIALOG, OK_TAG)) answerOk();
 }
 
 bool NoticeScene::touchBackPressed() {

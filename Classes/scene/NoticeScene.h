@@ -8,12 +8,12 @@ class StringLabel;
 class SystemWindow2;
 
 // A message with one OK button over the screen that opened it (scene id 5),
-// drawn on layer 90. Closing (the button, the back key, the back action)
-// plays the OK sound, hands the dialog id to the opener's noticeOK and pops.
+// drawn on the system dialog layer. Closing (the button, the back key, the
+// back action) plays the OK sound, hands the dialog id to the opener's
+// noticeOK and pops.
 class NoticeScene : public ModalDialogBaseScene {
 public:
     static constexpr int SCENE_ID = 5;
-    static constexpr int LAYER = 90;
     static constexpr int OK_TAG = 1;
     static constexpr const char* MASK_NAME = "notice_mask";
     static constexpr const char* FONT = "TT_RodinNTLG-B.ttf";
@@ -50,7 +50,7 @@ private:
     bool _mask = false;
     bool _answered = false;
     Frame _frame;
-    StringLabel* _messageLabel = nullptr;  // children of layer 90
+    StringLabel* _messageLabel = nullptr;  // children of the system dialog layer
     SpriteButton* _okButton = nullptr;
     engine::RefPtr<SystemWindow2> _window;
 };

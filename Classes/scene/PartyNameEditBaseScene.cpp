@@ -18,7 +18,9 @@ const Color3B kBlack(0, 0, 0);
 
 }  // namespace
 
-PartyNameEditBaseScene::PartyNameEditBaseScene() : GameScene(SUB_HEADER_LAYER) { setName("PartyNameEditBaseScene"); }
+PartyNameEditBaseScene::PartyNameEditBaseScene() : GameScene(LayerManager::LAYER_SUB_HEADER) {
+    setName("PartyNameEditBaseScene");
+}
 
 PartyNameEditBaseScene::~PartyNameEditBaseScene() = default;
 
@@ -35,7 +37,7 @@ void PartyNameEditBaseScene::onSceneVisible() {
     if (_visibleOnce) return;
     _visibleOnce = true;
     clearLayer(_maskLayer, _lastLayer);
-    setLayerActive(2, _maskLayer, false);
+    setLayerActive(LayerManager::LAYER_WORK_FIRST, _maskLayer, false);
 }
 
 void PartyNameEditBaseScene::initialize() {
@@ -98,5 +100,5 @@ bool PartyNameEditBaseScene::touchBackPressed() {
 void PartyNameEditBaseScene::onSceneInvisible() {
     GameScene::onSceneInvisible();
     clearLayer(_maskLayer, _lastLayer);
-    setLayerActive(2, _maskLayer, true);
+    setLayerActive(LayerManager::LAYER_WORK_FIRST, _maskLayer, true);
 }

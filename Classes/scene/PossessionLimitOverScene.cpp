@@ -40,7 +40,7 @@ int kindIndex(int kind) { return kind >= 0 && kind <= 3 ? kind : 0; }
 
 StringLabelList* makeText(const std::string& text, int align, int fontSize) {
     StringLabelList* label = StringLabelList::create();
-    label->setLayerID(PossessionLimitOverScene::LAYER);
+    label->setLayerID(LayerManager::LAYER_SYSTEM_DIALOG);
     label->setFontName(PossessionLimitOverScene::FONT);
     label->setBaseColor(COLOR_WHITE);
     label->setBaseAlign(align);
@@ -52,7 +52,7 @@ StringLabelList* makeText(const std::string& text, int align, int fontSize) {
     label->setShadowFlg(true);
     label->changeString(text);
     label->setZOrder(8);
-    LayerManager::getInstance()->addChild(PossessionLimitOverScene::LAYER, 2, label);
+    LayerManager::getInstance()->addChild(LayerManager::LAYER_SYSTEM_DIALOG, 2, label);
     return label;
 }
 
@@ -90,18 +90,19 @@ PossessionLimitOverScene::PossessionLimitOverScene(const Param& param) : _param(
 }
 
 void PossessionLimitOverScene::initialize() {
-    setMask(MASK_NAME, LAYER, 180);
+    setMask(MASK_NAME, LayerManager::LAYER_SYSTEM_DIALOG, 180);
     ParamList::shared()->setValue("current", _param.current);
     ParamList::shared()->setValue("max", _param.maximum);
     StringLabelList* title = makeText(getText(textKey(_param, "TITLE")), 5, 36);
     _message = makeText(getText(textKey(_param, "MESSAGE")), 2, 26);
     _plan = plan(_param, getScreenWidth(), static_cast<float>(_message->getStringHeight()));
-    GraphicUtils::drawSystemWindow(LAYER, _plan.x, _plan.y, _plan.width, _plan.height, false);
+    GraphicUtils::drawSystemWindow(LayerManager::LAYER_SYSTEM_DIALOG, _plan.x, _plan.y, _plan.width, _plan.height,
+                                   false);
     title->setPosition(_plan.x + 24, _plan.y + 38);
     _message->setPosition(_plan.x + 24, _plan.y + 64 + static_cast<float>(title->getStringHeight()));
     for (const Button& button : _plan.buttons) {
-        SpriteButton::createWithSpriteFrameName(LAYER, button.x, button.y, button.label, button.label,
-                                                [this, button] { press(button); });
+        SpriteButton::createWithSpriteFrameName(LayerManager::LAYER_SYSTEM_DIALOG, button.x, button.y, button.label,
+                                                button.label, [this, button] { press(button); });
     }
 }
 
@@ -118,6 +119,6 @@ void PossessionLimitOverScene::press(const Button& button) {
 
 void PossessionLimitOverScene::onSceneInvisible() {
     ModalDialogBaseScene::onSceneInvisible();
-    LayerManager::getInstance()->clear(LAYER, true);
+    LayerManager::getInstance()->clear(LayerManager::LAYER_SYSTEM_DIALOG, true);
     _message = nullptr;
 }

@@ -6,14 +6,13 @@
 
 class StringLabelList;
 
-// The dialog of a full box (units, items, spheres, weapons) on layer 90: the
-// count against the limit and only ways that free space or enlarge the box.
-// Each button changes, through the step scene, to the scene the factory
-// builds for its id, with the dialog's back scene id handed on. The heroine
-// set offers only the sell list. There is no close button.
+// The dialog of a full box (units, items, spheres, weapons) on the system
+// dialog layer: the count against the limit and only ways that free space or
+// enlarge the box. Each button changes, through the step scene, to the scene
+// the factory builds for its id, with the dialog's back scene id handed on.
+// The heroine set offers only the sell list. There is no close button.
 class PossessionLimitOverScene : public ModalDialogBaseScene {
 public:
-    static constexpr int LAYER = 90;
     static constexpr const char* MASK_NAME = "possesion_limit_over";
     static constexpr const char* FONT = "TT_RodinNTLG-B.ttf";
     enum Kind { UNIT = 0, ITEM = 1, SPHERE = 2, WEAPON = 3 };
@@ -56,5 +55,5 @@ public:
 private:
     Param _param;
     Plan _plan;
-    StringLabelList* _message = nullptr;  // a child of layer 90
+    StringLabelList* _message = nullptr;  // a child of the system dialog layer
 };

@@ -1,14 +1,15 @@
 #pragma once
 #include "scene/GameScene.h"
+#include "ui/LayerManager.h"
 
 // Pushed over any screen that enters while a rank-up is owed: the screen
-// dimmed on layer 96 and the "RANK_UP" text centred on layer 97. The first
-// touch (on its beginning) pops it and clears the rank-up flag, so the screen
-// below resumes its stages and is not interrupted again.
+// dimmed on the first upper work layer and the "RANK_UP" text centred on the
+// next. The first touch (on its beginning) pops it and clears the rank-up
+// flag, so the screen below resumes its stages and is not interrupted again.
 class RankupScene : public GameScene {
 public:
-    static constexpr int MASK_LAYER = 96;
-    static constexpr int TEXT_LAYER = 97;
+    static constexpr int MASK_LAYER = LayerManager::LAYER_UPPER_WORK_FIRST;
+    static constexpr int TEXT_LAYER = LayerManager::LAYER_UPPER_WORK_FIRST + 1;
 
     RankupScene();
 

@@ -11,7 +11,8 @@ class Scene;
 
 // The one way scenes change: run the first scene, push, pop, pop to the root
 // and replace, each optionally behind a fade-out and a fade-in drawn by
-// ScreenFader on the given layer (game screens use layer 104).
+// ScreenFader on the given layer (game screens use the scene transition
+// layer).
 //
 // One switch at a time: while a switch is under way every new request is
 // refused (a refused push or replace does not keep its scene). A switch

@@ -13,7 +13,7 @@ void SearchNameScene::setParams(GameScene* parent, int baseLayer, const std::str
 void SearchNameScene::onSceneVisible() {
     GameScene::onSceneVisible();
     if (_parent) _parent->setSubHeaderMask();
-    setLayerActive(2, _baseLayer, false);
+    setLayerActive(LayerManager::LAYER_WORK_FIRST, _baseLayer, false);
     setMask(_baseLayer, 180);
 }
 
@@ -45,6 +45,6 @@ void SearchNameScene::onSceneInvisible() {
     GameScene::onSceneInvisible();
     clearLayer(getLayerID(1));
     if (_parent) _parent->removeSubHeaderMask();
-    setLayerActive(2, _baseLayer, true);
+    setLayerActive(LayerManager::LAYER_WORK_FIRST, _baseLayer, true);
     removeMask(_baseLayer);
 }

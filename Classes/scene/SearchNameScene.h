@@ -11,7 +11,7 @@ class SearchNameView;
 // event); back pops it too.
 class SearchNameScene : public GameScene {
 public:
-    SearchNameScene() : GameScene(SUB_HEADER_LAYER) { setName("SearchNameScene"); }
+    SearchNameScene() : GameScene(LayerManager::LAYER_SUB_HEADER) { setName("SearchNameScene"); }
 
     void setParams(GameScene* parent, int baseLayer, const std::string& text);
     int getLayerID(int n) const { return _baseLayer + n; }

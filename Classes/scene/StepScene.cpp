@@ -9,7 +9,7 @@
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 
-StepScene::StepScene() : GameScene(SUB_HEADER_LAYER) {
+StepScene::StepScene() : GameScene(LayerManager::LAYER_SUB_HEADER) {
     setName("StepScene");
     setMySceneID(SCENE_ID);
     setBackSceneID(0);

@@ -65,7 +65,7 @@ private:
     int _nextIndex = 0;
     engine::RefPtr<GameScene> _nextScene;
     int _nextSceneId = SCENE_ID_NONE;
-    engine::RefPtr<engine::Node> _cover;  // on layer 1 while drawn
+    engine::RefPtr<engine::Node> _cover;  // on the background layer while drawn
     bool _fadeBlack = false;
     bool _pushStep = false;
     BaseRequest* _sending = nullptr;  // held by the queue while it waits

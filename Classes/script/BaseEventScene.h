@@ -4,12 +4,16 @@
 
 #include "base/Ref.h"
 #include "scene/GameScene.h"
+#include "ui/LayerManager.h"
 
 // The story scene that plays a script full screen.
 // Least form: holds its parameter block now; not yet the interpreter run,
 // the menu, the letterbox, the fades and the exit procedure.
 class BaseEventScene : public GameScene {
 public:
+    // The first of the six work layers a story draws on unless told others.
+    static constexpr int FIRST_LAYER = LayerManager::LAYER_WORK_FIRST + 29;
+
     // What a calling screen hands the story scene: the scenario, the script,
     // the layers it draws on and what comes next.
     struct CParam {
@@ -20,7 +24,8 @@ public:
         int fourthValue = 0;
         std::string scriptFile;
         std::string scriptText;
-        int layers[6] = {31, 32, 33, 34, 35, 36};
+        int layers[6] = {FIRST_LAYER,     FIRST_LAYER + 1, FIRST_LAYER + 2,
+                         FIRST_LAYER + 3, FIRST_LAYER + 4, FIRST_LAYER + 5};
         std::string text;
         std::string summary;
         int fadeIn = 1;

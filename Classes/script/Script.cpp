@@ -93,7 +93,7 @@ GameScene* makeMissionStart(GameScene* scene, int value, int missionID, bool via
 }
 
 const char* const kScriptFont = "HiraKakuProN-W6";
-const int kExitMaskLayer = 70;
+const int kExitMaskLayer = LayerManager::LAYER_WORK_LAST;
 
 bool switchValid(int id) {
     if (switchQuery()) return switchQuery()(id);

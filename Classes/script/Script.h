@@ -10,6 +10,7 @@
 #include "base/Ref.h"
 #include "scene/GameScene.h"
 #include "scene/MiniGameBaseScene.h"
+#include "ui/LayerManager.h"
 #include "script/CUIFeedArrow2.h"
 #include "script/SCRLayer.h"
 #include "script/ScriptCommands.h"
@@ -189,8 +190,8 @@ public:
     using MissionStartMaker =
         std::function<GameScene*(GameScene* scene, int value, int missionID, bool viaStepScene, bool option)>;
     static void setMissionStartMaker(MissionStartMaker maker);
-    // A black opaque cover over the screen, on layer 70, before the script
-    // leaves its scene.
+    // A black opaque cover over the screen, on the top work layer, before the
+    // script leaves its scene.
     void setExitSceneMask();
     // Fades run on the script clock; the callback, when given, after.
     void fadeIn(engine::Node* sprite, float time, std::function<void()> callback);
@@ -249,7 +250,7 @@ protected:
     static bool s_bAutofeed;
 
     GameScene* _scene = nullptr;
-    int _layerBase = 46;
+    int _layerBase = LayerManager::LAYER_WORK_FIRST + 44;
     CScriptResMng _resMng;
     std::array<CScriptMsgMng, kMessageManagerCount> _msgMng;
     CMsgEvt _msgEvt;

@@ -55,7 +55,7 @@ std::mt19937& InitialDownloadScene::tipRandom() {
 
 void InitialDownloadScene::seedTipShuffle(uint32_t seed) { tipRandom().seed(seed); }
 
-InitialDownloadScene::InitialDownloadScene() : GameScene(71) {
+InitialDownloadScene::InitialDownloadScene() : GameScene(LayerManager::LAYER_SUB_HEADER) {
     setName("InitialDownloadScene");
     setMySceneID(SCENE_ID);
     // Only comments whose unit has its full illustration in the archives.

@@ -7,6 +7,7 @@
 
 #include "base/Ref.h"
 #include "scene/GameScene.h"
+#include "ui/LayerManager.h"
 
 class GameSprite;
 class ProgressBar;
@@ -25,7 +26,7 @@ class UnitIllustView;
 class InitialDownloadScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 17;
-    static constexpr int LAYER = 2;
+    static constexpr int LAYER = LayerManager::LAYER_WORK_FIRST;
     static constexpr int CLOSE_FRAMES = 20;
     static constexpr int RETRY_MAX = 3;
     static constexpr float RETRY_DELAY = 1.0f;  // seconds of frame time

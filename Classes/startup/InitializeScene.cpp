@@ -17,7 +17,7 @@
 // Scenes autorelease themselves when built.
 InitializeScene* InitializeScene::create() { return new InitializeScene(); }
 
-InitializeScene::InitializeScene() : StartupSceneBase(71) {
+InitializeScene::InitializeScene() : StartupSceneBase(LayerManager::LAYER_SUB_HEADER) {
     setName("InitializeScene");
     setMySceneID(SCENE_ID);
     setProcessingScene(true);

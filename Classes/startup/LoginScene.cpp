@@ -37,7 +37,7 @@ const char* kTag = "LoginScene";
 // Scenes autorelease themselves when built.
 LoginScene* LoginScene::create() { return new LoginScene(); }
 
-LoginScene::LoginScene() : StartupSceneBase(71) {
+LoginScene::LoginScene() : StartupSceneBase(LayerManager::LAYER_SUB_HEADER) {
     setName("LoginScene");
     setMySceneID(SCENE_ID);
     CommonUtils::setSleepEnable(false);

@@ -3,6 +3,7 @@
 
 #include "base/Ref.h"
 #include "startup/StartupSceneBase.h"
+#include "ui/LayerManager.h"
 
 class SSAnime;
 
@@ -21,7 +22,6 @@ class SSAnime;
 class LoginScene : public StartupSceneBase {
 public:
     static constexpr int SCENE_ID = 20;
-    static constexpr int ANIME_LAYER = 88;
     static constexpr int TERMS_SCENE_ID = 21;
     static constexpr int TUTORIAL_SCENE_ID = 51;
     static constexpr int NOTICE_MST_LOAD_FAILED = -9997;
@@ -100,7 +100,7 @@ private:
     void stopLoadingSsAnime();
 
     State _state = State::Start;
-    int _animeLayer = ANIME_LAYER;
+    int _animeLayer = LayerManager::LAYER_LOADING;
     // Held so an animation list emptied under them leaves nothing dangling.
     engine::RefPtr<SSAnime> _emblem;
     engine::RefPtr<SSAnime> _loading;

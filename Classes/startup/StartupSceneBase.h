@@ -5,7 +5,7 @@
 // tutorial's own): neither header nor footer.
 class StartupSceneBase : public GameScene {
 public:
-    explicit StartupSceneBase(int subHeaderLayer = SUB_HEADER_LAYER) : GameScene(subHeaderLayer) {}
+    explicit StartupSceneBase(int subHeaderLayer = LayerManager::LAYER_SUB_HEADER) : GameScene(subHeaderLayer) {}
     void onInitializeParams(InitializeParams& params) const override {
         params.headerMode = 0;
         params.footerMode = 0;

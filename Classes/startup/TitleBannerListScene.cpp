@@ -21,6 +21,8 @@ using namespace engine;
 namespace {
 
 const char* const kTag = "TitleBannerListScene";
+// The first showing clears the layers from the fill layer up to this one.
+constexpr int kLastClearedLayer = LayerManager::LAYER_WORK_FIRST + 18;
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -109,7 +111,7 @@ void TitleBannerListScene::onSceneVisible() {
     GameScene::onSceneVisible();
     if (isInitialized()) return;
     LayerManager* layers = LayerManager::getInstance();
-    for (int layer = 3; layer <= 20; ++layer) layers->clear(layer, false);
+    for (int layer = FILL_LAYER; layer <= kLastClearedLayer; ++layer) layers->clear(layer, false);
 }
 
 // ---------------------------------------------------------------- touches

@@ -4,26 +4,27 @@
 #include "base/RefVector.h"
 #include "player/BannerLinkInfo.h"
 #include "scene/GameScene.h"
+#include "ui/LayerManager.h"
 
 class LayoutControl;
 
 // The two banner-link lists of the title menu: an invisible full-screen fill
-// on layer 3, the back button (layer 5, tag 100) that returns to the menu
-// (scene 31), and one picture per listed banner on layer 7, 128 units apart
-// from the layout's "base_frame", tagged 101 + the banner's list index. A
-// banner is listed when its link is not empty, its schedule is open and its
-// parameter names no tie-up, invitation or serial code; its picture is a
-// downloaded file (a banner whose picture cannot be loaded takes no place).
-// A touch that moves is no tap; a tap that ends on a picture opens its link
-// the way the screen's openBanner says.
+// on the fill layer, the back button (the back layer, tag 100) that returns
+// to the menu (scene 31), and one picture per listed banner on the banner
+// layer, 128 units apart from the layout's "base_frame", tagged 101 + the
+// banner's list index. A banner is listed when its link is not empty, its
+// schedule is open and its parameter names no tie-up, invitation or serial
+// code; its picture is a downloaded file (a banner whose picture cannot be
+// loaded takes no place). A touch that moves is no tap; a tap that ends on a
+// picture opens its link the way the screen's openBanner says.
 class TitleBannerListScene : public GameScene {
 public:
     static constexpr int BACK_SCENE_ID = 31;
-    static constexpr int FILL_LAYER = 3;
-    static constexpr int BACK_LAYER = 5;
+    static constexpr int FILL_LAYER = LayerManager::LAYER_WORK_FIRST + 1;
+    static constexpr int BACK_LAYER = LayerManager::LAYER_WORK_FIRST + 3;
     static constexpr int BACK_TAG = 100;
-    static constexpr int SCROLL_BAR_LAYER = 6;
-    static constexpr int BANNER_LAYER = 7;
+    static constexpr int SCROLL_BAR_LAYER = LayerManager::LAYER_WORK_FIRST + 4;
+    static constexpr int BANNER_LAYER = LayerManager::LAYER_WORK_FIRST + 5;
     static constexpr int BANNER_TAG_BASE = 101;
     static constexpr int BANNER_Z = 10;
     static constexpr float BANNER_STEP = 128.0f;
@@ -47,7 +48,7 @@ public:
     const std::string& getLayoutPath() const { return _layoutPath; }
     bool isTapCandidate() const { return _tapCandidate; }
     bool isLeaving() const { return _leaving; }
-    // The pictures placed on layer 7.
+    // The pictures placed on the banner layer.
     int getShownCount() const { return _shownCount; }
     // Listed on these screens: a link, an open schedule, and a parameter
     // without "tieup", "invite" or "serial_code".
@@ -90,8 +91,8 @@ protected:
     void openBanner(const BannerLinkInfo& link) override;
 };
 
-// The recommended apps (scene id 36; the name is spelled so). Its layer 7
-// never clips: its pictures are laid out as on the official list.
+// The recommended apps (scene id 36; the name is spelled so). Its banner
+// layer never clips: its pictures are laid out as on the official list.
 class TitleRecommendAppScenne : public TitleBannerListScene {
 public:
     static constexpr int SCENE_ID = 36;

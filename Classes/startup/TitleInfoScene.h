@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scene/GameScene.h"
+#include "ui/LayerManager.h"
 
 class LayoutControl;
 class StringLabelList;
@@ -23,10 +24,11 @@ public:
     static constexpr int MODEL_CHANGE_TRANSFER_INPUT_SCENE_ID = 102;
     static constexpr int DRAVO_TRANSFER_INPUT_SCENE_ID = 143;
     static constexpr int BANNER_TAG = 305;
-    static constexpr int PICTURE_LAYER = 2;
-    static constexpr int COVER_LAYER = 3;
-    static constexpr int BUTTON_LAYER = 4;
-    static constexpr int MASK_LAYER = 26;
+    static constexpr int PICTURE_LAYER = LayerManager::LAYER_WORK_FIRST;
+    static constexpr int COVER_LAYER = PICTURE_LAYER + 1;
+    static constexpr int BUTTON_LAYER = PICTURE_LAYER + 2;
+    // The re-download confirm's mask; its window goes one above.
+    static constexpr int MASK_LAYER = LayerManager::LAYER_WORK_FIRST + 24;
     static constexpr int MASK_OPACITY = 180;
     static constexpr int COVER_OPACITY = 192;
     static constexpr const char* LAYOUT_PATH = "layout/title/TitleInfo.csv";

@@ -132,7 +132,7 @@ void TitleScene::onSceneVisible() {
 void TitleScene::clearLayersButTransition() {
     // The fade into this screen may still run on the transition layer.
     LayerManager* layers = LayerManager::getInstance();
-    layers->removeAllChildren(0, LayerManager::LAYER_SCENE_TRANSITION - 1);
+    layers->removeAllChildren(LayerManager::LAYER_BOTTOM, LayerManager::LAYER_SCENE_TRANSITION - 1);
     layers->removeAllChildren(LayerManager::LAYER_SCENE_TRANSITION + 1, LayerManager::LAYER_COUNT - 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/RefVector.h"
 #include "startup/StartupSceneBase.h"
+#include "ui/LayerManager.h"
 
 class LayoutControl;
 class SSAnime;
@@ -21,11 +22,11 @@ public:
     static constexpr int CONFIRM_EXIT = 4;
     static constexpr int START_SE = 1;
     static constexpr int TOUCH_AFTER_UPDATES = 60;
-    static constexpr int PICTURE_LAYER = 2;
+    static constexpr int PICTURE_LAYER = LayerManager::LAYER_WORK_FIRST;
     static constexpr int PICTURE_TAG = 1;
-    static constexpr int LOGO_LAYER = 3;
-    static constexpr int BUTTON_LAYER = 3;
-    static constexpr int VERSION_LAYER = 3;
+    static constexpr int LOGO_LAYER = PICTURE_LAYER + 1;
+    static constexpr int BUTTON_LAYER = PICTURE_LAYER + 1;
+    static constexpr int VERSION_LAYER = PICTURE_LAYER + 1;
     static constexpr float TOUCH_ANIME_DELAY = 0.7f;
     static constexpr const char* LAYOUT_PATH = "layout/title/Title.csv";
     static constexpr const char* LABEL_SHEET_PLIST = "image/ui/label/label.plist";

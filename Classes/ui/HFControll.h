@@ -3,9 +3,10 @@
 class GameLayer;
 class LayoutCacheList;
 
-// The header strip (layer 92) and the footer strip (layer 94) of the menu
-// screens. Each kind has one process-wide status: -1 none shown, other
-// values the kind shown; -2 passed to setStatus keeps the current kind.
+// The header strip (on the header layer) and the footer strip (on the footer
+// layer) of the menu screens. Each kind has one process-wide status: -1 none
+// shown, other values the kind shown; -2 passed to setStatus keeps the
+// current kind.
 // Least form: the status, the mask flag, the callback slots, the footer's button masks and the header's
 // action-point kind; building the strips from their layouts, the player numbers
 // and the slides come with the header and footer controllers.

@@ -3,7 +3,7 @@
 #include "ui/LayerManager.h"
 
 HomeHeader::HomeHeader(LayoutCacheList* layoutCacheList)
-    : HFControllBase(LayerManager::getInstance()->get(LAYER), layoutCacheList, status()) {}
+    : HFControllBase(LayerManager::getInstance()->get(LayerManager::LAYER_HEADER), layoutCacheList, status()) {}
 
 int& HomeHeader::status() {
     static int value = NONE;

@@ -3,11 +3,9 @@
 
 #include "ui/HFControll.h"
 
-// The header strip on layer 92 (see HFControll.h for the least form).
+// The header strip on the header layer (see HFControll.h for the least form).
 class HomeHeader : public HFControllBase {
 public:
-    static constexpr int LAYER = 92;
-
     explicit HomeHeader(LayoutCacheList* layoutCacheList);
     static int& status();
 

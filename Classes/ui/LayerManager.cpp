@@ -118,13 +118,13 @@ void LayerManager::clear(int id, bool removeMasks) {
     }
 }
 
-void LayerManager::removeAllChildren() { removeAllChildren(0, static_cast<int>(_layers.size()) - 1); }
+void LayerManager::removeAllChildren() { removeAllChildren(LAYER_BOTTOM, static_cast<int>(_layers.size()) - 1); }
 
 void LayerManager::removeAllChildren(int first, int last) {
     for (int id = first; id <= last; ++id) clear(id, true);
 }
 
-void LayerManager::removeAllGameLayer() { removeAllChildren(0, LAYER_SUB_HEADER); }
+void LayerManager::removeAllGameLayer() { removeAllChildren(LAYER_BOTTOM, LAYER_SUB_HEADER); }
 
 void LayerManager::resetAll() {
     for (GameLayer* layer : _layers) layer->reset();

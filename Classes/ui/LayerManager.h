@@ -19,13 +19,14 @@ class Scene;
 using GAME_LAYER = int;
 
 // The numbered layers (0 to count - 1) that every screen attaches, z-order
-// equal to the number: 1 background, 2 to 70 work layers, 71 sub-header,
-// 88 download progress, 89 connecting animation, 90 system dialogs, 92
-// header, 94 footer, 102 header window, 103 side pop-ups, 104 scene
-// transitions, 105 status bar, 106 web view. They are created once at launch
-// and move from scene to scene; screens never make layers of their own.
+// equal to the number. The table below names every layer code uses, and the
+// edges of the bands of work layers a screen picks its own from: code names
+// a layer by this table, never by its number. They are created once at
+// launch and move from scene to scene; screens never make layers of their
+// own.
 //
-// Layers 89, 92, 94 and 105 are never cleared by clear() and its callers.
+// The connecting, header, footer and status bar layers are never cleared by
+// clear() and its callers.
 // Masks are sprites registered under a text tag; each records the layer it
 // was put on, survives clear(id, false) and goes with clear(id, true).
 // The scene-local layer list of earlier designs is left out: nothing adds
@@ -33,13 +34,44 @@ using GAME_LAYER = int;
 class LayerManager {
 public:
     static constexpr int LAYER_COUNT = 107;
+    // Under the background: nodes never drawn there (a button's action proxy,
+    // windows and animations built there and moved elsewhere).
+    static constexpr int LAYER_BOTTOM = 0;
     static constexpr int LAYER_BACKGROUND = 1;
+    // 2 to 70: the work layers a screen draws on.
+    static constexpr int LAYER_WORK_FIRST = 2;
+    // A screen's default dimming mask.
+    static constexpr int LAYER_DEFAULT_MASK = 69;
+    // The top work layer (a script's exit cover): left out of the fade and of
+    // the states saved under dialogs.
+    static constexpr int LAYER_WORK_LAST = 70;
     static constexpr int LAYER_SUB_HEADER = 71;
+    static constexpr int LAYER_SUB_HEADER_MASK = 72;
+    // 73 to 87: windows over a screen; 73 to 82 are cleared with the work layers.
+    static constexpr int LAYER_WINDOW_FIRST = 73;
+    static constexpr int LAYER_WINDOW_WORK_LAST = 82;
+    static constexpr int LAYER_WINDOW_LAST = 87;
+    // Download progress, the connecting overlay's dimming mask, the login's
+    // loading animation.
+    static constexpr int LAYER_LOADING = 88;
     static constexpr int LAYER_CONNECTING = 89;
+    // Notices, confirms and the full-box dialog.
+    static constexpr int LAYER_SYSTEM_DIALOG = 90;
     static constexpr int LAYER_HEADER = 92;
+    static constexpr int LAYER_HEADER_MASK = 93;
     static constexpr int LAYER_FOOTER = 94;
+    static constexpr int LAYER_FOOTER_MASK = 95;
+    // 96 to 100: work layers above the header and footer.
+    static constexpr int LAYER_UPPER_WORK_FIRST = 96;
+    static constexpr int LAYER_UPPER_WORK_LAST = 100;
+    static constexpr int LAYER_HEADER_AND_FOOTER_MASK = 101;
+    static constexpr int LAYER_HEADER_WINDOW = 102;
+    static constexpr int LAYER_SIDE_POPUP = 103;
     static constexpr int LAYER_SCENE_TRANSITION = 104;
+    // Not offset: it spans the whole screen width.
     static constexpr int LAYER_STATUS_BAR = 105;
+    // Slides with the work layers.
+    static constexpr int LAYER_WEB_VIEW = 106;
 
     static LayerManager* getInstance() { return Singleton<LayerManager>::getInstance(); }
 
@@ -73,12 +105,12 @@ public:
     void removeChild(engine::Node* node, bool cleanup);
     void removeChild(engine::Node* node) { removeChild(node, true); }
     // Children removed and settings reset; masks removed or put back.
-    // Does nothing for the protected layers 89, 92, 94 and 105.
+    // Does nothing for the protected layers (connecting, header, footer, status bar).
     void clear(int id, bool removeMasks);
     static bool isProtected(int id);
     void removeAllChildren();
     void removeAllChildren(int first, int last);
-    // Layers 0 to 71.
+    // Every layer from the bottom up to the sub-header.
     void removeAllGameLayer();
     // GameLayer::reset on every layer, the protected ones too; masks stay registered.
     void resetAll();

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Types.h"
+#include "ui/LayerManager.h"
 
 class GameLayer;
 
@@ -41,6 +42,6 @@ public:
     uint8_t backgroundAlpha = 128;
     engine::Rect area = engine::Rect(20, 250, 600, 300);
     float contentHeight = 450;  // the area height times 1.5
-    int layerId = 2;
-    int scrollBarLayerId = 3;
+    int layerId = LayerManager::LAYER_WORK_FIRST;
+    int scrollBarLayerId = LayerManager::LAYER_WORK_FIRST + 1;
 };

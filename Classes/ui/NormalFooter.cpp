@@ -3,7 +3,7 @@
 #include "ui/LayerManager.h"
 
 NormalFooter::NormalFooter(LayoutCacheList* layoutCacheList)
-    : HFControllBase(LayerManager::getInstance()->get(LAYER), layoutCacheList, status()) {}
+    : HFControllBase(LayerManager::getInstance()->get(LayerManager::LAYER_FOOTER), layoutCacheList, status()) {}
 
 int& NormalFooter::status() {
     static int value = NONE;

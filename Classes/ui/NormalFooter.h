@@ -4,10 +4,9 @@
 
 #include "ui/HFControll.h"
 
-// The footer strip on layer 94 (see HFControll.h for the least form).
+// The footer strip on the footer layer (see HFControll.h for the least form).
 class NormalFooter : public HFControllBase {
 public:
-    static constexpr int LAYER = 94;
     enum Button { HOME, UNIT, TOWN, SHOP, SUMMON, FRIEND, BUTTON_COUNT };
 
     explicit NormalFooter(LayoutCacheList* layoutCacheList);

@@ -34,7 +34,8 @@ void SidePopupObject::createSprite() {
         _box->removeFromParent();
         _box.reset();
     }
-    _box = GraphicUtils::fillRect(kLayer, _start.x, _start.y, kWidth, kHeight, Color3B(0, 255, 0), 0, 0);
+    _box = GraphicUtils::fillRect(LayerManager::LAYER_SIDE_POPUP, _start.x, _start.y, kWidth, kHeight,
+                                  Color3B(0, 255, 0), 0, 0);
 }
 
 void SidePopupObject::createLabel() {
@@ -47,13 +48,13 @@ void SidePopupObject::createLabel() {
     _label->setColor(Color3B(255, 255, 255));
     _label->setAnchorPoint(Vec2(0, 1));
     _label->setOpacity(0);
-    LayerManager::getInstance()->addChild(kLayer, 0, _label.get());
+    LayerManager::getInstance()->addChild(LayerManager::LAYER_SIDE_POPUP, 0, _label.get());
     place(_start.x, _start.y);
 }
 
 void SidePopupObject::place(float x, float y) {
     _placed = Vec2(x, y);
-    const Vec2 at = CommonUtils::convertPosition(kLayer, x, y);
+    const Vec2 at = CommonUtils::convertPosition(LayerManager::LAYER_SIDE_POPUP, x, y);
     if (_box) _box->setPosition(at);
     if (_label) _label->setPosition(at);
 }
@@ -65,7 +66,7 @@ void SidePopupObject::setPopupOpacity(int opacity) {
 }
 
 void SidePopupObject::play(const std::string& text) {
-    GameLayer* layer = LayerManager::getInstance()->get(kLayer);
+    GameLayer* layer = LayerManager::getInstance()->get(LayerManager::LAYER_SIDE_POPUP);
     if (!_box || _box->getParent() != layer) createSprite();
     if (!_label || _label->getParent() != layer) createLabel();
     _label->setString(text);

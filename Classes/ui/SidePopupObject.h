@@ -11,12 +11,11 @@ class Label;
 
 // One side pop-up notice: slides in from the screen's right edge over ten
 // frames, stays ninety, fades out over thirty, then is idle again. Its box
-// and text live on layer 103. The text is an engine label for now (the
-// game's string label list comes with the UI toolkit).
+// and text live on the side pop-up layer. The text is an engine label for
+// now (the game's string label list comes with the UI toolkit).
 class SidePopupObject : public engine::Node {
 public:
     enum State { STATE_IDLE = 0, STATE_SLIDE_IN = 1, STATE_SHOW = 2, STATE_FADE_OUT = 3 };
-    static constexpr int kLayer = 103;
     static constexpr float kWidth = 120;
     static constexpr float kHeight = 80;
 

@@ -4,8 +4,8 @@
 #include "base/Ref.h"
 #include "ui/SidePopupObject.h"
 
-// The side pop-up notices that slide in at the screen's right edge (layer
-// 103): three slots, stepped once per frame by every game scene. A text for
+// The side pop-up notices that slide in at the screen's right edge (the side
+// pop-up layer): three slots, stepped once per frame by every game scene. A text for
 // which no slot is idle is dropped.
 class SidePopupObjectList {
 public:

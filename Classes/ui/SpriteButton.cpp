@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kProxyLayer = 0;
+constexpr int kProxyLayer = LayerManager::LAYER_BOTTOM;
 
 // An image from a texture file of the archives; none for an empty name.
 GameSprite* fromFile(const std::string& name) {

@@ -165,8 +165,8 @@ public:
     GameSprite* addDecoratSprite(const std::string& frame);
 
     // --- actions on the whole button, carried by an invisible proxy node on
-    // layer 0 whose position (the button's UI corner) and visibility the
-    // button copies every frame
+    // the bottom layer whose position (the button's UI corner) and visibility
+    // the button copies every frame
     void runButtonAction(engine::Action* action);
     bool isRunningAction() const;
     void copyActionParam();

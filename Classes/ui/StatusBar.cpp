@@ -38,7 +38,7 @@ Sprite* StatusBar::addSprite(const char* frame, float ax, float ay, float x, flo
     Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
     if (!sprite || !_batch) return nullptr;
     sprite->setAnchorPoint(Vec2(ax, ay));
-    sprite->setPosition(CommonUtils::convertPosition(kLayer, x, y));
+    sprite->setPosition(CommonUtils::convertPosition(LayerManager::LAYER_STATUS_BAR, x, y));
     _batch->addChild(sprite);
     return sprite;
 }
@@ -55,7 +55,7 @@ void StatusBar::init() {
         _clock.reset();
     }
     _batch = BarBatch::create(FileManager::shared()->getTextureFromCpk(kSheetImage));
-    LayerManager::getInstance()->addChild(kLayer, 1, _batch.get());
+    LayerManager::getInstance()->addChild(LayerManager::LAYER_STATUS_BAR, 1, _batch.get());
 
     const float width = static_cast<float>(CommonUtils::getScreenWidth());
     if (Sprite* mask = addSprite("header_mask.png", 0, 1, 0, 0)) {
@@ -66,8 +66,9 @@ void StatusBar::init() {
 
     _now = Clock::nowSeconds();
     _shownTime = _now;
-    _clock = BitmapLabelEx::createV3(kLayer, 2, width / 2 - 3, 6, getTimeStr(), 0.7f, "font/common_num32_font.fnt",
-                                     "font/common_num32_font.png", Vec2(0.5f, 1.0f), true);
+    _clock =
+        BitmapLabelEx::createV3(LayerManager::LAYER_STATUS_BAR, 2, width / 2 - 3, 6, getTimeStr(), 0.7f,
+                                "font/common_num32_font.fnt", "font/common_num32_font.png", Vec2(0.5f, 1.0f), true);
 
     _batteryLevel = callGetBatteryLevel();
     _gauge = Sprite::createWithSpriteFrameName("sys_battery_gauge.png");
@@ -75,7 +76,8 @@ void StatusBar::init() {
         // Anchored at its right edge: a lower level shrinks it toward that edge.
         _gauge->setAnchorPoint(Vec2(1, 1));
         _gauge->setScaleX(_batteryLevel);
-        _gauge->setPosition(CommonUtils::convertPosition(kLayer, _gauge->getContentSize().width + 584, 10));
+        _gauge->setPosition(
+            CommonUtils::convertPosition(LayerManager::LAYER_STATUS_BAR, _gauge->getContentSize().width + 584, 10));
         _batch->addChild(_gauge);
     }
     addSprite("sys_battery_frame.png", 0, 1, 574, 4);
@@ -93,7 +95,7 @@ void StatusBar::initNetwork(int kind) {
 }
 
 void StatusBar::update() {
-    GameLayer* layer = LayerManager::getInstance()->get(kLayer);
+    GameLayer* layer = LayerManager::getInstance()->get(LayerManager::LAYER_STATUS_BAR);
     if (!_batch || !layer || _batch->getParent() != layer) init();
     _now = Clock::nowSeconds();
     if (_now == _shownTime) return;
@@ -114,7 +116,9 @@ void StatusBar::update() {
     }
 }
 
-void StatusBar::setVisible(bool visible) { LayerManager::getInstance()->setVisible(kLayer, visible); }
+void StatusBar::setVisible(bool visible) {
+    LayerManager::getInstance()->setVisible(LayerManager::LAYER_STATUS_BAR, visible);
+}
 
 std::string StatusBar::getTimeStr() const {
     const std::tm local = Clock::localTime(_now);

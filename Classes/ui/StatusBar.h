@@ -10,13 +10,12 @@ class Sprite;
 class SpriteBatchNode;
 }
 
-// The game's own status bar (clock, battery, network) on layer 105, drawn
-// on devices whose screen leaves room above the canvas. Refreshed once a
-// second of the engine clock from the Java side; rebuilt whole when its
-// layer was cleared. Main thread.
+// The game's own status bar (clock, battery, network) on the status bar
+// layer, drawn on devices whose screen leaves room above the canvas.
+// Refreshed once a second of the engine clock from the Java side; rebuilt
+// whole when its layer was cleared. Main thread.
 class StatusBar {
 public:
-    static constexpr int kLayer = 105;
     static constexpr const char* kSheetPlist = "image/ui/system/system.plist";
     static constexpr const char* kSheetImage = "image/ui/system/system.png";
 

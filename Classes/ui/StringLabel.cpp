@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 // Positions of the shorter forms are converted with this layer's height.
-constexpr int kPositionLayer = 1;
+constexpr int kPositionLayer = LayerManager::LAYER_BACKGROUND;
 
 StringLabel* addedTo(int layer, StringLabel* label) {
     LayerManager::getInstance()->addChild(layer, label);

@@ -3,6 +3,7 @@
 
 #include "base/Types.h"
 #include "label/Label.h"
+#include "ui/LayerManager.h"
 
 // A one-line (or fixed-box) text in the UI font, placed in UI space by a
 // keypad alignment code: 1 top-left, 2 top-centre, 3 top-right, 4
@@ -19,7 +20,7 @@ public:
     // last one is returned either way. Handed to the deferred release.
     static StringLabel* init(int layer, const std::string& text, float x, float y, float width, float height,
                              const engine::Color3B& colour, int align, const std::string& fontName, int fontSize);
-    // The shorter forms: layer 1, the active UI font unless a name is given.
+    // The shorter forms: the background layer, the active UI font unless a name is given.
     static StringLabel* init(const std::string& text, float x, float y, float width, float height,
                              const engine::Color3B& colour, int align, const std::string& fontName, int fontSize);
     static StringLabel* init(const std::string& text, const engine::Color3B& colour, int fontSize);
@@ -34,7 +35,7 @@ public:
                              const engine::Color3B& colour, int align, int fontSize);
     using engine::Label::init;
 
-    // Placed with layer 1's height, then added to layer `layer`; the default
+    // Placed with the background layer's height, then added to layer `layer`; the default
     // UI font unless a name is given.
     static StringLabel* set(int layer, const std::string& text, float x, float y, const engine::Color3B& colour,
                             int align, int fontSize);
@@ -54,8 +55,8 @@ public:
     // Remembers the point and layer, and sets the engine position of the
     // aligned centre with that layer's height (the window's when it has none).
     void setUIPosition(int layer, float x, float y);
-    void setUIPosition(float x, float y) { setUIPosition(1, x, y); }
-    void setUIPosition(const engine::Vec2& point) { setUIPosition(1, point.x, point.y); }
+    void setUIPosition(float x, float y) { setUIPosition(LayerManager::LAYER_BACKGROUND, x, y); }
+    void setUIPosition(const engine::Vec2& point) { setUIPosition(LayerManager::LAYER_BACKGROUND, point.x, point.y); }
     // New text, placed again so the alignment follows the new size.
     void changeString(const std::string& text);
 
@@ -76,7 +77,7 @@ private:
     int _align = 1;
     float _x = 0;
     float _y = 0;
-    int _layerId = 1;
+    int _layerId = LayerManager::LAYER_BACKGROUND;
     float _offsetX = 0;
     float _offsetY = 0;
 };

@@ -152,7 +152,8 @@ SystemWindow2::CGameNode* SystemWindow2::CGameNode::create(float x, float y, flo
     node->setAnchorPoint(kTopLeft);
     // Built hanging down from the engine origin, so the pieces' positions are
     // their places below the node's top-left corner.
-    SystemWindow2* window = SystemWindow2::init(0, 0, Screen::UIViewHeight(), width, height, title);
+    SystemWindow2* window =
+        SystemWindow2::init(LayerManager::LAYER_BOTTOM, 0, Screen::UIViewHeight(), width, height, title);
     for (GameSprite* s : window->getPieces()) {
         if (s->getParent()) s->removeFromParentAndCleanup(false);
         node->addChild(s);

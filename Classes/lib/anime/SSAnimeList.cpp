@@ -69,7 +69,7 @@ SSAnime* SSAnimeList::addPlayer(const std::string& key, const std::string& anime
 
 SSAnime* SSAnimeList::addPlayerRemoveFromLayer(const std::string& key, const std::string& animeName, int zorder,
                                                int loop, int wait, int startFrame) {
-    SSAnime* player = addPlayer(key, animeName, 0, 0, 0, zorder, loop, wait, startFrame);
+    SSAnime* player = addPlayer(key, animeName, LayerManager::LAYER_BOTTOM, 0, 0, zorder, loop, wait, startFrame);
     if (!player) return nullptr;
     LayerManager::getInstance()->removeChild(player, false);
     player->setPosition(0, 0);

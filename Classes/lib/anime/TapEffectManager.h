@@ -1,6 +1,7 @@
 #pragma once
 #include "base/RefVector.h"
 #include "core/Node.h"
+#include "ui/LayerManager.h"
 
 namespace engine {
 class Event;
@@ -14,7 +15,8 @@ class GameAnimeMWNode;
 // every touch. Finished effects leave on the next update.
 class TapEffectManager : public engine::Node {
 public:
-    static constexpr int Z_ORDER = 107;
+    // Above every numbered layer (each sits at z = its number).
+    static constexpr int Z_ORDER = LayerManager::LAYER_COUNT;
     static constexpr const char* EFFECT_FILE = "ui_tapeffect01.vfxb";
 
     static TapEffectManager* shared();
@@ -23,7 +25,7 @@ public:
     static TapEffectManager* create();
 
     void initialize();
-    // Moves the manager onto the scene at z 107.
+    // Moves the manager onto the scene, above every numbered layer.
     void addToScene(engine::Scene* scene);
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     // An effect at the UI point.

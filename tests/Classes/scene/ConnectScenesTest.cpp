@@ -263,7 +263,7 @@ TEST_P(DownloadLayout, ABandWithItsCaptionAndForThirtyFilesTheBarNoticeAndPercen
     EXPECT_TRUE(loader->isRunning());
     EXPECT_EQ(download->isLargeDownload(), large);
 
-    GameLayer* layer = LayerManager::getInstance()->get(DownloadScene::LAYER);
+    GameLayer* layer = LayerManager::getInstance()->get(LayerManager::LAYER_LOADING);
     std::vector<GameSprite*> fills;
     std::vector<std::string> texts;
     for (engine::Node* child : layer->getChildren()) {
@@ -313,7 +313,7 @@ TEST_F(ConnectScenesTest, LeavingTheDownloadSceneClearsItsLayerAndEmptiesTheLoad
     FileLoader::shared()->addLoadFile("res/b.png", false);
     engine::RefPtr<DownloadScene> download(new DownloadScene());
     download->initialize();
-    GameLayer* layer = LayerManager::getInstance()->get(DownloadScene::LAYER);
+    GameLayer* layer = LayerManager::getInstance()->get(LayerManager::LAYER_LOADING);
     EXPECT_GT(layer->getChildrenCount(), 0u);
     layer->setVisible(false);
     download->onSceneVisible();

@@ -64,7 +64,7 @@ public:
     bool realPush = false;
     std::vector<SwipeDirection> swipes;
 
-    explicit Screen(int subHeader = SUB_HEADER_LAYER) : GameScene(subHeader) {
+    explicit Screen(int subHeader = LayerManager::LAYER_SUB_HEADER) : GameScene(subHeader) {
         setHeader(std::make_shared<RecordingHeader>(getLayoutCacheList(), &calls));
         setFooter(std::make_shared<RecordingFooter>(getLayoutCacheList(), &calls));
     }

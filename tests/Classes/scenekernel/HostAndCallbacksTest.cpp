@@ -43,7 +43,7 @@ TEST_F(BackKeyTest, ThePressReachesTheRunningScreenOnTheNextFrameOnce) {
     runScene(scene.get());
     // The back key acts only on a shown sub-header with something on it.
     tv2test::GameWorld::openLayers(scene.get());
-    LayerManager::getInstance()->addChild(GameScene::SUB_HEADER_LAYER, GameSprite::create());
+    LayerManager::getInstance()->addChild(LayerManager::LAYER_SUB_HEADER, GameSprite::create());
     NativeCallbackHandler* handler = NativeCallbackHandler::sharedHandler();
     handler->initialize();
     handler->onBackButtonCalled();

@@ -171,7 +171,7 @@ TEST_F(InitializeSceneTest, InitialiseHidesTheFurnitureShowsTheConnectingOverlay
     EXPECT_EQ(scene->getHeader()->getStatus(), HFControllBase::NONE) << "no header";
     EXPECT_EQ(scene->getFooter()->getStatus(), HFControllBase::NONE) << "no footer";
     EXPECT_TRUE(ConnectEffectManager::shared()->isVisible());
-    EXPECT_TRUE(LayerManager::getInstance()->get(ConnectEffectManager::ANIME_LAYER)->isVisible())
+    EXPECT_TRUE(LayerManager::getInstance()->get(LayerManager::LAYER_CONNECTING)->isVisible())
         << "the overlay's layer is shown";
     EXPECT_NE(ConnectEffectManager::shared()->getMaskSprite(), nullptr) << "with its mask";
     ConnectEffectManager::shared()->stopAnime();

@@ -366,8 +366,8 @@ TEST_F(LoginSceneTest, TheLoadingAnimationsPlayThroughBeforeTheMastersLoadAndAre
         ASSERT_NE(sign, nullptr);
         EXPECT_EQ(emblem->getAnimeName(), LoginScene::EMBLEM_ANIME);
         EXPECT_EQ(sign->getAnimeName(), LoginScene::LOADING_ANIME);
-        EXPECT_EQ(emblem->getParent(), LayerManager::getInstance()->get(LoginScene::ANIME_LAYER));
-        EXPECT_EQ(sign->getParent(), LayerManager::getInstance()->get(LoginScene::ANIME_LAYER));
+        EXPECT_EQ(emblem->getParent(), LayerManager::getInstance()->get(LayerManager::LAYER_LOADING));
+        EXPECT_EQ(sign->getParent(), LayerManager::getInstance()->get(LayerManager::LAYER_LOADING));
         EXPECT_EQ(emblem->getLocalZOrder(), 0);
         EXPECT_EQ(sign->getLocalZOrder(), 1);
     });

@@ -2,6 +2,7 @@
 // protected numbers, masks and their tags, opacity and lookups.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -41,6 +42,51 @@ TEST_F(LayerManagerTest, EveryLayerButTheStatusBarIsCentredOnTheScreen) {
         EXPECT_EQ(layer->getLayerId(), id);
         EXPECT_EQ(layer->getPosition().x, id == 105 ? 0.0f : 248.0f) << "layer " << id;
         EXPECT_EQ(layer->getPosition().y, 0.0f);
+    }
+}
+
+// The one table of layer numbers: a name that moved would move every
+// screen's drawing with it, and two names on one number would be two owners.
+struct NamedLayer {
+    const char* name;
+    int id;
+    int number;
+};
+
+TEST(LayerTable, EveryNameKeepsItsNumberAndNoTwoNamesShareOne) {
+    const NamedLayer table[] = {
+        {"bottom", LayerManager::LAYER_BOTTOM, 0},
+        {"background", LayerManager::LAYER_BACKGROUND, 1},
+        {"first work", LayerManager::LAYER_WORK_FIRST, 2},
+        {"default mask", LayerManager::LAYER_DEFAULT_MASK, 69},
+        {"last work", LayerManager::LAYER_WORK_LAST, 70},
+        {"sub-header", LayerManager::LAYER_SUB_HEADER, 71},
+        {"sub-header mask", LayerManager::LAYER_SUB_HEADER_MASK, 72},
+        {"first window", LayerManager::LAYER_WINDOW_FIRST, 73},
+        {"last cleared window", LayerManager::LAYER_WINDOW_WORK_LAST, 82},
+        {"last window", LayerManager::LAYER_WINDOW_LAST, 87},
+        {"loading", LayerManager::LAYER_LOADING, 88},
+        {"connecting", LayerManager::LAYER_CONNECTING, 89},
+        {"system dialog", LayerManager::LAYER_SYSTEM_DIALOG, 90},
+        {"header", LayerManager::LAYER_HEADER, 92},
+        {"header mask", LayerManager::LAYER_HEADER_MASK, 93},
+        {"footer", LayerManager::LAYER_FOOTER, 94},
+        {"footer mask", LayerManager::LAYER_FOOTER_MASK, 95},
+        {"first upper work", LayerManager::LAYER_UPPER_WORK_FIRST, 96},
+        {"last upper work", LayerManager::LAYER_UPPER_WORK_LAST, 100},
+        {"header and footer mask", LayerManager::LAYER_HEADER_AND_FOOTER_MASK, 101},
+        {"header window", LayerManager::LAYER_HEADER_WINDOW, 102},
+        {"side pop-up", LayerManager::LAYER_SIDE_POPUP, 103},
+        {"scene transition", LayerManager::LAYER_SCENE_TRANSITION, 104},
+        {"status bar", LayerManager::LAYER_STATUS_BAR, 105},
+        {"web view", LayerManager::LAYER_WEB_VIEW, 106},
+    };
+    EXPECT_EQ(LayerManager::LAYER_COUNT, 107);
+    std::set<int> seen;
+    for (const NamedLayer& row : table) {
+        EXPECT_EQ(row.id, row.number) << row.name;
+        EXPECT_LT(row.id, LayerManager::LAYER_COUNT) << row.name;
+        EXPECT_TRUE(seen.insert(row.id).second) << row.name << " shares layer " << row.id;
     }
 }
 

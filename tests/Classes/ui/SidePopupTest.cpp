@@ -78,10 +78,12 @@ TEST_F(SidePopupTest, ABoxRemovedWithItsLayerIsMadeAgain) {
     GameSprite* box = list()->getObject(0)->getBox();
     ASSERT_NE(box, nullptr);
     for (int i = 0; i < 130; ++i) list()->update();
-    LayerManager::getInstance()->get(SidePopupObject::kLayer)->removeAllChildren();
+    LayerManager::getInstance()->get(LayerManager::LAYER_SIDE_POPUP)->removeAllChildren();
     list()->addObject("b");
-    EXPECT_EQ(list()->getObject(0)->getBox()->getParent(), LayerManager::getInstance()->get(SidePopupObject::kLayer));
-    EXPECT_EQ(list()->getObject(0)->getLabel()->getParent(), LayerManager::getInstance()->get(SidePopupObject::kLayer));
+    EXPECT_EQ(list()->getObject(0)->getBox()->getParent(),
+              LayerManager::getInstance()->get(LayerManager::LAYER_SIDE_POPUP));
+    EXPECT_EQ(list()->getObject(0)->getLabel()->getParent(),
+              LayerManager::getInstance()->get(LayerManager::LAYER_SIDE_POPUP));
 }
 
 }  // namespace

@@ -84,25 +84,25 @@ TEST_F(StatusBarTest, WithoutTheJavaSideTheGaugeIsEmptyAndThereIsNoSignal) {
 TEST_F(StatusBarTest, ClearingItsLayerMakesTheNextUpdateRebuildTheBar) {
     bar()->init();
     ASSERT_NE(bar()->getBatch(), nullptr);
-    EXPECT_EQ(bar()->getBatch()->getParent(), LayerManager::getInstance()->get(StatusBar::kLayer));
+    EXPECT_EQ(bar()->getBatch()->getParent(), LayerManager::getInstance()->get(LayerManager::LAYER_STATUS_BAR));
     bar()->update();
     EXPECT_EQ(bar()->getBuildCount(), 1);
-    LayerManager::getInstance()->get(StatusBar::kLayer)->removeAllChildren();
+    LayerManager::getInstance()->get(LayerManager::LAYER_STATUS_BAR)->removeAllChildren();
     bar()->update();
     EXPECT_EQ(bar()->getBuildCount(), 2);
     bar()->update();
     EXPECT_EQ(bar()->getBuildCount(), 2);
     ASSERT_NE(bar()->getBatch(), nullptr);
-    EXPECT_EQ(bar()->getBatch()->getParent(), LayerManager::getInstance()->get(StatusBar::kLayer));
-    EXPECT_EQ(bar()->getClockLabel()->getParent(), LayerManager::getInstance()->get(StatusBar::kLayer));
+    EXPECT_EQ(bar()->getBatch()->getParent(), LayerManager::getInstance()->get(LayerManager::LAYER_STATUS_BAR));
+    EXPECT_EQ(bar()->getClockLabel()->getParent(), LayerManager::getInstance()->get(LayerManager::LAYER_STATUS_BAR));
 }
 
 TEST_F(StatusBarTest, SetVisibleShowsAndHidesItsLayer) {
     bar()->init();
     bar()->setVisible(false);
-    EXPECT_FALSE(LayerManager::getInstance()->get(StatusBar::kLayer)->isVisible());
+    EXPECT_FALSE(LayerManager::getInstance()->get(LayerManager::LAYER_STATUS_BAR)->isVisible());
     bar()->setVisible(true);
-    EXPECT_TRUE(LayerManager::getInstance()->get(StatusBar::kLayer)->isVisible());
+    EXPECT_TRUE(LayerManager::getInstance()->get(LayerManager::LAYER_STATUS_BAR)->isVisible());
 }
 
 }  // namespace
