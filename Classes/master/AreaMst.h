@@ -1,6 +1,13 @@
 #pragma once
 #include "base/Ref.h"
 #include "master/GenericCCMap.h"
+#include "master/MstRecord.h"
+
+// Filled by code, not yet by a loader: no keys.
+#define TV2_AREA_FIELDS(X)              \
+    X(KEEP, int, AreaID, "")            \
+    X(KEEP, int, AreaType, "")          \
+    X(KEEP, int, ParentAreaID, "")
 
 // One area of the world map: its type and the area it sits in.
 // Least form: the id, type and parent the mission rules walk now, not yet

@@ -5,6 +5,34 @@
 #include "base/Ref.h"
 #include "base/RefVector.h"
 #include "master/GenericCCVector.h"
+#include "master/MstRecord.h"
+
+// Filled by code, not yet by a loader: no keys.
+#define TV2_MISSION_DECK_FIELDS(X)                  \
+    X(VIRT, int, AddHpStP, "")                      \
+    X(VIRT, int, AddAtkStP, "")                     \
+    X(VIRT, int, AddDefStP, "")                     \
+    X(VIRT, int, AddMDefStP, "")                    \
+    X(KEEP, int, DeckID, "")                        \
+    X(KEEP, int, PositionNo, "")                    \
+    X(KEEP, std::string, Name, "")                  \
+    X(KEEP, int, Role, "")                          \
+    X(KEEP, int, ConditionType, "")                 \
+    X(KEEP, int, UnitID, "")                        \
+    X(KEEP, int, UnitLv, "")                        \
+    X(KEEP, int, QbLv, "")                          \
+    X(KEEP, int, SqbLv, "")                         \
+    X(KEEP, std::string, BaseHpText, "")            \
+    X(KEEP, std::string, BaseAtkText, "")           \
+    X(KEEP, std::string, BaseDefText, "")           \
+    X(KEEP, std::string, BaseMDefText, "")          \
+    X(PARSED, MstIdList, SkillInfo, "")             \
+    X(PARSED, MstIdList, AltSkillInfo, "")          \
+    X(PARSED, MstIdList, LeaderSkillInfo, "")       \
+    X(KEEP, int, AltPoint, "")                      \
+    X(KEEP, std::vector<int>, SphereIDs, "")        \
+    X(KEEP, std::string, PassiveSkillInfo, "")      \
+    X(KEEP, std::string, GuestText, "")
 
 // One frame of a mission deck: the unit a guest frame provides or the unit
 // a frame demands, with the guest's level, skills, spheres and status.

@@ -1,6 +1,16 @@
 #pragma once
 #include "base/Ref.h"
 #include "master/GenericCCVector.h"
+#include "master/MstRecord.h"
+
+// Filled by code, not yet by a loader: no keys.
+#define TV2_MISSION_FIELDS(X)           \
+    X(KEEP, int, MissionID, "")         \
+    X(KEEP, int, AreaID, "")            \
+    X(KEEP, int, MissionKind, "")       \
+    X(KEEP, int, MissionType, "")       \
+    X(KEEP, int, NormalBgmID, "")       \
+    X(KEEP, int, BossBgmID, "")
 
 // One mission: where it is, what kind it is and its music.
 // Least form: the fields the mission-kind rules read now, not yet the rest

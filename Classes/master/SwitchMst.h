@@ -3,7 +3,19 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "master/MstRecord.h"
 #include "master/MstTable.h"
+
+#define TV2_SWITCH_FIELDS(X)                      \
+    X(VAL, int, SwitchID, "1XmYw8Ae")             \
+    X(VAL, long long, SwitchType, "1Fx6ugCn")     \
+    X(VAL, int, BitIndex, "0S1jS5fM")             \
+    X(VAL, int, IconID, "TMc8k5uF")               \
+    X(VAL, std::string, Description, "qp37xTDh")
+
+#define TV2_SWITCH_TYPE_FIELDS(X)            \
+    X(VAL, int, SwitchType, "1Fx6ugCn")      \
+    X(VAL, int, Value, "BJdDx19F")
 
 // One progress switch: the player's switch group that holds it and its bit
 // there.

@@ -3,10 +3,74 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "master/MstShapes.h"
 #include "master/MstTable.h"
 
 // The tables that configure the game as a whole: team levels, titles,
 // first-time explanations, general events, icons and web links.
+
+#define TV2_TEAM_LV_FIELDS(X)                  \
+    X(VAL, int, Lv, "D9wXQI2V")                \
+    X(VAL, int, Exp, "d96tuT2E")               \
+    X(VAL, int, ActionPoint, "0P9X1YHs")       \
+    X(VAL, int, UnitCnt, "g8CTukL1")           \
+    X(VAL, int, UnitExtMax, "ofw0Yes9")        \
+    X(VAL, int, FriendCnt, "oFQ3mbS6")         \
+    X(VAL, int, FriendExtMax, "6zJyI1hK")      \
+    X(VAL, int, ArmsCnt, "X5E4w0uv")           \
+    X(VAL, int, ArmsExtMax, "LhXRo9c4")        \
+    X(VAL, int, ItemFrame, "PCSc5xQ7")         \
+    X(VAL, int, ItemFrameExtMax, "1nwSTs6Z")   \
+    X(VAL, int, SphereCnt, "9asgvCw4")         \
+    X(VAL, int, SphereExtMax, "6xHZznM8")
+
+#define TV2_TITLE_FIELDS(X)                          \
+    X(VAL, int, Id, "oebg75U2")                      \
+    X(VAL, std::string, Name, "s35idar9")            \
+    X(VAL, int, Length, "ncs98mfL")                  \
+    X(VAL, std::string, Description, "X6C7WxUB")     \
+    X(VAL, std::string, NeedSwitchInfo, "43sXhoyB")  \
+    TV2_MST_SWITCH_TEXT_FIELDS(X)
+
+#define TV2_FIRST_DESC_FIELDS(X)                           \
+    X(VAL, std::string, FirstDescId, "5XI73nmh")           \
+    X(VAL, std::string, FirstDescName, "1RWEp4At")         \
+    X(VAL, int, SceneId, "1BMQW4Xh")                       \
+    X(VAL, std::string, SceneParam, "DUksG72f")            \
+    X(GET, std::vector<std::string>, FileNames, "wKo1k2SA") \
+    X(VAL, int, FileType, "Lx1tHz2Z")                      \
+    X(VAL, int, Priority, "yu18xScw")                      \
+    X(VAL, std::string, NeedSwitchInfo, "43sXhoyB")        \
+    TV2_MST_SWITCH_TEXT_FIELDS(X)                          \
+    X(VAL, int, ScheduleId, "UYJk1GR4")                    \
+    X(VAL, std::string, Description, "qp37xTDh")           \
+    X(IS, bool, EnableHelpButton, "ya4GQhs8")              \
+    X(GET, Timing, Timing, "yHV1b5Ih")
+
+#define TV2_GENERAL_EVENT_FIELDS(X)                  \
+    X(VAL, int, EventId, "v80VfcXr")                 \
+    X(VAL, int, EventType, "b4D63uav")               \
+    X(VAL, std::string, Value, "NW3CIk2A")           \
+    X(VAL, int, SceneId, "1BMQW4Xh")                 \
+    X(VAL, std::string, Param, "t5R47iwj")           \
+    X(VAL, int, Priority, "yu18xScw")                \
+    X(VAL, int, ScheduleId, "UYJk1GR4")              \
+    X(VAL, std::string, NeedSwitchInfo, "43sXhoyB")  \
+    X(VAL, std::string, HideSwitchInfo, "75AdZYih")
+
+#define TV2_ICON_FIELDS(X)                       \
+    X(VAL, int, IconId, "TMc8k5uF")              \
+    X(VAL, std::string, Title, "s35idar9")       \
+    X(VAL, std::string, ImageName, "IYuM8d4p")
+
+#define TV2_URL_FIELDS(X)                                \
+    X(VAL, std::string, UrlKey, "k8SZhQ0H")              \
+    X(VAL, std::string, Title, "s35idar9")               \
+    X(VAL, std::string, OpenType, "X4mIT5Lc")            \
+    X(VAL, std::string, Url, "jsRoN50z")                 \
+    X(ROW, std::string, Param, "t5R47iwj")               \
+    X(KEEP, std::vector<std::string>, ParamList, "")     \
+    X(VAL, std::string, EncodeType, "nEj78MRq")
 
 // One team level: the experience it needs and the capacities it gives.
 class TeamLvMst : public engine::Ref {
