@@ -17,7 +17,8 @@ TEST_F(SwitchDump, TheFullSetReadsAsItsKeptDump) {
     // The type list keeps type -> value pairs only, in type order.
     const SwitchTypeMstList* types = SwitchTypeMstList::shared();
     dump += "[" + types->getMstName() + "] " + std::to_string(types->count()) + "\n";
-    for (const auto& pair : types->values()) dump += std::to_string(pair.first) + "=" + std::to_string(pair.second) + "\n";
+    for (const auto& pair : types->values())
+        dump += std::to_string(pair.first) + "=" + std::to_string(pair.second) + "\n";
     // Each type line as the key table reads it, kept or not.
     mstfixture::Source source;
     std::string error;
