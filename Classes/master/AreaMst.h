@@ -1,25 +1,21 @@
 #pragma once
 #include "base/Ref.h"
 #include "master/GenericCCMap.h"
+#include "master/MstRecord.h"
 
-// One area of the world map: its type and the area it sits in.
+// Filled by code, not yet by a loader: no keys.
+#define TV2_AREA_FIELDS(X)              \
+    X(KEEP, int, AreaID, "")            \
+    X(KEEP, int, AreaType, "")          \
+    X(KEEP, int, ParentAreaID, "")
+
+// One area of the world map: its type and the area it sits in (parent 0
+// for a root area).
 // Least form: the id, type and parent the mission rules walk now, not yet
 // the display fields, the loader and the active-list builders.
 class AreaMst : public engine::Ref {
-public:
-    int getAreaID() const { return _areaID; }
-    void setAreaID(int v) { _areaID = v; }
-    int getAreaType() const { return _areaType; }
-    void setAreaType(int v) { _areaType = v; }
-    bool IsInAreaType(int type) const { return _areaType == type; }
-    // 0 for a root area.
-    int getParentAreaID() const { return _parentAreaID; }
-    void setParentAreaID(int v) { _parentAreaID = v; }
-
-private:
-    int _areaID = 0;
-    int _areaType = 0;
-    int _parentAreaID = 0;
+    TV2_MST_FIELDS(AreaMst, TV2_AREA_FIELDS)
+    bool IsInAreaType(int type) const { return m_AreaType == type; }
 };
 
 // "F_AREA_MST": areas by id.

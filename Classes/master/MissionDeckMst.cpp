@@ -2,12 +2,7 @@
 
 #include "common/CommonUtils.h"
 
-void MissionDeckMst::setList(const std::string& text, std::string& keep, std::vector<int>& ids) {
-    keep = text;
-    ids = CommonUtils::parseIntList(text, ",");
-}
-
-void MissionDeckMst::setSphereInfo(const std::string& text) { _sphereIDs = CommonUtils::splitInt(text, ","); }
+void MissionDeckMst::setSphereInfo(const std::string& text) { m_SphereIDs = CommonUtils::splitInt(text, ","); }
 
 MissionDeckMstList* MissionDeckMstList::shared() {
     // Lives for the process; its one reference is never given up.

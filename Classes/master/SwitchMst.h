@@ -3,64 +3,55 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "master/MstRecord.h"
 #include "master/MstTable.h"
 
-// One progress switch: the player's switch group that holds it and its bit
-// there.
-class SwitchMst : public engine::Ref {
-public:
-    int getSwitchID() const { return _switchID; }
-    void setSwitchID(int v) { _switchID = v; }
-    // The switch group id, 64-bit: daily groups such as 4120240101 exceed int.
-    long long getSwitchType() const { return _switchType; }
-    void setSwitchType(long long v) { _switchType = v; }
-    int getBitIndex() const { return _bitIndex; }
-    void setBitIndex(int v) { _bitIndex = v; }
-    int getIconID() const { return _iconID; }
-    void setIconID(int v) { _iconID = v; }
-    const std::string& getDescription() const { return _description; }
-    void setDescription(const std::string& v) { _description = v; }
+#define TV2_SWITCH_FIELDS(X)                      \
+    X(VAL, int, SwitchID, "1XmYw8Ae")             \
+    X(VAL, long long, SwitchType, "1Fx6ugCn")     \
+    X(VAL, int, BitIndex, "0S1jS5fM")             \
+    X(VAL, int, IconID, "TMc8k5uF")               \
+    X(VAL, std::string, Description, "qp37xTDh")
 
-private:
-    int _switchID = 0;
-    long long _switchType = 0;
-    int _bitIndex = 0;
-    int _iconID = 0;
-    std::string _description;
+#define TV2_SWITCH_TYPE_FIELDS(X)            \
+    X(VAL, int, SwitchType, "1Fx6ugCn")      \
+    X(VAL, int, Value, "BJdDx19F")
+
+// A reader that empties its list only in update mode 0 (every file load);
+// a reader in any other mode only adds and replaces.
+template <class List, class R>
+class MstModeReader : public MstRecordReader<List, R> {
+public:
+    MstModeReader() = default;
+    explicit MstModeReader(int mode) : MstRecordReader<List, R>(mode) {}
+    void onReadStarted() override {
+        if (this->getUpdateMode() == 0) List::shared()->removeAllObjects();
+    }
 };
 
-// "F_SWITCH_MST": switches by id. A reader made with update mode 0 (every
-// file load) replaces the table; any other mode only adds and replaces.
+// One progress switch: the player's switch group that holds it and its bit
+// there. The switch group id is 64-bit: daily groups such as 4120240101
+// exceed int, and a 32-bit read would turn each into 2147483647.
+class SwitchMst : public engine::Ref {
+    TV2_MST_FIELDS(SwitchMst, TV2_SWITCH_FIELDS)
+};
+
+// "F_SWITCH_MST": switches by id, emptied by a reader in mode 0 only.
 class SwitchMstList : public MstMapTable<SwitchMstList, int, SwitchMst> {
-public:
-    static const MstKeyTable<SwitchMst>& keyTable();
+    TV2_MST_TABLE(SwitchMstList, "F_SWITCH_MST", "WDuRFG12")
+    static constexpr bool kEmptiesOnLoad = false;  // the reader decides by its mode
     static int recordKey(const SwitchMst& record) { return record.getSwitchID(); }
     BaseResponse* createParser() override;
-
-private:
-    friend TableBase;
-    SwitchMstList() = default;
 };
 
-class SwitchMstResponse : public MstRecordReader<SwitchMstList, SwitchMst> {
-public:
-    SwitchMstResponse() = default;
-    explicit SwitchMstResponse(int mode) : MstRecordReader(mode) {}
-    void onReadStarted() override;
-};
+using SwitchMstResponse = MstModeReader<SwitchMstList, SwitchMst>;
 
 // One line of the switch type file. Not kept: the list keeps only the
-// type -> value pairs of the types the client manages.
+// type -> value pairs of the types the client manages. A line that lacks
+// the type reads 0; one that lacks the value reads -1 and is never filed.
 class SwitchTypeMst : public engine::Ref {
-public:
-    int getSwitchType() const { return _switchType; }
-    void setSwitchType(int v) { _switchType = v; }
-    int getValue() const { return _value; }
-    void setValue(int v) { _value = v; }
-
-private:
-    int _switchType = 0;  // 0 when the line lacks it
-    int _value = -1;      // -1 when the line lacks it: never filed
+    TV2_MST_FIELDS(SwitchTypeMst, TV2_SWITCH_TYPE_FIELDS)
+    SwitchTypeMst() { m_Value = -1; }
 };
 
 // The ordered type -> value map behind the switch type list.
@@ -80,8 +71,8 @@ protected:
 // "F_SWITCH_TYPE_MST": the switch types the client manages (value 0).
 // Emptied by a reader in mode 0 only.
 class SwitchTypeMstList : public MstTableBase<SwitchTypeMstList, SwitchTypeMst, SwitchTypeValueMap> {
-public:
-    static const MstKeyTable<SwitchTypeMst>& keyTable();
+    TV2_MST_TABLE(SwitchTypeMstList, "F_SWITCH_TYPE_MST", "t4cxTG8A")
+    static constexpr bool kEmptiesOnLoad = false;  // the reader decides by its mode
     BaseResponse* createParser() override;
 
     // Only lines with the value 0 are filed.
@@ -93,15 +84,6 @@ public:
     int getObject(int type) const;
     // True when the type's stored value is 0.
     bool isClientManageSwitch(int type) const;
-
-private:
-    friend TableBase;
-    SwitchTypeMstList() = default;
 };
 
-class SwitchTypeMstResponse : public MstRecordReader<SwitchTypeMstList, SwitchTypeMst> {
-public:
-    SwitchTypeMstResponse() = default;
-    explicit SwitchTypeMstResponse(int mode) : MstRecordReader(mode) {}
-    void onReadStarted() override;
-};
+using SwitchTypeMstResponse = MstModeReader<SwitchTypeMstList, SwitchTypeMst>;

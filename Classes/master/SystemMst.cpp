@@ -11,32 +11,30 @@ namespace {
 
 constexpr const char* kTag = "master";
 
+// The first record in file order that the test accepts, or null.
+template <class List, class Test>
+typename List::Record* firstOf(const List& list, Test test) {
+    for (typename List::Record* record : list) {
+        if (test(*record)) return record;
+    }
+    return nullptr;
+}
+
+// Appends and retains a record the list accepts; one it refuses is let go
+// by the same hand-over as a kept record.
+template <class List>
+void addAccepted(List& list, typename List::Record* record) {
+    if (!record) return;
+    if (!list.acceptRecord(*record)) {
+        record->autorelease();
+        return;
+    }
+    list.GenericCCVector<typename List::Record>::addObject(record);
+}
+
 }  // namespace
 
 // --- team levels ---
-
-const MstKeyTable<TeamLvMst>& TeamLvMstList::keyTable() {
-    static const MstKeyTable<TeamLvMst> table{
-        "F_TEAM_LV_MST",
-        "tfZk73L2",
-        {
-            {"D9wXQI2V", &TeamLvMst::setLv},
-            {"d96tuT2E", &TeamLvMst::setExp},
-            {"0P9X1YHs", &TeamLvMst::setActionPoint},
-            {"g8CTukL1", &TeamLvMst::setUnitCnt},
-            {"ofw0Yes9", &TeamLvMst::setUnitExtMax},
-            {"oFQ3mbS6", &TeamLvMst::setFriendCnt},
-            {"6zJyI1hK", &TeamLvMst::setFriendExtMax},
-            {"X5E4w0uv", &TeamLvMst::setArmsCnt},
-            {"LhXRo9c4", &TeamLvMst::setArmsExtMax},
-            {"PCSc5xQ7", &TeamLvMst::setItemFrame},
-            {"1nwSTs6Z", &TeamLvMst::setItemFrameExtMax},
-            {"9asgvCw4", &TeamLvMst::setSphereCnt},
-            {"6xHZznM8", &TeamLvMst::setSphereExtMax},
-        },
-    };
-    return table;
-}
 
 TeamLvMst* TeamLvMstList::getMaxTeamLvMst() const {
     TeamLvMst* best = nullptr;
@@ -48,37 +46,10 @@ TeamLvMst* TeamLvMstList::getMaxTeamLvMst() const {
 
 // --- titles ---
 
-const MstKeyTable<TitleMst>& TitleMstList::keyTable() {
-    static const MstKeyTable<TitleMst> table{
-        "F_TITLE_MST",
-        "4DXYN1yC",
-        {
-            {"oebg75U2", &TitleMst::setId},
-            {"s35idar9", &TitleMst::setName},
-            {"ncs98mfL", &TitleMst::setLength},
-            {"X6C7WxUB", &TitleMst::setDescription},
-            {"43sXhoyB", &TitleMst::setNeedSwitchInfo},
-            {"75AdZYih", &TitleMst::setHideSwitchInfo},
-            {"V2k0ygRY", &TitleMst::setOpenSwitchInfo},
-        },
-    };
-    return table;
-}
-
-void TitleMstList::addObject(TitleMst* record) {
-    if (!record) return;
-    if (!acceptRecord(*record)) {
-        record->autorelease();  // the same hand-over as a kept record
-        return;
-    }
-    MstVectorTable::addObject(record);
-}
+void TitleMstList::addObject(TitleMst* record) { addAccepted(*this, record); }
 
 TitleMst* TitleMstList::getObjectAtIndex(int titleID) const {
-    for (TitleMst* title : *this) {
-        if (title->getId() == titleID) return title;
-    }
-    return nullptr;
+    return firstOf(*this, [&](const TitleMst& t) { return t.getId() == titleID; });
 }
 
 std::vector<TitleMst*> TitleMstList::getObjectListAtSwicth() const {
@@ -101,44 +72,14 @@ std::vector<TitleMst*> TitleMstList::getObjectListWithLength(int length) const {
 
 FirstDescMst* FirstDescMst::create() { return engine::autoreleasedIf(new FirstDescMst(), true); }
 
-void FirstDescMst::setFileNames(const std::string& text) { _fileNames = CommonUtils::split(text, ","); }
-
-const MstKeyTable<FirstDescMst>& FirstDescMstList::keyTable() {
-    static const MstKeyTable<FirstDescMst> table{
-        "F_FIRST_DESC_MST",
-        "U1XChi09",
-        {
-            {"5XI73nmh", &FirstDescMst::setFirstDescId},
-            {"1RWEp4At", &FirstDescMst::setFirstDescName},
-            {"1BMQW4Xh", &FirstDescMst::setSceneId},
-            {"DUksG72f", &FirstDescMst::setSceneParam},
-            {"wKo1k2SA", &FirstDescMst::setFileNames},
-            {"Lx1tHz2Z", &FirstDescMst::setFileType},
-            {"yu18xScw", &FirstDescMst::setPriority},
-            {"43sXhoyB", &FirstDescMst::setNeedSwitchInfo},
-            {"75AdZYih", &FirstDescMst::setHideSwitchInfo},
-            {"V2k0ygRY", &FirstDescMst::setOpenSwitchInfo},
-            {"UYJk1GR4", &FirstDescMst::setScheduleId},
-            {"qp37xTDh", &FirstDescMst::setDescription},
-            {"ya4GQhs8", &FirstDescMst::setEnableHelpButton},
-            {"yHV1b5Ih", &FirstDescMst::setTiming},
-        },
-    };
-    return table;
-}
+void FirstDescMst::setFileNames(const std::string& text) { m_FileNames = CommonUtils::split(text, ","); }
 
 FirstDescMst* FirstDescMstList::getObjectByKey(const std::string& firstDescId) const {
-    for (FirstDescMst* desc : *this) {
-        if (desc->getFirstDescId() == firstDescId) return desc;
-    }
-    return nullptr;
+    return firstOf(*this, [&](const FirstDescMst& d) { return d.getFirstDescId() == firstDescId; });
 }
 
 FirstDescMst* FirstDescMstList::getObjectBySceneID(int sceneId) const {
-    for (FirstDescMst* desc : *this) {
-        if (desc->getSceneId() == sceneId) return desc;
-    }
-    return nullptr;
+    return firstOf(*this, [&](const FirstDescMst& d) { return d.getSceneId() == sceneId; });
 }
 
 std::vector<FirstDescMst*> FirstDescMstList::createListBySceneIDSortedPriority(int sceneId) const {
@@ -152,25 +93,6 @@ std::vector<FirstDescMst*> FirstDescMstList::createListBySceneIDSortedPriority(i
 }
 
 // --- general events ---
-
-const MstKeyTable<GeneralEventMst>& GeneralEventMstList::keyTable() {
-    static const MstKeyTable<GeneralEventMst> table{
-        "F_GENERAL_EVENT_MST",
-        "6Ty2HfQE",
-        {
-            {"v80VfcXr", &GeneralEventMst::setEventId},
-            {"b4D63uav", &GeneralEventMst::setEventType},
-            {"NW3CIk2A", &GeneralEventMst::setValue},
-            {"1BMQW4Xh", &GeneralEventMst::setSceneId},
-            {"t5R47iwj", &GeneralEventMst::setParam},
-            {"yu18xScw", &GeneralEventMst::setPriority},
-            {"UYJk1GR4", &GeneralEventMst::setScheduleId},
-            {"43sXhoyB", &GeneralEventMst::setNeedSwitchInfo},
-            {"75AdZYih", &GeneralEventMst::setHideSwitchInfo},
-        },
-    };
-    return table;
-}
 
 GeneralEventMst* GeneralEventMstList::searchEvent(int eventType) const {
     GeneralEventMst* best = nullptr;
@@ -186,38 +108,9 @@ GeneralEventMst* GeneralEventMstList::searchEvent(int eventType) const {
 
 // --- icons ---
 
-const MstKeyTable<IconMst>& IconMstList::keyTable() {
-    static const MstKeyTable<IconMst> table{
-        "F_ICON_MST",
-        "T7sN64M3",
-        {
-            {"TMc8k5uF", &IconMst::setIconId},
-            {"s35idar9", &IconMst::setTitle},
-            {"IYuM8d4p", &IconMst::setImageName},
-        },
-    };
-    return table;
-}
-
 // --- links ---
 
-void UrlMst::setParam(const std::string& text) { _paramList = CommonUtils::split(text, ","); }
-
-const MstKeyTable<UrlMst>& UrlMstList::keyTable() {
-    static const MstKeyTable<UrlMst> table{
-        "F_URL_MST",
-        "JvcX1YT2",
-        {
-            {"k8SZhQ0H", &UrlMst::setUrlKey},
-            {"s35idar9", &UrlMst::setTitle},
-            {"X4mIT5Lc", &UrlMst::setOpenType},
-            {"jsRoN50z", &UrlMst::setUrl},
-            {"t5R47iwj", &UrlMst::setParam},
-            {"nEj78MRq", &UrlMst::setEncodeType},
-        },
-    };
-    return table;
-}
+void UrlMst::setParam(const std::string& text) { m_ParamList = CommonUtils::split(text, ","); }
 
 void UrlMstList::onTableReadFinished() {
     // The rows are downloaded and other screens open them: say at load time
@@ -231,30 +124,8 @@ void UrlMstList::onTableReadFinished() {
     }
 }
 
-void UrlMstList::addObject(UrlMst* record) {
-    if (!record) return;
-    if (!acceptRecord(*record)) {
-        record->autorelease();  // the same hand-over as a kept record
-        return;
-    }
-    MstVectorTable::addObject(record);
-}
+void UrlMstList::addObject(UrlMst* record) { addAccepted(*this, record); }
 
 UrlMst* UrlMstList::getMstByUrlKey(const std::string& urlKey) const {
-    for (UrlMst* link : *this) {
-        if (link->getUrlKey() == urlKey) return link;
-    }
-    return nullptr;
-}
-
-// --- the unregistered schedule lists ---
-
-ScheduleMstList* ScheduleMstList::shared() {
-    static ScheduleMstList* instance = new ScheduleMstList();
-    return instance;
-}
-
-ScheduleTableMstList* ScheduleTableMstList::shared() {
-    static ScheduleTableMstList* instance = new ScheduleTableMstList();
-    return instance;
+    return firstOf(*this, [&](const UrlMst& link) { return link.getUrlKey() == urlKey; });
 }
