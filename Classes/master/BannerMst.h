@@ -4,6 +4,20 @@
 #include "base/Ref.h"
 #include "master/MstTable.h"
 
+#define TV2_BANNER_FIELDS(X)                    \
+    X(VAL, int, BannerID, "oL71Fz3a")           \
+    X(VAL, int, BannerValue1, "GSDk1Jh6")       \
+    X(VAL, std::string, BannerName, "s35idar9") \
+    X(VAL, std::string, TargetOs, "X3zk7AuE")   \
+    X(VAL, int, DispOrder, "XuJL4pc5")          \
+    X(VAL, std::string, BannerImg, "1gDkL6XR")  \
+    X(VAL, std::string, Url, "jsRoN50z")        \
+    X(VAL, std::string, Param, "t5R47iwj")      \
+    X(VAL, int, DispType, "X4mIT5Lc")           \
+    X(VAL, int, BannerValue2, "Z65mIxvJ")       \
+    X(VAL, int, EncodeType, "nEj78MRq")         \
+    X(VAL, int, ScheduleID, "UYJk1GR4")
+
 // One home banner; the game utilities turn banners into links.
 class BannerMst : public engine::Ref {
 public:

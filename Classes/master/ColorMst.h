@@ -4,7 +4,15 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "master/MstShapes.h"
 #include "master/MstTable.h"
+
+#define TV2_COLOR_FIELDS(X)                         \
+    X(VAL, int, ColorID, "7kMI1Pmw")                \
+    X(VAL, std::string, ColorName, "s35idar9")      \
+    X(VAL, std::string, Rgb, "FY3zMh6H")            \
+    X(VAL, std::string, NeedSwitchInfo, "43sXhoyB") \
+    TV2_MST_SWITCH_TEXT_FIELDS(X)
 
 // One title colour and the switch conditions that offer or hide it.
 class ColorMst : public engine::Ref {

@@ -4,6 +4,13 @@
 #include "base/Ref.h"
 #include "master/MstTable.h"
 
+#define TV2_COUNTER_FIELDS(X)                    \
+    X(VAL, int, CounterID, "No17E6pS")           \
+    X(VAL, std::string, CounterName, "s35idar9") \
+    X(VAL, int, CounterValue1, "hIWFDi72")       \
+    X(VAL, int, CounterValue2, "BgR6ine9")       \
+    X(VAL, int, MaxCount, "hns35kNL")
+
 // One counter and its cap.
 class CounterMst : public engine::Ref {
 public:

@@ -5,6 +5,11 @@
 #include "base/Ref.h"
 #include "master/MstTable.h"
 
+#define TV2_DEFINE_FIELDS(X)               \
+    X(VAL, std::string, Name, "L5PdynB7")  \
+    X(VAL, std::string, Title, "s35idar9") \
+    X(VAL, std::string, Value, "Zty6Gi30")
+
 // One named game constant.
 class DefineMst : public engine::Ref {
 public:

@@ -4,6 +4,13 @@
 
 #include "base/Ref.h"
 
+// Filled by the download queue: no keys.
+#define TV2_DOWNLOAD_MST_FILE_FIELDS(X)     \
+    X(KEEP, std::string, TargetName, "")    \
+    X(KEEP, std::string, FileName, "")      \
+    X(KEEP, int, Version, "")               \
+    X(KEEP, int, OldVersion, "")
+
 // One master file to download: the table, its file id, the version to fetch
 // and the version whose file the new one supersedes (0: none).
 class DownloadMstFile : public engine::Ref {

@@ -2,6 +2,12 @@
 #include <map>
 #include <string>
 
+// Filled by code for now: no keys yet.
+#define TV2_EFFECT_PROCESS_FIELDS(X)          \
+    X(KEEP, int, Id, "")                      \
+    X(KEEP, std::string, Process, "")         \
+    X(KEEP, std::string, EffectFrame, "")
+
 // Effect process records by id: the process text (its first ","-field
 // starts with a normal attack's hit frame) and the effect frame text.
 // Least form: records are added by hand (tests, the battle harness); the

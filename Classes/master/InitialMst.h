@@ -2,6 +2,13 @@
 #include "base/Ref.h"
 #include "master/MstTable.h"
 
+#define TV2_INITIAL_FIELDS(X)       \
+    X(VAL, int, Id, "N1b6SUW4")       \
+    X(VAL, int, ItemType, "chi8BwY9") \
+    X(VAL, int, ItemId, "TdDHf59J")   \
+    X(VAL, int, Value, "EF16dQxK")    \
+    X(VAL, int, Lv, "D9wXQI2V")
+
 // One thing granted at account creation.
 class InitialMst : public engine::Ref {
 public:

@@ -2,6 +2,21 @@
 #include "base/Ref.h"
 #include "master/GenericCCVector.h"
 
+// Filled by code for now: no keys yet.
+#define TV2_MIX_INFO_FIELDS(X)          \
+    X(KEEP, int, MixInfoID, "")         \
+    X(KEEP, int, MixKind, "")           \
+    X(KEEP, int, MaterialType, "")      \
+    X(KEEP, int, ConditionKind, "")     \
+    X(KEEP, int, ConditionValue, "")    \
+    X(KEEP, int, RewardKind, "")        \
+    X(KEEP, int, BaseAmount, "")        \
+    X(KEEP, int, MaterialExpRate, "")   \
+    X(KEEP, int, SameElementRate, "")   \
+    X(KEEP, int, ZodBase, "")           \
+    X(KEEP, int, ZodRate, "")           \
+    X(KEEP, int, Rate, "")
+
 // One fusion row: what a material of a type and condition gives a target.
 // Least form: the record and a list tests fill now, not yet the loader.
 class MixInfoMst : public engine::Ref {

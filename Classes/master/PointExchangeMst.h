@@ -7,6 +7,16 @@
 class ItemBaseMst;
 class UnitMst;
 
+// Filled by code for now: no keys yet.
+#define TV2_POINT_EXCHANGE_FIELDS(X)   \
+    X(KEEP, int, ExchangeID, "")       \
+    X(KEEP, int, TargetType, "")       \
+    X(KEEP, int, ConditionType, "")    \
+    X(KEEP, int, ConditionValue, "")   \
+    X(KEEP, int, PointType, "")        \
+    X(KEEP, int, Value, "")            \
+    X(KEEP, int, CounterID, "")
+
 // One sale or dedication row: what giving up a thing of a type brings.
 // Least form: the record, a list tests fill and the sell value now, not yet
 // the loader, the crafting recipes and the town counter look-ups.

@@ -7,6 +7,13 @@
 #include "master/GenericCCVector.h"
 #include "master/MstDataLoader.h"
 
+// The line format's keys (the reply form in protocol/response has its own).
+#define TV2_RESOURCE_FIELDS(X)                  \
+    X(VIRT, int, ResourceId, "02eYbcSD")        \
+    X(VIRT, int, ResourceType, "7Iy69nVz")      \
+    X(VIRT, std::string, FileName, "wKo1k2SA")  \
+    X(VIRT, std::string, Path, "bF24omZY")
+
 // One downloadable resource file: its id, its kind (kept, read by no one),
 // its file name (the local copy's name in the writable directory, which may
 // hold "/" for a sub-directory) and its directory on the resource server

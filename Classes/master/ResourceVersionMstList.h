@@ -6,6 +6,14 @@
 #include "base/Ref.h"
 #include "master/GenericCCVector.h"
 
+// The keys of the reply group "Sd40Qf1K"; its reader
+// (protocol/response/VersionResponses.cpp) reads them, an MD5 of "null" as "".
+#define TV2_RESOURCE_VERSION_FIELDS(X)     \
+    X(VIRT, int, ResourceId, "02eYbcSD")   \
+    X(VIRT, int, Version, "d2RFtP8T")      \
+    X(VIRT, std::string, MD5, "jb0WsR6n")  \
+    X(VIRT, int, FileSize, "ehu1gZ3I")
+
 // One changed resource file of the last reply: its new version, the checksum
 // text of the new file (empty when the server sent "null") and its size.
 class ResourceVersionMst : public engine::Ref {

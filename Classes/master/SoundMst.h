@@ -4,6 +4,16 @@
 #include "base/Ref.h"
 #include "master/MstTable.h"
 
+#define TV2_SOUND_FIELDS(X)                        \
+    X(VAL, int, SoundID, "k7Lf0jTt")               \
+    X(VAL, std::string, SoundName, "xIRA58fC")     \
+    X(VAL, std::string, SoundFile, "8R5wDyXb")     \
+    X(VAL, int, DispOrder, "XuJL4pc5")             \
+    X(VAL, int, Price, "n8dwpcX0")                 \
+    X(VAL, std::string, Description, "qp37xTDh")   \
+    X(VAL, int, NeedSwitchID, "43sXhoyB")          \
+    X(VAL, std::string, OpenSwitchInfo, "V2k0ygRY")
+
 // One piece of music or sound-room entry.
 class SoundMst : public engine::Ref {
 public:

@@ -4,6 +4,18 @@
 
 #include "base/Ref.h"
 
+// Filled by the registry and the version reply's reader: no keys here.
+#define TV2_VERSION_INFO_FIELDS(X)        \
+    X(KEEP, std::string, FileName, "")    \
+    X(KEEP, int, Version, "")
+
+// The keys of the version-up reply; its reader (protocol/response/
+// VersionResponses.cpp) fills the one instance.
+#define TV2_APP_VERSION_INFO_FIELDS(X)       \
+    X(GET, int, AppVersion, "6Zk2hNzj")      \
+    X(VAL, std::string, Message, "ZC0msu2L") \
+    X(VAL, std::string, Url, "jsRoN50z")
+
 // The current version of one master file as the server names it.
 class VersionInfo : public engine::Ref {
 public:

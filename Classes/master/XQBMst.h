@@ -5,6 +5,11 @@
 #include "base/Ref.h"
 #include "master/GenericCCVector.h"
 
+// Filled by code for now: no keys yet.
+#define TV2_XQB_FIELDS(X)                   \
+    X(KEEP, int, XqbID, "")                 \
+    X(KEEP, std::string, ActivateCond, "")
+
 // One party combo and the units that activate it.
 // Least form: the id and activation text now, not yet the loader, the
 // combo's effects and the availability test.
