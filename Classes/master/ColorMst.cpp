@@ -2,22 +2,6 @@
 
 #include "master/MstConditions.h"
 
-const MstKeyTable<ColorMst>& ColorMstList::keyTable() {
-    static const MstKeyTable<ColorMst> table{
-        "F_COLOR_MST",
-        "YCc20KBD",
-        {
-            {"7kMI1Pmw", &ColorMst::setColorID},
-            {"s35idar9", &ColorMst::setColorName},
-            {"FY3zMh6H", &ColorMst::setRgb},
-            {"43sXhoyB", &ColorMst::setNeedSwitchInfo},
-            {"75AdZYih", &ColorMst::setHideSwitchInfo},
-            {"V2k0ygRY", &ColorMst::setOpenSwitchInfo},
-        },
-    };
-    return table;
-}
-
 void ColorMstList::setSwitchConditions(SwitchCondition need, SwitchCondition hide) {
     MstSwitchConditions::set(std::move(need), std::move(hide));
 }
