@@ -19,10 +19,8 @@ class DownloadMstFile : public engine::Ref {
     TV2_MST_FIELDS(DownloadMstFile, TV2_DOWNLOAD_MST_FILE_FIELDS)
     DownloadMstFile() = default;
     DownloadMstFile(std::string targetName, std::string fileName, int version, int oldVersion) {
-        m_TargetName = std::move(targetName);
-        m_FileName = std::move(fileName);
-        m_Version = version;
-        m_OldVersion = oldVersion;
+        m_TargetName = std::move(targetName); m_FileName = std::move(fileName);
+        m_Version = version; m_OldVersion = oldVersion;
     }
 
     // The versioned name under the table's current version: the file on the

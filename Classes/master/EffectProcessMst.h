@@ -17,9 +17,7 @@
 class EffectProcessMst {
     TV2_MST_FIELDS(EffectProcessMst, TV2_EFFECT_PROCESS_FIELDS)
     EffectProcessMst(int id, std::string process, std::string effectFrame) {
-        m_Id = id;
-        m_Process = std::move(process);
-        m_EffectFrame = std::move(effectFrame);
+        m_Id = id; m_Process = std::move(process); m_EffectFrame = std::move(effectFrame);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "master/ResourceMst.h"
 
 #include "base/Log.h"
-#include "master/MstTable.h"
+#include "master/MstShapes.h"
 #include "master/ResourceVersionMstList.h"
 #include "common/ResponseData.h"
 #include "common/CommonUtils.h"
@@ -57,10 +57,7 @@ void ResourceMstList::parseObject(const picojson::object& members) {
 }
 
 ResourceMst* ResourceMstList::getObjectAtResourceID(int resourceId) const {
-    for (ResourceMst* record : _records) {
-        if (record->getResourceId() == resourceId) return record;
-    }
-    return nullptr;
+    return mstFirstOf(_records, [resourceId](const ResourceMst& r) { return r.getResourceId() == resourceId; });
 }
 
 const std::vector<int>& ResourceMstList::getBindGroupIdList(const std::string& name) const {

@@ -9,8 +9,8 @@
 
 // One changed resource file of the last reply: its new version, the checksum
 // text of the new file (empty when the server sent "null") and its size.
-// The keys are the reply group "Sd40Qf1K"'s; its reader
-// (protocol/response/VersionResponses.cpp) reads them, an MD5 of "null" as "".
+// The keys of the reply group "Sd40Qf1K", read by
+// protocol/response/VersionResponses.cpp.
 #define TV2_RESOURCE_VERSION_FIELDS(X)     \
     X(VIRT, int, ResourceId, "02eYbcSD")   \
     X(VIRT, int, Version, "d2RFtP8T")      \
@@ -21,10 +21,7 @@ class ResourceVersionMst : public engine::Ref {
     TV2_MST_FIELDS(ResourceVersionMst, TV2_RESOURCE_VERSION_FIELDS)
     ResourceVersionMst() = default;
     ResourceVersionMst(int resourceId, int version, const std::string& md5, int fileSize) {
-        m_ResourceId = resourceId;
-        m_Version = version;
-        m_MD5 = md5;
-        m_FileSize = fileSize;
+        m_ResourceId = resourceId; m_Version = version; m_MD5 = md5; m_FileSize = fileSize;
     }
 };
 

@@ -15,18 +15,8 @@
 class VersionInfo : public engine::Ref {
     TV2_MST_FIELDS(VersionInfo, TV2_VERSION_INFO_FIELDS)
     VersionInfo() = default;
-    VersionInfo(std::string fileName, int version) {
-        m_FileName = std::move(fileName);
-        m_Version = version;
-    }
+    VersionInfo(std::string fileName, int version) { m_FileName = std::move(fileName); m_Version = version; }
 };
-
-// The keys of the version-up reply; its reader (protocol/response/
-// VersionResponses.cpp) fills the one instance.
-#define TV2_APP_VERSION_INFO_FIELDS(X)       \
-    X(GET, int, AppVersion, "6Zk2hNzj")      \
-    X(VAL, std::string, Message, "ZC0msu2L") \
-    X(VAL, std::string, Url, "jsRoN50z")
 
 // Master name -> current version of its file, and the parent version of the
 // whole master set that every request sends.
@@ -62,9 +52,14 @@ private:
     int _parentMstVersion = 0;
 };
 
-// The application version the server requires, with the notice to show.
-// Holds the values only for now: its reply reader comes with the version-up
-// notice.
+// The application version the server requires, with the notice to show;
+// the version-up reply's reader (protocol/response/VersionResponses.cpp)
+// fills the one instance from these keys.
+#define TV2_APP_VERSION_INFO_FIELDS(X)       \
+    X(GET, int, AppVersion, "6Zk2hNzj")      \
+    X(VAL, std::string, Message, "ZC0msu2L") \
+    X(VAL, std::string, Url, "jsRoN50z")
+
 class AppVersionInfo {
     TV2_MST_FIELDS(AppVersionInfo, TV2_APP_VERSION_INFO_FIELDS)
     static AppVersionInfo* shared();
