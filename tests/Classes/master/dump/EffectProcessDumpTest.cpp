@@ -17,7 +17,9 @@ struct ProcessCase {
 TEST_F(EffectProcessDump, ProcessesAddedByHandReadAsTheirKeptDump) {
     const ProcessCase cases[] = {{12, "10,20", "5"}, {30, "", "7,8"}, {41, "3,1,4", ""}};
     std::vector<const EffectProcessMst*> found;
-    for (const ProcessCase& c : cases) EffectProcessMstList::shared()->addObject(EffectProcessMst(c.id, c.process, c.effectFrame));
+    for (const ProcessCase& c : cases) {
+        EffectProcessMstList::shared()->addObject(EffectProcessMst(c.id, c.process, c.effectFrame));
+    }
     for (const ProcessCase& c : cases) {
         const EffectProcessMst* process = EffectProcessMstList::shared()->getObjectAtProcessID(c.id);
         ASSERT_NE(process, nullptr) << c.id;

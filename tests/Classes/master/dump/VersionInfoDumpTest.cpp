@@ -17,7 +17,9 @@ TEST_F(VersionInfoDump, TheFullSetsVersionsReadAsTheirKeptDump) {
     ASSERT_GT(versions->getCount(), 0);
     const auto line = TV2_MST_DUMP_LINE(TV2_VERSION_INFO_FIELDS);
     std::string dump = "[VersionInfoList] " + std::to_string(versions->getCount()) + "\n";
-    for (int i = 0; i < versions->getCount(); ++i) dump += versions->getTarget(i) + " " + line(*versions->getObject(i)) + "\n";
+    for (int i = 0; i < versions->getCount(); ++i) {
+        dump += versions->getTarget(i) + " " + line(*versions->getObject(i)) + "\n";
+    }
 
     TV2_DUMP_FILL(TV2_APP_VERSION_INFO_FIELDS, *AppVersionInfo::shared(), 0);
     dump += listdump::records("AppVersionInfo", std::vector<AppVersionInfo*>{AppVersionInfo::shared()},

@@ -14,7 +14,8 @@ TEST_F(XQBDump, CombosSetFieldByFieldReadAsTheirKeptDump) {
         TV2_DUMP_FILL(TV2_XQB_FIELDS, *combo, seed);
         XQBMstList::shared()->addObject(combo);  // takes over the reference
     }
-    mstdump::expectKept("xqb", listdump::records("F_XQB_MST", *XQBMstList::shared(), TV2_MST_DUMP_LINE(TV2_XQB_FIELDS)));
+    mstdump::expectKept("xqb",
+                        listdump::records("F_XQB_MST", *XQBMstList::shared(), TV2_MST_DUMP_LINE(TV2_XQB_FIELDS)));
 }
 
 }  // namespace
