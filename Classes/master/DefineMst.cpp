@@ -7,20 +7,6 @@
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
 
-const MstKeyTable<DefineMst>& DefineMstList::keyTable() {
-    static const MstKeyTable<DefineMst> table{
-        "F_DEFINE_MST",
-        "n7WUbhv2",
-        {
-            {"L5PdynB7", &DefineMst::setName},
-            {"s35idar9", &DefineMst::setTitle},
-            {"Zty6Gi30", &DefineMst::setValue},
-        },
-        /*emptiesOnLoad=*/false,
-    };
-    return table;
-}
-
 long long DefineMstList::getDefineValue(const std::string& name) const {
     const DefineMst* record = getObject(name);
     return record ? text_numbers::readInt64(record->getValue()) : 0;

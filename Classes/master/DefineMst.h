@@ -3,22 +3,16 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "master/MstTable.h"
+#include "master/MstRecord.h"
 
 // One named game constant.
-class DefineMst : public engine::Ref {
-public:
-    const std::string& getName() const { return _name; }
-    void setName(const std::string& v) { _name = v; }
-    const std::string& getTitle() const { return _title; }
-    void setTitle(const std::string& v) { _title = v; }
-    const std::string& getValue() const { return _value; }
-    void setValue(const std::string& v) { _value = v; }
+#define TV2_DEFINE_FIELDS(X)               \
+    X(VAL, std::string, Name, "L5PdynB7")  \
+    X(VAL, std::string, Title, "s35idar9") \
+    X(VAL, std::string, Value, "Zty6Gi30")
 
-private:
-    std::string _name;
-    std::string _title;
-    std::string _value;
+class DefineMst : public engine::Ref {
+    TV2_MST_FIELDS(DefineMst, TV2_DEFINE_FIELDS)
 };
 
 // Constants read as a 64-bit integer and handed on as int: getter, name.
@@ -131,8 +125,8 @@ private:
 // the table name by name and never empties it, so a constant a newer file
 // leaves out keeps its value until the next start.
 class DefineMstList : public MstMapTable<DefineMstList, std::string, DefineMst> {
-public:
-    static const MstKeyTable<DefineMst>& keyTable();
+    TV2_MST_TABLE(DefineMstList, "F_DEFINE_MST", "n7WUbhv2")
+    static constexpr bool kEmptiesOnLoad = false;
     static std::string recordKey(const DefineMst& record) { return record.getName(); }
 
     // The value parsed as a 64-bit integer; 0 when absent or not a number.
@@ -162,9 +156,6 @@ public:
     std::string getInitPlayerTitleID() const;
 
 private:
-    friend TableBase;
-    DefineMstList() = default;
-
     // The value limited to the int range; fallback when absent.
     int integerOr(const std::string& name, int fallback) const;
     float floatOr(const std::string& name, float fallback) const;

@@ -6,14 +6,14 @@
 #include "master/VersionInfo.h"
 
 std::string DownloadMstFile::getDownloadFilename() const {
-    return mst_files::makeVersionedMstFileName(_fileName, VersionInfoList::shared()->getVersion(_targetName));
+    return mst_files::makeVersionedMstFileName(m_FileName, VersionInfoList::shared()->getVersion(m_TargetName));
 }
 
 void DownloadMstFile::deleteLowerVersionFile() const {
-    if (_oldVersion == 0) return;
-    int candidate = _oldVersion == _version ? _oldVersion - 1 : _oldVersion;
+    if (m_OldVersion == 0) return;
+    int candidate = m_OldVersion == m_Version ? m_OldVersion - 1 : m_OldVersion;
     for (int tried = 0; candidate > 0 && tried < kMaxLowerVersionsTried; ++tried, --candidate) {
-        const std::string name = mst_files::makeVersionedMstFileName(_fileName, candidate);
+        const std::string name = mst_files::makeVersionedMstFileName(m_FileName, candidate);
         if (mst_files::existsLocalFile(name)) {
             mst_files::removeLocalFile(name);
             return;

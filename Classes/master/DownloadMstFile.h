@@ -1,26 +1,27 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Ref.h"
+#include "master/MstRecord.h"
 
 // One master file to download: the table, its file id, the version to fetch
-// and the version whose file the new one supersedes (0: none).
-class DownloadMstFile : public engine::Ref {
-public:
-    DownloadMstFile() = default;
-    DownloadMstFile(std::string targetName, std::string fileName, int version, int oldVersion)
-        : _targetName(std::move(targetName)), _fileName(std::move(fileName)), _version(version),
-          _oldVersion(oldVersion) {}
+// and the version whose file the new one supersedes (0: none). Filled by the
+// download queue: no keys.
+#define TV2_DOWNLOAD_MST_FILE_FIELDS(X)     \
+    X(KEEP, std::string, TargetName, "")    \
+    X(KEEP, std::string, FileName, "")      \
+    X(KEEP, int, Version, "")               \
+    X(KEEP, int, OldVersion, "")
 
-    const std::string& getTargetName() const { return _targetName; }
-    void setTargetName(const std::string& v) { _targetName = v; }
-    const std::string& getFileName() const { return _fileName; }
-    void setFileName(const std::string& v) { _fileName = v; }
-    int getVersion() const { return _version; }
-    void setVersion(int v) { _version = v; }
-    int getOldVersion() const { return _oldVersion; }
-    void setOldVersion(int v) { _oldVersion = v; }
+class DownloadMstFile : public engine::Ref {
+    TV2_MST_FIELDS(DownloadMstFile, TV2_DOWNLOAD_MST_FILE_FIELDS)
+    DownloadMstFile() = default;
+    DownloadMstFile(std::string targetName, std::string fileName, int version, int oldVersion) {
+        m_TargetName = std::move(targetName); m_FileName = std::move(fileName);
+        m_Version = version; m_OldVersion = oldVersion;
+    }
 
     // The versioned name under the table's current version: the file on the
     // resource server and its local copy.
@@ -31,12 +32,6 @@ public:
     void deleteLowerVersionFile() const;
 
     static constexpr int kMaxLowerVersionsTried = 50;
-
-private:
-    std::string _targetName;
-    std::string _fileName;
-    int _version = 0;
-    int _oldVersion = 0;
 };
 
 // The master download queue, in order of queuing.

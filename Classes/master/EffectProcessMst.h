@@ -1,23 +1,24 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
+
+#include "master/MstRecord.h"
 
 // Effect process records by id: the process text (its first ","-field
 // starts with a normal attack's hit frame) and the effect frame text.
 // Least form: records are added by hand (tests, the battle harness); the
-// master loader does not fill it yet.
-class EffectProcessMst {
-public:
-    EffectProcessMst(int id, std::string process, std::string effectFrame)
-        : _id(id), _process(std::move(process)), _effectFrame(std::move(effectFrame)) {}
-    int getId() const { return _id; }
-    const std::string& getProcess() const { return _process; }
-    const std::string& getEffectFrame() const { return _effectFrame; }
+// master loader does not fill it yet (so no keys).
+#define TV2_EFFECT_PROCESS_FIELDS(X)          \
+    X(KEEP, int, Id, "")                      \
+    X(KEEP, std::string, Process, "")         \
+    X(KEEP, std::string, EffectFrame, "")
 
-private:
-    int _id;
-    std::string _process;
-    std::string _effectFrame;
+class EffectProcessMst {
+    TV2_MST_FIELDS(EffectProcessMst, TV2_EFFECT_PROCESS_FIELDS)
+    EffectProcessMst(int id, std::string process, std::string effectFrame) {
+        m_Id = id; m_Process = std::move(process); m_EffectFrame = std::move(effectFrame);
+    }
 };
 
 class EffectProcessMstList {

@@ -63,3 +63,32 @@ class MstExpLevel : public engine::Ref {
 inline std::string mstGrowPointKey(int maxLv, int growType, int lv) {
     return std::to_string(maxLv) + "_" + std::to_string(growType) + "_" + std::to_string(lv);
 }
+
+// --- Look-ups over records in file order (colours, titles, resources) ---
+#include <iterator>
+#include <type_traits>
+#include <vector>
+
+#include "master/MstConditions.h"
+
+// The first record of a range of record pointers that test accepts (given
+// the record), or null.
+template <class Range, class Test>
+auto mstFirstOf(const Range& records, Test test) -> std::decay_t<decltype(*std::begin(records))> {
+    for (auto* record : records) {
+        if (test(*record)) return record;
+    }
+    return nullptr;
+}
+
+// The records on offer, in file order: their hide switch text not holding
+// and their need switch text holding (MstSwitchConditions).
+template <class Range>
+auto mstOfferedRecords(const Range& records) -> std::vector<std::decay_t<decltype(*std::begin(records))>> {
+    std::vector<std::decay_t<decltype(*std::begin(records))>> out;
+    for (auto* record : records) {
+        if (MstSwitchConditions::isOffered(record->getNeedSwitchInfo(), record->getHideSwitchInfo()))
+            out.push_back(record);
+    }
+    return out;
+}

@@ -3,6 +3,7 @@
 
 #include "base/Ref.h"
 #include "base/RefVector.h"
+#include "master/MstRecord.h"
 
 class ItemBaseMst;
 class UnitMst;
@@ -10,34 +11,21 @@ class UnitMst;
 // One sale or dedication row: what giving up a thing of a type brings.
 // Least form: the record, a list tests fill and the sell value now, not yet
 // the loader, the crafting recipes and the town counter look-ups.
-class PointExchangeMst : public engine::Ref {
-public:
-    int getExchangeID() const { return _exchangeID; }
-    void setExchangeID(int v) { _exchangeID = v; }
-    // 10 unit, 11 arms, 20 item, 21 sphere, 22 element item.
-    int getTargetType() const { return _targetType; }
-    void setTargetType(int v) { _targetType = v; }
-    // 1 the rarity matches, 2 the id matches, 4 the rarity matches for units of kind 2.
-    int getConditionType() const { return _conditionType; }
-    void setConditionType(int v) { _conditionType = v; }
-    int getConditionValue() const { return _conditionValue; }
-    void setConditionValue(int v) { _conditionValue = v; }
-    // 30 zod on sale, 33 dedication points.
-    int getPointType() const { return _pointType; }
-    void setPointType(int v) { _pointType = v; }
-    int getValue() const { return _value; }
-    void setValue(int v) { _value = v; }
-    int getCounterID() const { return _counterID; }
-    void setCounterID(int v) { _counterID = v; }
+// Target types: 10 unit, 11 arms, 20 item, 21 sphere, 22 element item.
+// Condition types: 1 the rarity matches, 2 the id matches, 4 the rarity
+// matches for units of kind 2. Point types: 30 zod on sale, 33 dedication
+// points. Filled by code for now: no keys yet.
+#define TV2_POINT_EXCHANGE_FIELDS(X)   \
+    X(KEEP, int, ExchangeID, "")       \
+    X(KEEP, int, TargetType, "")       \
+    X(KEEP, int, ConditionType, "")    \
+    X(KEEP, int, ConditionValue, "")   \
+    X(KEEP, int, PointType, "")        \
+    X(KEEP, int, Value, "")            \
+    X(KEEP, int, CounterID, "")
 
-private:
-    int _exchangeID = 0;
-    int _targetType = 0;
-    int _conditionType = 0;
-    int _conditionValue = 0;
-    int _pointType = 0;
-    int _value = 0;
-    int _counterID = 0;
+class PointExchangeMst : public engine::Ref {
+    TV2_MST_FIELDS(PointExchangeMst, TV2_POINT_EXCHANGE_FIELDS)
 };
 
 // "F_POINT_EXCHANGE_MST": rows by target type, file order within a type.

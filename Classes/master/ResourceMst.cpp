@@ -1,7 +1,7 @@
 #include "master/ResourceMst.h"
 
 #include "base/Log.h"
-#include "master/MstTable.h"
+#include "master/MstShapes.h"
 #include "master/ResourceVersionMstList.h"
 #include "common/ResponseData.h"
 #include "common/CommonUtils.h"
@@ -10,14 +10,14 @@ namespace {
 
 const char* const kTag = "ResourceMst";
 
-std::string memberText(const picojson::object& members, const char* key) {
-    auto it = members.find(key);
-    if (it == members.end()) return std::string();
-    return it->second.is<std::string>() ? it->second.get<std::string>() : ResponseData::valueText(it->second);
+// A member's text: a string as it is, any other value as its JSON text.
+std::string valueText(const picojson::value& value) {
+    return value.is<std::string>() ? value.get<std::string>() : ResponseData::valueText(value);
 }
 
-int memberInt(const picojson::object& members, const char* key) {
-    return text_numbers::readInt(memberText(members, key));
+std::string memberText(const picojson::object& members, const char* key) {
+    auto it = members.find(key);
+    return it == members.end() ? std::string() : valueText(it->second);
 }
 
 void appendToGroup(std::map<std::string, std::vector<int>>& groups, const std::string& name, int id) {
@@ -47,11 +47,9 @@ void ResourceMstList::clear() {
 void ResourceMstList::parseObject(const picojson::object& members) {
     const std::string bindGroup = memberText(members, "WRU8I5ck");
     const std::string downloadGroup = memberText(members, "e3w7iQEx");
+    static const MstFieldTable<ResourceMst> fields(ResourceMst::mstFieldRows());
     auto* record = new ResourceMst();
-    record->setResourceId(memberInt(members, "02eYbcSD"));
-    record->setResourceType(memberInt(members, "7Iy69nVz"));
-    record->setFileName(memberText(members, "wKo1k2SA"));
-    record->setPath(memberText(members, "bF24omZY"));
+    for (const auto& member : members) fields.apply(*record, member.first, valueText(member.second));
     const int id = record->getResourceId();
     addObject(record);
     appendToGroup(_bindGroups, bindGroup, id);
@@ -59,10 +57,7 @@ void ResourceMstList::parseObject(const picojson::object& members) {
 }
 
 ResourceMst* ResourceMstList::getObjectAtResourceID(int resourceId) const {
-    for (ResourceMst* record : _records) {
-        if (record->getResourceId() == resourceId) return record;
-    }
-    return nullptr;
+    return mstFirstOf(_records, [resourceId](const ResourceMst& r) { return r.getResourceId() == resourceId; });
 }
 
 const std::vector<int>& ResourceMstList::getBindGroupIdList(const std::string& name) const {

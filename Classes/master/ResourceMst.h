@@ -6,29 +6,21 @@
 #include "base/Ref.h"
 #include "master/GenericCCVector.h"
 #include "master/MstDataLoader.h"
+#include "master/MstRecord.h"
 
 // One downloadable resource file: its id, its kind (kept, read by no one),
 // its file name (the local copy's name in the writable directory, which may
 // hold "/" for a sub-directory) and its directory on the resource server
-// below "resource/".
+// below "resource/". The keys are the line format's (the reply form in
+// protocol/response has its own).
+#define TV2_RESOURCE_FIELDS(X)                  \
+    X(VIRT, int, ResourceId, "02eYbcSD")        \
+    X(VIRT, int, ResourceType, "7Iy69nVz")      \
+    X(VIRT, std::string, FileName, "wKo1k2SA")  \
+    X(VIRT, std::string, Path, "bF24omZY")
+
 class ResourceMst : public engine::Ref {
-public:
-    ~ResourceMst() override = default;
-
-    virtual int getResourceId() const { return _resourceId; }
-    virtual void setResourceId(int v) { _resourceId = v; }
-    virtual int getResourceType() const { return _resourceType; }
-    virtual void setResourceType(int v) { _resourceType = v; }
-    virtual const std::string& getFileName() const { return _fileName; }
-    virtual void setFileName(const std::string& v) { _fileName = v; }
-    virtual const std::string& getPath() const { return _path; }
-    virtual void setPath(const std::string& v) { _path = v; }
-
-private:
-    int _resourceId = 0;
-    int _resourceType = 0;
-    std::string _fileName;
-    std::string _path;
+    TV2_MST_FIELDS(ResourceMst, TV2_RESOURCE_FIELDS)
 };
 
 // The resource table ("F_RESOURCE_MST", file "hdt2N6mr"), the one table in

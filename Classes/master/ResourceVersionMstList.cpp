@@ -4,16 +4,15 @@
 #include <iterator>
 #include <utility>
 
+#include "master/MstShapes.h"
+
 ResourceVersionMstList* ResourceVersionMstList::shared() {
     static ResourceVersionMstList* instance = new ResourceVersionMstList();
     return instance;
 }
 
 ResourceVersionMst* ResourceVersionMstList::getObjectAtResourceID(int resourceId) const {
-    for (ResourceVersionMst* record : *this) {
-        if (record->getResourceId() == resourceId) return record;
-    }
-    return nullptr;
+    return mstFirstOf(*this, [resourceId](const ResourceVersionMst& r) { return r.getResourceId() == resourceId; });
 }
 
 // --- DownloadResourceList -----------------------------------------------------

@@ -5,30 +5,24 @@
 
 #include "base/Ref.h"
 #include "master/GenericCCVector.h"
+#include "master/MstRecord.h"
 
 // One changed resource file of the last reply: its new version, the checksum
 // text of the new file (empty when the server sent "null") and its size.
+// The keys of the reply group "Sd40Qf1K", read by
+// protocol/response/VersionResponses.cpp.
+#define TV2_RESOURCE_VERSION_FIELDS(X)     \
+    X(VIRT, int, ResourceId, "02eYbcSD")   \
+    X(VIRT, int, Version, "d2RFtP8T")      \
+    X(VIRT, std::string, MD5, "jb0WsR6n")  \
+    X(VIRT, int, FileSize, "ehu1gZ3I")
+
 class ResourceVersionMst : public engine::Ref {
-public:
+    TV2_MST_FIELDS(ResourceVersionMst, TV2_RESOURCE_VERSION_FIELDS)
     ResourceVersionMst() = default;
-    ResourceVersionMst(int resourceId, int version, const std::string& md5, int fileSize)
-        : _resourceId(resourceId), _version(version), _md5(md5), _fileSize(fileSize) {}
-    ~ResourceVersionMst() override = default;
-
-    virtual int getResourceId() const { return _resourceId; }
-    virtual void setResourceId(int v) { _resourceId = v; }
-    virtual int getVersion() const { return _version; }
-    virtual void setVersion(int v) { _version = v; }
-    virtual const std::string& getMD5() const { return _md5; }
-    virtual void setMD5(const std::string& v) { _md5 = v; }
-    virtual int getFileSize() const { return _fileSize; }
-    virtual void setFileSize(int v) { _fileSize = v; }
-
-private:
-    int _resourceId = 0;
-    int _version = 0;
-    std::string _md5;
-    int _fileSize = 0;
+    ResourceVersionMst(int resourceId, int version, const std::string& md5, int fileSize) {
+        m_ResourceId = resourceId; m_Version = version; m_MD5 = md5; m_FileSize = fileSize;
+    }
 };
 
 // The changed resources of the last reply (group "Sd40Qf1K"), in reply order,

@@ -1,23 +1,21 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
 
 #include "base/Ref.h"
+#include "master/MstRecord.h"
 
-// The current version of one master file as the server names it.
+// The current version of one master file as the server names it. Filled by
+// the registry and the version reply's reader: no keys here.
+#define TV2_VERSION_INFO_FIELDS(X)        \
+    X(KEEP, std::string, FileName, "")    \
+    X(KEEP, int, Version, "")
+
 class VersionInfo : public engine::Ref {
-public:
+    TV2_MST_FIELDS(VersionInfo, TV2_VERSION_INFO_FIELDS)
     VersionInfo() = default;
-    VersionInfo(std::string fileName, int version) : _fileName(std::move(fileName)), _version(version) {}
-
-    const std::string& getFileName() const { return _fileName; }
-    void setFileName(const std::string& v) { _fileName = v; }
-    int getVersion() const { return _version; }
-    void setVersion(int v) { _version = v; }
-
-private:
-    std::string _fileName;
-    int _version = 0;
+    VersionInfo(std::string fileName, int version) { m_FileName = std::move(fileName); m_Version = version; }
 };
 
 // Master name -> current version of its file, and the parent version of the
@@ -54,31 +52,28 @@ private:
     int _parentMstVersion = 0;
 };
 
-// The application version the server requires, with the notice to show.
-// Holds the values only for now: its reply reader comes with the version-up
-// notice.
+// The application version the server requires, with the notice to show;
+// the version-up reply's reader (protocol/response/VersionResponses.cpp)
+// fills the one instance from these keys.
+#define TV2_APP_VERSION_INFO_FIELDS(X)       \
+    X(GET, int, AppVersion, "6Zk2hNzj")      \
+    X(VAL, std::string, Message, "ZC0msu2L") \
+    X(VAL, std::string, Url, "jsRoN50z")
+
 class AppVersionInfo {
-public:
+    TV2_MST_FIELDS(AppVersionInfo, TV2_APP_VERSION_INFO_FIELDS)
     static AppVersionInfo* shared();
 
-    int getAppVersion() const { return _appVersion; }
     // Also raises the version-up mark.
     void setAppVersion(int v) {
-        _appVersion = v;
+        m_AppVersion = v;
         _versionup = true;
     }
-    const std::string& getMessage() const { return _message; }
-    void setMessage(const std::string& v) { _message = v; }
-    const std::string& getUrl() const { return _url; }
-    void setUrl(const std::string& v) { _url = v; }
     bool isVersionup() const { return _versionup; }
     // Clears only the version-up mark.
     void clear() { _versionup = false; }
 
 private:
     AppVersionInfo() = default;
-    int _appVersion = 0;
-    std::string _message;
-    std::string _url;
     bool _versionup = false;
 };

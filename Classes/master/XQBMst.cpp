@@ -2,4 +2,4 @@
 
 #include "common/CommonUtils.h"
 
-std::vector<std::string> XQBMst::getActiveCondUnitID() const { return CommonUtils::parseList(_activateCond, ","); }
+std::vector<std::string> XQBMst::getActiveCondUnitID() const { return CommonUtils::parseList(m_ActivateCond, ","); }

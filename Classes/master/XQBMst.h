@@ -4,22 +4,19 @@
 
 #include "base/Ref.h"
 #include "master/GenericCCVector.h"
+#include "master/MstRecord.h"
 
-// One party combo and the units that activate it.
+// One party combo and the units that activate it; the activation text is
+// "kind:id" entries joined by ",".
 // Least form: the id and activation text now, not yet the loader, the
-// combo's effects and the availability test.
-class XQBMst : public engine::Ref {
-public:
-    int getXqbID() const { return _xqbID; }
-    void setXqbID(int v) { _xqbID = v; }
-    // "kind:id" entries joined by ",".
-    const std::string& getActivateCond() const { return _activateCond; }
-    void setActivateCond(const std::string& v) { _activateCond = v; }
-    std::vector<std::string> getActiveCondUnitID() const;
+// combo's effects and the availability test. Filled by code: no keys yet.
+#define TV2_XQB_FIELDS(X)                   \
+    X(KEEP, int, XqbID, "")                 \
+    X(KEEP, std::string, ActivateCond, "")
 
-private:
-    int _xqbID = 0;
-    std::string _activateCond;
+class XQBMst : public engine::Ref {
+    TV2_MST_FIELDS(XQBMst, TV2_XQB_FIELDS)
+    std::vector<std::string> getActiveCondUnitID() const;
 };
 
 // "F_XQB_MST": combos in file order.

@@ -1,0 +1,17 @@
+#include "../MasterDump.h"
+#include "../MasterFixture.h"
+#include "master/BannerMst.h"
+
+namespace {
+
+class BannerDump : public MasterFixture {};
+
+// The banner table of the full fixture set reads as its kept dump.
+TEST_F(BannerDump, TheFullSetReadsAsItsKeptDump) {
+    DataMstManager::shared()->entryMstDataLoader();
+    installFullSet();
+    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    mstdump::expectKept("banner", mstdump::table<BannerMstList>(TV2_MST_DUMP_LINE(TV2_BANNER_FIELDS)));
+}
+
+}  // namespace
