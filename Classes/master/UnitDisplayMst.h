@@ -4,11 +4,42 @@
 
 #include "base/Ref.h"
 #include "base/Types.h"
-#include "master/MstPlacement.h"
-#include "master/MstTable.h"
+#include "master/MstShapes.h"
 
 // What the unit screens show beside the unit record: per-screen picture
 // placements, explanation and comment texts, alternative pictures.
+
+// The picture of a unit a record is for; picture number 0 is the normal
+// picture.
+#define TV2_UNIT_PICTURE_FIELDS(X)       \
+    X(VIRT, int, UnitID, "pn16CNah")     \
+    X(VIRT, int, OtherImageNum, "0vzt3dFb")
+
+#define TV2_UNIT_DISP_POS_FIELDS(X) \
+    TV2_UNIT_PICTURE_FIELDS(X)      \
+    TV2_MST_SCENE_PLACEMENT_FIELDS(X)
+
+// DownloadComment is shown while files download.
+#define TV2_UNIT_EXPLAIN_FIELDS(X)                      \
+    X(VAL, int, UnitID, "pn16CNah")                     \
+    X(VAL, std::string, ExplainText1, "9PsmH7tz")       \
+    X(VAL, std::string, UnitDesc, "KU6tcDu4")           \
+    X(VAL, std::string, ShortInfo, "8Juzm9Zy")          \
+    X(VAL, std::string, ExplainText4, "3pBmwuD0")       \
+    X(VAL, std::string, Comment2, "gb0qGa1W")           \
+    X(VAL, std::string, Comment3, "0pMem1xg")           \
+    X(VAL, std::string, Comment1, "ZEzhmS53")           \
+    X(VAL, std::string, ExplainText5, "kCU58MEg")       \
+    X(VAL, std::string, ExplainText6, "1BMQW4Xh")       \
+    X(VAL, std::string, ExplainText7, "DUksG72f")       \
+    X(VAL, std::string, DownloadComment, "T2hpnK5Z")
+
+// NeedSwithInfo: the switch condition under which the picture would be
+// offered.
+#define TV2_UNIT_OTHER_IMG_FIELDS(X) \
+    TV2_UNIT_PICTURE_FIELDS(X)       \
+    TV2_MST_FACE_FOOT_FIELDS(X)      \
+    X(VIRT, std::string, NeedSwithInfo, "43sXhoyB")
 
 // Where a unit's picture stands on one kind of screen.
 class UnitDispPosMst : public engine::Ref {

@@ -4,13 +4,40 @@
 
 #include "base/Ref.h"
 #include "master/MstMaterials.h"
-#include "master/MstTable.h"
+#include "master/MstShapes.h"
 
 class UnitMst;
 
 // The tables that hang off the unit table: growth curves, experience per
 // level, status points by level and by battle count, evolution recipes and
 // unit type names.
+
+// Growth points and experience rows are the shared TV2_MST_GROW_POINT_FIELDS
+// and TV2_MST_EXP_LEVEL_FIELDS.
+
+#define TV2_UNIT_LV_STATUS_POINT_FIELDS(X)   \
+    X(VAL, int, StatusPatternID, "5UvTp7q1") \
+    X(VAL, int, Lv, "D9wXQI2V")              \
+    X(VAL, int, StatusPoint, "NF1J3WAG")
+
+#define TV2_UNIT_BATTLE_CNT_STATUS_POINT_FIELDS(X) \
+    X(VAL, int, StatusPatternID, "5UvTp7q1")       \
+    X(VAL, std::string, ConditionText, "69vnphig") \
+    X(VAL, int, BattleCnt, "ug9xV4Fz")             \
+    X(VAL, int, StatusPoint, "NF1J3WAG")
+
+// ElemInfo: "type:id:num" entries joined by ",".
+#define TV2_UNIT_CLASS_UP_FIELDS(X)                 \
+    X(VAL, int, UnitID, "pn16CNah")                 \
+    X(VAL, int, ClassUpUnitID, "nU62iFmj")          \
+    X(VAL, std::string, CostInfo, "yU4pg2ie")       \
+    X(GET, std::string, ElemInfo, "39bk8u0y")       \
+    X(VAL, std::string, NeedSwitchInfo, "43sXhoyB") \
+    TV2_MST_SWITCH_TEXT_FIELDS(X)
+
+#define TV2_UNIT_TYPE_FIELDS(X)         \
+    X(VAL, int, UnitTypeID, "EYqkh05p") \
+    TV2_MST_TYPE_TEXT_FIELDS(X)
 
 // One point of a growth curve: at lv, growRate percent of the way from the
 // level-1 value to the maximum-level value.

@@ -9,8 +9,72 @@
 #include "base/RefVector.h"
 #include "base/Types.h"
 #include "master/GenericCCMap.h"
-#include "master/MstPlacement.h"
-#include "master/MstTable.h"
+#include "master/MstShapes.h"
+
+// The fields of a unit. Kind: 0 ordinary unit (the only fusion base), 1
+// fusion material, 2 further material, 3 sale unit. ExpPatternID: decimal
+// text, the key into the experience table. StatusPatternInfo: "level
+// pattern,battle-count pattern". Element: 1 to 6, 0 none. AtkPartitionText:
+// "physical,magic" in percent. SkillInfo: "QB skill,SQB skill". CautionFlag:
+// non-zero asks before the unit is used up (the donation screen tests for
+// 1). DictionaryBit: the unit's bit in the dictionary switch text.
+// ExtraSphereCnt: sphere slots beyond the first. The last four are the
+// game's own: the file's resistances and back move type become
+// BadStateResists and BackMoveType, which the battle reads and may set.
+#define TV2_UNIT_FIELDS(X)                                  \
+    X(VAL, int, UnitID, "pn16CNah")                         \
+    X(VAL, std::string, UnitName, "utP1c0CD")               \
+    X(VAL, int, Rare, "7ofj5xa1")                           \
+    X(VAL, int, Sex, "9i2xhMaJ")                            \
+    X(VAL, int, SeriesID, "9PsmH7tz")                       \
+    X(ROW, std::string, Role, "qSYh7B9M")                   \
+    X(VAL, int, Kind, "xP9oi5Z2")                           \
+    X(VAL, int, MaxLv, "EI1DF8Yt")                          \
+    X(VAL, std::string, ExpPatternID, "5UvTp7q1")           \
+    X(PARSED, MstIdList, StatusPatternInfo, "01BocZpR")     \
+    X(VAL, int, GrowType, "pA9ZoWa2")                       \
+    TV2_MST_STAT_RANGE_FIELDS(X)                            \
+    X(VAL, std::string, ExtraText1, "imQJdg64")             \
+    X(GET, std::string, BadStateResistText, "CEeqs63b")     \
+    X(VAL, int, Element, "iNy0ZU5M")                        \
+    X(VAL, int, EffectProcessID, "y8cu5XYj")                \
+    X(GET, std::string, AtkPartitionText, "wHyN2c0D")       \
+    X(VAL, int, MoveSpeed, "J2hPXGo5")                      \
+    X(VAL, int, ActionMoveType, "mv4o39Uz")                 \
+    X(GET, int, BackMoveTypeValue, "h2L1YI90")              \
+    X(VAL, int, SkillMoveType, "XE7Yi5c3")                  \
+    X(PARSED, MstTextPoint, MoveOffset, "jFX0a7qe")         \
+    X(VAL, int, AfterImage, "D4Y5bWK7")                     \
+    X(PARSED, MstIdList, SkillInfo, "5IyS4nBh")             \
+    X(PARSED, MstIdList, AltSkillInfo, "A8HkfX6M")          \
+    X(VAL, int, AltPoint, "fUKbaT28")                       \
+    X(PARSED, MstIdList, LeaderSkillInfo, "fwGrMm39")       \
+    X(PARSED, MstIdList, PassiveSkillGroupInfo, "JBuIF57S") \
+    X(VAL, int, DispOrder, "XuJL4pc5")                      \
+    X(VAL, std::string, ExtraText2, "QwN4hqJ2")             \
+    X(VAL, std::string, AiID, "i74vGUFa")                   \
+    TV2_MST_CGS_PICTURE_FIELDS(X)                           \
+    TV2_MST_IMG_PLACEMENT_FIELDS(X)                         \
+    X(PARSED, MstTextPoint, HpDispPos, "3BpHN6VD")          \
+    X(PARSED, MstTextPoint, BuffIconDispPos, "7cgsB48P")    \
+    X(PARSED, MstTextPoint, CursorDispPos, "Lkh6gYkT")      \
+    TV2_MST_FACE_FOOT_FIELDS(X)                             \
+    X(VAL, int, CautionFlag, "y4jAZ9nI")                    \
+    X(VAL, int, DictionaryFlag, "S4ezp6uK")                 \
+    X(VAL, int, DictionaryBit, "Do31Eex7")                  \
+    X(VAL, std::string, ExtraText3, "3P45otSQ")             \
+    X(VAL, std::string, Description, "qp37xTDh")            \
+    X(VAL, std::string, ExtraText4, "kJ3PQNU2")             \
+    X(VAL, std::string, ExtraText5, "VS7df4oH")             \
+    X(VAL, int, ExtraSphereCnt, "FKVRt01T")                 \
+    X(VAL, int, UnitType, "6yHMXYv1")                       \
+    X(VAL, std::string, NeedSwitchInfo, "43sXhoyB")         \
+    TV2_MST_SWITCH_TEXT_FIELDS(X)                           \
+    X(VAL, int, EditStatus, "P_EDIT_STATUS")                \
+    X(KEEP, int, AttackType, "")                            \
+    X(KEEP, std::string, SkillCutinImgPos, "")              \
+    X(KEEP, int, BackMoveType, "")                          \
+    X(KEEP, std::string, BadStateResists, "")
 
 // One collectable unit: name, rarity, element, series, growth, base stats at
 // level 1 and at the maximum level, skills, attack split, moves and pictures.
