@@ -16,15 +16,6 @@ std::vector<int> idsOf(const std::string& text) {
     return ids;
 }
 
-// The first record in file order that the test accepts, or null.
-template <class List, class Test>
-typename List::Record* firstOf(const List& list, Test test) {
-    for (typename List::Record* record : list) {
-        if (test(*record)) return record;
-    }
-    return nullptr;
-}
-
 std::function<ArmsImageMstList::Appearance()>& appearanceSource() {
     static std::function<ArmsImageMstList::Appearance()> source;
     return source;
@@ -67,8 +58,6 @@ std::string ArmsMst::getSpriteFrameName() const {
 
 // --- evolution recipes -------------------------------------------------------
 
-void ArmsClassUpMst::setElemInfo(const std::string& text) { _elems.append(text); }
-
 engine::RefVector<ArmsClassUpMst> ArmsClassUpMstList::getObjectList(int armsID) const {
     engine::RefVector<ArmsClassUpMst> out;
     for (ArmsClassUpMst* r : *this) {
@@ -78,20 +67,16 @@ engine::RefVector<ArmsClassUpMst> ArmsClassUpMstList::getObjectList(int armsID) 
 }
 
 ArmsClassUpMst* ArmsClassUpMstList::getObject(int armsID, int classUpArmsID) const {
-    return firstOf(*this, [&](const ArmsClassUpMst& r) {
+    return mstFirstOf(*this, [&](const ArmsClassUpMst& r) {
         return r.getArmsID() == armsID && r.getClassUpArmsID() == classUpArmsID;
     });
 }
 
 ArmsClassUpMst* ArmsClassUpMstList::getObjectAtClassUpArmsID(int classUpArmsID) const {
-    return firstOf(*this, [&](const ArmsClassUpMst& r) { return r.getClassUpArmsID() == classUpArmsID; });
+    return mstFirstOf(*this, [&](const ArmsClassUpMst& r) { return r.getClassUpArmsID() == classUpArmsID; });
 }
 
 // --- growth and experience ---------------------------------------------------
-
-ArmsExpMst* ArmsExpMstList::getObject(int expPatternID, int lv) const {
-    return firstOf(*this, [&](const ArmsExpMst& r) { return r.getExpPatternID() == expPatternID && r.getLv() == lv; });
-}
 
 // --- images ------------------------------------------------------------------
 
@@ -130,7 +115,7 @@ ArmsImageMstList::Appearance ArmsImageMstList::playerAppearance() {
 // --- types and placements ----------------------------------------------------
 
 ArmsImgDispPosMst* ArmsImgDispPosMstList::getObject(int armsImgID, int sceneType) const {
-    return firstOf(*this, [&](const ArmsImgDispPosMst& r) {
+    return mstFirstOf(*this, [&](const ArmsImgDispPosMst& r) {
         return r.getArmsImgID() == armsImgID && r.getSceneType() == sceneType;
     });
 }

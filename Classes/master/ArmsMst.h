@@ -8,7 +8,6 @@
 #include "base/RefVector.h"
 #include "base/Types.h"
 #include "master/ItemMst.h"
-#include "master/MstMaterials.h"
 #include "master/MstShapes.h"
 
 // The summoner's weapons: the arms themselves, their growth curves,
@@ -152,19 +151,11 @@ TV2_MST_MAP_LIST(ArmsExplainMstList, int, ArmsExplainMst, getArmsID, "F_ARMS_EXP
 
 // One evolution recipe: what the arms become and the materials. The cost
 // info is integers joined by ",", read as pairs (kind, amount).
-class ArmsClassUpMst : public engine::Ref {
+class ArmsClassUpMst : public engine::Ref, public MstRecipeMaterials {
     TV2_MST_FIELDS(ArmsClassUpMst, TV2_ARMS_CLASS_UP_FIELDS)
     // Appends the "type:id:num" entries of the text; an entry with fewer
     // than three parts (the one empty piece of "" too) is passed over.
-    void setElemInfo(const std::string& text);
-    int getElemListSize() const { return _elems.size(); }
-    // -1 outside 0 .. size - 1.
-    int getElemType(int i) const { return _elems.getType(i); }
-    int getElemID(int i) const { return _elems.getID(i); }
-    int getElemNum(int i) const { return _elems.getNum(i); }
-
-private:
-    MstMaterialList _elems;
+    void setElemInfo(const std::string& text) { _elems.append(text); }
 };
 
 // "F_ARMS_CLASS_UP_MST": recipes in file order.
@@ -185,15 +176,8 @@ using ArmsClassUpMstResponse = ArmsClassUpMstList::Reader;
 class ArmsGrowMst : public MstGrowPoint {};
 
 // "F_ARMS_GROW_MST": growth points under "maxLv_growType_lv".
-class ArmsGrowMstList : public MstMapTable<ArmsGrowMstList, std::string, ArmsGrowMst> {
+class ArmsGrowMstList : public MstGrowPointTable<ArmsGrowMstList, ArmsGrowMst> {
     TV2_MST_TABLE(ArmsGrowMstList, "F_ARMS_GROW_MST", "7vAb3nIo")
-    static std::string getKey(int maxLv, int growType, int lv) { return mstGrowPointKey(maxLv, growType, lv); }
-    static std::string recordKey(const ArmsGrowMst& r) { return getKey(r.getMaxLv(), r.getGrowType(), r.getLv()); }
-    // Takes over the caller's reference; a point under the same key is released.
-    void addObjectWithKey(ArmsGrowMst* record) { storeRecord(record); }
-    ArmsGrowMst* getObjectWithKey(int maxLv, int growType, int lv) const {
-        return getObject(getKey(maxLv, growType, lv));
-    }
 };
 
 using ArmsGrowMstResponse = ArmsGrowMstList::Reader;
@@ -201,11 +185,8 @@ using ArmsGrowMstResponse = ArmsGrowMstList::Reader;
 // The experience of one level of an experience pattern.
 class ArmsExpMst : public MstExpLevel {};
 
-class ArmsExpMstList : public MstVectorTable<ArmsExpMstList, ArmsExpMst> {
+class ArmsExpMstList : public MstExpLevelTable<ArmsExpMstList, ArmsExpMst> {
     TV2_MST_TABLE(ArmsExpMstList, "F_ARMS_EXP_MST", "N40Qek5z")
-    using GenericCCVector<ArmsExpMst>::getObject;  // by position
-    // The first row with both values, or null.
-    ArmsExpMst* getObject(int expPatternID, int lv) const;
 };
 
 using ArmsExpMstResponse = ArmsExpMstList::Reader;

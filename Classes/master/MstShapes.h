@@ -1,7 +1,12 @@
 #pragma once
+#include <iterator>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "base/Ref.h"
+#include "master/MstConditions.h"
+#include "master/MstMaterials.h"
 #include "master/MstPlacement.h"
 #include "master/MstRecord.h"
 
@@ -65,11 +70,6 @@ inline std::string mstGrowPointKey(int maxLv, int growType, int lv) {
 }
 
 // --- Look-ups over records in file order (colours, titles, resources) ---
-#include <iterator>
-#include <type_traits>
-#include <vector>
-
-#include "master/MstConditions.h"
 
 // The first record of a range of record pointers that test accepts (given
 // the record), or null.
@@ -92,3 +92,51 @@ auto mstOfferedRecords(const Range& records) -> std::vector<std::decay_t<decltyp
     }
     return out;
 }
+
+// --- growth, experience and recipe tables ------------------------------------
+// A growth table: points under mstGrowPointKey, R a growth point.
+template <class List, class R>
+class MstGrowPointTable : public MstMapTable<List, std::string, R> {
+public:
+    static std::string getKey(int maxLv, int growType, int lv) { return mstGrowPointKey(maxLv, growType, lv); }
+    static std::string recordKey(const R& r) { return getKey(r.getMaxLv(), r.getGrowType(), r.getLv()); }
+    // Takes over the caller's reference; a point under the same key is released.
+    void addObjectWithKey(R* record) { this->storeRecord(record); }
+    R* getObjectWithKey(int maxLv, int growType, int lv) const {
+        return this->getObject(getKey(maxLv, growType, lv));
+    }
+
+protected:
+    MstGrowPointTable() = default;
+};
+
+// An experience table in file order, R an experience level.
+template <class List, class R>
+class MstExpLevelTable : public MstVectorTable<List, R> {
+public:
+    using GenericCCVector<R>::getObject;  // by position
+    // The first row with both values, or null.
+    R* getObject(int expPatternID, int lv) const {
+        for (R* row : *this) {
+            if (row->getExpPatternID() == expPatternID && row->getLv() == lv) return row;
+        }
+        return nullptr;
+    }
+
+protected:
+    MstExpLevelTable() = default;
+};
+
+// The materials of an evolution recipe, as its record shows them; the
+// record fills _elems from its "type:id:num" text.
+class MstRecipeMaterials {
+public:
+    int getElemListSize() const { return _elems.size(); }
+    // -1 outside 0 .. size - 1.
+    int getElemType(int i) const { return _elems.getType(i); }
+    int getElemID(int i) const { return _elems.getID(i); }
+    int getElemNum(int i) const { return _elems.getNum(i); }
+
+protected:
+    MstMaterialList _elems;
+};
