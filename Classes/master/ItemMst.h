@@ -6,7 +6,107 @@
 
 #include "base/Ref.h"
 #include "base/RefVector.h"
+#include "master/MstShapes.h"
 #include "master/MstTable.h"
+
+// The fields every item-like record shares. Each table gives them keys of
+// its own, so they have none here: a record's list names them as ROW rows.
+#define TV2_ITEM_RECORD_FIELDS(X)              \
+    X(KEEP, int, ItemID, "")                   \
+    X(KEEP, std::string, Name, "")             \
+    X(KEEP, std::string, AbbrName, "")         \
+    X(KEEP, int, CautionType, "")              \
+    X(KEEP, int, Rare, "")                     \
+    X(KEEP, int, DispOrder, "")                \
+    X(KEEP, int, IconID, "")                   \
+    X(KEEP, int, ItemKind, "")                 \
+    X(KEEP, int, FrameLimit, "")               \
+    X(KEEP, int, DictionaryIndex, "")          \
+    X(KEEP, int, ReleaseSwitch, "")            \
+    X(KEEP, std::string, HideSwitchText, "")   \
+    X(KEEP, std::string, ExtraText1, "")
+
+#define TV2_ITEM_FIELDS(X)                              \
+    X(ROW, int, ItemID, "kixHbe54")                     \
+    X(ROW, std::string, Name, "s35idar9")               \
+    X(ROW, std::string, AbbrName, "8Cx57oAk")           \
+    X(ROW, int, Rare, "7ofj5xa1")                       \
+    X(ROW, int, DispOrder, "XuJL4pc5")                  \
+    X(ROW, int, ItemKind, "60IsqxDt")                   \
+    X(VAL, std::string, UseCase, "o7e4HXMP")            \
+    X(VAL, int, ExtraInt1, "moWQ30GH")                  \
+    X(VAL, int, ExtraInt2, "9EpvI1ay")                  \
+    X(ROW, std::string, ExtraText1, "c8N4mMSb")         \
+    X(VAL, int, BattleSkillID, "nj9Lw7mV")              \
+    X(ROW, int, FrameLimit, "CA7uXs6D")                 \
+    X(ROW, std::string, CarryFrameLimit, "ze2sX0EF")    \
+    X(ROW, int, CautionType, "y4jAZ9nI")                \
+    X(ROW, int, IconID, "TMc8k5uF")                     \
+    X(VAL, bool, DictionaryFlag, "S4ezp6uK")            \
+    X(ROW, int, DictionaryIndex, "Do31Eex7")            \
+    X(VAL, std::string, BoostParam, "2Smu5Mtq")         \
+    X(ROW, int, ReleaseSwitch, "43sXhoyB")              \
+    X(ROW, std::string, HideSwitchText, "75AdZYih")     \
+    X(VAL, std::string, OpenSwitchInfo, "V2k0ygRY")
+
+#define TV2_IMPORTANT_ITEM_FIELDS(X)                    \
+    X(ROW, int, ItemID, "fvpPFs64")                     \
+    X(ROW, std::string, Name, "s35idar9")               \
+    X(ROW, std::string, AbbrName, "8Cx57oAk")           \
+    X(ROW, int, DispOrder, "XuJL4pc5")                  \
+    X(ROW, int, ItemKind, "60IsqxDt")                   \
+    X(ROW, int, DictionaryIndex, "Do31Eex7")            \
+    X(ROW, int, FrameLimit, "CA7uXs6D")                 \
+    X(ROW, int, IconID, "TMc8k5uF")                     \
+    X(ROW, std::string, ExtraText1, "37moriMq")         \
+    X(VAL, std::string, ImageName, "b5VveUd8")
+
+#define TV2_ELEMENT_ITEM_FIELDS(X)                      \
+    X(ROW, int, ItemID, "1k7moxTZ")                     \
+    X(ROW, std::string, Name, "s35idar9")               \
+    X(ROW, std::string, AbbrName, "8Cx57oAk")           \
+    X(ROW, int, Rare, "7ofj5xa1")                       \
+    X(ROW, int, DispOrder, "XuJL4pc5")                  \
+    X(ROW, int, FrameLimit, "CA7uXs6D")                 \
+    X(ROW, int, CautionType, "y4jAZ9nI")                \
+    X(ROW, int, IconID, "TMc8k5uF")                     \
+    X(ROW, int, ItemKind, "60IsqxDt")                   \
+    X(GET, std::string, UseCase, "o7e4HXMP")            \
+    X(ROW, std::string, ExtraText1, "VS7df4oH")         \
+    X(VAL, bool, DictionaryFlag, "S4ezp6uK")            \
+    X(ROW, int, DictionaryIndex, "Do31Eex7")            \
+    X(ROW, int, ReleaseSwitch, "43sXhoyB")              \
+    X(ROW, std::string, HideSwitchText, "75AdZYih")     \
+    X(KEEP, std::string, ExtraText2, "")
+
+#define TV2_SPHERE_ITEM_FIELDS(X)                       \
+    X(ROW, int, ItemID, "N3pWG2gV")                     \
+    X(ROW, std::string, Name, "0L6K1weV")               \
+    X(ROW, std::string, AbbrName, "8Cx57oAk")           \
+    X(VAL, int, SphereType, "KMtIE5k7")                 \
+    X(ROW, int, Rare, "7ofj5xa1")                       \
+    X(ROW, int, DispOrder, "XuJL4pc5")                  \
+    TV2_MST_PASSIVE_SKILL_ID_FIELDS(X)                  \
+    X(ROW, int, CautionType, "y4jAZ9nI")                \
+    X(VAL, int, ExtraInt1, "AcK13Frq")                  \
+    X(ROW, int, IconID, "TMc8k5uF")                     \
+    X(VAL, int, DictionaryFlag, "S4ezp6uK")             \
+    X(ROW, int, DictionaryIndex, "Do31Eex7")            \
+    X(ROW, int, ReleaseSwitch, "43sXhoyB")              \
+    X(ROW, std::string, HideSwitchText, "75AdZYih")     \
+    X(VAL, std::string, OpenSwitchInfo, "V2k0ygRY")
+
+// The texts of an item's description, after its id (the id's key is the
+// item table's).
+#define TV2_ITEM_EXPLAIN_TEXT_FIELDS(X)                 \
+    X(VAL, std::string, ExplainShort, "3pBmwuD0")       \
+    X(VAL, std::string, ExplainLong, "wLr0C2UG")        \
+    X(VAL, std::string, CommentGettable, "kCU58MEg")
+
+#define TV2_ITEM_EXPLAIN_FIELDS(X) X(VAL, int, ItemID, "kixHbe54") TV2_ITEM_EXPLAIN_TEXT_FIELDS(X)
+#define TV2_IMPORTANT_ITEM_EXPLAIN_FIELDS(X) X(VAL, int, ItemID, "fvpPFs64") TV2_ITEM_EXPLAIN_TEXT_FIELDS(X)
+#define TV2_ELEMENT_ITEM_EXPLAIN_FIELDS(X) X(VAL, int, ItemID, "1k7moxTZ") TV2_ITEM_EXPLAIN_TEXT_FIELDS(X)
+#define TV2_SPHERE_ITEM_EXPLAIN_FIELDS(X) X(VAL, int, ItemID, "N3pWG2gV") TV2_ITEM_EXPLAIN_TEXT_FIELDS(X)
 
 // The common face of everything the player can own besides units: arms,
 // items, spheres, element items and key items. It is the second base of

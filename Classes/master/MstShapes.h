@@ -63,3 +63,21 @@ class MstExpLevel : public engine::Ref {
 inline std::string mstGrowPointKey(int maxLv, int growType, int lv) {
     return std::to_string(maxLv) + "_" + std::to_string(growType) + "_" + std::to_string(lv);
 }
+
+// --- passive skill id lists (spheres, leader skills, arms skills) -------------
+
+// The passive skills a record grants: each piece of a "," text by the
+// integer rule, appended in order (nothing is emptied first; "" appends 0).
+class MstPassiveSkillIDs {
+public:
+    void setPassiveSkillIDList(const std::string& text) {
+        for (int id : mst_convert::intList(text)) _ids.push_back(id);
+    }
+    void addPassiveSkillID(int id) { _ids.push_back(id); }
+    const std::vector<int>& getPassiveSkillIDList() const { return _ids; }
+
+private:
+    std::vector<int> _ids;
+};
+
+#define TV2_MST_PASSIVE_SKILL_ID_FIELDS(X) X(ROW, std::string, PassiveSkillIDList, "JBuIF57S")
