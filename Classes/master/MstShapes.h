@@ -81,3 +81,10 @@ private:
 };
 
 #define TV2_MST_PASSIVE_SKILL_ID_FIELDS(X) X(ROW, std::string, PassiveSkillIDList, "JBuIF57S")
+
+// --- explanation texts (active and alternate skills) ---------------------------
+
+// The two texts of a skill's explanation, after its id.
+#define TV2_MST_EXPLAIN_TEXT_FIELDS(X)               \
+    X(VAL, std::string, ExplainText1, "3pBmwuD0")    \
+    X(VAL, std::string, ExplainText2, "wLr0C2UG")
