@@ -12,71 +12,71 @@
 
 // The fields every item-like record shares. Each table gives them keys of
 // its own, so they have none here: a record's list names them as ROW rows.
-#define TV2_ITEM_RECORD_FIELDS(X)              \
-    X(KEEP, int, ItemID, "")                   \
-    X(KEEP, std::string, Name, "")             \
-    X(KEEP, std::string, AbbrName, "")         \
-    X(KEEP, int, CautionType, "")              \
-    X(KEEP, int, Rare, "")                     \
-    X(KEEP, int, DispOrder, "")                \
-    X(KEEP, int, IconID, "")                   \
-    X(KEEP, int, ItemKind, "")                 \
-    X(KEEP, int, FrameLimit, "")               \
-    X(KEEP, int, DictionaryIndex, "")          \
-    X(KEEP, int, ReleaseSwitch, "")            \
-    X(KEEP, std::string, HideSwitchText, "")   \
+#define TV2_ITEM_RECORD_FIELDS(X)            \
+    X(KEEP, int, ItemID, "")                 \
+    X(KEEP, std::string, Name, "")           \
+    X(KEEP, std::string, AbbrName, "")       \
+    X(KEEP, int, CautionType, "")            \
+    X(KEEP, int, Rare, "")                   \
+    X(KEEP, int, DispOrder, "")              \
+    X(KEEP, int, IconID, "")                 \
+    X(KEEP, int, ItemKind, "")               \
+    X(KEEP, int, FrameLimit, "")             \
+    X(KEEP, int, DictionaryIndex, "")        \
+    X(KEEP, int, ReleaseSwitch, "")          \
+    X(KEEP, std::string, HideSwitchText, "") \
     X(KEEP, std::string, ExtraText1, "")
 
 // Keys the tables share for those fields: every table's, the rarity and
 // switches of all but key items, the stacking of all but spheres.
-#define TV2_ITEM_SHELF_ROWS(X)                      \
-    X(ROW, std::string, AbbrName, "8Cx57oAk")       \
-    X(ROW, int, DispOrder, "XuJL4pc5")              \
-    X(ROW, int, IconID, "TMc8k5uF")                 \
+#define TV2_ITEM_SHELF_ROWS(X)                \
+    X(ROW, std::string, AbbrName, "8Cx57oAk") \
+    X(ROW, int, DispOrder, "XuJL4pc5")        \
+    X(ROW, int, IconID, "TMc8k5uF")           \
     X(ROW, int, DictionaryIndex, "Do31Eex7")
 #define TV2_ITEM_RARITY_ROWS(X)                     \
     X(ROW, int, Rare, "7ofj5xa1")                   \
     X(ROW, int, CautionType, "y4jAZ9nI")            \
     X(ROW, int, ReleaseSwitch, "43sXhoyB")          \
     X(ROW, std::string, HideSwitchText, "75AdZYih")
-#define TV2_ITEM_STACK_ROWS(X)                      \
-    X(ROW, int, ItemKind, "60IsqxDt")               \
+#define TV2_ITEM_STACK_ROWS(X)          \
+    X(ROW, int, ItemKind, "60IsqxDt")   \
     X(ROW, int, FrameLimit, "CA7uXs6D")
 
-#define TV2_ITEM_FIELDS(X)                          \
-    X(ROW, int, ItemID, "kixHbe54")                 \
-    X(ROW, std::string, Name, "s35idar9")           \
-    X(ROW, std::string, ExtraText1, "c8N4mMSb")     \
-    TV2_ITEM_SHELF_ROWS(X)                          \
-    TV2_ITEM_RARITY_ROWS(X)                         \
-    TV2_ITEM_STACK_ROWS(X)                          \
-    X(VAL, std::string, UseCase, "o7e4HXMP")        \
-    X(VAL, int, ExtraInt1, "moWQ30GH")              \
-    X(VAL, int, ExtraInt2, "9EpvI1ay")              \
-    X(VAL, int, BattleSkillID, "nj9Lw7mV")          \
+#define TV2_ITEM_FIELDS(X)                           \
+    X(ROW, int, ItemID, "kixHbe54")                  \
+    X(ROW, std::string, Name, "s35idar9")            \
+    X(ROW, std::string, ExtraText1, "c8N4mMSb")      \
+    TV2_ITEM_SHELF_ROWS(X)                           \
+    TV2_ITEM_RARITY_ROWS(X)                          \
+    TV2_ITEM_STACK_ROWS(X)                           \
+    X(VAL, std::string, UseCase, "o7e4HXMP")         \
+    X(VAL, int, ExtraInt1, "moWQ30GH")               \
+    X(VAL, int, ExtraInt2, "9EpvI1ay")               \
+    X(VAL, int, BattleSkillID, "nj9Lw7mV")           \
     X(ROW, std::string, CarryFrameLimit, "ze2sX0EF") \
-    X(VAL, bool, DictionaryFlag, "S4ezp6uK")        \
-    X(VAL, std::string, BoostParam, "2Smu5Mtq")     \
+    X(VAL, bool, DictionaryFlag, "S4ezp6uK")         \
+    X(VAL, std::string, BoostParam, "2Smu5Mtq")      \
     X(VAL, std::string, OpenSwitchInfo, "V2k0ygRY")
 
-#define TV2_IMPORTANT_ITEM_FIELDS(X)                \
-    X(ROW, int, ItemID, "fvpPFs64")                 \
-    X(ROW, std::string, Name, "s35idar9")           \
-    X(ROW, std::string, ExtraText1, "37moriMq")     \
-    TV2_ITEM_SHELF_ROWS(X)                          \
-    TV2_ITEM_STACK_ROWS(X)                          \
+#define TV2_IMPORTANT_ITEM_FIELDS(X)            \
+    X(ROW, int, ItemID, "fvpPFs64")             \
+    X(ROW, std::string, Name, "s35idar9")       \
+    X(ROW, std::string, ExtraText1, "37moriMq") \
+    TV2_ITEM_SHELF_ROWS(X)                      \
+    TV2_ITEM_STACK_ROWS(X)                      \
     X(VAL, std::string, ImageName, "b5VveUd8")
 
 // ExtraText2 is never filled by the file.
-#define TV2_ELEMENT_ITEM_FIELDS(X)                  \
-    X(ROW, int, ItemID, "1k7moxTZ")                 \
-    X(ROW, std::string, Name, "s35idar9")           \
-    X(ROW, std::string, ExtraText1, "VS7df4oH")     \
-    TV2_ITEM_SHELF_ROWS(X)                          \
-    TV2_ITEM_RARITY_ROWS(X)                         \
-    TV2_ITEM_STACK_ROWS(X)                          \
-    X(GET, std::string, UseCase, "o7e4HXMP")        \
-    X(VAL, bool, DictionaryFlag, "S4ezp6uK")        \
+#define TV2_ELEMENT_ITEM_FIELDS(X)              \
+    X(ROW, int, ItemID, "1k7moxTZ")             \
+    X(ROW, std::string, Name, "s35idar9")       \
+    X(ROW, std::string, ExtraText1, "VS7df4oH") \
+    TV2_ITEM_SHELF_ROWS(X)                      \
+    TV2_ITEM_RARITY_ROWS(X)                     \
+    TV2_ITEM_STACK_ROWS(X)                      \
+    X(GET, std::string, UseCase, "o7e4HXMP")    \
+    X(VAL, bool, DictionaryFlag, "S4ezp6uK")    \
     X(KEEP, std::string, ExtraText2, "")
 
 #define TV2_SPHERE_ITEM_FIELDS(X)                   \
@@ -92,9 +92,9 @@
 
 // The texts of an item's description, after its id (the id's key is the
 // item table's).
-#define TV2_ITEM_EXPLAIN_TEXT_FIELDS(X)                 \
-    X(VAL, std::string, ExplainShort, "3pBmwuD0")       \
-    X(VAL, std::string, ExplainLong, "wLr0C2UG")        \
+#define TV2_ITEM_EXPLAIN_TEXT_FIELDS(X)              \
+    X(VAL, std::string, ExplainShort, "3pBmwuD0")    \
+    X(VAL, std::string, ExplainLong, "wLr0C2UG")     \
     X(VAL, std::string, CommentGettable, "kCU58MEg")
 
 #define TV2_ITEM_EXPLAIN_FIELDS(X) X(VAL, int, ItemID, "kixHbe54") TV2_ITEM_EXPLAIN_TEXT_FIELDS(X)

@@ -13,71 +13,71 @@
 // skills and the arms' skills. Each reduces to passive skills that name one
 // effect process. Id lists are cut with empty pieces kept ("" is the id 0).
 
-#define TV2_LEADER_SKILL_FIELDS(X)                      \
-    X(VAL, int, LeaderSkillID, "oS3kTZ2W")              \
-    X(VAL, std::string, LeaderSkillName, "dJPf9a5v")    \
-    TV2_MST_PASSIVE_SKILL_ID_FIELDS(X)                  \
+#define TV2_LEADER_SKILL_FIELDS(X)                   \
+    X(VAL, int, LeaderSkillID, "oS3kTZ2W")           \
+    X(VAL, std::string, LeaderSkillName, "dJPf9a5v") \
+    TV2_MST_PASSIVE_SKILL_ID_FIELDS(X)               \
     X(VAL, std::string, Description, "qp37xTDh")
 
 // Condition type: 1 a sphere, 2 a sphere category, 3 a unit, 4 a unit
 // series; the value is the id the type tests, in decimal.
-#define TV2_ACTIVATE_COND_FIELDS(X)                 \
-    X(VAL, int, ActivateCondID, "XbK4GA3J")         \
-    X(VAL, int, CondType, "Ga6qSJr0")               \
-    X(VAL, std::string, CondValue, "q7Nit8JW")      \
+#define TV2_ACTIVATE_COND_FIELDS(X)            \
+    X(VAL, int, ActivateCondID, "XbK4GA3J")    \
+    X(VAL, int, CondType, "Ga6qSJr0")          \
+    X(VAL, std::string, CondValue, "q7Nit8JW") \
     X(VAL, std::string, CondText, "qp37xTDh")
 
 // The conditions are "kind:condition id" pieces as read (unconverted); the
 // description is a known key that is not kept. Check flag 1: the conditions
 // are tested before the group is listed.
-#define TV2_PASSIVE_SKILL_GROUP_FIELDS(X)                           \
-    X(VAL, int, PassiveSkillGroupID, "c3prn4s7")                    \
-    X(VAL, std::string, GroupName, "0nxpBDz2")                      \
-    X(GET, std::vector<std::string>, ActivateCondList, "PEVks0h8")  \
-    X(ROW, std::string, Description, "qp37xTDh")                    \
-    X(VAL, int, TargetKind, "moWQ30GH")                             \
-    X(GET, std::vector<int>, PassiveSkillList, "E19X6kmB")          \
+#define TV2_PASSIVE_SKILL_GROUP_FIELDS(X)                          \
+    X(VAL, int, PassiveSkillGroupID, "c3prn4s7")                   \
+    X(VAL, std::string, GroupName, "0nxpBDz2")                     \
+    X(GET, std::vector<std::string>, ActivateCondList, "PEVks0h8") \
+    X(ROW, std::string, Description, "qp37xTDh")                   \
+    X(VAL, int, TargetKind, "moWQ30GH")                            \
+    X(GET, std::vector<int>, PassiveSkillList, "E19X6kmB")         \
     X(VAL, int, CondCheckFlag, "X4mIT5Lc")
 
 // The process text is integers joined by ",".
-#define TV2_PASSIVE_SKILL_FIELDS(X)                     \
-    X(VAL, int, PassiveSkillID, "9Wptn0GK")             \
-    X(VAL, int, TargetKind, "moWQ30GH")                 \
-    X(VAL, int, ProcessID, "hjAy9St3")                  \
-    X(VAL, std::string, ProcessParamText, "2Smu5Mtq")   \
+#define TV2_PASSIVE_SKILL_FIELDS(X)                   \
+    X(VAL, int, PassiveSkillID, "9Wptn0GK")           \
+    X(VAL, int, TargetKind, "moWQ30GH")               \
+    X(VAL, int, ProcessID, "hjAy9St3")                \
+    X(VAL, std::string, ProcessParamText, "2Smu5Mtq") \
     X(VAL, std::string, Description, "qp37xTDh")
 
 // Type 3: the parameter names the skill the battle builds. The repeat flag
 // is true only for 1. The text is shown in the alternate skill list; no
 // file column fills it.
-#define TV2_ALT_SKILL_FIELDS(X)                     \
-    X(VAL, int, AltSkillID, "87QfrIyR")             \
-    X(VAL, std::string, AltSkillName, "c4jha2kR")   \
-    X(VAL, int, AltType, "8x0g5wMc")                \
-    X(VAL, std::string, AltParam, "bZvIV59z")       \
-    X(VAL, int, AltPoint, "fUKbaT28")               \
-    X(GET, bool, RepeatFlag, "LzrMm2t8")            \
+#define TV2_ALT_SKILL_FIELDS(X)                   \
+    X(VAL, int, AltSkillID, "87QfrIyR")           \
+    X(VAL, std::string, AltSkillName, "c4jha2kR") \
+    X(VAL, int, AltType, "8x0g5wMc")              \
+    X(VAL, std::string, AltParam, "bZvIV59z")     \
+    X(VAL, int, AltPoint, "fUKbaT28")             \
+    X(GET, bool, RepeatFlag, "LzrMm2t8")          \
     X(KEEP, std::string, AltText, "")
 
-#define TV2_ALT_SKILL_EXPLAIN_FIELDS(X)     \
-    X(VAL, int, AltSkillID, "87QfrIyR")     \
+#define TV2_ALT_SKILL_EXPLAIN_FIELDS(X) \
+    X(VAL, int, AltSkillID, "87QfrIyR") \
     TV2_MST_EXPLAIN_TEXT_FIELDS(X)
 
 // The sort value is the first sort order of the arms skill list, the icon
 // id the second.
-#define TV2_ARMS_SKILL_FIELDS(X)                        \
-    X(VAL, int, ArmsSkillID, "3L9SmG6b")                \
-    X(VAL, int, SortValue, "gvT2ds0Q")                  \
-    X(VAL, int, ArmsValue1, "nm1USVcx")                 \
-    X(VAL, std::string, ArmsSkillName, "0nxpBDz2")      \
-    X(VAL, int, ArmsValue2, "outas79f")                 \
-    X(VAL, int, ArmsValue3, "yu18xScw")                 \
-    X(VAL, int, Rare, "7ofj5xa1")                       \
-    TV2_MST_PASSIVE_SKILL_ID_FIELDS(X)                  \
-    X(VAL, std::string, Description, "qp37xTDh")        \
-    X(VAL, int, ArmsValue4, "H49qP1tw")                 \
-    X(VAL, int, IconID, "97yTNbfr")                     \
-    X(VAL, int, NeedSwitchID, "43sXhoyB")               \
+#define TV2_ARMS_SKILL_FIELDS(X)                   \
+    X(VAL, int, ArmsSkillID, "3L9SmG6b")           \
+    X(VAL, int, SortValue, "gvT2ds0Q")             \
+    X(VAL, int, ArmsValue1, "nm1USVcx")            \
+    X(VAL, std::string, ArmsSkillName, "0nxpBDz2") \
+    X(VAL, int, ArmsValue2, "outas79f")            \
+    X(VAL, int, ArmsValue3, "yu18xScw")            \
+    X(VAL, int, Rare, "7ofj5xa1")                  \
+    TV2_MST_PASSIVE_SKILL_ID_FIELDS(X)             \
+    X(VAL, std::string, Description, "qp37xTDh")   \
+    X(VAL, int, ArmsValue4, "H49qP1tw")            \
+    X(VAL, int, IconID, "97yTNbfr")                \
+    X(VAL, int, NeedSwitchID, "43sXhoyB")          \
     TV2_MST_SWITCH_TEXT_FIELDS(X)
 
 class LeaderSkillMst : public engine::Ref, public MstPassiveSkillIDs {

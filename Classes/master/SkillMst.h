@@ -17,40 +17,40 @@
 // unit stands; otherwise the unit's own skill move. Name display frames:
 // how long the name shows when a monster uses it (0 the default, -1 a
 // flag). The attack partition is "physical,magic" in percent.
-#define TV2_SKILL_FIELDS(X)                             \
-    X(VAL, int, SkillID, "nj9Lw7mV")                    \
-    X(VAL, std::string, SkillName, "0nxpBDz2")          \
-    X(VAL, int, SkillType, "h6UL9A1B")                  \
-    X(VAL, int, ExpPatternID, "5UvTp7q1")               \
-    X(VAL, int, MoveType, "I7cmtqW8")                   \
-    X(VAL, int, AnimeID, "K2i8emcH")                    \
-    X(VAL, int, NameDispFrame, "diGe6u21")              \
-    X(VAL, int, LogDispType, "57BsydKH")                \
-    X(VAL, std::string, AtkPartitionText, "wHyN2c0D")   \
-    X(VAL, int, EffectProcessID, "y8cu5XYj")            \
-    X(VAL, int, Wait, "9pXSKmn1")                       \
-    X(VAL, int, Element, "iNy0ZU5M")                    \
-    X(VAL, int, SkillSeries, "9PsmH7tz")                \
-    X(VAL, int, NeedSwitchID, "43sXhoyB")               \
+#define TV2_SKILL_FIELDS(X)                           \
+    X(VAL, int, SkillID, "nj9Lw7mV")                  \
+    X(VAL, std::string, SkillName, "0nxpBDz2")        \
+    X(VAL, int, SkillType, "h6UL9A1B")                \
+    X(VAL, int, ExpPatternID, "5UvTp7q1")             \
+    X(VAL, int, MoveType, "I7cmtqW8")                 \
+    X(VAL, int, AnimeID, "K2i8emcH")                  \
+    X(VAL, int, NameDispFrame, "diGe6u21")            \
+    X(VAL, int, LogDispType, "57BsydKH")              \
+    X(VAL, std::string, AtkPartitionText, "wHyN2c0D") \
+    X(VAL, int, EffectProcessID, "y8cu5XYj")          \
+    X(VAL, int, Wait, "9pXSKmn1")                     \
+    X(VAL, int, Element, "iNy0ZU5M")                  \
+    X(VAL, int, SkillSeries, "9PsmH7tz")              \
+    X(VAL, int, NeedSwitchID, "43sXhoyB")             \
     TV2_MST_SWITCH_TEXT_FIELDS(X)
 
 // The cost is "target,value"; the process text is entries
 // "process:p1:p2:p3:v@v@...[:p5]" joined by ",".
-#define TV2_SKILL_LEVEL_FIELDS(X)                       \
-    X(VAL, int, SkillID, "nj9Lw7mV")                    \
-    X(VAL, int, Lv, "D9wXQI2V")                         \
-    X(VAL, std::string, CostInfo, "yU4pg2ie")           \
-    X(VAL, std::string, ProcessParamText, "2Smu5Mtq")   \
-    X(VAL, int, ExtraValue, "ToZj4zyn")                 \
+#define TV2_SKILL_LEVEL_FIELDS(X)                     \
+    X(VAL, int, SkillID, "nj9Lw7mV")                  \
+    X(VAL, int, Lv, "D9wXQI2V")                       \
+    X(VAL, std::string, CostInfo, "yU4pg2ie")         \
+    X(VAL, std::string, ProcessParamText, "2Smu5Mtq") \
+    X(VAL, int, ExtraValue, "ToZj4zyn")               \
     X(VAL, std::string, Explain, "wLr0C2UG")
 
-#define TV2_SKILL_EXP_FIELDS(X)                 \
-    X(VAL, int, ExpPatternID, "5UvTp7q1")       \
-    X(VAL, int, Lv, "D9wXQI2V")                 \
+#define TV2_SKILL_EXP_FIELDS(X)           \
+    X(VAL, int, ExpPatternID, "5UvTp7q1") \
+    X(VAL, int, Lv, "D9wXQI2V")           \
     X(VAL, int, NeedExp, "Vbjs39d1")
 
-#define TV2_SKILL_EXPLAIN_FIELDS(X)     \
-    X(VAL, int, SkillID, "nj9Lw7mV")    \
+#define TV2_SKILL_EXPLAIN_FIELDS(X)  \
+    X(VAL, int, SkillID, "nj9Lw7mV") \
     TV2_MST_EXPLAIN_TEXT_FIELDS(X)
 
 // Entry n of the non-empty pieces of a "," text by the integer rule; 0 when absent.
