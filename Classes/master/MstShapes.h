@@ -140,3 +140,28 @@ public:
 protected:
     MstMaterialList _elems;
 };
+
+// --- passive skill id lists (spheres, leader skills, arms skills) -------------
+
+// The passive skills a record grants: each piece of a "," text by the
+// integer rule, appended in order (nothing is emptied first; "" appends 0).
+class MstPassiveSkillIDs {
+public:
+    void setPassiveSkillIDList(const std::string& text) {
+        for (int id : mst_convert::intList(text)) _ids.push_back(id);
+    }
+    void addPassiveSkillID(int id) { _ids.push_back(id); }
+    const std::vector<int>& getPassiveSkillIDList() const { return _ids; }
+
+private:
+    std::vector<int> _ids;
+};
+
+#define TV2_MST_PASSIVE_SKILL_ID_FIELDS(X) X(ROW, std::string, PassiveSkillIDList, "JBuIF57S")
+
+// --- explanation texts (active and alternate skills) ---------------------------
+
+// The two texts of a skill's explanation, after its id.
+#define TV2_MST_EXPLAIN_TEXT_FIELDS(X)               \
+    X(VAL, std::string, ExplainText1, "3pBmwuD0")    \
+    X(VAL, std::string, ExplainText2, "wLr0C2UG")

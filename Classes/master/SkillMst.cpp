@@ -11,40 +11,11 @@ int mstTokenIntAt(const std::string& text, int n) {
     return mst_convert::from<int>(pieces[static_cast<size_t>(n)]);
 }
 
-// --- skills ------------------------------------------------------------------
-
-const MstKeyTable<SkillMst>& SkillMstList::keyTable() {
-    static const MstKeyTable<SkillMst> table{
-        "F_SKILL_MST",
-        "wkCyV73D",
-        {
-            {"nj9Lw7mV", &SkillMst::setSkillID},
-            {"0nxpBDz2", &SkillMst::setSkillName},
-            {"h6UL9A1B", &SkillMst::setSkillType},
-            {"5UvTp7q1", &SkillMst::setExpPatternID},
-            {"I7cmtqW8", &SkillMst::setMoveType},
-            {"K2i8emcH", &SkillMst::setAnimeID},
-            {"diGe6u21", &SkillMst::setNameDispFrame},
-            {"57BsydKH", &SkillMst::setLogDispType},
-            {"wHyN2c0D", &SkillMst::setAtkPartitionText},
-            {"y8cu5XYj", &SkillMst::setEffectProcessID},
-            {"9pXSKmn1", &SkillMst::setWait},
-            {"iNy0ZU5M", &SkillMst::setElement},
-            {"9PsmH7tz", &SkillMst::setSkillSeries},
-            {"43sXhoyB", &SkillMst::setNeedSwitchID},
-            {"75AdZYih", &SkillMst::setHideSwitchInfo},
-            {"V2k0ygRY", &SkillMst::setOpenSwitchInfo},
-        },
-        false,  // reply groups patch single skills into what the file brought
-    };
-    return table;
-}
-
 // --- skill levels ------------------------------------------------------------
 
 std::vector<SkillLevelMst::ProcessParam> SkillLevelMst::getExpandProcessParam() const {
     std::vector<ProcessParam> out;
-    for (const std::string& entry : CommonUtils::split(_processParamText, ",")) {
+    for (const std::string& entry : CommonUtils::split(m_ProcessParamText, ",")) {
         const std::vector<std::string> pieces = CommonUtils::split(entry, ":");
         if (pieces.size() < 5) continue;
         ProcessParam p;
@@ -137,23 +108,6 @@ void SkillLevelMaps::removeAllObjectsTemporary() {
     if (_temporary.count() > 0) _temporary.removeAllObjects();
 }
 
-const MstKeyTable<SkillLevelMst>& SkillLevelMstList::keyTable() {
-    static const MstKeyTable<SkillLevelMst> table{
-        "F_SKILL_LEVEL_MST",
-        "zLIvD5o2",
-        {
-            {"nj9Lw7mV", &SkillLevelMst::setSkillID},
-            {"D9wXQI2V", &SkillLevelMst::setLv},
-            {"yU4pg2ie", &SkillLevelMst::setCostInfo},
-            {"2Smu5Mtq", &SkillLevelMst::setProcessParamText},
-            {"ToZj4zyn", &SkillLevelMst::setExtraValue},
-            {"wLr0C2UG", &SkillLevelMst::setExplain},
-        },
-        false,  // reply groups patch single levels into what the file brought
-    };
-    return table;
-}
-
 void SkillLevelMstList::storeRecord(SkillLevelMst* record) {
     if (SkillLevelMst* held = getObject(record->getSkillID(), record->getLv())) eraseObject(held);
     addObject(record);
@@ -161,37 +115,9 @@ void SkillLevelMstList::storeRecord(SkillLevelMst* record) {
 
 // --- skill experience --------------------------------------------------------
 
-const MstKeyTable<SkillExpMst>& SkillExpMstList::keyTable() {
-    static const MstKeyTable<SkillExpMst> table{
-        "F_SKILL_EXP_MST",
-        "NpLB7Tx8",
-        {
-            {"5UvTp7q1", &SkillExpMst::setExpPatternID},
-            {"D9wXQI2V", &SkillExpMst::setLv},
-            {"Vbjs39d1", &SkillExpMst::setNeedExp},
-        },
-    };
-    return table;
-}
-
 SkillExpMst* SkillExpMstList::getObjectWithLv(int expPatternID, int lv) const {
     for (SkillExpMst* r : *this) {
         if (r->getExpPatternID() == expPatternID && r->getLv() == lv) return r;
     }
     return nullptr;
-}
-
-// --- skill texts -------------------------------------------------------------
-
-const MstKeyTable<SkillExplainMst>& SkillExplainMstList::keyTable() {
-    static const MstKeyTable<SkillExplainMst> table{
-        "F_SKILL_EXPLAIN_MST",
-        "H08UvNLK",
-        {
-            {"nj9Lw7mV", &SkillExplainMst::setSkillID},
-            {"3pBmwuD0", &SkillExplainMst::setExplainText1},
-            {"wLr0C2UG", &SkillExplainMst::setExplainText2},
-        },
-    };
-    return table;
 }
