@@ -28,12 +28,34 @@ struct SharedDisplay {
 };
 SharedDisplay g_display;
 thread_local GLContext* t_current = nullptr;
-// hasCurrent's answer within a frame scope: -1 not asked yet, 0 or 1.
+// Inside a frame scope, the EGL context current on this thread as EGL last
+// said or as our own makeCurrent / release left it.
 thread_local int t_frameDepth = 0;
-thread_local int t_frameAnswer = -1;
-std::atomic<uint64_t> g_hasCurrentQueries{0};
+thread_local bool t_frameKnown = false;
+thread_local EGLContext t_frameContext = EGL_NO_CONTEXT;
+std::atomic<uint64_t> g_currentQueries{0};
 
-void forgetCurrentAnswer() { t_frameAnswer = -1; }
+// The one call of eglGetCurrentContext, so the count sees every query.
+EGLContext queryCurrentContext() {
+    g_currentQueries.fetch_add(1, std::memory_order_relaxed);
+    return eglGetCurrentContext();
+}
+
+void forgetCurrentAnswer() { t_frameKnown = false; }
+// Our own eglMakeCurrent succeeded: no need to ask EGL what it did.
+void rememberCurrent(EGLContext context) {
+    t_frameKnown = true;
+    t_frameContext = context;
+}
+
+// Every frame draw asks, and each query is a call into the driver: inside a
+// frame scope EGL is asked once, outside every time.
+EGLContext currentContext() {
+    if (t_frameDepth > 0 && t_frameKnown) return t_frameContext;
+    const EGLContext context = queryCurrentContext();
+    if (t_frameDepth > 0) rememberCurrent(context);
+    return context;
+}
 uint64_t g_nextSerial = 1;
 int g_available = -1;  // -1 not probed
 
@@ -222,7 +244,7 @@ bool GLContext::initialize(const GLContextAttributes& attributes) {
         ok = createSurface(attributes.width, attributes.height);
     }
     if (!ok) {
-        if (eglGetCurrentContext() == context) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (currentContext() == context) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         forgetCurrentAnswer();
         if (t_current == this) t_current = nullptr;
         eglDestroyContext(display, context);
@@ -313,7 +335,7 @@ GLContext::~GLContext() {
     EGLDisplay display = static_cast<EGLDisplay>(_display);
     if (_backend == Backend::Framebuffer && !isCurrent()) makeCurrent();
     destroySurface();
-    if (eglGetCurrentContext() == static_cast<EGLContext>(_context))
+    if (currentContext() == static_cast<EGLContext>(_context))
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     forgetCurrentAnswer();
     if (t_current == this) {
@@ -330,11 +352,12 @@ bool GLContext::makeCurrent() {
     EGLDisplay display = static_cast<EGLDisplay>(_display);
     EGLSurface surface = _surface ? static_cast<EGLSurface>(_surface) : EGL_NO_SURFACE;
     const bool made = eglMakeCurrent(display, surface, surface, static_cast<EGLContext>(_context));
-    forgetCurrentAnswer();
     if (!made) {
+        forgetCurrentAnswer();  // a failed switch may leave any context current
         ENGINE_LOGE(kTag, "eglMakeCurrent failed (%s)", eglErrorName(eglGetError()));
         return false;
     }
+    rememberCurrent(static_cast<EGLContext>(_context));
     if (t_current != this) {
         t_current = this;
         GLStateCache::shared().invalidate();
@@ -344,14 +367,16 @@ bool GLContext::makeCurrent() {
 
 void GLContext::releaseCurrent() {
     if (!isCurrent()) return;
-    eglMakeCurrent(static_cast<EGLDisplay>(_display), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    forgetCurrentAnswer();
+    if (eglMakeCurrent(static_cast<EGLDisplay>(_display), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT))
+        rememberCurrent(EGL_NO_CONTEXT);
+    else
+        forgetCurrentAnswer();
     t_current = nullptr;
     GLStateCache::shared().invalidate();
 }
 
 bool GLContext::isCurrent() const {
-    return _context && eglGetCurrentContext() == static_cast<EGLContext>(_context);
+    return _context && currentContext() == static_cast<EGLContext>(_context);
 }
 
 GLContext* GLContext::current() {
@@ -363,13 +388,7 @@ GLContext* GLContext::current() {
     return t_current;
 }
 
-bool GLContext::hasCurrent() {
-    if (t_frameDepth > 0 && t_frameAnswer >= 0) return t_frameAnswer == 1;
-    g_hasCurrentQueries.fetch_add(1, std::memory_order_relaxed);
-    const bool current = eglGetCurrentContext() != EGL_NO_CONTEXT;
-    if (t_frameDepth > 0) t_frameAnswer = current ? 1 : 0;
-    return current;
-}
+bool GLContext::hasCurrent() { return currentContext() != EGL_NO_CONTEXT; }
 
 GLContext::FrameScope::FrameScope() {
     if (t_frameDepth++ == 0) forgetCurrentAnswer();
@@ -379,7 +398,7 @@ GLContext::FrameScope::~FrameScope() {
     if (--t_frameDepth == 0) forgetCurrentAnswer();
 }
 
-uint64_t GLContext::hasCurrentQueryCount() { return g_hasCurrentQueries.load(std::memory_order_relaxed); }
+uint64_t GLContext::currentContextQueryCount() { return g_currentQueries.load(std::memory_order_relaxed); }
 
 uint64_t GLContext::currentSerial() {
     GLContext* c = current();

@@ -41,6 +41,11 @@ public:
     GLContext(const GLContext&) = delete;
     GLContext& operator=(const GLContext&) = delete;
 
+    // The questions below about what is current ask EGL each time outside a
+    // FrameScope. Inside one, EGL is asked once and the answer kept, updated
+    // by this class's own makeCurrent and releaseCurrent: every draw of a
+    // frame asks, and each EGL query is a call into the driver. A raw
+    // eglMakeCurrent inside a frame is not seen until the frame ends.
     bool makeCurrent();
     // Leaves no context current on this thread (when this one was current).
     void releaseCurrent();
@@ -53,11 +58,7 @@ public:
     // context.
     static uint64_t currentSerial();
     uint64_t getSerial() const { return _serial; }
-    // Whether any EGL context (ours or not) is current on this thread. Inside
-    // a FrameScope EGL is asked once, then again only after this class made
-    // or released a context: every draw of a frame asks, and each EGL query
-    // is a call into the driver. A raw eglMakeCurrent inside a frame is not
-    // seen until the frame ends.
+    // Whether any EGL context (ours or not) is current on this thread.
     static bool hasCurrent();
     class FrameScope {
     public:
@@ -66,8 +67,9 @@ public:
         FrameScope(const FrameScope&) = delete;
         FrameScope& operator=(const FrameScope&) = delete;
     };
-    // How many times hasCurrent asked EGL on any thread (for tests and benchmarks).
-    static uint64_t hasCurrentQueryCount();
+    // How many times the engine asked EGL for the current context, on any
+    // thread (for tests and benchmarks).
+    static uint64_t currentContextQueryCount();
     // True when the GLContext with this serial is current: the test before
     // deleting a GL name made under it.
     static bool isCurrentSerial(uint64_t serial) { return serial != 0 && currentSerial() == serial; }

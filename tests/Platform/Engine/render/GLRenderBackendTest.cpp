@@ -377,16 +377,16 @@ TEST_F(GLRenderBackendTest, AFrameAsksForTheCurrentContextOnceWhateverItDraws) {
     for (int i = 0; i < 200; ++i) spriteAt(i % 2 ? b : a, float(i % 16) * 4, float(i / 16) * 4, scene);
     runScene(scene);
     ASSERT_GE(backend()->getFrameStats().drawCalls, 100u);  // alternating textures: one draw each
-    const uint64_t before = GLContext::hasCurrentQueryCount();
+    const uint64_t before = GLContext::currentContextQueryCount();
     renderFrame();
-    EXPECT_EQ(GLContext::hasCurrentQueryCount() - before, 1u);
+    EXPECT_EQ(GLContext::currentContextQueryCount() - before, 1u);
     EXPECT_GE(backend()->getFrameStats().drawCalls, 100u);
     EXPECT_TRUE(rgbNear(pixel(1, 1), {255, 0, 0, 255}));
     // Outside a frame every call asks.
-    const uint64_t outside = GLContext::hasCurrentQueryCount();
+    const uint64_t outside = GLContext::currentContextQueryCount();
     EXPECT_TRUE(GLContext::hasCurrent());
     EXPECT_TRUE(GLContext::hasCurrent());
-    EXPECT_EQ(GLContext::hasCurrentQueryCount() - outside, 2u);
+    EXPECT_EQ(GLContext::currentContextQueryCount() - outside, 2u);
     // A context released inside a frame scope is seen at once.
     {
         GLContext::FrameScope frame;
