@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "core/Touch.h"
 #include "common/CommonUtils.h"
@@ -21,6 +22,9 @@ ScrlObjectList* ScrlObjectList::create(int layer, float left, float top, float w
 
 void ScrlObjectList::initialize(int layer, float left, float top, float width, float height, float objectWidth,
                                 float objectHeight, float margin) {
+    // Placements owed so far belong to the old geometry.
+    for (ScrlObject* object : _objects) catchUp(object);
+    if (!_objects.empty() && (objectWidth != _objectWidth || objectHeight != _objectHeight)) _oddSizes = true;
     _layer = layer;
     _left = left;
     _top = top;
@@ -29,6 +33,11 @@ void ScrlObjectList::initialize(int layer, float left, float top, float width, f
     _objectWidth = objectWidth;
     _objectHeight = objectHeight;
     _margin = margin;
+}
+
+ScrlObjectList::~ScrlObjectList() {
+    // An entry a screen still holds reads its display position without the list.
+    for (ScrlObject* object : _objects) detach(object);
 }
 
 // ---------------------------------------------------------------- entries
@@ -40,32 +49,85 @@ void ScrlObjectList::addObject(ScrlObject* object, int layer) {
     const int index = getCount() - 1;
     object->setParentList(this);
     object->setObjectIndex(index);
-    if (_vertical) object->setListPos(0, index * _objectHeight);
-    else object->setListPos(index * _objectWidth, 0);
+    if (_vertical) {
+        object->_listX = 0;
+        object->_listY = index * _objectHeight;
+    } else {
+        object->_listX = index * _objectWidth;
+        object->_listY = 0;
+    }
     object->setPosition(object->getListPosX(), object->getListPosY());
-    object->setSize(_objectWidth, _objectHeight);
+    object->_width = _objectWidth;
+    object->_height = _objectHeight;
+    object->_placedPass = 0;
+    if (_order.empty()) {
+        _orderSorted = true;
+        _orderVertical = _vertical;
+    } else if (_orderVertical != _vertical || !(orderKey(_order.back()) <= orderKey(object))) {
+        _orderSorted = false;
+    }
+    _order.push_back(object);
     object->addObject(layer, object->getListPosX(), object->getListPosY());
     updateAllDispPosition();
+    // Placed once even far away: its sprites leave where they were built.
+    catchUp(object);
+    object->_seen = ScrlObject::Seen::Untold;
+    _untold.push_back(object);
     setObjVisible();
 }
 
 void ScrlObjectList::removeObject(int index) {
     if (index < 0 || index >= getCount()) return;
+    unlist(_objects.at(size_t(index)));
     _objects.erase(size_t(index));
     _scrlX = _scrlY = 0;
 }
 
 void ScrlObjectList::removeObject(ScrlObject* object) {
-    if (_objects.eraseObject(object)) _scrlX = _scrlY = 0;
+    const auto found = std::find(_objects.begin(), _objects.end(), object);
+    if (found != _objects.end()) removeObject(int(found - _objects.begin()));
 }
 
 void ScrlObjectList::removeAllObjects() {
+    for (ScrlObject* object : _objects) detach(object);
+    _order.clear();
+    _orderSorted = true;
+    _shown.clear();
+    _untold.clear();
+    _near.clear();
     _objects.clear();
     _scrlX = _scrlY = 0;
 }
 
 ScrlObject* ScrlObjectList::getObject(int index) const {
     return index >= 0 && index < getCount() ? _objects.at(size_t(index)) : nullptr;
+}
+
+namespace {
+
+template <class Vector>
+void eraseFirst(Vector& v, const ScrlObject* object) {
+    const auto found = std::find(v.begin(), v.end(), object);
+    if (found != v.end()) v.erase(found);
+}
+
+}  // namespace
+
+void ScrlObjectList::unlist(ScrlObject* object) {
+    eraseFirst(_order, object);
+    eraseFirst(_shown, object);
+    eraseFirst(_untold, object);
+    eraseFirst(_near, object);
+    detach(object);
+}
+
+void ScrlObjectList::detach(ScrlObject* object) {
+    if (object->_placedPass != _pass) {
+        const Vec2 disp = pendingDispPos(object);
+        object->_dispX = disp.x;
+        object->_dispY = disp.y;
+    }
+    object->_seen = ScrlObject::Seen::NotListed;
 }
 
 // ---------------------------------------------------------------- geometry
@@ -84,27 +146,108 @@ void ScrlObjectList::setAxisScroll(float value) {
     else _scrlX = value;
 }
 
+// ---------------------------------------------------------------- placing and culling
+
+Vec2 ScrlObjectList::pendingDispPos(const ScrlObject* object) const {
+    return Vec2(_left + (object->_listX - _passScrlX) + _objectWidth / 2,
+                _top + (object->_listY - _passScrlY) + _objectHeight / 2);
+}
+
 void ScrlObjectList::updateDispPosition(ScrlObject* object) {
-    const float x = _left + (object->getListPosX() - _scrlX) + _objectWidth / 2;
-    const float y = _top + (object->getListPosY() - _scrlY) + _objectHeight / 2;
-    object->setDispPos(x, y);
-    object->updatePosition(x, y);
+    const Vec2 disp = pendingDispPos(object);
+    object->_dispX = disp.x;
+    object->_dispY = disp.y;
+    object->_placedPass = _pass;
+    object->updatePosition(disp.x, disp.y);
+}
+
+void ScrlObjectList::catchUp(ScrlObject* object) {
+    if (object->_placedPass != _pass) updateDispPosition(object);
 }
 
 void ScrlObjectList::updateAllDispPosition() {
-    for (ScrlObject* object : _objects) updateDispPosition(object);
+    ++_pass;
+    _passScrlX = _scrlX;
+    _passScrlY = _scrlY;
+    placeNear();
+}
+
+void ScrlObjectList::placeNear() {
+    // Indexes, not iterators: an entry's updatePosition may ask the list things.
+    for (size_t i = 0; i < _shown.size(); ++i) catchUp(_shown[i]);
+    for (size_t i = 0; i < _untold.size(); ++i) catchUp(_untold[i]);
+    // Those near before get one more placement, so an entry that has just
+    // left rests off the screen even if its setVisible hides nothing.
+    for (size_t i = 0; i < _near.size(); ++i) catchUp(_near[i]);
+    const std::pair<size_t, size_t> range = nearRange(float(CommonUtils::getScreenWidth()),
+                                                      float(CommonUtils::getScreenHeight()));
+    _near.clear();
+    for (size_t i = range.first; i < range.second; ++i) _near.push_back(_order[i]);
+    for (size_t i = 0; i < _near.size(); ++i) catchUp(_near[i]);
+}
+
+void ScrlObjectList::sortOrder() {
+    _order.assign(_objects.begin(), _objects.end());
+    std::stable_sort(_order.begin(), _order.end(),
+                     [this](const ScrlObject* a, const ScrlObject* b) { return orderKey(a) < orderKey(b); });
+    _orderSorted = true;
+    _orderVertical = _vertical;
+}
+
+// Both halves of the screen test along the axis change once as the list
+// position grows, so the entries that pass it stand together in the order.
+std::pair<size_t, size_t> ScrlObjectList::nearRange(float screenWidth, float screenHeight) {
+    if (!_orderSorted || _orderVertical != _vertical) sortOrder();
+    const auto first = _order.begin();
+    const auto last = _order.end();
+    const auto before = [&](const ScrlObject* o) {
+        return _vertical ? !(screenTop(o) + _objectHeight > 0) : !(screenLeft(o) + _objectWidth > 0);
+    };
+    const auto upTo = [&](const ScrlObject* o) {
+        return _vertical ? screenTop(o) < screenHeight : screenLeft(o) < screenWidth;
+    };
+    const auto from = std::partition_point(first, last, before);
+    const auto to = std::partition_point(from, last, upTo);
+    return {size_t(from - first), size_t(to - first)};
+}
+
+bool ScrlObjectList::onScreen(const ScrlObject* object, float screenWidth, float screenHeight) const {
+    const float left = screenLeft(object);
+    const float top = screenTop(object);
+    return left + _objectWidth > 0 && left < screenWidth && top + _objectHeight > 0 && top < screenHeight;
 }
 
 void ScrlObjectList::setObjVisible() {
     if (LayerManager::getInstance()->isSlide(_layer)) return;
     const float screenWidth = float(CommonUtils::getScreenWidth());
     const float screenHeight = float(CommonUtils::getScreenHeight());
-    for (ScrlObject* object : _objects) {
-        const float left = _left + object->getListPosX() - _scrlX;
-        const float top = _top + object->getListPosY() - _scrlY;
-        object->setVisible(left + _objectWidth > 0 && left < screenWidth && top + _objectHeight > 0 &&
-                           top < screenHeight);
+    // Only what was shown or never told can need hiding: every other entry
+    // off the screen was hidden when it left.
+    for (size_t i = 0; i < _shown.size(); ++i) {
+        ScrlObject* object = _shown[i];
+        if (onScreen(object, screenWidth, screenHeight)) continue;
+        object->_seen = ScrlObject::Seen::Hidden;
+        object->setVisible(false);
     }
+    for (size_t i = 0; i < _untold.size(); ++i) {
+        ScrlObject* object = _untold[i];
+        if (onScreen(object, screenWidth, screenHeight)) continue;
+        object->_seen = ScrlObject::Seen::Hidden;
+        object->setVisible(false);
+    }
+    _untold.clear();
+    const std::pair<size_t, size_t> range = nearRange(screenWidth, screenHeight);
+    _spare.clear();
+    for (size_t i = range.first; i < range.second; ++i) {
+        ScrlObject* object = _order[i];
+        if (!onScreen(object, screenWidth, screenHeight)) continue;
+        // A placement it missed first: shown, it stands where every entry stood.
+        catchUp(object);
+        object->_seen = ScrlObject::Seen::Shown;
+        object->setVisible(true);
+        _spare.push_back(object);
+    }
+    _shown.swap(_spare);
 }
 
 // ---------------------------------------------------------------- moving
@@ -153,9 +296,50 @@ int ScrlObjectList::getActiveIndex() const {
 }
 
 // An entry that has left the area on the trailing side moves to the other
-// end, so a looping row re-uses a fixed set of entries.
+// end, so a looping row re-uses a fixed set of entries. The row's ends are
+// the order's ends: the entry furthest back is the first in the order (the
+// first in entry order among equals), the one furthest ahead the first of
+// the last equals.
 void ScrlObjectList::rotate_ListObj(float dx) {
     if (_vertical || dx == 0 || _objects.empty()) return;
+    if (_oddSizes) {
+        rotateScanningAll(dx);
+        return;
+    }
+    if (!_orderSorted || _orderVertical != _vertical) sortOrder();
+    const bool forward = dx > 0;
+    const auto beyond = [&](const ScrlObject* o) {
+        return forward ? o->getDispPosX() + o->getWidth() / 2 <= _left - _margin
+                       : o->getDispPosX() - o->getWidth() / 2 >= _left + _width + _margin;
+    };
+    const size_t n = _order.size();
+    size_t count = 0;
+    while (count < n && beyond(_order[forward ? count : n - 1 - count])) ++count;
+    for (size_t i = 0; i < count; ++i) {
+        size_t at = 0;
+        if (!forward) {
+            at = n - 1;
+            while (at > 0 && _order[at - 1]->_listX == _order[n - 1]->_listX) --at;
+        }
+        ScrlObject* pick = _order[at];
+        if (!beyond(pick)) break;
+        if (forward) {
+            pick->_listX = _order.back()->_listX + _objectWidth;
+            _order.pop_front();
+            _order.push_back(pick);
+        } else {
+            pick->_listX = _order.front()->_listX - _objectWidth;
+            _order.erase(_order.begin() + long(at));
+            _order.push_front(pick);
+        }
+        // Placed below if it is near the screen or was.
+        pick->_placedPass = 0;
+    }
+    if (count > 0) placeNear();
+}
+
+// Entries sized by hand leave the trailing ones anywhere in the order.
+void ScrlObjectList::rotateScanningAll(float dx) {
     const bool forward = dx > 0;
     const auto beyond = [&](const ScrlObject* o) {
         return forward ? o->getDispPosX() + o->getWidth() / 2 <= _left - _margin
@@ -178,9 +362,11 @@ void ScrlObjectList::rotate_ListObj(float dx) {
             }
         }
         if (!beyond(pick)) break;
-        pick->setListPos(forward ? greatest + _objectWidth : least - _objectWidth, pick->getListPosY());
+        pick->_listX = forward ? greatest + _objectWidth : least - _objectWidth;
+        _orderSorted = false;
         updateDispPosition(pick);
     }
+    if (count > 0) placeNear();
 }
 
 // ---------------------------------------------------------------- touches

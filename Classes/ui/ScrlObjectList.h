@@ -1,5 +1,9 @@
 #pragma once
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "base/Ref.h"
 #include "base/RefVector.h"
@@ -17,6 +21,12 @@ class Touch;
 // updates, a one-update jump to another page, and hiding of entries off the
 // screen. Not a node: the screen calls update() once per frame and feeds it
 // its touches. Scroll grows as the content moves left (x) or up (y).
+//
+// A move places only the entries near the screen (those shown, and those
+// whose cells meet the screen at the scroll before or after it), found by a
+// binary search over the entries kept in list-position order; the others
+// catch up when they come near. So neither an update nor an addition costs
+// more with more entries, but for that search.
 class ScrlObjectList : public engine::Ref {
 public:
     static constexpr float DRAG_FACTOR = 1.2f;
@@ -30,6 +40,7 @@ public:
                                   float objectHeight, float margin);
     void initialize(int layer, float left, float top, float width, float height, float objectWidth,
                     float objectHeight, float margin);
+    ~ScrlObjectList() override;
 
     // --- entries
     // Takes over a new entry (deferred release plus one list reference) as
@@ -98,6 +109,8 @@ protected:
     ScrlObjectList() = default;
 
 private:
+    friend class ScrlObject;
+
     float axisScroll() const { return _vertical ? _scrlY : _scrlX; }
     void setAxisScroll(float value);
     float cellSize() const { return _vertical ? _objectHeight : _objectWidth; }
@@ -106,10 +119,34 @@ private:
     // The integer part of (content - display) along the axis.
     int scrollMax() const;
     void moveAxis(float d);
+    // Places the entry at the scroll of the latest pass.
     void updateDispPosition(ScrlObject* object);
+    // A placement pass at the current scroll: the entries shown, never told,
+    // near the screen now or at the pass before are placed; the others owe
+    // this pass's placement until they come near.
     void updateAllDispPosition();
+    void placeNear();
+    // Where the latest pass puts the entry.
+    engine::Vec2 pendingDispPos(const ScrlObject* object) const;
+    // Places the entry if it missed the latest pass.
+    void catchUp(ScrlObject* object);
     void setObjVisible();
+    // The cell's top-left corner on the screen at the scroll now.
+    float screenLeft(const ScrlObject* object) const { return _left + object->_listX - _scrlX; }
+    float screenTop(const ScrlObject* object) const { return _top + object->_listY - _scrlY; }
+    // The screen test the visibility has always used.
+    bool onScreen(const ScrlObject* object, float screenWidth, float screenHeight) const;
+    // The entries of the order whose span along the axis meets the screen.
+    std::pair<size_t, size_t> nearRange(float screenWidth, float screenHeight);
+    float orderKey(const ScrlObject* object) const { return _vertical ? object->_listY : object->_listX; }
+    void sortOrder();
+    // Takes the entry out of the order and the visibility lists before the
+    // list lets it go.
+    void unlist(ScrlObject* object);
+    // Its display position brought up to date without a placement, unlisted.
+    void detach(ScrlObject* object);
     void rotate_ListObj(float dx);
+    void rotateScanningAll(float dx);
     float getBoundAccel(float from, float to);
     void exitBound();
     // True when the update ends at the ends.
@@ -135,4 +172,21 @@ private:
     bool _untilMode = false, _backwards = false;
     int _steps = 0;
     float _startScrlX = 0, _startScrlY = 0;
+
+    // The entries by list position along the axis (ties in entry order);
+    // a looping row turns it round at its ends.
+    std::deque<ScrlObject*> _order;
+    bool _orderSorted = true;
+    bool _orderVertical = false;
+    // Entries last told to show, and entries never told (added while the
+    // layer slides): both are placed on every pass.
+    std::vector<ScrlObject*> _shown;
+    std::vector<ScrlObject*> _untold;
+    // The entries near the screen at the latest pass.
+    std::vector<ScrlObject*> _near;
+    std::vector<ScrlObject*> _spare;
+    // An entry sized unlike the cells: a looping row scans every entry.
+    bool _oddSizes = false;
+    uint64_t _pass = 1;
+    float _passScrlX = 0, _passScrlY = 0;
 };

@@ -243,20 +243,43 @@ std::vector<ColorString*> TagString::getStringList(int line) const {
 // ---------------------------------------------------------------- phase 4: placement
 
 RefVector<StringLabel> TagString::place() const {
-    const float sw = getStringWidth();
-    const float sh = getStringHeight();
+    // One walk over the runs gathers each line's height, width and runs, in
+    // the order and with the sums the line queries give: placing stays
+    // linear in the text where asking the queries line by line was not.
+    struct Line {
+        int size = 0;
+        float width = 0;
+        std::vector<ColorString*> runs;
+    };
+    std::vector<Line> lines(static_cast<size_t>(getLineCount()));
+    for (ColorString* run : _runs) {
+        if (run->getLine() < 0) continue;  // no line of the walk below holds it
+        Line& line = lines[static_cast<size_t>(run->getLine())];
+        line.size = std::max(line.size, run->getFontSize());
+        line.width += runWidth(run);
+        line.runs.push_back(run);
+    }
+    const auto lineHeight = [this](const Line& line) { return static_cast<float>(line.size) + _lineSpace; };
+    float sw = 0;
+    float sh = 0;
+    for (const Line& line : lines) {
+        sw = std::max(sw, line.width);
+        sh += lineHeight(line);
+    }
+
     const int column = _baseAlign >= 1 && _baseAlign <= 9 ? (_baseAlign - 1) % 3 : 0;
     const int row = _baseAlign >= 1 && _baseAlign <= 9 ? (_baseAlign - 1) / 3 : 0;
     const float bx = column == 0 ? 0 : column == 1 ? (_width - sw) / 2 : _width - sw;
     const float by = row == 0 ? 0 : row == 1 ? (_height - sh) / 2 : _height - sh;
     RefVector<StringLabel> labels;
+    labels.reserve(_runs.size());
     float y = by;
-    for (int line = 0; line < getLineCount(); ++line) {
-        y += getStringLineHeight(line);
-        const std::vector<ColorString*> runs = getStringList(line);
+    for (const Line& line : lines) {
+        y += lineHeight(line);
+        const std::vector<ColorString*>& runs = line.runs;
         float x = bx;
         if (!runs.empty()) {
-            const float lw = getStringLineWidth(line);
+            const float lw = line.width;
             // The empty run a "<br>" keeps for the height carries the alignment
             // from before the tags that follow it: the first run with text decides.
             const auto text = std::find_if(runs.begin(), runs.end(),

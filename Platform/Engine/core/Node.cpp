@@ -37,6 +37,26 @@ bool arrivesBefore(const Node* a, const Node* b) {
 
 uint8_t mulChannel(uint8_t a, uint8_t b) { return static_cast<uint8_t>(static_cast<unsigned>(a) * b / 255u); }
 
+// Where the child stands among its siblings (each is there once), or -1.
+// Looked for from both ends at once: a block of children is mostly taken
+// down from one end, last first or first first.
+long childIndex(const RefVector<Node>& children, const Node* child) {
+    const std::vector<Node*>& v = children.data();
+    size_t front = 0, back = v.size();
+    while (front < back) {
+        if (v[front] == child) return static_cast<long>(front);
+        --back;
+        if (v[back] == child) return static_cast<long>(back);
+        ++front;
+    }
+    return -1;
+}
+
+void eraseChild(RefVector<Node>& children, const Node* child) {
+    const long at = childIndex(children, child);
+    if (at >= 0) children.erase(static_cast<size_t>(at));
+}
+
 }  // namespace
 
 Node* Node::create() {
@@ -422,11 +442,11 @@ void Node::detachChild(Node* child, bool doCleanup) {
     // (often by its own callback) lives until the frame ends.
     child->retain();
     child->autorelease();
-    _children.eraseObject(child);
+    eraseChild(_children, child);
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child || !_children.contains(child)) return;
+    if (!child || childIndex(_children, child) < 0) return;
     detachChild(child, cleanup);
 }
 
@@ -470,7 +490,7 @@ Node* Node::getChildByName(const std::string& name) const {
 void Node::reorderChild(Node* child, int localZ) {
     if (!child || child->_parent != this) return;
     RefPtr<Node> keep(child);
-    _children.eraseObject(child);
+    eraseChild(_children, child);
     insertChild(child, localZ);
 }
 

@@ -3,6 +3,7 @@
 // jumps to a page, culling and looping; the carousel's flick and settling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -21,8 +22,14 @@ constexpr float kCell = 100;
 // Records what the list told it.
 class Entry : public ScrlObject {
 public:
-    void setVisible(bool visible) override { shown = visible; }
-    void updatePosition(float x, float y) override { placed = Vec2(x, y); }
+    void setVisible(bool visible) override {
+        shown = visible;
+        ++told;
+    }
+    void updatePosition(float x, float y) override {
+        placed = Vec2(x, y);
+        ++placements;
+    }
     void addObject(int layer, float x, float y) override {
         builtOn = layer;
         builtAt = Vec2(x, y);
@@ -31,6 +38,8 @@ public:
     Vec2 placed;
     int builtOn = -1;
     Vec2 builtAt;
+    int placements = 0;
+    int told = 0;
 };
 
 class RoundEntry : public ScrlObjectRound {
@@ -281,6 +290,220 @@ TEST_F(ScrollListTest, RemovingAnEntryResetsTheScrollAndKeepsTheOthersInPlace) {
     EXPECT_EQ(second->getReferenceCount(), held - 1) << "the list gave up its reference";
     list->removeAllObjects();
     EXPECT_EQ(list->getCount(), 0);
+}
+
+// ---------------------------------------------------------------- long lists
+
+// A column as the screens lay one out: rows of 640 x 120 in an area of 640
+// x 800 from y 80, on the 640 x 960 screen.
+constexpr float kRowWidth = 640, kRowHeight = 120, kAreaTop = 80;
+
+class LongListTest : public ScrollListTest {
+protected:
+    ScrlObjectList* makeColumn(int count) {
+        ScrlObjectList* list = ScrlObjectList::create(7, 0, kAreaTop, kRowWidth, 800, kRowWidth, kRowHeight, 0);
+        lists.push_back(list);
+        list->setLoop(false);
+        list->setVertivalScrlFlg(true);
+        for (int i = 0; i < count; ++i) list->addObject(new Entry());
+        return list;
+    }
+    // Where a row of the column stands at a scroll, and whether it meets the
+    // screen there: the plain rule for every row, worked out row by row.
+    static Vec2 rowCentre(int i, float scroll) {
+        return Vec2(0 + (0 - 0.0f) + kRowWidth / 2, kAreaTop + (float(i) * kRowHeight - scroll) + kRowHeight / 2);
+    }
+    static bool rowOnScreen(int i, float scroll) {
+        const float top = kAreaTop + float(i) * kRowHeight - scroll;
+        return top + kRowHeight > 0 && top < 960;
+    }
+    // Every shown row stands where the rule puts it at the scroll now, and
+    // the shown rows are those on the screen at the scroll `shownAt`. A
+    // hidden row stands there too or off the screen, so even a row whose
+    // hiding hid nothing would not be seen out of place.
+    static void expectRows(ScrlObjectList* list, float shownAt) {
+        const float scroll = list->getScrlY();
+        for (int i = 0; i < list->getCount(); ++i) {
+            const Entry* row = entry(list, i);
+            ASSERT_EQ(row->shown, rowOnScreen(i, shownAt)) << "row " << i << " shown at " << shownAt;
+            if (row->shown || row->placed == rowCentre(i, scroll)) continue;
+            ASSERT_FALSE(row->placed.y + kRowHeight / 2 > 0 && row->placed.y - kRowHeight / 2 < 960)
+                << "row " << i << " left behind at " << row->placed.y << ", scroll " << scroll;
+        }
+    }
+    static void resetCounts(ScrlObjectList* list) {
+        for (int i = 0; i < list->getCount(); ++i) entry(list, i)->placements = entry(list, i)->told = 0;
+    }
+};
+
+TEST_F(LongListTest, RowsEnteringAndLeavingTheScreenStandWhereTheRulePutsThem) {
+    ScrlObjectList* list = makeColumn(2000);
+    ASSERT_NO_FATAL_FAILURE(expectRows(list, 0));
+    // Drags both ways: the shown rows are judged at the scroll before the
+    // update's move, as they always were, and stand at the scroll after it.
+    const float drags[] = {45, -30, 60, -75, 12.5f};
+    for (float drag : drags) {
+        for (int i = 0; i < 60; ++i) {
+            SCOPED_TRACE(testing::Message() << "drag " << drag << " update " << i);
+            const float before = list->getScrlY();
+            list->setAccel(drag);
+            list->update();
+            ASSERT_NO_FATAL_FAILURE(expectRows(list, before));
+        }
+    }
+    // Jumps place and show at once, the far end included.
+    for (float jump : {120000.0f, 3333.5f, float(2000 * kRowHeight - 800), 0.0f}) {
+        SCOPED_TRACE(jump);
+        list->setScrl(0, jump);
+        ASSERT_NO_FATAL_FAILURE(expectRows(list, jump));
+    }
+}
+
+TEST_F(LongListTest, RowsFarFromTheScreenAreNeitherPlacedNorToldWhileTheListScrolls) {
+    ScrlObjectList* list = makeColumn(10000);
+    list->setScrl(0, 600000);  // row 5000 at the area's top
+    resetCounts(list);
+    const int updates = 120;
+    float least = list->getScrlY(), most = least;
+    for (int i = 0; i < updates; ++i) {
+        list->setAccel(i < updates * 2 / 3 ? 40 : -40);
+        list->update();
+        least = std::min(least, list->getScrlY());
+        most = std::max(most, list->getScrlY());
+    }
+    ASSERT_GT(most - least, 2000.0f) << "it moved";
+    ASSERT_NO_FATAL_FAILURE(expectRows(list, list->getScrlY()));
+    // Every row that met the screen on the way lies between these two.
+    const int first = int(std::floor((least - kAreaTop - kRowHeight) / kRowHeight));
+    const int last = int(std::ceil((most + 960 - kAreaTop) / kRowHeight));
+    ASSERT_LT(last - first, 40);
+    int placements = 0, told = 0;
+    for (int i = 0; i < list->getCount(); ++i) {
+        const Entry* row = entry(list, i);
+        placements += row->placements;
+        told += row->told;
+        if (i < first || i > last) {
+            ASSERT_EQ(row->placements, 0) << "row " << i;
+            ASSERT_EQ(row->told, 0) << "row " << i;
+        }
+    }
+    // About nine rows meet the screen: each update places those shown, those
+    // near before and those near now, once each.
+    EXPECT_GT(placements, updates * 8);
+    EXPECT_LE(placements, updates * 12);
+    EXPECT_LE(told, updates * 12);
+}
+
+TEST_F(LongListTest, BuildingPlacesEachNewRowOnceAndOnlyTheScreensRowsAgain) {
+    const int count = 3000;
+    ScrlObjectList* list = makeColumn(count);
+    int placements = 0, told = 0;
+    for (int i = 0; i < count; ++i) {
+        const Entry* row = entry(list, i);
+        // Every new row is placed once, even far away, and told its visibility once.
+        ASSERT_GE(row->placements, 1) << "row " << i;
+        ASSERT_GE(row->told, 1) << "row " << i;
+        if (i > 20) {
+            ASSERT_EQ(row->placements, 1) << "row " << i;
+            ASSERT_EQ(row->told, 1) << "row " << i;
+            ASSERT_FALSE(row->shown);
+        }
+        placements += row->placements;
+        told += row->told;
+    }
+    // The rows on the screen are placed again with every row added after
+    // them, no other: the cost of an addition does not grow with the list.
+    EXPECT_LE(placements, count + 12 * count);
+    EXPECT_LE(told, count + 12 * count);
+    ASSERT_NO_FATAL_FAILURE(expectRows(list, 0));
+}
+
+TEST_F(LongListTest, ARebuiltListShowsItsNewRowsAndLetsTheOldOnesGo) {
+    ScrlObjectList* list = makeColumn(1000);
+    list->setScrl(0, 60000);
+    std::vector<RefPtr<ScrlObject>> old;
+    std::vector<unsigned> held;
+    for (int i = 0; i < list->getCount(); ++i) {
+        old.emplace_back(list->getObject(i));
+        held.push_back(old.back()->getReferenceCount());
+    }
+    list->removeAllObjects();
+    EXPECT_EQ(list->getScrlY(), 0.0f);
+    for (size_t i = 0; i < old.size(); ++i) {
+        // A row the list let go reads where the list's last move put it,
+        // placed or not.
+        ASSERT_EQ(old[i]->getDispPosY(), rowCentre(int(i), 60000).y) << i;
+        ASSERT_EQ(old[i]->getReferenceCount(), held[i] - 1) << "the list gave up its reference";
+    }
+    std::vector<int> placedBefore;
+    for (const auto& row : old) placedBefore.push_back(static_cast<Entry*>(row.get())->placements);
+    for (int i = 0; i < 40; ++i) list->addObject(new Entry());
+    for (int i = 0; i < 30; ++i) {
+        const float before = list->getScrlY();
+        list->setAccel(50);
+        list->update();
+        ASSERT_NO_FATAL_FAILURE(expectRows(list, before));
+    }
+    EXPECT_GT(list->getScrlY(), 0.0f);
+    for (size_t i = 0; i < old.size(); ++i) {
+        EXPECT_EQ(static_cast<Entry*>(old[i].get())->placements, placedBefore[i]) << "gone from the list " << i;
+    }
+}
+
+TEST_F(LongListTest, ARemovalResetsTheScrollButTheRowsStandWhereTheLastMoveLeftThemUntilTheNextMove) {
+    ScrlObjectList* list = makeColumn(1000);
+    list->setBound(true);  // no clamp at the start, which would move it
+    list->setScrl(0, 60000);
+    list->setScrl(0, 30000);
+    list->removeObject(700);
+    ASSERT_EQ(list->getScrlY(), 0.0f);
+    list->update();  // still: no move
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(entry(list, i)->shown) << "judged at the new scroll " << i;
+        ASSERT_EQ(entry(list, i)->placed, rowCentre(i, 30000)) << "placed as by the last move " << i;
+    }
+    list->setAccel(20);
+    list->update();
+    for (int i = 0; i < 8; ++i) ASSERT_EQ(entry(list, i)->placed, rowCentre(i, list->getScrlY())) << i;
+}
+
+TEST_F(LongListTest, ALongLoopingRowTurnsRoundWithoutGapsAndPlacesOnlyNearTheScreen) {
+    const int count = 500;
+    ScrlObjectList* list = makeList(count, 300, true, 100);  // area 100 to 400, margin 0
+    resetCounts(list);
+    const auto check = [&](bool forward) {
+        std::vector<float> xs;
+        for (int i = 0; i < count; ++i) {
+            const Entry* e = entry(list, i);
+            xs.push_back(e->getListPosX());
+            // The row keeps its turn: entry i stays i cells after entry 0, round the loop.
+            const float turn = std::fmod(e->getListPosX() - entry(list, 0)->getListPosX() - float(i) * kCell,
+                                         float(count) * kCell);
+            ASSERT_EQ(turn, 0.0f) << "entry " << i;
+            if (e->shown) {
+                ASSERT_EQ(e->placed.x, 100 + (e->getListPosX() - list->getScrlX()) + kCell / 2) << "entry " << i;
+            }
+            // None left behind on the trailing side.
+            if (forward) ASSERT_GT(e->getDispPosX() + kCell / 2, 100.0f) << "entry " << i;
+            else ASSERT_LT(e->getDispPosX() - kCell / 2, 400.0f) << "entry " << i;
+        }
+        std::sort(xs.begin(), xs.end());
+        for (int i = 1; i < count; ++i) ASSERT_EQ(xs[i] - xs[i - 1], kCell) << "no gap, no overlap";
+    };
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(list->moveScrlX(37));
+        list->update();
+        ASSERT_NO_FATAL_FAILURE(check(true)) << "forward " << i;
+    }
+    for (int i = 0; i < 350; ++i) {
+        ASSERT_TRUE(list->moveScrlX(-53));
+        list->update();
+        ASSERT_NO_FATAL_FAILURE(check(false)) << "back " << i;
+    }
+    int placements = 0;
+    for (int i = 0; i < count; ++i) placements += entry(list, i)->placements;
+    // Seven cells meet the screen: a move places those shown, near before and near now.
+    EXPECT_LE(placements, 550 * 2 * 10);
 }
 
 // ---------------------------------------------------------------- carousel

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameWorld.h"
 #include "player/UserFontSetting.h"
@@ -299,6 +300,81 @@ TEST_F(TagStringTest, ALoneLessThanSignIsTextAndTheLinesStillWrap) {
         if (!c.after.empty()) {
             EXPECT_NE(shown.find(c.after.substr(0, 2)), std::string::npos) << "the sign is shown";
         }
+    }
+}
+
+// Hundreds of lines of every kind: headings, right-aligned ranks, empty
+// lines, colour and size runs, lines that wrap, a lone "<".
+std::string manyLines(int lines) {
+    std::string text;
+    for (int k = 0; k < lines; ++k) {
+        const std::string n = std::to_string(k);
+        if (k > 0) text += "<br>";
+        switch (k % 7) {
+            case 0: text += "<center>\xE8\xA6\x8B\xE5\x87\xBA\xE3\x81\x97" + n + "</center>"; break;  // 見出し
+            case 1: text += "<right><size=28>" + n + "</size>\xE4\xBD\x8D</right>"; break;  // 位
+            case 2: break;
+            case 3: text += "\xE6\x9C\xAC\xE6\x96\x87<color=255:0:0>" + n + "</color>\xE3\x81\xA8<size=14>" + kFull + kFull + "</size>" + kComma; break;
+            case 4: text += repeat(kFull, 30 + k % 5); break;
+            case 5: text += "a < b " + n; break;
+            default: text += "<size=24>" + kFull + "<size=30>" + n + "</size>" + kFull + "</size>"; break;
+        }
+    }
+    return text;
+}
+
+TEST_F(TagStringTest, ManyLinesAreLaidOutAsTheLineByLineQueriesPlaceThem) {
+    const struct {
+        int align;
+        float width, height, lineSpace;
+        bool wrap;
+    } cases[] = {
+        {1, 300, 2000, 0, true}, {5, 300, 2000, 4, true}, {9, 480, 100, 2.5f, true}, {3, 300, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "align " << c.align << " width " << c.width);
+        TagString* tags = make(manyLines(400), c.width, c.height, c.align);
+        tags->setLineSpace(c.lineSpace);
+        tags->setAutoKaigyouFlg(c.wrap);
+        const RefVector<StringLabel> labels = tags->parse();
+        ASSERT_GE(tags->getLineCount(), 400);
+        if (c.wrap) ASSERT_GT(tags->getLineCount(), 400) << "some lines wrapped";
+        // The reference: every line asked for its height, width and runs in turn.
+        const float sw = tags->getStringWidth();
+        const float sh = tags->getStringHeight();
+        const int column = (c.align - 1) % 3, row = (c.align - 1) / 3;
+        const float bx = column == 0 ? 0 : column == 1 ? (c.width - sw) / 2 : c.width - sw;
+        float y = row == 0 ? 0 : row == 1 ? (c.height - sh) / 2 : c.height - sh;
+        size_t k = 0;
+        for (int line = 0; line < tags->getLineCount(); ++line) {
+            y += tags->getStringLineHeight(line);
+            const std::vector<ColorString*> runs = tags->getStringList(line);
+            float x = bx;
+            if (!runs.empty()) {
+                const float lw = tags->getStringLineWidth(line);
+                const ColorString* lead = runs.front();
+                for (const ColorString* run : runs) {
+                    if (run->getStr().empty()) continue;
+                    lead = run;
+                    break;
+                }
+                if (lead->getAlign() == 1) x = 0;
+                if (lead->getAlign() == 2) x = (c.width - lw) / 2;
+                if (lead->getAlign() == 3) x = c.width - lw;
+            }
+            for (const ColorString* run : runs) {
+                StringLabel* label = run->getStrLabel();
+                if (!label) continue;
+                ASSERT_LT(k, labels.size());
+                ASSERT_EQ(labels.at(k), label) << "line order, left to right: line " << line;
+                ASSERT_EQ(label->getOffsetX(), x) << "line " << line << " " << run->getStr();
+                ASSERT_EQ(label->getOffsetY(), y) << "line " << line << " " << run->getStr();
+                ASSERT_EQ(label->getAlign(), 7);
+                x += label->getContentSize().width;
+                ++k;
+            }
+        }
+        EXPECT_EQ(k, labels.size()) << "every label placed once";
     }
 }
 

@@ -90,6 +90,43 @@ TEST_F(NodeTree, RefusesSecondParentAndCycles) {
     EXPECT_TRUE(log.contains("below itself"));
 }
 
+TEST_F(NodeTree, RemovingOrReorderingAChildAnywhereKeepsTheOthersInOrder) {
+    const auto names = [](const Node* parent) {
+        std::string out;
+        for (const Node* child : parent->getChildren()) out += child->getName();
+        return out;
+    };
+    const struct {
+        std::vector<int> removed;  // positions, in turn
+        const char* left;
+    } cases[] = {
+        {{0}, "bcdefg"},       {{6}, "abcdef"},       {{3}, "abcefg"},     {{1}, "acdefg"},
+        {{5}, "abcdeg"},       {{6, 5, 4}, "abcd"},   {{0, 0, 0}, "defg"}, {{3, 2, 1, 0}, "efg"},
+        {{6, 0, 4, 1}, "bde"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        Node* parent = Node::create();
+        for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) parent->addChild(named(name));
+        for (int at : c.removed) {
+            Node* child = parent->getChildren().at(static_cast<size_t>(at));
+            parent->removeChild(child, true);
+            EXPECT_EQ(child->getParent(), nullptr);
+        }
+        EXPECT_EQ(names(parent), c.left);
+        Node* stranger = named("x");
+        Node::create()->addChild(stranger);
+        parent->removeChild(stranger, true);
+        EXPECT_EQ(names(parent), c.left) << "not a child: nothing happens";
+        EXPECT_NE(stranger->getParent(), nullptr);
+    }
+    Node* parent = Node::create();
+    for (const char* name : {"a", "b", "c", "d"}) parent->addChild(named(name));
+    parent->reorderChild(parent->getChildByName("d"), 0);
+    parent->reorderChild(parent->getChildByName("a"), 0);
+    EXPECT_EQ(names(parent), "bcda") << "each goes to the end of its z";
+}
+
 TEST_F(NodeTree, RemoveAllChildrenDetachesEveryChild) {
     Node* parent = Node::create();
     Node* a = named("a");
