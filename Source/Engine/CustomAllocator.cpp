@@ -1,6 +1,7 @@
 #include "Engine/CustomAllocator.h"
 
 #include <cstdio>
+#include <new>
 
 namespace MIRNEngine {
 
@@ -15,20 +16,18 @@ constexpr uint8_t kRed = 1;
 // the balance steps on the way up.
 constexpr uint8_t kDeficit = 2;
 constexpr uint32_t kLiveMagic = 0x4D52424Bu;
-// Second word of a slot on the free list (after the next-slot link). A slot
-// released while it carries the mark is checked against the list, so user
-// data that happens to hold the value costs a walk, never a lost release.
-constexpr uintptr_t kFreeSlotMark = static_cast<uintptr_t>(0x534C4F5446524545ull);  // "SLOTFREE"
-
-void MarkFreeSlot(void* slot, void* next) {
-    void** words = static_cast<void**>(slot);
-    words[0] = next;
-    words[1] = reinterpret_cast<void*>(kFreeSlotMark);
-}
-
-bool HasFreeSlotMark(const void* slot) {
-    return reinterpret_cast<uintptr_t>(static_cast<void* const*>(slot)[1]) == kFreeSlotMark;
-}
+constexpr uint32_t kHeldMark = 0x444C4548u;
+// A thread's cache holds up to kSlotCapacity slots and trades kSlotBatch
+// at a time with the shared list: one lock per batch of small requests.
+constexpr uint32_t kSlotCapacity = 64;
+constexpr uint32_t kSlotBatch = 32;
+// Held blocks per thread, by count and by bytes; larger blocks always go
+// back to the tree. A full cache gives its oldest back a few at a time: a
+// long stay in the tree makes every other thread wait.
+constexpr uint32_t kHeldCapacity = 64;
+constexpr uint32_t kHeldMaxBytes = 1024u << 10;
+constexpr uint32_t kHeldMaxPayload = 64u << 10;
+constexpr uint32_t kHeldReleaseBatch = 4;
 
 using Block = CustomAllocator::Block;
 
@@ -60,35 +59,146 @@ void InitHeader(Block* b) {
     b->reserved0[0] = b->reserved0[1] = b->reserved0[2] = 0;
     b->size = 0;
     b->magic = kLiveMagic;
-    b->reserved1 = 0;
+    b->held = 0;
     b->prev = b->next = b->left = b->right = nullptr;
 }
 
 }  // namespace
 
+struct CustomAllocator::ThreadCache {
+    // Written by other threads only under the registry, to detach the cache
+    // when its allocator is rebuilt or destroyed.
+    std::atomic<CustomAllocator*> owner{nullptr};
+
+    // Slots, touched by the owning thread (other threads only under the
+    // registry, the thread being idle or gone). The count is read by the
+    // allocator summing its free slots.
+    std::atomic<uint32_t> slotCount{0};
+    void* slots[kSlotCapacity];  // slots[slotCount - 1] is handed out next
+
+    // Held blocks, oldest first, behind their own lock: a thread short of
+    // memory takes them back to the tree. The sums are read under the
+    // allocator's lock, and change there when blocks go back to the tree.
+    ShortLock heldLock;
+    uint32_t heldCount = 0;
+    Block* held[kHeldCapacity];
+    std::atomic<uint32_t> heldBytes{0};
+    std::atomic<uint32_t> heldBlocks{0};
+
+    ThreadCache* prev = nullptr;
+    ThreadCache* next = nullptr;
+};
+
+// Every thread's cache, so an allocator can sum them, take them back and
+// detach them. Lock order: the registry, a cache's held lock, an
+// allocator's lock. Never destroyed: threads may end during the exit.
+struct CustomAllocator::CacheRegistry {
+    ShortLock lock;
+    ThreadCache* head = nullptr;
+
+    static CacheRegistry& Get() {
+        alignas(CacheRegistry) static unsigned char storage[sizeof(CacheRegistry)];
+        static CacheRegistry* instance = ::new (storage) CacheRegistry();
+        return *instance;
+    }
+};
+
+// Gives the thread's slots and blocks back when the thread ends, so none is
+// lost.
+struct CustomAllocator::ThreadCacheHolder {
+    ThreadCache cache;
+
+    ThreadCacheHolder() {
+        CacheRegistry& registry = CacheRegistry::Get();
+        ScopedShortLock hold(registry.lock);
+        cache.next = registry.head;
+        if (registry.head != nullptr) registry.head->prev = &cache;
+        registry.head = &cache;
+    }
+    ~ThreadCacheHolder();
+};
+
+namespace {
+
+// Plain pointer for the fast path; the holder is built on the thread's first
+// request that uses it. Set to the "ended" value once the holder is gone, so
+// a late release from another thread-local destructor uses the tree and the
+// shared list directly.
+thread_local void* t_cache = nullptr;
+char t_cacheEnded;
+
+}  // namespace
+
+CustomAllocator::ThreadCacheHolder::~ThreadCacheHolder() {
+    CacheRegistry& registry = CacheRegistry::Get();
+    {
+        ScopedShortLock hold(registry.lock);
+        ScopedShortLock heldHold(cache.heldLock);
+        if (CustomAllocator* owner = cache.owner.load(std::memory_order_relaxed)) owner->TakeBackLocked(cache);
+        if (cache.prev != nullptr) cache.prev->next = cache.next;
+        else registry.head = cache.next;
+        if (cache.next != nullptr) cache.next->prev = cache.prev;
+    }
+    t_cache = &t_cacheEnded;
+}
+
 CustomAllocator::CustomAllocator()
     : area_(nullptr),
       totalSize_(0),
+      smallCount_(0),
+      smallPoolStart_(0),
+      smallPoolEnd_(0),
+      slotLive_(nullptr),
       root_(nullptr),
       first_(nullptr),
       last_(nullptr),
       smallFree_(nullptr),
-      smallCount_(0),
-      smallPoolStart_(0),
-      smallPoolEnd_(0),
+      smallFreeCount_(0),
       doubleReleases_(0) {}
 
-CustomAllocator::~CustomAllocator() { Finalize(); }
+CustomAllocator::~CustomAllocator() {
+    Finalize();
+    {
+        CacheRegistry& registry = CacheRegistry::Get();
+        ScopedShortLock hold(registry.lock);
+        DetachCachesLocked();
+    }
+    delete[] slotLive_;
+}
+
+void CustomAllocator::DetachCachesLocked() {
+    for (ThreadCache* c = CacheRegistry::Get().head; c != nullptr; c = c->next) {
+        if (c->owner.load(std::memory_order_relaxed) != this) continue;
+        ScopedShortLock heldHold(c->heldLock);
+        c->owner.store(nullptr, std::memory_order_relaxed);
+        c->slotCount.store(0, std::memory_order_relaxed);
+        c->heldCount = 0;
+        c->heldBytes.store(0, std::memory_order_relaxed);
+        c->heldBlocks.store(0, std::memory_order_relaxed);
+    }
+}
+
+void CustomAllocator::TakeBackLocked(ThreadCache& cache) {
+    ScopedShortLock hold(lock_);
+    ReturnSlotsLocked(cache, cache.slotCount.load(std::memory_order_relaxed));
+    ReleaseHeldLocked(cache, cache.heldCount);
+}
 
 bool CustomAllocator::Initialize(void* area, uint32_t size) {
-    ScopedLock lock(mutex_);
+    CacheRegistry& registry = CacheRegistry::Get();
+    ScopedShortLock registryHold(registry.lock);
+    DetachCachesLocked();
+    ScopedShortLock hold(lock_);
     area_ = nullptr;
     totalSize_ = 0;
     root_ = first_ = last_ = nullptr;
     smallFree_ = nullptr;
+    smallFreeCount_ = 0;
     smallCount_ = 0;
     smallPoolStart_ = smallPoolEnd_ = 0;
-    doubleReleases_ = 0;
+    delete[] slotLive_;
+    slotLive_ = nullptr;
+    doubleReleases_.store(0, std::memory_order_relaxed);
     if (area == nullptr) return false;
 
     uintptr_t start = reinterpret_cast<uintptr_t>(area);
@@ -108,25 +218,50 @@ bool CustomAllocator::Initialize(void* area, uint32_t size) {
     // 12.5 % of the area serves requests of up to one slot in constant time.
     const uint64_t count = static_cast<uint64_t>(total / kSmallSlotSize) * 125u / 1000u;
     if (count > 0) {
-        uint8_t* pool = static_cast<uint8_t*>(Allocate(static_cast<uint32_t>(count * kSmallSlotSize)));
+        // The live-slot bytes sit outside the area, so the area's accounting
+        // stays what it was; without them there is no pool.
+        uint8_t* live = new (std::nothrow) uint8_t[count]();
+        uint8_t* pool =
+            live != nullptr ? static_cast<uint8_t*>(AllocateFromTree(static_cast<uint32_t>(count * kSmallSlotSize)))
+                            : nullptr;  // a whole number of slots needs no rounding
         if (pool != nullptr) {
+            slotLive_ = live;
             smallCount_ = static_cast<uint32_t>(count);
             smallPoolStart_ = reinterpret_cast<uint64_t>(pool);
             smallPoolEnd_ = smallPoolStart_ + count * kSmallSlotSize;
-            for (uint64_t i = 0; i < count; ++i)
-                MarkFreeSlot(pool + i * kSmallSlotSize, (i + 1 < count) ? pool + (i + 1) * kSmallSlotSize : nullptr);
-            smallFree_ = pool;
+            // Linked so the lowest slot is handed out first.
+            for (uint64_t i = count; i-- > 0;) PushSharedLocked(pool + i * kSmallSlotSize);
+        } else {
+            delete[] live;
         }
     }
     return true;
 }
 
 void* CustomAllocator::Allocate(uint32_t size) {
-    ScopedLock lock(mutex_);
     if (size == 0) return nullptr;
-    if (size <= kSmallSlotSize && smallFree_ != nullptr) return PopSmallSlot();
+    if (size <= kSmallSlotSize) {
+        if (void* slot = TakeSlot()) return slot;
+    }
     uint32_t need;
     if (!RoundUp(size, need)) return nullptr;
+    ThreadCache* cache = BoundCache();
+    if (cache != nullptr && cache->heldBlocks.load(std::memory_order_relaxed) != 0) {
+        if (void* p = TakeHeld(*cache, need)) return p;
+    }
+    void* p;
+    {
+        ScopedShortLock hold(lock_);
+        p = AllocateFromTree(need);
+    }
+    if (p == nullptr && ReleaseAllHeld()) {
+        ScopedShortLock hold(lock_);
+        p = AllocateFromTree(need);
+    }
+    return p;
+}
+
+void* CustomAllocator::AllocateFromTree(uint32_t need) {
     Block* b = Search(root_, need);
     if (b == nullptr) return nullptr;
     Remove(b);
@@ -142,11 +277,26 @@ void* CustomAllocator::Allocate(uint32_t size) {
 }
 
 void* CustomAllocator::AllocateTemporary(uint32_t size) {
-    ScopedLock lock(mutex_);
     if (size == 0) return nullptr;
-    if (size <= kSmallSlotSize && smallFree_ != nullptr) return PopSmallSlot();
+    if (size <= kSmallSlotSize) {
+        if (void* slot = TakeSlot()) return slot;
+    }
     uint32_t need;
     if (!RoundUp(size, need)) return nullptr;
+    // Never from the held blocks: a temporary block belongs at the top.
+    void* p;
+    {
+        ScopedShortLock hold(lock_);
+        p = AllocateTopFromTree(need);
+    }
+    if (p == nullptr && ReleaseAllHeld()) {
+        ScopedShortLock hold(lock_);
+        p = AllocateTopFromTree(need);
+    }
+    return p;
+}
+
+void* CustomAllocator::AllocateTopFromTree(uint32_t need) {
     Block* b = GetTailFreeBlock(need);
     if (b == nullptr) return nullptr;
     Remove(b);
@@ -162,25 +312,39 @@ void* CustomAllocator::AllocateTemporary(uint32_t size) {
 }
 
 void CustomAllocator::Deallocate(void* p) {
-    ScopedLock lock(mutex_);
     if (p == nullptr) return;
     if (InSmallPool(p)) {
         if (!IsSlotStart(p)) return;
-        if (HasFreeSlotMark(p)) {
-            bool onList = false;
-            WalkSmallFreeList(p, &onList);
-            if (onList) {
-                // A second release would put the slot on the list twice and
-                // hand it to two owners.
-                ++doubleReleases_;
-                std::fprintf(stderr, "CustomAllocator: slot %p released twice; the second release is ignored\n", p);
-                return;
-            }
+        uint8_t& live = slotLive_[SlotIndex(p)];
+        if (live == 0) {
+            // A second release would put the slot on a list twice and hand it
+            // to two owners.
+            doubleReleases_.fetch_add(1, std::memory_order_relaxed);
+            std::fprintf(stderr, "CustomAllocator: slot %p released twice; the second release is ignored\n", p);
+            return;
         }
-        MarkFreeSlot(p, smallFree_);
-        smallFree_ = p;
+        live = 0;
+        PutSlot(p);
         return;
     }
+    // A thread that met another in the tree keeps holding its blocks while
+    // it has any: they are what its next requests are served from.
+    ThreadCache* cache = BoundCache();
+    const bool holding = cache != nullptr && cache->heldBlocks.load(std::memory_order_relaxed) != 0;
+    if (!holding && lock_.TryLock()) {
+        ReleaseBlock(p);
+        lock_.Unlock();
+        return;
+    }
+    // The header of a block being released belongs to its releaser, so it
+    // is read without the lock: the tree writes only the links of a
+    // neighbour that is not free.
+    if (cache != nullptr && IsLiveAllocatedPayload(p) && HoldBlock(*cache, BlockOf(p))) return;
+    ScopedShortLock hold(lock_);
+    ReleaseBlock(p);
+}
+
+void CustomAllocator::ReleaseBlock(void* p) {
     if (!IsLiveAllocatedPayload(p)) return;
 
     // Neighbours that are free merge into one block, the lowest one keeping
@@ -204,6 +368,170 @@ void CustomAllocator::Deallocate(void* p) {
     Insert(merged, size);
 }
 
+CustomAllocator::ThreadCache* CustomAllocator::BoundCache() {
+    void* current = t_cache;
+    if (current == &t_cacheEnded) return nullptr;
+    ThreadCache* cache = static_cast<ThreadCache*>(current);
+    if (cache == nullptr) {
+        static thread_local ThreadCacheHolder holder;
+        cache = &holder.cache;
+        t_cache = cache;
+    }
+    if (cache->owner.load(std::memory_order_relaxed) == this) return cache;
+    // First use here, or the thread last used another allocator: what it
+    // kept goes back to that one, if it still exists.
+    CacheRegistry& registry = CacheRegistry::Get();
+    ScopedShortLock registryHold(registry.lock);
+    ScopedShortLock heldHold(cache->heldLock);
+    if (CustomAllocator* previous = cache->owner.load(std::memory_order_relaxed)) previous->TakeBackLocked(*cache);
+    cache->owner.store(this, std::memory_order_relaxed);
+    return cache;
+}
+
+void* CustomAllocator::TakeSlot() {
+    if (smallCount_ == 0) return nullptr;
+    void* slot = nullptr;
+    ThreadCache* cache = BoundCache();
+    if (cache == nullptr) {
+        ScopedShortLock hold(lock_);
+        slot = PopSharedLocked();
+    } else {
+        uint32_t n = cache->slotCount.load(std::memory_order_relaxed);
+        if (n == 0) {
+            ScopedShortLock hold(lock_);
+            n = RefillSlotsLocked(*cache);
+        }
+        if (n > 0) {
+            slot = cache->slots[n - 1];
+            cache->slotCount.store(n - 1, std::memory_order_relaxed);
+        }
+    }
+    if (slot != nullptr) slotLive_[SlotIndex(slot)] = 1;
+    return slot;
+}
+
+void CustomAllocator::PutSlot(void* p) {
+    ThreadCache* cache = BoundCache();
+    if (cache == nullptr) {
+        ScopedShortLock hold(lock_);
+        PushSharedLocked(p);
+        return;
+    }
+    uint32_t n = cache->slotCount.load(std::memory_order_relaxed);
+    if (n == kSlotCapacity) {
+        ScopedShortLock hold(lock_);
+        ReturnSlotsLocked(*cache, kSlotBatch);
+        n -= kSlotBatch;
+    }
+    cache->slots[n] = p;
+    cache->slotCount.store(n + 1, std::memory_order_relaxed);
+}
+
+uint32_t CustomAllocator::RefillSlotsLocked(ThreadCache& cache) {
+    const uint32_t n = smallFreeCount_ < kSlotBatch ? smallFreeCount_ : kSlotBatch;
+    // The shared list's first slot goes on top, to be handed out first.
+    for (uint32_t i = n; i-- > 0;) cache.slots[i] = PopSharedLocked();
+    cache.slotCount.store(n, std::memory_order_relaxed);
+    return n;
+}
+
+void CustomAllocator::ReturnSlotsLocked(ThreadCache& cache, uint32_t count) {
+    const uint32_t n = cache.slotCount.load(std::memory_order_relaxed);
+    if (count > n) count = n;
+    // The cache sits on top of the shared list: its bottom slot goes on the
+    // list first, so the list's head is the one that was just above it.
+    for (uint32_t i = 0; i < count; ++i) PushSharedLocked(cache.slots[i]);
+    for (uint32_t i = count; i < n; ++i) cache.slots[i - count] = cache.slots[i];
+    cache.slotCount.store(n - count, std::memory_order_relaxed);
+}
+
+void CustomAllocator::PushSharedLocked(void* slot) {
+    *static_cast<void**>(slot) = smallFree_;
+    smallFree_ = slot;
+    ++smallFreeCount_;
+}
+
+void* CustomAllocator::PopSharedLocked() {
+    void* slot = smallFree_;
+    if (slot == nullptr) return nullptr;
+    smallFree_ = *static_cast<void**>(slot);
+    --smallFreeCount_;
+    return slot;
+}
+
+void* CustomAllocator::TakeHeld(ThreadCache& cache, uint32_t need) {
+    ScopedShortLock hold(cache.heldLock);
+    // The smallest that fits and wastes at most the request's own size.
+    uint32_t best = kHeldCapacity;
+    for (uint32_t i = 0; i < cache.heldCount; ++i) {
+        const uint32_t size = cache.held[i]->size;
+        if (size < need || size - need > need) continue;
+        if (best == kHeldCapacity || size < cache.held[best]->size) best = i;
+    }
+    if (best == kHeldCapacity) return nullptr;
+    Block* b = cache.held[best];
+    for (uint32_t i = best + 1; i < cache.heldCount; ++i) cache.held[i - 1] = cache.held[i];
+    --cache.heldCount;
+    cache.heldBytes.fetch_sub(b->size + kHeaderSize, std::memory_order_relaxed);
+    cache.heldBlocks.fetch_sub(1, std::memory_order_relaxed);
+    b->held = 0;
+    return PayloadOf(b);
+}
+
+bool CustomAllocator::HoldBlock(ThreadCache& cache, Block* b) {
+    if (b->size > kHeldMaxPayload) return false;
+    ScopedShortLock hold(cache.heldLock);
+    const uint32_t bytes = b->size + kHeaderSize;
+    if (cache.heldCount == kHeldCapacity || cache.heldBytes.load(std::memory_order_relaxed) + bytes > kHeldMaxBytes) {
+        ScopedShortLock treeHold(lock_);
+        do {
+            ReleaseHeldLocked(cache, kHeldReleaseBatch);
+        } while (cache.heldBytes.load(std::memory_order_relaxed) + bytes > kHeldMaxBytes);
+    }
+    b->held = kHeldMark;
+    cache.held[cache.heldCount++] = b;
+    cache.heldBytes.fetch_add(bytes, std::memory_order_relaxed);
+    cache.heldBlocks.fetch_add(1, std::memory_order_relaxed);
+    return true;
+}
+
+void CustomAllocator::ReleaseHeldLocked(ThreadCache& cache, uint32_t count) {
+    if (count > cache.heldCount) count = cache.heldCount;
+    for (uint32_t i = 0; i < count; ++i) {
+        Block* b = cache.held[i];
+        cache.heldBytes.fetch_sub(b->size + kHeaderSize, std::memory_order_relaxed);
+        cache.heldBlocks.fetch_sub(1, std::memory_order_relaxed);
+        b->held = 0;
+        ReleaseBlock(PayloadOf(b));
+    }
+    for (uint32_t i = count; i < cache.heldCount; ++i) cache.held[i - count] = cache.held[i];
+    cache.heldCount -= count;
+}
+
+bool CustomAllocator::ReleaseAllHeld() {
+    bool any = false;
+    CacheRegistry& registry = CacheRegistry::Get();
+    ScopedShortLock registryHold(registry.lock);
+    for (ThreadCache* c = registry.head; c != nullptr; c = c->next) {
+        if (c->owner.load(std::memory_order_relaxed) != this) continue;
+        ScopedShortLock heldHold(c->heldLock);
+        if (c->heldCount == 0) continue;
+        ScopedShortLock hold(lock_);
+        ReleaseHeldLocked(*c, c->heldCount);
+        any = true;
+    }
+    return any;
+}
+
+void CustomAllocator::SumHeldLocked(uint32_t* bytes, uint32_t* blocks) const {
+    *bytes = *blocks = 0;
+    for (const ThreadCache* c = CacheRegistry::Get().head; c != nullptr; c = c->next) {
+        if (c->owner.load(std::memory_order_relaxed) != this) continue;
+        *bytes += c->heldBytes.load(std::memory_order_relaxed);
+        *blocks += c->heldBlocks.load(std::memory_order_relaxed);
+    }
+}
+
 CustomAllocator::Block* CustomAllocator::BlockOf(const void* payload) const {
     return reinterpret_cast<Block*>(const_cast<uint8_t*>(static_cast<const uint8_t*>(payload)) - kHeaderSize);
 }
@@ -217,18 +545,11 @@ bool CustomAllocator::IsSlotStart(const void* p) const {
     return (reinterpret_cast<uint64_t>(p) - smallPoolStart_) % kSmallSlotSize == 0;
 }
 
-void* CustomAllocator::PopSmallSlot() {
-    void* slot = smallFree_;
-    void** words = static_cast<void**>(slot);
-    smallFree_ = words[0];
-    words[1] = nullptr;  // handed out: no longer marked free
-    return slot;
+uint32_t CustomAllocator::SlotIndex(const void* slot) const {
+    return static_cast<uint32_t>((reinterpret_cast<uint64_t>(slot) - smallPoolStart_) / kSmallSlotSize);
 }
 
-uint32_t CustomAllocator::GetDoubleReleaseCount() const {
-    ScopedLock lock(mutex_);
-    return doubleReleases_;
-}
+uint32_t CustomAllocator::GetDoubleReleaseCount() const { return doubleReleases_.load(std::memory_order_relaxed); }
 
 void CustomAllocator::Unlink(Block* gone) {
     gone->prev->next = gone->next;
@@ -253,7 +574,7 @@ bool CustomAllocator::IsLiveAllocatedPayload(const void* p) const {
     if (q < area_ + kHeaderSize || q >= area_ + totalSize_) return false;
     if ((static_cast<size_t>(q - area_)) % kAlignment != 0) return false;
     const Block* b = BlockOf(p);
-    return b->magic == kLiveMagic && !IsFree(b);
+    return b->magic == kLiveMagic && !IsFree(b) && b->held == 0;
 }
 
 CustomAllocator::Block* CustomAllocator::Search(Block* root, uint32_t need) {
@@ -437,26 +758,34 @@ CustomAllocator::Block* CustomAllocator::BalanceR(Block* h, Block* n) {
 }
 
 uint32_t CustomAllocator::GetTotalMemorySize() const {
-    ScopedLock lock(mutex_);
+    ScopedShortLock hold(lock_);
     return totalSize_;
 }
 
 uint32_t CustomAllocator::GetUsedMemorySize() const {
-    ScopedLock lock(mutex_);
+    CacheRegistry& registry = CacheRegistry::Get();
+    ScopedShortLock registryHold(registry.lock);
+    ScopedShortLock hold(lock_);
+    uint32_t heldBytes, heldBlocks;
+    SumHeldLocked(&heldBytes, &heldBlocks);
     uint32_t used = 0;
     for (const Block* b = first_; b != nullptr; b = b->next) {
         if (!IsFree(b)) used += b->size + kHeaderSize;
     }
-    return used;
+    return used - heldBytes;
 }
 
 uint32_t CustomAllocator::GetAllocateCount() const {
-    ScopedLock lock(mutex_);
+    CacheRegistry& registry = CacheRegistry::Get();
+    ScopedShortLock registryHold(registry.lock);
+    ScopedShortLock hold(lock_);
+    uint32_t heldBytes, heldBlocks;
+    SumHeldLocked(&heldBytes, &heldBlocks);
     uint32_t count = 0;
     for (const Block* b = first_; b != nullptr; b = b->next) {
         if (!IsFree(b)) ++count;
     }
-    return count;
+    return count - heldBlocks;
 }
 
 uint32_t CustomAllocator::GetBlockCount(const Block* node) const {
@@ -465,12 +794,12 @@ uint32_t CustomAllocator::GetBlockCount(const Block* node) const {
 }
 
 uint32_t CustomAllocator::GetFreeBlockCount() const {
-    ScopedLock lock(mutex_);
+    ScopedShortLock hold(lock_);
     return GetBlockCount(root_);
 }
 
 uint32_t CustomAllocator::GetLargestFreePayload() const {
-    ScopedLock lock(mutex_);
+    ScopedShortLock hold(lock_);
     const Block* b = root_;
     if (b == nullptr) return 0;
     while (b->right != nullptr) b = b->right;
@@ -478,40 +807,35 @@ uint32_t CustomAllocator::GetLargestFreePayload() const {
 }
 
 uint32_t CustomAllocator::GetSmallSlotCount() const {
-    ScopedLock lock(mutex_);
+    ScopedShortLock hold(lock_);
     return smallCount_;
 }
 
 uint32_t CustomAllocator::GetFreeSmallSlotCount() const {
-    ScopedLock lock(mutex_);
-    return WalkSmallFreeList(nullptr, nullptr);
-}
-
-uint32_t CustomAllocator::WalkSmallFreeList(const void* p, bool* found) const {
-    if (found) *found = false;
+    // The shared list plus what every thread holds for this allocator.
+    CacheRegistry& registry = CacheRegistry::Get();
+    ScopedShortLock registryHold(registry.lock);
     uint32_t count = 0;
-    for (const void* s = smallFree_; s != nullptr && count <= smallCount_; s = *static_cast<void* const*>(s)) {
-        if (found && s == p) *found = true;
-        ++count;
+    for (const ThreadCache* c = registry.head; c != nullptr; c = c->next) {
+        if (c->owner.load(std::memory_order_relaxed) == this) count += c->slotCount.load(std::memory_order_relaxed);
     }
-    return count;
+    ScopedShortLock hold(lock_);
+    return count + smallFreeCount_;
 }
 
 uint32_t CustomAllocator::GetPayloadSize(const void* p) const {
-    ScopedLock lock(mutex_);
+    ScopedShortLock hold(lock_);
     if (p == nullptr) return 0;
     if (InSmallPool(p)) {
         if (!IsSlotStart(p)) return 0;
-        bool released = false;  // a slot on the free list is not live
-        WalkSmallFreeList(p, &released);
-        return released ? 0 : kSmallSlotSize;
+        return slotLive_[SlotIndex(p)] != 0 ? kSmallSlotSize : 0;
     }
     if (!IsLiveAllocatedPayload(p)) return 0;
     return BlockOf(p)->size;
 }
 
 bool CustomAllocator::IsSmallSlot(const void* p) const {
-    ScopedLock lock(mutex_);
+    ScopedShortLock hold(lock_);
     return InSmallPool(p) && IsSlotStart(p);
 }
 
@@ -543,7 +867,7 @@ int BlackHeight(const Block* h) {
 }  // namespace
 
 bool CustomAllocator::Validate() const {
-    ScopedLock lock(mutex_);
+    ScopedShortLock hold(lock_);
     if (area_ == nullptr) return root_ == nullptr && first_ == nullptr && last_ == nullptr;
     if (first_ != BlockAt(area_)) return false;
     uint32_t freeBlocks = 0;
@@ -568,7 +892,7 @@ bool CustomAllocator::Validate() const {
 }
 
 int CustomAllocator::CheckBalance() const {
-    ScopedLock lock(mutex_);
+    ScopedShortLock hold(lock_);
     if (root_ != nullptr && IsRed(root_)) return -1;
     return BlackHeight(root_);
 }

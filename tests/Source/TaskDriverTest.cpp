@@ -298,3 +298,89 @@ TEST_F(TaskDriverTest, SimpleProcessorRunsAJobAtOnceWhenItCannotGrow) {
     EXPECT_EQ(job.runs.load(), 1);
     memory_.FailFrom(-1);
 }
+
+namespace {
+
+// Records how often it ran and in which execution (the one the test says is
+// running when the job runs): a job left over from one execution and run in
+// the next shows up as the wrong one.
+class ExecutionJob : public IJobQueue {
+public:
+    static std::atomic<int>& current() {
+        static std::atomic<int> n{-1};
+        return n;
+    }
+    void Execute() override {
+        ranIn.store(current().load());
+        runs.fetch_add(1);
+    }
+    std::atomic<int> runs{0};
+    std::atomic<int> ranIn{-1};
+};
+
+// Sleeps, then marks itself done: an execution that returned before all
+// its jobs finished would be seen with marks missing. Slow enough that the
+// caller cannot take every item before the pipelines wake.
+class SlowJob : public IJobQueue {
+public:
+    void Execute() override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        done.store(true);
+    }
+    std::atomic<bool> done{false};
+};
+
+class TaskDriverExecutions : public TaskDriverTest {};
+
+const long kProcessorCases[] = {2, 3, 8, 16};
+
+}  // namespace
+
+TEST_F(TaskDriverExecutions, EveryJobRunsOnceWithinItsOwnExecutionBackToBack) {
+    const size_t counts[] = {0, 1, 3, 4, 5, 37, 256, 1};
+    for (long processors : kProcessorCases) {
+        SCOPED_TRACE(processors);
+        TaskDriver driver;
+        ASSERT_TRUE(driver.Initialize(processors));
+        const uint32_t pipelines = driver.GetPipelineCount();
+        constexpr int kExecutions = 200;
+        for (int e = 0; e < kExecutions; ++e) {
+            std::vector<ExecutionJob> jobs(counts[static_cast<size_t>(e) % (sizeof counts / sizeof counts[0])]);
+            pushAll(driver, jobs);
+            ExecutionJob::current().store(e);
+            driver.ExecuteMultiThread();
+            for (size_t i = 0; i < jobs.size(); ++i) {
+                ASSERT_EQ(jobs[i].runs.load(), 1) << "execution " << e << ", job " << i;
+                ASSERT_EQ(jobs[i].ranIn.load(), e) << "execution " << e << ", job " << i;
+            }
+        }
+        EXPECT_EQ(driver.GetCompletedPipelineRuns(), kExecutions * pipelines);
+        driver.Finalize();
+    }
+    EXPECT_EQ(memory_.Outstanding(), 0);
+}
+
+TEST_F(TaskDriverExecutions, EmptyExecutionsBackToBackReturnAndRunEveryPipelineOnce) {
+    for (long processors : kProcessorCases) {
+        SCOPED_TRACE(processors);
+        TaskDriver driver;
+        ASSERT_TRUE(driver.Initialize(processors));
+        constexpr uint32_t kExecutions = 1000;
+        for (uint32_t e = 0; e < kExecutions; ++e) driver.ExecuteMultiThread();
+        EXPECT_EQ(driver.GetCompletedPipelineRuns(), kExecutions * driver.GetPipelineCount());
+        EXPECT_EQ(driver.GetItemCount(), 0u);
+    }
+}
+
+TEST_F(TaskDriverExecutions, AnExecutionReturnsOnlyAfterEveryJobFinished) {
+    TaskDriver driver;
+    ASSERT_TRUE(driver.Initialize(4));
+    // As many items as threads, and many more.
+    for (size_t count : {16u, 64u}) {
+        SCOPED_TRACE(count);
+        std::vector<SlowJob> jobs(count);
+        pushAll(driver, jobs);
+        driver.ExecuteMultiThread();
+        for (size_t i = 0; i < jobs.size(); ++i) EXPECT_TRUE(jobs[i].done.load()) << "job " << i;
+    }
+}

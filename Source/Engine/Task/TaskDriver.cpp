@@ -1,17 +1,41 @@
 #include "Engine/Task/TaskDriver.h"
 
-#include <sched.h>
 #include <unistd.h>
 
 #include <new>
 
 #include "Engine/Allocator.h"
+#include "Engine/Common/Mutex.h"
 #include "Engine/Common/PodArray.h"
 
 namespace MIRNEngine {
 
-TaskPipeline::TaskPipeline(const Delegate00& work, uint32_t number)
-    : link_(nullptr), work_(work), running_(1), started_(false) {
+void TaskSignal::Broadcast() {
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        ++generation_;
+    }
+    wake_.notify_all();
+}
+
+uint64_t TaskSignal::Wait(uint64_t seen, const std::atomic<uint8_t>& running) {
+    std::unique_lock<std::mutex> hold(mutex_);
+    wake_.wait(hold, [&] { return generation_ != seen || running.load(std::memory_order_relaxed) == 0; });
+    return running.load(std::memory_order_relaxed) != 0 ? generation_ : 0;
+}
+
+void TaskSignal::Stop(std::atomic<uint8_t>& running) {
+    {
+        // Under the mutex, so a pipeline between its test and its sleep
+        // cannot miss it.
+        std::lock_guard<std::mutex> hold(mutex_);
+        running.store(0, std::memory_order_relaxed);
+    }
+    wake_.notify_all();
+}
+
+TaskPipeline::TaskPipeline(const Delegate00& work, uint32_t number, TaskSignal& signal)
+    : signal_(signal), work_(work), running_(1), started_(false) {
     if (!work_.IsValid()) return;
     Delegate00 executor = Delegate00::Create(this, &TaskPipeline::Executor);
     if (!executor.IsValid()) return;
@@ -19,23 +43,15 @@ TaskPipeline::TaskPipeline(const Delegate00& work, uint32_t number)
 }
 
 TaskPipeline::~TaskPipeline() {
-    if (started_ && running_.load(std::memory_order_acquire) != 0) {
-        // Not stopped through the chain: stop this thread alone.
-        link_ = nullptr;
-        Exit();
-        Kick();
-    }
+    if (started_) Exit();
     thread_.Wait();
 }
 
 void TaskPipeline::Executor() {
+    uint64_t seen = 0;
     for (;;) {
-        semaphore_.Wait();
-        if (link_ != nullptr) {
-            link_->Kick();
-            sched_yield();
-        }
-        if (running_.load(std::memory_order_acquire) == 0) return;
+        seen = signal_.Wait(seen, running_);
+        if (seen == 0) return;
         work_.Call();
     }
 }
@@ -49,6 +65,9 @@ struct TaskDriver::WorkData {
     Atomic nextItem;
     Atomic pendingPipelines;
     Atomic completedRuns;
+    TaskSignal signal;
+    // Posted by the last pipeline to finish an execution.
+    Semaphore finished;
 
     // Opens the items pushed so far to the claim counter.
     void BeginExecution(int32_t pending) {
@@ -93,7 +112,7 @@ bool TaskDriver::Initialize(long processors) {
     }
     for (uint32_t i = 0; i < n; ++i) {
         Delegate00 work = Delegate00::Create(this, &TaskDriver::ExecuteTask);
-        TaskPipeline* pipeline = MIRN_NEW(TaskPipeline, "TaskPipeline", work, i + 1);
+        TaskPipeline* pipeline = MIRN_NEW(TaskPipeline, "TaskPipeline", work, i + 1, work_->signal);
         if (pipeline == nullptr || !pipeline->IsStarted()) {
             Delete(pipeline);
             DestroyWorkData();
@@ -102,26 +121,19 @@ bool TaskDriver::Initialize(long processors) {
         work_->pipelines[i] = pipeline;
         work_->pipelineCount = i + 1;
     }
-    for (uint32_t i = 0; i + 1 < n; ++i) work_->pipelines[i]->SetLink(work_->pipelines[i + 1]);
     work_->ClearItems();
     return true;
 }
 
 void TaskDriver::Finalize() {
     if (work_ == nullptr) return;
-    if (work_->pipelineCount > 0) {
-        for (uint32_t i = 0; i < work_->pipelineCount; ++i) work_->pipelines[i]->Exit();
-        // Each woken pipeline wakes the next before it returns.
-        work_->pipelines[0]->Kick();
-    }
+    for (uint32_t i = 0; i < work_->pipelineCount; ++i) work_->pipelines[i]->Exit();
     DestroyWorkData();
 }
 
 void TaskDriver::DestroyWorkData() {
     if (work_ == nullptr) return;
     if (work_->pipelines != nullptr) {
-        // Joined in chain order, so a pipeline still passing the final kick
-        // on always finds the next one alive.
         for (uint32_t i = 0; i < work_->pipelineCount; ++i) Delete(work_->pipelines[i]);
         Allocator::Deallocate(work_->pipelines);
     }
@@ -158,10 +170,9 @@ bool TaskDriver::PopTask(JobQueueItem*& item) {
 void TaskDriver::ExecuteTaskLoop() {
     JobQueueItem* item = nullptr;
     while (PopTask(item)) {
-        for (uint32_t i = 0; i < item->count; ++i) {
-            item->jobs[i]->Execute();
-            sched_yield();
-        }
+        // Jobs of one execution are independent: nothing to wait for
+        // between them.
+        for (uint32_t i = 0; i < item->count; ++i) item->jobs[i]->Execute();
     }
 }
 
@@ -171,7 +182,9 @@ void TaskDriver::ExecuteTask() {
     TaskComplete();
 }
 
-void TaskDriver::TaskComplete() { work_->pendingPipelines.Decrement(); }
+void TaskDriver::TaskComplete() {
+    if (work_->pendingPipelines.Decrement() == 0) work_->finished.Notify();
+}
 
 void TaskDriver::ExecuteSingleThread() {
     if (work_ == nullptr) return;
@@ -183,9 +196,10 @@ void TaskDriver::ExecuteSingleThread() {
 void TaskDriver::ExecuteMultiThread() {
     if (work_ == nullptr) return;
     work_->BeginExecution(static_cast<int32_t>(work_->pipelineCount));
-    work_->pipelines[0]->Kick();
+    work_->signal.Broadcast();
     ExecuteTaskLoop();
-    while (work_->pendingPipelines.Load() > 0) sched_yield();
+    // The last pipeline to finish posts once per execution.
+    work_->finished.Wait();
     work_->ClearItems();
 }
 

@@ -1,21 +1,46 @@
 #pragma once
-// Multi-threaded job processor: a chain of worker pipelines plus the calling
-// thread claim batches of up to four jobs from one shared counter.
+// Multi-threaded job processor: worker pipelines plus the calling thread
+// claim batches of up to four jobs from one shared counter. One broadcast
+// wakes every pipeline for an execution.
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 #include "Core/Engine/JobProcessor.h"
 #include "Engine/Common/Atomic.h"
 #include "Engine/Common/Delegate.h"
-#include "Engine/Common/Mutex.h"
 #include "Engine/Common/Threading.h"
 
 namespace MIRNEngine {
 
-// One worker thread. It sleeps on its semaphore; each kick passes the kick
-// on to the next pipeline in the chain and runs the work delegate once.
+// What the pipelines sleep on: every execution is one generation, started
+// for all of them with one wake-up.
+class TaskSignal {
+public:
+    TaskSignal() = default;
+    TaskSignal(const TaskSignal&) = delete;
+    TaskSignal& operator=(const TaskSignal&) = delete;
+
+    // Starts the next generation and wakes every waiting pipeline.
+    void Broadcast();
+    // Blocks until a generation after `seen` starts or `running` is cleared;
+    // the generation to run, 0 when stopping.
+    uint64_t Wait(uint64_t seen, const std::atomic<uint8_t>& running);
+    // Clears `running` and wakes the pipelines so the one it belongs to
+    // sees it.
+    void Stop(std::atomic<uint8_t>& running);
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    uint64_t generation_ = 0;
+};
+
+// One worker thread: it runs the work delegate once per generation of its
+// signal.
 class TaskPipeline {
 public:
-    TaskPipeline(const Delegate00& work, uint32_t number);
+    TaskPipeline(const Delegate00& work, uint32_t number, TaskSignal& signal);
     // Stops the thread when no one did, then joins it.
     ~TaskPipeline();
     TaskPipeline(const TaskPipeline&) = delete;
@@ -23,15 +48,12 @@ public:
 
     // False when the delegates or the thread could not be made.
     bool IsStarted() const { return started_; }
-    void SetLink(TaskPipeline* next) { link_ = next; }
-    void Kick() { semaphore_.Notify(); }
     void Executor();
-    void Exit() { running_.store(0, std::memory_order_release); }
+    void Exit() { signal_.Stop(running_); }
 
 private:
     Threading thread_;
-    Semaphore semaphore_;
-    TaskPipeline* link_;
+    TaskSignal& signal_;
     Delegate00 work_;
     std::atomic<uint8_t> running_;
     bool started_;
