@@ -57,6 +57,8 @@ T from(const std::string& text) {
     }
 }
 
+// The lists below are read in place: no piece becomes a text of its own.
+
 // The pieces of a "," list with empty pieces kept ("" is one empty piece).
 std::vector<std::string> pieces(const std::string& text);
 // The integer rule over the pieces of a "," list cut with empty pieces kept
@@ -65,8 +67,14 @@ std::vector<int> intList(const std::string& text);
 // The same cut; with two pieces or more the first two by the integer rule as
 // x and y. False (and *out untouched) with fewer pieces.
 bool point(const std::string& text, engine::Vec2* out);
-// The non-empty pieces of a "," list, without conversion.
+// The non-empty pieces of a "," list, without conversion (a lone " " is no
+// list either).
 std::vector<std::string> tokens(const std::string& text);
+// The integer rule over the non-empty pieces, the cut of tokens.
+std::vector<int> idList(const std::string& text);
+// The first non-empty piece by the integer rule; false (and *out untouched)
+// when the text has none.
+bool firstToken(const std::string& text, int* out);
 // The non-empty pieces; with two or more the first two as floats. False (and
 // *out untouched) with fewer.
 bool floatPoint(const std::string& text, engine::Vec2* out);
@@ -102,8 +110,8 @@ auto point(void (C::*set)(const engine::Vec2&)) {
 template <class C>
 auto firstOfList(void (C::*set)(int)) {
     return [set](auto& record, const std::string& text) {
-        const std::vector<std::string> list = mst_convert::tokens(text);
-        if (!list.empty()) (record.*set)(mst_convert::from<int>(list.front()));
+        int first = 0;
+        if (mst_convert::firstToken(text, &first)) (record.*set)(first);
     };
 }
 

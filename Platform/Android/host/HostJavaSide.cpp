@@ -277,13 +277,13 @@ void HostJavaSide::defineBridge() {
         return text(env, codec::encodeText(arg(env, a, 0), arg(env, a, 1)));
     });
     // A text that does not decode raises, as the Java cipher does.
-    auto decode = [text](Env& env, Args a) -> Value {
+    auto decode = [](Env& env, Args a) -> Value {
         std::string plain;
         if (!codec::decodeText(arg(env, a, 0), arg(env, a, 1), &plain)) {
             env.throwNew("javax/crypto/AEADBadTagException", "decode failed");
             return jni::jobject(nullptr);
         }
-        return text(env, plain);
+        return jni::toJavaString(env, std::move(plain));  // a megabyte for a reply body
     };
     def("decodeCStringForBase64", sig::kTwoStringsToString, decode);
     def("decodeFileForBase64", sig::kTwoStringsToString, decode);

@@ -139,4 +139,6 @@ std::string toStdString(Env& env, const Value& value) {
 
 Value toJavaString(Env& env, const std::string& text) { return jobject(env.newStringUTF(text)); }
 
+Value toJavaString(Env& env, std::string&& text) { return jobject(env.newStringUTF(std::move(text))); }
+
 }  // namespace jni

@@ -1,6 +1,7 @@
 #include "Android/jni/JniSupport.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "base/Log.h"
 #include "label/TextUtils.h"
@@ -169,20 +170,57 @@ std::string utf16ToUtf8(const std::u16string& text) {
     return out;
 }
 
+bool keepsUtf8(const std::string& text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n) {
+        // ASCII, nearly all the bridge carries, eight bytes at a time.
+        uint64_t word;
+        if (n - i >= 8 && (std::memcpy(&word, s + i, 8), (word & 0x8080808080808080ull) == 0)) {
+            i += 8;
+            continue;
+        }
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // The lead byte fixes the length and the range of the second byte,
+        // which rules out overlong forms, surrogates and values past U+10FFFF.
+        size_t len;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) len = 2;
+        else if (c == 0xE0) { len = 3; lo = 0xA0; }
+        else if (c == 0xED) { len = 3; hi = 0x9F; }
+        else if (c >= 0xE1 && c <= 0xEF) len = 3;
+        else if (c == 0xF0) { len = 4; lo = 0x90; }
+        else if (c == 0xF4) { len = 4; hi = 0x8F; }
+        else if (c >= 0xF1 && c <= 0xF3) len = 4;
+        else return false;
+        if (n - i < len || s[i + 1] < lo || s[i + 1] > hi) return false;
+        for (size_t k = 2; k < len; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80) return false;
+        }
+        i += len;
+    }
+    return true;
+}
+
 // --- JavaString -------------------------------------------------------------
 
-std::shared_ptr<JavaString> JavaString::fromAscii(std::string text) {
+std::shared_ptr<JavaString> JavaString::fromUtf8(std::string text) {
     std::shared_ptr<JavaString> s(new JavaString());
-    s->_ascii = std::move(text);
+    s->_bytes = std::move(text);
     return s;
 }
 
 const std::u16string& JavaString::chars() const {
-    if (!_charsMade) std::call_once(_charsOnce, [this] { _chars = utf8ToUtf16(_ascii); });
+    if (!_charsMade) std::call_once(_charsOnce, [this] { _chars = utf8ToUtf16(_bytes); });
     return _chars;
 }
 
-std::string JavaString::utf8() const { return _charsMade ? utf16ToUtf8(_chars) : _ascii; }
+std::string JavaString::utf8() const { return _charsMade ? utf16ToUtf8(_chars) : _bytes; }
 
 // --- JavaSide ---------------------------------------------------------------
 
@@ -416,9 +454,12 @@ Value Env::callStatic(jclass cls, MethodID method, const std::vector<Value>& arg
     return result;
 }
 
-jstring Env::newStringUTF(const std::string& utf8) {
-    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return static_cast<jstring>(newObject(JavaString::fromAscii(utf8)));
+jstring Env::newStringUTF(const std::string& utf8) { return newStringUTF(std::string(utf8)); }
+
+jstring Env::newStringUTF(std::string&& utf8) {
+    // Text the UTF-16 form would change (broken bytes, CESU-8) takes that
+    // form, so reading it back gives what a Java string would.
+    if (keepsUtf8(utf8)) return static_cast<jstring>(newObject(JavaString::fromUtf8(std::move(utf8))));
     return static_cast<jstring>(newObject(std::make_shared<JavaString>(utf8ToUtf16(utf8))));
 }
 

@@ -30,18 +30,18 @@ public:
 class JavaString final : public JavaObject {
 public:
     explicit JavaString(std::u16string chars) : _chars(std::move(chars)), _charsMade(true) {}
-    // Text of ASCII characters only, kept as bytes: each unit is one byte, so
-    // both forms say the same and the bridge carries Base64 and JSON without
-    // converting them twice.
-    static std::shared_ptr<JavaString> fromAscii(std::string text);
-    // The UTF-16 units (of ASCII text, made on first use).
+    // Text whose trip through UTF-16 and back gives the same bytes (see
+    // keepsUtf8), kept as bytes: both forms say the same, so the bridge
+    // carries Base64, JSON and Japanese text without converting them twice.
+    static std::shared_ptr<JavaString> fromUtf8(std::string text);
+    // The UTF-16 units (of kept bytes, made on first use).
     const std::u16string& chars() const;
     // The modified UTF-8 form, as getStringUTFChars gives it.
     std::string utf8() const;
     std::string javaClassName() const override { return "java/lang/String"; }
 private:
     JavaString() = default;
-    std::string _ascii;
+    std::string _bytes;
     mutable std::u16string _chars;
     mutable std::once_flag _charsOnce;
     bool _charsMade = false;
@@ -93,6 +93,11 @@ struct Signature {
 std::u16string utf8ToUtf16(const std::string& text);
 // Unpaired surrogates become U+FFFD.
 std::string utf16ToUtf8(const std::u16string& text);
+// True when utf16ToUtf8(utf8ToUtf16(text)) is text itself: well-formed UTF-8
+// (shortest forms, no encoded surrogates, nothing past U+10FFFF; NUL bytes
+// allowed). Invalid bytes, the two-byte NUL and CESU-8 surrogates all change
+// on that trip.
+bool keepsUtf8(const std::string& text);
 
 // --- the Java side ----------------------------------------------------------
 
@@ -188,6 +193,7 @@ public:
     Value callStatic(jclass cls, MethodID method, const std::vector<Value>& args);
 
     jstring newStringUTF(const std::string& utf8);
+    jstring newStringUTF(std::string&& utf8);
     // UTF-8 text of a Java string; "" for null.
     std::string getStringUTF(jstring str) const;
     // A new local reference to a shared Java object (for objects that outlive one call).

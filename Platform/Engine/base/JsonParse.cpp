@@ -13,7 +13,7 @@ bool isContainer(const picojson::value& v) { return v.is<picojson::object>() || 
 // picojson's input, able to take a run of plain string characters (no quote,
 // backslash or control character, so no line break either) at once: a reply
 // body is one string of a megabyte or more, read a character at a time
-// otherwise.
+// otherwise (its writers escape every "/", so runs end often).
 class Input : public picojson::input<const char*> {
 public:
     Input(const char* begin, const char* end) : picojson::input<const char*>(begin, end) {}
@@ -52,10 +52,36 @@ public:
     template <typename Iter>
     bool parse_string(picojson::input<Iter>& in) {
         std::string s;  // a cut string leaves the value null
-        // Every input this context reads is an Input (see parse below); the
-        // rest of the string, escapes and all, is picojson's.
-        static_cast<Input&>(in).takePlainRun(&s);
-        if (!picojson::_parse_string(s, in)) return false;
+        // Every input this context reads is an Input (see parse below). Runs
+        // of plain characters are taken whole; each escape is picojson's own
+        // (picojson::_parse_string, one step of it), so the text and where a
+        // break leaves the input are the same.
+        for (;;) {
+            static_cast<Input&>(in).takePlainRun(&s);
+            int ch = in.getc();
+            if (ch < ' ') {
+                in.ungetc();
+                return false;
+            }
+            if (ch == '"') break;
+            // Only a backslash ends a run otherwise.
+            if ((ch = in.getc()) == -1) return false;
+            switch (ch) {
+            case '"': s.push_back('"'); break;
+            case '\\': s.push_back('\\'); break;
+            case '/': s.push_back('/'); break;
+            case 'b': s.push_back('\b'); break;
+            case 'f': s.push_back('\f'); break;
+            case 'n': s.push_back('\n'); break;
+            case 'r': s.push_back('\r'); break;
+            case 't': s.push_back('\t'); break;
+            case 'u':
+                if (!picojson::_parse_codepoint(s, in)) return false;
+                break;
+            default:
+                return false;
+            }
+        }
         *_out = picojson::value(std::move(s));
         return true;
     }

@@ -144,6 +144,44 @@ TEST(JsonText, StringsReadAsPicojsonReadsThem) {
     }
 }
 
+// Where picojson's own reading of the text stops.
+size_t picojsonStop(const std::string& text) {
+    picojson::value v;
+    picojson::default_parse_context ctx(&v);
+    picojson::input<const char*> in(text.data(), text.data() + text.size());
+    picojson::_parse(ctx, in);
+    return static_cast<size_t>(in.cur() - text.data());
+}
+
+// A reply's body string escapes every "/" (as its writers do), so a run of
+// plain characters ends every few dozen bytes: the text read, and where a
+// break inside a string stops the reading, stay picojson's.
+TEST(JsonText, StringsWithManyEscapesReadAsPicojsonReadsThem) {
+    std::string base64;
+    for (int i = 0; i < 50000; ++i) base64 += i % 37 == 0 ? "\\/" : std::string(1, static_cast<char>('A' + i % 26));
+    const std::string cases[] = {
+        "{\"Kn51uR4Y\":\"" + base64 + "\"}",
+        "[\"\\/\\/\\/\", \"a\\/\", \"\\/b\", \"\\\\\\\"\\b\\f\\n\\r\\t\\/\"]",
+        R"(["\u3042x\u00e9\ud83d\ude00\/y\u0041"])",
+        "[\"" + base64,                      // cut in a run
+        "[\"" + base64 + "\\",             // cut after a backslash
+        "[\"ab\\/cd\\u30\"]",              // a cut unicode escape
+        "[\"ab\\/cd\\ud83d\\u0041\"]",      // an unpaired surrogate
+        "[\"ab\\/c\td\"]",                  // a control character after an escape
+        "[\"ab\\/cd\\x\"]",                // an unknown escape after one
+        "[\"\\/\n\"]",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        picojson::value ours, theirs;
+        size_t stop = 0;
+        const std::string err = picojson::parse(theirs, text);
+        EXPECT_EQ(json_text::parse(text, &ours, &stop), err.empty());
+        EXPECT_EQ(stop, picojsonStop(text));
+        if (err.empty()) EXPECT_EQ(ours.serialize(), theirs.serialize());
+    }
+}
+
 TEST(JsonText, NumbersBeyondTheRangeReadAsTheLargestFiniteValue) {
     picojson::value v;
     ASSERT_TRUE(json_text::parse(std::string("[1e400,-1e999,2.5]"), &v));
