@@ -178,6 +178,34 @@ private:
     std::unordered_map<std::string, Assign> _fields;
 };
 
+// The assignments a reader found for its members by position: the records
+// of a group or a file list their keys in the same order, so the key at a
+// position is looked up once and later only compared.
+template <class R>
+class MstFieldSlots {
+public:
+    using Assign = typename MstFieldTable<R>::Assign;
+    // As fields.find(key); a negative position looks the key up every time.
+    const Assign* find(const MstFieldTable<R>& fields, int fieldIndex, const std::string& key) {
+        if (fieldIndex < 0) return fields.find(key);
+        const size_t i = static_cast<size_t>(fieldIndex);
+        if (i >= _slots.size()) _slots.resize(i + 1);
+        Slot& slot = _slots[i];
+        if (slot.key != key || (slot.key.empty() && !slot.assign)) {
+            slot.key = key;
+            slot.assign = fields.find(key);
+        }
+        return slot.assign;
+    }
+
+private:
+    struct Slot {
+        std::string key;
+        const Assign* assign = nullptr;
+    };
+    std::vector<Slot> _slots;
+};
+
 template <class R>
 struct MstKeyTable {
     const char* mstName;   // "F_..._MST"
@@ -214,25 +242,11 @@ public:
 
 private:
     using Assign = typename MstFieldTable<R>::Assign;
-    // Records of a table list their keys in the same order, so the key at a
-    // position is looked up once and later only compared.
-    struct Slot {
-        std::string key;
-        const Assign* assign = nullptr;
-    };
     const Assign* assignFor(int fieldIndex, const std::string& key) {
-        if (fieldIndex < 0) return List::keyTable().fields.find(key);
-        const size_t i = static_cast<size_t>(fieldIndex);
-        if (i >= _slots.size()) _slots.resize(i + 1);
-        Slot& slot = _slots[i];
-        if (slot.key != key || (slot.key.empty() && !slot.assign)) {
-            slot.key = key;
-            slot.assign = List::keyTable().fields.find(key);
-        }
-        return slot.assign;
+        return _slots.find(List::keyTable().fields, fieldIndex, key);
     }
     engine::RefPtr<R> _current;
-    std::vector<Slot> _slots;
+    MstFieldSlots<R> _slots;
 };
 
 // Common part of the table lists. List names its key table with

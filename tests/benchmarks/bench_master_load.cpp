@@ -252,13 +252,23 @@ double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
     return std::chrono::duration<double>(b - a).count();
 }
 
+// The middle value (the mean of the middle two for an even count).
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 // Times measured() and reference() in turn, the order swapped every
-// iteration; the measured time is the benchmark's, the ratio a counter.
-// False stops the run (the workload did not do its work).
+// iteration; the measured time is the benchmark's. The ratio is the median
+// of the iterations' own ratios, so a time slice another process took in one
+// iteration does not decide it; the times per item are the means. False
+// stops the run (the workload did not do its work).
 void timeAgainst(benchmark::State& state, const std::function<bool()>& measured,
                  const std::function<void()>& reference, double items, const char* measuredName,
                  const char* referenceName) {
     double measuredTime = 0, referenceTime = 0;
+    std::vector<double> ratios;
     bool measuredFirst = true;
     for (auto _ : state) {
         double m = 0, p = 0;
@@ -278,9 +288,10 @@ void timeAgainst(benchmark::State& state, const std::function<bool()>& measured,
         state.SetIterationTime(m);
         measuredTime += m;
         referenceTime += p;
+        ratios.push_back(m / p);
     }
     const double n = static_cast<double>(state.iterations()) * items;
-    state.counters["ratio"] = measuredTime / referenceTime;
+    state.counters["ratio"] = median(ratios);
     state.counters[measuredName] = measuredTime * 1e9 / n;
     state.counters[referenceName] = referenceTime * 1e9 / n;
 }
@@ -398,6 +409,6 @@ void BM_MasterCacheReadAgainstPlainParse(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MasterLoadAgainstPlainParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
-BENCHMARK(BM_MasterDecodeBridgeAgainstCodec)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
-BENCHMARK(BM_MasterCacheReadAgainstPlainParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_MasterLoadAgainstPlainParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_MasterDecodeBridgeAgainstCodec)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_MasterCacheReadAgainstPlainParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);

@@ -10,11 +10,14 @@
 
 #include <picojson.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Codec/TextCodec.h"
 #include "EngineTestFixture.h"
@@ -94,7 +97,10 @@ picojson::value userUnit(int u) {
     o["dJNpLc81"] = num(0);
     o["73BLWpUu"] = num(1 + u % 2);
     o["J86NMx0n"] = num(0);
-    o["Bvkx8s6M"] = text("2024-0" + std::to_string(1 + u % 9) + "-1" + std::to_string(u % 10) + " 12:34:56");
+    char date[32];  // when the unit joined: each its own second
+    std::snprintf(date, sizeof date, "2024-%02d-%02d %02d:%02d:%02d", 1 + u / 28 % 12, 1 + u % 28, u % 24, u * 7 % 60,
+                  u * 13 % 60);
+    o["Bvkx8s6M"] = text(date);
     return picojson::value(o);
 }
 
@@ -276,14 +282,24 @@ double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
     return std::chrono::duration<double>(b - a).count();
 }
 
+// The middle value (the mean of the middle two for an even count).
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 // Times measured() and the plain reference in turn, the order swapped every
-// iteration; the measured time is the benchmark's, the ratio a counter.
+// iteration; the measured time is the benchmark's. The ratio is the median
+// of the iterations' own ratios, so a time slice another process took in one
+// iteration does not decide it; the times per reply are the means.
 void timeAgainstPlain(benchmark::State& state, const World& w, const std::function<bool()>& measured) {
     if (w.reply.size() < kReplyBytes * 9 / 10 || w.reply.size() > kReplyBytes * 11 / 10) {
         state.SkipWithError("the reply is not about 1 MB");
         return;
     }
     double measuredTime = 0, plainTime = 0;
+    std::vector<double> ratios;
     bool measuredFirst = true;
     for (auto _ : state) {
         double m = 0, p = 0;
@@ -304,9 +320,10 @@ void timeAgainstPlain(benchmark::State& state, const World& w, const std::functi
         state.SetIterationTime(m);
         measuredTime += m;
         plainTime += p;
+        ratios.push_back(m / p);
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["ratio"] = measuredTime / plainTime;
+    state.counters["ratio"] = median(ratios);
     state.counters["parse_ms_per_reply"] = measuredTime * 1e3 / n;
     state.counters["plain_ms_per_reply"] = plainTime * 1e3 / n;
     state.counters["reply_KB"] = static_cast<double>(w.reply.size()) / 1024;

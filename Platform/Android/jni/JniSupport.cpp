@@ -1,5 +1,6 @@
 #include "Android/jni/JniSupport.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -72,6 +73,14 @@ Value emptyResult(const std::string& type) {
 
 bool MethodKey::operator<(const MethodKey& o) const {
     return std::tie(classPath, name, signature) < std::tie(o.classPath, o.name, o.signature);
+}
+
+bool operator<(const MethodKey& a, const MethodKeyView& b) {
+    return std::tie(a.classPath, a.name, a.signature) < std::tie(b.classPath, b.name, b.signature);
+}
+
+bool operator<(const MethodKeyView& a, const MethodKey& b) {
+    return std::tie(a.classPath, a.name, a.signature) < std::tie(b.classPath, b.name, b.signature);
 }
 
 bool Signature::parse(const std::string& text, Signature* out) {
@@ -170,39 +179,54 @@ std::string utf16ToUtf8(const std::u16string& text) {
     return out;
 }
 
+namespace {
+
+// The length of the well-formed character at s[i] (n bytes in all), 0 when
+// the bytes there are not one. The lead byte fixes the length and the range
+// of the second byte, which rules out overlong forms, surrogates and values
+// past U+10FFFF.
+size_t wellFormedLength(const unsigned char* s, size_t i, size_t n) {
+    const unsigned char c = s[i];
+    if (c < 0x80) return 1;
+    size_t len;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) len = 2;
+    else if (c == 0xE0) { len = 3; lo = 0xA0; }
+    else if (c == 0xED) { len = 3; hi = 0x9F; }
+    else if (c >= 0xE1 && c <= 0xEF) len = 3;
+    else if (c == 0xF0) { len = 4; lo = 0x90; }
+    else if (c == 0xF4) { len = 4; hi = 0x8F; }
+    else if (c >= 0xF1 && c <= 0xF3) len = 4;
+    else return 0;
+    if (n - i < len || s[i + 1] < lo || s[i + 1] > hi) return 0;
+    for (size_t k = 2; k < len; ++k) {
+        if ((s[i + k] & 0xC0) != 0x80) return 0;
+    }
+    return len;
+}
+
+}  // namespace
+
 bool keepsUtf8(const std::string& text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
     size_t i = 0;
     while (i < n) {
-        // ASCII, nearly all the bridge carries, eight bytes at a time.
-        uint64_t word;
-        if (n - i >= 8 && (std::memcpy(&word, s + i, 8), (word & 0x8080808080808080ull) == 0)) {
-            i += 8;
-            continue;
+        // ASCII, nearly all the bridge carries, 32 bytes at a time; a block
+        // that is not goes character by character.
+        if (n - i >= 32) {
+            uint64_t w[4];
+            std::memcpy(w, s + i, 32);
+            if (((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ull) == 0) {
+                i += 32;
+                continue;
+            }
         }
-        const unsigned char c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
+        for (const size_t stop = std::min(n, i + 32); i < stop;) {
+            const size_t len = wellFormedLength(s, i, n);
+            if (len == 0) return false;
+            i += len;
         }
-        // The lead byte fixes the length and the range of the second byte,
-        // which rules out overlong forms, surrogates and values past U+10FFFF.
-        size_t len;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) len = 2;
-        else if (c == 0xE0) { len = 3; lo = 0xA0; }
-        else if (c == 0xED) { len = 3; hi = 0x9F; }
-        else if (c >= 0xE1 && c <= 0xEF) len = 3;
-        else if (c == 0xF0) { len = 4; lo = 0x90; }
-        else if (c == 0xF4) { len = 4; hi = 0x8F; }
-        else if (c >= 0xF1 && c <= 0xF3) len = 4;
-        else return false;
-        if (n - i < len || s[i + 1] < lo || s[i + 1] > hi) return false;
-        for (size_t k = 2; k < len; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80) return false;
-        }
-        i += len;
     }
     return true;
 }
@@ -221,6 +245,11 @@ const std::u16string& JavaString::chars() const {
 }
 
 std::string JavaString::utf8() const { return _charsMade ? utf16ToUtf8(_chars) : _bytes; }
+
+const std::string& JavaString::utf8View() const {
+    if (_charsMade) std::call_once(_bytesOnce, [this] { _bytes = utf16ToUtf8(_chars); });
+    return _bytes;
+}
 
 // --- JavaSide ---------------------------------------------------------------
 
@@ -285,7 +314,7 @@ bool JavaSide::setRaising(const std::string& classPath, const std::string& name,
 
 bool JavaSide::hasClass(const std::string& classPath) const {
     std::lock_guard<std::mutex> lock(_mutex);
-    auto it = _statics.lower_bound(MethodKey{classPath, std::string(), std::string()});
+    auto it = _statics.lower_bound(MethodKeyView{classPath, {}, {}});
     return it != _statics.end() && it->first.classPath == classPath;
 }
 
@@ -302,7 +331,7 @@ int JavaSide::callCount(const std::string& classPath, const std::string& name, c
 std::shared_ptr<MethodEntry> JavaSide::findStatic(const std::string& classPath, const std::string& name,
                                                   const std::string& signature) const {
     std::lock_guard<std::mutex> lock(_mutex);
-    auto it = _statics.find(MethodKey{classPath, name, signature});
+    auto it = _statics.find(MethodKeyView{classPath, name, signature});
     return it == _statics.end() ? nullptr : it->second;
 }
 
@@ -466,6 +495,12 @@ jstring Env::newStringUTF(std::string&& utf8) {
 std::string Env::getStringUTF(jstring str) const {
     if (!str || !isLive(str)) return std::string();
     return str->utf8();
+}
+
+const std::string& Env::getStringUTFView(jstring str) const {
+    static const std::string kNone;
+    if (!str || !isLive(str)) return kNone;
+    return str->utf8View();
 }
 
 jobject Env::newObject(std::shared_ptr<JavaObject> object) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -38,12 +39,16 @@ public:
     const std::u16string& chars() const;
     // The modified UTF-8 form, as getStringUTFChars gives it.
     std::string utf8() const;
+    // The same without a copy (of UTF-16 units, made once), for as long as
+    // the string lives.
+    const std::string& utf8View() const;
     std::string javaClassName() const override { return "java/lang/String"; }
 private:
     JavaString() = default;
-    std::string _bytes;
+    mutable std::string _bytes;  // kept, or the UTF-8 form of _chars once utf8View made it
     mutable std::u16string _chars;
     mutable std::once_flag _charsOnce;
+    mutable std::once_flag _bytesOnce;
     bool _charsMade = false;
 };
 
@@ -111,6 +116,15 @@ struct MethodKey {
     bool operator<(const MethodKey& o) const;
 };
 
+// A key looked up without copying its texts (every bridge call looks one up).
+struct MethodKeyView {
+    std::string_view classPath;
+    std::string_view name;
+    std::string_view signature;
+};
+bool operator<(const MethodKey& a, const MethodKeyView& b);
+bool operator<(const MethodKeyView& a, const MethodKey& b);
+
 struct MethodEntry;
 using MethodID = const MethodEntry*;
 
@@ -156,7 +170,7 @@ private:
                                             const std::string& signature) const;
 
     mutable std::mutex _mutex;
-    std::map<MethodKey, std::shared_ptr<MethodEntry>> _statics;
+    std::map<MethodKey, std::shared_ptr<MethodEntry>, std::less<>> _statics;
     std::map<MethodKey, NativeMethodBody> _natives;
     // Entries replaced or removed stay alive so a MethodID never dangles.
     std::vector<std::shared_ptr<MethodEntry>> _retired;
@@ -196,6 +210,9 @@ public:
     jstring newStringUTF(std::string&& utf8);
     // UTF-8 text of a Java string; "" for null.
     std::string getStringUTF(jstring str) const;
+    // The same text without a copy, valid while the reference is live (as
+    // GetStringUTFChars's until its release); "" for null.
+    const std::string& getStringUTFView(jstring str) const;
     // A new local reference to a shared Java object (for objects that outlive one call).
     jobject newObject(std::shared_ptr<JavaObject> object);
     jobject newLocalRef(jobject object);

@@ -3,6 +3,8 @@
 // AddressSanitizer in the suites).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <limits>
 #include <string>
 #include <vector>
@@ -179,6 +181,44 @@ TEST(JsonText, StringsWithManyEscapesReadAsPicojsonReadsThem) {
         EXPECT_EQ(json_text::parse(text, &ours, &stop), err.empty());
         EXPECT_EQ(stop, picojsonStop(text));
         if (err.empty()) EXPECT_EQ(ours.serialize(), theirs.serialize());
+    }
+}
+
+// Numbers and keys are read without picojson's own loops: each must still
+// read as picojson reads it (the value and its kind, integer or double, and
+// where a broken one stops the reading).
+TEST(JsonText, NumbersAndKeysReadAsPicojsonReadsThem) {
+    const std::string cases[] = {
+        "[0,-0,7,-7,123456789012345678,-123456789012345678,1234567890123456789,-1234567890123456789]",
+        "[9223372036854775807,-9223372036854775808,9223372036854775808,-9223372036854775809]",
+        "[99999999999999999999,00012,-007,1.0,-0.0,2.5,1e3,1E3,1e+3,1e-3,-12e0,0.000001]",
+        "[1-2]", "[1+]", "[-]", "[--1]", "[1..2]", "[1e]", "[.5]", "[+5]", "[1.]", "[12a]", "[12 , 13 ]",
+        "{\"n\":12,\"m\":-3.25}", "12345", "-", "1e300",
+        R"({"k\u0041y":1,"a\/b":2,"\"q\"":3,"tab\t":4,"":5,"é":6})",
+        R"({"b":1,"a":2,"b":3})",                                // a later twin wins
+        "{\"cut", "{\"k\\", "{\"k\\u12\":1}", "{\"k\tx\":1}", "{\"k\" 1}", "{\"k\":1,}",
+        "{\"" + std::string(5000, 'k') + "\":\"" + std::string(5000, 'v') + "\"}",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        picojson::value ours, theirs;
+        size_t stop = 0;
+        const std::string err = picojson::parse(theirs, text);
+        EXPECT_EQ(json_text::parse(text, &ours, &stop), err.empty());
+        EXPECT_EQ(stop, picojsonStop(text));
+        if (!err.empty()) continue;
+        EXPECT_EQ(ours.serialize(), theirs.serialize());
+        // The same kinds: an integer stays an integer.
+        const std::function<void(const picojson::value&, const picojson::value&)> sameKinds =
+            [&](const picojson::value& a, const picojson::value& b) {
+                EXPECT_EQ(a.is<int64_t>(), b.is<int64_t>());
+                if (a.is<picojson::array>() && b.is<picojson::array>()) {
+                    const auto& x = a.get<picojson::array>();
+                    const auto& y = b.get<picojson::array>();
+                    for (size_t i = 0; i < x.size() && i < y.size(); ++i) sameKinds(x[i], y[i]);
+                }
+            };
+        sameKinds(ours, theirs);
     }
 }
 

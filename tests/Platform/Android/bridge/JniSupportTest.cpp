@@ -70,8 +70,15 @@ TEST(JniStrings, ReadBackAsTheUtf16TripGivesThem) {
             EXPECT_EQ(env.getStringUTF(s), trip);
             EXPECT_EQ(s->chars(), jni::utf8ToUtf16(t));
             EXPECT_EQ(env.getStringUTF(s), trip);  // once more after the units were made
+            EXPECT_EQ(env.getStringUTFView(s), trip);
             env.deleteLocalRef(s);
         }
+        // A string made of units reads the same through the view.
+        jni::jstring units = static_cast<jni::jstring>(
+            env.newObject(std::make_shared<jni::JavaString>(jni::utf8ToUtf16(t))));
+        EXPECT_EQ(env.getStringUTFView(units), trip);
+        EXPECT_EQ(env.getStringUTF(units), trip);
+        env.deleteLocalRef(units);
     }
     EXPECT_EQ(env.localRefCount(), 0u);
 }
