@@ -1,9 +1,8 @@
 #include "protocol/GameResponseParser.h"
 
-#include <cerrno>
-#include <cstring>
+#include <string.h>  // memmem
 
-#include <string.h>
+#include <cerrno>
 
 #include "core/Director.h"
 #include "core/Scheduler.h"
@@ -31,7 +30,7 @@ bool parseJson(const std::string& text, picojson::value* out, size_t* errorPosit
 // Whether needle occurs in text: memmem skips through a megabyte of Base64,
 // where find stops at every first letter of the needle.
 bool contains(const std::string& text, const char* needle) {
-    return ::memmem(text.data(), text.size(), needle, std::strlen(needle)) != nullptr;
+    return ::memmem(text.data(), text.size(), needle, ::strlen(needle)) != nullptr;
 }
 
 engine::Scheduler* mainScheduler() {
