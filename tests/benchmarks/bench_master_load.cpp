@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Codec/TextCodec.h"
+#include "base/AutoreleasePool.h"
 #include "HostStorageDir.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "master/MstFiles.h"
@@ -30,6 +31,7 @@
 #include "platform/FileUtils.h"
 #include "common/ProtocolBridge.h"
 #include "common/Talvessa2JNI.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
@@ -267,6 +269,12 @@ double median(std::vector<double> values) {
 void timeAgainst(benchmark::State& state, const std::function<bool()>& measured,
                  const std::function<void()>& reference, double items, const char* measuredName,
                  const char* referenceName) {
+    // Once each untimed: the first load builds the key table, once per process.
+    if (!measured()) {
+        state.SkipWithError("the measured workload did not do its work");
+        return;
+    }
+    reference();
     double measuredTime = 0, referenceTime = 0;
     std::vector<double> ratios;
     bool measuredFirst = true;
@@ -296,25 +304,36 @@ void timeAgainst(benchmark::State& state, const std::function<bool()>& measured,
     state.counters[referenceName] = referenceTime * 1e9 / n;
 }
 
-// The last record as the file wrote it: the load filled every field.
+// The last record as the file wrote it, one field of each kind: the load
+// filled the record, not only counted it.
 bool lastRecordLoaded() {
     BenchMstList* list = BenchMstList::shared();
     if (list->count() != static_cast<size_t>(kRecords)) return false;
-    const BenchMst* rec = list->getObject(kRecords - 1);
+    const BenchMst& rec = *list->getObject(kRecords - 1);
     const int r = kRecords - 1;
     auto text = [&](int i) { return fieldValue(r, i, kFieldGens[i].gen).get<std::string>(); };
-    return rec->getID() == kRecords && rec->getRare() == (r * 61 + 3) % 5000 && rec->getName() == text(1) &&
-           rec->getCost() == (r * 61 + 4) % 100000 && rec->getDescription() == text(46) &&
-           rec->getLeaderSkillInfo() == text(35) &&
-           rec->leaderSkillIds().size() == static_cast<size_t>((r * 61 + 35) % 5) &&
-           rec->roles().size() == static_cast<size_t>(std::max(1, (r * 61 + 6) % 5)) /* "" is one 0 */ && rec->getStartText() == text(54);
+    auto listLength = [&](int i) { return static_cast<size_t>(std::max(1, (r * 61 + i) % 5)); };  // "" is one 0
+    return rec.getID() == kRecords                                  // a JSON number
+           && rec.getRare() == (r * 61 + 3) % 5000                  // another
+           && rec.getCost() == (r * 61 + 4) % 100000                // an integer text
+           && rec.getName() == text(1) && rec.getDescription() == text(46)  // Japanese
+           && rec.getScale() == text_numbers::readFloat(text(27))  // a float text
+           && rec.getMoveOffset() == text(28)                       // a point
+           && rec.getLeaderSkillInfo() == text(35)                  // an id list
+           && rec.leaderSkillIds().size() == static_cast<size_t>((r * 61 + 35) % 5)
+           && rec.roles().size() == listLength(6)                   // an integer list
+           && rec.getStartText() == text(54);
 }
 
 void BM_MasterLoadAgainstPlainParse(benchmark::State& state) {
     World& w = world();
     timeAgainst(
         state,
-        [] { return BenchMstList::shared()->loadMst() == MstDataLoader::kLoaded && lastRecordLoaded(); },
+        [] {
+            const bool loaded = BenchMstList::shared()->loadMst() == MstDataLoader::kLoaded && lastRecordLoaded();
+            engine::AutoreleasePool::getInstance()->clear();  // the frame's end: the table keeps its records
+            return loaded;
+        },
         [&] { benchmark::DoNotOptimize(plainParseAndWalk(w.plain)); }, kRecords, "load_ns_per_record",
         "plain_ns_per_record");
 }

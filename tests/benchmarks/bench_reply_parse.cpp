@@ -22,6 +22,7 @@
 #include "Codec/TextCodec.h"
 #include "EngineTestFixture.h"
 #include "HostStorageDir.h"
+#include "base/AutoreleasePool.h"
 #include "core/Director.h"
 #include "gameserver/GameServer.h"
 #include "master/SkillMst.h"
@@ -298,6 +299,13 @@ void timeAgainstPlain(benchmark::State& state, const World& w, const std::functi
         state.SkipWithError("the reply is not about 1 MB");
         return;
     }
+    // Once each untimed: the first parse builds the readers' key tables and
+    // the stores, once per process.
+    if (!measured()) {
+        state.SkipWithError("the reply did not reach the stores");
+        return;
+    }
+    benchmark::DoNotOptimize(plainDecodeParseAndWalk(w.encodedBody));
     double measuredTime = 0, plainTime = 0;
     std::vector<double> ratios;
     bool measuredFirst = true;
@@ -342,7 +350,9 @@ void BM_ReplyParseAgainstPlainParse(benchmark::State& state) {
     World& w = world();
     timeAgainstPlain(state, w, [&] {
         emptyStores();
-        return GameResponseParser::shared()->parse(w.reply, w.request) && storesFilled();
+        const bool filled = GameResponseParser::shared()->parse(w.reply, w.request) && storesFilled();
+        engine::AutoreleasePool::getInstance()->clear();  // the frame's end: the stores keep their records
+        return filled;
     });
 }
 
