@@ -20,18 +20,18 @@ namespace mst_convert {
 
 namespace {
 
-// The pieces of the kept-empty cut, as views of the text; visit may stop the
-// walk by returning false.
+// The entries of the kept-empty cut, as views of the text; visit may stop
+// the walk by returning false.
 template <class Visit>
-void forEachPiece(const std::string& text, Visit visit) {
+void forEachEntry(const std::string& text, Visit visit) {
     text_lists::forEachPiece(text, ",", visit);
 }
 
-// The non-empty pieces, as tokens cuts them.
+// The non-empty entries, as tokens cuts them.
 template <class Visit>
 void forEachToken(const std::string& text, Visit visit) {
     if (text == " ") return;  // no list, whatever it holds (CommonUtils::parseList)
-    text_lists::forEachPiece(text, ",", [&](std::string_view piece) { return piece.empty() || visit(piece); });
+    text_lists::forEachPiece(text, ",", [&](std::string_view entry) { return entry.empty() || visit(entry); });
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ std::vector<std::string> pieces(const std::string& text) { return CommonUtils::s
 
 std::vector<int> intList(const std::string& text) {
     std::vector<int> values;
-    forEachPiece(text, [&](std::string_view piece) {
-        values.push_back(text_numbers::readInt(piece));
+    forEachEntry(text, [&](std::string_view entry) {
+        values.push_back(text_numbers::readInt(entry));
         return true;
     });
     return values;
@@ -50,8 +50,8 @@ std::vector<int> intList(const std::string& text) {
 bool point(const std::string& text, engine::Vec2* out) {
     int values[2];
     int n = 0;
-    forEachPiece(text, [&](std::string_view piece) {
-        values[n++] = text_numbers::readInt(piece);
+    forEachEntry(text, [&](std::string_view entry) {
+        values[n++] = text_numbers::readInt(entry);
         return n < 2;
     });
     if (n < 2) return false;
@@ -63,8 +63,8 @@ std::vector<std::string> tokens(const std::string& text) { return CommonUtils::p
 
 std::vector<int> idList(const std::string& text) {
     std::vector<int> ids;
-    forEachToken(text, [&](std::string_view piece) {
-        ids.push_back(text_numbers::readInt(piece));
+    forEachToken(text, [&](std::string_view entry) {
+        ids.push_back(text_numbers::readInt(entry));
         return true;
     });
     return ids;
@@ -72,8 +72,8 @@ std::vector<int> idList(const std::string& text) {
 
 bool firstToken(const std::string& text, int* out) {
     bool found = false;
-    forEachToken(text, [&](std::string_view piece) {
-        *out = text_numbers::readInt(piece);
+    forEachToken(text, [&](std::string_view entry) {
+        *out = text_numbers::readInt(entry);
         found = true;
         return false;
     });
@@ -83,8 +83,8 @@ bool firstToken(const std::string& text, int* out) {
 bool floatPoint(const std::string& text, engine::Vec2* out) {
     float values[2];
     int n = 0;
-    forEachToken(text, [&](std::string_view piece) {
-        values[n++] = text_numbers::readFloat(piece);
+    forEachToken(text, [&](std::string_view entry) {
+        values[n++] = text_numbers::readFloat(entry);
         return n < 2;
     });
     if (n < 2) return false;

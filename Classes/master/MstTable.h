@@ -57,7 +57,7 @@ T from(const std::string& text) {
     }
 }
 
-// The lists below are read in place: no piece becomes a text of its own.
+// The lists below are read in place: no entry becomes a text of its own.
 
 // The pieces of a "," list with empty pieces kept ("" is one empty piece).
 std::vector<std::string> pieces(const std::string& text);
@@ -67,12 +67,11 @@ std::vector<int> intList(const std::string& text);
 // The same cut; with two pieces or more the first two by the integer rule as
 // x and y. False (and *out untouched) with fewer pieces.
 bool point(const std::string& text, engine::Vec2* out);
-// The non-empty pieces of a "," list, without conversion (a lone " " is no
-// list either).
+// The non-empty pieces of a "," list, without conversion.
 std::vector<std::string> tokens(const std::string& text);
-// The integer rule over the non-empty pieces, the cut of tokens.
+// The integer rule over the non-empty entries, the cut of tokens.
 std::vector<int> idList(const std::string& text);
-// The first non-empty piece by the integer rule; false (and *out untouched)
+// The first non-empty entry by the integer rule; false (and *out untouched)
 // when the text has none.
 bool firstToken(const std::string& text, int* out);
 // The non-empty pieces; with two or more the first two as floats. False (and

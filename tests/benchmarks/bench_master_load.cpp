@@ -52,7 +52,7 @@ enum class Gen {
 };
 
 // One row per field: X(kind, Type, Name, key) G(how it is written). The
-// record takes the X part (TV2_MST_FIELDS), the writer both.
+// record takes the X rows (TV2_MST_FIELDS), the writer both.
 #define BENCH_FIELDS(X, G)                                        \
     X(VAL, int, ID, "u8jzPde0") G(Number)                         \
     X(VAL, std::string, Name, "IgxLd6Gn") G(Japanese)             \

@@ -178,11 +178,11 @@ TEST_F(MasterFieldKinds, TheSharedPieceHelpers) {
 }
 
 // The list conversions as they were written before they read in place: each
-// piece a text of its own, cut by CommonUtils.
-namespace cut_by_pieces {
+// entry a text of its own, cut by CommonUtils.
+namespace cut_into_texts {
 std::vector<int> intList(const std::string& text) {
     std::vector<int> values;
-    for (const std::string& piece : CommonUtils::split(text, ",")) values.push_back(mst_convert::from<int>(piece));
+    for (const std::string& entry : CommonUtils::split(text, ",")) values.push_back(mst_convert::from<int>(entry));
     return values;
 }
 bool point(const std::string& text, engine::Vec2* out) {
@@ -194,7 +194,7 @@ bool point(const std::string& text, engine::Vec2* out) {
 }
 std::vector<int> idList(const std::string& text) {
     std::vector<int> ids;
-    for (const std::string& piece : CommonUtils::parseList(text, ",")) ids.push_back(mst_convert::from<int>(piece));
+    for (const std::string& entry : CommonUtils::parseList(text, ",")) ids.push_back(mst_convert::from<int>(entry));
     return ids;
 }
 bool firstToken(const std::string& text, int* out) {
@@ -209,12 +209,12 @@ bool floatPoint(const std::string& text, engine::Vec2* out) {
     *out = engine::Vec2(mst_convert::from<float>(parts[0]), mst_convert::from<float>(parts[1]));
     return true;
 }
-}  // namespace cut_by_pieces
+}  // namespace cut_into_texts
 
-// Every list conversion gives what the piece-by-piece cut gave, on the
-// empty-piece and malformed texts too; a conversion that refuses leaves its
+// Every list conversion gives what the cut into texts gave, on empty
+// entries and malformed texts too; a conversion that refuses leaves its
 // output as it was.
-TEST(MasterListConversions, ReadInPlaceAsTheyReadPieceByPiece) {
+TEST(MasterListConversions, ReadInPlaceAsTheyReadThroughTexts) {
     const std::string texts[] = {
         "", " ", ",", ",,", " ,", ", ", "  ", "1", "-1", "+7", "1,2,3", "1,,3", ",1", "1,", ",1,", "1,2,3,",
         " 1, 2 ,3 ", "\t4,\n5", "abc", "abc,12", "12x,y34", "- 3,4", "1;2", "1.5,2.5", "-0.5,.5", "12,-4",
@@ -223,16 +223,16 @@ TEST(MasterListConversions, ReadInPlaceAsTheyReadPieceByPiece) {
     };
     for (const std::string& t : texts) {
         SCOPED_TRACE(::testing::PrintToString(t));
-        EXPECT_EQ(mst_convert::intList(t), cut_by_pieces::intList(t));
-        EXPECT_EQ(mst_convert::idList(t), cut_by_pieces::idList(t));
+        EXPECT_EQ(mst_convert::intList(t), cut_into_texts::intList(t));
+        EXPECT_EQ(mst_convert::idList(t), cut_into_texts::idList(t));
         int first = -99, firstBefore = -99;
-        EXPECT_EQ(mst_convert::firstToken(t, &first), cut_by_pieces::firstToken(t, &firstBefore));
+        EXPECT_EQ(mst_convert::firstToken(t, &first), cut_into_texts::firstToken(t, &firstBefore));
         EXPECT_EQ(first, firstBefore);
         engine::Vec2 p(-7, -7), pBefore(-7, -7);
-        EXPECT_EQ(mst_convert::point(t, &p), cut_by_pieces::point(t, &pBefore));
+        EXPECT_EQ(mst_convert::point(t, &p), cut_into_texts::point(t, &pBefore));
         EXPECT_EQ(p, pBefore);
         engine::Vec2 f(-7, -7), fBefore(-7, -7);
-        EXPECT_EQ(mst_convert::floatPoint(t, &f), cut_by_pieces::floatPoint(t, &fBefore));
+        EXPECT_EQ(mst_convert::floatPoint(t, &f), cut_into_texts::floatPoint(t, &fBefore));
         EXPECT_EQ(f.x, fBefore.x);
         EXPECT_EQ(f.y, fBefore.y);
     }
