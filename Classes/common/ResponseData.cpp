@@ -1,10 +1,38 @@
 #include "common/ResponseData.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "common/JsonText.h"
 #include "common/ProtocolBridge.h"
 #include "common/TextLists.h"
+
+namespace {
+
+// "%f" of an integral number below 2^64 in size, as snprintf writes it: the
+// digits, ".000000", and the sign of a negative number and of -0. Replies
+// and masters carry tens of thousands of integers; other numbers (and the
+// exact digits of larger ones) are left to snprintf.
+bool writeIntegralFixed(double d, std::string* out) {
+    const double a = std::fabs(d);
+    if (!(a < 18446744073709551616.0) || a != std::floor(a)) return false;  // NaN fails the first test
+    uint64_t u = static_cast<uint64_t>(a);
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    char* p = end - 7;
+    std::memcpy(p, ".000000", 7);
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (std::signbit(d)) *--p = '-';
+    out->assign(p, static_cast<size_t>(end - p));
+    return true;
+}
+
+}  // namespace
 
 bool ResponseData::parseObject(int recordIndex, const picojson::object& object) {
     return readMembers(recordIndex, object);
@@ -115,6 +143,7 @@ void ResponseData::valueText(const picojson::value& value, std::string* out) {
     } else {
         // A number, written as printf "%f" writes it (5 becomes 5.000000).
         const double d = value.get<double>();
+        if (writeIntegralFixed(d, out)) return;
         char buffer[64];
         const int n = std::snprintf(buffer, sizeof buffer, "%f", d);
         if (n < 0) {

@@ -45,8 +45,7 @@ class MstIdList {
 public:
     void set(const std::string& v) {
         _text = v;
-        _ids.clear();
-        for (const std::string& piece : mst_convert::tokens(v)) _ids.push_back(mst_convert::from<int>(piece));
+        _ids = mst_convert::idList(v);
     }
     const std::string& text() const { return _text; }
     const std::vector<int>& ids() const { return _ids; }

@@ -57,6 +57,8 @@ T from(const std::string& text) {
     }
 }
 
+// The lists below are read in place: no entry becomes a text of its own.
+
 // The pieces of a "," list with empty pieces kept ("" is one empty piece).
 std::vector<std::string> pieces(const std::string& text);
 // The integer rule over the pieces of a "," list cut with empty pieces kept
@@ -67,6 +69,11 @@ std::vector<int> intList(const std::string& text);
 bool point(const std::string& text, engine::Vec2* out);
 // The non-empty pieces of a "," list, without conversion.
 std::vector<std::string> tokens(const std::string& text);
+// The integer rule over the non-empty entries, the cut of tokens.
+std::vector<int> idList(const std::string& text);
+// The first non-empty entry by the integer rule; false (and *out untouched)
+// when the text has none.
+bool firstToken(const std::string& text, int* out);
 // The non-empty pieces; with two or more the first two as floats. False (and
 // *out untouched) with fewer.
 bool floatPoint(const std::string& text, engine::Vec2* out);
@@ -102,8 +109,8 @@ auto point(void (C::*set)(const engine::Vec2&)) {
 template <class C>
 auto firstOfList(void (C::*set)(int)) {
     return [set](auto& record, const std::string& text) {
-        const std::vector<std::string> list = mst_convert::tokens(text);
-        if (!list.empty()) (record.*set)(mst_convert::from<int>(list.front()));
+        int first = 0;
+        if (mst_convert::firstToken(text, &first)) (record.*set)(first);
     };
 }
 
@@ -170,6 +177,34 @@ private:
     std::unordered_map<std::string, Assign> _fields;
 };
 
+// The assignments a reader found for its members by position: the records
+// of a group or a file list their keys in the same order, so the key at a
+// position is looked up once and later only compared.
+template <class R>
+class MstFieldSlots {
+public:
+    using Assign = typename MstFieldTable<R>::Assign;
+    // As fields.find(key); a negative position looks the key up every time.
+    const Assign* find(const MstFieldTable<R>& fields, int fieldIndex, const std::string& key) {
+        if (fieldIndex < 0) return fields.find(key);
+        const size_t i = static_cast<size_t>(fieldIndex);
+        if (i >= _slots.size()) _slots.resize(i + 1);
+        Slot& slot = _slots[i];
+        if (slot.key != key || (slot.key.empty() && !slot.assign)) {
+            slot.key = key;
+            slot.assign = fields.find(key);
+        }
+        return slot.assign;
+    }
+
+private:
+    struct Slot {
+        std::string key;
+        const Assign* assign = nullptr;
+    };
+    std::vector<Slot> _slots;
+};
+
 template <class R>
 struct MstKeyTable {
     const char* mstName;   // "F_..._MST"
@@ -206,25 +241,11 @@ public:
 
 private:
     using Assign = typename MstFieldTable<R>::Assign;
-    // Records of a table list their keys in the same order, so the key at a
-    // position is looked up once and later only compared.
-    struct Slot {
-        std::string key;
-        const Assign* assign = nullptr;
-    };
     const Assign* assignFor(int fieldIndex, const std::string& key) {
-        if (fieldIndex < 0) return List::keyTable().fields.find(key);
-        const size_t i = static_cast<size_t>(fieldIndex);
-        if (i >= _slots.size()) _slots.resize(i + 1);
-        Slot& slot = _slots[i];
-        if (slot.key != key || (slot.key.empty() && !slot.assign)) {
-            slot.key = key;
-            slot.assign = List::keyTable().fields.find(key);
-        }
-        return slot.assign;
+        return _slots.find(List::keyTable().fields, fieldIndex, key);
     }
     engine::RefPtr<R> _current;
-    std::vector<Slot> _slots;
+    MstFieldSlots<R> _slots;
 };
 
 // Common part of the table lists. List names its key table with

@@ -1,5 +1,7 @@
 #include "protocol/GameResponseParser.h"
 
+#include <string.h>  // memmem
+
 #include <cerrno>
 
 #include "core/Director.h"
@@ -23,6 +25,12 @@ bool parseJson(const std::string& text, picojson::value* out, size_t* errorPosit
     if (json_text::parse(text, out, &stop)) return true;
     *errorPosition = stop;
     return false;
+}
+
+// Whether needle occurs in text: memmem skips through a megabyte of Base64,
+// where find stops at every first letter of the needle.
+bool contains(const std::string& text, const char* needle) {
+    return ::memmem(text.data(), text.size(), needle, ::strlen(needle)) != nullptr;
 }
 
 engine::Scheduler* mainScheduler() {
@@ -88,7 +96,7 @@ bool GameResponseParser::parseReply(const std::string& text, const std::string& 
                                     bool fromRequest) {
     if (text.empty()) return false;
     // PHP error output in place of a reply.
-    if (text.find("Fatal error") != std::string::npos || text.find("Notice") != std::string::npos) return false;
+    if (contains(text, "Fatal error") || contains(text, "Notice")) return false;
 
     picojson::value reply;
     size_t position = 0;

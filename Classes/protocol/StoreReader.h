@@ -65,9 +65,9 @@ struct SingletonStoreKeys {
 template <class S>
 class SingletonStoreReader : public BaseResponse {
 public:
-    int readParam(int, int, const std::string& key, const std::string& value, bool isLast) override {
+    int readParam(int, int fieldIndex, const std::string& key, const std::string& value, bool isLast) override {
         S& store = *_keys.store();
-        _keys.fields.apply(store, key, value);
+        if (const auto* assign = _slots.find(_keys.fields, fieldIndex, key)) (*assign)(store, value);
         if (isLast && _keys.recordEnd) _keys.recordEnd(store);
         return 1;
     }
@@ -77,6 +77,7 @@ protected:
 
 private:
     const SingletonStoreKeys<S>& _keys;
+    MstFieldSlots<S> _slots;
 };
 
 // --- a store of records -----------------------------------------------------
@@ -107,7 +108,7 @@ public:
             _current.reset();
             _current = beginRecord();
         }
-        _keys.fields.apply(*_current, key, value);
+        if (const auto* assign = _slots.find(_keys.fields, fieldIndex, key)) (*assign)(*_current, value);
         if (!isLast) return 1;
         return commit(std::move(_current)) ? 1 : 0;
     }
@@ -133,6 +134,7 @@ protected:
 
 private:
     const RecordStoreKeys<R>& _keys;
+    MstFieldSlots<R> _slots;
     engine::RefPtr<R> _current;
     bool _memberSeen = false;
 };

@@ -178,9 +178,12 @@ struct DecodeState {
 
 bool decodeText(const std::string& encoded, const std::string& keyText, std::string* plain) {
     try {
-        std::string raw;
-        if (!base64Decode(encoded, &raw)) return false;
-        if (raw.size() < kNonceSize + kTagSize) return false;
+        // Decrypted where the Base64 decoding left the bytes: a reply body is
+        // a megabyte, and a second buffer of that size costs more than
+        // moving the text down over the nonce.
+        std::string out;
+        if (!base64Decode(encoded, &out)) return false;
+        if (out.size() < kNonceSize + kTagSize) return false;
         thread_local DecodeState state;
         if (!state.ctx) return false;
         EVP_CIPHER_CTX* ctx = state.ctx.get();
@@ -195,22 +198,24 @@ bool decodeText(const std::string& encoded, const std::string& keyText, std::str
             state.keyText = keyText;
             state.keyed = true;
         }
-        auto* bytes = reinterpret_cast<unsigned char*>(&raw[0]);
-        const size_t cipherSize = raw.size() - kNonceSize - kTagSize;
-        unsigned char* tag = bytes + kNonceSize + cipherSize;
-        std::string out(cipherSize + 16, '\0');
-        auto* o = reinterpret_cast<unsigned char*>(&out[0]);
+        auto* bytes = reinterpret_cast<unsigned char*>(&out[0]);
+        const size_t cipherSize = out.size() - kNonceSize - kTagSize;
+        unsigned char* cipher = bytes + kNonceSize;
+        unsigned char tag[kTagSize];
+        std::memcpy(tag, cipher + cipherSize, kTagSize);
         int len = 0;
         int finalLen = 0;
+        // In place (the same address in and out, which GCM allows).
         bool ok = EVP_DecryptInit_ex(ctx, nullptr, nullptr, nullptr, bytes) == 1 &&
-            EVP_DecryptUpdate(ctx, o, &len, bytes + kNonceSize, static_cast<int>(cipherSize)) == 1 &&
+            EVP_DecryptUpdate(ctx, cipher, &len, cipher, static_cast<int>(cipherSize)) == 1 &&
             EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag) == 1 &&
-            EVP_DecryptFinal_ex(ctx, o + len, &finalLen) == 1;
+            EVP_DecryptFinal_ex(ctx, cipher + len, &finalLen) == 1;
         if (!ok) {
             OPENSSL_cleanse(&out[0], out.size());
             state.keyed = false;  // set up afresh after any failure
             return false;
         }
+        out.erase(0, kNonceSize);
         out.resize(static_cast<size_t>(len + finalLen));
         if (plain) plain->swap(out);
         return true;

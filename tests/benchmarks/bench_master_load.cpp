@@ -1,28 +1,37 @@
-// Master table load: 20,000 records of 60 fields through the loader (file
-// read, decode through the bridge, parse, records filled) against a plain
-// picojson parse and walk of the same decoded lines, timed in one run and
-// given as a ratio; and the binary cache read of the same table.
+// Master table load on data like the game's: 20,000 records of 60 fields (a
+// third of the integers JSON numbers, "," lists, points, Japanese names and
+// descriptions) through the loader (file read, decode through the bridge,
+// parse, records filled through a field-list record), against a plain
+// picojson parse and walk of the same decoded lines. Both are timed in turn
+// inside every iteration and given as a ratio; absolute times on a shared
+// machine are noise. Beside it: the bridge's decoding against the codec
+// called directly, and the binary cache read against the plain parse.
 #include <benchmark/benchmark.h>
 
 #include <picojson.h>
 
-#include <array>
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Codec/TextCodec.h"
+#include "base/AutoreleasePool.h"
 #include "HostStorageDir.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "master/MstFiles.h"
+#include "master/MstRecord.h"
 #include "master/MstTable.h"
 #include "master/MstText.h"
 #include "master/VersionInfo.h"
 #include "platform/FileUtils.h"
 #include "common/ProtocolBridge.h"
 #include "common/Talvessa2JNI.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
@@ -30,53 +39,332 @@ constexpr int kRecords = 20000;
 constexpr int kFields = 60;
 const char kKey[] = "BenchKy1";
 
-// Field i: an int (i % 3 == 0), a float (1) or a text (2).
-std::string fieldKey(int i) {
-    char key[16];
-    std::snprintf(key, sizeof key, "f%02dKey%02d", i, (i * 7) % 100);
-    return key;
-}
-
-class BenchRecord : public engine::Ref {
-public:
-    template <int I>
-    void setInt(int v) { ints[I / 3] = v; }
-    template <int I>
-    void setFloat(float v) { floats[I / 3] = v; }
-    template <int I>
-    void setText(const std::string& v) { texts[I / 3] = v; }
-
-    std::array<int, kFields / 3> ints{};
-    std::array<float, kFields / 3> floats{};
-    std::array<std::string, kFields / 3> texts;
+// How a field's value is written in the file, as the game's tables do.
+enum class Gen {
+    Number,    // an integer as a JSON number
+    IntText,   // an integer as a string
+    FloatText, // "12.25"
+    Flag,      // "0" or "1" (a few "2")
+    List,      // "1,2,3": ids, sometimes one, sometimes none ("")
+    Point,     // "12,-4"
+    Ascii,     // file names, "level:skill:value" entries, dates
+    Japanese,  // names and descriptions in UTF-8
 };
 
-template <int I>
-MstFieldTable<BenchRecord>::Field fieldOf() {
-    static const std::string key = fieldKey(I);
-    if constexpr (I % 3 == 0) return {key.c_str(), &BenchRecord::setInt<I>};
-    else if constexpr (I % 3 == 1) return {key.c_str(), &BenchRecord::setFloat<I>};
-    else return {key.c_str(), &BenchRecord::setText<I>};
-}
+// One row per field: X(kind, Type, Name, key) G(how it is written). The
+// record takes the X rows (TV2_MST_FIELDS), the writer both.
+#define BENCH_FIELDS(X, G)                                        \
+    X(VAL, int, ID, "u8jzPde0") G(Number)                         \
+    X(VAL, std::string, Name, "IgxLd6Gn") G(Japanese)             \
+    X(VAL, int, SummonerID, "cfBAepfJ") G(IntText)                \
+    X(VAL, int, Rare, "Bd0Kh8oO") G(Number)                       \
+    X(VAL, int, Cost, "OL8dKLzd") G(IntText)                      \
+    X(VAL, int, SeriesID, "ocJ2isAj") G(IntText)                  \
+    X(ROW, std::string, Role, "IhKtJ0Rl") G(List)                 \
+    X(VAL, int, Kind, "gLKOmxgJ") G(Number)                       \
+    X(VAL, int, MaxLv, "TeKdNnFR") G(IntText)                     \
+    X(VAL, int, ExpPatternID, "IBXuDL7D") G(IntText)              \
+    X(VAL, int, GrowType, "xtpYlSXp") G(Number)                   \
+    X(VAL, int, MinHp, "fKtHF4vU") G(IntText)                     \
+    X(VAL, int, MaxHp, "CsMehGAk") G(Number)                      \
+    X(VAL, int, MinAtk, "Wvj7FAc9") G(IntText)                    \
+    X(VAL, int, MaxAtk, "QeWJKY40") G(Number)                     \
+    X(VAL, int, MinDef, "uvSwMFLZ") G(IntText)                    \
+    X(VAL, int, MaxDef, "De1f8rES") G(IntText)                    \
+    X(VAL, int, MinMDef, "QedUStPK") G(IntText)                   \
+    X(VAL, int, MaxMDef, "R0CsTy4Q") G(Number)                    \
+    X(VAL, std::string, ExtraText1, "wb8DwkNh") G(Ascii)          \
+    X(VAL, std::string, BadStateResistText, "FdnXsiVp") G(Ascii)  \
+    X(VAL, int, Element, "zz63FfkC") G(Number)                    \
+    X(VAL, int, EffectProcessID, "zJr4i0B3") G(IntText)           \
+    X(VAL, std::string, AtkPartitionText, "JrTAwR4y") G(List)     \
+    X(VAL, int, MoveSpeed, "9ojfljoQ") G(IntText)                 \
+    X(VAL, int, ActionMoveType, "oaF1Llqs") G(IntText)            \
+    X(INT_AS_FLOAT, float, MoveRate, "ajAIxNKu") G(IntText)       \
+    X(VAL, float, Scale, "8iS2G8NP") G(FloatText)                 \
+    X(PARSED, MstTextPoint, MoveOffset, "RVdD53X8") G(Point)      \
+    X(VAL, int, AfterImage, "3RZJzzzz") G(Number)                 \
+    X(VAL, int, AiID, "gEOzdmen") G(IntText)                      \
+    X(VAL, std::string, SkillInfo, "CkhvMdga") G(List)            \
+    X(VAL, std::string, ArmsSkillInfo, "KjIg8xNb") G(Ascii)       \
+    X(PARSED, MstIdList, AltSkillInfo, "e3nNyjOq") G(List)        \
+    X(VAL, int, AltPoint, "9wMxEhh2") G(IntText)                  \
+    X(PARSED, MstIdList, LeaderSkillInfo, "FDEEtfjg") G(List)     \
+    X(VAL, int, DispOrder, "VvVqE1Sk") G(Number)                  \
+    X(VAL, std::string, ImgFile, "Hbn88Hxj") G(Ascii)             \
+    X(VAL, std::string, ImgThum, "SI6bWHtP") G(Ascii)             \
+    X(PARSED, MstTextPoint, HpDispPos, "3fS2qHx6") G(Point)       \
+    X(PARSED, MstTextPoint, CursorDispPos, "kwXoIIXG") G(Point)   \
+    X(VAL, float, OffsetX, "vOoNZYW2") G(FloatText)               \
+    X(VAL, float, OffsetY, "mZp0zVZo") G(FloatText)               \
+    X(IS, bool, DictionaryFlag, "mHFwUbbY") G(Flag)               \
+    X(FLAG_ONE, bool, Limited, "rEqmSM9w") G(Flag)                \
+    X(VAL, int, DictionarySwitchID, "CZ7Uw9xf") G(IntText)        \
+    X(VAL, std::string, Description, "ogoEmvnE") G(Japanese)      \
+    X(VAL, std::string, Comment, "N5N1aE6P") G(Japanese)          \
+    X(VAL, int, SkillSlotNum, "wZPf1Qh6") G(IntText)              \
+    X(PARSED, MstIdList, PassiveSkills, "yYTWmE4l") G(List)       \
+    X(ROW, std::string, UseCase, "BYOvfZ8U") G(List)              \
+    X(VAL, int, ExtraValue1, "zDzV8fUk") G(IntText)               \
+    X(VAL, int, ExtraValue2, "kibjL5DZ") G(Number)                \
+    X(VAL, long long, OpenTime, "PjN0MEQ7") G(IntText)            \
+    X(VAL, std::string, StartText, "wjJJibaZ") G(Ascii)           \
+    X(VAL, std::string, EndText, "UPgHV7iB") G(Ascii)             \
+    X(VAL, int, NeedSwitchInfo, "3m03nbqn") G(IntText)            \
+    X(VAL, std::string, SwitchText, "sGpWLuqI") G(Ascii)          \
+    X(VAL, int, CautionType, "A1id6Vw5") G(IntText)               \
+    X(VAL, float, Rate, "DQL05HA0") G(FloatText)
 
-template <int... I>
-MstFieldTable<BenchRecord> fieldTable(std::integer_sequence<int, I...>) {
-    return MstFieldTable<BenchRecord>{fieldOf<I>()...};
-}
+#define BENCH_NO_GEN_(g)
+#define BENCH_RECORD_FIELDS(X) BENCH_FIELDS(X, BENCH_NO_GEN_)
 
-class BenchMstList : public MstVectorTable<BenchMstList, BenchRecord> {
-public:
-    static const MstKeyTable<BenchRecord>& keyTable() {
-        static const MstKeyTable<BenchRecord> table{"F_BENCH_MST", "BenchMs1",
-                                                    fieldTable(std::make_integer_sequence<int, kFields>())};
-        return table;
+class BenchMst : public engine::Ref {
+    TV2_MST_FIELDS(BenchMst, BENCH_RECORD_FIELDS)
+    // Lists read into ids as the game's records do (ArmsMst::setRole).
+    void setRole(const std::string& text) {
+        for (int v : mst_convert::intList(text)) _roles.push_back(v);
     }
-    std::string getMstFileKey() const override { return kKey; }
+    void setUseCase(const std::string& text) {
+        for (int v : mst_convert::intList(text)) _useCases.push_back(v != 0);
+    }
+    const std::vector<int>& roles() const { return _roles; }
+    const std::vector<int>& leaderSkillIds() const { return m_LeaderSkillInfo.ids(); }
+    const std::vector<bool>& useCases() const { return _useCases; }
 
 private:
-    friend TableBase;
-    BenchMstList() = default;
+    std::vector<int> _roles;
+    std::vector<bool> _useCases;
 };
+
+class BenchMstList : public MstVectorTable<BenchMstList, BenchMst> {
+    TV2_MST_TABLE(BenchMstList, "F_BENCH_MST", "BenchMs1")
+    std::string getMstFileKey() const override { return kKey; }
+};
+
+struct FieldGen {
+    const char* key;
+    Gen gen;
+};
+#define BENCH_GEN_KEY_(kind, T, N, K) {K,
+#define BENCH_GEN_HOW_(g) Gen::g},
+const FieldGen kFieldGens[] = {BENCH_FIELDS(BENCH_GEN_KEY_, BENCH_GEN_HOW_)};
+static_assert(sizeof kFieldGens / sizeof kFieldGens[0] == kFields, "60 fields");
+
+const char* const kNames[] = {"炎の剣士アレス", "氷の魔導士セレナ", "雷槍の騎士ガルド", "風の弓使いリィナ",
+                              "光の聖女ミレーユ", "闇の暗殺者ゼクス", "大地の守護者ボルグ", "水精霊ウンディーネ"};
+const char* const kDescriptions[] = {
+    "古代の王国に伝わる伝説の剣士。炎をまとった一撃で敵全体に大ダメージを与える。",
+    "氷の魔法を極めた魔導士。仲間の防御力を上げ、敵の行動を一定確率で封じる。",
+    "雷を宿した槍で戦う騎士。攻撃のたびに雷属性の追加ダメージが発生する。",
+    "森に住む風の民の弓使い。素早い連続攻撃でクリティカル率が高い。",
+};
+const char* const kComments[] = {"", "期間限定", "進化素材", "イベント報酬"};
+
+// The value of field i of record r; the same record always gets the same values.
+picojson::value fieldValue(int r, int i, Gen gen) {
+    const int v = r * 61 + i;
+    switch (gen) {
+    case Gen::Number:
+        return picojson::value(static_cast<int64_t>(i == 0 ? r + 1 : v % 5000));
+    case Gen::IntText:
+        return picojson::value(std::to_string(v % 100000));
+    case Gen::FloatText:
+        return picojson::value(std::to_string((r % 977) / 4) + "." + std::to_string((r % 4) * 25));
+    case Gen::Flag:
+        return picojson::value(std::string(1, static_cast<char>('0' + (v % 7 == 0 ? 2 : v % 2))));
+    case Gen::List: {
+        const int n = v % 5;  // "" now and then, as the tables have
+        std::string text;
+        for (int k = 0; k < n; ++k) text += (k ? "," : "") + std::to_string(100 + (v + k * 17) % 900);
+        return picojson::value(text);
+    }
+    case Gen::Point:
+        return picojson::value(std::to_string(v % 40 - 20) + "," + std::to_string(-(v % 13)));
+    case Gen::Ascii:
+        switch (i % 4) {
+        case 0: return picojson::value(std::string());
+        case 1: return picojson::value("10:" + std::to_string(700 + r % 50) + ":0,20:701:0,30:700:1");
+        case 2: return picojson::value("unit_img_" + std::to_string(10000 + r) + ".png");
+        default: return picojson::value(std::string("2024-04-01 12:00:00"));
+        }
+    case Gen::Japanese:
+        if (i == 1) return picojson::value(std::string(kNames[r % 8]) + std::to_string(r % 5 + 1));
+        if (i < 47) return picojson::value(std::string(kDescriptions[r % 4]));
+        return picojson::value(std::string(kComments[r % 4]));
+    }
+    return picojson::value();
+}
+
+std::vector<std::string> makeLines() {
+    std::vector<std::string> lines;
+    lines.reserve(kRecords);
+    for (int r = 0; r < kRecords; ++r) {
+        picojson::object o;
+        for (int i = 0; i < kFields; ++i) o[kFieldGens[i].key] = fieldValue(r, i, kFieldGens[i].gen);
+        lines.push_back(picojson::value(o).serialize());
+    }
+    return lines;
+}
+
+// The engine and the host Java side over a temporary directory, the table's
+// file written once for the whole run.
+struct World {
+    World() {
+        storage.open("tv2bench");
+        Talvessa2JNI::startUp();
+        plain = makeLines();
+        encoded = mstfixture::encodeLines(plain, kKey);
+        VersionInfoList::shared()->addObject("F_BENCH_MST", "BenchMs1", 1);
+        fileName = mst_files::makeVersionedMstFileName("BenchMs1", 1);
+        engine::FileUtils::getInstance()->writeStringToFile(encoded, mst_files::getLocalPath(fileName));
+        mst_text::forEachLine(encoded, [&](const std::string& l, size_t) {
+            encodedLines.push_back(l);
+            return true;
+        });
+    }
+    tv2test::HostStorageDir storage;
+    std::vector<std::string> plain;
+    std::string encoded;
+    std::vector<std::string> encodedLines;
+    std::string fileName;
+};
+
+World& world() {
+    static World* w = new World();
+    return *w;
+}
+
+// A plain parse of every decoded line with a walk over its members.
+size_t plainParseAndWalk(const std::vector<std::string>& lines) {
+    size_t sum = 0;
+    for (const std::string& line : lines) {
+        picojson::value v;
+        std::string err = picojson::parse(v, line);
+        if (!err.empty() || !v.is<picojson::object>()) continue;
+        for (const auto& m : v.get<picojson::object>()) {
+            sum += m.first.size();
+            if (m.second.is<std::string>()) sum += m.second.get<std::string>().size();
+            else if (m.second.is<int64_t>()) sum += static_cast<size_t>(m.second.get<int64_t>() & 7);
+        }
+    }
+    return sum;
+}
+
+double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+// The middle value (the mean of the middle two for an even count).
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Times measured() and reference() in turn, the order swapped every
+// iteration; the measured time is the benchmark's. The ratio is the median
+// of the iterations' own ratios, so a time slice another process took in one
+// iteration does not decide it; the times per item are the means. False
+// stops the run (the workload did not do its work).
+void timeAgainst(benchmark::State& state, const std::function<bool()>& measured,
+                 const std::function<void()>& reference, double items, const char* measuredName,
+                 const char* referenceName) {
+    // Once each untimed: the first load builds the key table, once per process.
+    if (!measured()) {
+        state.SkipWithError("the measured workload did not do its work");
+        return;
+    }
+    reference();
+    double measuredTime = 0, referenceTime = 0;
+    std::vector<double> ratios;
+    bool measuredFirst = true;
+    for (auto _ : state) {
+        double m = 0, p = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const auto a = std::chrono::steady_clock::now();
+            bool ok = true;
+            if ((turn == 0) == measuredFirst) ok = measured();
+            else reference();
+            const auto b = std::chrono::steady_clock::now();
+            if (!ok) {
+                state.SkipWithError("the measured workload did not do its work");
+                return;
+            }
+            ((turn == 0) == measuredFirst ? m : p) = seconds(a, b);
+        }
+        measuredFirst = !measuredFirst;
+        state.SetIterationTime(m);
+        measuredTime += m;
+        referenceTime += p;
+        ratios.push_back(m / p);
+    }
+    const double n = static_cast<double>(state.iterations()) * items;
+    state.counters["ratio"] = median(ratios);
+    state.counters[measuredName] = measuredTime * 1e9 / n;
+    state.counters[referenceName] = referenceTime * 1e9 / n;
+}
+
+// The last record as the file wrote it, one field of each kind: the load
+// filled the record, not only counted it.
+bool lastRecordLoaded() {
+    BenchMstList* list = BenchMstList::shared();
+    if (list->count() != static_cast<size_t>(kRecords)) return false;
+    const BenchMst& rec = *list->getObject(kRecords - 1);
+    const int r = kRecords - 1;
+    auto text = [&](int i) { return fieldValue(r, i, kFieldGens[i].gen).get<std::string>(); };
+    auto listLength = [&](int i) { return static_cast<size_t>(std::max(1, (r * 61 + i) % 5)); };  // "" is one 0
+    return rec.getID() == kRecords                                  // a JSON number
+           && rec.getRare() == (r * 61 + 3) % 5000                  // another
+           && rec.getCost() == (r * 61 + 4) % 100000                // an integer text
+           && rec.getName() == text(1) && rec.getDescription() == text(46)  // Japanese
+           && rec.getScale() == text_numbers::readFloat(text(27))  // a float text
+           && rec.getMoveOffset() == text(28)                       // a point
+           && rec.getLeaderSkillInfo() == text(35)                  // an id list
+           && rec.leaderSkillIds().size() == static_cast<size_t>((r * 61 + 35) % 5)
+           && rec.roles().size() == listLength(6)                   // an integer list
+           && rec.getStartText() == text(54);
+}
+
+void BM_MasterLoadAgainstPlainParse(benchmark::State& state) {
+    World& w = world();
+    timeAgainst(
+        state,
+        [] {
+            const bool loaded = BenchMstList::shared()->loadMst() == MstDataLoader::kLoaded && lastRecordLoaded();
+            engine::AutoreleasePool::getInstance()->clear();  // the frame's end: the table keeps its records
+            return loaded;
+        },
+        [&] { benchmark::DoNotOptimize(plainParseAndWalk(w.plain)); }, kRecords, "load_ns_per_record",
+        "plain_ns_per_record");
+}
+
+// Every line through the bridge against the codec called directly: what the
+// route to the platform side costs.
+void BM_MasterDecodeBridgeAgainstCodec(benchmark::State& state) {
+    World& w = world();
+    timeAgainst(
+        state,
+        [&] {
+            std::string out;
+            size_t bytes = 0;
+            for (const auto& l : w.encodedLines) {
+                if (!protocol_bridge::decodeText(l, kKey, &out)) return false;
+                bytes += out.size();
+            }
+            benchmark::DoNotOptimize(bytes);
+            return true;
+        },
+        [&] {
+            std::string out;
+            size_t bytes = 0;
+            for (const auto& l : w.encodedLines) {
+                codec::decodeText(l, kKey, &out);
+                bytes += out.size();
+            }
+            benchmark::DoNotOptimize(bytes);
+        },
+        kRecords, "bridge_ns_per_line", "codec_ns_per_line");
+}
 
 // The same table in the line format with the binary cache on: records kept
 // as their 60 texts.
@@ -117,113 +405,8 @@ public:
     std::vector<std::vector<std::string>> records;
 };
 
-std::vector<std::string> makeLines() {
-    std::vector<std::string> lines;
-    lines.reserve(kRecords);
-    for (int r = 0; r < kRecords; ++r) {
-        picojson::object o;
-        for (int i = 0; i < kFields; ++i) {
-            std::string v;
-            if (i % 3 == 0) v = std::to_string(r * 61 + i);
-            else if (i % 3 == 1) v = std::to_string((r % 977) * 0.25 + i);
-            else v = "name " + std::to_string(r) + "-" + std::to_string(i);
-            o[fieldKey(i)] = picojson::value(v);
-        }
-        lines.push_back(picojson::value(o).serialize());
-    }
-    return lines;
-}
-
-// The engine and the host Java side over a temporary directory, the table's
-// file written once for the whole run.
-struct World {
-    World() {
-        storage.open("tv2bench");
-        Talvessa2JNI::startUp();
-        plain = makeLines();
-        encoded = mstfixture::encodeLines(plain, kKey);
-        VersionInfoList::shared()->addObject("F_BENCH_MST", "BenchMs1", 1);
-        fileName = mst_files::makeVersionedMstFileName("BenchMs1", 1);
-        engine::FileUtils::getInstance()->writeStringToFile(encoded, mst_files::getLocalPath(fileName));
-    }
-    tv2test::HostStorageDir storage;
-    std::vector<std::string> plain;
-    std::string encoded;
-    std::string fileName;
-};
-
-World& world() {
-    static World* w = new World();
-    return *w;
-}
-
-// A plain parse of every decoded line with a walk over its members.
-size_t plainParseAndWalk(const std::vector<std::string>& lines) {
-    size_t bytes = 0;
-    for (const std::string& line : lines) {
-        picojson::value v;
-        std::string err = picojson::parse(v, line);
-        if (!err.empty() || !v.is<picojson::object>()) continue;
-        for (const auto& m : v.get<picojson::object>()) bytes += m.first.size() + m.second.get<std::string>().size();
-    }
-    return bytes;
-}
-
-double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-}
-
-// The loader's time is the benchmark's; the plain parse of the same lines is
-// timed beside it in every iteration and the ratio given as a counter.
-void BM_MasterLoadAgainstPlainParse(benchmark::State& state) {
-    World& w = world();
-    double loader = 0, plainTime = 0;
-    for (auto _ : state) {
-        auto a = std::chrono::steady_clock::now();
-        const int result = BenchMstList::shared()->loadMst();
-        auto b = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(plainParseAndWalk(w.plain));
-        auto c = std::chrono::steady_clock::now();
-        if (result != MstDataLoader::kLoaded || BenchMstList::shared()->count() != kRecords) {
-            state.SkipWithError("the table did not load");
-            return;
-        }
-        state.SetIterationTime(seconds(a, b));
-        loader += seconds(a, b);
-        plainTime += seconds(b, c);
-    }
-    state.counters["plain_ms"] = benchmark::Counter(plainTime * 1e3 / state.iterations());
-    state.counters["ratio"] = loader / plainTime;
-    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(w.encoded.size()) * state.iterations() / 1e6 / loader);
-}
-
-void BM_MasterPlainParse(benchmark::State& state) {
-    World& w = world();
-    for (auto _ : state) benchmark::DoNotOptimize(plainParseAndWalk(w.plain));
-}
-
-void BM_MasterDecodeOnly(benchmark::State& state) {
-    World& w = world();
-    std::vector<std::string> lines;
-    mst_text::forEachLine(w.encoded, [&](const std::string& l, size_t) { lines.push_back(l); return true; });
-    for (auto _ : state) {
-        std::string out;
-        for (const auto& l : lines) benchmark::DoNotOptimize(protocol_bridge::decodeText(l, kKey, &out));
-    }
-}
-
-// The codec called directly, without the bridge: what the route costs.
-void BM_MasterDecodeCodecDirect(benchmark::State& state) {
-    World& w = world();
-    std::vector<std::string> lines;
-    mst_text::forEachLine(w.encoded, [&](const std::string& l, size_t) { lines.push_back(l); return true; });
-    for (auto _ : state) {
-        std::string out;
-        for (const auto& l : lines) benchmark::DoNotOptimize(codec::decodeText(l, kKey, &out));
-    }
-}
-
-void BM_MasterCacheRead(benchmark::State& state) {
+// The binary cache read of the table against the plain parse of its lines.
+void BM_MasterCacheReadAgainstPlainParse(benchmark::State& state) {
     World& w = world();
     CachedBenchList list;
     mst_files::removeLocalFile(list.getMstCacheFileName());
@@ -231,20 +414,20 @@ void BM_MasterCacheRead(benchmark::State& state) {
         state.SkipWithError("the table did not load");
         return;
     }
-    for (auto _ : state) {
-        list.records.clear();
-        if (list.loadMst() != MstDataLoader::kLoaded || list.records.size() != kRecords) {
-            state.SkipWithError("the cache did not read");
-            return;
-        }
-    }
-    (void)w;
+    timeAgainst(
+        state,
+        [&] {
+            list.records.clear();
+            return list.loadMst() == MstDataLoader::kLoaded && list.records.size() == static_cast<size_t>(kRecords) &&
+                   list.records.back().size() == static_cast<size_t>(kFields);
+        },
+        [&] { benchmark::DoNotOptimize(plainParseAndWalk(w.plain)); }, kRecords, "cache_ns_per_record",
+        "plain_ns_per_record");
+    mst_files::removeLocalFile(list.getMstCacheFileName());
 }
 
 }  // namespace
 
-BENCHMARK(BM_MasterLoadAgainstPlainParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_MasterPlainParse)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_MasterDecodeOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_MasterDecodeCodecDirect)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_MasterCacheRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MasterLoadAgainstPlainParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_MasterDecodeBridgeAgainstCodec)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_MasterCacheReadAgainstPlainParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);

@@ -35,6 +35,13 @@ std::string arg(Env& env, const std::vector<Value>& args, size_t i) {
     return i < args.size() ? jni::toStdString(env, args[i]) : std::string();
 }
 
+// The same text without a copy, for the decoders' megabyte bodies.
+const std::string& argView(Env& env, const std::vector<Value>& args, size_t i) {
+    static const std::string kNone;
+    jni::jstring s = i < args.size() ? Env::asString(args[i]) : nullptr;
+    return s ? env.getStringUTFView(s) : kNone;
+}
+
 void keepLast(std::vector<std::string>& lines, std::string line) {
     lines.push_back(std::move(line));
     if (lines.size() > kMaxLines) lines.erase(lines.begin());
@@ -277,13 +284,13 @@ void HostJavaSide::defineBridge() {
         return text(env, codec::encodeText(arg(env, a, 0), arg(env, a, 1)));
     });
     // A text that does not decode raises, as the Java cipher does.
-    auto decode = [text](Env& env, Args a) -> Value {
+    auto decode = [](Env& env, Args a) -> Value {
         std::string plain;
-        if (!codec::decodeText(arg(env, a, 0), arg(env, a, 1), &plain)) {
+        if (!codec::decodeText(argView(env, a, 0), argView(env, a, 1), &plain)) {
             env.throwNew("javax/crypto/AEADBadTagException", "decode failed");
             return jni::jobject(nullptr);
         }
-        return text(env, plain);
+        return jni::toJavaString(env, std::move(plain));  // a megabyte for a reply body
     };
     def("decodeCStringForBase64", sig::kTwoStringsToString, decode);
     def("decodeFileForBase64", sig::kTwoStringsToString, decode);

@@ -30,19 +30,19 @@ StaticMethod::~StaticMethod() {
 Value StaticMethod::call(const std::vector<Arg>& args) {
     if (!_method) return std::monostate();
     std::vector<Value> values;
-    std::vector<jobject> made;
     values.reserve(args.size());
     for (const auto& a : args) {
         if (a._kind == Arg::Kind::Text) {
-            jobject s = a._null ? nullptr : _env->newStringUTF(a.text());
-            if (s) made.push_back(s);
-            values.emplace_back(s);
+            values.emplace_back(a._null ? nullptr : jobject(_env->newStringUTF(a.text())));
         } else {
             values.push_back(a._value);
         }
     }
     Value result = _env->callStatic(_class, _method, values);
-    for (jobject s : made) _env->deleteLocalRef(s);
+    // The texts made for the call are released after it.
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i]._kind == Arg::Kind::Text) _env->deleteLocalRef(std::get<jobject>(values[i]));
+    }
     return result;
 }
 
@@ -138,5 +138,7 @@ std::string toStdString(Env& env, const Value& value) {
 }
 
 Value toJavaString(Env& env, const std::string& text) { return jobject(env.newStringUTF(text)); }
+
+Value toJavaString(Env& env, std::string&& text) { return jobject(env.newStringUTF(std::move(text))); }
 
 }  // namespace jni

@@ -87,5 +87,6 @@ std::string callStaticString(const std::string& cls, const std::string& name, co
 // Conversions for native method bodies.
 std::string toStdString(Env& env, const Value& value);  // "" for null or a non-string
 Value toJavaString(Env& env, const std::string& text);  // a new local reference
+Value toJavaString(Env& env, std::string&& text);       // the same, taking the text over
 
 }  // namespace jni

@@ -1,6 +1,8 @@
 #include "Android/jni/JniSupport.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "base/Log.h"
 #include "label/TextUtils.h"
@@ -71,6 +73,14 @@ Value emptyResult(const std::string& type) {
 
 bool MethodKey::operator<(const MethodKey& o) const {
     return std::tie(classPath, name, signature) < std::tie(o.classPath, o.name, o.signature);
+}
+
+bool operator<(const MethodKey& a, const MethodKeyView& b) {
+    return std::tie(a.classPath, a.name, a.signature) < std::tie(b.classPath, b.name, b.signature);
+}
+
+bool operator<(const MethodKeyView& a, const MethodKey& b) {
+    return std::tie(a.classPath, a.name, a.signature) < std::tie(b.classPath, b.name, b.signature);
 }
 
 bool Signature::parse(const std::string& text, Signature* out) {
@@ -169,20 +179,77 @@ std::string utf16ToUtf8(const std::u16string& text) {
     return out;
 }
 
+namespace {
+
+// The length of the well-formed character at s[i] (n bytes in all), 0 when
+// the bytes there are not one. The lead byte fixes the length and the range
+// of the second byte, which rules out overlong forms, surrogates and values
+// past U+10FFFF.
+size_t wellFormedLength(const unsigned char* s, size_t i, size_t n) {
+    const unsigned char c = s[i];
+    if (c < 0x80) return 1;
+    size_t len;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) len = 2;
+    else if (c == 0xE0) { len = 3; lo = 0xA0; }
+    else if (c == 0xED) { len = 3; hi = 0x9F; }
+    else if (c >= 0xE1 && c <= 0xEF) len = 3;
+    else if (c == 0xF0) { len = 4; lo = 0x90; }
+    else if (c == 0xF4) { len = 4; hi = 0x8F; }
+    else if (c >= 0xF1 && c <= 0xF3) len = 4;
+    else return 0;
+    if (n - i < len || s[i + 1] < lo || s[i + 1] > hi) return 0;
+    for (size_t k = 2; k < len; ++k) {
+        if ((s[i + k] & 0xC0) != 0x80) return 0;
+    }
+    return len;
+}
+
+}  // namespace
+
+bool keepsUtf8(const std::string& text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n) {
+        // ASCII, nearly all the bridge carries, 32 bytes at a time; a block
+        // that is not goes character by character.
+        if (n - i >= 32) {
+            uint64_t w[4];
+            std::memcpy(w, s + i, 32);
+            if (((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ull) == 0) {
+                i += 32;
+                continue;
+            }
+        }
+        for (const size_t stop = std::min(n, i + 32); i < stop;) {
+            const size_t len = wellFormedLength(s, i, n);
+            if (len == 0) return false;
+            i += len;
+        }
+    }
+    return true;
+}
+
 // --- JavaString -------------------------------------------------------------
 
-std::shared_ptr<JavaString> JavaString::fromAscii(std::string text) {
+std::shared_ptr<JavaString> JavaString::fromUtf8(std::string text) {
     std::shared_ptr<JavaString> s(new JavaString());
-    s->_ascii = std::move(text);
+    s->_bytes = std::move(text);
     return s;
 }
 
 const std::u16string& JavaString::chars() const {
-    if (!_charsMade) std::call_once(_charsOnce, [this] { _chars = utf8ToUtf16(_ascii); });
+    if (!_charsMade) std::call_once(_charsOnce, [this] { _chars = utf8ToUtf16(_bytes); });
     return _chars;
 }
 
-std::string JavaString::utf8() const { return _charsMade ? utf16ToUtf8(_chars) : _ascii; }
+std::string JavaString::utf8() const { return _charsMade ? utf16ToUtf8(_chars) : _bytes; }
+
+const std::string& JavaString::utf8View() const {
+    if (_charsMade) std::call_once(_bytesOnce, [this] { _bytes = utf16ToUtf8(_chars); });
+    return _bytes;
+}
 
 // --- JavaSide ---------------------------------------------------------------
 
@@ -247,7 +314,7 @@ bool JavaSide::setRaising(const std::string& classPath, const std::string& name,
 
 bool JavaSide::hasClass(const std::string& classPath) const {
     std::lock_guard<std::mutex> lock(_mutex);
-    auto it = _statics.lower_bound(MethodKey{classPath, std::string(), std::string()});
+    auto it = _statics.lower_bound(MethodKeyView{classPath, {}, {}});
     return it != _statics.end() && it->first.classPath == classPath;
 }
 
@@ -264,7 +331,7 @@ int JavaSide::callCount(const std::string& classPath, const std::string& name, c
 std::shared_ptr<MethodEntry> JavaSide::findStatic(const std::string& classPath, const std::string& name,
                                                   const std::string& signature) const {
     std::lock_guard<std::mutex> lock(_mutex);
-    auto it = _statics.find(MethodKey{classPath, name, signature});
+    auto it = _statics.find(MethodKeyView{classPath, name, signature});
     return it == _statics.end() ? nullptr : it->second;
 }
 
@@ -416,15 +483,24 @@ Value Env::callStatic(jclass cls, MethodID method, const std::vector<Value>& arg
     return result;
 }
 
-jstring Env::newStringUTF(const std::string& utf8) {
-    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return static_cast<jstring>(newObject(JavaString::fromAscii(utf8)));
+jstring Env::newStringUTF(const std::string& utf8) { return newStringUTF(std::string(utf8)); }
+
+jstring Env::newStringUTF(std::string&& utf8) {
+    // Text the UTF-16 form would change (broken bytes, CESU-8) takes that
+    // form, so reading it back gives what a Java string would.
+    if (keepsUtf8(utf8)) return static_cast<jstring>(newObject(JavaString::fromUtf8(std::move(utf8))));
     return static_cast<jstring>(newObject(std::make_shared<JavaString>(utf8ToUtf16(utf8))));
 }
 
 std::string Env::getStringUTF(jstring str) const {
     if (!str || !isLive(str)) return std::string();
     return str->utf8();
+}
+
+const std::string& Env::getStringUTFView(jstring str) const {
+    static const std::string kNone;
+    if (!str || !isLive(str)) return kNone;
+    return str->utf8View();
 }
 
 jobject Env::newObject(std::shared_ptr<JavaObject> object) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -30,20 +31,24 @@ public:
 class JavaString final : public JavaObject {
 public:
     explicit JavaString(std::u16string chars) : _chars(std::move(chars)), _charsMade(true) {}
-    // Text of ASCII characters only, kept as bytes: each unit is one byte, so
-    // both forms say the same and the bridge carries Base64 and JSON without
-    // converting them twice.
-    static std::shared_ptr<JavaString> fromAscii(std::string text);
-    // The UTF-16 units (of ASCII text, made on first use).
+    // Text whose trip through UTF-16 and back gives the same bytes (see
+    // keepsUtf8), kept as bytes: both forms say the same, so the bridge
+    // carries Base64, JSON and Japanese text without converting them twice.
+    static std::shared_ptr<JavaString> fromUtf8(std::string text);
+    // The UTF-16 units (of kept bytes, made on first use).
     const std::u16string& chars() const;
     // The modified UTF-8 form, as getStringUTFChars gives it.
     std::string utf8() const;
+    // The same without a copy (of UTF-16 units, made once), for as long as
+    // the string lives.
+    const std::string& utf8View() const;
     std::string javaClassName() const override { return "java/lang/String"; }
 private:
     JavaString() = default;
-    std::string _ascii;
+    mutable std::string _bytes;  // kept, or the UTF-8 form of _chars once utf8View made it
     mutable std::u16string _chars;
     mutable std::once_flag _charsOnce;
+    mutable std::once_flag _bytesOnce;
     bool _charsMade = false;
 };
 
@@ -93,6 +98,11 @@ struct Signature {
 std::u16string utf8ToUtf16(const std::string& text);
 // Unpaired surrogates become U+FFFD.
 std::string utf16ToUtf8(const std::u16string& text);
+// True when utf16ToUtf8(utf8ToUtf16(text)) is text itself: well-formed UTF-8
+// (shortest forms, no encoded surrogates, nothing past U+10FFFF; NUL bytes
+// allowed). Invalid bytes, the two-byte NUL and CESU-8 surrogates all change
+// on that trip.
+bool keepsUtf8(const std::string& text);
 
 // --- the Java side ----------------------------------------------------------
 
@@ -105,6 +115,15 @@ struct MethodKey {
     std::string signature;
     bool operator<(const MethodKey& o) const;
 };
+
+// A key looked up without copying its texts (every bridge call looks one up).
+struct MethodKeyView {
+    std::string_view classPath;
+    std::string_view name;
+    std::string_view signature;
+};
+bool operator<(const MethodKey& a, const MethodKeyView& b);
+bool operator<(const MethodKeyView& a, const MethodKey& b);
 
 struct MethodEntry;
 using MethodID = const MethodEntry*;
@@ -151,7 +170,7 @@ private:
                                             const std::string& signature) const;
 
     mutable std::mutex _mutex;
-    std::map<MethodKey, std::shared_ptr<MethodEntry>> _statics;
+    std::map<MethodKey, std::shared_ptr<MethodEntry>, std::less<>> _statics;
     std::map<MethodKey, NativeMethodBody> _natives;
     // Entries replaced or removed stay alive so a MethodID never dangles.
     std::vector<std::shared_ptr<MethodEntry>> _retired;
@@ -188,8 +207,12 @@ public:
     Value callStatic(jclass cls, MethodID method, const std::vector<Value>& args);
 
     jstring newStringUTF(const std::string& utf8);
+    jstring newStringUTF(std::string&& utf8);
     // UTF-8 text of a Java string; "" for null.
     std::string getStringUTF(jstring str) const;
+    // The same text without a copy, valid while the reference is live (as
+    // GetStringUTFChars's until its release); "" for null.
+    const std::string& getStringUTFView(jstring str) const;
     // A new local reference to a shared Java object (for objects that outlive one call).
     jobject newObject(std::shared_ptr<JavaObject> object);
     jobject newLocalRef(jobject object);

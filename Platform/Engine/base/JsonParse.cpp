@@ -1,6 +1,13 @@
 #include "base/JsonParse.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cinttypes>
+#include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -13,18 +20,123 @@ bool isContainer(const picojson::value& v) { return v.is<picojson::object>() || 
 // picojson's input, able to take a run of plain string characters (no quote,
 // backslash or control character, so no line break either) at once: a reply
 // body is one string of a megabyte or more, read a character at a time
-// otherwise.
+// otherwise (its writers escape every "/", so runs end often).
 class Input : public picojson::input<const char*> {
 public:
     Input(const char* begin, const char* end) : picojson::input<const char*>(begin, end) {}
     void takePlainRun(std::string* out) {
         const char* p = cur();  // steps over a character already taken
         const char* run = p;
+        // Eight bytes at a time while none of them ends the run.
+        constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+        while (end_ - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            const uint64_t quote = w ^ (kOnes * '"'), backslash = w ^ (kOnes * '\\');
+            // A byte below 0x20, or one equal to a quote or a backslash (zero after the xor).
+            const uint64_t ends = ((w - kOnes * 0x20) & ~w) | ((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash);
+            if (ends & kHighs) break;
+            p += 8;
+        }
         while (p != end_ && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20) ++p;
         out->append(run, p);
         cur_ = p;
     }
+    // The characters a number may hold, as picojson::_parse_number takes
+    // them, from the current one on; the input then stands after them.
+    std::pair<const char*, const char*> takeNumberRun() {
+        const char* begin = cur();
+        const char* p = begin;
+        while (p != end_ && ((*p >= '0' && *p <= '9') || *p == '+' || *p == '-' || *p == 'e' || *p == 'E' || *p == '.'))
+            ++p;
+        cur_ = p;
+        return {begin, p};
+    }
+    // The bytes up to the next quote: at least what the string ahead holds.
+    size_t boundOfString() const {
+        const char* p = cur();
+        const void* quote = std::memchr(p, '"', static_cast<size_t>(end_ - p));
+        return static_cast<size_t>((quote ? static_cast<const char*>(quote) : end_) - p);
+    }
 };
+
+// The rest of a string after its opening quote, as picojson::_parse_string
+// reads it (the same text, and a break leaves the input where picojson's
+// would), but plain runs taken whole and a long string's room made once.
+bool readString(picojson::input<const char*>& input, std::string* s) {
+    Input& in = static_cast<Input&>(input);  // every input parsed here is an Input (see parseJsonText)
+    const size_t bound = in.boundOfString();
+    if (bound > 256) s->reserve(bound);
+    for (;;) {
+        in.takePlainRun(s);
+        int ch = in.getc();
+        if (ch < ' ') {
+            in.ungetc();
+            return false;
+        }
+        if (ch == '"') return true;
+        // Only a backslash ends a run otherwise: one escape, picojson's way.
+        if ((ch = in.getc()) == -1) return false;
+        switch (ch) {
+        case '"': s->push_back('"'); break;
+        case '\\': s->push_back('\\'); break;
+        case '/': s->push_back('/'); break;
+        case 'b': s->push_back('\b'); break;
+        case 'f': s->push_back('\f'); break;
+        case 'n': s->push_back('\n'); break;
+        case 'r': s->push_back('\r'); break;
+        case 't': s->push_back('\t'); break;
+        case 'u':
+            if (!picojson::_parse_codepoint(*s, in)) return false;
+            break;
+        default:
+            return false;
+        }
+    }
+}
+
+// A number as picojson::_parse reads it: its characters (a "." as the
+// locale's decimal point), a 64-bit integer when strtoimax takes them all,
+// else a double when strtod does, else a break. Plain integers, nearly every
+// number of a reply or a master, are read here without the C library.
+template <class Context>
+bool readNumber(Context& ctx, picojson::input<const char*>& input) {
+    const auto run = static_cast<Input&>(input).takeNumberRun();
+#ifdef PICOJSON_USE_INT64
+    const char* p = run.first;
+    const bool negative = p != run.second && *p == '-';
+    if (negative) ++p;
+    const size_t digits = static_cast<size_t>(run.second - p);
+    if (digits >= 1 && digits <= 18 && std::all_of(p, run.second, [](char c) { return c >= '0' && c <= '9'; })) {
+        int64_t v = 0;  // 18 digits never overflow
+        for (; p != run.second; ++p) v = v * 10 + (*p - '0');
+        errno = 0;  // as strtoimax leaves it
+        return ctx.set_int64(negative ? -v : v);
+    }
+#endif
+    std::string num;
+    for (const char* c = run.first; c != run.second; ++c) {
+#if PICOJSON_USE_LOCALE
+        if (*c == '.') {
+            num += std::localeconv()->decimal_point;
+            continue;
+        }
+#endif
+        num.push_back(*c);
+    }
+    if (num.empty()) return false;
+    char* endp;
+#ifdef PICOJSON_USE_INT64
+    errno = 0;
+    const intmax_t ival = std::strtoimax(num.c_str(), &endp, 10);
+    if (errno == 0 && std::numeric_limits<int64_t>::min() <= ival && ival <= std::numeric_limits<int64_t>::max() &&
+        endp == num.c_str() + num.size())
+        return ctx.set_int64(ival);
+#endif
+    const double f = std::strtod(num.c_str(), &endp);
+    if (endp == num.c_str() + num.size()) return ctx.set_number(f);
+    return false;
+}
 
 // picojson's own context stores a member before its value is read, so a
 // text cut inside a value would hand over a member that never arrived. This
@@ -52,10 +164,7 @@ public:
     template <typename Iter>
     bool parse_string(picojson::input<Iter>& in) {
         std::string s;  // a cut string leaves the value null
-        // Every input this context reads is an Input (see parse below); the
-        // rest of the string, escapes and all, is picojson's.
-        static_cast<Input&>(in).takePlainRun(&s);
-        if (!picojson::_parse_string(s, in)) return false;
+        if (!readString(in, &s)) return false;
         *_out = picojson::value(std::move(s));
         return true;
     }
@@ -103,6 +212,57 @@ private:
 };
 
 }  // namespace
+
+}  // namespace engine
+
+namespace picojson {
+
+// Declared before either is used: each calls the other.
+template <>
+bool _parse(engine::Context& ctx, input<const char*>& in);
+template <>
+bool _parse_object(engine::Context& ctx, input<const char*>& in);
+
+// picojson's reading of one value, its numbers read by readNumber.
+template <>
+bool _parse(engine::Context& ctx, input<const char*>& in) {
+    in.skip_ws();
+    int ch = in.getc();
+    switch (ch) {
+    case 'n': return in.match("ull") && ctx.set_null();
+    case 'f': return in.match("alse") && ctx.set_bool(false);
+    case 't': return in.match("rue") && ctx.set_bool(true);
+    case '"': return ctx.parse_string(in);
+    case '[': return _parse_array(ctx, in);
+    case '{': return _parse_object(ctx, in);
+    default:
+        if (('0' <= ch && ch <= '9') || ch == '-') {
+            in.ungetc();
+            return engine::readNumber(ctx, in);
+        }
+        break;
+    }
+    in.ungetc();
+    return false;
+}
+
+// picojson's object reading with its keys read as the context reads strings:
+// replies and masters hold tens of thousands of keys.
+template <>
+bool _parse_object(engine::Context& ctx, input<const char*>& in) {
+    if (!ctx.parse_object_start()) return false;
+    if (in.expect('}')) return ctx.parse_object_stop();
+    do {
+        std::string key;
+        if (!in.expect('"') || !engine::readString(in, &key) || !in.expect(':')) return false;
+        if (!ctx.parse_object_item(in, key)) return false;
+    } while (in.expect(','));
+    return in.expect('}') && ctx.parse_object_stop();
+}
+
+}  // namespace picojson
+
+namespace engine {
 
 bool parseJsonText(const char* begin, const char* end, picojson::value* out, size_t* stop) {
     *out = picojson::value();

@@ -91,6 +91,31 @@ TEST_F(CommonUtilsDevice, DecodersClearOrAppend) {
     EXPECT_EQ(out, "AA");
 }
 
+// Decoded text comes back as the Java string the decoder returns would give
+// it: well-formed UTF-8 unchanged, anything the UTF-16 form changes changed
+// just so (broken bytes to U+FFFD, CESU-8 pairs joined), through both
+// decoders and for a body of a megabyte as for a line.
+TEST_F(CommonUtilsDevice, DecodedTextReadsAsTheJavaStringGivesIt) {
+    const std::string big = std::string(1 << 20, 'x') + "\xE7\x82\x8E";
+    const std::string plains[] = {
+        "plain", "\xE7\x82\x8E\xE3\x81\xAE\xE5\x89\xA3\xE5\xA3\xAB", "\xF0\x9F\x98\x80", std::string("a\0b", 3),
+        "a\xFF" "b", "\xC0\x80", "\xE0\x80\x80", "\xED\xA0\xBD\xED\xB8\x80", "\xED\xA0\x80", "\xE3\x82",
+        "{\"k\":\"\xE5\x90\x8D\xE5\x89\x8D\"}\xF4\x90\x80\x80", big, big + "\x80",
+    };
+    for (const std::string& plain : plains) {
+        SCOPED_TRACE(::testing::PrintToString(plain.substr(0, 40)));
+        const std::string encoded = codec::encodeText(plain, "key12345");  // the bytes exactly, not via Java
+        const std::string javaText = jni::utf16ToUtf8(jni::utf8ToUtf16(plain));
+        std::string out = "stale";
+        ASSERT_TRUE(CommonUtils::decodeCStringForBase64(encoded, "key12345", out));
+        EXPECT_TRUE(out == javaText);
+        out = "head:";
+        ASSERT_TRUE(decodeFileWithKey(encoded, "key12345", out));
+        EXPECT_TRUE(out == "head:" + javaText);
+    }
+    EXPECT_EQ(env().localRefCount(), 0u);
+}
+
 TEST_F(CommonUtilsDevice, DeviceIdIsTheJavaIdWithTargetOsEncodedUnderTheAndroidId) {
     std::string encoded = CommonUtils::getDeviceID();
     ASSERT_FALSE(encoded.empty());

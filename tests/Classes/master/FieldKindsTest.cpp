@@ -7,6 +7,7 @@
 #include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "common/ResetRegistry.h"
+#include "common/CommonUtils.h"
 #include "master/MstTable.h"
 
 namespace {
@@ -174,6 +175,67 @@ TEST_F(MasterFieldKinds, TheSharedPieceHelpers) {
     EXPECT_TRUE(mst_convert::floatPoint("12.5,-4", &p));
     EXPECT_FLOAT_EQ(p.x, 12.5f);
     EXPECT_FLOAT_EQ(p.y, -4.0f);
+}
+
+// The list conversions as they were written before they read in place: each
+// entry a text of its own, cut by CommonUtils.
+namespace cut_into_texts {
+std::vector<int> intList(const std::string& text) {
+    std::vector<int> values;
+    for (const std::string& entry : CommonUtils::split(text, ",")) values.push_back(mst_convert::from<int>(entry));
+    return values;
+}
+bool point(const std::string& text, engine::Vec2* out) {
+    const std::vector<std::string> parts = CommonUtils::split(text, ",");
+    if (parts.size() < 2) return false;
+    *out = engine::Vec2(static_cast<float>(mst_convert::from<int>(parts[0])),
+                        static_cast<float>(mst_convert::from<int>(parts[1])));
+    return true;
+}
+std::vector<int> idList(const std::string& text) {
+    std::vector<int> ids;
+    for (const std::string& entry : CommonUtils::parseList(text, ",")) ids.push_back(mst_convert::from<int>(entry));
+    return ids;
+}
+bool firstToken(const std::string& text, int* out) {
+    const std::vector<std::string> list = CommonUtils::parseList(text, ",");
+    if (list.empty()) return false;
+    *out = mst_convert::from<int>(list.front());
+    return true;
+}
+bool floatPoint(const std::string& text, engine::Vec2* out) {
+    const std::vector<std::string> parts = CommonUtils::parseList(text, ",");
+    if (parts.size() < 2) return false;
+    *out = engine::Vec2(mst_convert::from<float>(parts[0]), mst_convert::from<float>(parts[1]));
+    return true;
+}
+}  // namespace cut_into_texts
+
+// Every list conversion gives what the cut into texts gave, on empty
+// entries and malformed texts too; a conversion that refuses leaves its
+// output as it was.
+TEST(MasterListConversions, ReadInPlaceAsTheyReadThroughTexts) {
+    const std::string texts[] = {
+        "", " ", ",", ",,", " ,", ", ", "  ", "1", "-1", "+7", "1,2,3", "1,,3", ",1", "1,", ",1,", "1,2,3,",
+        " 1, 2 ,3 ", "\t4,\n5", "abc", "abc,12", "12x,y34", "- 3,4", "1;2", "1.5,2.5", "-0.5,.5", "12,-4",
+        "12.5,-4,99", "1e3,2e-1", "4294967297,-4294967297", "99999999999999999999,1", "7,8,9,10,11,12,13,14",
+        "0x10,010", "1e400,2", std::string("1\0,2", 4),
+    };
+    for (const std::string& t : texts) {
+        SCOPED_TRACE(::testing::PrintToString(t));
+        EXPECT_EQ(mst_convert::intList(t), cut_into_texts::intList(t));
+        EXPECT_EQ(mst_convert::idList(t), cut_into_texts::idList(t));
+        int first = -99, firstBefore = -99;
+        EXPECT_EQ(mst_convert::firstToken(t, &first), cut_into_texts::firstToken(t, &firstBefore));
+        EXPECT_EQ(first, firstBefore);
+        engine::Vec2 p(-7, -7), pBefore(-7, -7);
+        EXPECT_EQ(mst_convert::point(t, &p), cut_into_texts::point(t, &pBefore));
+        EXPECT_EQ(p, pBefore);
+        engine::Vec2 f(-7, -7), fBefore(-7, -7);
+        EXPECT_EQ(mst_convert::floatPoint(t, &f), cut_into_texts::floatPoint(t, &fBefore));
+        EXPECT_EQ(f.x, fBefore.x);
+        EXPECT_EQ(f.y, fBefore.y);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // AddressSanitizer in the suites).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <limits>
 #include <string>
 #include <vector>
@@ -141,6 +143,82 @@ TEST(JsonText, StringsReadAsPicojsonReadsThem) {
             EXPECT_EQ(ours.serialize(), theirs.serialize()) << text.substr(0, 40);
             EXPECT_EQ(stop, static_cast<size_t>(end - text.data()));
         }
+    }
+}
+
+// Where picojson's own reading of the text stops.
+size_t picojsonStop(const std::string& text) {
+    picojson::value v;
+    picojson::default_parse_context ctx(&v);
+    picojson::input<const char*> in(text.data(), text.data() + text.size());
+    picojson::_parse(ctx, in);
+    return static_cast<size_t>(in.cur() - text.data());
+}
+
+// A reply's body string escapes every "/" (as its writers do), so a run of
+// plain characters ends every few dozen bytes: the text read, and where a
+// break inside a string stops the reading, stay picojson's.
+TEST(JsonText, StringsWithManyEscapesReadAsPicojsonReadsThem) {
+    std::string base64;
+    for (int i = 0; i < 50000; ++i) base64 += i % 37 == 0 ? "\\/" : std::string(1, static_cast<char>('A' + i % 26));
+    const std::string cases[] = {
+        "{\"Kn51uR4Y\":\"" + base64 + "\"}",
+        "[\"\\/\\/\\/\", \"a\\/\", \"\\/b\", \"\\\\\\\"\\b\\f\\n\\r\\t\\/\"]",
+        R"(["\u3042x\u00e9\ud83d\ude00\/y\u0041"])",
+        "[\"" + base64,                      // cut in a run
+        "[\"" + base64 + "\\",             // cut after a backslash
+        "[\"ab\\/cd\\u30\"]",              // a cut unicode escape
+        "[\"ab\\/cd\\ud83d\\u0041\"]",      // an unpaired surrogate
+        "[\"ab\\/c\td\"]",                  // a control character after an escape
+        "[\"ab\\/cd\\x\"]",                // an unknown escape after one
+        "[\"\\/\n\"]",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        picojson::value ours, theirs;
+        size_t stop = 0;
+        const std::string err = picojson::parse(theirs, text);
+        EXPECT_EQ(json_text::parse(text, &ours, &stop), err.empty());
+        EXPECT_EQ(stop, picojsonStop(text));
+        if (err.empty()) EXPECT_EQ(ours.serialize(), theirs.serialize());
+    }
+}
+
+// Numbers and keys are read without picojson's own loops: each must still
+// read as picojson reads it (the value and its kind, integer or double, and
+// where a broken one stops the reading).
+TEST(JsonText, NumbersAndKeysReadAsPicojsonReadsThem) {
+    const std::string cases[] = {
+        "[0,-0,7,-7,123456789012345678,-123456789012345678,1234567890123456789,-1234567890123456789]",
+        "[9223372036854775807,-9223372036854775808,9223372036854775808,-9223372036854775809]",
+        "[99999999999999999999,00012,-007,1.0,-0.0,2.5,1e3,1E3,1e+3,1e-3,-12e0,0.000001]",
+        "[1-2]", "[1+]", "[-]", "[--1]", "[1..2]", "[1e]", "[.5]", "[+5]", "[1.]", "[12a]", "[12 , 13 ]",
+        "{\"n\":12,\"m\":-3.25}", "12345", "-", "1e300",
+        R"({"k\u0041y":1,"a\/b":2,"\"q\"":3,"tab\t":4,"":5,"é":6})",
+        R"({"b":1,"a":2,"b":3})",                                // a later twin wins
+        "{\"cut", "{\"k\\", "{\"k\\u12\":1}", "{\"k\tx\":1}", "{\"k\" 1}", "{\"k\":1,}",
+        "{\"" + std::string(5000, 'k') + "\":\"" + std::string(5000, 'v') + "\"}",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        picojson::value ours, theirs;
+        size_t stop = 0;
+        const std::string err = picojson::parse(theirs, text);
+        EXPECT_EQ(json_text::parse(text, &ours, &stop), err.empty());
+        EXPECT_EQ(stop, picojsonStop(text));
+        if (!err.empty()) continue;
+        EXPECT_EQ(ours.serialize(), theirs.serialize());
+        // The same kinds: an integer stays an integer.
+        const std::function<void(const picojson::value&, const picojson::value&)> sameKinds =
+            [&](const picojson::value& a, const picojson::value& b) {
+                EXPECT_EQ(a.is<int64_t>(), b.is<int64_t>());
+                if (a.is<picojson::array>() && b.is<picojson::array>()) {
+                    const auto& x = a.get<picojson::array>();
+                    const auto& y = b.get<picojson::array>();
+                    for (size_t i = 0; i < x.size() && i < y.size(); ++i) sameKinds(x[i], y[i]);
+                }
+            };
+        sameKinds(ours, theirs);
     }
 }
 

@@ -3,6 +3,10 @@
 #include <picojson.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -55,6 +59,59 @@ TEST(RecordReader, ValuesReachReadersAsText) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ResponseData::valueText(json(c.json)), c.text) << c.json;
+    }
+}
+
+// What printf "%f" writes: the text numbers always had.
+std::string printfFixed(double d) {
+    std::vector<char> buffer(std::snprintf(nullptr, 0, "%f", d) + 1);
+    std::snprintf(buffer.data(), buffer.size(), "%f", d);
+    return buffer.data();
+}
+
+// Integral numbers are written without printf; every number must still read
+// as printf wrote it: integers, negatives, -0, beyond 2^53 and 2^64,
+// fractions, and each JSON integer as picojson hands it over.
+TEST(RecordReader, NumbersReadAsPrintfWritesThem) {
+    const double two53 = 9007199254740992.0, two63 = 9223372036854775808.0, two64 = 18446744073709551616.0;
+    const double numbers[] = {
+        0.0, -0.0, 1, -1, 5, 9, 10, 99, 100, 123456789, -2147483648.0, 4294967296.0, two53 - 1, two53, two53 + 2,
+        -two53 - 2, 1e18, 1e19, two63, -two63, two64 - 2048, -(two64 - 2048), two64, -two64, 1e20, 1e300, -1e308,
+        std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), 0.5, -0.5, 0.25, 1e-7, -1e-7,
+        0.0000005, 0.0000015, 2.5000005, 123.4567895, 4503599627370495.5, -4503599627370495.5,
+        std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(), 1.0 / 3.0,
+    };
+    for (double d : numbers) {
+        EXPECT_EQ(ResponseData::valueText(picojson::value(d)), printfFixed(d)) << printfFixed(d);
+    }
+    // A JSON integer arrives as a 64-bit integer and reads as its double.
+    const int64_t integers[] = {0, -1, 42, 9007199254740993LL, -9007199254740993LL,
+                                std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
+    for (int64_t i : integers) {
+        EXPECT_EQ(ResponseData::valueText(picojson::value(i)), printfFixed(static_cast<double>(i))) << i;
+    }
+    for (const char* text : {"-0", "-0.0", "1.0", "1e2", "-12e0", "18446744073709551615", "123456789012345678901234"}) {
+        const picojson::value v = json(text);
+        EXPECT_EQ(ResponseData::valueText(v), printfFixed(json(text).get<double>())) << text;
+    }
+    // Integral values of every size and sign, and doubles of any bits.
+    uint64_t state = 0x9E3779B97F4A7C15ull;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t r = next();
+        const double integral = std::ldexp(static_cast<double>(r >> 11), static_cast<int>(next() % 80)) * (r & 1 ? -1 : 1);
+        double bits = 0;
+        const uint64_t raw = next();
+        std::memcpy(&bits, &raw, sizeof bits);
+        for (double d : {integral, std::floor(integral / 1e6), bits}) {
+            if (!std::isfinite(d)) continue;  // picojson holds no such number
+            ASSERT_EQ(ResponseData::valueText(picojson::value(d)), printfFixed(d));
+        }
     }
 }
 

@@ -66,6 +66,31 @@ TEST(TextCodec, AnyFlippedByteFails) {
     EXPECT_FALSE(codec::decodeText(codec::base64Encode(raw.substr(0, raw.size() - 1)), key, nullptr));
 }
 
+// Texts decode where their Base64 bytes lay: a megabyte body, a failure
+// between two decodes with one key, and texts of every length around the
+// nonce and the tag all read back whole.
+TEST(TextCodec, DecodesInPlaceWhateverCameBefore) {
+    const std::string key = "inplace1";
+    std::string big(1 << 20, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>("0123456789abcdef\xe3\x81\x82"[i % 19]);
+    const std::string bigText = codec::encodeText(big, key);
+    std::string out;
+    ASSERT_TRUE(codec::decodeText(bigText, key, &out));
+    EXPECT_TRUE(out == big);
+    std::string tampered = bigText;
+    tampered[tampered.size() / 2] = tampered[tampered.size() / 2] == 'A' ? 'B' : 'A';
+    out = "kept";
+    EXPECT_FALSE(codec::decodeText(tampered, key, &out));
+    EXPECT_EQ(out, "kept");
+    for (size_t n = 0; n < 40; ++n) {
+        const std::string plain(n, static_cast<char>('a' + n % 26));
+        ASSERT_TRUE(codec::decodeText(codec::encodeText(plain, key), key, &out)) << n;
+        EXPECT_EQ(out, plain);
+    }
+    ASSERT_TRUE(codec::decodeText(bigText, key, &out));
+    EXPECT_TRUE(out == big);
+}
+
 TEST(TextCodec, BrokenOrShortInputFails) {
     const std::string key = "brokenk1";
     std::string good = codec::encodeText("hello", key);

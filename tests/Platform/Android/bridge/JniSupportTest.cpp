@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -44,6 +45,77 @@ TEST(JniStrings, Utf8RoundTripsThroughJavaStrings) {
     EXPECT_EQ(jni::utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
     // CESU-8 surrogates join up.
     EXPECT_EQ(jni::utf16ToUtf8(jni::utf8ToUtf16("\xED\xA0\xBD\xED\xB8\x80")), "\xF0\x9F\x98\x80");
+}
+
+// Java strings keep the bytes of text whose UTF-16 trip changes nothing; any
+// other text reads back as that trip gives it, as it always has.
+TEST(JniStrings, ReadBackAsTheUtf16TripGivesThem) {
+    const std::string texts[] = {
+        "", "plain ASCII, longer than one word", "\xE3\x82\xBF\xE3\x83\xAB", "\xF0\x9F\x98\x80 emoji",
+        std::string("a\0b", 3), "\xEF\xBF\xBF\xF4\x8F\xBF\xBF",  // the last BMP and the last code point
+        "a\xFF" "b", "\xC0\xAF", "\xC0\x80", "\xC1\xBF",          // broken and overlong bytes, the two-byte NUL
+        "\xE0\x9F\xBF", "\xF0\x8F\xBF\xBF", "\xF4\x90\x80\x80",   // overlong, past U+10FFFF
+        "\xED\xA0\xBD\xED\xB8\x80", "\xED\xA0\x80", "x\xED\xBF\xBFx", // CESU-8 pair, unpaired surrogates
+        "\xE3\x82", "12345678\xE3", "\x80", "\xF8\x88\x80\x80\x80",  // cut, stray and five-byte forms
+        "\xE7\x82\x8E\xE3\x81\xAE\xE5\x89\xA3\xE5\xA3\xABabcdefghij\xFF",
+    };
+    jni::Env& env = *jni::JavaVM::get()->getEnv();
+    for (const std::string& t : texts) {
+        SCOPED_TRACE(::testing::PrintToString(t));
+        const std::string trip = jni::utf16ToUtf8(jni::utf8ToUtf16(t));
+        EXPECT_EQ(jni::keepsUtf8(t), trip == t);
+        jni::jstring copied = env.newStringUTF(t);
+        jni::jstring moved = env.newStringUTF(std::string(t));
+        for (jni::jstring s : {copied, moved}) {
+            EXPECT_EQ(env.getStringUTF(s), trip);
+            EXPECT_EQ(s->chars(), jni::utf8ToUtf16(t));
+            EXPECT_EQ(env.getStringUTF(s), trip);  // once more after the units were made
+            EXPECT_EQ(env.getStringUTFView(s), trip);
+            env.deleteLocalRef(s);
+        }
+        // A string made of units reads the same through the view.
+        jni::jstring units = static_cast<jni::jstring>(
+            env.newObject(std::make_shared<jni::JavaString>(jni::utf8ToUtf16(t))));
+        EXPECT_EQ(env.getStringUTFView(units), trip);
+        EXPECT_EQ(env.getStringUTF(units), trip);
+        env.deleteLocalRef(units);
+    }
+    EXPECT_EQ(env.localRefCount(), 0u);
+}
+
+// keepsUtf8 against the trip itself over every text of one and two bytes,
+// every three-byte text from a lead byte of 0xC0 or more, and the four-byte
+// forms around each boundary, alone and after a word of ASCII.
+TEST(JniStrings, KeepsUtf8ExactlyWhenTheTripChangesNothing) {
+    std::vector<std::string> texts;
+    for (int a = 0; a < 256; ++a) {
+        texts.push_back(std::string(1, static_cast<char>(a)));
+        for (int b = 0; b < 256; ++b) {
+            texts.push_back({static_cast<char>(a), static_cast<char>(b)});
+            if (a >= 0xC0) {
+                for (int c : {0x00, 0x41, 0x80, 0xBF}) {
+                    texts.push_back({static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)});
+                }
+            }
+            if (a >= 0xF0 && a <= 0xF7) {
+                for (int c : {0x41, 0x80, 0xBF}) {
+                    for (int d : {0x41, 0x80, 0xBF}) {
+                        texts.push_back({static_cast<char>(a), static_cast<char>(b), static_cast<char>(c),
+                                         static_cast<char>(d)});
+                    }
+                }
+            }
+        }
+    }
+    int kept = 0;
+    for (const std::string& t : texts) {
+        for (const std::string& text : {t, "abcdefgh" + t, t + "abcdefgh"}) {
+            const bool trip = jni::utf16ToUtf8(jni::utf8ToUtf16(text)) == text;
+            ASSERT_EQ(jni::keepsUtf8(text), trip) << ::testing::PrintToString(text);
+            kept += trip;
+        }
+    }
+    EXPECT_GT(kept, 3 * 25000);  // the well-formed ones are there too (25,216 of them)
 }
 
 TEST_F(JniSupportTest, LookupFindsOnlyTheExactSignature) {
