@@ -22,8 +22,11 @@
 #include "render/Renderer.h"
 #include "texture/Texture2D.h"
 #include "texture/TextureCache.h"
+#include "BenchTiming.h"
 
 namespace {
+
+using benchtiming::seconds;
 
 struct EngineReset : tv2test::EngineTestFixture {
     using tv2test::EngineTestFixture::resetEngine;
@@ -84,10 +87,6 @@ engine::Scene* makeScene(engine::Texture2D* sheet, int* labelsMade) {
         ++*labelsMade;
     }
     return scene;
-}
-
-double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
 }
 
 void BM_FrameWithGL(benchmark::State& state) {

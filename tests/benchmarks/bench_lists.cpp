@@ -21,8 +21,11 @@
 #include "ui/ScrlObjectList.h"
 #include "ui/StringLabel.h"
 #include "ui/StringLabelList.h"
+#include "BenchTiming.h"
 
 namespace {
+
+using benchtiming::seconds;
 
 using Clock = std::chrono::steady_clock;
 
@@ -30,7 +33,6 @@ constexpr int kLayer = 7;
 // A unit list's column: rows of 640 x 120 in an area of 640 x 800 from y 80.
 constexpr float kRowWidth = 640, kRowHeight = 120, kAreaTop = 80, kAreaHeight = 800;
 
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 struct EngineReset : tv2test::EngineTestFixture {
     using tv2test::EngineTestFixture::resetEngine;

@@ -32,8 +32,12 @@
 #include "common/ProtocolBridge.h"
 #include "common/Talvessa2JNI.h"
 #include "common/TextNumbers.h"
+#include "BenchTiming.h"
 
 namespace {
+
+using benchtiming::seconds;
+using benchtiming::median;
 
 constexpr int kRecords = 20000;
 constexpr int kFields = 60;
@@ -248,17 +252,6 @@ size_t plainParseAndWalk(const std::vector<std::string>& lines) {
         }
     }
     return sum;
-}
-
-double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-}
-
-// The middle value (the mean of the middle two for an even count).
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Times measured() and reference() in turn, the order swapped every

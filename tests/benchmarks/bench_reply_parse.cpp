@@ -34,8 +34,12 @@
 #include "protocol/BaseRequest.h"
 #include "protocol/GameResponseParser.h"
 #include "common/Talvessa2JNI.h"
+#include "BenchTiming.h"
 
 namespace {
+
+using benchtiming::seconds;
+using benchtiming::median;
 
 const char kKey[] = "BenchRp1";
 constexpr size_t kReplyBytes = 1 << 20;
@@ -277,17 +281,6 @@ bool storesFilled() {
            unitRow->getUnitName() == unitMaster(kUnitMasters - 1).get("utP1c0CD").get<std::string>() && skillRow &&
            skillRow->getSkillName() == skillMaster(kSkillMasters - 1).get("0nxpBDz2").get<std::string>() &&
            UserInfo::shared()->getHandleName() == "勇者たろう";
-}
-
-double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-}
-
-// The middle value (the mean of the middle two for an even count).
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Times measured() and the plain reference in turn, the order swapped every

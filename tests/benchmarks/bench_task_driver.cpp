@@ -23,6 +23,7 @@
 #include "Engine/Allocator.h"
 #include "Engine/Task/SimpleJobProcessor.h"
 #include "Engine/Task/TaskDriver.h"
+#include "BenchTiming.h"
 
 namespace {
 
@@ -137,7 +138,6 @@ private:
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 // One execution of the jobs (pushed, then run on every thread) through a
 // processor, timed.
@@ -146,7 +146,7 @@ double TimeExecution(MIRNCore::IJobProcessor& processor, std::vector<SmallJob>& 
     for (SmallJob& j : jobs) processor.PushJob(&j);
     if (multiThread) processor.ExecuteMultiThread();
     else processor.ExecuteSingleThread();
-    return Seconds(a, Clock::now());
+    return benchtiming::seconds(a, Clock::now());
 }
 
 // Times `measured` and `reference` on the same jobs in every iteration and
@@ -203,7 +203,7 @@ void BM_SimpleJobProcessorAgainstInline(benchmark::State& state) {
             const Clock::time_point a = Clock::now();
             for (SmallJob& j : jobs) j.Execute();
             benchmark::ClobberMemory();
-            return Seconds(a, Clock::now());
+            return benchtiming::seconds(a, Clock::now());
         },
         "inline_us", "ratio_vs_inline");
     state.SetItemsProcessed(state.iterations() * state.range(0));

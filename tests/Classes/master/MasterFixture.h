@@ -95,6 +95,13 @@ protected:
 
     const std::string& dir() const { return _storage.path(); }
 
+    // The start-up's registration and every table loaded from the full fixture set.
+    void loadFullSet() {
+        DataMstManager::shared()->entryMstDataLoader();
+        ASSERT_NO_FATAL_FAILURE(installFullSet());
+        ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    }
+
     // Every file of the full fixture set in the writable directory, with the
     // version table at the files' versions.
     void installFullSet() {

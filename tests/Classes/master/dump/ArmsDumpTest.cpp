@@ -8,9 +8,7 @@ class ArmsDump : public MasterFixture {};
 
 // Every arms table of the full fixture set reads as its kept dump.
 TEST_F(ArmsDump, TheFullSetReadsAsItsKeptDump) {
-    DataMstManager::shared()->entryMstDataLoader();
-    installFullSet();
-    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
     std::string dump;
     dump += mstdump::table<ArmsMstList>(TV2_MST_DUMP_LINE(TV2_ARMS_FIELDS));
     dump += mstdump::table<ArmsExplainMstList>(TV2_MST_DUMP_LINE(TV2_ARMS_EXPLAIN_FIELDS));

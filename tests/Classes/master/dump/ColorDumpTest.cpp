@@ -8,9 +8,7 @@ class ColorDump : public MasterFixture {};
 
 // The colour table of the full fixture set reads as its kept dump.
 TEST_F(ColorDump, TheFullSetReadsAsItsKeptDump) {
-    DataMstManager::shared()->entryMstDataLoader();
-    installFullSet();
-    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
     mstdump::expectKept("color", mstdump::table<ColorMstList>(TV2_MST_DUMP_LINE(TV2_COLOR_FIELDS)));
 }
 

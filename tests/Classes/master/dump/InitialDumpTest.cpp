@@ -8,9 +8,7 @@ class InitialDump : public MasterFixture {};
 
 // The initial table of the full fixture set reads as its kept dump.
 TEST_F(InitialDump, TheFullSetReadsAsItsKeptDump) {
-    DataMstManager::shared()->entryMstDataLoader();
-    installFullSet();
-    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
     mstdump::expectKept("initial", mstdump::table<InitialMstList>(TV2_MST_DUMP_LINE(TV2_INITIAL_FIELDS)));
 }
 

@@ -18,9 +18,7 @@ class ItemDump : public MasterFixture {};
 
 // Every item table of the full fixture set reads as its kept dump.
 TEST_F(ItemDump, TheFullSetReadsAsItsKeptDump) {
-    DataMstManager::shared()->entryMstDataLoader();
-    installFullSet();
-    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
     std::string dump;
     dump += mstdump::table<ItemMstList>(TV2_MST_DUMP_LINE(ITEM_DUMP));
     dump += mstdump::table<ImportantItemMstList>(TV2_MST_DUMP_LINE(IMPORTANT_ITEM_DUMP));

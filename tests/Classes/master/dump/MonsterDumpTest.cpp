@@ -29,9 +29,7 @@ protected:
 // reader (every key, then a sparse row and a replacement), a fresh record,
 // a read one reset and the dummy set; the skill sets from the full fixture set.
 TEST_F(MonsterDump, RepliesAndTheFullSetReadAsTheirKeptDump) {
-    DataMstManager::shared()->entryMstDataLoader();
-    installFullSet();
-    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
     readGroup<MonsterMstResponse>(R"([{
         "o49dYfpH":"20352","Btf93Xs1":"slime_a","3evIn0zZ":"Slime","e7DK0FQT":"1200","67CApcti":"80","q08xLEsy":"40",
         "Z8f2xpYg":"30","iNy0ZU5M":"3","eyUo6a8c":"24:122:1","6Aou5M9r":"60:33:2:2","d96tuT2E":"15","Rs7bCE3t":"2",

@@ -15,9 +15,7 @@ class PassiveSkillDump : public MasterFixture {};
 // Every leader, passive, alternate and arms skill table of the full fixture
 // set reads as its kept dump.
 TEST_F(PassiveSkillDump, TheFullSetReadsAsItsKeptDump) {
-    DataMstManager::shared()->entryMstDataLoader();
-    installFullSet();
-    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
     std::string dump;
     dump += mstdump::table<LeaderSkillMstList>(TV2_MST_DUMP_LINE(LEADER_SKILL_DUMP));
     dump += mstdump::table<ActivateCondMstList>(TV2_MST_DUMP_LINE(TV2_ACTIVATE_COND_FIELDS));

@@ -16,9 +16,7 @@ std::string idsText(const std::vector<int>& ids) {
 // The resource table (the line format, read by its own loader) of the full
 // fixture set reads as its kept dump, with the groups its lines name.
 TEST_F(ResourceDump, TheFullSetReadsAsItsKeptDump) {
-    DataMstManager::shared()->entryMstDataLoader();
-    installFullSet();
-    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
     const ResourceMstList* list = ResourceMstList::shared();
     std::string dump = listdump::records(list->getMstName(), list->records(), TV2_MST_DUMP_LINE(TV2_RESOURCE_FIELDS));
     dump += "[groups] bind " + std::to_string(list->getBindGroupCount()) + " download " +

@@ -23,9 +23,7 @@ std::string levelTable() {
 
 // Every skill table of the full fixture set reads as its kept dump.
 TEST_F(SkillDump, TheFullSetReadsAsItsKeptDump) {
-    DataMstManager::shared()->entryMstDataLoader();
-    installFullSet();
-    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
     std::string dump;
     dump += mstdump::table<SkillMstList>(TV2_MST_DUMP_LINE(TV2_SKILL_FIELDS));
     dump += levelTable();

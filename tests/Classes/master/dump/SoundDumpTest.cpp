@@ -8,9 +8,7 @@ class SoundDump : public MasterFixture {};
 
 // The sound table of the full fixture set reads as its kept dump.
 TEST_F(SoundDump, TheFullSetReadsAsItsKeptDump) {
-    DataMstManager::shared()->entryMstDataLoader();
-    installFullSet();
-    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
     mstdump::expectKept("sound", mstdump::table<SoundMstList>(TV2_MST_DUMP_LINE(TV2_SOUND_FIELDS)));
 }
 

@@ -9,9 +9,7 @@ class SwitchDump : public MasterFixture {};
 // The switch table and the managed switch types of the full fixture set read
 // as their kept dump; a fresh type line shows its defaults.
 TEST_F(SwitchDump, TheFullSetReadsAsItsKeptDump) {
-    DataMstManager::shared()->entryMstDataLoader();
-    installFullSet();
-    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
     std::string dump;
     dump += mstdump::table<SwitchMstList>(TV2_MST_DUMP_LINE(TV2_SWITCH_FIELDS));
     // The type list keeps type -> value pairs only, in type order.

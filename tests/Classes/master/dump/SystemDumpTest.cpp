@@ -13,9 +13,7 @@ class SystemDump : public MasterFixture {};
 // Every system table of the full fixture set reads as its kept dump, and a
 // fresh record of each family with defaults other than 0 or empty shows them.
 TEST_F(SystemDump, TheFullSetReadsAsItsKeptDump) {
-    DataMstManager::shared()->entryMstDataLoader();
-    installFullSet();
-    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
     std::string dump;
     dump += mstdump::table<TeamLvMstList>(TV2_MST_DUMP_LINE(TV2_TEAM_LV_FIELDS));
     dump += mstdump::table<TitleMstList>(TV2_MST_DUMP_LINE(TV2_TITLE_FIELDS));

@@ -11,9 +11,7 @@ std::string xy(const engine::Vec2& p) { return mstdump::show(p.x) + "," + mstdum
 // Every unit display table of the full fixture set reads as its kept dump,
 // with what the placements make of their texts.
 TEST_F(UnitDisplayDump, TheFullSetReadsAsItsKeptDump) {
-    DataMstManager::shared()->entryMstDataLoader();
-    installFullSet();
-    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
     std::string dump;
     dump += mstdump::table<UnitDispPosMstList>([](const UnitDispPosMst& r) {
         return TV2_MST_DUMP_LINE(TV2_UNIT_DISP_POS_FIELDS)(r) + " | " +

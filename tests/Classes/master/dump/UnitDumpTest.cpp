@@ -45,9 +45,7 @@ std::string derived(const UnitMst& u) {
 
 // The unit table of the full fixture set reads as its kept dump.
 TEST_F(UnitDump, TheFullSetReadsAsItsKeptDump) {
-    DataMstManager::shared()->entryMstDataLoader();
-    installFullSet();
-    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
     // The unit maps are not iterable: the same dump as mstdump::table over getList.
     std::vector<std::string> lines;
     for (const UnitMst* u : UnitMstList::shared()->getList()) {

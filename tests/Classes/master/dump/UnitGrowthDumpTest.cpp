@@ -18,9 +18,7 @@ std::string materials(const UnitClassUpMst& r) {
 
 // Every table hanging off the unit table reads as its kept dump.
 TEST_F(UnitGrowthDump, TheFullSetReadsAsItsKeptDump) {
-    DataMstManager::shared()->entryMstDataLoader();
-    installFullSet();
-    ASSERT_TRUE(DataMstManager::shared()->loadMsts());
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
     std::string dump;
     dump += mstdump::table<UnitGrowMstList>(TV2_MST_DUMP_LINE(TV2_MST_GROW_POINT_FIELDS));
     dump += mstdump::table<UnitExpMstList>(TV2_MST_DUMP_LINE(TV2_MST_EXP_LEVEL_FIELDS));
