@@ -287,21 +287,30 @@ void Image::premultiplyAlpha() {
 }
 
 std::vector<uint8_t> Image::encodePNG(bool toRGB, bool flipVertically) const {
+    if (!isValid()) return {};
+    return encodePixelsToPNG(_data.data(), _width, _height, _pixelFormat, toRGB, flipVertically);
+}
+
+std::vector<uint8_t> Image::encodePixelsToPNG(const uint8_t* data, int width, int height, PixelFormat format,
+                                              bool toRGB, bool flipVertically) {
     std::vector<uint8_t> out;
-    if (!isValid()) return out;
+    if (!data || width <= 0 || height <= 0 || (format != PixelFormat::RGBA8888 && format != PixelFormat::RGB888)) {
+        ENGINE_LOGE(kTag, "PNG encode: %dx%d %s pixels cannot be written", width, height, pixelFormatName(format));
+        return out;
+    }
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(_width);
-    image.height = static_cast<png_uint_32>(_height);
-    const bool sourceAlpha = _pixelFormat == PixelFormat::RGBA8888;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    const bool sourceAlpha = format == PixelFormat::RGBA8888;
     // Dropping alpha: copy to RGB first so the encoder does not composite.
     std::vector<uint8_t> rgb;
-    const uint8_t* pixels = _data.data();
+    const uint8_t* pixels = data;
     if (sourceAlpha && toRGB) {
-        rgb.resize(static_cast<size_t>(_width) * _height * 3);
-        for (size_t p = 0, n = static_cast<size_t>(_width) * _height; p < n; ++p)
-            std::memcpy(&rgb[p * 3], &_data[p * 4], 3);
+        rgb.resize(static_cast<size_t>(width) * height * 3);
+        for (size_t p = 0, n = static_cast<size_t>(width) * height; p < n; ++p)
+            std::memcpy(&rgb[p * 3], &data[p * 4], 3);
         pixels = rgb.data();
     }
     const bool alpha = sourceAlpha && !toRGB;

@@ -1,11 +1,13 @@
 #include "render/FrameCapture.h"
 
+#include <chrono>
 #include <utility>
 #include <vector>
 
 #include "base/Log.h"
 #include "gl/GLContext.h"
 #include "image/Image.h"
+#include "platform/FileUtils.h"
 
 namespace engine {
 
@@ -30,16 +32,20 @@ std::vector<uint8_t> readFrame(GLContext*& context) {
     return pixels;
 }
 
-// A screenshot-shaped image (rows top-down) of pixels read bottom-up.
-Image* frameImage(const std::vector<uint8_t>& pixels, int width, int height) {
+}  // namespace
+
+Image* captureFrame(GLContext* context) {
+    std::vector<uint8_t> pixels = readFrame(context);
+    if (pixels.empty()) return nullptr;
+    const int w = context->getWidth(), h = context->getHeight();
+    Image::flipRowsRGBA(pixels.data(), w, h);
     Image* image = Image::create();
-    if (!image->initWithRawData(pixels.data(), pixels.size(), width, height, PixelFormat::RGBA8888, true))
-        return nullptr;
-    Image::flipRowsRGBA(image->getData(), width, height);
+    if (!image->initWithRawData(pixels.data(), pixels.size(), w, h, PixelFormat::RGBA8888, true)) return nullptr;
     return image;
 }
 
-bool writeShot(Image* image, const std::string& path) {
+bool saveFrameToPNG(const std::string& path, GLContext* context) {
+    Image* image = captureFrame(context);
     if (!image) return false;
     if (!image->saveToFile(path, true)) {
         ENGINE_LOGE(kTag, "cannot write '%s'", path.c_str());
@@ -48,15 +54,9 @@ bool writeShot(Image* image, const std::string& path) {
     return true;
 }
 
-}  // namespace
-
-Image* captureFrame(GLContext* context) {
-    const std::vector<uint8_t> pixels = readFrame(context);
-    if (pixels.empty()) return nullptr;
-    return frameImage(pixels, context->getWidth(), context->getHeight());
+FrameShotWriter::~FrameShotWriter() {
+    if (_writing.valid()) _writing.wait();
 }
-
-bool saveFrameToPNG(const std::string& path, GLContext* context) { return writeShot(captureFrame(context), path); }
 
 bool FrameShotWriter::take(const std::string& path, GLContext* context) {
     std::vector<uint8_t> pixels = readFrame(context);
@@ -65,15 +65,15 @@ bool FrameShotWriter::take(const std::string& path, GLContext* context) {
         return false;
     }
     ++_taken;
-    bool ok = true;
+    bool ok = collect(false);
     if (path != _path) {
-        ok = flush();
+        ok = startWrite() && ok;
         _path = path;
-    } else if (pixels == _pixels) {
+    } else if (_pixels && *_pixels == pixels) {
         ++_unchanged;
-        return true;
+        return ok;
     }
-    _pixels = std::move(pixels);
+    _pixels = std::make_shared<const std::vector<uint8_t>>(std::move(pixels));
     _width = context->getWidth();
     _height = context->getHeight();
     _pending = true;
@@ -81,17 +81,46 @@ bool FrameShotWriter::take(const std::string& path, GLContext* context) {
 }
 
 bool FrameShotWriter::flush() {
+    const bool ok = startWrite();
+    return collect(true) && ok;
+}
+
+bool FrameShotWriter::startWrite() {
     if (!_pending) return true;
     _pending = false;
-    if (!writeShot(frameImage(_pixels, _width, _height), _path)) {
-        // Nothing is remembered after a failure: the path's next frame is written.
-        _path.clear();
-        _pixels.clear();
-        ++_failed;
-        return false;
+    // One file at a time: the next waits for the one before.
+    const bool ok = collect(true);
+    _writingPath = _path;
+    // Encoded straight from GL's rows, flipped by the encoder: the same
+    // bytes as flipping them first, without a copy. Deferred (run by the
+    // wait) when no thread can be had.
+    _writing = std::async(std::launch::async | std::launch::deferred,
+                          [pixels = _pixels, width = _width, height = _height, path = _path] {
+                              const std::vector<uint8_t> bytes = Image::encodePixelsToPNG(
+                                  pixels->data(), width, height, PixelFormat::RGBA8888, true, true);
+                              if (bytes.empty() || !FileUtils::getInstance()->writeDataToFile(bytes, path)) {
+                                  ENGINE_LOGE(kTag, "cannot write '%s'", path.c_str());
+                                  return false;
+                              }
+                              return true;
+                          });
+    return ok;
+}
+
+bool FrameShotWriter::collect(bool wait) {
+    if (!_writing.valid()) return true;
+    if (!wait && _writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+    if (_writing.get()) {
+        ++_written;
+        return true;
     }
-    ++_written;
-    return true;
+    ++_failed;
+    // Forgotten, so that path's next frame is written even when unchanged.
+    if (_writingPath == _path && !_pending) {
+        _path.clear();
+        _pixels.reset();
+    }
+    return false;
 }
 
 }  // namespace engine

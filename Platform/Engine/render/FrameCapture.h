@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,28 +22,42 @@ bool saveFrameToPNG(const std::string& path, GLContext* context = nullptr);
 // a shot that is refreshed every few frames keeps only the frame's pixels
 // (as GL read them) until another path is taken or flush() is called, and
 // only then compresses them, since compressing costs many times the read.
-// A frame equal to the one a path's file already holds is not written
-// again. The file ends up with the same bytes saveFrameToPNG would have
-// left at the last take; it just appears once the shot is final.
+// The compression and the write run on a worker thread, one file at a time,
+// while frames go on. A frame equal to the one its path's file holds is not
+// written again. Each file ends up with the bytes saveFrameToPNG would have
+// left at its last take; it just appears once the shot is final.
 class FrameShotWriter {
 public:
+    FrameShotWriter() = default;
+    ~FrameShotWriter();  // waits for the file being written
+    FrameShotWriter(const FrameShotWriter&) = delete;
+    FrameShotWriter& operator=(const FrameShotWriter&) = delete;
+
     // Reads the frame (the current context when null) as the shot for path;
-    // a pending shot of another path is written first. False when the frame
-    // could not be read or that earlier shot could not be written.
+    // a pending shot of another path starts being written. False when the
+    // frame could not be read or an earlier file was found not written.
     bool take(const std::string& path, GLContext* context = nullptr);
-    // Writes the pending shot, if any; call it once the run is over.
+    // Writes the pending shot, if any, and waits until every file is
+    // written; call it once the run is over. False when a file found
+    // failed since the last report could not be written.
     bool flush();
 
     int taken() const { return _taken; }          // frames read
-    int written() const { return _written; }      // files written
+    int written() const { return _written; }      // files written (counted once done)
     int unchanged() const { return _unchanged; }  // frames equal to their path's last one
     int failed() const { return _failed; }        // reads and writes that failed
 
 private:
-    std::string _path;             // the path of the last frame taken, "" after a failed write
-    std::vector<uint8_t> _pixels;  // that frame, rows bottom-up
+    bool startWrite();
+    // The outcome of the file in hand: once it is done, or (wait) after waiting for it.
+    bool collect(bool wait);
+
+    std::string _path;  // the path of the last frame taken, "" after its write failed
+    std::shared_ptr<const std::vector<uint8_t>> _pixels;  // that frame, rows bottom-up
     int _width = 0, _height = 0;
-    bool _pending = false;  // _pixels are not in _path's file yet
+    bool _pending = false;  // _pixels are not on their way to _path's file yet
+    std::future<bool> _writing;
+    std::string _writingPath;
     int _taken = 0, _written = 0, _unchanged = 0, _failed = 0;
 };
 

@@ -1,5 +1,6 @@
 // The screenshot writer behind the host's one shot per screen: each path's
-// last frame, compressed once, with the bytes saveFrameToPNG writes.
+// last frame, compressed once on its worker, with the bytes saveFrameToPNG
+// writes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,29 +50,43 @@ protected:
     engine::LayerColor* layer = nullptr;
 };
 
-TEST_F(FrameShotWriterTest, WritesEachPathsLastFrameOnceAnotherPathIsTaken) {
+TEST_F(FrameShotWriterTest, WritesEachPathsLastFrameOnce) {
     FrameShotWriter shots;
     show(tv2test::colors::kRed);
     ASSERT_TRUE(shots.take(dir.file("01.png")));
-    EXPECT_FALSE(exists("01.png")) << "a refreshed shot waits until it is final";
     show(tv2test::colors::kGreen, "green.png");
     ASSERT_TRUE(shots.take(dir.file("01.png")));
-    EXPECT_FALSE(exists("01.png"));
+    EXPECT_FALSE(exists("01.png")) << "a refreshed shot waits until it is final";
 
     show(tv2test::colors::kBlue, "blue.png");
     ASSERT_TRUE(shots.take(dir.file("02.png")));
-    ASSERT_TRUE(exists("01.png")) << "taking another path writes the one before";
-    EXPECT_EQ(bytes("01.png"), bytes("green.png")) << "the last frame taken, as saveFrameToPNG writes it";
-    EXPECT_FALSE(exists("02.png"));
-
+    show(tv2test::colors::kRed, "red.png");
+    ASSERT_TRUE(shots.take(dir.file("02.png")));
     ASSERT_TRUE(shots.flush());
-    EXPECT_EQ(bytes("02.png"), bytes("blue.png"));
-    EXPECT_EQ(bytes("01.png"), bytes("green.png")) << "an earlier file is left alone";
-    EXPECT_EQ(shots.taken(), 3);
-    EXPECT_EQ(shots.written(), 2) << "three frames, two files, each compressed once";
+    EXPECT_EQ(bytes("01.png"), bytes("green.png")) << "the last frame taken, as saveFrameToPNG writes it";
+    EXPECT_EQ(bytes("02.png"), bytes("red.png"));
+    EXPECT_EQ(shots.taken(), 4);
+    EXPECT_EQ(shots.written(), 2) << "four frames, two files, each compressed once";
     EXPECT_EQ(shots.unchanged(), 0);
     EXPECT_TRUE(shots.flush()) << "nothing left to write";
     EXPECT_EQ(shots.written(), 2);
+}
+
+TEST_F(FrameShotWriterTest, TakingAnotherPathWritesTheOneBeforeWhileFramesGoOn) {
+    std::vector<std::string> names;
+    {
+        FrameShotWriter shots;
+        for (int i = 0; i < 6; ++i) {
+            const engine::Color4B color(static_cast<uint8_t>(40 * i), 200, static_cast<uint8_t>(255 - 40 * i), 255);
+            names.push_back("frame" + std::to_string(i) + ".png");
+            show(color, names.back());
+            ASSERT_TRUE(shots.take(dir.file(std::to_string(i) + ".png")));
+        }
+        // Left without a flush: the files handed over are finished before
+        // the writer goes; the pending one is not written.
+    }
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(bytes(std::to_string(i) + ".png"), bytes(names[i])) << i;
+    EXPECT_FALSE(exists("5.png"));
 }
 
 TEST_F(FrameShotWriterTest, AFrameEqualToTheFilesIsNotWrittenAgain) {
@@ -123,13 +138,14 @@ TEST_F(FrameShotWriterTest, AFailedWriteIsReportedAndTriedAgainOnTheNextTake) {
     ASSERT_TRUE(shots.flush());
     EXPECT_EQ(readBytes(path), bytes("blue.png"));
 
-    // A failure on the way to another path is reported by that take.
+    // A failure found on the way is reported by the call that finds it.
     show(tv2test::colors::kRed);
     ASSERT_TRUE(shots.take(dir.file("gone/a.png")));
-    EXPECT_FALSE(shots.take(dir.file("b.png")));
+    shots.take(dir.file("b.png"));
+    EXPECT_FALSE(shots.flush());
     EXPECT_EQ(shots.failed(), 2);
-    ASSERT_TRUE(shots.flush());
     EXPECT_TRUE(exists("b.png"));
+    EXPECT_TRUE(shots.flush());
 }
 
 }  // namespace

@@ -146,7 +146,9 @@ TEST(ImageEncode, WritesTheReferenceBytesOfEveryPicture) {
         const std::vector<uint8_t> bytes = imageOf(p, pixels)->encodePNG(p.toRGB, p.flip);
         ASSERT_FALSE(bytes.empty());
         const std::string path = dir + "/" + p.name + ".png";
-        if (write && !std::filesystem::exists(path)) ASSERT_TRUE(tv2test::writeFile(path, bytes)) << path;
+        if (write && !std::filesystem::exists(path)) {
+            ASSERT_TRUE(tv2test::writeFile(path, bytes)) << path;
+        }
         const std::vector<uint8_t> reference = readBytes(path);
         ASSERT_FALSE(reference.empty()) << "no reference file " << path;
         EXPECT_EQ(bytes.size(), reference.size());
@@ -216,7 +218,29 @@ TEST(ImageEncode, MatchesTheMeasuringEncoderOnWholeFrames) {
         const std::vector<uint8_t> bytes = imageOf(p, pixels)->encodePNG(p.toRGB, p.flip);
         EXPECT_EQ(bytes.size(), reference.size());
         EXPECT_TRUE(bytes == reference);
+        const PixelFormat format = p.channels == 4 ? PixelFormat::RGBA8888 : PixelFormat::RGB888;
+        EXPECT_TRUE(Image::encodePixelsToPNG(pixels.data(), p.width, p.height, format, p.toRGB, p.flip) == reference);
     }
+}
+
+// Rows turned over by the encoder give the bytes of rows turned over first:
+// the screenshot writer encodes GL's bottom-up rows so, without a copy.
+TEST(ImageEncode, FlippingInTheEncoderEqualsFlippingTheRowsFirst) {
+    const Picture p{"frame", 180, 320, 4, "screen", true, false};
+    std::vector<uint8_t> rows = makePixels(p);
+    Image::flipRowsRGBA(rows.data(), p.width, p.height);
+    const std::vector<uint8_t> flippedByEncoder =
+        Image::encodePixelsToPNG(rows.data(), p.width, p.height, PixelFormat::RGBA8888, true, true);
+    ASSERT_FALSE(flippedByEncoder.empty());
+    EXPECT_TRUE(flippedByEncoder == encodeMeasuringFirst(p, makePixels(p)));
+}
+
+TEST(ImageEncode, PixelsThatCannotBeWrittenGiveNothing) {
+    const std::vector<uint8_t> pixels(16 * 4, 7);
+    EXPECT_TRUE(Image::encodePixelsToPNG(nullptr, 4, 4, PixelFormat::RGBA8888).empty());
+    EXPECT_TRUE(Image::encodePixelsToPNG(pixels.data(), 0, 4, PixelFormat::RGBA8888).empty());
+    EXPECT_TRUE(Image::encodePixelsToPNG(pixels.data(), 4, 4, PixelFormat::A8).empty());
+    EXPECT_FALSE(Image::encodePixelsToPNG(pixels.data(), 4, 4, PixelFormat::RGBA8888).empty());
 }
 
 }  // namespace
