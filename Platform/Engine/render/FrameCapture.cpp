@@ -55,7 +55,7 @@ bool saveFrameToPNG(const std::string& path, GLContext* context) {
 }
 
 FrameShotWriter::~FrameShotWriter() {
-    if (_writing.valid()) _writing.wait();
+    for (Write& w : _writing) w.done.wait();
 }
 
 bool FrameShotWriter::take(const std::string& path, GLContext* context) {
@@ -88,35 +88,55 @@ bool FrameShotWriter::flush() {
 bool FrameShotWriter::startWrite() {
     if (!_pending) return true;
     _pending = false;
-    // One file at a time: the next waits for the one before.
-    const bool ok = collect(true);
-    _writingPath = _path;
+    // A file is written by one write at a time, so the last one wins; and
+    // the frames in hand stay few (screens left in a quick row).
+    bool ok = true;
+    for (auto w = _writing.begin(); w != _writing.end();) {
+        if (w->path == _path || _writing.size() >= MAX_WRITES) {
+            ok = finishWrite(*w) && ok;
+            w = _writing.erase(w);
+        } else {
+            ++w;
+        }
+    }
     // Encoded straight from GL's rows, flipped by the encoder: the same
     // bytes as flipping them first, without a copy. Deferred (run by the
     // wait) when no thread can be had.
-    _writing = std::async(std::launch::async | std::launch::deferred,
-                          [pixels = _pixels, width = _width, height = _height, path = _path] {
-                              const std::vector<uint8_t> bytes = Image::encodePixelsToPNG(
-                                  pixels->data(), width, height, PixelFormat::RGBA8888, true, true);
-                              if (bytes.empty() || !FileUtils::getInstance()->writeDataToFile(bytes, path)) {
-                                  ENGINE_LOGE(kTag, "cannot write '%s'", path.c_str());
-                                  return false;
-                              }
-                              return true;
-                          });
+    _writing.push_back({_path, std::async(std::launch::async | std::launch::deferred,
+                                          [pixels = _pixels, width = _width, height = _height, path = _path] {
+                                              const std::vector<uint8_t> bytes = Image::encodePixelsToPNG(
+                                                  pixels->data(), width, height, PixelFormat::RGBA8888, true, true);
+                                              if (bytes.empty() ||
+                                                  !FileUtils::getInstance()->writeDataToFile(bytes, path)) {
+                                                  ENGINE_LOGE(kTag, "cannot write '%s'", path.c_str());
+                                                  return false;
+                                              }
+                                              return true;
+                                          })});
     return ok;
 }
 
 bool FrameShotWriter::collect(bool wait) {
-    if (!_writing.valid()) return true;
-    if (!wait && _writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
-    if (_writing.get()) {
+    bool ok = true;
+    for (auto w = _writing.begin(); w != _writing.end();) {
+        if (wait || w->done.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            ok = finishWrite(*w) && ok;
+            w = _writing.erase(w);
+        } else {
+            ++w;
+        }
+    }
+    return ok;
+}
+
+bool FrameShotWriter::finishWrite(Write& write) {
+    if (write.done.get()) {
         ++_written;
         return true;
     }
     ++_failed;
     // Forgotten, so that path's next frame is written even when unchanged.
-    if (_writingPath == _path && !_pending) {
+    if (write.path == _path && !_pending) {
         _path.clear();
         _pixels.reset();
     }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <cstddef>
 #include <future>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +24,8 @@ bool saveFrameToPNG(const std::string& path, GLContext* context = nullptr);
 // a shot that is refreshed every few frames keeps only the frame's pixels
 // (as GL read them) until another path is taken or flush() is called, and
 // only then compresses them, since compressing costs many times the read.
-// The compression and the write run on a worker thread, one file at a time,
-// while frames go on. A frame equal to the one its path's file holds is not
+// The compression and the write run on worker threads while frames go on
+// (a few files at once, one write at a time per file). A frame equal to the one its path's file holds is not
 // written again. Each file ends up with the bytes saveFrameToPNG would have
 // left at its last take; it just appears once the shot is final.
 class FrameShotWriter {
@@ -47,17 +49,23 @@ public:
     int unchanged() const { return _unchanged; }  // frames equal to their path's last one
     int failed() const { return _failed; }        // reads and writes that failed
 
+    static constexpr size_t MAX_WRITES = 4;  // files being written at once
+
 private:
+    struct Write {
+        std::string path;
+        std::future<bool> done;
+    };
     bool startWrite();
-    // The outcome of the file in hand: once it is done, or (wait) after waiting for it.
+    // The outcomes of the files being written: those done, or (wait) all of them.
     bool collect(bool wait);
+    bool finishWrite(Write& write);
 
     std::string _path;  // the path of the last frame taken, "" after its write failed
     std::shared_ptr<const std::vector<uint8_t>> _pixels;  // that frame, rows bottom-up
     int _width = 0, _height = 0;
     bool _pending = false;  // _pixels are not on their way to _path's file yet
-    std::future<bool> _writing;
-    std::string _writingPath;
+    std::list<Write> _writing;  // oldest first
     int _taken = 0, _written = 0, _unchanged = 0, _failed = 0;
 };
 

@@ -89,6 +89,22 @@ TEST_F(FrameShotWriterTest, TakingAnotherPathWritesTheOneBeforeWhileFramesGoOn) 
     EXPECT_FALSE(exists("5.png"));
 }
 
+TEST_F(FrameShotWriterTest, APathTakenAgainAfterAnotherEndsWithItsLastFrame) {
+    FrameShotWriter shots;
+    const std::vector<engine::Color4B> colors = {tv2test::colors::kRed, tv2test::colors::kGreen,
+                                                 tv2test::colors::kBlue, tv2test::colors::kWhite};
+    // a, b, a, b, ...: each file is written several times while frames go on.
+    for (int round = 0; round < 8; ++round) {
+        const engine::Color4B& color = colors[round % colors.size()];
+        show(color, round >= 6 ? "last" + std::to_string(round % 2) + ".png" : "");
+        ASSERT_TRUE(shots.take(dir.file(round % 2 ? "b.png" : "a.png")));
+    }
+    ASSERT_TRUE(shots.flush());
+    EXPECT_EQ(shots.written(), 8);
+    EXPECT_EQ(bytes("a.png"), bytes("last0.png"));
+    EXPECT_EQ(bytes("b.png"), bytes("last1.png"));
+}
+
 TEST_F(FrameShotWriterTest, AFrameEqualToTheFilesIsNotWrittenAgain) {
     FrameShotWriter shots;
     show(tv2test::colors::kRed, "red.png");
