@@ -24,14 +24,14 @@ bool saveFrameToPNG(const std::string& path, GLContext* context = nullptr);
 // a shot that is refreshed every few frames keeps only the frame's pixels
 // (as GL read them) until another path is taken or flush() is called, and
 // only then compresses them, since compressing costs many times the read.
-// The compression and the write run on worker threads while frames go on
-// (a few files at once, one write at a time per file). A frame equal to the one its path's file holds is not
-// written again. Each file ends up with the bytes saveFrameToPNG would have
-// left at its last take; it just appears once the shot is final.
+// Compression and writing run on worker threads while frames go on (a few
+// files at once, one write at a time per file). A frame equal to the one its
+// path's file holds is not written again. Each file ends up with the bytes
+// saveFrameToPNG would have left at its last take; it appears once final.
 class FrameShotWriter {
 public:
     FrameShotWriter() = default;
-    ~FrameShotWriter();  // waits for the file being written
+    ~FrameShotWriter();  // waits for the files being written; a pending shot is dropped
     FrameShotWriter(const FrameShotWriter&) = delete;
     FrameShotWriter& operator=(const FrameShotWriter&) = delete;
 
@@ -40,8 +40,8 @@ public:
     // frame could not be read or an earlier file was found not written.
     bool take(const std::string& path, GLContext* context = nullptr);
     // Writes the pending shot, if any, and waits until every file is
-    // written; call it once the run is over. False when a file found
-    // failed since the last report could not be written.
+    // written; call it once the run is over. False when a file not yet
+    // reported could not be written.
     bool flush();
 
     int taken() const { return _taken; }          // frames read
