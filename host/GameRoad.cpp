@@ -51,7 +51,7 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     if (game && id == HOME_SCENE_ID) ++_homeFrames;
     bool ok = true;
     if (!_shotDir.empty() && context && game && (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {
-        ok = engine::saveFrameToPNG(shotPath(), context);
+        ok = _shots.take(shotPath(), context);
     }
     return ok;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "render/FrameCapture.h"
+
 namespace engine {
 class GLContext;
 class GLView;
@@ -14,8 +16,9 @@ namespace host {
 // state, taps the title picture (screen centre) while the title screen runs
 // (it ignores taps until it takes them), saves one screenshot per screen
 // (the screen's last shot, refreshed every few frames, named by order and
-// scene id) when given a directory, and reports when the home scene has run
-// long enough to call the road done.
+// scene id; held as pixels and encoded once the screen is left or the run
+// ends) when given a directory, and reports when the home scene has run long
+// enough to call the road done.
 class GameRoad {
 public:
     static constexpr int TITLE_SCENE_ID = 30;
@@ -26,17 +29,23 @@ public:
 
     explicit GameRoad(std::string shotDir = "") : _shotDir(std::move(shotDir)) {}
 
-    // After each frame; false when a screenshot could not be written.
+    // After each frame; false when a screenshot could not be taken or written.
     bool afterFrame(int frame, engine::Scene* running, engine::GLView* view, engine::GLContext* context);
+    // Once the run is over: writes the last screen's shot; false when it could not be.
+    bool finish() { return _shots.flush(); }
     bool isDone() const { return _homeFrames >= HOME_FRAMES; }
     int screens() const { return _screens; }
     // The game scene id last entered, -2 before any.
     int sceneId() const { return _sceneId; }
+    // Frames read for the screenshots, and files written from them.
+    int shotsTaken() const { return _shots.taken(); }
+    int shotsWritten() const { return _shots.written(); }
 
 private:
     std::string shotPath() const;
 
     std::string _shotDir;
+    engine::FrameShotWriter _shots;
     engine::Scene* _scene = nullptr;
     int _sceneId = -2;
     int _screens = 0;

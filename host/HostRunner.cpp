@@ -172,7 +172,12 @@ int runHost(const HostOptions& options) {
                     ran >= options.frames ? "the frame cap ended the run" : "the application stopped", ran,
                     sceneLabel(director->getRunningScene()).c_str(), road.screens(), road.sceneId());
     }
+    if (game && !road.finish()) ++roadShotsFailed;
     shotsFailed += roadShotsFailed;
+    if (game && !options.sceneShotDir.empty()) {
+        ENGINE_LOGI(kTag, "screen shots: %d frames read, %d files written (each screen's last frame)",
+                    road.shotsTaken(), road.shotsWritten());
+    }
 
     bool screenshotFailed = false;
     if (!options.screenshotFile.empty()) {

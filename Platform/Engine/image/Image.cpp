@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <jpeglib.h>
 #include <jerror.h>
 #include <png.h>
@@ -286,39 +287,54 @@ void Image::premultiplyAlpha() {
 }
 
 std::vector<uint8_t> Image::encodePNG(bool toRGB, bool flipVertically) const {
+    if (!isValid()) return {};
+    return encodePixelsToPNG(_data.data(), _width, _height, _pixelFormat, toRGB, flipVertically);
+}
+
+std::vector<uint8_t> Image::encodePixelsToPNG(const uint8_t* data, int width, int height, PixelFormat format,
+                                              bool toRGB, bool flipVertically) {
     std::vector<uint8_t> out;
-    if (!isValid()) return out;
+    if (!data || width <= 0 || height <= 0 || (format != PixelFormat::RGBA8888 && format != PixelFormat::RGB888)) {
+        ENGINE_LOGE(kTag, "PNG encode: %dx%d %s pixels cannot be written", width, height, pixelFormatName(format));
+        return out;
+    }
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(_width);
-    image.height = static_cast<png_uint_32>(_height);
-    const bool sourceAlpha = _pixelFormat == PixelFormat::RGBA8888;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    const bool sourceAlpha = format == PixelFormat::RGBA8888;
     // Dropping alpha: copy to RGB first so the encoder does not composite.
     std::vector<uint8_t> rgb;
-    const uint8_t* pixels = _data.data();
+    const uint8_t* pixels = data;
     if (sourceAlpha && toRGB) {
-        rgb.resize(static_cast<size_t>(_width) * _height * 3);
-        for (size_t p = 0, n = static_cast<size_t>(_width) * _height; p < n; ++p)
-            std::memcpy(&rgb[p * 3], &_data[p * 4], 3);
+        rgb.resize(static_cast<size_t>(width) * height * 3);
+        for (size_t p = 0, n = static_cast<size_t>(width) * height; p < n; ++p)
+            std::memcpy(&rgb[p * 3], &data[p * 4], 3);
         pixels = rgb.data();
     }
     const bool alpha = sourceAlpha && !toRGB;
     image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
     const png_int_32 stride = static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, pixels, flipVertically ? -stride : stride, nullptr)) {
-        ENGINE_LOGE(kTag, "PNG encode failed: %s", image.message);
-        png_image_free(&image);
-        return out;
+    const png_int_32 rowStep = flipVertically ? -stride : stride;
+    // One compression into a buffer of libpng's bound on the file's size;
+    // asking for the size first would compress the whole picture twice.
+    // Left uninitialised: only the bytes written are touched and copied.
+    png_alloc_size_t capacity = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::unique_ptr<uint8_t[]> buffer(new uint8_t[capacity]);
+    png_alloc_size_t size = capacity;
+    bool written = png_image_write_to_memory(&image, buffer.get(), &size, 0, pixels, rowStep, nullptr) != 0;
+    if (!written && size > capacity) {
+        // The bound was short (a zlib other than zlib's own): size is now
+        // what the file needs, so the second try fits.
+        capacity = size;
+        buffer.reset(new uint8_t[capacity]);
+        written = png_image_write_to_memory(&image, buffer.get(), &size, 0, pixels, rowStep, nullptr) != 0;
     }
-    out.resize(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels, flipVertically ? -stride : stride,
-                                   nullptr)) {
-        ENGINE_LOGE(kTag, "PNG encode failed: %s", image.message);
-        out.clear();
+    if (written) {
+        out.assign(buffer.get(), buffer.get() + size);
     } else {
-        out.resize(size);
+        ENGINE_LOGE(kTag, "PNG encode failed: %s", image.message);
     }
     png_image_free(&image);
     return out;

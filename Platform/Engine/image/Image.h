@@ -48,6 +48,10 @@ public:
     bool saveToFile(const std::string& path, bool toRGB = false, bool flipVertically = false) const;
     // Encodes to PNG bytes in memory; empty on failure.
     std::vector<uint8_t> encodePNG(bool toRGB = false, bool flipVertically = false) const;
+    // The same for raw RGBA8888 or RGB888 rows that no image holds (a frame
+    // read back from GL, encoded off the main thread): safe on any thread.
+    static std::vector<uint8_t> encodePixelsToPNG(const uint8_t* pixels, int width, int height, PixelFormat format,
+                                                  bool toRGB = false, bool flipVertically = false);
 
     // Decoding a PNG with alpha premultiplies it, as textures expect; tests
     // and tools can switch that off. Process-wide, default true.
