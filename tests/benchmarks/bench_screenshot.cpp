@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <png.h>
 
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "image/Image.h"
 
 namespace {
@@ -54,10 +54,6 @@ size_t plainCompress(const Frame& f, std::vector<uint8_t>* buffer) {
     return ok ? size : 0;
 }
 
-double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-}
-
 void BM_PngEncodeFrame(benchmark::State& state) {
     const std::vector<Frame> frames = loadFrames();
     if (frames.empty()) {
@@ -76,18 +72,18 @@ void BM_PngEncodeFrame(benchmark::State& state) {
     size_t bytes = 0, at = 0;
     for (auto _ : state) {
         const size_t i = at++ % frames.size();
-        auto a = std::chrono::steady_clock::now();
+        auto a = benchtiming::Clock::now();
         const std::vector<uint8_t> png = images[i]->encodePNG(true, false);
-        auto b = std::chrono::steady_clock::now();
+        auto b = benchtiming::Clock::now();
         const size_t plainSize = plainCompress(frames[i], &buffer);
-        auto c = std::chrono::steady_clock::now();
+        auto c = benchtiming::Clock::now();
         if (png.empty() || png.size() != plainSize) {
             state.SkipWithError("the two encodings of a frame differ in size");
             return;
         }
         benchmark::DoNotOptimize(png.data());
-        encode += seconds(a, b);
-        plain += seconds(b, c);
+        encode += benchtiming::seconds(a, b);
+        plain += benchtiming::seconds(b, c);
         bytes += png.size();
     }
     const double n = static_cast<double>(state.iterations());
