@@ -761,7 +761,7 @@ void BattleUnit::initAction() {
         GameUtils::initBattleRandom(_randmSeed);
         int frame = 0;
         if (const EffectProcessMst* mst = EffectProcessMstList::shared()->getObjectAtProcessID(getEffectProcessID())) {
-            const std::vector<std::string> fields = CommonUtils::split(mst->getProcess(), ",");
+            const std::vector<std::string> fields = CommonUtils::split(mst->getDamageFrame(), ",");
             if (!fields.empty()) frame = text_numbers::readInt(fields[0]);
         }
         _attackHitWait = _attackHitFrame = frame;

@@ -619,6 +619,9 @@ public:
 
     // --- plain fields
     int getUnitID() const { return _unitID; }
+    // The id of the unit's master record. Least form: the unit id for every
+    // kind; the kinds' own answers (the monster or arms id) come with them.
+    virtual int getMstID() const { return _unitID; }
     const std::string& getUserUnitID() const { return _userUnitID; }
     void setUserUnitID(const std::string& v) { _userUnitID = v; }
     void setUnitID(int v) { _unitID = v; }
@@ -693,6 +696,7 @@ public:
     bool getAllianceFlg() const { return _allianceFlg; }
     void setAllianceFlg(bool v) { _allianceFlg = v; }
     bool isSummonerFlg() const { return _summonerFlg; }
+    void setSummonerFlg(bool v) { _summonerFlg = v; }
     bool getIsBreak() const { return _isBreak; }
     void setIsBreak(bool v) { _isBreak = v; }
     bool isBodyMain() const { return _bodyMain; }

@@ -44,5 +44,5 @@ std::string BattleUnitSkill::getEffectFrame(int i) const {
 
 std::string BattleUnitSkill::getDamageFrame(int i) const {
     const EffectProcessMst* mst = presentationOf(_effectProcessIDs, i);
-    return mst ? mst->getProcess() : std::string();
+    return mst ? mst->getDamageFrame() : std::string();
 }

@@ -10,7 +10,7 @@
 #include "master/CounterMst.h"
 #include "master/DefineMst.h"
 #include "master/DownloadMstFile.h"
-#include "master/EffectProcessMst.h"
+#include "master/EffectMst.h"
 #include "master/InitialMst.h"
 #include "master/ItemMst.h"
 #include "master/MissionDeckMst.h"
@@ -79,20 +79,20 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_SKILL_EXP_MST", &loaderOf<SkillExpMstList>},
         {"F_ALT_SKILL_MST", &loaderOf<AltSkillMstList>},
         {"F_ALT_SKILL_EXPLAIN_MST", &loaderOf<AltSkillExplainMstList>},
-        {"F_XQB_MST", nullptr},
-        {"F_XQB_PROCESS_MST", nullptr},
-        {"F_XQB_INCIDENTAL_MST", nullptr},
-        {"F_XQB_EXPLAIN_MST", nullptr},
+        {"F_XQB_MST", &loaderOf<XQBMstList>},
+        {"F_XQB_PROCESS_MST", &loaderOf<XQBProcessMstList>},
+        {"F_XQB_INCIDENTAL_MST", &loaderOf<XQBIncidentalMstList>},
+        {"F_XQB_EXPLAIN_MST", &loaderOf<XQBExplainMstList>},
         {"F_PASSIVE_SKILL_MST", &loaderOf<PassiveSkillMstList>},
         {"F_PASSIVE_SKILL_GROUP_MST", &loaderOf<PassiveSkillGroupMstList>},
         {"F_ACTIVATE_COND_MST", &loaderOf<ActivateCondMstList>},
         {"F_LEADER_SKILL_MST", &loaderOf<LeaderSkillMstList>},
         {"F_ARMS_SKILL_MST", &loaderOf<ArmsSkillMstList>},
-        {"F_EFFECT_MST", nullptr},
-        {"F_EFFECT_GROUP_MST", nullptr},
-        {"F_EFFECT_PROCESS_MST", nullptr},
-        {"F_SOUND_EFFECT_MST", nullptr},
-        {"F_VIBRATOR_EFFECT_MST", nullptr},
+        {"F_EFFECT_MST", &loaderOf<EffectMstList>},
+        {"F_EFFECT_GROUP_MST", &loaderOf<EffectGroupMstList>},
+        {"F_EFFECT_PROCESS_MST", &loaderOf<EffectProcessMstList>},
+        {"F_SOUND_EFFECT_MST", &loaderOf<SoundEffectMstList>},
+        {"F_VIBRATOR_EFFECT_MST", &loaderOf<VibratorEffectMstList>},
         {"F_ITEM_MST", &loaderOf<ItemMstList>},
         {"F_IMPORTANT_ITEM_MST", &loaderOf<ImportantItemMstList>},
         {"F_ELEMENT_ITEM_MST", &loaderOf<ElementItemMstList>},
@@ -146,8 +146,8 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_BOOK_CHALLENGE_MST", nullptr},
         {"F_ARCHIVE_MST", nullptr},
         {"F_ARCHIVE_TYPE_MST", nullptr},
-        {"F_SCENARIO_MST", nullptr},
-        {"F_SCENARIO_CATEGORY_MST", nullptr},
+        {"F_SCENARIO_MST", &loaderOf<ScenarioMstList>},
+        {"F_SCENARIO_CATEGORY_MST", &loaderOf<ScenarioCategoryMstList>},
         {"F_LIBRARY_SCENARIO_MST", nullptr},
         {"F_DEFINE_MST", &loaderOf<DefineMstList>},
         {"F_MIX_INFO_MST", nullptr},
@@ -190,10 +190,8 @@ void DataMstManager::registerResets() {
              MissionDeckMstList::shared()->removeAllObjects();
              MonsterMstList::shared()->removeAllObjects();  // filled by replies only
              MixInfoMstList::shared()->removeAllObjects();
-             XQBMstList::shared()->removeAllObjects();
              PointExchangeMstList::shared()->removeAllObjects();
-             EffectProcessMstList::shared()->removeAllObjects();
-             ScenarioMstList::shared()->clear();
+             ReloadFileMstList::shared()->removeAllObjects();
              ScheduleMstList::shared()->removeAllObjects();
              ScheduleTableMstList::shared()->removeAllObjects();
          }},

@@ -2,6 +2,7 @@
 
 #include "protocol/response/BalanceResponses.h"
 #include "master/ArmsMst.h"
+#include "master/EffectMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
 #include "master/MonsterMst.h"
@@ -57,6 +58,9 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UnitFavoriteResponse>("3kcmQy7B"),
         row<UserUnitInfoResponse>("4ceMWH6k", 0),
         row<UserUnitInfoResponse>("QaKs47oc", 1),
+        row<EffectMstResponse>("L5j19iny"),
+        row<EffectGroupMstResponse>("9KUSHf4s"),
+        row<EffectProcessMstResponse>("q2yHAeI7"),
     };
     return rows;
 }

@@ -819,7 +819,7 @@ int CScript::cmdChangeScript(CScriptCmd* cmd) {
             toTutorialMain();
         } else {
             int scenario = scriptInt(paramAt(params, 3));
-            const ScenarioMstList::Record* record = ScenarioMstList::shared()->getMstFromScenarioID(scenario);
+            const ScenarioMst* record = ScenarioMstList::shared()->getMstFromScenarioID(scenario);
             if (record) {
                 _sceneChanged = true;
                 BaseEventScene::CParam block;
@@ -827,13 +827,13 @@ int CScript::cmdChangeScript(CScriptCmd* cmd) {
                 block.scenarioType = scriptInt(paramAt(params, 0));
                 block.scenarioKey = paramAt(params, 1);
                 block.timing = scriptInt(paramAt(params, 2));
-                block.scriptFile = record->mainScript;
+                block.scriptFile = record->getScriptFileName();
                 auto* next = new MissionExitEventScene(block, false);
                 _sceneChange = SceneChange();
                 _sceneChange.kind = SceneChange::ChangeScript;
                 _sceneChange.params = params;
                 _sceneChange.scenarioID = scenario;
-                _sceneChange.scriptFile = record->mainScript;
+                _sceneChange.scriptFile = record->getScriptFileName();
                 _sceneChange.next = next;
                 _sceneChange.viaStepScene = setSendReq(true);
                 goToRecordedScene();

@@ -290,7 +290,7 @@ void LoginScene::changeNextScene() {
     const bool suspendedMission = SuspendManager::shared()->isRestartMission();
     TutorialManager* tutorial = TutorialManager::shared();
     tutorial->reset();
-    const ScenarioMstList::Record* scenario =
+    const ScenarioMst* scenario =
         ScenarioMstList::shared()->getMstFromScenarioID(PlayScenarioInfo::shared()->getScenarioID());
 
     if (!tutorial->isEndOpening()) {
@@ -301,15 +301,15 @@ void LoginScene::changeNextScene() {
     }
     if (scenario) {
         BaseEventScene::CParam block;
-        block.scenarioID = scenario->scenarioID;
-        block.scenarioType = scenario->eventType;
-        block.scenarioKey = scenario->eventKey;
-        block.timing = scenario->timing;
-        block.scriptFile = scenario->mainScript;
+        block.scenarioID = scenario->getScenarioID();
+        block.scenarioType = scenario->getEventType();
+        block.scenarioKey = scenario->getEventKey();
+        block.timing = scenario->getTiming();
+        block.scriptFile = scenario->getScriptFileName();
         block.nextSceneID = GameScene::HOME_SCENE_ID;
         _nextSceneId = -1;
         _moved = true;
-        ENGINE_LOGI(kTag, "on to the story of scenario %d", scenario->scenarioID);
+        ENGINE_LOGI(kTag, "on to the story of scenario %d", scenario->getScenarioID());
         changeScene(new BaseEventScene(block));
         return;
     }

@@ -185,8 +185,10 @@ void prepareWorld(long seed) {
     engine::Random::seed(static_cast<uint32_t>(seed));
     srand48(seed);
     SoundRequestList::shared()->removeAllObjects();
-    EffectProcessMstList::shared()->addObject(
-        EffectProcessMst(kFixtureProcessID, std::to_string(kFixtureHitFrame) + ":100@0:0:1:1", ""));
+    auto* process = new EffectProcessMst();
+    process->setProcessID(kFixtureProcessID);
+    process->setDamageFrame(std::to_string(kFixtureHitFrame) + ":100@0:0:1:1");
+    EffectProcessMstList::shared()->addObject(kFixtureProcessID, process);
 }
 
 namespace {

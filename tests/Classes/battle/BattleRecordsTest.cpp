@@ -185,7 +185,11 @@ TEST(BattleUnitSkill, ProcessListsStayParallel) {
 }
 
 TEST(BattleUnitSkill, FramesComeFromThePresentationRecord) {
-    EffectProcessMstList::shared()->addObject(EffectProcessMst(12, "10,20", "5"));
+    auto* process = new EffectProcessMst();
+    process->setProcessID(12);
+    process->setDamageFrame("10,20");
+    process->setEffectFrame("5");
+    EffectProcessMstList::shared()->addObject(12, process);
     BattleUnitSkill s;
     s.setProcessParamStr("1:12:1:1,1:99:1:1,1:12:1:1");
     s.createParams();

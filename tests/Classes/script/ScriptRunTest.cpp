@@ -20,6 +20,14 @@
 
 namespace {
 
+// A scenario row with its first script only.
+void addScenario(int id, const std::string& script) {
+    auto* row = new ScenarioMst();
+    row->setScenarioID(id);
+    row->setScriptFileName(script);
+    ScenarioMstList::shared()->addObject(id, row);
+}
+
 // A script whose LABEL_0000 lines (and the named commands) record that they
 // ran, so a test sees which commands ran in which frame.
 class RecordingScript : public CScript {
@@ -314,7 +322,7 @@ TEST_F(ScriptRun, AJumpLoopWithoutAWaitEndsEachFrame) {
 }
 
 TEST_F(ScriptRun, ChangeScriptWithoutAScenarioRecordLeavesTheLatchClear) {
-    ScenarioMstList::shared()->clear();
+    ScenarioMstList::shared()->removeAllObjects();
     engine::LogCapture log;
     load("*GAM_CHGSCRIPT,param=1:2:3:77,#*LABEL_0000,param=never,#");
     EXPECT_EQ(frame(), V{});
@@ -323,7 +331,7 @@ TEST_F(ScriptRun, ChangeScriptWithoutAScenarioRecordLeavesTheLatchClear) {
     EXPECT_EQ(script.getSceneChange().kind, CScript::SceneChange::None);
     EXPECT_TRUE(log.contains("ScriptCMD_GAM_CHGSCRIPT"));
     // A later change of the same interpreter still happens.
-    ScenarioMstList::shared()->add(77, "scenario_77.txt");
+    addScenario(77, "scenario_77.txt");
     script.init(46, nullptr);
     load("*SWOPEN_0000,param=9,#*GAM_CHGSCRIPT,param=1:2:3:77,#");
     frame();
@@ -331,7 +339,7 @@ TEST_F(ScriptRun, ChangeScriptWithoutAScenarioRecordLeavesTheLatchClear) {
     EXPECT_EQ(script.getSceneChange().kind, CScript::SceneChange::ChangeScript);
     EXPECT_EQ(script.getSceneChange().scriptFile, "scenario_77.txt");
     EXPECT_TRUE(script.getSceneChange().viaStepScene);  // the switch update is queued
-    ScenarioMstList::shared()->clear();
+    ScenarioMstList::shared()->removeAllObjects();
 }
 
 TEST_F(ScriptRun, ChangeSceneAfterStartBattleOnlyEndsTheScript) {

@@ -26,6 +26,14 @@
 
 namespace {
 
+// A scenario row with its first script only.
+void addScenario(int id, const std::string& script) {
+    auto* row = new ScenarioMst();
+    row->setScenarioID(id);
+    row->setScriptFileName(script);
+    ScenarioMstList::shared()->addObject(id, row);
+}
+
 // A script that notes the message font each LABEL_0000 line ran under.
 class FontScript : public CScript {
 public:
@@ -338,7 +346,7 @@ TEST_F(ScriptStage, StartBattleWithoutTheQuestScreensGoesNowhereAndSaysWhatIsMis
 }
 
 TEST_F(ScriptStage, ChangeScriptContinuesInAMissionExitStoryScene) {
-    ScenarioMstList::shared()->add(77, "scenario_77.txt");
+    addScenario(77, "scenario_77.txt");
     load("*GAM_CHGSCRIPT,param=1:K9:2:77,#");
     frames(1);
     auto* next = dynamic_cast<MissionExitEventScene*>(script->getSceneChange().next.get());
@@ -350,7 +358,7 @@ TEST_F(ScriptStage, ChangeScriptContinuesInAMissionExitStoryScene) {
     EXPECT_EQ(next->getParam().timing, 2);
     EXPECT_EQ(next->getParam().scriptFile, "scenario_77.txt");
     EXPECT_FALSE(script->getSceneChange().viaStepScene);
-    ScenarioMstList::shared()->clear();
+    ScenarioMstList::shared()->removeAllObjects();
 }
 
 TEST_F(ScriptStage, BeforeTheOpeningEndsScenesLeaveForTheTutorial) {

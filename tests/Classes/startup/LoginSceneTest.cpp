@@ -31,7 +31,6 @@
 #include "master/DefineMst.h"
 #include "master/ResourceMst.h"
 #include "master/ResourceVersionMstList.h"
-#include "master/ScenarioMstList.h"
 #include "master/VersionInfo.h"
 #include "platform/UserDefault.h"
 #include "player/FriendInfo.h"
@@ -291,7 +290,6 @@ TEST_F(LoginSceneTest, AnUnfinishedOpeningRoutesToTheTutorialBeforeAllElseAndKee
     UserInfo::shared()->setUserID("100200300");
     nameTheEndSwitch();
     SaveUtils::saveUserDefaults(SuspendManager::kMissionReady, "ready");
-    ScenarioMstList::shared()->add({3001, "script_story.csv", 2, "1201", 3});
     PlayScenarioInfo::shared()->setScenarioID(3001);
     UserArenaBattleInfoList::shared()->add({});
     std::vector<int> entered;
@@ -314,8 +312,7 @@ TEST_F(LoginSceneTest, TheEndSwitchOnEndsTheOpeningAndTheWayGoesHome) {
 
 TEST_F(LoginSceneTest, APendingScenarioPlaysItsStoryWithTheRecordsValues) {
     UserInfo::shared()->setUserID("100200300");
-    ScenarioMstList::shared()->add({3001, "script_story.csv", 2, "1201", 3});
-    PlayScenarioInfo::shared()->setScenarioID(3001);
+    PlayScenarioInfo::shared()->setScenarioID(3001);  // a row of the demo scenario table the login loads
     std::vector<int> entered;
     RefPtr<LoginScene> scene = login(&entered);
     auto* story = dynamic_cast<BaseEventScene*>(running());
