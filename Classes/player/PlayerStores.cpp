@@ -35,6 +35,7 @@
 #include "player/UserArenaRuleInfo.h"
 #include "player/UserArmsInfo.h"
 #include "player/UserConfigInfo.h"
+#include "player/UserCounterInfo.h"
 #include "player/UserDebugInfo.h"
 #include "player/UserDiamondInfo.h"
 #include "player/UserDravoAccountInfo.h"
@@ -129,6 +130,7 @@ void registerPlayerResets() {
         {"UserArenaRuleInfo", [] { UserArenaRuleInfo::shared()->clear(); }},
         {"UserArmsInfoList", [] { UserArmsInfoList::shared()->removeAllObjects(); }},
         {"UserConfigInfo", [] { UserConfigInfo::shared()->clear(); }},
+        {"UserCounterInfoList", [] { UserCounterInfoList::shared()->removeAllObjects(); }},
         {"UserDebugInfo", [] { UserDebugInfo::shared()->clear(); }},
         {"UserDiamondInfoList", [] {
              UserDiamondInfoList::shared()->removeAllObjects();

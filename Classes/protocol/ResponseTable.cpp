@@ -57,6 +57,8 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UnitFavoriteResponse>("3kcmQy7B"),
         row<UserUnitInfoResponse>("4ceMWH6k", 0),
         row<UserUnitInfoResponse>("QaKs47oc", 1),
+        row<UserCounterInfoResponse>("yXr4Sk35"),
+        row<UserFavoriteInfoResponse>("Sm4VG3aH"),
     };
     return rows;
 }
