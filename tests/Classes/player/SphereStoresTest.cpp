@@ -12,6 +12,7 @@
 #include "player/UserFavoriteInfoList.h"
 #include "player/UserSphereInfo.h"
 #include "player/UserState.h"
+#include "player/UserSwitchInfo.h"
 #include "player/UserUnitEquipInfo.h"
 #include "player/UserUnitInfoList.h"
 
@@ -50,13 +51,18 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
+    // The hero-meets-heroine switch alone, open or not.
+    static void heroMeetsHeroine(bool open) {
+        UserSwitchInfoList::shared()->removeAllObjects();
+        if (open) tv2test::openHeroMeetsHeroine();
+    }
     static int temporaries() {
         const UserSphereInfoList::Spheres all = list()->getUserSphereInfoList();
         return static_cast<int>(std::count_if(all.begin(), all.end(), [](const UserSphereInfo* s) { return s->isTemporary(); }));
     }
 };
 
-TEST_F(SphereStores, CountsBySphereAndSummonerAndHomeType) {
+TEST_F(SphereStores, CountsAndListsBySphereSummonerAndHomeType) {
     add("1", 300, 1);
     add("2", 300, 1);
     add("3", 300, 2);
@@ -64,20 +70,23 @@ TEST_F(SphereStores, CountsBySphereAndSummonerAndHomeType) {
     add("5", 302, 1);
     struct Case {
         bool meetOpen;
-        int homeType;
+        int homeType, functionType;
         int bySphere, forType1, forType2, forType3;
         int summoner1, summoner2, home;
+        std::vector<std::string> functionTypesSpheres;
     } const cases[] = {
-        {false, 1, 3, 2, 1, 2, 3, 2, 3},
-        {false, 2, 3, 2, 1, 2, 3, 2, 2},
-        {false, 3, 3, 2, 1, 2, 3, 2, 3},  // the meeting home without its switch counts summoner 1
-        {true, 1, 3, 3, 3, 3, 5, 5, 5},   // the switch shares every sphere
+        {false, 1, 1, 3, 2, 1, 2, 3, 2, 3, {"1", "2", "5"}},
+        {false, 2, 2, 3, 2, 1, 2, 3, 2, 2, {"3", "4"}},
+        // The meeting home without its switch counts summoner 1.
+        {false, 3, 3, 3, 2, 1, 2, 3, 2, 3, {"1", "2", "5"}},
+        // The switch shares every sphere.
+        {true, 2, 2, 3, 3, 3, 3, 5, 5, 5, {"1", "2", "3", "4", "5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "switch " << c.meetOpen << ", home " << c.homeType);
-        UserSwitchInfoList::shared()->removeAllObjects();
-        if (c.meetOpen) tv2test::openHeroMeetsHeroine();
+        heroMeetsHeroine(c.meetOpen);
         UserState::shared()->setHomeType(c.homeType);
+        UserState::shared()->setFunctionType(c.functionType);
         EXPECT_EQ(list()->getPossessionCount(300), c.bySphere);
         EXPECT_EQ(list()->getPossessionCountWithFunctionType(300, 1), c.forType1);
         EXPECT_EQ(list()->getPossessionCountWithFunctionType(300, 2), c.forType2);
@@ -85,31 +94,10 @@ TEST_F(SphereStores, CountsBySphereAndSummonerAndHomeType) {
         EXPECT_EQ(list()->getCountFromSummonerID(1), c.summoner1);
         EXPECT_EQ(list()->getCountFromSummonerID(2), c.summoner2);
         EXPECT_EQ(list()->getCountFromHomeType(), c.home);
+        EXPECT_EQ(sortedIds(list()->getSummonerFunctionUserSphereInfoList()), c.functionTypesSpheres);
     }
     EXPECT_EQ(list()->getPossessionCount(999), 0);
-}
-
-TEST_F(SphereStores, TheFunctionTypesSummonerListsItsSpheres) {
-    add("1", 300, 1);
-    add("2", 300, 2);
-    add("3", 301, 2);
-    const struct {
-        bool meetOpen;
-        int functionType;
-        std::vector<std::string> ids;
-    } cases[] = {
-        {false, 1, {"1"}},
-        {false, 2, {"2", "3"}},
-        {true, 1, {"1", "2", "3"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "switch " << c.meetOpen << ", type " << c.functionType);
-        UserSwitchInfoList::shared()->removeAllObjects();
-        if (c.meetOpen) tv2test::openHeroMeetsHeroine();
-        UserState::shared()->setFunctionType(c.functionType);
-        EXPECT_EQ(sortedIds(list()->getSummonerFunctionUserSphereInfoList()), c.ids);
-    }
-    EXPECT_EQ(sortedIds(list()->getUserSphereInfoList()), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(sortedIds(list()->getUserSphereInfoList()), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }
 
 TEST_F(SphereStores, ARecipeTakesUnequippedSpheresFirstInIdTextOrder) {

@@ -5,28 +5,13 @@
 #include <vector>
 
 #include "ProtocolFixture.h"
-#include "gameserver/GameServer.h"
 #include "player/UserSphereInfo.h"
-#include "protocol/request/AccountRequests.h"
 
 namespace {
 
 // Replies with the whole sphere store and with sphere changes.
-class SphereReaders : public ProtocolFixture {
+class SphereReaders : public ReplyFixtureTest {
 protected:
-    void SetUp() override {
-        ProtocolFixture::SetUp();
-        request = new GetUserInfoRequest();
-    }
-    void TearDown() override {
-        request->release();
-        ProtocolFixture::TearDown();
-    }
-    bool parse(const std::string& name) {
-        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
-        EXPECT_FALSE(text.empty()) << name;
-        return GameResponseParser::shared()->parse(text, request);
-    }
     static UserSphereInfoList* list() { return UserSphereInfoList::shared(); }
     static void hold(const std::string& userSphereId, int sphereId, int summonerId) {
         auto* record = new UserSphereInfo();
@@ -45,8 +30,6 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
-
-    BaseRequest* request = nullptr;
 };
 
 TEST_F(SphereReaders, TheWholeStoreIsReplacedAndTheTemporaryRecordsGo) {
