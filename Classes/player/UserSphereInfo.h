@@ -53,7 +53,7 @@ public:
     // Summoner 2's for the heroine home, else summoner 1's.
     int getCountFromHomeType() const;
     // What a recipe needing n of the sphere takes: unequipped ones first,
-    // each part in ascending user sphere id text order; at most n. Whether
+    // each kind in ascending user sphere id text order; at most n. Whether
     // a sphere is worn is a rule over units, so this is defined in
     // rules/UserSphereInfoConsume.cpp; every caller sits there or above.
     Spheres getConsumeUserSphere(int sphereId, int n) const;
