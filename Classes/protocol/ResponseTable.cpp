@@ -7,6 +7,7 @@
 #include "master/MonsterMst.h"
 #include "master/SkillMst.h"
 #include "protocol/response/ProgressResponses.h"
+#include "protocol/response/SphereResponses.h"
 #include "protocol/response/UnitResponses.h"
 #include "protocol/response/UserResponses.h"
 #include "protocol/response/VersionResponses.h"
@@ -59,6 +60,8 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UserUnitInfoResponse>("QaKs47oc", 1),
         row<UserCounterInfoResponse>("yXr4Sk35"),
         row<UserFavoriteInfoResponse>("Sm4VG3aH"),
+        row<UserSphereInfoResponse>("06G41bdS", 0),
+        row<UserSphereInfoResponse>("We1I2mTX", 1),
     };
     return rows;
 }
