@@ -32,6 +32,8 @@
 #include "protocol/GameResponseParser.h"
 #include "protocol/HttpConnector.h"
 #include "common/Talvessa2JNI.h"
+#include "gameserver/GameServer.h"
+#include "protocol/request/AccountRequests.h"
 
 // The version group of a request sent with parent resource version 7 and
 // parent master version 41.
@@ -116,4 +118,25 @@ protected:
 
 private:
     tv2test::HostStorageDir _storage;
+};
+
+// Reply fixtures (tests/fixtures/protocol/<name>.reply) parsed as the answer
+// to one user info request.
+class ReplyFixtureTest : public ProtocolFixture {
+protected:
+    void SetUp() override {
+        ProtocolFixture::SetUp();
+        request = new GetUserInfoRequest();
+    }
+    void TearDown() override {
+        request->release();
+        ProtocolFixture::TearDown();
+    }
+    bool parse(const std::string& name) {
+        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
+        EXPECT_FALSE(text.empty()) << name;
+        return GameResponseParser::shared()->parse(text, request);
+    }
+
+    BaseRequest* request = nullptr;
 };
