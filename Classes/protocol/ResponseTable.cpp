@@ -1,6 +1,7 @@
 #include "protocol/ResponseTable.h"
 
 #include "protocol/response/BalanceResponses.h"
+#include "master/AIMst.h"
 #include "master/ArmsMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
@@ -62,6 +63,7 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UserFavoriteInfoResponse>("Sm4VG3aH"),
         row<UserSphereInfoResponse>("06G41bdS", 0),
         row<UserSphereInfoResponse>("We1I2mTX", 1),
+        row<AIMstResponse>("89ausgc4"),
     };
     return rows;
 }

@@ -90,6 +90,11 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.master_key.2bNh4JTB", "qm8Ny3BM", true, "decoder key of the F_ARMS_SKILL_MST master file (8 letters and digits)"},
         {"game.master_key.L3DJusX0", "HjdgeiIJ", true, "decoder key of the F_MONSTER_MST master file (8 letters and digits)"},
         {"game.master_key.4R9rMf80", "TXcdAnxM", true, "decoder key of the F_MONSTER_SKILL_SET_MST master file (8 letters and digits)"},
+        {"game.master_key.XkBhe70R", "Qa7Wm2Ze", true, "decoder key of the F_AI_MST master file (8 letters and digits)"},
+        {"game.master_key.cH1E6S2s", "Hx4Nd8Tq", true, "decoder key of the F_QUEST_EXT_MST master file (8 letters and digits)"},
+        {"game.master_key.Q4z5VFIP", "Bq3Lr9Ws", true, "decoder key of the F_QUEST_BONUS_MST master file (8 letters and digits)"},
+        {"game.master_key.onPHS8v3", "Rw6Kc2Jm", true, "decoder key of the F_REWARD_MST master file (8 letters and digits)"},
+        {"game.master_key.mwV74aRP", "Lm9Tv5Pd", true, "decoder key of the F_REWARD_LIMIT_MST master file (8 letters and digits)"},
         // --- game: files and archives
         {"game.resource_url", "https://tv2-resource.invalid/tv2/resources/", false, "resource server base URL: scheme, host, path and a final slash"},
         {"game.resource_dir", "assets", false, "the app's resource directory (the package's assets): resource names and the base archives resolve there"},
