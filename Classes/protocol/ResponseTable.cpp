@@ -1,6 +1,7 @@
 #include "protocol/ResponseTable.h"
 
 #include "protocol/response/BalanceResponses.h"
+#include "protocol/response/ItemResponses.h"
 #include "master/ArmsMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
@@ -57,6 +58,9 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UnitFavoriteResponse>("3kcmQy7B"),
         row<UserUnitInfoResponse>("4ceMWH6k", 0),
         row<UserUnitInfoResponse>("QaKs47oc", 1),
+        row<UserItemInfoResponse>("SXjC91xD", 0),
+        row<UserItemInfoResponse>("8dPz4gcq", 1),
+        row<UserCarryItemInfoResponse>("MhZR75jw"),
     };
     return rows;
 }

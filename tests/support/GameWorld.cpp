@@ -1,8 +1,13 @@
 #include "GameWorld.h"
 
+#include <string>
+
 #include "app/GameResets.h"
 #include "common/ResetRegistry.h"
 #include "common/Screen.h"
+#include "master/DefineMst.h"
+#include "master/SwitchMst.h"
+#include "player/UserSwitchInfo.h"
 #include "ui/LayerManager.h"
 
 namespace tv2test {
@@ -28,5 +33,21 @@ void GameWorld::openLayersOnView(engine::Scene* scene) {
 void GameWorld::closeLayers() { LayerManager::getInstance()->init(0); }
 
 GameLayer* GameWorld::layer(int id) { return LayerManager::getInstance()->get(id); }
+
+void GameWorld::openSwitch(const char* defineName, int switchId) {
+    auto* constant = new DefineMst();
+    constant->setName(defineName);
+    constant->setValue(std::to_string(switchId));
+    DefineMstList::shared()->addObject(defineName, constant);
+    auto* definition = new SwitchMst();
+    definition->setSwitchID(switchId);
+    definition->setSwitchType(switchId);
+    definition->setBitIndex(0);
+    SwitchMstList::shared()->addObject(switchId, definition);
+    auto* group = new UserSwitchInfo();
+    group->setGroupID(switchId);
+    group->setValue("8");  // the first bit is the highest of the first digit
+    UserSwitchInfoList::shared()->addObject(switchId, group);
+}
 
 }  // namespace tv2test

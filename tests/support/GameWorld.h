@@ -32,6 +32,12 @@ public:
     // No layers, as before the launch.
     static void closeLayers();
     static GameLayer* layer(int id);
+
+    // Turns on the progress switch a named constant points at (for example
+    // "SWITCH_ID_HERO_MEET_HEROINE"): the constant names switch id, the
+    // switch table puts it at the first bit of a group of its own, and the
+    // player's switch group has that bit on.
+    static void openSwitch(const char* defineName, int switchId);
 };
 
 // A fixture base with a clean game world around every case, on top of the
