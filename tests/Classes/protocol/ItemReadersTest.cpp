@@ -6,34 +6,17 @@
 #include <vector>
 
 #include "ProtocolFixture.h"
-#include "gameserver/GameServer.h"
 #include "player/UserCarryItemInfo.h"
 #include "player/UserItemDictionary.h"
 #include "player/UserItemInfo.h"
 #include "player/UserSwitchInfo.h"
-#include "protocol/request/AccountRequests.h"
 #include "protocol/response/ItemResponses.h"
 
 namespace {
 
 // Replies with the item, item patch and battle item deck groups.
-class ItemReaders : public ProtocolFixture {
+class ItemReaders : public ReplyFileFixture {
 protected:
-    void SetUp() override {
-        ProtocolFixture::SetUp();
-        request = new GetUserInfoRequest();
-    }
-    void TearDown() override {
-        request->release();
-        ProtocolFixture::TearDown();
-    }
-    bool parse(const std::string& name) {
-        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
-        EXPECT_FALSE(text.empty()) << name;
-        const bool ok = GameResponseParser::shared()->parse(text, request);
-        engine::AutoreleasePool::getInstance()->clear();
-        return ok;
-    }
     static UserItemInfo* hold(int kind, int id, int summoner, int count) {
         auto* s = new UserItemInfo();
         s->setItemKind(kind);
@@ -72,14 +55,12 @@ protected:
         tv2test::GameWorld::openSwitch("SWITCH_ID_HERO_MEET_HEROINE", 31);
         ASSERT_TRUE(UserSwitchInfoList::shared()->isOpenHeroMeetHeroine());
     }
-
-    BaseRequest* request = nullptr;
 };
 
 TEST_F(ItemReaders, TheWholeStoreIsReadByKindInReplyOrderWithEveryField) {
     hold(20, 900, 1, 1);
     hold(21, 1, 1, 1);
-    ASSERT_TRUE(parse("item_groups"));
+    ASSERT_TRUE(parseReplyFile("item_groups"));
     // Replaced; the stack counts are the reply's own, not computed again.
     EXPECT_EQ(stacks(20), (std::vector<std::string>{"20/500/1 250 3/52", "20/500/2 5 1/5"}));
     EXPECT_EQ(stacks(22), (std::vector<std::string>{"22/600/1 30 1/30"}));  // the delete flag plays no part
@@ -95,7 +76,7 @@ TEST_F(ItemReaders, TheWholeStoreIsReadByKindInReplyOrderWithEveryField) {
 
 TEST_F(ItemReaders, TheDeckGroupReplacesEveryDeck) {
     holdDeck();
-    ASSERT_TRUE(parse("item_groups"));
+    ASSERT_TRUE(parseReplyFile("item_groups"));
     EXPECT_EQ(decks(), (std::vector<std::string>{"1/0 いつもの [0:500,2:501]", "2/1 Boss []", "1/1 Odd [1:502,3:0]"}));
     EXPECT_EQ(UserCarryItemInfoList::shared()->getObjectAtDeckNo(1, 0)->getItemID(2), 501);
 }
@@ -123,7 +104,7 @@ TEST_F(ItemReaders, APatchChangesNamedStacksInPlaceAndAppendsTheRest) {
         UserItemInfo* noSummoner = hold(20, 501, 1, 10);
         hold(22, 600, 1, 30);
         hold(22, 600, 2, 40);
-        ASSERT_TRUE(parse("item_patch"));
+        ASSERT_TRUE(parseReplyFile("item_patch"));
         EXPECT_EQ(stacks(20), c.items);
         // The found record itself was patched, not a copy.
         const UserItemInfo* patched = c.patchedSummoner == 1 ? hero : heroine;
@@ -141,11 +122,11 @@ TEST_F(ItemReaders, APatchChangesNamedStacksInPlaceAndAppendsTheRest) {
 TEST_F(ItemReaders, GroupsWithoutRecordsEmptyTheWholeStoresOnly) {
     hold(20, 500, 1, 250);
     holdDeck();
-    ASSERT_TRUE(parse("item_groups_empty"));
+    ASSERT_TRUE(parseReplyFile("item_groups_empty"));
     EXPECT_TRUE(stacks(20).empty());
     EXPECT_TRUE(decks().empty());
     hold(20, 500, 1, 3);
-    ASSERT_TRUE(parse("item_patch"));  // a patch never empties
+    ASSERT_TRUE(parseReplyFile("item_patch"));  // a patch never empties
     EXPECT_EQ(stacks(20).front(), "20/500/1 3 1/3");
 }
 

@@ -11,6 +11,7 @@
 #include "Android/host/HostJavaSide.h"
 #include "Codec/TextCodec.h"
 #include "GameWorld.h"
+#include "gameserver/GameServer.h"
 #include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
 #include "base/Settings.h"
@@ -31,6 +32,7 @@
 #include "protocol/ConnectRequestList.h"
 #include "protocol/GameResponseParser.h"
 #include "protocol/HttpConnector.h"
+#include "protocol/request/AccountRequests.h"
 #include "common/Talvessa2JNI.h"
 
 // The version group of a request sent with parent resource version 7 and
@@ -116,4 +118,29 @@ protected:
 
 private:
     tv2test::HostStorageDir _storage;
+};
+
+// Reply fixture files (tests/fixtures/protocol/<name>.reply) through the
+// parser, as answers to a user info request; the frame's pool is drained
+// after each, as the end of a frame would.
+class ReplyFileFixture : public ProtocolFixture {
+protected:
+    void SetUp() override {
+        ProtocolFixture::SetUp();
+        _request = new GetUserInfoRequest();
+    }
+    void TearDown() override {
+        _request->release();
+        ProtocolFixture::TearDown();
+    }
+    bool parseReplyFile(const std::string& name) {
+        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
+        EXPECT_FALSE(text.empty()) << name;
+        const bool ok = GameResponseParser::shared()->parse(text, _request);
+        engine::AutoreleasePool::getInstance()->clear();
+        return ok;
+    }
+
+private:
+    BaseRequest* _request = nullptr;
 };
