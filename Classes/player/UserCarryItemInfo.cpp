@@ -73,10 +73,10 @@ std::string UserCarryItemInfo::getItemInfo() const {
 }
 
 void UserCarryItemInfo::setItemInfo(const std::string& text) {
-    text_lists::forEachPiece(text, ",", [this](std::string_view piece) {
-        const std::vector<std::string> parts = text_lists::splitKeepEmpty(piece, ":");
-        if (parts.size() < 2) return;
-        _itemList.emplace_back(text_numbers::readInt(parts[0]), text_numbers::readInt(parts[1]));
+    text_lists::forEachPiece(text, ",", [this](std::string_view pair) {
+        const std::vector<std::string> fields = text_lists::splitKeepEmpty(pair, ":");
+        if (fields.size() < 2) return;
+        _itemList.emplace_back(text_numbers::readInt(fields[0]), text_numbers::readInt(fields[1]));
     });
 }
 

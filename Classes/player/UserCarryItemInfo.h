@@ -32,7 +32,7 @@ public:
     int getDispOrder(int itemId) const;
     bool exist(int itemId) const;
     bool existByDisporder(int dispOrder) const;
-    // What the slot's item takes into battle: the deck's summoner's pieces,
+    // What the slot's item takes into battle: the count the deck's summoner holds,
     // at most the item's carry limit; 0 for an empty slot. Defined in
     // rules/UserItemCaps.cpp.
     int getCarryCnt(int dispOrder) const;
@@ -49,8 +49,8 @@ public:
     int getExistDispOrder();
 
     std::string getItemInfo() const;
-    // Appends an entry per ","-piece of at least two ":"-parts (slot, item);
-    // other pieces are passed over and the entries held stay.
+    // Appends an entry per ","-separated text of at least two ":"-separated
+    // numbers (slot, item); others are passed over and held entries stay.
     void setItemInfo(const std::string& text);
 
 private:

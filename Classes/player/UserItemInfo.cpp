@@ -137,7 +137,7 @@ int UserItemInfoList::getPossessionCountWithFunctionType(int kind, int itemId, i
     return stack ? stack->getPossessionCnt() : 0;
 }
 
-// --- taking pieces ------------------------------------------------------------------
+// --- taking items -------------------------------------------------------------------
 
 int UserItemInfoList::takeFrom(UserItemInfo* stack, int n) {
     if (!stack) return 0;
@@ -147,7 +147,7 @@ int UserItemInfoList::takeFrom(UserItemInfo* stack, int n) {
         return 0;
     }
     stack->setPossession(clampToInt(remaining), stack->getFrameLimit());
-    // No pieces per frame: no frames, rather than a division by zero.
+    // No frame size: no frames, rather than a division by zero.
     const int limit = stack->getFrameLimit();
     return limit > 0 ? clampToInt(remaining / limit) : 0;
 }

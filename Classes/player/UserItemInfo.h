@@ -29,8 +29,8 @@ public:
     int getDeleteFlg() const { return _deleteFlg; }
     void setDeleteFlg(int v) { _deleteFlg = v; }
 
-    // Sets the count and the frame fields that follow from it. Without
-    // pieces per frame (0 or less) the stack fills no frame.
+    // Sets the count and the frame fields that follow from it. Without a
+    // frame size (0 or less) the stack fills no frame.
     void setPossession(int count, int frameLimit);
     // Changes the count by n (no cap) and both frame fields with it;
     // answers the frames now filled.
@@ -92,7 +92,7 @@ private:
 // The player's stacks by kind, each kind in the order its stacks were added.
 // Nothing keeps two stacks of one kind, id and summoner apart; the server
 // never sends such pairs. Filled by the item reply groups; the mail screens
-// add and take pieces before the next reply.
+// add and take items before the next reply.
 class UserItemInfoList : public engine::Ref {
 public:
     using Stacks = std::vector<UserItemInfo*>;
@@ -123,15 +123,15 @@ public:
     // The stack of summoner 2 for function type 2, else of summoner 1.
     int getPossessionCountWithFunctionType(int kind, int itemId, int functionType) const;
 
-    // Adds n pieces to the summoner's stack (a new one when there is none),
-    // never past the kind's maximum; answers the whole frames filled, 0
-    // without pieces per frame. For items (20) and materials (22): only they
-    // take their pieces per frame from a master record. Defined in
+    // Adds n to the summoner's stack (a new one when there is none), never
+    // past the kind's maximum; answers the whole frames filled, 0 without a
+    // frame size. For items (20) and materials (22): only they take their
+    // frame size from a master record. Defined in
     // rules/UserItemCaps.cpp (the maximum is a game rule).
     int addItem(int kind, int itemId, int n, int summonerId);
-    // Takes n pieces from the current function type's stack; a stack left
-    // with none goes. Answers the whole frames left, 0 when no stack was
-    // found, the stack went or it has no pieces per frame.
+    // Takes n from the current function type's stack; a stack left with
+    // none goes. Answers the whole frames left, 0 when no stack was found,
+    // the stack went or it has no frame size.
     int subItem(int kind, int itemId, int n);
     // The same from the stack getObjectWithSummnerId finds.
     int subItem(int kind, int itemId, int n, int summonerId);
@@ -140,7 +140,7 @@ public:
     int getActiveFrameFromSummonerID(int summonerId) const;
     // The same for the current function type's summoner.
     int getActiveFrame() const;
-    // Frames of the kind counted at 99 pieces a frame, for the stacks the
+    // Frames of the kind counted at 99 a frame, for the stacks the
     // home type shows: every stack with hero meets heroine, summoner 2's in
     // the heroine's home, summoner 1's otherwise.
     int getCountFromHomeType(int kind) const;
@@ -160,13 +160,13 @@ public:
     Stacks getReinforcementItemList() const;
     // Important items (23) that have a record.
     Stacks getImportantItemList() const;
-    // Over getElementItemList(summonerId): the pieces of the id, its first stack.
+    // Over getElementItemList(summonerId): the count of the id, its first stack.
     int getElementItemPossessionCnt(int itemId, int summonerId) const;
     UserItemInfo* getElementItemInfo(int itemId, int summonerId) const;
 
 private:
     UserItemInfo* find(int kind, int itemId, int summonerId, bool anySummoner) const;
-    // Takes pieces from a found stack (see subItem).
+    // Takes n from a found stack (see subItem).
     int takeFrom(UserItemInfo* stack, int n);
 
     std::map<int, engine::RefPtr<UserItemInfoArray>> _stacks;

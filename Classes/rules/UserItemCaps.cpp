@@ -17,7 +17,7 @@ int UserItemInfoList::addItem(int kind, int itemId, int n, int summonerId) {
     if (stack) {
         stack->setPossession(count, stack->getFrameLimit());
     } else {
-        // Only items and materials name their pieces per frame here; any
+        // Only items and materials name their frame size here; any
         // other kind gets none and fills no frame.
         const int limit = kind == 20 || kind == 22 ? ItemUtils::getItemFrameLimit(kind, itemId) : 0;
         auto* created = new UserItemInfo();

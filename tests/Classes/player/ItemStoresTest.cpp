@@ -98,7 +98,7 @@ TEST_F(ItemStores, AStackFillsWholeFramesAndTheLastFrameIsNeverEmpty) {
         int count, frameLimit, frames, last;
     } const cases[] = {
         {250, 99, 3, 52}, {198, 99, 2, 99}, {99, 99, 1, 99}, {1, 99, 1, 1},
-        // No pieces per frame (no master record, spheres, important items): no frames.
+        // No frame size (no master record, spheres, important items): no frames.
         {250, 0, 0, 0}, {7, -1, 0, 0},
         {2147483647, 2, 1073741824, 1},
     };
@@ -119,7 +119,7 @@ TEST_F(ItemStores, ChangingTheCountRecomputesBothFrameFields) {
         {"down to a full last frame", 250, 99, -52, 198, 2, 99},
         {"up into a new frame", 198, 99, 1, 199, 3, 1},
         {"up within the last frame", 250, 99, 10, 260, 3, 62},
-        {"without pieces per frame", 250, 0, 5, 255, 0, 0},
+        {"without a frame size", 250, 0, 5, 255, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,9 +200,9 @@ TEST_F(ItemStores, RemovingTakesThatRecordAndAnEmptiedKindStillExists) {
     EXPECT_FALSE(list()->exist(20));
 }
 
-// --- adding and taking pieces ------------------------------------------------------------
+// --- adding and taking items -------------------------------------------------------------
 
-TEST_F(ItemStores, AddingPiecesStopsAtTheKindsMaximum) {
+TEST_F(ItemStores, AddingStopsAtTheKindsMaximum) {
     struct Case {
         const char* what;
         int kind, id, held, add, count, answer, frames, last;
@@ -212,8 +212,8 @@ TEST_F(ItemStores, AddingPiecesStopsAtTheKindsMaximum) {
         {"new material stack", 22, kOre, -1, 120, 120, 2, 3, 20},
         {"material over its own cap", 22, kOre, 480, 30, 500, 10, 10, 50},
         {"item without a record: no frames", 20, kNoRecord, -1, 7, 7, 0, 0, 0},
-        {"sphere kind: no pieces per frame", 21, 1, -1, 3, 3, 0, 0, 0},
-        {"important item: no pieces per frame", 23, kBadge, -1, 12, 9, 0, 0, 0},
+        {"sphere kind: no frame size", 21, 1, -1, 3, 3, 0, 0, 0},
+        {"important item: no frame size", 23, kBadge, -1, 12, 9, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -237,16 +237,16 @@ TEST_F(ItemStores, AddingGoesToTheNamedSummonersStack) {
     EXPECT_EQ(list()->getPossessionCountWithFunctionType(20, kPotion, 1), 10);
 }
 
-TEST_F(ItemStores, TakingPiecesRecomputesTheFramesOrRemovesTheStack) {
+TEST_F(ItemStores, TakingRecomputesTheFramesOrRemovesTheStack) {
     struct Case {
         const char* what;
         int held, frameLimit, take, answer, left;  // left -1: the stack went
     } const cases[] = {
-        {"part of a stack", 250, 99, 52, 2, 198},
-        {"leaving a part frame", 250, 99, 100, 1, 150},
+        {"some of a stack", 250, 99, 52, 2, 198},
+        {"leaving a frame not full", 250, 99, 100, 1, 150},
         {"exactly the held count", 250, 99, 250, 0, -1},
         {"more than held", 5, 99, 9, 0, -1},
-        {"without pieces per frame", 250, 0, 10, 0, 240},
+        {"without a frame size", 250, 0, 10, 0, 240},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -283,7 +283,7 @@ TEST_F(ItemStores, TakingWithoutASummonerUsesTheFunctionTypesStack) {
 TEST_F(ItemStores, TheHomeScreenCountsFramesOf99ForTheStacksItsHomeTypeShows) {
     stack(20, kPotion, 250, 1);  // 3 frames of 99
     stack(20, kBoost, 99, 2);    // 1
-    stack(22, kOre, 100, 2, 50); // 2 (its own 50 a frame plays no part)
+    stack(22, kOre, 100, 2, 50); // 2 (its own 50 a frame is not used)
     stack(22, kFusion, 1, 1, 50);  // 1
     struct Case {
         int homeType, items, both;
@@ -421,7 +421,7 @@ TEST_F(ItemStores, SlotsAreSetChangedAndRemoved) {
     EXPECT_EQ(deck->getExistDispOrder(), -1);
 }
 
-TEST_F(ItemStores, ASlotCarriesTheSummonersPiecesUpToTheCarryLimit) {
+TEST_F(ItemStores, ASlotCarriesTheSummonersCountUpToTheCarryLimit) {
     stack(20, kPotion, 9, 1);
     stack(20, kBoost, 2, 2);
     auto* deck = new UserCarryItemInfo();

@@ -63,7 +63,7 @@ TEST_F(ItemReaders, TheWholeStoreIsReadByKindInReplyOrderWithEveryField) {
     ASSERT_TRUE(parseReplyFile("item_groups"));
     // Replaced; the stack counts are the reply's own, not computed again.
     EXPECT_EQ(stacks(20), (std::vector<std::string>{"20/500/1 250 3/52", "20/500/2 5 1/5"}));
-    EXPECT_EQ(stacks(22), (std::vector<std::string>{"22/600/1 30 1/30"}));  // the delete flag plays no part
+    EXPECT_EQ(stacks(22), (std::vector<std::string>{"22/600/1 30 1/30"}));  // the delete flag is not read
     EXPECT_EQ(stacks(23), (std::vector<std::string>{"23/700/1 1 0/0"}));
     EXPECT_TRUE(stacks(21).empty());
     const UserItemInfo* first = UserItemInfoList::shared()->getObject(20, 500);
