@@ -34,6 +34,7 @@
 #include "player/UserArenaBattleInfo.h"
 #include "player/UserArenaRuleInfo.h"
 #include "player/UserArmsInfo.h"
+#include "player/UserCarryItemInfo.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserCounterInfo.h"
 #include "player/UserDebugInfo.h"
@@ -42,6 +43,7 @@
 #include "player/UserFavoriteInfoList.h"
 #include "player/UserFontSetting.h"
 #include "player/UserInfo.h"
+#include "player/UserItemDictionary.h"
 #include "player/UserItemInfo.h"
 #include "player/UserMailInfo.h"
 #include "player/UserMaterialInfo.h"
@@ -129,6 +131,7 @@ void registerPlayerResets() {
         {"UserArenaBattleInfoList", [] { UserArenaBattleInfoList::shared()->clear(); }},
         {"UserArenaRuleInfo", [] { UserArenaRuleInfo::shared()->clear(); }},
         {"UserArmsInfoList", [] { UserArmsInfoList::shared()->removeAllObjects(); }},
+        {"UserCarryItemInfoList", [] { UserCarryItemInfoList::shared()->removeAllObjects(); }},
         {"UserConfigInfo", [] { UserConfigInfo::shared()->clear(); }},
         {"UserCounterInfoList", [] { UserCounterInfoList::shared()->removeAllObjects(); }},
         {"UserDebugInfo", [] { UserDebugInfo::shared()->clear(); }},
@@ -141,6 +144,7 @@ void registerPlayerResets() {
         {"UserFontSetting", [] { UserFontSetting::shared()->resetFont(); }},
         {"UserInfo", [] { UserInfo::shared()->clear(); }},
         {"NewUserInfo", [] { NewUserInfo::shared()->clear(); }},
+        {"UserItemDictionaryList", [] { UserItemDictionaryList::shared()->removeAllObjects(); }},
         {"UserItemInfoList", [] { UserItemInfoList::shared()->removeAllObjects(); }},
         {"UserMailInfoList", [] { UserMailInfoList::shared()->removeAllObjects(); }},
         {"UserMaterialInfoList", [] { UserMaterialInfoList::shared()->removeAllObjects(); }},

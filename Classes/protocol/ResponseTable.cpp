@@ -2,6 +2,7 @@
 
 #include "protocol/response/BalanceResponses.h"
 #include "master/AIMst.h"
+#include "protocol/response/ItemResponses.h"
 #include "master/ArmsMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
@@ -64,6 +65,9 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UserSphereInfoResponse>("06G41bdS", 0),
         row<UserSphereInfoResponse>("We1I2mTX", 1),
         row<AIMstResponse>("89ausgc4"),
+        row<UserItemInfoResponse>("SXjC91xD", 0),
+        row<UserItemInfoResponse>("8dPz4gcq", 1),
+        row<UserCarryItemInfoResponse>("MhZR75jw"),
     };
     return rows;
 }

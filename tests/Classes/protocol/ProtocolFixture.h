@@ -11,6 +11,7 @@
 #include "Android/host/HostJavaSide.h"
 #include "Codec/TextCodec.h"
 #include "GameWorld.h"
+#include "gameserver/GameServer.h"
 #include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
 #include "base/Settings.h"
@@ -121,7 +122,8 @@ private:
 };
 
 // Reply fixtures (tests/fixtures/protocol/<name>.reply) read as the answer
-// to a user info request, whose key encodes their bodies.
+// to a user info request, whose key encodes their bodies; the frame's pool
+// is drained after each, as the end of a frame would.
 class ReplyFixtureTest : public ProtocolFixture {
 protected:
     void SetUp() override {
@@ -135,7 +137,9 @@ protected:
     bool parse(const std::string& name) {
         std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
         EXPECT_FALSE(text.empty()) << name;
-        return GameResponseParser::shared()->parse(text, request);
+        const bool ok = GameResponseParser::shared()->parse(text, request);
+        engine::AutoreleasePool::getInstance()->clear();
+        return ok;
     }
 
     BaseRequest* request = nullptr;
