@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/ResetRegistry.h"
+#include "master/AIMst.h"
 #include "master/AreaMst.h"
 #include "master/ArmsMst.h"
 #include "master/BannerMst.h"
@@ -21,6 +22,7 @@
 #include "master/PointExchangeMst.h"
 #include "master/ResourceMst.h"
 #include "master/ResourceVersionMstList.h"
+#include "master/RewardMst.h"
 #include "master/ScenarioMstList.h"
 #include "master/SkillMst.h"
 #include "master/SoundMst.h"
@@ -110,10 +112,10 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_MISSION_ENTRY_TERMS_MST", nullptr},
         {"F_MISSION_DECK_MST", nullptr},
         {"F_MISSION_SCRIPT_MST", nullptr},
-        {"F_QUEST_EXT_MST", nullptr},
-        {"F_QUEST_BONUS_MST", nullptr},
-        {"F_REWARD_MST", nullptr},
-        {"F_REWARD_LIMIT_MST", nullptr},
+        {"F_QUEST_EXT_MST", &loaderOf<QuestExtMstList>},
+        {"F_QUEST_BONUS_MST", &loaderOf<QuestBonusMstList>},
+        {"F_REWARD_MST", &loaderOf<RewardMstList>},
+        {"F_REWARD_LIMIT_MST", &loaderOf<RewardLimitMstList>},
         {"F_MISSION_DECK_TERMS_MST", nullptr},
         {"F_SUMMON_PAGE_MST", nullptr},
         {"F_SUMMON_PAGE_DETAIL_MST", nullptr},
@@ -136,7 +138,7 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_NAVI_CHARA_MST", nullptr},
         {"F_STORY_MST", nullptr},
         {"F_BG_MST", nullptr},
-        {"F_AI_MST", nullptr},
+        {"F_AI_MST", &loaderOf<AIMstList>},
         {"F_MONSTER_SKILL_SET_MST", &loaderOf<MonsterSkillSetMstList>},
         {"F_BATTLE_BG_MST", nullptr},
         {"F_BATTLE_MONSTER_GROUP_PARTS_MST", nullptr},

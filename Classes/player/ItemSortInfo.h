@@ -2,10 +2,12 @@
 #include "constants/SaveKeys.h"
 #include "player/SortInfoBase.h"
 
-// The sort settings of the item lists and the item dictionary.
-// Least form: stores its settings; the rarity tables come with the item stores.
+// The sort settings of the item lists and the item dictionary, with the
+// rarity buttons' filter ids (six rarities for items, four in the dictionary).
 class ItemSortInfo final : public SortInfoSingleton<ItemSortInfo> {
 public:
+    static int getBitRare(int pos) { return filterBit(pos, 8, 6, 14); }
+
     int getTabNo() const { return _tabNo; }
     // 1 in the heroine home type, else 0; set by the item screens before
     // they load, so each home type keeps its own settings.
@@ -17,6 +19,10 @@ private:
 };
 
 class UserItemDictSortInfo final : public SortInfoSingleton<UserItemDictSortInfo> {
+public:
+    static int getBitRare(int pos) { return filterBit(pos, 8, 4, 12); }
+
+private:
     friend class SortInfoSingleton<UserItemDictSortInfo>;
     UserItemDictSortInfo() : SortInfoSingleton(SAVE_PREFIX_SORT_ITEM_DICT_KEY, Tab::None) {}
 };

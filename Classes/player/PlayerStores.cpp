@@ -34,13 +34,16 @@
 #include "player/UserArenaBattleInfo.h"
 #include "player/UserArenaRuleInfo.h"
 #include "player/UserArmsInfo.h"
+#include "player/UserCarryItemInfo.h"
 #include "player/UserConfigInfo.h"
+#include "player/UserCounterInfo.h"
 #include "player/UserDebugInfo.h"
 #include "player/UserDiamondInfo.h"
 #include "player/UserDravoAccountInfo.h"
 #include "player/UserFavoriteInfoList.h"
 #include "player/UserFontSetting.h"
 #include "player/UserInfo.h"
+#include "player/UserItemDictionary.h"
 #include "player/UserItemInfo.h"
 #include "player/UserMailInfo.h"
 #include "player/UserMaterialInfo.h"
@@ -128,7 +131,9 @@ void registerPlayerResets() {
         {"UserArenaBattleInfoList", [] { UserArenaBattleInfoList::shared()->clear(); }},
         {"UserArenaRuleInfo", [] { UserArenaRuleInfo::shared()->clear(); }},
         {"UserArmsInfoList", [] { UserArmsInfoList::shared()->removeAllObjects(); }},
+        {"UserCarryItemInfoList", [] { UserCarryItemInfoList::shared()->removeAllObjects(); }},
         {"UserConfigInfo", [] { UserConfigInfo::shared()->clear(); }},
+        {"UserCounterInfoList", [] { UserCounterInfoList::shared()->removeAllObjects(); }},
         {"UserDebugInfo", [] { UserDebugInfo::shared()->clear(); }},
         {"UserDiamondInfoList", [] {
              UserDiamondInfoList::shared()->removeAllObjects();
@@ -139,6 +144,7 @@ void registerPlayerResets() {
         {"UserFontSetting", [] { UserFontSetting::shared()->resetFont(); }},
         {"UserInfo", [] { UserInfo::shared()->clear(); }},
         {"NewUserInfo", [] { NewUserInfo::shared()->clear(); }},
+        {"UserItemDictionaryList", [] { UserItemDictionaryList::shared()->removeAllObjects(); }},
         {"UserItemInfoList", [] { UserItemInfoList::shared()->removeAllObjects(); }},
         {"UserMailInfoList", [] { UserMailInfoList::shared()->removeAllObjects(); }},
         {"UserMaterialInfoList", [] { UserMaterialInfoList::shared()->removeAllObjects(); }},

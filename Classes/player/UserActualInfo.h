@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "base/Ref.h"
 #include "master/GenericCCMap.h"
@@ -33,20 +34,44 @@ private:
 };
 
 // The active decks by deck kind; a reply's record replaces its kind's record.
-//
-// Least form: holds and reads the records; the computed kind 100, the
-// setters that create records and the per-party deck number lists come with
-// the party deck stores.
+// Kind 100 is computed, not stored; kind 101 holds the temporary decks of a
+// mission's preparation. A kind without a record reads 0 or an empty list.
 class UserActualInfoList : public GenericCCMap<int, UserActualInfo> {
 public:
+    static constexpr int kComputedKind = 100;
+    static constexpr int kTemporaryKind = 101;
+
     static UserActualInfoList* shared();
 
     // 0 when the kind has no record.
     int getActiveDeckNum(int kind) const;
     // Kind 100: first + index - 1; otherwise the kind's record.
-    int getActiveDeckNum(int kind, int first, int index) const { return kind == 100 ? first + index - 1 : getActiveDeckNum(kind); }
+    int getActiveDeckNum(int kind, int first, int index) const { return kind == kComputedKind ? first + index - 1 : getActiveDeckNum(kind); }
+    // Creates the kind's record when missing; the deck number also becomes
+    // the first party's entry of the list.
+    void setActiveDeckNum(int deckNum, int kind);
     int getActiveItemDeckNum(int kind) const;
+    // An item deck of 0 for a kind without a record creates nothing.
+    void setActiveItemDeckNum(int itemDeckNum, int kind);
+
+    // The kind's deck numbers per party; empty without a record or a list.
+    void MakeActiveDeckNumList(int kind, std::vector<int>& out) const;
+    // Creates the kind's record when missing.
+    void setActiveDeckNumList(int kind, const std::vector<int>& list);
+    // Party `count` (from 1) gets value: a shorter list is first filled up to
+    // `count` entries with value. A count below 1 changes nothing.
+    void ReplaceActiveDeckNumList(int kind, int count, int value);
+    // The deck number of party `index` (from 1); a party the list does not
+    // reach yet gets its default first (kind 101: the temporary deck of that
+    // party, others: the active deck). Kind 100: first + index - 1. 0 for an
+    // index below 1.
+    int GetActiveDeckNumList(int kind, int first, int index);
+    // Forgets the temporary decks' numbers.
+    void RemoveInfoOfTemporaryType() { removeObject(kTemporaryKind); }
+    // The first party's deck number of a story deck as the server stores it.
+    static int GetFirstPartyDeckNumOfStoreDeckToServerAsStory(int n);
 
 private:
     UserActualInfoList() = default;
+    UserActualInfo* recordOf(int kind);
 };

@@ -76,12 +76,17 @@ private:
 };
 
 // The decks by kind and party index.
-// Least form: adding, finding and counting decks now, not yet the reply
-// reader, temporary decks (kind 101 uses its own numbers from 0), mission
-// deck conditions and the party builders.
+// Least form: adding, finding and counting decks and the temporary decks'
+// numbering now, not yet the reply reader, the temporary decks themselves
+// (their set-up, and their range in MakeStartAndEndDeckNumber), mission deck
+// conditions and the party builders.
 class UserPartyDeckList : public engine::Ref {
 public:
     static UserPartyDeckList* shared();
+
+    // The number of temporary (kind 101) deck n of party p: each party has
+    // its own ten, party 1 from 0, party 2 from 10; a party below 1 keeps n.
+    static int GetDeckNumOfTemporaryType(int n, int p) { return p > 0 ? p * 10 + n - 10 : n; }
 
     void removeAllObjects() { _decks.clear(); }
     // Takes over the caller's reference; the party index is 1 unless kind 101.

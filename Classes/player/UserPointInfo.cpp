@@ -1,5 +1,7 @@
 #include "player/UserPointInfo.h"
 
+#include <algorithm>
+#include <climits>
 #include <map>
 
 #include "master/DefineMst.h"
@@ -20,6 +22,31 @@ UserPointInfo* UserPointInfoList::getObjectWithCommonType(int type, int targetID
 int UserPointInfoList::getValue(int type, int targetID) const {
     const UserPointInfo* info = getObjectWithCommonType(type, targetID);
     return info ? info->getValue() : 0;
+}
+
+namespace {
+
+int held(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
+}  // namespace
+
+void UserPointInfoList::setValue(int type, int value, int targetID) {
+    if (UserPointInfo* info = getObjectWithCommonType(type, targetID)) info->setValue(value);
+}
+
+void UserPointInfoList::incValue(int type, int n, int targetID) {
+    UserPointInfo* info = getObjectWithCommonType(type, targetID);
+    if (!info) return;
+    long long sum = static_cast<long long>(info->getValue()) + n;
+    const long long cap = getMaxPoint(type);
+    if (cap >= 1) sum = std::min(sum, cap);
+    info->setValue(held(sum));
+}
+
+void UserPointInfoList::decValue(int type, int n, int targetID) {
+    UserPointInfo* info = getObjectWithCommonType(type, targetID);
+    if (!info) return;
+    info->setValue(held(std::max(0LL, static_cast<long long>(info->getValue()) - n)));
 }
 
 long long UserPointInfoList::getMaxPoint(int type) const {

@@ -21,15 +21,15 @@ private:
 };
 
 // The balances in reply order; a reply's record with a (type, target) already
-// held only changes that record's value.
-//
-// Least form: finds and reads balances; the changes screens make (inc, dec
-// with the caps of the named constants) and the named forms beyond zod and
-// friend points come with the balance stores.
+// held only changes that record's value. Screens change them before the
+// server confirms; a (type, target) without a record reads 0 and changes
+// nothing.
 class UserPointInfoList : public GenericCCVector<UserPointInfo> {
 public:
     static constexpr int ZOD = 30;
     static constexpr int FRIEND_POINT = 31;
+    static constexpr int SP = 32;
+    static constexpr int ACHIEVE_POINT = 33;
 
     static UserPointInfoList* shared();
 
@@ -38,10 +38,29 @@ public:
     UserPointInfo* getObjectWithCommonType(int type, int targetID) const;
     // 0 when there is no such record.
     int getValue(int type, int targetID) const;
+    void setValue(int type, int value, int targetID);
+    // value + n, at most getMaxPoint(type) unless that is below 1 (no cap);
+    // added in 64 bits and held to int's range.
+    void incValue(int type, int n, int targetID);
+    // value - n, never below 0.
+    void decValue(int type, int n, int targetID);
+
     int getZod() const { return getValue(ZOD, 0); }
+    void setZod(int v) { setValue(ZOD, v, 0); }
+    void incZod(int n) { incValue(ZOD, n, 0); }
+    void decZod(int n) { decValue(ZOD, n, 0); }
     int getFriendPoint() const { return getValue(FRIEND_POINT, 0); }
-    int getSP(int summonerID) const { return getValue(32, summonerID); }
-    int getAchievePoint() const { return getValue(33, 0); }
+    void setFriendPoint(int v) { setValue(FRIEND_POINT, v, 0); }
+    void incFriendPoint(int n) { incValue(FRIEND_POINT, n, 0); }
+    void decFriendPoint(int n) { decValue(FRIEND_POINT, n, 0); }
+    int getSP(int summonerID) const { return getValue(SP, summonerID); }
+    void setSP(int v, int summonerID) { setValue(SP, v, summonerID); }
+    void incSP(int n, int summonerID) { incValue(SP, n, summonerID); }
+    void decSP(int n, int summonerID) { decValue(SP, n, summonerID); }
+    int getAchievePoint() const { return getValue(ACHIEVE_POINT, 0); }
+    void setAchievePoint(int v) { setValue(ACHIEVE_POINT, v, 0); }
+    void incAchievePoint(int n) { incValue(ACHIEVE_POINT, n, 0); }
+    void decAchievePoint(int n) { decValue(ACHIEVE_POINT, n, 0); }
     // The cap of a balance type from the define constants (70: the int
     // maximum); 0 for a type without a cap. 64-bit: a constant above the
     // int range is kept whole.

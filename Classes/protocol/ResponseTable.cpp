@@ -1,6 +1,8 @@
 #include "protocol/ResponseTable.h"
 
 #include "protocol/response/BalanceResponses.h"
+#include "master/AIMst.h"
+#include "protocol/response/ItemResponses.h"
 #include "master/ArmsMst.h"
 #include "master/EffectMst.h"
 #include "master/UnitDisplayMst.h"
@@ -8,6 +10,7 @@
 #include "master/MonsterMst.h"
 #include "master/SkillMst.h"
 #include "protocol/response/ProgressResponses.h"
+#include "protocol/response/SphereResponses.h"
 #include "protocol/response/UnitResponses.h"
 #include "protocol/response/UserResponses.h"
 #include "protocol/response/VersionResponses.h"
@@ -58,6 +61,14 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UnitFavoriteResponse>("3kcmQy7B"),
         row<UserUnitInfoResponse>("4ceMWH6k", 0),
         row<UserUnitInfoResponse>("QaKs47oc", 1),
+        row<UserCounterInfoResponse>("yXr4Sk35"),
+        row<UserFavoriteInfoResponse>("Sm4VG3aH"),
+        row<UserSphereInfoResponse>("06G41bdS", 0),
+        row<UserSphereInfoResponse>("We1I2mTX", 1),
+        row<AIMstResponse>("89ausgc4"),
+        row<UserItemInfoResponse>("SXjC91xD", 0),
+        row<UserItemInfoResponse>("8dPz4gcq", 1),
+        row<UserCarryItemInfoResponse>("MhZR75jw"),
         row<EffectMstResponse>("L5j19iny"),
         row<EffectGroupMstResponse>("9KUSHf4s"),
         row<EffectProcessMstResponse>("q2yHAeI7"),

@@ -139,6 +139,47 @@ private:
     bool _memberSeen = false;
 };
 
+// A reader whose update mode patches its store: startParam names, through
+// selectPatched, the held record an object changes. That record takes the
+// object's members in place and stays, or with the delete flag leaves the
+// store; an object that names no held record is a new record handed to the
+// store by the key table's commit, or dropped with the delete flag.
+template <class R>
+class PatchingStoreReader : public RecordStoreReader<R> {
+protected:
+    PatchingStoreReader(const RecordStoreKeys<R>& keys, int mode, void (*remove)(R* held))
+        : RecordStoreReader<R>(keys, mode), _remove(remove) {}
+
+    // The store's record the next object patches; null for a new record.
+    void selectPatched(R* held) {
+        _selected = held;
+        _patching = held != nullptr;
+    }
+    bool isPatching() const { return _patching; }
+
+    engine::RefPtr<R> beginRecord() override {
+        if (!_selected) return engine::adoptRef(new R());
+        return std::move(_selected);
+    }
+    // The mode rules for a record whose delete flag says deleting (only
+    // the update mode reads the flag; the caller passes false otherwise).
+    bool commitPatched(engine::RefPtr<R> record, bool deleting) {
+        if (_patching) {
+            // Changed in place; the store keeps its own reference.
+            if (deleting) _remove(record.get());
+            return true;
+        }
+        if (deleting) return true;
+        return RecordStoreReader<R>::commit(std::move(record));
+    }
+
+private:
+    void (*_remove)(R* held);
+    // Held until the object's first member.
+    engine::RefPtr<R> _selected;
+    bool _patching = false;
+};
+
 // The ways a record reaches its store.
 namespace store_commit {
 

@@ -12,6 +12,7 @@
 #include "player/UserPointInfo.h"
 #include "player/UserSphereInfo.h"
 #include "player/UserTeamInfo.h"
+#include "player/UserUnitEquipInfo.h"
 #include "player/UserUnitInfoList.h"
 
 namespace {
@@ -118,6 +119,19 @@ int ItemUtils::getItemHaveCountWithFunctionType(int type, int id, int functionTy
         case 21: return UserSphereInfoList::shared()->getPossessionCountWithFunctionType(id, functionType);
         default: return 0;
     }
+}
+
+bool ItemUtils::checkEquipSphere(const std::string& userSphereId) {
+    const UserUnitInfoList* units = UserUnitInfoList::shared();
+    for (const auto& set : *UserUnitEquipInfoList::shared()) {
+        for (const auto& entry : *set.second) {
+            const UserUnitEquipInfo* equip = entry.second;
+            const std::vector<std::string> slots = equip->getSphereIDList();
+            if (std::find(slots.begin(), slots.end(), userSphereId) == slots.end()) continue;
+            if (units->getObjectWithUserUnitID(equip->getUserUnitID())) return true;
+        }
+    }
+    return false;
 }
 
 int ItemUtils::getItemMax(int type, int /*id*/) {

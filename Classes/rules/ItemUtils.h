@@ -36,6 +36,10 @@ public:
     static int getItemHaveCount(int type, int id);
     static int getItemHaveCountWithFunctionType(int type, int id, int functionType);
 
+    // Whether a unit the player has wears the sphere: equipment left behind
+    // by a unit that is gone does not count.
+    static bool checkEquipSphere(const std::string& userSphereId);
+
     // The largest count of one stack; the id plays no part.
     static int getItemMax(int type, int id);
     // Frames of the box for the type: items and materials share one count.

@@ -11,6 +11,7 @@ class EdgeAnime;
 class GameClippingNode;
 class UICacheOwner;
 class GameSprite;
+class ItemMst;
 class LayoutCache;
 class SSAnime;
 class SpriteButton;
@@ -81,6 +82,9 @@ public:
     // The unit's thumbnail image by the game rules' name (rules/GraphicUtilsUnit.cpp).
     static std::string getUnitThumbnailFilePath(int unitId, int kind);
     static GameSprite* getUnitThumbnail(int unitId, int kind);
+    // The frame picture of an item by its kind: "item_frame_10.png" for 3 and
+    // 4, "item_frame_11.png" for 5, "item_frame_1.png" for any other; "" for null.
+    static std::string getItemFrameName(const ItemMst* item);
     // The three-piece index plate stretched to w x h; not on a layer.
     static engine::Node* drawIDFrame(float x, float y, float w, float h);
 

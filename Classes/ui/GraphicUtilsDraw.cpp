@@ -7,6 +7,7 @@
 #include "nodes/DrawNode.h"
 #include "common/CommonUtils.h"
 #include "common/Coord.h"
+#include "master/ItemMst.h"
 #include "ui/GameClippingNode.h"
 #include "ui/LayerManager.h"
 #include "texture/SpriteFrameCache.h"
@@ -164,6 +165,8 @@ GameSprite* GraphicUtils::getSphereIcon(int id, Texture2D* texture) {
     if (icon) icon->setAnchorPoint(Vec2(0.5f, 0.5f));
     return icon;
 }
+
+std::string GraphicUtils::getItemFrameName(const ItemMst* item) { return item ? item->getFrameImage() : std::string(); }
 
 Node* GraphicUtils::drawIDFrame(float x, float y, float w, float h) {
     Node* frame = Node::create();

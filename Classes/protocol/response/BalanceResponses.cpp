@@ -85,3 +85,32 @@ const RecordStoreKeys<UserActualInfo>& UserActualInfoResponse::keys() {
     };
     return keys;
 }
+
+const RecordStoreKeys<UserCounterInfo>& UserCounterInfoResponse::keys() {
+    static const RecordStoreKeys<UserCounterInfo> keys{
+        {
+            {"No17E6pS", &UserCounterInfo::setCounterID},
+            {"H6k1LIxC", &UserCounterInfo::setCount},
+            {"n26C8kFc", &UserCounterInfo::setCounterValue1},
+            {"ge7am9bk", &UserCounterInfo::setCounterValue2},
+        },
+        &store_commit::putByKey<UserCounterInfoList, &UserCounterInfo::getCounterID>,
+        [] { UserCounterInfoList::shared()->removeAllObjects(); },
+        store_modes::all,  // the mode is not read
+    };
+    return keys;
+}
+
+const RecordStoreKeys<UserFavoriteInfo>& UserFavoriteInfoResponse::keys() {
+    static const RecordStoreKeys<UserFavoriteInfo> keys{
+        {
+            {"chi8BwY9", &UserFavoriteInfo::setKind},
+            {"TdDHf59J", &UserFavoriteInfo::setId},
+        },
+        // The flag is all the store keeps; the reader's reference goes with the pointer.
+        [](engine::RefPtr<UserFavoriteInfo> record) { UserFavoriteInfoList::shared()->addObject(*record); },
+        [] { UserFavoriteInfoList::shared()->removeAllObjects(); },
+        store_modes::all,
+    };
+    return keys;
+}

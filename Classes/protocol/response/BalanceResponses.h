@@ -1,7 +1,9 @@
 #pragma once
 #include "player/UserActionPointInfo.h"
 #include "player/UserActualInfo.h"
+#include "player/UserCounterInfo.h"
 #include "player/UserDiamondInfo.h"
+#include "player/UserFavoriteInfoList.h"
 #include "player/UserPointInfo.h"
 #include "protocol/StoreReader.h"
 
@@ -39,4 +41,21 @@ class UserActualInfoResponse : public RecordStoreReader<UserActualInfo> {
 public:
     explicit UserActualInfoResponse(int mode = 0) : RecordStoreReader(keys(), mode) {}
     static const RecordStoreKeys<UserActualInfo>& keys();
+};
+
+// "yXr4Sk35": the counters; every group starts from an empty store, a record
+// replaces its id's.
+class UserCounterInfoResponse : public RecordStoreReader<UserCounterInfo> {
+public:
+    explicit UserCounterInfoResponse(int mode = 0) : RecordStoreReader(keys(), mode) {}
+    static const RecordStoreKeys<UserCounterInfo>& keys();
+};
+
+// "Sm4VG3aH": the favourite flags of units, arms and spheres; every group
+// starts from no favourites, each record flags its id in its kind's map and
+// is not kept itself.
+class UserFavoriteInfoResponse : public RecordStoreReader<UserFavoriteInfo> {
+public:
+    explicit UserFavoriteInfoResponse(int mode = 0) : RecordStoreReader(keys(), mode) {}
+    static const RecordStoreKeys<UserFavoriteInfo>& keys();
 };

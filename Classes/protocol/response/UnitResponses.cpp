@@ -61,20 +61,15 @@ const RecordStoreKeys<UserUnitInfo>& UserUnitInfoResponse::keys() {
             {"J86NMx0n", &UserUnitInfo::setDeleteFlg},
             {"Bvkx8s6M", &setReceiveDate},
         },
-        nullptr,
+        &store_commit::append<UserUnitInfoList>,
         [] { UserUnitInfoList::shared()->removeAllObjects(); },
         store_modes::mode(0),
     };
     return keys;
 }
 
-void UserUnitInfoResponse::forget() {
-    _selected.reset();
-    _patching = false;
-}
-
 void UserUnitInfoResponse::startParam(const picojson::object& object) {
-    forget();
+    selectPatched(nullptr);
     if (getUpdateMode() != 1) return;
     auto id = object.find(kUserUnitIDKey);
     if (id == object.end()) return;
@@ -83,27 +78,14 @@ void UserUnitInfoResponse::startParam(const picojson::object& object) {
     // which a patch would change and then lose.
     UserUnitInfo* unit = UserUnitInfoList::shared()->getListObjectWithUserUnitID(memberText(id->second, &scratch));
     if (!unit) return;
-    _selected = unit;
     unit->clearBaseParam();
-    _patching = true;
-}
-
-engine::RefPtr<UserUnitInfo> UserUnitInfoResponse::beginRecord() {
-    if (!_selected) return engine::adoptRef(new UserUnitInfo());
-    return std::move(_selected);
+    selectPatched(unit);
 }
 
 bool UserUnitInfoResponse::commit(engine::RefPtr<UserUnitInfo> record) {
     if (record->getNewFlg() > 0) UserState::shared()->addNewUserUnitIdList(record->getUserUnitID());
-    UserUnitInfoList* list = UserUnitInfoList::shared();
-    const bool removing = getUpdateMode() == 1 && record->getDeleteFlg() != 0;
-    if (_patching) {
-        // Changed in place; the list keeps its own reference.
-        if (removing) list->removeObject(record.get());
-    } else if (!removing) {
-        list->addObject(record.detach());  // takes over the reader's reference
-    }
-    return true;
+    const bool deleting = getUpdateMode() == 1 && record->getDeleteFlg() != 0;
+    return commitPatched(std::move(record), deleting);
 }
 
 // --- equipment ---------------------------------------------------------------

@@ -217,7 +217,7 @@ TEST_F(SortInfo, FilterBitsMapPositionsAndACatchAll) {
     }
 }
 
-TEST_F(SortInfo, TheUnitClassesTurnButtonPositionsIntoTheirFilterIds) {
+TEST_F(SortInfo, TheSortClassesTurnButtonPositionsIntoTheirFilterIds) {
     struct Case {
         const char* table;
         int (*bit)(int);
@@ -243,6 +243,8 @@ TEST_F(SortInfo, TheUnitClassesTurnButtonPositionsIntoTheirFilterIds) {
         {"dictionary sex", &UserUnitDictSortInfo::getBitSex, 27, 2, 29},
         {"party-combo members", &XqbDictSortInfo::getBitMember, 1, 4, 5},
         {"title length", &TitleSortInfo::getBitCharNum, 1, 6, 0},
+        {"item rare", &ItemSortInfo::getBitRare, 8, 6, 14},
+        {"item dictionary rare", &UserItemDictSortInfo::getBitRare, 8, 4, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);

@@ -300,7 +300,7 @@ TEST_F(UnitEquipStores, SphereLookupsByUserSphereID) {
     auto* sphere = new UserSphereInfo();
     sphere->setUserSphereId("s1");
     sphere->setSphereId(301);
-    list->addObject(sphere);
+    list->addObject("s1", sphere);
     EXPECT_EQ(list->getSphereIDFromUserSphereID("s1"), 301);
     EXPECT_EQ(list->getSphereIDFromUserSphereID("s2"), 0);
 }

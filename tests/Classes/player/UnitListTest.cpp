@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSwitches.h"
 #include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "master/DefineMst.h"
@@ -41,7 +42,7 @@ protected:
             auto* record = new UserSphereInfo();
             record->setUserSphereId(id);
             record->setSphereId(sphere);
-            UserSphereInfoList::shared()->addObject(record);
+            UserSphereInfoList::shared()->addObject(id, record);
         }
     }
 
@@ -78,21 +79,8 @@ protected:
         }
         UserPartyDeckList::shared()->addObject(deck, 1);
     }
-    // Switch 31 opens the hero-meets-heroine home.
     static void openHeroMeetsHeroine() {
-        auto* constant = new DefineMst();
-        constant->setName("SWITCH_ID_HERO_MEET_HEROINE");
-        constant->setValue("31");
-        DefineMstList::shared()->addObject("SWITCH_ID_HERO_MEET_HEROINE", constant);
-        auto* definition = new SwitchMst();
-        definition->setSwitchID(31);
-        definition->setSwitchType(7);
-        definition->setBitIndex(3);
-        SwitchMstList::shared()->addObject(31, definition);
-        auto* group = new UserSwitchInfo();
-        group->setGroupID(7);
-        group->setValue("1");
-        UserSwitchInfoList::shared()->addObject(7, group);
+        tv2test::openHeroMeetsHeroine();
         ASSERT_TRUE(UserSwitchInfoList::shared()->isOpenHeroMeetHeroine());
     }
 };

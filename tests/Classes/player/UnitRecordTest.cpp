@@ -47,7 +47,7 @@ protected:
             auto* record = new UserSphereInfo();
             record->setUserSphereId(id);
             record->setSphereId(sphere);
-            UserSphereInfoList::shared()->addObject(record);
+            UserSphereInfoList::shared()->addObject(id, record);
         }
         constant("STATUS_P_BASE_HP", "10");
         constant("STATUS_P_BASE_ATK", "2");

@@ -3,33 +3,19 @@
 #include <string>
 
 #include "ProtocolFixture.h"
-#include "gameserver/GameServer.h"
 #include "master/ArmsMst.h"
-#include "protocol/request/AccountRequests.h"
 
 namespace {
 
 // Replies whose arms placement group replaces the arms placement table.
-class ArmsGroups : public ProtocolFixture {
+class ArmsGroups : public ReplyFixtureTest {
 protected:
     void SetUp() override {
-        ProtocolFixture::SetUp();
-        request = new GetUserInfoRequest();
+        ReplyFixtureTest::SetUp();
         auto* old = new ArmsImgDispPosMst();
         old->setArmsImgID(777);
         ArmsImgDispPosMstList::shared()->addObject(old);
     }
-    void TearDown() override {
-        request->release();
-        ProtocolFixture::TearDown();
-    }
-    bool parse(const std::string& name) {
-        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
-        EXPECT_FALSE(text.empty()) << name;
-        return GameResponseParser::shared()->parse(text, request);
-    }
-
-    BaseRequest* request = nullptr;
 };
 
 TEST_F(ArmsGroups, APlacementGroupReplacesTheWholeTable) {

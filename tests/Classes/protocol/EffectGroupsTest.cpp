@@ -3,19 +3,17 @@
 #include <string>
 
 #include "ProtocolFixture.h"
-#include "gameserver/GameServer.h"
 #include "master/EffectMst.h"
-#include "protocol/request/AccountRequests.h"
 
 namespace {
 
 // Replies whose effect, effect group and effect process groups merge into
 // the tables the master files filled: units, skills and backgrounds loaded
 // earlier still name the records a group leaves out.
-class EffectGroups : public ProtocolFixture {
+class EffectGroups : public ReplyFixtureTest {
 protected:
     void SetUp() override {
-        ProtocolFixture::SetUp();
+        ReplyFixtureTest::SetUp();
         for (int id : {201, 202, 203}) {
             auto* g = new EffectGroupMst();
             g->setEffectGroupID(id);
@@ -34,16 +32,10 @@ protected:
         p->setDamageFrame("12:100");
         EffectProcessMstList::shared()->addObject(1, p);
     }
-    static bool parseFixture(const std::string& name) {
-        const std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
-        EXPECT_FALSE(text.empty()) << name;
-        engine::RefPtr<BaseRequest> request = engine::adoptRef<BaseRequest>(new GetUserInfoRequest());
-        return GameResponseParser::shared()->parse(text, request.get());
-    }
 };
 
 TEST_F(EffectGroups, AGroupOfOneEffectGroupReplacesThatGroupAndLeavesTheOthers) {
-    ASSERT_TRUE(parseFixture("effect_groups"));
+    ASSERT_TRUE(parse("effect_groups"));
     EffectGroupMstList* groups = EffectGroupMstList::shared();
     EXPECT_EQ(groups->getCount(), 3);
     for (int kept : {202, 203}) {
@@ -60,7 +52,7 @@ TEST_F(EffectGroups, AGroupOfOneEffectGroupReplacesThatGroupAndLeavesTheOthers) 
 }
 
 TEST_F(EffectGroups, EffectAndProcessGroupsMergeTheSameWay) {
-    ASSERT_TRUE(parseFixture("effect_groups"));
+    ASSERT_TRUE(parse("effect_groups"));
     EffectMstList* effects = EffectMstList::shared();
     EXPECT_EQ(effects->getCount(), 2);
     ASSERT_NE(effects->getObject(102), nullptr);

@@ -17,8 +17,10 @@
 #include "player/UserAccountInfo.h"
 #include "player/UserActionPointInfo.h"
 #include "player/UserActualInfo.h"
+#include "player/UserCounterInfo.h"
 #include "player/UserDiamondInfo.h"
 #include "player/UserDravoAccountInfo.h"
+#include "player/UserFavoriteInfoList.h"
 #include "player/UserNoticeInfo.h"
 #include "player/UserPointInfo.h"
 #include "player/UserSwitchInfo.h"
@@ -67,6 +69,8 @@ protected:
         UserDiamondInfoList::shared()->removeAllObjects();
         UserDiamondInfoList::shared()->setDispDia(0);
         UserActualInfoList::shared()->removeAllObjects();
+        UserCounterInfoList::shared()->removeAllObjects();
+        UserFavoriteInfoList::shared()->removeAllObjects();
         UserSwitchInfoList::shared()->removeAllObjects();
         UserNoticeInfoList::shared()->removeAllObjects();
         AppVersionInfo::shared()->setAppVersion(0);
@@ -96,6 +100,19 @@ protected:
         const bool ok = reader->parse(group);
         reader->release();
         return ok;
+    }
+
+    static void holdCounter(int id, int count) {
+        auto* info = new UserCounterInfo();
+        info->setCounterID(id);
+        info->setCount(count);
+        UserCounterInfoList::shared()->addObject(id, info);
+    }
+    static void holdFavourites() {
+        UserFavoriteInfoList* list = UserFavoriteInfoList::shared();
+        list->setFavorite(10, "1", 1);
+        list->setFavorite(11, "2", 1);
+        list->setFavorite(21, "3", 1);
     }
 
     // Writes of the account backup so far.
@@ -284,6 +301,59 @@ TEST_F(LoginReaders, AnIntegerSentAsTrueStoresZero) {
     EXPECT_EQ(UserDiamondInfoList::shared()->count(), 2u);
 }
 
+TEST_F(LoginReaders, TheResourceTimerStampKeepsUnixSecondsBeyond32Bits) {
+    constexpr long long kLate = 4294967296LL + 1000;  // past 2106
+    engine::Clock::setFixedTime(kLate * 1000);
+    EXPECT_TRUE(readGroup(new UserActionPointInfoResponse(1), R"([{"chi8BwY9":40,"h59P0EYu":300,"9bI0jmXA":600}])"));
+    const UserActionPointInfo* info = UserActionPointInfoList::shared()->getObject(40);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getLastUpdateTime(), kLate);
+    EXPECT_EQ(info->getRestTimer(), 600);
+}
+
+TEST_F(LoginReaders, ACounterGroupReplacesTheStoreWithItsRecordsById) {
+    holdCounter(99, 40);
+    holdCounter(1, 40);
+    EXPECT_TRUE(parse("counter_groups"));
+    UserCounterInfoList* list = UserCounterInfoList::shared();
+    EXPECT_EQ(list->count(), 3u);  // 1, 2 and the record without an id
+    EXPECT_EQ(list->getObject(99), nullptr);  // not in the reply: gone
+    EXPECT_EQ(list->getCnt(1), 5);  // the later record of 1
+    EXPECT_EQ(list->getCnt(2), 7);
+    EXPECT_EQ(list->getObject(2)->getCounterValue1(), 11);
+    EXPECT_EQ(list->getObject(2)->getCounterValue2(), 12);
+    EXPECT_EQ(list->getObject(1)->getCounterValue1(), 0);  // a new record, not the first one patched
+    EXPECT_EQ(list->getCnt(0), 3);
+}
+
+TEST_F(LoginReaders, ACounterGroupStartsFromAnEmptyStore) {
+    holdCounter(5, 2);
+    EXPECT_TRUE(parse("counter_empty"));
+    EXPECT_EQ(UserCounterInfoList::shared()->count(), 0u);
+    EXPECT_EQ(UserCounterInfoList::shared()->getCnt(5), 0);
+}
+
+TEST_F(LoginReaders, AFavouriteGroupFlagsEachIdInItsKindAndDropsTheRest) {
+    holdFavourites();
+    EXPECT_TRUE(parse("favourite_groups"));
+    UserFavoriteInfoList* list = UserFavoriteInfoList::shared();
+    EXPECT_EQ(list->getKeys(10), (std::vector<std::string>{"7001", "7002"}));
+    EXPECT_EQ(list->isFavoriteUnit("7001"), 1);
+    EXPECT_EQ(list->isFavoriteUnit("7002"), 1);
+    EXPECT_EQ(list->isFavoriteUnit("1"), 0);
+    EXPECT_EQ(list->getKeys(11), (std::vector<std::string>{"88"}));
+    EXPECT_EQ(list->isFavoriteArms("88"), 1);
+    EXPECT_EQ(list->getKeys(21), (std::vector<std::string>{"s5"}));
+    EXPECT_TRUE(list->isFavoriteSphere("s5"));
+    EXPECT_TRUE(list->getKeys(20).empty());
+}
+
+TEST_F(LoginReaders, AFavouriteGroupWithoutRecordsLeavesNoFavourites) {
+    holdFavourites();
+    EXPECT_TRUE(parse("favourite_empty"));
+    for (int kind : {10, 11, 21}) EXPECT_TRUE(UserFavoriteInfoList::shared()->getKeys(kind).empty()) << kind;
+}
+
 TEST_F(LoginReaders, AccountGroupsFillTheTransferAndLinkStoresAndTheFoundAccount) {
     UserDravoAccountInfo::shared()->setIdentityID("ID-local");
     LocalSaveData::shared()->setUserID("100200300");
@@ -368,12 +438,18 @@ TEST_F(LoginReaders, UpdateModesDecideWhetherAGroupEmptiesItsStore) {
     auto countNotices = [] { return UserNoticeInfoList::shared()->count(); };
     auto fillDecks = [] { UserActualInfoList::shared()->addObject(1, new UserActualInfo()); };
     auto countDecks = [] { return UserActualInfoList::shared()->count(); };
+    auto fillCounters = [] { holdCounter(1, 1); };
+    auto countCounters = [] { return UserCounterInfoList::shared()->count(); };
+    auto fillFavourites = [] { UserFavoriteInfoList::shared()->setFavorite(10, "1", 1); };
+    auto countFavourites = [] { return UserFavoriteInfoList::shared()->getKeys(10).size(); };
     auto ap = [](int m) -> ResponseData* { return new UserActionPointInfoResponse(m); };
     auto pt = [](int m) -> ResponseData* { return new UserPointInfoResponse(m); };
     auto gem = [](int m) -> ResponseData* { return new UserDiamondInfoResponse(m); };
     auto sw = [](int m) -> ResponseData* { return new UserSwitchInfoResponse(m); };
     auto no = [](int m) -> ResponseData* { return new UserNoticeInfoResponse(m); };
     auto act = [](int m) -> ResponseData* { return new UserActualInfoResponse(m); };
+    auto cnt = [](int m) -> ResponseData* { return new UserCounterInfoResponse(m); };
+    auto fav = [](int m) -> ResponseData* { return new UserFavoriteInfoResponse(m); };
     const Case cases[] = {
         {"action points", ap, fillPoints, countPoints, 0, false},
         {"action points", ap, fillPoints, countPoints, 1, false},
@@ -391,6 +467,10 @@ TEST_F(LoginReaders, UpdateModesDecideWhetherAGroupEmptiesItsStore) {
         {"notices", no, fillNotices, countNotices, 1, false},
         {"decks", act, fillDecks, countDecks, 0, false},
         {"decks", act, fillDecks, countDecks, 3, false},
+        {"counters", cnt, fillCounters, countCounters, 0, true},
+        {"counters", cnt, fillCounters, countCounters, 1, true},
+        {"favourites", fav, fillFavourites, countFavourites, 0, true},
+        {"favourites", fav, fillFavourites, countFavourites, 1, true},
     };
     for (const Case& c : cases) {
         emptyStores();
@@ -423,6 +503,8 @@ TEST_F(LoginReaders, TheTagTableMakesTheLoginReadersWithTheirModes) {
         {"x96XjbcN", is((UserDiamondInfoResponse*)nullptr), 0},
         {"V9K2GznE", is((UserDiamondInfoResponse*)nullptr), 1},
         {"dK8Js5P4", is((UserActualInfoResponse*)nullptr), 0},
+        {"yXr4Sk35", is((UserCounterInfoResponse*)nullptr), 0},
+        {"Sm4VG3aH", is((UserFavoriteInfoResponse*)nullptr), 0},
     };
     for (const Case& c : cases) {
         ResponseData* reader = GameResponseParser::shared()->getResponseObject(c.tag);
@@ -444,6 +526,9 @@ TEST_F(LoginReaders, ReadersLeaveNoRecordBehind) {
     EXPECT_TRUE(parse("team_info"));
     EXPECT_TRUE(parseAs<ModelChangeIDCheckRequest>("accounts"));
     EXPECT_TRUE(readGroup(new UserPointInfoResponse(), R"([{"chi8BwY9":30},{"chi8BwY9":30}])"));
+    EXPECT_TRUE(parse("counter_groups"));
+    EXPECT_TRUE(parse("counter_groups"));  // the store's records go with the next group
+    EXPECT_TRUE(parse("favourite_groups"));  // the favourite records are not kept
     emptyStores();
     EXPECT_EQ(engine::Ref::liveObjectCount(), before);
 }

@@ -11,6 +11,7 @@
 #include "Android/host/HostJavaSide.h"
 #include "Codec/TextCodec.h"
 #include "GameWorld.h"
+#include "gameserver/GameServer.h"
 #include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
 #include "base/Settings.h"
@@ -31,7 +32,9 @@
 #include "protocol/ConnectRequestList.h"
 #include "protocol/GameResponseParser.h"
 #include "protocol/HttpConnector.h"
+#include "protocol/request/AccountRequests.h"
 #include "common/Talvessa2JNI.h"
+#include "gameserver/GameServer.h"
 
 // The version group of a request sent with parent resource version 7 and
 // parent master version 41.
@@ -116,4 +119,28 @@ protected:
 
 private:
     tv2test::HostStorageDir _storage;
+};
+
+// Reply fixtures (tests/fixtures/protocol/<name>.reply) read as the answer
+// to a user info request, whose key encodes their bodies; the frame's pool
+// is drained after each, as the end of a frame would.
+class ReplyFixtureTest : public ProtocolFixture {
+protected:
+    void SetUp() override {
+        ProtocolFixture::SetUp();
+        request = new GetUserInfoRequest();
+    }
+    void TearDown() override {
+        request->release();
+        ProtocolFixture::TearDown();
+    }
+    bool parse(const std::string& name) {
+        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
+        EXPECT_FALSE(text.empty()) << name;
+        const bool ok = GameResponseParser::shared()->parse(text, request);
+        engine::AutoreleasePool::getInstance()->clear();
+        return ok;
+    }
+
+    BaseRequest* request = nullptr;
 };

@@ -3,37 +3,20 @@
 #include <string>
 
 #include "ProtocolFixture.h"
-#include "gameserver/GameServer.h"
 #include "master/ResourceVersionMstList.h"
-#include "protocol/request/AccountRequests.h"
 #include "protocol/response/VersionResponses.h"
 
 namespace {
 
 // Replies with the resource version group "Sd40Qf1K" through the parser.
-class ResourceVersionReader : public ProtocolFixture {
+class ResourceVersionReader : public ReplyFixtureTest {
 protected:
-    void SetUp() override {
-        ProtocolFixture::SetUp();
-        request = new GetUserInfoRequest();
-    }
-    void TearDown() override {
-        request->release();
-        ProtocolFixture::TearDown();
-    }
     static void empty() {
         versions()->removeAllObjects();
         engine::AutoreleasePool::getInstance()->clear();
     }
     static ResourceVersionMstList* versions() { return ResourceVersionMstList::shared(); }
-    bool parse(const std::string& name) {
-        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
-        EXPECT_FALSE(text.empty()) << name;
-        return GameResponseParser::shared()->parse(text, request);
-    }
     static void hold(int id) { versions()->addObject(new ResourceVersionMst(id, 1, "old", 1)); }
-
-    BaseRequest* request = nullptr;
 };
 
 TEST_F(ResourceVersionReader, AGroupReplacesWhatTheListHeld) {

@@ -3,30 +3,15 @@
 #include <string>
 
 #include "ProtocolFixture.h"
-#include "gameserver/GameServer.h"
 #include "master/MonsterMst.h"
 #include "master/SkillMst.h"
-#include "protocol/request/AccountRequests.h"
 
 namespace {
 
 // Replies whose skill groups patch single skills and levels, and whose
 // monster groups add to the monster table.
-class SkillGroups : public ProtocolFixture {
+class SkillGroups : public ReplyFixtureTest {
 protected:
-    void SetUp() override {
-        ProtocolFixture::SetUp();
-        request = new GetUserInfoRequest();
-    }
-    void TearDown() override {
-        request->release();
-        ProtocolFixture::TearDown();
-    }
-    bool parse(const std::string& name) {
-        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
-        EXPECT_FALSE(text.empty()) << name;
-        return GameResponseParser::shared()->parse(text, request);
-    }
     static void addSkill(int id, const std::string& name) {
         auto* s = new SkillMst();
         s->setSkillID(id);
@@ -46,8 +31,6 @@ protected:
         m->setMonsterName(name);
         MonsterMstList::shared()->addObject(id, m);
     }
-
-    BaseRequest* request = nullptr;
 };
 
 TEST_F(SkillGroups, SkillAndLevelGroupsPatchSingleRecords) {

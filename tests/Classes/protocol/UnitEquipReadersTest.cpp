@@ -4,29 +4,14 @@
 #include <vector>
 
 #include "ProtocolFixture.h"
-#include "gameserver/GameServer.h"
 #include "player/UnitFavoriteList.h"
 #include "player/UserUnitEquipInfo.h"
-#include "protocol/request/AccountRequests.h"
 
 namespace {
 
 // Replies with the unit equipment and unit favourite groups.
-class UnitEquipReaders : public ProtocolFixture {
+class UnitEquipReaders : public ReplyFixtureTest {
 protected:
-    void SetUp() override {
-        ProtocolFixture::SetUp();
-        request = new GetUserInfoRequest();
-    }
-    void TearDown() override {
-        request->release();
-        ProtocolFixture::TearDown();
-    }
-    bool parse(const std::string& name) {
-        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
-        EXPECT_FALSE(text.empty()) << name;
-        return GameResponseParser::shared()->parse(text, request);
-    }
     // What the store held before the reply.
     static void holdOld() {
         auto* old = new UserUnitEquipInfo();
@@ -44,8 +29,6 @@ protected:
         const UserUnitEquipInfo* r = UserUnitEquipInfoList::shared()->getObjectWithUserUnitID(unit, type);
         return r ? r->getSphereIDList() : std::vector<std::string>{"<none>"};
     }
-
-    BaseRequest* request = nullptr;
 };
 
 TEST_F(UnitEquipReaders, AnEquipmentGroupReplacesTheWholeStore) {

@@ -4,29 +4,14 @@
 #include <vector>
 
 #include "ProtocolFixture.h"
-#include "gameserver/GameServer.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
-#include "protocol/request/AccountRequests.h"
 
 namespace {
 
 // Replies whose unit groups patch the unit table and replace the placements.
-class UnitGroups : public ProtocolFixture {
+class UnitGroups : public ReplyFixtureTest {
 protected:
-    void SetUp() override {
-        ProtocolFixture::SetUp();
-        request = new GetUserInfoRequest();
-    }
-    void TearDown() override {
-        request->release();
-        ProtocolFixture::TearDown();
-    }
-    bool parse(const std::string& name) {
-        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
-        EXPECT_FALSE(text.empty()) << name;
-        return GameResponseParser::shared()->parse(text, request);
-    }
     static void addUnit(int id, int series, int rare) {
         auto* unit = new UnitMst();
         unit->setUnitID(id);
@@ -42,8 +27,6 @@ protected:
         for (const UnitMst* u : out) ids.push_back(u->getUnitID());
         return ids;
     }
-
-    BaseRequest* request = nullptr;
 };
 
 TEST_F(UnitGroups, AUnitGroupPatchesOneUnitAndEverySeriesStaysWhole) {

@@ -198,11 +198,12 @@ TEST_F(ItemUtilsTest, OwnedCountsByCommonTypeAndSummoner) {
         a->setArmsId(armsId);
         UserArmsInfoList::shared()->addObject(a);
     }
-    for (int summoner : {1, 1, 2}) {
+    for (auto [id, summoner] : {std::pair{"71", 1}, {"72", 1}, {"73", 2}}) {
         auto* s = new UserSphereInfo();
+        s->setUserSphereId(id);
         s->setSphereId(700);
         s->setSummonerId(summoner);
-        UserSphereInfoList::shared()->addObject(s);
+        UserSphereInfoList::shared()->addObject(id, s);
     }
     stack(20, kItem, 7, 1);
     stack(20, kItem, 4, 2);

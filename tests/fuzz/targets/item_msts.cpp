@@ -2,29 +2,15 @@
 // table's key and loaded as the item, key item, element item, sphere, their
 // description files, the eight arms files and the initial grants, then every
 // lookup over what was read.
-#include "FuzzSupport.h"
-#include "GameFuzzSupport.h"
+#include "MasterFuzz.h"
 #include "base/AutoreleasePool.h"
-#include "fixtures/MstFixtureWriter.h"
 #include "master/ArmsMst.h"
 #include "master/InitialMst.h"
 #include "master/ItemMst.h"
 
-namespace {
-
-void load(MstDataLoader* table, const std::string& plain) {
-    tv2fuzz::writeFile(table->getVersionedFileName(), mstfixture::encodeText(plain, table->getMstFileKey()));
-    table->loadMst();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
-        tv2fuzz::setUpGame();
-        return true;
-    }();
-    (void)ready;
+    tv2fuzz::setUpGameOnce();
     if (size > 8192) return 0;  // every line is encoded seventeen times: keep runs fast
     const std::string plain = tv2fuzz::text(data, size);
 
@@ -37,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                ArmsExpMstList::shared(),       ArmsImageMstList::shared(),
                                ArmsTypeMstList::shared(),      ArmsImgDispPosMstList::shared(),
                                InitialMstList::shared()};
-    for (MstDataLoader* table : tables) load(table, plain);
+    for (MstDataLoader* table : tables) tv2fuzz::loadPlainLines(table, plain);
 
     ItemMstList* items = ItemMstList::shared();
     for (const auto& entry : *items) {

@@ -6,11 +6,9 @@
 // the ids its condition names, the processes of each combo and the effect
 // lookups by id.
 #include "../../Classes/battle/BattleNumbersUnit.h"
-#include "FuzzSupport.h"
-#include "GameFuzzSupport.h"
+#include "MasterFuzz.h"
 #include "base/AutoreleasePool.h"
 #include "common/CommonUtils.h"
-#include "fixtures/MstFixtureWriter.h"
 #include "master/EffectMst.h"
 #include "master/ScenarioMstList.h"
 #include "master/SwitchMst.h"
@@ -18,11 +16,6 @@
 #include "player/PlayerStores.h"
 
 namespace {
-
-void load(MstDataLoader* table, const std::string& plain) {
-    tv2fuzz::writeFile(table->getVersionedFileName(), mstfixture::encodeText(plain, table->getMstFileKey()));
-    table->loadMst();
-}
 
 // A party of the members a condition names (six at the most, as a party).
 std::vector<NumbersUnit*> partyOf(const XQBMst& xqb) {
@@ -94,8 +87,8 @@ void askTheEffects() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
-        tv2fuzz::setUpGame();
-        registerPlayerStores();
+        tv2fuzz::setUpGameOnce();
+        registerPlayerStores();  // the switch conditions the scenarios ask
         return true;
     }();
     (void)ready;
@@ -108,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                SoundEffectMstList::shared(),   VibratorEffectMstList::shared(),
                                XQBMstList::shared(),           XQBProcessMstList::shared(),
                                XQBIncidentalMstList::shared(), XQBExplainMstList::shared()};
-    for (MstDataLoader* table : tables) load(table, plain);
+    for (MstDataLoader* table : tables) tv2fuzz::loadPlainLines(table, plain);
 
     askTheScenarios();
     askTheEffects();

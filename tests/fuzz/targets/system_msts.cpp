@@ -2,34 +2,20 @@
 // key and loaded as the team level, title, first-time explanation, general
 // event, icon and link files, then every lookup over what was read and the
 // team's capacities and support map.
-#include "FuzzSupport.h"
-#include "GameFuzzSupport.h"
+#include "MasterFuzz.h"
 #include "base/AutoreleasePool.h"
-#include "fixtures/MstFixtureWriter.h"
 #include "master/SystemMst.h"
 #include "player/UserTeamInfo.h"
 
-namespace {
-
-void load(MstDataLoader* table, const std::string& plain) {
-    tv2fuzz::writeFile(table->getVersionedFileName(), mstfixture::encodeText(plain, table->getMstFileKey()));
-    table->loadMst();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
-        tv2fuzz::setUpGame();
-        return true;
-    }();
-    (void)ready;
+    tv2fuzz::setUpGameOnce();
     if (size > 16384) return 0;  // every line is encoded six times: keep runs fast
     const std::string plain = tv2fuzz::text(data, size);
 
     MstDataLoader* tables[] = {TeamLvMstList::shared(),       TitleMstList::shared(), FirstDescMstList::shared(),
                                GeneralEventMstList::shared(), IconMstList::shared(),  UrlMstList::shared()};
-    for (MstDataLoader* table : tables) load(table, plain);
+    for (MstDataLoader* table : tables) tv2fuzz::loadPlainLines(table, plain);
 
     TeamLvMstList::shared()->getMaxTeamLvMst();
     for (const TitleMst* title : *TitleMstList::shared()) {

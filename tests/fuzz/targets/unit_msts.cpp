@@ -2,10 +2,8 @@
 // encoded with each table's key and loaded as every one of their files (each
 // table's setters cut and convert their own texts), then every lookup that
 // walks what was read.
-#include "FuzzSupport.h"
-#include "GameFuzzSupport.h"
+#include "MasterFuzz.h"
 #include "base/AutoreleasePool.h"
-#include "fixtures/MstFixtureWriter.h"
 #include "master/MonsterMst.h"
 #include "master/PassiveSkillMst.h"
 #include "master/SkillMst.h"
@@ -14,11 +12,6 @@
 #include "master/UnitMst.h"
 
 namespace {
-
-void load(MstDataLoader* table, const std::string& plain) {
-    tv2fuzz::writeFile(table->getVersionedFileName(), mstfixture::encodeText(plain, table->getMstFileKey()));
-    table->loadMst();
-}
 
 // The skill, passive and monster tables over the same lines, then their
 // lookups. The skill and monster tables keep what they read; they are
@@ -33,7 +26,7 @@ void skillTables(const std::string& plain) {
                                AltSkillMstList::shared(),       AltSkillExplainMstList::shared(),
                                ArmsSkillMstList::shared(),      MonsterSkillSetMstList::shared(),
                                monsters};
-    for (MstDataLoader* table : tables) load(table, plain);
+    for (MstDataLoader* table : tables) tv2fuzz::loadPlainLines(table, plain);
 
     for (int i = 0; i < levels->getCount(); ++i) {
         const SkillLevelMst* r = levels->getObject(i);
@@ -67,11 +60,7 @@ void skillTables(const std::string& plain) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
-        tv2fuzz::setUpGame();
-        return true;
-    }();
-    (void)ready;
+    tv2fuzz::setUpGameOnce();
     if (size > 8192) return 0;  // every line is encoded for each table: keep runs fast
     const std::string plain = tv2fuzz::text(data, size);
 
@@ -86,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                UnitDispPosMstList::shared(),
                                UnitExplainMstList::shared(),
                                UnitOtherImgMstList::shared()};
-    for (MstDataLoader* table : tables) load(table, plain);
+    for (MstDataLoader* table : tables) tv2fuzz::loadPlainLines(table, plain);
     skillTables(plain);
 
     std::vector<int> ids = units->getAllKeys();
@@ -113,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UnitExplainMstList::shared()->getDownloadCommnetList();
     bySeries.clear();
     // A reply patch on top of the file, as the unit group would bring it.
-    load(units, plain);
+    tv2fuzz::loadPlainLines(units, plain);
     units->removeAllObjects();
     engine::AutoreleasePool::getInstance()->clear();
     return 0;
