@@ -12,24 +12,11 @@
 // flag, removes it; any other object is a new unit appended at the end, or
 // nothing with the delete flag. New units are announced to UserState in both
 // modes, also when they are then removed.
-class UserUnitInfoResponse : public RecordStoreReader<UserUnitInfo> {
+class UserUnitInfoResponse : public PatchingStoreReader<UserUnitInfo> {
 public:
-    explicit UserUnitInfoResponse(int mode = 0) : RecordStoreReader(keys(), mode) {}
-    ~UserUnitInfoResponse() override { forget(); }
+    explicit UserUnitInfoResponse(int mode = 0) : PatchingStoreReader(keys(), rules(), mode) {}
     static const RecordStoreKeys<UserUnitInfo>& keys();
-
-    void startParam(const picojson::object& object) override;
-
-protected:
-    engine::RefPtr<UserUnitInfo> beginRecord() override;
-    bool commit(engine::RefPtr<UserUnitInfo> record) override;
-
-private:
-    void forget();
-
-    // The list's unit the current object patches (held), until its first member.
-    engine::RefPtr<UserUnitInfo> _selected;
-    bool _patching = false;
+    static const PatchRules<UserUnitInfo>& rules();
 };
 
 // The two below empty their store at the first member the group delivers,

@@ -14,9 +14,11 @@
 #include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
 #include "base/Settings.h"
+#include "gameserver/GameServer.h"
 #include "master/ResourceVersionMstList.h"
 #include "master/VersionInfo.h"
 #include "network/HttpClient.h"
+#include "platform/Clock.h"
 #include "platform/FileUtils.h"
 #include "player/CampaignCodeInfo.h"
 #include "player/ErrorInfo.h"
@@ -31,6 +33,7 @@
 #include "protocol/ConnectRequestList.h"
 #include "protocol/GameResponseParser.h"
 #include "protocol/HttpConnector.h"
+#include "protocol/request/AccountRequests.h"
 #include "common/Talvessa2JNI.h"
 
 // The version group of a request sent with parent resource version 7 and
@@ -78,6 +81,16 @@ protected:
 
     const std::string& dir() const { return _storage.path(); }
 
+    // The reply fixture protocol/<name>.reply through the parser as the
+    // answer to request; the frame's releases run after it.
+    static bool parseReply(const std::string& name, BaseRequest* request) {
+        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
+        EXPECT_FALSE(text.empty()) << name;
+        const bool ok = GameResponseParser::shared()->parse(text, request);
+        engine::AutoreleasePool::getInstance()->clear();
+        return ok;
+    }
+
     // The send text with its encoded body checked and cut out: the envelope
     // text with "<body>" in place of the encoded text, and the plain body.
     struct Sent {
@@ -116,4 +129,23 @@ protected:
 
 private:
     tv2test::HostStorageDir _storage;
+};
+
+// Replies read as the answer to the user info request, in UTC (the dates of
+// the readers are local time).
+class UserInfoReplyFixture : public ProtocolFixture {
+protected:
+    void SetUp() override {
+        ProtocolFixture::SetUp();
+        engine::Clock::setTimeZone("UTC0");
+        request = new GetUserInfoRequest();
+    }
+    void TearDown() override {
+        request->release();
+        engine::Clock::resetForTests();
+        ProtocolFixture::TearDown();
+    }
+    bool parse(const std::string& name) { return parseReply(name, request); }
+
+    BaseRequest* request = nullptr;
 };
