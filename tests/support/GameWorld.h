@@ -34,6 +34,11 @@ public:
     static GameLayer* layer(int id);
 };
 
+// A progress switch on: the named constant names switch id, the switch
+// table puts it at bit 0 of its own group (id), and the player's group has
+// it on.
+void openSwitch(const char* defineName, int id);
+
 // A fixture base with a clean game world around every case, on top of the
 // engine fixture it derives from (its SetUp first, its TearDown last).
 template <class Base>

@@ -42,23 +42,7 @@ protected:
         SwitchMstList::shared()->removeAllObjects();
         DefineMstList::shared()->removeAllObjects();
     }
-    // The define names the switch, the switch table puts it at bit 0 of
-    // its own group, and the player's group has it on.
-    static void openSwitch(const char* defineName, int id) {
-        auto* d = new DefineMst();
-        d->setName(defineName);
-        d->setValue(std::to_string(id));
-        DefineMstList::shared()->addObject(defineName, d);
-        auto* s = new SwitchMst();
-        s->setSwitchID(id);
-        s->setSwitchType(id);
-        s->setBitIndex(0);
-        SwitchMstList::shared()->addObject(id, s);
-        auto* g = new UserSwitchInfo();
-        g->setGroupID(id);
-        g->setValue("8");
-        UserSwitchInfoList::shared()->addObject(id, g);
-    }
+    static void openSwitch(const char* defineName, int id) { tv2test::openSwitch(defineName, id); }
     static LocalSaveData* save() { return LocalSaveData::shared(); }
     static std::string stored(const char* name) { return SaveUtils::loadUserDefaults(name); }
     tv2test::HostStorageDir _storage;

@@ -217,7 +217,7 @@ TEST_F(SortInfo, FilterBitsMapPositionsAndACatchAll) {
     }
 }
 
-TEST_F(SortInfo, TheUnitClassesTurnButtonPositionsIntoTheirFilterIds) {
+TEST_F(SortInfo, TheUnitAndArmsClassesTurnButtonPositionsIntoTheirFilterIds) {
     struct Case {
         const char* table;
         int (*bit)(int);
@@ -243,6 +243,12 @@ TEST_F(SortInfo, TheUnitClassesTurnButtonPositionsIntoTheirFilterIds) {
         {"dictionary sex", &UserUnitDictSortInfo::getBitSex, 27, 2, 29},
         {"party-combo members", &XqbDictSortInfo::getBitMember, 1, 4, 5},
         {"title length", &TitleSortInfo::getBitCharNum, 1, 6, 0},
+        {"arms element", &ArmsSortInfo::getBitElem, 1, 6, 7},
+        {"arms rare", &ArmsSortInfo::getBitRare, 8, 6, 14},
+        {"arms skill effect", &ArmsSkillSortInfo::getBitEffect, 1, 15, 16},
+        {"arms skill cost", &ArmsSkillSortInfo::getBitCost, 19, 5, 24},
+        {"arms dictionary element", &UserArmsDictSortInfo::getBitElem, 1, 6, 7},
+        {"arms dictionary rare", &UserArmsDictSortInfo::getBitRare, 8, 4, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
