@@ -1,5 +1,6 @@
 #include "protocol/ResponseTable.h"
 
+#include "protocol/response/ArmsResponses.h"
 #include "protocol/response/BalanceResponses.h"
 #include "master/ArmsMst.h"
 #include "master/UnitDisplayMst.h"
@@ -57,6 +58,13 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UnitFavoriteResponse>("3kcmQy7B"),
         row<UserUnitInfoResponse>("4ceMWH6k", 0),
         row<UserUnitInfoResponse>("QaKs47oc", 1),
+        row<UserArmsInfoResponse>("aLI4Ce3Y", 0),
+        row<UserArmsInfoResponse>("62TeQ9dq", 1),
+        row<UserArmsSkillInfoResponse>("j41VDZ5N"),
+        row<ArmsEvoResultInfoResponse>("V5R2LkmS"),
+        row<ArmsOpeResultInfoResponse>("K0R3BaUr"),
+        row<UserSummonerInfoResponse>("Se0vJ17Q"),
+        row<UserSummonerEquipInfoResponse>("1Tjm3CEg"),
     };
     return rows;
 }
