@@ -1,5 +1,8 @@
 #include "master/ArmsMst.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "common/CommonUtils.h"
 
 namespace {
@@ -77,6 +80,31 @@ ArmsClassUpMst* ArmsClassUpMstList::getObjectAtClassUpArmsID(int classUpArmsID) 
 }
 
 // --- growth and experience ---------------------------------------------------
+
+namespace {
+
+int grownArmsStat(const ArmsMst* row, int level, int atLv1, int atMax) {
+    const ArmsGrowMst* point = ArmsGrowMstList::shared()->getObjectWithKey(row->getMaxLv(), row->getGrowType(), level);
+    const long long rate = point ? point->getGrowRate() : 0;
+    // 64 bits so that a large downloaded rate cannot overflow.
+    const long long value = atLv1 + (static_cast<long long>(atMax) - atLv1) * rate / 100;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+int ArmsGrowMstList::getBaseHp(const ArmsMst* row, int level) {
+    return row ? grownArmsStat(row, level, row->getHpMin(), row->getHpMax()) : 0;
+}
+int ArmsGrowMstList::getBaseAtk(const ArmsMst* row, int level) {
+    return row ? grownArmsStat(row, level, row->getAtkMin(), row->getAtkMax()) : 0;
+}
+int ArmsGrowMstList::getBaseDef(const ArmsMst* row, int level) {
+    return row ? grownArmsStat(row, level, row->getDefMin(), row->getDefMax()) : 0;
+}
+int ArmsGrowMstList::getBaseMdef(const ArmsMst* row, int level) {
+    return row ? grownArmsStat(row, level, row->getMdefMin(), row->getMdefMax()) : 0;
+}
 
 // --- images ------------------------------------------------------------------
 

@@ -178,6 +178,16 @@ class ArmsGrowMst : public MstGrowPoint {};
 // "F_ARMS_GROW_MST": growth points under "maxLv_growType_lv".
 class ArmsGrowMstList : public MstGrowPointTable<ArmsGrowMstList, ArmsGrowMst> {
     TV2_MST_TABLE(ArmsGrowMstList, "F_ARMS_GROW_MST", "7vAb3nIo")
+    // An arms' base status at a level by its row's curve: the level-1 value
+    // plus the point's percent of the way to the maximum-level value, in
+    // integers truncated toward zero. Unlike a unit's, the level is not held
+    // at the maximum; no point counts as 0 %. 0 without a row; a result past
+    // the int range is held at its edge. (SummonerUnitUtils::getArmsBaseHp
+    // and the others are these.)
+    static int getBaseHp(const ArmsMst* row, int level);
+    static int getBaseAtk(const ArmsMst* row, int level);
+    static int getBaseDef(const ArmsMst* row, int level);
+    static int getBaseMdef(const ArmsMst* row, int level);
 };
 
 using ArmsGrowMstResponse = ArmsGrowMstList::Reader;

@@ -7,6 +7,7 @@
 #include "master/ArmsMst.h"
 #include "master/ItemMst.h"
 #include "master/MstConditions.h"
+#include "player/ArmsResultInfo.h"
 #include "player/ArmsSortInfo.h"
 #include "player/BannerLinkInfo.h"
 #include "player/CampaignCodeInfo.h"
@@ -34,6 +35,7 @@
 #include "player/UserArenaBattleInfo.h"
 #include "player/UserArenaRuleInfo.h"
 #include "player/UserArmsInfo.h"
+#include "player/UserArmsSkillInfo.h"
 #include "player/UserCarryItemInfo.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserCounterInfo.h"
@@ -53,6 +55,7 @@
 #include "player/UserPetInfoList.h"
 #include "player/UserPointInfo.h"
 #include "player/UserSphereInfo.h"
+#include "player/UserSummonerInfo.h"
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
 #include "player/UserTeamInfo.h"
@@ -86,6 +89,8 @@ void resetSortInfo(SortInfoBase* info) {
 // One row per store: its name and what empties it.
 void registerPlayerResets() {
     static const std::pair<const char*, void (*)()> stores[] = {
+        {"ArmsEvoResultInfo", [] { ArmsEvoResultInfo::shared()->clear(); }},
+        {"ArmsOpeResultInfo", [] { ArmsOpeResultInfo::shared()->clear(); }},
         {"BannerLinkInfoList", [] { BannerLinkInfoList::shared()->removeAllObjects(); }},
         {"CampaignCodeInfo", [] { CampaignCodeInfo::shared()->clear(); }},
         {"ErrorInfo", [] { ErrorInfo::shared()->setResponseErrorCnt(0); }},
@@ -131,6 +136,7 @@ void registerPlayerResets() {
         {"UserArenaBattleInfoList", [] { UserArenaBattleInfoList::shared()->clear(); }},
         {"UserArenaRuleInfo", [] { UserArenaRuleInfo::shared()->clear(); }},
         {"UserArmsInfoList", [] { UserArmsInfoList::shared()->removeAllObjects(); }},
+        {"UserArmsSkillInfoList", [] { UserArmsSkillInfoList::shared()->removeAllObjects(); }},
         {"UserCarryItemInfoList", [] { UserCarryItemInfoList::shared()->removeAllObjects(); }},
         {"UserConfigInfo", [] { UserConfigInfo::shared()->clear(); }},
         {"UserCounterInfoList", [] { UserCounterInfoList::shared()->removeAllObjects(); }},
@@ -155,6 +161,8 @@ void registerPlayerResets() {
         {"UserPointInfoList", [] { UserPointInfoList::shared()->removeAllObjects(); }},
         {"UserSphereInfoList", [] { UserSphereInfoList::shared()->removeAllObjects(); }},
         {"UserState", [] { UserState::shared()->reset(); }},
+        {"UserSummonerEquipInfoList", [] { UserSummonerEquipInfoList::shared()->removeAllObjects(); }},
+        {"UserSummonerInfoList", [] { UserSummonerInfoList::shared()->removeAllObjects(); }},
         {"UserSwitchInfoList", [] { UserSwitchInfoList::shared()->removeAllObjects(); }},
         {"UserTeamInfo", [] { UserTeamInfo::shared()->reset(); }},
         {"UserUnitDictionaryList", [] { UserUnitDictionaryList::shared()->reset(); }},

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 #include "master/ArmsMst.h"
 #include "master/DefineMst.h"
 #include "master/MissionDeckMst.h"
 #include "master/UnitGrowthMst.h"
 #include "master/UnitMst.h"
+#include "player/UserArmsInfo.h"
 #include "player/UserFavoriteInfoList.h"
 #include "player/UserInfo.h"
 #include "player/UserMissionInfo.h"
 #include "player/UserSphereInfo.h"
+#include "player/UserSummonerInfo.h"
 #include "player/UserTeamInfo.h"
 #include "player/UserUnitEquipInfo.h"
 #include "common/ResponseData.h"
@@ -45,6 +48,10 @@ int UserUnitInfoBase::summonerIDOf(const std::string& userUnitID) {
     if (userUnitID == "-2") return 2;
     if (userUnitID == "-3") return 3;
     return 0;
+}
+
+std::string UserUnitInfoBase::userUnitIDOf(int summonerID) {
+    return summonerID >= 1 && summonerID <= 3 ? "-" + std::to_string(summonerID) : std::string();
 }
 
 int UserUnitInfoBase::baseStat(int& cache, int (*formula)(const UnitMst*, int)) {
@@ -131,10 +138,35 @@ UserUnitInfo* UserUnitInfo::createFromUnitRow(const UnitMst* unitRow, bool atMax
     return unit;
 }
 
-UserUnitInfo* UserUnitInfo::createSummonerCopy(int /*functionType*/, int /*summonerID*/) {
-    // The user summoner entries and the arms' levels and status are not
-    // stored yet, so no summoner has an equipped arms to copy.
-    return nullptr;
+UserUnitInfo* UserUnitInfo::createFromUserArms(UserArmsInfo* arms) {
+    if (!arms) return nullptr;
+    auto* unit = new UserUnitInfo();
+    unit->autorelease();
+    const ArmsMst* row = ArmsMstList::shared()->getObject(arms->getArmsId());
+    unit->setUserUnitID(userUnitIDOf(row ? row->getSummonerID() : 0));
+    unit->setUnitID(arms->getArmsId());
+    unit->setUnitLv(arms->getLv());
+    unit->setExp(arms->getExp());
+    unit->setBaseHp(arms->getBaseHp());
+    unit->setBaseAtk(arms->getBaseAtk());
+    unit->setBaseDef(arms->getBaseDef());
+    unit->setBaseMDef(arms->getBaseMdef());
+    unit->setQbSkillLv(arms->getQbLv());
+    unit->setSqbSkillLv(std::max(arms->getSqbLv(), 0));
+    unit->setQbExp(arms->getQbExp());
+    unit->setReceiveDate(arms->getReceiveDate());
+    unit->setUserArmsID(arms->getUserArmsId());
+    // The favourite is not copied: a summoner's record reads its arms' flag.
+    if (const UserSummonerEquipInfo* equip =
+            UserSummonerEquipInfoList::shared()->getObjectAtUserArmsID(1, arms->getUserArmsId()))
+        unit->setArmsSkillIDArray(equip->getArmsSkillInfoList());
+    return unit;
+}
+
+UserUnitInfo* UserUnitInfo::createSummonerCopy(int functionType, int summonerID) {
+    const UserSummonerInfo* entry = UserSummonerInfoList::shared()->getObject(std::abs(summonerID), functionType);
+    if (!entry) return nullptr;
+    return createFromUserArms(UserArmsInfoList::shared()->getObjectAtUserArmsID(entry->getUserArmsID()));
 }
 
 std::string UserUnitInfo::getUserID() const { return UserInfo::shared()->getUserID(); }
@@ -187,10 +219,19 @@ int UserUnitInfo::getElement() const {
     return unit ? unit->getElement() : 0;
 }
 
-int UserUnitInfo::getFavorite() const { return UserFavoriteInfoList::shared()->isFavoriteUnit(getUserUnitID()); }
+bool UserUnitInfo::isArmsRecord() const { return isSummoner() && !_userArmsID.empty(); }
+
+int UserUnitInfo::getFavorite() const {
+    UserFavoriteInfoList* favorites = UserFavoriteInfoList::shared();
+    return isArmsRecord() ? favorites->isFavoriteArms(_userArmsID) : favorites->isFavoriteUnit(getUserUnitID());
+}
 
 void UserUnitInfo::setFavorite(int value) {
-    UserFavoriteInfoList::shared()->setFavorite(UserFavoriteInfoList::kUnit, getUserUnitID(), value);
+    if (isArmsRecord()) {
+        UserFavoriteInfoList::shared()->setFavorite(UserFavoriteInfoList::kArms, _userArmsID, value);
+    } else {
+        UserFavoriteInfoList::shared()->setFavorite(UserFavoriteInfoList::kUnit, getUserUnitID(), value);
+    }
 }
 
 // --- the player's own unit: equipment through the stores ------------------------
@@ -228,7 +269,7 @@ std::vector<int> UserUnitInfo::getEquipItemIDArray() {
 }
 
 std::vector<int> UserUnitInfo::getEquipItemIDArray(int functionType) {
-    if (!IsOwnedUnit() || (isSummoner() && !_userArmsID.empty())) return UserUnitInfoBase::getEquipItemIDArray(functionType);
+    if (!IsOwnedUnit() || isArmsRecord()) return UserUnitInfoBase::getEquipItemIDArray(functionType);
     std::vector<int> ids;
     const UserUnitEquipInfo* equip = getEquipInfo(functionType);
     if (!equip) return ids;

@@ -8,6 +8,7 @@ class MissionDeckMst;
 class PlayerUnit;
 class SummonerUnit;
 class UnitMst;
+class UserArmsInfo;
 class UserUnitEquipInfo;
 
 // The common base of every unit record (the player's own units, friends'
@@ -115,6 +116,9 @@ public:
     // The summoner of a pseudo user unit id, 0 for any other text.
     // (GameUtils::convertUserUnitIDToSummonerID.)
     static int summonerIDOf(const std::string& userUnitID);
+    // The reverse: "-1" to "-3" for summoners 1 to 3, "" for any other id.
+    // (GameUtils::convertSummonerIDToUserUnitID.)
+    static std::string userUnitIDOf(int summonerID);
     bool isHaveQBSkill() const { return _qbSkillLv != 0; }
     bool isHaveSQBSkill() const { return _sqbSkillLv != 0; }
     // The battle unit's totals (base, added status, spheres, passives).
@@ -193,8 +197,17 @@ public:
     // level 1; sphere slots the row's extra slots + 1. Null without a row.
     // (GameUtils::copyUnitInfo.)
     static UserUnitInfo* createFromUnitRow(const UnitMst* unitRow, bool atMax, int level);
-    // The summoner's equipped arms for the function type as a unit record.
-    // Least form: null until the summoner and arms stores exist.
+    // One of the player's arms as a summoner's record (released at the end
+    // of the frame unless retained): the user unit id of the arms row's
+    // summoner ("" without a row), the arms id as unit id, the arms' level,
+    // experience, base status, QB and SQB levels (SQB not below 0), QB
+    // experience, receive date and user arms id, and the arms skills
+    // equipped on it for function type 1. Null for null.
+    // (GameUtils::copyUnitInfo.)
+    static UserUnitInfo* createFromUserArms(UserArmsInfo* arms);
+    // The arms that summoner |summonerID| wields for the function type (any
+    // with 0; UserSummonerInfoList::getObject) as such a record; null when
+    // the summoner has no entry or its arms is not in the arms store.
     static UserUnitInfo* createSummonerCopy(int functionType, int summonerID);
 
     virtual bool IsUseLeaderSkillFriendType() const { return false; }
@@ -237,7 +250,8 @@ public:
     // Rebuilds the status unit after an equipment change.
     void changeEquipItem();
 
-    // The favourite flag of the favourite store (kind 10, by user unit id).
+    // The favourite flag of the favourite store (kind 10, by user unit id);
+    // a summoner's record with a user arms id has its arms' flag (kind 11).
     int getFavorite() const;
     void setFavorite(int value);
     bool isNewEntry() const { return _newFlg == 2; }
@@ -289,6 +303,8 @@ protected:
 private:
     // A deck row's status text overrides the base, when it gave one.
     bool hasGuestValue(int guestValue) const;
+    // A summoner's record made from one of the player's arms.
+    bool isArmsRecord() const;
 
     int _exp = 0;
     int _totalExp = 0;

@@ -1,5 +1,6 @@
 #include "protocol/ResponseTable.h"
 
+#include "protocol/response/ArmsResponses.h"
 #include "protocol/response/BalanceResponses.h"
 #include "master/AIMst.h"
 #include "protocol/response/ItemResponses.h"
@@ -69,6 +70,13 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UserItemInfoResponse>("SXjC91xD", 0),
         row<UserItemInfoResponse>("8dPz4gcq", 1),
         row<UserCarryItemInfoResponse>("MhZR75jw"),
+        row<UserArmsInfoResponse>("aLI4Ce3Y", 0),
+        row<UserArmsInfoResponse>("62TeQ9dq", 1),
+        row<UserArmsSkillInfoResponse>("j41VDZ5N"),
+        row<ArmsEvoResultInfoResponse>("V5R2LkmS"),
+        row<ArmsOpeResultInfoResponse>("K0R3BaUr"),
+        row<UserSummonerInfoResponse>("Se0vJ17Q"),
+        row<UserSummonerEquipInfoResponse>("1Tjm3CEg"),
         row<EffectMstResponse>("L5j19iny"),
         row<EffectGroupMstResponse>("9KUSHf4s"),
         row<EffectProcessMstResponse>("q2yHAeI7"),

@@ -1,25 +1,31 @@
 #pragma once
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/Ref.h"
-#include "master/MstTable.h"
+#include "common/CommonUtils.h"
 #include "common/ResponseData.h"
+#include "master/MstTable.h"
 
 // The one engine behind the player-store readers of reply groups. A reader is
 // its key table (JSON key -> setter through the master side's MstFieldTable:
 // the setter's type picks the value conversion) plus, where its store has a
 // special case, a hook. Two shapes:
 //   - SingletonStoreReader: each known member sets a property of one store
-//     object (the store's shared()); an optional hook runs after a record's
-//     last member;
+//     object (the store's shared()); optional hooks run when the group
+//     starts and after a record's last member;
 //   - RecordStoreReader: a new record at each record's first member, its
 //     known members into its fields, the record handed to its store with the
 //     last member: appended, put by key, or merged (the commit of the key
 //     table). The store is emptied when the group starts in the update modes
 //     the table names, or, for a table that asks for it, at the first member
-//     the group delivers (so a group without members keeps it).
+//     the group delivers (so a group without members keeps it);
+//   - PatchingStoreReader: a RecordStoreReader whose update mode 1 writes an
+//     object into the store's record it names, removes that record, or
+//     appends a new one (PatchRules say how the store is asked).
 // Keys a table does not know are ignored; no reader here writes a value to a
 // log line, since replies carry account passwords and transfer codes.
 
@@ -42,6 +48,27 @@ typename MstFieldTable<R>::Assign member(V C::*m) {
     return [m](R& record, const std::string& text) { record.*m = mst_convert::from<V>(text); };
 }
 
+// The one level a reply reports for both special attacks: up to 10 the
+// QB level, above it QB 10 and the rest the SQB level.
+template <class C>
+auto combinedSkillLv(void (C::*setQb)(int), void (C::*setSqb)(int)) {
+    return [setQb, setSqb](auto& record, const std::string& text) {
+        const int v = mst_convert::from<int>(text);
+        (record.*setQb)(v > 10 ? 10 : v);
+        (record.*setSqb)(v > 10 ? v - 10 : 0);
+    };
+}
+
+// "%Y-%m-%d %H:%M:%S" in local time as Unix seconds held inside the int
+// range; the server sends "" for no date, which is 0.
+template <class C>
+auto dateTime(void (C::*set)(int)) {
+    return [set](auto& record, const std::string& text) {
+        const long long t = text.empty() ? 0 : CommonUtils::convertToTime(text);
+        (record.*set)(static_cast<int>(std::clamp<long long>(t, INT_MIN, INT_MAX)));
+    };
+}
+
 // Two lists of fields as one (a reader that shares another's keys); R is
 // named: joined<Record>(a, b).
 template <class R>
@@ -60,6 +87,8 @@ struct SingletonStoreKeys {
     MstFieldTable<S> fields;
     // After the last member of each record; null for none.
     void (*recordEnd)(S& store) = nullptr;
+    // When the group starts, before its first record; null for none.
+    void (*groupStart)(S& store) = nullptr;
 };
 
 template <class S>
@@ -70,6 +99,10 @@ public:
         if (const auto* assign = _slots.find(_keys.fields, fieldIndex, key)) (*assign)(store, value);
         if (isLast && _keys.recordEnd) _keys.recordEnd(store);
         return 1;
+    }
+
+    void onReadStarted() override {
+        if (_keys.groupStart) _keys.groupStart(*_keys.store());
     }
 
 protected:
@@ -139,43 +172,89 @@ private:
     bool _memberSeen = false;
 };
 
-// A reader whose update mode patches its store: startParam names, through
-// selectPatched, the held record an object changes. That record takes the
-// object's members in place and stays, or with the delete flag leaves the
-// store; an object that names no held record is a new record handed to the
-// store by the key table's commit, or dropped with the delete flag.
+// --- a store of records that an update group patches --------------------------
+
+// What a patching reader needs of its store beyond the key table (whose
+// commit it does not use).
+template <class R>
+struct PatchRules {
+    // The store's record an object of the update mode names, or null for a
+    // new record (store_patch::byMember for a record named by one member).
+    R* (*find)(const picojson::object& object);
+    // Run on the found record before its members are written; null for none.
+    void (*beginPatch)(R& found);
+    // Whether the record asks to be removed.
+    bool (*deleted)(const R& record);
+    // Run on every complete record before the mode rules; null for none.
+    void (*announce)(const R& record);
+    // A new record to the end of the store, with the reader's reference.
+    void (*append)(engine::RefPtr<R> record);
+    // Takes a record out of the store and releases it.
+    void (*remove)(R* record);
+};
+
+namespace store_patch {
+
+// The record found by the text of one member; null when the object lacks it.
+template <class Find>
+auto byMember(const picojson::object& object, const char* key, Find find) -> decltype(find(std::string())) {
+    auto it = object.find(key);
+    if (it == object.end()) return nullptr;
+    std::string scratch;
+    return find(ResponseData::memberText(it->second, &scratch));
+}
+
+}  // namespace store_patch
+
+// A record store reader whose mode 1 patches the store: an object naming a
+// record the store holds writes its members into that record, which stays
+// where it is or, with the delete flag, leaves the store; any other object is
+// a new record appended, or dropped with the delete flag. Mode 0 appends every
+// record (the key table empties the store when the group starts).
 template <class R>
 class PatchingStoreReader : public RecordStoreReader<R> {
-protected:
-    PatchingStoreReader(const RecordStoreKeys<R>& keys, int mode, void (*remove)(R* held))
-        : RecordStoreReader<R>(keys, mode), _remove(remove) {}
+public:
+    ~PatchingStoreReader() override { forget(); }
 
-    // The store's record the next object patches; null for a new record.
-    void selectPatched(R* held) {
-        _selected = held;
-        _patching = held != nullptr;
+    void startParam(const picojson::object& object) override {
+        forget();
+        if (this->getUpdateMode() != 1) return;
+        R* found = _rules.find(object);
+        if (!found) return;
+        _selected = found;
+        if (_rules.beginPatch) _rules.beginPatch(*found);
+        _patching = true;
     }
-    bool isPatching() const { return _patching; }
+
+protected:
+    PatchingStoreReader(const RecordStoreKeys<R>& keys, const PatchRules<R>& rules, int mode)
+        : RecordStoreReader<R>(keys, mode), _rules(rules) {}
 
     engine::RefPtr<R> beginRecord() override {
         if (!_selected) return engine::adoptRef(new R());
         return std::move(_selected);
     }
-    // The mode rules for a record whose delete flag says deleting (only
-    // the update mode reads the flag; the caller passes false otherwise).
-    bool commitPatched(engine::RefPtr<R> record, bool deleting) {
+
+    bool commit(engine::RefPtr<R> record) override {
+        if (_rules.announce) _rules.announce(*record);
+        const bool removing = this->getUpdateMode() == 1 && _rules.deleted(*record);
         if (_patching) {
             // Changed in place; the store keeps its own reference.
-            if (deleting) _remove(record.get());
-            return true;
+            if (removing) _rules.remove(record.get());
+        } else if (!removing) {
+            _rules.append(std::move(record));
         }
-        if (deleting) return true;
-        return RecordStoreReader<R>::commit(std::move(record));
+        return true;
     }
 
 private:
-    void (*_remove)(R* held);
-    // Held until the object's first member.
+    void forget() {
+        _selected.reset();
+        _patching = false;
+    }
+
+    const PatchRules<R>& _rules;
+    // The store's record the current object patches (held), until its first member.
     engine::RefPtr<R> _selected;
     bool _patching = false;
 };
@@ -189,6 +268,12 @@ template <class C, class V>
 struct getter_class<V (C::*)() const> {
     using type = C;
 };
+
+// Empties a store (the empty hook of a key table).
+template <class List>
+void emptyStore() {
+    List::shared()->removeAllObjects();
+}
 
 // Appended at the end of a list whose addObject takes over the reference.
 template <class List, class R>

@@ -4,6 +4,7 @@
 class EdgeAnime;
 class SSAnime;
 class UnitMst;
+class UserArmsInfo;
 class UserUnitInfo;
 
 // Game-wide helpers of the rules.
@@ -77,8 +78,13 @@ public:
     // status when atMax, else the level and the growth formula; QB and SQB
     // level 1; sphere slots the row's extra slots + 1. Null without a row.
     static UserUnitInfo* copyUnitInfo(const UnitMst* unitRow, bool atMax, int level);
-    // The summoner's equipped arms for the function type as a unit record.
-    // Least form: null until the summoner and arms stores exist.
+    // One of the player's arms as a summoner's unit record: the summoner's
+    // user unit id, the arms' ids, level, experience, status, QB and SQB
+    // levels, receive date and the arms skills equipped on it for function
+    // type 1 (UserUnitInfo::createFromUserArms). Null for null.
+    static UserUnitInfo* copyUnitInfo(UserArmsInfo* userArms);
+    // The arms that summoner |summonerID| wields for the function type as
+    // such a record; null when the summoner's entry or its arms is missing.
     static UserUnitInfo* copyUnitInfo(int functionType, int summonerID);
 
     // Archive groups of the resource table: true when every listed archive

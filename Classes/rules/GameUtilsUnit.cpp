@@ -7,12 +7,14 @@ int GameUtils::convertUserUnitIDToSummonerID(const std::string& userUnitID) {
 }
 
 std::string GameUtils::convertSummonerIDToUserUnitID(int summonerID) {
-    return summonerID >= 1 && summonerID <= 3 ? "-" + std::to_string(summonerID) : std::string();
+    return UserUnitInfoBase::userUnitIDOf(summonerID);
 }
 
 UserUnitInfo* GameUtils::copyUnitInfo(const UnitMst* unitRow, bool atMax, int level) {
     return UserUnitInfo::createFromUnitRow(unitRow, atMax, level);
 }
+
+UserUnitInfo* GameUtils::copyUnitInfo(UserArmsInfo* userArms) { return UserUnitInfo::createFromUserArms(userArms); }
 
 UserUnitInfo* GameUtils::copyUnitInfo(int functionType, int summonerID) {
     return UserUnitInfo::createSummonerCopy(functionType, summonerID);

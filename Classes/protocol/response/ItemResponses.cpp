@@ -33,27 +33,30 @@ const RecordStoreKeys<UserItemInfo>& UserItemInfoResponse::keys() {
             {"dJNpLc81", &UserItemInfo::setNewFlg},
             {"J86NMx0n", &UserItemInfo::setDeleteFlg},
         },
-        &store_commit::append<UserItemInfoList>,
+        nullptr,  // the patch rules hand records over
         [] { UserItemInfoList::shared()->removeAllObjects(); },
         store_modes::mode(0),
     };
     return keys;
 }
 
-void UserItemInfoResponse::startParam(const picojson::object& object) {
-    selectPatched(nullptr);
-    if (getUpdateMode() != 1) return;
-    const int kind = memberInt(object, kKindKey);
-    const int itemID = memberInt(object, kItemIDKey);
-    const int summonerID = memberInt(object, kSummonerKey);
-    // An object that does not name all three is a new stack.
-    if (kind == -1 || itemID == -1 || summonerID == -1) return;
-    selectPatched(UserItemInfoList::shared()->getObjectWithSummnerId(kind, itemID, summonerID));
-}
-
-bool UserItemInfoResponse::commit(engine::RefPtr<UserItemInfo> record) {
-    const bool deleting = getUpdateMode() == 1 && record->getDeleteFlg() != 0;
-    return commitPatched(std::move(record), deleting);
+const PatchRules<UserItemInfo>& UserItemInfoResponse::rules() {
+    static const PatchRules<UserItemInfo> rules{
+        [](const picojson::object& object) -> UserItemInfo* {
+            const int kind = memberInt(object, kKindKey);
+            const int itemID = memberInt(object, kItemIDKey);
+            const int summonerID = memberInt(object, kSummonerKey);
+            // An object that does not name all three is a new stack.
+            if (kind == -1 || itemID == -1 || summonerID == -1) return nullptr;
+            return UserItemInfoList::shared()->getObjectWithSummnerId(kind, itemID, summonerID);
+        },
+        nullptr,
+        [](const UserItemInfo& stack) { return stack.getDeleteFlg() != 0; },
+        nullptr,
+        &store_commit::append<UserItemInfoList, UserItemInfo>,
+        [](UserItemInfo* stack) { UserItemInfoList::shared()->removeObject(stack); },
+    };
+    return rules;
 }
 
 // --- battle item decks -------------------------------------------------------

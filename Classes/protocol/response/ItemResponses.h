@@ -13,14 +13,9 @@
 // other object is a new stack appended, or nothing with the delete flag.
 class UserItemInfoResponse : public PatchingStoreReader<UserItemInfo> {
 public:
-    explicit UserItemInfoResponse(int mode = 0)
-        : PatchingStoreReader(keys(), mode, [](UserItemInfo* held) { UserItemInfoList::shared()->removeObject(held); }) {}
+    explicit UserItemInfoResponse(int mode = 0) : PatchingStoreReader(keys(), rules(), mode) {}
     static const RecordStoreKeys<UserItemInfo>& keys();
-
-    void startParam(const picojson::object& object) override;
-
-protected:
-    bool commit(engine::RefPtr<UserItemInfo> record) override;
+    static const PatchRules<UserItemInfo>& rules();
 };
 
 // "MhZR75jw": the battle item decks, replaced in every mode.

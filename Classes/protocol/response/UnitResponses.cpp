@@ -1,31 +1,10 @@
 #include "protocol/response/UnitResponses.h"
 
-#include <algorithm>
-#include <climits>
-#include <utility>
-
 #include "player/UserState.h"
-#include "common/CommonUtils.h"
 
 // --- units ---------------------------------------------------------------------
 
 namespace {
-
-constexpr char kUserUnitIDKey[] = "edy7fq3L";
-
-// One reported level for both skills: up to 10 the QB level, above it QB 10
-// and the rest the SQB level.
-void setCombinedSkillLv(UserUnitInfo& unit, const std::string& text) {
-    const int v = mst_convert::from<int>(text);
-    unit.setQbSkillLv(v > 10 ? 10 : v);
-    unit.setSqbSkillLv(v > 10 ? v - 10 : 0);
-}
-
-// "%Y-%m-%d %H:%M:%S" in local time; the server sends "" for no date.
-void setReceiveDate(UserUnitInfo& unit, const std::string& text) {
-    const long long t = text.empty() ? 0 : CommonUtils::convertToTime(text);
-    unit.setReceiveDate(static_cast<int>(std::clamp<long long>(t, INT_MIN, INT_MAX)));
-}
 
 void setStatus(UserUnitInfo& unit, const std::string& text) {
     const int v = mst_convert::from<int>(text);
@@ -39,14 +18,14 @@ const RecordStoreKeys<UserUnitInfo>& UserUnitInfoResponse::keys() {
     static const RecordStoreKeys<UserUnitInfo> keys{
         {
             {"AcK13Frq", &UserUnitInfo::setFunctionType},
-            {kUserUnitIDKey, &UserUnitInfo::setUserUnitID},
+            {"edy7fq3L", &UserUnitInfo::setUserUnitID},
             {"pn16CNah", &UserUnitInfo::setUnitID},
             {"PI8ToG0p", &UserUnitInfo::setFirstGetUnitID},
             {"p1aW5HqC", &UserUnitInfo::setPreUserUnitID},
             {"D9wXQI2V", &UserUnitInfo::setUnitLv},
             {"d96tuT2E", &UserUnitInfo::setExp},
             {"gQInj3H6", &UserUnitInfo::setTotalExp},
-            {"0Ar0scn1", &setCombinedSkillLv},
+            {"0Ar0scn1", store_fields::combinedSkillLv(&UserUnitInfo::setQbSkillLv, &UserUnitInfo::setSqbSkillLv)},
             {"M5bID6To", &UserUnitInfo::setQbExp},
             {"N7Vs19r3", &UserUnitInfo::setTotalQbExp},
             {"fM6IAS2U", mst_field::firstOfList(&UserUnitInfo::setAddHpStP)},
@@ -59,33 +38,34 @@ const RecordStoreKeys<UserUnitInfo>& UserUnitInfoResponse::keys() {
             {"dJNpLc81", &UserUnitInfo::setNewFlg},
             {"73BLWpUu", &UserUnitInfo::setSummonerID},
             {"J86NMx0n", &UserUnitInfo::setDeleteFlg},
-            {"Bvkx8s6M", &setReceiveDate},
+            {"Bvkx8s6M", store_fields::dateTime(&UserUnitInfo::setReceiveDate)},
         },
-        &store_commit::append<UserUnitInfoList>,
+        nullptr,  // the patch rules hand records over
         [] { UserUnitInfoList::shared()->removeAllObjects(); },
         store_modes::mode(0),
     };
     return keys;
 }
 
-void UserUnitInfoResponse::startParam(const picojson::object& object) {
-    selectPatched(nullptr);
-    if (getUpdateMode() != 1) return;
-    auto id = object.find(kUserUnitIDKey);
-    if (id == object.end()) return;
-    std::string scratch;
-    // Only units the list holds: a summoner's id would answer a new copy,
-    // which a patch would change and then lose.
-    UserUnitInfo* unit = UserUnitInfoList::shared()->getListObjectWithUserUnitID(memberText(id->second, &scratch));
-    if (!unit) return;
-    unit->clearBaseParam();
-    selectPatched(unit);
-}
-
-bool UserUnitInfoResponse::commit(engine::RefPtr<UserUnitInfo> record) {
-    if (record->getNewFlg() > 0) UserState::shared()->addNewUserUnitIdList(record->getUserUnitID());
-    const bool deleting = getUpdateMode() == 1 && record->getDeleteFlg() != 0;
-    return commitPatched(std::move(record), deleting);
+const PatchRules<UserUnitInfo>& UserUnitInfoResponse::rules() {
+    static const PatchRules<UserUnitInfo> rules{
+        // Only units the list holds: a summoner's id would answer a new copy,
+        // which a patch would change and then lose.
+        [](const picojson::object& object) {
+            return store_patch::byMember(object, "edy7fq3L", [](const std::string& id) {
+                return UserUnitInfoList::shared()->getListObjectWithUserUnitID(id);
+            });
+        },
+        [](UserUnitInfo& unit) { unit.clearBaseParam(); },
+        [](const UserUnitInfo& unit) { return unit.getDeleteFlg() != 0; },
+        // Announced also when the patch then drops or removes the unit.
+        [](const UserUnitInfo& unit) {
+            if (unit.getNewFlg() > 0) UserState::shared()->addNewUserUnitIdList(unit.getUserUnitID());
+        },
+        &store_commit::append<UserUnitInfoList, UserUnitInfo>,
+        [](UserUnitInfo* unit) { UserUnitInfoList::shared()->removeObject(unit); },
+    };
+    return rules;
 }
 
 // --- equipment ---------------------------------------------------------------

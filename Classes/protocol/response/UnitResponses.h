@@ -14,14 +14,9 @@
 // modes, also when they are then removed.
 class UserUnitInfoResponse : public PatchingStoreReader<UserUnitInfo> {
 public:
-    explicit UserUnitInfoResponse(int mode = 0)
-        : PatchingStoreReader(keys(), mode, [](UserUnitInfo* held) { UserUnitInfoList::shared()->removeObject(held); }) {}
+    explicit UserUnitInfoResponse(int mode = 0) : PatchingStoreReader(keys(), rules(), mode) {}
     static const RecordStoreKeys<UserUnitInfo>& keys();
-
-    void startParam(const picojson::object& object) override;
-
-protected:
-    bool commit(engine::RefPtr<UserUnitInfo> record) override;
+    static const PatchRules<UserUnitInfo>& rules();
 };
 
 // The two below empty their store at the first member the group delivers,

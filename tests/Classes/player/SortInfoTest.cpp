@@ -245,6 +245,12 @@ TEST_F(SortInfo, TheSortClassesTurnButtonPositionsIntoTheirFilterIds) {
         {"title length", &TitleSortInfo::getBitCharNum, 1, 6, 0},
         {"item rare", &ItemSortInfo::getBitRare, 8, 6, 14},
         {"item dictionary rare", &UserItemDictSortInfo::getBitRare, 8, 4, 12},
+        {"arms element", &ArmsSortInfo::getBitElem, 1, 6, 7},
+        {"arms rare", &ArmsSortInfo::getBitRare, 8, 6, 14},
+        {"arms skill effect", &ArmsSkillSortInfo::getBitEffect, 1, 15, 16},
+        {"arms skill cost", &ArmsSkillSortInfo::getBitCost, 19, 5, 24},
+        {"arms dictionary element", &UserArmsDictSortInfo::getBitElem, 1, 6, 7},
+        {"arms dictionary rare", &UserArmsDictSortInfo::getBitRare, 8, 4, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);

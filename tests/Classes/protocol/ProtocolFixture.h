@@ -15,9 +15,11 @@
 #include "HostStorageDir.h"
 #include "base/AutoreleasePool.h"
 #include "base/Settings.h"
+#include "gameserver/GameServer.h"
 #include "master/ResourceVersionMstList.h"
 #include "master/VersionInfo.h"
 #include "network/HttpClient.h"
+#include "platform/Clock.h"
 #include "platform/FileUtils.h"
 #include "player/CampaignCodeInfo.h"
 #include "player/ErrorInfo.h"
@@ -81,6 +83,16 @@ protected:
 
     const std::string& dir() const { return _storage.path(); }
 
+    // The reply fixture protocol/<name>.reply through the parser as the
+    // answer to request; the frame's releases run after it.
+    static bool parseReply(const std::string& name, BaseRequest* request) {
+        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
+        EXPECT_FALSE(text.empty()) << name;
+        const bool ok = GameResponseParser::shared()->parse(text, request);
+        engine::AutoreleasePool::getInstance()->clear();
+        return ok;
+    }
+
     // The send text with its encoded body checked and cut out: the envelope
     // text with "<body>" in place of the encoded text, and the plain body.
     struct Sent {
@@ -122,8 +134,7 @@ private:
 };
 
 // Reply fixtures (tests/fixtures/protocol/<name>.reply) read as the answer
-// to a user info request, whose key encodes their bodies; the frame's pool
-// is drained after each, as the end of a frame would.
+// to a user info request, whose key encodes their bodies.
 class ReplyFixtureTest : public ProtocolFixture {
 protected:
     void SetUp() override {
@@ -134,13 +145,20 @@ protected:
         request->release();
         ProtocolFixture::TearDown();
     }
-    bool parse(const std::string& name) {
-        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
-        EXPECT_FALSE(text.empty()) << name;
-        const bool ok = GameResponseParser::shared()->parse(text, request);
-        engine::AutoreleasePool::getInstance()->clear();
-        return ok;
-    }
+    bool parse(const std::string& name) { return parseReply(name, request); }
 
     BaseRequest* request = nullptr;
+};
+
+// The same in UTC, for replies whose dates (local time) a test reads.
+class UserInfoReplyFixture : public ReplyFixtureTest {
+protected:
+    void SetUp() override {
+        ReplyFixtureTest::SetUp();
+        engine::Clock::setTimeZone("UTC0");
+    }
+    void TearDown() override {
+        engine::Clock::resetForTests();
+        ReplyFixtureTest::TearDown();
+    }
 };

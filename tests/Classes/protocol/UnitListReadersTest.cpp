@@ -17,11 +17,10 @@ namespace {
 // Replies with the whole unit list and the unit patch. Unit 100 grows HP
 // from 100 (level 1) to 1100 (level 50), 550 at level 25; unit 101 has no
 // growth rows.
-class UnitListReaders : public ProtocolFixture {
+class UnitListReaders : public UserInfoReplyFixture {
 protected:
     void SetUp() override {
-        ProtocolFixture::SetUp();
-        engine::Clock::setTimeZone("UTC0");
+        UserInfoReplyFixture::SetUp();
         auto* grown = new UnitMst();
         grown->setUnitID(100);
         grown->setMaxLv(50);
@@ -41,26 +40,11 @@ protected:
             g->setGrowRate(rate);
             UnitGrowMstList::shared()->addObjectWithKey(g);
         }
-        request = new GetUserInfoRequest();
-    }
-    void TearDown() override {
-        request->release();
-        engine::Clock::resetForTests();
-        ProtocolFixture::TearDown();
-    }
-    bool parse(const std::string& name) {
-        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
-        EXPECT_FALSE(text.empty()) << name;
-        const bool ok = GameResponseParser::shared()->parse(text, request);
-        engine::AutoreleasePool::getInstance()->clear();
-        return ok;
     }
     static std::vector<std::string> ids() { return UserUnitInfoList::shared()->getAllKeys(); }
     static UserUnitInfo* unit(const std::string& id) {
         return UserUnitInfoList::shared()->getListObjectWithUserUnitID(id);
     }
-
-    BaseRequest* request = nullptr;
 };
 
 TEST_F(UnitListReaders, TheWholeListIsReadInReplyOrderWithEveryField) {

@@ -1,0 +1,17 @@
+#include "rules/SummonerUnitUtils.h"
+
+#include "master/ArmsMst.h"
+
+// The formula sits with the growth table, where the arms store reads it too.
+int SummonerUnitUtils::getArmsBaseHp(const ArmsMst* armsRow, int level) {
+    return ArmsGrowMstList::getBaseHp(armsRow, level);
+}
+int SummonerUnitUtils::getArmsBaseAtk(const ArmsMst* armsRow, int level) {
+    return ArmsGrowMstList::getBaseAtk(armsRow, level);
+}
+int SummonerUnitUtils::getArmsBaseDef(const ArmsMst* armsRow, int level) {
+    return ArmsGrowMstList::getBaseDef(armsRow, level);
+}
+int SummonerUnitUtils::getArmsBaseMDef(const ArmsMst* armsRow, int level) {
+    return ArmsGrowMstList::getBaseMdef(armsRow, level);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+class ArmsMst;
+
+// The rules of the summoners' arms, beside the unit rules of UnitUtils.
+// Least form: the four base stats by level now; the experience curve,
+// fusion, sale, evolution and the summoner lookups come with the arms rules.
+class SummonerUnitUtils {
+public:
+    SummonerUnitUtils() = delete;
+
+    // Base stat at a level: the level-1 value plus the growth share of the
+    // way to the max-level value, in integers. The level is not held at the
+    // max level (unlike a unit's); a missing growth row counts as a rate of
+    // 0 (the level-1 value); no arms gives 0.
+    static int getArmsBaseHp(const ArmsMst* armsRow, int level);
+    static int getArmsBaseAtk(const ArmsMst* armsRow, int level);
+    static int getArmsBaseDef(const ArmsMst* armsRow, int level);
+    static int getArmsBaseMDef(const ArmsMst* armsRow, int level);
+};
