@@ -7,6 +7,8 @@
 #include "master/ArmsMst.h"
 #include "master/ItemMst.h"
 #include "master/MstConditions.h"
+#include "player/ArenaInfo.h"
+#include "player/ArenaOppositionInfo.h"
 #include "player/ArmsSortInfo.h"
 #include "player/BannerLinkInfo.h"
 #include "player/CampaignCodeInfo.h"
@@ -32,6 +34,7 @@
 #include "player/UserActionPointInfo.h"
 #include "player/UserActualInfo.h"
 #include "player/UserArenaBattleInfo.h"
+#include "player/UserArenaBattleUnitInfo.h"
 #include "player/UserArenaRuleInfo.h"
 #include "player/UserArmsInfo.h"
 #include "player/UserConfigInfo.h"
@@ -127,6 +130,13 @@ void registerPlayerResets() {
         {"UserActualInfoList", [] { UserActualInfoList::shared()->removeAllObjects(); }},
         {"UserArenaBattleInfoList", [] { UserArenaBattleInfoList::shared()->clear(); }},
         {"UserArenaRuleInfo", [] { UserArenaRuleInfo::shared()->clear(); }},
+        {"arena stores", [] {
+             ArenaInfo::shared()->clear();
+             ArenaBattleResult::shared()->clear();
+             UserArenaInfo::shared()->clear();
+             ArenaOppositionInfoList::shared()->removeAllObjects();
+             UserArenaBattleUnitInfoList::shared()->removeAllObjects();
+         }},
         {"UserArmsInfoList", [] { UserArmsInfoList::shared()->removeAllObjects(); }},
         {"UserConfigInfo", [] { UserConfigInfo::shared()->clear(); }},
         {"UserDebugInfo", [] { UserDebugInfo::shared()->clear(); }},

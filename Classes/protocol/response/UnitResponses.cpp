@@ -4,6 +4,7 @@
 #include <climits>
 #include <utility>
 
+#include "master/MstShapes.h"
 #include "player/UserState.h"
 #include "common/CommonUtils.h"
 
@@ -13,12 +14,10 @@ namespace {
 
 constexpr char kUserUnitIDKey[] = "edy7fq3L";
 
-// One reported level for both skills: up to 10 the QB level, above it QB 10
-// and the rest the SQB level.
 void setCombinedSkillLv(UserUnitInfo& unit, const std::string& text) {
-    const int v = mst_convert::from<int>(text);
-    unit.setQbSkillLv(v > 10 ? 10 : v);
-    unit.setSqbSkillLv(v > 10 ? v - 10 : 0);
+    const MstSkillLevels levels = MstSkillLevels::fromCombined(mst_convert::from<int>(text));
+    unit.setQbSkillLv(levels.qb);
+    unit.setSqbSkillLv(levels.sqb);
 }
 
 // "%Y-%m-%d %H:%M:%S" in local time; the server sends "" for no date.
