@@ -1,5 +1,6 @@
 #include "protocol/ResponseTable.h"
 
+#include "protocol/response/ArenaResponses.h"
 #include "protocol/response/BalanceResponses.h"
 #include "master/ArmsMst.h"
 #include "master/UnitDisplayMst.h"
@@ -57,6 +58,17 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UnitFavoriteResponse>("3kcmQy7B"),
         row<UserUnitInfoResponse>("4ceMWH6k", 0),
         row<UserUnitInfoResponse>("QaKs47oc", 1),
+        row<ArenaExtraRuleMstResponse>("gIcAvXzB"),
+        row<ArenaRankMstResponse>("6kWq78zx"),
+        row<ArenaRewardMstResponse>("s74gu2Ky"),
+        row<ArenaStormDeckMstResponse>("YcZP2q8x"),
+        row<ArenaStormUnitMstResponse>("i6Ef1hVc"),
+        row<ArenaInfoResponse>("8tSozD4f"),
+        row<UserArenaResponse>("8jBJ7uKR"),
+        row<ArenaBattleResultResponse>("yTEvm85f"),
+        row<ArenaOppositionInfoResponce>("NnaV37ep"),
+        row<UserArenaBattleInfoResponse>("t3E7SxgV"),
+        row<UserArenaBattleUnitInfoResponse>("k4YVo1RM"),
     };
     return rows;
 }

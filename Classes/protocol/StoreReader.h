@@ -10,16 +10,20 @@
 // The one engine behind the player-store readers of reply groups. A reader is
 // its key table (JSON key -> setter through the master side's MstFieldTable:
 // the setter's type picks the value conversion) plus, where its store has a
-// special case, a hook. Two shapes:
+// special case, a hook. Three shapes:
 //   - SingletonStoreReader: each known member sets a property of one store
-//     object (the store's shared()); an optional hook runs after a record's
-//     last member;
+//     object (the store's shared()); optional hooks run at a record's first
+//     member and after its last;
 //   - RecordStoreReader: a new record at each record's first member, its
 //     known members into its fields, the record handed to its store with the
 //     last member: appended, put by key, or merged (the commit of the key
 //     table). The store is emptied when the group starts in the update modes
 //     the table names, or, for a table that asks for it, at the first member
 //     the group delivers (so a group without members keeps it).
+//   - ValueStoreReader: for stores of plain records (copied, not counted):
+//     the reader's own record is cleared at each record's first member, its
+//     known members go into its fields, and a copy is handed to the store
+//     with the last member. The store is emptied when the group starts.
 // Keys a table does not know are ignored; no reader here writes a value to a
 // log line, since replies carry account passwords and transfer codes.
 
@@ -60,6 +64,8 @@ struct SingletonStoreKeys {
     MstFieldTable<S> fields;
     // After the last member of each record; null for none.
     void (*recordEnd)(S& store) = nullptr;
+    // Before the first member of each record; null for none.
+    void (*recordStart)(S& store) = nullptr;
 };
 
 template <class S>
@@ -67,6 +73,7 @@ class SingletonStoreReader : public BaseResponse {
 public:
     int readParam(int, int fieldIndex, const std::string& key, const std::string& value, bool isLast) override {
         S& store = *_keys.store();
+        if (fieldIndex == 0 && _keys.recordStart) _keys.recordStart(store);
         if (const auto* assign = _slots.find(_keys.fields, fieldIndex, key)) (*assign)(store, value);
         if (isLast && _keys.recordEnd) _keys.recordEnd(store);
         return 1;
@@ -139,8 +146,47 @@ private:
     bool _memberSeen = false;
 };
 
+// --- a store of plain records -----------------------------------------------
+
+template <class R>
+struct ValueStoreKeys {
+    MstFieldTable<R> fields;
+    // Hands a copy of a complete record to its store (store_commit::copyTo).
+    void (*commit)(const R& record);
+    // Empties the store; run when a group starts.
+    void (*empty)();
+};
+
+template <class R>
+class ValueStoreReader : public BaseResponse {
+public:
+    int readParam(int, int fieldIndex, const std::string& key, const std::string& value, bool isLast) override {
+        // Cleared, not carried over: a member the record lacks keeps its default.
+        if (fieldIndex == 0) _current.clear();
+        if (const auto* assign = _slots.find(_keys.fields, fieldIndex, key)) (*assign)(_current, value);
+        if (isLast) _keys.commit(_current);
+        return 1;
+    }
+    void onReadStarted() override { _keys.empty(); }
+
+protected:
+    ValueStoreReader(const ValueStoreKeys<R>& keys, int mode) : BaseResponse(mode), _keys(keys) {}
+
+private:
+    const ValueStoreKeys<R>& _keys;
+    MstFieldSlots<R> _slots;
+    R _current;
+};
+
 // The ways a record reaches its store.
 namespace store_commit {
+
+// A copy through the add of a list of plain records: appended, or for a
+// keyed list kept only when its key is new.
+template <class List, class R>
+void copyTo(const R& record) {
+    List::shared()->add(record);
+}
 
 template <class T>
 struct getter_class;
