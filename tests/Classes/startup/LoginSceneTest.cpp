@@ -293,7 +293,7 @@ TEST_F(LoginSceneTest, AnUnfinishedOpeningRoutesToTheTutorialBeforeAllElseAndKee
     SaveUtils::saveUserDefaults(SuspendManager::kMissionReady, "ready");
     ScenarioMstList::shared()->add({3001, "script_story.csv", 2, "1201", 3});
     PlayScenarioInfo::shared()->setScenarioID(3001);
-    UserArenaBattleInfoList::shared()->add({});
+    UserArenaBattleInfoList::shared()->pushback({});
     std::vector<int> entered;
     RefPtr<LoginScene> scene = login(&entered, nullptr, openingUnfinished());
     EXPECT_EQ(scene->getNextSceneId(), 51);
