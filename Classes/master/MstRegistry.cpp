@@ -5,6 +5,7 @@
 #include "common/ResetRegistry.h"
 #include "master/AIMst.h"
 #include "master/AreaMst.h"
+#include "master/ArenaMst.h"
 #include "master/ArmsMst.h"
 #include "master/BannerMst.h"
 #include "master/ColorMst.h"
@@ -196,6 +197,13 @@ void DataMstManager::registerResets() {
              ReloadFileMstList::shared()->removeAllObjects();
              ScheduleMstList::shared()->removeAllObjects();
              ScheduleTableMstList::shared()->removeAllObjects();
+         }},
+        {"arena tables", [] {
+             ArenaExtraRuleMstList::shared()->clear();
+             ArenaRankMstList::shared()->clear();
+             ArenaRewardMstList::shared()->clear();
+             ArenaStormDeckMstList::shared()->clear();
+             ArenaStormUnitMstList::shared()->clear();
          }},
         {"master registry", [] { DataMstManager::shared()->removeAllMstDataLoaders(); }},
         {"master versions", [] {

@@ -2,6 +2,7 @@
 #include <iterator>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/Ref.h"
@@ -158,6 +159,24 @@ private:
 };
 
 #define TV2_MST_PASSIVE_SKILL_ID_FIELDS(X) X(ROW, std::string, PassiveSkillIDList, "JBuIF57S")
+
+// --- unit levels and statuses as replies and arena decks send them ------------
+
+// The QB and SQB levels from the one level sent for both: up to 10 the QB
+// level; above it QB 10 and the rest the SQB level.
+struct MstSkillLevels {
+    int qb = 0;
+    int sqb = 0;
+    static MstSkillLevels fromCombined(int v) { return v > 10 ? MstSkillLevels{10, v - 10} : MstSkillLevels{v, 0}; }
+};
+
+// A status pair "first,second" by the integer rule; a text of any other
+// number of "," entries gives (0, 0).
+inline std::pair<int, int> mstStatusPair(const std::string& text) {
+    const std::vector<std::string> values = mst_convert::pieces(text);
+    if (values.size() != 2) return {0, 0};
+    return {mst_convert::from<int>(values[0]), mst_convert::from<int>(values[1])};
+}
 
 // --- explanation texts (active and alternate skills) ---------------------------
 

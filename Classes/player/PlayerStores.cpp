@@ -7,6 +7,8 @@
 #include "master/ArmsMst.h"
 #include "master/ItemMst.h"
 #include "master/MstConditions.h"
+#include "player/ArenaInfo.h"
+#include "player/ArenaOppositionInfo.h"
 #include "player/ArmsResultInfo.h"
 #include "player/ArmsSortInfo.h"
 #include "player/BannerLinkInfo.h"
@@ -33,6 +35,7 @@
 #include "player/UserActionPointInfo.h"
 #include "player/UserActualInfo.h"
 #include "player/UserArenaBattleInfo.h"
+#include "player/UserArenaBattleUnitInfo.h"
 #include "player/UserArenaRuleInfo.h"
 #include "player/UserArmsInfo.h"
 #include "player/UserArmsSkillInfo.h"
@@ -135,6 +138,13 @@ void registerPlayerResets() {
         {"UserActualInfoList", [] { UserActualInfoList::shared()->removeAllObjects(); }},
         {"UserArenaBattleInfoList", [] { UserArenaBattleInfoList::shared()->clear(); }},
         {"UserArenaRuleInfo", [] { UserArenaRuleInfo::shared()->clear(); }},
+        {"arena stores", [] {
+             ArenaInfo::shared()->clear();
+             ArenaBattleResult::shared()->clear();
+             UserArenaInfo::shared()->clear();
+             ArenaOppositionInfoList::shared()->removeAllObjects();
+             UserArenaBattleUnitInfoList::shared()->removeAllObjects();
+         }},
         {"UserArmsInfoList", [] { UserArmsInfoList::shared()->removeAllObjects(); }},
         {"UserArmsSkillInfoList", [] { UserArmsSkillInfoList::shared()->removeAllObjects(); }},
         {"UserCarryItemInfoList", [] { UserCarryItemInfoList::shared()->removeAllObjects(); }},

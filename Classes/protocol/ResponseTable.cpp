@@ -1,6 +1,7 @@
 #include "protocol/ResponseTable.h"
 
 #include "protocol/response/ArmsResponses.h"
+#include "protocol/response/ArenaResponses.h"
 #include "protocol/response/BalanceResponses.h"
 #include "master/AIMst.h"
 #include "protocol/response/ItemResponses.h"
@@ -77,6 +78,17 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<ArmsOpeResultInfoResponse>("K0R3BaUr"),
         row<UserSummonerInfoResponse>("Se0vJ17Q"),
         row<UserSummonerEquipInfoResponse>("1Tjm3CEg"),
+        row<ArenaExtraRuleMstResponse>("gIcAvXzB"),
+        row<ArenaRankMstResponse>("6kWq78zx"),
+        row<ArenaRewardMstResponse>("s74gu2Ky"),
+        row<ArenaStormDeckMstResponse>("YcZP2q8x"),
+        row<ArenaStormUnitMstResponse>("i6Ef1hVc"),
+        row<ArenaInfoResponse>("8tSozD4f"),
+        row<UserArenaResponse>("8jBJ7uKR"),
+        row<ArenaBattleResultResponse>("yTEvm85f"),
+        row<ArenaOppositionInfoResponce>("NnaV37ep"),
+        row<UserArenaBattleInfoResponse>("t3E7SxgV"),
+        row<UserArenaBattleUnitInfoResponse>("k4YVo1RM"),
         row<EffectMstResponse>("L5j19iny"),
         row<EffectGroupMstResponse>("9KUSHf4s"),
         row<EffectProcessMstResponse>("q2yHAeI7"),

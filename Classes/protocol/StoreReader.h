@@ -8,15 +8,16 @@
 #include "base/Ref.h"
 #include "common/CommonUtils.h"
 #include "common/ResponseData.h"
+#include "master/MstShapes.h"
 #include "master/MstTable.h"
 
 // The one engine behind the player-store readers of reply groups. A reader is
 // its key table (JSON key -> setter through the master side's MstFieldTable:
 // the setter's type picks the value conversion) plus, where its store has a
-// special case, a hook. Two shapes:
+// special case, a hook. Four shapes:
 //   - SingletonStoreReader: each known member sets a property of one store
 //     object (the store's shared()); optional hooks run when the group
-//     starts and after a record's last member;
+//     starts, at a record's first member and after its last;
 //   - RecordStoreReader: a new record at each record's first member, its
 //     known members into its fields, the record handed to its store with the
 //     last member: appended, put by key, or merged (the commit of the key
@@ -25,7 +26,11 @@
 //     the group delivers (so a group without members keeps it);
 //   - PatchingStoreReader: a RecordStoreReader whose update mode 1 writes an
 //     object into the store's record it names, removes that record, or
-//     appends a new one (PatchRules say how the store is asked).
+//     appends a new one (PatchRules say how the store is asked);
+//   - ValueStoreReader: for stores of plain records (copied, not counted):
+//     the reader's own record is cleared at each record's first member, its
+//     known members go into its fields, and a copy is handed to the store
+//     with the last member. The store is emptied when the group starts.
 // Keys a table does not know are ignored; no reader here writes a value to a
 // log line, since replies carry account passwords and transfer codes.
 
@@ -53,9 +58,19 @@ typename MstFieldTable<R>::Assign member(V C::*m) {
 template <class C>
 auto combinedSkillLv(void (C::*setQb)(int), void (C::*setSqb)(int)) {
     return [setQb, setSqb](auto& record, const std::string& text) {
-        const int v = mst_convert::from<int>(text);
-        (record.*setQb)(v > 10 ? 10 : v);
-        (record.*setSqb)(v > 10 ? v - 10 : 0);
+        const MstSkillLevels levels = MstSkillLevels::fromCombined(mst_convert::from<int>(text));
+        (record.*setQb)(levels.qb);
+        (record.*setSqb)(levels.sqb);
+    };
+}
+
+// The same into two public members (plain records).
+template <class C>
+auto combinedSkillLv(int C::*qb, int C::*sqb) {
+    return [qb, sqb](auto& record, const std::string& text) {
+        const MstSkillLevels levels = MstSkillLevels::fromCombined(mst_convert::from<int>(text));
+        record.*qb = levels.qb;
+        record.*sqb = levels.sqb;
     };
 }
 
@@ -89,6 +104,8 @@ struct SingletonStoreKeys {
     void (*recordEnd)(S& store) = nullptr;
     // When the group starts, before its first record; null for none.
     void (*groupStart)(S& store) = nullptr;
+    // Before the first member of each record; null for none.
+    void (*recordStart)(S& store) = nullptr;
 };
 
 template <class S>
@@ -96,6 +113,7 @@ class SingletonStoreReader : public BaseResponse {
 public:
     int readParam(int, int fieldIndex, const std::string& key, const std::string& value, bool isLast) override {
         S& store = *_keys.store();
+        if (fieldIndex == 0 && _keys.recordStart) _keys.recordStart(store);
         if (const auto* assign = _slots.find(_keys.fields, fieldIndex, key)) (*assign)(store, value);
         if (isLast && _keys.recordEnd) _keys.recordEnd(store);
         return 1;
@@ -259,8 +277,47 @@ private:
     bool _patching = false;
 };
 
+// --- a store of plain records -----------------------------------------------
+
+template <class R>
+struct ValueStoreKeys {
+    MstFieldTable<R> fields;
+    // Hands a copy of a complete record to its store (store_commit::copyTo).
+    void (*commit)(const R& record);
+    // Empties the store; run when a group starts.
+    void (*empty)();
+};
+
+template <class R>
+class ValueStoreReader : public BaseResponse {
+public:
+    int readParam(int, int fieldIndex, const std::string& key, const std::string& value, bool isLast) override {
+        // Cleared, not carried over: a member the record lacks keeps its default.
+        if (fieldIndex == 0) _current.clear();
+        if (const auto* assign = _slots.find(_keys.fields, fieldIndex, key)) (*assign)(_current, value);
+        if (isLast) _keys.commit(_current);
+        return 1;
+    }
+    void onReadStarted() override { _keys.empty(); }
+
+protected:
+    ValueStoreReader(const ValueStoreKeys<R>& keys, int mode) : BaseResponse(mode), _keys(keys) {}
+
+private:
+    const ValueStoreKeys<R>& _keys;
+    MstFieldSlots<R> _slots;
+    R _current;
+};
+
 // The ways a record reaches its store.
 namespace store_commit {
+
+// A copy through the add of a list of plain records: appended, or for a
+// keyed list kept only when its key is new.
+template <class List, class R>
+void copyTo(const R& record) {
+    List::shared()->add(record);
+}
 
 template <class T>
 struct getter_class;

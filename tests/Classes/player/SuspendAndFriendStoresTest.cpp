@@ -88,7 +88,7 @@ TEST_F(ArenaStores, TheUnsettledRunIsAListOfBattles) {
     UserArenaBattleInfo battle;
     battle.opponentID = "u9";
     battle.battleCnt = 2;
-    list->add(battle);
+    list->pushback(battle);
     ASSERT_EQ(list->getList().size(), 1u);
     EXPECT_EQ(list->getList()[0].opponentID, "u9");
     list->clear();

@@ -291,7 +291,7 @@ TEST_F(LoginSceneTest, AnUnfinishedOpeningRoutesToTheTutorialBeforeAllElseAndKee
     nameTheEndSwitch();
     SaveUtils::saveUserDefaults(SuspendManager::kMissionReady, "ready");
     PlayScenarioInfo::shared()->setScenarioID(3001);
-    UserArenaBattleInfoList::shared()->add({});
+    UserArenaBattleInfoList::shared()->pushback({});
     std::vector<int> entered;
     RefPtr<LoginScene> scene = login(&entered, nullptr, openingUnfinished());
     EXPECT_EQ(scene->getNextSceneId(), 51);
