@@ -63,7 +63,6 @@ protected:
     // An opener running with the page pushed over it and shown.
     WebViewScene* openPage(const std::string& url) {
         opener = new Opener();
-        opener->release();
         runScene(opener.get());
         EXPECT_TRUE(stepUntil([&] { return opener->isInitialized(); }, 20));
         opener->pushWebViewScene(url, "Notice");
@@ -123,7 +122,6 @@ TEST_F(WebViewSceneTest, ThePageShowsInsideTheWindowWhileTheSceneLives) {
 
 TEST_F(WebViewSceneTest, ClosingWithABackSceneChangesToIt) {
     opener = new Opener();
-    opener->release();
     runScene(opener.get());
     ASSERT_TRUE(stepUntil([&] { return opener->isInitialized(); }, 20));
     opener->pushWebViewSceneWithBackScene("https://tv2-game.test/help", "Help", 9000);
@@ -262,7 +260,9 @@ TEST_F(WebViewSceneTest, CloseViewLeavesTheWindowAndTheScene) {
 }
 
 TEST_F(WebViewSceneTest, TheFriendIdGoesOnAnAddressThatAsksForIt) {
-    WebViewScene page;
+    // Scenes are handed to the deferred release when made.
+    RefPtr<WebViewScene> scene(new WebViewScene());
+    WebViewScene& page = *scene;
     page.setUrl("https://tv2-game.test/a", 1);
     EXPECT_EQ(page.getUrl(), "https://tv2-game.test/a");
     page.setUrl("https://tv2-game.test/a?friend_id=", 1);
