@@ -300,13 +300,7 @@ void LoginScene::changeNextScene() {
         return;
     }
     if (scenario) {
-        BaseEventScene::CParam block;
-        block.scenarioID = scenario->scenarioID;
-        block.scenarioType = scenario->eventType;
-        block.scenarioKey = scenario->eventKey;
-        block.timing = scenario->timing;
-        block.scriptFile = scenario->mainScript;
-        block.nextSceneID = GameScene::HOME_SCENE_ID;
+        const BaseEventScene::CParam block = BaseEventScene::paramOf(*scenario, GameScene::HOME_SCENE_ID);
         _nextSceneId = -1;
         _moved = true;
         ENGINE_LOGI(kTag, "on to the story of scenario %d", scenario->scenarioID);
