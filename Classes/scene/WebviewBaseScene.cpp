@@ -6,6 +6,7 @@
 #include "base/Settings.h"
 #include "common/TextLists.h"
 #include "common/TextNumbers.h"
+#include "constants/WebKeys.h"
 #include "master/SystemMst.h"
 #include "player/UserDravoAccountInfo.h"
 #include "player/UserInfo.h"
@@ -17,10 +18,10 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTag = "WebView";
-constexpr const char* kOpenBrowser = "openbrowser";
-constexpr const char* kMoveScene = "movescene";
-constexpr const char* kStartSibling = "startvq1";
-constexpr const char* kCloseView = "webviewclose";
+constexpr const char* kOpenBrowser = WEBVIEW_COMMAND_OPEN_BROWSER;
+constexpr const char* kMoveScene = WEBVIEW_COMMAND_MOVE_SCENE;
+constexpr const char* kStartSibling = WEBVIEW_COMMAND_START_VQ1;
+constexpr const char* kCloseView = WEBVIEW_COMMAND_CLOSE;
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -150,7 +151,7 @@ bool WebviewBaseScene::isCommandPage(const std::string& pageUrl) const {
 }
 
 void WebviewBaseScene::handleLink(const std::string& pageUrl, const std::string& link) {
-    std::string command = CommonUtils::strReplace(link, std::string(SCHEME) + "://", "");
+    std::string command = CommonUtils::strReplace(link, std::string(SCHEME) + WEBVIEW_SCHEME_SEPARATOR, "");
     if (command.empty()) return;
     if (!isCommandPage(pageUrl)) {
         // Only the host: a page address may carry the player's ids.
@@ -170,11 +171,11 @@ void WebviewBaseScene::handleLink(const std::string& pageUrl, const std::string&
 }
 
 void WebviewBaseScene::replaceHttp(std::string& command) {
-    const std::string head = std::string(kOpenBrowser) + "=";
-    replaceAll(command, head + "http//", "http://");
-    replaceAll(command, head + "https//", "https://");
-    replaceAll(command, head + "http://", "http://");
-    replaceAll(command, head + "https://", "https://");
+    const std::string head = kOpenBrowser;
+    replaceAll(command, head + WEBVIEW_FIX_HTTP_NO_COLON, WEBVIEW_FIX_HTTP);
+    replaceAll(command, head + WEBVIEW_FIX_HTTPS_NO_COLON, WEBVIEW_FIX_HTTPS);
+    replaceAll(command, head + URL_SEPARATOR_EQUAL + WEBVIEW_FIX_HTTP, WEBVIEW_FIX_HTTP);
+    replaceAll(command, head + URL_SEPARATOR_EQUAL + WEBVIEW_FIX_HTTPS, WEBVIEW_FIX_HTTPS);
 }
 
 void WebviewBaseScene::openOsBrowser(std::string& command) {
@@ -188,7 +189,7 @@ void WebviewBaseScene::moveScene(const std::string& command) {
     const std::vector<std::string> parts = CommonUtils::split(command, ",");
     if (parts.empty()) return;
     int id = 0;
-    if (!text_numbers::readWholeInt(CommonUtils::strReplace(parts[0], std::string(kMoveScene) + "=", ""), &id)) return;
+    if (!text_numbers::readWholeInt(CommonUtils::strReplace(parts[0], std::string(kMoveScene) + URL_SEPARATOR_EQUAL, ""), &id)) return;
     switch (id) {
         case SCENE_SUMMON_LINK:
             moveSummonScene(command);

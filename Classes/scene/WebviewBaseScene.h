@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "constants/WebKeys.h"
 #include "scene/GameScene.h"
 #include "ui/WebView.h"
 
@@ -24,7 +25,7 @@ public:
     using ShouldStartLoading = engine::ui::WebView::ShouldStartLoading;
     using LoadCallback = engine::ui::WebView::LoadCallback;
 
-    static constexpr const char* SCHEME = "tv2call";
+    static constexpr const char* SCHEME = WEBVIEW_SCHEME;
     static constexpr const char* SIBLING_APP_URL = "talvessa://";
     static constexpr int SCENE_SUMMON_LINK = 4230;
     static constexpr int SCENE_SUMMON_TOP = 4000;
