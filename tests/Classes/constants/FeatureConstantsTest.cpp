@@ -2,6 +2,7 @@
 // both summon scenes, and texts that archives and layouts hold as they are.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct GateCase {
     const char* doorOpen;
     const char* fog;
 };
+
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.value; }
 
 class SummonGateTest : public ::testing::TestWithParam<GateCase> {};
 

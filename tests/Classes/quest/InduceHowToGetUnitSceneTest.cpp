@@ -3,6 +3,7 @@
 // list, the opener's title and explanation, and a layout without its window.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ protected:
         TextManager::shared()->addLines({"INDUCE_SUMMON_TO_GET_UNIT,Summon it?", "INDUCE_GACHA_TO_GET_UNIT,Draw it?",
                                          "INDUCE_DLG_TITLE_EVO_UNIT,Evolution", "INDUCE_DLG_TITLE_UNOWNED_UNIT,Unowned"});
     }
+    void TearDown() override {
+        dialog.reset();
+        dialogtest::DialogFixture::TearDown();
+    }
     void packAll(std::vector<std::string> window = kWindow) {
         packLayouts({{"layout/common/InduceHowToGetUnitWindow.csv", window},
                      {"layout/summon/SummonsSelectDetailUnitBase.csv", kRow},
@@ -70,6 +75,8 @@ struct ButtonCase {
     const char* text;      // the question
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
+
 class InduceButtonTest : public InduceTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(InduceButtonTest, TheGettingTypeAndTheOpenerChooseTheButtons) {
@@ -96,6 +103,8 @@ struct YesCase {
     int opener;
     int backSceneId;
 };
+
+void PrintTo(const YesCase& c, std::ostream* os) { *os << c.opener; }
 
 class InduceYesTest : public InduceTest, public ::testing::WithParamInterface<YesCase> {};
 

@@ -46,6 +46,7 @@ protected:
         tv2test::GameWorld::openLayers();
     }
     void TearDown() override {
+        opener.reset();  // scenes go before the world they stand in
         world.close();
         engine::UserDefault::resetForTests();
         kerneltest::KernelFixture::TearDown();

@@ -4,6 +4,7 @@
 // closes once its page is gone, and the story form handed to the story scene.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ public:
 FirstDescMst* addRecord(const std::string& id, int fileType, const std::string& files,
                         const std::string& openSwitches = "") {
     FirstDescMst* desc = FirstDescMst::create();
+    desc->retain();  // the list takes over this reference
     desc->setFirstDescId(id);
     desc->setFileType(fileType);
     desc->setFileNames(files);
@@ -88,6 +90,8 @@ struct RecordCase {
     std::string files;
     bool pushed;
 };
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstDescRecordTest : public FirstDescTest, public ::testing::WithParamInterface<RecordCase> {};
 
@@ -236,6 +240,8 @@ struct ReportCase {
     std::string openSwitches;
     std::vector<int> reported;
 };
+
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstDescReportTest : public FirstDescTest, public ::testing::WithParamInterface<ReportCase> {};
 

@@ -4,6 +4,7 @@
 // below blocked while it is open, and any tap closing it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "DialogFixture.h"
@@ -36,6 +37,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(packLayouts({{"layout/headerwindow/HeaderWindow.csv", kLayout}}));
         TextManager::shared()->addLines({"HEADER_WINDOW_TITLE,Player", "HEADER_WINDOW_ARENA_ORB_FULL,Orbs full",
                                          "HEADER_WINDOW_QUELMAR_HUNTER_ORB_FULL,Hunter orbs full"});
+    }
+    void TearDown() override {
+        window.reset();
+        dialogtest::DialogFixture::TearDown();
     }
     // The arena's orb record with that many seconds left.
     static UserActionPointInfo* arenaOrbs(int seconds) {
@@ -95,6 +100,8 @@ struct TimerCase {
     const char* text;
     Color3B colour;
 };
+
+void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.seconds; }
 
 class HeaderWindowTimerTest : public HeaderWindowTest, public ::testing::WithParamInterface<TimerCase> {};
 

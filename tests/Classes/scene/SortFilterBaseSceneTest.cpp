@@ -6,6 +6,7 @@
 // frame, touched at its middle.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,7 @@ protected:
                                                             name);
     }
     void TearDown() override {
+        dialog.reset();
         if (!IsSkipped()) SpriteFrameCache::getInstance()->removeSpriteFrames();
         dialogtest::DialogFixture::TearDown();
     }
@@ -150,6 +152,8 @@ struct LeaveCase {
     float x, y;  // the tap, or the back button when x < 0
 };
 
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
 class SortFilterLeaveTest : public SortFilterTest, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(SortFilterLeaveTest, EveryWayOutAppliesTheChoice) {
@@ -199,6 +203,8 @@ struct MoveCase {
     Vec2 firstMove;
     bool locked;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class SortFilterMoveTest : public SortFilterTest, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -251,6 +257,8 @@ struct ScrollCase {
     int buttonAreaHeight;
     bool scrolls;
 };
+
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.buttonAreaHeight; }
 
 class SortFilterScrollTest : public SortFilterTest, public ::testing::WithParamInterface<ScrollCase> {};
 

@@ -55,6 +55,7 @@ protected:
             SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new Opener(); });
     }
     void TearDown() override {
+        opener.reset();
         tv2test::GameWorld::closeLayers();
         UserDefault::resetForTests();
         _storage.close();
