@@ -132,24 +132,22 @@ void SortFilterBaseScene::drawUI() {
     }
     if (const LayoutCache* left = getCacheLayout("ui_left_btn")) {
         const Vec2 at = left->rect.origin;
-        SpriteButton* all = SpriteButton::createWithSpriteFrameName(
-            _filterFixedLayer, at.x, at.y, "btn_short_red1.png", "btn_short_label_all_choice.png", "btn_short2.png",
-            "btn_short_label_all_choice.png", [this] {
-                playOkSe();
-                selectAllFlg();
-                updateFilterBtn(0);
-                changeAllSelectBtn();
-            });
-        setCacheSpriteButton(FILTER_BUTTON_GROUP, "all_choice", all);
-        SpriteButton* none = SpriteButton::createWithSpriteFrameName(
-            _filterFixedLayer, at.x, at.y, "btn_short_red1.png", "btn_short_label_all_clear.png", "btn_short2.png",
-            "btn_short_label_all_clear.png", [this] {
-                playCancelSe();
-                clearAllFlg();
-                updateFilterBtn(0);
-                changeAllSelectBtn();
-            });
-        setCacheSpriteButton(FILTER_BUTTON_GROUP, "all_clear", none);
+        const auto allButton = [&](const char* name, const char* label, bool on) {
+            SpriteButton* button = SpriteButton::createWithSpriteFrameName(
+                _filterFixedLayer, at.x, at.y, "btn_short_red1.png", label, "btn_short2.png", label, [this, on] {
+                    setPlaySE(on);
+                    if (on) {
+                        selectAllFlg();
+                    } else {
+                        clearAllFlg();
+                    }
+                    updateFilterBtn(0);
+                    changeAllSelectBtn();
+                });
+            setCacheSpriteButton(FILTER_BUTTON_GROUP, name, button);
+        };
+        allButton("all_choice", "btn_short_label_all_choice.png", true);
+        allButton("all_clear", "btn_short_label_all_clear.png", false);
     }
     if (const LayoutCache* decide = getCacheLayout("decide_btn")) {
         const Vec2 at = decide->rect.origin;
@@ -178,30 +176,20 @@ void SortFilterBaseScene::changeAllSelectBtn() {
 void SortFilterBaseScene::changeOrderBtn() {
     const LayoutCache* left = getCacheLayout("ui_left_btn");
     if (!left) return;
-    SpriteButton* ascending = getCacheSpriteButton(FILTER_BUTTON_GROUP, "asc");
-    if (!ascending) {
-        ascending = SpriteButton::createWithSpriteFrameName(_sortLayer, left->rect.origin.x, left->rect.origin.y,
-                                                            TAG_ORDER_DESCENDING, "btn_short_green1.png",
-                                                            "sort_btn_long_label_ascend.png", "btn_short2.png",
-                                                            "sort_btn_long_label_ascend.png");
-        setCacheSpriteButton(FILTER_BUTTON_GROUP, "asc", ascending);
-    }
-    SpriteButton* descending = getCacheSpriteButton(FILTER_BUTTON_GROUP, "desc");
-    if (!descending) {
-        descending = SpriteButton::createWithSpriteFrameName(_sortLayer, left->rect.origin.x, left->rect.origin.y,
-                                                             TAG_ORDER_ASCENDING, "btn_short_green1.png",
-                                                             "sort_btn_long_label_descend.png", "btn_short2.png",
-                                                             "sort_btn_long_label_descend.png");
-        setCacheSpriteButton(FILTER_BUTTON_GROUP, "desc", descending);
-    }
-    if (ascending) {
-        ascending->setIsVisible(!_descending);
-        ascending->setIsEnable(!_descending);
-    }
-    if (descending) {
-        descending->setIsVisible(_descending);
-        descending->setIsEnable(_descending);
-    }
+    // The button of the order now; its press switches to the other.
+    const auto orderButton = [&](const char* name, int tag, const char* label, bool shown) {
+        SpriteButton* button = getCacheSpriteButton(FILTER_BUTTON_GROUP, name);
+        if (!button) {
+            button = SpriteButton::createWithSpriteFrameName(_sortLayer, left->rect.origin.x, left->rect.origin.y, tag,
+                                                             "btn_short_green1.png", label, "btn_short2.png", label);
+            setCacheSpriteButton(FILTER_BUTTON_GROUP, name, button);
+        }
+        if (!button) return;
+        button->setIsVisible(shown);
+        button->setIsEnable(shown);
+    };
+    orderButton("asc", TAG_ORDER_DESCENDING, "sort_btn_long_label_ascend.png", !_descending);
+    orderButton("desc", TAG_ORDER_ASCENDING, "sort_btn_long_label_descend.png", _descending);
 }
 
 void SortFilterBaseScene::updateTabBtn() {

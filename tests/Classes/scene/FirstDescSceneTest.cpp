@@ -11,7 +11,7 @@
 #include "DialogFixture.h"
 #include "GLTestContext.h"
 #include "RenderTestFixture.h"
-#include "core/Application.h"
+#include "OpenedUrls.h"
 #include "master/SystemMst.h"
 #include "player/OpeUpdateSwitchInfo.h"
 #include "protocol/ConnectRequestList.h"
@@ -30,13 +30,6 @@ using namespace engine;
 namespace {
 
 constexpr int kOpenerId = 2000;
-
-class RecordingApp : public Application {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
-};
 
 FirstDescMst* addRecord(const std::string& id, int fileType, const std::string& files,
                         const std::string& openSwitches = "") {
@@ -286,7 +279,7 @@ TEST_F(FirstDescTest, AWebPageInTheViewReportsAndClosesOnceTheViewIsGone) {
 }
 
 TEST_F(FirstDescTest, AWebPageInTheBrowserReportsAndClosesAtOnce) {
-    RecordingApp app;
+    tv2test::UrlRecordingApp app;
     addUrl("WEB_OUT", "https://tv2-web.test/out", "2");
     addRecord("B", 3, "WEB_OUT", "22");
     ASSERT_TRUE(opener->pushFirstDescScene(FirstDescMstList::shared()->getObjectByKey("B"), true));

@@ -11,9 +11,9 @@
 #include "../scenekernel/KernelFixture.h"
 #include "GameWorld.h"
 #include "HostStorageDir.h"
+#include "OpenedUrls.h"
 #include "base/Log.h"
 #include "base/Settings.h"
-#include "core/Application.h"
 #include "master/SystemMst.h"
 #include "platform/UserDefault.h"
 #include "player/UserDravoAccountInfo.h"
@@ -29,13 +29,6 @@ namespace {
 
 constexpr const char* kGamePage = "https://tv2-game.test/tv2/app/notice?id=3";
 constexpr const char* kStoreSetting = "https://store.test/sibling";
-
-class RecordingApp : public Application {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
-};
 
 class Opener : public GameScene {
 public:
@@ -80,16 +73,10 @@ protected:
             idle = SceneManager::getInstance()->isSwitching() ? 0 : idle + 1;
         }
     }
-    // The URL opened since the last call, "" for none.
-    std::string takeOpened() {
-        const int count = app.getOpenURLCount() - _taken;
-        _taken = app.getOpenURLCount();
-        if (count == 0) return "";
-        return count == 1 ? app.getLastOpenedURL() : "(" + std::to_string(count) + " URLs opened)";
-    }
+    std::string takeOpened() { return app.takeOpened(); }
     static device::HostJavaSide& host() { return tv2test::HostStorageDir::host(); }
 
-    RecordingApp app;
+    tv2test::UrlRecordingApp app;
     RefPtr<Opener> opener;
     ScopedSetting server{"game.server_url", "https://tv2-game.test/tv2/app/"};
     ScopedSetting resource{"game.resource_url", "https://tv2-res.test/tv2/resources/"};
@@ -97,7 +84,6 @@ protected:
 
 private:
     tv2test::HostStorageDir _storage;
-    int _taken = 0;
 };
 
 TEST_F(WebViewSceneTest, ThePageShowsInsideTheWindowWhileTheSceneLives) {
