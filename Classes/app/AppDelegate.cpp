@@ -23,6 +23,7 @@
 #include "scene/BaseScene.h"
 #include "common/CommonUtils.h"
 #include "scene/FrameworkScenes.h"
+#include "script/ScriptScenes.h"
 #include "ui/LayerManager.h"
 #include "app/NativeCallbackHandler.h"
 #include "scene/SceneManager.h"
@@ -131,6 +132,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerAnimePlayers();
     // Every feature directory registers its scene creators before the first scene.
     registerFrameworkScenes();
+    registerScriptScenes();
     registerStartupScenes();
     registerHomeScenes();
     registerAccountScenes();

@@ -245,6 +245,9 @@ public:
     // The scheme of an address in lower case, "" when it names none (then
     // openUrl takes it relative to the game server).
     static std::string getUrlScheme(const std::string& url);
+    // The host of an address with a "//" authority (after any user part,
+    // without the port) in lower case; "" when it names none.
+    static std::string getUrlHost(const std::string& url);
     // The game server's base URL, ending with "/".
     static std::string getPhpUrl();
     // The push token held by the session state; "" until one arrived.

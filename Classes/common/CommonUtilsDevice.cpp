@@ -97,6 +97,25 @@ std::string CommonUtils::getUrlScheme(const std::string& url) {
     return scheme;
 }
 
+std::string CommonUtils::getUrlHost(const std::string& url) {
+    const std::string scheme = getUrlScheme(url);
+    if (scheme.empty() || url.compare(scheme.size() + 1, 2, "//") != 0) return std::string();
+    const size_t start = scheme.size() + 3;
+    const size_t end = url.find_first_of("/?#\\", start);
+    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    // "https://trusted@other/" is a page of other.
+    const size_t at = authority.rfind('@');
+    if (at != std::string::npos) authority.erase(0, at + 1);
+    if (!authority.empty() && authority[0] == '[') {
+        const size_t close = authority.find(']');
+        authority = close == std::string::npos ? std::string() : authority.substr(0, close + 1);
+    } else {
+        authority = authority.substr(0, authority.find(':'));
+    }
+    for (auto& c : authority) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return authority;
+}
+
 bool CommonUtils::openUrl(const std::string& url) {
     std::string scheme = getUrlScheme(url);
     std::string target;

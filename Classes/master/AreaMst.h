@@ -27,4 +27,7 @@ public:
     // The area at the top of the parent chain of areaID; null when a link
     // is missing. A chain that loops ends at the first area seen again.
     AreaMst* getRootArea(int areaID) const;
+    // An area of the Quelhun mode exists. Least form: false until the area
+    // records carry their mode.
+    bool isExistQuelhun() const { return false; }
 };

@@ -72,6 +72,7 @@ void UserState::initialize() {
     _restartFlg = false;
     _gachaID = 0;
     _webViewInvisible = false;
+    _isShowingWebView = false;
     _isFooterMask = false;
 }
 

@@ -145,6 +145,9 @@ public:
 
     bool isWebVieInvisible() const { return _webViewInvisible; }
     void setWebVieInvisible(bool v) { _webViewInvisible = v; }
+    // True for the life of a web view scene.
+    bool getIsShowingWebView() const { return _isShowingWebView; }
+    void setIsShowingWebView(bool v) { _isShowingWebView = v; }
     std::string getPushDeviceToken() const { return _pushDeviceToken; }
     void setPushDeviceToken(const std::string& v) { _pushDeviceToken = v; }
     std::string getChangeHandleName() const { return _changeHandleName; }
@@ -202,6 +205,7 @@ private:
     std::map<int, engine::Vec2> _scrollPositions;
     std::map<int, int> _selectUnitTabs;
     bool _webViewInvisible = false;
+    bool _isShowingWebView = false;
     std::string _pushDeviceToken;
     std::string _changeHandleName;
     int _partyIndex = 0;

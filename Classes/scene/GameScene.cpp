@@ -12,10 +12,12 @@
 #include "core/Touch.h"
 #include "nodes/Sprite.h"
 #include "nodes/SpriteBatchNode.h"
+#include "master/SystemMst.h"
 #include "protocol/HttpConnector.h"
 #include "rules/FirstDescUtils.h"
 #include "common/CommonUtils.h"
 #include "scene/ConnectScene.h"
+#include "scene/FirstDescScene.h"
 #include "lib/cri/FileManager.h"
 #include "ui/LayerManager.h"
 #include "scene/SceneManager.h"
@@ -270,11 +272,16 @@ void GameScene::initializeResource() {
 
 void GameScene::addConnectEffectManager() { ConnectEffectManager::shared()->addToScene(this); }
 
-bool GameScene::pushFirstDescScene(const FirstDescMst* entry, bool) {
-    // No first-description master or screen exists yet, so no entry can be shown.
+bool GameScene::pushFirstDescScene(const FirstDescMst* entry, bool updateSwitch) {
     if (!entry) return false;
-    engine::Log::write(engine::LogLevel::Warning, "GameScene", "first description: no first-description screen in this build");
-    return false;
+    const FirstDescMst* record = FirstDescMstList::shared()->getObjectByKey(entry->getFirstDescId());
+    if (!record || record->getFirstDescId().empty()) return false;
+    RefPtr<FirstDescScene> scene(new FirstDescScene());
+    scene->setNeedUpdateSwitch(updateSwitch);
+    scene->setBackSceneID(_mySceneId);
+    if (!scene->setDescID(record->getFirstDescId())) return false;
+    pushScene(scene.get(), false);
+    return true;
 }
 
 // ---------------------------------------------------------------- touch

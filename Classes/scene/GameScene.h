@@ -507,7 +507,8 @@ public:
     void openUrlMst(const UrlMst* record, const CommonUtils::LinkGachaIds* gachaDetail) {
         openUrlMst(record, SCENE_ID_NONE, gachaDetail);
     }
-    // Pushes the first description when its master entry exists.
+    // Pushes the entry's first-visit explanation (back scene: this one) when
+    // its record exists and its form can be shown; whether it was pushed.
     bool pushFirstDescScene(const FirstDescMst* entry, bool updateSwitch);
 
     // --- fields

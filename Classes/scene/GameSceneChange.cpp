@@ -26,7 +26,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTag = "GameScene";
-constexpr int kHeaderWindowSceneId = 190;
+constexpr int kHeaderWindowSceneId = HeaderWindowScene::SCENE_ID;
 constexpr float kSlideShare = 0.25f;
 constexpr float kSubHeaderEase = 3.5f;
 constexpr int kFadeStep = 20;
@@ -353,7 +353,8 @@ void GameScene::pushHeaderWindowScene() {
     _fadeOutLayers = false;
     _workLayerSlide = false;
     _subHeaderSlide = false;
-    auto* scene = new HeaderWindowScene(_mySceneId);
+    auto* scene = new HeaderWindowScene();
+    scene->setBackSceneID(_mySceneId);
     playOkSe();
     pushScene(scene, false);
 }

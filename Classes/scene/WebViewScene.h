@@ -1,44 +1,22 @@
 #pragma once
-#include <string>
+#include "scene/WebviewBaseScene.h"
 
-#include "scene/GameScene.h"
-
-// A web page in the native web view over the screen that pushed it.
-// Least form: keeps its address, size, caption, slide mode and back scene
-// id, and pops on the back action; not yet the native view or its commands.
-class WebViewScene : public GameScene {
+// The standard page scene (id 45): a window with a caption and a close
+// button over the screen that pushed it, the native view inside it.
+class WebViewScene : public WebviewBaseScene {
 public:
-    WebViewScene() { setName("WebViewScene"); }
+    static constexpr int SCENE_ID = 45;
+    static constexpr const char* WINDOW_IMAGE = "image/ui/webview/web_window.png";
 
-    void setUrl(const std::string& url, int urlType) {
-        _url = url;
-        _urlType = urlType;
-    }
-    const std::string& getUrl() const { return _url; }
-    int getUrlType() const { return _urlType; }
-    void setWinWidth(int width) { _winWidth = width; }
-    int getWinWidth() const { return _winWidth; }
-    void setWinHeight(int height) { _winHeight = height; }
-    int getWinHeight() const { return _winHeight; }
-    void setCaptionString(const std::string& caption) { _caption = caption; }
-    const std::string& getCaptionString() const { return _caption; }
-    void setSlideMode(bool on) { _slideMode = on; }
-    bool getSlideMode() const { return _slideMode; }
-    void setParam(int backSceneId) { setBackSceneID(backSceneId); }
+    WebViewScene();
+    ~WebViewScene() override;
 
-    void initialize() override {}
-    bool isCheckConnectResult() const override { return false; }
-    bool touchBackPressed() override {
-        playCancelSe();
-        popScene();
-        return true;
-    }
-
-private:
-    std::string _url;
-    int _urlType = 1;
-    int _winWidth = 640;
-    int _winHeight = 1120;
-    std::string _caption;
-    bool _slideMode = false;
+    void initConnect() override {}
+    void downloadFiles() override;
+    void loadFiles() override;
+    void initialize() override;
+    void onSceneVisible() override;
+    void onSceneInvisible() override;
+    // The framework's handling only: the window's close button closes.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "master/ScenarioMstList.h"
 #include "scene/GameScene.h"
 #include "ui/LayerManager.h"
 
@@ -41,6 +42,19 @@ public:
         int returnCode = 0;
         std::vector<engine::RefPtr<GameScene>> sceneList;
     };
+
+    // The block of a scenario record: its id, trigger values and script,
+    // going on to nextSceneID.
+    static CParam paramOf(const ScenarioMst& scenario, int nextSceneID) {
+        CParam block;
+        block.scenarioID = scenario.getScenarioID();
+        block.scenarioType = scenario.getEventType();
+        block.scenarioKey = scenario.getEventKey();
+        block.timing = scenario.getTiming();
+        block.scriptFile = scenario.getScriptFileName();
+        block.nextSceneID = nextSceneID;
+        return block;
+    }
 
     explicit BaseEventScene(const CParam& param) : _param(param) {}
     const CParam& getParam() const { return _param; }

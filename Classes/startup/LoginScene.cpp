@@ -300,13 +300,7 @@ void LoginScene::changeNextScene() {
         return;
     }
     if (scenario) {
-        BaseEventScene::CParam block;
-        block.scenarioID = scenario->getScenarioID();
-        block.scenarioType = scenario->getEventType();
-        block.scenarioKey = scenario->getEventKey();
-        block.timing = scenario->getTiming();
-        block.scriptFile = scenario->getScriptFileName();
-        block.nextSceneID = GameScene::HOME_SCENE_ID;
+        const BaseEventScene::CParam block = BaseEventScene::paramOf(*scenario, GameScene::HOME_SCENE_ID);
         _nextSceneId = -1;
         _moved = true;
         ENGINE_LOGI(kTag, "on to the story of scenario %d", scenario->getScenarioID());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "constants/FeatureConstants.h"
 #include "base/RefVector.h"
 #include "core/Node.h"
 
@@ -32,10 +33,10 @@ class SpriteButton : public engine::Node {
 public:
     using Callback = std::function<void()>;
 
-    static constexpr const char* LARGE_NORMAL_FRAME = "btn_middle1.png";
-    static constexpr const char* LARGE_PRESSED_FRAME = "btn_middle2.png";
-    static constexpr const char* MIDDLE_NORMAL_FRAME = "btn_short1.png";
-    static constexpr const char* MIDDLE_PRESSED_FRAME = "btn_short2.png";
+    static constexpr const char* LARGE_NORMAL_FRAME = button_images::MIDDLE_NORMAL;
+    static constexpr const char* LARGE_PRESSED_FRAME = button_images::MIDDLE_PRESSED;
+    static constexpr const char* MIDDLE_NORMAL_FRAME = button_images::LONG_TOGGLE_NORMAL;
+    static constexpr const char* MIDDLE_PRESSED_FRAME = button_images::LONG_TOGGLE_PRESSED;
     static constexpr const char* PROXY_TEXTURE = "image/ui/common/fill.png";
     static constexpr float PRESS_SECONDS = 0.2f;
 

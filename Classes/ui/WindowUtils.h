@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "constants/FeatureConstants.h"
+
 class UICacheOwner;
 class GameSprite;
 namespace engine {
@@ -12,7 +14,7 @@ class Node;
 class WindowUtils {
 public:
     WindowUtils() = delete;
-    static constexpr const char* CACHE_KEY_WINDOW_XQB_FLASH = "CACHE_KEY_WINDOW_XQB_FLASH";
+    static constexpr const char* CACHE_KEY_WINDOW_XQB_FLASH = ::CACHE_KEY_WINDOW_XQB_FLASH;
 
     // width less both content widths (truncated), not below 0.
     static float getWindowCenterWidth(float width, engine::Node* a, engine::Node* b);

@@ -692,6 +692,23 @@ void scriptSeeds() {
     }
 }
 
+// Web view links: a page of the game's host and a foreign one, each command.
+void webCommandSeeds() {
+    const std::pair<const char*, const char*> links[] = {
+        {"browser", "tv2call://openbrowser=https//host.test/path?friend_id="},
+        {"browser_colon", "tv2call://openbrowser=http://host.test/a"},
+        {"summon", "tv2call://movescene=4230,param=7"},
+        {"account", "tv2call://movescene=140"},
+        {"mail", "tv2call://movescene=9000"},
+        {"sibling", "tv2call://startvq1"},
+        {"close", "tv2call://webviewclose"},
+    };
+    for (const auto& [name, link] : links) {
+        seed("web_command", std::string(name) + "_game", std::string("https://tv2-game.test/tv2/app/notice\n") + link);
+        seed("web_command", std::string(name) + "_foreign", std::string("https://tv2-game.test@evil.test/\n") + link);
+    }
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -720,6 +737,7 @@ int main(int argc, char** argv) {
     ssbpSeeds();
     downloadSeeds();
     scriptSeeds();
+    webCommandSeeds();
     soundFileSeeds();
 
     std::set<std::string> replyTokens = tags;
@@ -759,5 +777,8 @@ int main(int argc, char** argv) {
     std::set<std::string> scriptWords = {"*", "#", "param=", ",type=", "MESTRG,", "LOAD_0000,", "<rep_handlename>", "SW$", "RUNTIME"};
     for (int no = 1; no < kScriptCommandCount; ++no) scriptWords.insert(CScript::GetCmdName(no));
     dictionary("script_text", {}, scriptWords);
+    dictionary("web_command", {}, {"tv2call://", "openbrowser=", "movescene=", "startvq1", "webviewclose", "http//",
+                                   "https//", "http://", "https://", ",param=", "?friend_id=", "@", ":8080", "[::1]",
+                                   "4230", "140", "9000", "\\"});
     return g_failures == 0 ? 0 : 1;
 }

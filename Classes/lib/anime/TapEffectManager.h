@@ -1,5 +1,6 @@
 #pragma once
 #include "base/RefVector.h"
+#include "constants/FeatureConstants.h"
 #include "core/Node.h"
 #include "ui/LayerManager.h"
 
@@ -17,7 +18,7 @@ class TapEffectManager : public engine::Node {
 public:
     // Above every numbered layer (each sits at z = its number).
     static constexpr int Z_ORDER = LayerManager::LAYER_COUNT;
-    static constexpr const char* EFFECT_FILE = "ui_tapeffect01.vfxb";
+    static constexpr const char* EFFECT_FILE = TAP_EFFECT_PACKAGE;
 
     static TapEffectManager* shared();
     // A manager of its own (autoreleased), for a host that keeps one per

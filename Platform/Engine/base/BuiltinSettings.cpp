@@ -120,6 +120,8 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         // --- game: protocol
         {"game.server_url", "https://tv2-game.invalid/tv2/app/", false, "game server base URL: scheme, host, the tv2/app base path and a final slash"},
         {"game.web_url", "https://tv2-web.invalid", false, "web site of the news page, contact form and official site: scheme and host, no final slash"},
+        {"game.web_command_hosts", "", false, "hosts whose pages in the web view may send the app's link commands (open the browser, change screens, start the sibling app), separated by commas; empty: the hosts of game.server_url and game.resource_url"},
+        {"game.sibling_store_url", "https://tv2-store.invalid/talvessa/", false, "store page of the series' sibling app, opened from a web page when the URL master names no Android store page"},
         {"host.demo_dir", "demo", false, "the host's demo data: replies/ for the in-process game server, resource/ for the resource server"},
         {"game.request_key.MfZyu1q9", "0bESw3A2yvFOszhu", true, "encoder key of InitializeRequest (16 letters and digits)"},
         {"game.request_key.uV6yH5MX", "vF6UneWSCgBtKqxc", true, "encoder key of CreateUserRequest (16 letters and digits)"},

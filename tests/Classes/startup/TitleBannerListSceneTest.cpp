@@ -149,19 +149,10 @@ protected:
         EXPECT_TRUE(list->onTouchBegan(touch.get(), nullptr));
         list->onTouchEnded(touch.get(), nullptr);
     }
-    // The URL opened since the last call, "" for none.
-    std::string takeOpened() {
-        const int count = app.getOpenURLCount() - _taken;
-        _taken = app.getOpenURLCount();
-        if (count == 0) return "";
-        return count == 1 ? app.getLastOpenedURL() : "(" + std::to_string(count) + " URLs opened)";
-    }
+    std::string takeOpened() { return app.takeOpened(); }
     static device::HostJavaSide& host() { return tv2test::HostStorageDir::host(); }
 
     RefPtr<TitleBannerListScene> list;
-
-private:
-    int _taken = 0;
 };
 
 // ---------------------------------------------------------------- the link list

@@ -14,6 +14,7 @@
 #include "GameWorld.h"
 #include "../scenekernel/KernelFixture.h"
 #include "GLTestContext.h"
+#include "OpenedUrls.h"
 #include "RenderTestFixture.h"
 #include "SsbpWriter.h"
 #include "SpriteStudio/ResourceManager.h"
@@ -60,12 +61,7 @@ inline std::string joinLines(const std::vector<std::string>& lines) {
 }
 
 // Opens nothing: the engine's openURL records the address.
-class RecordingApp : public engine::Application {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
-};
+using RecordingApp = tv2test::UrlRecordingApp;
 
 // What the title leads to, built by the factory.
 class StandIn : public GameScene {
