@@ -8,14 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../lib/cri/CriWorld.h"
-#include "../scenekernel/KernelFixture.h"
-#include "GLTestContext.h"
-#include "GameWorld.h"
-#include "RenderTestFixture.h"
-#include "core/TouchInput.h"
+#include "ControlsFixture.h"
 #include "scene/BaseScene.h"
-#include "texture/SpriteFrameCache.h"
 #include "ui/CEditBox.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -69,13 +63,11 @@ public:
     }
 };
 
-class SliderTest : public kerneltest::KernelFixture {
+class SliderTest : public controlstest::ControlsFixture {
 protected:
     void SetUp() override {
-        kerneltest::KernelFixture::SetUp();
-        TV2_REQUIRE_GL();
-        useView(640, 1136);
-        ASSERT_NO_FATAL_FAILURE(world.open());
+        controlstest::ControlsFixture::SetUp();
+        if (IsSkipped()) return;
         ASSERT_TRUE(tv2test::writeFile(world.resource("tv2_sound.acf"), "TV2ACF 1\n"));
         // Long cues: every playback stays to be counted.
         ASSERT_TRUE(tv2test::writeFile(world.resource("BUILTIN.acb"),
@@ -84,46 +76,28 @@ protected:
         AdxSoundPlayer::shared()->createPlayer();
         world.step(0);
         lastProbe = AdxSoundPlayer::shared()->playBuiltInSe(kProbeCue);
-
         screen = new SliderScreen();
-        tv2test::GameWorld::openLayersOnView(runScene(screen.get()));
-        Texture2D* white = tv2test::RenderTestFixture::solidTexture(512, 64, tv2test::colors::kWhite);
-        const struct {
-            const char* name;
-            float w, h;
-        } frames[] = {{Slider::BAR_FRAME, 500, kBarHeight}, {Slider::BAR_FILL_FRAME, 490, 12},
-                      {Slider::KNOB_FRAME, 40, 40},         {Slider::MINUS_FRAME, 50, 50},
-                      {Slider::PLUS_FRAME, 50, 50}};
-        for (const auto& f : frames) {
-            SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(white, Rect(0, 0, f.w, f.h)),
-                                                            f.name);
-        }
+        openLayers(screen.get());
+        addFrames({{Slider::BAR_FRAME, 500, kBarHeight},
+                   {Slider::BAR_FILL_FRAME, 490, 12},
+                   {Slider::KNOB_FRAME, 40, 40},
+                   {Slider::MINUS_FRAME, 50, 50},
+                   {Slider::PLUS_FRAME, 50, 50}});
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            TouchInput::getInstance()->reset();
-            if (screen) screen->slider = nullptr;
+            screen->slider = nullptr;
             slider.reset();
-            tv2test::GameWorld::closeLayers();
-            SpriteFrameCache::getInstance()->removeSpriteFrames();
             screen.reset();
-            world.close();
-            criAtomEx_Finalize();
         }
-        kerneltest::KernelFixture::TearDown();
+        const bool ran = !IsSkipped();
+        controlstest::ControlsFixture::TearDown();
+        if (ran) criAtomEx_Finalize();
     }
     Slider* make(float minimum, float maximum) {
         slider = Slider::create(kLayer, kX, kY, kDragTag, minimum, maximum);
         screen->slider = slider.get();
         return slider.get();
-    }
-    static TouchInput* input() { return TouchInput::getInstance(); }
-    // A touch held at a UI point (the view is the UI here).
-    static RefPtr<Touch> touchAt(const Vec2& ui) {
-        RefPtr<Touch> touch(new Touch());
-        const Vec2 gl = Director::getInstance()->convertToGL(ui);
-        touch->setTouchInfo(0, ui, gl);
-        return touch;
     }
     // Playbacks are numbered as they start: the OK sounds started since the
     // previous call, found between two probe sounds.
@@ -136,7 +110,6 @@ protected:
     }
     float value() const { return slider->getNowValue(); }
 
-    critest::CriWorld world;
     RefPtr<SliderScreen> screen;
     RefPtr<Slider> slider;
     CriAtomExPlaybackId lastProbe = 0;
