@@ -122,31 +122,22 @@ void SpriteSwitchButton::setState(int state) {
     updateBtnState();
 }
 
-int SpriteSwitchButton::touchValid(int tag) {
+int SpriteSwitchButton::choose(int from, int to, int tag, Image tagged, Image untagged) {
     if (!_active) return 0;
-    if (_state == 0) {
-        _state = 1;
+    if (_state == from) {
+        _state = to;
         updateBtnState();
     }
     if (tag != 0) {
-        _images[FIRST_OVERLAY]->setTag(tag);
-        _images[SECOND_OVERLAY]->setTag(0);
+        _images[tagged]->setTag(tag);
+        _images[untagged]->setTag(0);
     }
     return 1;
 }
 
-int SpriteSwitchButton::touchInvalid(int tag) {
-    if (!_active) return 0;
-    if (_state == 1) {
-        _state = 0;
-        updateBtnState();
-    }
-    if (tag != 0) {
-        _images[FIRST_OVERLAY]->setTag(0);
-        _images[SECOND_OVERLAY]->setTag(tag);
-    }
-    return 1;
-}
+int SpriteSwitchButton::touchValid(int tag) { return choose(0, 1, tag, FIRST_OVERLAY, SECOND_OVERLAY); }
+
+int SpriteSwitchButton::touchInvalid(int tag) { return choose(1, 0, tag, SECOND_OVERLAY, FIRST_OVERLAY); }
 
 void SpriteSwitchButton::touchValidWithNotSpecified() {
     if (_state == 1) return;

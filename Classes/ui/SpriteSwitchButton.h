@@ -87,6 +87,9 @@ private:
     static SpriteSwitchButton* make(int layer, int state, GameSprite* const images[IMAGE_COUNT], int tag1, int tag2);
     // The pictures shown, one flag per picture in Image order.
     void show(const bool shown[IMAGE_COUNT]);
+    // Inactive: 0. Else state from becomes to, and a non-zero tag moves to
+    // the tagged overlay (the other's becomes 0): 1.
+    int choose(int from, int to, int tag, Image tagged, Image untagged);
     // The look creation and the three-state toggles give a state: -1 both halves.
     void showState();
 

@@ -97,24 +97,24 @@ SpriteVariableButton* SpriteVariableButton::create(int layer, float x, float y, 
                                                    GameSprite* pressedLeft, GameSprite* pressedRight,
                                                    GameSprite* pressedCentre, GameSprite* pressedLabel,
                                                    Callback callback) {
-    return make(layer, x, y, width, 0, left, right, centre, label, pressedLeft, pressedRight, pressedCentre,
-                pressedLabel, std::move(callback));
+    return create(layer, x, y, width, left, right, centre, label, pressedLeft, pressedRight, pressedCentre,
+                  pressedLabel, 0, std::move(callback));
 }
 
 SpriteVariableButton* SpriteVariableButton::create(int layer, float x, float y, float width, GameSprite* left,
                                                    GameSprite* right, GameSprite* centre, GameSprite* pressedLeft,
                                                    GameSprite* pressedRight, GameSprite* pressedCentre, int z,
                                                    Callback callback) {
-    return make(layer, x, y, width, z, left, right, centre, nullptr, pressedLeft, pressedRight, pressedCentre,
-                nullptr, std::move(callback));
+    return create(layer, x, y, width, left, right, centre, nullptr, pressedLeft, pressedRight, pressedCentre,
+                  nullptr, z, std::move(callback));
 }
 
 SpriteVariableButton* SpriteVariableButton::create(int layer, float x, float y, float width, GameSprite* left,
                                                    GameSprite* right, GameSprite* centre, GameSprite* pressedLeft,
                                                    GameSprite* pressedRight, GameSprite* pressedCentre,
                                                    Callback callback) {
-    return make(layer, x, y, width, 0, left, right, centre, nullptr, pressedLeft, pressedRight, pressedCentre,
-                nullptr, std::move(callback));
+    return create(layer, x, y, width, left, right, centre, pressedLeft, pressedRight, pressedCentre, 0,
+                  std::move(callback));
 }
 
 SpriteVariableButton* SpriteVariableButton::createWithSpriteFrameName(
