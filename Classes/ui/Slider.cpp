@@ -5,7 +5,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "base/CreateHelpers.h"
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
 #include "core/Touch.h"
