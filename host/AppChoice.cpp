@@ -1,5 +1,6 @@
 #include "AppChoice.h"
 
+#include "ControlsDemo.h"
 #include "DemoApplication.h"
 #include "LayersDemo.h"
 #include "app/AppDelegate.h"
@@ -10,6 +11,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "layers-demo") {
         if (description) *description = "layers demo scene";
         return std::make_unique<LayersDemoApplication>();
+    }
+    if (options.scene == "ui-controls") {
+        if (description) *description = "UI controls scene";
+        return std::make_unique<ControlsDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

@@ -29,7 +29,7 @@ struct HostOptions {
 
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
-    static const std::vector<std::string> names = {"layers-demo"};
+    static const std::vector<std::string> names = {"layers-demo", "ui-controls"};
     return names;
 }
 
@@ -55,6 +55,8 @@ inline std::string hostUsage(const std::string& program) {
            "  --demo           run the built-in demo scene instead of the game\n"
            "  --scene NAME     run a built-in game scene instead of the game: layers-demo\n"
            "                   (numbered layers, a clipped scrolling list with its scroll bar)\n"
+           "                   or ui-controls (edit box, check box, slider, switches and\n"
+           "                   variable-width buttons; a drag and a tap of its own from frame 40)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png\n"
@@ -159,7 +161,11 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         } else if (arg == "--scene") {
             bool found = false;
             for (const std::string& name : hostScenes()) found = found || name == value;
-            if (!found) return fail("option --scene needs one of: layers-demo, not '" + value + "'");
+            if (!found) {
+                std::string names;
+                for (const std::string& name : hostScenes()) names += (names.empty() ? "" : ", ") + name;
+                return fail("option --scene needs one of: " + names + ", not '" + value + "'");
+            }
             r.options.scene = value;
         } else if (arg == "--gles") {
             if (value != "2" && value != "3") return fail("option --gles needs 2 or 3, not '" + value + "'");

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Application.h"
+#include "HostSceneApplication.h"
 
 namespace host {
 
@@ -8,12 +8,9 @@ namespace host {
 // destination and back, its scroll bar on the layer above, and a badge that
 // slides in sideways. Enough to see layers, clipping, scrolling and slides
 // work together without the game's start-up.
-class LayersDemoApplication : public engine::Application {
-public:
-    bool applicationDidFinishLaunching() override;
-    void applicationDidEnterBackground() override;
-    void applicationWillEnterForeground() override;
-    void initGLContextAttrs() override;
+class LayersDemoApplication : public HostSceneApplication {
+protected:
+    GameScene* makeScene() override;
 };
 
 }  // namespace host

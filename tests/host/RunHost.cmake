@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|road|roadshots [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|road|roadshots [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -73,6 +73,29 @@ elseif(MODE STREQUAL "layers")
   endforeach()
   run_host(2 --scene no-such-scene)
   run_host(2 --demo --scene layers-demo)
+elseif(MODE STREQUAL "controls")
+  # A shot before the scene's own touches and one after them.
+  run_host(0 --scene ui-controls --frames 30 --width 360 --height 640 --screenshot "${WORK}/before.png")
+  expect_png("${WORK}/before.png")
+  expect_log("scene entered: ControlsDemoScene")
+  set(first_log "${HOST_LOG}")
+  run_host(0 --scene ui-controls --frames 60 --width 360 --height 640 --screenshot "${WORK}/after.png")
+  expect_png("${WORK}/after.png")
+  expect_log("ui-controls: slider at 8")
+  expect_log("ui-controls: switch turned to state 0")
+  file(SHA256 "${WORK}/before.png" before)
+  file(SHA256 "${WORK}/after.png" after)
+  if(before STREQUAL after)
+    message(FATAL_ERROR "the shot after the touches is the shot before them")
+  endif()
+  foreach(missing "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive" "cannot load")
+    foreach(log IN ITEMS "${first_log}" "${HOST_LOG}")
+      string(FIND "${log}" "${missing}" found)
+      if(NOT found EQUAL -1)
+        message(FATAL_ERROR "the controls scene lacks something in the demo data (\"${missing}\"):\n${log}")
+      endif()
+    endforeach()
+  endforeach()
 elseif(MODE STREQUAL "road")
   # A fresh storage directory; the servers answer from the demo data.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")

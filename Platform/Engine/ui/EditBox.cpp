@@ -247,6 +247,7 @@ bool EditBox::openKeyboard() {
     RefPtr<EditBox> keep(this);  // a delegate may drop the box
     if (_delegate && !_delegate->editBoxShouldBeginEditing(this)) return false;
     _editing = true;
+    _nativeViewShown = false;
     if (_delegate) _delegate->editBoxEditingDidBegin(this);
     return _editing;
 }
@@ -256,6 +257,13 @@ void EditBox::closeKeyboard() {
     RefPtr<EditBox> keep(this);
     _editing = false;
     if (_delegate) _delegate->editBoxEditingDidEnd(this);
+}
+
+void EditBox::releaseFocus() {
+    RefPtr<EditBox> keep(this);
+    closeKeyboard();
+    _nativeViewShown = true;
+    if (_delegate) _delegate->editBoxTextChanged(this, _text);
 }
 
 bool EditBox::acceptsCharacter(const std::string& ch, const std::string& textSoFar) const {

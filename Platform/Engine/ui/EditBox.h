@@ -146,6 +146,15 @@ public:
     // Ends editing (editBoxEditingDidEnd); nothing when not editing.
     void closeKeyboard();
     bool isEditing() const { return _editing; }
+    // The game taking the focus away, as the platform's field does when its
+    // text is replaced from code: the keyboard closes (editBoxEditingDidEnd
+    // when editing), the drawn text gives way to the native view, and the
+    // native view reports the text it now holds (editBoxTextChanged), also
+    // when nothing was being edited. The native view draws nothing here: the
+    // label stands in for it and keeps showing the text.
+    void releaseFocus();
+    // From releaseFocus until the keyboard opens again.
+    bool isNativeViewShown() const { return _nativeViewShown; }
 
     // --- test and host hooks: what the keyboard would do
     bool testFocus() { return openKeyboard(); }
@@ -202,6 +211,7 @@ private:
     KeyboardReturnType _returnType = KeyboardReturnType::DEFAULT;
     bool _enabled = true;
     bool _editing = false;
+    bool _nativeViewShown = false;
 };
 
 }  // namespace engine::ui

@@ -162,7 +162,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("resource/images.src.txt"), demoDir("resource/")), 7) << "the banner pictures";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 7u) << "the five common sheets, the status bar's and the connect animation's";
+    EXPECT_EQ(sheets.size(), 8u)
+        << "the five common sheets, the status bar's, the connect animation's and the controls scene's";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);

@@ -11,10 +11,12 @@ TEST(HostSceneOption, NamesABuiltInSceneAndRefusesOthers) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.options.scene, "layers-demo");
     EXPECT_EQ(host::parseHostArguments({"--scene=layers-demo"}).options.scene, "layers-demo");
+    EXPECT_EQ(host::parseHostArguments({"--scene", "ui-controls"}).options.scene, "ui-controls");
 
     auto unknown = host::parseHostArguments({"--scene", "title"});
     EXPECT_FALSE(unknown.ok);
-    EXPECT_NE(unknown.error.find("layers-demo"), std::string::npos) << "names the scenes it knows";
+    for (const std::string& name : host::hostScenes())
+        EXPECT_NE(unknown.error.find(name), std::string::npos) << "names the scenes it knows: " << name;
     EXPECT_FALSE(host::parseHostArguments({"--scene"}).ok);
     auto both = host::parseHostArguments({"--demo", "--scene", "layers-demo"});
     EXPECT_FALSE(both.ok);

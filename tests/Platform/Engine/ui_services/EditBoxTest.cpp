@@ -200,6 +200,31 @@ TEST_F(EditBoxTest, TapOnTheBoxOpensTheKeyboardAndLeavingTheStageEndsIt) {
     EXPECT_TRUE(_box->isEditing());
 }
 
+TEST_F(EditBoxTest, ReleasingTheFocusEndsTheEditAndTheNativeViewReportsItsText) {
+    struct Case {
+        bool editing;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {true, {"ended", "changed:cut"}},
+        {false, {"changed:cut"}},  // a text set from code is reported all the same
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.editing);
+        if (c.editing) ASSERT_TRUE(_box->testFocus());
+        _box->setText("cut");
+        _delegate.log.clear();
+        _box->releaseFocus();
+        EXPECT_EQ(_delegate.log, c.heard);
+        EXPECT_FALSE(_box->isEditing());
+        EXPECT_TRUE(_box->isNativeViewShown());
+        EXPECT_EQ(_box->getDisplayedText(), "cut") << "the label stands in for the native view";
+        ASSERT_TRUE(_box->openKeyboard());
+        EXPECT_FALSE(_box->isNativeViewShown()) << "the keyboard takes the field back";
+        _box->closeKeyboard();
+    }
+}
+
 TEST_F(EditBoxTest, BackgroundNodeFollowsTheBoxSize) {
     Node* background = Node::create();
     EditBox* box = EditBox::create(Size(120, 30), background);

@@ -1,0 +1,51 @@
+#include "HostSceneApplication.h"
+
+#include "common/CommonUtils.h"
+#include "common/Screen.h"
+#include "core/Director.h"
+#include "core/GLView.h"
+#include "gl/GLContext.h"
+#include "label/Label.h"
+#include "lib/cri/CriLibraryContextManager.h"
+#include "scene/GameScene.h"
+#include "scene/SceneManager.h"
+#include "ui/GameSprite.h"
+#include "ui/LayerManager.h"
+
+using namespace engine;
+
+namespace host {
+
+bool HostSceneApplication::applicationDidFinishLaunching() {
+    Director* director = Director::getInstance();
+    if (!director->getOpenGLView()) director->setOpenGLView(GLView::create("talvessa2"));
+    director->setAnimationInterval(1.0 / 60.0);
+    director->getOpenGLView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::SHOW_ALL);
+    // UI points flip against the window, as the launch sets it.
+    Screen::setWindowSize(0, 0);
+    LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+    CriLibraryContextManager::shared()->initLibraryContext();
+    SceneManager::getInstance()->runWithScene(makeScene());
+    return true;
+}
+
+void HostSceneApplication::applicationDidEnterBackground() { Director::getInstance()->stopAnimation(); }
+
+void HostSceneApplication::applicationWillEnterForeground() { Director::getInstance()->startAnimation(); }
+
+void HostSceneApplication::initGLContextAttrs() { GLView::setGLContextAttrs(GLContextAttrs{}); }
+
+void addHostFill(int layer, float x, float y, float width, float height, const Color3B& colour) {
+    LayerManager::getInstance()->addSprite(layer, GameSprite::createFill(width, height, colour), x, y, 0);
+}
+
+void addHostText(int layer, const std::string& text, float x, float y, float size) {
+    if (!GLContext::current()) return;
+    Label* label = Label::createWithSystemFont(text, "HiraKakuProN-W6", size);
+    if (!label) return;
+    label->setAnchorPoint(Vec2(0, 1));
+    label->setPosition(CommonUtils::convertPosition(LayerManager::getInstance()->get(layer), x, y));
+    LayerManager::getInstance()->addChild(layer, 1, label);
+}
+
+}  // namespace host
