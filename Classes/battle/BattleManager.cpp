@@ -16,10 +16,15 @@
 #include "battle/view/BattlePlusDraw.h"
 #include "lib/anime/EdgeAnime.h"
 #include "battle/view/SSMonsterAnime.h"
+#include "player/BattleEquipItemInfo.h"
+#include "player/UserActualInfo.h"
+#include "player/UserCarryItemInfo.h"
+#include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCacheList.h"
 #include "lib/cri/SoundRequestList.h"
 
 namespace {
@@ -70,6 +75,8 @@ void BattleManager::initialize(GameScene* scene) {
     _battleScene = scene;
     initializeUI();
     createPlayerParty();
+    // Mission battles carry the item deck in; the arena carries none.
+    if (isMission()) createItemInfoList();
     initializeChild();
 }
 
@@ -342,6 +349,37 @@ bool BattleManager::isBattleEnd() {
     }
     _debugState = 106;
     return true;
+}
+
+// --- the item slots
+
+void BattleManager::createItemInfoList() {
+    BattleEquipItemInfoList* slots = BattleEquipItemInfoList::shared();
+    if (!UserState::shared()->getRestartFlg()) {
+        slots->removeAllObjects();
+        const int functionType = UserState::shared()->getFunctionType();
+        const int deckNo =
+            UserActualInfoList::shared()->getActiveItemDeckNum(UserMissionInfo::shared()->getDeckKind());
+        UserCarryItemInfoList* decks = UserCarryItemInfoList::shared();
+        if (const UserCarryItemInfo* deck = decks->getObjectAtDeckNo(functionType, deckNo)) {
+            for (int slot = 0; slot < UserCarryItemInfo::kSlotCount; ++slot) {
+                if (!decks->getItemMst(functionType, deckNo, slot)) continue;
+                auto* record = new BattleEquipItemInfo();
+                record->setItemID(deck->getItemID(slot));
+                record->setDispOrder(slot);
+                record->setItemNum(deck->getCarryCnt(slot));
+                slots->addObject(record);
+            }
+        }
+    }
+    const LayoutCacheList* boxes = _battleScene ? _battleScene->getLayoutCacheList() : nullptr;
+    if (!boxes) return;
+    for (int slot = 0; slot < UserCarryItemInfo::kSlotCount; ++slot) {
+        const LayoutCache* box = boxes->getObject(ITEM_SLOT_BOX + std::to_string(slot));
+        if (!box) continue;
+        slots->createSprite(slot, LayerManager::LAYER_BATTLE_ITEMS, box->rect.origin.x, box->rect.origin.y,
+                            box->rect.size.width, box->rect.size.height, ITEM_SLOT_TAG_BASE);
+    }
 }
 
 // --- suspend

@@ -189,6 +189,18 @@ public:
     void turnDataInit();
     void scriptEventExit();
 
+    // --- the item slots
+    static constexpr int ITEM_SLOT_TAG_BASE = 1020;
+    static constexpr const char* ITEM_SLOT_BOX = "item_thum";
+    // The battle's item slots: slots 0 to 4 of the active item deck (the
+    // player's function type, the mission deck kind's item deck) whose item
+    // has a record, each with the count carried in; a resumed battle keeps
+    // the slots its suspend record restored. Then each slot's pictures at
+    // the layout box "item_thum" and the slot number, where the battle
+    // layout has one. Least form: not yet the panel's plate, back button
+    // and mask, which come with the item panel.
+    void createItemInfoList();
+
     // --- suspend
     // Requests a record after a turn switch (atWaveStart from the host at a
     // wave's start): never in mode 98 or a tutorial mission, in mode 11 only

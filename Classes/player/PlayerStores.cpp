@@ -12,6 +12,7 @@
 #include "player/ArmsResultInfo.h"
 #include "player/ArmsSortInfo.h"
 #include "player/BannerLinkInfo.h"
+#include "player/BattleEquipItemInfo.h"
 #include "player/CampaignCodeInfo.h"
 #include "player/ErrorInfo.h"
 #include "player/FriendInfo.h"
@@ -95,6 +96,7 @@ void registerPlayerResets() {
         {"ArmsEvoResultInfo", [] { ArmsEvoResultInfo::shared()->clear(); }},
         {"ArmsOpeResultInfo", [] { ArmsOpeResultInfo::shared()->clear(); }},
         {"BannerLinkInfoList", [] { BannerLinkInfoList::shared()->removeAllObjects(); }},
+        {"BattleEquipItemInfoList", [] { BattleEquipItemInfoList::shared()->removeAllObjects(); }},
         {"CampaignCodeInfo", [] { CampaignCodeInfo::shared()->clear(); }},
         {"ErrorInfo", [] { ErrorInfo::shared()->setResponseErrorCnt(0); }},
         {"FriendInfoList", [] { FriendInfoList::shared()->removeAllObjects(); }},

@@ -40,6 +40,9 @@ public:
     static constexpr int LAYER_BACKGROUND = 1;
     // 2 to 70: the work layers a screen draws on.
     static constexpr int LAYER_WORK_FIRST = 2;
+    // The battle's item panel: the item slots put their icons and masks here
+    // whichever layer holds the rest of the slot.
+    static constexpr int LAYER_BATTLE_ITEMS = 27;
     // A screen's default dimming mask.
     static constexpr int LAYER_DEFAULT_MASK = 69;
     // The top work layer (a script's exit cover): left out of the fade and of

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,7 @@
 #include "lib/cri/CriFileSystem.h"
 #include "battle/BattleState.h"
 #include "master/DataMstManager.h"
+#include "player/BattleEquipItemInfo.h"
 #include "player/LocalSaveData.h"
 #include "master/MstFiles.h"
 #include "platform/UserDefault.h"
@@ -325,6 +327,19 @@ void masterSeeds(std::set<std::string>* keys) {
     // Skill process texts: two processes with parameters, a short piece.
     seed("battle_skill_process", "two", "1:12:1:1:100@0@0@0@0@0@1:0,3:0:2:2:20@3@0@0@1@0");
     seed("battle_skill_process", "short", "1:0:1:1,5:9");
+    // The battle's item slots as the suspend record writes them: two slots, then none.
+    BattleEquipItemInfoList* slots = BattleEquipItemInfoList::shared();
+    slots->removeAllObjects();
+    for (const auto& [item, slot, uses] : {std::tuple{1001, 0, 3}, std::tuple{1002, 2, 1}}) {
+        auto* record = new BattleEquipItemInfo();
+        record->setItemID(item);
+        record->setDispOrder(slot);
+        record->setItemNum(uses);
+        slots->addObject(record);
+    }
+    seed("battle_item_slots", "two", slots->getCsv());
+    slots->removeAllObjects();
+    seed("battle_item_slots", "none", slots->getCsv());
     seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
     seed("saved_settings", "game_config",
          "game_config_bgm_vol:3,game_config_se_vol:0,game_config_qb_cutin:2,game_config_drop_item_disp:19,"
@@ -753,6 +768,7 @@ int main(int argc, char** argv) {
     dictionary("saved_settings", {}, {"keychain_data_handle_name", "keychain_data_contact_id",
                                       "keychain_data_model_change_cnt", "keychain_data_title_info", "sort_order",
                                       "sort_state", "%25", "%2C", "%3A"});
+    dictionary("battle_item_slots", {}, {BattleEquipItemInfoList::EMPTY_TEXT, ":", ",", "-", "2147483647"});
     dictionary("user_default", {"xml"}, keys);
     dictionary("image", {"png"}, {});
     dictionary("bmfont", {"fnt"}, {});

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../lib/cri/CriWorld.h"
+#include "ArchiveSceneFixture.h"
 #include "GameWorld.h"
 #include "core/Scene.h"
 #include "nodes/DrawNode.h"
@@ -39,10 +39,10 @@ namespace {
 
 constexpr int kLayer = 10;
 
-class GraphicUtilsTest : public tv2test::GameRenderSceneFixture {
+class GraphicUtilsTest : public uitest::ArchiveSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::GameRenderSceneFixture::SetUp();
+        uitest::ArchiveSceneFixture::SetUp();
         if (IsSkipped()) return;
         Screen::setWindowSize(0, 0);  // the 64x64 window
         ASSERT_NO_FATAL_FAILURE(world.open());
@@ -66,19 +66,13 @@ protected:
         }
     }
     void TearDown() override {
-        if (!IsSkipped()) {
-            game.reset();
-            tv2test::GameWorld::closeLayers();
-            SpriteFrameCache::getInstance()->removeSpriteFrames();
-            world.close();
-        }
-        tv2test::GameRenderSceneFixture::TearDown();
+        if (!IsSkipped()) game.reset();
+        uitest::ArchiveSceneFixture::TearDown();
     }
     static GameLayer* layer() { return LayerManager::getInstance()->get(kLayer); }
     // GL pixel of a UI point of the window.
     static Color4B ui(int x, int y) { return pixel(x, kSize - 1 - y); }
 
-    critest::CriWorld world;
     RefPtr<GameScene> game;
     float left = 0;  // UI x of the window's left edge
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../lib/cri/CriWorld.h"
+#include "ArchiveSceneFixture.h"
 #include "GameWorld.h"
 #include "core/Scene.h"
 #include "player/UserFontSetting.h"
@@ -32,10 +32,10 @@ namespace {
 constexpr int kLayer = 10;
 constexpr float kUnitsPerPixel = 10;  // a 640 x 640 design in the 64 x 64 frame
 
-class GraphicUtilsTextTest : public tv2test::GameRenderSceneFixture {
+class GraphicUtilsTextTest : public uitest::ArchiveSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::GameRenderSceneFixture::SetUp();
+        uitest::ArchiveSceneFixture::SetUp();
         if (IsSkipped()) return;
         useGLView(640, 640);
         Screen::setWindowSize(0, 0);
@@ -58,21 +58,12 @@ protected:
         frames->addSpriteFrame(SpriteFrame::createWithTexture(green, Rect(0, 0, 20, 10)), "ok_btn_label1.png");
         frames->addSpriteFrame(SpriteFrame::createWithTexture(green, Rect(0, 0, 20, 10)), "ok_btn_label2.png");
     }
-    void TearDown() override {
-        if (!IsSkipped()) {
-            tv2test::GameWorld::closeLayers();
-            SpriteFrameCache::getInstance()->removeSpriteFrames();
-            world.close();
-        }
-        tv2test::GameRenderSceneFixture::TearDown();
-    }
     static GameLayer* layer() { return LayerManager::getInstance()->get(kLayer); }
     // The frame pixel under a UI point.
     static Color4B ui(float x, float y) {
         return pixel(static_cast<int>(x / kUnitsPerPixel), kSize - 1 - static_cast<int>(y / kUnitsPerPixel));
     }
 
-    critest::CriWorld world;
 };
 
 TEST_F(GraphicUtilsTextTest, TheAlignmentTableMovesTheBoxCorner) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../lib/cri/CriWorld.h"
+#include "ArchiveSceneFixture.h"
 #include "../scenekernel/KernelFixture.h"
 #include "GameWorld.h"
 #include "core/ActionInterval.h"
@@ -29,10 +29,10 @@ using tv2test::solidPNG;
 
 namespace {
 
-class SpriteButtonPixelTest : public tv2test::GameRenderSceneFixture {
+class SpriteButtonPixelTest : public uitest::ArchiveSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::GameRenderSceneFixture::SetUp();
+        uitest::ArchiveSceneFixture::SetUp();
         if (IsSkipped()) return;
         Screen::setWindowSize(0, 0);  // the 64x64 window
         ASSERT_NO_FATAL_FAILURE(world.open());
@@ -46,20 +46,14 @@ protected:
         left = -LayerManager::getInstance()->get(kLayer)->getPosition().x;
     }
     void TearDown() override {
-        if (!IsSkipped()) {
-            game.reset();
-            tv2test::GameWorld::closeLayers();
-            SpriteFrameCache::getInstance()->removeSpriteFrames();
-            world.close();
-        }
-        tv2test::GameRenderSceneFixture::TearDown();
+        if (!IsSkipped()) game.reset();
+        uitest::ArchiveSceneFixture::TearDown();
     }
     // GL pixel of a UI point of the window.
     static Color4B ui(int x, int y) { return pixel(x, kSize - 1 - y); }
     static bool bright(const Color4B& c) { return c.r > 128 && c.g > 128 && c.b > 128; }
 
     static constexpr int kLayer = 10;
-    critest::CriWorld world;
     RefPtr<GameScene> game;
     float left = 0;  // UI x of the window's left edge
 };

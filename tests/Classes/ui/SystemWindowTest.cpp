@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "../lib/cri/CriWorld.h"
+#include "ArchiveSceneFixture.h"
 #include "GameWorld.h"
 #include "core/Scene.h"
 #include "scene/GameScene.h"
@@ -44,10 +44,10 @@ const Image kImages[] = {
     {"battle_balloon_l", 10, 20},    {"battle_balloon_c", 6, 20},     {"battle_balloon_r", 10, 20},
 };
 
-class SystemWindowTest : public tv2test::GameRenderSceneFixture {
+class SystemWindowTest : public uitest::ArchiveSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::GameRenderSceneFixture::SetUp();
+        uitest::ArchiveSceneFixture::SetUp();
         if (IsSkipped()) return;
         Screen::setWindowSize(0, 0);
         ASSERT_NO_FATAL_FAILURE(world.open());
@@ -59,14 +59,6 @@ protected:
         world.pack("window.cpk", entries);
         FileManager::shared()->bindCpkAndWait("window.cpk");
         tv2test::GameWorld::openLayers();
-    }
-    void TearDown() override {
-        if (!IsSkipped()) {
-            tv2test::GameWorld::closeLayers();
-            SpriteFrameCache::getInstance()->removeSpriteFrames();
-            world.close();
-        }
-        tv2test::GameRenderSceneFixture::TearDown();
     }
     // The union of the pieces' boxes, in UI units (width, height), and the UI top.
     template <class List>
@@ -82,7 +74,6 @@ protected:
         return Rect(minX, Screen::UIViewHeight() - maxY, maxX - minX, maxY - minY);
     }
     static GameLayer* layer() { return LayerManager::getInstance()->get(kLayer); }
-    critest::CriWorld world;
 };
 
 TEST_F(SystemWindowTest, NinePieceFramesKeepTheirFloorsAndNeverFlip) {
