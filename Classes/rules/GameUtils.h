@@ -1,7 +1,19 @@
 #pragma once
+#include <map>
 #include <string>
 
+#include "base/RefVector.h"
+#include "base/Types.h"
+
 class EdgeAnime;
+class GameAnimeMWNode;
+class GameSprite;
+class LayoutCache;
+class UICacheOwner;
+namespace engine {
+class Node;
+class Touch;
+}  // namespace engine
 class SSAnime;
 class UnitMst;
 class UserArmsInfo;
@@ -9,8 +21,10 @@ class UserUnitInfo;
 
 // Game-wide helpers of the rules.
 // Least form: the sequence loader of frame-sprite animations, the archive
-// group binds, the battle random draws and the unit thumbnail and
-// illustration names; the other helpers come with the game rules.
+// group binds, the battle random draws, the unit thumbnail and illustration
+// names, the count badges, the flashing, the touch rectangles, the helper
+// list map and the effect-node creation; the other helpers come with the
+// game rules.
 class GameUtils {
 public:
     GameUtils() = delete;
@@ -113,4 +127,50 @@ public:
     }
     // The same under "image/ui/unit/", where the archives keep the illustrations.
     static std::string getUnitIllsImageFromResource(int unitId, const std::string& prefix);
+
+    // --- count badges (GameUtilsScreen.cpp): one sprite and number pair per
+    // shown text, cached under (name, text); above 99 the text is "99+"
+    static constexpr const char* COUNT_BADGE = "count_badge";
+    static void drawCountBadge(UICacheOwner* scene, const std::string& name, int layer, int z, float x, float y,
+                               int count);
+    static void drawCountBadge(UICacheOwner* scene, int layer, int z, float x, float y, int count) {
+        drawCountBadge(scene, COUNT_BADGE, layer, z, x, y, count);
+    }
+    // Hides the pairs of "1" to n (not the capped one).
+    static void clearCountBadge(UICacheOwner* scene, const std::string& name, int n);
+
+    // --- flashing: forever wait, fade out, fade in; the sprite is listed in
+    // both lists (either may be null) unless restarting
+    using FlashList = engine::RefVector<engine::Node>;
+    static void setAnimeFlashing(engine::Node* sprite, FlashList* listA, FlashList* listB, float fade, float wait,
+                                 bool restart);
+    static void setAnimeFlashing(engine::Node* sprite, FlashList* listA, FlashList* listB, bool restart) {
+        setAnimeFlashing(sprite, listA, listB, getAnimeFlashFadeTime(), getAnimeFlashWaitTime(), restart);
+    }
+    static float getAnimeFlashFadeTime() { return 0.7f; }
+    static float getAnimeFlashWaitTime() { return 0.3f; }
+
+    // --- touch rectangles: a UI point shifted by the screen's start offsets,
+    // both ends of the rectangle included
+    static engine::Vec2 getTouchPoint(engine::Touch* touch);
+    static bool isTouchRect(const engine::Vec2& point, float x, float y, float width, float height);
+    static bool isTouchRect(const engine::Vec2& point, const LayoutCache* slot);
+    static bool isTouchRect(engine::Touch* touch, const LayoutCache* slot);
+
+    // --- helper lists: "kind:value" entries joined by ","; kinds 1 and 2
+    // as they are, the n-th kind 10 under 10 + n; keys 1, 2, 3, 10, 11 and
+    // 12 that stay missing get "0"
+    static void castReinInfoAtMapData(std::map<int, std::string>& map, const std::string& text);
+
+    // --- effect nodes (GameUtilsEffect.cpp): the file text is the package
+    // and an optional trigger joined by ","; null when the package is not in
+    // the archives. The node plays on the layer, listed with the effect
+    // nodes, and leaves both when it ends.
+    static GameAnimeMWNode* createEffectMirnWisp(const std::string& fileText, float x, float y, int layer, int delay,
+                                                 float scale, bool flipX, bool flipY, const engine::Vec3& rotation,
+                                                 int z);
+    static GameAnimeMWNode* createEffectMirnWisp(const std::string& fileText, float x, float y, int layer, int delay,
+                                                 float scale) {
+        return createEffectMirnWisp(fileText, x, y, layer, delay, scale, false, false, engine::Vec3(), 0);
+    }
 };
