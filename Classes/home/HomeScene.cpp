@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "common/CommonUtils.h"
+#include "constants/FeatureConstants.h"
 #include "common/Talvessa2JNI.h"
 #include "core/Touch.h"
 #include "home/BannerScrlObj.h"
@@ -589,8 +590,8 @@ void HomeScene::drawBadges() {
 
 void HomeScene::createTutorialHand() {
     if (!_reel || !UserSwitchInfoList::shared()->isHomeTutorial()) return;
-    SSAnime* hand = GameUtils::createEffectSpriteStudio("spritestudio/tutorial/tutorial_animation.ssbp",
-                                                        "tutorial_tap/anime", 0, 0, LAYER_REEL, 5000, 0, 0, 1.0f);
+    SSAnime* hand = GameUtils::createEffectSpriteStudio(TUTORIAL_HAND_PROJECT, TUTORIAL_HAND_ANIME, 0, 0, LAYER_REEL,
+                                                        5000, 0, 0, 1.0f);
     _tutorialHand = hand;
     _handLast = Vec2(-1, -1);
 }

@@ -40,8 +40,8 @@ public:
     static constexpr const char* UPDATE_REQUEST_ID = "RUV94Dqz";
     static constexpr const char* NOTICE_REQUEST_ID = "68pTQAJv";
     static constexpr const char* LAYOUT_PATH = "layout/home/Home.csv";
-    static constexpr const char* SHEET_PLIST = "mypage.plist";
-    static constexpr const char* SHEET_PNG = "mypage.png";
+    static constexpr const char* SHEET_PLIST = "image/ui/home/mypage.plist";
+    static constexpr const char* SHEET_PNG = "image/ui/home/mypage.png";
     static constexpr const char* REEL_EFFECT = "home_reel.vfxb";
 
     static HomeScene* create();
