@@ -4,10 +4,10 @@
 #include "base/Ref.h"
 #include "base/RefVector.h"
 #include "base/Types.h"
+#include "lib/anime/GameAnimeMWNode.h"
 #include "ui/ScrlObjectListRound.h"
 #include "ui/ScrlObjectRound.h"
 
-class GameAnimeMWNode;
 class GameSprite;
 namespace engine {
 class Touch;
