@@ -252,7 +252,8 @@ TEST_F(HomeSceneTest, GoingBackFromTheFirstSlotToTheLastPlaysNoTick) {
     }
 }
 
-TEST_F(HomeSceneTest, DISABLED_TheHeroineHomeBuildsOnlyTheQuestAndALongPressKeepsItsForm) {
+TEST_F(HomeSceneTest, TheHeroineHomeBuildsOnlyTheQuestAndALongPressKeepsItsForm) {
+    tv2test::openSwitch("SWITCH_ID_OPEN_HEROINE_SIDE", 7);
     UserState::shared()->setFunctionType(2);
     HomeScrlObjList* reel = open()->getReel();
     ASSERT_NE(reel, nullptr);
@@ -290,33 +291,40 @@ INSTANTIATE_TEST_SUITE_P(Areas, HomeSceneNoReelTest,
 
 // ---------------------------------------------------------------- reel actions
 
-TEST_F(HomeSceneTest, DISABLED_AClosedModeShowsTheUnopenNoticeAndStays) {
-    for (int tag : {HomeScene::MODE_ARENA, HomeScene::MODE_GATE, HomeScene::MODE_LAB}) {
-        HomeScene* scene = open();
-        scene->openReelItem(tag);
-        auto* notice = dynamic_cast<NoticeScene*>(scene->getChangecSceneInstance());
-        ASSERT_NE(notice, nullptr) << tag;
-        EXPECT_EQ(notice->getMessage(), "Not open yet") << tag;
-        home.reset();
-    }
+// One home screen per case: the mode touched and what it opens.
+struct ModeCase {
+    int tag;
+    bool open;
+};
+
+class HomeSceneModeTest : public HomeSceneTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(HomeSceneModeTest, AClosedModeShowsTheUnopenNoticeAndStays) {
     HomeScene* scene = open();
-    scene->openReelItem(HomeScene::MODE_QUEST);
-    EXPECT_NE(dynamic_cast<StandIn*>(scene->getChangecSceneInstance()), nullptr) << "the quest is always open";
+    scene->openReelItem(GetParam().tag);
+    if (GetParam().open) {
+        EXPECT_NE(dynamic_cast<StandIn*>(scene->getChangecSceneInstance()), nullptr) << "the quest is always open";
+        return;
+    }
+    auto* notice = dynamic_cast<NoticeScene*>(scene->getChangecSceneInstance());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getMessage(), "Not open yet");
 }
 
-TEST_F(HomeSceneTest, DISABLED_AFullUnitBoxOpensThePossessionDialogFirstEvenForAClosedMode) {
+TEST_P(HomeSceneModeTest, AFullUnitBoxOpensThePossessionDialogFirstEvenForAClosedMode) {
     tv2test::openSwitch("SWITCH_ID_OPEN_DURIVIZ", 40);
     UserTeamInfo::shared()->setExtUnitCnt(0);  // the summoner alone is more than nothing
-    for (int tag : {HomeScene::MODE_QUEST, HomeScene::MODE_ARENA}) {
-        HomeScene* scene = open();
-        scene->openReelItem(tag);
-        auto* dialog = dynamic_cast<PossessionLimitOverScene*>(scene->getChangecSceneInstance());
-        ASSERT_NE(dialog, nullptr) << tag;
-        EXPECT_EQ(dialog->getParam().kind, PossessionLimitOverScene::UNIT);
-        EXPECT_EQ(dialog->getParam().backSceneId, HomeScene::SCENE_ID);
-        home.reset();
-    }
+    HomeScene* scene = open();
+    scene->openReelItem(GetParam().tag);
+    auto* dialog = dynamic_cast<PossessionLimitOverScene*>(scene->getChangecSceneInstance());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getParam().kind, PossessionLimitOverScene::UNIT);
+    EXPECT_EQ(dialog->getParam().backSceneId, HomeScene::SCENE_ID);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, HomeSceneModeTest,
+                         ::testing::Values(ModeCase{HomeScene::MODE_QUEST, true}, ModeCase{HomeScene::MODE_ARENA, false},
+                                           ModeCase{HomeScene::MODE_GATE, false}, ModeCase{HomeScene::MODE_LAB, false}));
 
 TEST_F(HomeSceneTest, ALongPressSwitchesTheFormSavesItAndItsEndOpensNothing) {
     HomeScrlObjList* reel = open()->getReel();
@@ -333,21 +341,26 @@ TEST_F(HomeSceneTest, ALongPressSwitchesTheFormSavesItAndItsEndOpensNothing) {
 // ---------------------------------------------------------------- banners
 
 // Banner addresses come from downloaded notices: only web pages open.
-TEST_F(HomeSceneTest, DISABLED_ABannerOpensOnlyAWebAddressInTheWebView) {
-    const struct { const char* url; bool opens; } cases[] = {
-        {"https://tv2.test/event", true}, {"http://tv2.test/event", true}, {"javascript:alert(1)", false},
-        {"file:///etc/passwd", false},    {"tv2app://summon", false},       {"", false}};
-    for (const auto& c : cases) {
-        NoticeMstNewList::shared()->removeAllObjects();
-        addNotice(7, 2, c.url, "banner_event.png");
-        HomeScene* scene = open();
-        ASSERT_NE(scene->getBanners(), nullptr);
-        ASSERT_EQ(scene->getBanners()->getNowBannerIndex(), 0);
-        scene->openBanner(0);
-        EXPECT_EQ(dynamic_cast<WebViewScene*>(scene->getChangecSceneInstance()) != nullptr, c.opens) << c.url;
-        home.reset();
-    }
+struct BannerCase {
+    const char* url;
+    bool opens;
+};
+
+class HomeSceneBannerTest : public HomeSceneTest, public ::testing::WithParamInterface<BannerCase> {};
+
+TEST_P(HomeSceneBannerTest, ABannerOpensOnlyAWebAddressInTheWebView) {
+    addNotice(7, 2, GetParam().url, "banner_event.png");
+    HomeScene* scene = open();
+    ASSERT_NE(scene->getBanners(), nullptr);
+    ASSERT_EQ(scene->getBanners()->getNowBannerIndex(), 0);
+    scene->openBanner(0);
+    EXPECT_EQ(dynamic_cast<WebViewScene*>(scene->getChangecSceneInstance()) != nullptr, GetParam().opens);
 }
+
+INSTANTIATE_TEST_SUITE_P(Addresses, HomeSceneBannerTest,
+                         ::testing::Values(BannerCase{"https://tv2.test/event", true}, BannerCase{"http://tv2.test/event", true},
+                                           BannerCase{"javascript:alert(1)", false}, BannerCase{"file:///etc/passwd", false},
+                                           BannerCase{"tv2app://summon", false}, BannerCase{"", false}));
 
 TEST_F(HomeSceneTest, OnlyNoticesWithABannerPictureMakeTheCarousel) {
     addNotice(1, 2, "https://tv2.test/a", "banner_a.png");
@@ -365,7 +378,7 @@ TEST_F(HomeSceneTest, OnlyNoticesWithABannerPictureMakeTheCarousel) {
 
 // ---------------------------------------------------------------- polling
 
-TEST_F(HomeSceneTest, DISABLED_PollingSendsOneRequestAtATimeAndANoticeReplyRebuildsTheBanners) {
+TEST_F(HomeSceneTest, PollingSendsOneRequestAtATimeAndANoticeReplyRebuildsTheBanners) {
     ASSERT_NO_FATAL_FAILURE(startServer());
     HomeScene* scene = open();
     UpdateInfo::shared()->setUpdatetime(UpdateInfo::HOME_STATE);
@@ -393,7 +406,7 @@ TEST_F(HomeSceneTest, DISABLED_PollingSendsOneRequestAtATimeAndANoticeReplyRebui
 
 // ---------------------------------------------------------------- back key and entry check
 
-TEST_F(HomeSceneTest, DISABLED_TheBackKeyAsksToQuitAndYesLeavesForTheExitScreen) {
+TEST_F(HomeSceneTest, TheBackKeyAsksToQuitAndYesLeavesForTheExitScreen) {
     UserInfo::shared()->setUserID("demo-user");
     HomeScene* scene = open();
     EXPECT_TRUE(scene->touchBackPressed());
@@ -405,7 +418,7 @@ TEST_F(HomeSceneTest, DISABLED_TheBackKeyAsksToQuitAndYesLeavesForTheExitScreen)
     EXPECT_TRUE(stepUntil([&] { auto* s = dynamic_cast<GameScene*>(running()); return s && s->getMySceneID() == -1 && dynamic_cast<StandIn*>(s); }, 600));
 }
 
-TEST_F(HomeSceneTest, DISABLED_TheBackKeyDoesNothingWhileARequestRuns) {
+TEST_F(HomeSceneTest, TheBackKeyDoesNothingWhileARequestRuns) {
     ASSERT_NO_FATAL_FAILURE(startServer());
     HomeScene* scene = open();
     scene->setUseConnectScene(false);
