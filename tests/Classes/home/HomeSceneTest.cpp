@@ -5,9 +5,12 @@
 // test's to pass.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
@@ -155,6 +158,17 @@ protected:
             server->reply(id, gameserver::Reply::text("{\"header\":{},\"body\":{}}").withDelay(150));
         ASSERT_TRUE(server->start());
         serverUrl = std::make_unique<ScopedSetting>("game.server_url", server->baseUrl());
+    }
+    // Frames stepped in real time, for the server's delayed replies: true
+    // when done() held within the seconds given.
+    bool stepUntilReplied(const std::function<bool()>& done, int seconds = 5) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            stepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
     // The home screen running and set up.
     HomeScene* open() {
@@ -394,10 +408,10 @@ TEST_F(HomeSceneTest, PollingSendsOneRequestAtATimeAndANoticeReplyRebuildsTheBan
     EXPECT_EQ(scene->getPollQueue().size(), 1u) << "the notice poll waits in the queue";
     // While the notices travel a banner arrives; their reply rebuilds the carousel.
     addNotice(9, 2, "https://tv2.test/new", "banner_new.png");
-    ASSERT_TRUE(stepUntil([&] { return server->receivedCount() == 2; }, 600));
+    ASSERT_TRUE(stepUntilReplied([&] { return server->receivedCount() == 2; }));
     EXPECT_EQ(server->received().at(1).requestId, HomeScene::NOTICE_REQUEST_ID);
     EXPECT_EQ(scene->getBanners()->getCount(), 0);
-    ASSERT_TRUE(stepUntil([&] { return !scene->isConnecting() && scene->getLastSentID().empty(); }, 600));
+    ASSERT_TRUE(stepUntilReplied([&] { return !scene->isConnecting() && scene->getLastSentID().empty(); }));
     stepFrames(1);
     EXPECT_EQ(scene->getBanners()->getCount(), 1);
     EXPECT_NE(scene->getCacheSprite("info_count_badge", "1"), nullptr) << "the badges are drawn again";
@@ -415,7 +429,7 @@ TEST_F(HomeSceneTest, TheBackKeyAsksToQuitAndYesLeavesForTheExitScreen) {
     EXPECT_EQ(confirm->getDialogID(), HomeScene::CONFIRM_EXIT);
     scene->confirmAnswerYes(HomeScene::CONFIRM_EXIT);
     EXPECT_EQ(UserInfo::shared()->getUserID(), "");
-    EXPECT_TRUE(stepUntil([&] { auto* s = dynamic_cast<GameScene*>(running()); return s && s->getMySceneID() == -1 && dynamic_cast<StandIn*>(s); }, 600));
+    EXPECT_TRUE(stepUntil([&] { auto* s = dynamic_cast<GameScene*>(running()); return s && s->getMySceneID() == HomeScene::APP_EXIT_SCENE_ID && dynamic_cast<StandIn*>(s); }, 600));
 }
 
 TEST_F(HomeSceneTest, TheBackKeyDoesNothingWhileARequestRuns) {
@@ -426,7 +440,7 @@ TEST_F(HomeSceneTest, TheBackKeyDoesNothingWhileARequestRuns) {
     ASSERT_TRUE(scene->isConnecting());
     EXPECT_TRUE(scene->touchBackPressed());
     EXPECT_EQ(scene->getChangecSceneInstance(), nullptr);
-    ASSERT_TRUE(stepUntil([&] { return !scene->isConnecting(); }, 600));
+    ASSERT_TRUE(stepUntilReplied([&] { return !scene->isConnecting(); }));
 }
 
 TEST_F(HomeSceneTest, ASupportNamingLostArmsTakesTheSummonersWornArms) {
