@@ -39,6 +39,7 @@
 #include "platform/Clock.h"
 #include "platform/UserDefault.h"
 #include "player/HomeCustomizeInfo.h"
+#include "player/LocalSaveData.h"
 #include "player/UpdateInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserState.h"
@@ -348,6 +349,8 @@ TEST_F(HomeSceneTest, ALongPressSwitchesTheFormSavesItAndItsEndOpensNothing) {
     EXPECT_TRUE(home->onTouchLong(touch.get(), nullptr));
     EXPECT_EQ(reel->getState(), HomeScrlObjList::STATE_LINE);
     EXPECT_FALSE(HomeCustomizeInfo::shared()->getReelRotate());
+    EXPECT_NE(LocalSaveData::shared()->loadHomeCustomizeText().find("reel_rotate:0,"), std::string::npos)
+        << LocalSaveData::shared()->loadHomeCustomizeText();
     home->onTouchEnded(touch.get(), nullptr);
     EXPECT_EQ(home->getChangecSceneInstance(), nullptr);
 }
