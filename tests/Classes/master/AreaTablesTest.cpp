@@ -202,6 +202,20 @@ TEST_F(MasterAreaTables, ListsOfferedAreasInAscendingIdAndStableDisplayOrder) {
     EXPECT_EQ(idsOf(select), (std::vector<int>{303, 301, 304, 311, 302, 305, 309, 312}));
     list->SortDispOrder(select, false);
     EXPECT_EQ(idsOf(select), (std::vector<int>{312, 309, 302, 305, 301, 304, 311, 303}));
+
+    // Sixty areas over three orders, added in no id order: each order's
+    // areas come out by ascending id on every run.
+    std::vector<int> expected;
+    for (int order = 0; order < 3; ++order) {
+        for (int id = 1001; id <= 1060; ++id) {
+            if ((id * 7) % 3 == order) expected.push_back(id);
+        }
+    }
+    for (int n = 0; n < 60; ++n) {
+        const int id = 1001 + (n * 37) % 60;
+        area(id, 4, 900, (id * 7) % 3);
+    }
+    EXPECT_EQ(idsOf(list->getActiveList(4, 900)), expected);
 }
 
 TEST_F(MasterAreaTables, DungeonSearchWalksDepthFirstInDisplayOrder) {

@@ -114,6 +114,20 @@ TEST_F(MasterMissionTables, SortsByDisplayOrderKeepEqualOrdersInTheirOrder) {
     EXPECT_EQ(idsOf(list), (std::vector<int>{5, 2, 4, 1, 3}));
     MissionMstList::shared()->SortDispOrder(list, false);
     EXPECT_EQ(idsOf(list), (std::vector<int>{1, 3, 2, 4, 5}));
+
+    // Enough rows for a sort that is not stable to show it: three orders
+    // over sixty missions, each order's missions expected in file order.
+    MissionMstList::shared()->removeAllObjects();
+    std::vector<int> expected;
+    for (int order = 0; order < 3; ++order) {
+        for (int id = 1; id <= 60; ++id) {
+            if ((id * 7) % 3 == order) expected.push_back(id);
+        }
+    }
+    for (int id = 1; id <= 60; ++id) mission(id, 10, (id * 7) % 3);
+    list = MissionMstList::shared()->getMissionListWithAreaIDAll(10);
+    MissionMstList::shared()->SortDispOrder(list, true);
+    EXPECT_EQ(idsOf(list), expected);
 }
 
 TEST_F(MasterMissionTables, RowsReadWithTheirCompanions) {
