@@ -8,10 +8,6 @@
 namespace {
 
 constexpr int kDimentionAreaID = 2;
-constexpr int kWorldType = 2;
-constexpr int kStoryAreaType = 3;
-constexpr int kStoryConditionDispType = 2;
-constexpr int kKeyQuestDispType = 4;
 
 // Piece n of list, or "" when the list is shorter.
 std::string entryOr(const std::vector<std::string>& list, size_t n) { return n < list.size() ? list[n] : std::string(); }
@@ -72,11 +68,11 @@ void AreaMst::MakeDimentionTopBGSSPackName(std::string& out) const {
 }
 
 void AreaMst::MakeWorldVisionImageName(std::string& out) const {
-    out = IsInAreaType(kWorldType) && m_BannerImages.size() >= 2 ? m_BannerImages[0] : std::string();
+    out = IsInAreaType(AREA_TYPE_WORLD) && m_BannerImages.size() >= 2 ? m_BannerImages[0] : std::string();
 }
 
 void AreaMst::MakeWorldLabelImageName(std::string& out) const {
-    out = IsInAreaType(kWorldType) ? entryOr(m_BannerImages, 1) : std::string();
+    out = IsInAreaType(AREA_TYPE_WORLD) ? entryOr(m_BannerImages, 1) : std::string();
 }
 
 void AreaMst::MakeBannerImageNameOfDimentionQuest(std::string& out) const { out = entryOr(m_BannerImages, 0); }
@@ -86,12 +82,12 @@ void AreaMst::MakeBannerLabelImageNameOfDimentionStoryQuest(std::string& out) co
 }
 
 void AreaMst::MakeWindowTitleImageNameOfStoryQuestCondition(std::string& out) const {
-    const bool story = IsInAreaType(kStoryAreaType) && IsInDispType(DispType(kStoryConditionDispType));
+    const bool story = IsInAreaType(AREA_TYPE_STORY) && IsInDispType(DispType(DISP_TYPE_STORY_CONDITION));
     out = story ? entryOr(m_BannerImages, 1) : std::string();
 }
 
 void AreaMst::MakeKeyImageNameOfKeyQuest(std::string& out) const {
-    out = IsInDispType(DispType(kKeyQuestDispType)) ? entryOr(m_BannerImages, 1) : std::string();
+    out = IsInDispType(DispType(DISP_TYPE_KEY_QUEST)) ? entryOr(m_BannerImages, 1) : std::string();
 }
 
 // --- the tree ------------------------------------------------------------------
@@ -124,7 +120,7 @@ AreaMst* AreaMstList::GetDungeonAreaMst(int areaID) const {
     std::set<int> seen;
     for (AreaMst* area = getObject(areaID); area && seen.insert(area->getAreaID()).second;
          area = getObject(area->getParentAreaID())) {
-        if (area->IsInAreaType(3) || area->IsInAreaType(6) || area->IsInAreaType(7)) return area;
+        if (area->IsInAreaType(AreaMst::AREA_TYPE_STORY) || area->IsInAreaType(6) || area->IsInAreaType(7)) return area;
     }
     return nullptr;
 }

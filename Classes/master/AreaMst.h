@@ -68,6 +68,13 @@ class AreaMst : public engine::Ref {
         explicit constexpr DispType(int v) : value(v) {}
         int value;
     };
+    static constexpr int AREA_TYPE_WORLD = 2;
+    static constexpr int AREA_TYPE_STORY = 3;
+    static constexpr int AREA_TYPE_DUNGEON = 100;
+    static constexpr int DISP_TYPE_STORY_CONDITION = 2;
+    static constexpr int DISP_TYPE_KEY_QUEST = 4;
+    static constexpr int DISP_TYPE_QUELHUN = 6;
+    static constexpr int DISP_TYPE_NOT_LAST_STORY = 99;
 
     bool IsInAreaType(int type) const { return m_AreaType == type; }
     bool IsInDispType(DispType type) const { return m_DispType == type.value; }

@@ -13,11 +13,8 @@
 
 namespace {
 
-constexpr int kDungeonType = 100;
-constexpr int kWorldType = 2;
-constexpr int kWorldParent = 1;
-constexpr int kLeftOutOfStoryDispType = 99;
-constexpr int kQuelhunDispType = 6;
+constexpr int kDungeonType = AreaMst::AREA_TYPE_DUNGEON;
+constexpr int kWorldParent = 1;  // the worlds of the world map
 
 // The hide condition not holding, the release condition holding, the schedule open.
 template <class R>
@@ -73,7 +70,7 @@ engine::RefVector<AreaMst> AreaMstList::getActiveList(const std::vector<int>& ty
 }
 
 bool AreaMstList::isExistQuelhun() const {
-    const AreaMst::DispType quelhun(kQuelhunDispType);
+    const AreaMst::DispType quelhun(AreaMst::DISP_TYPE_QUELHUN);
     return std::any_of(begin(), end(), [&](const auto& entry) {
         return entry.second->IsInDispType(quelhun) &&
                ScheduleInfoList::shared()->isOpenEnable(entry.second->getScheduleID());
@@ -83,15 +80,15 @@ bool AreaMstList::isExistQuelhun() const {
 bool AreaMstList::IsLastMainStoryDungeonQuest(const AreaMst* area) const {
     if (!area) return false;
     const AreaMst* parent = getObject(area->getParentAreaID());
-    if (!parent || !parent->IsInAreaType(3)) return false;
-    const AreaMst::DispType leftOut(kLeftOutOfStoryDispType);
+    if (!parent || !parent->IsInAreaType(AreaMst::AREA_TYPE_STORY)) return false;
+    const AreaMst::DispType leftOut(AreaMst::DISP_TYPE_NOT_LAST_STORY);
     const int last = largestDispOrder(getActiveList(kDungeonType, parent->getAreaID()),
                                       [&](const AreaMst& d) { return !d.IsInDispType(leftOut); });
     return last == area->getDispOrder();
 }
 
 void AreaMstList::MakeActiveAreaMstListOfWorld(engine::RefVector<AreaMst>& out, int summonerID) const {
-    out = getActiveList(kWorldType, kWorldParent);
+    out = getActiveList(AreaMst::AREA_TYPE_WORLD, kWorldParent);
     if (UserSwitchInfoList::shared()->isOpenHeroMeetHeroine()) return;
     engine::RefVector<QuestExtMst> rows;
     QuestExtMstList::shared()->MakeQuestExtMstListFilterInfoTypeSummoner(summonerID, rows);
@@ -108,7 +105,7 @@ void AreaMstList::MakeActiveAreaMstListOfWorld(engine::RefVector<AreaMst>& out, 
 }
 
 void AreaMstList::MakeActiveAreaMstListOfAreaSelect(engine::RefVector<AreaMst>& out, int worldID) const {
-    out = getActiveList({3, 6, 7}, worldID);
+    out = getActiveList({AreaMst::AREA_TYPE_STORY, 6, 7}, worldID);
 }
 
 void AreaMstList::MakeActiveAreaMstListOfTypeMissionList(engine::RefVector<AreaMst>& out, int areaID) const {

@@ -8,9 +8,7 @@
 #include "master/AreaMst.h"
 #include "master/GimmickMst.h"
 #include "master/RewardMst.h"
-#include "master/SwitchMst.h"
 #include "player/ScheduleInfo.h"
-#include "player/UserSwitchInfo.h"
 
 namespace {
 
@@ -32,18 +30,6 @@ protected:
         std::vector<int> ids;
         for (const AreaMst* a : list) ids.push_back(a->getAreaID());
         return ids;
-    }
-    // A switch the switch table defines, on or off in the player's groups.
-    static void defineSwitch(int id, bool on) {
-        auto* s = new SwitchMst();
-        s->setSwitchID(id);
-        s->setSwitchType(id);
-        s->setBitIndex(0);
-        SwitchMstList::shared()->addObject(id, s);
-        auto* g = new UserSwitchInfo();
-        g->setGroupID(id);
-        g->setValue(on ? "8" : "0");
-        UserSwitchInfoList::shared()->addObject(id, g);
     }
     // A schedule read just now, open or already closed.
     static void schedule(int id, bool open) {
@@ -182,8 +168,8 @@ TEST_F(MasterAreaTables, TreeWalksEndOnLoopsAndMissingLinks) {
 }
 
 TEST_F(MasterAreaTables, ListsOfferedAreasInAscendingIdAndStableDisplayOrder) {
-    defineSwitch(501, false);
-    defineSwitch(502, true);
+    tv2test::defineSwitch(501, false);
+    tv2test::defineSwitch(502, true);
     schedule(7, true);
     schedule(8, false);
     for (auto [id, order] : {std::pair{305, 2}, {301, 1}, {304, 1}, {302, 2}, {303, 0}}) area(id, 3, 100, order);

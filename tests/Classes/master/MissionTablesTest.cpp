@@ -1,15 +1,14 @@
 #include <string>
 #include <vector>
 
+#include "GameSwitches.h"
 #include "MasterFixture.h"
 #include "common/CommonUtils.h"
 #include "common/LogUtils.h"
 #include "master/ExchangeShopItemMst.h"
 #include "master/MissionMst.h"
 #include "master/RewardMst.h"
-#include "master/SwitchMst.h"
 #include "player/ScheduleInfo.h"
-#include "player/UserSwitchInfo.h"
 
 namespace {
 
@@ -86,10 +85,7 @@ TEST_F(MasterMissionTables, OfferedMissionsLeaveOutClosedHiddenAndUnreleasedOnes
     closed->setId(8);
     closed->setEndSec(-10);
     ScheduleInfoList::shared()->addObject(8, closed);
-    auto* s = new SwitchMst();
-    s->setSwitchID(501);
-    s->setSwitchType(501);
-    SwitchMstList::shared()->addObject(501, s);  // defined, and off: the player has no group
+    tv2test::defineSwitch(501, false);
     mission(1, 10, 1);
     mission(2, 10, 5)->setScheduleID(8);
     mission(3, 10, 4)->setReleaseSwitchText("501");
