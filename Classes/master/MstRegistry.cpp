@@ -13,6 +13,9 @@
 #include "master/DefineMst.h"
 #include "master/DownloadMstFile.h"
 #include "master/EffectMst.h"
+#include "master/EffectProcessMst.h"
+#include "master/ExchangeShopItemMst.h"
+#include "master/GimmickMst.h"
 #include "master/InitialMst.h"
 #include "master/ItemMst.h"
 #include "master/MissionDeckMst.h"
@@ -105,19 +108,19 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_ELEMENT_ITEM_EXPLAIN_MST", &loaderOf<ElementItemExplainMstList>},
         {"F_SPHERE_ITEM_EXPLAIN_MST", &loaderOf<SphereItemExplainMstList>},
         {"F_RECIPE_MST", nullptr},
-        {"F_AREA_MST", nullptr},
-        {"F_AREA_MASK_MST", nullptr},
-        {"F_MISSION_MST", nullptr},
-        {"F_MISSION_CHALLENGE_MST", nullptr},
-        {"F_MISSION_TERMS_MST", nullptr},
-        {"F_MISSION_ENTRY_TERMS_MST", nullptr},
-        {"F_MISSION_DECK_MST", nullptr},
-        {"F_MISSION_SCRIPT_MST", nullptr},
+        {"F_AREA_MST", &loaderOf<AreaMstList>},
+        {"F_AREA_MASK_MST", &loaderOf<AreaMaskMstList>},
+        {"F_MISSION_MST", &loaderOf<MissionMstList>},
+        {"F_MISSION_CHALLENGE_MST", &loaderOf<MissionChallengeMstList>},
+        {"F_MISSION_TERMS_MST", &loaderOf<MissionTermsMstList>},
+        {"F_MISSION_ENTRY_TERMS_MST", &loaderOf<MissionEntryTermsMstList>},
+        {"F_MISSION_DECK_MST", &loaderOf<MissionDeckMstList>},
+        {"F_MISSION_SCRIPT_MST", &loaderOf<MissionScriptMstList>},
         {"F_QUEST_EXT_MST", &loaderOf<QuestExtMstList>},
         {"F_QUEST_BONUS_MST", &loaderOf<QuestBonusMstList>},
         {"F_REWARD_MST", &loaderOf<RewardMstList>},
         {"F_REWARD_LIMIT_MST", &loaderOf<RewardLimitMstList>},
-        {"F_MISSION_DECK_TERMS_MST", nullptr},
+        {"F_MISSION_DECK_TERMS_MST", &loaderOf<MissionDeckTermsMstList>},
         {"F_SUMMON_PAGE_MST", nullptr},
         {"F_SUMMON_PAGE_DETAIL_MST", nullptr},
         {"F_UNIT_SHOP_MST", nullptr},
@@ -132,7 +135,7 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_GACHA_GROUP_DETAIL_MST", nullptr},
         {"F_GACHA_EFFECT_BLOCK_MST", nullptr},
         {"F_GACHA_EFFECT_MST", nullptr},
-        {"F_GIMMICK_MST", nullptr},
+        {"F_GIMMICK_MST", &loaderOf<GimmickMstList>},
         {"F_TOWN_MST", nullptr},
         {"F_TOWN_FACILITY_MST", nullptr},
         {"F_EXCHANGE_SHOP_ITEM_MST", nullptr},
@@ -188,15 +191,14 @@ void DataMstManager::registerResets() {
     });
     static const std::pair<const char*, void (*)()> others[] = {
         {"master lists", [] {
-             AreaMstList::shared()->removeAllObjects();
-             MissionMstList::shared()->removeAllObjects();
-             MissionDeckMstList::shared()->removeAllObjects();
              MonsterMstList::shared()->removeAllObjects();  // filled by replies only
              MixInfoMstList::shared()->removeAllObjects();
              PointExchangeMstList::shared()->removeAllObjects();
              ReloadFileMstList::shared()->removeAllObjects();
              ScheduleMstList::shared()->removeAllObjects();
              ScheduleTableMstList::shared()->removeAllObjects();
+             MissionChallengeCompleteRewardMstList::shared()->removeAllObjects();
+             ExchangeShopItemMstList::shared()->removeAllObjects();
          }},
         {"arena tables", [] {
              ArenaExtraRuleMstList::shared()->clear();
