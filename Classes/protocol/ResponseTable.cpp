@@ -1,16 +1,19 @@
 #include "protocol/ResponseTable.h"
 
+#include "protocol/response/ArchiveResponses.h"
 #include "protocol/response/ArmsResponses.h"
 #include "protocol/response/ArenaResponses.h"
 #include "protocol/response/BalanceResponses.h"
 #include "master/AIMst.h"
 #include "protocol/response/ItemResponses.h"
+#include "protocol/response/PetResponses.h"
 #include "master/ArmsMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
 #include "master/MonsterMst.h"
 #include "master/SkillMst.h"
 #include "protocol/response/ProgressResponses.h"
+#include "protocol/response/ScenarioResponses.h"
 #include "protocol/response/SphereResponses.h"
 #include "protocol/response/UnitResponses.h"
 #include "protocol/response/UserResponses.h"
@@ -88,6 +91,15 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<ArenaOppositionInfoResponce>("NnaV37ep"),
         row<UserArenaBattleInfoResponse>("t3E7SxgV"),
         row<UserArenaBattleUnitInfoResponse>("k4YVo1RM"),
+        row<UserPetInfoResponse>("DGYTv95i"),
+        row<NoticeCounterInfoResponse>("Htaw21Yx"),
+        row<ReplayScenarioInfoResponse>("sBbp47fi"),
+        row<PlayScenarioInfoResponse>("3SbENF1H"),
+        row<UserTeamArchiveResponse>("zI2tJB7R"),
+        row<UserArchiveInfoResponse>("6JTBtc5M", 0),
+        row<UserArchiveInfoResponse>("u9MXbTK4", 1),
+        row<UserBookChallengeInfoResponse>("37DVysTz", 0),
+        row<UserBookChallengeInfoResponse>("89nQy5pY", 1),
     };
     return rows;
 }

@@ -14,6 +14,17 @@
 
 namespace {
 
+// The partner's nickname as the pet store gives it: summoner 1's pet; "" none.
+void setPartnerNickname(const std::string& name) {
+    UserPetInfoList::shared()->removeAllObjects();
+    if (name.empty()) return;
+    auto* pet = new UserPetInfo();
+    pet->setPetID(1);
+    pet->setSummonerID(1);
+    pet->setNickname(name);
+    UserPetInfoList::shared()->addObject(pet->getPetID(), pet);
+}
+
 std::vector<int> types(const CScript::CmdList& list) {
     std::vector<int> out;
     for (const auto& cmd : list) out.push_back(cmd->type);
@@ -153,12 +164,12 @@ TEST(ScriptText, NumbersReadByTheNumberRule) {
 
 TEST(ScriptText, HandleNameWithDelimitersGivesTheSameCommandsAsAPlainName) {
     const std::string script = "*HCHR_TK00,param=A:<rep_handlename>:<rep_myguardian>,#*GOTO_0000,param=L,#";
-    UserPetInfoList::shared()->setNickname("Pet");
+    setPartnerNickname("Pet");
     UserInfo::shared()->setHandleName("Hero");
     CScript plain;
     plain.makeCmdList(script);
     UserInfo::shared()->setHandleName("H*e#r,o:$&<>");
-    UserPetInfoList::shared()->setNickname("P#et*ENDSCR_0000,#");
+    setPartnerNickname("P#et*ENDSCR_0000,#");
     CScript hostile;
     hostile.makeCmdList(script);
     ASSERT_EQ(types(hostile.getCmdList()), types(plain.getCmdList()));
@@ -166,7 +177,7 @@ TEST(ScriptText, HandleNameWithDelimitersGivesTheSameCommandsAsAPlainName) {
     EXPECT_EQ(CScript::getParams(plain.getCmdList()[0]->text), (std::vector<std::string>{"A", "Hero", "Pet"}));
     EXPECT_EQ(ParamList::shared()->getValue("<rep_handlename>"), "H*e#r,o:$&<>");
     UserInfo::shared()->setHandleName("");
-    UserPetInfoList::shared()->setNickname("");
+    setPartnerNickname("");
 }
 
 TEST(ScriptText, PlainKeysReplaceOnlyWhereWrittenAsPlaceholders) {
