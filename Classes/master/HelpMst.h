@@ -28,11 +28,21 @@ class HelpMst : public engine::Ref {
     TV2_MST_FIELDS(HelpMst, TV2_HELP_FIELDS)
 };
 
+// A help table in file order, looked up by one id: the first row of it, or null.
+template <class List, class R, int (R::*Id)() const>
+class MstHelpTable : public MstVectorTable<List, R> {
+public:
+    R* getObjectAtKey(int id) const {
+        return mstFirstOf(*this, [id](const R& r) { return (r.*Id)() == id; });
+    }
+
+protected:
+    MstHelpTable() = default;
+};
+
 // "F_HELP_MST": topics in file order.
-class HelpMstList : public MstVectorTable<HelpMstList, HelpMst> {
+class HelpMstList : public MstHelpTable<HelpMstList, HelpMst, &HelpMst::getHelpID> {
     TV2_MST_TABLE(HelpMstList, "F_HELP_MST", "2GXuZeC4")
-    // The first topic of the id, or null.
-    HelpMst* getObjectAtKey(int helpID) const;
 };
 
 using HelpMstResponse = HelpMstList::Reader;
@@ -42,10 +52,8 @@ class HelpSubMst : public engine::Ref {
 };
 
 // "F_HELP_SUB_MST": sub-topics in file order.
-class HelpSubMstList : public MstVectorTable<HelpSubMstList, HelpSubMst> {
+class HelpSubMstList : public MstHelpTable<HelpSubMstList, HelpSubMst, &HelpSubMst::getHelpSubID> {
     TV2_MST_TABLE(HelpSubMstList, "F_HELP_SUB_MST", "9Du1jefh")
-    // The first sub-topic of the id, or null.
-    HelpSubMst* getObjectAtKey(int helpSubID) const;
 };
 
 using HelpSubMstResponse = HelpSubMstList::Reader;

@@ -233,6 +233,7 @@ void masterSeeds(std::set<std::string>* keys) {
         seed("system_msts", source.stem, text);
         seed("item_msts", source.stem, text);
         seed("ai_reward_msts", source.stem, text);
+        seed("pet_book_msts", source.stem, text);
         seed("suspend_lines", "mst_" + source.stem, text);
         for (const auto& line : source.lines) {
             picojson::value v;
@@ -726,7 +727,8 @@ int main(int argc, char** argv) {
     for (const char* t : {"reply", "reply_body", "suspend_lines", "gameserver_request", "reply_worker"})
         dictionary(t, {"json"}, replyTokens);
     for (const char* t :
-         {"mst_lines", "unit_msts", "system_msts", "item_msts", "ai_reward_msts", "define_mst", "resource_mst"})
+         {"mst_lines", "unit_msts", "system_msts", "item_msts", "ai_reward_msts", "pet_book_msts", "define_mst",
+          "resource_mst"})
         dictionary(t, {"json"}, keys);
     dictionary("host_stores", {"json"}, {});
     dictionary("device_identity", {"json"}, {"android_id", "device_id", "name", "password"});

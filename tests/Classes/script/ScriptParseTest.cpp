@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ArmsRecords.h"
 #include "base/Log.h"
 #include "player/UserInfo.h"
 #include "player/UserPetInfoList.h"
@@ -17,12 +18,7 @@ namespace {
 // The partner's nickname as the pet store gives it: summoner 1's pet; "" none.
 void setPartnerNickname(const std::string& name) {
     UserPetInfoList::shared()->removeAllObjects();
-    if (name.empty()) return;
-    auto* pet = new UserPetInfo();
-    pet->setPetID(1);
-    pet->setSummonerID(1);
-    pet->setNickname(name);
-    UserPetInfoList::shared()->addObject(pet->getPetID(), pet);
+    if (!name.empty()) tv2test::addUserPet(1, 1, 1, name);
 }
 
 std::vector<int> types(const CScript::CmdList& list) {
