@@ -5,9 +5,11 @@
 #include "common/ResetRegistry.h"
 #include "master/AIMst.h"
 #include "master/AreaMst.h"
+#include "master/ArchiveMst.h"
 #include "master/ArenaMst.h"
 #include "master/ArmsMst.h"
 #include "master/BannerMst.h"
+#include "master/BookMst.h"
 #include "master/ColorMst.h"
 #include "master/CounterMst.h"
 #include "master/DefineMst.h"
@@ -16,6 +18,7 @@
 #include "master/EffectProcessMst.h"
 #include "master/ExchangeShopItemMst.h"
 #include "master/GimmickMst.h"
+#include "master/HelpMst.h"
 #include "master/InitialMst.h"
 #include "master/ItemMst.h"
 #include "master/MissionDeckMst.h"
@@ -23,6 +26,7 @@
 #include "master/MixInfoMst.h"
 #include "master/MonsterMst.h"
 #include "master/PassiveSkillMst.h"
+#include "master/PetMst.h"
 #include "master/PointExchangeMst.h"
 #include "master/ResourceMst.h"
 #include "master/ResourceVersionMstList.h"
@@ -73,12 +77,12 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_ARMS_IMG_MST", &loaderOf<ArmsImageMstList>},
         {"F_ARMS_TYPE_MST", &loaderOf<ArmsTypeMstList>},
         {"F_ARMS_IMG_DISP_POS_MST", &loaderOf<ArmsImgDispPosMstList>},
-        {"F_PET_MST", nullptr},
-        {"F_PET_CLASS_UP_MST", nullptr},
-        {"F_PET_AFFINITY_MST", nullptr},
-        {"F_PET_FEED_MST", nullptr},
-        {"F_PET_SKILL_MST", nullptr},
-        {"F_PET_PASSIVE_SKILL_MST", nullptr},
+        {"F_PET_MST", &loaderOf<PetMstList>},
+        {"F_PET_CLASS_UP_MST", &loaderOf<PetClassUpMstList>},
+        {"F_PET_AFFINITY_MST", &loaderOf<PetAffinityMstList>},
+        {"F_PET_FEED_MST", &loaderOf<PetFeedMstList>},
+        {"F_PET_SKILL_MST", &loaderOf<PetSkillMstList>},
+        {"F_PET_PASSIVE_SKILL_MST", &loaderOf<PetPassiveSkillMstList>},
         {"F_SKILL_MST", &loaderOf<SkillMstList>},
         {"F_SKILL_LEVEL_MST", &loaderOf<SkillLevelMstList>},
         {"F_SKILL_EXPLAIN_MST", &loaderOf<SkillExplainMstList>},
@@ -147,11 +151,11 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_BATTLE_BG_MST", nullptr},
         {"F_BATTLE_MONSTER_GROUP_PARTS_MST", nullptr},
         {"F_BATTLE_SP_INFO_MST", nullptr},
-        {"F_BOOK_MST", nullptr},
-        {"F_BOOK_TYPE_MST", nullptr},
-        {"F_BOOK_CHALLENGE_MST", nullptr},
-        {"F_ARCHIVE_MST", nullptr},
-        {"F_ARCHIVE_TYPE_MST", nullptr},
+        {"F_BOOK_MST", &loaderOf<BookMstList>},
+        {"F_BOOK_TYPE_MST", &loaderOf<BookTypeMstList>},
+        {"F_BOOK_CHALLENGE_MST", &loaderOf<BookChallengeMstList>},
+        {"F_ARCHIVE_MST", &loaderOf<ArchiveMstList>},
+        {"F_ARCHIVE_TYPE_MST", &loaderOf<ArchiveTypeMstList>},
         {"F_SCENARIO_MST", &loaderOf<ScenarioMstList>},
         {"F_SCENARIO_CATEGORY_MST", &loaderOf<ScenarioCategoryMstList>},
         {"F_LIBRARY_SCENARIO_MST", nullptr},
@@ -199,6 +203,9 @@ void DataMstManager::registerResets() {
              ScheduleTableMstList::shared()->removeAllObjects();
              MissionChallengeCompleteRewardMstList::shared()->removeAllObjects();
              ExchangeShopItemMstList::shared()->removeAllObjects();
+             HelpMstList::shared()->removeAllObjects();  // not registered: no file fills them yet
+             HelpSubMstList::shared()->removeAllObjects();
+             HelpDetailMstList::shared()->removeAllObjects();
          }},
         {"arena tables", [] {
              ArenaExtraRuleMstList::shared()->clear();

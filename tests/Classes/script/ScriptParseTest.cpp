@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ArmsRecords.h"
 #include "base/Log.h"
 #include "player/UserInfo.h"
 #include "player/UserPetInfoList.h"
@@ -13,6 +14,12 @@
 #include "script/Script.h"
 
 namespace {
+
+// The partner's nickname as the pet store gives it: summoner 1's pet; "" none.
+void setPartnerNickname(const std::string& name) {
+    UserPetInfoList::shared()->removeAllObjects();
+    if (!name.empty()) tv2test::addUserPet(1, 1, 1, name);
+}
 
 std::vector<int> types(const CScript::CmdList& list) {
     std::vector<int> out;
@@ -153,12 +160,12 @@ TEST(ScriptText, NumbersReadByTheNumberRule) {
 
 TEST(ScriptText, HandleNameWithDelimitersGivesTheSameCommandsAsAPlainName) {
     const std::string script = "*HCHR_TK00,param=A:<rep_handlename>:<rep_myguardian>,#*GOTO_0000,param=L,#";
-    UserPetInfoList::shared()->setNickname("Pet");
+    setPartnerNickname("Pet");
     UserInfo::shared()->setHandleName("Hero");
     CScript plain;
     plain.makeCmdList(script);
     UserInfo::shared()->setHandleName("H*e#r,o:$&<>");
-    UserPetInfoList::shared()->setNickname("P#et*ENDSCR_0000,#");
+    setPartnerNickname("P#et*ENDSCR_0000,#");
     CScript hostile;
     hostile.makeCmdList(script);
     ASSERT_EQ(types(hostile.getCmdList()), types(plain.getCmdList()));
@@ -166,7 +173,7 @@ TEST(ScriptText, HandleNameWithDelimitersGivesTheSameCommandsAsAPlainName) {
     EXPECT_EQ(CScript::getParams(plain.getCmdList()[0]->text), (std::vector<std::string>{"A", "Hero", "Pet"}));
     EXPECT_EQ(ParamList::shared()->getValue("<rep_handlename>"), "H*e#r,o:$&<>");
     UserInfo::shared()->setHandleName("");
-    UserPetInfoList::shared()->setNickname("");
+    setPartnerNickname("");
 }
 
 TEST(ScriptText, PlainKeysReplaceOnlyWhereWrittenAsPlaceholders) {
