@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "ArmsRecords.h"
+#include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "player/UserInfo.h"
 #include "player/UserPetInfoList.h"
@@ -19,6 +20,7 @@ namespace {
 void setPartnerNickname(const std::string& name) {
     UserPetInfoList::shared()->removeAllObjects();
     if (!name.empty()) tv2test::addUserPet(1, 1, 1, name);
+    engine::AutoreleasePool::getInstance()->clear();  // the store took the pet autoreleased
 }
 
 std::vector<int> types(const CScript::CmdList& list) {
