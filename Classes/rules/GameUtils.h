@@ -127,6 +127,8 @@ public:
         float seconds = 0, seconds2 = 0;
         int waitFrames = 0;
     };
+    // a + b kept within int: the tables' frame offsets may be anything.
+    static int addFrames(int a, int b);
     // The battle presentation owns the shake effects and installs the maker
     // (registerBattleEffects); without one a shake text adds nothing.
     static void setShakeMaker(std::function<void(const ShakeRequest&)> maker);

@@ -51,7 +51,8 @@ void playSoundText(const std::string& text, int delay) {
         if (f.size() < 2) continue;
         const int seId = text_numbers::readInt(f[1]);
         if (seId == kNoSound) continue;
-        SoundRequestList::shared()->playSeAlloc(seId, delay + text_numbers::readInt(f[0]), false, false);
+        SoundRequestList::shared()->playSeAlloc(seId, GameUtils::addFrames(delay, text_numbers::readInt(f[0])), false,
+                                                false);
     }
 }
 
@@ -112,7 +113,7 @@ void playGroupEntry(const GroupEntry& e, int layer, const Rect& rect1, const Rec
     }
     const float x = anchorAt(e.anchorX, area.origin.x, area.size.width, jx) + float(e.offsetX);
     const float y = anchorAt(e.anchorY, area.origin.y, area.size.height, jy) + float(e.offsetY);
-    GameUtils::playEffect(layer, e.effectId, x, y, delay + e.delay, z, extra, e.scale / 100.0f,
+    GameUtils::playEffect(layer, e.effectId, x, y, GameUtils::addFrames(delay, e.delay), z, extra, e.scale / 100.0f,
                           flipAllX || e.flipX, e.flipY, e.rotation, "");
 }
 

@@ -1,5 +1,6 @@
 #include "rules/GameUtils.h"
 
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -36,7 +37,7 @@ GameUtils::ShakeRequest readShake(const std::string& entry, int baseWait, int* t
     r.count = intAt(4, 1);
     r.seconds = floatAt(5) / kFramesPerSecond;
     r.seconds2 = r.eased ? floatAt(6) / kFramesPerSecond : 0.0f;
-    r.waitFrames = baseWait + intAt(0, 0);
+    r.waitFrames = GameUtils::addFrames(baseWait, intAt(0, 0));
     return r;
 }
 
@@ -54,6 +55,11 @@ void listSprite(RefVector<Node>* list, Node* sprite) {
 }
 
 }  // namespace
+
+int GameUtils::addFrames(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
 
 void GameUtils::setShakeMaker(std::function<void(const ShakeRequest&)> maker) { shakeMaker() = std::move(maker); }
 

@@ -46,6 +46,7 @@ TEST_F(BattleShakeText, EachEntryOfAKnownKindAddsOneShake) {
         {"7", 0, {}},
         {"0:0:10:10:1:30,,", 0, {}},
         {"", 0, {}},
+        {"2147483647:1:1:1:1:60", 5, {{false, 1, 1, 1, 1, 0, 2147483647}}},  // kept within int
     };
     for (const Case& c : cases) {
         list()->removeAllObjects();

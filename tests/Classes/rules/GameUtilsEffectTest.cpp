@@ -8,11 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "../lib/cri/CriWorld.h"
+#include "../ui/ArchiveSceneFixture.h"
 #include "GameWorld.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
@@ -103,17 +104,17 @@ Sounds queuedSounds() {
     return out;
 }
 
-class GameUtilsEffect : public tv2test::GameRenderSceneFixture {
+class GameUtilsEffect : public uitest::ArchiveSceneFixture {
 protected:
     void SetUp() override {
-        tv2test::GameRenderSceneFixture::SetUp();
+        uitest::ArchiveSceneFixture::SetUp();
         if (IsSkipped()) return;
-        tv2test::GameWorld::openLayersOnView(scene);
-        ASSERT_NO_FATAL_FAILURE(world.open());
         standInEngine();
+        ASSERT_NO_FATAL_FAILURE(world.open());
+        tv2test::GameWorld::openLayersOnView(scene);
         ssbptest::Project project = ssbptest::twoAnimationEmblem();
-        const std::string ssbp = ssbptest::write(project);
         shortAnimation = project.animations.at(0).name;
+        const std::string ssbp = ssbptest::write(project);
         world.pack("effects.cpk", {{"effect/hit.vfxb", "package", "", ""},
                                    {"../up.vfxb", "package", "", ""},
                                    {"ss/fx.ssbp", ssbp, "", ""},
@@ -136,9 +137,8 @@ protected:
             resetMWEngineCalls();
             ss::ResourceManager::setImageLoader(nullptr);
             image->release();
-            world.close();
         }
-        tv2test::GameRenderSceneFixture::TearDown();
+        uitest::ArchiveSceneFixture::TearDown();
     }
     // A scrambled picture, a one-part sheet and a three-frame sequence in the
     // writable directory; the two tables bound as the archive layer finds them.
@@ -159,7 +159,6 @@ protected:
     static GameAnimeMWNode* wisp(size_t i) { return MWNodeManager::shared()->getNode(i); }
     static GameLayer* layer() { return LayerManager::getInstance()->get(kLayer); }
 
-    critest::CriWorld world;
     Texture2D* image = nullptr;
     std::string shortAnimation;
 };
@@ -188,6 +187,7 @@ TEST_F(GameUtilsEffect, TheRowsSoundsAreQueuedAtTheBaseDelayPlusTheirOffsets) {
         {"12", {}},
         {"", {}},
         {"-5:6:99", {{6, 25}}},
+        {"2147483647:5", {{5, INT_MAX}}},  // kept within int
     };
     for (const Case& c : cases) {
         addEffect(kSilent, 0, "", c.sounds);

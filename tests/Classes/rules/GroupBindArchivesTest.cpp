@@ -19,16 +19,8 @@
 
 namespace {
 
-class GroupBindArchives : public tv2test::GameTestFixture {
+class GroupBindArchives : public critest::CriWorldFixture {
 protected:
-    void SetUp() override {
-        tv2test::GameTestFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(world.open());
-    }
-    void TearDown() override {
-        world.close();
-        tv2test::GameTestFixture::TearDown();
-    }
     // One table line: the resource, its local file name and its bind group.
     static void addResource(int id, const std::string& fileName, const std::string& group) {
         picojson::object line;
@@ -59,7 +51,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(writeArchive("u3.cpk", "u/three.txt"));
         ASSERT_NO_FATAL_FAILURE(writeArchive("e1.cpk", "e/one.txt"));
     }
-    critest::CriWorld world;
 };
 
 TEST_F(GroupBindArchives, AGroupWithItsArchivesPresentBindsThemAllAndTheyReadAtOnce) {
