@@ -7,6 +7,7 @@
 #include "battle/BattleLog.h"
 #include "battle/BattleState.h"
 #include "battle/view/SSMonsterAnime.h"
+#include "battle/view/BattleEffectList.h"
 #include "common/GCHandler.h"
 #include "common/ParamList.h"
 #include "common/ResetRegistry.h"
@@ -107,6 +108,7 @@ void registerGameResets() {
          }},
         {"GCHandler", [] { GCHandler::resetForTests(); }},
         {"ParamList", [] { ParamList::shared()->clear(); }},
+        {"battle effects", [] { BattleEffectList::shared()->removeAllObjects(); }},
     };
     for (const auto& [name, reset] : singletons) ResetRegistry::add(name, reset);
     DataMstManager::registerResets();

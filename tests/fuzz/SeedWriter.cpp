@@ -726,6 +726,16 @@ void webCommandSeeds() {
     }
 }
 
+// Effect tables' texts: a group's effect list, its sounds and its shake, one a line.
+void effectTextSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"band", "0:1001:150:2:2:3:0:-10\n12:305,12:-1\n0:1:10:0:3:30"},
+        {"jitter_flips", "0:1:100:1:1:1:0:0:1:0:30:20:10,4:1001:80:3:6:5:-2:2\n0:5,4\n6:2:1:2:0:60:30"},
+        {"short_entries", "0:1001:150::2:3:0:-10,1:1001,,\n,,4:9,\n7,0:3:1"},
+    };
+    for (const auto& [name, text] : texts) seed("effect_texts", name, text);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -756,6 +766,7 @@ int main(int argc, char** argv) {
     scriptSeeds();
     webCommandSeeds();
     soundFileSeeds();
+    effectTextSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
@@ -798,5 +809,6 @@ int main(int argc, char** argv) {
     dictionary("web_command", {}, {"tv2call://", "openbrowser=", "movescene=", "startvq1", "webviewclose", "http//",
                                    "https//", "http://", "https://", ",param=", "?friend_id=", "@", ":8080", "[::1]",
                                    "4230", "140", "9000", "\\"});
+    dictionary("effect_texts", {}, {":", ",", "\n", "-1", "1001", "::"});
     return g_failures == 0 ? 0 : 1;
 }
