@@ -49,6 +49,11 @@ void BattleEffectList::addObject(BattleBaseEffect* effect) {
     else if (dynamic_cast<BattleSparkEffect*>(effect)) ++_sparks;
 }
 
+void BattleEffectList::removeAllObjects() {
+    for (BattleBaseEffect* effect : _effects) effect->setIsEnable(false);
+    _effects.clear();
+}
+
 BattleBaseEffect* BattleEffectList::getObject(int i) const {
     if (i < 0 || i >= getCount()) return nullptr;
     return _effects.at(static_cast<size_t>(i));

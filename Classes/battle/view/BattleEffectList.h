@@ -114,7 +114,8 @@ public:
     void pause() { _pause = true; }
     void resume() { _pause = false; }
     bool isPause() const { return _pause; }
-    void removeAllObjects() { _effects.clear(); }
+    // A removed effect has ended, for whoever still holds it.
+    void removeAllObjects();
 
     int getAddedCriticals() const { return _criticals; }
     int getAddedMisses() const { return _misses; }
