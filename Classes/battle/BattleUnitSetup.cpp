@@ -2,12 +2,15 @@
 // (QB, SQB, unique, XQB, item, a monster's skill set), passive parameters,
 // the transformation into another unit for some turns and back, and a
 // guest's change into another mission deck unit.
+#include <utility>
+
 #include "battle/BattleManager.h"
 #include "battle/BattleNumber.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleUnit.h"
 #include "battle/view/BattleUtils.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 #include "lib/anime/BattleAnime.h"
 #include "master/ItemMst.h"
 #include "master/MissionDeckMst.h"
@@ -343,17 +346,28 @@ void BattleUnit::changeGuestUnit(int deckId, const std::string& guestId) {
     _changeGuestID = guestId;
     removeSkillList();
     forgetFigure(_anime);
-    engine::RefPtr<UserUnitInfo> unit = engine::adoptRef(new UserUnitInfo(row));
+    // The deck unit: the unit at the deck's level, the deck's own base
+    // values where it gives them (released with the frame).
+    UserUnitInfo* unit = UserUnitInfo::createFromUnitRow(mst, false, row->getUnitLv());
+    if (!unit) return;
+    const std::pair<const std::string&, void (UserUnitInfoBase::*)(int)> given[] = {
+        {row->getBaseHpText(), &UserUnitInfoBase::setBaseHp},
+        {row->getBaseAtkText(), &UserUnitInfoBase::setBaseAtk},
+        {row->getBaseDefText(), &UserUnitInfoBase::setBaseDef},
+        {row->getBaseMDefText(), &UserUnitInfoBase::setBaseMDef}};
+    for (const auto& g : given) {
+        if (!g.first.empty()) (unit->*g.second)(text_numbers::readInt(g.first));
+    }
     _unitID = row->getUnitID();
     _originParams[1] = _unitID;
     _originParams[2] = unit->getUnitLv();
     setUserUnitID(unit->getUserUnitID());
     _guestID = std::to_string(row->getPositionNo()) + "_" + std::to_string(_unitID);
     _unitMst = mst;
-    _baseHp = truncate(static_cast<double>(unit->getBaseHp()) + unit->getAddHpStP());
-    _baseAtk = truncate(static_cast<double>(unit->getBaseAtk()) + unit->getAddAtkStP());
-    _baseDef = truncate(static_cast<double>(unit->getBaseDef()) + unit->getAddDefStP());
-    _baseMDef = truncate(static_cast<double>(unit->getBaseMDef()) + unit->getAddMDefStP());
+    _baseHp = truncate(static_cast<double>(unit->getBaseHp()) + row->getAddHpStP());
+    _baseAtk = truncate(static_cast<double>(unit->getBaseAtk()) + row->getAddAtkStP());
+    _baseDef = truncate(static_cast<double>(unit->getBaseDef()) + row->getAddDefStP());
+    _baseMDef = truncate(static_cast<double>(unit->getBaseMDef()) + row->getAddMDefStP());
     _originParams[3] = _baseHp;
     _originParams[4] = _baseAtk;
     _originParams[5] = _baseDef;
