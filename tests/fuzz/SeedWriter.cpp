@@ -325,6 +325,11 @@ void masterSeeds(std::set<std::string>* keys) {
     // Skill process texts: two processes with parameters, a short piece.
     seed("battle_skill_process", "two", "1:12:1:1:100@0@0@0@0@0@1:0,3:0:2:2:20@3@0@0@1@0");
     seed("battle_skill_process", "short", "1:0:1:1,5:9");
+    // Damage frame texts: two hits, every field, one field, none.
+    seed("battle_damage_frames", "two", "0:50@50,10:50@50");
+    seed("battle_damage_frames", "fields", "12:100@0:3:4:2,20:0@100:1:2:0");
+    seed("battle_damage_frames", "short", "5,7:40");
+    seed("battle_damage_frames", "empty", "");
     seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
     seed("saved_settings", "game_config",
          "game_config_bgm_vol:3,game_config_se_vol:0,game_config_qb_cutin:2,game_config_drop_item_disp:19,"
