@@ -426,6 +426,8 @@ public:
     const std::string& getChangeGuestID() const { return _changeGuestID; }
     // A changed guest's own id: its deck position, "_" and its unit id.
     const std::string& getGuestID() const { return _guestID; }
+    // Base stats (base plus added) and their origins 3 to 6; HP full.
+    void setOriginBaseStatus(int hp, int addHp, int atk, int addAtk, int def, int addDef, int mdef, int addMDef);
     // The kinds build the figure of the unit id (least form: none).
     virtual void initAnime() {}
     virtual void removeTranceLoopEffect() {}

@@ -76,17 +76,20 @@ void BattleUnit::initializeBaseStatus(UserUnitInfoBase* info) {
         _uniquePointMax = _unitMst->getAltPoint();
         _uniquePoint = _uniquePointMax;
     }
-    _baseHp = truncate(static_cast<double>(info->getBaseHp()) + info->getAddHp());
-    _baseAtk = truncate(static_cast<double>(info->getBaseAtk()) + info->getAddAtk());
-    _baseDef = truncate(static_cast<double>(info->getBaseDef()) + info->getAddDef());
-    _baseMDef = truncate(static_cast<double>(info->getBaseMDef()) + info->getAddMDef());
-    _originParams[3] = _baseHp;
-    _originParams[4] = _baseAtk;
-    _originParams[5] = _baseDef;
-    _originParams[6] = _baseMDef;
-    setHp(getTotalMaxHp());
+    setOriginBaseStatus(info->getBaseHp(), info->getAddHp(), info->getBaseAtk(), info->getAddAtk(), info->getBaseDef(),
+                        info->getAddDef(), info->getBaseMDef(), info->getAddMDef());
     _hpInitialized = true;
     _equipItemIDs = getIsNotBattle() ? info->getEquipItemIDArray(getNotBattleFunction()) : info->getEquipItemIDArray();
+}
+
+void BattleUnit::setOriginBaseStatus(int hp, int addHp, int atk, int addAtk, int def, int addDef, int mdef,
+                                     int addMDef) {
+    auto sum = [](int base, int add) { return truncate(static_cast<double>(base) + add); };
+    _originParams[3] = _baseHp = sum(hp, addHp);
+    _originParams[4] = _baseAtk = sum(atk, addAtk);
+    _originParams[5] = _baseDef = sum(def, addDef);
+    _originParams[6] = _baseMDef = sum(mdef, addMDef);
+    setHp(getTotalMaxHp());
 }
 
 // --- skills
@@ -364,15 +367,8 @@ void BattleUnit::changeGuestUnit(int deckId, const std::string& guestId) {
     setUserUnitID(unit->getUserUnitID());
     _guestID = std::to_string(row->getPositionNo()) + "_" + std::to_string(_unitID);
     _unitMst = mst;
-    _baseHp = truncate(static_cast<double>(unit->getBaseHp()) + row->getAddHpStP());
-    _baseAtk = truncate(static_cast<double>(unit->getBaseAtk()) + row->getAddAtkStP());
-    _baseDef = truncate(static_cast<double>(unit->getBaseDef()) + row->getAddDefStP());
-    _baseMDef = truncate(static_cast<double>(unit->getBaseMDef()) + row->getAddMDefStP());
-    _originParams[3] = _baseHp;
-    _originParams[4] = _baseAtk;
-    _originParams[5] = _baseDef;
-    _originParams[6] = _baseMDef;
-    setHp(getTotalMaxHp());
+    setOriginBaseStatus(unit->getBaseHp(), row->getAddHpStP(), unit->getBaseAtk(), row->getAddAtkStP(), unit->getBaseDef(),
+                        row->getAddDefStP(), unit->getBaseMDef(), row->getAddMDefStP());
     const int qbLv = row->getQbLv();
     const int sqbLv = row->getSqbLv();
     const int qbID = row->getQbSkillID() != 0 ? row->getQbSkillID() : mst->getQbSkillID();

@@ -5,44 +5,20 @@
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
 #include "base/AutoreleasePool.h"
-#include "battle/BattleUnit.h"
+#include "../../Classes/battle/BattleNumbersUnit.h"
 #include "battle/DamageList.h"
 #include "rules/GameUtils.h"
-
-namespace {
-
-class BareUnit : public BattleUnit {
-public:
-    explicit BareUnit(int type) : _type(type) {
-        setBaseHp(100000);
-        setBaseAtk(1000);
-        setBaseDef(100);
-        setBaseMDef(100);
-        setHp(100000);
-    }
-    BattlePartyList* getMyPartyList() override { return nullptr; }
-    BattlePartyList* getOtherPartyList() override { return nullptr; }
-    int getElement() const override { return 1; }
-    int getType() const override { return _type; }
-    bool isMyTurn() override { return true; }
-    int getActionMoveType() const override { return 1; }
-    int getMoveSpeed() const override { return 1; }
-    int getEffectProcessID() const override { return 0; }
-    void checkCmdInput() override {}
-    int getMagicAtkRate() const override { return 100; }
-
-private:
-    int _type;
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = (tv2fuzz::setUpGame(), true);
     (void)ready;
     const std::string frames = tv2fuzz::text(data, size);
-    auto* attacker = new BareUnit(BattleUnit::TYPE_PLAYER);
-    auto* target = new BareUnit(BattleUnit::TYPE_ENEMY);
+    // The bare unit of the number tests: no party, no manager.
+    auto* attacker = new NumbersUnit(BattleUnit::TYPE_PLAYER, 1000, 100, 1);
+    auto* target = new NumbersUnit(BattleUnit::TYPE_ENEMY, 1000, 100, 1);
+    attacker->setRates(100, 100);
+    target->setBaseHp(100000);
+    target->setHpRaw(100000);
     for (const float amount : {0.0f, 1.0f, 101.0f, 1e12f}) {
         const engine::RefVector<DamageDivData> hits = attacker->getDamageList(amount, amount, frames, 3);
         long long sum = 0;
