@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleNumber.h"
+
 // The battle log's plain counters: name, field. Each has get<Name>() and
 // inc<Name>(n); clear() sets them all to 0.
 #define TV2_BATTLE_LOG_COUNTERS(X)                     \
@@ -43,7 +45,7 @@ public:
     }
 #define TV2_X(name, field)                   \
     int get##name() const { return field; } \
-    void inc##name(int n) { field = sum(field, n); }
+    void inc##name(int n) { field = battlenum::sum(field, n); }
     TV2_BATTLE_LOG_COUNTERS(TV2_X)
 #undef TV2_X
     void incCriticalCnt() { ++_criticalCnt; }
@@ -60,12 +62,6 @@ public:
     const std::vector<KoMonsterData>& getKoMonsterData() const { return _koMonsterData; }
 
 private:
-    // Sums of a long battle stop at the int range rather than wrap.
-    static int sum(int a, int b) {
-        const long long v = static_cast<long long>(a) + b;
-        return v > 2147483647LL ? 2147483647 : v < -2147483647LL - 1 ? -2147483647 - 1 : static_cast<int>(v);
-    }
-
 #define TV2_X(name, field) int field = 0;
     TV2_BATTLE_LOG_COUNTERS(TV2_X)
 #undef TV2_X
@@ -120,7 +116,7 @@ public:
     void setIsEnable(bool v) { _enable = v; }
     bool isEnable() const { return _enable; }
 #define TV2_X(name, field)                   \
-    void inc##name(int, int n) { field += n; } \
+    void inc##name(int, int n) { field = battlenum::sum(field, n); } \
     int get##name() const { return field; }
     TV2_SCORE_COUNTERS(TV2_X)
 #undef TV2_X
@@ -142,7 +138,7 @@ public:
     }
     void removeAllObjects() { _items = _sendZod = 0; }
     void addItem(int, int) { ++_items; }
-    void incSendZod(int v) { _sendZod += v; }
+    void incSendZod(int v) { _sendZod = battlenum::sum(_sendZod, v); }
     int getItemCount() const { return _items; }
     int getSendZod() const { return _sendZod; }
 

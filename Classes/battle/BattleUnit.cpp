@@ -964,6 +964,12 @@ void BattleUnit::endEnemyEscape() {
 
 // --- drops
 
+bool BattleUnit::isDropItem() {
+    BattleManager* manager = getBattleManager();
+    if (!manager) return false;
+    return isPlayerUnit() || isPetUnit() ? manager->isDropPlayer() : manager->isDropEnemy();
+}
+
 const BattleUnitDropItem* BattleUnit::getDropItem(int i) const {
     return i >= 0 && i < getDropItemCnt() ? &_dropItemList[static_cast<size_t>(i)] : nullptr;
 }

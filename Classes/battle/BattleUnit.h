@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "base/RefVector.h"
 #include "base/Types.h"
 #include "battle/BattleActionStatus.h"
+#include "battle/BattleNumber.h"
 #include "battle/BattleObject.h"
 #include "battle/BattleUnitBadStateList.h"
 #include "battle/BattleUnitBuffList.h"
@@ -442,15 +444,15 @@ public:
     const std::string& getDebuffResistText() const { return _debuffResist; }
 
     // --- what the landing hits change on their dealer and receiver
-    void setDamageMoveInc(int d) { _damageMove = battlenum_sum(_damageMove, d); }
+    void setDamageMoveInc(int d) { _damageMove = battlenum::sum(_damageMove, d); }
     int getDamageMove() const { return _damageMove; }
-    void incHitDamage(int d) { _hitDamage = battlenum_sum(_hitDamage, d); }
+    void incHitDamage(int d) { _hitDamage = battlenum::sum(_hitDamage, d); }
     int getHitDamage() const { return _hitDamage; }
     void setSparkInc() { ++_sparkCnt; }
     int getSparkCnt() const { return _sparkCnt; }
     void incActionDamage(int physical, int magic) {
-        _actionPhDamage = battlenum_sum(_actionPhDamage, physical);
-        _actionMaDamage = battlenum_sum(_actionMaDamage, magic);
+        _actionPhDamage = battlenum::sum(_actionPhDamage, physical);
+        _actionMaDamage = battlenum::sum(_actionMaDamage, magic);
     }
     int getActionPhDamage() const { return _actionPhDamage; }
     int getActionMaDamage() const { return _actionMaDamage; }
@@ -460,6 +462,7 @@ public:
     bool isScriptUnitFlg() const { return _scriptUnitFlg; }
     void setScriptUnitFlg(bool v) { _scriptUnitFlg = v; }
     // --- drop chances (least form: 0; the kinds say what they drop)
+    // Whether this side may make anything drop at all (the manager says).
     bool isDropItem();
     float getDropBattleCrystalPer(int, BattleUnit*, bool, BattleUnitBuff*, BattlePassiveParam*, bool) { return 0; }
     float getDropHeartCrystalPer(int, BattleUnit*, bool, BattleUnitBuff*, BattlePassiveParam*, bool) { return 0; }
@@ -470,8 +473,8 @@ public:
     virtual bool isDropHeartCrystal() const { return false; }
     int getZodDropValue() const { return _zodDropValue; }
     void setZodDropValue(int v) { _zodDropValue = v; }
-    void decZodDropCnt(int n) { _zodDropCnt = std::max(0, _zodDropCnt - n); }
-    void decZodDropRest(int n) { _zodDropRest = std::max(0, _zodDropRest - n); }
+    void decZodDropCnt(int n) { _zodDropCnt = std::max(0, battlenum::sum(_zodDropCnt, -std::max(n, -INT_MAX))); }
+    void decZodDropRest(int n) { _zodDropRest = std::max(0, battlenum::sum(_zodDropRest, -std::max(n, -INT_MAX))); }
 
     // --- state queries
     bool isAction() const;
@@ -1067,10 +1070,6 @@ protected:
 
     // Attacks and skills.
     static constexpr int ORIGIN_COUNT = 9;
-    static int battlenum_sum(int a, int b) {
-        const long long v = static_cast<long long>(a) + b;
-        return v > 2147483647LL ? 2147483647 : v < -2147483648LL ? -2147483647 - 1 : static_cast<int>(v);
-    }
     engine::RefVector<BattleCommandSkill> _commandSkillList;
     engine::RefPtr<BattleCommandSkill> _currentCommandSkill;
     std::vector<int> _randomTargetWait;

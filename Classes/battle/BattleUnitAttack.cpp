@@ -4,6 +4,7 @@
 // when the hit frame comes, replays the recorded outcomes into the pending
 // hits. Both passes start from the action's seed, so they draw alike.
 #include <algorithm>
+#include <climits>
 
 #include "battle/BattleManager.h"
 #include "battle/BattleNumber.h"
@@ -313,7 +314,7 @@ void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, c
             y += static_cast<float>(drawSpread(static_cast<int>(r.size.height)));
             break;
         case 4:
-            if (stackCount == 0 || hit->getFrame() - stackFrame > kStackRestartFrames) {
+            if (stackCount == 0 || static_cast<long long>(hit->getFrame()) - stackFrame > kStackRestartFrames) {
                 stackCount = 0;
                 stackY = y;
             }
@@ -571,7 +572,9 @@ void BattleUnit::setRandomTargetWait(int index, int frames) {
 }
 
 void BattleUnit::decRandomTargetWait(int index) {
-    if (index >= 0 && static_cast<size_t>(index) < _randomTargetWait.size()) --_randomTargetWait[static_cast<size_t>(index)];
+    if (index < 0 || static_cast<size_t>(index) >= _randomTargetWait.size()) return;
+    int& wait = _randomTargetWait[static_cast<size_t>(index)];
+    if (wait > INT_MIN) --wait;
 }
 
 int BattleUnit::getRandomTargetWait(int index) const {

@@ -112,6 +112,7 @@ void BattleUnit::initBattle() {
 }
 
 void BattleUnit::nextBattleReady() {
+    if (getIsTrance()) initializeTranceClear();
     _badStateList.removeAll();
     _buffList.removeAll();
 }

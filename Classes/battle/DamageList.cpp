@@ -5,6 +5,7 @@
 #include "battle/DamageList.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "battle/BattleItemList.h"
@@ -110,7 +111,7 @@ std::vector<int> DamageData::getZodPieces(int v) {
 }
 
 void DamageData::updateTimer() {
-    --_waitCount;
+    if (_waitCount > INT_MIN) --_waitCount;
     if (_waitCount <= 0) ++_frameCount;
     if (_vibe && _landed && _frameCount > kVibeFrames) _vibe = false;
     if (_label && _vibe) {
@@ -535,7 +536,7 @@ void DamageList::setSparkEffect() {
         float y = r.origin.y + static_cast<float>(GameUtils::getBattleRandom(0, static_cast<int>(r.size.height)));
         x = std::clamp(x, kSparkXMin, kSparkXMax);
         y = std::max(y, kSparkYMin);
-        const bool room = shown > kSparkShowAll || getSparkEffectCount() < static_cast<int>(5 + 10 * shown);
+        const bool room = shown > kSparkShowAll || getSparkEffectCount() < 5 + 10 * static_cast<long long>(shown);
         if (room && !target->isDead()) {
             BattleSparkEffect* effect = BattleSparkEffect::create(kLayerNumber, x, y, kEffectZ, hit->getsparkType());
             BattleEffectList::shared()->addObject(effect);

@@ -3,9 +3,11 @@
 // hits of a unit that goes away.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
+#include "BattleHarness.h"
 #include "BattleNumbersUnit.h"
 #include "GameWorld.h"
 #include "battle/BattleItemList.h"
@@ -250,4 +252,26 @@ TEST_F(DamageListTest, AUnitThatGoesAwayTakesItsHitsInEitherRole) {
         drain();
         EXPECT_EQ(stays->getHp(), 990) << c.asDealer;
     }
+}
+
+TEST_F(DamageListTest, HugeHitsSaturateTheSumsTheyFeed) {
+    // A hit's parts may each reach the int range (the division saturates);
+    // the party's and the logs' sums then stop at the limit, never wrap.
+    battleharness::FightScript script;
+    script.players = {battleharness::UnitSetup{}};
+    script.enemies = {battleharness::UnitSetup{}};
+    battleharness::HarnessWorld world(script);
+    BattleUnit* player = world.player(0);
+    BattleUnit* enemy = world.enemy(0);
+    BattleLog::shared()->clear();
+    for (int i = 0; i < 2; ++i) {
+        DamageParam* p = DamageParam::create(5);
+        p->setPhysicalDamage(static_cast<float>(INT_MAX));
+        p->setMagicDamage(static_cast<float>(INT_MAX));
+        DamageList::shared()->setDamageDec(DamageData::KIND_EVENT, player, enemy, 0, 0, p, 0, 0);
+    }
+    drain();
+    EXPECT_EQ(player->getMyParty()->getTotalTurnDamage(), INT_MAX);
+    EXPECT_EQ(BattleLog::shared()->getSumPhDamage(), INT_MAX);
+    EXPECT_EQ(player->getActionPhDamage(), INT_MAX);
 }
