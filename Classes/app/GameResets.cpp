@@ -4,8 +4,11 @@
 
 #include "app/AdjustUtils.h"
 #include "app/NativeCallbackHandler.h"
+#include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleState.h"
+#include "battle/DamageList.h"
+#include "battle/view/BattleEffectList.h"
 #include "battle/view/SSMonsterAnime.h"
 #include "battle/view/BattleEffectList.h"
 #include "common/GCHandler.h"
@@ -56,6 +59,16 @@ void registerGameResets() {
         {"battle", [] {
              BattleState::shared()->resetForTests();
              BattleLog::shared()->clear();
+             ArenaBattleLog::shared()->clear();
+             BattleScoreInfoList::shared()->removeAllObjects();
+             BattleRewardList::shared()->removeAllObjects();
+             BattleItemList::shared()->removeAllObjects();
+             DamageList::shared()->removeAllObjects();
+             DamageList::shared()->setItemUseFlg(false);
+             DamageLogList::shared()->removeAllObjects();
+             BattleEffectList::shared()->removeAllObjects();
+             BattleEffectList::shared()->resume();
+             BattleEffectList::shared()->resetCounts();
              SSMonsterAnimeList::shared()->removeAllAnime();
          }},
         {"SceneManager", [] { SceneManager::getInstance()->resetForTests(); }},
@@ -108,7 +121,6 @@ void registerGameResets() {
          }},
         {"GCHandler", [] { GCHandler::resetForTests(); }},
         {"ParamList", [] { ParamList::shared()->clear(); }},
-        {"battle effects", [] { BattleEffectList::shared()->removeAllObjects(); }},
     };
     for (const auto& [name, reset] : singletons) ResetRegistry::add(name, reset);
     DataMstManager::registerResets();

@@ -342,6 +342,11 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("battle_item_slots", "two", slots->getCsv());
     slots->removeAllObjects();
     seed("battle_item_slots", "none", slots->getCsv());
+    // Damage frame texts: two hits, every field, one field, none.
+    seed("battle_damage_frames", "two", "0:50@50,10:50@50");
+    seed("battle_damage_frames", "fields", "12:100@0:3:4:2,20:0@100:1:2:0");
+    seed("battle_damage_frames", "short", "5,7:40");
+    seed("battle_damage_frames", "empty", "");
     seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
     seed("saved_settings", "game_config",
          "game_config_bgm_vol:3,game_config_se_vol:0,game_config_qb_cutin:2,game_config_drop_item_disp:19,"

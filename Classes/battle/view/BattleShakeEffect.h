@@ -1,11 +1,11 @@
 #pragma once
-#include "base/Ref.h"
+#include "battle/view/BattleEffectList.h"
 
 // A shake of the battle layers: plain (count shakes in seconds) or eased
 // (out in seconds, back in seconds2), starting waitFrames on.
-// Least form: it keeps what it was made with; the battle presentation's
-// effects list does not run it on the layers yet.
-class BattleShakeEffect : public engine::Ref {
+// Least form: it keeps what it was made with and is stepped like the other
+// hit effects; it does not move the layers yet.
+class BattleShakeEffect : public BattleBaseEffect {
 public:
     // Both handed to the deferred release.
     static BattleShakeEffect* create(float width, float height, int count, float seconds, int waitFrames,
@@ -23,7 +23,7 @@ public:
     bool isReverse() const { return _reverse; }
 
 private:
-    BattleShakeEffect() = default;
+    explicit BattleShakeEffect(int waitFrames) : BattleBaseEffect(0, 0, 0, 0, waitFrames), _waitFrames(waitFrames) {}
 
     bool _easing = false;
     float _width = 0, _height = 0;

@@ -8,6 +8,7 @@
 
 #include "GameWorld.h"
 #include "battle/view/BattleEffectList.h"
+#include "battle/view/BattleShakeEffect.h"
 #include "rules/GameUtils.h"
 
 namespace {
@@ -51,9 +52,10 @@ TEST_F(BattleShakeText, EachEntryOfAKnownKindAddsOneShake) {
     for (const Case& c : cases) {
         list()->removeAllObjects();
         GameUtils::createShake(c.text, c.baseWait);
-        ASSERT_EQ(list()->getCount(), c.shakes.size()) << c.text;
+        ASSERT_EQ(static_cast<size_t>(list()->getCount()), c.shakes.size()) << c.text;
         for (size_t i = 0; i < c.shakes.size(); ++i) {
-            const BattleShakeEffect* e = list()->getObject(i);
+            const auto* e = dynamic_cast<const BattleShakeEffect*>(list()->getObject(static_cast<int>(i)));
+            ASSERT_TRUE(e) << c.text;
             const Shake& w = c.shakes[i];
             EXPECT_EQ(e->isEasing(), w.easing) << c.text;
             EXPECT_FLOAT_EQ(e->getWidth(), w.width) << c.text;
@@ -70,17 +72,17 @@ TEST_F(BattleShakeText, EachEntryOfAKnownKindAddsOneShake) {
 TEST_F(BattleShakeText, WithoutTheBattleMakerAShakeTextAddsNothing) {
     GameUtils::setShakeMaker(nullptr);
     GameUtils::createShake("0:1:10:0:3:30", 12);
-    EXPECT_EQ(list()->getCount(), 0u);
+    EXPECT_EQ(list()->getCount(), 0);
     registerBattleEffects();
     GameUtils::createShake("0:1:10:0:3:30", 12);
-    EXPECT_EQ(list()->getCount(), 1u);
+    EXPECT_EQ(list()->getCount(), 1);
 }
 
 TEST_F(BattleShakeText, TheWorldResetEmptiesTheList) {
     GameUtils::createShake("0:1:10:0:3:30", 0);
-    ASSERT_EQ(list()->getCount(), 1u);
+    ASSERT_EQ(list()->getCount(), 1);
     tv2test::GameWorld::reset();
-    EXPECT_EQ(list()->getCount(), 0u);
+    EXPECT_EQ(list()->getCount(), 0);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     for (const auto& request : SoundRequestList::shared()->getFrameQueue()) tv2fuzz::require(request->getSoundID() != -1);
     BattleEffectList* shakes = BattleEffectList::shared();
-    tv2fuzz::require(shakes->getCount() <= 2 * CommonUtils::parseList(shake, ",").size());
+    tv2fuzz::require(static_cast<size_t>(shakes->getCount()) <= 2 * CommonUtils::parseList(shake, ",").size());
     EdgeAnimeList* animes = EdgeAnimeList::shared();
     for (size_t i = 0; i < animes->getCount(); ++i) {
         const engine::Vec2 p = animes->getAnime(int(i))->getPositionUI();
