@@ -18,6 +18,7 @@ using text_numbers::readDouble;
 using text_numbers::readFloat;
 using text_numbers::readInt;
 using text_numbers::readInt64;
+using text_numbers::readIntLiteral;
 using text_numbers::readUInt;
 using text_numbers::readUInt64;
 using text_numbers::readWholeInt;
@@ -123,6 +124,28 @@ TEST(TextNumbers, AgreesWithStrtollOnRandomTexts) {
         ASSERT_EQ(readInt64(text), expected) << "[" << text << "]";
         const int asInt = expected > INT_MAX ? INT_MAX : expected < INT_MIN ? INT_MIN : static_cast<int>(expected);
         ASSERT_EQ(readInt(text), asInt) << "[" << text << "]";
+    }
+}
+
+TEST(TextNumbers, LiteralsReadHexAfter0xAndOctalAfterALeadingZero) {
+    const struct { const char* text; int value; } cases[] = {
+        {"010", 8},   {"0x10", 16},  {"0X1f", 31},        {"16", 16},          {" -0x10", -16}, {"+017", 15},
+        {"09", 0},    {"0x", 0},     {"0xg", 0},          {"", 0},             {"x10", 0},      {"0", 0},
+        {"12&3", 12}, {"0x7fffffffff", INT_MAX}, {"-0x80000000", INT_MIN}, {"-099999999999", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(readIntLiteral(c.text), c.value) << "[" << c.text << "]";
+}
+
+TEST(TextNumbers, LiteralsAgreeWithStrtolOfBaseZero) {
+    std::mt19937 random(20240612u);
+    const char alphabet[] = " +-0123456789xXabfg";
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        const int length = static_cast<int>(random() % 16);
+        for (int i = 0; i < length; ++i) text += alphabet[random() % (sizeof alphabet - 1)];
+        const long long wide = std::strtoll(text.c_str(), nullptr, 0);
+        const int expected = wide > INT_MAX ? INT_MAX : wide < INT_MIN ? INT_MIN : static_cast<int>(wide);
+        ASSERT_EQ(readIntLiteral(text), expected) << "[" << text << "]";
     }
 }
 

@@ -80,7 +80,7 @@ TEST(ScriptText, SwitchesOpenAtParseUnlessZeroOrRuntime) {
 }
 
 TEST(ScriptText, ParametersSplitAtColonsDroppingEmptyOnes) {
-    CLayoutMng::shared()->clearParams();
+    CLayoutMng::ClearLayout();
     CLayoutMng::shared()->setParam("$POS", "120&40");
     CLayoutMng::shared()->setParam("$EMPTY", "");
     const struct { const char* text; std::vector<std::string> values; } cases[] = {
@@ -93,7 +93,7 @@ TEST(ScriptText, ParametersSplitAtColonsDroppingEmptyOnes) {
         {"X", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(CScript::getParams(c.text), c.values) << c.text;
-    CLayoutMng::shared()->clearParams();
+    CLayoutMng::ClearLayout();
 }
 
 TEST(ScriptText, MissingParameterPositionsReadZero) {
