@@ -192,9 +192,12 @@ void CLayoutMng::LoadLayout() {
         if (!path.exists()) continue;
         const _drv::unique_array bytes = path.load();
         if (bytes.empty()) continue;
-        CScriptResMng::forEachEntry(std::string(bytes.data(), bytes.size()),
-                                    [](const std::string& row) { g_CLayoutMng.AddInfo(row); });
+        g_CLayoutMng.AddRows(std::string(bytes.data(), bytes.size()));
     }
+}
+
+void CLayoutMng::AddRows(const std::string& text) {
+    CScriptResMng::forEachEntry(text, [this](const std::string& row) { AddInfo(row); });
 }
 
 void CLayoutMng::ClearLayout() {

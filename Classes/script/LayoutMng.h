@@ -84,6 +84,7 @@ public:
     bool hasShadow() const { return _hasShadow; }
     int getFontSize() const { return _fontSize; }
     const CForm* getForm(const std::string& name) const;
+    const std::map<std::string, CForm>& getForms() const { return _forms; }
 
 private:
     // What each attribute needs and sets: one row of a table.
@@ -121,6 +122,8 @@ public:
     // The common, script and colour-label sprite sheets into the frame cache.
     static void LoadSpriteFrame();
 
+    // Every row of a layout file's text, as the script scan finds them.
+    void AddRows(const std::string& text);
     // One row of any file (",type=" already removed); false when its first
     // six characters name no row kind.
     bool AddInfo(const std::string& row);
@@ -142,6 +145,11 @@ public:
     // The value of a "$" name, or "" when none.
     std::string getParam(const std::string& name) const;
     bool isLoaded() const { return _loaded; }
+    // Whole tables, for walking every entry.
+    const std::map<std::string, std::shared_ptr<CCharLayout>>& getCharLayouts() const { return _chars; }
+    const std::map<std::string, std::shared_ptr<CEdgeAnmLayout>>& getEdgeLayouts() const { return _edges; }
+    const std::map<std::string, std::shared_ptr<CScrWindowLayout>>& getWindowLayouts() const { return _windows; }
+    const std::map<std::string, std::string>& getParams() const { return _params; }
 
 private:
     bool _loaded = false;

@@ -707,6 +707,15 @@ void scriptSeeds() {
     }
 }
 
+// Script layout tables: the four fixture tables of the script suite, as they are.
+void scriptLayoutSeeds() {
+    for (const char* name : {"lot_navinat_tv2.csv", "lot_edgeanme.csv", "lot_window.csv", "lot_paramtbl.csv"}) {
+        const std::string text = readWhole(g_tests + "/fixtures/script/" + name);
+        if (text.empty()) fail(std::string("missing script layout fixture ") + name);
+        seed("script_layout", name, text);
+    }
+}
+
 // Web view links: a page of the game's host and a foreign one, each command.
 void webCommandSeeds() {
     const std::pair<const char*, const char*> links[] = {
@@ -753,6 +762,7 @@ int main(int argc, char** argv) {
     downloadSeeds();
     scriptSeeds();
     webCommandSeeds();
+    scriptLayoutSeeds();
     soundFileSeeds();
 
     std::set<std::string> replyTokens = tags;
@@ -796,5 +806,10 @@ int main(int argc, char** argv) {
     dictionary("web_command", {}, {"tv2call://", "openbrowser=", "movescene=", "startvq1", "webviewclose", "http//",
                                    "https//", "http://", "https://", ",param=", "?friend_id=", "@", ":8080", "[::1]",
                                    "4230", "140", "9000", "\\"});
+    dictionary("script_layout", {}, {"*", "#", ",type=", "LAYOUT_0000,", "EDGINF_0000,", "SCRWIND_0000,",
+                                     "PRMTBL_0000,", "origin", "offset", "type", "PYPOS", "ENPOS", "PNG", "CGG",
+                                     "kind", "path", "wnd", "tail", "tail_ofs", "text_ofs", "text_col", "shadow",
+                                     "font", "form", "top", "right", "rigth", "bottom", "left", "Tex9", "TexV3",
+                                     "Tex1", "NoTex", "&", "0x", "$", "../", "-1"});
     return g_failures == 0 ? 0 : 1;
 }
