@@ -109,21 +109,27 @@ TEST(TextNumbers, OnlyTheViewIsRead) {
     EXPECT_EQ(readInt(std::string_view()), 0);
 }
 
+// A text of up to maxLength - 1 letters of the alphabet.
+std::string randomText(std::mt19937& random, const std::string& alphabet, int maxLength) {
+    std::string text;
+    const int length = static_cast<int>(random() % static_cast<unsigned>(maxLength));
+    for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+    return text;
+}
+
+int clampToInt(long long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
+
 // The C library's reading, which holds at the long long limits as the rule
 // does: on any text the two agree, so every in-range result of the old
 // strtoll-based readers stays.
 TEST(TextNumbers, AgreesWithStrtollOnRandomTexts) {
     std::mt19937 random(20240611u);
-    const char alphabet[] = " \t+-0123456789x.e";
     for (int n = 0; n < 20000; ++n) {
-        std::string text;
-        const int length = static_cast<int>(random() % 24);
-        for (int i = 0; i < length; ++i) text += alphabet[random() % (sizeof alphabet - 1)];
+        const std::string text = randomText(random, " \t+-0123456789x.e", 24);
         errno = 0;
         const long long expected = std::strtoll(text.c_str(), nullptr, 10);
         ASSERT_EQ(readInt64(text), expected) << "[" << text << "]";
-        const int asInt = expected > INT_MAX ? INT_MAX : expected < INT_MIN ? INT_MIN : static_cast<int>(expected);
-        ASSERT_EQ(readInt(text), asInt) << "[" << text << "]";
+        ASSERT_EQ(readInt(text), clampToInt(expected)) << "[" << text << "]";
     }
 }
 
@@ -138,14 +144,9 @@ TEST(TextNumbers, LiteralsReadHexAfter0xAndOctalAfterALeadingZero) {
 
 TEST(TextNumbers, LiteralsAgreeWithStrtolOfBaseZero) {
     std::mt19937 random(20240612u);
-    const char alphabet[] = " +-0123456789xXabfg";
     for (int n = 0; n < 20000; ++n) {
-        std::string text;
-        const int length = static_cast<int>(random() % 16);
-        for (int i = 0; i < length; ++i) text += alphabet[random() % (sizeof alphabet - 1)];
-        const long long wide = std::strtoll(text.c_str(), nullptr, 0);
-        const int expected = wide > INT_MAX ? INT_MAX : wide < INT_MIN ? INT_MIN : static_cast<int>(wide);
-        ASSERT_EQ(readIntLiteral(text), expected) << "[" << text << "]";
+        const std::string text = randomText(random, " +-0123456789xXabfg", 16);
+        ASSERT_EQ(readIntLiteral(text), clampToInt(std::strtoll(text.c_str(), nullptr, 0))) << "[" << text << "]";
     }
 }
 
