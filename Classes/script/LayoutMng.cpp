@@ -27,23 +27,23 @@ std::string fieldAt(const std::vector<std::string>& fields, size_t index) {
     return index < fields.size() ? fields[index] : std::string();
 }
 
-// "a&b" as two floats; false (both left as they were) unless it has two pieces.
+// "a&b" as two floats; false (both left as they were) unless it has two parts.
 bool readPair(const std::string& text, float* a, float* b) {
-    const std::vector<std::string> pieces = string_split(text, "&");
-    if (pieces.size() < 2) return false;
-    *a = scriptFloat(pieces[0]);
-    *b = scriptFloat(pieces[1]);
+    const std::vector<std::string> parts = string_split(text, "&");
+    if (parts.size() < 2) return false;
+    *a = scriptFloat(parts[0]);
+    *b = scriptFloat(parts[1]);
     return true;
 }
 
-// "r&g&b" with each piece a C integer literal; false (colour left) with
-// fewer than three pieces.
+// "r&g&b" with each part a C integer literal; false (colour left) with
+// fewer than three parts.
 bool readLiteralColour(const std::string& text, engine::Color3B* colour) {
-    const std::vector<std::string> pieces = string_split(text, "&");
-    if (pieces.size() < 3) return false;
-    *colour = engine::Color3B(static_cast<uint8_t>(text_numbers::readIntLiteral(pieces[0])),
-                              static_cast<uint8_t>(text_numbers::readIntLiteral(pieces[1])),
-                              static_cast<uint8_t>(text_numbers::readIntLiteral(pieces[2])));
+    const std::vector<std::string> parts = string_split(text, "&");
+    if (parts.size() < 3) return false;
+    *colour = engine::Color3B(static_cast<uint8_t>(text_numbers::readIntLiteral(parts[0])),
+                              static_cast<uint8_t>(text_numbers::readIntLiteral(parts[1])),
+                              static_cast<uint8_t>(text_numbers::readIntLiteral(parts[2])));
     return true;
 }
 

@@ -172,9 +172,9 @@ void CScriptResMng::term() {
 bool CScriptResMng::GetSwitchStatus(int id) { return UserSwitchInfoList::shared()->isSwitchValid(id); }
 
 engine::Color3B CScriptResMng::getColor(const std::string& text) {
-    const std::vector<std::string> pieces = string_split(text, "&");
-    auto piece = [&](size_t i) { return static_cast<uint8_t>(i < pieces.size() ? scriptInt(pieces[i]) : 0); };
-    return engine::Color3B(piece(0), piece(1), piece(2));
+    const std::vector<std::string> parts = string_split(text, "&");
+    auto part = [&](size_t i) { return static_cast<uint8_t>(i < parts.size() ? scriptInt(parts[i]) : 0); };
+    return engine::Color3B(part(0), part(1), part(2));
 }
 
 engine::Label* CScriptResMng::GetLabel(int size) {

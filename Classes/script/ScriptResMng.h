@@ -172,7 +172,7 @@ public:
 
     // --- lookups and helpers
     static bool GetSwitchStatus(int id);
-    // "r&g&b", each piece a decimal integer taken modulo 256.
+    // "r&g&b", each part a decimal integer taken modulo 256.
     static engine::Color3B getColor(const std::string& text);
     // A white, left-aligned label in the message font, anchored top-left.
     static engine::Label* GetLabel(int size);

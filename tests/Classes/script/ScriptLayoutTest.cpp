@@ -308,10 +308,10 @@ TEST(LayoutRows, AShortRowKeepsTheDefaultOfWhatItLacks) {
     CLayoutMng tables;
     tables.AddRows(
         "*SCRWIND_0000,w,form,nosize,30&40#"      // no size
-        "*SCRWIND_0000,w,text_col,1&2#"           // two colour pieces
+        "*SCRWIND_0000,w,text_col,1&2#"           // two colour parts
         "*SCRWIND_0000,w,text_col,1&2&3,shadow#"  // no shadow colour
         "*SCRWIND_0000,v,text_col,4&5&6,shadow,7&8#"
-        "*SCRWIND_0000,w,text_ofs,5#"             // one offset piece
+        "*SCRWIND_0000,w,text_ofs,5#"             // one offset part
         "*SCRWIND_0000,w,kind#"                   // no value
         "*EDGINF_0000,e,wait,w_cgs.csv,9#"
         "*EDGINF_0000,e,idle,e_cgs.csv#"          // no number, after a row with one
@@ -331,7 +331,7 @@ TEST(LayoutRows, AShortRowKeepsTheDefaultOfWhatItLacks) {
     EXPECT_EQ(w->getKind(), "");
     std::shared_ptr<CScrWindowLayout> v = tables.GetLayoutCScrWindow("v");
     EXPECT_EQ(v->getTextColor(), engine::Color3B(4, 5, 6));
-    EXPECT_FALSE(v->hasShadow()) << "a shadow of two pieces";
+    EXPECT_FALSE(v->hasShadow()) << "a shadow of two parts";
     std::shared_ptr<CEdgeAnmLayout> e = tables.GetLayoutEdgeAnm("e");
     ASSERT_TRUE(e);
     EXPECT_EQ(e->getAnmID("wait"), 9);
@@ -340,7 +340,7 @@ TEST(LayoutRows, AShortRowKeepsTheDefaultOfWhatItLacks) {
     EXPECT_EQ(e->getImage(), "");
 }
 
-TEST(ScriptColours, PiecesAreDecimalTakenModulo256) {
+TEST(ScriptColours, PartsAreDecimalTakenModulo256) {
     const struct {
         const char* text;
         engine::Color3B colour;
