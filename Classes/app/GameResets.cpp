@@ -76,7 +76,7 @@ void registerGameResets() {
         {"CQVideoPlayer", [] { CQVideoPlayer::sharedVideoPlayer()->resetForTests(); }},
         {"scene registry", [] { SceneUtils::clearRegistry(); }},
         {"script", [] {
-             CLayoutMng::shared()->clearParams();
+             CLayoutMng::ClearLayout();
              PlayScenarioInfo::shared()->clear();
          }},
         {"protocol", [] {

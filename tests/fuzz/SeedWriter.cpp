@@ -714,6 +714,15 @@ void scriptSeeds() {
     }
 }
 
+// Script layout tables: the four fixture tables of the script suite, as they are.
+void scriptLayoutSeeds() {
+    for (const char* name : {"lot_navinat_tv2.csv", "lot_edgeanme.csv", "lot_window.csv", "lot_paramtbl.csv"}) {
+        const std::string text = readWhole(g_tests + "/fixtures/script/" + name);
+        if (text.empty()) fail(std::string("missing script layout fixture ") + name);
+        seed("script_layout", name, text);
+    }
+}
+
 // Web view links: a page of the game's host and a foreign one, each command.
 void webCommandSeeds() {
     const std::pair<const char*, const char*> links[] = {
@@ -770,6 +779,7 @@ int main(int argc, char** argv) {
     downloadSeeds();
     scriptSeeds();
     webCommandSeeds();
+    scriptLayoutSeeds();
     soundFileSeeds();
     effectTextSeeds();
 
@@ -815,5 +825,10 @@ int main(int argc, char** argv) {
                                    "https//", "http://", "https://", ",param=", "?friend_id=", "@", ":8080", "[::1]",
                                    "4230", "140", "9000", "\\"});
     dictionary("effect_texts", {}, {":", ",", "\n", "-1", "1001", "::"});
+    dictionary("script_layout", {}, {"*", "#", ",type=", "LAYOUT_0000,", "EDGINF_0000,", "SCRWIND_0000,",
+                                     "PRMTBL_0000,", "origin", "offset", "type", "PYPOS", "ENPOS", "PNG", "CGG",
+                                     "kind", "path", "wnd", "tail", "tail_ofs", "text_ofs", "text_col", "shadow",
+                                     "font", "form", "top", "right", "rigth", "bottom", "left", "Tex9", "TexV3",
+                                     "Tex1", "NoTex", "&", "0x", "$", "../", "-1"});
     return g_failures == 0 ? 0 : 1;
 }

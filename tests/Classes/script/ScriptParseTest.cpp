@@ -89,7 +89,7 @@ TEST(ScriptText, SwitchesOpenAtParseUnlessZeroOrRuntime) {
 }
 
 TEST(ScriptText, ParametersSplitAtColonsDroppingEmptyOnes) {
-    CLayoutMng::shared()->clearParams();
+    CLayoutMng::ClearLayout();
     CLayoutMng::shared()->setParam("$POS", "120&40");
     CLayoutMng::shared()->setParam("$EMPTY", "");
     const struct { const char* text; std::vector<std::string> values; } cases[] = {
@@ -102,7 +102,7 @@ TEST(ScriptText, ParametersSplitAtColonsDroppingEmptyOnes) {
         {"X", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(CScript::getParams(c.text), c.values) << c.text;
-    CLayoutMng::shared()->clearParams();
+    CLayoutMng::ClearLayout();
 }
 
 TEST(ScriptText, MissingParameterPositionsReadZero) {
