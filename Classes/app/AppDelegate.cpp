@@ -37,6 +37,7 @@
 #include "account/AccountScenes.h"
 #include "quest/QuestScenes.h"
 #include "ui/TouchComponent.h"
+#include "battle/view/BattleEffectList.h"
 
 using namespace engine;
 
@@ -137,6 +138,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerHomeScenes();
     registerAccountScenes();
     registerQuestScenes();
+    registerBattleEffects();
     std::string sceneIds;
     for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);
     ENGINE_LOGI(kTag, "scene ids registered: %s", sceneIds.c_str());

@@ -4,9 +4,13 @@
 
 #include "app/AdjustUtils.h"
 #include "app/NativeCallbackHandler.h"
+#include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleState.h"
+#include "battle/DamageList.h"
+#include "battle/view/BattleEffectList.h"
 #include "battle/view/SSMonsterAnime.h"
+#include "battle/view/BattleEffectList.h"
 #include "common/GCHandler.h"
 #include "common/ParamList.h"
 #include "common/ResetRegistry.h"
@@ -55,6 +59,16 @@ void registerGameResets() {
         {"battle", [] {
              BattleState::shared()->resetForTests();
              BattleLog::shared()->clear();
+             ArenaBattleLog::shared()->clear();
+             BattleScoreInfoList::shared()->removeAllObjects();
+             BattleRewardList::shared()->removeAllObjects();
+             BattleItemList::shared()->removeAllObjects();
+             DamageList::shared()->removeAllObjects();
+             DamageList::shared()->setItemUseFlg(false);
+             DamageLogList::shared()->removeAllObjects();
+             BattleEffectList::shared()->removeAllObjects();
+             BattleEffectList::shared()->resume();
+             BattleEffectList::shared()->resetCounts();
              SSMonsterAnimeList::shared()->removeAllAnime();
          }},
         {"SceneManager", [] { SceneManager::getInstance()->resetForTests(); }},
@@ -62,7 +76,7 @@ void registerGameResets() {
         {"CQVideoPlayer", [] { CQVideoPlayer::sharedVideoPlayer()->resetForTests(); }},
         {"scene registry", [] { SceneUtils::clearRegistry(); }},
         {"script", [] {
-             CLayoutMng::shared()->clearParams();
+             CLayoutMng::ClearLayout();
              PlayScenarioInfo::shared()->clear();
          }},
         {"protocol", [] {

@@ -3,9 +3,12 @@
 #include "master/MstFixedTexts.h"
 #include "player/UserSwitchInfo.h"
 #include "protocol/BaseRequest.h"
+#include "protocol/response/ScenarioResponses.h"
+#include "script/PlayScenarioInfo.h"
 #include "ui/TextManager.h"
 
 void registerLaunchHooks() {
     MstFixedTexts::setSource([](const std::string& key) { return TextManager::shared()->getText(key); });
     BaseRequest::setTutorialEndCheck([] { return UserSwitchInfoList::shared()->isTutorialAllEnd(); });
+    PlayScenarioSink::install([](int scenarioID) { PlayScenarioInfo::shared()->setScenarioID(scenarioID); });
 }

@@ -2,10 +2,14 @@
 #include <vector>
 
 class BattleObject;
+class BattleParty;
+class BattleUnit;
+struct BattleUnitDropItem;
 
 // The drops lying on or flying over the battle field.
-// Least form: nothing drops yet, so nothing is counted or moving; getAll
-// (collect every drop) is counted.
+// Least form: the drops the hits ask for are recorded (crystals, items,
+// the worth of each money or score piece), none is thrown, so nothing lies
+// on the field or moves; getAll (collect every drop) is counted.
 class BattleItemList {
 public:
     static BattleItemList* shared() {
@@ -17,11 +21,32 @@ public:
     void getAll() { ++_collects; }
     void update() {}
     std::vector<BattleObject*> getObjects() const { return {}; }
-    void removeAllObjects() {}
+    void removeAllObjects() {
+        _battleCrystals = _heartCrystals = _items = 0;
+        _zodPieces.clear();
+        _scoreCrystals.clear();
+    }
     int getCollectCount() const { return _collects; }
+
+    void setBattleCrystal(int, BattleUnit*, BattleParty*) { ++_battleCrystals; }
+    void setHeartCrystal(int, BattleUnit*, BattleParty*) { ++_heartCrystals; }
+    void setItem(int, BattleUnit*, const BattleUnitDropItem*) { ++_items; }
+    void setZod(int, BattleUnit*, int worth) { _zodPieces.push_back(worth); }
+    void setScoreCrystal(int, BattleUnit*, bool worthSomething) { _scoreCrystals.push_back(worthSomething); }
+    // The battle crystals asked for so far (the hits stop at the turn's limit).
+    int getBattleCrystalCount() const { return _battleCrystals; }
+    int getHeartCrystalCount() const { return _heartCrystals; }
+    int getItemCount() const { return _items; }
+    const std::vector<int>& getZodPieces() const { return _zodPieces; }
+    const std::vector<bool>& getScoreCrystals() const { return _scoreCrystals; }
 
 private:
     int _collects = 0;
+    int _battleCrystals = 0;
+    int _heartCrystals = 0;
+    int _items = 0;
+    std::vector<int> _zodPieces;
+    std::vector<bool> _scoreCrystals;
 };
 
 // The treasure boxes of a mission.

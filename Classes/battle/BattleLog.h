@@ -1,15 +1,53 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "battle/BattleNumber.h"
+
+// The battle log's plain counters: name, field. Each has get<Name>() and
+// inc<Name>(n); clear() sets them all to 0.
+#define TV2_BATTLE_LOG_COUNTERS(X)                     \
+    X(SumDamage, _sumDamage)                           \
+    X(SumPhDamage, _sumPhDamage)                       \
+    X(SumMaDamage, _sumMaDamage)                       \
+    X(SumHeal, _sumHeal)                               \
+    X(StrongElemDamage, _strongElemDamage)             \
+    X(WeakElemDamage, _weakElemDamage)                 \
+    X(TurnSparkUpDamage, _turnSparkUpDamage)           \
+    X(OverKillAttackCnt, _overKillAttackCnt)
 
 // Every counter of a battle, read by the end requests.
-// Least form: the counters the core's turn end reports (multi-kills) and
-// the player side's criticals.
+// Least form: the counters the core's turn end reports (multi-kills), the
+// player side's criticals, and the sums and records the landing hits feed
+// (damage, heals, element damage, spark extra damage, overkills, the
+// defeated enemies); no turn maxima or end-request texts yet.
 class BattleLog {
 public:
+    // One defeated enemy: its key, the attacker's user unit id, the kind
+    // (1 attack, 2 QB, 3 SQB, 4 XQB) and the skill id.
+    struct KoMonsterData {
+        int key = 0;
+        std::string userUnitID;
+        int kind = 0;
+        int skillID = 0;
+    };
+
     static BattleLog* shared() {
         static BattleLog instance;
         return &instance;
     }
-    void clear() { _multiKillCnt = _multiKillReports = _criticalCnt = 0; }
+    void clear() {
+#define TV2_X(name, field) field = 0;
+        TV2_BATTLE_LOG_COUNTERS(TV2_X)
+#undef TV2_X
+        _multiKillCnt = _multiKillReports = _criticalCnt = 0;
+        _koMonsterData.clear();
+    }
+#define TV2_X(name, field)                   \
+    int get##name() const { return field; } \
+    void inc##name(int n) { field = battlenum::sum(field, n); }
+    TV2_BATTLE_LOG_COUNTERS(TV2_X)
+#undef TV2_X
     void incCriticalCnt() { ++_criticalCnt; }
     int getCriticalCnt() const { return _criticalCnt; }
     void incMultiKillCnt(int n) {
@@ -18,42 +56,93 @@ public:
     }
     int getMultiKillCnt() const { return _multiKillCnt; }
     int getMultiKillReports() const { return _multiKillReports; }
+    void setKoMonsterData(int key, const std::string& userUnitID, int kind, int skillID) {
+        _koMonsterData.push_back(KoMonsterData{key, userUnitID, kind, skillID});
+    }
+    const std::vector<KoMonsterData>& getKoMonsterData() const { return _koMonsterData; }
 
 private:
+#define TV2_X(name, field) int field = 0;
+    TV2_BATTLE_LOG_COUNTERS(TV2_X)
+#undef TV2_X
     int _multiKillCnt = 0;
     int _multiKillReports = 0;
     int _criticalCnt = 0;
+    std::vector<KoMonsterData> _koMonsterData;
 };
 
+// The arena's own counters of a battle.
+// Least form: the weakness kills only.
+class ArenaBattleLog {
+public:
+    static ArenaBattleLog* shared() {
+        static ArenaBattleLog instance;
+        return &instance;
+    }
+    void clear() { _weakElemKillCnt = 0; }
+    int getWeakElemKillCnt() const { return _weakElemKillCnt; }
+    void setWeakElemKillCnt(int v) { _weakElemKillCnt = v; }
+    void incWeakElemKillCnt(int n) { _weakElemKillCnt += n; }
+
+private:
+    int _weakElemKillCnt = 0;
+};
+
+// The score list's counters: name, field; each inc<Name>(battleOrder, n).
+#define TV2_SCORE_COUNTERS(X)        \
+    X(TurnCnt, _turnCnt)             \
+    X(MultiKillCnt, _multiKillCnt)   \
+    X(TotalPhDmg, _totalPhDmg)       \
+    X(TotalMaDmg, _totalMaDmg)       \
+    X(TotalDmg, _totalDmg)           \
+    X(WeakAttackDmg, _weakAttackDmg) \
+    X(QbKillCnt, _qbKillCnt)         \
+    X(OverKillDmg, _overKillDmg)
+
 // The score records of a battle, one per wave.
-// Least form: counts the turns and multi-kills reported; no score rules.
+// Least form: counts what is reported, over every wave together; no score
+// rules.
 class BattleScoreInfoList {
 public:
     static BattleScoreInfoList* shared() {
         static BattleScoreInfoList instance;
         return &instance;
     }
-    void removeAllObjects() { _turnCnt = _multiKillCnt = 0; }
+    void removeAllObjects() {
+#define TV2_X(name, field) field = 0;
+        TV2_SCORE_COUNTERS(TV2_X)
+#undef TV2_X
+    }
     void setIsEnable(bool v) { _enable = v; }
     bool isEnable() const { return _enable; }
-    void incTurnCnt(int, int n) { _turnCnt += n; }
-    void incMultiKillCnt(int, int n) { _multiKillCnt += n; }
-    int getTurnCnt() const { return _turnCnt; }
-    int getMultiKillCnt() const { return _multiKillCnt; }
+#define TV2_X(name, field)                   \
+    void inc##name(int, int n) { field = battlenum::sum(field, n); } \
+    int get##name() const { return field; }
+    TV2_SCORE_COUNTERS(TV2_X)
+#undef TV2_X
 
 private:
     bool _enable = false;
-    int _turnCnt = 0;
-    int _multiKillCnt = 0;
+#define TV2_X(name, field) int field = 0;
+    TV2_SCORE_COUNTERS(TV2_X)
+#undef TV2_X
 };
 
 // The battle's winnings and used items.
-// Least form: nothing is won or used yet; emptying is all there is.
+// Least form: counts the items and money won; nothing is used yet.
 class BattleRewardList {
 public:
     static BattleRewardList* shared() {
         static BattleRewardList instance;
         return &instance;
     }
-    void removeAllObjects() {}
+    void removeAllObjects() { _items = _sendZod = 0; }
+    void addItem(int, int) { ++_items; }
+    void incSendZod(int v) { _sendZod = battlenum::sum(_sendZod, v); }
+    int getItemCount() const { return _items; }
+    int getSendZod() const { return _sendZod; }
+
+private:
+    int _items = 0;
+    int _sendZod = 0;
 };

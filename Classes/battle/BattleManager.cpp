@@ -13,6 +13,7 @@
 #include "battle/DamageList.h"
 #include "battle/EnemyPartyList.h"
 #include "battle/PlayerPartyList.h"
+#include "battle/view/BattleEffectList.h"
 #include "battle/view/BattlePlusDraw.h"
 #include "lib/anime/EdgeAnime.h"
 #include "battle/view/SSMonsterAnime.h"
@@ -61,6 +62,7 @@ BattleManager::~BattleManager() {
     _scriptPlayerPartyList.reset();
     _autoPartyList.reset();
     DamageList::shared()->removeAllObjects();
+    BattleEffectList::shared()->removeAllObjects();
     BattleState* state = BattleState::shared();
     state->missionFlgClear();
     if (state->getBattleManager() == this) state->setBattleManager(nullptr);
@@ -111,6 +113,14 @@ void BattleManager::exitBattle(bool keepHits) {
 }
 
 // --- party lists
+
+void BattleManager::actionUnitAllGuard(bool on) {
+    for (BattlePartyList* list : {static_cast<BattlePartyList*>(getPlayerPartyList()),
+                                  static_cast<BattlePartyList*>(getEnemyPartyList())}) {
+        if (!list) continue;
+        for (BattleUnit* u : list->getBattleUnitList()) u->setGuardFlg(on);
+    }
+}
 
 PlayerPartyList* BattleManager::getPlayerPartyList() const {
     if (BattleState::shared()->isScriptPT()) return static_cast<PlayerPartyList*>(_scriptPlayerPartyList.get());
@@ -262,6 +272,7 @@ void BattleManager::update() {
 
 void BattleManager::updateCommon() {
     BattleItemList::shared()->update();
+    BattleEffectList::shared()->update();
     SSMonsterAnimeList::shared()->action();
     updateChild();
 }
@@ -316,6 +327,7 @@ void BattleManager::checkTurn() {
     if (other) other->initTurn();
     if (_autoPartyList) _autoPartyList->initTurn();
     changeTurn();
+    BattleEffectList::shared()->removeAllObjects();
     createSuspendData(false);
 }
 
@@ -459,6 +471,7 @@ void BattleManager::sort() {
 void BattleManager::pause() {
     _pauseFlg = true;
     EdgeAnimeList::shared()->partPause();
+    BattleEffectList::shared()->pause();
     LayerManager* layers = LayerManager::getInstance();
     layers->setPauseNodeList();
     layers->pauseNodeActions();
@@ -468,6 +481,7 @@ void BattleManager::pause() {
 void BattleManager::resume() {
     _pauseFlg = false;
     EdgeAnimeList::shared()->partResume();
+    BattleEffectList::shared()->resume();
     LayerManager* layers = LayerManager::getInstance();
     layers->clearPauseNodeList();
     layers->resumeNodeActions();

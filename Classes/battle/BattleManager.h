@@ -158,6 +158,8 @@ public:
     void removePlayerParty(int index);
     BattlePartyList* getAtkParty() const;
     void nextBattleReady();
+    // Every unit of both sides guards, or stops guarding.
+    void actionUnitAllGuard(bool on);
 
     // --- queries
     bool isReady() const;

@@ -17,6 +17,9 @@ inline int truncate(double v) {
     return static_cast<int>(v);
 }
 
+// a + b, held to the 32-bit range (sums over a long battle).
+inline int sum(int a, int b) { return truncate(static_cast<double>(a) + b); }
+
 // a itself when b is exactly 100, else a / 100 * b (in float).
 inline float percent(float a, float b) { return CommonUtils::calcPercent(a, b); }
 

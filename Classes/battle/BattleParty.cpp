@@ -6,6 +6,7 @@
 
 #include "lib/anime/BattleAnime.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleNumber.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
 #include "rules/GameUtils.h"
@@ -336,10 +337,12 @@ BattleUnit* BattleParty::getActiveUnitForRandom() const {
 // --- counters
 
 void BattleParty::incTotalTurnDamge(int physical, int magic) {
-    _turnPhDamage += physical;
-    _turnMaDamage += magic;
-    _turnDamage += physical + magic;
-    _totalDamage += physical + magic;
+    // Saturating: one hit's parts may each reach the int range.
+    const int both = battlenum::sum(physical, magic);
+    _turnPhDamage = battlenum::sum(_turnPhDamage, physical);
+    _turnMaDamage = battlenum::sum(_turnMaDamage, magic);
+    _turnDamage = battlenum::sum(_turnDamage, both);
+    _totalDamage = battlenum::sum(_totalDamage, both);
     damageLog();
 }
 

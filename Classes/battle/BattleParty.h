@@ -4,6 +4,7 @@
 
 #include "base/RefVector.h"
 #include "base/Types.h"
+#include "battle/BattlePassiveParam.h"
 #include "core/Node.h"
 
 class BattleManager;
@@ -110,6 +111,10 @@ public:
     bool isFascinationActionEnable() const;
     void initTurnCritical() { _turnCriticalStock = 0; }
 
+    // The party's own passives, given to each unit at battle start.
+    // Least form: none.
+    const engine::RefVector<BattlePassiveParam>& getPartyPassiveList() const { return _partyPassiveList; }
+
     // --- counters
     void incTotalTurnDamge(int physical, int magic);
     int getTotalTurnDamage() const { return _turnDamage; }
@@ -119,6 +124,11 @@ public:
         _turnCriticalStock = _turnCritical;
     }
     int getTurnCritical() const { return _turnCritical; }
+    void incTurnOverKill(int n) { _turnOverKill += n; }
+    int getTurnOverKill() const { return _turnOverKill; }
+    // A spark on an enemy (least form: counted).
+    void sparkLog() { ++_sparkLogCnt; }
+    int getSparkLogCnt() const { return _sparkLogCnt; }
     int getTurnCriticalStock() const { return _turnCriticalStock; }
     int getAliveCnt() const;
     int getDeadCnt() const;
@@ -144,6 +154,8 @@ protected:
     int _turnBattleCrystalNum = 0;
     int _turnHeartCrystalNum = 0;
     int _turnOverKill = 0;
+    int _sparkLogCnt = 0;
+    engine::RefVector<BattlePassiveParam> _partyPassiveList;
     int _turnCritical = 0;
     int _turnCriticalStock = 0;
     int _xqbState[7] = {1, 1, 1, 1, 1, 1, 1};

@@ -92,6 +92,9 @@ engine::Vec2 BattleUtils::getMovePositionWithSingleTarget(BattleUnit* attacker, 
 BattleUnit::BattleUnit() : _actionStatus(engine::adoptRef(new BattleActionStatus())) {}
 
 BattleUnit::~BattleUnit() {
+    // The pending hits and damage records name units without holding them.
+    DamageList::shared()->removeUnit(this);
+    DamageLogList::shared()->removeUnit(this);
     _actionStatus.reset();
     _skill.reset();
     _extraSkill.reset();
@@ -433,7 +436,7 @@ bool BattleUnit::isConfusionMyUnitTarget() const {
 }
 
 bool BattleUnit::isTargeted() {
-    if (DamageList::shared()->isTargetUnit(this)) return true;
+    if (DamageList::shared()->isDamageUnit(this)) return true;
     BattlePartyList* other = getOtherPartyList();
     if (!other) return false;
     for (BattleUnit* u : other->getBattleUnitList()) {
@@ -508,13 +511,6 @@ void BattleUnit::startAction(int type) {
 }
 
 
-
-void BattleUnit::calcAttackReserveDamage() {
-    _actionStatus->clear(false);
-    _randmSeed = GameUtils::getBattleRandom(1, 10000000);
-    GameUtils::initBattleRandom(_randmSeed);
-    for (BattleUnit* target : _targetList) procAttack(this, target, true);
-}
 
 void BattleUnit::actionWaitInit() {
     BattleParty* party = getMyParty();
@@ -672,6 +668,10 @@ void BattleUnit::initMoveWait() {
     switch (_actionType) {
     case ACTION_ATTACK: initActionAttack(); break;
     case ACTION_SKILL: {
+        if (isHaveSkill()) {
+            readySkill();
+            break;
+        }
         // No QB skill: a normal attack on a random active unit of the other side.
         BattlePartyList* other = getOtherPartyList();
         _actionType = ACTION_ATTACK;
@@ -688,6 +688,7 @@ void BattleUnit::initMoveWait() {
         turnAround(_targetList.at(0));
     }
     if (_actionType == ACTION_ATTACK) calcAttackReserveDamage();
+    else if (_actionType == ACTION_SKILL) calcSkillReserveDamage();
 }
 
 void BattleUnit::loopMoveWait() {
@@ -770,7 +771,16 @@ void BattleUnit::initAction() {
         break;
     }
     case ACTION_SKILL:
-    case ACTION_UNIQUE_SKILL: changeState(STATE_END_WAIT); break;  // no selected skill yet
+    case ACTION_UNIQUE_SKILL:
+        if (_commandSkillList.empty()) {
+            changeState(STATE_END_WAIT);
+            break;
+        }
+        // The real pass draws from the seed the reserve pass drew with.
+        GameUtils::initBattleRandom(_randmSeed);
+        _skillRunning = true;
+        changeAnime(getSkillAnimeID(1));
+        break;
     case ACTION_WAIT:
     case ACTION_END_TURN: changeState(STATE_END_WAIT); break;
     case ACTION_GUARD:
@@ -795,8 +805,12 @@ void BattleUnit::initAction() {
 }
 
 void BattleUnit::loopAction() {
+    if (_skillRunning) {
+        procSkill(false);
+        if (_commandSkillList.empty()) _skillRunning = false;
+    }
     const bool ended = !_anime || _anime->isEnd() || _actionFrameCount > ANIME_END_LIMIT;
-    if ((!_attackHitReserve || _attackHitWait <= 0) && ended) {
+    if ((!_attackHitReserve || _attackHitWait <= 0) && !_skillRunning && ended) {
         exitAttack();
         changeState(STATE_BACK);
         _actionFrameCount = 0;
@@ -949,6 +963,12 @@ void BattleUnit::endEnemyEscape() {
 }
 
 // --- drops
+
+bool BattleUnit::isDropItem() {
+    BattleManager* manager = getBattleManager();
+    if (!manager) return false;
+    return isPlayerUnit() || isPetUnit() ? manager->isDropPlayer() : manager->isDropEnemy();
+}
 
 const BattleUnitDropItem* BattleUnit::getDropItem(int i) const {
     return i >= 0 && i < getDropItemCnt() ? &_dropItemList[static_cast<size_t>(i)] : nullptr;

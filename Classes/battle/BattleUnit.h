@@ -1,24 +1,46 @@
 #pragma once
+#include <algorithm>
+#include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/RefVector.h"
 #include "base/Types.h"
 #include "battle/BattleActionStatus.h"
+#include "battle/BattleNumber.h"
 #include "battle/BattleObject.h"
 #include "battle/BattleUnitBadStateList.h"
 #include "battle/BattleUnitBuffList.h"
 #include "battle/BattleUnitDropItem.h"
 #include "battle/BattleUnitPassive.h"
+#include "battle/BattleCommandSkill.h"
 #include "battle/BattleUnitSkill.h"
 #include "battle/DamageParam.h"
+#include "master/PassiveSkillMst.h"
 
 class BattleAnime;
 class BattleManager;
 class BattleParty;
 class BattlePartyList;
 class AIMst;
+class MonsterMst;
 class UnitMst;
+class UserUnitInfoBase;
+
+// Per target, the outcome kinds the reserve pass recorded for its hits, in
+// hit order (0 hit, 1 miss, 2 parry, 3 avoided, 4 damage invalid).
+class BaUnitResMissTypeList {
+public:
+    // The target's entry; an empty one is appended when there is none.
+    std::vector<int>& getObject(BattleUnit* target);
+    bool has(BattleUnit* target) const;
+    void clear() { _entries.clear(); }
+    void remove(BattleUnit* target);
+
+private:
+    std::vector<std::pair<BattleUnit*, std::vector<int>>> _entries;
+};
 
 // One combatant on the battle field; the kinds (player unit, enemy, pet, auto
 // unit) derive from it and supply the kind operations. Its state machine
@@ -29,11 +51,14 @@ class UnitMst;
 // Its numbers (totals, HP, gauges) are recomputed on every call from the base
 // stats and the corrections of the action status, buffs, passives and arena
 // rules; the formulas of a hit live in BattleUnitFormula.cpp.
-// Least form: procAttack deals its formula damage at once through decHp (no
-// pending hits, no parry, miss or avoidance outcomes), the AI attacks a
-// random target of the other side; the buff, bad-state and passive lists
-// have no effects yet, skills are not executed, and the suspend strings,
-// drops and unique skills come with their own work.
+// Attacks and skill commands become pending hits (DamageList), each computed
+// twice: the reserve pass when the action is chosen fixes every hit's
+// outcome, the real pass replays it (BattleUnitAttack.cpp). The unit's
+// status and skills come from the unit tables (BattleUnitSetup.cpp).
+// Least form: the AI attacks a random target of the other side; the buff,
+// bad-state and passive lists have no effects yet, effect commands run
+// processes 1 and 14 only, every drop chance is 0, and the suspend
+// strings and unique skills come with their own work.
 class BattleUnit : public BattleObject {
 public:
     enum State {
@@ -226,10 +251,17 @@ public:
     virtual int getSex() const { return 0; }
     // Guests and summoners carry an SQB skill without the unit table's say.
     virtual bool isGuestUnit() const { return false; }
-    // A pet's own critical chance.
+    // A pet's own critical chance and damage percent.
     virtual float getPetAtkParamCritical() const { return 0; }
+    virtual float getPetAtkParamDamagePer() const { return 0; }
+    // The element accumulation of an attack and the arena's damage-gauge
+    // passive buffs (least form: nothing accumulates, no passive buffs).
+    void accumuElementInc(int, BattleUnit*, BattleUnit*) {}
+    void checkPassiveDamGageBuff(BattleUnit*) {}
     virtual void initActionAttack() {}
-    virtual void readySkill() {}
+    // The commands of the selected skill (the QB skill without one), with
+    // their targets.
+    virtual void readySkill();
     // The entry walk to the battle position belongs to the kinds: theirs
     // clear the flag as the walk starts and set it again at its end; enemies
     // wait for it before their command input and their party's readiness.
@@ -290,16 +322,159 @@ public:
     void confusioCmdInput();
     // AI least form: a normal attack on a random target of the other side.
     virtual bool setAiTargetList();
-    // The base damage of an attack: physical then magic share, each capped
-    // by the attacker's share rate of 99999.
-    DamageParam calcAttack(BattleUnit* attacker, BattleUnit* target, int element, bool reserve);
-    DamageParam calcAttack(BattleUnit* attacker, BattleUnit* target, bool reserve);
-    // A normal attack on a target: the reserve pass adds the expected damage
-    // to the target's reserved damage, the real pass deals it through decHp.
-    // Both draw the critical; only the real pass counts it.
-    static void procAttack(BattleUnit* attacker, BattleUnit* target, bool reserve);
-    void calcAttackReserveDamage();
     void actionWaitInit();
+
+    // --- attacks and skills (BattleUnitAttack.cpp)
+    // The base damage of an attack (a new parameter of the frame): physical
+    // then magic share, each capped by the attacker's share rate of 99999.
+    // The real pass first inflicts the attacker's reserved bad states.
+    DamageParam* calcAttack(BattleUnit* attacker, BattleUnit* target, int element, bool reserve);
+    DamageParam* calcAttack(BattleUnit* attacker, BattleUnit* target, bool reserve);
+    // A normal attack on a target through the unit's damage frames: the
+    // reserve pass records the outcomes and the reserved damage, the real
+    // pass replays them into pending hits (criticals drawn there only).
+    static void procAttack(BattleUnit* attacker, BattleUnit* target, bool reserve);
+    // Both reserve passes draw a new seed for the action and re-seed with it.
+    void calcAttackReserveDamage();
+    void calcSkillReserveDamage();
+    // The hits of one attack on one target (calcType 1 damage, 2 recovery).
+    void setDamage(int kind, BattleUnit* attacker, BattleUnit* target, const std::string& damageFrames,
+                   DamageParam* param, int calcType, bool critical, int element, bool reserve, bool sparkUp,
+                   bool guardApplies, bool fixed, bool forceHit);
+    // A damage split over the frame entries "frame:P@M[:pos[:type[:drops]]]"
+    // joined by ","; frames relative to frameOffset.
+    engine::RefVector<DamageDivData> getDamageList(float physical, float magic, const std::string& damageFrames,
+                                                   int frameOffset);
+    // The extra hits of buffs (kind 65) and passives (process 25); frame unchanged.
+    int damageHitInc(BattleUnit* attacker, BattleUnit* target, int damage, int frame, float x, float y, int element,
+                     float strongResistRate, int dropCount);
+    void actCalcBadStateAndDebuff(BattleUnit* attacker, BattleUnit* target);
+    void calcActDebuffAdd(BattleUnit* attacker, BattleUnit* target);
+    void addReserveBadAndDebuff(BattleUnit* target);
+    void reserveBadAndDebuffClear() { _reserveBadAndDebuffList.clear(); }
+    void reserveBadAndDebuffClear(BattleUnit* target);
+    bool isReserveBadAndDebuff(BattleUnit* target) const;
+    BaUnitResMissTypeList& getResMissTypeList() { return _resMissTypeList; }
+    void readySkillPassiveAddCommand(BattleUnitSkill* skill, engine::RefVector<BattleCommandSkill>& list,
+                                     BattleUnit* single);
+    // The process parameter split at "@", three "0" appended.
+    static std::vector<std::string> getCommandParams(const std::string& processParam);
+    // Advances and fires the skill commands (every frame of the action;
+    // once with reserve from the reserve pass).
+    void procSkill(bool reserve);
+    void setRandomTargetWait(int index, int frames);
+    void decRandomTargetWait(int index);
+    // 0 outside the list.
+    int getRandomTargetWait(int index) const;
+    bool isRandomTargetWait() const;
+    void initXqbAttack();
+    BattleParty* getSkillTargetParty(int targetType);
+    const engine::RefVector<BattleCommandSkill>& getCommandSkillList() const { return _commandSkillList; }
+    BattleCommandSkill* getCurrentCommandSkill() const { return _currentCommandSkill.get(); }
+    // One effect command on one target (BattleUnitCommand.cpp).
+    void procCommand(int kind, int processID, const std::string& processParam, BattleUnit* attacker,
+                     BattleUnit* target, bool reserve, int targetIndex, const std::string& damageFrames);
+    // The battle effect of an attack or command. Least form: counted.
+    void playBattleEffect(BattleUnit* attacker, BattleUnit* target, const std::string& effectFrames, int hitFrame,
+                          int wait);
+    int getBattleEffectPlays() const { return _battleEffectPlays; }
+    // The effect groups asked for (least form: recorded, not played).
+    const std::vector<int>& getEffectGroupRequests() const { return _effectGroupRequests; }
+    // The hit that no damage reaches on this unit; healing it does nothing.
+    bool isDamageInvalid() const { return false; }
+    bool isRecoverInvalid() const { return false; }
+
+    // --- set-up (BattleUnitSetup.cpp)
+    // Unit id, level, skills, unique skills, base stats and equipment of a
+    // unit record; HP full.
+    virtual void initializeBaseStatus(UserUnitInfoBase* info);
+    // Fills the skill from the skill and level tables; null (skill untouched)
+    // for a missing record, the skill itself untouched for id 0.
+    BattleUnitSkill* setSkillParam(BattleUnitSkill* skill, int skillId, int level, int category);
+    void setUnitSkill(int id, int level);
+    void setUnitExtraSkill(int id, int level);
+    void setUnitUniqueSkill(const AltSkillMst* mst);
+    void setUnitSkill(const MonsterMst* mst);
+    void setXqbSkill(int id, int level, bool unique);
+    void setItemSkill(BattleUnitSkill* skill, int id, int level);
+    void setUniqueSkillList(const std::vector<int>& ids);
+    void addUniqueSkillList(AltSkillMst* mst);
+    const engine::RefVector<AltSkillMst>& getUniqueSkillList() const { return _uniqueSkillList; }
+    void removeSkillList();
+    void clearSkill();
+    // 1 attack, 2 heal, 3 support; 0 without a skill or its record.
+    int getSkillType(const BattleUnitSkill* skill) const;
+    bool isHaveAttackSkill() const;
+    bool isHaveHealSkill() const;
+    bool isHaveSupportSkill() const;
+    bool isBeforeTurnUseSkill(int type) const;
+    int getSkillMoveType() const;
+    BattleUnitSkill* getUniqueSkill() const { return _uniqueSkill.get(); }
+    BattleUnitSkill* getXqbSkill() const { return _xqbSkill.get(); }
+    const engine::RefVector<BattleUnitSkill>& getSkillList() const { return _skillList; }
+    // Battle start: the passives of the party, equipment, extras and arms.
+    virtual void setPassiveList();
+    void setPassiveParamEquip();
+    void setPassiveParamaArms();
+    void addNotBattlePassiveListExs();
+    // A summoner's arms skills; none for other units.
+    virtual std::vector<int> getArmsSkillIDList() const { return {}; }
+    // Transformation into another unit for some turns, and back.
+    void tranceParamsSet(const UnitMst* target, bool on);
+    void initializeTrance(int unitId, float turns, bool on);
+    void initializeTranceClear();
+    void changeGuestUnit(int deckId, const std::string& guestId);
+    int getChangeGuestDeck() const { return _changeGuestDeck; }
+    const std::string& getChangeGuestID() const { return _changeGuestID; }
+    // A changed guest's own id: its deck position, "_" and its unit id.
+    const std::string& getGuestID() const { return _guestID; }
+    // Base stats (base plus added) and their origins 3 to 6; HP full.
+    void setOriginBaseStatus(int hp, int addHp, int atk, int addAtk, int def, int addDef, int mdef, int addMDef);
+    // The kinds build the figure of the unit id (least form: none).
+    virtual void initAnime() {}
+    virtual void removeTranceLoopEffect() {}
+    // Origins: 1 unit id, 2 level, 3..6 base HP, attack, defence, magic
+    // defence, 7 and 8 the QB skill id and level; 0 outside 0..8.
+    int getOriginParam(int i) const { return i >= 0 && i < ORIGIN_COUNT ? _originParams[i] : 0; }
+    int getOriginSqbSkillID() const { return _originSqbSkillID; }
+    int getOriginSqbSkillLv() const { return _originSqbSkillLv; }
+    const UnitMst* getUnitMst() const { return _unitMst; }
+    const std::vector<int>& getUniqueSkillIds() const { return _uniqueSkillIds; }
+    const std::vector<int>& getEquipItemIDs() const { return _equipItemIDs; }
+    const std::string& getDebuffResistText() const { return _debuffResist; }
+
+    // --- what the landing hits change on their dealer and receiver
+    void setDamageMoveInc(int d) { _damageMove = battlenum::sum(_damageMove, d); }
+    int getDamageMove() const { return _damageMove; }
+    void incHitDamage(int d) { _hitDamage = battlenum::sum(_hitDamage, d); }
+    int getHitDamage() const { return _hitDamage; }
+    void setSparkInc() { ++_sparkCnt; }
+    int getSparkCnt() const { return _sparkCnt; }
+    void incActionDamage(int physical, int magic) {
+        _actionPhDamage = battlenum::sum(_actionPhDamage, physical);
+        _actionMaDamage = battlenum::sum(_actionMaDamage, magic);
+    }
+    int getActionPhDamage() const { return _actionPhDamage; }
+    int getActionMaDamage() const { return _actionMaDamage; }
+    bool getReraiseExeFlg() const { return _reraiseExeFlg; }
+    // Least form: no reraise is carried, so none is judged.
+    bool calcReraise() { return false; }
+    bool isScriptUnitFlg() const { return _scriptUnitFlg; }
+    void setScriptUnitFlg(bool v) { _scriptUnitFlg = v; }
+    // --- drop chances (least form: 0; the kinds say what they drop)
+    // Whether this side may make anything drop at all (the manager says).
+    bool isDropItem();
+    float getDropBattleCrystalPer(int, BattleUnit*, bool, BattleUnitBuff*, BattlePassiveParam*, bool) { return 0; }
+    float getDropHeartCrystalPer(int, BattleUnit*, bool, BattleUnitBuff*, BattlePassiveParam*, bool) { return 0; }
+    float getDropZodPer(int, BattleUnit*, bool, BattleUnitBuff*, BattlePassiveParam*, bool) { return 0; }
+    float getDropScoreCrystalPer(int, BattleUnit*, bool, BattleUnitBuff*, BattlePassiveParam*, bool) { return 0; }
+    float getDropItemPer(int, BattleUnit*, int, bool, BattleUnitBuff*, BattlePassiveParam*, bool) { return 0; }
+    virtual bool isDropBattleCrystal() const { return false; }
+    virtual bool isDropHeartCrystal() const { return false; }
+    int getZodDropValue() const { return _zodDropValue; }
+    void setZodDropValue(int v) { _zodDropValue = v; }
+    void decZodDropCnt(int n) { _zodDropCnt = std::max(0, battlenum::sum(_zodDropCnt, -std::max(n, -INT_MAX))); }
+    void decZodDropRest(int n) { _zodDropRest = std::max(0, battlenum::sum(_zodDropRest, -std::max(n, -INT_MAX))); }
 
     // --- state queries
     bool isAction() const;
@@ -480,6 +655,8 @@ public:
     void clearTrance();
     void clearBreak();
     bool getIsTrance() const { return _isTrance; }
+    void setIsTrance(bool v) { _isTrance = v; }
+    void setTranceTurn(float v) { _tranceTurn = v; }
     void setTrance(bool on, float turns) {
         _isTrance = on;
         _tranceTurn = turns;
@@ -623,7 +800,8 @@ public:
     // kind; the kinds' own answers (the monster or arms id) come with them.
     virtual int getMstID() const { return _unitID; }
     const std::string& getUserUnitID() const { return _userUnitID; }
-    void setUserUnitID(const std::string& v) { _userUnitID = v; }
+    // A single blank is stored as the empty text.
+    void setUserUnitID(const std::string& v) { _userUnitID = v == " " ? std::string() : v; }
     void setUnitID(int v) { _unitID = v; }
     int getBaseHp() const { return _baseHp; }
     void setBaseHp(int v) { _baseHp = v; }
@@ -662,6 +840,7 @@ public:
     int getRandmSeed() const { return _randmSeed; }
     void setRandmSeed(int v) { _randmSeed = v; }
     bool isGuard() const { return _guardFlg; }
+    void setGuardFlg(bool v) { _guardFlg = v; }
     bool getDeathAnimeOff() const { return _deathAnimeOff; }
     void setDeathAnimeOff(bool v) { _deathAnimeOff = v; }
     bool getDestructFlg() const { return _destructFlg; }
@@ -840,8 +1019,10 @@ protected:
     float _eraseFadeTime = 0;
     std::vector<BattleUnitDropItem> _dropItemList;
     // Numbers of the unit.
-    // Shows a heal at the unit (least form of the recovery entry: applied at once).
+    // A recovery entry of the raw amount (corrected) at the unit's x and its
+    // y less half its figure, shown at once.
     void applyRecoverEntry(int amount);
+    void showRecoverEntry(int amount, float x, float y, int frame);
     engine::RefPtr<BattleActionStatus> _actionStatus;
     BattleUnitBuffList _buffList;
     BattleUnitPassive _passive;
@@ -886,4 +1067,38 @@ protected:
     int _reraiseRecoverPoint = 0;
     bool _eventAtkMiss = false;
     bool _eventDefParry = false;
+
+    // Attacks and skills.
+    static constexpr int ORIGIN_COUNT = 9;
+    engine::RefVector<BattleCommandSkill> _commandSkillList;
+    engine::RefPtr<BattleCommandSkill> _currentCommandSkill;
+    std::vector<int> _randomTargetWait;
+    bool _skillRunning = false;
+    BaUnitResMissTypeList _resMissTypeList;
+    std::vector<BattleUnit*> _reserveBadAndDebuffList;
+    int _attackElement = 0;
+    int _battleEffectPlays = 0;
+    std::vector<int> _effectGroupRequests;
+    int _damageMove = 0;
+    int _hitDamage = 0;
+    int _sparkCnt = 0;
+    int _actionPhDamage = 0;
+    int _actionMaDamage = 0;
+    bool _scriptUnitFlg = false;
+    int _zodDropValue = 0;
+    int _zodDropCnt = 0;
+    int _zodDropRest = 0;
+    // Set-up.
+    int _originParams[ORIGIN_COUNT] = {};
+    int _originSqbSkillID = 0;
+    int _originSqbSkillLv = 0;
+    const UnitMst* _unitMst = nullptr;
+    std::vector<int> _uniqueSkillIds;
+    engine::RefPtr<BattleUnitSkill> _uniqueSkill;
+    engine::RefPtr<BattleUnitSkill> _xqbSkill;
+    engine::RefVector<AltSkillMst> _uniqueSkillList;
+    std::vector<int> _equipItemIDs;
+    int _changeGuestDeck = 0;
+    std::string _changeGuestID;
+    std::string _guestID;
 };

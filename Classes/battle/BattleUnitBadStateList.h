@@ -20,6 +20,8 @@ public:
     int getEvalParam(int) const { return 0; }
     float baseDamageActCorrection(int damage, bool) const { return static_cast<float>(damage); }
     float baseDamageDefCorrection(float damage, bool) const { return damage; }
+    // A hit's two parts (already whole numbers) as the target's states correct them.
+    void damageCorrection(float&, float&, int) const {}
     bool noUseSkillCheck(int, int, int) const { return false; }
     bool noUseXQBCheck() const { return false; }
     bool noUseUniqeSkillCheck() const { return false; }

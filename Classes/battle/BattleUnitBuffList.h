@@ -1,4 +1,38 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+
+class BattleUnit;
+
+// One buff on a unit: its buff id, evaluation kind and parameters.
+// Least form: the plain record; nothing grants buffs yet.
+class BattleUnitBuff : public engine::Ref {
+public:
+    int getBuffID() const { return _buffID; }
+    void setBuffID(int v) { _buffID = v; }
+    int getEvaluationKind() const { return _evaluationKind; }
+    void setEvaluationKind(int v) { _evaluationKind = v; }
+    int getType() const { return _type; }
+    int getDuplication() const { return _duplication; }
+    // Base parameter i and parameter i; 0 past the end.
+    float getBastParam(int i) const { return at(_baseParams, i); }
+    float getParam(int i) const { return at(_params, i); }
+    void setBaseParams(const std::vector<float>& v) { _baseParams = v; }
+    void setParams(const std::vector<float>& v) { _params = v; }
+
+private:
+    static float at(const std::vector<float>& list, int i) {
+        return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : 0.0f;
+    }
+    int _buffID = 0;
+    int _evaluationKind = 0;
+    int _type = 0;
+    int _duplication = 0;
+    std::vector<float> _baseParams;
+    std::vector<float> _params;
+};
 
 // The buffs on a unit and what they add to its numbers.
 // Least form: holds no buffs yet; a few sums of buff effects (stat
@@ -57,6 +91,24 @@ public:
     int getDamageRecoverSkillGage() const { return 0; }
     int getDamageRecoverPer() const { return 0; }
     int getSparkRecover() const { return 0; }
+
+    // Attacks: the attacker's corrections (percentages of the physical and
+    // magic part) and attack-down, the target's defence (floored by the
+    // caller), unlimited defence and guard corrections; spark gauge gains;
+    // the bad states and debuffs an attack inflicts.
+    void calcAtkDamageCorrection(int, float&, float&) const {}
+    void calcAtkDamageDownCorrection(float&, float&) const {}
+    void calcDefDamageCorrection(int, float&, float&) const {}
+    void calcLimitlessDefDamageCorrection(int, float&, float&) const {}
+    float calcDefGuardRateCorrection(float c, float&) const { return c; }
+    int getSparkDamageSkillGage() const { return 0; }
+    void calcBadStateAdd(BattleUnit*) const {}
+    // The buffs of one evaluation kind (65: extra hits), and every buff.
+    std::vector<BattleUnitBuff*> getEvaluationBuffs(int) const { return {}; }
+    std::vector<BattleUnitBuff*> getBuffs() const { return {}; }
+    // Gives a buff (kind, caster, type, element, value text, turns, delay,
+    // duplication); least form: nothing holds it.
+    void set(int, BattleUnit*, int, int, const std::string&, int, int, int) {}
 
     // Turn life.
     void startTurn() {}

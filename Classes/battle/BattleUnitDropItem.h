@@ -6,4 +6,6 @@ struct BattleUnitDropItem {
     int itemID = 0;
     float dropPer = 0;
     int dropRest = 0;
+    // The item's common type (the rewards group items by it).
+    int itemType = 0;
 };

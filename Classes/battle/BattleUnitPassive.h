@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+#include <vector>
 
 class BattleUnit;
+class BattlePassiveParam;
 
 // A unit's passive skills and their effect on its numbers.
 // Least form: evaluates no passives yet; every correction hands back its
@@ -43,6 +46,22 @@ public:
     int getAccumulationRecoverSkillGage(int) const { return 0; }
     int calcBattleCrystalCorrection(int c) const { return c; }
     int getSparkRecover() const { return 0; }
+
+    // Attacks (see the buff list's of the same names), the hit that turns
+    // into no damage, spark and damage gauge gains, inflicted bad states.
+    void calcAtkDamageCorrection(float&, float&) const {}
+    void calcDefDamageCorrection(int, float&, float&) const {}
+    void calcLimitlessDefDamageCorrection(int, float&, float&) const {}
+    float calcDefGuardRateCorrection(float c, float&) const { return c; }
+    bool calcDefNoDamage(BattleUnit*) const { return false; }
+    int getSparkIncKorvBurstGage() const { return 0; }
+    int getDamageDecSkillGage(BattleUnit*) const { return 0; }
+    void calcBadStateAdd(BattleUnit*) const {}
+    // The enabled passives of one process (25 extra hits, 39 extra commands).
+    std::vector<BattlePassiveParam*> getEnablePassiveParams(int) const { return {}; }
+    // Battle start: every passive parameter cleared, then the unit's set.
+    void clearPassiveParams() {}
+    void setPassiveParam(int, const std::string&, int, const std::string&) {}
 
     // Turn life.
     void startBattle(BattleUnit*) {}

@@ -32,6 +32,12 @@ void BattleUnitSkill::createParams() {
     }
 }
 
+void BattleUnitSkill::setDefaultEffectProcessID(const std::string& id) {
+    for (std::string& e : _effectProcessIDs) {
+        if (e.empty() || e == "0") e = id;
+    }
+}
+
 std::string BattleUnitSkill::getParams(int i) const {
     if (i < 0 || i >= static_cast<int>(_processParams.size())) return std::string();
     return _processParams[static_cast<size_t>(i)];

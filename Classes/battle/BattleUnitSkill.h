@@ -81,6 +81,9 @@ public:
     std::vector<std::string> getProcessParam() const { return _processParams; }
     std::vector<std::string> getEffectProcessID() const { return _effectProcessIDs; }
     void setProcessID(const std::string& v) { _processIDs.push_back(v); }
+    // Processes without a presentation record of their own ("" or "0") take
+    // this one.
+    void setDefaultEffectProcessID(const std::string& id);
     void setEffectProcessID(const std::string& v) { _effectProcessIDs.push_back(v); }
     void setProcessParam(const std::string& v) {
         if (!v.empty()) _processParams.push_back(v);

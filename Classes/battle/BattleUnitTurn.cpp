@@ -1,6 +1,6 @@
 // The unit's life through a battle and its side's turns: battle, wave, turn
 // and action start and end, damage and heals, death, revival and the queued
-// battle events; and the normal attack's damage.
+// battle events.
 #include <algorithm>
 
 #include "lib/anime/BattleAnime.h"
@@ -37,7 +37,7 @@ constexpr int kEventGauge = 1;
 constexpr int kEventHp = 2;
 constexpr float kReviveDelay = 0.5f;
 constexpr float kReviveFade = 0.5f;
-constexpr int kDamageCap = 99999;
+constexpr int kSparkRecoverFrame = 20;
 
 // The arena's first two turns apply the turn-start recoveries at turn end.
 bool isArenaOpeningTurn(BattleManager* manager) {
@@ -46,7 +46,7 @@ bool isArenaOpeningTurn(BattleManager* manager) {
 
 }  // namespace
 
-// --- damage and the normal attack
+// --- damage
 
 void BattleUnit::incReserveDamage(int n) {
     _reserveDamage = battlenum::truncate(static_cast<double>(_reserveDamage) + n);
@@ -75,51 +75,12 @@ void BattleUnit::decHp(int kind, int amount) {
     }
 }
 
-DamageParam BattleUnit::calcAttack(BattleUnit* attacker, BattleUnit* target, int element, bool reserve) {
-    (void)reserve;  // the reserved bad states and debuffs come with the bad-state list
-    int a = 0;
-    int b = 1;
-    if (target->getCalcDamageTypeOfUnit() != 0) getCalcDamageType(target->getCalcDamageTypeOfUnit(), a, b);
-    DamageParam param;
-    // Physical share first: the order of the spread draws is fixed.
-    param.physicalDamage = getBaseDamage(false, a, b, attacker, target, true, false);
-    param.magicDamage = getBaseDamage(false, a, b, attacker, target, false, false);
-    param.physicalDamage =
-        std::min(param.physicalDamage, percent(static_cast<float>(kDamageCap), static_cast<float>(getPhysicalRate())));
-    param.magicDamage =
-        std::min(param.magicDamage, percent(static_cast<float>(kDamageCap), static_cast<float>(getMagicRate())));
-    param.attackElement = element;
-    return param;
-}
+void BattleUnit::applyRecoverEntry(int amount) { showRecoverEntry(amount, _x, _y - getAnimeHeight() / 2, 0); }
 
-DamageParam BattleUnit::calcAttack(BattleUnit* attacker, BattleUnit* target, bool reserve) {
-    return calcAttack(attacker, target, attacker->getActiveElement(target), reserve);
-}
-
-void BattleUnit::procAttack(BattleUnit* attacker, BattleUnit* target, bool reserve) {
-    if (!attacker || !target) return;
-    DamageParam param = attacker->calcAttack(attacker, target, reserve);
-    float damage = (param.physicalDamage + param.magicDamage) *
-                   attacker->calcElemRevise(param.attackElement, attacker, target, &param);
-    // Both passes draw the critical so that they draw alike; the real pass
-    // alone counts it.
-    if (GameUtils::judgeBattlePercent(attacker->getTotalCriticalPer(target))) {
-        param.critical = true;
-        damage = static_cast<float>(truncate(damage * attacker->getCriticalRand(attacker, target, !reserve)));
-        if (!reserve) attacker->setCriInc();
-    }
-    const int amount = std::max(truncate(damage), 0);
-    if (reserve) {
-        target->incReserveDamage(amount);
-        return;
-    }
-    target->decHp(1, amount);
-    attacker->incActDamageLog(amount);
-    target->incDefDamageLog(amount);
-}
-
-void BattleUnit::applyRecoverEntry(int amount) {
-    if (amount > 0) incHp(calcRecoverCorrection(amount));
+void BattleUnit::showRecoverEntry(int amount, float x, float y, int frame) {
+    if (amount <= 0) return;
+    DamageList::shared()->setRecover(13, this, this, x, y, DamageParam::create(calcRecoverCorrection(amount)), frame,
+                                     isRecoverInvalid() ? 4 : 0);
 }
 
 void BattleUnit::onSpark() {
@@ -127,8 +88,8 @@ void BattleUnit::onSpark() {
     // so a replayed fight draws alike.
     const bool fixed = UserState::shared()->getFixRandomSeed() != 0;
     const int offset = fixed ? GameUtils::getBattleRandom(-8, 8) : CommonUtils::getRandom(-8, 8);
-    (void)offset;  // where the entry shows: with the pending hits
-    applyRecoverEntry(_buffList.getSparkRecover() + _passive.getSparkRecover());
+    showRecoverEntry(_buffList.getSparkRecover() + _passive.getSparkRecover(), _x + static_cast<float>(offset),
+                     _y - getAnimeHeight() / 2, kSparkRecoverFrame);
 }
 
 // --- battle
@@ -151,6 +112,7 @@ void BattleUnit::initBattle() {
 }
 
 void BattleUnit::nextBattleReady() {
+    if (getIsTrance()) initializeTranceClear();
     _badStateList.removeAll();
     _buffList.removeAll();
 }
@@ -233,11 +195,39 @@ void BattleUnit::exitTurn() {
 }
 
 void BattleUnit::exitAction() {
+    DamageLogList* logs = DamageLogList::shared();
+    // Drain: a share of what this action dealt to others comes back as HP.
+    const int dealt = logs->getGiveDamage(this);
+    if (dealt > 0) {
+        const int drain = truncate(static_cast<double>(
+                                       truncate(percent(static_cast<float>(dealt),
+                                                        static_cast<float>(_actionStatus->getDorainHpPer())))) +
+                                   _passive.getDrainRecover(dealt));
+        if (drain > 0) showRecoverEntry(drain, _x, _y, 0);
+    }
     if (_actionType == ACTION_ATTACK) {
         const int gain = _passive.getAttackQBInc();
         if (gain > 0) incSkillGage(gain);
     }
+    // Damage recovery: each living target heals a share of what it took.
+    if (dealt > 0) {
+        const engine::RefVector<BattleUnit> targets = _targetList;
+        for (BattleUnit* target : targets) {
+            if (!target->isHpActive()) continue;
+            const int taken = logs->getGiveDamage(this, target);
+            if (taken > 0) {
+                const int per = target->getBuffList().getDamageRecoverPer() + target->getPassive().getDamageRecoverPer();
+                const int heal = truncate(percent(static_cast<float>(taken), static_cast<float>(per)));
+                if (heal > 0) target->showRecoverEntry(heal, target->getX(), target->getY(), 0);
+            }
+            const int gauge =
+                target->getBuffList().getDamageRecoverSkillGage() + target->getPassive().getDamageRecoverSkillGage();
+            if (gauge > 0) target->incSkillGage(gauge);
+            target->updateStateIcon();
+        }
+    }
     _skillCutinRequested = false;
+    logs->removeObjects(this);
     _targetList.clear();
     _useSkill.reset();
     _destructFlg = false;

@@ -1,44 +1,235 @@
 #pragma once
-#include <cstddef>
+#include <vector>
+
+#include "base/RefVector.h"
+#include "battle/BattleObject.h"
+#include "battle/BattlePassiveParam.h"
+#include "battle/BattleUnitBuffList.h"
+#include "battle/DamageLogList.h"
+#include "battle/DamageParam.h"
+#include "battle/view/BattleEffectList.h"
 
 class BattleUnit;
+class BitmapLabelEx;
 
-// The queue of pending hits, applied on their frames.
-// Least form: holds no hits yet (hits apply at once through decHp); the
-// queries answer as for an empty queue, and the removals are counted so the
-// manager's calls can be checked.
+// One pending hit or heal: it waits its frames, then changes HP once, shows
+// its number, rolls the drops and feeds the logs and scores. It names its
+// two units without holding them; a unit that goes away removes the hits
+// that name it (DamageList::removeUnit).
+class DamageData : public BattleObject {
+public:
+    // Hit kinds (type).
+    static constexpr int KIND_ATTACK = 1;
+    static constexpr int KIND_SKILL = 2;
+    static constexpr int KIND_ITEM = 3;
+    static constexpr int KIND_EVENT = 4;
+    static constexpr int KIND_HEART_CRYSTAL = 5;
+    static constexpr int KIND_TURN = 6;
+    static constexpr int KIND_PASSIVE_EXTRA = 11;
+    static constexpr int KIND_BUFF_EXTRA = 12;
+    static constexpr int KIND_RECOVER = 13;
+    static constexpr int KIND_SCRIPT = 14;
+    static constexpr int PROC_DAMAGE = 1;
+    static constexpr int PROC_RECOVER = 2;
+    // Frames a number may show at most, and a miss sign by its kind.
+    static constexpr int SHOW_LIMIT = 180;
+    static constexpr int MISS_LIMIT = 40;
+    static constexpr int PARRY_LIMIT = 60;
+    static constexpr int DAMAGE_MAX = 9999999;
+
+    DamageData(BattleUnit* actionUnit, BattleUnit* damageUnit, int layerID, float x, float y, int damage, int proc,
+               int type, int zorder, int element);
+    ~DamageData() override;
+
+    // --- BattleObject
+    void stopAction() override {}
+    void reStartAction() override {}
+    void setZorder(int z) override { _zorder = z; }
+
+    virtual int getDropCnt() const { return _dropCnt; }
+    virtual void setDropCnt(int v) { _dropCnt = v; }
+    virtual bool getCriticalFlg() const { return _criticalFlg; }
+    virtual void setCriticalFlg(bool v) { _criticalFlg = v; }
+    virtual BattleUnitBuff* getBuff() const { return _buff.get(); }
+    virtual void setBuff(BattleUnitBuff* v) { _buff = v; }
+    virtual bool getDropEnable() const { return _dropEnable; }
+    virtual void setDropEnable(bool v) { _dropEnable = v; }
+    virtual float getStrongResistRate() const { return _strongResistRate; }
+    virtual void setStrongResistRate(float v) { _strongResistRate = v; }
+    virtual BattlePassiveParam* getPassiveParam() const { return _passiveParam.get(); }
+    virtual void setPassiveParam(BattlePassiveParam* v) { _passiveParam = v; }
+    virtual int getsparkType() const { return _sparkType; }
+    virtual void setsparkType(int v) { _sparkType = v; }
+
+    // Lands the hit on the first frame its wait is 0 or less.
+    void update();
+    using engine::Node::update;
+    void updateTimer();
+    void missDraw();
+    void noDamageDraw() {}
+    void endDamage() { _enable = false; }
+    void endVibe() { _vibe = false; }
+    // Spark-capable: damage of a normal attack or a skill command.
+    bool isCheckSpark() const { return _proc != PROC_RECOVER && (_type == KIND_ATTACK || _type == KIND_SKILL); }
+    bool isDropItem() const;
+    // A money drop of v as the pieces it is thrown in: pieces of 20 below
+    // 620, else of v / 30, and last one piece of the remainder.
+    static std::vector<int> getZodPieces(int v);
+
+    BattleUnit* getActionUnit() const { return _actionUnit; }
+    BattleUnit* getDamageUnit() const { return _damageUnit; }
+    int getLayerID() const { return _layerID; }
+    void setLayerID(int v) { _layerID = v; }
+    float getPosX() const { return _posX; }
+    float getPosY() const { return _posY; }
+    float getDestY() const { return _destY; }
+    int getDamage() const { return _damage; }
+    void setDamage(int v) { _damage = v; }
+    int getPhDamage() const { return _phDamage; }
+    void setPhDamage(int v) { _phDamage = v; }
+    int getMaDamage() const { return _maDamage; }
+    void setMaDamage(int v) { _maDamage = v; }
+    int getWaitCount() const { return _waitCount; }
+    void setWaitCount(int v) { _waitCount = v; }
+    bool isEnable() const { return _enable; }
+    int getProc() const { return _proc; }
+    int getType() const { return _type; }
+    int getZorder() const { return _zorder; }
+    int getMissType() const { return _missType; }
+    void setMissType(int v) { _missType = v; }
+    bool getSparkEnable() const { return _sparkEnable; }
+    void setSparkEnable(bool v) { _sparkEnable = v; }
+    BitmapLabelEx* getLabel() const { return _label.get(); }
+    int getFrameCount() const { return _frameCount; }
+    bool isVibe() const { return _vibe; }
+    bool getDeathFlg() const { return _deathFlg; }
+    void setDeathFlg(bool v) { _deathFlg = v; }
+    bool getBigVibe() const { return _bigVibe; }
+    int getElement() const { return _element; }
+    bool getSparkDamageUpFlg() const { return _sparkDamageUpFlg; }
+    void setSparkDamageUpFlg(bool v) { _sparkDamageUpFlg = v; }
+    bool getNoDamage() const { return _noDamage; }
+    void setNoDamage(bool v) { _noDamage = v; }
+    bool getVisibleFlg() const { return _visibleFlg; }
+    void setVisibleFlg(bool v) { _visibleFlg = v; }
+    // The amount the hit landed with (after the spark rate); 0 before.
+    int getLandedDamage() const { return _landedDamage; }
+    bool isLanded() const { return _landed; }
+    // The unit is going away: the hit will name it no more.
+    void forgetUnits() { _actionUnit = _damageUnit = nullptr; }
+
+private:
+    void showNumber();
+    void landDamage();
+    void rollDrops(BattleUnit* dealer, BattleUnit* target, bool overkill);
+
+    BattleUnit* _actionUnit = nullptr;
+    BattleUnit* _damageUnit = nullptr;
+    int _layerID = 10;
+    float _posX = 0, _posY = 0;
+    float _destY = 0;
+    int _damage = 0;
+    int _phDamage = 0;
+    int _maDamage = 0;
+    int _waitCount = 0;
+    bool _enable = true;
+    int _proc = PROC_DAMAGE;
+    int _type = 0;
+    int _zorder = 0;
+    int _missType = 0;
+    bool _sparkEnable = false;
+    engine::RefPtr<BitmapLabelEx> _label;
+    int _frameCount = 0;
+    bool _vibe = false;
+    bool _deathFlg = true;
+    bool _bigVibe = false;
+    int _element = 0;
+    bool _sparkDamageUpFlg = true;
+    bool _noDamage = false;
+    bool _visibleFlg = true;
+    int _dropCnt = 0;
+    bool _criticalFlg = false;
+    engine::RefPtr<BattleUnitBuff> _buff;
+    bool _dropEnable = true;
+    float _strongResistRate = 0;
+    engine::RefPtr<BattlePassiveParam> _passiveParam;
+    int _sparkType = 1;
+    bool _firstUpdate = true;
+    bool _landed = false;
+    int _landedDamage = 0;
+};
+
+// The queue of every pending hit of the battle, advanced once a frame by the
+// battle manager; it also finds sparks (hits of two units on one target
+// landing within a frame of each other) and shows their effects.
 class DamageList {
 public:
     static DamageList* shared() {
         static DamageList instance;
         return &instance;
     }
-    size_t getCount() const { return 0; }
-    bool isActionUnit(BattleUnit*) const { return false; }
-    bool isUnsetDamage(BattleUnit*) const { return false; }
-    bool isTargetUnit(BattleUnit*) const { return false; }
-    void update() { ++_updates; }
-    void removeAllObjects() { ++_removals; }
-    void removeObjectsExcludeProcInc() { ++_removals; }
+
+    DamageData* setDamage(int type, BattleUnit* actionUnit, BattleUnit* damageUnit, int proc, float x, float y,
+                          DamageParam* param, int waitCount, int missType, int element, bool fixed);
+    DamageData* setDamage(int type, BattleUnit* actionUnit, BattleUnit* damageUnit, int proc, float x, float y,
+                          DamageParam* param, int waitCount, int missType, int element);
+    DamageData* setDamage(int type, BattleUnit* actionUnit, BattleUnit* damageUnit, int proc, float x, float y,
+                          DamageParam* param, int waitCount, int missType);
+    DamageData* setDamageDec(int type, BattleUnit* actionUnit, BattleUnit* damageUnit, float x, float y,
+                             DamageParam* param, int waitCount, int missType);
+    DamageData* setDamageDec(int type, BattleUnit* actionUnit, BattleUnit* damageUnit, float x, float y,
+                             DamageParam* param, int waitCount, int missType, int element);
+    DamageData* setDamagePerDec(int type, BattleUnit* actionUnit, BattleUnit* damageUnit, float x, float y,
+                                DamageParam* param, int waitCount, int missType, int element, bool fixed);
+    // Null (nothing scheduled) for an amount below 1.
+    DamageData* setRecover(int type, BattleUnit* actionUnit, BattleUnit* damageUnit, float x, float y,
+                           DamageParam* param, int waitCount, int missType);
+
+    void update();
+    int getCount() const { return static_cast<int>(_damageList.size()); }
+    int getCount(int type) const;
+    DamageData* getObject(int i) const;
+    bool isActionUnit(BattleUnit* unit) const;
+    bool isDamageUnit(BattleUnit* unit) const;
+    bool isUnsetDamage(BattleUnit* unit) const;
+    void addObject(DamageData* data) {
+        if (data) _damageList.pushBack(data);
+    }
+    void addSpark(DamageData* data);
+    void removeAllObjects();
+    void removeObjectsExcludeProcInc();
+    // Every hit naming the unit, as dealer or receiver: it is going away.
+    void removeUnit(BattleUnit* unit);
+    void setItemUseFlg(bool v) { _itemUseFlg = v; }
+    bool getItemUseFlg() const { return _itemUseFlg; }
+    void setSparkEffect();
+    int getSparkEffectCount() const { return static_cast<int>(_sparkEffectList.size()); }
+
+    // Frames stepped and emptyings, for the manager's callers.
     int getUpdateCount() const { return _updates; }
     int getRemovalCount() const { return _removals; }
+    // Every hit that has landed, in landing order, while a recorder is on
+    // (the headless harness writes them into its transcript).
+    struct Landing {
+        BattleUnit* dealer;
+        BattleUnit* receiver;
+        int amount;
+        int missType;
+        bool spark;
+        bool critical;
+        int proc;
+    };
+    void setLandingRecorder(std::vector<Landing>* recorder) { _recorder = recorder; }
+    void recordLanding(const DamageData& data);
 
 private:
+    DamageList() = default;
+
+    engine::RefVector<DamageData> _damageList;
+    engine::RefVector<DamageData> _sparkList;
+    engine::RefVector<BattleBaseEffect> _sparkEffectList;
+    bool _itemUseFlg = false;
     int _updates = 0;
     int _removals = 0;
-};
-
-// The damage records of a battle.
-// Least form: keeps none; emptying is counted.
-class DamageLogList {
-public:
-    static DamageLogList* shared() {
-        static DamageLogList instance;
-        return &instance;
-    }
-    void removeAllObjects() { ++_removals; }
-    int getRemovalCount() const { return _removals; }
-
-private:
-    int _removals = 0;
+    std::vector<Landing>* _recorder = nullptr;
 };

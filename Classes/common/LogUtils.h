@@ -11,4 +11,6 @@ public:
     // Takes a message for the developer error list; has no effect.
     static void errDebugDialogListAdd(const char*) {}
     static void errDebugDialogListAdd(const std::string&) {}
+    // The developer check of a suspend text; every text passes.
+    static bool errSuspendSaveCheck(const std::string& /*name*/, const std::string& /*text*/) { return true; }
 };

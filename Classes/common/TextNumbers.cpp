@@ -1,5 +1,7 @@
 #include "common/TextNumbers.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -125,6 +127,42 @@ bool readWholeInt(std::string_view text, int* out) {
     if (v.clamped) return false;
     *out = v.value;
     return true;
+}
+
+int readIntLiteral(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    unsigned base = 10;
+    if (i < text.size() && text[i] == '0') {
+        base = 8;
+        // "0x" counts as hexadecimal only with a digit after it; "0xg" is 0.
+        const bool hex = i + 2 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+                         std::isxdigit(static_cast<unsigned char>(text[i + 2]));
+        if (hex) {
+            base = 16;
+            i += 2;
+        }
+    }
+    auto digitOf = [base](char c) -> int {
+        int d = -1;
+        if (isDigit(c)) d = c - '0';
+        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        return d >= 0 && static_cast<unsigned>(d) < base ? d : -1;
+    };
+    // The magnitude saturates one past int's largest value, so any number of
+    // digits is read without overflow.
+    const long long limit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+    long long magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const int d = digitOf(text[i]);
+        if (d < 0) break;
+        magnitude = std::min(limit, magnitude * base + d);
+    }
+    if (negative) return static_cast<int>(-magnitude);
+    return static_cast<int>(std::min<long long>(magnitude, std::numeric_limits<int>::max()));
 }
 
 float readFloat(std::string_view text) { return readDecimal<float>(text); }

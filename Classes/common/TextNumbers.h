@@ -29,6 +29,12 @@ unsigned long long readUInt64(std::string_view text);
 // must be a number, not merely start with one.
 bool readWholeInt(std::string_view text, int* out);
 
+// An integer written as a C literal, as strtol reads it with base 0: the
+// same start as readInt, then hexadecimal digits after "0x" or "0X", octal
+// digits after a leading 0, else decimal ("010" is 8, "0x10" 16, "0x" 0).
+// Held at int's limits like readInt.
+int readIntLiteral(std::string_view text);
+
 float readFloat(std::string_view text);
 double readDouble(std::string_view text);
 

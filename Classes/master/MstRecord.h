@@ -25,6 +25,13 @@
 //   PARSED a text kept with a form parsed from it: Type is a class with
 //          set(text) and text() (MstIdList, MstTextPoint below); getName()
 //          gives the text, setName(text) sets both
+//   APPEND a std::vector member and getName(); each piece of the kept-empty
+//          "," cut is appended, converted to the element type (nothing is
+//          emptied first; "" appends one empty or 0 entry)
+//   POINT  an engine::Vec2 member, getName() and setName(text): the first two
+//          pieces by the integer rule; fewer leave the point as it was
+//   VIRT_FIRST  as VIRT, read as the first non-empty piece of a "," list
+//          (mst_field::firstOfList: a text without one sets nothing)
 // Type is one token (int, float, bool, std::string, long long ...); a
 // vector or a parsed form is a GET or ROW row with its own code.
 //
@@ -97,6 +104,10 @@ inline std::string mstPieceOf(const std::string& text, int n) {
 #define TV2_MST_ACCESSORS_PARSED(T, N)                              \
     const std::string& get##N() const { return m_##N.text(); }      \
     void set##N(const std::string& v) { m_##N.set(v); }
+#define TV2_MST_ACCESSORS_APPEND(T, N) TV2_MST_GETTER_(T, N)
+#define TV2_MST_ACCESSORS_POINT(T, N) \
+    TV2_MST_GETTER_(T, N) void set##N(const std::string& v) { mst_convert::point(v, &m_##N); }
+#define TV2_MST_ACCESSORS_VIRT_FIRST(T, N) TV2_MST_ACCESSORS_VIRT(T, N)
 #define TV2_MST_ACCESSORS_(kind, T, N, K) TV2_MST_ACCESSORS_##kind(T, N)
 
 // --- members ---------------------------------------------------------------------
@@ -110,6 +121,9 @@ inline std::string mstPieceOf(const std::string& text, int n) {
 #define TV2_MST_MEMBER_INT_AS_FLOAT(T, N) T m_##N{};
 #define TV2_MST_MEMBER_FLAG_ONE(T, N) T m_##N{};
 #define TV2_MST_MEMBER_PARSED(T, N) T m_##N{};
+#define TV2_MST_MEMBER_APPEND(T, N) T m_##N{};
+#define TV2_MST_MEMBER_POINT(T, N) T m_##N{0, 0};
+#define TV2_MST_MEMBER_VIRT_FIRST(T, N) T m_##N{};
 #define TV2_MST_MEMBER_(kind, T, N, K) TV2_MST_MEMBER_##kind(T, N)
 
 // --- key-table rows (in a function of MstSelf_, the record being read) ------------
@@ -124,6 +138,10 @@ inline std::string mstPieceOf(const std::string& text, int n) {
 #define TV2_MST_ROW_INT_AS_FLOAT(N, K) {K, mst_field::floatFromInt(&MstSelf_::set##N)},
 #define TV2_MST_ROW_FLAG_ONE(N, K) {K, mst_field::flagOne(&MstSelf_::set##N)},
 #define TV2_MST_ROW_PARSED(N, K) TV2_MST_ROW_SETTER_(N, K)
+#define TV2_MST_ROW_APPEND(N, K) \
+    {K, [](MstSelf_& r, const std::string& text) { mst_field::appendPieces(r.m_##N, text); }},
+#define TV2_MST_ROW_POINT(N, K) TV2_MST_ROW_SETTER_(N, K)
+#define TV2_MST_ROW_VIRT_FIRST(N, K) {K, mst_field::firstOfList(&MstSelf_::set##N)},
 #define TV2_MST_ROW_(kind, T, N, K) TV2_MST_ROW_##kind(N, K)
 
 // --- visiting the fields that have a getter: f("Name", value) ----------------------
@@ -138,6 +156,9 @@ inline std::string mstPieceOf(const std::string& text, int n) {
 #define TV2_MST_VISIT_INT_AS_FLOAT(N) TV2_MST_VISIT_GET_(N)
 #define TV2_MST_VISIT_FLAG_ONE(N) TV2_MST_VISIT_IS(N)
 #define TV2_MST_VISIT_PARSED(N) TV2_MST_VISIT_GET_(N)
+#define TV2_MST_VISIT_APPEND(N) TV2_MST_VISIT_GET_(N)
+#define TV2_MST_VISIT_POINT(N) TV2_MST_VISIT_GET_(N)
+#define TV2_MST_VISIT_VIRT_FIRST(N) TV2_MST_VISIT_GET_(N)
 #define TV2_MST_VISIT_(kind, T, N, K) TV2_MST_VISIT_##kind(N)
 // Calls visit(name, value) for each field of LIST on record (an expression
 // list usable outside the record, e.g. by a test's dump).

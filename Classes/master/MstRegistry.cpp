@@ -5,14 +5,20 @@
 #include "common/ResetRegistry.h"
 #include "master/AIMst.h"
 #include "master/AreaMst.h"
+#include "master/ArchiveMst.h"
 #include "master/ArenaMst.h"
 #include "master/ArmsMst.h"
 #include "master/BannerMst.h"
+#include "master/BookMst.h"
 #include "master/ColorMst.h"
 #include "master/CounterMst.h"
 #include "master/DefineMst.h"
 #include "master/DownloadMstFile.h"
 #include "master/EffectMst.h"
+#include "master/EffectProcessMst.h"
+#include "master/ExchangeShopItemMst.h"
+#include "master/GimmickMst.h"
+#include "master/HelpMst.h"
 #include "master/InitialMst.h"
 #include "master/ItemMst.h"
 #include "master/MissionDeckMst.h"
@@ -20,6 +26,7 @@
 #include "master/MixInfoMst.h"
 #include "master/MonsterMst.h"
 #include "master/PassiveSkillMst.h"
+#include "master/PetMst.h"
 #include "master/PointExchangeMst.h"
 #include "master/ResourceMst.h"
 #include "master/ResourceVersionMstList.h"
@@ -70,12 +77,12 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_ARMS_IMG_MST", &loaderOf<ArmsImageMstList>},
         {"F_ARMS_TYPE_MST", &loaderOf<ArmsTypeMstList>},
         {"F_ARMS_IMG_DISP_POS_MST", &loaderOf<ArmsImgDispPosMstList>},
-        {"F_PET_MST", nullptr},
-        {"F_PET_CLASS_UP_MST", nullptr},
-        {"F_PET_AFFINITY_MST", nullptr},
-        {"F_PET_FEED_MST", nullptr},
-        {"F_PET_SKILL_MST", nullptr},
-        {"F_PET_PASSIVE_SKILL_MST", nullptr},
+        {"F_PET_MST", &loaderOf<PetMstList>},
+        {"F_PET_CLASS_UP_MST", &loaderOf<PetClassUpMstList>},
+        {"F_PET_AFFINITY_MST", &loaderOf<PetAffinityMstList>},
+        {"F_PET_FEED_MST", &loaderOf<PetFeedMstList>},
+        {"F_PET_SKILL_MST", &loaderOf<PetSkillMstList>},
+        {"F_PET_PASSIVE_SKILL_MST", &loaderOf<PetPassiveSkillMstList>},
         {"F_SKILL_MST", &loaderOf<SkillMstList>},
         {"F_SKILL_LEVEL_MST", &loaderOf<SkillLevelMstList>},
         {"F_SKILL_EXPLAIN_MST", &loaderOf<SkillExplainMstList>},
@@ -105,19 +112,19 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_ELEMENT_ITEM_EXPLAIN_MST", &loaderOf<ElementItemExplainMstList>},
         {"F_SPHERE_ITEM_EXPLAIN_MST", &loaderOf<SphereItemExplainMstList>},
         {"F_RECIPE_MST", nullptr},
-        {"F_AREA_MST", nullptr},
-        {"F_AREA_MASK_MST", nullptr},
-        {"F_MISSION_MST", nullptr},
-        {"F_MISSION_CHALLENGE_MST", nullptr},
-        {"F_MISSION_TERMS_MST", nullptr},
-        {"F_MISSION_ENTRY_TERMS_MST", nullptr},
-        {"F_MISSION_DECK_MST", nullptr},
-        {"F_MISSION_SCRIPT_MST", nullptr},
+        {"F_AREA_MST", &loaderOf<AreaMstList>},
+        {"F_AREA_MASK_MST", &loaderOf<AreaMaskMstList>},
+        {"F_MISSION_MST", &loaderOf<MissionMstList>},
+        {"F_MISSION_CHALLENGE_MST", &loaderOf<MissionChallengeMstList>},
+        {"F_MISSION_TERMS_MST", &loaderOf<MissionTermsMstList>},
+        {"F_MISSION_ENTRY_TERMS_MST", &loaderOf<MissionEntryTermsMstList>},
+        {"F_MISSION_DECK_MST", &loaderOf<MissionDeckMstList>},
+        {"F_MISSION_SCRIPT_MST", &loaderOf<MissionScriptMstList>},
         {"F_QUEST_EXT_MST", &loaderOf<QuestExtMstList>},
         {"F_QUEST_BONUS_MST", &loaderOf<QuestBonusMstList>},
         {"F_REWARD_MST", &loaderOf<RewardMstList>},
         {"F_REWARD_LIMIT_MST", &loaderOf<RewardLimitMstList>},
-        {"F_MISSION_DECK_TERMS_MST", nullptr},
+        {"F_MISSION_DECK_TERMS_MST", &loaderOf<MissionDeckTermsMstList>},
         {"F_SUMMON_PAGE_MST", nullptr},
         {"F_SUMMON_PAGE_DETAIL_MST", nullptr},
         {"F_UNIT_SHOP_MST", nullptr},
@@ -132,7 +139,7 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_GACHA_GROUP_DETAIL_MST", nullptr},
         {"F_GACHA_EFFECT_BLOCK_MST", nullptr},
         {"F_GACHA_EFFECT_MST", nullptr},
-        {"F_GIMMICK_MST", nullptr},
+        {"F_GIMMICK_MST", &loaderOf<GimmickMstList>},
         {"F_TOWN_MST", nullptr},
         {"F_TOWN_FACILITY_MST", nullptr},
         {"F_EXCHANGE_SHOP_ITEM_MST", nullptr},
@@ -144,11 +151,11 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_BATTLE_BG_MST", nullptr},
         {"F_BATTLE_MONSTER_GROUP_PARTS_MST", nullptr},
         {"F_BATTLE_SP_INFO_MST", nullptr},
-        {"F_BOOK_MST", nullptr},
-        {"F_BOOK_TYPE_MST", nullptr},
-        {"F_BOOK_CHALLENGE_MST", nullptr},
-        {"F_ARCHIVE_MST", nullptr},
-        {"F_ARCHIVE_TYPE_MST", nullptr},
+        {"F_BOOK_MST", &loaderOf<BookMstList>},
+        {"F_BOOK_TYPE_MST", &loaderOf<BookTypeMstList>},
+        {"F_BOOK_CHALLENGE_MST", &loaderOf<BookChallengeMstList>},
+        {"F_ARCHIVE_MST", &loaderOf<ArchiveMstList>},
+        {"F_ARCHIVE_TYPE_MST", &loaderOf<ArchiveTypeMstList>},
         {"F_SCENARIO_MST", &loaderOf<ScenarioMstList>},
         {"F_SCENARIO_CATEGORY_MST", &loaderOf<ScenarioCategoryMstList>},
         {"F_LIBRARY_SCENARIO_MST", nullptr},
@@ -188,15 +195,17 @@ void DataMstManager::registerResets() {
     });
     static const std::pair<const char*, void (*)()> others[] = {
         {"master lists", [] {
-             AreaMstList::shared()->removeAllObjects();
-             MissionMstList::shared()->removeAllObjects();
-             MissionDeckMstList::shared()->removeAllObjects();
              MonsterMstList::shared()->removeAllObjects();  // filled by replies only
              MixInfoMstList::shared()->removeAllObjects();
              PointExchangeMstList::shared()->removeAllObjects();
              ReloadFileMstList::shared()->removeAllObjects();
              ScheduleMstList::shared()->removeAllObjects();
              ScheduleTableMstList::shared()->removeAllObjects();
+             MissionChallengeCompleteRewardMstList::shared()->removeAllObjects();
+             ExchangeShopItemMstList::shared()->removeAllObjects();
+             HelpMstList::shared()->removeAllObjects();  // not registered: no file fills them yet
+             HelpSubMstList::shared()->removeAllObjects();
+             HelpDetailMstList::shared()->removeAllObjects();
          }},
         {"arena tables", [] {
              ArenaExtraRuleMstList::shared()->clear();

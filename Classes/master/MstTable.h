@@ -114,6 +114,18 @@ auto firstOfList(void (C::*set)(int)) {
     };
 }
 
+// Each piece of the kept-empty "," cut appended to list, converted to its
+// element type (nothing is emptied first; "" appends one entry).
+template <class V>
+void appendPieces(V& list, const std::string& text) {
+    using E = typename V::value_type;
+    if constexpr (std::is_same_v<E, int>) {
+        for (int v : mst_convert::intList(text)) list.push_back(v);
+    } else {
+        for (const std::string& piece : mst_convert::pieces(text)) list.push_back(mst_convert::from<E>(piece));
+    }
+}
+
 // A float read through the integer rule: no fraction survives ("2.5" is 2.0).
 template <class C>
 auto floatFromInt(void (C::*set)(float)) {

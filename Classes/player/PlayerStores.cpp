@@ -26,7 +26,9 @@
 #include "player/MessageState.h"
 #include "player/MissionRepeatConfigInfo.h"
 #include "player/MissionRewardInfo.h"
+#include "player/NoticeCounterInfo.h"
 #include "player/OpeUpdateSwitchInfo.h"
+#include "player/ReplayScenarioInfo.h"
 #include "player/ScheduleInfo.h"
 #include "player/SortInfoBase.h"
 #include "player/SphereSortInfo.h"
@@ -38,9 +40,11 @@
 #include "player/UserActualInfo.h"
 #include "player/UserArenaBattleInfo.h"
 #include "player/UserArenaBattleUnitInfo.h"
+#include "player/UserArchiveInfo.h"
 #include "player/UserArenaRuleInfo.h"
 #include "player/UserArmsInfo.h"
 #include "player/UserArmsSkillInfo.h"
+#include "player/UserBookInfo.h"
 #include "player/UserCarryItemInfo.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserCounterInfo.h"
@@ -174,7 +178,7 @@ void registerPlayerResets() {
         {"AnnounceMst", [] { AnnounceMst::shared()->init(); }},
         {"DimentionInfo", [] { DimentionInfo::shared()->Init(); }},
         {"UserPartyDeckList", [] { UserPartyDeckList::shared()->removeAllObjects(); }},
-        {"UserPetInfoList", [] { *UserPetInfoList::shared() = UserPetInfoList(); }},
+        {"UserPetInfoList", [] { UserPetInfoList::shared()->removeAllObjects(); }},
         {"UserPointInfoList", [] { UserPointInfoList::shared()->removeAllObjects(); }},
         {"UserSphereInfoList", [] { UserSphereInfoList::shared()->removeAllObjects(); }},
         {"UserState", [] { UserState::shared()->reset(); }},
@@ -186,6 +190,17 @@ void registerPlayerResets() {
         {"UserUnitDictionaryReferenceList", [] { UserUnitDictionaryReferenceList::shared()->removeAllObjects(); }},
         {"UserUnitEquipInfoList", [] { UserUnitEquipInfoList::shared()->removeAllObjects(); }},
         {"UserUnitInfoList", [] { UserUnitInfoList::shared()->removeAllObjects(); }},
+        {"notice and replay stores", [] {
+             NoticeCounterInfo::shared()->setCounterNew(0);
+             NoticeInfo::shared()->setNoticeId(0);
+             ReplayScenarioInfo::shared()->clear();
+         }},
+        {"archives and books", [] {
+             UserTeamArchive::shared()->clear();
+             UserArchiveInfoList::shared()->removeAllObjects();
+             UserBookChallengeInfoList::shared()->removeAllObjects();
+             BookConfigInfo::shared()->setBookCompleteEffectList("");
+         }},
     };
     for (const auto& [name, reset] : stores) ResetRegistry::add(name, reset);
 }

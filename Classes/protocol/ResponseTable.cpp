@@ -1,10 +1,12 @@
 #include "protocol/ResponseTable.h"
 
+#include "protocol/response/ArchiveResponses.h"
 #include "protocol/response/ArmsResponses.h"
 #include "protocol/response/ArenaResponses.h"
 #include "protocol/response/BalanceResponses.h"
 #include "master/AIMst.h"
 #include "protocol/response/ItemResponses.h"
+#include "protocol/response/PetResponses.h"
 #include "master/ArmsMst.h"
 #include "master/EffectMst.h"
 #include "master/UnitDisplayMst.h"
@@ -12,6 +14,7 @@
 #include "master/MonsterMst.h"
 #include "master/SkillMst.h"
 #include "protocol/response/ProgressResponses.h"
+#include "protocol/response/ScenarioResponses.h"
 #include "protocol/response/SphereResponses.h"
 #include "protocol/response/UnitResponses.h"
 #include "protocol/response/UserResponses.h"
@@ -92,6 +95,15 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<EffectMstResponse>("L5j19iny"),
         row<EffectGroupMstResponse>("9KUSHf4s"),
         row<EffectProcessMstResponse>("q2yHAeI7"),
+        row<UserPetInfoResponse>("DGYTv95i"),
+        row<NoticeCounterInfoResponse>("Htaw21Yx"),
+        row<ReplayScenarioInfoResponse>("sBbp47fi"),
+        row<PlayScenarioInfoResponse>("3SbENF1H"),
+        row<UserTeamArchiveResponse>("zI2tJB7R"),
+        row<UserArchiveInfoResponse>("6JTBtc5M", 0),
+        row<UserArchiveInfoResponse>("u9MXbTK4", 1),
+        row<UserBookChallengeInfoResponse>("37DVysTz", 0),
+        row<UserBookChallengeInfoResponse>("89nQy5pY", 1),
     };
     return rows;
 }

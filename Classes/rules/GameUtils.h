@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -6,12 +7,14 @@
 #include "base/Types.h"
 
 class EdgeAnime;
+class EffectMst;
 class GameAnimeMWNode;
 class GameSprite;
 class LayoutCache;
 class UICacheOwner;
 namespace engine {
 class Node;
+class Sequence;
 class Touch;
 }  // namespace engine
 class SSAnime;
@@ -21,10 +24,10 @@ class UserUnitInfo;
 
 // Game-wide helpers of the rules.
 // Least form: the sequence loader of frame-sprite animations, the archive
-// group binds, the battle random draws, the unit thumbnail and illustration
-// names, the count badges, the flashing, the touch rectangles, the helper
-// list map and the effect-node creation; the other helpers come with the
-// game rules.
+// group binds, the battle random draws, the shakes, flashes and effects by
+// id and by group, the unit thumbnail and illustration names, the count
+// badges, the touch rectangles and the helper list map; the other helpers
+// come with the game rules.
 class GameUtils {
 public:
     GameUtils() = delete;
@@ -33,14 +36,6 @@ public:
     // one under the lowest free id from 101; stops at an empty name or one the
     // archives do not hold. Returns how many were added.
     static int addEdgeAnimeCgs(EdgeAnime* anime, const std::string& names, int id, int afterMode);
-
-    // A sprite-animation player of the project file's animation at UI (x, y)
-    // on the layer, its project registered under key (the file's name when
-    // empty). Null for a missing file, or when the same request already waits
-    // to start. Least form: the full effect helpers come with the game rules.
-    static SSAnime* createEffectSpriteStudio(const std::string& file, const std::string& animation, float x, float y,
-                                             int layer, int z, int loop, int delay, float scale,
-                                             const std::string& key = "");
 
     // The battle stream: srand48/lrand48, one process-wide 48-bit state that
     // nothing else draws from, so a seed replays a fight. Each draw takes one
@@ -139,17 +134,6 @@ public:
     // Hides the pairs of "1" to n (not the capped one).
     static void clearCountBadge(UICacheOwner* scene, const std::string& name, int n);
 
-    // --- flashing: forever wait, fade out, fade in; the sprite is listed in
-    // both lists (either may be null) unless restarting
-    using FlashList = engine::RefVector<engine::Node>;
-    static void setAnimeFlashing(engine::Node* sprite, FlashList* listA, FlashList* listB, float fade, float wait,
-                                 bool restart);
-    static void setAnimeFlashing(engine::Node* sprite, FlashList* listA, FlashList* listB, bool restart) {
-        setAnimeFlashing(sprite, listA, listB, getAnimeFlashFadeTime(), getAnimeFlashWaitTime(), restart);
-    }
-    static float getAnimeFlashFadeTime() { return 0.7f; }
-    static float getAnimeFlashWaitTime() { return 0.3f; }
-
     // --- touch rectangles: a UI point shifted by the screen's start offsets,
     // both ends of the rectangle included
     static engine::Vec2 getTouchPoint(engine::Touch* touch);
@@ -162,15 +146,103 @@ public:
     // 12 that stay missing get "0"
     static void castReinInfoAtMapData(std::map<int, std::string>& map, const std::string& text);
 
-    // --- effect nodes (GameUtilsEffect.cpp): the file text is the package
-    // and an optional trigger joined by ","; null when the package is not in
-    // the archives. The node plays on the layer, listed with the effect
-    // nodes, and leaves both when it ends.
+    // --- shakes, flashes and appear actions (GameUtilsMotion.cpp) ---------
+    // One entry of a shake text: plain (count shakes) or eased (out in
+    // seconds, back in seconds2), starting waitFrames on.
+    struct ShakeRequest {
+        bool eased = false;
+        float width = 0, height = 0;
+        int count = 1;
+        float seconds = 0, seconds2 = 0;
+        int waitFrames = 0;
+    };
+    // a + b kept within int: the tables' frame offsets may be anything.
+    static int addFrames(int a, int b);
+    // The battle presentation owns the shake effects and installs the maker
+    // (registerBattleEffects); without one a shake text adds nothing.
+    static void setShakeMaker(std::function<void(const ShakeRequest&)> maker);
+    // Entries "offset:type:width:height:count:frames:frames2" joined by ",";
+    // types 1 (plain) and 2 (eased) add a shake, others nothing.
+    static void createShake(const std::string& shakeText, int baseWait);
+    // Every layer of the range runs count random steps, each offset between
+    // half the largest and the largest, either way, drawn from the general
+    // random source. Missing layers are passed over; count 0 runs nothing.
+    static void shakeLayer(int firstLayer, int lastLayer, int maxX, int maxY, int count, float time, bool spare);
+    // One eased push by (dx, dy) (mirrored in x with flip) and back.
+    static void shakeLayer2(int firstLayer, int lastLayer, float dx, float dy, float timeOut, float timeBack,
+                            bool flip);
+    // Endless wait, fade out, fade in; without restart the sprite is listed
+    // in both lists (again on every call).
+    static void setAnimeFlashing(engine::Node* sprite, engine::RefVector<engine::Node>* listA,
+                                 engine::RefVector<engine::Node>* listB, float fade, float wait, bool restart);
+    static void setAnimeFlashing(engine::Node* sprite, engine::RefVector<engine::Node>* listA,
+                                 engine::RefVector<engine::Node>* listB, bool restart);
+    // Every sprite of listB flashing again from now, so all flash in step.
+    static void resetAnimeFlashing(engine::RefVector<engine::Node>* listA, engine::RefVector<engine::Node>* listB);
+    static float getAnimeFlashFadeTime() { return 0.7f; }
+    static float getAnimeFlashWaitTime() { return 0.3f; }
+    static void setAnimeFlashLight(engine::Node* sprite);
+    // Floats up 10 and back for ever; the sprite is listed.
+    static void setAnimeFlying(engine::Node* sprite, engine::RefVector<engine::Node>* list);
+    // Hide, 1.5 s, show.
+    static engine::Sequence* getAppearAction();
+
+    // --- effects by id and by group (GameUtilsEffect.cpp) -----------------
+    // Rows of EffectMstList: kind 1 frame sprites, 2 the effects engine, 3
+    // sprite animation; any row's sounds are requested. extra is handed on
+    // and read by nothing. A request equal to one still waiting is dropped.
+    static void playEffect(int layer, int effectId, float x, float y, int delay, int z, int extra, float scale,
+                           bool flipX, bool flipY, const engine::Vec3& rotation, const std::string& cacheKey);
+    static void playEffect(int layer, int effectId, float x, float y, int delay, int z, int extra, float scale);
+    static void playEffect(int layer, int effectId, float x, float y, int delay, int z, int extra);
+    static void playScriptEffect(int layer, int effectId, float x, float y, int z, const std::string& cacheKey);
+    // A row of EffectGroupMstList: its sounds, its shake and each effect of
+    // its list placed on rect1 (jittered), a full-width band at rect2's
+    // height or rect2 itself (UI space). spare is read by nothing.
+    static void playEffectWithGroupID(int layer, int groupId, const engine::Rect& rect1, const engine::Rect& rect2,
+                                      int delay, int z, bool flipAllX, float spare, int extra);
+    static void playEffectWithGroupID(int layer, int groupId, const engine::Rect& rect, int delay, int z);
+    static void playEffectWithGroupID(int layer, int groupId, const engine::Rect& rect, int delay, int z,
+                                      float spare);
+    static void playEffectWithGroupID(int layer, int groupId, const engine::Rect& rect1, const engine::Rect& rect2,
+                                      int delay, int z);
+    static void playEffectWithGroupID(int layer, int groupId, const engine::Rect& rect1, const engine::Rect& rect2,
+                                      int delay, int z, bool flipAllX);
+    static void playEffectWithGroupID(int layer, int groupId, const engine::Rect& rect, int delay, int z,
+                                      float spare, int extra);
+    // The row's "offset:sound id" entries (id -1 plays nothing), each
+    // delay + offset frames on. Nothing for null.
+    static void effectMstPlaySound(const EffectMst* effectMst, int delay);
+    // "image,parts sheet,sequence" of the writable directory; null when a
+    // name is missing or not a plain relative name.
+    static EdgeAnime* createEffectEdgeAnime(const std::string& fileText, int animeId, int layer, float x, float y,
+                                            int delay, int z, int extra, float scale);
+    // "archive file[,trigger]"; null when the file is not there. Leaves the
+    // manager and its layer when it ends.
     static GameAnimeMWNode* createEffectMirnWisp(const std::string& fileText, float x, float y, int layer, int delay,
                                                  float scale, bool flipX, bool flipY, const engine::Vec3& rotation,
                                                  int z);
     static GameAnimeMWNode* createEffectMirnWisp(const std::string& fileText, float x, float y, int layer, int delay,
-                                                 float scale) {
-        return createEffectMirnWisp(fileText, x, y, layer, delay, scale, false, false, engine::Vec3(), 0);
-    }
+                                                 float scale);
+    // A player of the project file's animation at UI (x, y) on the layer,
+    // keyed for the duplicate test; null for a missing file or when the same
+    // request still waits to start. Flips make that scale axis -1.
+    static SSAnime* createEffectSpriteStudio(const std::string& projectFile, const std::string& animationName,
+                                             float x, float y, int layer, int z, int loop, int delay, float scale,
+                                             bool flipX, bool flipY, const engine::Vec3& rotation,
+                                             const std::string& key);
+    static SSAnime* createEffectSpriteStudio(const std::string& projectFile, const std::string& animationName,
+                                             float x, float y, int layer, int z, int loop, int delay = 0,
+                                             float scale = 1.0f, const std::string& key = "");
+    // "project,animation"; the player leaves its list and layer when it ends.
+    static SSAnime* createEffectSpriteStudio(const std::string& fileText, float x, float y, int layer, int z,
+                                             int loop, int delay = 0, float scale = 1.0f, bool flipX = false,
+                                             bool flipY = false, const engine::Vec3& rotation = engine::Vec3());
+    // The row's sounds first, whatever its kind; null unless it is of kind 3.
+    static SSAnime* createEffectSpriteStudioID(int effectId, float x, float y, int layer, int z, int loop, int delay,
+                                               float scale, const std::string& key);
+    // No duplicate test, no key.
+    static SSAnime* createEffectSpriteStudioPermitMultiple(const std::string& projectFile,
+                                                           const std::string& animationName, float x, float y,
+                                                           int layer, int z, int loop, int delay, float scale);
 };

@@ -82,12 +82,12 @@ bool GameUtils::isLaboratoryMission(int missionId) {
 
 bool GameUtils::isQuelhunMission(int missionId) {
     const MissionMst* mission = missionOf(missionId);
-    return mission && mission->getMissionKind() >= 11 && mission->getMissionKind() <= 14;
+    return mission && mission->getMissionType() >= 11 && mission->getMissionType() <= 14;
 }
 
 bool GameUtils::isTrialMission(int missionId) {
     const MissionMst* mission = missionOf(missionId);
-    return mission && (mission->getMissionType() == 5 || mission->getMissionType() == 6);
+    return mission && (mission->getQuestType() == 5 || mission->getQuestType() == 6);
 }
 
 std::string GameUtils::getMissionNormalBgm(int missionId) { return soundOf(missionId, &MissionMst::getNormalBgmID); }

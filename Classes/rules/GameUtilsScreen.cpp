@@ -1,11 +1,10 @@
-// The screen helpers of GameUtils: count badges, flashing, touch
-// rectangles and the helper list map.
+// The screen helpers of GameUtils: count badges, touch rectangles and the
+// helper list map.
 #include <string>
 #include <vector>
 
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
-#include "core/ActionInterval.h"
 #include "core/Touch.h"
 #include "rules/GameUtils.h"
 #include "ui/BitmapLabelEx.h"
@@ -66,19 +65,6 @@ void GameUtils::clearCountBadge(UICacheOwner* scene, const std::string& name, in
         if (GameSprite* sprite = cache->getSprite(name, key)) sprite->setVisible(false);
         if (BitmapLabelEx* label = cache->getBitmapLabelEx(name, key)) label->setVisible(false);
     }
-}
-
-// ---------------------------------------------------------------- flashing
-
-void GameUtils::setAnimeFlashing(Node* sprite, FlashList* listA, FlashList* listB, float fade, float wait,
-                                 bool restart) {
-    if (!sprite) return;
-    sprite->stopAllActions();
-    sprite->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(wait), FadeOut::create(fade), FadeIn::create(fade))));
-    if (restart) return;
-    if (listA) listA->pushBack(sprite);
-    if (listB) listB->pushBack(sprite);
 }
 
 // ---------------------------------------------------------------- touches

@@ -171,24 +171,18 @@ int CScript::makeCmdList(const std::string& source, CmdList& list) {
     std::string text = CScriptResMng::Replace(source);
     _chgSceneList.clear();
     _loadScrList.clear();
-    int position = 0;
     int count = 0;
-    for (;;) {
-        std::string entry;
-        int close = CScriptResMng::getCentreStr(entry, text, "*", "#", position);
-        if (close < 0) return count;
-        position = close;
-        if (startsWith(entry, ",type=", 6)) entry.erase(0, 6);
-        if (startsWith(entry, "LOAD_0", 6)) continue;
+    CScriptResMng::forEachEntry(text, [&](const std::string& entry) {
+        if (startsWith(entry, "LOAD_0", 6)) return;
         if (startsWith(entry, "MESTRG", 6)) {
             _msgEvt.setEventData(entry.size() > 7 ? entry.substr(7) : std::string());
-            continue;
+            return;
         }
         int no = GetCmdNo(entry);
         ++count;
         if (no == SCMD_NULL) {
             ENGINE_LOGW(kTag, "Not found Script : %s", entry.c_str());
-            continue;
+            return;
         }
         auto* cmd = new CScriptCmd();
         cmd->type = no;
@@ -204,7 +198,8 @@ int CScript::makeCmdList(const std::string& source, CmdList& list) {
             std::vector<std::string> params = getParams(entry);
             if (paramAt(params, 0) != "0" && paramAt(params, 1) != "RUNTIME") _openSwitch.push_back(paramAt(params, 0));
         }
-    }
+    });
+    return count;
 }
 
 // --- life -----------------------------------------------------------------------
@@ -217,12 +212,15 @@ CScript::CScript() : _msgEvt(this) {
     _scheduler->scheduleUpdate(actions, engine::Scheduler::PRIORITY_SYSTEM, false,
                                [actions](float dt) { actions->update(dt); });
     for (auto& mng : _msgMng) mng.setScript(this);
-    _feedArrow.reset(new CUIFeedArrow2());
     setScheduler(_stage.getControl(), false);
+    initCFeedArrow();
 }
 
 CScript::~CScript() {
     _scheduler->unscheduleAllForTarget(_actionManager.get());
+    // The script's objects leave the stage before what holds them goes.
+    _resMng.term();
+    _feedArrow.term();
 }
 
 void CScript::setScheduler(engine::Node* node, bool scheduleUpdate) {
@@ -259,9 +257,15 @@ void CScript::init(int layerBase, GameScene* scene) {
         mng.setParams(32, 0.05f, 8);
     }
     if (!_resMng.isGroupsBound()) {
+        // Once an interpreter: a story scene or battle reads the tables anew.
         _resMng.setGroupsBound(true);
         bindScriptGroups();
+        CLayoutMng::ClearLayout();
+        CLayoutMng::LoadLayout();
+        CLayoutMng::LoadSpriteFrame();
     }
+    _resMng.initMesRect();
+    _resMng.initBgView();
     initCFeedArrow();
 }
 
@@ -279,10 +283,24 @@ void CScript::term() {
     _msgEvt.clear();
 }
 
+void CScript::CFeedArrow::term() {
+    if (!_arrows.empty() && _arrows.front()->getParent()) _arrows.front()->removeFromParentAndCleanup(true);
+    _arrows.clear();
+}
+
+void CScript::CFeedArrow::set(CUIFeedArrow2* arrow) {
+    term();
+    if (arrow) _arrows.emplace_back(arrow);
+}
+
 void CScript::initCFeedArrow() {
-    _feedArrow.reset(new CUIFeedArrow2());
-    _feedArrow->setVisible(false);
-    _feedArrow->setOpacity(0);
+    CUIFeedArrow2* arrow = CUIFeedArrow2::create();
+    _feedArrow.set(arrow);
+    if (arrow) {
+        arrow->setVisible(false);
+        arrow->setOpacity(0);
+        setScheduler(arrow, true);
+    }
     _arrowHidden = true;
     _arrowDelay = 0.0f;
 }
@@ -350,11 +368,14 @@ void CScript::checkSync(float d, bool tap) {
     if ((_waitBits & kWaitMessageTap) && complete) feed(kWaitMessageTap);
     if (_waitBits & kWaitTap) feed(kWaitTap);
     if ((_waitBits & (kWaitMessageTap | kWaitTap)) && !autofeed && complete) {
+        CUIFeedArrow2* arrow = _feedArrow.get();
         if (_arrowHidden) {
-            _feedArrow->setVisible(false);
+            if (arrow) arrow->setVisible(false);
         } else if (_arrowDelay == 0.0f) {
-            _feedArrow->setVisible(true);
-            _feedArrow->setOpacity(255);
+            if (arrow) {
+                arrow->setVisible(true);
+                arrow->setOpacity(255);
+            }
         } else {
             _arrowDelay = _arrowDelay - d > 0.0f ? _arrowDelay - d : 0.0f;
         }

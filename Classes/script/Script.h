@@ -278,7 +278,18 @@ protected:
     float _minWait = 0.0f;
     float _waitTimer = 0.0f;
     bool _trgEval = false;
-    std::unique_ptr<CUIFeedArrow2> _feedArrow;
+    // The arrow node, at most one.
+    class CFeedArrow {
+    public:
+        ~CFeedArrow() { term(); }
+        // The arrow leaves its parent and the holder.
+        void term();
+        void set(CUIFeedArrow2* arrow);
+        CUIFeedArrow2* get() const { return _arrows.empty() ? nullptr : _arrows.front().get(); }
+    private:
+        std::vector<engine::RefPtr<CUIFeedArrow2>> _arrows;
+    };
+    CFeedArrow _feedArrow;
     float _arrowDelay = 0.0f;
     bool _arrowHidden = true;
     uint32_t _systemUI = 0xFFFFFFFFu;

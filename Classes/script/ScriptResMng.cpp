@@ -1,54 +1,98 @@
 #include "script/ScriptResMng.h"
 
-#include "player/UserInfo.h"
-#include "player/UserPetInfoList.h"
-#include "common/ParamList.h"
-#include "core/Node.h"
+#include <cstring>
+
 #include "common/CommonUtils.h"
+#include "common/Coord.h"
+#include "common/ParamList.h"
 #include "common/TextLists.h"
 #include "common/TextNumbers.h"
+#include "core/Node.h"
+#include "label/Label.h"
+#include "lib/cri/FilePath.h"
+#include "lib/cri/TextureLoader.h"
+#include "nodes/Sprite.h"
+#include "image/Image.h"
+#include "player/UserFontSetting.h"
+#include "player/UserInfo.h"
+#include "player/UserPetInfoList.h"
+#include "player/UserSwitchInfo.h"
+#include "player/UserTeamInfo.h"
+#include "script/WNode.h"
+#include "texture/SpriteFrameCache.h"
+#include "texture/TextureCache.h"
+#include "ui/GameSprite.h"
 
-// --- named registry -------------------------------------------------------------
+// --- entries ---------------------------------------------------------------------
 
 COpeNodeIf::~COpeNodeIf() = default;
+bool COpeNodeIf::setNode(engine::Node*, uint32_t) { return false; }
+engine::Node* COpeNodeIf::getNode(uint32_t) const { return nullptr; }
+void COpeNodeIf::setPosition(float, float) {}
+engine::Vec2 COpeNodeIf::getPosition() const { return engine::Vec2(0, 0); }
+engine::Vec2 COpeNodeIf::getOffset() const { return engine::Vec2(0, 0); }
+engine::Size COpeNodeIf::getContentSize() const { return engine::Size(100, 100); }
+float COpeNodeIf::getScaleX() const { return 1.0f; }
+float COpeNodeIf::getScaleY() const { return 1.0f; }
+engine::Vec2 COpeNodeIf::getAnchorPoint() const { return engine::Vec2(0, 1); }
+std::string COpeNodeIf::getFileName() const { return " "; }
+engine::Vec2 COpeNodeIf::getOrigin() const { return engine::Vec2(0, 0); }
 
-bool COpeNodeIf::setNode(engine::Node* node, uint32_t) {
-    if (_node) return false;
-    _node = node;
+bool COpeNode_GameSprite::setNode(engine::Node* node, uint32_t) {
+    if (!hold(node)) return false;
+    _nodeSet = true;
     return true;
 }
 
-engine::Node* COpeNodeIf::getNode(uint32_t) const { return _node.get(); }
-
-COpeNode_GameSprite::~COpeNode_GameSprite() {
-    if (_node && _node->getParent()) _node->removeFromParentAndCleanup(true);
+bool COpeNode_WNode::setNode(engine::Node* node, uint32_t) {
+    if (!hold(dynamic_cast<WNode*>(node))) return false;
+    _nodeKind = kNodeScript;
+    return true;
 }
 
-CScriptResMng::~CScriptResMng() = default;
+void COpeNode_WNode::setPosition(float x, float y) {
+    if (WNode* n = node()) n->setPositionUI(x, y);
+}
+
+engine::Vec2 COpeNode_WNode::getOffset() const {
+    WNode* n = node();
+    return n ? engine::Vec2(static_cast<float>(n->getOffsetX()), static_cast<float>(n->getOffsetY()))
+             : COpeNodeIf::getOffset();
+}
+
+// --- named registry -------------------------------------------------------------
+
+CScriptResMng::CScriptResMng() { _plainNodes.emplace_back(engine::Node::create()); }
+
+CScriptResMng::~CScriptResMng() { term(); }
 
 namespace {
 
+using EntryMap = std::unordered_map<std::string, engine::RefPtr<COpeNodeIf>>;
+
 template <class Entry>
-int registerEntry(std::unordered_map<std::string, engine::RefPtr<COpeNodeIf>>& entries, const std::string& name,
-                  engine::Node* node, uint32_t kind) {
+int registerEntry(EntryMap& entries, const std::string& name, engine::Node* node, uint32_t kind) {
     if (entries.count(name)) return 0;
     if (!node) return 1;
-    auto* entry = new Entry();
+    Entry* entry = TAutoRelease<Entry, COpeNodeIf>::create();
     entry->setNode(node, kind);
     entry->setKind(kind);
-    entries.emplace(name, engine::adoptRef<COpeNodeIf>(entry));  // the map holds it
+    entries.emplace(name, entry);
     return 1;
+}
+
+void takeOffStage(engine::Node* node) {
+    if (node && node->getParent()) node->removeFromParentAndCleanup(true);
 }
 
 }  // namespace
 
 int CScriptResMng::setGSprite(const std::string& name, engine::Node* sprite, uint32_t kind, uint32_t tag) {
-    if (!sprite) return _entries.count(name) ? 0 : 1;
     return registerEntry<COpeNode_GameSprite>(_entries, name, sprite, kind | tag);
 }
 
-int CScriptResMng::setWNode(const std::string& name, engine::Node* node, uint32_t kind, uint32_t tag) {
-    return registerEntry<COpeNodeIf>(_entries, name, node, kind | tag);
+int CScriptResMng::setWNode(const std::string& name, WNode* node, uint32_t kind, uint32_t tag) {
+    return registerEntry<COpeNode_WNode>(_entries, name, node, kind | tag);
 }
 
 COpeNodeIf* CScriptResMng::getCOpeNodeIf(const std::string& name) const {
@@ -59,16 +103,12 @@ COpeNodeIf* CScriptResMng::getCOpeNodeIf(const std::string& name) const {
 void CScriptResMng::delGSprite(const std::string& name) {
     auto it = _entries.find(name);
     if (it == _entries.end()) return;
-    engine::Node* node = it->second->getNode();
-    if (node && node->getParent()) node->removeFromParentAndCleanup(true);
+    takeOffStage(it->second->getNode());
     _entries.erase(it);
 }
 
 void CScriptResMng::clrGSpriteALL() {
-    for (auto& entry : _entries) {
-        engine::Node* node = entry.second->getNode();
-        if (node && node->getParent()) node->removeFromParentAndCleanup(true);
-    }
+    for (auto& entry : _entries) takeOffStage(entry.second->getNode());
     _entries.clear();
 }
 
@@ -86,6 +126,103 @@ int CScriptResMng::clrGSpriteGSTP(uint32_t categories) {
     }
     return erased;
 }
+
+std::string CScriptResMng::makeThrowawayName(const std::string& base) {
+    static unsigned counter = 0;
+    return base + std::to_string(++counter);
+}
+
+// --- message rectangles, views and the end of a script ------------------------------
+
+void CScriptResMng::initMesRect() {
+    for (int i = 0; i < kMesRectCount; ++i) {
+        auto rect = std::make_shared<CMesRect03>();
+        _mesRects[i] = rect;
+        rect->clr();
+        CFukiDashiIf* window = TAutoRelease<CFukiDashiIf, WNode>::create();
+        window->setAnchorPoint(engine::Vec2(0, 1));
+        rect->setWindow("fukiNull", window);
+        // The picture commands move a message window by this name.
+        setWNode("win0" + std::to_string(i), window, 0);
+    }
+}
+
+std::shared_ptr<CMesRectIF> CScriptResMng::getMesRect(int number) const {
+    auto it = _mesRects.find(number);
+    return it == _mesRects.end() ? nullptr : it->second;
+}
+
+void CScriptResMng::initBgView() {
+    if (!_bgViews.empty()) takeOffStage(_bgViews.front().get());
+    _bgViews.clear();
+    _bgName.clear();
+}
+
+void CScriptResMng::term() {
+    clrGSpriteALL();
+    _mesRects.clear();
+    _shake.End();
+    _layoutMng.term();
+    _logMsg.clear();
+    initBgView();
+}
+
+// --- lookups and helpers ------------------------------------------------------------
+
+bool CScriptResMng::GetSwitchStatus(int id) { return UserSwitchInfoList::shared()->isSwitchValid(id); }
+
+engine::Color3B CScriptResMng::getColor(const std::string& text) {
+    const std::vector<std::string> parts = string_split(text, "&");
+    auto part = [&](size_t i) { return static_cast<uint8_t>(i < parts.size() ? scriptInt(parts[i]) : 0); };
+    return engine::Color3B(part(0), part(1), part(2));
+}
+
+engine::Label* CScriptResMng::GetLabel(int size) {
+    engine::Label* label = engine::Label::createWithSystemFont("", UserFontSetting::shared()->getFontName(),
+                                                               static_cast<float>(size), engine::Size::ZERO,
+                                                               engine::TextHAlignment::LEFT);
+    if (!label) return nullptr;
+    label->setAnchorPoint(engine::Vec2(0, 1));
+    label->setColor(engine::Color3B(255, 255, 255));
+    label->setVisible(true);
+    return label;
+}
+
+GameSprite* CScriptResMng::MakeGameSpriteFromCache(const std::string& name) {
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->getTextureForKey(name))
+        return GameSprite::createWithTexture(texture);
+    if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
+        return GameSprite::createWithSpriteFrameName(name);
+    return nullptr;
+}
+
+std::shared_ptr<CEdgeAnmLayout> CScriptResMng::GetLayoutEdgeAnm(const std::string& name) const {
+    if (auto shared = g_CLayoutMng.GetLayoutEdgeAnm(name)) return shared;
+    return _layoutMng.GetLayoutEdgeAnm(name);
+}
+
+engine::Sprite* Extern_CScript::MakeSpriteFromCache(const std::string& name) {
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->getTextureForKey(name))
+        return engine::Sprite::createWithTexture(texture);
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
+        return engine::Sprite::createWithTexture(frame->getTexture(), frame->getRect(), frame->isRotated());
+    return nullptr;
+}
+
+bool Extern_CScript::isPlayerHero() { return UserTeamInfo::shared()->getSummonerSex() == 1; }
+
+engine::Texture2D* GetTexture2D(const FilePath& path) {
+    const std::string& key = path.path();
+    if (!CommonUtils::isSafePath(key) || !path.exists()) return nullptr;
+    if (engine::Texture2D* cached = engine::TextureCache::getInstance()->getTextureForKey(key)) return cached;
+    const _drv::unique_array bytes = path.load();
+    engine::RefPtr<engine::Image> image = engine::adoptRef(new engine::Image());
+    if (bytes.empty() || !image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+        return nullptr;
+    return TextureLoader::shared()->loadStart(image.get(), key);
+}
+
+// --- script text ------------------------------------------------------------------------
 
 std::string CScriptResMng::cleanValue(const std::string& value) {
     static const std::string kDelimiters = "*#,:$&<>";
@@ -146,6 +283,18 @@ int CScriptResMng::getCentreFlg(bool& flag, const std::string& text, const std::
         else if (s == "false") flag = false;
     }
     return at;
+}
+
+void CScriptResMng::forEachEntry(const std::string& text, const std::function<void(const std::string& entry)>& each) {
+    int position = 0;
+    for (;;) {
+        std::string entry;
+        int close = getCentreStr(entry, text, "*", "#", position);
+        if (close < 0) return;
+        position = close;
+        if (entry.compare(0, 6, ",type=") == 0) entry.erase(0, 6);
+        each(entry);
+    }
 }
 
 std::vector<std::string> string_split(const std::string& text, const std::string& separator) {

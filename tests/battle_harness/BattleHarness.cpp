@@ -5,6 +5,7 @@
 
 #include "base/AutoreleasePool.h"
 #include "battle/BattleState.h"
+#include "battle/DamageList.h"
 #include "core/ActionManager.h"
 #include "core/Director.h"
 #include "core/Scene.h"
@@ -92,6 +93,14 @@ FixtureUnit::FixtureUnit(int side, const UnitSetup& setup) : _side(side), _eleme
     setBaseAtk(setup.atk);
     setBaseDef(setup.def);
     setBaseMDef(setup.def);
+    auto* skill = new BattleUnitSkill();
+    skill->setSkillID(kFixtureSkillID);
+    skill->setPhysicalAtkRate(100);
+    skill->setProcessParamStr(kFixtureSkillProcesses);
+    skill->createParams();
+    addSkill(skill);
+    skill->release();
+    setActiveSkill();
 }
 
 BattlePartyList* FixtureUnit::getMyPartyList() {
@@ -120,6 +129,10 @@ void FixtureUnit::checkCmdInput() {
     case 'W': setActionType(ACTION_WAIT); setTarget(this); break;
     case 'G': setActionType(ACTION_GUARD); setTarget(this); break;
     case 'E': setActionType(ACTION_END_TURN); setTarget(this); break;
+    case 'S':
+        setAiTargetList();
+        setActionType(ACTION_SKILL);
+        break;
     default: setAiTargetList(); break;
     }
     changeState(STATE_MOVE_WAIT);
@@ -185,10 +198,15 @@ void prepareWorld(long seed) {
     engine::Random::seed(static_cast<uint32_t>(seed));
     srand48(seed);
     SoundRequestList::shared()->removeAllObjects();
-    auto* process = new EffectProcessMst();
-    process->setProcessID(kFixtureProcessID);
-    process->setDamageFrame(std::to_string(kFixtureHitFrame) + ":100@0:0:1:1");
-    EffectProcessMstList::shared()->addObject(kFixtureProcessID, process);
+    auto addProcess = [](int id, const std::string& damageFrames) {
+        auto* process = new EffectProcessMst();
+        process->setProcessID(id);
+        process->setDamageFrame(damageFrames);
+        EffectProcessMstList::shared()->addObject(id, process);
+    };
+    addProcess(kFixtureProcessID, std::to_string(kFixtureHitFrame) + ":100@0:0:1:1");
+    addProcess(kFixtureSkillProcessID, kFixtureSkillDamageFrames);
+    addProcess(kFixtureRandomProcessID, kFixtureSkillDamageFrames);
 }
 
 namespace {
@@ -206,6 +224,29 @@ std::string snapshot(HarnessManager* manager) {
     side("P", manager->getPlayerPartyList());
     side("E", manager->getEnemyPartyList());
     return out;
+}
+
+// "P<i>" or "E<i>" by side and place in the first party; "-" for none.
+std::string nameOf(HarnessManager* manager, const BattleUnit* unit) {
+    auto find = [unit](BattlePartyList* list, const char* side) -> std::string {
+        if (!list) return std::string();
+        const std::vector<BattleUnit*> units = list->getBattleUnitList();
+        for (size_t i = 0; i < units.size(); ++i) {
+            if (units[i] == unit) return side + std::to_string(i);
+        }
+        return std::string();
+    };
+    std::string name = find(manager->getPlayerPartyList(), "P");
+    if (name.empty()) name = find(manager->getEnemyPartyList(), "E");
+    return name.empty() ? "-" : name;
+}
+
+std::string landingLine(HarnessManager* manager, int frame, const DamageList::Landing& l) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%d hit %s %s %d out=%d spark=%d crit=%d%s\n", frame,
+                  nameOf(manager, l.dealer).c_str(), nameOf(manager, l.receiver).c_str(), l.amount, l.missType,
+                  l.spark ? 1 : 0, l.critical ? 1 : 0, l.proc == DamageData::PROC_RECOVER ? " heal" : "");
+    return buf;
 }
 }  // namespace
 
@@ -269,9 +310,14 @@ FightResult runFight(const FightScript& script) {
     HarnessWorld world(script);
     HarnessManager* manager = world.manager();
     std::string last;
+    std::vector<DamageList::Landing> landings;
+    DamageList* hits = DamageList::shared();
+    if (script.transcript) hits->setLandingRecorder(&landings);
     while (world.frame() < script.frameLimit) {
         world.step();
         if (script.transcript) {
+            for (const DamageList::Landing& l : landings) result.transcript += landingLine(manager, world.frame(), l);
+            landings.clear();
             std::string now = snapshot(manager);
             if (now != last) {
                 result.transcript += std::to_string(world.frame()) + " " + now + "\n";
@@ -280,6 +326,7 @@ FightResult runFight(const FightScript& script) {
         }
         if (manager->isBattleEnd()) break;
     }
+    hits->setLandingRecorder(nullptr);
     manager->exitBattle();
     result.result = manager->getBattleResult();
     result.frames = world.frame();
@@ -295,7 +342,7 @@ FightScript sixOnSix(long seed) {
     for (int i = 0; i < 6; ++i) {
         // Formula damage atk * atk / def: about 122..144 a hit on an enemy,
         // 86..101 on a player.
-        script.players.push_back(UnitSetup{1200, 120, "", 100, 0});
+        script.players.push_back(UnitSetup{1200, 120, "S", 100, 0});
         script.enemies.push_back(UnitSetup{900, 90, "", 80, 0});
     }
     return script;

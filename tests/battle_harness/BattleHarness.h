@@ -27,6 +27,13 @@ constexpr int kAttackFrames = 24;  // animation 2
 constexpr int kOtherFrames = 20;   // every animation but standing and moving
 constexpr int kFixtureProcessID = 9001;
 constexpr int kFixtureHitFrame = 12;
+// The fixture QB skill: a single-target attack whose presentation has two
+// hit frames, then a random-target attack of three hits on the other side.
+constexpr int kFixtureSkillID = 9100;
+constexpr int kFixtureSkillProcessID = 9002;
+constexpr int kFixtureRandomProcessID = 9003;
+constexpr char kFixtureSkillDamageFrames[] = "0:60@0:2:1,8:40@0:2:1";
+constexpr char kFixtureSkillProcesses[] = "1:9002:1:1:0@0@0@0@0@0@0:0,14:9003:1:1:0@0@0@0@0@0@3@10@5@0:6";
 
 // The 96 x 120 stand-in figure: animations 0 and 1 loop, animation 2 lasts 24
 // frames, the others 20; timed actions run on the engine's action manager.
@@ -91,8 +98,8 @@ private:
 struct UnitSetup {
     int hp = 100;
     int atk = 10;
-    // One letter per action, then automatic input: A attack, W wait, G guard,
-    // E end the turn.
+    // One letter per action, then automatic input: A attack, S the QB
+    // skill, W wait, G guard, E end the turn.
     std::string commands;
     int def = 10;
     int element = 0;
@@ -127,6 +134,7 @@ struct FightScript {
     std::vector<UnitSetup> players;
     std::vector<UnitSetup> enemies;
     int frameLimit = 60000;
+    // A line per frame that changed, and one per landed hit.
     bool transcript = true;
     // Builds each unit (tests record through their own kinds); null: FixtureUnit.
     std::function<FixtureUnit*(int side, const UnitSetup&)> makeUnit;
@@ -232,7 +240,10 @@ void prepareWorld(long seed);
 // suspend request done.
 // Runs initialize, initBattle, update per frame to isBattleEnd (or the frame
 // limit), then exitBattle; the transcript has one line per frame on which a
-// unit's state or HP or the turn changed.
+// unit's state or HP or the turn changed, and before it one line per hit
+// that landed in that frame: "<frame> hit <dealer> <receiver> <amount>
+// out=<outcome> spark=<0|1> crit=<0|1>" (units named P0.. and E0.. by side
+// and place; outcome 0 hit, 1 miss, 2 parry, 3 avoided, 4 invalid).
 FightResult runFight(const FightScript& script);
 // Six against six, automatic input.
 FightScript sixOnSix(long seed);

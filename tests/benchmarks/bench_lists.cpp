@@ -22,6 +22,7 @@
 #include "ui/StringLabel.h"
 #include "ui/StringLabelList.h"
 #include "BenchTiming.h"
+#include "BenchWorld.h"
 
 namespace {
 
@@ -34,32 +35,7 @@ constexpr int kLayer = 7;
 constexpr float kRowWidth = 640, kRowHeight = 120, kAreaTop = 80, kAreaHeight = 800;
 
 
-struct EngineReset : tv2test::EngineTestFixture {
-    using tv2test::EngineTestFixture::resetEngine;
-};
-
-// The engine and game world of the test suites: a 640 x 960 view and the
-// numbered layers.
-struct World {
-    World() {
-        EngineReset::resetEngine();
-        tv2test::GameWorld::reset();
-        engine::Director::getInstance()->setOpenGLView(
-            engine::GLView::createWithFrameSize("bench", engine::Size(640, 960)));
-        Screen::setWindowSize(0, 0);
-        tv2test::GameWorld::openLayers();
-    }
-    ~World() {
-        tv2test::GameWorld::closeLayers();
-        tv2test::GameWorld::reset();
-        EngineReset::resetEngine();
-    }
-    // What a frame's end does: the deferred releases, and the layer emptied.
-    static void endFrame() {
-        LayerManager::getInstance()->clear(kLayer, false);
-        engine::AutoreleasePool::getInstance()->clear();
-    }
-};
+using benchworld::World;
 
 // A unit row: its frame, its icon and its name on the layer, moved and shown
 // as the list says. Counts its placements.
@@ -151,7 +127,7 @@ void BM_ScrollListUpdate(benchmark::State& state) {
     state.counters["placed_per_update"] = double(placed) / double(n);
     measured->release();
     reference->release();
-    World::endFrame();
+    World::endFrame(kLayer);
 }
 
 // Building a column of range(0) rows against building one of a tenth.
@@ -177,7 +153,7 @@ void BM_ScrollListBuild(benchmark::State& state) {
         state.SetIterationTime(measuredFirst ? firstTime : secondTime);
         first->release();
         second->release();
-        World::endFrame();
+        World::endFrame(kLayer);
         ++n;
     }
     state.counters["ratio"] = measuredTime / referenceTime;

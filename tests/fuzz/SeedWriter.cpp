@@ -236,6 +236,8 @@ void masterSeeds(std::set<std::string>* keys) {
         seed("item_msts", source.stem, text);
         seed("ai_reward_msts", source.stem, text);
         seed("presentation_msts", source.stem, text);
+        seed("quest_msts", source.stem, text);
+        seed("pet_book_msts", source.stem, text);
         seed("suspend_lines", "mst_" + source.stem, text);
         for (const auto& line : source.lines) {
             picojson::value v;
@@ -340,6 +342,11 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("battle_item_slots", "two", slots->getCsv());
     slots->removeAllObjects();
     seed("battle_item_slots", "none", slots->getCsv());
+    // Damage frame texts: two hits, every field, one field, none.
+    seed("battle_damage_frames", "two", "0:50@50,10:50@50");
+    seed("battle_damage_frames", "fields", "12:100@0:3:4:2,20:0@100:1:2:0");
+    seed("battle_damage_frames", "short", "5,7:40");
+    seed("battle_damage_frames", "empty", "");
     seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
     seed("saved_settings", "game_config",
          "game_config_bgm_vol:3,game_config_se_vol:0,game_config_qb_cutin:2,game_config_drop_item_disp:19,"
@@ -707,6 +714,15 @@ void scriptSeeds() {
     }
 }
 
+// Script layout tables: the four fixture tables of the script suite, as they are.
+void scriptLayoutSeeds() {
+    for (const char* name : {"lot_navinat_tv2.csv", "lot_edgeanme.csv", "lot_window.csv", "lot_paramtbl.csv"}) {
+        const std::string text = readWhole(g_tests + "/fixtures/script/" + name);
+        if (text.empty()) fail(std::string("missing script layout fixture ") + name);
+        seed("script_layout", name, text);
+    }
+}
+
 // Web view links: a page of the game's host and a foreign one, each command.
 void webCommandSeeds() {
     const std::pair<const char*, const char*> links[] = {
@@ -722,6 +738,16 @@ void webCommandSeeds() {
         seed("web_command", std::string(name) + "_game", std::string("https://tv2-game.test/tv2/app/notice\n") + link);
         seed("web_command", std::string(name) + "_foreign", std::string("https://tv2-game.test@evil.test/\n") + link);
     }
+}
+
+// Effect tables' texts: a group's effect list, its sounds and its shake, one a line.
+void effectTextSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"band", "0:1001:150:2:2:3:0:-10\n12:305,12:-1\n0:1:10:0:3:30"},
+        {"jitter_flips", "0:1:100:1:1:1:0:0:1:0:30:20:10,4:1001:80:3:6:5:-2:2\n0:5,4\n6:2:1:2:0:60:30"},
+        {"short_entries", "0:1001:150::2:3:0:-10,1:1001,,\n,,4:9,\n7,0:3:1"},
+    };
+    for (const auto& [name, text] : texts) seed("effect_texts", name, text);
 }
 
 int main(int argc, char** argv) {
@@ -753,7 +779,9 @@ int main(int argc, char** argv) {
     downloadSeeds();
     scriptSeeds();
     webCommandSeeds();
+    scriptLayoutSeeds();
     soundFileSeeds();
+    effectTextSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
@@ -761,7 +789,7 @@ int main(int argc, char** argv) {
         dictionary(t, {"json"}, replyTokens);
     for (const char* t :
          {"mst_lines", "unit_msts", "system_msts", "item_msts", "ai_reward_msts", "presentation_msts", "define_mst",
-          "resource_mst"})
+          "resource_mst", "quest_msts", "pet_book_msts"})
         dictionary(t, {"json"}, keys);
     dictionary("host_stores", {"json"}, {});
     dictionary("device_identity", {"json"}, {"android_id", "device_id", "name", "password"});
@@ -796,5 +824,11 @@ int main(int argc, char** argv) {
     dictionary("web_command", {}, {"tv2call://", "openbrowser=", "movescene=", "startvq1", "webviewclose", "http//",
                                    "https//", "http://", "https://", ",param=", "?friend_id=", "@", ":8080", "[::1]",
                                    "4230", "140", "9000", "\\"});
+    dictionary("effect_texts", {}, {":", ",", "\n", "-1", "1001", "::"});
+    dictionary("script_layout", {}, {"*", "#", ",type=", "LAYOUT_0000,", "EDGINF_0000,", "SCRWIND_0000,",
+                                     "PRMTBL_0000,", "origin", "offset", "type", "PYPOS", "ENPOS", "PNG", "CGG",
+                                     "kind", "path", "wnd", "tail", "tail_ofs", "text_ofs", "text_col", "shadow",
+                                     "font", "form", "top", "right", "rigth", "bottom", "left", "Tex9", "TexV3",
+                                     "Tex1", "NoTex", "&", "0x", "$", "../", "-1"});
     return g_failures == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "master/ArmsMst.h"
 #include "player/UserArmsInfo.h"
+#include "player/UserPetInfoList.h"
 #include "player/UserSummonerInfo.h"
 
 namespace tv2test {
@@ -60,6 +61,16 @@ UserSummonerEquipInfo* addSummonerEquip(int functionType, const std::string& use
     equip->setArmsSkillInfo(skills);
     UserSummonerEquipInfoList::shared()->addObject(equip);
     return equip;
+}
+
+UserPetInfo* addUserPet(int petId, int summonerID, int lv, const std::string& nickname) {
+    auto* pet = new UserPetInfo();
+    pet->setPetID(petId);
+    pet->setSummonerID(summonerID);
+    pet->setPetLv(lv);
+    pet->setNickname(nickname);
+    UserPetInfoList::shared()->addObject(petId, pet);
+    return pet;
 }
 
 }  // namespace tv2test

@@ -1,13 +1,14 @@
 #pragma once
-// Writers of the arms rows and the player's arms and summoner records that
-// the arms suites read; each record goes into its table or store, which owns
-// it.
+// Writers of the arms rows and the player's arms, summoner and partner pet
+// records that the summoner suites read; each record goes into its table or
+// store, which owns it.
 #include <initializer_list>
 #include <string>
 #include <utility>
 
 class ArmsMst;
 class UserArmsInfo;
+class UserPetInfo;
 class UserSummonerEquipInfo;
 class UserSummonerInfo;
 
@@ -34,5 +35,7 @@ UserArmsInfo* addUserArms(const std::string& userArmsId, int armsId, int lv);
 UserSummonerInfo* addSummonerEntry(int functionType, int summonerID, const std::string& userArmsID);
 // skills: the equipped ids as the reply sends them ("700,701").
 UserSummonerEquipInfo* addSummonerEquip(int functionType, const std::string& userArmsID, const std::string& skills);
+// The summoner's partner pet, stored under its pet id.
+UserPetInfo* addUserPet(int petId, int summonerID, int lv = 1, const std::string& nickname = "");
 
 }  // namespace tv2test

@@ -8,13 +8,9 @@
 
 namespace tv2test {
 
-// The define names the switch, the switch table puts it at bit 0 of its own
-// group (the group numbered as the switch), and the player's group has it on.
-inline void openSwitch(const char* defineName, int id) {
-    auto* d = new DefineMst();
-    d->setName(defineName);
-    d->setValue(std::to_string(id));
-    DefineMstList::shared()->addObject(defineName, d);
+// A switch the switch table defines, at bit 0 of its own group (the group
+// numbered as the switch), on or off in the player's group.
+inline void defineSwitch(int id, bool on) {
     auto* s = new SwitchMst();
     s->setSwitchID(id);
     s->setSwitchType(id);
@@ -22,8 +18,17 @@ inline void openSwitch(const char* defineName, int id) {
     SwitchMstList::shared()->addObject(id, s);
     auto* g = new UserSwitchInfo();
     g->setGroupID(id);
-    g->setValue("8");
+    g->setValue(on ? "8" : "0");
     UserSwitchInfoList::shared()->addObject(id, g);
+}
+
+// The define names the switch, defined and turned on.
+inline void openSwitch(const char* defineName, int id) {
+    auto* d = new DefineMst();
+    d->setName(defineName);
+    d->setValue(std::to_string(id));
+    DefineMstList::shared()->addObject(defineName, d);
+    defineSwitch(id, true);
 }
 
 // The switch that opens the home where hero and heroine meet.

@@ -1,13 +1,30 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "base/RefVector.h"
 #include "base/Types.h"
+#include "battle/BattlePassiveParam.h"
 
+class ArmsSkillMst;
 class BattleUnit;
+class SphereItemMst;
 
-// Helpers of the battle presentation that the units' moves use.
-// Least form: the approach points only (beside a single target on the
-// attacker's side; the field's middle for several targets).
+// Helpers of the battle presentation that the units' moves and set-up use.
+// Least form: the approach points (beside a single target on the attacker's
+// side; the field's middle for several targets); the passive builders add
+// nothing yet.
 class BattleUtils {
 public:
+    // The passives a unit gets from its party and equipment, a sphere and
+    // an arms skill, appended to list.
+    static void addBattlPassiveListExs(engine::RefVector<BattlePassiveParam>&, BattleUnit*, const std::vector<int>&,
+                                       const std::vector<int>&, int, bool, const std::string&) {}
+    static void addBattlPassiveListEquip(engine::RefVector<BattlePassiveParam>&, const SphereItemMst*, bool,
+                                         const std::string&) {}
+    static void addBattlPassiveListArms(engine::RefVector<BattlePassiveParam>&, const ArmsSkillMst*, bool,
+                                        const std::string&) {}
+
     static constexpr float MULTI_TARGET_X = 320.0f;
     static constexpr float MULTI_TARGET_Y = 560.0f;
 

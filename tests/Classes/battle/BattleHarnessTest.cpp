@@ -15,6 +15,25 @@ TEST_F(BattleHarness, SixOnSixEndsWithAResult) {
     EXPECT_GT(r.halfTurns, 1);
 }
 
+TEST_F(BattleHarness, TheTranscriptShowsEveryLandedHit) {
+    // The players open with their QB skill (two hit frames, then three
+    // random targets); hits of two players on one enemy within a frame spark.
+    const FightResult r = runFight(sixOnSix(7));
+    EXPECT_EQ(r.result, BattleManager::RESULT_WIN) << "120 attack against 80 defence, 90 against 100";
+    EXPECT_NE(r.transcript.find(" hit P"), std::string::npos);
+    EXPECT_NE(r.transcript.find(" hit E"), std::string::npos) << "the enemies strike back";
+    EXPECT_NE(r.transcript.find("spark=1"), std::string::npos);
+    EXPECT_NE(r.transcript.find("crit=1"), std::string::npos);
+    // Every hit line names a dealer and a receiver of the fight.
+    size_t lines = 0;
+    for (size_t at = r.transcript.find(" hit "); at != std::string::npos; at = r.transcript.find(" hit ", at + 1)) {
+        const std::string line = r.transcript.substr(at, r.transcript.find('\n', at) - at);
+        EXPECT_EQ(line.find(" - "), std::string::npos) << line;
+        ++lines;
+    }
+    EXPECT_GT(lines, 48u) << "six skills of eight hits, then the attacks";
+}
+
 TEST_F(BattleHarness, OneSeedReplaysAnotherDiffers) {
     const FightResult a = runFight(sixOnSix(11));
     const FightResult b = runFight(sixOnSix(11));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleNumbersUnit.h"
+#include "base/AutoreleasePool.h"
 #include "battle/BattleActionStatus.h"
 #include "battle/BattleCommandSkill.h"
 #include "battle/BattlePassiveParam.h"
@@ -198,6 +199,7 @@ TEST(BattleUnitSkill, FramesComeFromThePresentationRecord) {
     EXPECT_EQ(s.getDamageFrame(1), "") << "no record for 99";
     EXPECT_EQ(s.getDamageFrame(2), "10,20");
     EffectProcessMstList::shared()->removeAllObjects();
+    engine::AutoreleasePool::getInstance()->clear();  // the table took its record autoreleased
 }
 
 TEST(BattleUnitSkill, SettersKeepOldValuesForZeroAndEmpty) {

@@ -10,6 +10,7 @@
 #include "BattleNumbersUnit.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleNumber.h"
+#include "battle/DamageList.h"
 #include "rules/GameUtils.h"
 
 namespace {
@@ -193,7 +194,8 @@ TEST_F(BattleUnitFormula, CriticalCountsOnlyWhenAsked) {
 
 TEST_F(BattleUnitFormula, OneCriticalOfAnAttackCountsOnce) {
     // Attack 1000 on defence 500: 1700..2000 without a critical, at least
-    // 1.5 times that with one.
+    // 1.5 times that with one. The reserve pass draws no critical; the real
+    // pass draws it once and its hit lands through the pending hits.
     int criticals = 0;
     for (long seed = 1; seed <= 300; ++seed) {
         NumbersUnit a(BattleUnit::TYPE_PLAYER, 1000, 10);
@@ -205,12 +207,18 @@ TEST_F(BattleUnitFormula, OneCriticalOfAnAttackCountsOnce) {
         BattleUnit::procAttack(&a, &d, true);
         const int reserved = d.getReserveDamage();
         EXPECT_EQ(BattleLog::shared()->getCriticalCnt(), 0) << "the reserve pass counts nothing";
+        EXPECT_GE(reserved, 1700) << seed;
+        EXPECT_LE(reserved, 2000) << seed;
         GameUtils::initBattleRandom(seed);
         BattleUnit::procAttack(&a, &d, false);
-        const bool critical = reserved > 2000;
+        for (int frame = 0; frame < 400 && DamageList::shared()->getCount() > 0; ++frame) DamageList::shared()->update();
+        const int landed = 1000000 - d.getHp();
+        const bool critical = landed != reserved;
         EXPECT_EQ(BattleLog::shared()->getCriticalCnt(), critical ? 1 : 0) << seed;
-        EXPECT_EQ(1000000 - d.getHp(), reserved) << "the real pass replays the reserve pass";
-        EXPECT_EQ(d.getReserveDamage(), 0) << "the hit leaves the reserved damage";
+        if (critical) {
+            EXPECT_GE(landed, reserved * 3 / 2) << "the real pass replays the reserve pass's base damage";
+        }
+        EXPECT_EQ(d.getReserveDamage(), reserved - landed) << "the hit leaves the reserved damage";
         criticals += critical ? 1 : 0;
     }
     EXPECT_GT(criticals, 0);
@@ -224,9 +232,9 @@ TEST_F(BattleUnitFormula, HugeDamageSaturatesInsteadOfOverflowing) {
     GameUtils::initBattleRandom(6);
     EXPECT_FLOAT_EQ(a.getBaseDamage(false, 0, 0, &a, &d, true, false), static_cast<float>(INT_MAX));
     GameUtils::initBattleRandom(6);
-    const DamageParam p = a.calcAttack(&a, &d, false);
-    EXPECT_FLOAT_EQ(p.physicalDamage, 99999.0f) << "the share is capped by its rate of 99999";
-    EXPECT_FLOAT_EQ(p.magicDamage, 0.0f);
+    const DamageParam* p = a.calcAttack(&a, &d, false);
+    EXPECT_FLOAT_EQ(p->getPhysicalDamage(), 99999.0f) << "the share is capped by its rate of 99999";
+    EXPECT_FLOAT_EQ(p->getMagicDamage(), 0.0f);
 }
 
 TEST_F(BattleUnitFormula, IgnoredDefenceSaturatesAtTheLimit) {
@@ -245,7 +253,7 @@ TEST_F(BattleUnitFormula, IgnoredDefenceSaturatesAtTheLimit) {
             << c.noRandom;
         EXPECT_EQ(GameUtils::getBattleRandom(0, 1000000), afterOneDraw);
         GameUtils::initBattleRandom(8);
-        EXPECT_FLOAT_EQ(a.calcAttack(&a, &d, false).physicalDamage, 99999.0f);
+        EXPECT_FLOAT_EQ(a.calcAttack(&a, &d, false)->getPhysicalDamage(), 99999.0f);
     }
 }
 

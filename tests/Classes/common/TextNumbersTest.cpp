@@ -18,6 +18,7 @@ using text_numbers::readDouble;
 using text_numbers::readFloat;
 using text_numbers::readInt;
 using text_numbers::readInt64;
+using text_numbers::readIntLiteral;
 using text_numbers::readUInt;
 using text_numbers::readUInt64;
 using text_numbers::readWholeInt;
@@ -108,21 +109,44 @@ TEST(TextNumbers, OnlyTheViewIsRead) {
     EXPECT_EQ(readInt(std::string_view()), 0);
 }
 
+// A text of up to maxLength - 1 letters of the alphabet.
+std::string randomText(std::mt19937& random, const std::string& alphabet, int maxLength) {
+    std::string text;
+    const int length = static_cast<int>(random() % static_cast<unsigned>(maxLength));
+    for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+    return text;
+}
+
+int clampToInt(long long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
+
 // The C library's reading, which holds at the long long limits as the rule
 // does: on any text the two agree, so every in-range result of the old
 // strtoll-based readers stays.
 TEST(TextNumbers, AgreesWithStrtollOnRandomTexts) {
     std::mt19937 random(20240611u);
-    const char alphabet[] = " \t+-0123456789x.e";
     for (int n = 0; n < 20000; ++n) {
-        std::string text;
-        const int length = static_cast<int>(random() % 24);
-        for (int i = 0; i < length; ++i) text += alphabet[random() % (sizeof alphabet - 1)];
+        const std::string text = randomText(random, " \t+-0123456789x.e", 24);
         errno = 0;
         const long long expected = std::strtoll(text.c_str(), nullptr, 10);
         ASSERT_EQ(readInt64(text), expected) << "[" << text << "]";
-        const int asInt = expected > INT_MAX ? INT_MAX : expected < INT_MIN ? INT_MIN : static_cast<int>(expected);
-        ASSERT_EQ(readInt(text), asInt) << "[" << text << "]";
+        ASSERT_EQ(readInt(text), clampToInt(expected)) << "[" << text << "]";
+    }
+}
+
+TEST(TextNumbers, LiteralsReadHexAfter0xAndOctalAfterALeadingZero) {
+    const struct { const char* text; int value; } cases[] = {
+        {"010", 8},   {"0x10", 16},  {"0X1f", 31},        {"16", 16},          {" -0x10", -16}, {"+017", 15},
+        {"09", 0},    {"0x", 0},     {"0xg", 0},          {"", 0},             {"x10", 0},      {"0", 0},
+        {"12&3", 12}, {"0x7fffffffff", INT_MAX}, {"-0x80000000", INT_MIN}, {"-099999999999", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(readIntLiteral(c.text), c.value) << "[" << c.text << "]";
+}
+
+TEST(TextNumbers, LiteralsAgreeWithStrtolOfBaseZero) {
+    std::mt19937 random(20240612u);
+    for (int n = 0; n < 20000; ++n) {
+        const std::string text = randomText(random, " +-0123456789xXabfg", 16);
+        ASSERT_EQ(readIntLiteral(text), clampToInt(std::strtoll(text.c_str(), nullptr, 0))) << "[" << text << "]";
     }
 }
 

@@ -15,12 +15,12 @@ protected:
             AreaMstList::shared()->addObject(a);
         }
     }
-    static void mission(int id, int area, int kind = 0, int type = 0, int bgm = 0, int bossBgm = 0) {
+    static void mission(int id, int area, int missionType = 0, int questType = 0, int bgm = 0, int bossBgm = 0) {
         auto* m = new MissionMst();
         m->setMissionID(id);
         m->setAreaID(area);
-        m->setMissionKind(kind);
-        m->setMissionType(type);
+        m->setMissionType(missionType);
+        m->setQuestType(questType);
         m->setNormalBgmID(bgm);
         m->setBossBgmID(bossBgm);
         MissionMstList::shared()->addObject(m);

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "ArmsRecords.h"
+#include "master/PetMst.h"
 #include "RulesFixture.h"
 #include "player/UserFavoriteInfoList.h"
+#include "player/UserPetInfoList.h"
 #include "player/UserSummonerInfo.h"
 #include "rules/GameUtils.h"
 #include "rules/SummonerUnitUtils.h"
@@ -140,6 +142,61 @@ TEST_F(SummonerArms, ASummonerWithoutAnEntryOrArmsHasNoRecord) {
     // An entry whose arms has left the store.
     UserArmsInfoList::shared()->removeAllObjects();
     EXPECT_EQ(GameUtils::copyUnitInfo(1, 1), nullptr);
+}
+
+// Pet 10's skills: 5 from levels 1 and 10, 2 from level 3, 7 from levels 1
+// and 20, each row at most once; pet 20's skill 8 from level 1.
+class SummonerPetSkills : public RulesFixture {
+protected:
+    void SetUp() override {
+        RulesFixture::SetUp();
+        for (const auto& r : {Row{5, 10, 1, "glow"}, Row{5, 10, 10, "glow 2"}, Row{2, 10, 3, "nose"},
+                              Row{7, 10, 1, "breath"}, Row{7, 10, 20, "breath 2"}, Row{8, 20, 1, "gust"},
+                              Row{7, 10, 20, "breath 2 again"}}) {
+            auto* row = new PetSkillMst();
+            row->setSkillId(r.skill);
+            row->setPetId(r.pet);
+            row->setLv(r.lv);
+            row->setName(r.name);
+            PetSkillMstList::shared()->addObject(row);
+        }
+    }
+    struct Row {
+        int skill, pet, lv;
+        const char* name;
+    };
+    static std::vector<std::string> names(const engine::RefVector<PetSkillMst>& rows) {
+        std::vector<std::string> out;
+        for (const PetSkillMst* r : rows) out.push_back(r->getName());
+        return out;
+    }
+};
+
+TEST_F(SummonerPetSkills, EachSkillsHighestRowThePetHasReachedBySkillId) {
+    struct Case {
+        int level;
+        std::vector<std::string> skills;
+    } const cases[] = {
+        {0, {}},
+        {1, {"glow", "breath"}},
+        {3, {"nose", "glow", "breath"}},
+        {10, {"nose", "glow 2", "breath"}},
+        {99, {"nose", "glow 2", "breath 2"}},  // the earlier of the two level-20 rows
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(names(SummonerUnitUtils::getPetSkillList(10, c.level)), c.skills) << c.level;
+    }
+    EXPECT_EQ(names(SummonerUnitUtils::getPetSkillList(20, 5)), (std::vector<std::string>{"gust"}));
+    EXPECT_TRUE(SummonerUnitUtils::getPetSkillList(30, 5).empty());
+}
+
+TEST_F(SummonerPetSkills, ASummonersListIsItsPetsAtThePetsLevel) {
+    EXPECT_TRUE(SummonerUnitUtils::getPetSkillList(1).empty()) << "no pet";
+    tv2test::addUserPet(10, 1, 3);
+    tv2test::addUserPet(20, 2, 1);
+    EXPECT_EQ(names(SummonerUnitUtils::getPetSkillList(1)), (std::vector<std::string>{"nose", "glow", "breath"}));
+    EXPECT_EQ(names(SummonerUnitUtils::getPetSkillList(2)), (std::vector<std::string>{"gust"}));
+    EXPECT_TRUE(SummonerUnitUtils::getPetSkillList(3).empty());
 }
 
 }  // namespace

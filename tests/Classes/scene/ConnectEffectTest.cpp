@@ -200,7 +200,8 @@ TEST_F(ConnectEffectTest, EffectPlayersComeOncePerWaitingRequestAndNotForAMissin
     SSAnime* first = GameUtils::createEffectSpriteStudio(ConnectEffectManager::FILE, "common_emblem/anime", 10, 20, 5,
                                                          0, 0, 2, 1.5f);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->getKey(), "common_connecting");
+    EXPECT_TRUE(ss::ResourceManager::getInstance()->isDataKeyExists("common_connecting")) << "under its file name";
+    EXPECT_EQ(first->getKey(), "") << "the player keeps the request's key";
     EXPECT_EQ(first->getScale(), 1.5f);
     EXPECT_EQ(first->getParent(), layer(5));
     EXPECT_EQ(GameUtils::createEffectSpriteStudio(ConnectEffectManager::FILE, "common_emblem/anime", 10, 20, 5, 0, 0,

@@ -264,7 +264,7 @@ protected:
     static GameLayer* layer(int id) { return LayerManager::getInstance()->get(id); }
     // A touch at a UI point of the 64-unit window.
     RefPtr<Touch> touchAt(float x, float y) {
-        RefPtr<Touch> touch(new Touch());
+        RefPtr<Touch> touch = adoptRef(new Touch());
         const Vec2 gl = layer(kFieldLayer)->convertToWorldSpace(Coord::UItoCCS(Vec2(x, y)));
         touch->setTouchInfo(0, director()->convertToUI(gl), gl);
         return touch;

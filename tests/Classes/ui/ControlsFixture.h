@@ -69,7 +69,7 @@ protected:
     static GameLayer* layer(int id) { return LayerManager::getInstance()->get(id); }
     // A touch held at a UI point.
     static engine::RefPtr<engine::Touch> touchAt(const engine::Vec2& ui) {
-        engine::RefPtr<engine::Touch> touch(new engine::Touch());
+        engine::RefPtr<engine::Touch> touch = engine::adoptRef(new engine::Touch());
         touch->setTouchInfo(0, ui, engine::Director::getInstance()->convertToGL(ui));
         return touch;
     }

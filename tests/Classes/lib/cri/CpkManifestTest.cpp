@@ -13,21 +13,12 @@
 
 namespace {
 
-class ManifestTest : public tv2test::GameTestFixture {
+class ManifestTest : public critest::CriWorldFixture {
 protected:
-    void SetUp() override {
-        tv2test::GameTestFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(world.open());
-    }
-    void TearDown() override {
-        world.close();
-        tv2test::GameTestFixture::TearDown();
-    }
     static std::string fixture(const std::string& name) {
         const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
         return std::string(root ? root : "tests") + "/fixtures/cri/" + name;
     }
-    critest::CriWorld world;
 };
 
 // The fixture archive, packed from its readable manifest the way tv2pack

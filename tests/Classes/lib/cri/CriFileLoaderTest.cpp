@@ -15,22 +15,13 @@ namespace {
 
 using critest::Entry;
 
-class ArchiveTest : public tv2test::GameTestFixture {
+class ArchiveTest : public critest::CriWorldFixture {
 protected:
-    void SetUp() override {
-        tv2test::GameTestFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(world.open());
-    }
-    void TearDown() override {
-        world.close();
-        tv2test::GameTestFixture::TearDown();
-    }
     int32_t priorityOf(const std::string& name) {
         int32_t priority = -1;
         criFsBinder_GetPriority(FileManager::loader()->getLastingBinds().at(name), &priority);
         return priority;
     }
-    critest::CriWorld world;
 };
 
 TEST_F(ArchiveTest, TheBaseArchivesBindInOrderWithFallingPriorities) {

@@ -67,4 +67,18 @@ public:
     int64_t now = 5000;
 };
 
+// A clean game world with the file layer's world open around every case.
+class CriWorldFixture : public tv2test::GameTestFixture {
+protected:
+    void SetUp() override {
+        tv2test::GameTestFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(world.open());
+    }
+    void TearDown() override {
+        world.close();
+        tv2test::GameTestFixture::TearDown();
+    }
+    CriWorld world;
+};
+
 }  // namespace critest

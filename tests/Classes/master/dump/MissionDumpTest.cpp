@@ -1,27 +1,49 @@
+#include <string>
+#include <vector>
+
 #include "../MasterFixture.h"
-#include "DumpLists.h"
+#include "../MasterDump.h"
 #include "master/MissionMst.h"
+
+namespace mstdump {
+
+inline std::string show(const MissionMst::CostInfo& c) {
+    return std::to_string(c.type) + ":" + std::to_string(c.id) + ":" + std::to_string(c.amount);
+}
+
+}  // namespace mstdump
+
+// After the element forms above: the list form finds them when it is defined.
+#include "DumpLists.h"
 
 namespace {
 
+#define MISSION_DUMP(X) TV2_MISSION_FIELDS(X) X(KEEP, _, CostList, "")
+
 class MissionDump : public MasterFixture {};
 
-// Missions are filled by code (no loader yet): missions set through every
-// setter read as the kept dump.
-TEST_F(MissionDump, MissionsFilledByCodeReadAsTheirKeptDump) {
-    for (int n = 1; n <= 3; ++n) {
-        auto* mission = new MissionMst();
-        mission->setMissionID(1000 + n);
-        mission->setAreaID(10 * n);
-        mission->setMissionKind(n);
-        mission->setMissionType(n % 2);
-        mission->setNormalBgmID(200 + n);
-        mission->setBossBgmID(300 + n);
-        MissionMstList::shared()->addObject(mission);
-    }
+// The mission, challenge, party terms, entry terms and script tables of the
+// full fixture set read as their kept dump, with each row's derived answers.
+TEST_F(MissionDump, TheFullSetReadsAsItsKeptDump) {
+    ASSERT_NO_FATAL_FAILURE(loadFullSet());
+    const auto mission = [](const MissionMst& r) {
+        return TV2_MST_DUMP_LINE(MISSION_DUMP)(r) + " mainStory=" + mstdump::show(r.IsMainStory()) +
+               " compReward=" + mstdump::show(r.IsExistChallengeCompReward()) +
+               " clearBonus=" + mstdump::show(MissionMstList::shared()->isClearBonus(r.getMissionID()));
+    };
+    const auto terms = [](const MissionTermsMst& r) {
+        std::vector<std::string> icons;
+        r.MakeTextureNameListOfDeckLimit(icons);
+        return TV2_MST_DUMP_LINE(TV2_MISSION_TERMS_FIELDS)(r) + " icons=" + mstdump::show(icons) +
+               " battle3=" + mstdump::show(r.getBattleTypeParam(3));
+    };
+    std::string dump = mstdump::table<MissionMstList>(mission);
+    dump += mstdump::table<MissionChallengeMstList>(TV2_MST_DUMP_LINE(TV2_MISSION_CHALLENGE_FIELDS));
+    dump += mstdump::table<MissionTermsMstList>(terms);
+    dump += mstdump::table<MissionEntryTermsMstList>(TV2_MST_DUMP_LINE(TV2_MISSION_ENTRY_TERMS_FIELDS));
+    dump += mstdump::table<MissionScriptMstList>(TV2_MST_DUMP_LINE(TV2_MISSION_SCRIPT_FIELDS));
     engine::RefPtr<MissionMst> fresh = engine::adoptRef(new MissionMst());
-    std::string dump = mstdump::records("missions", *MissionMstList::shared(), TV2_MST_DUMP_LINE(TV2_MISSION_FIELDS));
-    dump += "[fresh]\n" + TV2_MST_DUMP_LINE(TV2_MISSION_FIELDS)(*fresh) + "\n";
+    dump += "[fresh]\n" + TV2_MST_DUMP_LINE(MISSION_DUMP)(*fresh) + "\n";
     mstdump::expectKept("mission", dump);
 }
 

@@ -1,0 +1,16 @@
+#include "master/GimmickMst.h"
+
+#include "master/MstShapes.h"
+
+void GimmickMstList::addObject(GimmickMst* mst) {
+    if (!mst) return;
+    if (!acceptRecord(*mst)) {
+        mst->release();
+        return;
+    }
+    MstVectorTable::addObject(mst);
+}
+
+GimmickMst* GimmickMstList::getObjectAtIndex(int gimmickID) const {
+    return mstFirstOf(*this, [gimmickID](const GimmickMst& g) { return g.getGimmickID() == gimmickID; });
+}

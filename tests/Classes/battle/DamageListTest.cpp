@@ -1,0 +1,277 @@
+// The pending hits: scheduling and spark detection, the frame a hit lands
+// on and what it changes, the spark rate and effects, money pieces, and the
+// hits of a unit that goes away.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <vector>
+
+#include "BattleHarness.h"
+#include "BattleNumbersUnit.h"
+#include "GameWorld.h"
+#include "battle/BattleItemList.h"
+#include "battle/BattleLog.h"
+#include "battle/DamageList.h"
+#include "battle/view/BattleEffectList.h"
+#include "player/UserConfigInfo.h"
+#include "player/UserState.h"
+#include "rules/GameUtils.h"
+
+namespace {
+
+// Steps the queue until it is empty (or the frame limit): the frames stepped.
+int drain(int limit = 400) {
+    int frames = 0;
+    while (DamageList::shared()->getCount() > 0 && frames < limit) {
+        DamageList::shared()->update();
+        ++frames;
+    }
+    return frames;
+}
+
+DamageData* hit(int type, BattleUnit* dealer, BattleUnit* target, int amount, int wait, int missType = 0,
+                bool fixed = false) {
+    return DamageList::shared()->setDamage(type, dealer, target, DamageData::PROC_DAMAGE, 100, 100,
+                                           DamageParam::create(amount), wait, missType, 0, fixed);
+}
+
+std::unique_ptr<NumbersUnit> enemy(int hp) {
+    auto u = std::make_unique<NumbersUnit>(BattleUnit::TYPE_ENEMY, 10, 10);
+    u->setBaseHp(hp);
+    u->setHpRaw(hp);
+    return u;
+}
+
+}  // namespace
+
+class DamageListTest : public tv2test::GameTestFixture {};
+
+TEST_F(DamageListTest, SparksNeedTwoDealersWithinAFrame) {
+    struct Case {
+        int firstWait;
+        int secondWait;
+        bool sameDealer;
+        int secondKind;
+        bool sparks;
+    } cases[] = {
+        {10, 11, false, DamageData::KIND_ATTACK, true},
+        {10, 9, false, DamageData::KIND_SKILL, true},
+        {10, 10, false, DamageData::KIND_ATTACK, true},
+        {10, 12, false, DamageData::KIND_ATTACK, false},
+        {10, 11, true, DamageData::KIND_ATTACK, false},
+        {10, 11, false, DamageData::KIND_ITEM, false},
+        {10, 11, false, DamageData::KIND_SCRIPT, false},
+        {10, 11, false, DamageData::KIND_PASSIVE_EXTRA, false},
+        {10, 11, false, DamageData::KIND_BUFF_EXTRA, false},
+        {0, 0, false, DamageData::KIND_ATTACK, false},  // the other hit is already due
+    };
+    for (const Case& c : cases) {
+        DamageList::shared()->removeAllObjects();
+        NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+        NumbersUnit b(BattleUnit::TYPE_PLAYER, 10, 10);
+        auto target = enemy(100000);
+        DamageData* first = hit(DamageData::KIND_ATTACK, &a, target.get(), 10, c.firstWait);
+        DamageData* second = hit(c.secondKind, c.sameDealer ? &a : &b, target.get(), 10, c.secondWait);
+        EXPECT_EQ(first->getSparkEnable(), c.sparks) << c.firstWait << " " << c.secondWait << " " << c.secondKind;
+        EXPECT_EQ(second->getSparkEnable(), c.sparks) << c.firstWait << " " << c.secondWait << " " << c.secondKind;
+    }
+}
+
+TEST_F(DamageListTest, MissedRecoveredAndFixedHitsNeverSpark) {
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    NumbersUnit b(BattleUnit::TYPE_PLAYER, 10, 10);
+    auto target = enemy(1000);
+    DamageData* first = hit(DamageData::KIND_ATTACK, &a, target.get(), 10, 10);
+    EXPECT_FALSE(hit(DamageData::KIND_ATTACK, &b, target.get(), 10, 10, 1)->getSparkEnable()) << "a miss";
+    EXPECT_FALSE(hit(DamageData::KIND_ATTACK, &b, target.get(), 10, 10, 0, true)->getSparkEnable()) << "fixed";
+    EXPECT_FALSE(DamageList::shared()
+                     ->setRecover(DamageData::KIND_ATTACK, &b, target.get(), 0, 0, DamageParam::create(10), 10, 0)
+                     ->getSparkEnable());
+    EXPECT_FALSE(first->getSparkEnable());
+}
+
+TEST_F(DamageListTest, AHitLandsOnceWhenItsWaitRunsOut) {
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    auto target = enemy(1000);
+    DamageData* h = hit(DamageData::KIND_ATTACK, &a, target.get(), 300, 3);
+    for (int frame = 1; frame <= 2; ++frame) {
+        DamageList::shared()->update();
+        EXPECT_EQ(target->getHp(), 1000) << frame;
+    }
+    DamageList::shared()->update();
+    EXPECT_EQ(target->getHp(), 700);
+    EXPECT_FALSE(DamageList::shared()->isUnsetDamage(&a)) << "a wait of exactly 0";
+    DamageList::shared()->update();
+    EXPECT_EQ(a.getActDamageLog(), 300);
+    EXPECT_EQ(target->getDefDamageLog(), 300);
+    EXPECT_EQ(DamageLogList::shared()->getGiveDamage(&a, target.get()), 300);
+    EXPECT_TRUE(DamageList::shared()->isActionUnit(&a));
+    EXPECT_TRUE(DamageList::shared()->isUnsetDamage(&a)) << "the wait keeps running below 0";
+    EXPECT_LT(h->getWaitCount(), 0);
+    drain();
+    EXPECT_EQ(target->getHp(), 700) << "it lands once";
+    EXPECT_FALSE(DamageList::shared()->isDamageUnit(target.get()));
+}
+
+TEST_F(DamageListTest, MissesAndZeroParametersDealNothing) {
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    auto target = enemy(1000);
+    struct Case {
+        int missType;
+        int amount;
+        bool noDamage;
+        int shown;
+        int hp;
+    } cases[] = {{1, 50, false, 0, 1000}, {2, 50, false, 0, 1000}, {0, 0, false, 1, 999}, {0, 50, true, 0, 1000}};
+    for (const Case& c : cases) {
+        target->setHpRaw(1000);
+        DamageParam* p = DamageParam::create(c.amount);
+        p->setNoDamage(c.noDamage);
+        DamageData* h = DamageList::shared()->setDamageDec(DamageData::KIND_ATTACK, &a, target.get(), 0, 0, p, 0,
+                                                           c.missType);
+        EXPECT_EQ(h->getDamage(), c.shown) << c.missType << " " << c.amount;
+        drain();
+        EXPECT_EQ(target->getHp(), c.hp) << c.missType << " " << c.amount;
+    }
+}
+
+TEST_F(DamageListTest, AnEscapingTargetIsNeverHit) {
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    auto target = enemy(1000);
+    target->setUnitState(BattleUnit::STATE_ESCAPE);
+    hit(DamageData::KIND_ATTACK, &a, target.get(), 300, 0);
+    EXPECT_GT(drain(), DamageData::SHOW_LIMIT) << "it waits out the frame limit";
+    EXPECT_EQ(target->getHp(), 1000);
+}
+
+TEST_F(DamageListTest, NoCorrectionsMakeASparkOneAndAHalfTimes) {
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    NumbersUnit b(BattleUnit::TYPE_PLAYER, 10, 10);
+    auto target = enemy(100000);
+    BattleLog::shared()->clear();
+    hit(DamageData::KIND_ATTACK, &a, target.get(), 1000, 10);
+    hit(DamageData::KIND_ATTACK, &b, target.get(), 1000, 11);
+    drain();
+    EXPECT_EQ(target->getHp(), 100000 - 1500 - 1500);
+    EXPECT_EQ(a.getSparkLog(), 1);
+    EXPECT_EQ(a.getSparkCnt(), 1);
+    EXPECT_EQ(BattleLog::shared()->getTurnSparkUpDamage(), 1000) << "500 extra from each";
+    EXPECT_EQ(BattleLog::shared()->getSumDamage(), 3000);
+}
+
+TEST_F(DamageListTest, FewSparkEffectsPlayAtOnceWhenTheOptionIsLow) {
+    struct Case {
+        int option;
+        int shown;
+    } cases[] = {{0, 5}, {19, 8}};
+    for (const Case& c : cases) {
+        BattleEffectList::shared()->removeAllObjects();
+        BattleEffectList::shared()->resetCounts();
+        UserConfigInfo::shared()->setDrawSparkDisp(c.option);
+        NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+        NumbersUnit b(BattleUnit::TYPE_PLAYER, 10, 10);
+        std::vector<std::unique_ptr<NumbersUnit>> targets;
+        for (int i = 0; i < 8; ++i) {
+            targets.push_back(enemy(100000));
+            hit(DamageData::KIND_ATTACK, &a, targets.back().get(), 10, 2);
+            hit(DamageData::KIND_ATTACK, &b, targets.back().get(), 10, 2);
+        }
+        drain();
+        EXPECT_EQ(BattleEffectList::shared()->getAddedSparks(), c.shown) << c.option;
+        EXPECT_EQ(DamageList::shared()->getSparkEffectCount(), c.shown) << c.option;
+        BattleEffectList::shared()->removeAllObjects();
+        DamageList::shared()->removeAllObjects();
+    }
+    UserConfigInfo::shared()->clear();
+}
+
+TEST_F(DamageListTest, MoneyDropsInPieces) {
+    struct Case {
+        int value;
+        std::vector<int> pieces;
+    } cases[] = {{700, std::vector<int>(30, 23)}, {100, std::vector<int>(5, 20)}, {619, {}}, {0, {}}};
+    cases[0].pieces.push_back(10);
+    cases[2].pieces.assign(30, 20);
+    cases[2].pieces.push_back(19);
+    for (const Case& c : cases) EXPECT_EQ(DamageData::getZodPieces(c.value), c.pieces) << c.value;
+}
+
+TEST_F(DamageListTest, RecoversSchedulesNothingForNothing) {
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    auto target = enemy(1000);
+    target->setHpRaw(400);
+    EXPECT_EQ(DamageList::shared()->setRecover(13, &a, target.get(), 0, 0, DamageParam::create(0), 0, 0), nullptr);
+    EXPECT_EQ(DamageList::shared()->getCount(), 0);
+    DamageData* heal = DamageList::shared()->setRecover(13, &a, target.get(), 0, 0, DamageParam::create(250), 0, 0);
+    ASSERT_NE(heal, nullptr);
+    EXPECT_EQ(heal->getProc(), DamageData::PROC_RECOVER);
+    hit(DamageData::KIND_ATTACK, &a, target.get(), 10, 50);
+    DamageList::shared()->removeObjectsExcludeProcInc();
+    ASSERT_EQ(DamageList::shared()->getCount(), 1) << "recoveries stay";
+    drain();
+    EXPECT_EQ(target->getHp(), 650);
+}
+
+TEST_F(DamageListTest, ShowingNumbersNeverMovesTheBattleStream) {
+    // The numbers shake while they show; those draws are display only. Were
+    // they drawn from the battle stream, a real pass would no longer draw
+    // what its reserve pass drew.
+    ASSERT_EQ(UserState::shared()->getFixRandomSeed(), 0);
+    GameUtils::initBattleRandom(77);
+    for (int i = 0; i < 5; ++i) GameUtils::getBattleRandom(0, 1000);
+    const int expected = GameUtils::getBattleRandom(0, 1000000);
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    auto target = enemy(100000);
+    GameUtils::initBattleRandom(77);
+    DamageData* h = hit(DamageData::KIND_ATTACK, &a, target.get(), 10, 0);
+    for (int i = 0; i < 5; ++i) {
+        DamageList::shared()->update();
+        GameUtils::getBattleRandom(0, 1000);
+    }
+    ASSERT_NE(h->getLabel(), nullptr) << "the number exists, so it shook";
+    EXPECT_EQ(GameUtils::getBattleRandom(0, 1000000), expected);
+}
+
+TEST_F(DamageListTest, AUnitThatGoesAwayTakesItsHitsInEitherRole) {
+    struct Case {
+        bool asDealer;
+    } cases[] = {{true}, {false}};
+    for (const Case& c : cases) {
+        DamageList::shared()->removeAllObjects();
+        auto stays = enemy(1000);
+        auto* leaves = new NumbersUnit(BattleUnit::TYPE_PLAYER, 10, 10);
+        leaves->setBaseHp(1000);
+        leaves->setHpRaw(1000);
+        if (c.asDealer) hit(DamageData::KIND_ATTACK, leaves, stays.get(), 10, 5);
+        else hit(DamageData::KIND_ATTACK, stays.get(), leaves, 10, 5);
+        hit(DamageData::KIND_EVENT, stays.get(), stays.get(), 10, 5);
+        leaves->release();
+        ASSERT_EQ(DamageList::shared()->getCount(), 1) << c.asDealer;
+        EXPECT_EQ(DamageList::shared()->getObject(0)->getActionUnit(), stays.get());
+        drain();
+        EXPECT_EQ(stays->getHp(), 990) << c.asDealer;
+    }
+}
+
+TEST_F(DamageListTest, HugeHitsSaturateTheSumsTheyFeed) {
+    // A hit's parts may each reach the int range (the division saturates);
+    // the party's and the logs' sums then stop at the limit, never wrap.
+    battleharness::FightScript script;
+    script.players = {battleharness::UnitSetup{}};
+    script.enemies = {battleharness::UnitSetup{}};
+    battleharness::HarnessWorld world(script);
+    BattleUnit* player = world.player(0);
+    BattleUnit* enemy = world.enemy(0);
+    BattleLog::shared()->clear();
+    for (int i = 0; i < 2; ++i) {
+        DamageParam* p = DamageParam::create(5);
+        p->setPhysicalDamage(static_cast<float>(INT_MAX));
+        p->setMagicDamage(static_cast<float>(INT_MAX));
+        DamageList::shared()->setDamageDec(DamageData::KIND_EVENT, player, enemy, 0, 0, p, 0, 0);
+    }
+    drain();
+    EXPECT_EQ(player->getMyParty()->getTotalTurnDamage(), INT_MAX);
+    EXPECT_EQ(BattleLog::shared()->getSumPhDamage(), INT_MAX);
+    EXPECT_EQ(player->getActionPhDamage(), INT_MAX);
+}

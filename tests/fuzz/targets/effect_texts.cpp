@@ -1,0 +1,95 @@
+// The texts of the effect tables as the effect player reads them: an
+// effect group's effect list, sound text and shake text through
+// GameUtils::playEffectWithGroupID, an effect row's sounds through
+// effectMstPlaySound and a shake text through createShake, with the battle's
+// shake list installed. No sound of id -1 is queued, no shake of another
+// kind is added, and every effect placed stands at a finite point.
+#include "FuzzSupport.h"
+#include "GameFuzzSupport.h"
+#include "base/Types.h"
+#include "battle/view/BattleEffectList.h"
+#include "common/CommonUtils.h"
+#include "lib/anime/EdgeAnime.h"
+#include "lib/anime/SSAnimeList.h"
+#include "lib/anime/MWNodeManager.h"
+#include "lib/cri/SoundRequestList.h"
+#include "master/EffectMst.h"
+#include "rules/GameUtils.h"
+#include "ui/LayerManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int kGroup = 7, kSoundRow = 9;
+
+void addEffect(int id, int kind, const std::string& file, const std::string& sounds) {
+    auto* row = new EffectMst();
+    row->setEffectID(id);
+    row->setEffectType(kind);
+    row->setEffectFile(file);
+    row->setSeInfo(sounds);
+    row->setScale(100);
+    EffectMstList::shared()->addObject(id, row);
+}
+
+// The input's lines: the effect list, the sound text, then the shake text.
+std::string line(const std::string& text, size_t* at) {
+    if (*at > text.size()) return "";
+    const size_t end = std::min(text.find('\n', *at), text.size());
+    std::string out = text.substr(*at, end - *at);
+    *at = end + 1;
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = [] {
+        tv2fuzz::setUpGame();
+        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        registerBattleEffects();
+        // Frame sprites over files that are not there, and rows that only sound.
+        for (int id : {0, 1, 1001}) addEffect(id, 1, "fx.png,fx_cgg.csv,fx_cgs.csv", "0:5");
+        addEffect(2, 0, "", "3:6,-1:7");
+        return true;
+    }();
+    (void)ready;
+    if (size > 4096) return 0;  // an entry per few bytes: keep runs fast
+    const std::string text = tv2fuzz::text(data, size);
+    size_t at = 0;
+    const std::string effects = line(text, &at), sounds = line(text, &at), shake = line(text, &at);
+
+    auto* group = new EffectGroupMst();
+    group->setEffectGroupID(kGroup);
+    group->setEffectInfo(effects);
+    group->setSeInfo(sounds);
+    group->setShakeInfo(shake);
+    EffectGroupMstList::shared()->addObject(kGroup, group);
+    addEffect(kSoundRow, 0, "", sounds);
+
+    const engine::Rect rect1(100, 200, 50, 60), rect2(40, 500, 300, 120);
+    GameUtils::playEffectWithGroupID(3, kGroup, rect1, rect2, 30, 0, size % 2 == 1);
+    GameUtils::effectMstPlaySound(EffectMstList::shared()->getObject(kSoundRow), 12);
+    GameUtils::createShake(shake, 12);
+
+    for (const auto& request : SoundRequestList::shared()->getFrameQueue()) tv2fuzz::require(request->getSoundID() != -1);
+    BattleEffectList* shakes = BattleEffectList::shared();
+    tv2fuzz::require(static_cast<size_t>(shakes->getCount()) <= 2 * CommonUtils::parseList(shake, ",").size());
+    EdgeAnimeList* animes = EdgeAnimeList::shared();
+    for (size_t i = 0; i < animes->getCount(); ++i) {
+        const engine::Vec2 p = animes->getAnime(int(i))->getPositionUI();
+        tv2fuzz::require(std::isfinite(p.x) && std::isfinite(p.y));
+    }
+
+    SoundRequestList::shared()->removeAllObjects();
+    shakes->removeAllObjects();
+    animes->removeAllAnime();
+    SSAnimeList::shared()->removeAnime();
+    MWNodeManager::shared()->removeAll();
+    LayerManager::getInstance()->removeAllChildren();
+    return 0;
+}

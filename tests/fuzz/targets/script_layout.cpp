@@ -1,0 +1,66 @@
+// Script layout files: every row through the tables' reader as the layout
+// load hands a file's text (CLayoutMng::AddRows into the shared tables,
+// emptied first as an interpreter's first init empties them), then every
+// table used as the commands use it: character parts looked up, an animation
+// built from every frame-sprite layout (its files are missing here), a window
+// made in a balloon for every form of every window layout, the position rows
+// read, and every "$" parameter read back through a script parameter.
+#include <string>
+
+#include "FuzzSupport.h"
+#include "GameFuzzSupport.h"
+#include "base/AutoreleasePool.h"
+#include "lib/anime/EdgeAnime.h"
+#include "script/LayoutMng.h"
+#include "script/MesRect.h"
+#include "script/Script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = (tv2fuzz::setUpGame(), true);
+    (void)ready;
+    CLayoutMng::ClearLayout();
+    g_CLayoutMng.AddRows(std::string(reinterpret_cast<const char*>(data), size));
+    double sum = 0;
+    for (const auto& [name, layout] : g_CLayoutMng.getCharLayouts()) {
+        for (const auto& [region, parts] : layout->getRegions()) {
+            for (const auto& part : parts) {
+                tv2fuzz::require(layout->GetPart(region, part->partName) == part);
+                sum += part->x + part->y + part->rect.size.width + part->thumbRect.size.height;
+            }
+        }
+        sum += layout->getOrigin().x + static_cast<double>(layout->getOffsets().size() + layout->getTypes().size());
+    }
+    for (const auto& [name, layout] : g_CLayoutMng.getEdgeLayouts()) {
+        EdgeAnime* anime = layout->mkEdgeAnime(-1, 400);
+        tv2fuzz::require(anime && !anime->getIsVisible());
+        for (const auto& [label, anm] : layout->getAnms()) {
+            tv2fuzz::require(layout->getAnmID(label) == anm.id && anime->existAnimeID(anm.id));
+        }
+        for (int step = 0; step < 4; ++step) anime->action();
+        sum += anime->getSize().width + g_CLayoutMng.getPlayerPos(name).size() + g_CLayoutMng.getEnemyPos(name).size();
+    }
+    for (const auto& [name, layout] : g_CLayoutMng.getWindowLayouts()) {
+        CMesRect03 balloon;
+        for (const auto& [formName, form] : layout->getForms()) {
+            balloon.create_window(name + "/" + formName, layout.get(), &form);
+            tv2fuzz::require(balloon.current() != nullptr);
+            for (const CScrWindowLayout::CTail& tail : form.tails)
+                tv2fuzz::require(tail.index == -1 || (tail.index >= 0 && tail.side >= 0 && tail.side <= 3));
+            balloon.setVisible(true);
+            balloon.ReSize(form.size.width, form.size.height);
+            balloon.SetFpos(form.tails[0].side, form.tails[0].flip, form.tails[0].offset);
+            sum += balloon.GetTextRect().size.width;
+        }
+        sum += layout->getTextArea().width + layout->getTextColor().r + layout->getShadowColor().b +
+               static_cast<double>(layout->getWindowImages().size() + layout->getTailImages().size());
+    }
+    for (const auto& [name, value] : g_CLayoutMng.getParams()) {
+        const std::vector<std::string> values = CScript::getParams("X,param=" + name + ":0,");
+        sum += static_cast<double>(values.size() + value.size());
+    }
+    CLayoutMng::ClearLayout();
+    engine::AutoreleasePool::getInstance()->clear();
+    static volatile double sink;
+    sink = sum;
+    return 0;
+}
