@@ -3,10 +3,10 @@
 #include "master/GimmickMst.h"
 
 void GimmickResult::init() {
-    _gimmickID = 0;
-    _gimmickResult.clear();
-    _gimmickState.clear();
-    _gimmickExInfo.clear();
+    m_GimmickID = 0;
+    m_GimmickResult.clear();
+    m_GimmickState.clear();
+    m_GimmickExInfo.clear();
 }
 
 GimmickResultList* GimmickResultList::shared() {

@@ -3,28 +3,23 @@
 
 #include "base/Ref.h"
 #include "base/RefVector.h"
+#include "master/MstRecord.h"
+
+// The fields of a gimmick result under the keys of the reply group and of
+// the mission end's group alike.
+#define TV2_GIMMICK_RESULT_FIELDS(X)                    \
+    X(VAL, int, GimmickID, "a5P9fTBM")                  \
+    X(VAL, std::string, GimmickResult, "3tWuc7de")      \
+    X(VAL, std::string, GimmickState, "x9Jb6Rwm")       \
+    X(VAL, std::string, GimmickExInfo, "gg69JHMH")
 
 // One gimmick (puzzle mini-game) result of a mission: reported by the
 // mini-game screens and scripts, read back from the server, and sent with
 // the mission's end.
 class GimmickResult : public engine::Ref {
-public:
-    int getGimmickID() const { return _gimmickID; }
-    void setGimmickID(int v) { _gimmickID = v; }
-    const std::string& getGimmickResult() const { return _gimmickResult; }
-    void setGimmickResult(const std::string& v) { _gimmickResult = v; }
-    const std::string& getGimmickState() const { return _gimmickState; }
-    void setGimmickState(const std::string& v) { _gimmickState = v; }
-    const std::string& getGimmickExInfo() const { return _gimmickExInfo; }
-    void setGimmickExInfo(const std::string& v) { _gimmickExInfo = v; }
+    TV2_MST_FIELDS(GimmickResult, TV2_GIMMICK_RESULT_FIELDS)
     // Id 0 and every text empty.
     void init();
-
-private:
-    int _gimmickID = 0;
-    std::string _gimmickResult;
-    std::string _gimmickState;
-    std::string _gimmickExInfo;
 };
 
 // The gimmick results of the mission being played, in the order reported.

@@ -37,14 +37,9 @@ const SingletonStoreKeys<GachaResultInfo>& GachaResultInfoResponse::keys() {
 
 const RecordStoreKeys<GimmickResult>& GimmickResultResponse::keys() {
     static const RecordStoreKeys<GimmickResult> keys{
-        {
-            {"a5P9fTBM", &GimmickResult::setGimmickID},
-            {"3tWuc7de", &GimmickResult::setGimmickResult},
-            {"x9Jb6Rwm", &GimmickResult::setGimmickState},
-            {"gg69JHMH", &GimmickResult::setGimmickExInfo},
-        },
-        [](engine::RefPtr<GimmickResult> result) { GimmickResultList::shared()->addObject(result.detach()); },
-        [] { GimmickResultList::shared()->removeAllObjects(); },
+        MstFieldTable<GimmickResult>(GimmickResult::mstFieldRows()),
+        &store_commit::append<GimmickResultList, GimmickResult>,
+        &store_commit::emptyStore<GimmickResultList>,
         store_modes::all,
     };
     return keys;
