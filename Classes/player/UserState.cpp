@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "player/ItemCreateInfo.h"
 #include "player/OpeUpdateSwitchInfo.h"
 #include "player/UnitSortInfo.h"
 #include "player/UserUnitInfo.h"
@@ -88,6 +89,10 @@ void UserState::clear(const std::string& requestID) {
         unitEvoClassUpMst.reset();
         _selectUserItemDataList.clear();
         _selectUserUnitIDList.clear();
+    } else if (requestID == "cU5i9BmL") {
+        // Item crafting paid its costs and used its materials.
+        ItemCreateResultInfoList::shared()->removeAllObjects();
+        ItemCreateCostInfoList::shared()->removeAllObjects();
     } else if (requestID == "sV3kYN6h") {
         // Arms evolution used up its step and materials.
         armsEvoClassUpMst.reset();

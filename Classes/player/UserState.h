@@ -16,9 +16,8 @@ class UserUnitInfo;
 // parser calls clear() with the request's id.
 //
 // Least form: the class-up row of arms evolution, capturing a unit or arms
-// record before a fusion, the deck condition's function type and the
-// crafting lists' clearing come with the arms, unit record, party deck and
-// crafting stores.
+// record before a fusion and the deck condition's function type come with
+// the arms, unit record and party deck stores.
 class UserState : public engine::Ref {
 public:
     // One item picked as evolution material.
