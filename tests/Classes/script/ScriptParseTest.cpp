@@ -16,6 +16,13 @@
 
 namespace {
 
+// A script and the stores it reads hand their nodes and records to the
+// frame's pool; each case ends the frame.
+class ScriptText : public ::testing::Test {
+protected:
+    void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
+};
+
 // The partner's nickname as the pet store gives it: summoner 1's pet; "" none.
 void setPartnerNickname(const std::string& name) {
     UserPetInfoList::shared()->removeAllObjects();
@@ -31,7 +38,7 @@ std::vector<int> types(const CScript::CmdList& list) {
 
 }  // namespace
 
-TEST(ScriptText, CommandNamesNeedTheirCommaSoALongerNameWins) {
+TEST_F(ScriptText, CommandNamesNeedTheirCommaSoALongerNameWins) {
     const struct { const char* text; int number; } cases[] = {
         {"HCHR_TK10_PYisMAN,param=a,", 59}, {"HCHR_TK10,param=a,", 58}, {"MSGWAIT,", 1},
         {"TEST_0000,", 149},  {"NULL,", 0}, {"MSGWAIT", 0}, {"GOTO_0000X,", 0}, {"", 0},
@@ -39,7 +46,7 @@ TEST(ScriptText, CommandNamesNeedTheirCommaSoALongerNameWins) {
     for (const auto& c : cases) EXPECT_EQ(CScript::GetCmdNo(c.text), c.number) << c.text;
 }
 
-TEST(ScriptText, TheCommandEnumCarriesTheTablesNumbersAndNames) {
+TEST_F(ScriptText, TheCommandEnumCarriesTheTablesNumbersAndNames) {
     const struct { ScriptCommand command; int number; const char* name; } cases[] = {
         {SCMD_NULL, 0, "NULL,"},           {SCMD_STOP, 2, "STOP,"},
         {SCMD_HCHR_TK_PYisMAN, 54, "HCHR_TK_PYisMAN,"}, {SCMD_LABEL_0000, 71, "LABEL_0000,"},
@@ -54,7 +61,7 @@ TEST(ScriptText, TheCommandEnumCarriesTheTablesNumbersAndNames) {
     for (int no = 0; no < kScriptCommandCount; ++no) EXPECT_EQ(CScript::GetCmdNo(CScript::GetCmdName(no)), no);
 }
 
-TEST(ScriptText, EntriesBecomeRecordsAndSideLists) {
+TEST_F(ScriptText, EntriesBecomeRecordsAndSideLists) {
     CScript script;
     const std::string text =
         "heading # ignored\n*HCHR_TK10_PYisMAN,param=A:B,#\n*NULL,#\n*LOAD_0001,x#\n*,type=GOTO_0000,param=L1,#"
@@ -71,7 +78,7 @@ TEST(ScriptText, EntriesBecomeRecordsAndSideLists) {
     EXPECT_TRUE(log.contains("Not found Script : NULL,"));
 }
 
-TEST(ScriptText, NullEntryCountsOneWithoutARecordAndEmptyTextGivesNothing) {
+TEST_F(ScriptText, NullEntryCountsOneWithoutARecordAndEmptyTextGivesNothing) {
     CScript script;
     engine::LogCapture log;
     EXPECT_EQ(script.makeCmdList("*NULL,#"), 1);
@@ -82,13 +89,13 @@ TEST(ScriptText, NullEntryCountsOneWithoutARecordAndEmptyTextGivesNothing) {
     EXPECT_TRUE(other.getCmdList().empty());
 }
 
-TEST(ScriptText, SwitchesOpenAtParseUnlessZeroOrRuntime) {
+TEST_F(ScriptText, SwitchesOpenAtParseUnlessZeroOrRuntime) {
     CScript script;
     script.makeCmdList("*SWOPEN_0000,param=1201,#*SWOPEN_0000,param=1202:RUNTIME,#*SWOPEN_0000,param=0,#");
     EXPECT_EQ(script.getPendingSwitches(), (std::vector<std::string>{"1201"}));
 }
 
-TEST(ScriptText, ParametersSplitAtColonsDroppingEmptyOnes) {
+TEST_F(ScriptText, ParametersSplitAtColonsDroppingEmptyOnes) {
     CLayoutMng::ClearLayout();
     CLayoutMng::shared()->setParam("$POS", "120&40");
     CLayoutMng::shared()->setParam("$EMPTY", "");
@@ -105,14 +112,14 @@ TEST(ScriptText, ParametersSplitAtColonsDroppingEmptyOnes) {
     CLayoutMng::ClearLayout();
 }
 
-TEST(ScriptText, MissingParameterPositionsReadZero) {
+TEST_F(ScriptText, MissingParameterPositionsReadZero) {
     std::vector<std::string> params = CScript::getParams("X,param=::,");
     EXPECT_EQ(CScript::paramAt(params, 0), "0");
     EXPECT_EQ(CScript::paramAt({"a"}, 1), "0");
     EXPECT_EQ(CScript::paramAt({"a"}, 0), "a");
 }
 
-TEST(ScriptText, SplitKeepsInnerEmptiesAndDropsTheLastEmptyPiece) {
+TEST_F(ScriptText, SplitKeepsInnerEmptiesAndDropsTheLastEmptyPiece) {
     const struct { const char* text; std::vector<std::string> pieces; } cases[] = {
         {"a,,b,", {"a", "", "b"}}, {",a", {"", "a"}}, {"", {}}, {"abc", {"abc"}},
     };
@@ -120,7 +127,7 @@ TEST(ScriptText, SplitKeepsInnerEmptiesAndDropsTheLastEmptyPiece) {
     EXPECT_EQ(string_split("a::b", "::"), (std::vector<std::string>{"a", "b"}));
 }
 
-TEST(ScriptText, CentreHelpersFindTextBetweenMarks) {
+TEST_F(ScriptText, CentreHelpersFindTextBetweenMarks) {
     std::string out = "kept";
     EXPECT_EQ(CScriptResMng::getCentreStr(out, "x*ab#c", "*", "#", 0), 4);
     EXPECT_EQ(out, "ab");
@@ -143,12 +150,12 @@ TEST(ScriptText, CentreHelpersFindTextBetweenMarks) {
     EXPECT_EQ(CScriptResMng::search("abc", "d", 0), -1);
 }
 
-TEST(ScriptText, LayerOrderRule) {
+TEST_F(ScriptText, LayerOrderRule) {
     const struct { int z, order; } cases[] = {{300, 600}, {-250, 200}, {0, 400}, {200, 600}, {201, 600}, {-200, 200}, {-201, 200}};
     for (const auto& c : cases) EXPECT_EQ(scriptLayerOrder(c.z), c.order) << c.z;
 }
 
-TEST(ScriptText, NumbersReadByTheNumberRule) {
+TEST_F(ScriptText, NumbersReadByTheNumberRule) {
     EXPECT_EQ(scriptInt("12abc"), 12);
     EXPECT_EQ(scriptInt("abc"), 0);
     EXPECT_EQ(scriptInt("-3"), -3);
@@ -160,7 +167,7 @@ TEST(ScriptText, NumbersReadByTheNumberRule) {
     EXPECT_FLOAT_EQ(scriptFloat("2e"), 2.0f);  // an "e" without digits is what follows the number
 }
 
-TEST(ScriptText, HandleNameWithDelimitersGivesTheSameCommandsAsAPlainName) {
+TEST_F(ScriptText, HandleNameWithDelimitersGivesTheSameCommandsAsAPlainName) {
     const std::string script = "*HCHR_TK00,param=A:<rep_handlename>:<rep_myguardian>,#*GOTO_0000,param=L,#";
     setPartnerNickname("Pet");
     UserInfo::shared()->setHandleName("Hero");
@@ -178,14 +185,14 @@ TEST(ScriptText, HandleNameWithDelimitersGivesTheSameCommandsAsAPlainName) {
     setPartnerNickname("");
 }
 
-TEST(ScriptText, PlainKeysReplaceOnlyWhereWrittenAsPlaceholders) {
+TEST_F(ScriptText, PlainKeysReplaceOnlyWhereWrittenAsPlaceholders) {
     ParamList::shared()->setValue("unit", "U9");
     ParamList::shared()->setValue("name", "Friend,#*ENDSCR_0000");
     std::string out = CScriptResMng::Replace("*PICT_0000,param=unit:<unit>:<name>,#PARAM,id=3");
     EXPECT_EQ(out, "*PICT_0000,param=unit:U9:FriendENDSCR_0000,#PARAM_ID_3");
 }
 
-TEST(ScriptText, MessageEventMusicReadsItsNumberAfterTheParamMarker) {
+TEST_F(ScriptText, MessageEventMusicReadsItsNumberAfterTheParamMarker) {
     CScript script;
     EXPECT_EQ(script.makeCmdList("*MESTRG,MESBGM_A,MESBGM,param=12:1.0#*MESTRG,MESBGM_A,MESBGM,param=3:2.0#"), 0);
     SoundUtils::state() = SoundUtils::State();
@@ -208,7 +215,7 @@ std::string fixtureScript(const std::string& name) {
 
 }  // namespace
 
-TEST(ScriptText, FixtureStoryScriptParsesEveryEntryKind) {
+TEST_F(ScriptText, FixtureStoryScriptParsesEveryEntryKind) {
     const std::string text = fixtureScript("story_intro.txt");
     ASSERT_FALSE(text.empty());
     CScript script;
@@ -224,7 +231,7 @@ TEST(ScriptText, FixtureStoryScriptParsesEveryEntryKind) {
     EXPECT_EQ(script.getMsgEvt().callEvent("BGM_START"), 1);
 }
 
-TEST(ScriptText, FixtureBattleScriptListsItsTriggerHeads) {
+TEST_F(ScriptText, FixtureBattleScriptListsItsTriggerHeads) {
     CScript script;
     EXPECT_EQ(script.makeCmdList(fixtureScript("battle_triggers.txt")), 8);
     EXPECT_EQ(types(script.getTriggerList()), (std::vector<int>{77, 87}));
