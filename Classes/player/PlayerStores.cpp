@@ -60,6 +60,7 @@
 #include "player/UserMissionInfo.h"
 #include "player/UserNoticeInfo.h"
 #include "player/UserPartyDeck.h"
+#include "player/UserPartyInfoList.h"
 #include "player/UserPetInfoList.h"
 #include "player/UserPointInfo.h"
 #include "player/UserSphereInfo.h"
@@ -196,6 +197,8 @@ void registerPlayerResets() {
              UserBookChallengeInfoList::shared()->removeAllObjects();
              BookConfigInfo::shared()->setBookCompleteEffectList("");
          }},
+        // The view holds the members of the deck it last showed.
+        {"UserPartyInfoList", [] { UserPartyInfoList::shared()->removeAllObjects(); }},
     };
     for (const auto& [name, reset] : stores) ResetRegistry::add(name, reset);
 }

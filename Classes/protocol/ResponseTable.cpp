@@ -104,6 +104,7 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UserArchiveInfoResponse>("u9MXbTK4", 1),
         row<UserBookChallengeInfoResponse>("37DVysTz", 0),
         row<UserBookChallengeInfoResponse>("89nQy5pY", 1),
+        row<UserPartyDeckInfoResponse>("dX7S2Lc1"),
     };
     return rows;
 }
