@@ -9,7 +9,6 @@
 // alternate which goes first; the ratio is the median of the iterations'.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,6 @@
 namespace {
 
 using benchtiming::median;
-using benchtiming::seconds;
 
 constexpr int kUnits = 1000;
 constexpr int kUnitRows = 100;  // ten series of ten
@@ -71,7 +69,7 @@ struct World {
             u->setUnitLv(1 + (i * 13) % 80);
             UserUnitInfoList::shared()->addObject(u);
         }
-        tv2test::addArmsRow({900, 1});
+        tv2test::addArmsRow({900, 1, 0, 0, {}, {}, {}, {}});
         tv2test::addUserArms("a900", 900, 1);
         tv2test::addSummonerEntry(1, 1, "a900");
         for (int n = 0; n < kDecks; ++n) {
@@ -166,32 +164,18 @@ void BM_TemporaryPartiesOfATwoPartyMissionAgainstPlainCopy(benchmark::State& sta
         state.SkipWithError("the mission built no parties");
         return;
     }
-    double measuredTime = 0, plainTime = 0;
-    std::vector<double> ratios;
-    bool measuredFirst = true;
-    for (auto _ : state) {
-        double m = 0, p = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool isMeasured = (turn == 0) == measuredFirst;
-            const auto a = std::chrono::steady_clock::now();
-            if (isMeasured) {
-                benchmark::DoNotOptimize(buildParties());
-            } else {
-                benchmark::DoNotOptimize(plainReference());
-            }
-            const auto b = std::chrono::steady_clock::now();
-            (isMeasured ? m : p) = seconds(a, b);
-        }
-        measuredFirst = !measuredFirst;
-        state.SetIterationTime(m);
-        measuredTime += m;
-        plainTime += p;
-        ratios.push_back(m / p);
-    }
+    benchtiming::TurnTimes times;
+    benchtiming::timeInTurns(
+        state,
+        [] {
+            benchmark::DoNotOptimize(buildParties());
+            return true;
+        },
+        [] { benchmark::DoNotOptimize(plainReference()); }, times);
     const double n = static_cast<double>(state.iterations());
-    state.counters["ratio"] = median(ratios);
-    state.counters["us_per_build"] = measuredTime * 1e6 / n;
-    state.counters["plain_us"] = plainTime * 1e6 / n;
+    state.counters["ratio"] = median(times.ratios);
+    state.counters["us_per_build"] = times.measured * 1e6 / n;
+    state.counters["plain_us"] = times.plain * 1e6 / n;
     state.counters["members"] = static_cast<double>(members);
 }
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "ArmsRecords.h"
 #include "GameWorld.h"
+#include "PartyFrames.h"
 #include "base/AutoreleasePool.h"
 #include "master/AreaMst.h"
 #include "master/MissionDeckMst.h"
@@ -22,27 +22,8 @@
 
 namespace {
 
-// What a test compares of a member.
-struct Frame {
-    int type;
-    int order;
-    std::string userUnitID;
-    std::string guestID;
-    bool operator==(const Frame& o) const {
-        return type == o.type && order == o.order && userUnitID == o.userUnitID && guestID == o.guestID;
-    }
-    friend std::ostream& operator<<(std::ostream& out, const Frame& f) {
-        return out << "{" << f.type << "," << f.order << ",'" << f.userUnitID << "','" << f.guestID << "'}";
-    }
-};
-
-template <class List>
-std::vector<Frame> framesOf(const List& members) {
-    std::vector<Frame> out;
-    for (const UserPartyInfo* m : members)
-        out.push_back({m->getMemberType(), m->getDispOrder(), m->getUserUnitID(), m->getGuestID()});
-    return out;
-}
+using tv2test::Frame;
+using tv2test::framesOf;
 
 // Unit rows 100 and 101 (series 7, rarity 3), 102 (series 7, rarity 5),
 // 200 (series 8) and the guest 5001; the player "p1" with summoner 1's
@@ -61,7 +42,7 @@ protected:
             row->setMaxLv(80);
             UnitMstList::shared()->addObject(row);
         }
-        tv2test::addArmsRow({900, 1});
+        tv2test::addArmsRow({900, 1, 0, 0, {}, {}, {}, {}});
         tv2test::addUserArms("a900", 900, 1);
         tv2test::addSummonerEntry(1, 1, "a900");
     }
@@ -257,7 +238,9 @@ TEST_F(PartyDecks, TemporaryDeckNumbersGiveTheirPartyBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         EXPECT_EQ(UserPartyDeckList::GetDeckNumOfTemporaryType(c.n, c.party), c.number);
-        if (c.party > 0) EXPECT_EQ(UserPartyDeckList::GetPartyIndexOfTemporaryTypeByDeckNum(c.number), c.party);
+        if (c.party > 0) {
+            EXPECT_EQ(UserPartyDeckList::GetPartyIndexOfTemporaryTypeByDeckNum(c.number), c.party);
+        }
     }
 }
 
@@ -462,13 +445,10 @@ TEST_F(PartyDecks, AFrameIsSetUpFromItsRow) {
 }
 
 TEST_F(PartyDecks, WhichUnitsAFrameTakesAndWhenAFrameObeysItsRow) {
-    row(40, 0, 1, 5001);
-    row(40, 1, 2, 0);
-    row(40, 2, 3, 1);
-    row(40, 3, 4, 100);
-    row(40, 4, 5, 101);
-    row(40, 6, 6, 5001);
-    row(40, 7, 9, 0);
+    // By position: the condition and its target.
+    for (auto [position, condition, target] :
+         {std::tuple{0, 1, 5001}, {1, 2, 0}, {2, 3, 1}, {3, 4, 100}, {4, 5, 101}, {6, 6, 5001}, {7, 9, 0}})
+        row(40, position, condition, target);
     own("a", 100);
     own("s", 200);
     own("r", 102);

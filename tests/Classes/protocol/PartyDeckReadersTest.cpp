@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "PartyFrames.h"
 #include "ProtocolFixture.h"
 #include "player/UserPartyDeck.h"
 #include "player/UserUnitInfoList.h"
@@ -11,18 +11,8 @@
 
 namespace {
 
-struct Member {
-    int type;
-    int order;
-    std::string userUnitID;
-    std::string guestID;
-    bool operator==(const Member& o) const {
-        return type == o.type && order == o.order && userUnitID == o.userUnitID && guestID == o.guestID;
-    }
-    friend std::ostream& operator<<(std::ostream& out, const Member& m) {
-        return out << m.type << ":" << m.order << ":" << m.userUnitID << "/" << m.guestID;
-    }
-};
+using tv2test::Frame;
+using tv2test::framesOf;
 
 // Replies with the party deck group.
 class PartyDeckReaders : public ReplyFixtureTest {
@@ -30,11 +20,7 @@ protected:
     static UserPartyDeck* deck(int kind, int number, int party = 1) {
         return UserPartyDeckList::shared()->getObject(kind, number, party);
     }
-    static std::vector<Member> members(const UserPartyDeck* d) {
-        std::vector<Member> out;
-        for (const UserPartyInfo* m : *d) out.push_back({m->getMemberType(), m->getDispOrder(), m->getUserUnitID(), m->getGuestID()});
-        return out;
-    }
+    static std::vector<Frame> members(const UserPartyDeck* d) { return framesOf(*d); }
 };
 
 TEST_F(PartyDeckReaders, EachRecordIsADeckWithItsMembersInTextOrder) {
@@ -45,9 +31,9 @@ TEST_F(PartyDeckReaders, EachRecordIsADeckWithItsMembersInTextOrder) {
     EXPECT_EQ(first->getDeckName(), "\xE3\x83\x91\xE3\x83\xBC\xE3\x83\x86\xE3\x82\xA3" "1");  // パーティ1
     EXPECT_EQ(first->getMemberText(), "0:0:1234,1:1:N_5001,2:2,1:3:N");
     // "2:2" has two parts and "1:3:N" names no guest: both skipped.
-    EXPECT_EQ(members(first), (std::vector<Member>{{0, 0, "1234", ""}, {1, 1, "", "5001"}}));
+    EXPECT_EQ(members(first), (std::vector<Frame>{{0, 0, "1234", ""}, {1, 1, "", "5001"}}));
     ASSERT_NE(deck(1, 1), nullptr);
-    EXPECT_EQ(members(deck(1, 1)), (std::vector<Member>{{0, 0, "77", ""}, {1, 5, "88", ""}}));
+    EXPECT_EQ(members(deck(1, 1)), (std::vector<Frame>{{0, 0, "77", ""}, {1, 5, "88", ""}}));
     // No user id comes with a member.
     for (const UserPartyInfo* m : *first) EXPECT_EQ(m->getUserID(), "");
 }
@@ -58,7 +44,7 @@ TEST_F(PartyDeckReaders, ATemporaryDeckLandsUnderThePartyItsNumberTells) {
     const UserPartyDeck* temporary = deck(101, 13, 2);
     ASSERT_NE(temporary, nullptr);
     EXPECT_EQ(temporary->getDeckName(), "T");
-    EXPECT_EQ(members(temporary), (std::vector<Member>{{0, 0, "55", ""}, {1, 2, "", "9"}}));
+    EXPECT_EQ(members(temporary), (std::vector<Frame>{{0, 0, "55", ""}, {1, 2, "", "9"}}));
     EXPECT_EQ(UserPartyDeckList::shared()->getDeckList(101, 2).size(), 1u);
     EXPECT_EQ(UserPartyDeckList::shared()->getDeckList(1, 2).size(), 2u);  // kind 1 is one party
 }
@@ -71,7 +57,7 @@ TEST_F(PartyDeckReaders, ADeckThatExistsKeepsItsNameAndTextAndTakesTheNewMembers
     EXPECT_EQ(after, before);  // the same deck, not a second one
     EXPECT_EQ(after->getDeckName(), "\xE3\x83\x91\xE3\x83\xBC\xE3\x83\x86\xE3\x82\xA3" "1");
     EXPECT_EQ(after->getMemberText(), "0:0:1234,1:1:N_5001,2:2,1:3:N");
-    EXPECT_EQ(members(after), (std::vector<Member>{{0, 1, "99", ""}, {1, 0, "", "7"}}));
+    EXPECT_EQ(members(after), (std::vector<Frame>{{0, 1, "99", ""}, {1, 0, "", "7"}}));
     EXPECT_EQ(UserPartyDeckList::shared()->getCount(1, 0, 1), 3);
     ASSERT_NE(deck(1, 2), nullptr);
     EXPECT_EQ(deck(1, 2)->getCount(), 0);
