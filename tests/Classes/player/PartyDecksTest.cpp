@@ -128,7 +128,7 @@ TEST_F(PartyDecks, TheMemberTextNamesOwnUnitsAndGuestsAndSkipsIncompleteEntries)
         {"0:0:1234,1:1:N_5001,2:2", {{0, 0, "1234", ""}, {1, 1, "", "5001"}}},
         {"1:2:N_77", {{1, 2, "", "77"}}},
         {"1:2:u555", {{1, 2, "u555", ""}}},
-        {"0:4:12_x", {{0, 4, "12", ""}}},  // not "N": the first piece is the unit
+        {"0:4:12_x", {{0, 4, "12", ""}}},  // not "N": the first part is the unit
         {"1:2", {}},
         {"1:2:N", {}},   // a guest entry naming no guest
         {"1:2:N_", {}},
@@ -555,7 +555,7 @@ TEST_F(PartyDecks, TheDeckKindOfAMissionsParty) {
     mission(1, 10, 0);  // two parties of deck terms
     party(1, 1, 60);
     party(1, 2, 61);
-    mission(2, 10, 0);  // nothing special
+    mission(2, 10, 0);  // no deck rows, one party
     mission(3, 12, 2);  // story conditions
     mission(4, 13, 7);  // two parties with rows in a display type 7 area
     party(4, 1, 62);
