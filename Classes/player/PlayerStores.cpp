@@ -62,6 +62,7 @@
 #include "player/UserMissionInfo.h"
 #include "player/UserNoticeInfo.h"
 #include "player/UserPartyDeck.h"
+#include "player/UserPartyInfoList.h"
 #include "player/UserPetInfoList.h"
 #include "player/UserPointInfo.h"
 #include "player/UserSphereInfo.h"
@@ -209,6 +210,8 @@ void registerPlayerResets() {
              FriendDetailInfoList::shared()->removeAllObjects();
              RandomSearchFriendInfoList::shared()->removeAllObjects();
          }},
+        // The view holds the members of the deck it last showed.
+        {"UserPartyInfoList", [] { UserPartyInfoList::shared()->removeAllObjects(); }},
     };
     for (const auto& [name, reset] : stores) ResetRegistry::add(name, reset);
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "player/ItemCreateInfo.h"
+#include "master/MissionDeckMst.h"
 #include "player/OpeUpdateSwitchInfo.h"
+#include "player/UserPartyDeck.h"
 #include "player/UnitSortInfo.h"
 #include "player/UserUnitInfo.h"
 
@@ -151,4 +153,13 @@ void UserState::setBeforeMixStatus(UserUnitInfo* unit) {
                         // The record's own count as the server sent it (an override
                         // may answer another), not the status points.
                         unit->UserUnitInfoBase::getSphereCnt()};
+}
+
+int UserState::GetFunctionTypeOfDeckCondition(int missionID) const {
+    if (UserPartyDeckList::IsStorePartyDeck4StoryType(missionID)) return UserPartyDeckList::kStoryKind;
+    if (MissionDeckMstList::shared()->IsExistConditionDeckByMissionID(missionID) ||
+        MissionDeckTermsMstList::shared()->IsNeedDualPartyEditMission(missionID)) {
+        return UserPartyDeckList::kTemporaryKind;
+    }
+    return _functionType;
 }

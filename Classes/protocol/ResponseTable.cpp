@@ -111,6 +111,7 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<FriendInfoResponse>("tojMy68W"),
         row<FollowerInfoResponse>("x8KFI9bL"),
         row<FriendDetailInfoResponse>("3EFG8QZ5"),
+        row<UserPartyDeckInfoResponse>("dX7S2Lc1"),
     };
     return rows;
 }
