@@ -441,7 +441,8 @@ TEST_F(PartyDecks, AFrameIsSetUpFromItsRow) {
         EXPECT_EQ(frame->getUserID(), c.userID);
         EXPECT_EQ(frame->GetConditionedMissionDeckID(), 40 + c.condition);
     }
-    EXPECT_FALSE(UserPartyInfo::SetupUserPartyInfoFromMissionDeckMst(member(1, 0, ""), nullptr, 1));
+    const engine::RefPtr<UserPartyInfo> lone = engine::adoptRef(member(1, 0, ""));  // in no list
+    EXPECT_FALSE(UserPartyInfo::SetupUserPartyInfoFromMissionDeckMst(lone.get(), nullptr, 1));
 }
 
 TEST_F(PartyDecks, WhichUnitsAFrameTakesAndWhenAFrameObeysItsRow) {
