@@ -729,20 +729,21 @@ public:
     int calcBuffRecover(BattleUnit* unit, float rate, int add);
     int calcRecoverCorrection(int amount) const;
 
-    // --- records (damage, crystal and spark logs, AI logs, events)
+    // --- records (damage, crystal and spark logs, AI logs, events); the
+    // logs saturate, as the sums hits feed do
     BattleActionStatus* getActionStatus() const { return _actionStatus.get(); }
     BattleUnitBuffList& getBuffList() { return _buffList; }
     BattleUnitPassive& getPassive() { return _passive; }
     BattleUnitBadStateList& getBadStateList() { return _badStateList; }
     int getActDamageLog() { return _damageLog.actDamageLog; }
     int getDefDamageLog() { return _damageLog.defDamageLog; }
-    void incActDamageLog(int n) { _damageLog.actDamageLog += n; }
-    void incDefDamageLog(int n) { _damageLog.defDamageLog += n; }
-    void incBattleCrystalLog(int n) { _crystalLog.battleCrystalLog += n; }
-    void incHeartCrystalLog(int n) { _crystalLog.heartCrystalLog += n; }
+    void incActDamageLog(int n) { _damageLog.actDamageLog = battlenum::sum(_damageLog.actDamageLog, n); }
+    void incDefDamageLog(int n) { _damageLog.defDamageLog = battlenum::sum(_damageLog.defDamageLog, n); }
+    void incBattleCrystalLog(int n) { _crystalLog.battleCrystalLog = battlenum::sum(_crystalLog.battleCrystalLog, n); }
+    void incHeartCrystalLog(int n) { _crystalLog.heartCrystalLog = battlenum::sum(_crystalLog.heartCrystalLog, n); }
     int getBattleCrystalLog() const { return _crystalLog.battleCrystalLog; }
     int getHeartCrystalLog() const { return _crystalLog.heartCrystalLog; }
-    void incSparkLog(int n) { _sparkLog.sparkLog += n; }
+    void incSparkLog(int n) { _sparkLog.sparkLog = battlenum::sum(_sparkLog.sparkLog, n); }
     int getSparkLog() const { return _sparkLog.sparkLog; }
     int getAIFlg(int i) const { return i >= 0 && i < AI_FLAG_COUNT ? _aiFlg[i] : 0; }
     void setAIFlg(int i, int v) {

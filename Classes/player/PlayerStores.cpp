@@ -18,9 +18,11 @@
 #include "player/ErrorInfo.h"
 #include "player/FriendInfo.h"
 #include "player/FriendSortInfo.h"
+#include "player/GachaInfo.h"
 #include "player/GameState.h"
 #include "player/GimmickResultList.h"
 #include "player/HomeCustomizeInfo.h"
+#include "player/ItemCreateInfo.h"
 #include "player/ItemSortInfo.h"
 #include "player/LocalSaveData.h"
 #include "player/MessageState.h"
@@ -62,6 +64,7 @@
 #include "player/UserMissionInfo.h"
 #include "player/UserNoticeInfo.h"
 #include "player/UserPartyDeck.h"
+#include "player/UserPartyInfoList.h"
 #include "player/UserPetInfoList.h"
 #include "player/UserPointInfo.h"
 #include "player/UserSphereInfo.h"
@@ -107,8 +110,8 @@ void registerPlayerResets() {
         {"ErrorInfo", [] { ErrorInfo::shared()->setResponseErrorCnt(0); }},
         {"FriendInfoList", [] { FriendInfoList::shared()->removeAllObjects(); }},
         {"GameState", [] { GameState::shared()->clear(); }},
-        {"GimmickResultList", [] { GimmickResultList::shared()->clear(); }},
-        {"MiniGameResultInfo", [] { MiniGameResultInfo::shared()->setResult(false); }},
+        {"GimmickResultList", [] { GimmickResultList::shared()->removeAllObjects(); }},
+        {"MiniGameResultInfo", [] { MiniGameResultInfo::shared()->clear(); }},
         {"HomeCustomizeInfo", [] {
              HomeCustomizeInfo::shared()->clear();
              HomeCustomizeInfo::shared()->setFriendIdHash(0);
@@ -201,6 +204,19 @@ void registerPlayerResets() {
              UserBookChallengeInfoList::shared()->removeAllObjects();
              BookConfigInfo::shared()->setBookCompleteEffectList("");
          }},
+        {"summon and crafting stores", [] {
+             GachaExeInfo::shared()->clear();
+             GachaResultInfo::shared()->clear();
+             ItemCreateCostInfoList::shared()->removeAllObjects();
+             ItemCreateResultInfoList::shared()->removeAllObjects();
+         }},
+        {"follower, detail and search lists", [] {
+             FollowerInfoList::shared()->removeAllObjects();
+             FriendDetailInfoList::shared()->removeAllObjects();
+             RandomSearchFriendInfoList::shared()->removeAllObjects();
+         }},
+        // The view holds the members of the deck it last showed.
+        {"UserPartyInfoList", [] { UserPartyInfoList::shared()->removeAllObjects(); }},
     };
     for (const auto& [name, reset] : stores) ResetRegistry::add(name, reset);
 }

@@ -16,3 +16,22 @@ UserMailInfo* UserMailInfoList::getObjectWithMailID(uint64_t id) const {
     }
     return nullptr;
 }
+
+void UserMailInfoList::replaceObject(UserMailInfo* mail) {
+    if (!mail) return;
+    UserMailInfo* stored = getObjectWithMailID(mail->getMailID());
+    if (stored == mail) {
+        // The stored mail itself: the reference addObject takes is the
+        // list's own, taken before the removal lets it go.
+        mail->retain();
+    }
+    if (stored) removeObject(stored);
+    addObject(mail);
+}
+
+bool UserMailInfoList::isUnReceivedMail() const {
+    for (const UserMailInfo* mail : *this) {
+        if (!mail->getPresentInfo().empty() && mail->getReceiveType() == 0) return true;
+    }
+    return false;
+}

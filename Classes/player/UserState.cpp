@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "player/ItemCreateInfo.h"
+#include "master/MissionDeckMst.h"
 #include "player/OpeUpdateSwitchInfo.h"
+#include "player/UserPartyDeck.h"
 #include "player/UnitSortInfo.h"
 #include "player/UserUnitInfo.h"
 
@@ -88,6 +91,10 @@ void UserState::clear(const std::string& requestID) {
         unitEvoClassUpMst.reset();
         _selectUserItemDataList.clear();
         _selectUserUnitIDList.clear();
+    } else if (requestID == "cU5i9BmL") {
+        // Item crafting paid its costs and used its materials.
+        ItemCreateResultInfoList::shared()->removeAllObjects();
+        ItemCreateCostInfoList::shared()->removeAllObjects();
     } else if (requestID == "sV3kYN6h") {
         // Arms evolution used up its step and materials.
         armsEvoClassUpMst.reset();
@@ -146,4 +153,13 @@ void UserState::setBeforeMixStatus(UserUnitInfo* unit) {
                         // The record's own count as the server sent it (an override
                         // may answer another), not the status points.
                         unit->UserUnitInfoBase::getSphereCnt()};
+}
+
+int UserState::GetFunctionTypeOfDeckCondition(int missionID) const {
+    if (UserPartyDeckList::IsStorePartyDeck4StoryType(missionID)) return UserPartyDeckList::kStoryKind;
+    if (MissionDeckMstList::shared()->IsExistConditionDeckByMissionID(missionID) ||
+        MissionDeckTermsMstList::shared()->IsNeedDualPartyEditMission(missionID)) {
+        return UserPartyDeckList::kTemporaryKind;
+    }
+    return _functionType;
 }

@@ -16,9 +16,7 @@ class UserUnitInfo;
 // parser calls clear() with the request's id.
 //
 // Least form: the class-up row of arms evolution, capturing a unit or arms
-// record before a fusion, the deck condition's function type and the
-// crafting lists' clearing come with the arms, unit record, party deck and
-// crafting stores.
+// record before a fusion come with the arms and unit record stores.
 class UserState : public engine::Ref {
 public:
     // One item picked as evolution material.
@@ -58,6 +56,10 @@ public:
     static int GetSummonerIDByFunctionType(int type) { return type == 2 ? 2 : 1; }
     int GetSummonerIDOfNowFunctionType() const { return GetSummonerIDByFunctionType(_functionType); }
     static int GetEquipSphereFunctionType(int a, int b) { return a == 3 ? 3 : b; }
+    // The deck kind a mission's party is edited in: 100 when it keeps story
+    // decks, 101 when it has deck rows or needs two parties, else the
+    // current function type.
+    int GetFunctionTypeOfDeckCondition(int missionID) const;
 
     // The summon button's unit list (scene 4230) opens unsorted and
     // unfiltered: sort key 0, every filter off, stored for that scene.

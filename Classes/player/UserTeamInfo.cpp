@@ -83,8 +83,8 @@ void UserTeamInfo::setReinInfo(const std::string& text) {
     setReinInfoAtMapData(text);
 }
 
-void UserTeamInfo::setReinInfoAtMapData(const std::string& text) {
-    _reinMap.clear();
+std::map<int, std::string> UserTeamInfo::reinSlotMap(const std::string& text) {
+    std::map<int, std::string> slots;
     int typeTenSeen = 0;
     bool first = true;
     for (const ReinPiece& piece : reinPieces(text)) {
@@ -93,13 +93,14 @@ void UserTeamInfo::setReinInfoAtMapData(const std::string& text) {
         if (skip) continue;
         const int type = text_numbers::readInt(piece.type);
         if (type == 1 || type == 2) {
-            _reinMap.emplace(type, piece.userUnitID);  // never overwrites
+            slots.emplace(type, piece.userUnitID);  // never overwrites
         } else if (type == 10) {
-            _reinMap.emplace(10 + typeTenSeen, piece.userUnitID);
+            slots.emplace(10 + typeTenSeen, piece.userUnitID);
             ++typeTenSeen;
         }
     }
-    for (int slot : {1, 2, 3, 10, 11, 12}) _reinMap.emplace(slot, "0");
+    for (int slot : {1, 2, 3, 10, 11, 12}) slots.emplace(slot, "0");
+    return slots;
 }
 
 int UserTeamInfo::getReinUnitCount() const { return static_cast<int>(CommonUtils::parseList(_reinInfo, ",").size()); }

@@ -78,7 +78,10 @@ public:
     // slots, the n-th type 10 goes to slot 10 + n; slots 1, 2, 3, 10, 11 and
     // 12 are always present. The first piece for a slot wins; pieces without
     // ":" or of another type are ignored.
-    void setReinInfoAtMapData(const std::string& text);
+    void setReinInfoAtMapData(const std::string& text) { _reinMap = reinSlotMap(text); }
+    // That map of a support text; the other players' records build theirs
+    // with it too.
+    static std::map<int, std::string> reinSlotMap(const std::string& text);
     std::map<int, std::string> getReinInfoAtMapData() const { return _reinMap; }
     // Number of non-empty pieces of the support text.
     int getReinUnitCount() const;

@@ -15,6 +15,7 @@
 #include "master/SkillMst.h"
 #include "protocol/response/ProgressResponses.h"
 #include "protocol/response/ScenarioResponses.h"
+#include "protocol/response/SocialResponses.h"
 #include "protocol/response/SphereResponses.h"
 #include "protocol/response/UnitResponses.h"
 #include "protocol/response/UserResponses.h"
@@ -104,6 +105,13 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<UserArchiveInfoResponse>("u9MXbTK4", 1),
         row<UserBookChallengeInfoResponse>("37DVysTz", 0),
         row<UserBookChallengeInfoResponse>("89nQy5pY", 1),
+        row<UserMailInfoResponse>("7gTEQZ95"),
+        row<GachaResultInfoResponse>("MUVd2C4Y"),
+        row<GimmickResultResponse>("zti9pZ8f"),
+        row<FriendInfoResponse>("tojMy68W"),
+        row<FollowerInfoResponse>("x8KFI9bL"),
+        row<FriendDetailInfoResponse>("3EFG8QZ5"),
+        row<UserPartyDeckInfoResponse>("dX7S2Lc1"),
     };
     return rows;
 }

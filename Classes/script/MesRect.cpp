@@ -81,7 +81,7 @@ CFukiDashiIf* makeWindow(const CScrWindowLayout* layout, const CScrWindowLayout:
         window->setAnchorPoint(engine::Vec2(0, 1));
         if (form) {
             window->setPositionUI(form->position);
-            window->ReSize(static_cast<int>(form->size.width), static_cast<int>(form->size.height));
+            window->ReSize(engine::clampToInt(form->size.width), engine::clampToInt(form->size.height));
         }
     }
     return window;
@@ -115,7 +115,7 @@ void CMesRect03::setPosition(float x, float y) {
 }
 
 void CMesRect03::ReSize(float width, float height) {
-    if (CFukiDashiIf* window = current()) window->ReSize(static_cast<int>(width), static_cast<int>(height));
+    if (CFukiDashiIf* window = current()) window->ReSize(engine::clampToInt(width), engine::clampToInt(height));
 }
 
 void CMesRect03::SetFpos(int side, int flip, int offset) {

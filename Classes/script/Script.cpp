@@ -644,8 +644,12 @@ GameScene* CScript::createCHGSCENE(const std::vector<std::string>& params, int m
             sceneID = 16504;
         } else if (name == "GimmickResult" || name == "GimmicResult") {
             if (miniGameID < 0) {
-                GimmickResultList::shared()->addResult(hero == "0" ? 1 : scriptInt(hero), "-1", 1);
-                MiniGameResultInfo::shared()->setResult(true);
+                auto* result = new GimmickResult();
+                result->setGimmickID(hero == "0" ? 1 : scriptInt(hero));
+                result->setGimmickResult("-1");
+                result->setGimmickState("1");
+                GimmickResultList::shared()->addObject(result);
+                MiniGameResultInfo::shared()->setDoResult(true);
                 UserMissionInfo::shared()->setMissionResultKind(2);
             }
             sceneID = 11000;

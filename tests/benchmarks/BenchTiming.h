@@ -18,4 +18,39 @@ inline double median(std::vector<double> values) {
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// What timeInTurns measured: the totals of both sides and each iteration's
+// ratio (measured over plain).
+struct TurnTimes {
+    double measured = 0;
+    double plain = 0;
+    std::vector<double> ratios;
+};
+
+// Times measured() and plain() in turn in every iteration of state, the
+// order swapped each iteration; the measured side is the iteration's time.
+// False as soon as measured() answers false (the benchmark should skip).
+template <class State, class Measured, class Plain>
+bool timeInTurns(State& state, Measured measured, Plain plain, TurnTimes& out) {
+    bool measuredFirst = true;
+    for (auto _ : state) {
+        double m = 0, p = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool isMeasured = (turn == 0) == measuredFirst;
+            const auto a = Clock::now();
+            bool ok = true;
+            if (isMeasured) ok = measured();
+            else plain();
+            const auto b = Clock::now();
+            if (!ok) return false;
+            (isMeasured ? m : p) = seconds(a, b);
+        }
+        measuredFirst = !measuredFirst;
+        state.SetIterationTime(m);
+        out.measured += m;
+        out.plain += p;
+        out.ratios.push_back(m / p);
+    }
+    return true;
+}
+
 }  // namespace benchtiming

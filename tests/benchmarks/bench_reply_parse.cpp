@@ -299,34 +299,16 @@ void timeAgainstPlain(benchmark::State& state, const World& w, const std::functi
         return;
     }
     benchmark::DoNotOptimize(plainDecodeParseAndWalk(w.encodedBody));
-    double measuredTime = 0, plainTime = 0;
-    std::vector<double> ratios;
-    bool measuredFirst = true;
-    for (auto _ : state) {
-        double m = 0, p = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool isMeasured = (turn == 0) == measuredFirst;
-            const auto a = std::chrono::steady_clock::now();
-            bool ok = true;
-            if (isMeasured) ok = measured();
-            else benchmark::DoNotOptimize(plainDecodeParseAndWalk(w.encodedBody));
-            const auto b = std::chrono::steady_clock::now();
-            if (!ok) {
-                state.SkipWithError("the reply did not reach the stores");
-                return;
-            }
-            (isMeasured ? m : p) = seconds(a, b);
-        }
-        measuredFirst = !measuredFirst;
-        state.SetIterationTime(m);
-        measuredTime += m;
-        plainTime += p;
-        ratios.push_back(m / p);
+    benchtiming::TurnTimes times;
+    if (!benchtiming::timeInTurns(state, measured, [&] { benchmark::DoNotOptimize(plainDecodeParseAndWalk(w.encodedBody)); },
+                                  times)) {
+        state.SkipWithError("the reply did not reach the stores");
+        return;
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["ratio"] = median(ratios);
-    state.counters["parse_ms_per_reply"] = measuredTime * 1e3 / n;
-    state.counters["plain_ms_per_reply"] = plainTime * 1e3 / n;
+    state.counters["ratio"] = median(times.ratios);
+    state.counters["parse_ms_per_reply"] = times.measured * 1e3 / n;
+    state.counters["plain_ms_per_reply"] = times.plain * 1e3 / n;
     state.counters["reply_KB"] = static_cast<double>(w.reply.size()) / 1024;
 }
 

@@ -35,6 +35,7 @@
 #include "VfxbWriter.h"
 #include "Core/Engine/Utility/Lzss.h"
 #include "TextureFileWriter.h"
+#include "base/AutoreleasePool.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "gameserver/Envelope.h"
 #include "gameserver/FixtureWriter.h"
@@ -341,6 +342,7 @@ void masterSeeds(std::set<std::string>* keys) {
     }
     seed("battle_item_slots", "two", slots->getCsv());
     slots->removeAllObjects();
+    engine::AutoreleasePool::getInstance()->clear();  // the list took the records autoreleased
     seed("battle_item_slots", "none", slots->getCsv());
     // Damage frame texts: two hits, every field, one field, none.
     seed("battle_damage_frames", "two", "0:50@50,10:50@50");

@@ -106,3 +106,45 @@ const RecordStoreKeys<UnitFavoriteObj>& UnitFavoriteResponse::keys() {
     };
     return keys;
 }
+
+// --- party decks -------------------------------------------------------------
+
+namespace {
+
+void readMemberText(UserPartyDeck& deck, const std::string& text) {
+    deck.setMemberText(text);
+    engine::RefVector<UserPartyInfo> members;
+    UserPartyInfo::MakePartyInfoListFromMemberText(text, members);
+    for (UserPartyInfo* member : members) deck.appendObject(member);
+}
+
+void commitDeck(engine::RefPtr<UserPartyDeck> record) {
+    const int kind = record->getFunctionType();
+    const int partyIndex = kind == UserPartyDeckList::kTemporaryKind
+                               ? UserPartyDeckList::GetPartyIndexOfTemporaryTypeByDeckNum(record->getDeckNo())
+                               : 1;
+    UserPartyDeckList* decks = UserPartyDeckList::shared();
+    UserPartyDeck* held = decks->getObject(kind, record->getDeckNo(), partyIndex);
+    if (!held) {
+        decks->addObject(record.detach(), partyIndex);
+        return;
+    }
+    held->removeObjectWithOrder(UserPartyInfo::kFriendDispOrder);
+    held->removeAllObjects();
+    for (UserPartyInfo* member : *record) held->appendObject(member);
+}
+
+}  // namespace
+
+const RecordStoreKeys<UserPartyDeck>& UserPartyDeckInfoResponse::keys() {
+    static const RecordStoreKeys<UserPartyDeck> keys{
+        {
+            {"31YmCVJS", &UserPartyDeck::setFunctionType},
+            {"zsiAn9P1", &UserPartyDeck::setDeckNo},
+            {"s35idar9", &UserPartyDeck::setDeckName},
+            {"bS9s4GCp", &readMemberText},
+        },
+        &commitDeck,
+    };
+    return keys;
+}

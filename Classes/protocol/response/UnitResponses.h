@@ -1,5 +1,6 @@
 #pragma once
 #include "player/UnitFavoriteList.h"
+#include "player/UserPartyDeck.h"
 #include "player/UserUnitEquipInfo.h"
 #include "player/UserUnitInfoList.h"
 #include "protocol/StoreReader.h"
@@ -36,4 +37,14 @@ class UnitFavoriteResponse : public RecordStoreReader<UnitFavoriteObj> {
 public:
     explicit UnitFavoriteResponse(int mode = 0) : RecordStoreReader(keys(), mode) {}
     static const RecordStoreKeys<UnitFavoriteObj>& keys();
+};
+
+// "dX7S2Lc1": the party decks, one record each (no update mode). A deck the
+// store holds keeps its name and member text and gets the record's members;
+// any other becomes a new deck. Kind 101 decks go under the party their
+// number tells.
+class UserPartyDeckInfoResponse : public RecordStoreReader<UserPartyDeck> {
+public:
+    UserPartyDeckInfoResponse() : RecordStoreReader(keys(), 0) {}
+    static const RecordStoreKeys<UserPartyDeck>& keys();
 };

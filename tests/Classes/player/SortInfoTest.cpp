@@ -251,6 +251,9 @@ TEST_F(SortInfo, TheSortClassesTurnButtonPositionsIntoTheirFilterIds) {
         {"arms skill cost", &ArmsSkillSortInfo::getBitCost, 19, 5, 24},
         {"arms dictionary element", &UserArmsDictSortInfo::getBitElem, 1, 6, 7},
         {"arms dictionary rare", &UserArmsDictSortInfo::getBitRare, 8, 4, 12},
+        {"friend element", &FriendSortInfo::getBitElem, 1, 5, 6},
+        {"friend rare", &FriendSortInfo::getBitRare, 8, 4, 12},
+        {"friend sex", &FriendSortInfo::getBitSex, 27, 2, 29},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);

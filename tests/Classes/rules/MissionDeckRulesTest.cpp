@@ -122,6 +122,24 @@ TEST_F(MissionDeckRulesTest, DeckSearchFindsUnitsAndGuestsOfTheKind) {
     EXPECT_TRUE(GameUtils::isCurrentDeckUnit("71", 100, 100, 7));
 }
 
+TEST_F(MissionDeckRulesTest, DeckSearchFindsTemporaryCopiesUntilTheyAreRemoved) {
+    UserState::shared()->setFunctionType(1);
+    addDeck(1, 0, {"11", "g:5001"});
+    addDeck(1, 1, {"12"});
+    EXPECT_FALSE(GameUtils::isDeckUnit("12", 101, 101, 0));
+    UserPartyDeckList::shared()->SetupPartyInfoListOfFunctionTypeTemporary(1, 1);
+    for (const char* id : {"11", "12", "5001"}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(GameUtils::isDeckUnit(id, 101, 101, 0));
+    }
+    UserActualInfoList::shared()->setActiveDeckNum(1, 101);
+    EXPECT_TRUE(GameUtils::isCurrentDeckUnit("12", 101, 101, 0));
+    EXPECT_FALSE(GameUtils::isCurrentDeckUnit("11", 101, 101, 0));
+    UserPartyDeckList::shared()->RemovePartyInfoListOfFunctionTypeTemporary();
+    EXPECT_FALSE(GameUtils::isDeckUnit("11", 101, 101, 0));
+    EXPECT_TRUE(GameUtils::isDeckUnit("11"));
+}
+
 TEST_F(MissionDeckRulesTest, PossessionLimitsByKind) {
     teamLevel(100, 10, 30);
     // 94 units and the summoner make 95 against a maximum of 100.

@@ -264,12 +264,14 @@ TEST_F(ScriptStage, TheSceneChoiceOfChangeScene) {
 TEST_F(ScriptStage, GimmickResultIsReportedOnlyWithoutAMiniGame) {
     UserMissionInfo::shared()->setMissionResultKind(0);
     EXPECT_EQ(CScript::createCHGSCENE({"GimmickResult", "0"}, 3)->getMySceneID(), 11000);
-    EXPECT_TRUE(GimmickResultList::shared()->getResults().empty());
+    EXPECT_EQ(GimmickResultList::shared()->getCount(), 0);
     EXPECT_EQ(CScript::createCHGSCENE({"GimmicResult", "0"}, -1)->getMySceneID(), 11000);
-    ASSERT_EQ(GimmickResultList::shared()->getResults().size(), 1u);
-    EXPECT_EQ(GimmickResultList::shared()->getResults()[0].gimmickID, 1);
-    EXPECT_EQ(GimmickResultList::shared()->getResults()[0].result, "-1");
-    EXPECT_TRUE(MiniGameResultInfo::shared()->isResult());
+    ASSERT_EQ(GimmickResultList::shared()->getCount(), 1);
+    const GimmickResult* result = GimmickResultList::shared()->getList().at(0);
+    EXPECT_EQ(result->getGimmickID(), 1);
+    EXPECT_EQ(result->getGimmickResult(), "-1");
+    EXPECT_EQ(result->getGimmickState(), "1");
+    EXPECT_TRUE(MiniGameResultInfo::shared()->getDoResult());
     EXPECT_EQ(UserMissionInfo::shared()->getMissionResultKind(), 2);
 }
 

@@ -240,6 +240,9 @@ TEST_F(ScriptWindows, ShowingABalloonHidesItsOtherWindowsAndLayersMoveTheCurrent
     balloon.ReSize(90, 30);
     EXPECT_EQ(shown->getPositionUI(), engine::Vec2(50, 60));
     EXPECT_EQ(shown->getContentSize(), engine::Size(90, 30));
+    balloon.ReSize(1.6e21f, -1.6e21f);
+    EXPECT_EQ(shown->getContentSize().width, 2147483647.0f) << "a size past the int range is held at its limit";
+    EXPECT_EQ(shown->getContentSize().height, -2147483648.0f);
     shown->addChild(engine::Node::create());
     engine::RefPtr<CFukiDashiIf> held(shown);
     balloon.clr();

@@ -4,6 +4,7 @@
 // the same number of slots, and no slot ever reports a negative count.
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
+#include "base/AutoreleasePool.h"
 #include "player/BattleEquipItemInfo.h"
 
 #include <cstdlib>
@@ -29,5 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (record->getItemNum() < 0) std::abort();
     }
     if (slots->getObject(count) != nullptr) std::abort();
+    slots->removeAllObjects();
+    engine::AutoreleasePool::getInstance()->clear();  // the list took the records autoreleased
     return 0;
 }

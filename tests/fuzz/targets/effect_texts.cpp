@@ -6,6 +6,7 @@
 // kind is added, and every effect placed stands at a finite point.
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
+#include "base/AutoreleasePool.h"
 #include "base/Types.h"
 #include "battle/view/BattleEffectList.h"
 #include "common/CommonUtils.h"
@@ -91,5 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SSAnimeList::shared()->removeAnime();
     MWNodeManager::shared()->removeAll();
     LayerManager::getInstance()->removeAllChildren();
+    engine::AutoreleasePool::getInstance()->clear();  // the tables took their rows autoreleased
     return 0;
 }
