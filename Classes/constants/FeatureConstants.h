@@ -93,6 +93,9 @@ inline constexpr const char* LONG_TOGGLE_PRESSED = "btn_short2.png";
 
 // ---- small keys and file names
 inline constexpr const char* TAP_EFFECT_PACKAGE = "ui_tapeffect01.vfxb";
+// The tutorial hand that points at what to tap, and its animation.
+inline constexpr const char* TUTORIAL_HAND_PROJECT = "spritestudio/tutorial/tutorial_animation.ssbp";
+inline constexpr const char* TUTORIAL_HAND_ANIME = "tutorial_tap/anime";
 inline constexpr const char* CACHE_KEY_WINDOW_XQB_FLASH = "CACHE_KEY_WINDOW_XQB_FLASH";
 inline constexpr const char* CARD_ARENA_IMAGE_DIR = "/image/ui/gamecenter/";
 inline constexpr const char* CACHE_KEY_QB_SKILL = "cache_key_qb_skill";

@@ -230,6 +230,10 @@ class ArmsImageMstList : public MstVectorTable<ArmsImageMstList, ArmsImageMst> {
     ArmsImageMst* getObject(int armsID, int sex, int hair) const;
     // For summoner 1 by the player's appearance, for others by (0, 0).
     ArmsImageMst* getObjectByArmsID(int summonerID, int armsID) const;
+    // The set of the arms the player's summoner (sign dropped) wears for the
+    // function type; null without that summoner or its arms. Defined with
+    // the player's stores (player/ArmsImageMstListWorn.cpp).
+    ArmsImageMst* getObject(int summonerID, int functionType) const;
 
     // Installed by the player's stores at launch; (0, 0) until then.
     static void setAppearanceSource(std::function<Appearance()> source);

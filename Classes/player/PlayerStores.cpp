@@ -7,6 +7,7 @@
 #include "master/ArmsMst.h"
 #include "master/ItemMst.h"
 #include "master/MstConditions.h"
+#include "master/NoticeMst.h"
 #include "player/ArenaInfo.h"
 #include "player/ArenaOppositionInfo.h"
 #include "player/ArmsResultInfo.h"
@@ -58,6 +59,7 @@
 #include "player/UserItemDictionary.h"
 #include "player/UserItemInfo.h"
 #include "player/UserMailInfo.h"
+#include "player/DimentionInfo.h"
 #include "player/UserMaterialInfo.h"
 #include "player/UserMissionInfo.h"
 #include "player/UserNoticeInfo.h"
@@ -175,6 +177,9 @@ void registerPlayerResets() {
         {"UserMaterialInfoList", [] { UserMaterialInfoList::shared()->removeAllObjects(); }},
         {"UserMissionInfo", [] { *UserMissionInfo::shared() = UserMissionInfo(); }},
         {"UserNoticeInfoList", [] { UserNoticeInfoList::shared()->removeAllObjects(); }},
+        {"NoticeMstNewList", [] { NoticeMstNewList::shared()->removeAllObjects(); }},
+        {"AnnounceMst", [] { AnnounceMst::shared()->init(); }},
+        {"DimentionInfo", [] { DimentionInfo::shared()->Init(); }},
         {"UserPartyDeckList", [] { UserPartyDeckList::shared()->removeAllObjects(); }},
         {"UserPetInfoList", [] { UserPetInfoList::shared()->removeAllObjects(); }},
         {"UserPointInfoList", [] { UserPointInfoList::shared()->removeAllObjects(); }},

@@ -1,17 +1,22 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 
 #include "base/RefVector.h"
 #include "base/Types.h"
 
-namespace engine {
-class Node;
-class Sequence;
-}  // namespace engine
 class EdgeAnime;
 class EffectMst;
 class GameAnimeMWNode;
+class GameSprite;
+class LayoutCache;
+class UICacheOwner;
+namespace engine {
+class Node;
+class Sequence;
+class Touch;
+}  // namespace engine
 class SSAnime;
 class UnitMst;
 class UserArmsInfo;
@@ -20,8 +25,9 @@ class UserUnitInfo;
 // Game-wide helpers of the rules.
 // Least form: the sequence loader of frame-sprite animations, the archive
 // group binds, the battle random draws, the shakes, flashes and effects by
-// id and by group, and the unit thumbnail and illustration names; the other
-// helpers come with the game rules.
+// id and by group, the unit thumbnail and illustration names, the count
+// badges, the touch rectangles and the helper list map; the other helpers
+// come with the game rules.
 class GameUtils {
 public:
     GameUtils() = delete;
@@ -116,6 +122,29 @@ public:
     }
     // The same under "image/ui/unit/", where the archives keep the illustrations.
     static std::string getUnitIllsImageFromResource(int unitId, const std::string& prefix);
+
+    // --- count badges (GameUtilsScreen.cpp): one sprite and number pair per
+    // shown text, cached under (name, text); above 99 the text is "99+"
+    static constexpr const char* COUNT_BADGE = "count_badge";
+    static void drawCountBadge(UICacheOwner* scene, const std::string& name, int layer, int z, float x, float y,
+                               int count);
+    static void drawCountBadge(UICacheOwner* scene, int layer, int z, float x, float y, int count) {
+        drawCountBadge(scene, COUNT_BADGE, layer, z, x, y, count);
+    }
+    // Hides the pairs of "1" to n (not the capped one).
+    static void clearCountBadge(UICacheOwner* scene, const std::string& name, int n);
+
+    // --- touch rectangles: a UI point shifted by the screen's start offsets,
+    // both ends of the rectangle included
+    static engine::Vec2 getTouchPoint(engine::Touch* touch);
+    static bool isTouchRect(const engine::Vec2& point, float x, float y, float width, float height);
+    static bool isTouchRect(const engine::Vec2& point, const LayoutCache* slot);
+    static bool isTouchRect(engine::Touch* touch, const LayoutCache* slot);
+
+    // --- helper lists: "kind:value" entries joined by ","; kinds 1 and 2
+    // as they are, the n-th kind 10 under 10 + n; keys 1, 2, 3, 10, 11 and
+    // 12 that stay missing get "0"
+    static void castReinInfoAtMapData(std::map<int, std::string>& map, const std::string& text);
 
     // --- shakes, flashes and appear actions (GameUtilsMotion.cpp) ---------
     // One entry of a shake text: plain (count shakes) or eased (out in

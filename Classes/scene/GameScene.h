@@ -34,6 +34,8 @@ class EdgeAnime;
 class SSAnime;
 class CProgressBar;
 class UICacheList;
+class UnitDetailStepScene;
+class UserUnitInfo;
 namespace engine {
 class EventListenerCustom;
 class Sprite;
@@ -506,6 +508,12 @@ public:
     void openUrlMst(const UrlMst* record, int backId) { openUrlMst(record, backId, nullptr); }
     void openUrlMst(const UrlMst* record, const CommonUtils::LinkGachaIds* gachaDetail) {
         openUrlMst(record, SCENE_ID_NONE, gachaDetail);
+    }
+    // A unit's detail over this scene (UnitDetailStepScene.cpp); the
+    // pushed step, for its swipe list.
+    UnitDetailStepScene* pushUnitDetailScene(int layer, UserUnitInfo* unit, int a, bool b, int c, bool slide);
+    UnitDetailStepScene* pushUnitDetailScene(int layer, UserUnitInfo* unit, int c, bool slide) {
+        return pushUnitDetailScene(layer, unit, 0, false, c, slide);
     }
     // Pushes the entry's first-visit explanation (back scene: this one) when
     // its record exists and its form can be shown; whether it was pushed.

@@ -16,6 +16,10 @@ public:
     // layer is cleared, its slides turned off, a view added and the layer
     // named; 1.
     static int SetupBGToLayer(int bgId, int layer);
+    // The current home's background. Least form: 0 and the layer as it is
+    // (the screen's base picture stays); not yet the home background
+    // mission and its background id.
+    static int SetupBGToLayerFromHomeType(int /*layer*/) { return 0; }
 
     int getBgId() const { return _bgId; }
     int getLayerID() const { return _layer; }

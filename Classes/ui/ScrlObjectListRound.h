@@ -40,6 +40,10 @@ public:
     void update();
 
     void setBrake(float factor) { _brake = factor; }
+    float getBrake() const { return _brake; }
+    // The largest speed a flick gives (1 by default).
+    void setMaxFlickSpeed(float speed) { _maxFlickSpeed = speed; }
+    float getMaxFlickSpeed() const { return _maxFlickSpeed; }
     void setPageScrlFlg(bool) {}
     engine::Vec2 getCenterPos() const { return _centre; }
     float getRadiusX() const { return _radiusX; }
@@ -48,6 +52,7 @@ public:
     float getAngle() const { return _angle; }
     bool isAdjusting() const { return _adjusting; }
     bool isFlick() const { return _flick; }
+    bool isReleased() const { return _released; }
     float getListDispAreaLeft() const { return _centre.x - _radiusX; }
     float getListDispAreaRight() const { return _centre.x + _radiusX; }
     float getListDispAreaTop() const { return _centre.y - _radiusY; }

@@ -4,6 +4,10 @@
 
 #include "lib/cri/AdxSoundPlayer.h"
 #include "master/SoundMst.h"
+#include "master/SystemMst.h"
+#include "common/TextNumbers.h"
+#include "player/ScheduleInfo.h"
+#include "player/UserState.h"
 #include "common/CommonUtils.h"
 
 namespace {
@@ -49,4 +53,21 @@ void SoundUtils::stopBgm(float seconds) {
     } else {
         AdxSoundPlayer::shared()->stopBgm(true);
     }
+}
+
+int SoundUtils::getMenuBgmId() {
+    const int homeType = UserState::shared()->getHomeType();
+    return homeType == 3 ? 4 : homeType == 2 ? 3 : 2;
+}
+
+void SoundUtils::playHomeBgm() {
+    const GeneralEventMst* event = GeneralEventMstList::shared()->searchHomeBgmEvent();
+    if (!event || !ScheduleInfoList::shared()->isOpenEnable(event->getScheduleId())) {
+        playMenuBgm();
+        return;
+    }
+    const int id = text_numbers::readInt(event->getValue());
+    state().bgmId = id;
+    ++state().playCount;
+    AdxSoundPlayer::shared()->playLocalBgm(SoundMstList::shared()->getSoundFile(id));
 }

@@ -162,8 +162,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("resource/images.src.txt"), demoDir("resource/")), 7) << "the banner pictures";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 8u)
-        << "the five common sheets, the status bar's, the connect animation's and the controls scene's";
+    EXPECT_EQ(sheets.size(), 9u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's and the home screen's";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -566,7 +566,7 @@ TEST(DemoData, TheInitialisationListsEveryRegisteredTable) {
 
 TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto sources = gameserver::listFixtureSources(demoDir("replies"));
-    ASSERT_EQ(sources.size(), 3u) << "initialisation, user info and notice refresh";
+    ASSERT_EQ(sources.size(), 5u) << "initialisation, user info, notice refresh, state refresh and player update";
     for (const std::string& source : sources) {
         const std::string reply = gameserver::replyPathFor(source);
         std::string why;
@@ -582,7 +582,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
 TEST(DemoData, TheServersAnswerFromTheDemoDirectories) {
     gameserver::GameServer game;
     std::string why;
-    EXPECT_EQ(game.replyFromDirectory(demoDir("replies"), &why), 3) << why;
+    EXPECT_EQ(game.replyFromDirectory(demoDir("replies"), &why), 5) << why;
     tv2test::LoopbackResourceServer resources;
     EXPECT_GT(resources.addDirectory(demoDir("resource")), 100);
     ASSERT_TRUE(resources.start());
