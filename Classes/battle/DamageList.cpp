@@ -39,6 +39,10 @@ constexpr int kFontOther = 0;
 constexpr float kScaleStrong = 2.5f;
 constexpr float kScaleWeak = 1.3f;
 constexpr float kScaleNormal = 1.7f;
+// A hit's drop count comes from downloaded frame texts; each try draws from
+// the battle stream even when nothing can drop, so a count held far above
+// any real one keeps a bad row from stalling the turn.
+constexpr int kDropTriesMax = 100;
 constexpr float kScaleDown = 0.5f;
 constexpr float kScaleTime = 0.15f;
 constexpr float kHoldTime = 0.3f;
@@ -323,7 +327,7 @@ void DamageData::landDamage() {
 }
 
 void DamageData::rollDrops(BattleUnit* dealer, BattleUnit* target, bool overkill) {
-    const int n = isDropItem() ? getDropCnt() : 0;
+    const int n = isDropItem() ? std::min(getDropCnt(), kDropTriesMax) : 0;
     BattleItemList* items = BattleItemList::shared();
     DefineMstList* define = DefineMstList::shared();
     BattleUnitBuff* buff = _buff.get();

@@ -275,3 +275,23 @@ TEST_F(DamageListTest, HugeHitsSaturateTheSumsTheyFeed) {
     EXPECT_EQ(BattleLog::shared()->getSumPhDamage(), INT_MAX);
     EXPECT_EQ(player->getActionPhDamage(), INT_MAX);
 }
+
+TEST_F(DamageListTest, AHitsDropTriesAreHeldAtAHundred) {
+    // Each try draws once from the battle stream, drop or not; the stream's
+    // next value after the landing tells how many tries were made.
+    auto nextAfterLanding = [](int dropCnt) {
+        NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+        auto target = enemy(100000);
+        DamageParam* param = DamageParam::create(10);
+        param->setDropCnt(dropCnt);
+        GameUtils::initBattleRandom(5);
+        DamageList::shared()->setDamage(DamageData::KIND_ATTACK, &a, target.get(), DamageData::PROC_DAMAGE, 100, 100,
+                                        param, 0, 0, 0, false);
+        drain();
+        return GameUtils::getBattleRandom(0, 1000000000);
+    };
+    const int atLimit = nextAfterLanding(100);
+    EXPECT_NE(nextAfterLanding(99), atLimit) << "below the limit every try draws";
+    EXPECT_EQ(nextAfterLanding(101), atLimit);
+    EXPECT_EQ(nextAfterLanding(INT_MAX), atLimit) << "a count from a bad row ends the landing";
+}
