@@ -127,9 +127,15 @@ class PassiveSkillGroupMst : public engine::Ref {
     // lacks does not hold. No conditions: active.
     bool isActive(const CondTest& test) const;
 
+    // The file's description is dropped on read, so this stays empty unless
+    // the game sets a text; the description composer shows it when set.
+    const std::string& getDescription() const { return _description; }
+    void setDescriptionText(const std::string& text) { _description = text; }
+
 private:
     // A known key, not kept.
     void setDescription(const std::string&) {}
+    std::string _description;
 };
 
 // "F_PASSIVE_SKILL_GROUP_MST": passive groups by id.

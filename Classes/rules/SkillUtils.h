@@ -1,12 +1,43 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
-// The skill description composer's helpers.
-// Least form: the placeholders of the description templates and their
-// replacement; not yet the composer that fills them from the skill tables.
+#include "base/Ref.h"
+#include "base/RefVector.h"
+
+class ArmsSkillMst;
+class EffectProcessMst;
+class LeaderSkillMst;
+class SkillLevelMst;
+class SkillMst;
+class SphereItemMst;
+
+// The skill description composer: the master rows of skills, leader skills,
+// passive skills and groups, spheres, arms skills, pets and the normal
+// attack turned into short lines for the screens. No state; main thread.
+//
+// A description text is entries joined by "," (runs of commas are one
+// separator), each an optional icon id and ":" before its words; "<br>" is
+// dropped. Skill level texts also hold tokens "<P:V>" or "<P:V,OpN>" naming
+// value V of effect entry P of the level's process text.
 class SkillUtils {
 public:
     SkillUtils() = delete;
+
+    // One line: its icon (0 none), display class (1, 2 or 4), text, and the
+    // passive kind of the row it came from (0 unless a passive list set it).
+    class SkillDescInfo : public engine::Ref {
+    public:
+        SkillDescInfo() = default;
+        int passiveType = 0;
+        int iconId = 0;
+        int descType = 0;
+        std::string text;
+    };
+    // Lines in display order. The list holds a reference to each line, so a
+    // screen that keeps the list keeps its lines past the frame.
+    using DescList = engine::RefVector<SkillDescInfo>;
 
     static constexpr const char* TEXT_TARGET = "<target>";
     static constexpr const char* TEXT_RANGE = "<range>";
@@ -29,6 +60,81 @@ public:
     static constexpr const char* TEXT_PERCENT_MIN = "<percent_min>";
     static constexpr const char* TEXT_PERCENT_MAX = "<percent_max>";
 
+    // --- the line format -----------------------------------------------------
+    // The entries of a text: "<br>" removed, the non-empty runs between
+    // commas; "", " " and "," (or commas alone) give none.
+    static std::vector<std::string> splitExplain(const std::string& text);
+    // An entry's icon id (the first ":" piece as _drv::stoi reads it) and
+    // text (the second); one piece is the text with icon 0; none, icon 0 and
+    // an empty text.
+    static std::pair<int, std::string> splitIconAndText(const std::string& entry);
+    // One line per entry, in text order.
+    static DescList createSkillDescInfoList(const std::string& text);
+    // 1 for the icons 1, 2, 12, 13 and 14; 4 for every other.
+    static int getDescType(int iconId);
+
+    // --- parameter tokens ------------------------------------------------------
+    // The tokens "<...>" of the text, brackets included, left to right; the
+    // search for the next "<" starts at the previous token's ">".
+    static std::vector<std::string> getExplainCmdList(const std::string& text);
+    static std::vector<std::string> getSkillLevelMstExplainCmdList(const std::string& text);
+    // The value changed by "+N", "-N", "*N" or "/N" (a zero N leaves it);
+    // any other operation, or one without its N, leaves it. Worked in 64
+    // bits and held at the int range, since both numbers come from masters.
+    static int explainCalcParam(int value, const std::string& op);
+    // "<br>" removed and every token replaced by the absolute value it names
+    // (changed by its operation), or by nothing when it names no value. A
+    // null row names none.
+    static std::string setSkillExplainFromMstParam(const std::string& text, const SkillLevelMst* row);
+
+    // --- description lists -------------------------------------------------------
+    // The description of the nearest level at or below level that has one,
+    // with the numbers of the level itself; empty for no skill.
+    static DescList getSkillDescList(const SkillMst* skill, int level);
+    // The row's own text when it has one, else its passive skills' lines;
+    // empty for no row.
+    static DescList getLeaderSkillInfoList(const LeaderSkillMst* leader);
+    // Each passive skill's lines in order; ids without a row add nothing.
+    static DescList getPassiveSkillDescList(const std::vector<int>& passiveIds);
+    static DescList getPassiveGroupProcessDescList(int groupId);
+    static DescList getPassiveGroupProcessDescList(const std::vector<int>& groupIds);
+    // The sphere's short explanation when it has a non-empty one, else its
+    // passive skills' lines.
+    static DescList getSphereSkillInfoList(const SphereItemMst* sphere);
+    static DescList getArmsSkillInfoList(const ArmsSkillMst* arms);
+    // Always empty.
+    static DescList getSkillInfoList(const SkillMst* skill, int level);
+
+    // The in-battle buff list's forms: always the passive skills' lines,
+    // never a row's own text.
+    static DescList getLeaderSkillInfoListForBattle(const LeaderSkillMst* leader);
+    static DescList getPassiveGroupProcessDescListForBattle(int groupId);
+    static DescList getPassiveGroupProcessDescListForBattle(const std::vector<int>& groupIds);
+    static DescList getPassiveSkillDescListForBattle(const std::vector<int>& passiveIds);
+    static DescList getSphereSkillInfoListForBattle(const SphereItemMst* sphere);
+    static DescList getArmsPassiveProcessDescListForBattle(int passiveId);
+    static DescList getArmsPassiveProcessDescListForBattle(const std::vector<int>& passiveIds);
+    static DescList getArmsSkillInfoListForBattle(const ArmsSkillMst* arms);
+
+    // --- fixed texts -----------------------------------------------------------
+    static std::string getText(const std::string& key);
     // Every occurrence of the placeholder in the template replaced by value.
     static std::string replaceText(const std::string& text, const std::string& placeholder, const std::string& value);
+    // 1 foes, 2 the party, 3 oneself; other kinds give "" without a lookup.
+    static std::string getTargetText(int kind);
+    // 1 one, 2 all, 3 a line; other kinds give "" without a lookup.
+    static std::string getRangeText(int kind);
+    // Elements 1 to 6; every other value (0 too) is "no element".
+    static std::string getElementText(int element);
+    // "" for one hit, else the count and the hit word.
+    static std::string getDamageCountText(int count);
+    // The items of the process's hit list: one more than its commas. No
+    // process counts one hit.
+    static int getDamageCnt(const EffectProcessMst* process);
+    // The normal attack line of a process, an element and the attack
+    // partition (physical and magical percent).
+    static std::string getAttackDesc(int processId, int element, int physical, int magical);
+    // The pet's level-up text with each "<n>" naming the pet skill whose id
+    // is prefix's digits followed by n; "" without an affinity row.
+    static std::string getPetAffinityLevelDescList(int prefix, int affinityId, int level);
 };

@@ -223,6 +223,7 @@ int selectorOfFile(const std::string& fileId) {
 
 void masterSeeds(std::set<std::string>* keys) {
     std::map<std::string, std::string> defines;  // constant name -> value
+    int descRows = 0;
     DataMstManager::shared()->entryMstDataLoader();
     for (const auto& source : masterSources()) {
         const std::string text = joined(source.lines);
@@ -247,6 +248,15 @@ void masterSeeds(std::set<std::string>* keys) {
             const auto& o = v.get<picojson::object>();
             auto name = o.find("L5PdynB7"), value = o.find("Zty6Gi30");
             if (name != o.end() && value != o.end()) defines[name->second.to_str()] = value->second.to_str();
+            // A row's description (a skill level's, or a leader, passive or
+            // arms skill's) with the row's effect parameter text.
+            auto explain = o.find("wLr0C2UG");
+            if (explain == o.end()) explain = o.find("qp37xTDh");
+            if (explain != o.end() && !explain->second.to_str().empty()) {
+                auto process = o.find("2Smu5Mtq");
+                seed("skill_desc", source.stem + "_" + std::to_string(++descRows),
+                     explain->second.to_str() + "\n" + (process == o.end() ? "" : process->second.to_str()));
+            }
         }
 
         // The line table loads the same lines and writes its binary cache.
@@ -752,6 +762,17 @@ void effectTextSeeds() {
     for (const auto& [name, text] : texts) seed("effect_texts", name, text);
 }
 
+// Skill descriptions with parameter tokens over effect parameter texts.
+void skillDescSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"tokens", "2:Deals <1:2>% damage,<1:1,/10> turns<br> left,Heals <2:1,*3>\n1:0:120:0:10@-250:5,3:1:0:0:40"},
+        {"out_of_range", "<1:3>,<2:1>,<x>,<0:1>,<1:2,/0>,<1:2\n1:0:0:0:5"},
+        {"limits", "<1:1,*2000000>,<2:1,-1>\n1:0:0:0:5000,1:0:0:0:-2147483648"},
+        {"pet", "Learns <1><br> and <02>\n"},
+    };
+    for (const auto& [name, text] : texts) seed("skill_desc", name, text);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -784,6 +805,7 @@ int main(int argc, char** argv) {
     scriptLayoutSeeds();
     soundFileSeeds();
     effectTextSeeds();
+    skillDescSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
@@ -827,6 +849,7 @@ int main(int argc, char** argv) {
                                    "https//", "http://", "https://", ",param=", "?friend_id=", "@", ":8080", "[::1]",
                                    "4230", "140", "9000", "\\"});
     dictionary("effect_texts", {}, {":", ",", "\n", "-1", "1001", "::"});
+    dictionary("skill_desc", {}, {"<br>", "<1:1>", "<", ">", ":", ",", "@", "\n", ",+", ",-", ",*", ",/", "-2147483648"});
     dictionary("script_layout", {}, {"*", "#", ",type=", "LAYOUT_0000,", "EDGINF_0000,", "SCRWIND_0000,",
                                      "PRMTBL_0000,", "origin", "offset", "type", "PYPOS", "ENPOS", "PNG", "CGG",
                                      "kind", "path", "wnd", "tail", "tail_ofs", "text_ofs", "text_col", "shadow",
