@@ -16,7 +16,22 @@ private:
     FriendSortInfo() : SortInfoSingleton(SAVE_PREFIX_FRIEND_SORT_FILTER_KEY, Tab::None) {}
 };
 
+// The reinforcement list's filters: rarity, element and sex rows; the unit
+// rows of other lists have no filter here (0).
 class ReinforcementSortInfo final : public SortInfoSingleton<ReinforcementSortInfo> {
+public:
+    static int getBitRare(int rarityClass) { return filterBit(rarityClass, 8, 4, 12); }
+    static int getBitElem(int element) { return filterBit(element, 1, 6, 7); }
+    static int getBitSex(int sex) { return filterBit(sex, 34, 2, 36); }
+    static int getBitRole(int) { return 0; }
+    static int getBitQBRange(int) { return 0; }
+    static int getBitQBAdd(int) { return 0; }
+    static int getBitSQBRange(int) { return 0; }
+    static int getBitSQBRatio(int) { return 0; }
+    static int getBitSQBAdd(int) { return 0; }
+    static int getBitLSEffect(int) { return 0; }
+
+private:
     friend class SortInfoSingleton<ReinforcementSortInfo>;
     ReinforcementSortInfo() : SortInfoSingleton(SAVE_PREFIX_FRIEND_SORT_FILTER_KEY, Tab::None) {}
 };

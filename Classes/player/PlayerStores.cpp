@@ -30,6 +30,7 @@
 #include "player/MissionRewardInfo.h"
 #include "player/NoticeCounterInfo.h"
 #include "player/OpeUpdateSwitchInfo.h"
+#include "player/ReinforcementInfo.h"
 #include "player/ReplayScenarioInfo.h"
 #include "player/ScheduleInfo.h"
 #include "player/SortInfoBase.h"
@@ -217,6 +218,13 @@ void registerPlayerResets() {
          }},
         // The view holds the members of the deck it last showed.
         {"UserPartyInfoList", [] { UserPartyInfoList::shared()->removeAllObjects(); }},
+        {"reinforcement lists", [] {
+             ReinforcementInfoList::shared()->removeAllObjects();
+             FriendReinforcementInfoList::shared()->removeAllObjects();
+             FriendReinforcementInfoList::shared()->setLastUpdateTime(0);
+             FollowerReinforcementInfoList::shared()->removeAllObjects();
+             FriendDetailReinforcementInfoList::shared()->removeAllObjects();
+         }},
     };
     for (const auto& [name, reset] : stores) ResetRegistry::add(name, reset);
 }

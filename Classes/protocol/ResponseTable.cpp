@@ -14,6 +14,7 @@
 #include "master/MonsterMst.h"
 #include "master/SkillMst.h"
 #include "protocol/response/ProgressResponses.h"
+#include "protocol/response/ReinforcementResponses.h"
 #include "protocol/response/ScenarioResponses.h"
 #include "protocol/response/SocialResponses.h"
 #include "protocol/response/SphereResponses.h"
@@ -112,6 +113,11 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<FollowerInfoResponse>("x8KFI9bL"),
         row<FriendDetailInfoResponse>("3EFG8QZ5"),
         row<UserPartyDeckInfoResponse>("dX7S2Lc1"),
+        row<ReinforcementInfoResponse>("8D6brz32"),
+        row<FriendReinforcementInfoResponse>("82PbUhtC", 0),
+        row<FriendReinforcementInfoResponse>("w6j4MzEb", 1),
+        row<FriendDetailReinforcementInfoResponse>("EF49eU8Z"),
+        row<FollowerReinforcementInfoResponse>("fCAd5r1o"),
     };
     return rows;
 }

@@ -773,6 +773,17 @@ void skillDescSeeds() {
     for (const auto& [name, text] : texts) seed("skill_desc", name, text);
 }
 
+// The selector byte ("0" the comma text, "1" the key-value text), then the text.
+void reinforcementTextSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"csv", "0Mia%2Cx,501,88,3,12,8,2,45,F501,1,1700000000,10,1234,45,10,3,900,300,200,100,1,2,3,4,5:0:7,"
+                "31:32,2,1,1,40,12,"},
+        {"csv_short", "0 ,501,88, ,2,45,F501,1,1700000000,"},
+        {"json", "1B5JQyV8j:A%2Ch7eY3sAK%3Ax,h7eY3sAK:501,R23mqHGt:3,12,f91oUy7C:31,32,Ge8Yo32T:5$0$7,I74yGSbX:12"},
+    };
+    for (const auto& [name, text] : texts) seed("reinforcement_texts", name, text);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -806,6 +817,7 @@ int main(int argc, char** argv) {
     soundFileSeeds();
     effectTextSeeds();
     skillDescSeeds();
+    reinforcementTextSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());

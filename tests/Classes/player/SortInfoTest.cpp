@@ -254,6 +254,9 @@ TEST_F(SortInfo, TheSortClassesTurnButtonPositionsIntoTheirFilterIds) {
         {"friend element", &FriendSortInfo::getBitElem, 1, 5, 6},
         {"friend rare", &FriendSortInfo::getBitRare, 8, 4, 12},
         {"friend sex", &FriendSortInfo::getBitSex, 27, 2, 29},
+        {"reinforcement rare", &ReinforcementSortInfo::getBitRare, 8, 4, 12},
+        {"reinforcement element", &ReinforcementSortInfo::getBitElem, 1, 6, 7},
+        {"reinforcement sex", &ReinforcementSortInfo::getBitSex, 34, 2, 36},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
