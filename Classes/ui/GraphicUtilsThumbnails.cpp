@@ -77,6 +77,22 @@ GameSprite* thumbnailBase(UICacheOwner* scene, int layer, int z, float x, float 
     return base;
 }
 
+// The master row of a held item by its kind (item, sphere, element or key
+// item); null for another kind or an id missing from its table.
+const ItemBaseMst* itemRowOf(const UserItemInfo* item) {
+    if (!item) return nullptr;
+    const int id = item->getItemId();
+    switch (item->getItemKind()) {
+        case ItemBaseMst::ITEM_TYPE_ITEM: return ItemMstList::shared()->getObject(id);
+        case ItemBaseMst::ITEM_TYPE_SPHERE: return SphereItemMstList::shared()->getObject(id);
+        case ItemBaseMst::ITEM_TYPE_ELEMENT: return ElementItemMstList::shared()->getObject(id);
+        case ItemBaseMst::ITEM_TYPE_IMPORTANT: return ImportantItemMstList::shared()->getObject(id);
+        default: return nullptr;
+    }
+}
+
+bool isItemKind(int kind) { return kind >= ItemBaseMst::ITEM_TYPE_ITEM && kind <= ItemBaseMst::ITEM_TYPE_IMPORTANT; }
+
 }  // namespace
 
 // ---------------------------------------------------------------- item frames
@@ -105,26 +121,7 @@ std::string GraphicUtils::getItemFrameName(const ItemBaseMst* item) {
     return std::string();
 }
 
-std::string GraphicUtils::getItemFrameName(const UserItemInfo* item) {
-    if (!item) return std::string();
-    const int id = item->getItemKind() == ItemBaseMst::ITEM_TYPE_ITEM        ? 0
-                   : item->getItemKind() == ItemBaseMst::ITEM_TYPE_SPHERE    ? 1
-                   : item->getItemKind() == ItemBaseMst::ITEM_TYPE_ELEMENT   ? 2
-                   : item->getItemKind() == ItemBaseMst::ITEM_TYPE_IMPORTANT ? 3
-                                                                              : -1;
-    switch (id) {
-        case 0:
-            return getItemFrameName(ItemMstList::shared()->getObject(item->getItemId()));
-        case 1:
-            return getItemFrameName(SphereItemMstList::shared()->getObject(item->getItemId()));
-        case 2:
-            return getItemFrameName(ElementItemMstList::shared()->getObject(item->getItemId()));
-        case 3:
-            return getItemFrameName(ImportantItemMstList::shared()->getObject(item->getItemId()));
-        default:
-            return std::string();
-    }
-}
+std::string GraphicUtils::getItemFrameName(const UserItemInfo* item) { return getItemFrameName(itemRowOf(item)); }
 
 // ---------------------------------------------------------------- arms and items
 
@@ -261,23 +258,10 @@ GraphicUtils::SpriteList GraphicUtils::drawItemThumbnail(UICacheOwner* scene, in
 GraphicUtils::SpriteList GraphicUtils::drawItemThumbnail(UICacheOwner* scene, int layer, int z, float x, float y,
                                                          float w, float h, int tag, const std::string& key,
                                                          const UserItemInfo* item) {
-    if (!item) return {};
-    const int id = item->getItemId();
-    switch (item->getItemKind()) {
-        case ItemBaseMst::ITEM_TYPE_ITEM:
-            return drawItemThumbnail(scene, layer, z, x, y, w, h, tag, key, ItemMstList::shared()->getObject(id));
-        case ItemBaseMst::ITEM_TYPE_SPHERE:
-            return drawItemThumbnail(scene, layer, z, x, y, w, h, tag, key,
-                                     SphereItemMstList::shared()->getObject(id));
-        case ItemBaseMst::ITEM_TYPE_ELEMENT:
-            return drawItemThumbnail(scene, layer, z, x, y, w, h, tag, key,
-                                     ElementItemMstList::shared()->getObject(id));
-        case ItemBaseMst::ITEM_TYPE_IMPORTANT:
-            return drawItemThumbnail(scene, layer, z, x, y, w, h, tag, key,
-                                     ImportantItemMstList::shared()->getObject(id));
-        default:
-            return {};
-    }
+    if (!item || !isItemKind(item->getItemKind())) return {};
+    if (const ItemBaseMst* row = itemRowOf(item)) return drawItemThumbnail(scene, layer, z, x, y, w, h, tag, key, row);
+    // Held but missing from its table: the background only.
+    return drawItemThumbnail(scene, layer, z, x, y, w, h, tag, key, 0, std::string());
 }
 
 GraphicUtils::SpriteList GraphicUtils::drawItemThumbnail(UICacheOwner* scene, int layer, int z, float x, float y,
@@ -497,16 +481,7 @@ void GraphicUtils::setRareIcon(UICacheOwner* scene, const std::string& key, int 
 void GraphicUtils::setRareIcon(UICacheOwner* scene, const std::string& key, int layer, int z, const UserItemInfo* item,
                                float x, float y, float w, float h, bool visible) {
     if (!item) return;
-    const ItemBaseMst* row = nullptr;
-    switch (item->getItemKind()) {
-        case ItemBaseMst::ITEM_TYPE_ITEM: row = ItemMstList::shared()->getObject(item->getItemId()); break;
-        case ItemBaseMst::ITEM_TYPE_SPHERE: row = SphereItemMstList::shared()->getObject(item->getItemId()); break;
-        case ItemBaseMst::ITEM_TYPE_ELEMENT: row = ElementItemMstList::shared()->getObject(item->getItemId()); break;
-        case ItemBaseMst::ITEM_TYPE_IMPORTANT:
-            row = ImportantItemMstList::shared()->getObject(item->getItemId());
-            break;
-        default: break;
-    }
+    const ItemBaseMst* row = itemRowOf(item);
     setRareIcon(scene, key, layer, z, row ? row->getRare() : 0, x, y, w, h, visible);
 }
 

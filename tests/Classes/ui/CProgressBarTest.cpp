@@ -4,6 +4,7 @@
 // gauge's short forms and the laid-out gauge.
 #include <gtest/gtest.h>
 
+#include "ControlsFixture.h"
 #include "GameWorld.h"
 #include "common/Coord.h"
 #include "nodes/ProgressTimer.h"
@@ -17,17 +18,8 @@ namespace {
 
 constexpr int kLayer = 12;
 
-class CProgressBarTest : public tv2test::GameTestFixture {
+class CProgressBarTest : public controlstest::LayersOnSceneFixture {
 protected:
-    void SetUp() override {
-        tv2test::GameTestFixture::SetUp();
-        useView(640, 1136);
-        tv2test::GameWorld::openLayers(runScene());
-    }
-    void TearDown() override {
-        tv2test::GameWorld::closeLayers();
-        tv2test::GameTestFixture::TearDown();
-    }
     // A gauge on the layer at the percentage.
     static CProgressBar* gauge(float percent) {
         CProgressBar* bar = CProgressBar::create();

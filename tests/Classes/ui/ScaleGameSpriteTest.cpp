@@ -19,17 +19,8 @@ namespace {
 
 using Part = CScale9GameSprite::PartType;
 
-class ScaleGameSpriteTest : public tv2test::GameTestFixture {
+class ScaleGameSpriteTest : public controlstest::LayersOnSceneFixture {
 protected:
-    void SetUp() override {
-        tv2test::GameTestFixture::SetUp();
-        useView(640, 1136);
-        tv2test::GameWorld::openLayers(runScene());
-    }
-    void TearDown() override {
-        tv2test::GameWorld::closeLayers();
-        tv2test::GameTestFixture::TearDown();
-    }
     // Corners 10 x 12, edges 4 thick, centre 6 x 5.
     static std::vector<GameSprite*> nine() {
         const Size sizes[9] = {{10, 12}, {6, 12}, {10, 12}, {10, 5}, {6, 5}, {10, 5}, {10, 12}, {6, 12}, {10, 12}};
