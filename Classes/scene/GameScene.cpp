@@ -458,12 +458,6 @@ std::map<std::string, BitmapLabelEx*> GameScene::getCacheBitmapLabelExList(const
 void GameScene::removeCacheAnime(const std::string& group, const std::string& name) {
     getUICacheList()->removeAnime(group, name);
 }
-void GameScene::setCacheBatchNode(const std::string& group, const std::string& name, engine::SpriteBatchNode* node) {
-    getUICacheList()->getCache(group)->setBatchNode(name, node);
-}
-engine::SpriteBatchNode* GameScene::getCacheBatchNode(const std::string& group, const std::string& name) const {
-    return getUICacheList()->exist(group) ? getUICacheList()->getCache(group)->getBatchNode(name) : nullptr;
-}
 void GameScene::removeUICacheList() { getUICacheList()->removeAllObjects(); }
 void GameScene::removeUICacheList(const std::string& group) { getUICacheList()->removeObject(group); }
 bool GameScene::existUICache(const std::string& group) const { return getUICacheList()->exist(group); }

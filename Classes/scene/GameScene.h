@@ -565,8 +565,6 @@ public:
     SSAnime* getCacheSSAnime(const std::string& group, const std::string& name) const;
     void setCacheCProgressBar(const std::string& group, const std::string& name, CProgressBar* bar);
     CProgressBar* getCacheCProgressBar(const std::string& group, const std::string& name) const;
-    void setCacheBatchNode(const std::string& group, const std::string& name, engine::SpriteBatchNode* node);
-    engine::SpriteBatchNode* getCacheBatchNode(const std::string& group, const std::string& name) const;
     // Every group.
     void removeUICacheList();
     // Drop one group (all three).

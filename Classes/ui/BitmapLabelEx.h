@@ -36,6 +36,8 @@ public:
     static BitmapLabelEx* createV3(engine::Node* scene, float x, float y, const std::string& text, float scale,
                                    const std::string& tableName, const std::string& textureName,
                                    const engine::Vec2& anchor, bool usePack);
+    // An empty label (deferred release): every setting comes after.
+    static BitmapLabelEx* create() { return new BitmapLabelEx(); }
     ~BitmapLabelEx() override;
 
     // Stored only; updateStringV3() applies them.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,7 +12,18 @@ class EdgeAnime;
 class GameClippingNode;
 class UICacheOwner;
 class GameSprite;
+class ArmsImageMst;
+class ArmsMst;
+class BookMst;
+class ElementItemMst;
+class ImportantItemMst;
+class ItemBaseMst;
 class ItemMst;
+class SphereItemMst;
+class UnitMst;
+class UserArmsInfo;
+class UserItemInfo;
+class UserUnitInfo;
 class LayoutCache;
 class SSAnime;
 class SpriteButton;
@@ -21,6 +33,7 @@ class SystemWindow2;
 namespace engine {
 class DrawNode;
 class Node;
+class SpriteBatchNode;
 class Texture2D;
 }  // namespace engine
 
@@ -85,6 +98,15 @@ public:
     // The frame picture of an item by its kind: "item_frame_10.png" for 3 and
     // 4, "item_frame_11.png" for 5, "item_frame_1.png" for any other; "" for null.
     static std::string getItemFrameName(const ItemMst* item);
+    static std::string getItemFrameName(const ElementItemMst* item);
+    static std::string getItemFrameName(const SphereItemMst* item);
+    static std::string getItemFrameName(const ImportantItemMst* item);
+    static std::string getItemFrameName(const BookMst* book);
+    // By the concrete kind; "" for null, arms and any other kind.
+    static std::string getItemFrameName(const ItemBaseMst* item);
+    // Kinds 20 to 23 by the item's master row; "" otherwise or without one.
+    static std::string getItemFrameName(const UserItemInfo* item);
+    static std::string getItemFrameName(std::nullptr_t) { return std::string(); }
     // The three-piece index plate stretched to w x h; not on a layer.
     static engine::Node* drawIDFrame(float x, float y, float w, float h);
 
@@ -195,4 +217,103 @@ public:
     // A black silhouette of the animation's first sprite of its current frame
     // (lib/anime/GraphicUtilsAnime.cpp).
     static GameSprite* unitTextuteWhite(int layer, EdgeAnime* anime, float x, float y, int n, int z);
+
+    // ---- thumbnails and scene-cached icons (GraphicUtilsThumbnails.cpp; the
+    // unit and summoner forms in rules/GraphicUtilsUnitThumbnails.cpp)
+    // Every sprite is kept in the scene's cache under (key, role name); a
+    // second call finds it and only moves, scales and shows it. A null scene
+    // draws nothing. A size of -1 leaves the sprite's scale; a sprite
+    // "fitted" takes width w when w >= 0 and height h when h >= 0.
+    using SpriteList = std::vector<GameSprite*>;
+    using TextureMaker = std::function<engine::Texture2D*(const std::string&)>;
+    using SpriteMaker = std::function<GameSprite*(const std::string&)>;
+    static constexpr const char* THUMBNAIL_BACKGROUND = "common_chara_frame_filter.png";
+
+    // A null unit draws the background only.
+    static SpriteList drawUnitThumbnail(UICacheOwner* scene, int layer, int z, float x, float y, float w, float h,
+                                        int tag, const std::string& key, const UnitMst* unit, int kind);
+    static SpriteList drawUnitThumbnail(UICacheOwner* scene, int layer, float x, float y, int tag,
+                                        const std::string& key, const UnitMst* unit) {
+        return drawUnitThumbnail(scene, layer, 0, x, y, -1, -1, tag, key, unit, 0);
+    }
+    static SpriteList drawArmsThumbnail(UICacheOwner* scene, int layer, int z, float x, float y, float w, float h,
+                                        int tag, const std::string& key, const ArmsMst* arms);
+    static void drawSummonerUnitThumbnail(UICacheOwner* scene, int layer, float x, float y, float w, float h,
+                                          int tag, const std::string& key, const ArmsImageMst* image, int z);
+    static void drawSummonerUnitThumbnail(UICacheOwner* scene, int layer, float x, float y, float w, float h,
+                                          int tag, const std::string& key, const UserUnitInfo* unit, int slot, int z);
+    // The core: background, frame and the icon of the icon table, or a red
+    // box naming the missing image file.
+    static SpriteList drawItemThumbnail(UICacheOwner* scene, int layer, int z, float x, float y, float w, float h,
+                                        int tag, const std::string& key, int iconId, const std::string& frameName);
+    static SpriteList drawItemThumbnail(UICacheOwner* scene, int layer, int z, float x, float y, float w, float h,
+                                        int tag, const std::string& key, const ItemMst* item);
+    static SpriteList drawItemThumbnail(UICacheOwner* scene, int layer, int z, float x, float y, float w, float h,
+                                        int tag, const std::string& key, const ElementItemMst* item);
+    static SpriteList drawItemThumbnail(UICacheOwner* scene, int layer, int z, float x, float y, float w, float h,
+                                        int tag, const std::string& key, const SphereItemMst* item);
+    static SpriteList drawItemThumbnail(UICacheOwner* scene, int layer, int z, float x, float y, float w, float h,
+                                        int tag, const std::string& key, const ImportantItemMst* item);
+    static SpriteList drawItemThumbnail(UICacheOwner* scene, int layer, int z, float x, float y, float w, float h,
+                                        int tag, const std::string& key, const UserItemInfo* item);
+    static SpriteList drawItemThumbnail(UICacheOwner* scene, int layer, int z, float x, float y, float w, float h,
+                                        int tag, const std::string& key, const ItemBaseMst* item);
+    static SpriteList drawTypeThumbnail(UICacheOwner* scene, int layer, int z, float x, float y, float w, float h,
+                                        int tag, const std::string& key, int commonType);
+    static SpriteList drawSwitchTypeThumbnail(UICacheOwner* scene, int layer, int z, float x, float y, float w,
+                                              float h, int tag, const std::string& key, long long switchValue);
+    static SpriteList drawSwitchRewardThumnail(UICacheOwner* scene, int layer, int z, float x, float y, float w,
+                                               float h, int tag, const std::string& key, int iconId, bool small);
+    static SpriteList drawSecretThumbnail(UICacheOwner* scene, int layer, float x, float y, float w, float h, int tag,
+                                          const std::string& key, int z);
+    static SpriteList drawBookThumbnail(UICacheOwner* scene, int layer, int z, float x, float y, float w, float h,
+                                        int tag, const std::string& key, const BookMst* book);
+    // By the common type (ItemBaseMst::ItemType) and the id of its table.
+    static SpriteList drawCommonThumbnail(UICacheOwner* scene, int layer, int z, float x, float y, float w, float h,
+                                          int tag, const std::string& key, int commonType, int id);
+    static std::string getCommonTypeIconFileName(int commonType);
+    static std::string getSwitchTypeIconFileName(long long switchValue);
+
+    // Rarity stars, 14 apart, centred on x + w / 2 at y + h; from seven
+    // stars on in two rows, the upper one 14 higher.
+    static void setRareIcon(UICacheOwner* scene, const std::string& key, int layer, int z, int count, float x, float y,
+                            float w, float h, bool visible);
+    static void setRareIcon(UICacheOwner* scene, const std::string& key, int layer, int z, const UserItemInfo* item,
+                            float x, float y, float w, float h, bool visible);
+    static void setRareIcon(UICacheOwner* scene, const std::string& key, int layer, int z, const UserUnitInfo* unit,
+                            float x, float y, float w, float h, bool visible);
+    static void setRareIcon(UICacheOwner* scene, const std::string& key, int layer, int z, const UserArmsInfo* arms,
+                            float x, float y, float w, float h, bool visible);
+    static GameSprite* setFavoIcon(UICacheOwner* scene, const std::string& key, int layer, int z, bool visible,
+                                   float x, float y, float w, float h);
+    static GameSprite* setEquipIcon(UICacheOwner* scene, const std::string& key, int layer, int n, float x, float y,
+                                    float w, float h);
+    static void setEquipIconVisible(UICacheOwner* scene, const std::string& key, bool visible);
+    static GameSprite* setListFrame(UICacheOwner* scene, const std::string& key, int layer, int tag, float x, float y,
+                                    const std::string& frameName);
+    static GameSprite* setListFrame(UICacheOwner* scene, const std::string& key, int layer, int tag, float x,
+                                    float y) {
+        return setListFrame(scene, key, layer, tag, x, y, "list_plate1.png");
+    }
+    static GameSprite* drawSphereIcon(UICacheOwner* scene, int layer, float x, float y, const std::string& key,
+                                      const std::string& name, int iconId, int z);
+    // Not cached: one indicator per page, at z 100.
+    static SpriteList drawPageIcons(int layer, const LayoutCache* rect, float spacing, int count, int current);
+    static engine::SpriteBatchNode* getBatchNodeSetCache(UICacheOwner* scene, int layer, const TextureMaker& textures,
+                                                         const std::string& image, int z, const std::string& key,
+                                                         const std::string& name);
+    static GameSprite* getSpriteFromCache(UICacheOwner* scene, const std::string& key, const std::string& name,
+                                          int layer, const TextureMaker& textures, const std::string& image, int z,
+                                          const std::string& batchKey, const std::string& batchName);
+    static GameSprite* getSpriteFromCache(UICacheOwner* scene, const std::string& key, const std::string& name,
+                                          int layer, int z, const SpriteMaker& maker, const std::string& argument);
+    static GameSprite* drawGameSpriteFrameNameCache(UICacheOwner* scene, int layer, const std::string& frameName,
+                                                    const LayoutCache* rect, const engine::Vec2& offset, int z,
+                                                    const std::string& key, const std::string& name);
+    static GameSprite* drawGameSpriteFrameNameCache(UICacheOwner* scene, int layer, const std::string& frameName,
+                                                    const engine::Vec2& point, int z, const std::string& key,
+                                                    const std::string& name);
+    static GameSprite* drawGameSpriteCache(UICacheOwner* scene, int layer, const std::string& imagePath,
+                                           const LayoutCache* rect, const engine::Vec2& offset, int z,
+                                           const std::string& key, const std::string& name);
 };

@@ -22,3 +22,12 @@ void UICacheOwner::removeCacheSprite(const std::string& group, const std::string
 }
 
 void UICacheOwner::removeCache(const std::string& group) { _uiCache->removeObject(group); }
+
+void UICacheOwner::setCacheBatchNode(const std::string& group, const std::string& name,
+                                     engine::SpriteBatchNode* node) {
+    _uiCache->getCache(group)->setBatchNode(name, node);
+}
+
+engine::SpriteBatchNode* UICacheOwner::getCacheBatchNode(const std::string& group, const std::string& name) const {
+    return _uiCache->exist(group) ? _uiCache->getCache(group)->getBatchNode(name) : nullptr;
+}

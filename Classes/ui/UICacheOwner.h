@@ -5,6 +5,9 @@
 
 class GameSprite;
 class UICacheList;
+namespace engine {
+class SpriteBatchNode;
+}
 
 // The holder of one UI cache list (a screen's named groups of elements),
 // made with its holder and released with it. The toolkit reaches a screen's
@@ -20,6 +23,9 @@ public:
     void setCacheSprite(const std::string& group, const std::string& name, GameSprite* sprite);
     GameSprite* getCacheSprite(const std::string& group, const std::string& name) const;
     void removeCacheSprite(const std::string& group, const std::string& name);
+    // A batch node of the group by name (retained); a get never creates the group.
+    void setCacheBatchNode(const std::string& group, const std::string& name, engine::SpriteBatchNode* node);
+    engine::SpriteBatchNode* getCacheBatchNode(const std::string& group, const std::string& name) const;
     // Drops the group.
     void removeCache(const std::string& group);
 

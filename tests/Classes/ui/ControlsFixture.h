@@ -77,4 +77,19 @@ protected:
     critest::CriWorld world;
 };
 
+// The numbered layers on a running scene without GL: for nodes whose frames,
+// actions and updates run on stepped frames.
+class LayersOnSceneFixture : public tv2test::GameTestFixture {
+protected:
+    void SetUp() override {
+        tv2test::GameTestFixture::SetUp();
+        useView(640, 1136);
+        tv2test::GameWorld::openLayers(runScene());
+    }
+    void TearDown() override {
+        tv2test::GameWorld::closeLayers();
+        tv2test::GameTestFixture::TearDown();
+    }
+};
+
 }  // namespace controlstest
