@@ -177,6 +177,15 @@ TEST_F(ScriptMessageText, UnclosedAndEmptyTagsAreShownAsText) {
     const struct { const char* text; const char* shown; } cases[] = {
         {"<", "<"}, {"<>", "<>"}, {"a<b", "a<b"}, {"<>x<br>y", "<>xy"}, {"<<br>", ""}, {"x<size=40", "x<size=40"},
     };
+    // One run first: with no byte consumed, the message layout would never end.
+    const struct { const char* text; size_t used; const char* run; } runs[] = {
+        {"<", 1, "<"}, {"<>", 2, "<>"}, {"<>x<br>", 3, "<>x"}, {"<abc", 4, "<abc"}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.text);
+        CTagString run;
+        ASSERT_EQ(run.set(r.text, 0, 0, CMTag::INFO(), 0), r.used);
+        EXPECT_EQ(run.getText(), r.run);
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         auto message = engine::adoptRef(new CTagMessege());
@@ -187,8 +196,6 @@ TEST_F(ScriptMessageText, UnclosedAndEmptyTagsAreShownAsText) {
         EXPECT_EQ(shown, c.shown);
         EXPECT_LE(message->getRuns().size(), std::string(c.text).size());
     }
-    CTagString run;
-    EXPECT_EQ(run.set("<>", 0, 0, CMTag::INFO(), 0), 2u);
 }
 
 // ---------------------------------------------------------------- the layout
