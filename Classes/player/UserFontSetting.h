@@ -10,6 +10,19 @@ class UserFontSetting {
 public:
     static constexpr const char* DEFAULT_FONT_NAME = "TT_RodinNTLG-B.ttf";
 
+    // Gives one block another active font: made with a name, it saves the
+    // active one and makes the name active; its end restores the saved one.
+    class CSetting {
+    public:
+        explicit CSetting(const std::string& fontName);
+        ~CSetting();
+        CSetting(const CSetting&) = delete;
+        CSetting& operator=(const CSetting&) = delete;
+
+    private:
+        std::string _saved;
+    };
+
     static UserFontSetting* shared();
 
     const std::string& getDefaultFontName() const { return _defaultFontName; }

@@ -211,7 +211,7 @@ CScript::CScript() : _msgEvt(this) {
     engine::ActionManager* actions = _actionManager.get();
     _scheduler->scheduleUpdate(actions, engine::Scheduler::PRIORITY_SYSTEM, false,
                                [actions](float dt) { actions->update(dt); });
-    for (auto& mng : _msgMng) mng.setScript(this);
+    for (auto& mng : _msgMng) mng.setEvtMng(&_msgEvt);
     setScheduler(_stage.getControl(), false);
     initCFeedArrow();
 }
@@ -252,10 +252,9 @@ void CScript::init(int layerBase, GameScene* scene) {
     _miniGameID = -1;
     _pc = 0;
     _waitTimer = 0.0f;
-    for (auto& mng : _msgMng) {
-        mng.reset();
-        mng.setParams(32, 0.05f, 8);
-    }
+    // Empty, finished, a default rectangle where there is none, and the
+    // text parameters (32, 0.05, 8).
+    for (auto& mng : _msgMng) mng.init();
     if (!_resMng.isGroupsBound()) {
         // Once an interpreter: a story scene or battle reads the tables anew.
         _resMng.setGroupsBound(true);
@@ -273,7 +272,7 @@ void CScript::term() {
     _resMng.term();
     clearScriptLoadRequest();
     _workers.clear();
-    for (auto& mng : _msgMng) mng.reset();
+    for (auto& mng : _msgMng) mng.Release(-1);
     _cmdList.clear();
     _returnPos = 0;
     _blockEntered = false;
@@ -307,10 +306,11 @@ void CScript::initCFeedArrow() {
 
 // --- frame step -------------------------------------------------------------------
 
-bool CScript::allMessagesComplete() const {
-    for (const auto& mng : _msgMng)
-        if (!mng.isComplete()) return false;
-    return true;
+bool CScript::allMessagesComplete() const { return _msgMng.isFinishDisp(); }
+
+void CScript::SetTouch() {
+    _touch = true;
+    for (auto& mng : _msgMng) mng.setAdvance();
 }
 
 void CScript::ExcCmd(float dt) {
@@ -320,11 +320,8 @@ void CScript::ExcCmd(float dt) {
     if (_cmdList.empty()) return;
     // Script text is set in the script's own face for the step; the
     // player's choice comes back after.
-    UserFontSetting* fonts = UserFontSetting::shared();
-    const std::string userFont = fonts->getFontName();
-    fonts->setFontName(kScriptFont);
+    UserFontSetting::CSetting font(kScriptFont);
     if (preCmd(dt * _speed) == 0) CmdLoop(0.0f, false);
-    fonts->setFontName(userFont);
 }
 
 int CScript::preCmd(float d) {
@@ -338,8 +335,10 @@ int CScript::preCmd(float d) {
     bool passed = tap;
     if (tap && !allMessagesComplete()) {
         // A tap while text types shows it all and clears no wait.
-        for (auto& mng : _msgMng) mng.showAll();
+        for (auto& mng : _msgMng) mng.disp(1);
         passed = false;
+    } else {
+        for (auto& mng : _msgMng) mng.disp(0);
     }
     _minWait = _minWait - d > 0.0f ? _minWait - d : 0.0f;
     if (_waitTimer == 0.0f) {

@@ -59,19 +59,20 @@ public:
     using COpenSwitch = std::vector<std::string>;
 
     // Message events: texts keyed by their first ","-field, first one kept.
-    class CMsgEvt {
+    // The event handler of the eleven text managers.
+    class CMsgEvt : public CTagMesMng::CEvtMng {
     public:
         explicit CMsgEvt(CScript* owner) : _owner(owner) {}
         void setEventData(const std::string& text);
         // 0 when no event is stored under key, else 1.
-        int callEvent(const std::string& key);
+        int callEvent(const std::string& key) override;
         void clear() { _events.clear(); }
     private:
         CScript* _owner;
         std::map<std::string, std::string> _events;
     };
 
-    static constexpr int kMessageManagerCount = 11;
+    static constexpr int kMessageManagerCount = CScriptMsgMng::kCount;
     // The most commands one frame runs: a script runs each command once a
     // frame unless it jumps back without waiting.
     int commandsPerFrame() const { return 2 * static_cast<int>(_cmdList.size()) + 1000; }
@@ -105,7 +106,8 @@ public:
     void ExcCmd(float dt);
     int preCmd(float d);
     void checkSync(float d, bool tap);
-    void SetTouch() { _touch = true; }
+    // A tap on the stage; a held text manager may then give way to its next message.
+    void SetTouch();
     static void Autofeed(bool on);
     static bool isAutofeed() { return s_bAutofeed; }
     void resetAutofeedTimer() { _autofeedTimer = 0.0f; }
@@ -130,7 +132,8 @@ public:
     const COpenSwitch& getPendingSwitches() const { return _openSwitch; }
     const COpenSwitch& getStoredSwitches() const { return _storedSwitch; }
     CMsgEvt& getMsgEvt() { return _msgEvt; }
-    CScriptMsgMng& getMsgMng(int index) { return _msgMng[static_cast<size_t>(index)]; }
+    CTagMesMng& getMsgMng(int index) { return _msgMng[index]; }
+    CScriptMsgMng& getMsgMngs() { return _msgMng; }
     CUIFeedArrow2* getFeedArrow() const { return _feedArrow.get(); }
     void setArrowHidden(bool hidden) { _arrowHidden = hidden; }
     void setArrowDelay(float seconds) { _arrowDelay = seconds; }
@@ -252,7 +255,7 @@ protected:
     GameScene* _scene = nullptr;
     int _layerBase = LayerManager::LAYER_WORK_FIRST + 44;
     CScriptResMng _resMng;
-    std::array<CScriptMsgMng, kMessageManagerCount> _msgMng;
+    CScriptMsgMng _msgMng;
     CMsgEvt _msgEvt;
     COpenSwitch _storedSwitch;
     COpenSwitch _openSwitch;

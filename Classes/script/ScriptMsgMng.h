@@ -1,29 +1,28 @@
 #pragma once
-#include <string>
+#include <array>
 
-class CScript;
+#include "script/TagMessage.h"
 
-// One message window of a script. Least form: types a text one byte per
-// interval and reports completion; not yet the labels, balloons and events.
+// The interpreter's eleven text managers. Index 0 is not taken by speech;
+// 1 to 10 serve the speech balloons.
 class CScriptMsgMng {
 public:
-    void setScript(CScript* script) { _script = script; }
-    void reset() { _text.clear(); _shown = 0; _timer = 0.0f; _interval = 0.05f; }
-    void setParams(int size, float interval, int lines) { _size = size; _interval = interval; _lines = lines; }
-    void setText(const std::string& text) { _text = text; _shown = 0; _timer = 0.0f; }
-    void showAll() { _shown = _text.size(); }
-    bool isComplete() const { return _shown >= _text.size(); }
-    void update(float dt) {
-        if (isComplete()) return;
-        _timer += dt;
-        while (_timer >= _interval && !isComplete()) { _timer -= _interval; ++_shown; }
+    static constexpr int kCount = 11;
+
+    CTagMesMng& operator[](int index) { return _managers[static_cast<size_t>(index)]; }
+    const CTagMesMng& operator[](int index) const { return _managers[static_cast<size_t>(index)]; }
+    CTagMesMng* begin() { return _managers.data(); }
+    CTagMesMng* end() { return _managers.data() + _managers.size(); }
+    const CTagMesMng* begin() const { return _managers.data(); }
+    const CTagMesMng* end() const { return _managers.data() + _managers.size(); }
+
+    // Every manager has shown all its text (or holds none).
+    bool isFinishDisp() const {
+        for (const auto& mng : _managers)
+            if (!mng.isFinish()) return false;
+        return true;
     }
+
 private:
-    CScript* _script = nullptr;
-    std::string _text;
-    size_t _shown = 0;
-    float _timer = 0.0f;
-    float _interval = 0.05f;
-    int _size = 32;
-    int _lines = 8;
+    std::array<CTagMesMng, kCount> _managers;
 };

@@ -784,6 +784,18 @@ void reinforcementTextSeeds() {
     for (const auto& [name, text] : texts) seed("reinforcement_texts", name, text);
 }
 
+// Script message texts; four bytes first: rectangle x, width, options, font size.
+void scriptMarkupSeeds() {
+    const std::pair<const char*, std::string> texts[] = {
+        {"styles", std::string("\x10\x30\x00\x18", 4) +
+                       "<size=48>abc<br></size>abcde<anchor=center><color=ff0000>red</color><shadow>dark</shadow>"},
+        {"cues", std::string("\x00\x40\x04\x18", 4) + "abcde<wait=10>fghij<speed=0>klm</speed>no<MESBGM_A><MESSE_1>"},
+        {"names", std::string("\x08\x0a\x01\x38", 4) +
+                      "\xF0\x9F\x98\x80\xE3\x81\x82\xC3\xA9<br>ab\xF0\x9F<\x80<><size=9999"},
+    };
+    for (const auto& [name, text] : texts) seed("script_markup", name, text);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -818,6 +830,7 @@ int main(int argc, char** argv) {
     effectTextSeeds();
     skillDescSeeds();
     reinforcementTextSeeds();
+    scriptMarkupSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
@@ -867,5 +880,8 @@ int main(int argc, char** argv) {
                                      "kind", "path", "wnd", "tail", "tail_ofs", "text_ofs", "text_col", "shadow",
                                      "font", "form", "top", "right", "rigth", "bottom", "left", "Tex9", "TexV3",
                                      "Tex1", "NoTex", "&", "0x", "$", "../", "-1"});
+    dictionary("script_markup", {}, {"<br>", "<size=", "</size>", "<anchor=left>", "<anchor=center>",
+                                     "<anchor=right>", "<color=", "</color>", "<wait=", "<speed=", "</speed>",
+                                     "<shadow>", "</shadow>", "<MESBGM", "<MESSE", ">", "\xF0\x9F\x98\x80"});
     return g_failures == 0 ? 0 : 1;
 }

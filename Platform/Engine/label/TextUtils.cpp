@@ -77,6 +77,26 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+size_t utf8CharLength(std::string_view text, size_t pos) {
+    if (pos >= text.size()) return 0;
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data()) + pos;
+    const size_t left = text.size() - pos;
+    const unsigned char b = s[0];
+    if (b < 0x80) return 1;
+    size_t n;
+    // The second byte's range rules out overlong forms, surrogates and
+    // values past U+10FFFF in one test.
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) n = 2;
+    else if (b >= 0xE0 && b <= 0xEF) { n = 3; if (b == 0xE0) lo = 0xA0; else if (b == 0xED) hi = 0x9F; }
+    else if (b >= 0xF0 && b <= 0xF4) { n = 4; if (b == 0xF0) lo = 0x90; else if (b == 0xF4) hi = 0x8F; }
+    else return 0;
+    if (n > left || s[1] < lo || s[1] > hi) return 0;
+    for (size_t i = 2; i < n; ++i)
+        if ((s[i] & 0xC0) != 0x80) return 0;
+    return n;
+}
+
 bool isUnspacedScript(char32_t c) {
     return (c >= 0x2E80 && c <= 0x2FDF)      // CJK radicals
            || (c >= 0x3000 && c <= 0x303F)   // CJK symbols and punctuation

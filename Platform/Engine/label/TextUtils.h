@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace engine {
 namespace text {
@@ -11,6 +12,10 @@ std::string utf32ToUtf8(const std::u32string& text);
 // Appends one code point as UTF-8; the caller has replaced surrogates and
 // values past U+10FFFF.
 void appendUtf8(std::string& out, char32_t cp);
+// Byte length of the well-formed UTF-8 character at text[pos] (1 to 4); 0
+// for a stray byte, an overlong form, a surrogate, a value past U+10FFFF or
+// a sequence the end of the text cuts off.
+size_t utf8CharLength(std::string_view text, size_t pos);
 
 // Characters of scripts written without spaces (kana, CJK ideographs,
 // full-width forms, Hangul): a line may break before or after each.

@@ -16,6 +16,7 @@
 #include "scene/MiniGameBaseScene.h"
 #include "lib/cri/SoundUtils.h"
 #include "script/Script.h"
+#include "ui/StringLabel.h"
 #include "rules/TutorialManager.h"
 
 namespace {
@@ -81,14 +82,49 @@ TEST_F(ScriptRun, MessageWaitLetsTheFrameFinishThenHoldsUntilATap) {
 
 TEST_F(ScriptRun, TapWhileTypingCompletesTheTextAndTheNextTapClearsTheWait) {
     load("*MSYN_0000,#*LABEL_0000,param=after,#");
-    script.getMsgMng(0).setText("0123456789");
+    script.getMsgMng(0).add("0123456789");
     EXPECT_EQ(frame(0.01f), V{});
     script.SetTouch();
     EXPECT_EQ(frame(0.01f), V{});
-    EXPECT_TRUE(script.getMsgMng(0).isComplete());
+    EXPECT_TRUE(script.getMsgMng(0).isFinish());
     EXPECT_EQ(frame(), V{});
     script.SetTouch();
     EXPECT_EQ(frame(), (V{"after"}));
+}
+
+TEST_F(ScriptRun, ATapWhileAnyManagerTypesShowsEveryManagersWholeTextAndHoldsTheWait) {
+    load("*MSYN_0000,#*LABEL_0000,param=after,#");
+    const int managers[] = {0, 3, 10};
+    for (int i : managers) script.getMsgMng(i).add("<color=ff0000>abc</color>\xE3\x81\x82<wait=50>defgh");
+    EXPECT_EQ(frame(), V{});
+    EXPECT_FALSE(script.getMsgMngs().isFinishDisp());
+    script.SetTouch();
+    EXPECT_EQ(frame(), V{});
+    EXPECT_TRUE(script.getMsgMngs().isFinishDisp());
+    for (int i : managers) {
+        std::string shown;
+        for (const auto& run : script.getMsgMng(i).getMessage(0)->getRuns())
+            if (!run->getLabels().empty()) shown += run->getLabels()[0]->getString();
+        EXPECT_EQ(shown, "abc\xE3\x81\x82" "defgh") << i;
+        // Made in the frame, in the script's face.
+        EXPECT_EQ(script.getMsgMng(i).getMessage(0)->getRuns()[1]->getLabels()[0]->getSystemFontName(),
+                  "HiraKakuProN-W6");
+    }
+    EXPECT_EQ(frame(), V{});
+    script.SetTouch();
+    EXPECT_EQ(frame(), (V{"after"}));
+}
+
+TEST_F(ScriptRun, DisplayWaitEndsOnlyWhenEveryManagerIsFinished) {
+    load("*CSYN_0001,#*LABEL_0000,param=after,#");
+    script.getMsgMng(0).add("ab");
+    script.getMsgMng(5).add("abcdef");
+    int frames = 1;
+    while (frame().empty() && frames < 100) ++frames;
+    EXPECT_TRUE(script.getMsgMngs().isFinishDisp());
+    // The longer text decides: six letters at 0.05 s each.
+    EXPECT_GE(frames * (1.0f / 60.0f), 0.3f - 1e-3f);
+    EXPECT_LT(frames, 100);
 }
 
 TEST_F(ScriptRun, FeedArrowShowsWhileWaitingForATapWhenNotHidden) {
@@ -108,13 +144,13 @@ TEST_F(ScriptRun, AutomaticFeedClearsAMessageWaitHalfASecondAfterTheTextIsComple
         script.setArrowHidden(false);
         script.resetAutofeedTimer();
         load("*MSYN_0000,#*LABEL_0000,param=after,#");
-        script.getMsgMng(0).setText("ab");  // complete after 0.1 s of script time
+        script.getMsgMng(0).add("ab");  // complete after 0.1 s of script time
         const float dt = 0.05f / script.getSpeed();  // 0.05 s of script time a frame
         double completeAt = -1.0;
         bool ran = false;
         for (int i = 0; i < 100 && !ran; ++i) {
             ran = !frame(dt).empty();
-            if (completeAt < 0 && script.getMsgMng(0).isComplete()) completeAt = script.getClock();
+            if (completeAt < 0 && script.getMsgMng(0).isFinish()) completeAt = script.getClock();
             EXPECT_FALSE(script.getFeedArrow()->isVisible());
         }
         ASSERT_TRUE(ran);
