@@ -7,22 +7,11 @@
 
 namespace {
 
-// The records of a map table by ascending key.
-template <class List>
-std::vector<typename List::Record*> byKey(const List& list) {
-    std::vector<typename List::Record*> rows;
-    rows.reserve(list.count());
-    for (const auto& entry : list) rows.push_back(entry.second);
-    std::sort(rows.begin(), rows.end(),
-              [](const auto* a, const auto* b) { return List::recordKey(*a) < List::recordKey(*b); });
-    return rows;
-}
-
 // The records keep accepts, by display order; equal orders keep ascending
 // key, whatever order the map holds them in.
 template <class List, class Keep>
 engine::RefVector<typename List::Record> byDispOrder(const List& list, Keep keep) {
-    std::vector<typename List::Record*> rows = byKey(list);
+    std::vector<typename List::Record*> rows = mstRecordsByKey(list);
     rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const auto* r) { return !keep(*r); }), rows.end());
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto* a, const auto* b) { return a->getDispOrder() < b->getDispOrder(); });
@@ -41,7 +30,7 @@ engine::RefVector<BookMst> BookMstList::getListWithBookTypeID(int bookTypeID) co
 }
 
 BookMst* BookMstList::getMstWithNeedSwitchInfo(int switchID) const {
-    for (BookMst* book : byKey(*this)) {
+    for (BookMst* book : mstRecordsByKey(*this)) {
         for (int id : mst_convert::intList(book->getNeedSwitchInfo())) {
             if (id == switchID) return book;
         }

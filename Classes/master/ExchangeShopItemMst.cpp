@@ -1,5 +1,7 @@
 #include "master/ExchangeShopItemMst.h"
 
+#include <algorithm>
+
 #include "common/CommonUtils.h"
 
 void tExchangeShopItemMst::tInfo::convert(const std::string& text) {
@@ -15,9 +17,28 @@ ExchangeShopItemMstList* ExchangeShopItemMstList::shared() {
     return instance;
 }
 
-std::vector<tExchangeShopItemMst> ExchangeShopItemMstList::getList(int priceType) const {
+const MstKeyTable<tExchangeShopItemMst>& ExchangeShopItemMstList::keyTable() {
+    static const MstKeyTable<tExchangeShopItemMst> table{
+        "F_EXCHANGE_SHOP_ITEM_MST", "Y6U4xNER",
+        MstFieldTable<tExchangeShopItemMst>(tExchangeShopItemMst::mstFieldRows<tExchangeShopItemMst>())};
+    return table;
+}
+
+BaseResponse* ExchangeShopItemMstList::createParser() { return new ExchangeShopItemMstResponse(); }
+
+int ExchangeShopItemMstResponse::readParam(int, int fieldIndex, const std::string& key, const std::string& value,
+                                           bool isLast) {
+    // A member a record lacks keeps its cleared value, not the last record's.
+    if (fieldIndex == 0) _current.clear();
+    if (const auto* assign = _slots.find(ExchangeShopItemMstList::keyTable().fields, fieldIndex, key))
+        (*assign)(_current, value);
+    if (isLast) ExchangeShopItemMstList::shared()->addObject(_current.getPriceType(), _current);
+    return 1;
+}
+
+ExchangeShopItemMstList::List ExchangeShopItemMstList::getList(int priceType) const {
     const auto it = _goods.find(priceType);
-    return it == _goods.end() ? std::vector<tExchangeShopItemMst>() : it->second;
+    return it == _goods.end() ? List() : it->second;
 }
 
 tExchangeShopItemMst ExchangeShopItemMstList::GetExchangeShopItemMstByCommonTypeAndID(int type, int id) const {
@@ -27,4 +48,23 @@ tExchangeShopItemMst ExchangeShopItemMstList::GetExchangeShopItemMstByCommonType
         }
     }
     return tExchangeShopItemMst();
+}
+
+std::map<int, ExchangeShopItemMstList::List> ExchangeShopItemMstList::collectCategoryDict(const List& list) {
+    std::map<int, List> out;
+    for (const tExchangeShopItemMst& good : list) out[good.getCategory()].push_back(good);
+    return out;
+}
+
+ExchangeShopItemMstList::List ExchangeShopItemMstList::collectCharaList(const List& list, int charaID) {
+    List out;
+    std::copy_if(list.begin(), list.end(), std::back_inserter(out),
+                 [charaID](const tExchangeShopItemMst& good) { return good.getCharaID() == charaID; });
+    return out;
+}
+
+void ExchangeShopItemMstList::AscSortList(List& list) {
+    std::stable_sort(list.begin(), list.end(), [](const tExchangeShopItemMst& a, const tExchangeShopItemMst& b) {
+        return a.getDispOrder() < b.getDispOrder();
+    });
 }

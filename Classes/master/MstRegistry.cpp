@@ -17,6 +17,7 @@
 #include "master/EffectMst.h"
 #include "master/EffectProcessMst.h"
 #include "master/ExchangeShopItemMst.h"
+#include "master/GachaMst.h"
 #include "master/GimmickMst.h"
 #include "master/HelpMst.h"
 #include "master/InitialMst.h"
@@ -28,6 +29,7 @@
 #include "master/PassiveSkillMst.h"
 #include "master/PetMst.h"
 #include "master/PointExchangeMst.h"
+#include "master/RecipeMst.h"
 #include "master/ResourceMst.h"
 #include "master/ResourceVersionMstList.h"
 #include "master/RewardMst.h"
@@ -40,6 +42,7 @@
 #include "master/UnitDisplayMst.h"
 #include "master/UnitGrowthMst.h"
 #include "master/UnitMst.h"
+#include "master/UnitShopMst.h"
 #include "master/VersionInfo.h"
 #include "master/XQBMst.h"
 
@@ -111,7 +114,7 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_IMPORTANT_ITEM_EXPLAIN_MST", &loaderOf<ImportantItemExplainMstList>},
         {"F_ELEMENT_ITEM_EXPLAIN_MST", &loaderOf<ElementItemExplainMstList>},
         {"F_SPHERE_ITEM_EXPLAIN_MST", &loaderOf<SphereItemExplainMstList>},
-        {"F_RECIPE_MST", nullptr},
+        {"F_RECIPE_MST", &loaderOf<RecipeMstList>},
         {"F_AREA_MST", &loaderOf<AreaMstList>},
         {"F_AREA_MASK_MST", &loaderOf<AreaMaskMstList>},
         {"F_MISSION_MST", &loaderOf<MissionMstList>},
@@ -125,24 +128,24 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_REWARD_MST", &loaderOf<RewardMstList>},
         {"F_REWARD_LIMIT_MST", &loaderOf<RewardLimitMstList>},
         {"F_MISSION_DECK_TERMS_MST", &loaderOf<MissionDeckTermsMstList>},
-        {"F_SUMMON_PAGE_MST", nullptr},
-        {"F_SUMMON_PAGE_DETAIL_MST", nullptr},
-        {"F_UNIT_SHOP_MST", nullptr},
-        {"F_UNIT_SHOP_ITEM_MST", nullptr},
-        {"F_UNIT_SHOP_UNIT_GROUP_MST", nullptr},
-        {"F_UNIT_SHOP_UNIT_GROUP_DETAIL_MST", nullptr},
-        {"F_UNIT_SHOP_PRICE_GROUP_MST", nullptr},
-        {"F_UNIT_SHOP_PRICE_GROUP_DETAIL_MST", nullptr},
-        {"F_GACHA_MST", nullptr},
-        {"F_GACHA_DETAIL_MST", nullptr},
-        {"F_GACHA_GROUP_MST", nullptr},
-        {"F_GACHA_GROUP_DETAIL_MST", nullptr},
-        {"F_GACHA_EFFECT_BLOCK_MST", nullptr},
-        {"F_GACHA_EFFECT_MST", nullptr},
+        {"F_SUMMON_PAGE_MST", &loaderOf<SummonPageMstList>},
+        {"F_SUMMON_PAGE_DETAIL_MST", &loaderOf<SummonPageDetailMstList>},
+        {"F_UNIT_SHOP_MST", &loaderOf<UnitShopMstList>},
+        {"F_UNIT_SHOP_ITEM_MST", &loaderOf<UnitShopItemMstList>},
+        {"F_UNIT_SHOP_UNIT_GROUP_MST", &loaderOf<UnitShopUnitGroupMstList>},
+        {"F_UNIT_SHOP_UNIT_GROUP_DETAIL_MST", &loaderOf<UnitShopUnitGroupDetailMstList>},
+        {"F_UNIT_SHOP_PRICE_GROUP_MST", &loaderOf<UnitShopPriceGroupMstList>},
+        {"F_UNIT_SHOP_PRICE_GROUP_DETAIL_MST", &loaderOf<UnitShopPriceGroupDetailMstList>},
+        {"F_GACHA_MST", &loaderOf<GachaMstList>},
+        {"F_GACHA_DETAIL_MST", &loaderOf<GachaDetailMstList>},
+        {"F_GACHA_GROUP_MST", &loaderOf<GachaGroupMstList>},
+        {"F_GACHA_GROUP_DETAIL_MST", &loaderOf<GachaGroupDetailMstList>},
+        {"F_GACHA_EFFECT_BLOCK_MST", &loaderOf<GachaEffectBlockMstList>},
+        {"F_GACHA_EFFECT_MST", &loaderOf<GachaEffectMstList>},
         {"F_GIMMICK_MST", &loaderOf<GimmickMstList>},
         {"F_TOWN_MST", nullptr},
         {"F_TOWN_FACILITY_MST", nullptr},
-        {"F_EXCHANGE_SHOP_ITEM_MST", nullptr},
+        {"F_EXCHANGE_SHOP_ITEM_MST", &loaderOf<ExchangeShopItemMstList>},
         {"F_NAVI_CHARA_MST", nullptr},
         {"F_STORY_MST", nullptr},
         {"F_BG_MST", nullptr},
@@ -161,7 +164,7 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_LIBRARY_SCENARIO_MST", nullptr},
         {"F_DEFINE_MST", &loaderOf<DefineMstList>},
         {"F_MIX_INFO_MST", nullptr},
-        {"F_POINT_EXCHANGE_MST", nullptr},
+        {"F_POINT_EXCHANGE_MST", &loaderOf<PointExchangeMstList>},
         {"F_INITIAL_MST", &loaderOf<InitialMstList>},
         {"F_TEAM_LV_MST", &loaderOf<TeamLvMstList>},
         {"F_FIRST_DESC_MST", &loaderOf<FirstDescMstList>},
@@ -197,15 +200,14 @@ void DataMstManager::registerResets() {
         {"master lists", [] {
              MonsterMstList::shared()->removeAllObjects();  // filled by replies only
              MixInfoMstList::shared()->removeAllObjects();
-             PointExchangeMstList::shared()->removeAllObjects();
              ReloadFileMstList::shared()->removeAllObjects();
              ScheduleMstList::shared()->removeAllObjects();
              ScheduleTableMstList::shared()->removeAllObjects();
              MissionChallengeCompleteRewardMstList::shared()->removeAllObjects();
-             ExchangeShopItemMstList::shared()->removeAllObjects();
              HelpMstList::shared()->removeAllObjects();  // not registered: no file fills them yet
              HelpSubMstList::shared()->removeAllObjects();
              HelpDetailMstList::shared()->removeAllObjects();
+             ShopMstList::shared()->removeAllObjects();  // never filled
          }},
         {"arena tables", [] {
              ArenaExtraRuleMstList::shared()->clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -329,3 +330,15 @@ public:
 protected:
     MstVectorTable() = default;
 };
+
+// The records of a map table by ascending key, for walks whose answer must
+// not follow the hash map's order.
+template <class List>
+std::vector<typename List::Record*> mstRecordsByKey(const List& list) {
+    std::vector<typename List::Record*> rows;
+    rows.reserve(list.count());
+    for (const auto& entry : list) rows.push_back(entry.second);
+    std::sort(rows.begin(), rows.end(),
+              [](const auto* a, const auto* b) { return List::recordKey(*a) < List::recordKey(*b); });
+    return rows;
+}

@@ -4,23 +4,23 @@
 #include "master/ItemMst.h"
 #include "master/UnitMst.h"
 
-PointExchangeMstList* PointExchangeMstList::shared() {
-    static PointExchangeMstList* instance = new PointExchangeMstList();
-    return instance;
-}
-
-void PointExchangeMstList::addObject(PointExchangeMst* row) {
+void PointExchangeMstArrays::addObject(PointExchangeMst* row) {
     if (!row) return;
     const engine::RefPtr<PointExchangeMst> handed = engine::adoptRef(row);  // the caller's reference
     _rows[row->getTargetType()].pushBack(row);
 }
 
+const engine::RefVector<PointExchangeMst>* PointExchangeMstArrays::getArray(int targetType) const {
+    const auto it = _rows.find(targetType);
+    return it == _rows.end() ? nullptr : &it->second;
+}
+
 int PointExchangeMstList::getSellValue(int targetType, int pointType, int id, int rarity, int unitKind) const {
-    auto it = _rows.find(targetType);
-    if (it == _rows.end()) return 0;
+    const engine::RefVector<PointExchangeMst>* rows = getArray(targetType);
+    if (!rows) return 0;
     int bestPriority = 0;
     int value = 0;
-    for (const PointExchangeMst* row : it->second) {
+    for (const PointExchangeMst* row : *rows) {
         if (row->getPointType() != pointType) continue;
         int priority = 0;
         if (row->getConditionType() == 2 && row->getConditionValue() == id) {
@@ -58,4 +58,44 @@ int PointExchangeMstList::getSellValue(int pointType, const ItemBaseMst* record)
         return 0;
     }
     return getSellValue(targetType, pointType, record->getItemID(), record->getRare(), 0);
+}
+
+PointExchangeMst* PointExchangeMstList::getObjectWithCounterId(int counterID, int targetType,
+                                                               int conditionValue) const {
+    const engine::RefVector<PointExchangeMst>* rows = getArray(targetType);
+    if (!rows) return nullptr;
+    for (PointExchangeMst* row : *rows) {
+        if (row->getCounterID() == counterID && row->getConditionValue() == conditionValue) return row;
+    }
+    return nullptr;
+}
+
+namespace {
+
+bool admitsUnitKind(int conditionType, int unitKind) {
+    switch (conditionType) {
+        case 0:
+        case 2:
+            return true;
+        case 1:
+            return unitKind != 2;
+        case 4:
+            return unitKind == 2;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+PointExchangeMst* PointExchangeMstList::getObjectWithTargetGroup(int counterID, int targetType, int conditionValue,
+                                                                 int unitKind) const {
+    const engine::RefVector<PointExchangeMst>* rows = getArray(targetType);
+    if (!rows) return nullptr;
+    for (PointExchangeMst* row : *rows) {
+        if (row->getCounterID() == counterID && admitsUnitKind(row->getConditionType(), unitKind) &&
+            row->getConditionValue() == conditionValue)
+            return row;
+    }
+    return nullptr;
 }

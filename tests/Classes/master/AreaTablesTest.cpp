@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GameSwitches.h"
+#include "GameSchedules.h"
 #include "MasterFixture.h"
 #include "common/CommonUtils.h"
 #include "master/AreaMst.h"
@@ -31,15 +32,7 @@ protected:
         for (const AreaMst* a : list) ids.push_back(a->getAreaID());
         return ids;
     }
-    // A schedule read just now, open or already closed.
-    static void schedule(int id, bool open) {
-        ScheduleInfoList::shared()->setReceivedAt(CommonUtils::getNowUnixTime());
-        auto* s = new ScheduleInfo();
-        s->setId(id);
-        s->setStartSec(-100);
-        s->setEndSec(open ? 100000 : -10);
-        ScheduleInfoList::shared()->addObject(id, s);
-    }
+    static void schedule(int id, bool open) { tv2test::addSchedule(id, open); }
     void loadAreas() { ASSERT_EQ(loadFromSource(AreaMstList::shared(), "area_mst.src.jsonl"), 0); }
 };
 
