@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BattleNumbersUnit.h"
+#include "BattleHarness.h"
 #include "GameWorld.h"
 #include "battle/DamageList.h"
 #include "rules/GameUtils.h"
@@ -162,4 +163,29 @@ TEST_F(BattleUnitEffectsTest, ReraiseIsJudgedOnce) {
     EXPECT_FALSE(u.calcReraise()) << "already judged";
     u.turnReraiseInvalid();
     EXPECT_FALSE(u.getReraiseExeFlg());
+}
+
+TEST_F(BattleUnitEffectsTest, AnIncapacitatedUnitLetsItsTurnPassAndItsListsTakeInWhatWasLaid) {
+    struct Case {
+        int id;
+        bool passes;
+    } cases[] = {{BattleUnitBadStateList::PARALYSIS, true},
+                 {BattleUnitBadStateList::SUMMONSTIE, true},
+                 {BattleUnitBadStateList::POISON, false}};
+    for (const Case& c : cases) {
+        battleharness::FightScript script;
+        script.players = {battleharness::UnitSetup{100, 10, "A"}};
+        script.enemies = {battleharness::UnitSetup{}};
+        battleharness::HarnessWorld world(script);
+        BattleUnit* unit = world.player(0);
+        ASSERT_EQ(unit->getUnitState(), BattleUnit::STATE_WAIT);
+        ASSERT_TRUE(unit->setBadStateList(c.id, 2, ""));
+        EXPECT_FALSE(unit->isBadState(c.id)) << "taken in by the unit's frame";
+        unit->update();
+        EXPECT_TRUE(unit->isBadState(c.id)) << c.id;
+        // The next turn's wait.
+        unit->setUnitState(BattleUnit::STATE_WAIT);
+        unit->update();
+        EXPECT_EQ(unit->getUnitState() == BattleUnit::STATE_RESET, c.passes) << c.id;
+    }
 }
