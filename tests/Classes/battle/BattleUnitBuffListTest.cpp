@@ -291,3 +291,19 @@ TEST_F(BattleUnitBuffListTest, ParametersAndTheirUpdate) {
     b->setParamUpdate(9, 8);
     EXPECT_EQ(b->getBaseParams(), "1,8,3") << "an index past the end changes nothing";
 }
+
+TEST_F(BattleUnitBuffListTest, TheElementBarrierIsNeverFoundAndItsEntriesAreRewrittenOrRemoved) {
+    NumbersUnit u(BattleUnit::TYPE_ENEMY, 1000, 100);
+    BattleUnitBuff* barrier = give(u, 10002, "1,2,300,4,5");
+    BattleUnitBuff* other = give(u, 9, "1,2,300,4,5");
+    EXPECT_FALSE(u.getBuffList().isElemBarrier());
+    EXPECT_EQ(u.getBuffList().elemBarrierDamage(100.0f, true), 0);
+    u.getBuffList().elemBarrierHpSet(barrier, 120);
+    EXPECT_EQ(barrier->getBaseParams(), "1,2,120,4,5");
+    EXPECT_TRUE(barrier->getParams().empty()) << "read again on the next use";
+    u.getBuffList().elemBarrierHpSet(other, 120);
+    EXPECT_EQ(other->getBaseParams(), "1,2,300,4,5") << "not a barrier kind";
+    u.getBuffList().elemBarrierRemove();
+    EXPECT_EQ(u.getBuffList().getCount(), 1);
+    EXPECT_EQ(u.getBuffList().getObject(0), other);
+}
