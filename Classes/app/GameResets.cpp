@@ -8,6 +8,7 @@
 #include "battle/BattleLog.h"
 #include "battle/BattleState.h"
 #include "battle/DamageList.h"
+#include "battle/StateDescLists.h"
 #include "battle/view/BattleEffectList.h"
 #include "battle/view/SSMonsterAnime.h"
 #include "battle/view/BattleEffectList.h"
@@ -59,6 +60,8 @@ void registerGameResets() {
         {"battle", [] {
              BattleState::shared()->resetForTests();
              BattleLog::shared()->clear();
+             BuffDescList::shared()->clear();
+             BadStateDescList::shared()->clear();
              ArenaBattleLog::shared()->clear();
              BattleScoreInfoList::shared()->removeAllObjects();
              BattleRewardList::shared()->removeAllObjects();

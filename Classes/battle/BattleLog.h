@@ -42,6 +42,7 @@ public:
 #undef TV2_X
         _multiKillCnt = _multiKillReports = _criticalCnt = 0;
         _koMonsterData.clear();
+        for (int& n : _badStateCnt) n = 0;
     }
 #define TV2_X(name, field)                   \
     int get##name() const { return field; } \
@@ -60,6 +61,11 @@ public:
         _koMonsterData.push_back(KoMonsterData{key, userUnitID, kind, skillID});
     }
     const std::vector<KoMonsterData>& getKoMonsterData() const { return _koMonsterData; }
+    // Bad states laid on enemies, by id 1 to 19; other ids are not counted.
+    void incBadStateCntData(int id) {
+        if (id >= 1 && id < BAD_STATE_SLOTS) _badStateCnt[id] = battlenum::sum(_badStateCnt[id], 1);
+    }
+    int getBadStateCntData(int id) const { return id >= 1 && id < BAD_STATE_SLOTS ? _badStateCnt[id] : 0; }
 
 private:
 #define TV2_X(name, field) int field = 0;
@@ -69,6 +75,8 @@ private:
     int _multiKillReports = 0;
     int _criticalCnt = 0;
     std::vector<KoMonsterData> _koMonsterData;
+    static constexpr int BAD_STATE_SLOTS = 20;
+    int _badStateCnt[BAD_STATE_SLOTS] = {};
 };
 
 // The arena's own counters of a battle.

@@ -19,6 +19,8 @@ public:
     // Entry i as a decimal integer; 0 past the end.
     int getParam(int i) const { return getIntParam(i); }
     int getIntParam(int i) const;
+    // The last entry as an integer; 0 for none.
+    int getLastParam() const { return _params.empty() ? 0 : getIntParam(getParamSize() - 1); }
     // Entry i; empty past the end.
     std::string getStrParam(int i) const;
     // Working values 0 to 24; other indexes read 0 and are not stored.

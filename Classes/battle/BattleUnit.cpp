@@ -653,13 +653,20 @@ bool BattleUnit::update() {
     vibeProcess();
     hopProcess();
     checkDeath();
+    _badStateList.update();
+    _buffList.update();
     updateStateIcon();
+    checkPassiveBuff();
     updateChild();
     return true;
 }
 
 void BattleUnit::loopWait() {
-    // No bad state incapacitates yet (empty bad-state list).
+    // Paralysed or tied: the turn passes without a command.
+    if (_badStateList.isIncapacitatedEnable()) {
+        changeState(STATE_RESET);
+        return;
+    }
     checkCmdInput();
 }
 

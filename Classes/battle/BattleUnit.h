@@ -55,8 +55,8 @@ private:
 // twice: the reserve pass when the action is chosen fixes every hit's
 // outcome, the real pass replays it (BattleUnitAttack.cpp). The unit's
 // status and skills come from the unit tables (BattleUnitSetup.cpp).
-// Least form: the AI attacks a random target of the other side; the buff,
-// bad-state and passive lists have no effects yet, effect commands run
+// Least form: the AI attacks a random target of the other side; the
+// passive list has no effects yet, effect commands run
 // processes 1 and 14 only, every drop chance is 0, and the suspend
 // strings and unique skills come with their own work.
 class BattleUnit : public BattleObject {
@@ -212,7 +212,9 @@ public:
     virtual void exitBattle(bool keepPassiveLimits);
     virtual void initTurn();
     virtual void exitTurn();
-    virtual void exitDamageTurn() {}
+    // The turn-end numbers: poison, the element states 16 to 19 (each shown
+    // one 4 frames after the last), then the buffs' slip damage.
+    virtual void exitDamageTurn();
     virtual void decStateTurn();
     virtual void changeTurn();
     virtual void forcedEndAction() { _unitState = STATE_RESET; }
@@ -254,9 +256,7 @@ public:
     // A pet's own critical chance and damage percent.
     virtual float getPetAtkParamCritical() const { return 0; }
     virtual float getPetAtkParamDamagePer() const { return 0; }
-    // The element accumulation of an attack and the arena's damage-gauge
-    // passive buffs (least form: nothing accumulates, no passive buffs).
-    void accumuElementInc(int, BattleUnit*, BattleUnit*) {}
+    // The arena's damage-gauge passive buffs (least form: no passive buffs).
     void checkPassiveDamGageBuff(BattleUnit*) {}
     virtual void initActionAttack() {}
     // The commands of the selected skill (the QB skill without one), with
@@ -457,8 +457,16 @@ public:
     int getActionPhDamage() const { return _actionPhDamage; }
     int getActionMaDamage() const { return _actionMaDamage; }
     bool getReraiseExeFlg() const { return _reraiseExeFlg; }
-    // Least form: no reraise is carried, so none is judged.
-    bool calcReraise() { return false; }
+    void setReraiseExeFlg(bool v) { _reraiseExeFlg = v; }
+    bool getReraiseJudgeFlg() const { return _reraiseJudgeFlg; }
+    void setReraiseJudgeFlg(bool v) { _reraiseJudgeFlg = v; }
+    int getReraiseRecoverPoint() const { return _reraiseRecoverPoint; }
+    void setReraiseRecoverPoint(int v) { _reraiseRecoverPoint = v; }
+    // Judged once: the buffs first, the passives only when the buffs grant
+    // nothing; true when a reraise was armed.
+    bool calcReraise();
+    // Disarms the reraise and records it as judged.
+    void turnReraiseInvalid();
     bool isScriptUnitFlg() const { return _scriptUnitFlg; }
     void setScriptUnitFlg(bool v) { _scriptUnitFlg = v; }
     // --- drop chances (least form: 0; the kinds say what they drop)
@@ -502,7 +510,7 @@ public:
     bool isMissionLastEnemy();
     bool isConfusionEnable() const { return _badStateList.isConfusionEnable(); }
     bool isFascinationEnable() const { return _badStateList.isFascinationEnable(); }
-    bool isSummonstie() const { return false; }
+    bool isSummonstie() const { return _badStateList.isSummonstie(); }
     bool isConfusionMyUnitTarget() const;
 
     // --- figure, positions and moves
@@ -735,6 +743,72 @@ public:
     BattleUnitBuffList& getBuffList() { return _buffList; }
     BattleUnitPassive& getPassive() { return _passive; }
     BattleUnitBadStateList& getBadStateList() { return _badStateList; }
+    BattleUnitBuffList* getUnitBuffList() { return &_buffList; }
+    BattleUnitPassive* getUnitPassive() { return &_passive; }
+    BattleUnitPassive* getPassiveDisp() { return &_passive; }
+    BattleUnitBadStateList* getUnitBadSateList() { return &_badStateList; }
+
+    // --- effect bridges (BattleUnitEffects.cpp): game effects into the lists
+    // Stat 1 attack, 2 defence, 3 magic defence, 4 critical rate; the kind
+    // follows the stat, the sign, the element and whether to is this unit.
+    BattleUnitBuff* setStatusChangeBuff(BattleUnit* from, BattleUnit* to, int stat, int sourceKind, int element,
+                                        float value, float restTurn, int iconTimer, int duplication,
+                                        int passiveIndex, int passiveType);
+    BattleUnitBuff* setStatusChangeBuff(BattleUnit* from, BattleUnit* to, int stat, int sourceKind, int element,
+                                        float value, float restTurn, int iconTimer, int duplication) {
+        return setStatusChangeBuff(from, to, stat, sourceKind, element, value, restTurn, iconTimer, duplication, 0, 0);
+    }
+    // The own-stat kinds 117 to 123; nothing for an element other than -1.
+    BattleUnitBuff* setStatusMyChangeBuff(BattleUnit* from, BattleUnit* to, int stat, int sourceKind, int element,
+                                          float value, float restTurn, int iconTimer, int duplication);
+    BattleUnitBuff* setPassiveBuff(BattleUnit* from, BattleUnit* to, int buffID, int element, const std::string& params,
+                                   float restTurn, int iconTimer, int passiveIndex, int passiveType);
+    // Entry i of the ":" lists buffIDs, params ("&" between parameters) and
+    // values belong together; unequal lists stop at the shortest.
+    void setBuffFromPassive(BattleUnit* source, const std::string& buffIDs, const std::string& params,
+                            const std::string& values, int iconTimer, int passiveIndex, int passiveType);
+    void checkPassiveStartBuff();
+    void checkPassiveBuff();
+    // Kinds 1 to 19 only.
+    bool setBadStateList(int kind, float turns, const std::string& params);
+    static bool setBadStateList(BattleUnit* from, BattleUnit* to, int kind, float turns, const std::string& params);
+    static bool setBadStateList(BattleUnit* from, BattleUnit* to, int kind) {
+        return setBadStateList(from, to, kind, BattleUnitBadStateList::DEFAULT_TURN, std::string());
+    }
+    // The target's resistance and corrections lower the chance; a chance of
+    // 0 still draws and never lands.
+    bool judgeBadCondition(int kind, float chance, BattleUnit* target);
+    // Index 1 to 4: the hit's element amount; a full amount lays the
+    // element state. The new limit, or 0.
+    int accumuElementInc(int index, BattleUnit* attacker, BattleUnit* target);
+    void setPassiveParam(int procID, const std::string& params, int passiveType, const std::string& useUserDisID);
+    BattlePassiveParam* getPassiveLimitData(int passiveID, int passiveIndex) const;
+    bool judgePassiveBuff(float value, float threshold, BattlePassiveParam* limit) const;
+    void clearPassiveParam() { _passive.clearPassiveParams(); }
+    void clearBuffList() { _buffList.clear(); }
+    void clearBadStateList() { _badStateList.clear(); }
+    bool existUnitPassive(int) const { return false; }
+    bool existUnitBuff(int kind) const { return _buffList.exist(kind); }
+    bool isStUpBuff() const { return _buffList.existCategory(1); }
+    bool isStDownBuff() const { return _buffList.existCategory(2); }
+    bool isBadState() const { return _badStateList.isBadState(); }
+    bool isBadState(int kind) const { return _badStateList.isBadState(kind); }
+    bool isBadStateLSInvalid() const { return _badStateList.noLeaderSkillCheck(); }
+    std::string getSuspendBuffStr() const { return _buffList.getSuspendStr(); }
+    std::string getSuspendBadStateStr() const { return _badStateList.getSuspendStr(); }
+    // Refusals of buffs and bad states, and the resistances to bad states
+    // (a "," list by id - 1).
+    bool isBuffGrantInvalid() const { return _buffGrantInvalid; }
+    void setBuffGrantInvalid(bool v) { _buffGrantInvalid = v; }
+    bool isBadStateGrantInvalid() const { return _badStateGrantInvalid; }
+    void setBadStateGrantInvalid(bool v) { _badStateGrantInvalid = v; }
+    const std::string& getBadStateResists() const { return _badStateResists; }
+    void setBadStateResists(const std::string& v) { _badStateResists = v; }
+    // The passive limits of the battle (kept over waves when asked).
+    engine::RefVector<BattlePassiveParam>& getPassiveLimitList() { return _passiveLimitList; }
+    // The kinds' status display after the buffs changed.
+    virtual void updateUnitStatus() {}
+    virtual void updateBuffTargetMark(bool show) { _buffList.updateBuffTargetMark(show); }
     int getActDamageLog() { return _damageLog.actDamageLog; }
     int getDefDamageLog() { return _damageLog.defDamageLog; }
     void incActDamageLog(int n) { _damageLog.actDamageLog = battlenum::sum(_damageLog.actDamageLog, n); }
@@ -911,8 +985,6 @@ protected:
     // Called with each state as it is stored, before its entry action: the
     // kinds' panels follow the unit through it.
     virtual void onStateEntered(int) {}
-    // The buff target mark follows the state (least form: no mark yet).
-    virtual void updateBuffTargetMark(bool) {}
 
     // The state machine's entry and frame actions.
     void loopWait();
@@ -1024,10 +1096,16 @@ protected:
     // y less half its figure, shown at once.
     void applyRecoverEntry(int amount);
     void showRecoverEntry(int amount, float x, float y, int frame);
+    // A turn-end number on the unit itself, causing no drops.
+    void turnDamageEntry(int kind, int amount, int delay, int element);
     engine::RefPtr<BattleActionStatus> _actionStatus;
-    BattleUnitBuffList _buffList;
+    BattleUnitBuffList _buffList{this};
     BattleUnitPassive _passive;
-    BattleUnitBadStateList _badStateList;
+    BattleUnitBadStateList _badStateList{this};
+    bool _buffGrantInvalid = false;
+    bool _badStateGrantInvalid = false;
+    std::string _badStateResists;
+    engine::RefVector<BattlePassiveParam> _passiveLimitList;
     engine::RefPtr<BattleUnitSkill> _skill;
     engine::RefPtr<BattleUnitSkill> _extraSkill;
     engine::RefPtr<BattleUnitSkill> _selectSkill;

@@ -212,11 +212,11 @@ void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, c
             m += percent(m, revise);
             float physicalPer = 0;
             float magicPer = 0;
-            attacker->getBuffList().calcAtkDamageCorrection(element, physicalPer, magicPer);
+            attacker->getBuffList().calcAtkDamageCorrection(kind, physicalPer, magicPer, attacker->getSelectSkill());
             attacker->getPassive().calcAtkDamageCorrection(physicalPer, magicPer);
             p += percent(p, physicalPer);
             m += percent(m, magicPer);
-            attacker->getBuffList().calcAtkDamageDownCorrection(p, m);
+            attacker->getBuffList().calcAtkDamageDownCorrection(kind, p, m, attacker->getSelectSkill());
             // The defence corrections take at most half of either part.
             const float floorP = static_cast<float>(truncate(percent(p, 50.0f)));
             const float floorM = static_cast<float>(truncate(percent(m, 50.0f)));
@@ -228,7 +228,8 @@ void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, c
             target->getPassive().calcLimitlessDefDamageCorrection(attacker->getElement(), p, m);
             p = static_cast<float>(truncate(p));
             m = static_cast<float>(truncate(m));
-            target->getBadStateList().damageCorrection(p, m, element);
+            p = static_cast<float>(target->getBadStateList().calcAttackDamageDefCorrection(truncate(p), element));
+            m = static_cast<float>(target->getBadStateList().calcAttackDamageDefCorrection(truncate(m), element));
             if (guardApplies && target->isGuard()) {
                 float extra = 0;
                 const float c = target->getPassive().calcDefGuardRateCorrection(
@@ -382,7 +383,7 @@ int BattleUnit::damageHitInc(BattleUnit* attacker, BattleUnit* target, int damag
             entry->setPassiveParam(passive);
         }
     };
-    for (BattleUnitBuff* buff : attacker->getBuffList().getEvaluationBuffs(kBuffExtraHits)) {
+    for (BattleUnitBuff* buff : attacker->getBuffList().getEvaluationList(kBuffExtraHits)) {
         schedule(DamageData::KIND_BUFF_EXTRA, truncate(buff->getBastParam(0)), truncate(buff->getParam(1)),
                  truncate(buff->getBastParam(2)), truncate(buff->getBastParam(7)), buff, nullptr);
     }
@@ -432,12 +433,12 @@ void BattleUnit::calcActDebuffAdd(BattleUnit* attacker, BattleUnit* target) {
         int inflicted;
         int kind;
     } kDebuffs[] = {{98, 2, 1}, {99, 4, 2}, {100, 6, 3}};
-    for (BattleUnitBuff* buff : attacker->getBuffList().getBuffs()) {
-        for (const auto& d : kDebuffs) {
-            if (buff->getBuffID() != d.source) continue;
+    for (const auto& d : kDebuffs) {
+        for (BattleUnitBuff* buff : attacker->getBuffList().getEvaluationList(d.source)) {
             if (!target->judgeStatusDebuff(d.kind, truncate(buff->getBastParam(1)))) continue;
             target->getBuffList().set(d.inflicted, attacker, buff->getType(), -1,
-                                      std::to_string(truncate(buff->getBastParam(0))), truncate(buff->getBastParam(2)),
+                                      std::to_string(truncate(buff->getBastParam(0))),
+                                      static_cast<float>(truncate(buff->getBastParam(2))),
                                       0, buff->getDuplication());
         }
     }

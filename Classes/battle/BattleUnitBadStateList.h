@@ -1,42 +1,175 @@
 #pragma once
-#include <algorithm>
+#include <string>
 #include <vector>
 
-// The bad states on a unit (poison, paralysis, ...).
-// Least form: holds the ids of the states given to it, without turns or
-// parameters; only isState and the confusion and charm locks read them;
-// nothing forbids, corrects or incapacitates yet.
-class BattleUnitBadStateList {
+#include "base/RefVector.h"
+#include "battle/BattleUnitBuffList.h"
+
+class BattleUnit;
+
+// One bad state on a unit: an id 1 to 19, its rest turn and six integer
+// parameters. An id outside 1 to 19 has no icon, default or effect.
+class BattleUnitBadState : public BattleUnitState {
 public:
-    static constexpr int CONFUSION = 10;
-    static constexpr int FASCINATION = 13;
+    static constexpr int PARAM_COUNT = 6;
 
-    void addBadState(int id) {
-        if (!isState(id)) _ids.push_back(id);
-    }
-    bool isBadState() const { return false; }
-    // Evaluation parameter n of the active bad states (9 lowers accuracy,
-    // 6 lowers heals).
-    int getEvalParam(int) const { return 0; }
-    float baseDamageActCorrection(int damage, bool) const { return static_cast<float>(damage); }
-    float baseDamageDefCorrection(float damage, bool) const { return damage; }
-    // A hit's two parts (already whole numbers) as the target's states correct them.
-    void damageCorrection(float&, float&, int) const {}
-    bool noUseSkillCheck(int, int, int) const { return false; }
-    bool noUseXQBCheck() const { return false; }
-    bool noUseUniqeSkillCheck() const { return false; }
-    bool isNoSkillGageUp() const { return false; }
-    int calcSkillGageUpCorrection(int amount) const { return amount; }
-    bool isIncapacitatedEnable() const { return false; }
-    bool isState(int id) const { return std::find(_ids.begin(), _ids.end(), id) != _ids.end(); }
-    bool isConfusionEnable() const { return isState(CONFUSION); }
-    bool isFascinationEnable() const { return isState(FASCINATION); }
+    explicit BattleUnitBadState(BattleUnit* unit);
+    ~BattleUnitBadState() override;
 
-    void update() {}
-    void exitTurn() {}
-    void decTurn() {}
-    void removeAll() { _ids.clear(); }
+    int getBadStateID() const { return _badStateID; }
+    void setBadStateID(int v) { _badStateID = v; }
+    float getRestTurn() const { return _restTurn; }
+    void setRestTurn(float v) { _restTurn = v; }
+    void decRestTurn();
+    void initParams();
+    // Split at ":" when the text holds no ",", empty pieces dropped; the
+    // first six read as floats and truncated.
+    void setParams(const std::string& text);
+    float getParam(int i) const;
+    // The six joined with ",".
+    std::string getParamStr() const;
+    // Poison: truncated pct(total maximum HP, parameter 0) + parameter 1.
+    int getPoisonDamage() const;
+    int getEvaluation() const;
+
+    int getIconIndex() override;
+    int getIconType() const override { return 0; }
+    engine::Node* getIcon() override;
+    engine::Node* createIcon() override;
+    void clearIcon() override;
+    void update() override;
+    std::string getDesc() override;
+    std::string getDescP1() override;
+    std::string getDescP2() override;
+    std::string getDescP3() override;
+    std::string getDescP4() override { return getDescP3(); }
 
 private:
-    std::vector<int> _ids;
+    int _badStateID = 0;
+    float _restTurn = 0;
+    int _iconIndex = 0;
+    int _params[PARAM_COUNT] = {};
+};
+
+// The bad states on a unit, in the order laid, and the evaluation list (the
+// strongest of each id); what they forbid, take and change. Held by value
+// in its unit, which it names as owner.
+class BattleUnitBadStateList {
+public:
+    static constexpr int FIRST_ID = 1;
+    static constexpr int LAST_ID = 19;
+    static constexpr int CLEAR_ALL = 20;
+    static constexpr int DEFAULT_TURN = -255;
+    static constexpr int POISON = 1;
+    static constexpr int INJURY = 2;
+    static constexpr int WEAKNESS = 3;
+    static constexpr int DISTRACTED = 4;
+    static constexpr int INFECTION = 5;
+    static constexpr int SICK = 6;
+    static constexpr int PARALYSIS = 7;
+    static constexpr int CURSE = 8;
+    static constexpr int HALLUCINATION = 9;
+    static constexpr int CONFUSION = 10;
+    static constexpr int FEAR = 11;
+    static constexpr int DESPAIR = 12;
+    static constexpr int FASCINATION = 13;
+    static constexpr int SUMMONSTIE = 14;
+    static constexpr int OBLIVION = 15;
+    static constexpr int FLAMEGRILLED = 16;
+    static constexpr int FROSTBITE = 17;
+    static constexpr int TREETIE = 18;
+    static constexpr int ELECTRICSHOCK = 19;
+    static constexpr int ELEMENT_COUNT = 7;
+    static constexpr int ACCUMU_LIMIT = 1000;
+    static constexpr int ACCUMU_LIMIT_STEP = 500;
+    static constexpr int ACCUMU_LIMIT_MAX = 5000;
+
+    explicit BattleUnitBadStateList(BattleUnit* unit) : _unit(unit) { accumuElementInit(); }
+    ~BattleUnitBadStateList();
+    BattleUnitBadStateList(const BattleUnitBadStateList&) = delete;
+    BattleUnitBadStateList& operator=(const BattleUnitBadStateList&) = delete;
+
+    static bool isValidID(int id) { return id >= FIRST_ID && id <= LAST_ID; }
+    // The word the AI conditions use for the id; "" outside 1 to 19.
+    static const char* getWord(int id);
+
+    // --- laying and clearing
+    bool set(int id, int iconTimer, float restTurn, const std::string& params);
+    // Every one of the id; CLEAR_ALL removes all.
+    void clear(int id);
+    void clear();
+
+    // --- queries
+    int getCount() const { return static_cast<int>(_badStates.size()); }
+    BattleUnitBadState* getObject(int i) const;
+    bool isBadState() const { return !_evaluationList.empty(); }
+    bool isBadState(int id) const { return exist(id); }
+    bool exist(int id) const;
+    BattleUnitBadState* getEvaluation(int id) const;
+    float getEvaluationParam(int id, int i) const;
+    // The largest parameter i over every state of the id.
+    float getMaxParam(int id, int i) const;
+    std::vector<BattleUnitBadState*> getEvaluationList() const;
+    static std::vector<BattleUnitBadState*> getSameList(const std::vector<BattleUnitBadState*>& list, int id);
+    std::vector<BattleUnitBadState*> getDispList() const;
+    static BattleUnitBadState* getMaxEvaluationBadState(const std::vector<BattleUnitBadState*>& list);
+    void updateEvaluationList();
+
+    // --- defaults and elements
+    int getDefaultTurn(int id) const;
+    static std::string getDefaultParam(int id);
+    static int getStateElement(int id);
+    static int getElementState(int element);
+    void setEffectAnim(int id, int delay);
+
+    // --- turns and frames
+    void exitTurn();
+    void decTurn();
+    void update();
+    int getTurnDecHp(int id) const;
+
+    // --- locks and seals
+    bool isIncapacitatedEnable() const { return exist(PARALYSIS) || exist(SUMMONSTIE); }
+    bool isConfusionEnable() const { return exist(CONFUSION); }
+    bool isFascinationEnable() const { return exist(FASCINATION); }
+    bool isSummonstie() const { return exist(SUMMONSTIE); }
+    bool isOblivionQB() const { return oblivionFlag(0); }
+    bool isOblivionSQB() const { return oblivionFlag(1); }
+    bool isOblivionXQB() const { return oblivionFlag(2); }
+    bool isOblivionALT() const { return oblivionFlag(3); }
+    bool isOblivionLS() const { return oblivionFlag(4); }
+    bool noUseSkillCheck(int qb, int sqb, int xqb) const;
+    bool noUseXQBCheck() const;
+    bool noUseUniqeSkillCheck() const { return isOblivionALT(); }
+    bool noLeaderSkillCheck() const { return isOblivionLS(); }
+    bool noIncSkillGageCheck() const { return exist(CURSE) || exist(DESPAIR) || exist(SUMMONSTIE); }
+    int incSkillGageCorrection(int gain, bool flag) const;
+
+    // --- damage
+    int baseDamageActCorrection(int damage, bool physical) const;
+    int baseDamageDefCorrection(int damage, bool physical) const;
+    int calcAttackDamageDefCorrection(int damage, int) const { return damage; }
+
+    // --- element accumulation (index = element 0 to 6)
+    void accumuElementInit();
+    void accumuElementInc(int element, int amount);
+    bool accumuElementFullCheck(int element) const;
+    int accumuElementLimitUp(int element);
+    int getAccumuElement(int element) const;
+    int getAccumuElementLimit(int element) const;
+
+    // --- suspend text: one record of four ":"-closed fields per state, "#" between
+    std::string getSuspendStr() const;
+    // A record of fewer than four fields is skipped.
+    void parseSuspendStr(BattleUnit* unit, const std::string& text);
+
+private:
+    bool oblivionFlag(int i) const;
+
+    bool _updateFlg = false;
+    engine::RefVector<BattleUnitBadState> _badStates;
+    engine::RefVector<BattleUnitBadState> _evaluationList;
+    BattleUnit* _unit = nullptr;
+    int _accumuElement[ELEMENT_COUNT] = {};
+    int _accumuElementLimit[ELEMENT_COUNT] = {};
 };

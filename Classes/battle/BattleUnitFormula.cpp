@@ -106,8 +106,8 @@ float BattleUnit::getBaseDamage(bool takeHigher, int formulaA, int formulaB, Bat
     const bool swap = UserArenaRuleInfo::shared()->checkEnable(kRuleSwapRates);
     const int rate = physical != swap ? getPhysicalRate() : getMagicRate();
     const float v = percent(d, static_cast<float>(rate));
-    const float act = attacker->getBadStateList().baseDamageActCorrection(truncate(v), physical);
-    return defender->getBadStateList().baseDamageDefCorrection(act, physical);
+    const int act = attacker->getBadStateList().baseDamageActCorrection(truncate(v), physical);
+    return static_cast<float>(defender->getBadStateList().baseDamageDefCorrection(act, physical));
 }
 
 int BattleUnit::getPhysicalRate() const {
@@ -243,7 +243,7 @@ float BattleUnit::getCriticalRand(BattleUnit* attacker, BattleUnit* defender, bo
 int BattleUnit::getHitAccuracy() const {
     if (_eventAtkMiss) return 0;
     if (!_badStateList.isBadState()) return 100;
-    return std::max(100 - _badStateList.getEvalParam(9), kAccuracyMin);
+    return std::max(100 - truncate(_badStateList.getEvaluationParam(BattleUnitBadStateList::HALLUCINATION, 0)), kAccuracyMin);
 }
 
 bool BattleUnit::isHit(BattleUnit* attacker) {
@@ -337,7 +337,7 @@ int BattleUnit::calcBuffRecover(BattleUnit* unit, float rate, int add) {
 int BattleUnit::calcRecoverCorrection(int amount) const {
     if (amount == 0) return 0;
     float n = static_cast<float>(amount);
-    const int lower = _badStateList.getEvalParam(6);
+    const int lower = truncate(_badStateList.getEvaluationParam(BattleUnitBadStateList::SICK, 0));
     if (_badStateList.isBadState() && lower != 0) n -= percent(n, static_cast<float>(lower));
     return std::max(truncate(n), 1);
 }

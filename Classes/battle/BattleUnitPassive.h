@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "base/RefVector.h"
+
 class BattleUnit;
 class BattlePassiveParam;
 
@@ -17,7 +19,9 @@ public:
     float calcMdefPassiveCorrection(int pct) const { return static_cast<float>(pct); }
     int calcSkillCostCorrection(int cost) const { return cost; }
     int calcDebuffResistCorrection(int, int chance) const { return chance; }
-    bool isIgnoreDef() const { return false; }
+    // Set directly until passives are evaluated.
+    bool isIgnoreDef() const { return _ignoreDef; }
+    void setIgnoreDef(bool v) { _ignoreDef = v; }
     bool isSubElement(int) const { return false; }
 
     // Element, critical, avoidance, parry, back attack and spark rates.
@@ -57,6 +61,13 @@ public:
     int getSparkIncKorvBurstGage() const { return 0; }
     int getDamageDecSkillGage(BattleUnit*) const { return 0; }
     void calcBadStateAdd(BattleUnit*) const {}
+    float calcResistBadStateCorrection(int, float chance) const { return chance; }
+    // A reraise granted by a passive within the unit's limits.
+    bool calcReraise(const engine::RefVector<BattlePassiveParam>&) { return false; }
+    // The parameter sets of the condition buffs enabled now.
+    std::vector<BattlePassiveParam*> getEnablePassiveConditionBuff(const engine::RefVector<BattlePassiveParam>&) const {
+        return {};
+    }
     // The enabled passives of one process (25 extra hits, 39 extra commands).
     std::vector<BattlePassiveParam*> getEnablePassiveParams(int) const { return {}; }
     // Battle start: every passive parameter cleared, then the unit's set.
@@ -66,4 +77,7 @@ public:
     // Turn life.
     void startBattle(BattleUnit*) {}
     void startTurn() {}
+
+private:
+    bool _ignoreDef = false;
 };

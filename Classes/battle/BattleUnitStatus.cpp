@@ -199,10 +199,10 @@ void BattleUnit::decSkillGage(int n) {
 }
 
 void BattleUnit::incSkillGage(int amount, bool raw) {
-    if (_hp <= 0 || !isHaveSkill() || _badStateList.isNoSkillGageUp()) return;
+    if (_hp <= 0 || !isHaveSkill() || _badStateList.noIncSkillGageCheck()) return;
     if (amount > 0) {
-        if (!raw) amount = _buffList.calcSkillGageDownCorrection(amount);
-        amount = _badStateList.calcSkillGageUpCorrection(amount);
+        if (!raw) amount = _buffList.calcIncSkillGageDownCorrection(amount);
+        amount = _badStateList.incSkillGageCorrection(amount, false);
     }
     if (amount > 0) {
         const int cost = getSkillCost();
@@ -335,7 +335,7 @@ void BattleUnit::turnDownSkillGage() {
 }
 
 void BattleUnit::addBattleCrystal() {
-    const int c = _passive.calcBattleCrystalCorrection(_buffList.calcBattleCrystalCorrection(0));
+    const int c = _passive.calcBattleCrystalCorrection(_buffList.calcBCSkillGageCorrection(0));
     incSkillGage(100 + truncate(percent(100.0f, static_cast<float>(c))));
 }
 
@@ -357,7 +357,7 @@ float BattleUnit::getDefaultDebuffResist(int kind) const { return commaEntry(_de
 
 int BattleUnit::calcStatusDebuffResist(int kind, int chance) const {
     float c = static_cast<float>(chance) - percent(static_cast<float>(chance), getDefaultDebuffResist(kind));
-    c = static_cast<float>(_buffList.calcDebuffResistCorrection(kind, truncate(c)));
+    c = _buffList.calcDebuffResistCorrection(kind, static_cast<float>(truncate(c)));
     c = static_cast<float>(_passive.calcDebuffResistCorrection(kind, truncate(c)));
     return std::max(truncate(c), 0);
 }
@@ -371,7 +371,7 @@ float BattleUnit::getDamageResist(int index) const { return commaEntry(_damageRe
 // --- countdowns
 
 void BattleUnit::decTranceTurn() {
-    if (!_isTrance || _badStateList.isState(kBadStateNoTranceCount)) return;
+    if (!_isTrance || _badStateList.isBadState(kBadStateNoTranceCount)) return;
     if (_tranceTurn != -1.0f) _tranceTurn -= 0.5f;
     if (_tranceTurn != -1.0f && _tranceTurn <= 0) clearTrance();
 }

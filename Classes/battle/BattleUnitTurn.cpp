@@ -88,7 +88,7 @@ void BattleUnit::onSpark() {
     // so a replayed fight draws alike.
     const bool fixed = UserState::shared()->getFixRandomSeed() != 0;
     const int offset = fixed ? GameUtils::getBattleRandom(-8, 8) : CommonUtils::getRandom(-8, 8);
-    showRecoverEntry(_buffList.getSparkRecover() + _passive.getSparkRecover(), _x + static_cast<float>(offset),
+    showRecoverEntry(_buffList.getSparkRecoverHp() + _passive.getSparkRecover(), _x + static_cast<float>(offset),
                      _y - getAnimeHeight() / 2, kSparkRecoverFrame);
 }
 
@@ -113,8 +113,8 @@ void BattleUnit::initBattle() {
 
 void BattleUnit::nextBattleReady() {
     if (getIsTrance()) initializeTranceClear();
-    _badStateList.removeAll();
-    _buffList.removeAll();
+    _badStateList.clear();
+    _buffList.removeAllObjects();
 }
 
 void BattleUnit::exitBattle(bool) {
@@ -216,8 +216,9 @@ void BattleUnit::exitAction() {
             if (!target->isHpActive()) continue;
             const int taken = logs->getGiveDamage(this, target);
             if (taken > 0) {
-                const int per = target->getBuffList().getDamageRecoverPer() + target->getPassive().getDamageRecoverPer();
-                const int heal = truncate(percent(static_cast<float>(taken), static_cast<float>(per)));
+                const int per = target->getPassive().getDamageRecoverPer();
+                const int heal = battlenum::sum(target->getBuffList().getDamageRecoverHpPer(taken),
+                                                truncate(percent(static_cast<float>(taken), static_cast<float>(per))));
                 if (heal > 0) target->showRecoverEntry(heal, target->getX(), target->getY(), 0);
             }
             const int gauge =
@@ -278,8 +279,8 @@ void BattleUnit::reviveWithHp(int hp, bool showDeathAnime) {
     _reraiseExeFlg = _reraiseJudgeFlg = false;
     _deadProcessed = false;
     initParam();
-    _buffList.removeAll();
-    _badStateList.removeAll();
+    _buffList.removeAllObjects();
+    _badStateList.clear();
     if (_anime) {
         _anime->setScale(BattleState::shared()->getUnitScale());
         if (hp > 0) {

@@ -553,5 +553,6 @@ void DamageList::setSparkEffect() {
 void DamageList::recordLanding(const DamageData& data) {
     if (!_recorder) return;
     _recorder->push_back(Landing{data.getActionUnit(), data.getDamageUnit(), data.getLandedDamage(),
-                                 data.getMissType(), data.getSparkEnable(), data.getCriticalFlg(), data.getProc()});
+                                 data.getMissType(), data.getSparkEnable(), data.getCriticalFlg(), data.getProc(),
+                                 data.getType()});
 }

@@ -218,6 +218,7 @@ public:
         bool spark;
         bool critical;
         int proc;
+        int kind;
     };
     void setLandingRecorder(std::vector<Landing>* recorder) { _recorder = recorder; }
     void recordLanding(const DamageData& data);

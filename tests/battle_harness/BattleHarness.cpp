@@ -243,12 +243,48 @@ std::string nameOf(HarnessManager* manager, const BattleUnit* unit) {
 
 std::string landingLine(HarnessManager* manager, int frame, const DamageList::Landing& l) {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "%d hit %s %s %d out=%d spark=%d crit=%d%s\n", frame,
+    const bool turnEnd = l.kind == DamageData::KIND_EVENT || l.kind == DamageData::KIND_TURN;
+    std::snprintf(buf, sizeof buf, "%d hit %s %s %d out=%d spark=%d crit=%d%s%s\n", frame,
                   nameOf(manager, l.dealer).c_str(), nameOf(manager, l.receiver).c_str(), l.amount, l.missType,
-                  l.spark ? 1 : 0, l.critical ? 1 : 0, l.proc == DamageData::PROC_RECOVER ? " heal" : "");
+                  l.spark ? 1 : 0, l.critical ? 1 : 0, l.proc == DamageData::PROC_RECOVER ? " heal" : "",
+                  turnEnd ? " turnend" : "");
     return buf;
 }
+std::string unitStates(BattleUnit* u) {
+    std::string out;
+    for (BattleUnitBuff* b : u->getBuffList().getEvaluationList()) {
+        std::vector<float> merged;
+        for (int i = 0; i < b->getBastParamCount(); ++i) merged.push_back(b->getBastParam(i));
+        out += (out.empty() ? "b" : " b") + std::to_string(b->getBuffID()) + ":" +
+               BattleUnitState::joinFloats(merged, ",") + "/" + BattleUnitState::floatText(b->getRestTurn());
+    }
+    for (BattleUnitBadState* s : u->getBadStateList().getEvaluationList()) {
+        out += (out.empty() ? "s" : " s") + std::to_string(s->getBadStateID()) + ":" + s->getParamStr() + "/" +
+               BattleUnitState::floatText(s->getRestTurn());
+    }
+    return out;
+}
 }  // namespace
+
+std::string statesLine(HarnessManager* manager) {
+    std::string out;
+    for (BattlePartyList* list : {static_cast<BattlePartyList*>(manager->getPlayerPartyList()),
+                                  static_cast<BattlePartyList*>(manager->getEnemyPartyList())}) {
+        if (!list) continue;
+        for (BattleUnit* u : list->getBattleUnitList()) {
+            const std::string states = unitStates(u);
+            if (!states.empty()) out += " " + nameOf(manager, u) + "[" + states + "]";
+        }
+    }
+    return out.empty() ? out : "states" + out;
+}
+
+void applyHook(HarnessWorld& world, const StateHook& hook) {
+    FixtureUnit* unit = hook.side == 1 ? world.player(hook.index) : world.enemy(hook.index);
+    if (!unit) return;
+    if (hook.badState) unit->setBadStateList(hook.id, hook.turns, hook.params);
+    else unit->getBuffList().set(hook.id, nullptr, BattleUnitBuff::TYPE_SKILL, -1, hook.params, hook.turns, 0);
+}
 
 HarnessWorld::HarnessWorld(const FightScript& script) {
     prepareWorld(script.seed);
@@ -313,7 +349,10 @@ FightResult runFight(const FightScript& script) {
     std::vector<DamageList::Landing> landings;
     DamageList* hits = DamageList::shared();
     if (script.transcript) hits->setLandingRecorder(&landings);
+    int lastTurn = -1;
     while (world.frame() < script.frameLimit) {
+        for (const StateHook& hook : script.hooks)
+            if (hook.frame == world.frame() + 1) applyHook(world, hook);
         world.step();
         if (script.transcript) {
             for (const DamageList::Landing& l : landings) result.transcript += landingLine(manager, world.frame(), l);
@@ -322,6 +361,12 @@ FightResult runFight(const FightScript& script) {
             if (now != last) {
                 result.transcript += std::to_string(world.frame()) + " " + now + "\n";
                 last = std::move(now);
+            }
+            const int turn = manager->getTotalTurnCnt();
+            if (turn != lastTurn) {
+                lastTurn = turn;
+                const std::string states = statesLine(manager);
+                if (!states.empty()) result.transcript += std::to_string(world.frame()) + " " + states + "\n";
             }
         }
         if (manager->isBattleEnd()) break;

@@ -127,6 +127,18 @@ private:
     size_t _next = 0;
 };
 
+// A buff or bad state laid on a fixture unit before the given frame's step
+// (side 1 players, 2 enemies; index = place in the first party).
+struct StateHook {
+    int frame = 1;
+    int side = 1;
+    int index = 0;
+    bool badState = false;
+    int id = 0;
+    float turns = -255;
+    std::string params;
+};
+
 struct FightScript {
     long seed = 1;
     int battleMode = 0;
@@ -138,6 +150,8 @@ struct FightScript {
     bool transcript = true;
     // Builds each unit (tests record through their own kinds); null: FixtureUnit.
     std::function<FixtureUnit*(int side, const UnitSetup&)> makeUnit;
+    // Buffs and bad states laid during the fight.
+    std::vector<StateHook> hooks;
 };
 
 // The test manager: a mission manager whose parties come from a script.
@@ -243,8 +257,16 @@ void prepareWorld(long seed);
 // unit's state or HP or the turn changed, and before it one line per hit
 // that landed in that frame: "<frame> hit <dealer> <receiver> <amount>
 // out=<outcome> spark=<0|1> crit=<0|1>" (units named P0.. and E0.. by side
-// and place; outcome 0 hit, 1 miss, 2 parry, 3 avoided, 4 invalid).
+// and place; outcome 0 hit, 1 miss, 2 parry, 3 avoided, 4 invalid; a
+// turn-end number, such as poison's, ends in " turnend"). When the turn
+// changes, one line names every unit's effective buffs and bad states:
+// "<frame> states P0[b<kind>:<merged parameters>/<rest> s<id>:<parameters>/<rest>] ...",
+// units with none left out, no line when no unit has any.
 FightResult runFight(const FightScript& script);
+// Lays a hook's buff (a skill buff bound to no element) or bad state.
+void applyHook(HarnessWorld& world, const StateHook& hook);
+// The states line for the current moment; "" when no unit has any.
+std::string statesLine(HarnessManager* manager);
 // Six against six, automatic input.
 FightScript sixOnSix(long seed);
 

@@ -359,6 +359,10 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("battle_damage_frames", "fields", "12:100@0:3:4:2,20:0@100:1:2:0");
     seed("battle_damage_frames", "short", "5,7:40");
     seed("battle_damage_frames", "empty", "");
+    // A unit's buffs | bad states: two of each, cut short, none.
+    seed("battle_unit_states", "two", "1:1:-1:30:2.5:0:0:0:0:#12:3:-1:0:-1:0:1:5:2:|1:2:0:10,100,0,0,0,0:#15:1.5:0:1,1,0,0,0,0:");
+    seed("battle_unit_states", "short", "1:1:-1:30:2.5:0:0:0:|1:2:0:");
+    seed("battle_unit_states", "none", "|");
     seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
     seed("saved_settings", "game_config",
          "game_config_bgm_vol:3,game_config_se_vol:0,game_config_qb_cutin:2,game_config_drop_item_disp:19,"
@@ -846,6 +850,7 @@ int main(int argc, char** argv) {
                                       "keychain_data_model_change_cnt", "keychain_data_title_info", "sort_order",
                                       "sort_state", "%25", "%2C", "%3A"});
     dictionary("battle_item_slots", {}, {BattleEquipItemInfoList::EMPTY_TEXT, ":", ",", "-", "2147483647"});
+    dictionary("battle_unit_states", {}, {":", "#", "|", ",", "-1", "-255", "2.5"});
     dictionary("user_default", {"xml"}, keys);
     dictionary("image", {"png"}, {});
     dictionary("bmfont", {"fnt"}, {});

@@ -6,11 +6,17 @@
 #include "base/Types.h"
 #include "battle/BattlePassiveParam.h"
 
+namespace engine {
+class Sprite;
+}
+
 class ArmsSkillMst;
 class BattleUnit;
 class SphereItemMst;
 
 // Helpers of the battle presentation that the units' moves and set-up use.
+// The bad-state icons are cells of "battle_bad_icon.png" (34 x 34, cell
+// id - 1, row by row).
 // Least form: the approach points (beside a single target on the attacker's
 // side; the field's middle for several targets); the passive builders add
 // nothing yet.
@@ -30,4 +36,13 @@ public:
 
     static engine::Vec2 getMovePositionWithSingleTarget(BattleUnit* attacker, BattleUnit* target);
     static engine::Vec2 getMovePositionWithMultiTarget() { return engine::Vec2(MULTI_TARGET_X, MULTI_TARGET_Y); }
+
+    static constexpr const char* BAD_STATE_ICON_SHEET = "battle_bad_icon.png";
+    static constexpr int STATE_ICON_SIZE = 34;
+    // The cell of bad state id (hidden); null for an id outside 1 to 19 or
+    // without the sheet.
+    static engine::Sprite* getBadStateIcon(int id);
+    // The cell rectangle of icon index on a sheet of the width; false for a
+    // negative index.
+    static bool getStateIconRect(int index, float sheetWidth, engine::Rect& out);
 };

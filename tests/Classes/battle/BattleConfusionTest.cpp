@@ -35,6 +35,13 @@ FightScript twoOnTwo() {
     return script;
 }
 
+// Lays the state for its default turns and lets the list take it in, as
+// the unit's next frame would.
+void lay(BattleUnit* unit, int id) {
+    ASSERT_TRUE(unit->setBadStateList(id, BattleUnitBadStateList::DEFAULT_TURN, ""));
+    unit->getBadStateList().update();
+}
+
 bool inParty(BattleParty* party, BattleUnit* u) {
     for (BattleUnit* m : party->getBattleUnitList()) {
         if (m == u) return true;
@@ -62,7 +69,7 @@ TEST_F(BattleConfusionTest, ConfusedUnitStrikesItsOwnSideTheOtherOrGuardsByTheDr
             HarnessWorld world(twoOnTwo());
             BattleUnit* unit = world.player(0);
             ASSERT_EQ(unit->getUnitState(), BattleUnit::STATE_WAIT);
-            unit->getBadStateList().addBadState(BattleUnitBadStateList::CONFUSION);
+            lay(unit, BattleUnitBadStateList::CONFUSION);
             ASSERT_TRUE(unit->isConfusionEnable());
             unit->setActionWait(0);
             const long seed = seedFor(c.outcome);
@@ -88,7 +95,7 @@ TEST_F(BattleConfusionTest, ConfusedUnitStrikesItsOwnSideTheOtherOrGuardsByTheDr
 TEST_F(BattleConfusionTest, OwnSideTargetsAreDrawnFromTheLivingOnly) {
     HarnessWorld world(twoOnTwo());
     BattleUnit* unit = world.player(0);
-    unit->getBadStateList().addBadState(BattleUnitBadStateList::CONFUSION);
+    lay(unit, BattleUnitBadStateList::CONFUSION);
     world.player(1)->setHp(0);
     int tried = 0;
     for (long s = 1; s < 1000 && tried < 10; ++s) {
@@ -116,8 +123,8 @@ TEST_F(BattleConfusionTest, CharmedUnitStrikesItsOwnSideOnlyWhenItsPartyLetsIt) 
         script.enemies = {UnitSetup{}};
         HarnessWorld world(script);
         BattleUnit* unit = world.player(0);
-        unit->getBadStateList().addBadState(BattleUnitBadStateList::FASCINATION);
-        if (c.allyCharmed) world.player(1)->getBadStateList().addBadState(BattleUnitBadStateList::FASCINATION);
+        lay(unit, BattleUnitBadStateList::FASCINATION);
+        if (c.allyCharmed) lay(world.player(1), BattleUnitBadStateList::FASCINATION);
         unit->setActionWait(0);
         srand48(7);
         unit->autoCmdInput();
@@ -141,7 +148,8 @@ TEST_F(BattleConfusionTest, WithoutConfusionOrCharmTheCommandEndsTheAction) {
     EXPECT_EQ(unit->getUnitState(), BattleUnit::STATE_RESET);
     // Without a party there is nothing to act for.
     auto* loose = new FixtureUnit(1, UnitSetup{});
-    loose->getBadStateList().addBadState(BattleUnitBadStateList::CONFUSION);
+    loose->setHp(loose->getTotalMaxHp());
+    lay(loose, BattleUnitBadStateList::CONFUSION);
     loose->setUnitState(BattleUnit::STATE_WAIT);
     loose->confusioCmdInput();
     EXPECT_EQ(loose->getUnitState(), BattleUnit::STATE_WAIT);
@@ -162,7 +170,7 @@ TEST_F(BattleConfusionTest, ConfusedUnitActsOnItsOwnOneTimeInTwo) {
         }
         HarnessWorld world(twoOnTwo());
         BattleUnit* unit = world.player(0);
-        if (c.confused) unit->getBadStateList().addBadState(BattleUnitBadStateList::CONFUSION);
+        if (c.confused) lay(unit, BattleUnitBadStateList::CONFUSION);
         srand48(seed);
         unit->confusionActionJudge();
         EXPECT_EQ(unit->getUnitState() != BattleUnit::STATE_WAIT, c.acts) << c.confused << c.rollPasses;

@@ -2,6 +2,9 @@
 // replays byte for byte, another seed gives another fight.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "GameWorld.h"
 #include "BattleHarness.h"
 
@@ -66,4 +69,52 @@ TEST_F(BattleHarness, ScriptedResults) {
         }
         EXPECT_EQ(runFight(script).result, c.result) << c.playerAtk << " " << c.playerElement;
     }
+}
+
+namespace {
+// Six on six with a poison on P0 and a one-turn defence buff on P1 laid
+// before the first frame.
+FightScript poisonedFight(long seed) {
+    FightScript script = sixOnSix(seed);
+    script.hooks.push_back(StateHook{1, 1, 0, true, BattleUnitBadStateList::POISON, 3, "10:100"});
+    script.hooks.push_back(StateHook{1, 1, 1, false, 3, 1, "20"});
+    return script;
+}
+
+// The lines of the transcript that contain what.
+std::vector<std::string> linesWith(const std::string& transcript, const std::string& what) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < transcript.size()) {
+        const size_t end = transcript.find('\n', start);
+        const std::string line = transcript.substr(start, end - start);
+        if (line.find(what) != std::string::npos) out.push_back(line);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+}  // namespace
+
+TEST_F(BattleHarness, TheTranscriptShowsAPoisonTickAndABuffRunningOut) {
+    const FightResult r = runFight(poisonedFight(7));
+    const std::vector<std::string> ticks = linesWith(r.transcript, " hit P0 P0 ");
+    ASSERT_FALSE(ticks.empty()) << r.transcript;
+    EXPECT_NE(ticks[0].find(" turnend"), std::string::npos) << ticks[0];
+    // 10 % of the HP left and 100.
+    EXPECT_NE(ticks[0].find(" 220 "), std::string::npos) << ticks[0];
+    const std::vector<std::string> states = linesWith(r.transcript, " states ");
+    ASSERT_GE(states.size(), 2u) << r.transcript;
+    EXPECT_NE(states[0].find("P1[b3:20/1]"), std::string::npos) << states[0];
+    EXPECT_NE(states[1].find("P0[s1:10,100,0,0,0,0/"), std::string::npos) << states[1];
+    bool expired = false;
+    for (const std::string& line : states) expired = expired || line.find("P1[") == std::string::npos;
+    EXPECT_TRUE(expired) << "the one-turn buff runs out";
+    EXPECT_EQ(r.transcript, runFight(poisonedFight(7)).transcript) << "one seed replays";
+}
+
+TEST_F(BattleHarness, WithoutHooksNoStatesLineIsWritten) {
+    const FightResult r = runFight(sixOnSix(7));
+    EXPECT_EQ(r.transcript.find(" states "), std::string::npos);
+    EXPECT_EQ(r.transcript.find(" turnend"), std::string::npos);
 }

@@ -136,13 +136,13 @@ TEST_F(BattleUnitFormula, StrongElementBonusAndItsCap) {
     for (const Case& c : cases) {
         NumbersUnit water(BattleUnit::TYPE_PLAYER, 100, 10, 2);
         NumbersUnit fire(BattleUnit::TYPE_ENEMY, 100, 10, 1);
-        water.getBuffList().setAtkStrongElementRate(c.bonus);
+        water.getBuffList().set(104, nullptr, 1, -1, c.bonus, -1.0f, 0);  // water's strong-element bonus
         EXPECT_FLOAT_EQ(water.calcElemRevise(2, &water, &fire, nullptr), c.expected) << c.bonus;
     }
     // Without the attacker's own strength the multiplier is the table's.
     NumbersUnit fireAttacker(BattleUnit::TYPE_PLAYER, 100, 10, 1);
     NumbersUnit water(BattleUnit::TYPE_ENEMY, 100, 10, 2);
-    fireAttacker.getBuffList().setAtkStrongElementRate(100);
+    fireAttacker.getBuffList().set(103, nullptr, 1, -1, 100, -1.0f, 0);
     EXPECT_FLOAT_EQ(fireAttacker.calcElemRevise(1, &fireAttacker, &water, nullptr), 0.5f);
     EXPECT_FLOAT_EQ(fireAttacker.calcSlipElemRevise(2, &fireAttacker), 1.5f);
 }
@@ -162,7 +162,8 @@ TEST_F(BattleUnitFormula, CriticalChanceStopsAt25AndMultiplierStaysInRange) {
         float lo, hi;
     } cases[] = {{0, 1.5f, 1.6f}, {100, 2.0f, 2.2f}, {5000, 7.0f, 7.0f}};
     for (const Case& c : cases) {
-        a.getBuffList().setAtkCriticalRate(c.rate);
+        a.getBuffList().clear();
+        a.getBuffList().set(102, nullptr, 1, -1, c.rate, -1.0f, 0);  // critical damage up
         for (long seed = 1; seed <= 20; ++seed) {
             GameUtils::initBattleRandom(seed);
             const float m = a.getCriticalRand(&a, &d, false);
@@ -244,7 +245,7 @@ TEST_F(BattleUnitFormula, IgnoredDefenceSaturatesAtTheLimit) {
     for (const Case& c : cases) {
         NumbersUnit a(BattleUnit::TYPE_ENEMY, 1000, 10);
         NumbersUnit d(BattleUnit::TYPE_PLAYER, 10, 500);
-        a.getBuffList().setIgnoreDef(true);
+        a.getPassive().setIgnoreDef(true);
         EXPECT_FLOAT_EQ(a.calcDef(&a, &d), 0.0f);
         EXPECT_TRUE(std::isinf(a.damageMethod1(&a, &d, true)));
         const int afterOneDraw = drawAfter(8, 1);

@@ -31,16 +31,19 @@ TEST_F(BattleUnitStatusTest, CorrectionsCountAtMost600Percent) {
     } cases[] = {{0, 1000}, {50, 1500}, {600, 7000}, {1000, 7000}, {-50, 500}, {-200, 1}};
     for (const Case& c : cases) {
         NumbersUnit u(BattleUnit::TYPE_ENEMY, 1000, 1000);
-        u.getBuffList().setStatPer(BattleUnitBuffList::STAT_ATK, c.pct);
-        u.getBuffList().setStatPer(BattleUnitBuffList::STAT_DEF, c.pct);
+        // Attack up and defence up buffs of the percentage.
+        u.getBuffList().set(1, nullptr, 1, -1, c.pct, -1.0f, 0);
+        u.getBuffList().set(3, nullptr, 1, -1, c.pct, -1.0f, 0);
         EXPECT_EQ(u.getTotalAtk(), c.atk) << c.pct;
         EXPECT_EQ(u.getTotalDef(), c.atk) << c.pct;
         EXPECT_EQ(u.getTotalAtk(false, true, true), 1000) << "without buffs";
     }
     NumbersUnit u(BattleUnit::TYPE_ENEMY, 1000, 1000);
-    u.getBuffList().setStatPer(BattleUnitBuffList::STAT_HP, 1000);
+    // Maximum HP up: no flat part, the percentage.
+    u.getBuffList().set(137, nullptr, 1, -1, std::string("0,1000"), -1.0f, 0);
     EXPECT_EQ(u.getTotalMaxHp(), 7000);
-    u.getBuffList().setStatPer(BattleUnitBuffList::STAT_HP, -100);
+    u.getBuffList().clear();
+    u.getBuffList().set(137, nullptr, 1, -1, std::string("0,-100"), -1.0f, 0);
     EXPECT_EQ(u.getTotalMaxHp(), 0) << "maximum HP can reach 0";
 }
 

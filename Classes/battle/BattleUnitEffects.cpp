@@ -1,0 +1,224 @@
+// The unit's bridges from game effects into its buff and bad-state lists.
+#include <algorithm>
+
+#include "battle/BattlePassiveParam.h"
+#include "battle/BattleUnit.h"
+#include "battle/DamageList.h"
+#include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
+#include "rules/GameUtils.h"
+
+namespace {
+
+constexpr int kNoBuff = 0;
+constexpr int kPassiveSource = 3;
+constexpr int kPassiveDuplication = 4;
+constexpr int kStartBuffProcess = 54;
+constexpr int kConditionBuffProcess = 34;
+constexpr int kConditionBuffTimer = 10;
+constexpr int kAccumulationBase = 100;
+
+int truncate(double v) { return engine::clampToInt(v); }
+
+// Buff kind by case and stat 1 to 4.
+enum StatCase { UP, UP_ELEMENT, DOWN_SELF, DOWN, DOWN_ELEMENT, CASE_COUNT };
+constexpr int kStatChangeKinds[CASE_COUNT][4] = {
+    {1, 3, 5, 7},              // value above 0, any element
+    {13, 14, 15, 16},          // value above 0, bound to an element
+    {59, 60, 61, kNoBuff},     // value below 0, laid on the unit itself
+    {2, 4, 6, kNoBuff},        // value below 0, any element
+    {17, 18, 19, 20},          // value below 0, bound to an element
+};
+// Own-stat kinds: raised, lowered.
+constexpr int kOwnStatKinds[2][4] = {{117, 118, 119, 120}, {121, 122, 123, kNoBuff}};
+
+bool isElementBoundKind(int kind) { return kind >= 13 && kind <= 20; }
+
+}  // namespace
+
+BattleUnitBuff* BattleUnit::setStatusChangeBuff(BattleUnit* from, BattleUnit* to, int stat, int sourceKind,
+                                                int element, float value, float restTurn, int iconTimer,
+                                                int duplication, int passiveIndex, int passiveType) {
+    if (!to || value == 0 || stat < 1 || stat > 4) return nullptr;
+    StatCase c = UP;
+    if (value > 0) c = element == -1 ? UP : UP_ELEMENT;
+    else if (to == this) c = DOWN_SELF;
+    else c = element == -1 ? DOWN : DOWN_ELEMENT;
+    const int kind = kStatChangeKinds[c][stat - 1];
+    if (kind == kNoBuff) return nullptr;
+    BattleUnitBuff* buff =
+        to->getBuffList().set(kind, from, sourceKind, element, value, restTurn, iconTimer, duplication);
+    if (buff && sourceKind == kPassiveSource) {
+        if (passiveIndex >= 0) buff->setPassiveIndex(passiveIndex);
+        buff->setPassiveType(passiveType);
+    }
+    return buff;
+}
+
+BattleUnitBuff* BattleUnit::setStatusMyChangeBuff(BattleUnit* from, BattleUnit* to, int stat, int sourceKind,
+                                                  int element, float value, float restTurn, int iconTimer,
+                                                  int duplication) {
+    if (!to || value == 0 || element != -1 || stat < 1 || stat > 4) return nullptr;
+    const int kind = kOwnStatKinds[value > 0 ? 0 : 1][stat - 1];
+    if (kind == kNoBuff) return nullptr;
+    return to->getBuffList().set(kind, from, sourceKind, element, value, restTurn, iconTimer, duplication);
+}
+
+BattleUnitBuff* BattleUnit::setPassiveBuff(BattleUnit* from, BattleUnit* to, int buffID, int element,
+                                           const std::string& params, float restTurn, int iconTimer,
+                                           int passiveIndex, int passiveType) {
+    if (!to || buffID == kNoBuff) return nullptr;
+    BattleUnitBuff* buff = to->getBuffList().set(buffID, from, kPassiveSource, element, params, restTurn, iconTimer,
+                                                 kPassiveDuplication);
+    if (buff) {
+        if (passiveIndex >= 0) buff->setPassiveIndex(passiveIndex);
+        buff->setPassiveType(passiveType);
+    }
+    return buff;
+}
+
+void BattleUnit::setBuffFromPassive(BattleUnit* source, const std::string& buffIDs, const std::string& params,
+                                    const std::string& values, int iconTimer, int passiveIndex, int passiveType) {
+    // An empty text is a list of no entries.
+    auto entries = [](const std::string& text) {
+        return text.empty() ? std::vector<std::string>() : CommonUtils::split(text, ":");
+    };
+    const std::vector<std::string> ids = entries(buffIDs);
+    const std::vector<std::string> paramList = entries(params);
+    const std::vector<std::string> valueList = entries(values);
+    // Lists of unequal length stop at the shortest: an entry never reads
+    // past the end of another list.
+    const size_t count = std::min({ids.size(), paramList.size(), valueList.size()});
+    for (size_t i = 0; i < count; ++i) {
+        const int id = text_numbers::readInt(ids[i]);
+        const int value = text_numbers::readInt(valueList[i]);
+        std::vector<std::string> pieces = CommonUtils::split(paramList[i], "&");
+        int element = -1;
+        if (isElementBoundKind(id) && !pieces.empty()) {
+            element = text_numbers::readInt(pieces.front());
+            pieces.erase(pieces.begin());
+        }
+        std::string joined;
+        for (size_t k = 0; k < pieces.size(); ++k) joined += (k ? "," : "") + pieces[k];
+        if (id == kNoBuff) continue;
+        BattleUnitBuff* buff = _buffList.setMain(id, source, kPassiveSource, element, joined,
+                                                 static_cast<float>(value), iconTimer, true, kPassiveDuplication);
+        if (!buff) continue;
+        if (passiveIndex != 0) buff->setPassiveIndex(passiveIndex);
+        buff->setPassiveType(passiveType);
+    }
+}
+
+void BattleUnit::checkPassiveStartBuff() {
+    if (_hp <= 0) return;
+    for (BattlePassiveParam* p : _passive.getEnablePassiveParams(kStartBuffProcess)) {
+        setBuffFromPassive(this, p->getStrParam(0), p->getStrParam(1), p->getStrParam(2), 0, p->getPassiveIndex(),
+                           p->getPassiveType());
+    }
+}
+
+void BattleUnit::checkPassiveBuff() {
+    if (_hp <= 0) return;
+    for (BattlePassiveParam* p : _passive.getEnablePassiveConditionBuff(_passiveLimitList)) {
+        if (p->getProcID() != kConditionBuffProcess) continue;
+        setBuffFromPassive(this, p->getStrParam(0), p->getStrParam(1), p->getStrParam(2), kConditionBuffTimer,
+                           p->getPassiveIndex(), p->getPassiveType());
+    }
+}
+
+bool BattleUnit::setBadStateList(int kind, float turns, const std::string& params) {
+    if (!BattleUnitBadStateList::isValidID(kind)) return false;
+    return _badStateList.set(kind, 0, turns, params);
+}
+
+bool BattleUnit::setBadStateList(BattleUnit*, BattleUnit* to, int kind, float turns, const std::string& params) {
+    return to ? to->setBadStateList(kind, turns, params) : false;
+}
+
+bool BattleUnit::judgeBadCondition(int kind, float chance, BattleUnit* target) {
+    if (!target || target->isBadStateGrantInvalid()) return false;
+    if (chance != 0) {
+        const std::vector<std::string> resists = CommonUtils::split(target->getBadStateResists(), ",");
+        if (kind >= 1 && kind <= static_cast<int>(resists.size()) && !target->getBadStateResists().empty()) {
+            const float resist = text_numbers::readFloat(resists[static_cast<size_t>(kind - 1)]);
+            chance -= CommonUtils::calcPercent(chance, resist);
+        }
+        chance = target->getBuffList().calcResistBadStateCorrection(kind, chance);
+        chance = target->getPassive().calcResistBadStateCorrection(kind, chance);
+        chance = std::max(chance, 0.0f);
+    }
+    return GameUtils::judgeBattlePercent(chance);
+}
+
+int BattleUnit::accumuElementInc(int index, BattleUnit* attacker, BattleUnit* target) {
+    if (!target || !attacker) return 0;
+    const int state = BattleUnitBadStateList::getElementState(index);
+    const float correction = attacker->getBuffList().calcElemBadStateAccCorrection(state, 0);
+    target->getBadStateList().accumuElementInc(
+        index, truncate(kAccumulationBase + CommonUtils::calcPercent(static_cast<float>(kAccumulationBase), correction)));
+    if (!target->getBadStateList().accumuElementFullCheck(index) || state == 0) return 0;
+    target->setBadStateList(state, BattleUnitBadStateList::DEFAULT_TURN, std::string());
+    return target->getBadStateList().accumuElementLimitUp(index);
+}
+
+bool BattleUnit::calcReraise() {
+    if (_reraiseJudgeFlg) return false;
+    _buffList.calcReraise();
+    bool armed = _reraiseExeFlg;
+    if (!armed) armed = _passive.calcReraise(_passiveLimitList);
+    _reraiseJudgeFlg = true;
+    return armed;
+}
+
+void BattleUnit::turnReraiseInvalid() {
+    _reraiseExeFlg = false;
+    _reraiseJudgeFlg = true;
+}
+
+void BattleUnit::setPassiveParam(int procID, const std::string& params, int passiveType,
+                                 const std::string& useUserDisID) {
+    _passive.setPassiveParam(procID, params, passiveType, useUserDisID);
+}
+
+BattlePassiveParam* BattleUnit::getPassiveLimitData(int passiveID, int passiveIndex) const {
+    for (BattlePassiveParam* p : _passiveLimitList) {
+        if (p->getProcID() == passiveID && p->getPassiveIndex() == passiveIndex) return p;
+    }
+    return nullptr;
+}
+
+bool BattleUnit::judgePassiveBuff(float value, float threshold, BattlePassiveParam* limit) const {
+    if (limit) value -= static_cast<float>(limit->getLastParam());
+    return value >= threshold;
+}
+
+// --- turn-end damage
+
+namespace {
+constexpr int kTurnNumberStep = 4;
+}
+
+void BattleUnit::turnDamageEntry(int kind, int amount, int delay, int element) {
+    DamageData* entry = DamageList::shared()->setDamage(kind, this, this, DamageData::PROC_DAMAGE, _x,
+                                                        _y - getAnimeHeight() / 2, DamageParam::create(amount), delay,
+                                                        isDamageInvalid() ? 4 : 0, element);
+    if (entry) entry->setDropEnable(false);
+}
+
+void BattleUnit::exitDamageTurn() {
+    // A fallen unit takes no turn-end numbers.
+    if (_hp <= 0) return;
+    const int poison = _badStateList.getTurnDecHp(BattleUnitBadStateList::POISON);
+    if (poison > 0) turnDamageEntry(DamageData::KIND_EVENT, poison, 0, 0);
+    int shown = 0;
+    for (int state = BattleUnitBadStateList::FLAMEGRILLED; state <= BattleUnitBadStateList::ELECTRICSHOCK; ++state) {
+        const int amount = _badStateList.getTurnDecHp(state);
+        if (amount < 1) continue;
+        const int element = BattleUnitBadStateList::getStateElement(state);
+        const int damage = truncate(static_cast<double>(amount) * calcSlipElemRevise(element, this));
+        turnDamageEntry(DamageData::KIND_EVENT, damage, kTurnNumberStep * shown, element);
+        ++shown;
+    }
+    const int slip = _buffList.getTurnSlipDamage();
+    if (slip >= 1) turnDamageEntry(DamageData::KIND_TURN, slip, kTurnNumberStep * shown, 0);
+}

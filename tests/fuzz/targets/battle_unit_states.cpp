@@ -1,0 +1,82 @@
+// A unit's buffs and bad states from the suspend record (the text before
+// the first "|" for the buffs, after it for the bad states), as a resumed
+// battle reads them, then used as its turns use them: what was kept writes
+// out and reads back to the same texts, and the unit's numbers stay whole.
+#include "FuzzSupport.h"
+#include "GameFuzzSupport.h"
+#include "base/AutoreleasePool.h"
+#include "battle/BattleUnit.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class FuzzUnit : public BattleUnit {
+public:
+    FuzzUnit() {
+        setBaseHp(5000);
+        setBaseAtk(1000);
+        setBaseDef(100);
+        setBaseMDef(100);
+        setHp(5000);
+    }
+    BattlePartyList* getMyPartyList() override { return nullptr; }
+    BattlePartyList* getOtherPartyList() override { return nullptr; }
+    int getElement() const override { return 1; }
+    int getType() const override { return TYPE_ENEMY; }
+    bool isMyTurn() override { return true; }
+    int getActionMoveType() const override { return 1; }
+    int getMoveSpeed() const override { return 1; }
+    int getEffectProcessID() const override { return 0; }
+    void checkCmdInput() override {}
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = (tv2fuzz::setUpGame(), true);
+    (void)ready;
+    const std::string text = tv2fuzz::text(data, size);
+    const size_t bar = text.find('|');
+    const std::string buffs = text.substr(0, bar);
+    const std::string badStates = bar == std::string::npos ? std::string() : text.substr(bar + 1);
+    auto* unit = new FuzzUnit();
+    unit->getBuffList().parseSuspendStr(unit, buffs);
+    unit->getBadStateList().parseSuspendStr(unit, badStates);
+    unit->getBuffList().update();
+    unit->getBadStateList().update();
+    const std::string writtenBuffs = unit->getSuspendBuffStr();
+    const std::string writtenStates = unit->getSuspendBadStateStr();
+    const int buffCount = unit->getBuffList().getCount();
+    const int stateCount = unit->getBadStateList().getCount();
+    unit->getBuffList().parseSuspendStr(unit, writtenBuffs);
+    unit->getBadStateList().parseSuspendStr(unit, writtenStates);
+    unit->getBuffList().update();
+    unit->getBadStateList().update();
+    if (unit->getSuspendBuffStr() != writtenBuffs || unit->getSuspendBadStateStr() != writtenStates) std::abort();
+    if (unit->getBuffList().getCount() != buffCount || unit->getBadStateList().getCount() != stateCount) std::abort();
+    // The numbers a turn reads.
+    if (unit->getTotalMaxHp() < 0) std::abort();
+    (void)unit->getTotalAtk();
+    (void)unit->getTotalDef();
+    (void)unit->getTotalMDef();
+    for (int id = 0; id <= 20; ++id) {
+        if (unit->getBadStateList().getTurnDecHp(id) < 0) std::abort();
+    }
+    (void)unit->getBadStateList().baseDamageActCorrection(1000, true);
+    (void)unit->getBadStateList().baseDamageDefCorrection(1000, false);
+    (void)unit->getBuffList().getBuffTurnRecoverHp();
+    (void)unit->getBuffList().getDamageRecoverHpPer(1000);
+    float p = 1000, m = 1000;
+    unit->getBuffList().calcDefDamageCorrection(1, p, m);
+    for (int i = 0; i < unit->getBuffList().getCount(); ++i) (void)unit->getBuffList().getObject(i)->getIconIndex();
+    for (int i = 0; i < 8; ++i) {
+        unit->decStateTurn();
+        unit->getBuffList().update();
+        unit->getBadStateList().update();
+    }
+    unit->release();
+    engine::AutoreleasePool::getInstance()->clear();
+    return 0;
+}
