@@ -3,6 +3,7 @@
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
 #include "LayersDemo.h"
+#include "ThumbnailsDemo.h"
 #include "app/AppDelegate.h"
 
 namespace host {
@@ -15,6 +16,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "ui-controls") {
         if (description) *description = "UI controls scene";
         return std::make_unique<ControlsDemoApplication>();
+    }
+    if (options.scene == "ui-thumbnails") {
+        if (description) *description = "UI thumbnails scene";
+        return std::make_unique<ThumbnailsDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|road|roadshots [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|road|roadshots [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -95,6 +95,23 @@ elseif(MODE STREQUAL "controls")
         message(FATAL_ERROR "the controls scene lacks something in the demo data (\"${missing}\"):\n${log}")
       endif()
     endforeach()
+  endforeach()
+elseif(MODE STREQUAL "thumbnails")
+  run_host(0 --scene ui-thumbnails --frames 30 --width 360 --height 640 --screenshot "${WORK}/thumbnails.png")
+  expect_png("${WORK}/thumbnails.png")
+  expect_log("scene entered: ThumbnailsDemoScene")
+  expect_log("ui-thumbnails: gauge filled to 75")
+  # The second pass under the same keys finds every sprite again.
+  string(REGEX MATCH "thumbnails drawn twice: ([0-9]+) nodes, then ([0-9]+)" twice "${HOST_LOG}")
+  if(NOT twice OR NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2)
+    message(FATAL_ERROR "the second pass made new nodes (\"${twice}\"):\n${HOST_LOG}")
+  endif()
+  foreach(missing "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive" "cannot load"
+          "no texture" "the background only" "no picture")
+    string(FIND "${HOST_LOG}" "${missing}" found)
+    if(NOT found EQUAL -1)
+      message(FATAL_ERROR "the thumbnails scene lacks something in the demo data (\"${missing}\"):\n${HOST_LOG}")
+    endif()
   endforeach()
 elseif(MODE STREQUAL "road")
   # A fresh storage directory; the servers answer from the demo data.

@@ -162,8 +162,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("resource/images.src.txt"), demoDir("resource/")), 7) << "the banner pictures";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 9u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's and the home screen's";
+    EXPECT_EQ(sheets.size(), 10u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's and the thumbnails scene's";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
