@@ -332,7 +332,7 @@ public:
     // The file loadLayoutWithAspectType reads for an aspect type.
     static std::string getLayoutFileWithAspectType(const std::string& base, int aspectType);
     void setCacheLayout(LayoutControl* control);
-    LayoutCache* getCacheLayout(const std::string& name) const;
+    LayoutCache* getCacheLayout(const std::string& name) const override;
     bool existsCacheLayout(const std::string& name) const;
 
     // --- labels, sprites, texts and textures

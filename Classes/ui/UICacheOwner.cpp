@@ -31,3 +31,5 @@ void UICacheOwner::setCacheBatchNode(const std::string& group, const std::string
 engine::SpriteBatchNode* UICacheOwner::getCacheBatchNode(const std::string& group, const std::string& name) const {
     return _uiCache->exist(group) ? _uiCache->getCache(group)->getBatchNode(name) : nullptr;
 }
+
+LayoutCache* UICacheOwner::getCacheLayout(const std::string&) const { return nullptr; }

@@ -4,6 +4,7 @@
 #include "base/Ref.h"
 
 class GameSprite;
+class LayoutCache;
 class UICacheList;
 namespace engine {
 class SpriteBatchNode;
@@ -28,11 +29,14 @@ public:
     engine::SpriteBatchNode* getCacheBatchNode(const std::string& group, const std::string& name) const;
     // Drops the group.
     void removeCache(const std::string& group);
+    // A rectangle of the holder's layout files by control name, or null; a
+    // holder without layouts (the default) has none. Screens answer it.
+    virtual LayoutCache* getCacheLayout(const std::string& name) const;
 
 protected:
     UICacheOwner();
     // Not through this type: a holder is destroyed as what it is.
-    ~UICacheOwner();
+    virtual ~UICacheOwner();
 
 private:
     engine::RefPtr<UICacheList> _uiCache;

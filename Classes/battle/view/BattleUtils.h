@@ -5,6 +5,7 @@
 #include "base/RefVector.h"
 #include "base/Types.h"
 #include "battle/BattlePassiveParam.h"
+#include "rules/PassiveGroupConditions.h"
 
 namespace engine {
 class Sprite;
@@ -19,9 +20,14 @@ class SphereItemMst;
 // id - 1, row by row).
 // Least form: the approach points (beside a single target on the attacker's
 // side; the field's middle for several targets); the passive builders add
-// nothing yet.
+// nothing yet; isEnablePassive tests an extra-skill group's four condition
+// kinds by the rules' PassiveGroupConditions.
 class BattleUtils {
 public:
+    static bool isEnablePassive(const PassiveSkillGroupMst* group, const std::vector<int>& unitIds,
+                                const std::vector<int>& sphereIds) {
+        return PassiveGroupConditions::isEnablePassive(group, unitIds, sphereIds);
+    }
     // The passives a unit gets from its party and equipment, a sphere and
     // an arms skill, appended to list.
     static void addBattlPassiveListExs(engine::RefVector<BattlePassiveParam>&, BattleUnit*, const std::vector<int>&,
