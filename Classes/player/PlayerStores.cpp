@@ -11,6 +11,7 @@
 #include "player/ArenaInfo.h"
 #include "player/ArenaOppositionInfo.h"
 #include "player/ArmsResultInfo.h"
+#include "player/UnitOpeResults.h"
 #include "player/ArmsSortInfo.h"
 #include "player/BannerLinkInfo.h"
 #include "player/BattleEquipItemInfo.h"
@@ -109,10 +110,12 @@ void registerPlayerResets() {
         {"BattleEquipItemInfoList", [] { BattleEquipItemInfoList::shared()->removeAllObjects(); }},
         {"CampaignCodeInfo", [] { CampaignCodeInfo::shared()->clear(); }},
         {"ErrorInfo", [] { ErrorInfo::shared()->setResponseErrorCnt(0); }},
+        {"EvoResult", [] { EvoResult::shared()->clear(); }},
         {"FriendInfoList", [] { FriendInfoList::shared()->removeAllObjects(); }},
         {"GameState", [] { GameState::shared()->clear(); }},
         {"GimmickResultList", [] { GimmickResultList::shared()->removeAllObjects(); }},
         {"MiniGameResultInfo", [] { MiniGameResultInfo::shared()->clear(); }},
+        {"MixResult", [] { MixResult::shared()->clear(); }},
         {"HomeCustomizeInfo", [] {
              HomeCustomizeInfo::shared()->clear();
              HomeCustomizeInfo::shared()->setFriendIdHash(0);
@@ -126,12 +129,14 @@ void registerPlayerResets() {
          }},
         {"MissionRepeatConfigInfo", [] { MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(false); }},
         {"MissionRewardInfo", [] { *MissionRewardInfo::shared() = MissionRewardInfo(); }},
+        {"NewUserUnitlList", [] { NewUserUnitlList::shared()->clear(); }},
         {"OpeUpdateSwitchInfo", [] { OpeUpdateSwitchInfo::shared()->clear(); }},
         {"ScheduleInfoList", [] {
              ScheduleInfoList::shared()->removeAllObjects();
              ScheduleInfoList::shared()->setReceivedAt(0);
          }},
         {"UnitFavoriteList", [] { UnitFavoriteList::shared()->removeAllObjects(); }},
+        {"UnitOpeResult", [] { UnitOpeResult::shared()->init(); }},
         {"UpdateInfo", [] { UpdateInfo::shared()->clear(); }},
         {"sort settings", [] {
              for (SortInfoBase* info : std::initializer_list<SortInfoBase*>{

@@ -18,6 +18,7 @@
 #include "protocol/response/ScenarioResponses.h"
 #include "protocol/response/SocialResponses.h"
 #include "protocol/response/SphereResponses.h"
+#include "protocol/response/UnitOpeResponses.h"
 #include "protocol/response/UnitResponses.h"
 #include "protocol/response/UserResponses.h"
 #include "protocol/response/VersionResponses.h"
@@ -118,6 +119,9 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<FriendReinforcementInfoResponse>("w6j4MzEb", 1),
         row<FriendDetailReinforcementInfoResponse>("EF49eU8Z"),
         row<FollowerReinforcementInfoResponse>("fCAd5r1o"),
+        row<EvoResultResponse>("1M82xJnt"),
+        row<MixResultResponse>("46FpT7Zt"),
+        row<NewUserUnitIDResponse>("1ymWwix8"),
     };
     return rows;
 }

@@ -106,6 +106,9 @@ struct SingletonStoreKeys {
     void (*groupStart)(S& store) = nullptr;
     // Before the first member of each record; null for none.
     void (*recordStart)(S& store) = nullptr;
+    // Before the first member the group delivers (a group without members
+    // runs nothing, as a record store's emptiesAtFirstMember); null for none.
+    void (*firstMember)(S& store) = nullptr;
 };
 
 template <class S>
@@ -113,6 +116,8 @@ class SingletonStoreReader : public BaseResponse {
 public:
     int readParam(int, int fieldIndex, const std::string& key, const std::string& value, bool isLast) override {
         S& store = *_keys.store();
+        if (!_memberSeen && _keys.firstMember) _keys.firstMember(store);
+        _memberSeen = true;
         if (fieldIndex == 0 && _keys.recordStart) _keys.recordStart(store);
         if (const auto* assign = _slots.find(_keys.fields, fieldIndex, key)) (*assign)(store, value);
         if (isLast && _keys.recordEnd) _keys.recordEnd(store);
@@ -120,6 +125,7 @@ public:
     }
 
     void onReadStarted() override {
+        _memberSeen = false;
         if (_keys.groupStart) _keys.groupStart(*_keys.store());
     }
 
@@ -129,6 +135,7 @@ protected:
 private:
     const SingletonStoreKeys<S>& _keys;
     MstFieldSlots<S> _slots;
+    bool _memberSeen = false;
 };
 
 // --- a store of records -----------------------------------------------------

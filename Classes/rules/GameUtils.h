@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -6,6 +7,7 @@
 #include "base/RefVector.h"
 #include "base/Types.h"
 
+class ArmsMst;
 class EdgeAnime;
 class EffectMst;
 class GameAnimeMWNode;
@@ -87,6 +89,13 @@ public:
     // status when atMax, else the level and the growth formula; QB and SQB
     // level 1; sphere slots the row's extra slots + 1. Null without a row.
     static UserUnitInfo* copyUnitInfo(const UnitMst* unitRow, bool atMax, int level);
+    // The same for an arms row: the row's summoner's user unit id ("-1" to
+    // "-3"), the arms id as unit id, the arms' maximum values or its growth
+    // formula at the level, QB and SQB level 1, no sphere slot. Null
+    // without a row.
+    static UserUnitInfo* copyUnitInfo(const ArmsMst* armsRow, bool atMax, int level);
+    // No row of either kind: null (a bare null names neither overload).
+    static UserUnitInfo* copyUnitInfo(std::nullptr_t, bool, int) { return nullptr; }
     // One of the player's arms as a summoner's unit record: the summoner's
     // user unit id, the arms' ids, level, experience, status, QB and SQB
     // levels, receive date and the arms skills equipped on it for function
