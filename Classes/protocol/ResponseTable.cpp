@@ -5,6 +5,8 @@
 #include "protocol/response/ArenaResponses.h"
 #include "protocol/response/BalanceResponses.h"
 #include "master/AIMst.h"
+#include "master/BattleGroupMst.h"
+#include "protocol/response/MissionResponses.h"
 #include "protocol/response/ItemResponses.h"
 #include "protocol/response/PetResponses.h"
 #include "master/ArmsMst.h"
@@ -118,6 +120,15 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<FriendReinforcementInfoResponse>("w6j4MzEb", 1),
         row<FriendDetailReinforcementInfoResponse>("EF49eU8Z"),
         row<FollowerReinforcementInfoResponse>("fCAd5r1o"),
+        row<BattleGroupMstResponse>("pj41dy9g"),
+        row<BattleMonsterGroupMstResponse>("75t0sx9z"),
+        row<BattleMonsterGroupPartsMstResponse>("n64NOpfy"),
+        row<UserMissionInfoResponse>("Lon89cRw"),
+        row<UserClearMissionInfoResponse>("UT1SVg59"),
+        row<UserMissionScoreInfoResponse>("46xEYcmd", 0),
+        row<MissionRewardResponse>("F5Vs19mb"),
+        row<MissionScoreResultResponse>("rWU1B2Ds"),
+        row<QuelhunInfoResponse>("cvg8hzp9"),
     };
     return rows;
 }
