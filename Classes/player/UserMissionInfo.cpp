@@ -75,6 +75,7 @@ int UserMissionInfo::getDeckNo(int partyIndex) {
 
 void UserMissionInfo::ParseDeckNo(const std::string& text) {
     _deckNos.clear();
+    if (text.empty()) return;  // no decks, and no party joins
     int partyIndex = 1;
     for (const std::string& piece : CommonUtils::split(text, ",")) setDeckNo(mst_convert::from<int>(piece), partyIndex++);
 }

@@ -314,6 +314,8 @@ TEST_F(MissionRunState, DeckNumbersAndReinforcementsPerParty) {
     EXPECT_TRUE(info->IsExistPartyIndex(4));
     info->ClearPartyIndexList();
     EXPECT_FALSE(info->IsExistPartyIndex(1));
+    info->ParseDeckNo("");
+    EXPECT_TRUE(info->getPartyIndexList().empty());
 
     info->setReinUserID("u1");
     info->setReinUserUnitID("7");
