@@ -20,6 +20,7 @@
 //          inherited from a shared part
 //   VIRT   as VAL with virtual accessors (records other code derives from)
 //   KEEP   member and accessors, no key: a value the game sets, not the file
+//   VKEEP  as KEEP with virtual accessors
 //   INT_AS_FLOAT  a float member read through the integer rule ("2.5" is 2)
 //   FLAG_ONE      a bool member that is true only for the integer 1
 //   PARSED a text kept with a form parsed from it: Type is a class with
@@ -99,6 +100,7 @@ inline std::string mstPieceOf(const std::string& text, int n) {
 #define TV2_MST_ACCESSORS_ROW(T, N)
 #define TV2_MST_ACCESSORS_VIRT(T, N) virtual TV2_MST_GETTER_(T, N) virtual TV2_MST_SETTER_(T, N)
 #define TV2_MST_ACCESSORS_KEEP(T, N) TV2_MST_ACCESSORS_VAL(T, N)
+#define TV2_MST_ACCESSORS_VKEEP(T, N) TV2_MST_ACCESSORS_VIRT(T, N)
 #define TV2_MST_ACCESSORS_INT_AS_FLOAT(T, N) TV2_MST_ACCESSORS_VAL(T, N)
 #define TV2_MST_ACCESSORS_FLAG_ONE(T, N) TV2_MST_ACCESSORS_IS(T, N)
 #define TV2_MST_ACCESSORS_PARSED(T, N)                              \
@@ -118,6 +120,7 @@ inline std::string mstPieceOf(const std::string& text, int n) {
 #define TV2_MST_MEMBER_ROW(T, N)
 #define TV2_MST_MEMBER_VIRT(T, N) T m_##N{};
 #define TV2_MST_MEMBER_KEEP(T, N) T m_##N{};
+#define TV2_MST_MEMBER_VKEEP(T, N) T m_##N{};
 #define TV2_MST_MEMBER_INT_AS_FLOAT(T, N) T m_##N{};
 #define TV2_MST_MEMBER_FLAG_ONE(T, N) T m_##N{};
 #define TV2_MST_MEMBER_PARSED(T, N) T m_##N{};
@@ -135,6 +138,7 @@ inline std::string mstPieceOf(const std::string& text, int n) {
 #define TV2_MST_ROW_ROW(N, K) TV2_MST_ROW_SETTER_(N, K)
 #define TV2_MST_ROW_VIRT(N, K) TV2_MST_ROW_SETTER_(N, K)
 #define TV2_MST_ROW_KEEP(N, K)
+#define TV2_MST_ROW_VKEEP(N, K)
 #define TV2_MST_ROW_INT_AS_FLOAT(N, K) {K, mst_field::floatFromInt(&MstSelf_::set##N)},
 #define TV2_MST_ROW_FLAG_ONE(N, K) {K, mst_field::flagOne(&MstSelf_::set##N)},
 #define TV2_MST_ROW_PARSED(N, K) TV2_MST_ROW_SETTER_(N, K)
@@ -153,6 +157,7 @@ inline std::string mstPieceOf(const std::string& text, int n) {
 #define TV2_MST_VISIT_ROW(N)
 #define TV2_MST_VISIT_VIRT(N) TV2_MST_VISIT_GET_(N)
 #define TV2_MST_VISIT_KEEP(N) TV2_MST_VISIT_GET_(N)
+#define TV2_MST_VISIT_VKEEP(N) TV2_MST_VISIT_GET_(N)
 #define TV2_MST_VISIT_INT_AS_FLOAT(N) TV2_MST_VISIT_GET_(N)
 #define TV2_MST_VISIT_FLAG_ONE(N) TV2_MST_VISIT_IS(N)
 #define TV2_MST_VISIT_PARSED(N) TV2_MST_VISIT_GET_(N)

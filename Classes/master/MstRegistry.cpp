@@ -9,6 +9,7 @@
 #include "master/ArenaMst.h"
 #include "master/ArmsMst.h"
 #include "master/BannerMst.h"
+#include "master/BattleGroupMst.h"
 #include "master/BookMst.h"
 #include "master/ColorMst.h"
 #include "master/CounterMst.h"
@@ -148,12 +149,12 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_EXCHANGE_SHOP_ITEM_MST", &loaderOf<ExchangeShopItemMstList>},
         {"F_NAVI_CHARA_MST", nullptr},
         {"F_STORY_MST", nullptr},
-        {"F_BG_MST", nullptr},
+        {"F_BG_MST", &loaderOf<BgMstList>},
         {"F_AI_MST", &loaderOf<AIMstList>},
         {"F_MONSTER_SKILL_SET_MST", &loaderOf<MonsterSkillSetMstList>},
-        {"F_BATTLE_BG_MST", nullptr},
-        {"F_BATTLE_MONSTER_GROUP_PARTS_MST", nullptr},
-        {"F_BATTLE_SP_INFO_MST", nullptr},
+        {"F_BATTLE_BG_MST", &loaderOf<BattleBGMstList>},
+        {"F_BATTLE_MONSTER_GROUP_PARTS_MST", &loaderOf<BattleMonsterGroupPartsMstList>},
+        {"F_BATTLE_SP_INFO_MST", &loaderOf<BattleSpInfoMstList>},
         {"F_BOOK_MST", &loaderOf<BookMstList>},
         {"F_BOOK_TYPE_MST", &loaderOf<BookTypeMstList>},
         {"F_BOOK_CHALLENGE_MST", &loaderOf<BookChallengeMstList>},
@@ -208,6 +209,8 @@ void DataMstManager::registerResets() {
              HelpSubMstList::shared()->removeAllObjects();
              HelpDetailMstList::shared()->removeAllObjects();
              ShopMstList::shared()->removeAllObjects();  // never filled
+             BattleGroupMstList::shared()->removeAllObjects();  // filled by replies only
+             BattleMonsterGroupMstList::shared()->removeAllObjects();
          }},
         {"arena tables", [] {
              ArenaExtraRuleMstList::shared()->clear();

@@ -28,7 +28,9 @@
 #include "player/LocalSaveData.h"
 #include "player/MessageState.h"
 #include "player/MissionRepeatConfigInfo.h"
+#include "player/MissionDropInfo.h"
 #include "player/MissionRewardInfo.h"
+#include "player/QuelhunInfo.h"
 #include "player/NoticeCounterInfo.h"
 #include "player/OpeUpdateSwitchInfo.h"
 #include "player/ReinforcementInfo.h"
@@ -229,6 +231,16 @@ void registerPlayerResets() {
              FriendReinforcementInfoList::shared()->setLastUpdateTime(0);
              FollowerReinforcementInfoList::shared()->removeAllObjects();
              FriendDetailReinforcementInfoList::shared()->removeAllObjects();
+         }},
+        {"mission run state", [] {
+             MissionScoreResult::shared()->clear();
+             MissionBreakInfo::shared()->clear();
+             MissionDropInfoList::shared()->removeAllObjects();
+             MissionBoostItemInfo::destroyInstance();  // built again from the item master
+             MissionInfo::shared()->clearAll();
+             UserClearMissionInfoList::shared()->removeAllObjects();
+             UserMissionScoreInfoList::shared()->removeAllObjects();
+             QuelhunInfo::shared()->clear();
          }},
     };
     for (const auto& [name, reset] : stores) ResetRegistry::add(name, reset);

@@ -5,6 +5,8 @@
 #include "protocol/response/ArenaResponses.h"
 #include "protocol/response/BalanceResponses.h"
 #include "master/AIMst.h"
+#include "master/BattleGroupMst.h"
+#include "protocol/response/MissionResponses.h"
 #include "protocol/response/ItemResponses.h"
 #include "protocol/response/PetResponses.h"
 #include "master/ArmsMst.h"
@@ -122,6 +124,15 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<EvoResultResponse>("1M82xJnt"),
         row<MixResultResponse>("46FpT7Zt"),
         row<NewUserUnitIDResponse>("1ymWwix8"),
+        row<BattleGroupMstResponse>("pj41dy9g"),
+        row<BattleMonsterGroupMstResponse>("75t0sx9z"),
+        row<BattleMonsterGroupPartsMstResponse>("n64NOpfy"),
+        row<UserMissionInfoResponse>("Lon89cRw"),
+        row<UserClearMissionInfoResponse>("UT1SVg59"),
+        row<UserMissionScoreInfoResponse>("46xEYcmd", 0),
+        row<MissionRewardResponse>("F5Vs19mb"),
+        row<MissionScoreResultResponse>("rWU1B2Ds"),
+        row<QuelhunInfoResponse>("cvg8hzp9"),
     };
     return rows;
 }

@@ -788,6 +788,17 @@ void reinforcementTextSeeds() {
     for (const auto& [name, text] : texts) seed("reinforcement_texts", name, text);
 }
 
+// Mission drop texts as the server writes them, and short or broken ones.
+void missionDropSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"two_battles", "1|0:1001:5:1| @2| |0/1/1:0:300-1/1/4:0:5001:2"},
+        {"mimic", "3|1:2002:10:2:sk1|2/2/9:1:abc-0/1/3:0:40"},
+        {"short", "1|0:77@2| |0/1-/@@|4|:::"},
+        {"rewards", "30:500,99:1,71:20,70"},
+    };
+    for (const auto& [name, text] : texts) seed("mission_drops", name, text);
+}
+
 // Script message texts; four bytes first: rectangle x, width, options, font size.
 void scriptMarkupSeeds() {
     const std::pair<const char*, std::string> texts[] = {
@@ -834,6 +845,7 @@ int main(int argc, char** argv) {
     effectTextSeeds();
     skillDescSeeds();
     reinforcementTextSeeds();
+    missionDropSeeds();
     scriptMarkupSeeds();
 
     std::set<std::string> replyTokens = tags;
@@ -879,6 +891,7 @@ int main(int argc, char** argv) {
                                    "https//", "http://", "https://", ",param=", "?friend_id=", "@", ":8080", "[::1]",
                                    "4230", "140", "9000", "\\"});
     dictionary("effect_texts", {}, {":", ",", "\n", "-1", "1001", "::"});
+    dictionary("mission_drops", {}, {"@", "|", " ", "-", "/", ":", ",", "4:0:", "/2/"});
     dictionary("skill_desc", {}, {"<br>", "<1:1>", "<", ">", ":", ",", "@", "\n", ",+", ",-", ",*", ",/", "-2147483648"});
     dictionary("script_layout", {}, {"*", "#", ",type=", "LAYOUT_0000,", "EDGINF_0000,", "SCRWIND_0000,",
                                      "PRMTBL_0000,", "origin", "offset", "type", "PYPOS", "ENPOS", "PNG", "CGG",

@@ -147,6 +147,12 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.master_key.1kt2dPuC", "HIcDyMi2", true, "decoder key of the F_GACHA_GROUP_DETAIL_MST master file (8 letters and digits)"},
         {"game.master_key.bU3vm14j", "EMPElNhz", true, "decoder key of the F_GACHA_EFFECT_BLOCK_MST master file (8 letters and digits)"},
         {"game.master_key.WIf3Ag8C", "a8FyI48N", true, "decoder key of the F_GACHA_EFFECT_MST master file (8 letters and digits)"},
+        {"game.master_key.kFM19G2S", "WWkK0svc", true, "decoder key of the F_BATTLE_GROUP_MST master file (8 letters and digits)"},
+        {"game.master_key.rZ9qjan8", "Nd4thbUj", true, "decoder key of the F_BATTLE_MONSTER_GROUP_MST master file (8 letters and digits)"},
+        {"game.master_key.jSVJWx06", "jQFWU4sf", true, "decoder key of the F_BATTLE_MONSTER_GROUP_PARTS_MST master file (8 letters and digits)"},
+        {"game.master_key.fpAF49u2", "VlCj4RIm", true, "decoder key of the F_BATTLE_SP_INFO_MST master file (8 letters and digits)"},
+        {"game.master_key.9SyMp4kF", "nwQshaxR", true, "decoder key of the F_BATTLE_BG_MST master file (8 letters and digits)"},
+        {"game.master_key.ahem7EL9", "NIKCblzW", true, "decoder key of the F_BG_MST master file (8 letters and digits)"},
         // --- game: files and archives
         {"game.resource_url", "https://tv2-resource.invalid/tv2/resources/", false, "resource server base URL: scheme, host, path and a final slash"},
         {"game.resource_dir", "assets", false, "the app's resource directory (the package's assets): resource names and the base archives resolve there"},
