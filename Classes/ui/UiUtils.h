@@ -17,6 +17,7 @@ class LayoutCache;
 class SpriteButton;
 class StringLabelList;
 class SystemWindow2;
+class CTex9Window;
 namespace engine {
 class Texture2D;
 }
@@ -116,4 +117,9 @@ public:
     // size.height high in all.
     static SpriteList createVariableWindow(GameScene* scene, int layer, const std::string& baseName,
                                            const engine::Vec2& point, const engine::Size& size);
+    // A speech balloon holding the text, at (point x + 30, point y + 810),
+    // as wide as the screen less twice that x, 26 high for each run; the
+    // text at z + 1, 24 in. Defined on the script floor (script/UiUtilsBalloon.cpp).
+    static std::pair<CTex9Window*, StringLabelList*> createBalloon(int layer, const std::string& text, int z,
+                                                                   const engine::Vec2& point);
 };

@@ -68,9 +68,7 @@ protected:
     void SetUp() override {
         tv2test::GameRenderTestFixture::SetUp();
         if (IsSkipped()) return;
-        ASSERT_NO_FATAL_FAILURE(world.open());
-        ASSERT_NO_FATAL_FAILURE(world.pack("script.cpk", scripttest::archiveEntries(scripttest::allTables())));
-        FileManager::shared()->bindCpkAndWait("script.cpk");
+        ASSERT_NO_FATAL_FAILURE(scripttest::openScriptArchive(world));
         tv2test::GameWorld::openLayers();
         scene = runScene();
         LayerManager::getInstance()->addToScene(scene);
@@ -171,7 +169,9 @@ TEST_F(ScriptWindows, AWindowIsMadeByTheLayoutsKindAndOnlyForANewName) {
         bool shown;
         engine::Size size;
     } cases[] = {
-        {"NoTex", true, {600, 160}}, {"Tex9", false, {0, 0}}, {"TexV3", false, {0, 0}},
+        // The image kinds size their frames by the form: no pieces here, so
+        // the three-piece window is as wide as its missing middle image.
+        {"NoTex", true, {600, 160}}, {"Tex9", false, {600, 160}}, {"TexV3", false, {0, 160}},
         {"Tex1", false, {0, 0}},     {"Other", false, {0, 0}},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,275 @@
+// The script windows of image pieces: nine-piece frames with tails, three
+// pieces, one image, the balloons cut from one image, their opening, the
+// standard balloon of other screens, and the frame hidden under a tail.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GameWorld.h"
+#include "ScriptFixtures.h"
+#include "base/AutoreleasePool.h"
+#include "core/ActionManager.h"
+#include "core/Director.h"
+#include "core/Scene.h"
+#include "lib/cri/FileManager.h"
+#include "nodes/ClippingNode.h"
+#include "nodes/Sprite.h"
+#include "script/LayoutMng.h"
+#include "script/MesRect.h"
+#include "script/ScriptResMng.h"
+#include "script/ScriptWindows.h"
+#include "texture/SpriteFrameCache.h"
+#include "ui/LayerManager.h"
+#include "ui/StringLabelList.h"
+#include "ui/UiUtils.h"
+
+using tv2test::rgbNear;
+
+namespace {
+
+const char* const kFolder = "image/ui/script/window/";
+const char* const kNinePieces =
+    "script_comer_lt.png:script_line_top.png:script_comer_rt.png:script_line_left.png:script_base.png:"
+    "script_line_right.png:script_comer_lb.png:script_line_bottom.png:script_comer_rb.png";
+
+// The script archive (with the window pictures) bound, drawing through GL.
+class ScriptBalloons : public tv2test::GameRenderTestFixture {
+protected:
+    void SetUp() override {
+        tv2test::GameRenderTestFixture::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_NO_FATAL_FAILURE(scripttest::openScriptArchive(world));
+        scene = runScene();
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+            engine::AutoreleasePool::getInstance()->clear();
+            world.close();
+        }
+        tv2test::GameRenderTestFixture::TearDown();
+    }
+    // The script layout entry of a kind over the fixture pictures.
+    static CScrWindowLayout layoutOf(const std::string& kind, const std::string& pieces, int mx, int my) {
+        CScrWindowLayout layout;
+        layout.adddata({"win", "kind", kind});
+        layout.adddata({"win", "path", kFolder});
+        for (const std::string& piece : string_split(pieces, ":")) layout.adddata({"win", "wnd", piece});
+        layout.adddata({"win", "tail", "script_word_1.png"});
+        layout.adddata({"win", "tail", "script_word_2.png"});
+        layout.adddata({"win", "tail_ofs", "0"});
+        layout.adddata({"win", "text_ofs", std::to_string(mx) + "&" + std::to_string(my)});
+        return layout;
+    }
+    static void stepActions(float dt) { engine::Director::getInstance()->getActionManager()->update(dt); }
+
+    critest::CriWorld world;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(ScriptBalloons, TheStandardBalloonIsSlidInAndItsTailLimitedToTheTopEdge) {
+    CTex9Window* window = createFukidasi(engine::Size(300, 100), 0, 0, 250, 1, true);
+    ASSERT_NE(dynamic_cast<CTex9Window2*>(window), nullptr);
+    ASSERT_EQ(window->getPieceCount(), 9u);
+    EXPECT_EQ(window->getPiece(4)->getContentSize(), engine::Size(260, 100)) << "300 less 40";
+    EXPECT_EQ(window->getPiece(4)->getPosition(), engine::Vec2(20, -20)) << "slid by (20, -20)";
+    EXPECT_EQ(window->getPiece(8)->getPosition(), engine::Vec2(280, -120));
+    ASSERT_EQ(window->getTailSpriteCount(), 1u);
+    engine::Sprite* tail = window->getTailSprite(0);
+    EXPECT_TRUE(tail->isFlippedX()) << "flip 1 mirrors the tail";
+    EXPECT_TRUE(tail->isFlippedY());
+    EXPECT_FLOAT_EQ(tail->getRotation(), 0.0f);
+    // 250 limited to 260 - 20 before the slide, then moved with the frame.
+    EXPECT_EQ(tail->getPosition(), engine::Vec2(240 + 20, -20));
+    EXPECT_EQ(window->getStencilSprite(0)->getPosition(), tail->getPosition()) << "the stencil follows";
+    EXPECT_TRUE(window->getStencilSprite(0)->isVisible());
+    EXPECT_FALSE(window->getStencilSprite(1)->isVisible()) << "one tail only";
+    EXPECT_TRUE(window->getClipper()->isInverted());
+
+    CTex9Window* plain = createFukidasi(engine::Size(300, 100), -1, 0, 250, 1, false);
+    EXPECT_EQ(plain->getPiece(4)->getContentSize(), engine::Size(300, 100));
+    EXPECT_EQ(plain->getTailSpriteCount(), 0u);
+    EXPECT_EQ(plain->getOpenPoint(), engine::Vec2(150, 50)) << "no tail: half the base";
+}
+
+TEST_F(ScriptBalloons, NineResizeClampsNegativeSizesAndTailsStayOnTheirEdge) {
+    CScrWindowLayout layout = layoutOf("Tex9", kNinePieces, 0, 0);
+    auto* window = dynamic_cast<CTex9Window2*>(createCTex9Window(&layout, nullptr));
+    ASSERT_NE(window, nullptr);
+    window->ReSize(-10, 50);
+    EXPECT_FLOAT_EQ(window->getPiece(1)->getContentSize().width, 0.0f) << "top edge";
+    EXPECT_FLOAT_EQ(window->getPiece(7)->getContentSize().width, 0.0f) << "bottom edge";
+    EXPECT_FLOAT_EQ(window->getPiece(1)->getContentSize().height, 20.0f) << "own height kept";
+    EXPECT_FLOAT_EQ(window->getPiece(3)->getContentSize().height, 50.0f);
+
+    // Side, offset, expected position on a 200 x 100 base of a 40 x 20 tail.
+    struct Case {
+        int side, offset;
+        engine::Vec2 at;
+        float rotation;
+    };
+    const Case cases[] = {
+        {0, 5, {20, 0}, 0},       // limited to half the tail width
+        {0, 100, {100, 0}, 0},    // inside: as given
+        {2, 5, {180, -100}, 180},  // 200 - 5 limited to 200 - 20
+        {1, 50, {200, -50}, 90},
+        {1, 0, {200, -10}, 90},   // limited to half the tail's own height
+        {3, 0, {0, -90}, 270},    // 0 - 100 limited to -(100 - 10)
+    };
+    for (const Case& c : cases) {
+        auto* tailed = dynamic_cast<CTex9Window2*>(createCTex9Window(&layout, nullptr));
+        tailed->_setNode(0, c.side, 0, c.offset);
+        tailed->ReSize(200, 100);
+        ASSERT_EQ(tailed->getTailSpriteCount(), 1u);
+        EXPECT_EQ(tailed->getTailSprite(0)->getPosition(), c.at) << "side " << c.side << " offset " << c.offset;
+        EXPECT_FLOAT_EQ(tailed->getTailSprite(0)->getRotation(), c.rotation);
+    }
+
+    auto* missing = dynamic_cast<CTex9Window2*>(createCTex9Window(&layout, nullptr));
+    missing->_setNode(7, 0, 0, 5);
+    ASSERT_EQ(missing->getTails().size(), 1u);
+    EXPECT_EQ(missing->getTails()[0].index, -1) << "no such tail image";
+    EXPECT_EQ(missing->getTailSpriteCount(), 0u);
+}
+
+TEST_F(ScriptBalloons, ThreePiecesTakeTheHeightOnlyAndOneImageKeepsItsSize) {
+    CScrWindowLayout layout = layoutOf("TexV3", "script_comer_lt.png:script_line_left.png:script_comer_lb.png", 2, 3);
+    CScrWindowLayout::CForm form;
+    form.size = engine::Size(500, 120);
+    form.tails[0] = {0, 0, 10, 0};
+    auto* window = dynamic_cast<CTexV3Window*>(createCTexV3Window(&layout, &form));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getPiece(1)->getContentSize(), engine::Size(20, 120)) << "the form's height";
+    window->ReSize(300, 999);
+    EXPECT_EQ(window->getPiece(1)->getContentSize(), engine::Size(20, 300)) << "the middle image's width";
+    EXPECT_EQ(window->getPiece(2)->getPosition(), engine::Vec2(0, -300));
+    EXPECT_EQ(window->getTextRect(), engine::Rect(2, 3, 16, 294));
+    ASSERT_EQ(window->getTailSpriteCount(), 1u);
+    EXPECT_EQ(window->getTailSprite(0)->getPosition(), engine::Vec2(10, 20)) << "top: (f, top height)";
+    EXPECT_EQ(window->getOpenPoint(), engine::Vec2(10, -20));
+
+    CScrWindowLayout single = layoutOf("Tex1", "script_comer_rt.png", 4, 5);
+    auto* one = dynamic_cast<CTex1Window*>(createCTex1Window(&single, nullptr));
+    ASSERT_NE(one, nullptr);
+    one->ReSize(300, 300);
+    EXPECT_EQ(one->getTextRect(), engine::Rect(4, 5, 20, 20));
+    EXPECT_EQ(one->getOpenPoint(), engine::Vec2(10, 10));
+}
+
+TEST_F(ScriptBalloons, TheMessageRectangleBuildsEachImageKind) {
+    CMesRect03 rect;
+    struct Case {
+        const char* kind;
+        bool (*is)(CFukiDashiIf*);
+    };
+    const Case cases[] = {
+        {"Tex9", [](CFukiDashiIf* w) { return dynamic_cast<CTex9Window2*>(w) != nullptr; }},
+        {"TexV3", [](CFukiDashiIf* w) { return dynamic_cast<CTexV3Window*>(w) != nullptr; }},
+        {"Tex1", [](CFukiDashiIf* w) { return dynamic_cast<CTex1Window*>(w) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        CScrWindowLayout layout = layoutOf(c.kind, "script_base.png", 0, 0);
+        rect.create_window(c.kind, &layout, nullptr);
+        EXPECT_TRUE(c.is(rect.current())) << c.kind;
+    }
+}
+
+TEST_F(ScriptBalloons, InsetWindowNineFitsTheFrameIntoTheRequestedSize) {
+    CTex9Window* window = createSysWindow(engine::Size(300, 200), true);
+    EXPECT_EQ(window->getPiece(4)->getContentSize(), engine::Size(268, 168));
+    EXPECT_EQ(window->getPiece(4)->getPosition(), engine::Vec2(16, -16));
+    // The frame's outer corners: the top-left corner's left edge and the
+    // bottom-right corner's far edge.
+    EXPECT_FLOAT_EQ(window->getPiece(0)->getPosition().x - 16, 0.0f);
+    const engine::Sprite* far = window->getPiece(8);
+    EXPECT_FLOAT_EQ(far->getPosition().x + far->getContentSize().width, 300.0f);
+    EXPECT_FLOAT_EQ(far->getPosition().y - far->getContentSize().height, -200.0f);
+
+    CTex9Window* full = createMessWindow(engine::Size(300, 200), false);
+    EXPECT_EQ(full->getPiece(4)->getContentSize(), engine::Size(300, 200));
+}
+
+TEST_F(ScriptBalloons, TheCellBalloonCutsQuartersAndStretchesItsMiddle) {
+    CFukiDashi9n* balloon = createCFukiDashi9n("image/ui/script/balloon.png", kFolder + std::string("script_word_1.png"));
+    EXPECT_EQ(balloon->getCellWidth(), 32);
+    EXPECT_EQ(balloon->getCellHeight(), 32);
+    ASSERT_NE(balloon->getCell(4), nullptr);
+    EXPECT_EQ(balloon->getCell(4)->getContentSize(), engine::Size(64, 64)) << "the middle cut is 2 x 2 cells";
+    balloon->ReSize(200, 100);
+    EXPECT_FLOAT_EQ(balloon->getCellRect(4).size.width, 175.0f);
+    EXPECT_FLOAT_EQ(balloon->getCellRect(4).size.height, 75.0f);
+    EXPECT_EQ(balloon->getCell(4)->getPosition(), engine::Vec2(14, -14)) << "(cw - mx, -(ch - my))";
+    EXPECT_FLOAT_EQ(balloon->getCell(4)->getScaleX(), 175.0f / 64.0f);
+    EXPECT_EQ(balloon->getTextRect(), engine::Rect(0, 100, 200, 100)) << "y moved by the height";
+    EXPECT_EQ(balloon->getTail()->getPosition(), engine::Vec2(64, 18 - 35)) << "the default top tail";
+}
+
+TEST_F(ScriptBalloons, TheDoubleBalloonKeepsScaleOneOnAnAxisOfNoDesignSize) {
+    struct Case {
+        engine::Size design;
+        float frontX, frontY;
+    };
+    const Case cases[] = {{{100, 100}, 2.0f, 0.5f}, {{0, 100}, 1.0f, 0.5f}, {{100, 0}, 2.0f, 1.0f}};
+    for (const Case& c : cases) {
+        CFukiDashiDouble* balloon = createCFukiDashiDouble("image/ui/script/balloon.png", "", {25, 25}, c.design, 2);
+        balloon->ReSize(200, 50);
+        EXPECT_FLOAT_EQ(balloon->getFront()->getScaleX(), c.frontX) << c.design.width;
+        EXPECT_FLOAT_EQ(balloon->getFront()->getScaleY(), c.frontY) << c.design.height;
+        EXPECT_TRUE(std::isfinite(balloon->getBack()->getScaleX()));
+        EXPECT_TRUE(std::isfinite(balloon->getBack()->getScaleY()));
+        EXPECT_TRUE(std::isfinite(balloon->getFront()->getPosition().x));
+    }
+}
+
+TEST_F(ScriptBalloons, OpeningGrowsOutOfTheOpenPoint) {
+    CTex9Window* window = createFukidasi(engine::Size(300, 100), 0, 0, 250, 1, true);
+    scene->addChild(window);
+    window->setPositionUI(100, 200);
+    const engine::Vec2 open = window->getOpenPoint();
+    EXPECT_EQ(open, engine::Vec2(250, -20)) << "the top tail's outside point (offset, -top height)";
+    window->SetOpenAnm(0, 0, 1.0f, 0.2f);
+    EXPECT_EQ(window->getPositionUI(), engine::Vec2(100, 200) + open);
+    EXPECT_FLOAT_EQ(window->getScale(), 0.0f);
+    stepActions(0.0f);
+    stepActions(0.2f);
+    EXPECT_NEAR(window->getPositionUI().x, 100.0f, 1e-3);
+    EXPECT_NEAR(window->getPositionUI().y, 200.0f, 1e-3);
+    EXPECT_FLOAT_EQ(window->getScale(), 1.0f);
+}
+
+TEST_F(ScriptBalloons, TheTailReplacesTheFrameBeneathIt) {
+    // 40 x 8 text area at engine (22, 30): the top edge spans x 22..62, y 30..50.
+    CScrWindowLayout layout = layoutOf("Tex9", kNinePieces, 0, 0);
+    auto* window = dynamic_cast<CTex9Window2*>(createCTex9Window(&layout, nullptr));
+    window->_setNode(0, 0, 0, 20);
+    window->ReSize(20, 8);
+    window->setAnchorPoint(engine::Vec2(0, 0));
+    window->setPosition(engine::Vec2(22, 30));
+    scene->addChild(window);
+    renderFrame();
+    // The half-transparent tail over nothing, not over the red top edge.
+    EXPECT_TRUE(rgbNear(pixel(32, 40), engine::Color4B(0, 128, 0, 255), 4)) << "the tail";
+    EXPECT_TRUE(rgbNear(pixel(52, 40), engine::Color4B(0, 128, 0, 255), 4)) << "the tail over the top-right corner";
+    EXPECT_TRUE(rgbNear(pixel(12, 26), engine::Color4B(255, 0, 0, 255))) << "the left edge";
+    EXPECT_TRUE(rgbNear(pixel(32, 26), engine::Color4B(255, 255, 255, 255))) << "the base";
+}
+
+TEST_F(ScriptBalloons, TheUiBalloonFollowsTheRunsOfItsText) {
+    tv2test::GameWorld::openLayers(scene);
+    auto made = UiUtils::createBalloon(30, "one<br>two<br>three", 5, engine::Vec2(0, 0));
+    ASSERT_NE(made.first, nullptr);
+    ASSERT_NE(made.second, nullptr);
+    EXPECT_EQ(made.second->getCountLines(), 3);
+    EXPECT_EQ(made.first->getPositionUI(), engine::Vec2(30, 810));
+    // 580 wide: inset by 20 on each side of a 540 base, the 20-wide corners outside it.
+    CTex9Window* balloon = made.first;
+    EXPECT_EQ(balloon->getPiece(4)->getContentSize(), engine::Size(540, 78));
+    const engine::Sprite* far = balloon->getPiece(8);
+    EXPECT_FLOAT_EQ(far->getPosition().x + far->getContentSize().width, 580.0f);
+    EXPECT_FLOAT_EQ(made.second->getBaseX(), 54.0f);
+    EXPECT_FLOAT_EQ(made.second->getBaseY(), 834.0f);
+    EXPECT_EQ(balloon->getParent(), LayerManager::getInstance()->get(30));
+    tv2test::GameWorld::closeLayers();
+}
+
+}  // namespace
