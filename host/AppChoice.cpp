@@ -2,6 +2,7 @@
 
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
+#include "GaugesDemo.h"
 #include "LayersDemo.h"
 #include "app/AppDelegate.h"
 
@@ -15,6 +16,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "ui-controls") {
         if (description) *description = "UI controls scene";
         return std::make_unique<ControlsDemoApplication>();
+    }
+    if (options.scene == "ui-gauges") {
+        if (description) *description = "UI gauges scene";
+        return std::make_unique<GaugesDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

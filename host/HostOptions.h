@@ -29,7 +29,7 @@ struct HostOptions {
 
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
-    static const std::vector<std::string> names = {"layers-demo", "ui-controls"};
+    static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-gauges"};
     return names;
 }
 
@@ -57,6 +57,7 @@ inline std::string hostUsage(const std::string& program) {
            "                   (numbered layers, a clipped scrolling list with its scroll bar)\n"
            "                   or ui-controls (edit box, check box, slider, switches and\n"
            "                   variable-width buttons; a drag and a tap of its own from frame 40)\n"
+           "                   or ui-gauges (the party combo gauges, a window that moves and grows)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png\n"
