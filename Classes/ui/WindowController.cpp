@@ -46,15 +46,21 @@ CWindowController::~CWindowController() = default;
 
 // ---------------------------------------------------------------- set-up
 
+namespace {
+
+// A layout entry's rectangle handed to a setter of (x, y, width, height).
+template <class Set>
+void withRect(const LayoutCache* entry, Set set) {
+    if (!entry) return;
+    const Rect& r = entry->rect;
+    set(r.origin.x, r.origin.y, r.size.width, r.size.height);
+}
+
+}  // namespace
+
 void CWindowController::setWindow(float x, float y, float width, float height) {
     _basePosition = Vec2(x, y);
     _baseSize = _size = Size(width, height);
-}
-
-void CWindowController::setWindow(const LayoutCache* entry) {
-    if (!entry) return;
-    const Rect& r = entry->rect;
-    setWindow(r.origin.x, r.origin.y, r.size.width, r.size.height);
 }
 
 void CWindowController::setClip(float x, float y, float width, float height) {
@@ -62,21 +68,21 @@ void CWindowController::setClip(float x, float y, float width, float height) {
     _clipBaseSize = _clipSize = Size(width, height);
 }
 
-void CWindowController::setClip(const LayoutCache* entry) {
-    if (!entry) return;
-    const Rect& r = entry->rect;
-    setClip(r.origin.x, r.origin.y, r.size.width, r.size.height);
-}
-
 void CWindowController::setScroll(float x, float y, float width, float height) {
     _scrollBasePosition = _scrollPosition = Vec2(x, y);
     _scrollBaseSize = _scrollSize = Size(width, height);
 }
 
+void CWindowController::setWindow(const LayoutCache* entry) {
+    withRect(entry, [this](float x, float y, float w, float h) { setWindow(x, y, w, h); });
+}
+
+void CWindowController::setClip(const LayoutCache* entry) {
+    withRect(entry, [this](float x, float y, float w, float h) { setClip(x, y, w, h); });
+}
+
 void CWindowController::setScroll(const LayoutCache* entry) {
-    if (!entry) return;
-    const Rect& r = entry->rect;
-    setScroll(r.origin.x, r.origin.y, r.size.width, r.size.height);
+    withRect(entry, [this](float x, float y, float w, float h) { setScroll(x, y, w, h); });
 }
 
 void CWindowController::createWindow(const LayoutCache* window, const LayoutCache* clip,
