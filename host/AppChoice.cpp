@@ -2,6 +2,7 @@
 
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
+#include "GaugesDemo.h"
 #include "LayersDemo.h"
 #include "ThumbnailsDemo.h"
 #include "app/AppDelegate.h"
@@ -20,6 +21,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "ui-thumbnails") {
         if (description) *description = "UI thumbnails scene";
         return std::make_unique<ThumbnailsDemoApplication>();
+    }
+    if (options.scene == "ui-gauges") {
+        if (description) *description = "UI gauges scene";
+        return std::make_unique<GaugesDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

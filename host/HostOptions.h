@@ -29,7 +29,7 @@ struct HostOptions {
 
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
-    static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails"};
+    static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges"};
     return names;
 }
 
@@ -59,6 +59,7 @@ inline std::string hostUsage(const std::string& program) {
            "                   variable-width buttons; a drag and a tap of its own from frame 40)\n"
            "                   or ui-thumbnails (a filling gauge, sliced frames, unit, arms,\n"
            "                   item, type and secret thumbnails, rarity stars and icon rows)\n"
+           "                   or ui-gauges (the party combo gauges, a window that moves and grows)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png\n"

@@ -811,6 +811,20 @@ void scriptMarkupSeeds() {
     for (const auto& [name, text] : texts) seed("script_markup", name, text);
 }
 
+// Typed texts as the input rules' suite tries them; the first byte is the
+// limit times 8 plus the mode.
+void typedTextSeeds() {
+    const std::pair<const char*, std::string> texts[] = {
+        {"kanji", std::string("\x51") + "漢漢漢漢漢漢漢漢漢漢漢漢"},
+        {"fullwidth", std::string("\xA3") + "ａｂｃ１２３"},
+        {"marked", std::string("\xA0") + "\xEF\xBB\xBF" "ab\xE6\xBC"},
+        {"forbidden", std::string("\xA4") + "black★star a>b \\ \"hi\" \xF0\x9F\x8D\xA3〃㈱"},
+        {"symbols", std::string("\xA4") + "a'*>,<#\"b-c dゔかゕゖ\x80"},
+        {"spaces", std::string("\xA1") + "　　　ｱｲあア、。abc-123"},
+    };
+    for (const auto& [name, text] : texts) seed("typed_text", name, text);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -847,6 +861,7 @@ int main(int argc, char** argv) {
     reinforcementTextSeeds();
     missionDropSeeds();
     scriptMarkupSeeds();
+    typedTextSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|road|roadshots [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|road|roadshots [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,6 +111,19 @@ elseif(MODE STREQUAL "thumbnails")
     string(FIND "${HOST_LOG}" "${missing}" found)
     if(NOT found EQUAL -1)
       message(FATAL_ERROR "the thumbnails scene lacks something in the demo data (\"${missing}\"):\n${HOST_LOG}")
+    endif()
+  endforeach()
+elseif(MODE STREQUAL "gauges")
+  run_host(0 --scene ui-gauges --frames 30 --width 360 --height 640 --screenshot "${WORK}/gauges.png")
+  expect_png("${WORK}/gauges.png")
+  expect_log("scene entered: GaugesDemoScene")
+  expect_log("ui-gauges: battle gauge at 100, full 1")
+  expect_log("ui-gauges: sword gauge at 80")
+  expect_log("ui-gauges: window at y 700, 300 high, button at y 790")
+  foreach(missing "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive" "cannot load")
+    string(FIND "${HOST_LOG}" "${missing}" found)
+    if(NOT found EQUAL -1)
+      message(FATAL_ERROR "the gauges scene lacks something in the demo data (\"${missing}\"):\n${HOST_LOG}")
     endif()
   endforeach()
 elseif(MODE STREQUAL "road")

@@ -162,8 +162,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("resource/images.src.txt"), demoDir("resource/")), 7) << "the banner pictures";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 10u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's and the thumbnails scene's";
+    EXPECT_EQ(sheets.size(), 15u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations'";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -362,6 +362,9 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
         {"spritestudio/title/title_animation.ssbp", {"title_animation/anime"}, false},
         {"spritestudio/common/common.ssbp", {"touch_screen/anime"}, false},
         {"spritestudio/common/common_connecting.ssbp", {"common_emblem/anime", "common_loading/anime", "common_connecting/anime"}, true},
+        {"spritestudio/battle/gauge/gauge_full.ssbp", {"gauge_full_xqb/anime"}, false},
+        {"spritestudio/battle/xqb/xqb_burst_text.ssbp", {"text_fx_xqb/anime"}, false},
+        {"xqb_action.ssbp", {"x_sword_gauge_energy/anime", "x_sword_border_glow/anime"}, false},
     };
     for (const auto& package : packages) {
         EXPECT_TRUE(paths.count(package.file)) << package.file << " is in no base archive";
