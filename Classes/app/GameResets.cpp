@@ -64,6 +64,7 @@ void registerGameResets() {
              BadStateDescList::shared()->clear();
              ArenaBattleLog::shared()->clear();
              BattleScoreInfoList::shared()->removeAllObjects();
+             BattleScoreSetting::shared()->clear();
              BattleRewardList::shared()->removeAllObjects();
              BattleItemList::shared()->removeAllObjects();
              DamageList::shared()->removeAllObjects();

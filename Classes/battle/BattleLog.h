@@ -117,12 +117,22 @@ public:
         return &instance;
     }
     void removeAllObjects() {
+        _maxDmg = 0;
+        _maxDmgUserUnitID.clear();
 #define TV2_X(name, field) field = 0;
         TV2_SCORE_COUNTERS(TV2_X)
 #undef TV2_X
     }
     void setIsEnable(bool v) { _enable = v; }
     bool isEnable() const { return _enable; }
+    // The largest damage of one unit so far and whose it was.
+    void setMaxDmg(int, int damage, const std::string& userUnitID) {
+        if (damage <= _maxDmg) return;
+        _maxDmg = damage;
+        _maxDmgUserUnitID = userUnitID;
+    }
+    int getMaxDmg() const { return _maxDmg; }
+    const std::string& getMaxDmgUserUnitID() const { return _maxDmgUserUnitID; }
 #define TV2_X(name, field)                   \
     void inc##name(int, int n) { field = battlenum::sum(field, n); } \
     int get##name() const { return field; }
@@ -131,9 +141,32 @@ public:
 
 private:
     bool _enable = false;
+    int _maxDmg = 0;
+    std::string _maxDmgUserUnitID;
 #define TV2_X(name, field) int field = 0;
     TV2_SCORE_COUNTERS(TV2_X)
 #undef TV2_X
+};
+
+// The score attack's rules: rate, limit and subtraction per rule.
+// Least form: the rates only, 0 until set.
+class BattleScoreSetting {
+public:
+    static BattleScoreSetting* shared() {
+        static BattleScoreSetting instance;
+        return &instance;
+    }
+    static constexpr int RULES = 23;
+    float getScoreRate(int rule) const { return rule >= 0 && rule < RULES ? _rates[rule] : 0.0f; }
+    void setScoreRate(int rule, float v) {
+        if (rule >= 0 && rule < RULES) _rates[rule] = v;
+    }
+    void clear() {
+        for (float& r : _rates) r = 0;
+    }
+
+private:
+    float _rates[RULES] = {};
 };
 
 // The battle's winnings and used items.

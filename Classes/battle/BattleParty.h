@@ -4,6 +4,7 @@
 
 #include "base/RefVector.h"
 #include "base/Types.h"
+#include "battle/BattleNumber.h"
 #include "battle/BattlePassiveParam.h"
 #include "core/Node.h"
 
@@ -15,8 +16,8 @@ class BattleUnit;
 // owns its units, drives them every frame in action order, brackets their
 // battles and turns and answers the turn check's questions about them. The
 // kinds (player, enemy, automatic, editor parties) derive from it.
-// Least form: no party passives, leader skills or XQB gauge yet (the combo
-// states stay 1 and updateXQB does nothing).
+// Least form: no party passives or leader skills yet, and the XQB gauge
+// only stores its value (the combo states stay 1 and updateXQB does nothing).
 class BattleParty : public engine::Node {
 public:
     ~BattleParty() override;
@@ -115,6 +116,19 @@ public:
     // Least form: none.
     const engine::RefVector<BattlePassiveParam>& getPartyPassiveList() const { return _partyPassiveList; }
 
+    // --- party combo (XQB) gauge
+    // Least form: the value is stored as given, without the limit, the
+    // corrections or the display; updateXQBGauge draws nothing.
+    void incXqbGauge(int amount, bool corrected) {
+        (void)corrected;
+        _xqbGaugeValue = battlenum::sum(_xqbGaugeValue, amount);
+    }
+    virtual void updateXQBGauge() {}
+    int getXqbGaugeValue() const { return _xqbGaugeValue; }
+    void clearXqbGauge() { _xqbGaugeValue = 0; }
+    virtual int getXqbGaugeLimit() const { return _xqbGaugeLimit; }
+    virtual void setXqbGaugeLimit(int v) { _xqbGaugeLimit = v; }
+
     // --- counters
     void incTotalTurnDamge(int physical, int magic);
     int getTotalTurnDamage() const { return _turnDamage; }
@@ -164,4 +178,6 @@ protected:
     int _totalDamage = 0;
     bool _bossFlg = false;
     BattlePartyList* _parentPartyList = nullptr;
+    int _xqbGaugeValue = 0;
+    int _xqbGaugeLimit = 0;
 };

@@ -56,9 +56,8 @@ private:
 // outcome, the real pass replays it (BattleUnitAttack.cpp). The unit's
 // status and skills come from the unit tables (BattleUnitSetup.cpp).
 // Least form: the AI attacks a random target of the other side; the
-// passive list has no effects yet, effect commands run
-// processes 1 and 14 only, every drop chance is 0, and the suspend
-// strings and unique skills come with their own work.
+// passive list has no effects yet, and the suspend strings and unique
+// skills come with their own work.
 class BattleUnit : public BattleObject {
 public:
     enum State {
@@ -215,6 +214,8 @@ public:
     // The turn-end numbers: poison, the element states 16 to 19 (each shown
     // one 4 frames after the last), then the buffs' slip damage.
     virtual void exitDamageTurn();
+    // One element state's turn-end number; true when one was shown.
+    bool exitTurnEvaluatDamage(int state, int delay);
     virtual void decStateTurn();
     virtual void changeTurn();
     virtual void forcedEndAction() { _unitState = STATE_RESET; }
@@ -371,9 +372,37 @@ public:
     BattleParty* getSkillTargetParty(int targetType);
     const engine::RefVector<BattleCommandSkill>& getCommandSkillList() const { return _commandSkillList; }
     BattleCommandSkill* getCurrentCommandSkill() const { return _currentCommandSkill.get(); }
-    // One effect command on one target (BattleUnitCommand.cpp).
+    // One effect command on one target (BattleUnitCommand.cpp); a process
+    // id outside 1 to 65 does nothing.
     void procCommand(int kind, int processID, const std::string& processParam, BattleUnit* attacker,
                      BattleUnit* target, bool reserve, int targetIndex, const std::string& damageFrames);
+    // A battle item's command on each of its targets; the unit has used an item.
+    void procItem(BattleCommandSkill* command, BattleUnit* user);
+    void procItem(BattleCommandSkill* command, BattleUnit* user, bool) { procItem(command, user); }
+    // A battle script's command (kinds 3 "SKILL", 4 "ITEM", 5 "BREAK").
+    void procCommandScript(int kind, int processID, const std::string& processParam, BattleUnit* attacker,
+                           BattleUnit* target);
+    // "HITDOWN", "PARRY" and "AVOIDANCE" joined by "&" set the status's flags.
+    static void procCommandMissDisabled(BattleActionStatus* status, const std::string& words);
+    // A fixed amount (at most 99999) split by the attacker's share rates.
+    DamageParam* procCommandCreateRateDamageParam(int amount, BattleUnit* attacker, BattleUnit* target,
+                                                  BattleActionStatus* status, bool elementInvalid, bool rawDamage);
+    // Cures the "&" ids (20 every bad state) on the target.
+    void procCommandStateRecover(const std::string& ids, BattleUnit* target);
+    // "id#turns#extra#..." as id, turns ("-255" without) and the extras
+    // joined by ":"; nothing for an id of 0.
+    static std::vector<std::string> procCommandStateParamConstruction(const std::string& entry);
+    static void procCommandAddCsv(std::string& text, const std::string& value);
+    // The text itself, or the default single hit when it is empty.
+    static std::string procCommandSetItemDamFrame(const std::string& frames);
+    static std::string procCommandSetScripTDamFrame(const std::string& frames);
+    static bool procCommandParamsCheck(const std::vector<std::string>&, int) { return true; }
+    // Paralysis and summons-tie stop a unit.
+    static bool isBadStateIDIncapacitated(int id) { return id == 7 || id == 14; }
+    // The player kind's frame after its bad states changed.
+    virtual void updateUnitFrame() {}
+    // Every buff of the kind that may be cleared.
+    void clearBuff(int kind) { _buffList.clearBuff(kind); }
     // The battle effect of an attack or command. Least form: counted.
     void playBattleEffect(BattleUnit* attacker, BattleUnit* target, const std::string& effectFrames, int hitFrame,
                           int wait);
@@ -469,14 +498,35 @@ public:
     void turnReraiseInvalid();
     bool isScriptUnitFlg() const { return _scriptUnitFlg; }
     void setScriptUnitFlg(bool v) { _scriptUnitFlg = v; }
-    // --- drop chances (least form: 0; the kinds say what they drop)
+    // --- drop chances and turn recoveries (BattleUnitDrops.cpp): this unit
+    // causes the drop, target resists and limits it; doubleBase doubles the
+    // base chance only
     // Whether this side may make anything drop at all (the manager says).
     bool isDropItem();
-    float getDropBattleCrystalPer(int, BattleUnit*, bool, BattleUnitBuff*, BattlePassiveParam*, bool) { return 0; }
-    float getDropHeartCrystalPer(int, BattleUnit*, bool, BattleUnitBuff*, BattlePassiveParam*, bool) { return 0; }
-    float getDropZodPer(int, BattleUnit*, bool, BattleUnitBuff*, BattlePassiveParam*, bool) { return 0; }
-    float getDropScoreCrystalPer(int, BattleUnit*, bool, BattleUnitBuff*, BattlePassiveParam*, bool) { return 0; }
-    float getDropItemPer(int, BattleUnit*, int, bool, BattleUnitBuff*, BattlePassiveParam*, bool) { return 0; }
+    float getDropBattleCrystalPer(int kind, BattleUnit* target, bool flag, BattleUnitBuff* buff,
+                                  BattlePassiveParam* param, bool doubleBase);
+    float getDropHeartCrystalPer(int kind, BattleUnit* target, bool flag, BattleUnitBuff* buff,
+                                 BattlePassiveParam* param, bool doubleBase);
+    float getDropZodPer(int kind, BattleUnit* target, bool flag, BattleUnitBuff* buff, BattlePassiveParam* param,
+                        bool doubleBase);
+    float getDropScoreCrystalPer(int kind, BattleUnit* target, bool flag, BattleUnitBuff* buff,
+                                 BattlePassiveParam* param, bool doubleBase);
+    // 0 for an index outside the target's drop list.
+    float getDropItemPer(int kind, BattleUnit* target, int index, bool flag, BattleUnitBuff* buff,
+                         BattlePassiveParam* param, bool doubleBase);
+    // HP one heart crystal heals; at least 1.
+    int getHeartCrystalRecover();
+    // The buffs' and passives' turn heal, and an alliance unit's 5 %.
+    void turnRecoverHp(int delay);
+    void turnRecoverHpAlliance(int delay);
+    virtual bool isTurnRecoverHpOnStart() const { return false; }
+    virtual bool isTurnRecoverSkillGageOnStart() const { return false; }
+    // A player unit's or pet's damage as a candidate for the battle's largest.
+    void upScoreMaxDmg();
+    // A pet's own drop bonuses.
+    virtual float getPetBcDropUp() const { return 0; }
+    virtual float getPetHcDropUp() const { return 0; }
+    virtual float getPetMaterialDropUp() const { return 0; }
     virtual bool isDropBattleCrystal() const { return false; }
     virtual bool isDropHeartCrystal() const { return false; }
     int getZodDropValue() const { return _zodDropValue; }

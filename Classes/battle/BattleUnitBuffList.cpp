@@ -452,6 +452,33 @@ void BattleUnitBuffList::removeObject(int kind, int type) {
     _updateFlg = true;
 }
 
+void BattleUnitBuffList::clearBuff(int kind) {
+    std::vector<BattleUnitBuff*> gone;
+    for (BattleUnitBuff* b : _buffs) {
+        if (b->getBuffID() == kind && b->getClearEnable()) gone.push_back(b);
+    }
+    if (gone.empty()) return;
+    clear(gone);
+    _updateFlg = true;
+}
+
+void BattleUnitBuffList::clearUpBuffList(const std::vector<std::string>& keepIds) {
+    constexpr int kKept[] = {72, 142, 143};
+    constexpr int kReraise = 12;
+    std::vector<BattleUnitBuff*> gone;
+    for (BattleUnitBuff* b : _buffs) {
+        const int kind = b->getBuffID();
+        if (std::find(std::begin(kKept), std::end(kKept), kind) != std::end(kKept)) continue;
+        if (b->getRestTurn() < 0 && kind != kReraise) continue;
+        bool keep = false;
+        for (const std::string& id : keepIds) keep = keep || text_numbers::readInt(id) == kind;
+        if (!keep) gone.push_back(b);
+    }
+    if (gone.empty()) return;
+    clear(gone);
+    _updateFlg = true;
+}
+
 void BattleUnitBuffList::removeAllObjects() {
     for (BattleUnitBuff* b : _buffs) b->clearIcon();
     _evaluationList.clear();

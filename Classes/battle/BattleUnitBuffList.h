@@ -271,6 +271,11 @@ public:
     // The display-only passive entries.
     void removeDispObjects();
     void clear() { removeAllObjects(); }
+    // Every buff of the kind whose clearEnable is set.
+    void clearBuff(int kind);
+    // Every buff but 72, 142, 143, those without a turn limit (buff 12
+    // goes nonetheless) and those whose kind is one of keepIds.
+    void clearUpBuffList(const std::vector<std::string>& keepIds = {});
 
     // --- turns and frames
     void startTurn();

@@ -202,7 +202,18 @@ void BattleUnit::turnDamageEntry(int kind, int amount, int delay, int element) {
     DamageData* entry = DamageList::shared()->setDamage(kind, this, this, DamageData::PROC_DAMAGE, _x,
                                                         _y - getAnimeHeight() / 2, DamageParam::create(amount), delay,
                                                         isDamageInvalid() ? 4 : 0, element);
-    if (entry) entry->setDropEnable(false);
+    if (!entry) return;
+    entry->setDropEnable(false);
+    if (_allianceFlg) entry->setVisibleFlg(false);
+}
+
+bool BattleUnit::exitTurnEvaluatDamage(int state, int delay) {
+    const int amount = _badStateList.getTurnDecHp(state);
+    if (amount < 1) return false;
+    const int element = BattleUnitBadStateList::getStateElement(state);
+    const int damage = truncate(static_cast<double>(amount) * calcSlipElemRevise(element, this));
+    turnDamageEntry(DamageData::KIND_EVENT, damage, delay, element);
+    return true;
 }
 
 void BattleUnit::exitDamageTurn() {
@@ -210,14 +221,10 @@ void BattleUnit::exitDamageTurn() {
     if (_hp <= 0) return;
     const int poison = _badStateList.getTurnDecHp(BattleUnitBadStateList::POISON);
     if (poison > 0) turnDamageEntry(DamageData::KIND_EVENT, poison, 0, 0);
+    // The poison number does not push the later ones back.
     int shown = 0;
     for (int state = BattleUnitBadStateList::FLAMEGRILLED; state <= BattleUnitBadStateList::ELECTRICSHOCK; ++state) {
-        const int amount = _badStateList.getTurnDecHp(state);
-        if (amount < 1) continue;
-        const int element = BattleUnitBadStateList::getStateElement(state);
-        const int damage = truncate(static_cast<double>(amount) * calcSlipElemRevise(element, this));
-        turnDamageEntry(DamageData::KIND_EVENT, damage, kTurnNumberStep * shown, element);
-        ++shown;
+        if (exitTurnEvaluatDamage(state, kTurnNumberStep * shown)) ++shown;
     }
     const int slip = _buffList.getTurnSlipDamage();
     if (slip >= 1) turnDamageEntry(DamageData::KIND_TURN, slip, kTurnNumberStep * shown, 0);

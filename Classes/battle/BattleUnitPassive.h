@@ -50,6 +50,15 @@ public:
     int getAccumulationRecoverSkillGage(int) const { return 0; }
     int calcBattleCrystalCorrection(int c) const { return c; }
     int getSparkRecover() const { return 0; }
+    int getPassiveTurnRecoverHp() const { return 0; }
+    // Drop bonuses and resistances, the heart crystal's heal (unchanged).
+    float calcBattleCrystalDropCorrection(float v, bool) const { return v; }
+    float calcHeartCrystalDropCorrection(float v, bool) const { return v; }
+    float calcMaterialDropCorrection(float v, bool) const { return v; }
+    float calcZodDropCorrection(float v, bool) const { return v; }
+    void calcBattleCrystalDropResist(float&, float&) const {}
+    void calcHeartCrystalDropResist(float&, float&) const {}
+    float calcHeartCrystalRecoverCorrection(int v) const { return static_cast<float>(v); }
 
     // Attacks (see the buff list's of the same names), the hit that turns
     // into no damage, spark and damage gauge gains, inflicted bad states.

@@ -38,6 +38,7 @@ constexpr int kEventHp = 2;
 constexpr float kReviveDelay = 0.5f;
 constexpr float kReviveFade = 0.5f;
 constexpr int kSparkRecoverFrame = 20;
+constexpr int kTurnHealDelay = 20;
 
 // The arena's first two turns apply the turn-start recoveries at turn end.
 bool isArenaOpeningTurn(BattleManager* manager) {
@@ -164,7 +165,8 @@ void BattleUnit::initTurn() {
     BattleManager* manager = getBattleManager();
     const bool restarted = manager && BattleState::shared()->getRestartTurnCnt() == manager->getTurnCnt();
     if (!isArenaOpeningTurn(manager) && !restarted) {
-        // Units that recover at turn start: none yet (no passive grants it).
+        if (isTurnRecoverHpOnStart()) turnRecoverHp(kTurnHealDelay);
+        if (isTurnRecoverSkillGageOnStart()) turnRecoverSkillGage();
     }
     actionWaitInit();
     initTurnChild();
@@ -183,10 +185,13 @@ void BattleUnit::initTurn() {
 
 void BattleUnit::exitTurn() {
     _criCnt = 0;
-    // Every unit recovers its gauge at turn end until a passive moves it to turn start.
-    turnRecoverSkillGage();
+    // The arena's opening turns skip the turn-start recoveries: they come here.
+    const bool opening = isArenaOpeningTurn(getBattleManager());
+    if (opening || !isTurnRecoverHpOnStart()) turnRecoverHp(kTurnHealDelay);
+    if (opening || !isTurnRecoverSkillGageOnStart()) turnRecoverSkillGage();
     if (_allianceFlg) turnRecoverSkillGageAlliance();
     turnDownSkillGage();
+    if (_allianceFlg) turnRecoverHpAlliance(kTurnHealDelay);
     _skillUsed = false;
     _badStateList.exitTurn();
     _buffList.exitTurn();

@@ -1,5 +1,6 @@
 #pragma once
 #include "battle/BattlePartyList.h"
+#include "battle/BattleUnit.h"
 
 // The enemy side.
 // Least form: a side of plain parties; panels, waves and reinforcements
@@ -12,6 +13,12 @@ public:
     virtual void createPanelManager() {}
     virtual void addPanel(int) {}
     virtual bool isPanelErasing() { return false; }
+    // The first unit whose master id is monsterID; null when none.
+    BattleUnit* getBattleUnitWithMonsterID(int monsterID) const {
+        for (BattleUnit* unit : getBattleUnitList())
+            if (unit->getMstID() == monsterID) return unit;
+        return nullptr;
+    }
 };
 
 // The monster side of a mission.

@@ -96,7 +96,7 @@ FixtureUnit::FixtureUnit(int side, const UnitSetup& setup) : _side(side), _eleme
     auto* skill = new BattleUnitSkill();
     skill->setSkillID(kFixtureSkillID);
     skill->setPhysicalAtkRate(100);
-    skill->setProcessParamStr(kFixtureSkillProcesses);
+    skill->setProcessParamStr(setup.skill.empty() ? std::string(kFixtureSkillProcesses) : setup.skill);
     skill->createParams();
     addSkill(skill);
     skill->release();
@@ -207,6 +207,7 @@ void prepareWorld(long seed) {
     addProcess(kFixtureProcessID, std::to_string(kFixtureHitFrame) + ":100@0:0:1:1");
     addProcess(kFixtureSkillProcessID, kFixtureSkillDamageFrames);
     addProcess(kFixtureRandomProcessID, kFixtureSkillDamageFrames);
+    addProcess(kFixtureEffectProcessID, "4:100@0:2:1");
 }
 
 namespace {
@@ -286,6 +287,16 @@ void applyHook(HarnessWorld& world, const StateHook& hook) {
     else unit->getBuffList().set(hook.id, nullptr, BattleUnitBuff::TYPE_SKILL, -1, hook.params, hook.turns, 0);
 }
 
+void applyItem(HarnessWorld& world, const ItemUse& item) {
+    FixtureUnit* unit = item.side == 1 ? world.player(item.index) : world.enemy(item.index);
+    if (!unit) return;
+    engine::RefPtr<BattleCommandSkill> command = engine::adoptRef(new BattleCommandSkill());
+    command->setProcessID(2);
+    command->setProcessParam(item.params);
+    command->addTarget(unit);
+    unit->procItem(command.get(), unit);
+}
+
 HarnessWorld::HarnessWorld(const FightScript& script) {
     prepareWorld(script.seed);
     BattleState* state = BattleState::shared();
@@ -353,6 +364,8 @@ FightResult runFight(const FightScript& script) {
     while (world.frame() < script.frameLimit) {
         for (const StateHook& hook : script.hooks)
             if (hook.frame == world.frame() + 1) applyHook(world, hook);
+        for (const ItemUse& item : script.items)
+            if (item.frame == world.frame() + 1) applyItem(world, item);
         world.step();
         if (script.transcript) {
             for (const DamageList::Landing& l : landings) result.transcript += landingLine(manager, world.frame(), l);
@@ -390,6 +403,17 @@ FightScript sixOnSix(long seed) {
         script.players.push_back(UnitSetup{1200, 120, "S", 100, 0});
         script.enemies.push_back(UnitSetup{900, 90, "", 80, 0});
     }
+    return script;
+}
+
+FightScript effectFight(long seed) {
+    FightScript script;
+    script.seed = seed;
+    script.players.push_back(UnitSetup{1200, 120, "SA", 100, 0, kHealBuffSkill});
+    script.players.push_back(UnitSetup{1200, 120, "SA", 100, 0, kPoisonSkill});
+    script.players.push_back(UnitSetup{1200, 120, "A", 100, 0});
+    for (int i = 0; i < 3; ++i) script.enemies.push_back(UnitSetup{1500, 110, "", 80, 0});
+    script.items.push_back(ItemUse{400, 1, 2, "100@100@0@0"});
     return script;
 }
 

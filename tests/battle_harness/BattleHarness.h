@@ -32,6 +32,8 @@ constexpr int kFixtureHitFrame = 12;
 constexpr int kFixtureSkillID = 9100;
 constexpr int kFixtureSkillProcessID = 9002;
 constexpr int kFixtureRandomProcessID = 9003;
+// The presentation of the effect skills: one hit 4 frames in.
+constexpr int kFixtureEffectProcessID = 9004;
 constexpr char kFixtureSkillDamageFrames[] = "0:60@0:2:1,8:40@0:2:1";
 constexpr char kFixtureSkillProcesses[] = "1:9002:1:1:0@0@0@0@0@0@0:0,14:9003:1:1:0@0@0@0@0@0@3@10@5@0:6";
 
@@ -103,6 +105,8 @@ struct UnitSetup {
     std::string commands;
     int def = 10;
     int element = 0;
+    // The QB skill's process text (createParams form); empty: the fixture attack skill.
+    std::string skill;
 };
 
 class FixtureUnit : public BattleUnit {
@@ -139,6 +143,20 @@ struct StateHook {
     std::string params;
 };
 
+// A battle item used before the given frame's step: a process-2 (heal)
+// command of params on the user itself.
+struct ItemUse {
+    int frame = 1;
+    int side = 1;
+    int index = 0;
+    std::string params;
+};
+
+// Fixture skills of the effect processes: the heal, buff and gauge fill land
+// on the caster's own side, the poison on the other.
+constexpr char kHealBuffSkill[] = "2:9004:2:2:40@40@0@0:0,5:9004:2:2:20@0@0@2@0:0,4:9004:2:2:0@0@50@50@0:0";
+constexpr char kPoisonSkill[] = "12:9004:1:2:100@1#3#10#100:0,1:9002:1:1:0@0@0@0@0@0@0:0";
+
 struct FightScript {
     long seed = 1;
     int battleMode = 0;
@@ -152,6 +170,9 @@ struct FightScript {
     std::function<FixtureUnit*(int side, const UnitSetup&)> makeUnit;
     // Buffs and bad states laid during the fight.
     std::vector<StateHook> hooks;
+    std::vector<ItemUse> items;
+    // The manager lets both sides drop crystals, zod and materials.
+    bool drops = false;
 };
 
 // The test manager: a mission manager whose parties come from a script.
@@ -160,14 +181,14 @@ public:
     explicit HarnessManager(const FightScript& script) : _script(script) {}
     void createScriptParty(std::string, std::string) override {}
     void releaseScriptParty() override {}
-    bool isDropBattleCrystal() override { return false; }
-    bool isDropHeartCrystal() override { return false; }
-    bool isDropMaterial() override { return false; }
-    bool isDropZod() override { return false; }
+    bool isDropBattleCrystal() override { return _script.drops; }
+    bool isDropHeartCrystal() override { return _script.drops; }
+    bool isDropMaterial() override { return _script.drops; }
+    bool isDropZod() override { return _script.drops; }
     int getType() override { return 1; }
     bool judgeAppearMimic() override { return false; }
-    bool isDropPlayer() override { return false; }
-    bool isDropEnemy() override { return false; }
+    bool isDropPlayer() override { return _script.drops; }
+    bool isDropEnemy() override { return _script.drops; }
     void resetEnemyStatus() override {}
     void updateEnemyStatus() override {}
     void startAction() override {}
@@ -265,9 +286,13 @@ void prepareWorld(long seed);
 FightResult runFight(const FightScript& script);
 // Lays a hook's buff (a skill buff bound to no element) or bad state.
 void applyHook(HarnessWorld& world, const StateHook& hook);
+void applyItem(HarnessWorld& world, const ItemUse& item);
 // The states line for the current moment; "" when no unit has any.
 std::string statesLine(HarnessManager* manager);
 // Six against six, automatic input.
 FightScript sixOnSix(long seed);
+// Three against three: P0 heals, buffs and fills gauges, P1 poisons, then
+// both attack; P2 uses a healing item on frame 400.
+FightScript effectFight(long seed);
 
 }  // namespace battleharness

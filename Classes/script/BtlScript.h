@@ -1,0 +1,31 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "script/Script.h"
+
+class BattleUnit;
+
+// The battle variant of the script interpreter, run by a mission battle.
+// Least form: only BTL_SETSKILL; its target lists are read from a table
+// that its owner (or a test) fills, not yet from the target specification.
+// The battle commands touch battle units, so their bodies live on the
+// battle floor (battle/BtlScriptCommands.cpp).
+class CBtlScript : public CScript {
+public:
+    CBtlScript();
+    ~CBtlScript() override;
+
+    // "PLAYER"|"MONSTER", a target specification, "SKILL"|"ITEM"|"BREAK" and
+    // "<process id>$<parameter text>": the side's top unit runs the effect
+    // command on every target. Always completes at once.
+    int ScriptCMD_BTL_SETSKILL(CScriptCmd* cmd, CMD_RESULT* result) override;
+
+    // The units a target specification names, in order.
+    std::vector<BattleUnit*> GetCmdTargetList(const std::string& spec) const;
+    void setCmdTargetList(const std::string& spec, const std::vector<BattleUnit*>& units) { _targets[spec] = units; }
+
+private:
+    std::map<std::string, std::vector<BattleUnit*>> _targets;
+};
