@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "startup/StartupSceneBase.h"
+#include "scene/StartupSceneBase.h"
 #include "ui/LayerManager.h"
 
 class CEditBox;
