@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "common/TextNumbers.h"
+#include "master/DefineMst.h"
 #include "master/ScenarioMstList.h"
+#include "master/UnitDisplayMst.h"
+#include "master/UnitMst.h"
 #include "player/OpeUpdateSwitchInfo.h"
 #include "player/UserState.h"
 #include "protocol/request/PlayerRequests.h"
@@ -100,7 +104,12 @@ std::vector<TutorialManager::Action> stepActions() {
     actions[13] = story(11000);
     actions[14] = battle(3);
     actions[15] = story(11002);
-    actions[16] = notBuilt("TutorialUnitSelectScene");
+    actions[16] = [](Step*, GameScene* scene) {
+        TutorialUnitSelectScene* select = TutorialUnitSelectScene::create();
+        select->setNextSceneID(kHub);
+        scene->changeScene(select);
+        return 0;
+    };
     actions[17] = [](Step*, GameScene* scene) {
         BaseEventScene::CParam block = storyBlock(11003, nullptr);
         scene->stopBgm();
@@ -183,3 +192,55 @@ void registerTutorialScenes() {
     TutorialManager::installTutorialMainSceneMaker([]() -> GameScene* { return TutorialMainScene::create(); });
     TutorialManager::setStepActions(stepActions());
 }
+
+TutorialUnitSelectScene::TutorialUnitSelectScene() : GameScene(TutorialMainScene::TOP_LAYER) {
+    setName("TutorialUnitSelectScene");
+    setMySceneID(SCENE_ID);
+    _candidates = getFirstSelectUnitList();
+}
+
+std::vector<UnitExplainMst*> TutorialUnitSelectScene::getFirstSelectUnitList() {
+    std::vector<UnitExplainMst*> list;
+    for (const std::string& text : DefineMstList::shared()->getInitialSelectUnit()) {
+        const int unitID = text_numbers::readInt(text);
+        UnitExplainMst* explain = UnitExplainMstList::shared()->getObject(unitID);
+        if (!explain || !UnitMstList::shared()->getObject(unitID)) {
+            // A page without both records would shift every later page off its unit.
+            ENGINE_LOGW(kTag, "first unit candidate %s lacks its %s record: left out", text.c_str(),
+                        explain ? "unit" : "explanation");
+            continue;
+        }
+        list.push_back(explain);
+    }
+    return list;
+}
+
+void TutorialUnitSelectScene::movePage(int direction) {
+    const int n = static_cast<int>(_candidates.size());
+    if (n == 0) return;
+    _activePage = ((_activePage + direction) % n + n) % n;
+}
+
+void TutorialUnitSelectScene::decide() {
+    playOkSe();
+    changeConfirmScene(CONFIRM_ID, getText("TUTORIAL_UNIT_SELECT_CONFIRM_TEXT"));
+}
+
+void TutorialUnitSelectScene::confirmAnswerYes(int id) {
+    if (id != CONFIRM_ID || _candidates.empty() || isChangePending()) return;
+    playOkSe();
+    TutorialUnitSelectActionScene* action = TutorialUnitSelectActionScene::create();
+    action->setParams(_candidates[static_cast<size_t>(_activePage)]->getUnitID(), _nextSceneID);
+    changeSceneWithFadeBlack(action);
+}
+
+TutorialUnitSelectActionScene::TutorialUnitSelectActionScene() : GameScene(TutorialMainScene::TOP_LAYER) {
+    setName("TutorialUnitSelectActionScene");
+}
+
+void TutorialUnitSelectActionScene::initConnect() {
+    setUseConnectScene(true);
+    accessPhp(new FirstRewardRequest(std::to_string(_unitID), "3", "10", "1", "1"));
+}
+
+void TutorialUnitSelectActionScene::initialize() { changeScene(_nextSceneID); }

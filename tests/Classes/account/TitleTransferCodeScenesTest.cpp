@@ -6,11 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "../protocol/ProtocolFixture.h"
+#include "../protocol/SceneServerFixture.h"
 #include "GameWorld.h"
 #include "account/AccountScenes.h"
 #include "account/TitleTransferCodeScenes.h"
-#include "gameserver/FixtureWriter.h"
 #include "player/LocalSaveData.h"
 #include "player/UserAccountInfo.h"
 #include "player/UserInfo.h"
@@ -23,42 +22,20 @@ using gameserver::Reply;
 
 namespace {
 
-class StandIn : public GameScene {
-public:
-    bool isCheckConnectResult() const override { return false; }
-};
-
 // A reply to the end request: done, or refused with a server message.
 Reply endReply(bool refused) {
-    std::string text = R"({"request": "I9DyF2aU", "header": {"e2LPRjc8": "end"}, "bodyText": "[]")";
-    if (refused)
-        text += R"(, "message": {"3e9aGpus": 2, "iPD12YCr": 0, "ZC0msu2L": "Not now", "zcJeTx18": ""})";
-    text += "}";
-    picojson::value source;
-    picojson::parse(source, text);
-    std::string reply, error;
-    EXPECT_TRUE(gameserver::writeReplyText(source, &reply, &error)) << error;
-    return Reply::text(reply);
+    if (!refused) return SceneServerFixture::emptyReplyFor("I9DyF2aU");
+    return SceneServerFixture::replyOf(
+        R"({"request": "I9DyF2aU", "header": {"e2LPRjc8": "end"}, "bodyText": "[]",)"
+        R"( "message": {"3e9aGpus": 2, "iPD12YCr": 0, "ZC0msu2L": "Not now", "zcJeTx18": ""}})");
 }
 
-class TitleTransferCodeTest : public ProtocolFixture {
+class TitleTransferCodeTest : public SceneServerFixture {
 protected:
     void SetUp() override {
-        ProtocolFixture::SetUp();
-        useView(640, 1136);
-        tv2test::GameWorld::openLayers();
+        SceneServerFixture::SetUp();
         registerAccountScenes();
-        for (int id : {31, 32, 33}) SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new StandIn(); });
-        ASSERT_TRUE(server.start());
-        url = std::make_unique<ScopedSetting>("game.server_url", server.baseUrl());
-    }
-    void TearDown() override {
-        HttpConnector::shared()->reset();
-        network::HttpClient::destroyInstance();
-        server.stop();
-        url.reset();
-        tv2test::GameWorld::closeLayers();
-        ProtocolFixture::TearDown();
+        for (int id : {31, 32, 33}) SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new LandingScene(); });
     }
     static void account(const char* id, const char* name, UserInfo* user) {
         user->setUserID(id);
@@ -66,9 +43,6 @@ protected:
         user->setContactID(std::string("C-") + id);
         user->setModelChangeCnt(1);
     }
-
-    gameserver::GameServer server;
-    std::unique_ptr<ScopedSetting> url;
 };
 
 TEST_F(TitleTransferCodeTest, AnEmptyFieldShowsOnlyItsMessageAndOkWaitsUntilItCloses) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../protocol/ProtocolFixture.h"
+#include "../protocol/SceneServerFixture.h"
 #include "GameWorld.h"
 #include "scene/NoticeScene.h"
 #include "scene/SceneManager.h"
@@ -25,35 +25,14 @@ using gameserver::Reply;
 
 namespace {
 
-class StandIn : public GameScene {
-public:
-    bool isCheckConnectResult() const override { return false; }
-};
-
-class UserCreateScenesTest : public ProtocolFixture {
+class UserCreateScenesTest : public SceneServerFixture {
 protected:
     void SetUp() override {
-        ProtocolFixture::SetUp();
-        useView(640, 1136);
-        tv2test::GameWorld::openLayers();
+        SceneServerFixture::SetUp();
         registerStartupScenes();
-        for (int id : {20, 30}) SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new StandIn(); });
+        for (int id : {20, 30}) SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new LandingScene(); });
         TextManager::shared()->addLines({"EMPTY_USER_NAME,No name", "NG_WORD_NOTICE,Not allowed",
                                          "OVER_INPUT_WORD_COUNT,At most <length1> characters"});
-        ASSERT_TRUE(server.start());
-        url = std::make_unique<ScopedSetting>("game.server_url", server.baseUrl());
-    }
-    void TearDown() override {
-        HttpConnector::shared()->reset();
-        network::HttpClient::destroyInstance();
-        server.stop();
-        url.reset();
-        tv2test::GameWorld::closeLayers();
-        ProtocolFixture::TearDown();
-    }
-    int runningId() const {
-        auto* game = dynamic_cast<GameScene*>(director()->getRunningScene());
-        return game ? game->getMySceneID() : -100;
     }
     // The name entry running, its box and button built.
     RefPtr<UserCreateScene> nameEntry() {
@@ -71,9 +50,6 @@ protected:
             runScene(scene);
     }
     NoticeScene* notice() const { return dynamic_cast<NoticeScene*>(director()->getRunningScene()); }
-
-    gameserver::GameServer server;
-    std::unique_ptr<ScopedSetting> url;
 };
 
 struct NameCase {

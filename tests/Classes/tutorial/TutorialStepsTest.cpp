@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../protocol/ProtocolFixture.h"
+#include "../protocol/SceneServerFixture.h"
 #include "ArmsRecords.h"
 #include "GameSwitches.h"
 #include "GameWorld.h"
@@ -22,18 +22,12 @@
 #include "rules/TutorialManager.h"
 #include "scene/ConnectScene.h"
 #include "scene/SceneUtils.h"
-#include "gameserver/FixtureWriter.h"
 #include "tutorial/TutorialScenes.h"
 
 using namespace engine;
 using gameserver::Reply;
 
 namespace {
-
-class StandIn : public GameScene {
-public:
-    bool isCheckConnectResult() const override { return false; }
-};
 
 void addUnit(const std::string& userUnitID, int unitID) {
     auto* unit = new UserUnitInfo();
@@ -61,24 +55,12 @@ int queuedPlayerUpdates() {
     return n;
 }
 
-class TutorialStepsTest : public ProtocolFixture {
+class TutorialStepsTest : public SceneServerFixture {
 protected:
     void SetUp() override {
-        ProtocolFixture::SetUp();
-        useView(640, 1136);
-        tv2test::GameWorld::openLayers();
+        SceneServerFixture::SetUp();
         registerTutorialScenes();
-        for (int id : {1000, 15300}) SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new StandIn(); });
-        ASSERT_TRUE(server.start());
-        url = std::make_unique<ScopedSetting>("game.server_url", server.baseUrl());
-    }
-    void TearDown() override {
-        HttpConnector::shared()->reset();
-        network::HttpClient::destroyInstance();
-        server.stop();
-        url.reset();
-        tv2test::GameWorld::closeLayers();
-        ProtocolFixture::TearDown();
+        for (int id : {1000, 15300}) SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new LandingScene(); });
     }
     // The summoner's arms "A7" equipped in kind 1, and the title already set.
     static void summonerArmed() {
@@ -88,13 +70,6 @@ protected:
         UserTeamInfo::shared()->setTitleInfo("5");
         UserTeamInfo::shared()->setTitleColorID(2);
     }
-    int runningId() const {
-        auto* game = dynamic_cast<GameScene*>(director()->getRunningScene());
-        return game ? game->getMySceneID() : -100;
-    }
-
-    gameserver::GameServer server;
-    std::unique_ptr<ScopedSetting> url;
 };
 
 TEST_F(TutorialStepsTest, AnEmptySupportSettingTakesTheSummonersArmsAndTheFirstOtherUnit) {
@@ -139,24 +114,11 @@ TEST_F(TutorialStepsTest, NoOtherUnitLeavesTheSupportSettingEmptyAndStillQueuesT
     EXPECT_EQ(queuedPlayerUpdates(), 0);
 }
 
-// The define names of steps 1 to 18 in order (none for 12).
-const char* const kStepDefines[] = {
-    "SWITCH_ID_TUTORIAL_INITIALDATACREATE",   "SWITCH_ID_TUTORIAL_RESERVE",
-    "SWITCH_ID_TUTORIAL_1_BATTLE_CLEAR",      "SWITCH_ID_TUTORIAL_1_EVENT_CLEAR",
-    "SWITCH_ID_TUTORIAL_2_BATTLE_CLEAR",      "SWITCH_ID_TUTORIAL_2_EVENTA_CLEAR",
-    "SWITCH_ID_TUTORIAL_2_EVENTB_CLEAR",      "SWITCH_ID_TUTORIAL_APPEARANCE_DECISION",
-    "SWITCH_ID_TUTORIAL_2_EVENTC_CLEAR",      "SWITCH_ID_TUTORIAL_PARTNER_DECISION",
-    "SWITCH_ID_TUTORIAL_2_EVENTD_CLEAR",      nullptr,
-    "SWITCH_ID_TUTORIAL_SUMMON_EVENT1_CLEAR", "SWITCH_ID_TUTORIAL_SUMMON_BATTLE_CLEAR",
-    "SWITCH_ID_TUTORIAL_SUMMON_EVENT2_CLEAR", "SWITCH_ID_TUTORIAL_SUMMON_UNIT_DECISION",
-    "SWITCH_ID_TUTORIAL_SUMMON_EVENT3_CLEAR", "SWITCH_ID_TUTORIAL_OP2_END",
-};
-
 // Step i's switch is 100 + i; steps 1 to onThrough on. The manager starts
 // again from them.
 void stepSwitches(int onThrough) {
     for (int i = 1; i <= 18; ++i) {
-        const char* name = kStepDefines[i - 1];
+        const char* name = tv2test::kTutorialStepDefines[i - 1];
         if (!name) continue;
         if (i <= onThrough) {
             tv2test::openSwitch(name, 100 + i);
@@ -199,11 +161,7 @@ TEST_F(TutorialStepsTest, ThePendingSwitchIsReportedBeforeTheNextStepRuns) {
     UserTeamInfo::shared()->setSummonerSex(1);
     UserTeamInfo::shared()->setSummonerHair(2);
     stepSwitches(18);
-    std::string reply, error;
-    picojson::value source;
-    picojson::parse(source, R"({"request": "udmD4IZ9", "header": {"e2LPRjc8": "sw"}, "bodyText": "[]"})");
-    ASSERT_TRUE(gameserver::writeReplyText(source, &reply, &error)) << error;
-    server.reply("udmD4IZ9", Reply::text(reply));
+    server.reply("udmD4IZ9", emptyReplyFor("udmD4IZ9"));
     TutorialManager* tutorial = TutorialManager::shared();
     tutorial->setStepSkip(12, true);
     tutorial->setPendingOpenSwitchID("118");
