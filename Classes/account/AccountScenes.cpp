@@ -2,6 +2,7 @@
 
 #include "account/DravoAccountTransferInputScene.h"
 #include "account/ModelChangeIDTransferInputScene.h"
+#include "account/TitleTransferCodeScenes.h"
 #include "scene/SceneUtils.h"
 
 void registerAccountScenes() {
@@ -10,5 +11,14 @@ void registerAccountScenes() {
     });
     SceneUtils::registerGameSceneClass("ModelChangeIDTransferInputScene", [](const SceneEntry&) -> GameScene* {
         return ModelChangeIDTransferInputScene::create();
+    });
+    SceneUtils::registerGameSceneClass("TitleTransferCodeInputScene", [](const SceneEntry&) -> GameScene* {
+        return TitleTransferCodeInputScene::create();
+    });
+    SceneUtils::registerGameSceneClass("TitleTransferCodeConfirmScene", [](const SceneEntry&) -> GameScene* {
+        return TitleTransferCodeConfirmScene::create();
+    });
+    SceneUtils::registerGameSceneClass("TitleTransferCodeRequestScene", [](const SceneEntry&) -> GameScene* {
+        return TitleTransferCodeRequestScene::create();
     });
 }

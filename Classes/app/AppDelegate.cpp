@@ -36,6 +36,7 @@
 #include "home/HomeScenes.h"
 #include "account/AccountScenes.h"
 #include "quest/QuestScenes.h"
+#include "tutorial/TutorialScenes.h"
 #include "ui/TouchComponent.h"
 #include "battle/view/BattleEffectList.h"
 
@@ -138,6 +139,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerHomeScenes();
     registerAccountScenes();
     registerQuestScenes();
+    registerTutorialScenes();
     registerBattleEffects();
     std::string sceneIds;
     for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);

@@ -36,6 +36,7 @@ void UserState::reset() {
     _newUserArmsIdList.clear();
     _petFood.clear();
     _partyIndex = 0;
+    _playerProfileInfo.clear();
     unitEvoClassUpMst.reset();
     armsEvoClassUpMst.reset();
 }

@@ -125,6 +125,9 @@ public:
     void setLastDungeonID(int v) { _lastDungeonID = v; }
     int getLastMissionID() const { return _lastMissionID; }
     void setLastMissionID(int v) { _lastMissionID = v; }
+    // The profile text the player shows (unit kind, ids, appearance).
+    const std::string& getPlayerProfileInfo() const { return _playerProfileInfo; }
+    void setPlayerProfileInfo(const std::string& v) { _playerProfileInfo = v; }
     int getBoostItemMissionID() const { return _boostItemMissionID; }
     void setBoostItemMissionID(int v) { _boostItemMissionID = v; }
     int getLayerOffset() const { return _layerOffset; }
@@ -199,6 +202,7 @@ private:
     int _lastAreaID = 0;
     int _lastDungeonID = 0;
     int _lastMissionID = 0;
+    std::string _playerProfileInfo;
     int _boostItemMissionID = 0;
     int _layerOffset = 0;
     bool _restartFlg = false;

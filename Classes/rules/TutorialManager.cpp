@@ -2,8 +2,15 @@
 
 #include "base/Log.h"
 #include "master/DefineMst.h"
+#include "player/UserPartyDeck.h"
+#include "player/UserState.h"
+#include "player/UserSummonerInfo.h"
 #include "player/UserSwitchInfo.h"
 #include "player/UserTeamInfo.h"
+#include "player/UserUnitInfo.h"
+#include "player/UserUnitInfoList.h"
+#include "protocol/ConnectRequestList.h"
+#include "protocol/request/PlayerRequests.h"
 
 namespace {
 
@@ -40,6 +47,29 @@ bool reportsItself(int step) {
 
 constexpr int kAppearanceStep = 8;
 
+std::vector<TutorialManager::Action>& stepActions() {
+    static std::vector<TutorialManager::Action> actions;
+    return actions;
+}
+
+// The profile text of party deck 0's leader; empty without one.
+std::string leaderProfile() {
+    UserPartyDeck* deck = UserPartyDeckList::shared()->getObject(0);
+    if (!deck) return std::string();
+    const std::string leaderId = deck->getLeaderUserUnitID();
+    const UserUnitInfo* leader = UserUnitInfoList::shared()->getObjectWithUserUnitID(leaderId);
+    if (!leader) return std::string();
+    if (!leader->isSummoner()) return "10," + std::to_string(leader->getUnitID());
+    std::string text;
+    if (leaderId == "-1") text = "1";
+    else if (leaderId == "-2") text = "2";
+    else if (leaderId == "-3") text = "3";
+    if (text.empty()) return text;
+    const UserTeamInfo* team = UserTeamInfo::shared();
+    return text + "," + std::to_string(leader->getUnitID()) + "," + std::to_string(team->getSummonerSex()) + "," +
+           std::to_string(team->getSummonerHair()) + ",";
+}
+
 }  // namespace
 
 TutorialManager* TutorialManager::instance() {
@@ -66,6 +96,7 @@ void TutorialManager::init() {
                             ? std::to_string(static_cast<int>(defines->getDefineValue(kStepSwitches[i])))
                             : std::string();
         step.openOnReturn = !reportsItself(i);
+        if (i < static_cast<int>(stepActions().size())) step.action = stepActions()[i];
     }
     _currentProc = GetStartPROC();
     if (UserSwitchInfoList::shared()->isSwitchValid(defines->getSwitchIDTutorialOp2End())) _currentProc = -1;
@@ -87,6 +118,60 @@ int TutorialManager::GetStartPROC() const {
     if (i == kStepCount) return -1;
     if (i > kAppearanceStep && UserTeamInfo::shared()->isUnsetAppearance()) return kAppearanceStep;
     return i;
+}
+
+void TutorialManager::setStepActions(const std::vector<Action>& actions) {
+    stepActions() = actions;
+    // A manager already filled takes them too.
+    TutorialManager* manager = instance();
+    for (int i = 1; i < kStepCount && i < static_cast<int>(actions.size()); ++i) manager->_steps[i].action = actions[i];
+}
+
+void TutorialManager::runStep(int index, GameScene* scene) {
+    if (index < 0 || index >= kStepCount) return;
+    CTutorialInfo& step = _steps[index];
+    _pendingOpenSwitchID = step.openOnReturn ? step.switchID : std::string();
+    if (step.action) {
+        step.action(&step, scene);
+    } else {
+        ENGINE_LOGE(kTag, "step %d has no action: registerTutorialScenes() not called", index);
+    }
+}
+
+void TutorialManager::atOnece(GameScene*) {
+    UserTeamInfo* team = UserTeamInfo::shared();
+    const DefineMstList* defines = DefineMstList::shared();
+    bool changed = false;
+    if (team->getTitleInfo().empty()) {
+        team->setTitleInfo(defines->getInitPlayerTitleID());
+        changed = true;
+    }
+    if (team->getTitleColorID() == 0) {
+        team->setTitleColorID(defines->getInitPlayerTitleColorID());
+        changed = true;
+    }
+    if (team->getReinInfo().empty()) {
+        const UserSummonerInfo* summoner = UserSummonerInfoList::shared()->getObject(1, 1);
+        std::string text = "1:" + (summoner ? summoner->getUserArmsID() : std::string()) + ",";
+        const UserUnitInfoList* units = UserUnitInfoList::shared();
+        for (int i = 0; i < units->getCount(); ++i) {
+            const UserUnitInfo* unit = units->getObject(i);
+            if (unit && !unit->isSummoner()) {
+                team->setReinInfo(text + "10:" + unit->getUserUnitID());
+                break;
+            }
+        }
+        changed = true;
+    }
+    bool profileBuilt = false;
+    if (team->getProfileInfo().empty()) {
+        const std::string profile = leaderProfile();
+        team->setProfileInfo(profile);
+        UserState::shared()->setPlayerProfileInfo(profile);
+        team->setProfileChangedFlg(true);
+        profileBuilt = true;
+    }
+    if (profileBuilt || changed) ConnectRequestList::shared()->addObject(new PlayerUpdateRequest());
 }
 
 void TutorialManager::resetForTests() {

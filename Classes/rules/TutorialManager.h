@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 #include <string>
 
 class GameScene;
@@ -11,17 +12,20 @@ class GameScene;
 // "SWITCH_ID_TUTORIAL_OP2_END" is already on). A rule over the switch store
 // that the login, the scripts and the tutorial screens all read, so it stands
 // below them; the hub scene comes through the maker its screens install.
-// Least form: the steps' switches, the search for the next step, reset and
-// clear; not yet the steps' actions, the tutorial hub scenes (50 to 53) and
-// the completion of the first player data.
+// The steps' actions change to screens of the floors above, which install
+// them; so does the hub scene's maker.
 class TutorialManager {
 public:
     static constexpr int kStepCount = 20;
     // The home visit, which each login lets happen once more.
     static constexpr int kHomeStep = 12;
 
+    struct CTutorialInfo;
+    // What a step does, with the scene that runs it; 0.
+    using Action = std::function<int(CTutorialInfo* step, GameScene* scene)>;
     struct CTutorialInfo {
         std::string switchID;  // decimal; empty for steps 0, 12 and 19
+        Action action;
         bool openOnReturn = true;
         bool skip = false;
     };
@@ -52,6 +56,22 @@ public:
     // The scene the tutorial continues with (autoreleased), or null.
     GameScene* getTutorialMainScene() const { return _mainScene ? _mainScene() : nullptr; }
     void setTutorialMainSceneMaker(SceneMaker maker) { _mainScene = std::move(maker); }
+    // The same, at launch: without the fill shared() runs, since the
+    // player's switches are not in yet.
+    static void installTutorialMainSceneMaker(SceneMaker maker) { instance()->_mainScene = std::move(maker); }
+
+    // The steps' actions by index, taken by init: they change to screens of
+    // the floors above, which install them (registerTutorialScenes).
+    static void setStepActions(const std::vector<Action>& actions);
+    // Runs step index from the scene: the pending switch set by the step's
+    // openOnReturn, then its action.
+    void runStep(int index, GameScene* scene);
+    void setCurrentProc(int proc) { _currentProc = proc; }
+
+    // Fills what a new player still lacks (title, title colour, support
+    // setting, profile) and queues one player update when anything changed
+    // or the profile was built.
+    void atOnece(GameScene* scene);
 
     // Test hooks: the opening over, or at its first step; and a manager as
     // at start-up, which the next shared() fills again from the switches

@@ -1,5 +1,5 @@
 #pragma once
-#include "startup/StartupSceneBase.h"
+#include "scene/StartupSceneBase.h"
 
 // The initialisation (scene id 15): sends InitializeRequest, queues every
 // master file whose versioned local copy is missing, shows the download

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "startup/StartupSceneBase.h"
+#include "scene/StartupSceneBase.h"
 #include "ui/LayerManager.h"
 
 class SSAnime;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "base/RefVector.h"
-#include "startup/StartupSceneBase.h"
+#include "scene/StartupSceneBase.h"
 #include "ui/LayerManager.h"
 
 class LayoutControl;

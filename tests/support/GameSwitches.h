@@ -31,6 +31,19 @@ inline void openSwitch(const char* defineName, int id) {
     defineSwitch(id, true);
 }
 
+// The define names of the tutorial's steps 1 to 18 in order (none for 12).
+inline const char* const kTutorialStepDefines[] = {
+    "SWITCH_ID_TUTORIAL_INITIALDATACREATE",  "SWITCH_ID_TUTORIAL_RESERVE",
+    "SWITCH_ID_TUTORIAL_1_BATTLE_CLEAR",     "SWITCH_ID_TUTORIAL_1_EVENT_CLEAR",
+    "SWITCH_ID_TUTORIAL_2_BATTLE_CLEAR",     "SWITCH_ID_TUTORIAL_2_EVENTA_CLEAR",
+    "SWITCH_ID_TUTORIAL_2_EVENTB_CLEAR",     "SWITCH_ID_TUTORIAL_APPEARANCE_DECISION",
+    "SWITCH_ID_TUTORIAL_2_EVENTC_CLEAR",     "SWITCH_ID_TUTORIAL_PARTNER_DECISION",
+    "SWITCH_ID_TUTORIAL_2_EVENTD_CLEAR",     nullptr,
+    "SWITCH_ID_TUTORIAL_SUMMON_EVENT1_CLEAR", "SWITCH_ID_TUTORIAL_SUMMON_BATTLE_CLEAR",
+    "SWITCH_ID_TUTORIAL_SUMMON_EVENT2_CLEAR", "SWITCH_ID_TUTORIAL_SUMMON_UNIT_DECISION",
+    "SWITCH_ID_TUTORIAL_SUMMON_EVENT3_CLEAR", "SWITCH_ID_TUTORIAL_OP2_END",
+};
+
 // The switch that opens the home where hero and heroine meet.
 inline void openHeroMeetsHeroine() { openSwitch("SWITCH_ID_HERO_MEET_HEROINE", 31); }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "GameSwitches.h"
 #include "GameWorld.h"
 #include "master/DefineMst.h"
 #include "master/SwitchMst.h"
@@ -15,17 +16,7 @@ namespace {
 
 // The define names of steps 1 to 18 (none for 12), switch ids 101 to 118,
 // all in group 1 at bit (id - 101).
-const char* const kNames[] = {
-    "SWITCH_ID_TUTORIAL_INITIALDATACREATE",  "SWITCH_ID_TUTORIAL_RESERVE",
-    "SWITCH_ID_TUTORIAL_1_BATTLE_CLEAR",     "SWITCH_ID_TUTORIAL_1_EVENT_CLEAR",
-    "SWITCH_ID_TUTORIAL_2_BATTLE_CLEAR",     "SWITCH_ID_TUTORIAL_2_EVENTA_CLEAR",
-    "SWITCH_ID_TUTORIAL_2_EVENTB_CLEAR",     "SWITCH_ID_TUTORIAL_APPEARANCE_DECISION",
-    "SWITCH_ID_TUTORIAL_2_EVENTC_CLEAR",     "SWITCH_ID_TUTORIAL_PARTNER_DECISION",
-    "SWITCH_ID_TUTORIAL_2_EVENTD_CLEAR",     nullptr,
-    "SWITCH_ID_TUTORIAL_SUMMON_EVENT1_CLEAR", "SWITCH_ID_TUTORIAL_SUMMON_BATTLE_CLEAR",
-    "SWITCH_ID_TUTORIAL_SUMMON_EVENT2_CLEAR", "SWITCH_ID_TUTORIAL_SUMMON_UNIT_DECISION",
-    "SWITCH_ID_TUTORIAL_SUMMON_EVENT3_CLEAR", "SWITCH_ID_TUTORIAL_OP2_END",
-};
+const char* const* const kNames = tv2test::kTutorialStepDefines;
 
 class TutorialManagerTest : public tv2test::GameTestFixture {
 protected:

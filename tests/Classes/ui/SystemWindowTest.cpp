@@ -17,6 +17,7 @@
 #include "texture/SpriteFrameCache.h"
 #include "ui/SystemWindow.h"
 #include "ui/UICacheList.h"
+#include "texture/TextureCache.h"
 #include "ui/WindowUtils.h"
 
 using namespace engine;
@@ -50,6 +51,8 @@ protected:
         uitest::ArchiveSceneFixture::SetUp();
         if (IsSkipped()) return;
         Screen::setWindowSize(0, 0);
+        // Pictures of the same paths that an earlier suite loaded must not stand in for these.
+        TextureCache::getInstance()->removeAllTextures();
         ASSERT_NO_FATAL_FAILURE(world.open());
         std::vector<critest::Entry> entries;
         for (const Image& image : kImages) {

@@ -1,0 +1,246 @@
+#include "tutorial/TutorialScenes.h"
+
+#include <vector>
+
+#include "base/Log.h"
+#include "common/TextNumbers.h"
+#include "master/DefineMst.h"
+#include "master/ScenarioMstList.h"
+#include "master/UnitDisplayMst.h"
+#include "master/UnitMst.h"
+#include "player/OpeUpdateSwitchInfo.h"
+#include "player/UserState.h"
+#include "protocol/request/PlayerRequests.h"
+#include "rules/TutorialManager.h"
+#include "scene/SceneUtils.h"
+#include "script/BaseEventScene.h"
+
+namespace {
+
+const char* kTag = "Tutorial";
+constexpr int kHub = TutorialMainScene::SCENE_ID;
+constexpr int kMissionList = 15300;
+constexpr int kMissionStart = 12010;
+constexpr int kTemporaryDeck = 101;
+
+using Step = TutorialManager::CTutorialInfo;
+
+// The block of scenario s, going back to the hub; defaults when it is missing.
+BaseEventScene::CParam storyBlock(int scenarioID, const char* scriptFile) {
+    BaseEventScene::CParam block;
+    if (const ScenarioMst* record = ScenarioMstList::shared()->getMstFromScenarioID(scenarioID)) {
+        block = BaseEventScene::paramOf(*record, kHub);
+        if (scriptFile) block.scriptFile = scriptFile;
+        block.summary = record->getExtraText2();
+    }
+    return block;
+}
+
+TutorialManager::Action story(int scenarioID, const char* scriptFile = nullptr) {
+    return [scenarioID, scriptFile](Step*, GameScene* scene) {
+        scene->stopBgm();
+        scene->changeScene(new BaseEventScene(storyBlock(scenarioID, scriptFile)));
+        return 0;
+    };
+}
+
+// A fixed script with only the scenario's summary taken; the music plays on.
+TutorialManager::Action fixedScript(const char* scriptFile, int scenarioID) {
+    return [scriptFile, scenarioID](Step*, GameScene* scene) {
+        BaseEventScene::CParam block;
+        block.scriptFile = scriptFile;
+        block.nextSceneID = kHub;
+        if (const ScenarioMst* record = ScenarioMstList::shared()->getMstFromScenarioID(scenarioID))
+            block.summary = record->getExtraText2();
+        scene->changeScene(new BaseEventScene(block));
+        return 0;
+    };
+}
+
+// The mission's start screen by id, with the temporary deck; the battle's
+// end turns the step's switch on.
+TutorialManager::Action battle(int missionID) {
+    return [missionID](Step*, GameScene* scene) {
+        UserState::shared()->setLastMissionID(missionID);
+        scene->stopBgm();
+        GameScene* start = SceneUtils::getGameScene(kMissionStart, {kTemporaryDeck, 1, 0, missionID});
+        if (!start) {
+            ENGINE_LOGE(kTag, "no mission start screen for mission %d", missionID);
+            return 0;
+        }
+        scene->changeScene(start);
+        return 0;
+    };
+}
+
+// A step whose screen is not built yet: the hub stays, and says which.
+TutorialManager::Action notBuilt(const char* screen) {
+    return [screen](Step* step, GameScene*) {
+        ENGINE_LOGE(kTag, "the screen %s of the step with switch %s is not built yet", screen,
+                    step->switchID.c_str());
+        return 0;
+    };
+}
+
+std::vector<TutorialManager::Action> stepActions() {
+    std::vector<TutorialManager::Action> actions(TutorialManager::kStepCount);
+    actions[1] = notBuilt("InitialDataCreateScene");
+    actions[2] = story(10000);
+    actions[3] = battle(1);
+    actions[4] = story(10002);
+    actions[5] = battle(2);
+    actions[6] = story(10004);
+    actions[7] = story(10005, "script_OP2_1B.csv");
+    actions[8] = notBuilt("SummonerAppearanceChangeScene");
+    actions[9] = fixedScript("script_OP2_2.csv", 10006);
+    actions[10] = notBuilt("SummonerTameNameInputScene");
+    actions[11] = fixedScript("script_OP2_3.csv", 10007);
+    actions[12] = [](Step* step, GameScene* scene) {
+        step->skip = true;
+        scene->stopBgm();
+        scene->changeScene(TutorialMainScene::HOME_SCENE_ID);
+        return 0;
+    };
+    actions[13] = story(11000);
+    actions[14] = battle(3);
+    actions[15] = story(11002);
+    actions[16] = [](Step*, GameScene* scene) {
+        TutorialUnitSelectScene* select = TutorialUnitSelectScene::create();
+        select->setNextSceneID(kHub);
+        scene->changeScene(select);
+        return 0;
+    };
+    actions[17] = [](Step*, GameScene* scene) {
+        BaseEventScene::CParam block = storyBlock(11003, nullptr);
+        scene->stopBgm();
+        TutorialManager::shared()->atOnece(scene);
+        // Through the step scene, so the queued player update goes first.
+        scene->changeStepScene(new BaseEventScene(block));
+        return 0;
+    };
+    actions[18] = [](Step*, GameScene* scene) {
+        scene->changeScene(kHub);
+        return 0;
+    };
+    actions[19] = [](Step* step, GameScene* scene) {
+        step->skip = true;
+        TutorialManager::shared()->setCurrentProc(-1);
+        scene->stopBgm();
+        scene->changeScene(kMissionList);
+        return 0;
+    };
+    return actions;
+}
+
+}  // namespace
+
+TutorialMainScene::TutorialMainScene() : StartupSceneBase(TOP_LAYER) {
+    setName("TutorialMainScene");
+    setMySceneID(SCENE_ID);
+    setProcessingScene(true);
+}
+
+void TutorialMainScene::onSceneVisible() {
+    _stepStarted = false;
+    clearWorkLayer();
+    GameScene::onSceneVisible();
+}
+
+void TutorialMainScene::initConnect() {
+    const std::string& pending = TutorialManager::shared()->getPendingOpenSwitchID();
+    if (pending.empty()) return;
+    OpeUpdateSwitchInfo::shared()->addOpenSwitchInfo(pending);
+    setUseConnectScene(true);
+    accessPhp(new UpdateSwitchInfoRequest());
+}
+
+void TutorialMainScene::updateEvent() {
+    if (_stepStarted) return;
+    _stepStarted = true;
+    TutorialManager* tutorial = TutorialManager::shared();
+    const int step = tutorial->GetStartPROC();
+    tutorial->setCurrentProc(step);
+    if (step == -1) {
+        changeScene(HOME_SCENE_ID);
+        return;
+    }
+    tutorial->runStep(step, this);
+}
+
+TutorialDownloadWaitScene::TutorialDownloadWaitScene() : StartupSceneBase(TutorialMainScene::TOP_LAYER) {
+    setName("TutorialDownloadWaitScene");
+    setMySceneID(SCENE_ID);
+}
+
+void TutorialDownloadWaitScene::updateEvent() {
+    if (_left) return;
+    _left = true;
+    changeScene(TutorialMainScene::create());
+}
+
+TutorialUnitSummonScene::TutorialUnitSummonScene(int id) : StartupSceneBase(TutorialMainScene::TOP_LAYER) {
+    setName("TutorialUnitSummonScene");
+    setMySceneID(id);
+}
+
+void registerTutorialScenes() {
+    SceneUtils::registerGameScene(TutorialMainScene::SCENE_ID, [](int) -> GameScene* { return TutorialMainScene::create(); });
+    SceneUtils::registerGameScene(TutorialDownloadWaitScene::SCENE_ID,
+                                  [](int) -> GameScene* { return TutorialDownloadWaitScene::create(); });
+    for (int id : {52, 53})
+        SceneUtils::registerGameScene(id, [](int id) -> GameScene* { return TutorialUnitSummonScene::create(id); });
+    TutorialManager::installTutorialMainSceneMaker([]() -> GameScene* { return TutorialMainScene::create(); });
+    TutorialManager::setStepActions(stepActions());
+}
+
+TutorialUnitSelectScene::TutorialUnitSelectScene() : GameScene(TutorialMainScene::TOP_LAYER) {
+    setName("TutorialUnitSelectScene");
+    setMySceneID(SCENE_ID);
+    _candidates = getFirstSelectUnitList();
+}
+
+std::vector<UnitExplainMst*> TutorialUnitSelectScene::getFirstSelectUnitList() {
+    std::vector<UnitExplainMst*> list;
+    for (const std::string& text : DefineMstList::shared()->getInitialSelectUnit()) {
+        const int unitID = text_numbers::readInt(text);
+        UnitExplainMst* explain = UnitExplainMstList::shared()->getObject(unitID);
+        if (!explain || !UnitMstList::shared()->getObject(unitID)) {
+            // A page without both records would shift every later page off its unit.
+            ENGINE_LOGW(kTag, "first unit candidate %s lacks its %s record: left out", text.c_str(),
+                        explain ? "unit" : "explanation");
+            continue;
+        }
+        list.push_back(explain);
+    }
+    return list;
+}
+
+void TutorialUnitSelectScene::movePage(int direction) {
+    const int n = static_cast<int>(_candidates.size());
+    if (n == 0) return;
+    _activePage = ((_activePage + direction) % n + n) % n;
+}
+
+void TutorialUnitSelectScene::decide() {
+    playOkSe();
+    changeConfirmScene(CONFIRM_ID, getText("TUTORIAL_UNIT_SELECT_CONFIRM_TEXT"));
+}
+
+void TutorialUnitSelectScene::confirmAnswerYes(int id) {
+    if (id != CONFIRM_ID || _candidates.empty() || isChangePending()) return;
+    playOkSe();
+    TutorialUnitSelectActionScene* action = TutorialUnitSelectActionScene::create();
+    action->setParams(_candidates[static_cast<size_t>(_activePage)]->getUnitID(), _nextSceneID);
+    changeSceneWithFadeBlack(action);
+}
+
+TutorialUnitSelectActionScene::TutorialUnitSelectActionScene() : GameScene(TutorialMainScene::TOP_LAYER) {
+    setName("TutorialUnitSelectActionScene");
+}
+
+void TutorialUnitSelectActionScene::initConnect() {
+    setUseConnectScene(true);
+    accessPhp(new FirstRewardRequest(std::to_string(_unitID), "3", "10", "1", "1"));
+}
+
+void TutorialUnitSelectActionScene::initialize() { changeScene(_nextSceneID); }
