@@ -56,4 +56,18 @@ using GameRenderTestFixture = WithGameWorld<RenderTestFixture>;
 // The same with an empty scene running.
 using GameRenderSceneFixture = WithGameWorld<RenderSceneFixture>;
 
+// A clean world with the numbered layers open on the 640x1136 view, closed after.
+class GameLayersFixture : public GameTestFixture {
+protected:
+    void SetUp() override {
+        GameTestFixture::SetUp();
+        useView(640, 1136);
+        GameWorld::openLayersOnView();
+    }
+    void TearDown() override {
+        GameWorld::closeLayers();
+        GameTestFixture::TearDown();
+    }
+};
+
 }  // namespace tv2test
