@@ -22,6 +22,11 @@ int BattlePassiveParam::getIntParam(int i) const {
     return text_numbers::readInt(_params[static_cast<size_t>(i)]);
 }
 
+float BattlePassiveParam::getParam(int i) const {
+    if (i < 0 || i >= getParamSize()) return 0;
+    return text_numbers::readFloat(_params[static_cast<size_t>(i)]);
+}
+
 std::string BattlePassiveParam::getStrParam(int i) const {
     if (i < 0 || i >= getParamSize()) return std::string();
     return _params[static_cast<size_t>(i)];

@@ -16,8 +16,8 @@ public:
     void create(int procID, const std::string& text);
     std::string getParamStr() const;
     int getParamSize() const { return static_cast<int>(_params.size()); }
-    // Entry i as a decimal integer; 0 past the end.
-    int getParam(int i) const { return getIntParam(i); }
+    // Entry i as a number; 0 past the end.
+    float getParam(int i) const;
     int getIntParam(int i) const;
     // The last entry as an integer; 0 for none.
     int getLastParam() const { return _params.empty() ? 0 : getIntParam(getParamSize() - 1); }

@@ -89,7 +89,7 @@ engine::Vec2 BattleUtils::getMovePositionWithSingleTarget(BattleUnit* attacker, 
     return engine::Vec2(target->getX() + side * gap, target->getY());
 }
 
-BattleUnit::BattleUnit() : _actionStatus(engine::adoptRef(new BattleActionStatus())) {}
+BattleUnit::BattleUnit() : _actionStatus(engine::adoptRef(new BattleActionStatus())) { _passive.setOwner(this); }
 
 BattleUnit::~BattleUnit() {
     // The pending hits and damage records name units without holding them.

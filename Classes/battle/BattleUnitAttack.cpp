@@ -213,7 +213,7 @@ void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, c
             float physicalPer = 0;
             float magicPer = 0;
             attacker->getBuffList().calcAtkDamageCorrection(kind, physicalPer, magicPer, attacker->getSelectSkill());
-            attacker->getPassive().calcAtkDamageCorrection(physicalPer, magicPer);
+            attacker->getPassive().calcAtkDamageCorrection(kind, physicalPer, magicPer, attacker->getSelectSkill(), false);
             p += percent(p, physicalPer);
             m += percent(m, magicPer);
             attacker->getBuffList().calcAtkDamageDownCorrection(kind, p, m, attacker->getSelectSkill());

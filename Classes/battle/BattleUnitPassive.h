@@ -3,90 +3,150 @@
 #include <vector>
 
 #include "base/RefVector.h"
+#include "battle/BattlePassiveParam.h"
 
 class BattleUnit;
-class BattlePassiveParam;
+class BattleUnitSkill;
 
-// A unit's passive skills and their effect on its numbers.
-// Least form: evaluates no passives yet; every correction hands back its
-// running value, every resist leaves both values, every gain is 0.
+// A unit's passive skills (leader skills, spheres, extra and arms skills as
+// parameter sets) and their effect on its numbers: every correction walks
+// the enabled sets in the order added and adds up what matches.
+// Least form in the event passives: battle-start, condition and
+// accumulation buffs, bad states laid on attack and the reraise by passive
+// give nothing yet.
 class BattleUnitPassive {
 public:
-    // Stat corrections of percentages.
-    float calcHpPassiveCorrection(int pct) const { return static_cast<float>(pct); }
-    float calcAtkPassiveCorrection(int pct) const { return static_cast<float>(pct); }
-    float calcDefPassiveCorrection(int pct) const { return static_cast<float>(pct); }
-    float calcMdefPassiveCorrection(int pct) const { return static_cast<float>(pct); }
-    int calcSkillCostCorrection(int cost) const { return cost; }
-    int calcDebuffResistCorrection(int, int chance) const { return chance; }
-    // Set directly until passives are evaluated.
+    static constexpr int DISP_FLAG_COUNT = 9;
+
+    BattleUnitPassive() { clear(); }
+
+    void setOwner(BattleUnit* unit) { _unit = unit; }
+    BattleUnit* getOwner() const { return _unit; }
+
+    // --- the list
+    bool add(BattlePassiveParam* set) { return add(set, static_cast<int>(_passives.size())); }
+    // Refused (false) when the set's add check fails for the owner.
+    bool add(BattlePassiveParam* set, int index);
+    void clear();
+    bool exist(int process) const;
+    // A leader skill (types 1, 5, 6, 7) is off while the owner's leader
+    // skills are sealed; a null set counts as enabled.
+    bool isEnable(const BattlePassiveParam* set) const;
+    std::vector<BattlePassiveParam*> getEnableList() const;
+    std::vector<BattlePassiveParam*> getEnableList(int process) const;
+    const engine::RefVector<BattlePassiveParam>& getPassives() const { return _passives; }
+    void startTurn();
+    std::string getSuspendStr() const;
+    // Clears, then adds every record of at least five fields to unit's
+    // evaluator (the add checks run again).
+    void parseSuspendStr(BattleUnit* unit, const std::string& text);
+
+    // The set-up's names: clear everything, add one set from its parts.
+    void clearPassiveParams() { clear(); }
+    void setPassiveParam(int procID, const std::string& params, int passiveType, const std::string& useUserDisID);
+
+    // --- conditions (each hands back the running value, changed or not)
+    float calcStHpCondition(BattlePassiveParam* set, int stat, float value) const;
+    float calcStSkillGageCondition(BattlePassiveParam* set, int stat, float value) const;
+    float calcRealtimeHpCondition(BattlePassiveParam* set, int stat, float value) const;
+    float calcStByTurnNumCondition(BattlePassiveParam* set, int stat, float value) const;
+    float calcDropHpCondition(BattlePassiveParam* set, int drop, float value) const;
+    float dispCalcDropHpCondition(BattlePassiveParam* set, int drop, float value) const;
+    float dispCalcSparkHpCondition(BattlePassiveParam* set, int i, float value) const;
+    float dispCalcAtkSkillDamageCorrection(BattlePassiveParam* set, int kind, float value) const;
+    void dispIconFlagclear();
+    void dispIconFlagUpdate();
+    bool getDispIconFlag(int i) const { return i >= 0 && i < DISP_FLAG_COUNT && _dispIconFlag[i]; }
+
+    // --- stat percentages
+    float calcHpPassiveCorrection(int pct) const;
+    float calcAtkPassiveCorrection(int pct) const;
+    float calcDefPassiveCorrection(int pct) const;
+    float calcMdefPassiveCorrection(int pct) const;
+
+    // --- rates
+    float calcPassiveCriticalCorrection(float v) const;
+    float calcAtkCriticalRateCorrection(float v) const;
+    float calcAtkSparkRateCorrection(float v) const;
+    float calcAtkStrongElementRateCorrection(float v) const;
+    float calcDefGuardRateCorrection(float v, float& second) const;
+    float calcDefParryCorrection(float v) const;
+    float calcDefLimitlessParryCorrection(float v) const;
+    float calcDefAvoidanceCorrection(float v) const;
+    int calcSkillCostCorrection(int cost) const;
+    int calcBCSkillGageCorrection(int v) const;
+    float calcHeartCrystalRecoverCorrection(float v) const;
+    bool isSubElement(int element) const;
+    // Set directly: no process ignores defence.
     bool isIgnoreDef() const { return _ignoreDef; }
     void setIgnoreDef(bool v) { _ignoreDef = v; }
-    bool isSubElement(int) const { return false; }
+    int getTargetdChangePer() const { return 0; }
+    int getSparkCritiCalUpPer() const { return 0; }
 
-    // Element, critical, avoidance, parry, back attack and spark rates.
-    float calcAtkStrongElementRateCorrection(float v) const { return v; }
-    void calcDefWeakElemRateResist(float&, float&) const {}
-    float calcPassiveCriticalCorrection(float v) const { return v; }
-    void calcCriticalResist(float&, float&) const {}
-    float calcAtkCriticalRateCorrection(float v) const { return v; }
-    void calcDefCriticalRateResist(float&, float&) const {}
-    float calcDefAvoidanceCorrection(float v) const { return v; }
-    float calcDefParryCorrection(float v) const { return v; }
-    float calcDefLimitlessParryCorrection(float) const { return 0; }
-    void calcDefBackRateResist(float&, float&) const {}
-    float calcAtkSparkRateCorrection(float v) const { return v; }
+    // --- drops (drop 1 battle crystal, 2 heart crystal, 3 material, 4 money)
+    float calcBattleCrystalDropCorrection(float v, bool extended) const { return calcDropCorrection(1, v, extended); }
+    float calcHeartCrystalDropCorrection(float v, bool extended) const { return calcDropCorrection(2, v, extended); }
+    float calcMaterialDropCorrection(float v, bool extended) const { return calcDropCorrection(3, v, extended); }
+    float calcZodDropCorrection(float v, bool extended) const { return calcDropCorrection(4, v, extended); }
 
-    // Gauges and recoveries.
-    int getAttackQBInc() const { return 0; }
-    int getDrainRecover(int) const { return 0; }
-    int getDamageRecoverPer() const { return 0; }
-    int getDamageRecoverSkillGage() const { return 0; }
-    int getTurnRecoverSkillGage() const { return 0; }
-    int getBattleEndHpRecover() const { return 0; }
-    int getBattleEndSkillGage() const { return 0; }
-    int getDefeatRecoverSkillGage() const { return 0; }
-    int getDefeatRecoverHp() const { return 0; }
+    // --- resistances
+    float calcResistBadStateCorrection(int id, float chance) const;
+    float calcDebuffResistCorrection(int kind, float chance) const;
+    void calcDefCriticalRateResist(float& first, float& second) const;
+    void calcDefWeakElemRateResist(float& first, float& second) const;
+    void calcBattleCrystalDropResist(float& first, float& second) const;
+    void calcHeartCrystalDropResist(float& first, float& second) const;
+    void calcDefBackRateResist(float& first, float& second) const;
+    void calcCriticalResist(float& base, float& bonus) const;
+
+    // --- damage
+    void calcAtkDamageCorrection(int attackKind, float& physical, float& magic, const BattleUnitSkill* skill,
+                                 bool allKinds) const;
+    void calcDefDamageCorrection(int element, float& physical, float& magic) const;
+    void calcLimitlessDefDamageCorrection(int element, float& physical, float& magic) const;
+    bool calcDefNoDamage(BattleUnit* attacker = nullptr) const;
+
+    // --- recoveries (a limited set fires while under its per-turn limit)
+    int getPassiveTurnRecoverHp() const;
+    int getDamageRecoverHpPer(int damage) const;
+    int getSparkRecoverHp() const;
+    int getDefeatRecoverHp() const;
+    int getDorainRecoverHp(float damage) const;
+    int getBattleEndRecoverHp() const;
+    int getTurnRecoverSkillGage() const;
+    int getAttackQBInc() const;
+    int getDamageRecoverSkillGage() const;
+    int getSparkIncKorvBurstGage() const;
+    int getDefeatRecoverSkillGage() const;
+    int getBattleEndRecoverSkillGage() const;
+    int getDamageDecSkillGage(BattleUnit* hit) const;
     int getAccumulationRecoverSkillGage(int) const { return 0; }
-    int calcBattleCrystalCorrection(int c) const { return c; }
-    int getSparkRecover() const { return 0; }
-    int getPassiveTurnRecoverHp() const { return 0; }
-    // Drop bonuses and resistances, the heart crystal's heal (unchanged).
-    float calcBattleCrystalDropCorrection(float v, bool) const { return v; }
-    float calcHeartCrystalDropCorrection(float v, bool) const { return v; }
-    float calcMaterialDropCorrection(float v, bool) const { return v; }
-    float calcZodDropCorrection(float v, bool) const { return v; }
-    void calcBattleCrystalDropResist(float&, float&) const {}
-    void calcHeartCrystalDropResist(float&, float&) const {}
-    float calcHeartCrystalRecoverCorrection(int v) const { return static_cast<float>(v); }
 
-    // Attacks (see the buff list's of the same names), the hit that turns
-    // into no damage, spark and damage gauge gains, inflicted bad states.
-    void calcAtkDamageCorrection(float&, float&) const {}
-    void calcDefDamageCorrection(int, float&, float&) const {}
-    void calcLimitlessDefDamageCorrection(int, float&, float&) const {}
-    float calcDefGuardRateCorrection(float c, float&) const { return c; }
-    bool calcDefNoDamage(BattleUnit*) const { return false; }
-    int getSparkIncKorvBurstGage() const { return 0; }
-    int getDamageDecSkillGage(BattleUnit*) const { return 0; }
+    // --- event passives (least form: nothing fires yet)
     void calcBadStateAdd(BattleUnit*) const {}
-    float calcResistBadStateCorrection(int, float chance) const { return chance; }
-    // A reraise granted by a passive within the unit's limits.
     bool calcReraise(const engine::RefVector<BattlePassiveParam>&) { return false; }
-    // The parameter sets of the condition buffs enabled now.
     std::vector<BattlePassiveParam*> getEnablePassiveConditionBuff(const engine::RefVector<BattlePassiveParam>&) const {
         return {};
     }
-    // The enabled passives of one process (25 extra hits, 39 extra commands).
-    std::vector<BattlePassiveParam*> getEnablePassiveParams(int) const { return {}; }
-    // Battle start: every passive parameter cleared, then the unit's set.
-    void clearPassiveParams() {}
-    void setPassiveParam(int, const std::string&, int, const std::string&) {}
-
-    // Turn life.
+    // The enabled sets of one process (25 extra hits, 39 extra commands).
+    std::vector<BattlePassiveParam*> getEnablePassiveParams(int process) const { return getEnableList(process); }
     void startBattle(BattleUnit*) {}
-    void startTurn() {}
 
 private:
+    float statCorrection(int stat, int pct) const;
+    // A met condition's stat parameter added, with its display flag.
+    float addStat(const BattlePassiveParam* set, int stat, float value) const;
+    float calcDropCorrection(int drop, float v, bool extended) const;
+    // Both parts of a two-part resistance of one process.
+    void resistPair(int process, int a, int b, float& first, float& second) const;
+    int hpPercent() const;
+    void setFlag(int i) const {
+        if (i >= 0 && i < DISP_FLAG_COUNT) _dispIconFlag[i] = true;
+    }
+
+    BattleUnit* _unit = nullptr;
+    // Set by the evaluations themselves, for the buff list screen.
+    mutable bool _dispIconFlag[DISP_FLAG_COUNT] = {};
+    engine::RefVector<BattlePassiveParam> _passives;
     bool _ignoreDef = false;
 };

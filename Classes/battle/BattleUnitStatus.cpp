@@ -335,7 +335,7 @@ void BattleUnit::turnDownSkillGage() {
 }
 
 void BattleUnit::addBattleCrystal() {
-    const int c = _passive.calcBattleCrystalCorrection(_buffList.calcBCSkillGageCorrection(0));
+    const int c = _passive.calcBCSkillGageCorrection(_buffList.calcBCSkillGageCorrection(0));
     incSkillGage(100 + truncate(percent(100.0f, static_cast<float>(c))));
 }
 
@@ -358,7 +358,7 @@ float BattleUnit::getDefaultDebuffResist(int kind) const { return commaEntry(_de
 int BattleUnit::calcStatusDebuffResist(int kind, int chance) const {
     float c = static_cast<float>(chance) - percent(static_cast<float>(chance), getDefaultDebuffResist(kind));
     c = _buffList.calcDebuffResistCorrection(kind, static_cast<float>(truncate(c)));
-    c = static_cast<float>(_passive.calcDebuffResistCorrection(kind, truncate(c)));
+    c = _passive.calcDebuffResistCorrection(kind, static_cast<float>(truncate(c)));
     return std::max(truncate(c), 0);
 }
 

@@ -89,7 +89,7 @@ void BattleUnit::onSpark() {
     // so a replayed fight draws alike.
     const bool fixed = UserState::shared()->getFixRandomSeed() != 0;
     const int offset = fixed ? GameUtils::getBattleRandom(-8, 8) : CommonUtils::getRandom(-8, 8);
-    showRecoverEntry(_buffList.getSparkRecoverHp() + _passive.getSparkRecover(), _x + static_cast<float>(offset),
+    showRecoverEntry(_buffList.getSparkRecoverHp() + _passive.getSparkRecoverHp(), _x + static_cast<float>(offset),
                      _y - getAnimeHeight() / 2, kSparkRecoverFrame);
 }
 
@@ -121,8 +121,8 @@ void BattleUnit::nextBattleReady() {
 void BattleUnit::exitBattle(bool) {
     initParam();
     if (_hp > 0) {
-        applyRecoverEntry(_passive.getBattleEndHpRecover());
-        const int gauge = _passive.getBattleEndSkillGage();
+        applyRecoverEntry(_passive.getBattleEndRecoverHp());
+        const int gauge = _passive.getBattleEndRecoverSkillGage();
         if (gauge != 0) incSkillGage(gauge);
     }
     _aiExecuteList.clear();
@@ -207,7 +207,7 @@ void BattleUnit::exitAction() {
         const int drain = truncate(static_cast<double>(
                                        truncate(percent(static_cast<float>(dealt),
                                                         static_cast<float>(_actionStatus->getDorainHpPer())))) +
-                                   _passive.getDrainRecover(dealt));
+                                   _passive.getDorainRecoverHp(static_cast<float>(dealt)));
         if (drain > 0) showRecoverEntry(drain, _x, _y, 0);
     }
     if (_actionType == ACTION_ATTACK) {
@@ -221,9 +221,8 @@ void BattleUnit::exitAction() {
             if (!target->isHpActive()) continue;
             const int taken = logs->getGiveDamage(this, target);
             if (taken > 0) {
-                const int per = target->getPassive().getDamageRecoverPer();
                 const int heal = battlenum::sum(target->getBuffList().getDamageRecoverHpPer(taken),
-                                                truncate(percent(static_cast<float>(taken), static_cast<float>(per))));
+                                                target->getPassive().getDamageRecoverHpPer(taken));
                 if (heal > 0) target->showRecoverEntry(heal, target->getX(), target->getY(), 0);
             }
             const int gauge =
