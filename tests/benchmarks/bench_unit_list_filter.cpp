@@ -1,8 +1,8 @@
 // The unit box's sort and filter: 1,000 unit status records (100 unit rows,
 // each with a QB and an SQB skill of three effects and a leader skill of two
 // passives) sorted by receive date descending and filtered with every effect
-// key in the map (all on but the attack-up ones, so every category is
-// walked), against a plain reference timed in the same iterations: the same
+// key in the map (every other one on, so the groups walk their categories),
+// against a plain reference timed in the same iterations: the same
 // records' values sorted as plain structs and a plain pass that copies the
 // ones whose element is not 7. The ratio is the median of the iterations'.
 #include <benchmark/benchmark.h>
@@ -88,7 +88,9 @@ struct World {
             r->release();
         }
         std::map<int, bool> filter;
-        for (int key = 51; key <= 102; ++key) filter[key] = key != 51 && key != 73 && key != 87;
+        // The effect keys only: 65 to 72 judge the SQB's range and would hide all.
+        for (auto [first, last] : {std::pair{51, 64}, {73, 86}, {87, 102}})
+            for (int key = first; key <= last; ++key) filter[key] = key % 2 == 1;
         UnitStatusSortInfo::shared()->setFilterState(filter);
         UnitStatusSortInfo::shared()->setSortState(3);
         UnitStatusSortInfo::shared()->setOrderFlg(1);
