@@ -116,6 +116,71 @@ public:
     static DescList getArmsPassiveProcessDescListForBattle(const std::vector<int>& passiveIds);
     static DescList getArmsSkillInfoListForBattle(const ArmsSkillMst* arms);
 
+    // --- effect and passive categories ------------------------------------------
+    // The categories the unit list filter and the arms skill filter sort skills
+    // into. An effect is a skill level's process id with that entry's values; a
+    // passive is a passive skill row's kind with its values. Value k of a test
+    // is the k-th of the list, counted from 1; a list too short for it fails.
+    // From AtkUp on, both orders are those of the filter's keys.
+    enum class EffectCategory {
+        AttackCmd, AddAttack,
+        AtkUp, DefUp, MDefUp, QB, Critical, Spark, DamageUp, Element, HPRecover, AntiAilment, DamageReduce,
+        DropUp, Ailment, Other,
+        Count
+    };
+    enum class PassiveCategory {
+        AtkUp, DefUp, MDefUp, HPUp, AllUp, QB, Critical, Spark, DamageUp, HPRecover, AilmentResist,
+        DamageReduce, DropUp, ExpUp, Ailment, Other,
+        Count
+    };
+    static bool isEffect(EffectCategory category, int id, const std::vector<int>& values);
+    static bool isPassive(PassiveCategory category, int kind, const std::vector<int>& values);
+
+    // Id 14 (the random attack) counts only when countRandom is set.
+    static bool isAttackCmd(int id, bool countRandom);
+    static bool isAttackCmd(int id) { return isAttackCmd(id, false); }
+    static bool isAddAttack(int id);
+    static bool isAddAtkUp(int id, std::vector<int> values);
+    static bool isAddDefUp(int id, std::vector<int> values);
+    static bool isAddMDefUp(int id, std::vector<int> values);
+    static bool isAddQB(int id);
+    static bool isAddCritical(int id, std::vector<int> values);
+    static bool isAddSpark(int id);
+    static bool isAddDamageUp(int id);
+    static bool isAddElement(int id);
+    static bool isAddHPRecover(int id);
+    static bool isAddAntiAilment(int id);
+    static bool isAddDamageReduce(int id);
+    static bool isAddDropUp(int id, std::vector<int> values);
+    static bool isAddAilment(int id);
+    static bool isAddOther(int id);
+
+    static bool isPassiveAtkUp(int kind, std::vector<int> values);
+    static bool isPassiveDefUp(int kind, std::vector<int> values);
+    static bool isPassiveMDefUp(int kind, std::vector<int> values);
+    static bool isPassiveHPUp(int kind, std::vector<int> values);
+    static bool isPassiveAllUp(int kind, std::vector<int> values);
+    static bool isPassiveQB(int kind);
+    static bool isPassiveCritical(int kind);
+    static bool isPassiveSpark(int kind);
+    static bool isPassiveDamageUp(int kind);
+    static bool isPassiveHPRecover(int kind);
+    static bool isPassiveAilmentResist(int kind);
+    static bool isPassiveDamageReduce(int kind);
+    static bool isPassiveDropUp(int kind, std::vector<int> values);
+    static bool isPassiveExpUp(int kind);
+    static bool isPassiveAilment(int kind);
+    static bool isPassiveOther(int kind);
+
+    // The skill icon of an effect process id 1 to 65 (else 0, no icon) and of
+    // a passive kind 1 to 70 (else 19).
+    static int getCmdIconIndex(int id);
+    static int getPassiveIconIndex(int kind);
+    static constexpr int kCmdIconCount = 65;
+    static constexpr int kPassiveIconCount = 70;
+    static const signed char kCmdIcons[kCmdIconCount];
+    static const signed char kPassiveIcons[kPassiveIconCount];
+
     // --- fixed texts -----------------------------------------------------------
     static std::string getText(const std::string& key);
     // Every occurrence of the placeholder in the template replaced by value.

@@ -1,10 +1,14 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
+
+#include "base/RefVector.h"
 
 class LeaderSkillMst;
 class MixInfoMst;
 class UnitMst;
+class UnitStatusInfo;
 class UserMaterialInfo;
 class UserUnitInfo;
 class UserUnitInfoBase;
@@ -103,6 +107,37 @@ public:
     static bool checkIsEvoLevel(const UserUnitInfo* unit);
     // The unit and its evolutions, at most ten appended.
     static std::vector<int> getEvoUnitList(int unitId);
+
+    // --- unit list sorting and filtering (UnitUtilsSort.cpp) ---------------------
+    // Both read the settings of UnitStatusSortInfo and return a new list that
+    // holds a reference to each entry; the input is left as it was.
+    using UnitStatusList = engine::RefVector<UnitStatusInfo>;
+
+    // One listed unit while it is sorted; the unit is not owned.
+    struct unitStatusSortStruct {
+        long long value = 0;
+        int dispOrder = 0;
+        std::string userUnitId;
+        UnitStatusInfo* unit = nullptr;
+        // Ascending value, then display order, then user unit id (bytes).
+        static bool asc(const unitStatusSortStruct& a, const unitStatusSortStruct& b);
+        // Descending value; ties keep the ascending tie-breaks.
+        static bool desc(const unitStatusSortStruct& a, const unitStatusSortStruct& b);
+    };
+    // Order 0 ascending, 1 descending, any other the input order. Not stable.
+    static UnitStatusList sortUnitStatusList(const UnitStatusList& list);
+    // The sort key of a state; state 13 is the position given.
+    static long long getSortUnitStatusValue(int sortState, const UnitStatusInfo* unit, int position = 0);
+    // The entries no switched-on filter hides, in input order. A unit is
+    // judged from its unit row, a summoner from its arms row; an entry of
+    // neither table stays.
+    static UnitStatusList filterUnitStatusList(const UnitStatusList& list);
+    // The stored value; false for an absent key.
+    static bool checkFilter(const std::map<int, bool>& filter, int key);
+    // The sort button's caption of a UnitSortInfo sort state; "" for a state
+    // without one.
+    static std::string getSortLabelStr(int sortState);
+    static std::string getSortLabelStr();
 
     static bool isXqbUnit(const XQBMst* xqb, int unitId);
     static bool isXqbSkill(int kind, int id);
