@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 class BattleObject;
@@ -59,4 +60,12 @@ public:
     }
     std::vector<BattleObject*> getObjects() const { return {}; }
     void removeAllObjects() {}
+    // Least form: no boxes, so the suspend text is empty; texts read back
+    // are counted only.
+    std::string getSuspendStr() const { return std::string(); }
+    void parseSuspendStr(const std::string&) { ++_suspendTextsRead; }
+    int getSuspendTextsRead() const { return _suspendTextsRead; }
+
+private:
+    int _suspendTextsRead = 0;
 };

@@ -66,6 +66,11 @@ public:
         if (id >= 1 && id < BAD_STATE_SLOTS) _badStateCnt[id] = battlenum::sum(_badStateCnt[id], 1);
     }
     int getBadStateCntData(int id) const { return id >= 1 && id < BAD_STATE_SLOTS ? _badStateCnt[id] : 0; }
+    // Least form: the suspend text is empty and a text read back is counted
+    // only; the counters start again in a resumed battle.
+    std::string createSuspendData() const { return std::string(); }
+    void loadSuspendData(const std::string&) { ++_suspendTextsRead; }
+    int getSuspendTextsRead() const { return _suspendTextsRead; }
 
 private:
 #define TV2_X(name, field) int field = 0;
@@ -74,6 +79,7 @@ private:
     int _multiKillCnt = 0;
     int _multiKillReports = 0;
     int _criticalCnt = 0;
+    int _suspendTextsRead = 0;
     std::vector<KoMonsterData> _koMonsterData;
     static constexpr int BAD_STATE_SLOTS = 20;
     int _badStateCnt[BAD_STATE_SLOTS] = {};
@@ -133,6 +139,10 @@ public:
     }
     int getMaxDmg() const { return _maxDmg; }
     const std::string& getMaxDmgUserUnitID() const { return _maxDmgUserUnitID; }
+    // Least form: empty suspend text; a text read back is counted only.
+    std::string getSuspendCsv() const { return std::string(); }
+    void loadSuspendCsv(const std::string&) { ++_suspendTextsRead; }
+    int getSuspendTextsRead() const { return _suspendTextsRead; }
 #define TV2_X(name, field)                   \
     void inc##name(int, int n) { field = battlenum::sum(field, n); } \
     int get##name() const { return field; }
@@ -141,6 +151,7 @@ public:
 
 private:
     bool _enable = false;
+    int _suspendTextsRead = 0;
     int _maxDmg = 0;
     std::string _maxDmgUserUnitID;
 #define TV2_X(name, field) int field = 0;
@@ -182,8 +193,32 @@ public:
     void incSendZod(int v) { _sendZod = battlenum::sum(_sendZod, v); }
     int getItemCount() const { return _items; }
     int getSendZod() const { return _sendZod; }
+    // Least form: both suspend texts are empty; texts read back are counted only.
+    std::string getItemCsv() const { return std::string(); }
+    void loadItemCsv(const std::string&) { ++_suspendTextsRead; }
+    std::string getDispRewardCsv() const { return std::string(); }
+    void loadDispRewardCsv(const std::string&) { ++_suspendTextsRead; }
+    int getSuspendTextsRead() const { return _suspendTextsRead; }
 
 private:
     int _items = 0;
     int _sendZod = 0;
+    int _suspendTextsRead = 0;
+};
+
+// The battle items used in the running battle.
+// Least form: none is recorded, so the suspend text is empty; texts read
+// back are counted only.
+class BattleUseItemLogList {
+public:
+    static BattleUseItemLogList* shared() {
+        static BattleUseItemLogList instance;
+        return &instance;
+    }
+    std::string getCsv() const { return std::string(); }
+    void loadCsv(const std::string&) { ++_suspendTextsRead; }
+    int getSuspendTextsRead() const { return _suspendTextsRead; }
+
+private:
+    int _suspendTextsRead = 0;
 };

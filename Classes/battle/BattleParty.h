@@ -124,6 +124,12 @@ public:
         _xqbGaugeValue = battlenum::sum(_xqbGaugeValue, amount);
     }
     virtual void updateXQBGauge() {}
+    // Least form: the combo parameters are written empty and nothing is read
+    // back (the count of texts handed in is kept); no unit panels to remove.
+    std::string getSuspendXQBParam() const { return std::string(); }
+    void parseSuspendXQBParam(const std::string&) { ++_suspendTextsRead; }
+    void removeAllUnitPanel() {}
+    int getSuspendTextsRead() const { return _suspendTextsRead; }
     int getXqbGaugeValue() const { return _xqbGaugeValue; }
     void clearXqbGauge() { _xqbGaugeValue = 0; }
     virtual int getXqbGaugeLimit() const { return _xqbGaugeLimit; }
@@ -175,6 +181,7 @@ protected:
     int _xqbState[7] = {1, 1, 1, 1, 1, 1, 1};
     int _dispFieldRectState = 0;
     int _partyNum = 0;
+    int _suspendTextsRead = 0;
     int _totalDamage = 0;
     bool _bossFlg = false;
     BattlePartyList* _parentPartyList = nullptr;

@@ -846,6 +846,24 @@ public:
     bool isBadStateLSInvalid() const { return _badStateList.noLeaderSkillCheck(); }
     std::string getSuspendBuffStr() const { return _buffList.getSuspendStr(); }
     std::string getSuspendBadStateStr() const { return _badStateList.getSuspendStr(); }
+    void parseSuspendBuffStr(const std::string& text) { _buffList.parseSuspendStr(this, text); }
+    void parseSuspendBadStateStr(const std::string& text) { _badStateList.parseSuspendStr(this, text); }
+    // Least form: the passive, passive limit, unit status, AI and kind status
+    // texts are written empty and nothing is read back; each text handed in
+    // is counted, so a restore can be seen reaching the unit. The unit a
+    // battle script added has no text yet either.
+    std::string getSuspendPassiveStr() const { return std::string(); }
+    std::string getSuspendPassiveLimitDataStr() const { return std::string(); }
+    std::string getSuspendUnitStatusStr() const { return std::string(); }
+    std::string getSuspendAI() const { return std::string(); }
+    virtual std::string getSuspendStatusStr() const { return std::string(); }
+    virtual std::string getScriptAddUnitInfo() const { return std::string(); }
+    void parseSuspendPassiveStr(const std::string&) { ++_suspendTextsRead; }
+    void parseSuspendPassiveLimitDataStr(const std::string&) { ++_suspendTextsRead; }
+    void parseSuspendUnitStatusStr(const std::string&) { ++_suspendTextsRead; }
+    void parseSuspendAI(const std::string&) { ++_suspendTextsRead; }
+    virtual void parseSuspendStatusStr(const std::string&) { ++_suspendTextsRead; }
+    int getSuspendTextsRead() const { return _suspendTextsRead; }
     // Refusals of buffs and bad states, and the resistances to bad states
     // (a "," list by id - 1).
     bool isBuffGrantInvalid() const { return _buffGrantInvalid; }
@@ -1083,6 +1101,7 @@ protected:
     int _beforeTurnActionType = ACTION_NONE;
     engine::RefVector<BattleUnit> _targetList;
     int _basePartyPosition = 0;
+    int _suspendTextsRead = 0;
     int _partyPosition = 0;
     int _moveFrames = 0;
     int _attackHitWait = 0;

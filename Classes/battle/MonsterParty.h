@@ -25,4 +25,19 @@ public:
         (void)groupID, (void)index, (void)x, (void)y, (void)act;
         return nullptr;
     }
+    // Least form: the two calls of a resumed battle are recorded (monster id,
+    // position, line; unit and monster id); no unit is made or changed yet.
+    struct MonsterCall {
+        int monsterID, position, line;
+        BattleUnit* unit;
+    };
+    virtual BattleUnit* entryReinforcementWithMonsterID(int monsterID, int position, int line) {
+        _monsterCalls.push_back({monsterID, position, line, nullptr});
+        return nullptr;
+    }
+    virtual void changeMonster(BattleUnit* unit, int monsterID) { _monsterCalls.push_back({monsterID, -1, -1, unit}); }
+    const std::vector<MonsterCall>& getMonsterCalls() const { return _monsterCalls; }
+
+private:
+    std::vector<MonsterCall> _monsterCalls;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "battle/BattlePartyList.h"
 
 // The player's side.
@@ -11,4 +13,14 @@ public:
     bool isPlayer() override { return true; }
     void resumeAnime();
     void nextBattleReady() override { BattlePartyList::nextBattleReady(); }
+    // A guest unit a battle script adds: (party, position, unit id, level, kind).
+    // Least form: each call is recorded; no unit is made yet.
+    struct NpcUnitCall {
+        int a, b, c, d, e;
+    };
+    void addNpcUnit(int a, int b, int c, int d, int e) { _npcUnitCalls.push_back({a, b, c, d, e}); }
+    const std::vector<NpcUnitCall>& getNpcUnitCalls() const { return _npcUnitCalls; }
+
+private:
+    std::vector<NpcUnitCall> _npcUnitCalls;
 };

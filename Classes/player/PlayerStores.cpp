@@ -27,6 +27,7 @@
 #include "player/ItemSortInfo.h"
 #include "player/LocalSaveData.h"
 #include "player/MessageState.h"
+#include "player/MissionLogInfo.h"
 #include "player/MissionRepeatConfigInfo.h"
 #include "player/MissionDropInfo.h"
 #include "player/MissionRewardInfo.h"
@@ -129,7 +130,10 @@ void registerPlayerResets() {
              message->setType(0);
              message->setUserDataDeleteFlg(false);
          }},
-        {"MissionRepeatConfigInfo", [] { MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(false); }},
+        {"MissionRepeatConfigInfo", [] {
+             MissionRepeatConfigInfo::shared()->init();
+             MissionRepeatConfigInfo::shared()->setRepeatSettingName({});
+         }},
         {"MissionRewardInfo", [] { *MissionRewardInfo::shared() = MissionRewardInfo(); }},
         {"NewUserUnitlList", [] { NewUserUnitlList::shared()->clear(); }},
         {"OpeUpdateSwitchInfo", [] { OpeUpdateSwitchInfo::shared()->clear(); }},
@@ -241,6 +245,10 @@ void registerPlayerResets() {
              UserClearMissionInfoList::shared()->removeAllObjects();
              UserMissionScoreInfoList::shared()->removeAllObjects();
              QuelhunInfo::shared()->clear();
+         }},
+        {"mission logs", [] {
+             MissionSerifLogInfoList::shared()->removeAllObjects();
+             MissionSkillLogInfoList::shared()->removeAllObjects();
          }},
     };
     for (const auto& [name, reset] : stores) ResetRegistry::add(name, reset);

@@ -5,6 +5,11 @@
 #include "common/CommonUtils.h"
 #include "common/Talvessa2JNI.h"
 
+void TimeData::timeInit() {
+    _remainingMs = _limitMs = _lastUpdateMs = _startMs = 0;
+    _stopped = false;
+}
+
 void TimeData::startTime(int limitMs) {
     if (limitMs <= 0) return;
     _remainingMs = _limitMs = limitMs;

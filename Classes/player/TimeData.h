@@ -4,8 +4,6 @@
 // A millisecond countdown on the wall clock (the battle time limit, the
 // defence games' timer); each owner keeps its own and decides what running
 // out means.
-// Least form: starts, counts down, stops and answers the time left and since
-// the start; not yet timeInit (zeroing a used timer) or resume after stop.
 class TimeData : public engine::Ref {
 public:
     // Longest step one update takes off: a slow frame or a stay in the
@@ -13,6 +11,9 @@ public:
     static constexpr double MAX_STEP_MS = 50.0;
 
     TimeData() = default;
+
+    // Zeroes the four times and clears the pause: a used timer as new.
+    void timeInit();
 
     // A limit of 0 or less leaves the timer as it was.
     void startTime(int limitMs);
@@ -28,6 +29,8 @@ public:
     // A start moved (a resumed battle) only replaces a start that exists.
     void setStartMillisecond(double ms);
     void stop() { _stopped = true; }
+    // The update after a resume still takes off at most one step.
+    void resume() { _stopped = false; }
 
 private:
     double _remainingMs = 0;

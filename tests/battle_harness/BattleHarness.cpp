@@ -12,6 +12,8 @@
 #include "master/EffectProcessMst.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "common/SaveUtils.h"
+#include "player/SuspendManager.h"
 #include "player/UserState.h"
 #include "lib/cri/SoundRequestList.h"
 
@@ -68,11 +70,10 @@ bool HostScene::encodeSuspendData() {
         --failWrites;
         return false;
     }
+    if (!SuspendManager::shared()->suspendMission()) return false;
     ++writes;
     if (frameOf) writeFrames.push_back(frameOf());
-    std::string record = BattleState::shared()->getSuspendReadyStr();
-    if (BattleManager* manager = BattleState::shared()->getBattleManager()) record += "|" + manager->getSuspendCsv();
-    records.push_back(record);
+    records.push_back(SaveUtils::loadUserDefaults(SuspendManager::kMission));
     return true;
 }
 
@@ -317,6 +318,16 @@ HarnessWorld::HarnessWorld(const FightScript& script) {
     _manager->initialize(_host);
     _manager->initBattle();
     _manager->createSuspendData(true);
+}
+
+bool HarnessWorld::resumeFromStore() {
+    // The order of the mission host: the ready group before the battle is
+    // built, then the player side, then the enemy side and the manager.
+    SuspendManager* suspend = SuspendManager::shared();
+    const bool ready = suspend->restartMissionReady();
+    const bool players = suspend->restartMission();
+    const bool monsters = suspend->restartMissionMonster();
+    return ready && players && monsters;
 }
 
 HarnessWorld::~HarnessWorld() {

@@ -61,7 +61,8 @@ private:
     int _frame = 0;
 };
 
-// Records every suspend write; fails the next failWrites ones.
+// Writes the three mission groups on every suspend request (records holds
+// each stored "SuspendMission" text); fails the next failWrites ones.
 class HostScene : public BattleBaseScene {
 public:
     bool encodeSuspendData() override;
@@ -253,6 +254,9 @@ public:
     FixtureUnit* player(int i) const;
     FixtureUnit* enemy(int i) const;
     int frame() const { return _frame; }
+    // Restores the three stored mission groups into this world's battle;
+    // true when each was stored, decoded and of the current version.
+    bool resumeFromStore();
 
 private:
     HostScene* _host = nullptr;

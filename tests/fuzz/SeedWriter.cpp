@@ -43,6 +43,8 @@
 #include "battle/BattleState.h"
 #include "master/DataMstManager.h"
 #include "player/BattleEquipItemInfo.h"
+#include "player/MissionLogInfo.h"
+#include "player/SuspendManager.h"
 #include "player/LocalSaveData.h"
 #include "master/MstFiles.h"
 #include "platform/UserDefault.h"
@@ -358,6 +360,19 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("battle_damage_frames", "two", "0:50@50,10:50@50");
     seed("battle_damage_frames", "fields", "12:100@0:3:4:2,20:0@100:1:2:0");
     seed("battle_damage_frames", "short", "5,7:40");
+    // Suspend groups as stored before encoding: the ready group with two
+    // speech entries (one holding the separators), and a monster group of a
+    // battle without enemies.
+    for (const auto& [name, message] : {std::pair{"A", "a,b:c@d"}, std::pair{"say \"hi\"", "50%"}}) {
+        auto* entry = new MissionSerifLogInfo();
+        entry->setName(name);
+        entry->setMessage(message);
+        MissionSerifLogInfoList::shared()->addObject(entry);
+    }
+    seed("suspend_groups", "ready", SuspendManager::suspendStr(SuspendManager::shared()->getMissionReadyGroupList()));
+    MissionSerifLogInfoList::shared()->removeAllObjects();
+    engine::AutoreleasePool::getInstance()->clear();  // the list took the records autoreleased
+    seed("suspend_groups", "monsters", "@@{\"BATTLE_COMMON_MANAGER_INFO\":\"1,,\"}@{\"VERSION\":\"100\"}");
     seed("battle_damage_frames", "empty", "");
     // A unit's buffs | bad states: two of each, cut short, none.
     seed("battle_unit_states", "two", "1:1:-1:30:2.5:0:0:0:0:#12:3:-1:0:-1:0:1:5:2:|1:2:0:10,100,0,0,0,0:#15:1.5:0:1,1,0,0,0,0:");
@@ -878,6 +893,8 @@ int main(int argc, char** argv) {
                                       "sort_state", "%25", "%2C", "%3A"});
     dictionary("battle_item_slots", {}, {BattleEquipItemInfoList::EMPTY_TEXT, ":", ",", "-", "2147483647"});
     dictionary("battle_unit_states", {}, {":", "#", "|", ",", "-1", "-255", "2.5"});
+    dictionary("suspend_groups", {"json"}, {"@", "%40", "%25", "%2C", "%3A", "none", "VERSION", "SERIF_LOG", "SKILL_LOG",
+                                            "BATTLE_STATE_READY", "SPD_KEY_SCRIPT_INFO", "BATTLE_MANAGER_INFO"});
     dictionary("user_default", {"xml"}, keys);
     dictionary("image", {"png"}, {});
     dictionary("bmfont", {"fnt"}, {});

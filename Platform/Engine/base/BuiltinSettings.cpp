@@ -191,6 +191,10 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.request_key.LK9e0WyX", "F0XZFKop", true, "encoder key of ModelChangeIDIssueRequest (8 letters and digits)"},
         {"game.request_key.I9DyF2aU", "JuvSHNrN", true, "encoder key of ModelChangeEndRequest (8 letters and digits)"},
         {"game.request_key.xc2FQ7CK", "6qcpi7EW", true, "encoder key of EffectEditorRequest (8 letters and digits)"},
+        {"game.suspend_key.mission", "Hs3Kd8Pq2Lw5", true, "encoder key of the suspended mission's party and unit group (12 letters and digits)"},
+        {"game.suspend_key.mission_ready", "Vt7Nb2Xc9Rm4", true, "encoder key of the suspended mission's ready, log and script group (12 letters and digits)"},
+        {"game.suspend_key.mission_monster", "Qz5Jf1Wy8Gd3", true, "encoder key of the suspended mission's monster and manager group (12 letters and digits)"},
+        {"game.suspend_key.arena", "Ep6Mu4Ck0Ts9", true, "encoder key of the arena's carried-over party and unit group (12 letters and digits)"},
     };
     return rows;
 }

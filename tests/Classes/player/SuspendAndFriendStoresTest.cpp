@@ -10,6 +10,7 @@
 #include "player/FriendInfo.h"
 #include "player/SuspendManager.h"
 #include "player/UserArenaBattleInfo.h"
+#include "player/UserMissionInfo.h"
 #include "common/SaveUtils.h"
 
 namespace {
@@ -32,12 +33,18 @@ protected:
 
 TEST_F(SuspendStore, AStoredTextExistsUnlessEmptyOrNone) {
     const std::pair<const char*, bool> cases[] = {{"", false}, {"none", false}, {"None", true}, {"x", true}};
+    UserMissionInfo::shared()->setMissionResultKind(1);  // the server says the mission still runs
     for (const auto& [text, exists] : cases) {
         SaveUtils::saveUserDefaults(SuspendManager::kMissionReady, text);
         EXPECT_EQ(suspend()->existSpd(SuspendManager::kMissionReady), exists) << '"' << text << '"';
         EXPECT_EQ(suspend()->isRestartMission(), exists) << '"' << text << '"';
     }
     EXPECT_FALSE(suspend()->existSpd("SuspendNeverWritten"));
+    // A mission the server counts as ended is not resumed, whatever is stored.
+    for (int state : {0, 2, 3}) {
+        UserMissionInfo::shared()->setMissionResultKind(state);
+        EXPECT_FALSE(suspend()->isRestartMission()) << state;
+    }
 }
 
 TEST_F(SuspendStore, TheMissionNeedsAllThreeTextsAndDeleteAllLeavesTheArenaName) {

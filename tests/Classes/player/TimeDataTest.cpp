@@ -83,3 +83,29 @@ TEST_F(TimeDataTest, StopFreezesAndTheStartMovesOnlyOnceStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimeDataTest, ResumeTakesOffOneStepAndTimeInitStartsOver) {
+    auto* timer = new TimeData();
+    timer->startTime(1000);
+    timer->stop();
+    engine::Clock::advanceFixedTime(10000);
+    timer->upDateTime();
+    EXPECT_EQ(timer->getLastTime(), 1000) << "a paused timer keeps its time";
+    timer->resume();
+    timer->upDateTime();
+    EXPECT_EQ(timer->getLastTime(), 950) << "a ten-second gap costs one step only";
+    timer->stop();
+    timer->timeInit();
+    EXPECT_FALSE(timer->isStartTime());
+    EXPECT_EQ(timer->getLastTime(), 0);
+    EXPECT_EQ(timer->getStartProTime(), 0.0);
+    timer->startTime(300);
+    engine::Clock::advanceFixedTime(20);
+    timer->upDateTime();
+    EXPECT_EQ(timer->getLastTime(), 280) << "timeInit also lifts the pause";
+    timer->release();
+}
+
+}  // namespace

@@ -38,6 +38,7 @@
 #include "player/MessageState.h"
 #include "player/SuspendManager.h"
 #include "player/UserArenaBattleInfo.h"
+#include "player/UserMissionInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserSwitchInfo.h"
 #include "player/UserTeamInfo.h"
@@ -290,6 +291,7 @@ TEST_F(LoginSceneTest, AnUnfinishedOpeningRoutesToTheTutorialBeforeAllElseAndKee
     UserInfo::shared()->setUserID("100200300");
     nameTheEndSwitch();
     SaveUtils::saveUserDefaults(SuspendManager::kMissionReady, "ready");
+    UserMissionInfo::shared()->setMissionResultKind(1);  // the mission still runs
     PlayScenarioInfo::shared()->setScenarioID(3001);
     UserArenaBattleInfoList::shared()->pushback({});
     std::vector<int> entered;
@@ -331,6 +333,7 @@ TEST_F(LoginSceneTest, ASuspendedMissionWithoutItsResumeDialogGoesHomeAndStaysSt
     UserInfo::shared()->setUserID("100200300");
     SaveUtils::saveUserDefaults(SuspendManager::kMission, "a");
     SaveUtils::saveUserDefaults(SuspendManager::kMissionReady, "b");
+    UserMissionInfo::shared()->setMissionResultKind(1);
     std::vector<int> entered;
     RefPtr<LoginScene> scene = login(&entered);
     EXPECT_EQ(scene->getNextSceneId(), 1000);

@@ -1,0 +1,108 @@
+// The members of SuspendManager that build and restore the record groups:
+// they need the records, which reach the battle.
+#include <algorithm>
+
+#include "base/Settings.h"
+#include "battle/SuspendRecords.h"
+#include "common/CommonUtils.h"
+#include "common/SuspendUtils.h"
+#include "common/TextLists.h"
+#include "player/SuspendManager.h"
+
+namespace {
+
+// The separator of the records in a group, escaped inside each record.
+constexpr char kRecordSeparator = '@';
+constexpr std::string_view kRecordSpecial = "@";
+
+std::string keyOf(const char* setting) { return engine::Settings::shared().get(setting); }
+
+}  // namespace
+
+std::string SuspendManager::suspendStr(const Group& group) {
+    std::string text;
+    for (size_t i = 0; i < group.size(); ++i) {
+        if (i) text += kRecordSeparator;
+        text += SuspendUtils::escapeText(group[i]->create(), kRecordSpecial);
+    }
+    return text;
+}
+
+bool SuspendManager::suspend(const Group& group, const std::string& key, const std::string& name) {
+    const std::string encoded = CommonUtils::encodeCStringForBase64(suspendStr(group), key);
+    _store.save(name, encoded);
+    return _store.load(name) == encoded;
+}
+
+bool SuspendManager::suspendMission() {
+    // Each group is written even after a failure, so the next attempt finds
+    // every text as fresh as it can be.
+    bool ok = suspend(getMissionGroupList(), keyOf(kMissionKeySetting), kMission);
+    ok = suspend(getMissionReadyGroupList(), keyOf(kMissionReadyKeySetting), kMissionReady) && ok;
+    ok = suspend(getMissionMonsterList(), keyOf(kMissionMonsterKeySetting), kMissionMonster) && ok;
+    return ok;
+}
+
+std::string SuspendManager::suspendArena() {
+    return CommonUtils::encodeCStringForBase64(suspendStr(getArenaGroupList()), keyOf(kArenaKeySetting));
+}
+
+bool SuspendManager::restartText(const Group& group, const std::string& key, const std::string& encoded) {
+    std::string text;
+    if (!CommonUtils::decodeCStringForBase64(encoded, key, text)) return false;
+    // Empty parts keep their place: an absent list still owns its record.
+    std::vector<std::string> parts = text_lists::splitKeepEmpty(text, std::string(1, kRecordSeparator));
+    for (std::string& part : parts) part = SuspendUtils::unescapeText(part);
+    const size_t count = std::min(parts.size(), group.size());
+    // A group of another format would be read field by field into the wrong
+    // places: its version decides first.
+    const auto version = std::find(group.begin(), group.end(), SuspendVersionInfo::shared());
+    if (version != group.end()) {
+        const size_t at = static_cast<size_t>(version - group.begin());
+        SuspendVersionInfo::shared()->setVersion(0);
+        if (at < count) SuspendVersionInfo::shared()->parse(parts[at], std::string());
+        if (SuspendVersionInfo::shared()->getVersion() != SuspendVersionInfo::VERSION) return false;
+    }
+    for (size_t i = 0; i < count; ++i) group[i]->parse(parts[i], std::string());
+    return true;
+}
+
+bool SuspendManager::restart(const Group& group, const std::string& key, const std::string& name) {
+    if (!existSpd(name)) return false;
+    return restartText(group, key, load(name));
+}
+
+bool SuspendManager::restartMission() {
+    if (!existMissionSpd()) return false;
+    return restart(getMissionGroupList(), keyOf(kMissionKeySetting), kMission);
+}
+
+bool SuspendManager::restartMissionReady() {
+    return restart(getMissionReadyGroupList(), keyOf(kMissionReadyKeySetting), kMissionReady);
+}
+
+bool SuspendManager::restartMissionMonster() {
+    return restart(getMissionMonsterList(), keyOf(kMissionMonsterKeySetting), kMissionMonster);
+}
+
+bool SuspendManager::restartArena(const std::string& text) {
+    return restartText(getArenaGroupList(), keyOf(kArenaKeySetting), text);
+}
+
+SuspendManager::Group SuspendManager::getMissionGroupList() const {
+    return {SuspendBattlePlayerPartyList::shared(), SuspendBattlePlayerParty::shared(),
+            SuspendBattlePlayerUnit::shared(), SuspendBattleExtInfo::shared(), SuspendVersionInfo::shared()};
+}
+
+SuspendManager::Group SuspendManager::getMissionReadyGroupList() const {
+    return {SuspendBattleReady::shared(), SuspendBattleInfo::shared(), SuspendScriptInfo::shared()};
+}
+
+SuspendManager::Group SuspendManager::getMissionMonsterList() const {
+    return {SuspendBattleEnemyPartyList::shared(), SuspendBattleMonsterUnit::shared(),
+            SuspendBattleManagerInfo::shared(), SuspendVersionInfo::shared()};
+}
+
+SuspendManager::Group SuspendManager::getArenaGroupList() const {
+    return {SuspendBattlePlayerParty::shared(), SuspendBattlePlayerUnit::shared()};
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// The pieces of the suspended-battle texts: comma-separated values and the
+// escape that keeps a separator inside a value from splitting it.
+class SuspendUtils {
+public:
+    // text + value + separator. A float is widened to a double and written as
+    // a default stream writes it: six significant digits, no trailing zeros,
+    // exponent form only below 1e-4 or from 1e6 ("1.5e+06", "2e-05").
+    static std::string appendCsv(const std::string& text, const std::string& value, const std::string& separator);
+    static std::string appendCsv(const std::string& text, const char* value, const std::string& separator);
+    static std::string appendCsv(const std::string& text, int value, const std::string& separator);
+    static std::string appendCsv(const std::string& text, long long value, const std::string& separator);
+    static std::string appendCsv(const std::string& text, float value, const std::string& separator);
+    static std::string appendCsv(const std::string& text, double value, const std::string& separator);
+
+    // "%" and each character of special as "%XX" (upper-case hex); a text
+    // holding none of them comes back byte for byte.
+    static std::string escapeText(std::string_view text, std::string_view special);
+    // Turns every "%XX" of two hex digits back; any other "%" stays, so texts
+    // written before the escape read as they did.
+    static std::string unescapeText(std::string_view text);
+};
