@@ -1,9 +1,12 @@
 #include "app/LaunchHooks.h"
 
+#include "battle/BattleState.h"
+
 #include "master/MstFixedTexts.h"
 #include "player/UserSwitchInfo.h"
 #include "protocol/BaseRequest.h"
 #include "protocol/response/ScenarioResponses.h"
+#include "script/MissionExitEventScene.h"
 #include "script/PlayScenarioInfo.h"
 #include "ui/TextManager.h"
 
@@ -11,4 +14,5 @@ void registerLaunchHooks() {
     MstFixedTexts::setSource([](const std::string& key) { return TextManager::shared()->getText(key); });
     BaseRequest::setTutorialEndCheck([] { return UserSwitchInfoList::shared()->isTutorialAllEnd(); });
     PlayScenarioSink::install([](int scenarioID) { PlayScenarioInfo::shared()->setScenarioID(scenarioID); });
+    MissionExitEventScene::setBattleRelease([] { BattleState::shared()->releaseBattleManager(); });
 }

@@ -64,6 +64,16 @@ void BattleState::setBattleManagerEvacuation() {
     if (_battleManager) _evacuatedManager = _battleManager;
 }
 
+void BattleState::releaseBattleManager() {
+    BattleManager* manager = _battleManager;
+    if (!manager) return;
+    // Held while it leaves its parent: its destructor may run at the end here.
+    engine::RefPtr<BattleManager> held(manager);
+    _battleManager = nullptr;
+    if (_evacuatedManager == manager) _evacuatedManager = nullptr;
+    if (manager->getParent()) manager->removeFromParentAndCleanup(true);
+}
+
 bool BattleState::isMyTurn(int side) const { return !_battleManager || _battleManager->getNowTurn() == side; }
 
 bool BattleState::isPlayerTurn() const { return _battleManager->getNowTurn() == 1; }

@@ -42,6 +42,9 @@ public:
     BattleManager* getBattleManager() const { return _battleManager; }
     void setBattleManager(BattleManager* manager) { _battleManager = manager; }
     void setBattleManagerEvacuation();
+    // Lets go of the manager a finished mission left behind: off the stage
+    // and no longer the running one.
+    void releaseBattleManager();
     BattleManager* getEvacuatedManager() const { return _evacuatedManager; }
     BattleManager* getMissionBattleManager() const { return _battleManager; }
     BattleManager* getArenaBattleManager() const { return _battleManager; }

@@ -421,6 +421,17 @@ int CScript::CmdLoop(float, bool) {
 
 // --- commands -----------------------------------------------------------------------
 
+int CScript::runCommandNow(CScriptCmd* cmd) {
+    if (!cmd) return 0;
+    CmdFunc func = GetCmdFunc(*cmd);
+    if (!func) return 0;
+    const int saved = _pc;
+    CMD_RESULT result;
+    const int r = (this->*func)(cmd, &result);
+    _pc = saved;
+    return r;
+}
+
 int CScript::stepOver(CScriptCmd* cmd) {
     cmd->flags |= kCmdDone;
     ++_pc;

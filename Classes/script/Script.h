@@ -123,6 +123,10 @@ public:
     // Workers run front first, one at a time, each until it reports done.
     void addWorker(std::shared_ptr<CScriptWorker> worker) { _workers.push_back(std::move(worker)); }
     size_t getWorkerCount() const { return _workers.size(); }
+    // Steps the front worker alone (an exit waits for the queue to empty).
+    void stepWorkers(float dt) {
+        if (!_workers.empty() && _workers.front()->update(dt) != 0) _workers.erase(_workers.begin());
+    }
 
     // --- state the host and commands read ---------------------------------
     const CmdList& getCmdList() const { return _cmdList; }
@@ -139,6 +143,13 @@ public:
     void setArrowDelay(float seconds) { _arrowDelay = seconds; }
     int getProgramCounter() const { return _pc; }
     bool isEnd() const { return _pc >= static_cast<int>(_cmdList.size()); }
+    // Held in a trigger check that no trigger answers: nothing arms one in
+    // a story scene, so the story host counts the script as ended.
+    bool isTriggerIdle() const { return _trgEval; }
+    // The hosting story scene's menu is open (set each frame); what is
+    // delayed on the script clock waits while it is.
+    void setMenuOpen(bool open) { _menuOpen = open; }
+    bool isMenuOpen() const { return _menuOpen; }
     uint32_t getWaitBits() const { return _waitBits; }
     // A command of a later part waiting on a bit (a fade, a load).
     void raiseWaitBits(uint32_t bits) { _waitBits |= bits; }
@@ -214,6 +225,10 @@ public:
     CSCRLayer& getStage() { return _stage; }
     const SceneChange& getSceneChange() const { return _sceneChange; }
     void setSceneChangeAllowed(bool allowed) { _sceneChangeAllowed = allowed; }
+    bool isSceneChangeAllowed() const { return _sceneChangeAllowed; }
+    // Runs one command out of turn (a skip's scene change); the program
+    // counter comes back after.
+    int runCommandNow(CScriptCmd* cmd);
 
     // Switch state for SWJUMP_0000; the player's switch store unless a test
     // or tool sets another.
@@ -281,6 +296,7 @@ protected:
     float _minWait = 0.0f;
     float _waitTimer = 0.0f;
     bool _trgEval = false;
+    bool _menuOpen = false;
     // The arrow node, at most one.
     class CFeedArrow {
     public:

@@ -304,13 +304,21 @@ TEST_F(FirstDescTest, AWebPageInTheBrowserReportsAndClosesAtOnce) {
 
 TEST_F(FirstDescTest, AStoryGoesToTheStorySceneThatReturnsToTheOpener) {
     registerScriptScenes();
+    registerStandIns({kOpenerId});
     addScenario(77, "story.txt", 3, "key", 4);
     addRecord("S", 2, "77");
     FirstDescMst* record = FirstDescMstList::shared()->getObjectByKey("S");
     ASSERT_TRUE(opener->pushFirstDescScene(record, false));
-    settle();
-    auto* story = dynamic_cast<BaseEventScene*>(running());
-    ASSERT_TRUE(story);
+    // The story plays its script (none in the archives here: it ends at
+    // once) and goes on to the opener's id.
+    engine::RefPtr<BaseEventScene> story;
+    ASSERT_TRUE(stepUntil([&] {
+        if (!story) story = dynamic_cast<BaseEventScene*>(running());
+        return story && running() != story.get() && !SceneManager::getInstance()->isSwitching();
+    }, 600));
+    auto* landed = dynamic_cast<GameScene*>(running());
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(landed->getMySceneID(), kOpenerId);
     EXPECT_EQ(story->getParam().scenarioID, 77);
     EXPECT_EQ(story->getParam().scenarioType, 3);
     EXPECT_EQ(story->getParam().scenarioKey, "key");
