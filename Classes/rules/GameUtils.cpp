@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <limits>
 
-#include "lib/anime/EdgeAnime.h"
-#include "player/UserState.h"
 #include "common/CommonUtils.h"
+#include "lib/anime/EdgeAnime.h"
+#include "master/ArmsMst.h"
+#include "master/MonsterMst.h"
+#include "master/PetMst.h"
+#include "master/UnitMst.h"
+#include "player/UserState.h"
 
 namespace {
 constexpr int kFirstExtraId = 101;
@@ -18,7 +22,9 @@ int GameUtils::addEdgeAnimeCgs(EdgeAnime* anime, const std::string& names, int i
     int added = 0;
     bool first = true;
     for (const std::string& name : CommonUtils::split(names, ":")) {
-        if (name.empty() || !CommonUtils::existsFile(name)) break;
+        // Table names are joined to the player's directory: a name that climbs
+        // out of it or is absolute registers nothing.
+        if (name.empty() || !CommonUtils::isSafePath(name) || !CommonUtils::existsFile(name)) break;
         int useId = id;
         if (!first) {
             useId = kFirstExtraId;
@@ -30,6 +36,54 @@ int GameUtils::addEdgeAnimeCgs(EdgeAnime* anime, const std::string& names, int i
         ++added;
     }
     return added;
+}
+
+namespace {
+// Slots of animation ids 0 to 11: unit (also summoner and pet), monster.
+constexpr int kAnimeSlots[2][12] = {
+    {0, 1, 2, 3, 4, 5, GameUtils::kNoSlot, GameUtils::kNoSlot, GameUtils::kNoSlot, 6, 7, 8},
+    {0, 1, 2, 3, GameUtils::kNoSlot, GameUtils::kNoSlot, 4, 5, 6, 7, 8, 9},
+};
+
+int animeSlot(int table, int animeId) { return animeId >= 1 && animeId <= 11 ? kAnimeSlots[table][animeId] : 0; }
+
+template <class Row>
+int addSlotCgs(EdgeAnime* anime, const Row* row, int slot, int animeId, int afterMode) {
+    if (!row || slot == GameUtils::kNoSlot) return 0;
+    const std::string names = row->getImgCgsParam(slot);
+    return names.empty() ? 0 : GameUtils::addEdgeAnimeCgs(anime, names, animeId, afterMode);
+}
+}  // namespace
+
+int GameUtils::getUnitMstAnimeIndex(int animeId) { return animeSlot(0, animeId); }
+
+int GameUtils::getMonsterAnimeIndex(int animeId) { return animeSlot(1, animeId); }
+
+int GameUtils::addEdgeAnimeCgs(EdgeAnime* anime, int unitId, int animeId, int afterMode) {
+    return addSlotCgs(anime, UnitMstList::shared()->getObject(unitId), getUnitMstAnimeIndex(animeId), animeId,
+                      afterMode);
+}
+
+int GameUtils::addSummonerEdgeAnimeCgs(EdgeAnime* anime, const ArmsImageMst* armsImage, int animeId, int afterMode) {
+    return addSlotCgs(anime, armsImage, getUnitMstAnimeIndex(animeId), animeId, afterMode);
+}
+
+int GameUtils::addPetEdgeAnimeCgs(EdgeAnime* anime, const PetMst* pet, int animeId, int afterMode) {
+    return addSlotCgs(anime, pet, getUnitMstAnimeIndex(animeId), animeId, afterMode);
+}
+
+int GameUtils::addMonsterEdgeAnimeCgs(EdgeAnime* anime, int monsterId, int animeId, int afterMode) {
+    return addSlotCgs(anime, MonsterMstList::shared()->getObject(monsterId), getMonsterAnimeIndex(animeId), animeId,
+                      afterMode);
+}
+
+int GameUtils::addMonsterEdgeAnime(EdgeAnime* anime, int monsterId, int animeId, int afterMode) {
+    const MonsterMst* monster = MonsterMstList::shared()->getObject(monsterId);
+    if (!monster) return 0;
+    if (UnitMstList::shared()->getObject(monster->getUnitID())) {
+        return addEdgeAnimeCgs(anime, monster->getUnitID(), animeId, afterMode);
+    }
+    return addMonsterEdgeAnimeCgs(anime, monsterId, animeId, afterMode);
 }
 
 namespace {
@@ -77,19 +131,3 @@ long GameUtils::initBattleRandom(long seed) {
 }
 
 long GameUtils::initBattleRandom() { return initBattleRandom(static_cast<long>(CommonUtils::getNowUnixTime())); }
-
-std::string GameUtils::getUnitThumImage(int unitId, int kind) {
-    std::string name = "unit_ills_thum_" + std::to_string(unitId);
-    if (kind != 0) name += "_" + std::to_string(kind);
-    return name + ".png";
-}
-
-std::string GameUtils::getUnitIllsImage(int unitId, const std::string& prefix, int kind) {
-    std::string name = "unit_ills_" + prefix + "_" + std::to_string(unitId);
-    if (kind != 0) name += "_" + std::to_string(kind);
-    return name + ".png";
-}
-
-std::string GameUtils::getUnitIllsImageFromResource(int unitId, const std::string& prefix) {
-    return "image/ui/unit/" + getUnitIllsImage(unitId, prefix);
-}

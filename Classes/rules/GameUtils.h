@@ -3,13 +3,18 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/RefVector.h"
 #include "base/Types.h"
 
+class ArmsImageMst;
 class ArmsMst;
+class BattleMonsterGroupPartsMst;
 class EdgeAnime;
 class EffectMst;
+class FriendReinforcementInfo;
+class MissionDeckMst;
 class GameAnimeMWNode;
 class GameSprite;
 class LayoutCache;
@@ -19,8 +24,12 @@ class Node;
 class Sequence;
 class Touch;
 }  // namespace engine
+class PetMst;
 class SSAnime;
+class SSMonsterAnime;
+class ReinforcementInfo;
 class UnitMst;
+class UnitStatusInfo;
 class UserArmsInfo;
 class UserUnitInfo;
 
@@ -105,6 +114,51 @@ public:
     // such a record; null when the summoner's entry or its arms is missing.
     static UserUnitInfo* copyUnitInfo(int functionType, int summonerID);
 
+    // A support unit as a unit record: its ids, level, status, added points,
+    // skill levels, sphere slots, equipment and look (experience 0); the
+    // equipment re-read from the player's items unless keepEquipment. Null
+    // for null.
+    static UserUnitInfo* copyUnitInfo(ReinforcementInfo* support, bool keepEquipment);
+    // "-1" is the player's handle name; another summoner its row's name, ""
+    // without a row. The sign is dropped.
+    static std::string getSummonerUnitName(int summonerId);
+
+    // Display records of a list, new ones in list order.
+    static engine::RefVector<UnitStatusInfo> convertToUnitStatusInfo(const engine::RefVector<UserUnitInfo>& units,
+                                                                     int mode);
+    static engine::RefVector<UnitStatusInfo> convertToUnitStatusInfo(const engine::RefVector<UserArmsInfo>& arms,
+                                                                     int mode);
+    static engine::RefVector<UnitStatusInfo> convertToUnitStatusInfo(const engine::RefVector<UnitMst>& unitRows);
+    static engine::RefVector<UnitStatusInfo> convertToUnitStatusInfo(const engine::RefVector<ArmsMst>& armsRows);
+    static engine::RefVector<UnitStatusInfo> convertToUnitStatusInfo(
+        const engine::RefVector<ReinforcementInfo>& supports);
+    static engine::RefVector<UnitStatusInfo> convertToUnitStatusInfo(
+        const engine::RefVector<FriendReinforcementInfo>& supports);
+    // Back to the records the display records stand for, found in their
+    // stores; one no longer there is left out.
+    static engine::RefVector<UserUnitInfo> revertToUserUnitInfo(const engine::RefVector<UnitStatusInfo>& list);
+    static engine::RefVector<UserArmsInfo> revertToUserArmsInfo(const engine::RefVector<UnitStatusInfo>& list);
+    static engine::RefVector<UnitMst> revertToUnitMst(const engine::RefVector<UnitStatusInfo>& list);
+    static engine::RefVector<ArmsMst> revertToArmsMst(const engine::RefVector<UnitStatusInfo>& list);
+    static engine::RefVector<ReinforcementInfo> revertToReinforcementInfo(
+        const engine::RefVector<UnitStatusInfo>& list);
+    static engine::RefVector<FriendReinforcementInfo> revertToFriendReinforcementInfo(
+        const engine::RefVector<UnitStatusInfo>& list);
+
+    // A friend's support as a plain support record (released at the end of
+    // the frame unless retained); null for null.
+    static ReinforcementInfo* copyReinInfoListWithFriendReinInfo(FriendReinforcementInfo* support);
+    // One of the player's units as a support record; a summoner also takes
+    // the arms skills of the running mission's party and its pet.
+    static ReinforcementInfo* copyReinInfoListWithUserUnit(UserUnitInfo* unit, const MissionDeckMst* missionDeck);
+    // The support of a party slot: the player's own unit rebuilt from the
+    // unit store, else the stored support; another player's on a laboratory
+    // mission outside the Quelhun mode from the friend store.
+    static ReinforcementInfo* CreateReinforcementInfo(int missionId, const std::string& userId,
+                                                      const std::string& userUnitId, int deckKind);
+    static bool IsFriendReinforcementInfo(const ReinforcementInfo* support);
+    static bool IsPlayerUnitReinforcementInfo(const ReinforcementInfo* support);
+
     // Archive groups of the resource table: true when every listed archive
     // file exists (missing ones are skipped); false with an empty table.
     static bool groupBindCpkAsync(const std::string& groupName, bool lasting);
@@ -131,6 +185,76 @@ public:
     }
     // The same under "image/ui/unit/", where the archives keep the illustrations.
     static std::string getUnitIllsImageFromResource(int unitId, const std::string& prefix);
+    // --- picture names and thumbnails (GameUtilsImages.cpp) --------------
+    static std::string getUnitAnmImageName(int unitId);
+    // "unit_ills_full_<id>[_<kind>].png"; empty without the unit's row.
+    static std::string getUnitCutinImage(int unitId, int kind);
+    static std::string getUnitCutinImage(int unitId) { return getUnitCutinImage(unitId, 0); }
+    // Monsters have no cut-in picture: always empty.
+    static std::string getMonsterCutinImage(int monsterId);
+    static std::string getPetAnmImageName(int petId);
+    static std::string getPetImageName(const std::string& prefix, int petId);
+    static std::string getPetSelectImageName(int petId);
+    static std::string getPetBreedImageName(int petId);
+    static std::string getUnitRaritySecretImage(int rarity);
+    // A monster may borrow a unit's look; its own row's names otherwise.
+    // Empty without the monster's row.
+    static std::string getMonsterAnmImage(int monsterId);
+    static std::string getMonsterCgg(int monsterId);
+    static std::string getMonsterCgs(int monsterId, int index);
+    static std::string getMonsterSpriteStudioName(int monsterId, int index);
+    // Frame "attribute_mark_<n>.png" (7 for element 0); a width or height
+    // of 0 or more scales that axis to it.
+    static GameSprite* getElementIcon(int element, float width, float height);
+    static GameSprite* getSmallElementIcon(int element, float width, float height);
+    // The full body with its overlay as child; null without a row.
+    static GameSprite* createSummonerFullImage(const ArmsImageMst* armsImage);
+    static GameSprite* createSummonerImgThum(const ArmsImageMst* armsImage);
+    // A thumbnail cut to a party-combo list icon.
+    static GameSprite* processingUnitThumforXQBList(GameSprite* sprite);
+    static GameSprite* createSummonerListThum(const ArmsImageMst* armsImage);
+    static GameSprite* createUnitXQBListThum(int unitId);
+    // The element frame with the list icon as child; null without the unit
+    // or arms row (the frame is named by it).
+    static GameSprite* createUnitXQBListThumWithFrame(int unitId);
+    static GameSprite* createSummonerListThumWithFrame(const ArmsImageMst* armsImage);
+    // The item's 98 x 98 icon, anchored top left; null without the item or icon row.
+    static GameSprite* getImportantItemThumbnail(int itemId);
+    static GameSprite* getItemThumbnail(int itemId);
+    static GameSprite* getMaterialItemThumbnail(int itemId);
+
+    // --- frame-sprite and sprite animations --------------------------------
+    // Animation id to the slot of a row's sequence list; kNoSlot for none,
+    // ids outside 1 to 11 slot 0.
+    static constexpr int kNoSlot = 99;
+    static int getUnitMstAnimeIndex(int animeId);
+    static int getMonsterAnimeIndex(int animeId);
+    // The row's parameter of the slot for animeId, added as above; nothing
+    // without the row or with an empty parameter.
+    static int addEdgeAnimeCgs(EdgeAnime* anime, int unitId, int animeId, int afterMode);
+    static int addSummonerEdgeAnimeCgs(EdgeAnime* anime, const ArmsImageMst* armsImage, int animeId, int afterMode);
+    static int addPetEdgeAnimeCgs(EdgeAnime* anime, const PetMst* pet, int animeId, int afterMode);
+    static int addMonsterEdgeAnimeCgs(EdgeAnime* anime, int monsterId, int animeId, int afterMode);
+    // The unit's sequences when the monster borrows a unit's look.
+    static int addMonsterEdgeAnime(EdgeAnime* anime, int monsterId, int animeId, int afterMode);
+    // The builders (GameUtilsAnime.cpp in the battle view, which owns the
+    // unit scale and the sprite-animation monster). Not started; null when
+    // the row they read is missing.
+    static EdgeAnime* getUnitAnime(int layer, int unitId);
+    static EdgeAnime* getPetAnime(int layer, int petId);
+    static EdgeAnime* getSummonerAnime(int layer, const ArmsImageMst* armsImage);
+    static EdgeAnime* getSummonerAnime(int layer, int summonerId, int deck);
+    static EdgeAnime* getSummonerAnimeMy(int layer, int armsId);
+    static EdgeAnime* createMonsterUnitAnime(int layer, int monsterId, int z, int lookId);
+    static EdgeAnime* createMonsterUnitAnimeDead(int layer, int z, int monsterId,
+                                                 const BattleMonsterGroupPartsMst* parts);
+    static SSMonsterAnime* createMonsterUnitSpriteStudio(int layer, int monsterId, int z);
+    static EdgeAnime* createScarecrowAnime(int layer);
+    static EdgeAnime* createAnime(int layer, const std::string& image, const std::string& partsSheet,
+                                  const std::vector<std::string>& sequences);
+    static int addSpriteStudioAnime(SSMonsterAnime* anime, const std::string& projectFile, const std::string& names,
+                                    int layer, int animeId, int z);
+    static int addSpriteStudioAnime(SSMonsterAnime* anime, int layer, int animeId, int monsterId, int z);
 
     // --- count badges (GameUtilsScreen.cpp): one sprite and number pair per
     // shown text, cached under (name, text); above 99 the text is "99+"
@@ -152,7 +276,7 @@ public:
 
     // --- helper lists: "kind:value" entries joined by ","; kinds 1 and 2
     // as they are, the n-th kind 10 under 10 + n; keys 1, 2, 3, 10, 11 and
-    // 12 that stay missing get "0"
+    // 12 that stay missing get "0" (the team record's own parse)
     static void castReinInfoAtMapData(std::map<int, std::string>& map, const std::string& text);
 
     // --- shakes, flashes and appear actions (GameUtilsMotion.cpp) ---------

@@ -6,6 +6,7 @@
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
 #include "core/Touch.h"
+#include "player/UserTeamInfo.h"
 #include "rules/GameUtils.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameSprite.h"
@@ -87,17 +88,5 @@ bool GameUtils::isTouchRect(Touch* touch, const LayoutCache* slot) { return isTo
 // ---------------------------------------------------------------- helper lists
 
 void GameUtils::castReinInfoAtMapData(std::map<int, std::string>& map, const std::string& text) {
-    map.clear();
-    int unitEntries = 0;
-    for (const std::string& entry : CommonUtils::split(text, ",")) {
-        const std::vector<std::string> parts = CommonUtils::split(entry, ":");
-        if (parts.size() < 2) continue;
-        const int kind = text_numbers::readInt(parts[0]);
-        if (kind == 1 || kind == 2) {
-            map[kind] = parts[1];
-        } else if (kind == 10) {
-            map[10 + unitEntries++] = parts[1];
-        }
-    }
-    for (int key : {1, 2, 3, 10, 11, 12}) map.emplace(key, "0");
+    map = UserTeamInfo::reinSlotMap(text);
 }

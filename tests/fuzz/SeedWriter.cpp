@@ -840,6 +840,17 @@ void typedTextSeeds() {
     for (const auto& [name, text] : texts) seed("typed_text", name, text);
 }
 
+// Helper list texts: the three kinds, a fourth unit, other kinds, broken entries.
+void reinTextSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"profile", "1:p,10:q,10:r"},
+        {"full", "1:a1,2:a2,10:u1,10:u2,10:u3,10:u4"},
+        {"other_kinds", "3:x,7:y,10:"},
+        {"broken", ":,1,,10:a:b,2:"},
+    };
+    for (const auto& [name, text] : texts) seed("rein_text", name, text);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -877,6 +888,7 @@ int main(int argc, char** argv) {
     missionDropSeeds();
     scriptMarkupSeeds();
     typedTextSeeds();
+    reinTextSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());

@@ -10,6 +10,8 @@
 #include "GameWorld.h"
 #include "lib/anime/EdgeAnime.h"
 #include "lib/cri/FilePath.h"
+#include "master/MonsterMst.h"
+#include "master/UnitMst.h"
 #include "rules/GameUtils.h"
 #include "common/Screen.h"
 #include "ui/GameSprite.h"
@@ -204,7 +206,8 @@ protected:
         world.pack("edge.cpk", {{"edge/box_cgg.csv", animetest::sourceCrlf("box_cgg.csv"), "", ""},
                                 {"edge/box_wait_cgs.csv", animetest::sourceCrlf("box_wait_cgs.csv"), "", ""},
                                 {"edge/box_open_cgs.csv", animetest::sourceCrlf("box_open_cgs.csv"), "", ""},
-                                {"edge/box.png", animetest::pagePNG(), "", ""}});
+                                {"edge/box.png", animetest::pagePNG(), "", ""},
+                                {"../box_wait_cgs.csv", animetest::sourceCrlf("box_wait_cgs.csv"), "", ""}});
         FileManager::shared()->bindCpkAndWait("edge.cpk");
     }
     void TearDown() override {
@@ -241,6 +244,10 @@ TEST_F(EdgeAnimeArchiveTest, SequenceNamesTakeTheirIdThenTheFreeOnesFrom101) {
         {"edge/box_wait_cgs.csv::edge/box_open_cgs.csv", {5}},
         {"edge/box_wait_cgs.csv:edge/none_cgs.csv:edge/box_open_cgs.csv", {5}},
         {"edge/none_cgs.csv:edge/box_open_cgs.csv", {}},
+        // Joined to the player's directory: a name climbing out of it is refused
+        // even where an archive holds it.
+        {"../box_wait_cgs.csv", {}},
+        {"edge/box_wait_cgs.csv:../box_wait_cgs.csv", {5}},
     };
     for (const Case& c : cases) {
         EdgeAnime* anime = EdgeAnime::create();
@@ -253,6 +260,71 @@ TEST_F(EdgeAnimeArchiveTest, SequenceNamesTakeTheirIdThenTheFreeOnesFrom101) {
             EXPECT_FALSE(anime->isLoop()) << "after mode 4";
         }
     }
+}
+
+TEST_F(EdgeAnimeArchiveTest, AUnitsSlotParameterGivesItsIdThenTheFreeOnes) {
+    struct Case {
+        const char* param;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {"edge/box_wait_cgs.csv:edge/box_open_cgs.csv:edge/box_wait_cgs.csv", {1, 101, 102}},
+        {"edge/box_wait_cgs.csv:edge/none_cgs.csv:edge/box_open_cgs.csv", {1}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.param);
+        auto* unit = new UnitMst();
+        unit->setUnitID(10011);
+        unit->setImgCgsInfo(std::string("edge/box_wait_cgs.csv,") + c.param);
+        UnitMstList::shared()->addObject(unit);
+        EdgeAnime* anime = EdgeAnime::create();
+        anime->init(0, std::vector<engine::Texture2D*>{}, EdgeAnimeCgg::cggWithArray({}), false);
+        EXPECT_EQ(GameUtils::addEdgeAnimeCgs(anime, 10011, 1, 0), static_cast<int>(c.ids.size()));
+        for (int id : c.ids) EXPECT_TRUE(anime->existAnimeID(id)) << id;
+        EXPECT_FALSE(anime->existAnimeID(c.ids.empty() ? 1 : 103));
+        UnitMstList::shared()->removeAllObjects();
+    }
+}
+
+TEST_F(EdgeAnimeArchiveTest, AMonsterWearingAUnitsLookHasNoSequencesWhereTheUnitKeepsNone) {
+    auto* unit = new UnitMst();
+    unit->setUnitID(300);
+    unit->setImgCgg("edge/box_cgg.csv");
+    unit->setImgCgsInfo("edge/box_wait_cgs.csv,edge/box_open_cgs.csv,edge/box_open_cgs.csv,"
+                        "edge/box_open_cgs.csv,edge/box_open_cgs.csv,edge/box_open_cgs.csv,"
+                        "edge/box_open_cgs.csv,edge/box_open_cgs.csv,edge/box_open_cgs.csv");
+    UnitMstList::shared()->addObject(unit);
+    for (auto [id, unitId, image, sheet] : {std::tuple{1, 300, "", ""}, {2, 0, "edge/missing.png", "edge/box_cgg.csv"},
+                                            {3, 0, "edge/box.png", "edge/none_cgg.csv"}}) {
+        auto* m = new MonsterMst();
+        m->setMonsterID(id);
+        m->setUnitID(unitId);
+        m->setImgA(image);
+        m->setImgCgg(sheet);
+        m->setImgCgs("edge/box_wait_cgs.csv");
+        MonsterMstList::shared()->addObject(id, m);
+    }
+    EdgeAnime* borrowed = GameUtils::createMonsterUnitAnime(0, 1, 4, 0);
+    ASSERT_NE(borrowed, nullptr);
+    for (int id : {0, 1, 2, 3}) EXPECT_TRUE(borrowed->existAnimeID(id)) << id;
+    for (int id : {6, 7, 8}) EXPECT_FALSE(borrowed->existAnimeID(id)) << id;
+    EXPECT_EQ(borrowed->getName(), "monster_anime id=1");
+    // Look 2 has no texture: monster 3 keeps its own with the look's parts sheet.
+    EdgeAnime* mixed = GameUtils::createMonsterUnitAnime(0, 3, 4, 2);
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_EQ(mixed->getCgg()->getGroupCount(), 5);
+    EXPECT_TRUE(mixed->existAnimeID(0));
+    EdgeAnime* plain = GameUtils::createMonsterUnitAnime(0, 3, 4, 0);
+    EXPECT_EQ(plain->getCgg()->getGroupCount(), 0) << "its own, empty sheet";
+}
+
+TEST_F(EdgeAnimeArchiveTest, AGeneralAnimationNumbersItsSequencesFromOne) {
+    EdgeAnime* anime = GameUtils::createAnime(
+        0, "edge/box.png", "edge/box_cgg.csv", {"edge/box_wait_cgs.csv", "edge/box_open_cgs.csv", "edge/box_wait_cgs.csv"});
+    for (int id : {1, 2, 3}) EXPECT_TRUE(anime->existAnimeID(id)) << id;
+    EXPECT_FALSE(anime->existAnimeID(4));
+    EXPECT_EQ(anime->getActiveAnimeID(), 1);
 }
 
 }  // namespace
