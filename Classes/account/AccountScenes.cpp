@@ -1,5 +1,6 @@
 #include "account/AccountScenes.h"
 
+#include "account/AccountScene.h"
 #include "account/DravoAccountTransferInputScene.h"
 #include "account/ModelChangeIDTransferInputScene.h"
 #include "scene/SceneUtils.h"
@@ -10,5 +11,8 @@ void registerAccountScenes() {
     });
     SceneUtils::registerGameSceneClass("ModelChangeIDTransferInputScene", [](const SceneEntry&) -> GameScene* {
         return ModelChangeIDTransferInputScene::create();
+    });
+    SceneUtils::registerGameSceneClass("AccountScene", [](const SceneEntry&) -> GameScene* {
+        return AccountScene::create();
     });
 }
