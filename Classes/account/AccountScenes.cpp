@@ -1,5 +1,6 @@
 #include "account/AccountScenes.h"
 
+#include "account/AccountScene.h"
 #include "account/DravoAccountTransferInputScene.h"
 #include "account/ModelChangeIDTransferInputScene.h"
 #include "account/TitleTransferCodeScenes.h"
@@ -20,5 +21,8 @@ void registerAccountScenes() {
     });
     SceneUtils::registerGameSceneClass("TitleTransferCodeRequestScene", [](const SceneEntry&) -> GameScene* {
         return TitleTransferCodeRequestScene::create();
+    });
+    SceneUtils::registerGameSceneClass("AccountScene", [](const SceneEntry&) -> GameScene* {
+        return AccountScene::create();
     });
 }

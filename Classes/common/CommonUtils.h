@@ -262,5 +262,7 @@ public:
     // and, when the renderer has written its PNG to the writable directory,
     // has the Java side copy it to the gallery. Returns the file's absolute
     // path, or "" when there is no scene or no GL context to draw with.
-    static std::string saveScreenshot();
+    // `done` hears once whether the image was written and copied (false at
+    // once when nothing could be drawn).
+    static std::string saveScreenshot(std::function<void(bool saved)> done = nullptr);
 };

@@ -142,7 +142,7 @@ std::string CommonUtils::getScreenshotFileName(const std::tm& t, long microsecon
            std::to_string(microseconds) + ".png";
 }
 
-std::string CommonUtils::saveScreenshot() {
+std::string CommonUtils::saveScreenshot(std::function<void(bool)> done) {
     const int64_t now = engine::Clock::nowMicroseconds();
     const int64_t seconds = engine::Clock::floorDiv(now, 1000000);
     const std::string path = engine::FileUtils::getInstance()->getWritablePath() +
@@ -152,11 +152,13 @@ std::string CommonUtils::saveScreenshot() {
     const engine::Size window = director->getWinSize();
     if (!scene || window.width < 1 || window.height < 1) {
         ENGINE_LOGW(kTag, "no running scene to take a screenshot of");
+        if (done) done(false);
         return "";
     }
     engine::RenderTexture* target = engine::RenderTexture::create(int(window.width), int(window.height));
     if (!target) {
         ENGINE_LOGW(kTag, "cannot make a target to draw the screenshot into");
+        if (done) done(false);
         return "";
     }
     target->setPosition(window.width / 2, window.height / 2);
@@ -164,12 +166,15 @@ std::string CommonUtils::saveScreenshot() {
     target->beginWithClear(0, 0, 0, 1);
     scene->visit(renderer, engine::Mat4::identity(), 0);
     target->end();
-    target->saveToFile(path, [](engine::RenderTexture*, const std::string& written, bool ok) {
+    target->saveToFile(path, [done](engine::RenderTexture*, const std::string& written, bool ok) {
         if (!ok) {
             ENGINE_LOGW(kTag, "the screenshot could not be written");
+            if (done) done(false);
             return;
         }
-        copyScreenshotToGallery(written);
+        const bool copied = !copyScreenshotToGallery(written).empty();
+        if (!copied) ENGINE_LOGW(kTag, "the screenshot was written but not copied to the gallery");
+        if (done) done(copied);
     });
     return path;
 }

@@ -2,6 +2,9 @@
 // written as a PNG under its time-stamped name, then copied to the gallery.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "HostStorageDir.h"
 #include "GameWorld.h"
 #include "core/Layer.h"
@@ -84,6 +87,23 @@ TEST_F(ScreenshotTest, NothingWithoutARunningScene) {
     EXPECT_EQ(CommonUtils::saveScreenshot(), "");
     renderFrame();
     EXPECT_TRUE(_storage.host().galleryCopies().empty());
+}
+
+TEST_F(ScreenshotTest, TheCompletionHearsOfTheSaveOnlyOnceTheCopyIsMade) {
+    std::vector<bool> heard;
+    EXPECT_EQ(CommonUtils::saveScreenshot([&](bool saved) { heard.push_back(saved); }), "");
+    ASSERT_EQ(heard, std::vector<bool>{false}) << "nothing to draw: failed at once";
+
+    heard.clear();
+    runMarkedScene();
+    const std::string path = CommonUtils::saveScreenshot([&](bool saved) {
+        heard.push_back(saved);
+        EXPECT_EQ(_storage.host().galleryCopies().size(), size_t(saved)) << "heard after the copy";
+    });
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(heard.empty()) << "the renderer has not written the file yet";
+    renderFrame();
+    EXPECT_EQ(heard, std::vector<bool>{true});
 }
 
 }  // namespace
