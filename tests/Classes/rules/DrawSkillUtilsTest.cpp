@@ -557,7 +557,8 @@ TEST_F(DrawSkillUtilsTest, TheOlderWindowsLinesAreImagesAndItsControllerMovesThe
     GameSprite* line = sprite("sph_head_line");
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->getPositionUI(), Vec2(0, 158)) << "at skill_headline_btn_line";
-    EXPECT_NEAR(line->getScaledHeight(), 2, 1e-3) << "the archive image, not a fill";
+    EXPECT_EQ(line->getContentSize(), Size(600, 2)) << "the archive image itself, not a scaled fill";
+    EXPECT_FLOAT_EQ(line->getScaleY(), 1);
 
     RefPtr<CWindowController> window(CWindowController::create());
     window->setWindow(0, 0, 640, 800);
