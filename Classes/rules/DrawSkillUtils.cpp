@@ -1,6 +1,8 @@
 // The skill panels: pieces (headline, sphere headline, description line,
 // end line, window frame) and the panels of each skill kind built of them.
 #include "rules/DrawSkillUtils.h"
+#include "rules/SkillPanelOps.h"
+#include "rules/SkillPanelDrawer.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +21,9 @@
 #include "player/UserFontSetting.h"
 #include "rules/PassiveGroupConditions.h"
 #include "rules/SkillUtils.h"
+#include "ui/SkillTitleView.h"
 #include "ui/BitmapLabelEx.h"
+#include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
@@ -47,6 +51,10 @@ constexpr const char* kNum14Texture = "font/common_num14_font.png";
 constexpr const char* kNum16Table = "font/common_num16_font.fnt";
 constexpr const char* kNum16Texture = "font/common_num16_font.png";
 constexpr const char* kEndLineImage = "image/ui/window/common_window_line_large.png";
+constexpr const char* kExpBaseImage = "image/ui/window/unit_exp_line.png";
+constexpr const char* kExpBarImage = "image/ui/window/unit_exp_line_active.png";
+constexpr const char* kExpBaseFrame = "unit_exp_line.png";
+constexpr const char* kExpBarFrame = "unit_exp_line_active.png";
 constexpr int kNameGap = 8;
 constexpr int kLevelDrop = 5;
 constexpr int kLabelAlign = 4;
@@ -176,23 +184,20 @@ private:
 
 Vec2 at(const LayoutCache* e, float x, float y) { return Vec2(x + e->rect.origin.x, y + e->rect.origin.y); }
 
-// The common panel steps below the headline: the lines (a separator after
-// every one but the last) and the end line; returns the height they add.
-int drawLinesAndEnd(UICacheOwner* scene, int layer, const SkillUtils::DescList& lines, int x, int y,
-                    const std::string& group, const std::string& descKey, const std::string& endKey,
-                    WindowNodeHolder* controller) {
-    int acc = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const SkillUtils::SkillDescInfo* line = lines.at(i);
-        acc += DrawSkillUtils::drawSkillDescLine(scene, layer, 0, line->iconId, line->text, x, y + acc, group,
-                                                 descKey + std::to_string(i), i + 1 < lines.size(), controller);
-    }
-    return acc + DrawSkillUtils::drawEndLine(scene, layer, group, endKey, Vec2(x, y + acc), controller);
-}
-
 int whole(float v) { return static_cast<int>(v); }
 
 }  // namespace
+
+// ---------------------------------------------------------------- looks
+
+const SkillPanelDrawer::Look SkillPanelDrawer::UNIT_DETAIL = {
+    /*levelPlateDrops*/ true,  /*expBarOfFrames*/ false, /*sphereLineImage*/ false, /*endLineAtPosition*/ false,
+    /*qbTitleView*/ false,     /*altWholeText*/ false,   /*checkConditions*/ true,
+};
+const SkillPanelDrawer::Look SkillPanelDrawer::OLDER_WINDOW = {
+    /*levelPlateDrops*/ false, /*expBarOfFrames*/ true,  /*sphereLineImage*/ true, /*endLineAtPosition*/ true,
+    /*qbTitleView*/ true,      /*altWholeText*/ true,    /*checkConditions*/ false,
+};
 
 // ---------------------------------------------------------------- tables
 
@@ -216,7 +221,7 @@ bool DrawSkillUtils::readPartition(const std::string& partition, int* physical, 
 
 // ---------------------------------------------------------------- pieces
 
-int DrawSkillUtils::drawSkillHeadLine(UICacheOwner* scene, int layer, int kind, const std::string& name,
+int SkillPanelDrawer::drawSkillHeadLine(UICacheOwner* scene, int layer, int kind, const std::string& name,
                                       const std::string& partition, int level, float exp, int x, int y,
                                       const std::string& group, const std::string& key, bool withLine,
                                       WindowNodeHolder* controller) {
@@ -271,7 +276,7 @@ int DrawSkillUtils::drawSkillHeadLine(UICacheOwner* scene, int layer, int kind, 
     }
 
     if (level > 0) {
-        const int drop = exp == NO_EXP ? kLevelDrop : 0;
+        const int drop = exp == NO_EXP && _look.levelPlateDrops ? kLevelDrop : 0;
         if (const LayoutCache* e = entry(scene, "skill_headline_level")) {
             panel.frame(key + "_level", "unit_status_lv.png", 1,
                         Vec2(whole(x + e->rect.origin.x), whole(y + e->rect.origin.y + drop)));
@@ -284,10 +289,12 @@ int DrawSkillUtils::drawSkillHeadLine(UICacheOwner* scene, int layer, int kind, 
         if (exp != NO_EXP) {
             if (const LayoutCache* e = entry(scene, "skill_headline_exp_bar")) {
                 panel.progress(key + "cprog_base", [&]() -> CProgressBar* {
-                    GameSprite* base =
-                        GameSprite::init(CommonUtils::getTextureForCpk("image/ui/window/unit_exp_line.png"));
-                    GameSprite* bar =
-                        GameSprite::init(CommonUtils::getTextureForCpk("image/ui/window/unit_exp_line_active.png"));
+                    GameSprite* base = _look.expBarOfFrames
+                                           ? GameSprite::createWithSpriteFrameName(kExpBaseFrame)
+                                           : GameSprite::init(CommonUtils::getTextureForCpk(kExpBaseImage));
+                    GameSprite* bar = _look.expBarOfFrames
+                                          ? GameSprite::createWithSpriteFrameName(kExpBarFrame)
+                                          : GameSprite::init(CommonUtils::getTextureForCpk(kExpBarImage));
                     if (!base || !bar) return nullptr;
                     const Size b = base->getContentSize();
                     const Size a = bar->getContentSize();
@@ -318,7 +325,7 @@ int DrawSkillUtils::drawSkillHeadLine(UICacheOwner* scene, int layer, int kind, 
     return static_cast<int>(height(entry(scene, "skill_headline_base")));
 }
 
-int DrawSkillUtils::drawSphereHeadLine(UICacheOwner* scene, int layer, const SphereItemMst* sphere, int slot,
+int SkillPanelDrawer::drawSphereHeadLine(UICacheOwner* scene, int layer, const SphereItemMst* sphere, int slot,
                                        int buttonTag, int x, int y, const std::string& group, const std::string& key,
                                        bool withLine, WindowNodeHolder* controller) {
     if (!scene) return 0;
@@ -366,6 +373,10 @@ int DrawSkillUtils::drawSphereHeadLine(UICacheOwner* scene, int layer, const Sph
             } else if (const LayoutCache* e2 = entry(scene, "skill_headline_btn_line")) {
                 panel.fill(key + "_head_line", e2, x, y, kHeadLine, 0);
             }
+        } else if (_look.sphereLineImage) {
+            if (const LayoutCache* e = entry(scene, "skill_headline_btn_line")) {
+                panel.archive(key + "_head_line", "unit_view_line_a.png", 1, at(e, x, y));
+            }
         } else if (const LayoutCache* e = entry(scene, "skill_headline_none_btn_line")) {
             panel.fill(key + "_head_line", e, x, y, kHeadLine, 0);
         }
@@ -373,7 +384,7 @@ int DrawSkillUtils::drawSphereHeadLine(UICacheOwner* scene, int layer, const Sph
     return static_cast<int>(height(entry(scene, "skill_equip_headline_base")));
 }
 
-int DrawSkillUtils::drawSkillDescLine(UICacheOwner* scene, int layer, int lineKind, int iconId,
+int SkillPanelDrawer::drawSkillDescLine(UICacheOwner* scene, int layer, int lineKind, int iconId,
                                       const std::string& text, int x, int y, const std::string& group,
                                       const std::string& key, bool withSeparator, WindowNodeHolder* controller) {
     if (!scene) return 0;
@@ -412,23 +423,24 @@ int DrawSkillUtils::drawSkillDescLine(UICacheOwner* scene, int layer, int lineKi
     return used;
 }
 
-int DrawSkillUtils::drawEndLine(UICacheOwner* scene, int layer, const std::string& group, const std::string& key,
+int SkillPanelDrawer::drawEndLine(UICacheOwner* scene, int layer, const std::string& group, const std::string& key,
                                 const Vec2& position, WindowNodeHolder* controller) {
     if (!scene) return 0;
-    const LayoutCache* e = entry(scene, "detail_separator_line_2");
-    if (!e) return 0;
+    const LayoutCache* e = _look.endLineAtPosition ? nullptr : entry(scene, "detail_separator_line_2");
+    if (!e && !_look.endLineAtPosition) return 0;
+    const float left = position.x + (e ? e->rect.origin.x : 0);
     Panel panel(scene, layer, group, controller);
     GameSprite* line = panel.sprite(key + "_separator2", 1,
                                     [] { return GameSprite::init(CommonUtils::getTextureForCpk(kEndLineImage)); },
                                     [&](GameSprite* s) {
                                         s->setAnchorPoint(kTopLeft);
                                         s->setScaleX(1);
-                                        s->setPositionUI(position.x + e->rect.origin.x, position.y);
+                                        s->setPositionUI(left, position.y);
                                     });
     return line ? static_cast<int>(line->getScaledHeight()) : 0;
 }
 
-void DrawSkillUtils::drawSkillWindow(UICacheOwner* scene, int layer, float x, float y, float width, float height,
+void SkillPanelDrawer::drawSkillWindow(UICacheOwner* scene, int layer, float x, float y, float width, float height,
                                      const std::string& group, const std::string& key,
                                      WindowNodeHolder* controller) {
     if (!scene) return;
@@ -455,9 +467,50 @@ void DrawSkillUtils::drawSkillWindow(UICacheOwner* scene, int layer, float x, fl
     });
 }
 
+// The common panel steps below the headline: the lines (a separator after
+// every one but the last) and the end line; returns the height they add.
+int SkillPanelDrawer::drawLinesAndEnd(UICacheOwner* scene, int layer, const SkillUtils::DescList& lines, int x,
+                                      int y, const std::string& group, const std::string& descKey,
+                                      const std::string& endKey, WindowNodeHolder* controller) {
+    int acc = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const SkillUtils::SkillDescInfo* line = lines.at(i);
+        acc += drawSkillDescLine(scene, layer, 0, line->iconId, line->text, x, y + acc, group,
+                                 descKey + std::to_string(i), i + 1 < lines.size(), controller);
+    }
+    return acc + drawEndLine(scene, layer, group, endKey, Vec2(x, y + acc), controller);
+}
+
+
+// The older window's QB and SQB panel: a title view and the end line below
+// it. Its lines would come from SkillUtils::getSkillInfoList, always empty.
+int SkillPanelDrawer::drawTitleViewPanel(UICacheOwner* scene, int layer, const SkillMst* skill, int level, float exp,
+                                         int x, int y, const std::string& group, const std::string& key,
+                                         WindowNodeHolder* controller) {
+    if (!scene) return 0;
+    // Made once per group and key, as the cached pieces are.
+    const std::string name = group + "/" + key + "_title";
+    GameLayer* target = LayerManager::getInstance()->get(layer);
+    if (target && !target->getChildByName(name)) {
+        SkillTitleView::SkillTitleData data;
+        data.backgroundFrame = "unit_base_color_qb.png";
+        data.iconFrame = "unit_txt_qb.png";
+        data.title = skill->getSkillName();
+        data.level = level;
+        data.expPercent = exp;
+        int physical = 0, magical = 0;
+        readPartition(skill->getAtkPartitionText(), &physical, &magical);
+        data.attackValues = {physical, magical};
+        if (SkillTitleView* view = SkillTitleView::create(layer, x, y, data)) view->setName(name);
+    }
+    const SkillUtils::DescList lines = SkillUtils::getSkillInfoList(skill, level);
+    return TITLE_VIEW_HEIGHT + drawLinesAndEnd(scene, layer, lines, x, y + TITLE_VIEW_HEIGHT, group, key + "_desc_",
+                                               key + "_end", controller);
+}
+
 // ---------------------------------------------------------------- panels
 
-int DrawSkillUtils::drawNormalAttack(UICacheOwner* scene, int processId, int element, const std::string& partition,
+int SkillPanelDrawer::drawNormalAttack(UICacheOwner* scene, int processId, int element, const std::string& partition,
                                      int layer, float x, float y, const std::string& group,
                                      WindowNodeHolder* controller) {
     int physical = 0, magical = 0;
@@ -472,33 +525,34 @@ int DrawSkillUtils::drawNormalAttack(UICacheOwner* scene, int processId, int ele
     return acc + drawEndLine(scene, layer, group, "attack_end", Vec2(ix, iy + acc), controller);
 }
 
-int DrawSkillUtils::drawNormalAttack(UICacheOwner* scene, const UnitMst* unit, int layer, float x, float y,
+int SkillPanelDrawer::drawNormalAttack(UICacheOwner* scene, const UnitMst* unit, int layer, float x, float y,
                                      const std::string& group, WindowNodeHolder* controller) {
     if (!unit) return 0;
     return drawNormalAttack(scene, unit->getEffectProcessID(), unit->getElement(), unit->getAtkPartitionText(), layer,
                             x, y, group, controller);
 }
 
-int DrawSkillUtils::drawNormalAttack(UICacheOwner* scene, const ArmsMst* arms, int layer, float x, float y,
+int SkillPanelDrawer::drawNormalAttack(UICacheOwner* scene, const ArmsMst* arms, int layer, float x, float y,
                                      const std::string& group, WindowNodeHolder* controller) {
     if (!arms) return 0;
     return drawNormalAttack(scene, arms->getEffectProcessID(), arms->getElement(), arms->getAtkPartitionText(), layer,
                             x, y, group, controller);
 }
 
-int DrawSkillUtils::drawQbSqbSkill(UICacheOwner* scene, int layer, int skillId, int level, float exp, int kind,
+int SkillPanelDrawer::drawQbSqbSkill(UICacheOwner* scene, int layer, int skillId, int level, float exp, int kind,
                                    float x, float y, const std::string& group, const std::string& key,
                                    WindowNodeHolder* controller) {
     const SkillMst* skill = SkillMstList::shared()->getObject(skillId);
     if (!skill || level < 1) return 0;
     const int ix = whole(x), iy = whole(y);
+    if (_look.qbTitleView) return drawTitleViewPanel(scene, layer, skill, level, exp, ix, iy, group, key, controller);
     const int acc = drawSkillHeadLine(scene, layer, kind, skill->getSkillName(), skill->getAtkPartitionText(), level,
                                       exp, ix, iy, group, key + "_head", true, controller);
     return acc + drawLinesAndEnd(scene, layer, SkillUtils::getSkillDescList(skill, level), ix, iy + acc, group,
                                  key + "_desc_", key + "_end", controller);
 }
 
-int DrawSkillUtils::drawAltSkill(UICacheOwner* scene, int layer, int altSkillId, int, float, float x, float y,
+int SkillPanelDrawer::drawAltSkill(UICacheOwner* scene, int layer, int altSkillId, int, float, float x, float y,
                                  const std::string& group, const std::string& key, WindowNodeHolder* controller) {
     const AltSkillMst* alt = AltSkillMstList::shared()->getObject(altSkillId);
     if (!alt) return 0;
@@ -507,12 +561,17 @@ int DrawSkillUtils::drawAltSkill(UICacheOwner* scene, int layer, int altSkillId,
                                       key + "_head", true, controller);
     SkillUtils::DescList lines;
     if (const AltSkillExplainMst* explain = AltSkillExplainMstList::shared()->getObject(altSkillId)) {
+        if (_look.altWholeText) {
+            const int line = drawSkillDescLine(scene, layer, 0, 0, explain->getExplainText2(), ix, iy + acc, group,
+                                               key + "_desc_", false, controller);
+            return acc + line + drawEndLine(scene, layer, group, key + "_end", Vec2(ix, iy + acc + line), controller);
+        }
         lines = SkillUtils::createSkillDescInfoList(explain->getExplainText2());
     }
     return acc + drawLinesAndEnd(scene, layer, lines, ix, iy + acc, group, key + "_desc_", key + "_end", controller);
 }
 
-int DrawSkillUtils::drawPetAltSkill(UICacheOwner* scene, int layer, const PetSkillMst* petSkill, float x, float y,
+int SkillPanelDrawer::drawPetAltSkill(UICacheOwner* scene, int layer, const PetSkillMst* petSkill, float x, float y,
                                     const std::string& group, const std::string& key, WindowNodeHolder* controller) {
     const SkillMst* skill = petSkill ? SkillMstList::shared()->getObject(petSkill->getSkillId()) : nullptr;
     if (!skill) return 0;
@@ -541,7 +600,7 @@ int DrawSkillUtils::drawPetAltSkill(UICacheOwner* scene, int layer, const PetSki
     return acc + drawLinesAndEnd(scene, layer, lines, ix, iy + acc, group, key + "_desc_", key + "_end", controller);
 }
 
-int DrawSkillUtils::drawLeaderSkill(UICacheOwner* scene, int layer, int leaderSkillId, float x, float y,
+int SkillPanelDrawer::drawLeaderSkill(UICacheOwner* scene, int layer, int leaderSkillId, float x, float y,
                                     const std::string& group, const std::string& key, WindowNodeHolder* controller) {
     const LeaderSkillMst* leader = LeaderSkillMstList::shared()->getObject(leaderSkillId);
     if (!leader) return 0;
@@ -552,7 +611,7 @@ int DrawSkillUtils::drawLeaderSkill(UICacheOwner* scene, int layer, int leaderSk
                                  key + "_desc_", key + "_end", controller);
 }
 
-int DrawSkillUtils::drawPassiveSkill(UICacheOwner* scene, int layer, const std::vector<int>& groupIds,
+int SkillPanelDrawer::drawPassiveSkill(UICacheOwner* scene, int layer, const std::vector<int>& groupIds,
                                      const std::vector<int>& unitIds, const std::vector<int>& itemIds, float x,
                                      float y, const std::string& group, const std::string& key,
                                      WindowNodeHolder* controller) {
@@ -561,7 +620,7 @@ int DrawSkillUtils::drawPassiveSkill(UICacheOwner* scene, int layer, const std::
     for (size_t n = 0; n < groupIds.size(); ++n) {
         const PassiveSkillGroupMst* row = PassiveSkillGroupMstList::shared()->getObject(groupIds[n]);
         if (!row) continue;
-        if (row->getCondCheckFlag() == 1 && !PassiveGroupConditions::isEnablePassive(row, unitIds, itemIds)) continue;
+        if (_look.checkConditions && row->getCondCheckFlag() == 1 && !PassiveGroupConditions::isEnablePassive(row, unitIds, itemIds)) continue;
         const std::string index = std::to_string(n);
         const int head = drawSkillHeadLine(scene, layer, KIND_EXTRA, row->getGroupName(), "", 0, 0, ix, iy + acc,
                                            group, key + "_head_" + index, true, controller);
@@ -572,7 +631,7 @@ int DrawSkillUtils::drawPassiveSkill(UICacheOwner* scene, int layer, const std::
     return acc;
 }
 
-int DrawSkillUtils::drawSphereSkill(UICacheOwner* scene, int layer, const std::vector<int>& sphereIds, float x,
+int SkillPanelDrawer::drawSphereSkill(UICacheOwner* scene, int layer, const std::vector<int>& sphereIds, float x,
                                     float y, const std::string& group, const std::string& key,
                                     WindowNodeHolder* controller) {
     const int ix = whole(x), iy = whole(y);
@@ -589,7 +648,7 @@ int DrawSkillUtils::drawSphereSkill(UICacheOwner* scene, int layer, const std::v
     return acc;
 }
 
-int DrawSkillUtils::drawArmsEquipSkill(UICacheOwner* scene, int layer, const std::vector<int>& armsSkillIds,
+int SkillPanelDrawer::drawArmsEquipSkill(UICacheOwner* scene, int layer, const std::vector<int>& armsSkillIds,
                                        float x, float y, const std::string& group, const std::string& key,
                                        WindowNodeHolder* controller) {
     const int ix = whole(x), iy = whole(y);
@@ -606,7 +665,7 @@ int DrawSkillUtils::drawArmsEquipSkill(UICacheOwner* scene, int layer, const std
     return acc;
 }
 
-int DrawSkillUtils::drawEquipSphere(UICacheOwner* scene, int layer, const SphereItemMst* sphere, int slot,
+int SkillPanelDrawer::drawEquipSphere(UICacheOwner* scene, int layer, const SphereItemMst* sphere, int slot,
                                     int buttonTag, float x, float y, const std::string& group, const std::string& key,
                                     WindowNodeHolder* controller) {
     const int ix = whole(x), iy = whole(y);
@@ -626,4 +685,19 @@ int DrawSkillUtils::drawEquipSphere(UICacheOwner* scene, int layer, const Sphere
         acc += drawSkillDescLine(scene, layer, 1, 0, "", ix, iy + acc, group, key + "_desc_0_0", false, controller);
     }
     return acc + drawEndLine(scene, layer, group, key + "_end_l", Vec2(ix, iy + acc), controller);
+}
+
+// ---------------------------------------------------------------- the unit detail's look
+
+#define DRAW_SKILL_UTILS_FORWARD(result, name, params, args) \
+    result DrawSkillUtils::name params { return SkillPanelDrawer(SkillPanelDrawer::UNIT_DETAIL).name args; }
+SKILL_PANEL_OPS(DRAW_SKILL_UTILS_FORWARD, WindowNodeHolder)
+#undef DRAW_SKILL_UTILS_FORWARD
+
+int DrawSkillUtils::drawPassiveSkill(UICacheOwner* scene, int layer, const std::vector<int>& groupIds,
+                                     const std::vector<int>& unitIds, const std::vector<int>& itemIds, float x,
+                                     float y, const std::string& group, const std::string& key,
+                                     WindowNodeHolder* controller) {
+    return SkillPanelDrawer(SkillPanelDrawer::UNIT_DETAIL)
+        .drawPassiveSkill(scene, layer, groupIds, unitIds, itemIds, x, y, group, key, controller);
 }

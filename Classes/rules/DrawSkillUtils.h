@@ -25,13 +25,10 @@ class WindowNodeHolder;
 // WindowController), gets each new node once so that its window moves it.
 // A layout entry a piece needs and the screen lacks leaves the piece out
 // (height 0) with one log line naming it. Every drawer returns the height
-// it used.
-//
-// Not here yet: DrawSkillUtils2, the variant for the older window
-// controller, waits for that controller and the skill title view.
+// it used. The drawing itself is SkillPanelDrawer's, in this class's look
+// (DrawSkillUtils2 draws the same in the older window's).
 class DrawSkillUtils {
 public:
-    DrawSkillUtils() = delete;
 
     // Headline kinds.
     enum Kind {
@@ -101,4 +98,8 @@ public:
     static int drawEquipSphere(UICacheOwner* scene, int layer, const SphereItemMst* sphere, int slot, int buttonTag,
                                float x, float y, const std::string& group, const std::string& key,
                                WindowNodeHolder* controller);
+
+protected:
+    // Only for the drawer, which shares the tables above.
+    DrawSkillUtils() = default;
 };

@@ -5,6 +5,7 @@
 #include "base/Ref.h"
 #include "base/Types.h"
 #include "ui/GameNodeBase.h"
+#include "ui/WindowNodeHolder.h"
 
 class BitmapLabelEx;
 class CProgressBar;
@@ -18,8 +19,9 @@ class StringLabelList;
 // the sprites, texts, buttons, bitmap labels and bars drawn in it: each item
 // keeps the place it had relative to the window when it was added. The clip
 // and scroll areas grow and move with the window, and the scroll layer and
-// its bar follow them. The owner calls update() once a frame.
-class CWindowController : public GameNode {
+// its bar follow them. The owner calls update() once a frame. The skill
+// panel drawers hand it their nodes as to any WindowNodeHolder.
+class CWindowController : public GameNode, public WindowNodeHolder {
 public:
     static CWindowController* create();
     ~CWindowController() override;
@@ -44,11 +46,11 @@ public:
     void setWindowSprite(const std::string& baseName, bool dirty);
 
     // --- items; one entry each, the place relative to the window kept
-    void addSprite(GameSprite* sprite);
-    void addString(StringLabelList* text);
-    void addSpriteButton(SpriteButton* button);
-    void addBitmap(BitmapLabelEx* label);
-    void addCProgress(CProgressBar* bar);
+    void addSprite(GameSprite* sprite) override;
+    void addString(StringLabelList* text) override;
+    void addSpriteButton(SpriteButton* button) override;
+    void addBitmap(BitmapLabelEx* label) override;
+    void addCProgress(CProgressBar* bar) override;
     void setWindowVisible(bool visible);
     bool isWindowVisible() const { return _visible; }
 

@@ -53,4 +53,13 @@ bool timeInTurns(State& state, Measured measured, Plain plain, TurnTimes& out) {
     return true;
 }
 
+// The counters of a benchmark that times frames: the median ratio and the
+// time per frame of both sides, frames counted over all iterations.
+template <class State>
+void reportPerFrame(State& state, const TurnTimes& times, double frames) {
+    state.counters["ratio"] = median(times.ratios);
+    state.counters["frame_us"] = times.measured * 1e6 / frames;
+    state.counters["plain_us"] = times.plain * 1e6 / frames;
+}
+
 }  // namespace benchtiming

@@ -102,9 +102,7 @@ void BM_ThumbnailRowsRedraw(benchmark::State& state) {
         },
         times);
     const double frames = double(times.ratios.size());
-    state.counters["ratio"] = benchtiming::median(times.ratios);
-    state.counters["frame_us"] = times.measured * 1e6 / frames;
-    state.counters["plain_us"] = times.plain * 1e6 / frames;
+    benchtiming::reportPerFrame(state, times, frames);
     state.counters["sprites"] = double(sprites.size());
     state.counters["created_per_frame"] = double(created) / frames;
     scene.getUICacheList()->removeAllObjects();

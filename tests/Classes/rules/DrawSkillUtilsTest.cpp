@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../ui/ControlsFixture.h"
+#include "SkillPanelLayout.h"
 #include "base/Log.h"
 #include "master/ItemMst.h"
 #include "master/PassiveSkillMst.h"
@@ -20,15 +21,18 @@
 #include "nodes/ProgressTimer.h"
 #include "player/UserFontSetting.h"
 #include "rules/DrawSkillUtils.h"
+#include "rules/DrawSkillUtils2.h"
 #include "rules/PassiveGroupConditions.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameSprite.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/ProgressBar.h"
+#include "ui/SkillTitleView.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabelList.h"
 #include "ui/UICacheList.h"
 #include "ui/UICacheOwner.h"
+#include "ui/WindowController.h"
 #include "unit/WindowController.h"
 
 using namespace engine;
@@ -46,39 +50,9 @@ public:
     RefPtr<LayoutCacheList> layouts;
 };
 
-struct Entry {
-    const char* name;
-    float x, y, w, h;
-    int id;
-};
-const Entry kLayout[] = {
-    {"skill_headline_base", 0, 0, 600, 50, 0},
-    {"skill_headline_bg", 0, 0, 600, 50, 0},
-    {"skill_headline_title", 10, 5, 100, 40, 0},
-    {"phisical_attack", 400, 10, 20, 20, 0},
-    {"magical_attack", 450, 10, 20, 20, 0},
-    {"phisical_attack_label", 400, 32, 40, 12, 0},
-    {"magical_attack_label", 450, 32, 40, 12, 0},
-    {"skill_headline_name_label", 0, 10, 200, 30, 20},
-    {"skill_headline_level", 500, 5, 30, 20, 0},
-    {"skill_headline_level_label", 530, 5, 30, 20, 0},
-    {"skill_headline_exp_bar", 500, 30, 80, 6, 0},
-    {"skill_headline_line2", 0, 48, 600, 2, 0},
-    {"skill_equip_headline_base", 0, 0, 600, 60, 0},
-    {"equip_headline_title", 10, 5, 60, 20, 0},
-    {"sphere_thum", 20, 10, 40, 40, 0},
-    {"skill_headline_equip_label", 70, 10, 300, 30, 20},
-    {"skill_headline_equip_btn", 480, 10, 100, 40, 0},
-    {"skill_headline_btn_line", 0, 58, 600, 2, 0},
-    {"skill_headline_none_btn_line", 0, 58, 600, 2, 0},
-    {"skill_icon", 10, 5, 30, 30, 0},
-    {"skill_desc_base", 0, 0, 600, 40, 0},
-    {"skill_desc_un_btn_line", 50, 5, 500, 30, 20},
-    {"skill_desc_use_btn_line", 50, 5, 400, 30, 20},
-    {"detail_separator_line_3", 10, 0, 580, 2, 0},
-    {"detail_separator_btn_line", 10, 0, 400, 2, 0},
-    {"detail_separator_line_2", 5, 0, 590, 4, 0},
-};
+using skillpanels::kLayout;
+using skillpanels::LayoutEntry;
+
 constexpr float kEndLineHeight = 6;
 
 // Digits 0 to 9, 8 wide.
@@ -98,7 +72,7 @@ protected:
         controlstest::ControlsFixture::SetUp();
         if (IsSkipped()) return;
         openLayers();
-        for (const Entry& e : kLayout) screen.layouts->addLayout(e.name, Rect(e.x, e.y, e.w, e.h), e.id);
+        for (const LayoutEntry& e : kLayout) screen.layouts->addLayout(e.name, Rect(e.x, e.y, e.w, e.h), e.id);
         std::vector<controlstest::Picture> frames;
         for (const char* f : {"unit_txt_normalattack.png", "unit_txt_qb.png", "unit_txt_sqb.png", "unit_txt_leader.png",
                               "unit_txt_extra.png", "unit_txt_sphere.png", "unit_txt_alt.png", "unit_txt_enchant.png"}) {
@@ -113,6 +87,8 @@ protected:
                               "btn_square_sub_label_equipment.png"}) {
             frames.push_back({f, 20, 20});
         }
+        frames.push_back({"unit_exp_line.png", 160, 12});
+        frames.push_back({"unit_exp_line_active.png", 150, 8});
         addFrames(frames);
         ASSERT_NO_FATAL_FAILURE(packFiles({{"image/ui/window/common_window_line_large.png", 590, kEndLineHeight},
                                            {"image/ui/window/unit_exp_line.png", 160, 12},
@@ -121,7 +97,8 @@ protected:
                                            {"sphere_icon.png", 320, 320},
                                            {"unit_view_top.png", 100, 20},
                                            {"unit_view_bottom.png", 100, 30},
-                                           {"unit_view_center.png", 100, 10}}));
+                                           {"unit_view_center.png", 100, 10},
+                                           {"unit_view_line_a.png", 600, 2}}));
         ASSERT_NO_FATAL_FAILURE(world.pack("font.cpk", {{"font/common_num14_font.fnt", digitsTable(), "", ""},
                                                         {"font/common_num14_font.png", png(128, 16), "", ""},
                                                         {"font/common_num16_font.fnt", digitsTable(), "", ""},
@@ -483,6 +460,115 @@ TEST_F(DrawSkillUtilsTest, EachConditionKindTestsItsOwnList) {
         ++group;
     }
     EXPECT_TRUE(PassiveGroupConditions::isEnablePassive(nullptr, {}, {}));
+}
+
+// ---- the older window's look
+
+// The title view of the older window's QB panel drawn on the layer.
+std::vector<SkillTitleView*> titleViews(Node* on) {
+    std::vector<SkillTitleView*> out;
+    for (Node* child : on->getChildren()) {
+        if (auto* view = dynamic_cast<SkillTitleView*>(child)) out.push_back(view);
+    }
+    return out;
+}
+
+TEST_F(DrawSkillUtilsTest, TheOlderWindowsLevelPlateStaysAndItsBarIsOfSheetFrames) {
+    for (const char* key : {"nobar", "bar"}) {
+        DrawSkillUtils2::drawSkillHeadLine(&screen, kLayer, DrawSkillUtils::KIND_QB, "Slash", "", 5,
+                                           std::string(key) == "bar" ? 40 : DrawSkillUtils::NO_EXP, 0, 100, kGroup,
+                                           key, true, nullptr);
+    }
+    ASSERT_NE(sprite("nobar_level"), nullptr);
+    ASSERT_NE(sprite("bar_level"), nullptr);
+    EXPECT_EQ(sprite("nobar_level")->getPositionUI(), sprite("bar_level")->getPositionUI());
+    EXPECT_EQ(number("nobar_level_label")->getPositionUI(), number("bar_level_label")->getPositionUI());
+    CProgressBar* bar = cache()->getCProgressBar(kGroup, "barcprog_base");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetPercent(), 40);
+    EXPECT_FLOAT_EQ(bar->getScaleX(), 80.0f / 160) << "the sheet frame is the base";
+}
+
+TEST_F(DrawSkillUtilsTest, TheOlderWindowsQbPanelIsATitleViewAndItsEndLine) {
+    addSkill(100, "60,40", "1:a,2:b,3:c");
+    const int expected = SkillTitleView::HEIGHT + static_cast<int>(kEndLineHeight);
+    const struct {
+        int kind;
+        float exp;
+    } cases[] = {{DrawSkillUtils::KIND_QB, 30}, {DrawSkillUtils::KIND_SQB, DrawSkillUtils::NO_EXP}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string key = "qb" + std::to_string(n++);
+        const size_t before = titleViews(layer(kLayer)).size();
+        EXPECT_EQ(DrawSkillUtils2::drawQbSqbSkill(&screen, kLayer, 100, 3, c.exp, c.kind, 12, 20, kGroup, key,
+                                                  nullptr),
+                  expected);
+        const std::vector<SkillTitleView*> views = titleViews(layer(kLayer));
+        ASSERT_EQ(views.size(), before + 1) << c.kind;
+        const SkillTitleView* view = views.back();
+        EXPECT_EQ(view->getData().backgroundFrame, "unit_base_color_qb.png") << c.kind;
+        EXPECT_EQ(view->getData().iconFrame, "unit_txt_qb.png") << "whatever the kind";
+        EXPECT_EQ(view->getData().title, "Skill 100");
+        EXPECT_EQ(view->getData().level, 3);
+        EXPECT_EQ(view->getData().attackValues, (std::vector<int32_t>{60, 40}));
+        EXPECT_EQ(Coord::CCStoUI(view->getPosition()), Vec2(12, 20));
+        EXPECT_EQ(view->getExpBar() != nullptr, c.exp >= 0);
+        EXPECT_EQ(cache()->getStringLabelList(kGroup, key + "_desc_0_desc_label"), nullptr) << "no lines";
+        GameSprite* end = sprite(key + "_end_separator2");
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(end->getPositionUI(), Vec2(12, 20 + SkillTitleView::HEIGHT)) << "at the position itself";
+        const std::vector<size_t> counted = counts();
+        EXPECT_EQ(DrawSkillUtils2::drawQbSqbSkill(&screen, kLayer, 100, 3, c.exp, c.kind, 12, 20, kGroup, key,
+                                                  nullptr),
+                  expected);
+        EXPECT_EQ(counts(), counted) << "made once";
+    }
+    EXPECT_EQ(DrawSkillUtils2::drawQbSqbSkill(&screen, kLayer, 100, 0, 30, 1, 0, 0, kGroup, "lv0", nullptr), 0);
+}
+
+TEST_F(DrawSkillUtilsTest, TheOlderWindowsAltSkillIsOneLineAndEveryExtraGroupIsDrawn) {
+    auto* alt = new AltSkillMst();
+    alt->setAltSkillID(70);
+    alt->setAltSkillName("Switch");
+    AltSkillMstList::shared()->storeRecord(alt);
+    auto* explain = new AltSkillExplainMst();
+    explain->setAltSkillID(70);
+    explain->setExplainText2("1:first,2:second");
+    AltSkillExplainMstList::shared()->storeRecord(explain);
+    const int panel = 50 + 40 + static_cast<int>(kEndLineHeight);
+    EXPECT_EQ(DrawSkillUtils2::drawAltSkill(&screen, kLayer, 70, 0, 0, 0, 0, kGroup, "alt", nullptr), panel);
+    StringLabelList* line = cache()->getStringLabelList(kGroup, "alt_desc__desc_label");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getString(), "1:first,2:second");
+    EXPECT_EQ(sprite("alt_desc__desc_icon"), nullptr);
+    EXPECT_EQ(sprite("alt_desc__separato3"), nullptr);
+    EXPECT_EQ(DrawSkillUtils::drawAltSkill(&screen, kLayer, 70, 0, 0, 0, 0, kGroup, "alt1", nullptr), 50 + 2 * 40 +
+              static_cast<int>(kEndLineHeight)) << "the unit detail's look cuts it";
+
+    addGroup(1, "4:first", 0, "");
+    addGroup(2, "4:gated", 1, "1:50");
+    addCond(50, 3, "10011");
+    EXPECT_EQ(DrawSkillUtils2::drawPassiveSkill(&screen, kLayer, {1, 2, 99}, 0, 0, kGroup, "ex", nullptr), 2 * panel);
+    EXPECT_NE(sprite("ex_head_1_head"), nullptr) << "no condition check";
+}
+
+TEST_F(DrawSkillUtilsTest, TheOlderWindowsLinesAreImagesAndItsControllerMovesTheNodes) {
+    DrawSkillUtils2::drawSphereHeadLine(&screen, kLayer, nullptr, 0, -1, 0, 100, kGroup, "sph", true, nullptr);
+    GameSprite* line = sprite("sph_head_line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getPositionUI(), Vec2(0, 158)) << "at skill_headline_btn_line";
+    EXPECT_EQ(line->getContentSize(), Size(600, 2)) << "the archive image itself, not a scaled fill";
+    EXPECT_FLOAT_EQ(line->getScaleY(), 1);
+
+    RefPtr<CWindowController> window(CWindowController::create());
+    window->setWindow(0, 0, 640, 800);
+    DrawSkillUtils2::drawSkillWindow(&screen, kLayer, 10, 20, 300, 200, kGroup, "win", window.get());
+    EXPECT_EQ(window->getItemCount(), 3u);
+    DrawSkillUtils2::drawSkillWindow(&screen, kLayer, 10, 20, 300, 200, kGroup, "win", window.get());
+    EXPECT_EQ(window->getItemCount(), 3u) << "each node is handed over once";
+    window->setPositionUI(Vec2(0, 50));
+    window->update();
+    EXPECT_EQ(sprite("win_b")->getPositionUI(), Vec2(10, 20 + 200 - 30 + 50));
 }
 
 }  // namespace
