@@ -25,7 +25,7 @@ protected:
         controlstest::ControlsFixture::SetUp();
         if (IsSkipped()) return;
         openLayers();
-        screen = engine::adoptRef(new GameScene());
+        screen = engine::RefPtr<GameScene>(new GameScene());  // handed to the pool by its constructor
         for (const char* key : {"partner_plate", "friendship", "next_level_text", "exp_gauge", "partner_text",
                                 "next_level_num", "level_text"}) {
             screen->getLayoutCacheList()->addLayout(key, Rect(100, 200, 200, 30), 20);

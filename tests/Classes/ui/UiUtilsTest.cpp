@@ -39,7 +39,7 @@ protected:
         controlstest::ControlsFixture::SetUp();
         if (IsSkipped()) return;
         openLayers();
-        screen = engine::adoptRef(new GameScene());
+        screen = engine::RefPtr<GameScene>(new GameScene());  // handed to the pool by its constructor
         screen->getLayoutCacheList()->addLayout("cell", Rect(10, 20, 200, 150), 22);
         screen->getLayoutCacheList()->addLayout("badge", Rect(100, 300, 60, 60), 0);
         screen->getLayoutCacheList()->addLayout("corner_a", Rect(0, 0, 1, 1), 0);
