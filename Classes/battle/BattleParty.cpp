@@ -18,7 +18,10 @@ constexpr int kOrderSeedStep = 10000;
 BattleParty::~BattleParty() {
     // Units aim at each other through their retaining target lists; the
     // lists go first so the units can be freed.
-    for (BattleUnit* unit : _units) unit->clearTargetList();
+    for (BattleUnit* unit : _units) {
+        unit->clearTargetList();
+        unit->clearCommandSkillList();
+    }
 }
 
 BattleManager* BattleParty::getBattleManager() const { return BattleState::shared()->getBattleManager(); }

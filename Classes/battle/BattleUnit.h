@@ -963,6 +963,11 @@ public:
     const engine::RefVector<BattleUnit>& getTargetList() const { return _targetList; }
     void setTarget(BattleUnit* target);
     void clearTargetList() { _targetList.clear(); }
+    // A command holds its targets, the caster too when it aims at its own side.
+    void clearCommandSkillList() {
+        _commandSkillList.clear();
+        _currentCommandSkill.reset();
+    }
     int getPartyPosition() const { return _partyPosition; }
     void setPartyPosition(int v) { _partyPosition = v; }
     int getBasePartyPosition() const { return _basePartyPosition; }
