@@ -92,8 +92,15 @@ protected:
         ItemMstList::shared()->addObject(id, row);
         return row;
     }
+    // The owner goes before the world does: a batch it empties hands its
+    // sprites to the pool, which the world's end drains.
+    void TearDown() override {
+        held.reset();
+        controlstest::ControlsFixture::TearDown();
+    }
     size_t count(int id = kLayer) const { return layer(id)->getChildrenCount(); }
-    Owner scene;
+    std::unique_ptr<Owner> held = std::make_unique<Owner>();
+    Owner& scene = *held;
 };
 
 TEST_F(ThumbnailTest, AUnitThumbnailIsMadeOnceAndOnlyMovedByTheNextCall) {
