@@ -209,6 +209,20 @@ TEST_F(ScriptPictures, AnObjectUnderATakenNameIsNotPutOnTheStage) {
     }
 }
 
+TEST_F(ScriptPictures, FixGoesOnTheSecondExtraLayerOnlyWithTheExtraLayerFlag) {
+    const char* commands = "*PICT_0000,param=pic:image/pic/wide.png:0:ev:0:0:FIX$20,#*MSKS_0000,param=m:0:0:Z$10:0:FIX,#";
+    for (bool flag : {false, true}) {
+        SCOPED_TRACE(flag);
+        script->init(kStage, nullptr);
+        run(std::string(flag ? "*SETENV_0000,param=SET$EXLAYER,#" : "") + commands);
+        engine::Node* fixed = script->getStage().getExLayers().get(1);
+        EXPECT_EQ(node("pic")->getParent(), flag ? fixed : stage());
+        EXPECT_EQ(node("pic")->getLocalZOrder(), flag ? 420 : 400);
+        EXPECT_EQ(node("m")->getParent(), flag ? fixed : stage());
+        EXPECT_EQ(node("m")->getLocalZOrder(), 410);
+    }
+}
+
 // ---------------------------------------------------------------- masks
 
 TEST_F(ScriptPictures, StageAndRectangleMasksTakeTheirAlphaOrderAndPlace) {
