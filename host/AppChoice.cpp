@@ -4,6 +4,7 @@
 #include "DemoApplication.h"
 #include "GaugesDemo.h"
 #include "LayersDemo.h"
+#include "StoryDemo.h"
 #include "ThumbnailsDemo.h"
 #include "app/AppDelegate.h"
 
@@ -25,6 +26,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "ui-gauges") {
         if (description) *description = "UI gauges scene";
         return std::make_unique<GaugesDemoApplication>();
+    }
+    if (options.scene == "story") {
+        if (description) *description = "story scene";
+        return std::make_unique<StoryDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

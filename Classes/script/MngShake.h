@@ -1,29 +1,27 @@
 #pragma once
 #include "base/RefVector.h"
-#include "core/Action.h"
-#include "core/Node.h"
+#include "script/ShakeRepeat.h"
 
 // The running shakes of a stage or a character, at most one in use.
-// Least form: a retained list of actions that End stops and empties; not yet
-// the shake actions themselves, their soft end and the put-back position.
 class CMngShake {
 public:
     ~CMngShake() { End(); }
-    // The running shake is ended and replaced by this one.
-    void Set(engine::Action* shake) {
-        End();
+    // The running shake glides home (a soft end) and the new one runs.
+    void Set(ShakeRepeat* shake) {
+        for (ShakeRepeat* running : _shakes) running->setEnd(false);
+        _shakes.clear();
         if (shake) _shakes.pushBack(shake);
     }
-    // Ends the running shake at once, then empties the list.
+    // The running shake ends at once: its target back at the base, the
+    // shake off its parent; then the list is emptied.
     void End() {
-        for (engine::Action* shake : _shakes) {
-            if (engine::Node* target = shake->getTarget()) target->stopAction(shake);
-        }
+        for (ShakeRepeat* shake : _shakes) shake->setEnd(true);
         _shakes.clear();
     }
     void clear() { End(); }
     size_t getCount() const { return _shakes.size(); }
+    ShakeRepeat* getRunning() const { return _shakes.empty() ? nullptr : _shakes.at(0); }
 
 private:
-    engine::RefVector<engine::Action> _shakes;
+    engine::RefVector<ShakeRepeat> _shakes;
 };

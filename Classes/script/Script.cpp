@@ -220,6 +220,7 @@ CScript::~CScript() {
     _scheduler->unscheduleAllForTarget(_actionManager.get());
     // The script's objects leave the stage before what holds them goes.
     _resMng.term();
+    clearContainers();
     _feedArrow.term();
 }
 
@@ -270,6 +271,9 @@ void CScript::init(int layerBase, GameScene* scene) {
 
 void CScript::term() {
     _resMng.term();
+    clearContainers();
+    _sepia = false;
+    _sepiaColor = defaultSepiaColor();
     clearScriptLoadRequest();
     _workers.clear();
     for (auto& mng : _msgMng) mng.Release(-1);
@@ -944,6 +948,26 @@ int CScript::runCommand(ScriptCommand command, CScriptCmd* cmd, CMD_RESULT* resu
     case SCMD_BGM_CONTINUE:
         _bgmContinue = true;
         return stepOver(cmd);
+    case SCMD_FADEIN_000: return cmdScreenFade(cmd, false);
+    case SCMD_FADEOUT_000: return cmdScreenFade(cmd, true);
+    case SCMD_PICT_0000: return cmdPicture(cmd);
+    case SCMD_PICT_0001: return cmdPictureShowOrMove(cmd, false);
+    case SCMD_PICT_0002: return cmdPictureShowOrMove(cmd, true);
+    case SCMD_PICT_0003: return cmdPictureFade(cmd);
+    case SCMD_PICT_0004: return cmdPictureDelete(cmd);
+    case SCMD_MSKS_0000: return cmdStageMask(cmd);
+    case SCMD_MSKS_0001: return cmdRectMask(cmd);
+    case SCMD_MSKS_0002: return cmdMaskRemove(cmd);
+    case SCMD_MSFO_0000: return cmdOutline(cmd);
+    case SCMD_MSFM_0000: return cmdHoleMask(cmd);
+    case SCMD_CLSCR_0000: case SCMD_CLSNE_0000: return cmdClearStage(cmd);
+    case SCMD_SEPIA_0000: return cmdSepia(cmd);
+    case SCMD_QUAK_0000: return cmdQuake(cmd);
+    case SCMD_QUAK_0001: return cmdQuakeLasting(cmd);
+    case SCMD_QUAK_0002: return cmdQuakeStop(cmd);
+    case SCMD_ZIN_0000: return cmdZoomIn(cmd);
+    case SCMD_ZOT_0000: return cmdZoomOut(cmd);
+    case SCMD_ZIO_0000: return cmdZoomInOut(cmd);
     default:
         break;
     }

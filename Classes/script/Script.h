@@ -18,6 +18,8 @@
 #include "script/ScriptResMng.h"
 
 namespace engine { class ActionManager; class Node; class Scheduler; }
+class CGmFocusMask;
+class GameSprite;
 
 // A piece of work a script runs over frames; done when update gives non-zero.
 class CScriptWorker {
@@ -230,6 +232,21 @@ public:
     // counter comes back after.
     int runCommandNow(CScriptCmd* cmd);
 
+    // --- pictures, masks, screen fades, sepia, shakes and zooms
+    // (207, 144, 83) / 256.
+    static engine::Vec3 defaultSepiaColor() { return engine::Vec3(207.0f / 256, 144.0f / 256, 83.0f / 256); }
+    bool isSepia() const { return _sepia; }
+    const engine::Vec3& getSepiaColor() const { return _sepiaColor; }
+    // The named picture container, or null before its first use.
+    engine::Node* getContainer(const std::string& name) const;
+    // A screen mask of the colour on the parent at the drawing order, on the
+    // script clock, fading in (from clear) or out (from opaque) over the
+    // seconds; the callback after. Null when it cannot be made.
+    GameSprite* makeMaskIn(engine::Node* parent, int z, const engine::Color3B& colour, float seconds,
+                           std::function<void()> callback);
+    GameSprite* makeMaskOut(engine::Node* parent, int z, const engine::Color3B& colour, float seconds,
+                            std::function<void()> callback);
+
     // Switch state for SWJUMP_0000; the player's switch store unless a test
     // or tool sets another.
     using SwitchQuery = std::function<bool(int switchID)>;
@@ -264,6 +281,32 @@ protected:
     // A black cover over the window with margins, on the fourth extra layer
     // at order 600, registered under name.
     engine::Node* layCover(const std::string& name, uint32_t kind, int opacity);
+
+    // Pictures, masks and screen fades.
+    int cmdPicture(CScriptCmd* cmd);
+    int cmdPictureShowOrMove(CScriptCmd* cmd, bool move);
+    int cmdPictureFade(CScriptCmd* cmd);
+    int cmdPictureDelete(CScriptCmd* cmd);
+    int cmdStageMask(CScriptCmd* cmd);
+    int cmdRectMask(CScriptCmd* cmd);
+    int cmdMaskRemove(CScriptCmd* cmd);
+    int cmdOutline(CScriptCmd* cmd);
+    int cmdHoleMask(CScriptCmd* cmd);
+    int cmdScreenFade(CScriptCmd* cmd, bool fadeToColour);
+    int cmdClearStage(CScriptCmd* cmd);
+    int cmdSepia(CScriptCmd* cmd);
+    void makeBgView(const std::vector<std::string>& params, int kind);
+    // On the parent at the order; a time fades its fill in from clear.
+    void placeMask(CGmFocusMask* mask, engine::Node* parent, int order, int alpha, float seconds);
+    GameSprite* makeScreenMask(engine::Node* parent, int z, const engine::Color3B& colour);
+    // Shakes and zooms of the stage.
+    int cmdQuake(CScriptCmd* cmd);
+    int cmdQuakeLasting(CScriptCmd* cmd);
+    int cmdQuakeStop(CScriptCmd* cmd);
+    int cmdZoomIn(CScriptCmd* cmd);
+    int cmdZoomOut(CScriptCmd* cmd);
+    int cmdZoomInOut(CScriptCmd* cmd);
+    void clearContainers();
 
     static bool s_bAutofeed;
 
@@ -326,4 +369,7 @@ protected:
     engine::RefPtr<engine::Scheduler> _scheduler;
     engine::RefPtr<engine::ActionManager> _actionManager;
     std::vector<std::shared_ptr<CScriptWorker>> _workers;
+    bool _sepia = false;
+    engine::Vec3 _sepiaColor = defaultSepiaColor();
+    std::map<std::string, engine::RefPtr<engine::Node>> _containers;
 };

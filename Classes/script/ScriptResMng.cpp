@@ -18,6 +18,7 @@
 #include "player/UserPetInfoList.h"
 #include "player/UserSwitchInfo.h"
 #include "player/UserTeamInfo.h"
+#include "script/ScriptShaders.h"
 #include "script/WNode.h"
 #include "texture/SpriteFrameCache.h"
 #include "texture/TextureCache.h"
@@ -125,6 +126,30 @@ int CScriptResMng::clrGSpriteGSTP(uint32_t categories) {
         }
     }
     return erased;
+}
+
+int CScriptResMng::delGSpriteKinds(uint32_t bits) {
+    int removed = 0;
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if ((it->second->getKind() & bits) == 0) {
+            ++it;
+            continue;
+        }
+        engine::RefPtr<COpeNodeIf> entry = it->second;
+        it = _entries.erase(it);
+        takeOffStage(entry->getNode());
+        ++removed;
+    }
+    return removed;
+}
+
+void CScriptResMng::setSepia(bool on, const engine::Vec3& colour) {
+    for (auto& entry : _entries) {
+        if ((entry.second->getKind() & kPictureSepiaBit) == 0) continue;
+        engine::Node* node = entry.second->getNode(COpeNodeIf::kNodeSprite);
+        if (on) CSepiaShader::set(node, colour);
+        else CBaseShader::set(node);
+    }
 }
 
 std::string CScriptResMng::makeThrowawayName(const std::string& base) {

@@ -30,6 +30,8 @@ class COpeNodeIf : public engine::Ref {
 public:
     static constexpr uint32_t kKindFade = 0x20000000u;
     static constexpr uint32_t kKindPicture = 0x20200000u;
+    // Flag of a background picture, in the tag bits.
+    static constexpr uint32_t kTagBackground = 0x1u;
     static constexpr uint32_t kKindOutline = 0x21000000u;
     static constexpr uint32_t kKindMask = 0x22000000u;
     static constexpr uint32_t kKindCharacter = 0x100000u;
@@ -130,6 +132,8 @@ private:
 class CScriptResMng {
 public:
     static constexpr int kMesRectCount = 10;
+    // The category bit of the sprites that take the sepia tint.
+    static constexpr uint32_t kPictureSepiaBit = 0x200000u;
 
     CScriptResMng();
     ~CScriptResMng();
@@ -146,6 +150,12 @@ public:
     void clrGSpriteALL();
     // Forgets every unprotected entry of the categories (0: all); how many.
     int clrGSpriteGSTP(uint32_t categories);
+    // Takes off the stage and forgets every entry whose kind word has one of
+    // the bits; how many.
+    int delGSpriteKinds(uint32_t bits);
+    // Every picture entry (kind bit 0x200000) draws through the sepia shader
+    // with the colour, or back through the base shader.
+    void setSepia(bool on, const engine::Vec3& colour);
     size_t getCount() const { return _entries.size(); }
     // A name for a short-lived entry: base and a process-wide running number.
     static std::string makeThrowawayName(const std::string& base);
@@ -160,6 +170,7 @@ public:
     void initBgView();
     void addBgView(engine::Node* view) { _bgViews.emplace_back(view); }
     size_t getBgViewCount() const { return _bgViews.size(); }
+    engine::Node* getBgView() const { return _bgViews.empty() ? nullptr : _bgViews.front().get(); }
     const std::string& getBgName() const { return _bgName; }
     void setBgName(const std::string& name) { _bgName = name; }
     CMngShake& getShake() { return _shake; }

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|road|roadshots [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|road|roadshots [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -124,6 +124,17 @@ elseif(MODE STREQUAL "gauges")
     string(FIND "${HOST_LOG}" "${missing}" found)
     if(NOT found EQUAL -1)
       message(FATAL_ERROR "the gauges scene lacks something in the demo data (\"${missing}\"):\n${HOST_LOG}")
+    endif()
+  endforeach()
+elseif(MODE STREQUAL "story")
+  run_host(0 --scene story --frames 60 --width 360 --height 640 --screenshot "${WORK}/story.png")
+  expect_png("${WORK}/story.png")
+  expect_log("scene entered: StoryDemoScene")
+  foreach(missing "story.cpk\": cannot" "image/story/story_bg.jpg\" is in no bound archive"
+                  "image/ui/script/script.plist\" is in no bound archive")
+    string(FIND "${HOST_LOG}" "${missing}" found)
+    if(NOT found EQUAL -1)
+      message(FATAL_ERROR "the story scene lacks its archive (\"${missing}\"):\n${HOST_LOG}")
     endif()
   endforeach()
 elseif(MODE STREQUAL "road")

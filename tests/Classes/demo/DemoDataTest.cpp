@@ -103,7 +103,7 @@ bool packArchive(const std::string& manifest, const std::string& out, std::strin
     }, why);
 }
 
-const char* const kArchives[] = {"common", "resources", "layout", "effectfiles"};
+const char* const kArchives[] = {"common", "resources", "layout", "effectfiles", "story"};
 
 // Writes (when rewriting) and compares one output of a description.
 void expectOutput(const std::string& file, const std::string& bytes) {
@@ -115,7 +115,7 @@ void expectOutput(const std::string& file, const std::string& bytes) {
     EXPECT_TRUE(readText(file) == bytes) << file << " differs from its description; rewrite with TV2_WRITE_FIXTURES=1";
 }
 
-// Every archive path of the four manifests.
+// Every archive path of the manifests.
 std::set<std::string> archivePaths() {
     std::set<std::string> paths;
     for (const char* name : kArchives) {
@@ -162,8 +162,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("resource/images.src.txt"), demoDir("resource/")), 7) << "the banner pictures";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 15u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations'";
+    EXPECT_EQ(sheets.size(), 16u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);

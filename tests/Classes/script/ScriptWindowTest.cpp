@@ -298,7 +298,9 @@ TEST_F(ScriptWindows, TermTakesEveryScriptObjectOffTheStageAndEmptiesTheRegistry
     engine::RefPtr<CFukiDashiIf> madeHeld(made);
     engine::Node* shaken = engine::Node::create();
     layer(46)->addChild(shaken);
-    engine::Action* shake = shaken->runAction(engine::MoveBy::create(5.0f, engine::Vec2(10, 0)));
+    shaken->setPosition(engine::Vec2(7, 9));
+    ShakeRepeat* shake = ShakeRepeat::set(shaken, 5.0f, 0.5f, 0.0f, nullptr, nullptr, ShakeRepeat::COpt());
+    shake->update(0.1f);
     reg.getShake().Set(shake);
     reg.getLogMsg().add("RAN", "hello", nullptr, "");
     reg.getLayoutMng().AddInfo("PRMTBL_0000,$OWN,1,");
@@ -310,7 +312,8 @@ TEST_F(ScriptWindows, TermTakesEveryScriptObjectOffTheStageAndEmptiesTheRegistry
     EXPECT_EQ(reg.getCount(), 0u);
     EXPECT_EQ(reg.getMesRectCount(), 0u);
     EXPECT_EQ(reg.getShake().getCount(), 0u);
-    EXPECT_EQ(shaken->getNumberOfRunningActions(), 0u) << "the shake ended";
+    EXPECT_EQ(shaken->getPosition(), engine::Vec2(7, 9)) << "the shake ended at its base";
+    EXPECT_EQ(shake->getParent(), nullptr);
     EXPECT_TRUE(reg.getLogMsg().getEntries().empty());
     EXPECT_EQ(reg.getLayoutMng().getParam("$OWN"), "");
     EXPECT_EQ(reg.getBgViewCount(), 0u);
