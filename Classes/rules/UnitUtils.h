@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -87,6 +88,16 @@ public:
     // Adds the totals of every picked material, times its count.
     static void getMixInfo(const UserUnitInfo* target, const std::vector<UserMaterialInfo*>& materials, int& exp,
                            int& qbExp, int& expZod, int& qbExpZod, int& lowRateExp, int& lowRateQbExp);
+    // The walk of both list forms (units and arms): a unit material's exp
+    // and QB exp from its user unit, its six totals from oneMaterial (type,
+    // id, exp, QB exp; added to the six it is given), times its count.
+    using OneMaterialMix = std::function<void(int type, int id, int materialExp, int materialQbExp, int (&totals)[6])>;
+    static void addMaterialListMix(const std::vector<UserMaterialInfo*>& materials, const OneMaterialMix& oneMaterial,
+                                   int& exp, int& qbExp, int& expZod, int& qbExpZod, int& lowRateExp,
+                                   int& lowRateQbExp);
+    // Adds six totals in MixTotal order to the six values.
+    static void addMixTotals(const std::vector<int>& totals, int& exp, int& qbExp, int& expZod, int& qbExpZod,
+                             int& lowRateExp, int& lowRateQbExp);
 
     static int getSellPrice(const UnitMst* mst);
     static int getSellPrice(const std::vector<UserUnitInfo*>& units);
