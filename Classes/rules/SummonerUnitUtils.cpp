@@ -25,7 +25,6 @@
 #include "player/UserUnitInfoList.h"
 #include "rules/GameUtils.h"
 #include "rules/UnitUtils.h"
-#include "ui/TextManager.h"
 
 namespace {
 
@@ -193,16 +192,12 @@ int SummonerUnitUtils::checkPermitUnitSell(const UserArmsInfo* arms) {
 }
 
 std::string SummonerUnitUtils::getNotPermitAppendMessage(int flags) {
-    static const std::pair<int, const char*> kTexts[] = {
+    static const std::vector<UnitUtils::FlagText> kTexts = {
         {SELL_FAVORITE, "UNIT_NOT_PERMIT_APPEND_FAVORITE"},
         {SELL_EQUIP, "UNIT_NOT_PERMIT_APPEND_EQUIP_WEAPON"},
         {SELL_IMPOSSIBLE, "UNIT_NOT_PERMIT_APPEND_IMPOSSIBLE_SELL"},
     };
-    std::string out;
-    for (const auto& [bit, key] : kTexts) {
-        if (flags & bit) out += TextManager::shared()->getText(key);
-    }
-    return out;
+    return UnitUtils::appendFlagTexts(flags, kTexts);
 }
 
 // --- evolution ----------------------------------------------------------------

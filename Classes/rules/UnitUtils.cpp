@@ -378,15 +378,19 @@ int UnitUtils::checkPermitUnitSell(const UserUnitInfo* unit, int alreadySelected
 }
 
 std::string UnitUtils::getNotPermitAppendMessage(int flags) {
-    static const std::pair<int, const char*> kTexts[] = {
+    static const std::vector<FlagText> kTexts = {
         {SELL_FAVORITE, "UNIT_NOT_PERMIT_APPEND_FAVORITE"},
         {SELL_NORMAL_PARTY, "UNIT_NOT_PERMIT_APPEND_NORMAL_PARTY"},
         {SELL_ARENA_PARTY, "UNIT_NOT_PERMIT_APPEND_ARENA_PARTY"},
         {SELL_MINIMUM, "UNIT_NOT_PERMIT_APPEND_MINIMUM"},
         {SELL_IMPOSSIBLE, "UNIT_NOT_PERMIT_APPEND_IMPOSSIBLE"},
     };
+    return appendFlagTexts(flags, kTexts);
+}
+
+std::string UnitUtils::appendFlagTexts(int flags, const std::vector<FlagText>& texts) {
     std::string out;
-    for (const auto& [bit, key] : kTexts) {
+    for (const auto& [bit, key] : texts) {
         if (flags & bit) out += TextManager::shared()->getText(key);
     }
     return out;

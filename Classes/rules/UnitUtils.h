@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/RefVector.h"
@@ -111,6 +112,9 @@ public:
     static int checkPermitUnitSell(const UserUnitInfo* unit, int alreadySelected);
     // The texts of the set flags in flag order, no separator.
     static std::string getNotPermitAppendMessage(int flags);
+    // The text of each set flag of the table, in table order, no separator.
+    using FlagText = std::pair<int, const char*>;
+    static std::string appendFlagTexts(int flags, const std::vector<FlagText>& texts);
 
     // The unit it evolves into; 0 when none.
     static int getEvoUnit(int unitId);

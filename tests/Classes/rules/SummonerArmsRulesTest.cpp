@@ -374,14 +374,7 @@ TEST_F(SummonerArmsRules, Lookups) {
 
 TEST_F(SummonerArmsRules, RecipeConversions) {
     int recipeId = 0;
-    auto recipe = [&recipeId](int armsId) {
-        auto* r = new RecipeMst();
-        r->setRecipeID(++recipeId);
-        r->setTargetType(11);
-        r->setTargetID(armsId);
-        RecipeMstList::shared()->addObject(r->getRecipeID(), r);
-        return r;
-    };
+    auto recipe = [&recipeId](int armsId) { return tv2test::addArmsRecipe(++recipeId, armsId); };
     RecipeMst* first = recipe(101);
     recipe(101);  // the same arms again
     RecipeMst* lost = recipe(999);

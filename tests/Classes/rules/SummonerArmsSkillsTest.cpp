@@ -311,14 +311,7 @@ TEST_F(SummonerArmsSort, StatusStatesReadTheUnitRecordOfTheArms) {
 
 TEST_F(SummonerArmsSort, RecipesSortByTheirArmsAndMapToTheFirstRecipe) {
     int recipeId = 0;
-    auto recipe = [&recipeId](int armsId) {
-        auto* r = new RecipeMst();
-        r->setRecipeID(++recipeId);
-        r->setTargetType(11);
-        r->setTargetID(armsId);
-        RecipeMstList::shared()->addObject(r->getRecipeID(), r);
-        return r;
-    };
+    auto recipe = [&recipeId](int armsId) { return tv2test::addArmsRecipe(++recipeId, armsId); };
     RecipeMst* staff = recipe(110);
     RecipeMst* sword = recipe(101);
     recipe(101);

@@ -36,6 +36,15 @@ protected:
         tv2test::GameLayersFixture::TearDown();
     }
     static GameLayer* layer() { return LayerManager::getInstance()->get(kLayer); }
+    // A white frame of the size under the name; false without GL.
+    static bool addFrame(const char* name, int width, int height) {
+        Texture2D* image = tv2test::RenderTestFixture::solidTexture(width, height, Color4B(255, 255, 255, 255));
+        if (!image) return false;
+        SpriteFrameCache::getInstance()->addSpriteFrame(
+            SpriteFrame::createWithTexture(image, Rect(0, 0, static_cast<float>(width), static_cast<float>(height))),
+            name);
+        return true;
+    }
     RefPtr<GameScene> scene;
 };
 
@@ -94,10 +103,7 @@ TEST_F(MixPlayUtilTest, TheCaptionIsDrawnOnceAndShownOnEveryCall) {
 
 TEST_F(MixPlayUtilTest, AnArrowDrawnAgainKeepsItsFirstSizeAndPosition) {
     TV2_REQUIRE_GL();
-    Texture2D* image = tv2test::RenderTestFixture::solidTexture(40, 20, Color4B(255, 255, 255, 255));
-    ASSERT_NE(image, nullptr);
-    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(image, Rect(0, 0, 40, 20)),
-                                                    "arrow_r.png");
+    ASSERT_TRUE(addFrame("arrow_r.png", 40, 20));
     MixPlayUtil::drawArrow(scene.get(), kLayer, "mix", "arrow", 10, 50, 80, 25.5f);
     GameSprite* arrow = scene->getCacheSprite("mix", "arrow");
     ASSERT_NE(arrow, nullptr);
@@ -118,10 +124,7 @@ TEST_F(MixPlayUtilTest, AnArrowDrawnAgainKeepsItsFirstSizeAndPosition) {
 
 TEST_F(MixPlayUtilTest, APictureCoversItsLayoutEntry) {
     TV2_REQUIRE_GL();
-    Texture2D* image = tv2test::RenderTestFixture::solidTexture(20, 10, Color4B(255, 255, 255, 255));
-    ASSERT_NE(image, nullptr);
-    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(image, Rect(0, 0, 20, 10)),
-                                                    "mix_bg.png");
+    ASSERT_TRUE(addFrame("mix_bg.png", 20, 10));
     EXPECT_EQ(MixPlayUtil::drawImg(scene.get(), "bg", "mix_bg.png", kLayer, 0, 0, 3), nullptr) << "no layout entry";
     scene->getLayoutCacheList()->addLayout("bg", Rect(5, 6, 60, 40), 0);
     GameSprite* picture = MixPlayUtil::drawImg(scene.get(), "bg", "mix_bg.png", kLayer, 7, 8, 3);
