@@ -46,12 +46,20 @@ int ArmsMst::getQbSkillID() const { return entryOf(mst_convert::intList(m_SkillI
 int ArmsMst::getSqbSkillID() const { return entryOf(mst_convert::intList(m_SkillInfo), 1); }
 
 int ArmsMst::getMasterableSkillLv(int armsSkillID) const {
-    for (const std::string& entry : mst_convert::pieces(m_ArmsSkillInfo)) {
-        const std::vector<std::string> parts = CommonUtils::split(entry, ":");
-        if (parts.size() < 3) continue;
-        if (mst_convert::from<int>(parts[1]) == armsSkillID) return mst_convert::from<int>(parts[0]);
+    for (const ArmsSkillEntry& entry : getArmsSkillEntries()) {
+        if (entry.armsSkillID == armsSkillID) return entry.lv;
     }
     return 0;
+}
+
+std::vector<ArmsMst::ArmsSkillEntry> ArmsMst::getArmsSkillEntries() const {
+    std::vector<ArmsSkillEntry> out;
+    for (const std::string& entry : mst_convert::pieces(m_ArmsSkillInfo)) {
+        const std::vector<std::string> parts = CommonUtils::split(entry, ":");
+        if (parts.size() < 3) continue;  // the third part is read by nothing, but it must be there
+        out.push_back({mst_convert::from<int>(parts[0]), mst_convert::from<int>(parts[1])});
+    }
+    return out;
 }
 
 std::string ArmsMst::getSpriteFrameName() const {

@@ -128,6 +128,13 @@ class ArmsMst : public engine::Ref, public ItemBaseMst {
     // the level of the first entry of the skill; entries with fewer than
     // three parts are passed over; 0 when none matches.
     int getMasterableSkillLv(int armsSkillID) const;
+    // The entries of the arms skill info that have three parts or more, in
+    // text order: from which level the skill can be learned, and the skill.
+    struct ArmsSkillEntry {
+        int lv = 0;
+        int armsSkillID = 0;
+    };
+    std::vector<ArmsSkillEntry> getArmsSkillEntries() const;
     int getAltSkillID(int n) const { return m_AltSkillInfo.at(n); }
     std::vector<int> getAltSkillArray() const { return m_AltSkillInfo.ids(); }
     int getLeaderSkillID(int n) const { return m_LeaderSkillInfo.at(n); }

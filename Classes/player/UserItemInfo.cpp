@@ -108,6 +108,12 @@ UserItemInfoList::Stacks UserItemInfoList::getList(int kind) const {
     return {records.begin(), records.end()};
 }
 
+std::vector<int> UserItemInfoList::getKindList() const {
+    std::vector<int> kinds;
+    for (const auto& entry : _stacks) kinds.push_back(entry.first);
+    return kinds;
+}
+
 UserItemInfo* UserItemInfoList::find(int kind, int itemId, int summonerId, bool anySummoner) const {
     auto it = _stacks.find(kind);
     if (it == _stacks.end()) return nullptr;

@@ -112,6 +112,8 @@ public:
     void replaceObject(UserItemInfo* record);
     // A copy; empty for a kind without stacks.
     Stacks getList(int kind) const;
+    // Every kind that ever had a stack, ascending.
+    std::vector<int> getKindList() const;
 
     // The first stack of the kind and id, any summoner; null when none.
     UserItemInfo* getObject(int kind, int itemId) const;

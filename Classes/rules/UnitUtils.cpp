@@ -295,17 +295,23 @@ void UnitUtils::getMixInfo(const UserUnitInfo* target, int materialType, int mat
     } else {
         return;
     }
-    const std::vector<int> t = getExpFomMixInfoMstList(rows, materialExp, materialQbExp, sameElement);
-    exp += t[MIX_EXP];
-    qbExp += t[MIX_QB_EXP];
-    expZod += t[MIX_EXP_ZOD];
-    qbExpZod += t[MIX_QB_EXP_ZOD];
-    lowRateExp += t[MIX_LOW_RATE_EXP];
-    lowRateQbExp += t[MIX_LOW_RATE_QB_EXP];
+    addMixTotals(getExpFomMixInfoMstList(rows, materialExp, materialQbExp, sameElement), exp, qbExp, expZod, qbExpZod,
+                 lowRateExp, lowRateQbExp);
 }
 
 void UnitUtils::getMixInfo(const UserUnitInfo* target, const std::vector<UserMaterialInfo*>& materials, int& exp,
                            int& qbExp, int& expZod, int& qbExpZod, int& lowRateExp, int& lowRateQbExp) {
+    addMaterialListMix(
+        materials,
+        [target](int type, int id, int materialExp, int materialQbExp, int(&v)[6]) {
+            getMixInfo(target, type, id, materialExp, materialQbExp, v[0], v[1], v[2], v[3], v[4], v[5]);
+        },
+        exp, qbExp, expZod, qbExpZod, lowRateExp, lowRateQbExp);
+}
+
+void UnitUtils::addMaterialListMix(const std::vector<UserMaterialInfo*>& materials, const OneMaterialMix& oneMaterial,
+                                   int& exp, int& qbExp, int& expZod, int& qbExpZod, int& lowRateExp,
+                                   int& lowRateQbExp) {
     for (const UserMaterialInfo* m : materials) {
         if (!m) continue;
         const int type = m->getCommonType();
@@ -318,7 +324,7 @@ void UnitUtils::getMixInfo(const UserUnitInfo* target, const std::vector<UserMat
             }
         }
         int v[6] = {0, 0, 0, 0, 0, 0};
-        getMixInfo(target, type, m->getTargetID(), materialExp, materialQbExp, v[0], v[1], v[2], v[3], v[4], v[5]);
+        oneMaterial(type, m->getTargetID(), materialExp, materialQbExp, v);
         const int n = m->getPossessionCnt();
         exp += v[0] * n;
         qbExp += v[1] * n;
@@ -327,6 +333,16 @@ void UnitUtils::getMixInfo(const UserUnitInfo* target, const std::vector<UserMat
         lowRateExp += v[4] * n;
         lowRateQbExp += v[5] * n;
     }
+}
+
+void UnitUtils::addMixTotals(const std::vector<int>& t, int& exp, int& qbExp, int& expZod, int& qbExpZod,
+                             int& lowRateExp, int& lowRateQbExp) {
+    exp += t[MIX_EXP];
+    qbExp += t[MIX_QB_EXP];
+    expZod += t[MIX_EXP_ZOD];
+    qbExpZod += t[MIX_QB_EXP_ZOD];
+    lowRateExp += t[MIX_LOW_RATE_EXP];
+    lowRateQbExp += t[MIX_LOW_RATE_QB_EXP];
 }
 
 // ---- sale
@@ -362,15 +378,19 @@ int UnitUtils::checkPermitUnitSell(const UserUnitInfo* unit, int alreadySelected
 }
 
 std::string UnitUtils::getNotPermitAppendMessage(int flags) {
-    static const std::pair<int, const char*> kTexts[] = {
+    static const std::vector<FlagText> kTexts = {
         {SELL_FAVORITE, "UNIT_NOT_PERMIT_APPEND_FAVORITE"},
         {SELL_NORMAL_PARTY, "UNIT_NOT_PERMIT_APPEND_NORMAL_PARTY"},
         {SELL_ARENA_PARTY, "UNIT_NOT_PERMIT_APPEND_ARENA_PARTY"},
         {SELL_MINIMUM, "UNIT_NOT_PERMIT_APPEND_MINIMUM"},
         {SELL_IMPOSSIBLE, "UNIT_NOT_PERMIT_APPEND_IMPOSSIBLE"},
     };
+    return appendFlagTexts(flags, kTexts);
+}
+
+std::string UnitUtils::appendFlagTexts(int flags, const std::vector<FlagText>& texts) {
     std::string out;
-    for (const auto& [bit, key] : kTexts) {
+    for (const auto& [bit, key] : texts) {
         if (flags & bit) out += TextManager::shared()->getText(key);
     }
     return out;

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/RefVector.h"
@@ -87,6 +89,16 @@ public:
     // Adds the totals of every picked material, times its count.
     static void getMixInfo(const UserUnitInfo* target, const std::vector<UserMaterialInfo*>& materials, int& exp,
                            int& qbExp, int& expZod, int& qbExpZod, int& lowRateExp, int& lowRateQbExp);
+    // The walk of both list forms (units and arms): a unit material's exp
+    // and QB exp from its user unit, its six totals from oneMaterial (type,
+    // id, exp, QB exp; added to the six it is given), times its count.
+    using OneMaterialMix = std::function<void(int type, int id, int materialExp, int materialQbExp, int (&totals)[6])>;
+    static void addMaterialListMix(const std::vector<UserMaterialInfo*>& materials, const OneMaterialMix& oneMaterial,
+                                   int& exp, int& qbExp, int& expZod, int& qbExpZod, int& lowRateExp,
+                                   int& lowRateQbExp);
+    // Adds six totals in MixTotal order to the six values.
+    static void addMixTotals(const std::vector<int>& totals, int& exp, int& qbExp, int& expZod, int& qbExpZod,
+                             int& lowRateExp, int& lowRateQbExp);
 
     static int getSellPrice(const UnitMst* mst);
     static int getSellPrice(const std::vector<UserUnitInfo*>& units);
@@ -100,6 +112,9 @@ public:
     static int checkPermitUnitSell(const UserUnitInfo* unit, int alreadySelected);
     // The texts of the set flags in flag order, no separator.
     static std::string getNotPermitAppendMessage(int flags);
+    // The text of each set flag of the table, in table order, no separator.
+    using FlagText = std::pair<int, const char*>;
+    static std::string appendFlagTexts(int flags, const std::vector<FlagText>& texts);
 
     // The unit it evolves into; 0 when none.
     static int getEvoUnit(int unitId);

@@ -1,6 +1,7 @@
 #include "ArmsRecords.h"
 
 #include "master/ArmsMst.h"
+#include "master/RecipeMst.h"
 #include "player/UserArmsInfo.h"
 #include "player/UserPetInfoList.h"
 #include "player/UserSummonerInfo.h"
@@ -71,6 +72,15 @@ UserPetInfo* addUserPet(int petId, int summonerID, int lv, const std::string& ni
     pet->setNickname(nickname);
     UserPetInfoList::shared()->addObject(petId, pet);
     return pet;
+}
+
+RecipeMst* addArmsRecipe(int recipeId, int armsId) {
+    auto* recipe = new RecipeMst();
+    recipe->setRecipeID(recipeId);
+    recipe->setTargetType(11);
+    recipe->setTargetID(armsId);
+    RecipeMstList::shared()->addObject(recipeId, recipe);
+    return recipe;
 }
 
 }  // namespace tv2test

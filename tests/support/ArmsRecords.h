@@ -7,6 +7,7 @@
 #include <utility>
 
 class ArmsMst;
+class RecipeMst;
 class UserArmsInfo;
 class UserPetInfo;
 class UserSummonerEquipInfo;
@@ -37,5 +38,7 @@ UserSummonerInfo* addSummonerEntry(int functionType, int summonerID, const std::
 UserSummonerEquipInfo* addSummonerEquip(int functionType, const std::string& userArmsID, const std::string& skills);
 // The summoner's partner pet, stored under its pet id.
 UserPetInfo* addUserPet(int petId, int summonerID, int lv = 1, const std::string& nickname = "");
+// A crafting recipe making the arms (target type 11).
+RecipeMst* addArmsRecipe(int recipeId, int armsId);
 
 }  // namespace tv2test

@@ -1,12 +1,15 @@
 // The item and arms tables: the input is plain record lines, encoded with each
 // table's key and loaded as the item, key item, element item, sphere, their
 // description files, the eight arms files and the initial grants, then every
-// lookup over what was read.
+// lookup over what was read, with the arms skill lists and the evolution
+// costs as the arms rules read them.
 #include "MasterFuzz.h"
 #include "base/AutoreleasePool.h"
 #include "master/ArmsMst.h"
 #include "master/InitialMst.h"
 #include "master/ItemMst.h"
+#include "player/UserArmsInfo.h"
+#include "rules/SummonerUnitUtils.h"
 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -45,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         arms->getAtkParititionPhysical();
         arms->getAtkParititionMagic();
         arms->getMasterableSkillLv(arms->getArmsID());
+        for (int skillId : SummonerUnitUtils::getArmsSKillIdList(arms)) SummonerUnitUtils::getLvArmsSKillGet(arms, skillId);
         arms->getAltSkillID(1);
         arms->getLeaderSkillID(0);
         arms->getSpriteFrameName();
@@ -56,6 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const ArmsClassUpMst* recipe : *ArmsClassUpMstList::shared()) {
         for (int i = -1; i <= recipe->getElemListSize(); ++i) recipe->getElemNum(i);
         ArmsClassUpMstList::shared()->getObjectAtClassUpArmsID(recipe->getClassUpArmsID());
+        // The cost list is read whether or not the evolved arms has a row.
+        const engine::RefPtr<UserArmsInfo> own = engine::adoptRef(new UserArmsInfo());
+        own->setArmsId(recipe->getArmsID());
+        const engine::RefPtr<ArmsMst> target = engine::adoptRef(new ArmsMst());
+        target->setArmsID(recipe->getClassUpArmsID());
+        SummonerUnitUtils::getEvoZod(own.get(), target.get());
     }
     for (const ArmsImageMst* set : *ArmsImageMstList::shared()) {
         ArmsImageMstList::shared()->getObject(set->getArmsID(), set->getSummonerSex(), set->getSummonerHair());
