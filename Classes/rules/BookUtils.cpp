@@ -1,6 +1,7 @@
 #include "rules/BookUtils.h"
 
 #include <cstdio>
+#include <unordered_map>
 #include <vector>
 
 #include "common/CommonUtils.h"
@@ -28,6 +29,37 @@ long long groupOf(long long base, int bookKind) {
 }
 
 bool bitOn(int bit, long long group) { return UserSwitchInfoList::shared()->isSwitchIndexValid(bit, group); }
+
+using Challenges = std::vector<const BookChallengeMst*>;
+
+// The challenges of every book from one walk of the table: the badge of
+// every type would otherwise walk the whole table once a book.
+std::unordered_map<int, Challenges> challengesByBook() {
+    std::unordered_map<int, Challenges> byBook;
+    for (const auto& entry : *BookChallengeMstList::shared()) byBook[entry.second->getBookID()].push_back(entry.second);
+    return byBook;
+}
+
+// Waiting rewards among the book's challenges; the day's groups found once.
+int waitingOf(const BookMst& book, const Challenges& challenges) {
+    const long long cleared = BookUtils::getClearGroup(book.getBookKind());
+    const long long collected = BookUtils::getRewardGroup(book.getBookKind());
+    int waiting = 0;
+    for (const BookChallengeMst* c : challenges) {
+        const int bit = c->getClearSwitchIndex();
+        waiting += bitOn(bit, cleared) && !bitOn(bit, collected);
+    }
+    return waiting;
+}
+
+int typeBadge(const BookTypeMst& type, int homeType, const std::unordered_map<int, Challenges>& byBook) {
+    int waiting = 0;
+    for (const BookMst* book : BookMstList::shared()->getListWithBookTypeID(type.getBookTypeID())) {
+        const auto found = byBook.find(book->getBookID());
+        if (found != byBook.end() && BookUtils::isAvailable(*book, homeType)) waiting += waitingOf(*book, found->second);
+    }
+    return waiting;
+}
 
 }  // namespace
 
@@ -64,25 +96,20 @@ int BookUtils::getClearCountWithOutComplete(int bookId) {
 
 int BookUtils::calcBadgeCount(const BookMst* book) {
     if (!book) return 0;
-    int waiting = 0;
-    for (const BookChallengeMst* c : BookChallengeMstList::shared()->getListWithBookID(book->getBookID())) {
-        waiting += judgeRewardNotReceive(book->getBookID(), c->getClearSwitchIndex());
-    }
-    return waiting;
+    Challenges challenges;
+    for (const BookChallengeMst* c : BookChallengeMstList::shared()->getListWithBookID(book->getBookID()))
+        challenges.push_back(c);
+    return waitingOf(*book, challenges);
 }
 
 int BookUtils::calcBadgeCount(const BookTypeMst* bookType, int homeType) {
-    if (!bookType) return 0;
-    int waiting = 0;
-    for (const BookMst* book : BookMstList::shared()->getListWithBookTypeID(bookType->getBookTypeID())) {
-        if (isAvailable(*book, homeType)) waiting += calcBadgeCount(book);
-    }
-    return waiting;
+    return bookType ? typeBadge(*bookType, homeType, challengesByBook()) : 0;
 }
 
 int BookUtils::calcBadgeCount(int homeType) {
+    const std::unordered_map<int, Challenges> byBook = challengesByBook();
     int waiting = 0;
-    for (const BookTypeMst* type : mstRecordsByKey(*BookTypeMstList::shared())) waiting += calcBadgeCount(type, homeType);
+    for (const BookTypeMst* type : mstRecordsByKey(*BookTypeMstList::shared())) waiting += typeBadge(*type, homeType, byBook);
     return waiting;
 }
 
