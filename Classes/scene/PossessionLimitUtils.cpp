@@ -12,45 +12,54 @@
 
 namespace {
 
+// One row a box: what it counts, what holds it, the bit that tests it and
+// the dialog that names it. Rows in testing order.
 struct Box {
     int type;
     int bit;
     PossessionLimitOverScene::Kind kind;
+    int (*count)();
+    int (*capacity)();
 };
-constexpr Box kBoxes[] = {
-    {PossessionLimitUtils::UNIT, PossessionLimitUtils::BIT_UNIT, PossessionLimitOverScene::UNIT},
-    {PossessionLimitUtils::ITEM, PossessionLimitUtils::BIT_ITEM, PossessionLimitOverScene::ITEM},
-    {PossessionLimitUtils::SPHERE, PossessionLimitUtils::BIT_SPHERE, PossessionLimitOverScene::SPHERE},
-    {PossessionLimitUtils::ARMS, PossessionLimitUtils::BIT_ARMS, PossessionLimitOverScene::WEAPON},
+const Box kBoxes[] = {
+    {PossessionLimitUtils::UNIT, PossessionLimitUtils::BIT_UNIT, PossessionLimitOverScene::UNIT,
+     [] { return UserUnitInfoList::shared()->getCountFromHomeTypeWithSummoner(true); },
+     [] { return UserTeamInfo::shared()->getMaxUnitCnt(); }},
+    {PossessionLimitUtils::ITEM, PossessionLimitUtils::BIT_ITEM, PossessionLimitOverScene::ITEM,
+     [] { return UserItemInfoList::shared()->getCountFromHomeType(); },
+     [] { return UserTeamInfo::shared()->getMaxFrame(); }},
+    {PossessionLimitUtils::SPHERE, PossessionLimitUtils::BIT_SPHERE, PossessionLimitOverScene::SPHERE,
+     [] { return UserSphereInfoList::shared()->getCountFromHomeType(); },
+     [] { return UserTeamInfo::shared()->getMaxSphereItemCnt(); }},
+    {PossessionLimitUtils::ARMS, PossessionLimitUtils::BIT_ARMS, PossessionLimitOverScene::WEAPON,
+     [] { return UserArmsInfoList::shared()->getCountFromHomeType(); },
+     [] { return UserTeamInfo::shared()->getMaxArmsCnt(); }},
 };
+
+const Box* boxOf(int type) {
+    for (const Box& box : kBoxes) {
+        if (box.type == type) return &box;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 int PossessionLimitUtils::getCount(int type) {
-    switch (type) {
-    case UNIT: return UserUnitInfoList::shared()->getCountFromHomeTypeWithSummoner(true);
-    case ITEM: return UserItemInfoList::shared()->getCountFromHomeType();
-    case SPHERE: return UserSphereInfoList::shared()->getCountFromHomeType();
-    case ARMS: return UserArmsInfoList::shared()->getCountFromHomeType();
-    default: return 0;
-    }
+    const Box* box = boxOf(type);
+    return box ? box->count() : 0;
 }
 
 int PossessionLimitUtils::getLimit(int type) {
-    const UserTeamInfo* team = UserTeamInfo::shared();
-    switch (type) {
-    case UNIT: return team->getMaxUnitCnt();
-    case ITEM: return team->getMaxFrame();
-    case SPHERE: return team->getMaxSphereItemCnt();
-    case ARMS: return team->getMaxArmsCnt();
-    default: return 0;
-    }
+    const Box* box = boxOf(type);
+    return box ? box->capacity() : 0;
 }
 
 bool PossessionLimitUtils::isLimit(int type, bool over) {
     if (!UserSwitchInfoList::shared()->isOpenDuriviz()) return false;
-    if (type < UNIT || type > ARMS) return false;
-    const int count = getCount(type), limit = getLimit(type);
+    const Box* box = boxOf(type);
+    if (!box) return false;
+    const int count = box->count(), limit = box->capacity();
     return over ? count > limit : count >= limit;
 }
 
@@ -61,8 +70,8 @@ int PossessionLimitUtils::checkLimitOverAndDisplayMessage(GameScene* scene, int 
         param.kind = box.kind;
         param.heroine = UserState::shared()->isHomeTypeHeroine();
         param.backSceneId = backSceneId < 0 && scene ? scene->getMySceneID() : backSceneId;
-        param.current = getCount(box.type);
-        param.maximum = getLimit(box.type);
+        param.current = box.count();
+        param.maximum = box.capacity();
         if (scene) scene->pushScene(new PossessionLimitOverScene(param), false);
         return box.type;
     }

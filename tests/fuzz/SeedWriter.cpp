@@ -851,6 +851,33 @@ void reinTextSeeds() {
     for (const auto& [name, text] : texts) seed("rein_text", name, text);
 }
 
+// Every reward text of the reply fixture sources (the mail and reward groups'
+// "Zh9D4J7g"), behind a byte for the mail's summoner and kind, and a few
+// short or broken ones.
+void collectRewardTexts(const picojson::value& v, std::set<std::string>* texts) {
+    if (v.is<picojson::object>()) {
+        for (const auto& [k, member] : v.get<picojson::object>()) {
+            if (k == "Zh9D4J7g" && member.is<std::string>()) texts->insert(member.get<std::string>());
+            collectRewardTexts(member, texts);
+        }
+    } else if (v.is<picojson::array>()) {
+        for (const auto& e : v.get<picojson::array>()) collectRewardTexts(e, texts);
+    }
+}
+
+void mailRewardSeeds() {
+    std::set<std::string> texts = {"20:1:3", "30:0:500", "70", "20:1", ",20:1:1", "98:3:7,99:1:2,32:0:5"};
+    for (const auto& path : gameserver::listFixtureSources(g_tests + "/fixtures/protocol")) {
+        picojson::value src;
+        if (picojson::parse(src, readWhole(path)).empty()) collectRewardTexts(src, &texts);
+    }
+    int n = 0;
+    for (const std::string& text : texts) {
+        seed("mail_rewards", "rewards" + std::to_string(n), std::string(1, static_cast<char>(n % 2 == 0 ? 0 : 5)) + text);
+        ++n;
+    }
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -889,6 +916,7 @@ int main(int argc, char** argv) {
     scriptMarkupSeeds();
     typedTextSeeds();
     reinTextSeeds();
+    mailRewardSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
@@ -936,6 +964,7 @@ int main(int argc, char** argv) {
                                    "4230", "140", "9000", "\\"});
     dictionary("effect_texts", {}, {":", ",", "\n", "-1", "1001", "::"});
     dictionary("mission_drops", {}, {"@", "|", " ", "-", "/", ":", ",", "4:0:", "/2/"});
+    dictionary("mail_rewards", {}, {":", ",", "10:", "20:", "30:0:", "32:0:", "70:", "98:", "99:", "-2147483648"});
     dictionary("skill_desc", {}, {"<br>", "<1:1>", "<", ">", ":", ",", "@", "\n", ",+", ",-", ",*", ",/", "-2147483648"});
     dictionary("script_layout", {}, {"*", "#", ",type=", "LAYOUT_0000,", "EDGINF_0000,", "SCRWIND_0000,",
                                      "PRMTBL_0000,", "origin", "offset", "type", "PYPOS", "ENPOS", "PNG", "CGG",
