@@ -5,8 +5,8 @@
 // One trophy grade the player holds.
 class UserTrophyGradeInfo : public engine::Ref {
 public:
-    int getTrophyGradeID() const { return _gradeID; }
-    void setTrophyGradeID(int v) { _gradeID = v; }
+    int getGradeID() const { return _gradeID; }
+    void setGradeID(int v) { _gradeID = v; }
 
 private:
     int _gradeID = 0;

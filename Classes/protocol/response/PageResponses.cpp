@@ -2,8 +2,8 @@
 
 const RecordStoreKeys<UserTrophyGradeInfo>& UserTrophyGradeInfoResponse::keys() {
     static const RecordStoreKeys<UserTrophyGradeInfo> keys{
-        {{"ARn3u96q", &UserTrophyGradeInfo::setTrophyGradeID}},
-        &store_commit::putByKey<UserTrophyGradeInfoList, &UserTrophyGradeInfo::getTrophyGradeID>,
+        {{"ARn3u96q", &UserTrophyGradeInfo::setGradeID}},
+        &store_commit::putByKey<UserTrophyGradeInfoList, &UserTrophyGradeInfo::getGradeID>,
         &store_commit::emptyStore<UserTrophyGradeInfoList>,
         store_modes::none,
         true,  // emptied at the first member, whatever the mode

@@ -113,7 +113,7 @@ TEST_F(ShopPageStores, SoundEntriesAreFoundByTheirSoundId) {
 
 TEST_F(ShopPageStores, TrophyGradesAreHeldByTheirId) {
     auto* grade = new UserTrophyGradeInfo();
-    grade->setTrophyGradeID(7);
+    grade->setGradeID(7);
     UserTrophyGradeInfoList::shared()->addObject(7, grade);
     EXPECT_TRUE(UserTrophyGradeInfoList::shared()->exist(7));
     EXPECT_FALSE(UserTrophyGradeInfoList::shared()->exist(3));
