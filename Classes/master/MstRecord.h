@@ -23,6 +23,8 @@
 //   VKEEP  as KEEP with virtual accessors
 //   INT_AS_FLOAT  a float member read through the integer rule ("2.5" is 2)
 //   FLAG_ONE      a bool member that is true only for the integer 1
+//   FLOAT_AS_INT  an int member read through the float rule and truncated
+//                 toward zero ("12.7" is 12, "1e3" 1000)
 //   PARSED a text kept with a form parsed from it: Type is a class with
 //          set(text) and text() (MstIdList, MstTextPoint below); getName()
 //          gives the text, setName(text) sets both
@@ -103,6 +105,7 @@ inline std::string mstPieceOf(const std::string& text, int n) {
 #define TV2_MST_ACCESSORS_VKEEP(T, N) TV2_MST_ACCESSORS_VIRT(T, N)
 #define TV2_MST_ACCESSORS_INT_AS_FLOAT(T, N) TV2_MST_ACCESSORS_VAL(T, N)
 #define TV2_MST_ACCESSORS_FLAG_ONE(T, N) TV2_MST_ACCESSORS_IS(T, N)
+#define TV2_MST_ACCESSORS_FLOAT_AS_INT(T, N) TV2_MST_ACCESSORS_VAL(T, N)
 #define TV2_MST_ACCESSORS_PARSED(T, N)                              \
     const std::string& get##N() const { return m_##N.text(); }      \
     void set##N(const std::string& v) { m_##N.set(v); }
@@ -123,6 +126,7 @@ inline std::string mstPieceOf(const std::string& text, int n) {
 #define TV2_MST_MEMBER_VKEEP(T, N) T m_##N{};
 #define TV2_MST_MEMBER_INT_AS_FLOAT(T, N) T m_##N{};
 #define TV2_MST_MEMBER_FLAG_ONE(T, N) T m_##N{};
+#define TV2_MST_MEMBER_FLOAT_AS_INT(T, N) T m_##N{};
 #define TV2_MST_MEMBER_PARSED(T, N) T m_##N{};
 #define TV2_MST_MEMBER_APPEND(T, N) T m_##N{};
 #define TV2_MST_MEMBER_POINT(T, N) T m_##N{0, 0};
@@ -141,6 +145,7 @@ inline std::string mstPieceOf(const std::string& text, int n) {
 #define TV2_MST_ROW_VKEEP(N, K)
 #define TV2_MST_ROW_INT_AS_FLOAT(N, K) {K, mst_field::floatFromInt(&MstSelf_::set##N)},
 #define TV2_MST_ROW_FLAG_ONE(N, K) {K, mst_field::flagOne(&MstSelf_::set##N)},
+#define TV2_MST_ROW_FLOAT_AS_INT(N, K) {K, mst_field::intFromFloat(&MstSelf_::set##N)},
 #define TV2_MST_ROW_PARSED(N, K) TV2_MST_ROW_SETTER_(N, K)
 #define TV2_MST_ROW_APPEND(N, K) \
     {K, [](MstSelf_& r, const std::string& text) { mst_field::appendPieces(r.m_##N, text); }},
@@ -160,6 +165,7 @@ inline std::string mstPieceOf(const std::string& text, int n) {
 #define TV2_MST_VISIT_VKEEP(N) TV2_MST_VISIT_GET_(N)
 #define TV2_MST_VISIT_INT_AS_FLOAT(N) TV2_MST_VISIT_GET_(N)
 #define TV2_MST_VISIT_FLAG_ONE(N) TV2_MST_VISIT_IS(N)
+#define TV2_MST_VISIT_FLOAT_AS_INT(N) TV2_MST_VISIT_GET_(N)
 #define TV2_MST_VISIT_PARSED(N) TV2_MST_VISIT_GET_(N)
 #define TV2_MST_VISIT_APPEND(N) TV2_MST_VISIT_GET_(N)
 #define TV2_MST_VISIT_POINT(N) TV2_MST_VISIT_GET_(N)

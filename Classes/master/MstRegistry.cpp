@@ -15,9 +15,11 @@
 #include "master/CounterMst.h"
 #include "master/DefineMst.h"
 #include "master/DownloadMstFile.h"
+#include "master/DungeonKeyMst.h"
 #include "master/EffectMst.h"
 #include "master/EffectProcessMst.h"
 #include "master/ExchangeShopItemMst.h"
+#include "master/FriendPointMst.h"
 #include "master/GachaMst.h"
 #include "master/GimmickMst.h"
 #include "master/HelpMst.h"
@@ -164,14 +166,14 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_SCENARIO_CATEGORY_MST", &loaderOf<ScenarioCategoryMstList>},
         {"F_LIBRARY_SCENARIO_MST", nullptr},
         {"F_DEFINE_MST", &loaderOf<DefineMstList>},
-        {"F_MIX_INFO_MST", nullptr},
+        {"F_MIX_INFO_MST", &loaderOf<MixInfoMstList>},
         {"F_POINT_EXCHANGE_MST", &loaderOf<PointExchangeMstList>},
         {"F_INITIAL_MST", &loaderOf<InitialMstList>},
         {"F_TEAM_LV_MST", &loaderOf<TeamLvMstList>},
         {"F_FIRST_DESC_MST", &loaderOf<FirstDescMstList>},
         {"F_TITLE_MST", &loaderOf<TitleMstList>},
         {"F_COLOR_MST", &loaderOf<ColorMstList>},
-        {"F_FRIEND_POINT_MST", nullptr},
+        {"F_FRIEND_POINT_MST", &loaderOf<FriendPointMstList>},
         {"F_BANNER_MST", &loaderOf<BannerMstList>},
         {"F_SOUND_MST", &loaderOf<SoundMstList>},
         {"F_ICON_MST", &loaderOf<IconMstList>},
@@ -200,7 +202,6 @@ void DataMstManager::registerResets() {
     static const std::pair<const char*, void (*)()> others[] = {
         {"master lists", [] {
              MonsterMstList::shared()->removeAllObjects();  // filled by replies only
-             MixInfoMstList::shared()->removeAllObjects();
              ReloadFileMstList::shared()->removeAllObjects();
              ScheduleMstList::shared()->removeAllObjects();
              ScheduleTableMstList::shared()->removeAllObjects();
@@ -211,6 +212,7 @@ void DataMstManager::registerResets() {
              ShopMstList::shared()->removeAllObjects();  // never filled
              BattleGroupMstList::shared()->removeAllObjects();  // filled by replies only
              BattleMonsterGroupMstList::shared()->removeAllObjects();
+             DungeonKeyMstList::shared()->removeAllObjects();  // never filled
          }},
         {"arena tables", [] {
              ArenaExtraRuleMstList::shared()->clear();

@@ -135,6 +135,15 @@ auto floatFromInt(void (C::*set)(float)) {
     };
 }
 
+// An integer read through the float rule and truncated toward zero ("12.7"
+// is 12, "1e3" 1000, "-1.5" -1); beyond int its nearest limit.
+template <class C>
+auto intFromFloat(void (C::*set)(int)) {
+    return [set](auto& record, const std::string& text) {
+        (record.*set)(engine::clampToInt(mst_convert::from<float>(text)));
+    };
+}
+
 // A flag that is true only for the integer 1 (2 is false, unlike a bool setter).
 template <class C>
 auto flagOne(void (C::*set)(bool)) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <type_traits>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "master/MstVersionStore.h"
 #include "master/ResourceVersionMstList.h"
 #include "player/HomeCustomizeInfo.h"
+#include "player/MissionRepeatConfigInfo.h"
+#include "player/UserBookInfo.h"
 #include "player/LocalSaveFormats.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserInfo.h"
@@ -196,15 +199,14 @@ void LocalSaveData::saveGameConfig() {
 
 void LocalSaveData::loadGameConfig() {
     UserConfigInfo* config = UserConfigInfo::shared();
-    forEachGroupPair(local_save::readText(SAVE_KEY_GAME_CONFIG),
-                     [config](const std::string& key, const std::string& value) {
-                         for (const ConfigItem& item : kGameConfig) {
-                             if (key == item.key) {
-                                 (config->*item.set)(text_numbers::readInt(value));
-                                 return;
-                             }
-                         }
-                     });
+    loadSettingGroup(SAVE_KEY_GAME_CONFIG, [config](const std::string& key, const std::string& value) {
+        for (const ConfigItem& item : kGameConfig) {
+            if (key == item.key) {
+                (config->*item.set)(text_numbers::readInt(value));
+                return;
+            }
+        }
+    });
 }
 
 void LocalSaveData::saveHomeCustomize() {
@@ -275,6 +277,137 @@ void LocalSaveData::loadHomeCustomize() {
             state->heroineHomeBgMissionID = n;
         }
     });
+}
+
+void LocalSaveData::loadSettingGroup(const std::string& name, const PairHandler& handler) {
+    forEachGroupPair(local_save::readText(name), handler);
+}
+
+void LocalSaveData::saveBookConfig() {
+    local_save::writeText(SAVE_KEY_BOOK_CONFIG, groupPair(SAVE_PAIR_BOOK_COMPLETE_EFFECT,
+                                                          BookConfigInfo::shared()->getBookCompleteEffectList()));
+}
+
+void LocalSaveData::loadBookConfig() {
+    loadSettingGroup(SAVE_KEY_BOOK_CONFIG, [](const std::string& key, const std::string& value) {
+        if (key == SAVE_PAIR_BOOK_COMPLETE_EFFECT) BookConfigInfo::shared()->setBookCompleteEffectList(value);
+    });
+}
+
+namespace {
+
+using RepeatConfig = MissionRepeatConfigInfo;
+
+// One "mission_repeat_group" item: its stored text and how it is restored.
+struct RepeatItem {
+    const char* key;
+    std::string (*get)(const RepeatConfig&);
+    void (*set)(RepeatConfig&, const std::string&);
+};
+
+template <int (RepeatConfig::*Get)() const, void (RepeatConfig::*Set)(int)>
+RepeatItem intItem(const char* key) {
+    return {key, [](const RepeatConfig& c) { return number((c.*Get)()); },
+            [](RepeatConfig& c, const std::string& v) { (c.*Set)(text_numbers::readInt(v)); }};
+}
+
+template <bool (RepeatConfig::*Get)() const, class V, void (RepeatConfig::*Set)(V)>
+RepeatItem flagItem(const char* key) {
+    return {key, [](const RepeatConfig& c) { return number((c.*Get)() ? 1 : 0); },
+            [](RepeatConfig& c, const std::string& v) { (c.*Set)(static_cast<V>(text_numbers::readInt(v) != 0)); }};
+}
+
+template <const std::map<int, bool>& (RepeatConfig::*Get)() const, void (RepeatConfig::*Set)(int, bool)>
+RepeatItem filterItem(const char* key) {
+    return {key,
+            [](const RepeatConfig& c) {
+                std::string text;
+                for (const auto& [id, on] : (c.*Get)()) {
+                    if (!text.empty()) text += ';';
+                    text += number(id) + "=" + (on ? "1" : "0");
+                }
+                return text;
+            },
+            [](RepeatConfig& c, const std::string& v) {
+                for (const std::string& part : CommonUtils::split(v, ";")) {
+                    const std::vector<std::string> pair = CommonUtils::split(part, "=");
+                    if (pair.size() == 2) (c.*Set)(text_numbers::readInt(pair[0]), text_numbers::readInt(pair[1]) != 0);
+                }
+            }};
+}
+
+// The items in their stored order.
+const std::vector<RepeatItem>& repeatItems() {
+    static const std::vector<RepeatItem> items = {
+        intItem<&RepeatConfig::getRepeatCount, &RepeatConfig::setRepeatCount>(SAVE_PAIR_REPEAT_COUNT),
+        intItem<&RepeatConfig::getSelectingReinforcement, &RepeatConfig::setSelectingReinforcement>(
+            SAVE_PAIR_REPEAT_REINFORCEMENT),
+        intItem<&RepeatConfig::getMaxUseDiaCount, &RepeatConfig::setMaxUseDiaCount>(SAVE_PAIR_REPEAT_DIA_COUNT),
+        flagItem<&RepeatConfig::getAutoRecoverStaminaFlg, bool, &RepeatConfig::setAutoRecoverStaminaFlg>(
+            SAVE_PAIR_REPEAT_RECOVERY_STAMINA),
+        flagItem<&RepeatConfig::getAutoContinueFlg, bool, &RepeatConfig::setAutoContinueFlg>(
+            SAVE_PAIR_REPEAT_AUTO_CONTINUE),
+        flagItem<&RepeatConfig::getAutoRestartFlg, bool, &RepeatConfig::setAutoRestartFlg>(
+            SAVE_PAIR_REPEAT_AUTO_RESTART),
+        flagItem<&RepeatConfig::getNewUnitStopFlg, bool, &RepeatConfig::setNewUnitStopFlg>(
+            SAVE_PAIR_REPEAT_NEW_UNIT_STOP),
+        flagItem<&RepeatConfig::getNewItemStopFlg, bool, &RepeatConfig::setNewItemStopFlg>(
+            SAVE_PAIR_REPEAT_NEW_ITEM_STOP),
+        flagItem<&RepeatConfig::getLvMaxStopFlg, bool, &RepeatConfig::setLvMaxStopFlg>(SAVE_PAIR_REPEAT_LV_MAX_STOP),
+        flagItem<&RepeatConfig::getUnitLvMaxStopFlg, int, &RepeatConfig::setUnitLvMaxStopFlg>(
+            SAVE_PAIR_REPEAT_UNIT_LV_MAX_STOP),
+        flagItem<&RepeatConfig::getQBLvMaxStopFlg, int, &RepeatConfig::setQBLvMaxStopFlg>(
+            SAVE_PAIR_REPEAT_QB_LV_MAX_STOP),
+        intItem<&RepeatConfig::getSellUnit, &RepeatConfig::setSellUnit>(SAVE_PAIR_REPEAT_SELL_UNIT),
+        intItem<&RepeatConfig::getSellItem, &RepeatConfig::setSellItem>(SAVE_PAIR_REPEAT_SELL_ITEM),
+        filterItem<&RepeatConfig::getSellUnitFilters, &RepeatConfig::setSellUnitFilter>(
+            SAVE_PAIR_REPEAT_SELL_UNIT_FILTER),
+        filterItem<&RepeatConfig::getSellItemFilters, &RepeatConfig::setSellItemFilter>(
+            SAVE_PAIR_REPEAT_SELL_ITEM_FILTER),
+    };
+    return items;
+}
+
+// A slot name holding "," would come back as two names.
+const char kRepeatNameEscaped[] = "%,";
+
+}  // namespace
+
+std::string LocalSaveData::missionRepeatGroupKey(int slot) { return SAVE_PREFIX_MISSION_REPEAT_GROUP + number(slot); }
+
+void LocalSaveData::saveMissionRepeatGroup(int slot) {
+    const RepeatConfig* config = RepeatConfig::shared();
+    std::string text;
+    for (const RepeatItem& item : repeatItems()) text += groupPair(item.key, item.get(*config));
+    local_save::writeText(missionRepeatGroupKey(slot), text);
+}
+
+void LocalSaveData::loadMissionRepeatGroup(int slot) {
+    RepeatConfig* config = RepeatConfig::shared();
+    loadSettingGroup(missionRepeatGroupKey(slot), [config](const std::string& key, const std::string& value) {
+        for (const RepeatItem& item : repeatItems()) {
+            if (key == item.key) {
+                item.set(*config, value);
+                return;
+            }
+        }
+    });
+}
+
+void LocalSaveData::saveMissionRepeatNames() {
+    std::string text;
+    for (const std::string& name : RepeatConfig::shared()->getRepeatSettingName())
+        text += local_save::percentEncode(name, kRepeatNameEscaped) + SAVE_PAIR_SEPARATOR;
+    local_save::writeText(SAVE_KEY_MISSION_REPEAT_NAME, text);
+}
+
+void LocalSaveData::loadMissionRepeatNames() {
+    const std::string text = local_save::readText(SAVE_KEY_MISSION_REPEAT_NAME);
+    if (text.empty()) return;
+    std::vector<std::string> names = CommonUtils::split(text, SAVE_PAIR_SEPARATOR);
+    if (names.back().empty()) names.pop_back();  // the piece after the last ","
+    for (std::string& name : names) name = local_save::percentDecode(name, kRepeatNameEscaped);
+    RepeatConfig::shared()->setRepeatSettingName(names);
 }
 
 void LocalSaveData::saveDungeonEventState(const std::string& first, const std::string& second,

@@ -70,7 +70,10 @@ void finishInstall();
     X(Prefix, Text, SAVE_PREFIX_TITLE_SORT_FILTER_KEY, saveSortFilter, loadSortFilter)                           \
     X(Prefix, Text, SAVE_PREFIX_ITEM_SORT_FILTER_KEY, saveSortFilter, loadSortFilter)                            \
     X(Prefix, Text, SAVE_PREFIX_SPHERE_SORT_FILTER_KEY, saveSortFilter, loadSortFilter)                          \
-    X(Prefix, Text, SAVE_KEY_UNUSED_ARMS_SORT_FILTER_KEY, saveSortFilter, loadSortFilter)
+    X(Prefix, Text, SAVE_KEY_UNUSED_ARMS_SORT_FILTER_KEY, saveSortFilter, loadSortFilter)                       \
+    X(Manual, Text, SAVE_KEY_BOOK_CONFIG, saveBookConfig, loadBookConfig)                                        \
+    X(Prefix, Text, SAVE_PREFIX_MISSION_REPEAT_GROUP, saveMissionRepeatGroup, loadMissionRepeatGroup)            \
+    X(Manual, Text, SAVE_KEY_MISSION_REPEAT_NAME, saveMissionRepeatNames, loadMissionRepeatNames)
 
 // The accessor signatures of each format: a save takes `value`, a scalar
 // load returns it, a list load fills `value`.
@@ -97,9 +100,6 @@ void finishInstall();
 // Every stored value has one row in keyTable(), made from
 // TV2_LOCAL_SAVE_KEYS: its name and its format, which fixes how it is
 // written and what an absent or malformed text reads as.
-//
-// Least form: of the setting groups, "game_config" and "home_customize"
-// now; the book and mission-repeat groups join with their screens.
 class LocalSaveData {
 public:
     // The value formats of the stored names.
@@ -144,6 +144,8 @@ public:
     // Splits at "," and each piece at ":"; every piece of exactly two parts
     // goes to the handler in order, others are skipped.
     static void forEachGroupPair(const std::string& text, const PairHandler& handler);
+    // forEachGroupPair over the text stored under a name.
+    static void loadSettingGroup(const std::string& name, const PairHandler& handler);
 
     // --- the account backup (LocalSaveKeyChain.cpp) ---
     // The snapshot of the player's user info (handle name, contact id or "0",
@@ -232,6 +234,21 @@ public:
     // settings on this device are not applied), else home and function
     // type 1. A home type whose side is not open falls back to 1.
     void loadHomeCustomize();
+    // The "book_config" group: BookConfigInfo's book-complete-effect list.
+    void saveBookConfig();
+    void loadBookConfig();
+    // "mission_repeat_group" + slot: the fifteen repetition settings of
+    // MissionRepeatConfigInfo; the sell filters as "id=flag" joined with ";"
+    // by ascending id. Loading sets every stored item through its setter
+    // (flags true for any non-zero number); an absent group changes nothing.
+    void saveMissionRepeatGroup(int slot);
+    void loadMissionRepeatGroup(int slot);
+    // "mission_repeat_name": each slot name followed by ",", with "%" and ","
+    // percent-encoded so a name holding "," stays one name; names stored
+    // before the encoding read as they were. An absent text changes nothing.
+    void saveMissionRepeatNames();
+    void loadMissionRepeatNames();
+    static std::string missionRepeatGroupKey(int slot);
 
     // --- texts ---
     // Each byte (signed) into hash * 31 + byte, wrapping in 32 bits.

@@ -1,5 +1,8 @@
 #include "player/LocalSaveFormats.h"
 
+#include <cctype>
+#include <cstring>
+
 #include "constants/SaveKeys.h"
 #include "common/CommonUtils.h"
 #include "common/SaveUtils.h"
@@ -93,6 +96,59 @@ std::vector<int> readIntListTrailing(const std::string& name) {
 
 void writeIntListTrailing(const std::string& name, const std::vector<int>& items) {
     SaveUtils::saveUserDefaults(name, intListTrailingText(items));
+}
+
+// --- percent codes ------------------------------------------------------------
+
+namespace {
+
+const char kHexDigits[] = "0123456789ABCDEF";
+
+int hexValue(char c) {
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (int i = 0; i < 16; ++i) {
+        if (kHexDigits[i] == upper) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::string percentEncode(const std::string& value, const char* escaped) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        if (c != '\0' && std::strchr(escaped, c)) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            out += '%';
+            out += kHexDigits[u >> 4];
+            out += kHexDigits[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string percentDecode(const std::string& value, const char* escaped) {
+    std::string out;
+    out.reserve(value.size());
+    size_t i = 0;
+    while (i < value.size()) {
+        if (value[i] == '%' && i + 2 < value.size()) {
+            const int hi = hexValue(value[i + 1]);
+            const int lo = hexValue(value[i + 2]);
+            const char decoded = static_cast<char>(hi * 16 + lo);
+            if (hi >= 0 && lo >= 0 && decoded != '\0' && std::strchr(escaped, decoded)) {
+                out += decoded;
+                i += 3;
+                continue;
+            }
+        }
+        out += value[i];
+        ++i;
+    }
+    return out;
 }
 
 }  // namespace local_save

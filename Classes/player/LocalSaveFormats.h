@@ -48,4 +48,11 @@ std::vector<std::string> textListTrailingValue(const std::string& text);
 std::vector<std::string> readTextListTrailing(const std::string& name);
 void writeTextListTrailing(const std::string& name, const std::vector<std::string>& items);
 
+// Percent codes for the characters of `escaped` that would break a grouped
+// value ("%" among them, so a decoded "%" never starts another code). The
+// decoder undoes only those codes (hex digits in either case), so a text
+// stored before it was encoded reads as it was.
+std::string percentEncode(const std::string& value, const char* escaped);
+std::string percentDecode(const std::string& value, const char* escaped);
+
 }  // namespace local_save

@@ -4,8 +4,6 @@
 // name and snapshot stay out of every message.
 #include "player/LocalSaveData.h"
 
-#include <cctype>
-
 #include "base/Log.h"
 #include "constants/SaveKeys.h"
 #include "player/LocalSaveFormats.h"
@@ -19,30 +17,10 @@ namespace {
 
 const char* const kTag = "LocalSaveData";
 
-// The characters that would break a snapshot pair, and their codes. "%"
-// first, so a decoded "%" is never read as the start of another code.
-struct Escape {
-    char plain;
-    const char* code;
-};
-const Escape kEscapes[] = {{'%', "%25"}, {',', "%2C"}, {':', "%3A"}};
+// The characters that would break a snapshot pair.
+const char kSnapshotEscaped[] = "%,:";
 
-std::string encodeSnapshotValue(const std::string& value) {
-    std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        const char* code = nullptr;
-        for (const Escape& e : kEscapes) {
-            if (e.plain == c) code = e.code;
-        }
-        if (code) {
-            out += code;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+std::string encodeSnapshotValue(const std::string& value) { return local_save::percentEncode(value, kSnapshotEscaped); }
 
 // The account the user info describes, as the backup stores it.
 struct Account {
@@ -94,27 +72,7 @@ std::string LocalSaveData::accountSnapshot(const std::string& handleName, const 
 }
 
 std::string LocalSaveData::decodeSnapshotValue(const std::string& value) {
-    std::string out;
-    out.reserve(value.size());
-    size_t i = 0;
-    while (i < value.size()) {
-        char decoded = 0;
-        if (value[i] == '%' && i + 2 < value.size()) {
-            const char hi = value[i + 1];
-            const char lo = static_cast<char>(std::toupper(static_cast<unsigned char>(value[i + 2])));
-            for (const Escape& e : kEscapes) {
-                if (hi == e.code[1] && lo == e.code[2]) decoded = e.plain;
-            }
-        }
-        if (decoded) {
-            out += decoded;
-            i += 3;
-        } else {
-            out += value[i];
-            ++i;
-        }
-    }
-    return out;
+    return local_save::percentDecode(value, kSnapshotEscaped);
 }
 
 bool LocalSaveData::saveAccountToKeyChain() {

@@ -23,6 +23,7 @@
 #include "player/GameState.h"
 #include "player/GimmickResultList.h"
 #include "player/HomeCustomizeInfo.h"
+#include "player/ImgPageInfo.h"
 #include "player/ItemCreateInfo.h"
 #include "player/ItemSortInfo.h"
 #include "player/LocalSaveData.h"
@@ -33,10 +34,12 @@
 #include "player/MissionRewardInfo.h"
 #include "player/QuelhunInfo.h"
 #include "player/NoticeCounterInfo.h"
+#include "player/OpeTargetInfo.h"
 #include "player/OpeUpdateSwitchInfo.h"
 #include "player/ReinforcementInfo.h"
 #include "player/ReplayScenarioInfo.h"
 #include "player/ScheduleInfo.h"
+#include "player/ShopInfo.h"
 #include "player/SortInfoBase.h"
 #include "player/SphereSortInfo.h"
 #include "player/UnitFavoriteList.h"
@@ -75,8 +78,10 @@
 #include "player/UserSphereInfo.h"
 #include "player/UserSummonerInfo.h"
 #include "player/UserState.h"
+#include "player/UserSoundInfo.h"
 #include "player/UserSwitchInfo.h"
 #include "player/UserTeamInfo.h"
+#include "player/UserTrophyGradeInfo.h"
 #include "player/UserUnitDictionary.h"
 #include "player/UserUnitEquipInfo.h"
 #include "player/UserUnitInfoList.h"
@@ -249,6 +254,21 @@ void registerPlayerResets() {
         {"mission logs", [] {
              MissionSerifLogInfoList::shared()->removeAllObjects();
              MissionSkillLogInfoList::shared()->removeAllObjects();
+         }},
+        {"shop, sound and trophy stores", [] {
+             ShopUnitInfoList::shared()->removeAllObjects();
+             ShopUseInfo* use = ShopUseInfo::shared();
+             use->init();
+             use->setSummonPageID(0);
+             use->setSummonPageIndex(0);
+             use->setSummonSceneType(0);
+             UserSoundInfoList::shared()->removeAllObjects();
+             UserTrophyGradeInfoList::shared()->removeAllObjects();
+         }},
+        {"image page and operation targets", [] {
+             ImgPageInfo::shared()->clear();
+             OpeEvoTargetInfo::shared()->clear();
+             OpeUserTargetInfo::shared()->clear();
          }},
     };
     for (const auto& [name, reset] : stores) ResetRegistry::add(name, reset);

@@ -24,6 +24,8 @@
 #include "protocol/response/UnitResponses.h"
 #include "protocol/response/UserResponses.h"
 #include "protocol/response/VersionResponses.h"
+#include "protocol/response/ShopResponses.h"
+#include "protocol/response/PageResponses.h"
 
 namespace {
 
@@ -133,6 +135,11 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<MissionRewardResponse>("F5Vs19mb"),
         row<MissionScoreResultResponse>("rWU1B2Ds"),
         row<QuelhunInfoResponse>("cvg8hzp9"),
+        row<UnitShopUnitInfoResponse>("2EQ3uIvP"),
+        row<UserTrophyGradeInfoResponse>("H18CjPKI"),
+        row<ImgPageInfoResponse>("dwKV30tY"),
+        row<OpeEvoTargetInfoResponse>("Fhfc40MN"),
+        row<OpeUserTargetInfoResponse>("8Z2NQrx1"),
     };
     return rows;
 }

@@ -153,6 +153,8 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.master_key.fpAF49u2", "VlCj4RIm", true, "decoder key of the F_BATTLE_SP_INFO_MST master file (8 letters and digits)"},
         {"game.master_key.9SyMp4kF", "nwQshaxR", true, "decoder key of the F_BATTLE_BG_MST master file (8 letters and digits)"},
         {"game.master_key.ahem7EL9", "NIKCblzW", true, "decoder key of the F_BG_MST master file (8 letters and digits)"},
+        {"game.master_key.vxH5tn1i", "Fp4Wq8Ne", true, "decoder key of the F_FRIEND_POINT_MST master file (8 letters and digits)"},
+        {"game.master_key.pDM3BU1P", "Mx6Tz2Kr", true, "decoder key of the F_MIX_INFO_MST master file (8 letters and digits)"},
         // --- game: files and archives
         {"game.resource_url", "https://tv2-resource.invalid/tv2/resources/", false, "resource server base URL: scheme, host, path and a final slash"},
         {"game.resource_dir", "assets", false, "the app's resource directory (the package's assets): resource names and the base archives resolve there"},

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,11 @@
 #include "master/ResourceVersionMstList.h"
 #include "platform/FileUtils.h"
 #include "platform/UserDefault.h"
+#include "player/HomeCustomizeInfo.h"
 #include "player/LocalSaveData.h"
+#include "player/MissionRepeatConfigInfo.h"
+#include "player/UserBookInfo.h"
+#include "player/UserConfigInfo.h"
 #include "player/UserInfo.h"
 #include "common/SaveUtils.h"
 
@@ -184,6 +189,37 @@ const std::vector<Value>& everyKey() {
          [] {
              return save()->loadSortFilter(SAVE_PREFIX_UNIT_SORT_FILTER_KEY, 2100, 1) == "u" &&
                     save()->loadSortFilter(SAVE_PREFIX_SORT_XQB_DICT_KEY, 9) == "x";
+         }},
+        {"setting groups",
+         [] {
+             UserConfigInfo::shared()->setBgmVol(2);
+             save()->saveGameConfig();
+             UserInfo::shared()->setFriendID("F-8");
+             HomeCustomizeInfo::shared()->setFrameColor(1);
+             HomeCustomizeInfo::shared()->setBackUnitID(1, 10010);
+             save()->saveHomeCustomize();
+             BookConfigInfo::shared()->setBookCompleteEffectList("4@");
+             save()->saveBookConfig();
+             MissionRepeatConfigInfo* repeat = MissionRepeatConfigInfo::shared();
+             repeat->setRepeatCount(25);
+             repeat->setSellItemFilter(7, true);
+             save()->saveMissionRepeatGroup(3);
+             repeat->setRepeatSettingName({"night, farm", "b"});
+             save()->saveMissionRepeatNames();
+         },
+         [] {
+             save()->loadGameConfig();
+             UserInfo::shared()->setFriendID("F-8");
+             save()->loadHomeCustomize();
+             save()->loadBookConfig();
+             save()->loadMissionRepeatGroup(3);
+             save()->loadMissionRepeatNames();
+             const MissionRepeatConfigInfo* repeat = MissionRepeatConfigInfo::shared();
+             return UserConfigInfo::shared()->getBgmVol() == 2 && HomeCustomizeInfo::shared()->getFrameColor() == 1 &&
+                    HomeCustomizeInfo::shared()->getBackUnitID(1) == 10010 &&
+                    BookConfigInfo::shared()->getBookCompleteEffectList() == "4@" && repeat->getRepeatCount() == 25 &&
+                    repeat->getSellItemFilters() == std::map<int, bool>{{7, true}} &&
+                    repeat->getRepeatSettingName() == std::vector<std::string>{"night, farm", "b"};
          }},
     };
     return values;

@@ -21,6 +21,8 @@
 #include "base/Log.h"
 #include "player/HomeCustomizeInfo.h"
 #include "player/LocalSaveData.h"
+#include "player/MissionRepeatConfigInfo.h"
+#include "player/UserBookInfo.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserState.h"
 #include "player/UserInfo.h"
@@ -391,6 +393,23 @@ TEST_F(LocalSaveDataStore, EveryKeyReadsItsDefaultWhenAbsent) {
              UserConfigInfo::shared()->clear();
              return kept;
          }},
+        {SAVE_KEY_BOOK_CONFIG,
+         [] {
+             BookConfigInfo::shared()->setBookCompleteEffectList("5@");
+             save()->loadBookConfig();
+             const bool kept = BookConfigInfo::shared()->getBookCompleteEffectList() == "5@";
+             BookConfigInfo::shared()->setBookCompleteEffectList("");
+             return kept;
+         }},
+        {SAVE_KEY_MISSION_REPEAT_NAME,
+         [] {
+             MissionRepeatConfigInfo::shared()->setRepeatSettingName({"kept"});
+             save()->loadMissionRepeatNames();
+             const bool kept = MissionRepeatConfigInfo::shared()->getRepeatSettingName() ==
+                               std::vector<std::string>{"kept"};
+             MissionRepeatConfigInfo::shared()->setRepeatSettingName({});
+             return kept;
+         }},
         {SAVE_KEY_FRIEND_LIST_LAST_ACCESS, [] { return save()->loadFriendListLastAccess().empty(); }},
         {SAVE_KEY_FOLLOWER_LIST_LAST_ACCESS, [] { return save()->loadFollowerListLastAccess().empty(); }},
         {SAVE_KEY_UNIT_IMG_TYPE_SAVE_KEY, [] { return save()->loadUnitImgType().empty(); }},
@@ -606,6 +625,33 @@ std::map<std::string, Probe> allProbes() {
                                       : LocalSaveData::groupPair(SAVE_PAIR_GAME_CONFIG_BGM_VOL, notation(volume));
          },
          {"game_config_bgm_vol:3,", "game_config_bgm_vol:-12,"}});
+    // The book group is read into the book settings; the probe gives back
+    // the one item it set.
+    add(SAVE_KEY_BOOK_CONFIG,
+        {nullptr,
+         [save] {
+             BookConfigInfo* book = BookConfigInfo::shared();
+             book->setBookCompleteEffectList("unread");
+             save->loadBookConfig();
+             const std::string list = book->getBookCompleteEffectList();
+             book->setBookCompleteEffectList("");
+             return list == "unread" ? std::string() : LocalSaveData::groupPair(SAVE_PAIR_BOOK_COMPLETE_EFFECT, list);
+         },
+         {"book_complete_effect:3@,", "book_complete_effect:,"}});
+    // The names are read into the repetition settings; the probe gives back
+    // each name followed by "," (names without codes, which read as stored).
+    add(SAVE_KEY_MISSION_REPEAT_NAME,
+        {nullptr,
+         [save] {
+             MissionRepeatConfigInfo* repeat = MissionRepeatConfigInfo::shared();
+             repeat->setRepeatSettingName({});
+             save->loadMissionRepeatNames();
+             std::string text;
+             for (const std::string& name : repeat->getRepeatSettingName()) text += name + ",";
+             repeat->setRepeatSettingName({});
+             return text;
+         },
+         {"night,", "a b,,c,"}});
     // The state is three values; the probe writes texts of three items.
     Probe& dungeon = probes.at(SAVE_KEY_DUNGEON_EVENT_STATE);
     dungeon.write = [save](const std::string& v) {

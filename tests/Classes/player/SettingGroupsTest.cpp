@@ -1,8 +1,11 @@
-// The "game_config" and "home_customize" setting groups: what save writes,
-// load reads back, and the rules of the home group's restore.
+// The setting groups ("game_config", "home_customize", "book_config",
+// "mission_repeat_group" and the slot names): what save writes, load reads
+// back, and the rules of the home group's restore.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "GameSwitches.h"
 #include "GameWorld.h"
@@ -13,6 +16,8 @@
 #include "platform/UserDefault.h"
 #include "player/HomeCustomizeInfo.h"
 #include "player/LocalSaveData.h"
+#include "player/MissionRepeatConfigInfo.h"
+#include "player/UserBookInfo.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserState.h"
@@ -45,7 +50,8 @@ protected:
     }
     static void openSwitch(const char* defineName, int id) { tv2test::openSwitch(defineName, id); }
     static LocalSaveData* save() { return LocalSaveData::shared(); }
-    static std::string stored(const char* name) { return SaveUtils::loadUserDefaults(name); }
+    static std::string stored(const std::string& name) { return SaveUtils::loadUserDefaults(name); }
+    static MissionRepeatConfigInfo* repeat() { return MissionRepeatConfigInfo::shared(); }
     tv2test::HostStorageDir _storage;
 };
 
@@ -198,6 +204,117 @@ TEST_F(SettingGroups, AnEmptyHomeGroupChangesNothing) {
     save()->loadHomeCustomize();
     EXPECT_EQ(UserState::shared()->getHomeType(), 2);
     EXPECT_EQ(HomeCustomizeInfo::shared()->getFrameColor(), 3);
+}
+
+TEST_F(SettingGroups, TheBookSettingIsOneItemReadBackIntoTheBookConfig) {
+    BookConfigInfo::shared()->setBookCompleteEffect(3);
+    BookConfigInfo::shared()->setBookCompleteEffect(15);
+    save()->saveBookConfig();
+    EXPECT_EQ(stored(SAVE_KEY_BOOK_CONFIG), "book_complete_effect:3@15@,");
+    BookConfigInfo::shared()->setBookCompleteEffectList("");
+    save()->loadBookConfig();
+    EXPECT_EQ(BookConfigInfo::shared()->getBookCompleteEffectList(), "3@15@");
+    EXPECT_TRUE(BookConfigInfo::shared()->getBookCompleteEffect(15));
+
+    SaveUtils::saveUserDefaults(SAVE_KEY_BOOK_CONFIG, "");
+    save()->loadBookConfig();
+    EXPECT_EQ(BookConfigInfo::shared()->getBookCompleteEffectList(), "3@15@") << "an empty group changes nothing";
+}
+
+TEST_F(SettingGroups, ARepeatSlotIsTheFifteenItemsInOrderAndReadsBack) {
+    MissionRepeatConfigInfo* c = repeat();
+    c->setRepeatCount(30);
+    c->setSelectingReinforcement(2);
+    c->setMaxUseDiaCount(5);
+    c->setAutoRecoverStaminaFlg(true);
+    c->setAutoRestartFlg(true);
+    c->setNewItemStopFlg(true);
+    c->setUnitLvMaxStopFlg(1);
+    c->setSellUnit(3);
+    c->setSellItem(4);
+    c->setSellUnitFilter(11, false);
+    c->setSellUnitFilter(10, true);
+    c->setSellItemFilter(7, true);
+    save()->saveMissionRepeatGroup(2);
+    EXPECT_EQ(stored("mission_repeat_group2"),
+              "count:30,reinforcement:2,dia_count:5,recovery_stamina:1,auto_continue:0,auto_restart:1,"
+              "new_unit_stop:0,new_item_stop:1,lv_max_stop:0,unit_lv_max_stop:1,qb_lv_max_stop:0,sell_unit:3,"
+              "sell_item:4,sell_unit_filter:10=1;11=0,sell_item_filter:7=1,");
+    EXPECT_EQ(stored("mission_repeat_group1"), "") << "one slot per name";
+
+    c->clear();
+    c->setSellUnitFilter(10, false);
+    save()->loadMissionRepeatGroup(2);
+    EXPECT_EQ(c->getRepeatCount(), 30);
+    EXPECT_EQ(c->getSelectingReinforcement(), 2);
+    EXPECT_EQ(c->getMaxUseDiaCount(), 5);
+    EXPECT_TRUE(c->getAutoRecoverStaminaFlg());
+    EXPECT_FALSE(c->getAutoContinueFlg());
+    EXPECT_TRUE(c->getAutoRestartFlg());
+    EXPECT_FALSE(c->getNewUnitStopFlg());
+    EXPECT_TRUE(c->getNewItemStopFlg());
+    EXPECT_FALSE(c->getLvMaxStopFlg());
+    EXPECT_TRUE(c->getUnitLvMaxStopFlg());
+    EXPECT_FALSE(c->getQBLvMaxStopFlg());
+    EXPECT_EQ(c->getSellUnit(), 3);
+    EXPECT_EQ(c->getSellItem(), 4);
+    EXPECT_EQ(c->getSellUnitFilters(), (std::map<int, bool>{{10, true}, {11, false}}));
+    EXPECT_EQ(c->getSellItemFilters(), (std::map<int, bool>{{7, true}}));
+}
+
+TEST_F(SettingGroups, StoredItemsSetTheirValuesWhateverTheirForm) {
+    struct Case {
+        const char* text;
+        std::map<int, bool> unitFilters;
+        bool autoContinue;
+        int count;
+    };
+    const Case cases[] = {
+        {"sell_unit_filter:10=1;11=0;x,", {{10, true}, {11, false}}, false, 1},
+        {"sell_unit_filter:10=7;=;3=1=2;,auto_continue:5,", {{10, true}, {0, false}}, true, 1},
+        {"count:12x,auto_continue:0,other:9,bad,", {}, false, 12},
+        {"", {}, false, 1},
+    };
+    for (const Case& c : cases) {
+        repeat()->clear();
+        SaveUtils::saveUserDefaults("mission_repeat_group0", c.text);
+        save()->loadMissionRepeatGroup(0);
+        EXPECT_EQ(repeat()->getSellUnitFilters(), c.unitFilters) << c.text;
+        EXPECT_EQ(repeat()->getAutoContinueFlg(), c.autoContinue) << c.text;
+        EXPECT_EQ(repeat()->getRepeatCount(), c.count) << c.text;
+    }
+}
+
+TEST_F(SettingGroups, ASlotNameHoldingACommaComesBackAsOneName) {
+    const std::vector<std::string> names = {"a,b", "50%", "", "%2C", "plain"};
+    repeat()->setRepeatSettingName(names);
+    save()->saveMissionRepeatNames();
+    EXPECT_EQ(stored(SAVE_KEY_MISSION_REPEAT_NAME), "a%2Cb,50%25,,%252C,plain,");
+    repeat()->setRepeatSettingName({});
+    save()->loadMissionRepeatNames();
+    EXPECT_EQ(repeat()->getRepeatSettingName(), names);
+}
+
+TEST_F(SettingGroups, NamesStoredWithoutCodesReadAsBefore) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"one,two,", {"one", "two"}},
+        {"one,two", {"one", "two"}},
+        {"100%,x%4,", {"100%", "x%4"}},
+        {"a%3Ab,", {"a%3Ab"}},  // only the two codes are undone
+        {",", {""}},
+    };
+    for (const Case& c : cases) {
+        SaveUtils::saveUserDefaults(SAVE_KEY_MISSION_REPEAT_NAME, c.text);
+        save()->loadMissionRepeatNames();
+        EXPECT_EQ(repeat()->getRepeatSettingName(), c.names) << c.text;
+    }
+    SaveUtils::saveUserDefaults(SAVE_KEY_MISSION_REPEAT_NAME, "");
+    save()->loadMissionRepeatNames();
+    EXPECT_EQ(repeat()->getRepeatSettingName(), (std::vector<std::string>{""})) << "an empty text changes nothing";
 }
 
 }  // namespace

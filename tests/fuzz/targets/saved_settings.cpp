@@ -1,9 +1,11 @@
 // The small setting texts the game keeps on the device: the account
 // snapshot in the account store, read at launch (loadAccountFromKeyChain),
 // a list screen's sort settings (SortInfoBase::getFlgWithSceneID), and the
-// option and home setting groups (loadGameConfig, loadHomeCustomize). The
-// input is the stored text. Checked: the sort settings and both setting
-// groups read back the same after they are written again, and a value
+// option, home, book and repetition setting groups and the repetition slot
+// names (loadGameConfig, loadHomeCustomize, loadBookConfig,
+// loadMissionRepeatGroup, loadMissionRepeatNames). The input is the stored
+// text. Checked: the sort settings and the setting groups read back the same
+// after they are written again, and a value
 // written into a snapshot (the input, whole) reads back unchanged whenever
 // the Java side passes it through.
 #include <cstdlib>
@@ -14,7 +16,9 @@
 #include "constants/SaveKeys.h"
 #include "player/HomeCustomizeInfo.h"
 #include "player/LocalSaveData.h"
+#include "player/MissionRepeatConfigInfo.h"
 #include "player/SortInfoBase.h"
+#include "player/UserBookInfo.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserState.h"
@@ -84,6 +88,42 @@ void checkSettingGroups(const std::string& text) {
     if (!(writeAndReadBack() == first)) std::abort();  // home settings changed on the way
 }
 
+// The groups restored into the book and repetition settings: the input read,
+// written, then read into cleared settings and written again gives the same text.
+void checkRepeatAndBookGroups(const std::string& text) {
+    LocalSaveData* save = LocalSaveData::shared();
+    const auto clearAll = [] {
+        MissionRepeatConfigInfo::shared()->clear();
+        MissionRepeatConfigInfo::shared()->setRepeatSettingName({});
+        BookConfigInfo::shared()->setBookCompleteEffectList("");
+    };
+    struct Group {
+        std::string name;
+        void (*load)(LocalSaveData*);
+        void (*write)(LocalSaveData*);
+    };
+    const Group groups[] = {
+        {SAVE_KEY_BOOK_CONFIG, [](LocalSaveData* s) { s->loadBookConfig(); },
+         [](LocalSaveData* s) { s->saveBookConfig(); }},
+        {LocalSaveData::missionRepeatGroupKey(1), [](LocalSaveData* s) { s->loadMissionRepeatGroup(1); },
+         [](LocalSaveData* s) { s->saveMissionRepeatGroup(1); }},
+        {SAVE_KEY_MISSION_REPEAT_NAME, [](LocalSaveData* s) { s->loadMissionRepeatNames(); },
+         [](LocalSaveData* s) { s->saveMissionRepeatNames(); }},
+    };
+    for (const Group& g : groups) {
+        clearAll();
+        SaveUtils::saveUserDefaults(g.name, text);
+        g.load(save);
+        g.write(save);
+        const std::string written = SaveUtils::loadUserDefaults(g.name);
+        clearAll();
+        g.load(save);
+        g.write(save);
+        if (SaveUtils::loadUserDefaults(g.name) != written) std::abort();  // a group changed on the way
+    }
+    clearAll();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -129,5 +169,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     info->release();
 
     checkSettingGroups(text);
+    checkRepeatAndBookGroups(text);
     return 0;
 }

@@ -1,0 +1,17 @@
+#include "master/FriendPointMst.h"
+
+void FriendPointMstList::addObject(FriendPointMst* record) {
+    if (!record) return;
+    if (!acceptRecord(*record)) {
+        record->release();
+        return;
+    }
+    MstVectorTable::addObject(record);
+}
+
+FriendPointMst* FriendPointMstList::getObjectAtIndex(int friendPointID) const {
+    for (FriendPointMst* rule : *this) {
+        if (rule->getFriendPointID() == friendPointID) return rule;
+    }
+    return nullptr;
+}
