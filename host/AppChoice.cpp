@@ -5,6 +5,7 @@
 #include "GaugesDemo.h"
 #include "LayersDemo.h"
 #include "ThumbnailsDemo.h"
+#include "UnitViewsDemo.h"
 #include "app/AppDelegate.h"
 
 namespace host {
@@ -25,6 +26,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "ui-gauges") {
         if (description) *description = "UI gauges scene";
         return std::make_unique<GaugesDemoApplication>();
+    }
+    if (options.scene == "ui-unit-views") {
+        if (description) *description = "UI unit views scene";
+        return std::make_unique<UnitViewsDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

@@ -4,11 +4,17 @@
 #include "lib/cri/FileManager.h"
 #include "master/ArmsMst.h"
 #include "rules/GameUtils.h"
+#include "rules/SummonerUnitUtils.h"
 #include "ui/LayerManager.h"
 
 using namespace engine;
 
 SummonerIllustView* SummonerIllustView::create(int layer, const ArmsImageMst* image, const Vec2& position,
+                                               UnitIllustSettings* settings, int option) {
+    return create(LayerManager::getInstance()->get(layer), image, position, settings, option);
+}
+
+SummonerIllustView* SummonerIllustView::create(Node* parent, const ArmsImageMst* image, const Vec2& position,
                                                UnitIllustSettings* settings, int /*option*/) {
     auto* view = new SummonerIllustView();
     view->init();
@@ -23,9 +29,20 @@ SummonerIllustView* SummonerIllustView::create(int layer, const ArmsImageMst* im
     sprite->setScale(settings ? settings->getScale() : 1.0f);
     sprite->setAnchorPoint(Vec2(0, 1));
     sprite->setPositionUI(position.x, position.y);
-    LayerManager::getInstance()->addChild(layer, sprite);
+    if (parent) parent->addChild(sprite);
     view->_sprite.reset(sprite);
     return view;
 }
 
 SummonerIllustView::~SummonerIllustView() = default;
+
+SummonerIllustView* UserSummonerIllustView::create(Node* parent, const Vec2& position, UserSummonerInfo* summoner,
+                                                   UserArmsInfo* arms, UnitIllustSettings* settings) {
+    return SummonerIllustView::create(parent, SummonerUnitUtils::getArmsImageMst(summoner, arms), position, settings,
+                                      1);
+}
+
+SummonerIllustView* UserSummonerIllustView::create(int layer, const Vec2& position, UserSummonerInfo* summoner,
+                                                   UserArmsInfo* arms, UnitIllustSettings* settings) {
+    return create(LayerManager::getInstance()->get(layer), position, summoner, arms, settings);
+}

@@ -1,13 +1,16 @@
 #pragma once
 #include "base/RefVector.h"
 
+class ArmsImageMst;
 class ArmsMst;
 class PetSkillMst;
+class UserArmsInfo;
+class UserSummonerInfo;
 
 // The rules of the summoners' arms, beside the unit rules of UnitUtils.
-// Least form: the four base stats by level and the partner pet's skills now;
-// the experience curve, fusion, sale, evolution and the summoner lookups
-// come with the arms rules.
+// Least form: the four base stats by level, the partner pet's skills and the
+// arms image lookup now; the experience curve, fusion, sale, evolution and
+// the other summoner lookups come with the arms rules.
 class SummonerUnitUtils {
 public:
     SummonerUnitUtils() = delete;
@@ -27,4 +30,11 @@ public:
     // Of the pet's skill rows up to the level, each skill's row of the
     // highest level (the earlier row on equal levels), by ascending skill id.
     static engine::RefVector<PetSkillMst> getPetSkillList(int petID, int petLevel);
+
+    // The image set of the arms as the summoner wears it: summoner 1 by the
+    // player's sex and hair, any other (or none) by 0 and 0. Null without
+    // the arms or a set.
+    static ArmsImageMst* getArmsImageMst(const UserSummonerInfo* summoner, const ArmsMst* arms);
+    // A null arms record means the arms the summoner wears now.
+    static ArmsImageMst* getArmsImageMst(const UserSummonerInfo* summoner, const UserArmsInfo* arms);
 };
