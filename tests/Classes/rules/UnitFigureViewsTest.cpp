@@ -11,6 +11,7 @@
 #include "ArmsRecords.h"
 #include "base/AutoreleasePool.h"
 #include "../ui/ControlsFixture.h"
+#include "../ui/ViewEventsScene.h"
 #include "constants/ViewMessages.h"
 #include "core/EventDispatcher.h"
 #include "lib/anime/EdgeAnime.h"
@@ -36,16 +37,8 @@ namespace {
 constexpr int kLayer = 10;
 constexpr int kUnit = 10011;
 constexpr int kNoPictureUnit = 10012;
-using Heard = std::vector<std::pair<std::string, std::string>>;
-
-class RecordingScene : public GameScene {
-public:
-    bool doCustomEvent(const std::string& name, const std::string& params) override {
-        heard.emplace_back(name, params);
-        return true;
-    }
-    Heard heard;
-};
+using viewtest::Heard;
+using RecordingScene = viewtest::EventRecordingScene;
 
 class Owner : public UICacheOwner {};
 
