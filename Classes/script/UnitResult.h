@@ -46,7 +46,6 @@ protected:
     void drawRelustUnit(int commentKind, const Callback& callback);
 
 private:
-    int _reserved = 0;
     CTex9Window* _balloon = nullptr;     // a child of the panel
     StringLabelList* _comment = nullptr;  // a child of the panel
     const UnitMst* _unitMst = nullptr;    // not owned: the master table holds it
@@ -67,7 +66,6 @@ public:
 private:
     CArmsResult() = default;
 
-    int _reservedArms = 0;
     const ArmsMst* _armsMst = nullptr;  // not owned
     engine::RefPtr<UserSummonerInfo> _summoner;
     engine::RefPtr<UserArmsInfo> _arms;

@@ -138,7 +138,8 @@ elseif(MODE STREQUAL "unitviews")
   expect_log("ui-unit-views: result panel, balloon shown")
   # The figure's sequence changes its frame every 20 steps.
   expect_log("ui-unit-views: evolution figure on frame 1")
-  foreach(missing "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive" "cannot load")
+  # The sprite helpers name a missing frame as "no sprite frame '<name>'".
+  foreach(missing "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
     string(FIND "${HOST_LOG}" "${missing}" found)
     if(NOT found EQUAL -1)
       message(FATAL_ERROR "the unit views scene lacks something in the demo data (\"${missing}\"):\n${HOST_LOG}")
