@@ -28,6 +28,8 @@
 #include "ui/GameSprite.h"
 #include "ui/StringLabel.h"
 #include "ui/UICacheOwner.h"
+#include "ui/BitmapLabelEx.h"
+#include "ui/UICacheList.h"
 #include "player/UserUnitInfo.h"
 
 using namespace engine;
@@ -209,6 +211,32 @@ TEST_F(UnitFigureViewsTest, AThumbnailWithoutItsPictureShowsBaseAndFrameAndSends
         view->removeFromParent();
         views.clear();
         LayerManager::getInstance()->get(kLayer)->removeAllChildren();
+    }
+}
+
+TEST_F(UnitFigureViewsTest, EachNumberModeShowsItsOneStatusUnderThePicture) {
+    UnitMst* row = UnitMstList::shared()->getObject(kUnit);
+    row->setHpMin(1000);
+    row->setAtkMin(200);
+    row->setDefMin(30);
+    row->setMdefMin(4);
+    struct Case {
+        int mode;
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {{2, "hp", "1000"}, {3, "atk", "200"}, {4, "def", "30"}, {5, "mdef", "4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        UnitThumView* view = keep(UnitThumView::create(kLayer, 20, 300, unit(kUnit), c.mode, "LONG"));
+        for (const Case& other : cases) {
+            BitmapLabelEx* label = view->getCache()->getBitmapLabelEx(UnitThumView::CACHE_KEY, other.name);
+            EXPECT_EQ(label != nullptr, other.mode == c.mode) << other.name;
+            if (!label || other.mode != c.mode) continue;
+            EXPECT_EQ(label->getString(), c.text);
+            EXPECT_EQ(label->getPositionUI(), Vec2(70, 398));
+        }
+        EXPECT_EQ(view->getCacheSprite(UnitThumView::CACHE_KEY, "rare0"), nullptr);
     }
 }
 
