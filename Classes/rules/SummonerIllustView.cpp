@@ -2,6 +2,7 @@
 
 #include "common/CommonUtils.h"
 #include "lib/cri/FileManager.h"
+#include "player/UserSummonerInfo.h"
 #include "master/ArmsMst.h"
 #include "rules/GameUtils.h"
 #include "rules/SummonerUnitUtils.h"
@@ -45,4 +46,22 @@ SummonerIllustView* UserSummonerIllustView::create(Node* parent, const Vec2& pos
 SummonerIllustView* UserSummonerIllustView::create(int layer, const Vec2& position, UserSummonerInfo* summoner,
                                                    UserArmsInfo* arms, UnitIllustSettings* settings) {
     return create(LayerManager::getInstance()->get(layer), position, summoner, arms, settings);
+}
+
+SummonerIllustView* UserSummonerIllustView::create(Node* parent, const Vec2& position, UserSummonerInfo* summoner,
+                                                   UnitIllustSettings* settings) {
+    return create(parent, position, summoner, nullptr, settings);
+}
+
+SummonerIllustView* UserSummonerIllustView::create(Node* parent, const Vec2& position, UnitIllustSettings* settings) {
+    return create(parent, position, UserSummonerInfoList::shared()->getObject(1, 1), nullptr, settings);
+}
+
+SummonerIllustView* UserSummonerIllustView::create(int layer, const Vec2& position, UserSummonerInfo* summoner,
+                                                   UnitIllustSettings* settings) {
+    return create(LayerManager::getInstance()->get(layer), position, summoner, nullptr, settings);
+}
+
+SummonerIllustView* UserSummonerIllustView::create(int layer, const Vec2& position, UnitIllustSettings* settings) {
+    return create(LayerManager::getInstance()->get(layer), position, settings);
 }

@@ -36,14 +36,21 @@ private:
 
 // The player's summoner wearing one of the player's arms (a null arms: the
 // arms it wears now), its image set found by SummonerUnitUtils.
-// Least form: the creators taking a summoner and arms; not yet the forms
-// that default to the hero's home entry.
+// Without a summoner: the hero's home entry (summoner 1, function type 1).
+// Least form: drawn as SummonerIllustView draws (its least form).
 class UserSummonerIllustView : public SummonerIllustView {
 public:
     static SummonerIllustView* create(engine::Node* parent, const engine::Vec2& position, UserSummonerInfo* summoner,
                                       UserArmsInfo* arms, UnitIllustSettings* settings);
+    static SummonerIllustView* create(engine::Node* parent, const engine::Vec2& position, UserSummonerInfo* summoner,
+                                      UnitIllustSettings* settings);
+    static SummonerIllustView* create(engine::Node* parent, const engine::Vec2& position,
+                                      UnitIllustSettings* settings);
     static SummonerIllustView* create(int layer, const engine::Vec2& position, UserSummonerInfo* summoner,
                                       UserArmsInfo* arms, UnitIllustSettings* settings);
+    static SummonerIllustView* create(int layer, const engine::Vec2& position, UserSummonerInfo* summoner,
+                                      UnitIllustSettings* settings);
+    static SummonerIllustView* create(int layer, const engine::Vec2& position, UnitIllustSettings* settings);
 
 private:
     UserSummonerIllustView() = delete;

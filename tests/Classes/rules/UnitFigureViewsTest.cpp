@@ -20,6 +20,7 @@
 #include "player/UserArmsInfo.h"
 #include "player/UserSummonerInfo.h"
 #include "player/UserTeamInfo.h"
+#include "rules/SummonerIllustView.h"
 #include "rules/SummonerUnitUtils.h"
 #include "rules/UnitDotView.h"
 #include "rules/UnitThumView.h"
@@ -381,6 +382,14 @@ TEST_F(ArmsImageLookupTest, TheHeroWearsTheSetOfThePlayersLookOthersTheirPlainSe
     ASSERT_NE(now, nullptr) << "a null arms record is the worn arms";
     EXPECT_EQ(now->getArmsImgID(), 2);
     EXPECT_EQ(SummonerUnitUtils::getArmsImageMst(nullptr, worn), nullptr);
+
+    // The illustration takes the same set; without a summoner, the hero's home entry.
+    RefPtr<SummonerIllustView> shown(UserSummonerIllustView::create(nullptr, Vec2(), other, nullptr, nullptr));
+    ASSERT_NE(shown->getImage(), nullptr);
+    EXPECT_EQ(shown->getImage()->getArmsImgID(), 3);
+    RefPtr<SummonerIllustView> home(UserSummonerIllustView::create(nullptr, Vec2(), nullptr));
+    ASSERT_NE(home->getImage(), nullptr);
+    EXPECT_EQ(home->getImage()->getArmsImgID(), 2);
 }
 
 }  // namespace
