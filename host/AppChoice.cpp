@@ -6,6 +6,7 @@
 #include "LayersDemo.h"
 #include "StoryDemo.h"
 #include "ThumbnailsDemo.h"
+#include "UnitViewsDemo.h"
 #include "app/AppDelegate.h"
 
 namespace host {
@@ -30,6 +31,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "story") {
         if (description) *description = "story scene";
         return std::make_unique<StoryDemoApplication>();
+    }
+    if (options.scene == "ui-unit-views") {
+        if (description) *description = "UI unit views scene";
+        return std::make_unique<UnitViewsDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

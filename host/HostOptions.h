@@ -29,7 +29,8 @@ struct HostOptions {
 
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
-    static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story"};
+    static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
+                                                   "ui-unit-views"};
     return names;
 }
 
@@ -62,6 +63,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   or ui-gauges (the party combo gauges, a window that moves and grows)\n"
            "                   or story (a story script: a fade in, a background picture, a mask,\n"
            "                   a shake of the stage, then a wait for a tap)\n"
+           "                   or ui-unit-views (unit figures, cards, a name plate, a result\n"
+           "                   panel, badges, a pager and a running count-down)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png\n"

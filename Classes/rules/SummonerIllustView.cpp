@@ -2,13 +2,20 @@
 
 #include "common/CommonUtils.h"
 #include "lib/cri/FileManager.h"
+#include "player/UserSummonerInfo.h"
 #include "master/ArmsMst.h"
 #include "rules/GameUtils.h"
+#include "rules/SummonerUnitUtils.h"
 #include "ui/LayerManager.h"
 
 using namespace engine;
 
 SummonerIllustView* SummonerIllustView::create(int layer, const ArmsImageMst* image, const Vec2& position,
+                                               UnitIllustSettings* settings, int option) {
+    return create(LayerManager::getInstance()->get(layer), image, position, settings, option);
+}
+
+SummonerIllustView* SummonerIllustView::create(Node* parent, const ArmsImageMst* image, const Vec2& position,
                                                UnitIllustSettings* settings, int /*option*/) {
     auto* view = new SummonerIllustView();
     view->init();
@@ -23,9 +30,38 @@ SummonerIllustView* SummonerIllustView::create(int layer, const ArmsImageMst* im
     sprite->setScale(settings ? settings->getScale() : 1.0f);
     sprite->setAnchorPoint(Vec2(0, 1));
     sprite->setPositionUI(position.x, position.y);
-    LayerManager::getInstance()->addChild(layer, sprite);
+    if (parent) parent->addChild(sprite);
     view->_sprite.reset(sprite);
     return view;
 }
 
 SummonerIllustView::~SummonerIllustView() = default;
+
+SummonerIllustView* UserSummonerIllustView::create(Node* parent, const Vec2& position, UserSummonerInfo* summoner,
+                                                   UserArmsInfo* arms, UnitIllustSettings* settings) {
+    return SummonerIllustView::create(parent, SummonerUnitUtils::getArmsImageMst(summoner, arms), position, settings,
+                                      1);
+}
+
+SummonerIllustView* UserSummonerIllustView::create(int layer, const Vec2& position, UserSummonerInfo* summoner,
+                                                   UserArmsInfo* arms, UnitIllustSettings* settings) {
+    return create(LayerManager::getInstance()->get(layer), position, summoner, arms, settings);
+}
+
+SummonerIllustView* UserSummonerIllustView::create(Node* parent, const Vec2& position, UserSummonerInfo* summoner,
+                                                   UnitIllustSettings* settings) {
+    return create(parent, position, summoner, nullptr, settings);
+}
+
+SummonerIllustView* UserSummonerIllustView::create(Node* parent, const Vec2& position, UnitIllustSettings* settings) {
+    return create(parent, position, UserSummonerInfoList::shared()->getObject(1, 1), nullptr, settings);
+}
+
+SummonerIllustView* UserSummonerIllustView::create(int layer, const Vec2& position, UserSummonerInfo* summoner,
+                                                   UnitIllustSettings* settings) {
+    return create(LayerManager::getInstance()->get(layer), position, summoner, nullptr, settings);
+}
+
+SummonerIllustView* UserSummonerIllustView::create(int layer, const Vec2& position, UnitIllustSettings* settings) {
+    return create(LayerManager::getInstance()->get(layer), position, settings);
+}

@@ -6,6 +6,8 @@
 #include "ui/GameSprite.h"
 
 class ArmsImageMst;
+class UserArmsInfo;
+class UserSummonerInfo;
 
 // A summoner's full illustration in the arms it wears, as a sprite on a
 // layer, its top-left corner at the given UI position.
@@ -15,6 +17,9 @@ class ArmsImageMst;
 class SummonerIllustView : public BaseView {
 public:
     static SummonerIllustView* create(int layer, const ArmsImageMst* image, const engine::Vec2& position,
+                                      UnitIllustSettings* settings, int option);
+    // The same under any node.
+    static SummonerIllustView* create(engine::Node* parent, const ArmsImageMst* image, const engine::Vec2& position,
                                       UnitIllustSettings* settings, int option);
     ~SummonerIllustView() override;
 
@@ -27,4 +32,26 @@ private:
 
     const ArmsImageMst* _image = nullptr;  // not owned: the master table holds it
     engine::RefPtr<GameSprite> _sprite;    // also a child of the layer
+};
+
+// The player's summoner wearing one of the player's arms (a null arms: the
+// arms it wears now), its image set found by SummonerUnitUtils.
+// Without a summoner: the hero's home entry (summoner 1, function type 1).
+// Least form: drawn as SummonerIllustView draws (its least form).
+class UserSummonerIllustView : public SummonerIllustView {
+public:
+    static SummonerIllustView* create(engine::Node* parent, const engine::Vec2& position, UserSummonerInfo* summoner,
+                                      UserArmsInfo* arms, UnitIllustSettings* settings);
+    static SummonerIllustView* create(engine::Node* parent, const engine::Vec2& position, UserSummonerInfo* summoner,
+                                      UnitIllustSettings* settings);
+    static SummonerIllustView* create(engine::Node* parent, const engine::Vec2& position,
+                                      UnitIllustSettings* settings);
+    static SummonerIllustView* create(int layer, const engine::Vec2& position, UserSummonerInfo* summoner,
+                                      UserArmsInfo* arms, UnitIllustSettings* settings);
+    static SummonerIllustView* create(int layer, const engine::Vec2& position, UserSummonerInfo* summoner,
+                                      UnitIllustSettings* settings);
+    static SummonerIllustView* create(int layer, const engine::Vec2& position, UnitIllustSettings* settings);
+
+private:
+    UserSummonerIllustView() = delete;
 };

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|road|roadshots [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|road|roadshots [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -135,6 +135,25 @@ elseif(MODE STREQUAL "story")
     string(FIND "${HOST_LOG}" "${missing}" found)
     if(NOT found EQUAL -1)
       message(FATAL_ERROR "the story scene lacks its archive (\"${missing}\"):\n${HOST_LOG}")
+    endif()
+  endforeach()
+elseif(MODE STREQUAL "unitviews")
+  run_host(0 --scene ui-unit-views --frames 30 --width 360 --height 640 --screenshot "${WORK}/unitviews.png")
+  expect_png("${WORK}/unitviews.png")
+  expect_log("scene entered: UnitViewsDemoScene")
+  expect_log("ui-unit-views: unit figure drawn")
+  expect_log("ui-unit-views: evolution side: 5 stars, figure drawn")
+  expect_log("ui-unit-views: card in mode 1, picture shown")
+  expect_log("ui-unit-views: badge of 150 holds 99")
+  expect_log("ui-unit-views: pager of 10 pages on page 4")
+  expect_log("ui-unit-views: result panel, balloon shown")
+  # The figure's sequence changes its frame every 20 steps.
+  expect_log("ui-unit-views: evolution figure on frame 1")
+  # The sprite helpers name a missing frame as "no sprite frame '<name>'".
+  foreach(missing "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
+    string(FIND "${HOST_LOG}" "${missing}" found)
+    if(NOT found EQUAL -1)
+      message(FATAL_ERROR "the unit views scene lacks something in the demo data (\"${missing}\"):\n${HOST_LOG}")
     endif()
   endforeach()
 elseif(MODE STREQUAL "road")

@@ -11,6 +11,7 @@
 
 #include "../scenekernel/KernelFixture.h"
 #include "GameWorld.h"
+#include "ViewEventsScene.h"
 #include "constants/ViewMessages.h"
 #include "core/EventDispatcher.h"
 #include "core/TouchInput.h"
@@ -27,16 +28,8 @@ using namespace engine;
 namespace {
 
 constexpr int kLayer = 10;
-using Heard = std::vector<std::pair<std::string, std::string>>;
-
-class RecordingScene : public GameScene {
-public:
-    bool doCustomEvent(const std::string& name, const std::string& params) override {
-        heard.emplace_back(name, params);
-        return true;
-    }
-    Heard heard;
-};
+using viewtest::Heard;
+using RecordingScene = viewtest::EventRecordingScene;
 
 class TestView : public BaseView {
 public:
