@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "common/CommonUtils.h"
@@ -123,6 +124,36 @@ bool valueThen(const Entry& a, const Entry& b, bool descending, bool (*ties)(con
 
 using FriendEntry = FriendUtils::friendSortStruct;
 
+// Every friend's summoner helper by user id, read from the store once per
+// list rather than searched for each player.
+class SummonerHelpers {
+public:
+    SummonerHelpers() {
+        const FriendReinforcementInfoList* store = FriendReinforcementInfoList::shared();
+        for (int i = 0; i < store->getCount(); ++i) {
+            FriendReinforcementInfo* r = store->getObject(i);
+            const std::string& unit = r->getUserUnitID();
+            if (unit != "-1" && unit != "-2") continue;
+            Found& f = _byUser[r->getUserID()];
+            FriendReinforcementInfo*& slot = unit == "-1" ? f.hero : f.heroine;
+            if (!slot) slot = r;
+        }
+    }
+    // The hero's offer, else the heroine's, else null.
+    const FriendReinforcementInfo* of(const std::string& userId) const {
+        const auto it = _byUser.find(userId);
+        if (it == _byUser.end()) return nullptr;
+        return it->second.hero ? it->second.hero : it->second.heroine;
+    }
+
+private:
+    struct Found {
+        FriendReinforcementInfo* hero = nullptr;
+        FriendReinforcementInfo* heroine = nullptr;
+    };
+    std::unordered_map<std::string, Found> _byUser;
+};
+
 bool friendTieBreaks(const FriendEntry& a, const FriendEntry& b) {
     if (a.recency != b.recency) return a.recency > b.recency;
     if (a.helperLv != b.helperLv) return a.helperLv < b.helperLv;
@@ -131,6 +162,7 @@ bool friendTieBreaks(const FriendEntry& a, const FriendEntry& b) {
 
 template <class Value>
 FriendUtils::FriendList sortFriends(const FriendUtils::FriendList& list, int order, Value value, bool withRecency) {
+    const SummonerHelpers helpers;
     std::vector<FriendEntry> entries;
     entries.reserve(list.size());
     for (FriendInfo* info : list) {
@@ -138,7 +170,7 @@ FriendUtils::FriendList sortFriends(const FriendUtils::FriendList& list, int ord
         e.value = value(info);
         e.recency = withRecency ? FriendUtils::getSortFriendValue(1, info) : 0;
         e.friendId = text_numbers::readInt(info->getFriendID());
-        const FriendReinforcementInfo* helper = FriendUtils::getSummonerHelper(info->getUserID());
+        const FriendReinforcementInfo* helper = helpers.of(info->getUserID());
         e.helperLv = helper ? helper->getUnitLv() : 0;
         e.info = info;
         entries.push_back(e);
@@ -338,9 +370,10 @@ FriendUtils::FriendList FriendUtils::sortRandomSearchFriendList(const FriendList
 
 FriendUtils::FriendList FriendUtils::filterFriendList(const FriendList& list) {
     const FriendSortInfo& settings = *FriendSortInfo::shared();
+    const SummonerHelpers helpers;
     FriendList out;
     for (FriendInfo* info : list) {
-        const FriendReinforcementInfo* helper = getSummonerHelper(info->getUserID());
+        const FriendReinforcementInfo* helper = helpers.of(info->getUserID());
         if (!helper || !hidden(friendTraits(*info, *helper), kFriendFilter, settings)) out.pushBack(info);
     }
     return out;
