@@ -277,15 +277,29 @@ template <class R, class Store>
 UnitUtils::UnitStatusList groupedHelpers(const Store& store, bool friendOffers) {
     const std::string& own = UserInfo::shared()->getUserID();
     const bool heroineOpen = !friendOffers || UserSwitchInfoList::shared()->isOpenHeroMeetHeroine();
-    FriendInfoList* friends = FriendInfoList::shared();
+    // Per user id the first friend list record and whether any is of type
+    // friend (getObjectWithUserID and existTypeFriend), read once.
+    struct Known {
+        const FriendInfo* first = nullptr;
+        bool isFriend = false;
+    };
+    std::unordered_map<std::string, Known> known;
+    const FriendInfoList* friends = FriendInfoList::shared();
+    for (int i = 0; i < friends->getCount(); ++i) {
+        const FriendInfo* f = friends->getObject(i);
+        Known& k = known[f->getUserID()];
+        if (!k.first) k.first = f;
+        k.isFriend = k.isFriend || f->getFriendType() == FriendInfo::kTypeFriend;
+    }
     engine::RefVector<R> favourite, friendly, others;
     for (int i = 0; i < store.getCount(); ++i) {
         R* rein = store.getObject(i);
         const std::string userId = rein->getUserID();
         if (userId == own) continue;
         if (!heroineOpen && rein->getUserUnitID() == "-2") continue;
-        const FriendInfo* info = friends->getObjectWithUserID(userId);
-        if (info && friends->existTypeFriend(userId)) {
+        const auto it = known.find(userId);
+        const FriendInfo* info = it == known.end() ? nullptr : it->second.first;
+        if (info && it->second.isFriend) {
             (info->getFavorite() == 1 ? favourite : friendly).pushBack(rein);
         } else if (friendOffers && rein->isFriend() && !info) {
             continue;
