@@ -343,6 +343,36 @@ TEST_F(PlayerSide, SortsAreStableAndCompareWholeNumberY) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(party->getBattleUnit(i)->getActionOrder(), i);
 }
 
+TEST_F(PlayerSide, EqualKeysKeepTheListOrderInLongLists) {
+    // Long enough that an unstable sort reorders ties.
+    constexpr int kUnits = 40;
+    engine::RefPtr<PlayerParty> party = engine::adoptRef(partyOf(kUnits));
+    std::vector<std::string> before = idsOf(party.get());
+    for (int i = 0; i < kUnits; ++i) party->getBattleUnit(i)->setDefaultY(i % 2 ? 300.7f : 300.1f);
+    party->sortBattleUnit();
+    EXPECT_EQ(idsOf(party.get()), before) << "every Y is 300";
+
+    // Every other unit touched once, in one frame each: the touched go last
+    // in touch order, the rest keep theirs.
+    for (int i = 0; i < kUnits; i += 2) {
+        party->getPlayerUnit(i)->setTouchIndex(1);
+    }
+    std::vector<std::string> expected;
+    for (int i = 1; i < kUnits; i += 2) expected.push_back(before[i]);
+    for (int i = 0; i < kUnits; i += 2) expected.push_back(before[i]);
+    party->touchPlayer(nullptr, 0);  // no unit: nothing, and the order is not marked changed
+    party->touchIndexSort();
+    EXPECT_EQ(idsOf(party.get()), before) << "no touch since the last sort";
+    HarnessWorld world(oneOnOne());
+    world.manager()->getPlayerPartyList()->addBattleParty(party.get());
+    party->retain();  // the list took the creation reference
+    world.manager()->setNowTurn(1);
+    party->touchPlayer(party->getPlayerUnit(1), BattleUnit::ACTION_ATTACK);
+    party->getPlayerUnit(1)->setTouchIndex(0);
+    party->touchIndexSort();
+    EXPECT_EQ(idsOf(party.get()), expected);
+}
+
 TEST_F(PlayerSide, TheSuspendStatusTextCarriesTheTrance) {
     engine::RefPtr<PlayerUnit> unit = engine::adoptRef(new PlayerUnit());
     unit->setUnitID(kUnit);
