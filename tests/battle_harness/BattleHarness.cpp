@@ -187,29 +187,10 @@ constexpr int kGuestDeck = 700;
 constexpr int kGuestUnitID = 20005;
 constexpr int kSupportUnitID = 20006;
 
-void addDeckUnitRow(int unitID) {
-    auto* unit = new UnitMst();
-    unit->setUnitID(unitID);
-    unit->setMaxLv(1);
-    unit->setHpMin(1200);
-    unit->setHpMax(1200);
-    unit->setAtkMin(120);
-    unit->setAtkMax(120);
-    unit->setDefMin(100);
-    unit->setDefMax(100);
-    unit->setMdefMin(100);
-    unit->setMdefMax(100);
-    unit->setMoveSpeed(3);
-    unit->setActionMoveType(1);
-    unit->setEffectProcessID(kFixtureProcessID);
-    unit->setAtkPartitionText("100,0");
-    UnitMstList::shared()->addObject(unit);
-}
-
 // Four own units on display orders 0 to 3 (the first the leader), the guest
 // key of unit 20005 on order 4, and the support text of the kind.
 void installDeckFixture(int supportKind) {
-    for (int i = 0; i < 6; ++i) addDeckUnitRow(kDeckUnitBase + i);
+    for (int i = 0; i < 6; ++i) addUnitRow(kDeckUnitBase + i, 1200, 120, 100, "");
     auto* deck = new UserPartyDeck();
     deck->setFunctionType(kDeckKind);
     deck->setDeckNo(kDeckNo);
@@ -259,6 +240,26 @@ void installDeckFixture(int supportKind) {
     mission->setMissionText(2, support->getJson());
 }
 }  // namespace
+
+void addUnitRow(int unitID, int hp, int atk, int def, const std::string& skills) {
+    auto* unit = new UnitMst();
+    unit->setUnitID(unitID);
+    unit->setMaxLv(1);
+    unit->setSkillInfo(skills);
+    unit->setHpMin(hp);
+    unit->setHpMax(hp);
+    unit->setAtkMin(atk);
+    unit->setAtkMax(atk);
+    unit->setDefMin(def);
+    unit->setDefMax(def);
+    unit->setMdefMin(def);
+    unit->setMdefMax(def);
+    unit->setMoveSpeed(3);
+    unit->setActionMoveType(1);
+    unit->setEffectProcessID(kFixtureProcessID);
+    unit->setAtkPartitionText("100,0");
+    UnitMstList::shared()->addObject(unit);
+}
 
 BattleParty* HarnessManager::makeDeckParty() {
     installDeckFixture(_script.deck);

@@ -301,6 +301,9 @@ void applyItem(HarnessWorld& world, const ItemUse& item);
 std::string statesLine(HarnessManager* manager);
 // Six against six, automatic input.
 FightScript sixOnSix(long seed);
+// A unit table row of one level with these stats, physical attacks and the
+// fixture's effect process; skills "QB id,SQB id" or "".
+void addUnitRow(int unitID, int hp, int atk, int def, const std::string& skills);
 // The deck fixture (four members, a guest, the support of deckFight's kind)
 // against four enemies.
 FightScript deckFight(long seed, int supportKind);

@@ -16,7 +16,6 @@
 #include "battle/view/PlayerPanelManager.h"
 #include "master/MissionDeckMst.h"
 #include "master/MissionMst.h"
-#include "master/UnitMst.h"
 #include "player/NpcUnitInfo.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserMissionInfo.h"
@@ -32,18 +31,7 @@ constexpr int kMstQb = 501;
 constexpr int kMstSqb = 502;
 constexpr int kNpcDeck = 5001;
 
-void addUnit(int id) {
-    auto* unit = new UnitMst();
-    unit->setUnitID(id);
-    unit->setMaxLv(10);
-    unit->setSkillInfo(std::to_string(kMstQb) + "," + std::to_string(kMstSqb));
-    unit->setHpMin(400);
-    unit->setHpMax(400);
-    unit->setAtkMin(10);
-    unit->setDefMin(10);
-    unit->setMdefMin(10);
-    UnitMstList::shared()->addObject(unit);
-}
+void addUnit(int id) { addUnitRow(id, 400, 10, 10, std::to_string(kMstQb) + "," + std::to_string(kMstSqb)); }
 
 void addDeckRow(int deckID, int position, int unitID) {
     auto* row = new MissionDeckMst();
