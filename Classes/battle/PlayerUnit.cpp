@@ -46,7 +46,11 @@ constexpr float kSpEntryMove = 0.7f;
 
 }  // namespace
 
-PlayerUnit::~PlayerUnit() { transEffectLoopRemove(); }
+PlayerUnit::~PlayerUnit() {
+    transEffectLoopRemove();
+    // A pending entry move would call back into this unit.
+    if (_anime) _anime->stopAnimeActions();
+}
 
 // --- initialisation
 

@@ -851,6 +851,18 @@ void reinTextSeeds() {
     for (const auto& [name, text] : texts) seed("rein_text", name, text);
 }
 
+// Player status texts as a suspend record holds them: a transformed unit, a
+// changed guest, a short one and one with the record's next part.
+void playerStatusSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"trance", "10011:2.5:0::"},
+        {"guest", "10010:0:700:4_20001:"},
+        {"short", "10011:3"},
+        {"next_part", "10011:1:0: ,x"},
+    };
+    for (const auto& [name, text] : texts) seed("battle_player_status", name, text);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -889,6 +901,7 @@ int main(int argc, char** argv) {
     scriptMarkupSeeds();
     typedTextSeeds();
     reinTextSeeds();
+    playerStatusSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
