@@ -9,6 +9,7 @@
 #include "BattleHarness.h"
 #include "GameWorld.h"
 #include "base/AutoreleasePool.h"
+#include "battle/BattleLog.h"
 #include "battle/BattleState.h"
 #include "battle/PlayerParty.h"
 #include "battle/PlayerPartyList.h"
@@ -405,6 +406,60 @@ TEST_F(PlayerSide, PanelsAreMadeForEveryPositionAndFollowTheUnit) {
     party->getPlayerUnit(0)->updateHp();
     ASSERT_EQ(panels->getCalls().size(), 1u);
     EXPECT_EQ(panels->getCalls()[0], "updateHp u0 0");
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerSideLogs : public PlayerSide {};
+
+TEST_F(PlayerSideLogs, TheTurnEndWritesEveryUnitsDamageAndSparksHelpersLeftOutOfTheMaxima) {
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 3);
+    party->getPlayerUnit(1)->setFriendFlg(true);
+    party->getPlayerUnit(2)->setGuestID("2_10010");
+    for (int i = 0; i < 3; ++i) party->getPlayerUnit(i)->incActionDamage(100 + i, 10);
+    BattleLog::shared()->clear();
+    party->exitTurnChild();
+    std::vector<std::string> maxima;
+    int damage = 0;
+    int sparks = 0;
+    for (const BattleLog::UnitData& d : BattleLog::shared()->getUnitData()) {
+        // The harness's own fixture unit (no user unit id) stands in the list too.
+        if (d.what == "turnMaxDamage" && !d.userUnitID.empty()) maxima.push_back(d.userUnitID);
+        if (d.what == "damage" && d.userUnitID.rfind('u', 0) == 0) ++damage;
+        if (d.what == "spark" && d.userUnitID.rfind('u', 0) == 0) ++sparks;
+    }
+    EXPECT_EQ(damage, 3);
+    EXPECT_EQ(sparks, 3);
+    EXPECT_EQ(maxima, (std::vector<std::string>{"u0"})) << "friend and guest units are not the player's own";
+}
+
+TEST_F(PlayerSideLogs, SparksCountForTheTurnAndTheBattle) {
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 1);
+    BattleLog::shared()->clear();
+    party->sparkLog();
+    party->sparkLog();
+    EXPECT_EQ(BattleLog::shared()->getSparkCnt(), 2);
+    EXPECT_EQ(BattleLog::shared()->getTurnSparkCnt(), 2);
+    party->initTurnChild();
+    party->sparkLog();
+    EXPECT_EQ(BattleLog::shared()->getTurnSparkCnt(), 1) << "a new turn counts again";
+    EXPECT_EQ(BattleLog::shared()->getMaxTurnSparkCnt(), 2);
+    EXPECT_EQ(BattleLog::shared()->getSparkCnt(), 3);
+}
+
+TEST_F(PlayerSideLogs, TheTurnIntervalEndsWithTheFirstAction) {
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 2);
+    EXPECT_TRUE(party->isTurnInterval(false));
+    party->getPlayerUnit(1)->setUnitState(BattleUnit::STATE_MOVE);
+    EXPECT_FALSE(party->isTurnInterval(false));
+    party->getPlayerUnit(1)->setUnitState(BattleUnit::STATE_WAIT);
+    world.manager()->setNowTurn(2);
+    EXPECT_FALSE(party->isTurnInterval(false)) << "not the player's turn";
 }
 
 }  // namespace
