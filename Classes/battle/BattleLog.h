@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,17 @@
     X(StrongElemDamage, _strongElemDamage)             \
     X(WeakElemDamage, _weakElemDamage)                 \
     X(TurnSparkUpDamage, _turnSparkUpDamage)           \
-    X(OverKillAttackCnt, _overKillAttackCnt)
+    X(OverKillAttackCnt, _overKillAttackCnt)           \
+    X(SparkCnt, _sparkCnt)
+
+// The battle log's turn maxima: name, field. Each has getMax<Name>() and
+// setMax<Name>(n), which keeps the larger; clear() sets them all to 0.
+#define TV2_BATTLE_LOG_TURN_MAXIMA(X)                  \
+    X(TurnSparkCnt, _maxTurnSparkCnt)                  \
+    X(TurnBattleCrystalNum, _maxTurnBattleCrystalNum)  \
+    X(TurnHeartCrystalNum, _maxTurnHeartCrystalNum)    \
+    X(TurnOverKill, _maxTurnOverKill)                  \
+    X(TurnCriticalCnt, _maxTurnCriticalCnt)
 
 // Every counter of a battle, read by the end requests.
 // Least form: the counters the core's turn end reports (multi-kills), the
@@ -43,7 +54,51 @@ public:
         _multiKillCnt = _multiKillReports = _criticalCnt = 0;
         _koMonsterData.clear();
         for (int& n : _badStateCnt) n = 0;
+#define TV2_X(name, field) field = 0;
+        TV2_BATTLE_LOG_TURN_MAXIMA(TV2_X)
+#undef TV2_X
+        _turnSparkCnt = _maxTurnPhDamage = _maxTurnMaDamage = 0;
+        _unitData.clear();
     }
+#define TV2_X(name, field)                                \
+    int getMax##name() const { return field; }             \
+    void setMax##name(int n) { field = std::max(field, n); }
+    TV2_BATTLE_LOG_TURN_MAXIMA(TV2_X)
+#undef TV2_X
+    void setTurnSparkCnt(int n) { _turnSparkCnt = n; }
+    int getTurnSparkCnt() const { return _turnSparkCnt; }
+    // The turn of the largest damage: its physical and magic parts.
+    void setMaxTurnDamage(int physical, int magic) {
+        if (battlenum::sum(physical, magic) <= battlenum::sum(_maxTurnPhDamage, _maxTurnMaDamage)) return;
+        _maxTurnPhDamage = physical;
+        _maxTurnMaDamage = magic;
+    }
+    int getMaxTurnPhDamage() const { return _maxTurnPhDamage; }
+    int getMaxTurnMaDamage() const { return _maxTurnMaDamage; }
+    // One record of a unit, by its user unit id: what ("dead", "skill",
+    // "damage", "spark", "turnMaxDamage") and up to two values.
+    // Least form: each record is kept as given; the end requests' texts come
+    // with them.
+    struct UnitData {
+        std::string what;
+        std::string userUnitID;
+        int a = 0;
+        int b = 0;
+        int c = 0;
+    };
+    void setDeadData(const std::string& id) { _unitData.push_back({"dead", id, 0, 0, 0}); }
+    // kind 1 attack, 2 QB, 3 SQB, 4 XQB.
+    void setUseSkillCntData(const std::string& id, int kind, int skillID) {
+        _unitData.push_back({"skill", id, kind, skillID, 0});
+    }
+    void setIncDamageData(const std::string& id, int physical, int magic) {
+        _unitData.push_back({"damage", id, physical, magic, 0});
+    }
+    void setSparkData(const std::string& id, int n) { _unitData.push_back({"spark", id, n, 0, 0}); }
+    void setTurnMaxUnitDamageData(const std::string& id, int physical, int magic) {
+        _unitData.push_back({"turnMaxDamage", id, physical, magic, 0});
+    }
+    const std::vector<UnitData>& getUnitData() const { return _unitData; }
 #define TV2_X(name, field)                   \
     int get##name() const { return field; } \
     void inc##name(int n) { field = battlenum::sum(field, n); }
@@ -83,6 +138,13 @@ private:
     std::vector<KoMonsterData> _koMonsterData;
     static constexpr int BAD_STATE_SLOTS = 20;
     int _badStateCnt[BAD_STATE_SLOTS] = {};
+#define TV2_X(name, field) int field = 0;
+    TV2_BATTLE_LOG_TURN_MAXIMA(TV2_X)
+#undef TV2_X
+    int _turnSparkCnt = 0;
+    int _maxTurnPhDamage = 0;
+    int _maxTurnMaDamage = 0;
+    std::vector<UnitData> _unitData;
 };
 
 // The arena's own counters of a battle.
@@ -111,7 +173,9 @@ private:
     X(TotalDmg, _totalDmg)           \
     X(WeakAttackDmg, _weakAttackDmg) \
     X(QbKillCnt, _qbKillCnt)         \
-    X(OverKillDmg, _overKillDmg)
+    X(OverKillDmg, _overKillDmg)     \
+    X(DeadCnt, _deadCnt)             \
+    X(SparkCnt, _sparkCnt)
 
 // The score records of a battle, one per wave.
 // Least form: counts what is reported, over every wave together; no score

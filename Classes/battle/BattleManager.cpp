@@ -24,6 +24,7 @@
 #include "player/UserState.h"
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
+#include "rules/GameUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
 #include "lib/cri/SoundRequestList.h"
@@ -487,4 +488,40 @@ void BattleManager::resume() {
     layers->resumeNodeActions();
     SoundRequestList::shared()->resume();
     _readySkillCutin = false;
+}
+
+// --- the player's target
+
+BattleUnit* BattleManager::getTarget() {
+    if (_lockTarget && _lockTarget->isTargetSelect()) return _lockTarget;
+    if (_focusTarget && _focusTarget->isTargetSelect() && !_focusTarget->isDead() &&
+        _focusTarget->getHp() - _focusTarget->getReserveDamage() > 0)
+        return _focusTarget;
+    std::vector<BattleUnit*> selectable;
+    std::vector<BattleUnit*> surviving;
+    bool mainBodyDoomed = false;
+    if (EnemyPartyList* enemies = getEnemyPartyList()) {
+        for (BattleUnit* u : enemies->getBattleUnitList()) {
+            if (!u->isTargetSelect()) continue;
+            selectable.push_back(u);
+            if (u->getHp() > 0 && u->getHp() - u->getReserveDamage() > 0) surviving.push_back(u);
+            else if (u->isPartsEnemy() && u->isBodyMain()) mainBodyDoomed = true;
+        }
+    }
+    // A doomed main body takes its parts with it.
+    if (mainBodyDoomed) surviving.clear();
+    if (selectable.empty()) {
+        _lockTarget = nullptr;
+        return nullptr;
+    }
+    if (_lockTarget) {
+        if (surviving.empty()) return nullptr;
+        _lockTarget = surviving.front();
+        return selectable.front();
+    }
+    if (!surviving.empty()) {
+        _focusTarget = surviving.front();
+        return _focusTarget;
+    }
+    return selectable[static_cast<size_t>(GameUtils::getBattleRandom(0, static_cast<int>(selectable.size()) - 1))];
 }

@@ -227,6 +227,14 @@ public:
     BattleUnit* getHpDispEnemyUnit() const { return _hpDispEnemyUnit; }
     void setHpDispEnemyUnit(BattleUnit* u) { _hpDispEnemyUnit = u; }
     void lockOff() { _lockTarget = nullptr; }
+    // The enemy the player's attacks go to: the lock, else the focus while
+    // it survives the damage reserved against it, else the first survivor
+    // (which becomes the focus), else a selectable enemy drawn at random.
+    BattleUnit* getTarget();
+    // The flick guide and the skill description a touch closes (least form:
+    // neither is shown yet).
+    virtual void offFlickNavi() {}
+    virtual void clearSkillInfo() {}
 
     // --- requests of the unit numbers (least form: the cut-in and the panel
     // shake are only recorded; break-end scripts are queued, not played)

@@ -124,6 +124,9 @@ public:
         _xqbGaugeValue = battlenum::sum(_xqbGaugeValue, amount);
     }
     virtual void updateXQBGauge() {}
+    // A unit's death feeds the gauge. Least form: nothing, as incXqbGauge's
+    // corrections are not there yet.
+    void onDeadIncXqbGauge() {}
     // Least form: the combo parameters are written empty and nothing is read
     // back (the count of texts handed in is kept); no unit panels to remove.
     std::string getSuspendXQBParam() const { return std::string(); }

@@ -251,11 +251,6 @@ int BattlePartyList::getTotalTurnCount() const {
     return manager ? (manager->getTotalTurnCnt() + 1) / 2 : 1;
 }
 
-bool PlayerPartyList::isMyTurn() { return BattleState::shared()->isMyTurn(1); }
-
-void PlayerPartyList::resumeAnime() {
-    for (int i = 0; i < getCount(); ++i) getBattleParty(i)->resumeAnime();
-}
 
 bool EnemyPartyList::isMyTurn() { return BattleState::shared()->isMyTurn(2); }
 

@@ -1,26 +1,53 @@
 #pragma once
-#include <vector>
+#include <string>
 
 #include "battle/BattlePartyList.h"
 
-// The player's side.
-// Least form: a side of plain parties; the deck, guests, support units,
-// panels and alliance parties come with the player side.
+class PlayerParty;
+class PlayerUnit;
+
+// The player's side: one or more player parties (the chosen deck, the
+// further decks of a multi-party mission, guest parties). The acting party
+// changes when the active one has used its turn; at every turn start and end
+// and at battle end the first party is active again.
+// Least form: the panel scroll list is not moved (no panels are drawn yet).
 class PlayerPartyList : public BattlePartyList {
 public:
-    void updateChild() override {}
+    void exitBattle(bool keepHits) override;
+    void initTurn() override;
+    void exitTurn() override;
+    void updateChild() override;
     bool isMyTurn() override;
     bool isPlayer() override { return true; }
-    void resumeAnime();
     void nextBattleReady() override { BattlePartyList::nextBattleReady(); }
-    // A guest unit a battle script adds: (party, position, unit id, level, kind).
-    // Least form: each call is recorded; no unit is made yet.
-    struct NpcUnitCall {
-        int a, b, c, d, e;
-    };
-    void addNpcUnit(int a, int b, int c, int d, int e) { _npcUnitCalls.push_back({a, b, c, d, e}); }
-    const std::vector<NpcUnitCall>& getNpcUnitCalls() const { return _npcUnitCalls; }
 
-private:
-    std::vector<NpcUnitCall> _npcUnitCalls;
+    // Null past the end, or when that party is not a player party.
+    PlayerParty* getPlayerParty(int index) const;
+    PlayerParty* getPlayerPartyAtPartyNum(int partyNum) const;
+    BattleParty* getActivePlayerParty() const;
+    void setActivePlayerPartyIndex(int index) { setActiveBattleParty(index); }
+    void changeActiveParty(int index);
+    void changeActiveParty();
+    void upDataTouchFlg();
+    void touchIndexSort();
+    void updateUnitFrame();
+    void changeWinAnime();
+    void exitMission() {}
+    void continueRevive();
+    void resumeAnime();
+    void pauseAnime(int from);
+    void createNothingPanel();
+    void setXqbFrameVisible(bool) {}
+
+    // An NPC unit a battle script (or a suspend restore) adds: party index
+    // (-1 the active party), position, mission deck id, index among that
+    // id's records, and whether it gets a panel. Null when a party or deck
+    // index is out of range.
+    static PlayerUnit* addNpcUnit(int partyIndex, int position, int deckID, int deckIndex, bool withPanel);
+};
+
+// The list of alliance parties.
+class AlliancePartyList : public PlayerPartyList {
+protected:
+    ~AlliancePartyList() override = default;
 };

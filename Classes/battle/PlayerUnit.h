@@ -1,68 +1,154 @@
 #pragma once
+#include <string>
 #include <vector>
 
-#include "base/Ref.h"
+#include "base/Types.h"
+#include "battle/BattleUnit.h"
 
+class GameSprite;
+class NpcUnitInfo;
+class PlayerPanelManager;
+class ReinforcementInfo;
+class SSAnime;
 class UserUnitInfoBase;
 
-// A player-side battle unit built from a unit record. Unit records build
-// one outside battle for their status queries and keep one reference.
-// Least form: non-battle mode, the base and added status of a record and
-// its totals now (HP held between 0 and 99999), not yet spheres, passives,
-// buffs, skill costs (0), the figure or any battle behaviour.
-class PlayerUnit : public engine::Ref {
+// A unit of the player's side: the player's own units, the support unit of
+// another player, an NPC unit a mission places. It feeds its party's panels,
+// takes the player's touch commands (or, in auto battle, chooses its own),
+// plays a loop while in trance and writes its part of the suspended battle.
+// Unit records also build one outside battle for their status queries
+// (setNotBattleModeStatus) and keep one reference.
+// Least form: the figure's trance loop effect, the battle log's skill and
+// death records and the touch navigation are not played or written yet.
+class PlayerUnit : public BattleUnit {
 public:
-    static constexpr int kMaxTotalHp = 99999;
+    static constexpr int kMaxTotalHp = PLAYER_TOTAL_MAX;
+    static constexpr int kTranceLoopEffectID = 200002;
 
     PlayerUnit() = default;
 
-    // Outside battle, with the equipment and passives of that function type.
-    void setNotBattleModeStatus(int functionType) {
-        setIsNotBattle(true);
-        setNotBattleFunction(functionType);
-    }
-    void setIsNotBattle(bool v) { _isNotBattle = v; }
-    bool getIsNotBattle() const { return _isNotBattle; }
-    void setNotBattleFunction(int functionType) { _notBattleFunction = functionType; }
-    int getNotBattleFunction() const { return _notBattleFunction; }
+    // --- the record's status outside battle: base plus added, HP held
+    // between 0 and 99999 (the passives outside battle come with them)
+    int getLevel() const { return getOriginParam(2); }
+    const std::vector<int>& getEquipItemIDList() const { return getEquipItemIDs(); }
+    int getQbSkillID() const { return getOriginParam(7); }
+    int getSqbSkillID() const { return getOriginSqbSkillID(); }
+    int getRecordTotalMaxHp() const { return std::clamp(getBaseHp(), 0, kMaxTotalHp); }
+    int getRecordTotalAtk() const { return getBaseAtk(); }
+    int getRecordTotalDef() const { return getBaseDef(); }
+    int getRecordTotalMDef() const { return getBaseMDef(); }
 
-    // Level, base status (through the record's getters, so a record's
-    // overrides hold), added status, skills and equipment of the record.
-    virtual void initializeBaseStatus(UserUnitInfoBase* record);
-    // The passives that apply outside battle: none yet.
-    void addNotBattlePassiveListExs() {}
+    // --- initialisation
+    void initialize(UserUnitInfoBase* record, bool withFigure);
+    virtual void initializeStatus(UserUnitInfoBase* record);
+    void initializeReinforcement(ReinforcementInfo* record);
+    void initializeStatusNpc(NpcUnitInfo* record, bool withFigure);
+    void initStatusNpc(NpcUnitInfo* record);
 
-    virtual int getMstID() const { return _unitID; }
-    int getUnitID() const { return _unitID; }
-    virtual bool isSummonerFlg() const { return false; }
-    int getLevel() const { return _level; }
-    const std::vector<int>& getEquipItemIDList() const { return _equipItemIDs; }
-    int getQbSkillID() const { return _qbSkillID; }
-    int getSqbSkillID() const { return _sqbSkillID; }
+    // --- BattleUnit
+    void initAnime() override;
+    int getMstID() const override;
+    void initBattle() override;
+    void exitBattle(bool keepPassiveLimits) override;
+    void initParam() override;
+    void exitAction() override;
+    void updateStateIcon() override;
+    void updateUnitStatus() override;
+    void initDeadChild() override;
+    void onDead() override;
+    void reAction() override;
+    void recoverParalysis() override;
+    void readySkill() override;
+    void initMoveBattlePosition(bool flag) override;
+    void initMoveSpBattlePosition(bool flag) override;
+    void endMoveBattlePosition() override;
+    bool isMoveBattlePosition() const override { return _moveBattlePosition; }
+    BattleParty* getMyParty() override { return getParentParty(); }
+    BattlePartyList* getMyPartyList() override;
+    BattlePartyList* getOtherPartyList() override;
+    BattleParty* getOtherParty() override;
+    int getElement() const override;
+    std::string getUnitName() const override;
+    int getSex() const override;
+    int getEffectProcessID() const override;
+    int getMoveSpeed() const override;
+    engine::Vec2 getMoveOffset() const override;
+    void updateHp() override;
+    int getType() const override { return TYPE_PLAYER; }
+    engine::Vec2 getTargetedMovePosition() override;
+    bool isMyTurn() override;
+    int getPhysicalAtkRate() const override;
+    int getMagicAtkRate() const override;
+    void updateSkillGage() override;
+    void decSkillGageEffect() override {}
+    bool isDropHeartCrystal() const override;
+    bool isDropBattleCrystal() const override;
+    engine::Vec2 getTargetCursorDispOffset() const override;
+    int getActionMoveType() const override;
+    int getBackMoveType() const override;
+    void checkCmdInput() override;
+    void initTurnChild() override;
+    void updateChild() override { transEffectLoopPlay(); }
+    void exitTurnChild() override;
+    void removeTranceLoopEffect() override { transEffectLoopRemove(); }
+    std::string getSuspendStatusStr() const override;
+    void parseSuspendStatusStr(const std::string& text) override;
+    std::string getScriptAddUnitInfo() const override { return _scriptAddUnitInfo; }
+    void updateUnitFrame() override;
 
-    int getBaseHp() const { return _baseHp; }
-    int getAtk() const { return _baseAtk; }
-    int getDef() const { return _baseDef; }
-    int getMDef() const { return _baseMDef; }
-    // Base plus added status.
-    int getTotalMaxHp() const;
-    int getTotalAtk() const;
-    int getTotalDef() const;
-    int getTotalMDef() const;
-    int getSkillCost() const { return 0; }
-    int getExtraSkillCost() const { return 0; }
+    // --- the kind's own
+    int getLeaderSkillID() const;
+    std::string getUnitBattleThumName() const;
+    virtual std::string getUnitThumName() const { return std::string(); }
+    virtual void touch(int kind);
+    virtual bool isSummoner() const { return false; }
+    void updateAltPoint();
+    // A copy standing where this unit stands, with its figure ("CopyUnit").
+    virtual PlayerUnit* copyUnit();
+
+    // The automatic command; true when one was chosen.
+    bool checkCmdInputAuto();
+    void setIsTouch() { _isTouch = true; }
+    bool getIsTouch() const { return _isTouch; }
+    void revive() { revive(100); }
+    void revive(int hpPer);
+    void continueRevive();
+    void setTargetList(bool flag);
+    void setTargetList() { setTargetList(false); }
+    void setDefaultLine();
+    void changePosition(float x, float y);
+    void updateStateEffect() { updateSkillGage(); }
+    void transEffectLoopPlay();
+    void transEffectLoopRemove();
+    PlayerPanelManager* getPanelManager() const;
+
+    // --- plain fields
+    void setThum(GameSprite* thum) { _thum = thum; }
+    GameSprite* getThum() const { return _thum; }
+    void setStatusPanelRect(const engine::Rect& r) { _statusPanelRect = r; }
+    const engine::Rect& getStatusPanelRect() const { return _statusPanelRect; }
+    void setTouchIndex(int i) { _touchIndex = i; }
+    int getTouchIndex() const { return _touchIndex; }
+    void setScriptAddUnitInfo(const std::string& v) { _scriptAddUnitInfo = v; }
+    bool isFriend() const { return _friendFlg; }
+    void setFriendFlg(bool v) { _friendFlg = v; }
+    bool isBattleExit() const { return _battleExitFlg; }
+    void setGuestID(const std::string& v) { _guestID = v; }
+    bool isGuestUnit() const override { return !_guestID.empty(); }
+    int getUniqueLeaderSkillID() const { return _uniqueLeaderSkillID; }
 
 protected:
-    ~PlayerUnit() override = default;
+    ~PlayerUnit() override;
+
+    int _uniqueLeaderSkillID = 0;
 
 private:
-    bool _isNotBattle = false;
-    int _notBattleFunction = 0;
-    int _unitID = 0;
-    int _level = 0;
-    int _qbSkillID = 0;
-    int _sqbSkillID = 0;
-    int _baseHp = 0, _baseAtk = 0, _baseDef = 0, _baseMDef = 0;
-    int _addHp = 0, _addAtk = 0, _addDef = 0, _addMDef = 0;
-    std::vector<int> _equipItemIDs;
+    GameSprite* _thum = nullptr;
+    bool _isTouch = false;
+    engine::Rect _statusPanelRect;
+    bool _battleExitFlg = false;
+    SSAnime* _transEffectLoopAnime = nullptr;
+    int _touchIndex = 0;
+    std::string _scriptAddUnitInfo;
+    bool _friendFlg = false;
 };

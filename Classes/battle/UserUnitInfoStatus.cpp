@@ -11,10 +11,10 @@ PlayerUnit* UserUnitInfoBase::statusUnit() {
     return isSummoner() ? static_cast<PlayerUnit*>(getSummonerUnit()) : getPlayerUnit();
 }
 
-int UserUnitInfoBase::getTotalHp() { return statusUnit()->getTotalMaxHp(); }
-int UserUnitInfoBase::getTotalAtk() { return statusUnit()->getTotalAtk(); }
-int UserUnitInfoBase::getTotalDef() { return statusUnit()->getTotalDef(); }
-int UserUnitInfoBase::getTotalMDef() { return statusUnit()->getTotalMDef(); }
+int UserUnitInfoBase::getTotalHp() { return statusUnit()->getRecordTotalMaxHp(); }
+int UserUnitInfoBase::getTotalAtk() { return statusUnit()->getRecordTotalAtk(); }
+int UserUnitInfoBase::getTotalDef() { return statusUnit()->getRecordTotalDef(); }
+int UserUnitInfoBase::getTotalMDef() { return statusUnit()->getRecordTotalMDef(); }
 
 int UserUnitInfoBase::getQBCost() {
     PlayerUnit* unit = statusUnit();

@@ -6,6 +6,16 @@
 #include "base/AutoreleasePool.h"
 #include "battle/BattleState.h"
 #include "battle/DamageList.h"
+#include "battle/PlayerParty.h"
+#include "battle/PlayerUnit.h"
+#include "master/MissionDeckMst.h"
+#include "master/MissionMst.h"
+#include "master/UnitMst.h"
+#include "player/ReinforcementInfo.h"
+#include "player/UserMissionInfo.h"
+#include "player/UserPartyDeck.h"
+#include "player/UserUnitInfo.h"
+#include "player/UserUnitInfoList.h"
 #include "core/ActionManager.h"
 #include "core/Director.h"
 #include "core/Scene.h"
@@ -168,10 +178,108 @@ HarnessParty* HarnessManager::makeParty(int side, const std::vector<UnitSetup>& 
     return party;
 }
 
+namespace {
+constexpr int kDeckUnitBase = 20001;
+constexpr int kDeckKind = 1;
+constexpr int kDeckNo = 3;
+constexpr int kDeckMission = 5;
+constexpr int kGuestDeck = 700;
+constexpr int kGuestUnitID = 20005;
+constexpr int kSupportUnitID = 20006;
+
+// Four own units on display orders 0 to 3 (the first the leader), the guest
+// key of unit 20005 on order 4, and the support text of the kind.
+void installDeckFixture(int supportKind) {
+    for (int i = 0; i < 6; ++i) addUnitRow(kDeckUnitBase + i, 1200, 120, 100, "");
+    auto* deck = new UserPartyDeck();
+    deck->setFunctionType(kDeckKind);
+    deck->setDeckNo(kDeckNo);
+    for (int i = 0; i < 4; ++i) {
+        auto* record = new UserUnitInfo();
+        record->setUserUnitID(std::to_string(100 + i));
+        record->setUnitID(kDeckUnitBase + i);
+        record->setUnitLv(1);
+        UserUnitInfoList::shared()->addObject(record);
+        auto* member = new UserPartyInfo();
+        member->setUserUnitID(std::to_string(100 + i));
+        member->setMemberType(i == 0 ? 0 : 1);
+        member->setDispOrder(i);
+        deck->addObject(member);
+    }
+    auto* guest = new UserPartyInfo();
+    guest->setGuestID(std::to_string(kGuestUnitID));
+    guest->setDispOrder(4);
+    deck->addObject(guest);
+    UserPartyDeckList::shared()->addObject(deck, 1);
+
+    auto* terms = new MissionTermsMst();
+    terms->setMissionID(kDeckMission);
+    terms->setDeckID(kGuestDeck);
+    MissionTermsMstList::shared()->addObject(kDeckMission, terms);
+    auto addGuestRow = [](int unitID, int position) {
+        auto* row = new MissionDeckMst();
+        row->setDeckID(kGuestDeck);
+        row->setPositionNo(position);
+        row->setUnitID(unitID);
+        row->setUnitLv(1);
+        row->setRole(1);
+        MissionDeckMstList::shared()->addObject(row);
+    };
+    addGuestRow(kGuestUnitID, 4);
+    addGuestRow(kSupportUnitID, 5);
+
+    UserMissionInfo* mission = UserMissionInfo::shared();
+    mission->setMissionID(kDeckMission);
+    mission->setMissionParam(2, kDeckKind);
+    mission->setDeckNo(kDeckNo, 1);
+    auto support = engine::adoptRef(new ReinforcementInfo());
+    support->setUnitID(kSupportUnitID);
+    support->setUnitLv(1);
+    support->setUserID("friend-1");
+    support->setUserUnitID(supportKind == 2 ? "N_1" : "900");
+    mission->setMissionText(2, support->getJson());
+}
+}  // namespace
+
+void addUnitRow(int unitID, int hp, int atk, int def, const std::string& skills) {
+    auto* unit = new UnitMst();
+    unit->setUnitID(unitID);
+    unit->setMaxLv(1);
+    unit->setSkillInfo(skills);
+    unit->setHpMin(hp);
+    unit->setHpMax(hp);
+    unit->setAtkMin(atk);
+    unit->setAtkMax(atk);
+    unit->setDefMin(def);
+    unit->setDefMax(def);
+    unit->setMdefMin(def);
+    unit->setMdefMax(def);
+    unit->setMoveSpeed(3);
+    unit->setActionMoveType(1);
+    unit->setEffectProcessID(kFixtureProcessID);
+    unit->setAtkPartitionText("100,0");
+    UnitMstList::shared()->addObject(unit);
+}
+
+BattleParty* HarnessManager::makeDeckParty() {
+    installDeckFixture(_script.deck);
+    auto* party = new PlayerParty();
+    party->entry(0);
+    for (BattleUnit* unit : party->getBattleUnitList()) {
+        StandInFigure* figure = StandInFigure::create();
+        if (_field) _field->addChild(figure);
+        figures.push_back(figure);
+        unit->setAnime(figure);
+        unit->setPosition(unit->getDefaultX(), unit->getDefaultY());
+    }
+    return party;
+}
+
 void HarnessManager::createPlayerParty() {
     auto* list = new PlayerPartyList();
     list->initialize(getBattleScene());
-    list->addBattleParty(makeParty(1, _script.players));
+    if (_script.deck) BattleState::shared()->setAutoBattleFlg(true);
+    list->addBattleParty(_script.deck ? makeDeckParty() : makeParty(1, _script.players));
     setPlayerPartyList(list);
     list->release();
 }
@@ -238,6 +346,10 @@ std::string nameOf(HarnessManager* manager, const BattleUnit* unit) {
         }
         return std::string();
     };
+    if (const auto* player = dynamic_cast<const PlayerUnit*>(unit)) {
+        if (!player->getGuestID().empty()) return player->getGuestID();
+        if (!player->getUserUnitID().empty()) return player->getUserUnitID();
+    }
     std::string name = find(manager->getPlayerPartyList(), "P");
     if (name.empty()) name = find(manager->getEnemyPartyList(), "E");
     return name.empty() ? "-" : name;
@@ -414,6 +526,14 @@ FightScript sixOnSix(long seed) {
         script.players.push_back(UnitSetup{1200, 120, "S", 100, 0});
         script.enemies.push_back(UnitSetup{900, 90, "", 80, 0});
     }
+    return script;
+}
+
+FightScript deckFight(long seed, int supportKind) {
+    FightScript script;
+    script.seed = seed;
+    script.deck = supportKind;
+    for (int i = 0; i < 4; ++i) script.enemies.push_back(UnitSetup{900, 90, "", 80, 0});
     return script;
 }
 

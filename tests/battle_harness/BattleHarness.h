@@ -174,6 +174,10 @@ struct FightScript {
     std::vector<ItemUse> items;
     // The manager lets both sides drop crystals, zod and materials.
     bool drops = false;
+    // The player side from the deck fixture instead of players: 1 with the
+    // support unit of another player ("F_"), 2 with an NPC support ("N_").
+    // Auto battle; units are named by guest id or user unit id.
+    int deck = 0;
 };
 
 // The test manager: a mission manager whose parties come from a script.
@@ -226,6 +230,8 @@ public:
 
     // Builds a party of fixture units on the field node.
     HarnessParty* makeParty(int side, const std::vector<UnitSetup>& setups);
+    // The player party of the deck fixture, its figures on the field node.
+    BattleParty* makeDeckParty();
     void setField(engine::Node* field) { _field = field; }
     std::vector<StandInFigure*> figures;
     int turnHooks = 0;
@@ -295,6 +301,12 @@ void applyItem(HarnessWorld& world, const ItemUse& item);
 std::string statesLine(HarnessManager* manager);
 // Six against six, automatic input.
 FightScript sixOnSix(long seed);
+// A unit table row of one level with these stats, physical attacks and the
+// fixture's effect process; skills "QB id,SQB id" or "".
+void addUnitRow(int unitID, int hp, int atk, int def, const std::string& skills);
+// The deck fixture (four members, a guest, the support of deckFight's kind)
+// against four enemies.
+FightScript deckFight(long seed, int supportKind);
 // Three against three: P0 heals, buffs and fills gauges, P1 poisons, then
 // both attack; P2 uses a healing item on frame 400.
 FightScript effectFight(long seed);

@@ -1,5 +1,6 @@
 // Runs the six-against-six harness fight for a seed and prints its
-// transcript: battle_fight [seed].
+// transcript: battle_fight [seed] [deck], deck 1 or 2 the deck fight with
+// that support kind instead.
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,7 +8,9 @@
 
 int main(int argc, char** argv) {
     const long seed = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1;
-    const battleharness::FightResult r = battleharness::runFight(battleharness::sixOnSix(seed));
+    const int deck = argc > 2 ? std::atoi(argv[2]) : 0;
+    const battleharness::FightResult r = battleharness::runFight(
+        deck ? battleharness::deckFight(seed, deck) : battleharness::sixOnSix(seed));
     std::fputs(r.transcript.c_str(), stdout);
     std::printf("frames=%d half_turns=%d suspend_writes=%d\n", r.frames, r.halfTurns, r.suspendWrites);
     return r.result == 0 ? 1 : 0;

@@ -878,6 +878,18 @@ void mailRewardSeeds() {
     }
 }
 
+// Player status texts as a suspend record holds them: a transformed unit, a
+// changed guest, a short one and one with the record's next part.
+void playerStatusSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"trance", "10011:2.5:0::"},
+        {"guest", "10010:0:700:4_20001:"},
+        {"short", "10011:3"},
+        {"next_part", "10011:1:0: ,x"},
+    };
+    for (const auto& [name, text] : texts) seed("battle_player_status", name, text);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -917,6 +929,7 @@ int main(int argc, char** argv) {
     typedTextSeeds();
     reinTextSeeds();
     mailRewardSeeds();
+    playerStatusSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());

@@ -118,3 +118,20 @@ TEST_F(BattleHarness, WithoutHooksNoStatesLineIsWritten) {
     EXPECT_EQ(r.transcript.find(" states "), std::string::npos);
     EXPECT_EQ(r.transcript.find(" turnend"), std::string::npos);
 }
+
+TEST_F(BattleHarness, TheFightRunsOnTheDeckWithItsGuestAndSupport) {
+    struct Case {
+        int supportKind;
+        const char* support;
+    } cases[] = {{1, "F_900"}, {2, "5_20006"}};
+    for (const Case& c : cases) {
+        const FightResult a = runFight(deckFight(5, c.supportKind));
+        EXPECT_NE(a.result, 0) << a.transcript;
+        for (const std::string dealer : {std::string("100"), std::string("103"), std::string("4_20005"),
+                                         std::string(c.support)}) {
+            EXPECT_NE(a.transcript.find(" hit " + dealer + " E"), std::string::npos) << dealer << "\n" << a.transcript;
+        }
+        const FightResult b = runFight(deckFight(5, c.supportKind));
+        EXPECT_EQ(a.transcript, b.transcript) << "one seed replays";
+    }
+}

@@ -10,10 +10,13 @@
 #include "BattleHarness.h"
 #include "base/Settings.h"
 #include "battle/BattleState.h"
+#include "battle/PlayerParty.h"
+#include "battle/PlayerPartyList.h"
 #include "battle/SuspendRecords.h"
 #include "common/CommonUtils.h"
 #include "common/SaveUtils.h"
 #include "common/TextLists.h"
+#include "master/MissionDeckMst.h"
 #include "player/MissionLogInfo.h"
 #include "player/SuspendManager.h"
 
@@ -108,22 +111,33 @@ TEST_F(BattleSuspendRecords, AMonsterGroupWithoutEnemiesKeepsItsEmptyPartsAndSti
 
 TEST_F(BattleSuspendRecords, AScriptAddedUnitNeedsFiveItems) {
     HarnessWorld world(threeOnTwo());
+    // Party 1 of the player list is a player party; deck 3 has five records.
+    auto* party = new PlayerParty();
+    world.manager()->getPlayerPartyList()->addBattleParty(party);
+    for (int i = 0; i < 5; ++i) {
+        auto* row = new MissionDeckMst();
+        row->setDeckID(3);
+        row->setPositionNo(i);
+        row->setUnitID(100 + i);
+        MissionDeckMstList::shared()->addObject(row);
+    }
     struct Case {
         const char* addUnit;
-        size_t calls;
-    } cases[] = {{"9,1,2,3", 0}, {"9,1,2,3,4", 1}, {"", 0}};
+        int added;
+    } cases[] = {{"9,1,2,3", 0}, {"9,1,2,3,4", 1}, {"", 0}, {"9,1,2,3,5", 0}, {"9,6,2,3,4", 0}};
     for (const Case& c : cases) {
-        const size_t before = world.manager()->getPlayerPartyList()->getNpcUnitCalls().size();
+        const int before = party->getCount();
         const std::string line = std::string("{\"BATTLE_PLAYER_ADD_UNIT\":\"") + c.addUnit +
                                  "\",\"BATTLE_UNIT_PARTY_NUM\":\"0\",\"BATTLE_UNIT_PARTY_BASE_POS\":\"1\","
                                  "\"BATTLE_UNIT_PARTY_POS\":\"1\"}";
         SuspendBattlePlayerUnit::shared()->parse(line, std::string());
-        const auto& calls = world.manager()->getPlayerPartyList()->getNpcUnitCalls();
-        ASSERT_EQ(calls.size() - before, c.calls) << c.addUnit;
-        if (c.calls) {
-            EXPECT_EQ(calls.back().a, 1);
-            EXPECT_EQ(calls.back().d, 4);
-            EXPECT_EQ(calls.back().e, 0);
+        ASSERT_EQ(party->getCount() - before, c.added) << c.addUnit;
+        if (c.added) {
+            // Items 1 to 4: party 1, position 2, deck 3, its fifth record; no panel.
+            const BattleUnit* unit = party->getBattleUnit(party->getCount() - 1);
+            EXPECT_EQ(unit->getPartyPosition(), 2);
+            EXPECT_EQ(unit->getUnitID(), 104);
+            EXPECT_EQ(unit->getScriptAddUnitInfo(), "1,2,3,4,0");
         }
     }
 }

@@ -1,0 +1,557 @@
+#include "battle/PlayerParty.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+#include "battle/BattleLog.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleState.h"
+#include "battle/EnemyPartyList.h"
+#include "battle/MissionBattleManager.h"
+#include "battle/PlayerPartyList.h"
+#include "battle/PlayerUnit.h"
+#include "battle/SummonerUnit.h"
+#include "battle/view/PlayerPanelManager.h"
+#include "common/TextLists.h"
+#include "lib/anime/BattleAnime.h"
+#include "master/ArmsMst.h"
+#include "master/MissionDeckMst.h"
+#include "master/MissionMst.h"
+#include "player/NpcUnitInfo.h"
+#include "player/ReinforcementInfo.h"
+#include "player/UserArenaBattleUnitInfo.h"
+#include "player/UserMissionInfo.h"
+#include "player/UserPartyDeck.h"
+#include "player/UserUnitInfo.h"
+#include "player/UserUnitInfoList.h"
+#include "rules/GameUtils.h"
+
+namespace {
+
+constexpr char kTag[] = "PlayerParty";
+constexpr int kSupportPosition = 5;
+constexpr int kPositions = 6;
+
+std::string guestIDOf(int position, int unitID) { return std::to_string(position) + "_" + std::to_string(unitID); }
+
+}  // namespace
+
+PlayerParty::PlayerParty() { setDispFieldRectState(1); }
+
+PlayerParty::~PlayerParty() = default;
+
+// --- filling
+
+PlayerUnit* PlayerParty::makeDeckUnit(UserUnitInfo* record, int position, bool leader, int partyNum) {
+    PlayerUnit* unit = nullptr;
+    if (record->isSummoner()) {
+        auto* summoner = new SummonerUnit();
+        const int summonerID = GameUtils::convertUserUnitIDToSummonerID(record->getUserUnitID());
+        summoner->setSummonerName(GameUtils::getSummonerUnitName(summonerID));
+        // The arms skills follow the summoner's equipped arms; a missing link
+        // leaves none. Least form: the arms skill ids the record carries.
+        if (ArmsMstList::shared()->getObject(record->getUnitID())) summoner->setArmsSkillIDList(record->getArmsSkillIDArray());
+        unit = summoner;
+    } else {
+        unit = new PlayerUnit();
+    }
+    setUnitPosition(unit, position, 1);
+    unit->setBasePartyPosition(position);
+    if (leader) unit->setLeaderFlg(true);
+    unit->setParentParty(this);
+    unit->initialize(record, true);
+    unit->setPartyNum(partyNum);
+    return unit;
+}
+
+void PlayerParty::entry(int partyIndex) {
+    BattleManager* manager = getBattleManager();
+    if (manager && manager->isArena()) {
+        entryArena(false);
+        return;
+    }
+    UserMissionInfo* mission = UserMissionInfo::shared();
+    // The mission's entry deck kind arrives as its second parameter.
+    UserPartyDeck* deck = UserPartyDeckList::shared()->getObject(mission->getMissionParam(2),
+                                                                 mission->getDeckNo(partyIndex + 1), partyIndex + 1);
+    if (deck) {
+        for (UserPartyInfo* member : *deck) {
+            if (!member->getGuestID().empty()) {
+                addGuestUnit(member->getGuestID(), member->getDispOrder(), false);
+                continue;
+            }
+            UserUnitInfo* record = UserUnitInfoList::shared()->getObjectWithUserUnitID(member->getUserUnitID());
+            if (!record) continue;
+            PlayerUnit* unit = makeDeckUnit(record, member->getDispOrder(), member->isLeader(), partyIndex);
+            addBattleUnit(unit);
+            unit->release();
+        }
+    }
+    if (manager && manager->isMission()) addSupportUnit(partyIndex);
+    setpartyNum(partyIndex);
+}
+
+void PlayerParty::addSupportUnit(int partyIndex) {
+    // The mission's second text: one support unit per party, "|" between.
+    const std::string& text = UserMissionInfo::shared()->getMissionText(2);
+    if (text.empty()) return;
+    const std::vector<std::string> pieces = text_lists::splitKeepEmpty(text, "|");
+    if (partyIndex < 0 || partyIndex >= static_cast<int>(pieces.size()) || pieces[partyIndex].empty()) return;
+    auto support = engine::adoptRef(new ReinforcementInfo());
+    support->loadJson(pieces[partyIndex]);
+    if (support->getUserUnitID().find("N_") != std::string::npos) {
+        // An NPC support stands as a friend guest.
+        addGuestUnit(std::to_string(support->getUnitID()), kSupportPosition, true);
+        return;
+    }
+    PlayerUnit* unit = nullptr;
+    if (support->isSummoner()) {
+        auto* summoner = new SummonerUnit();
+        summoner->setSummonerName(support->getHandleName());
+        summoner->setArmsSkillIDList(support->getArmsSkillIDs());
+        unit = summoner;
+    } else {
+        unit = new PlayerUnit();
+    }
+    setUnitPosition(unit, kSupportPosition, 1);
+    unit->setBasePartyPosition(kSupportPosition);
+    unit->setParentParty(this);
+    unit->initializeReinforcement(support.get());
+    unit->setPartyNum(partyIndex);
+    unit->updateTargetTouchRect();
+    addBattleUnit(unit);
+    unit->release();
+}
+
+void PlayerParty::entryAddParty(int deckNo) {
+    PlayerPartyList* list = BattleState::shared()->getPlayerPartyList();
+    const int partyNum = list ? list->getCount() : 0;
+    UserPartyDeck* deck =
+        UserPartyDeckList::shared()->getObject(UserMissionInfo::shared()->getDeckType(), deckNo, 1);
+    if (deck) {
+        for (UserPartyInfo* member : *deck) {
+            UserUnitInfo* record = UserUnitInfoList::shared()->getObjectWithUserUnitID(member->getUserUnitID());
+            if (!record) continue;
+            PlayerUnit* unit = makeDeckUnit(record, member->getDispOrder(), member->isLeader(), partyNum);
+            addBattleUnit(unit);
+            unit->release();
+        }
+    }
+    setpartyNum(partyNum);
+}
+
+void PlayerParty::entryGuestParty(int missionDeckID) {
+    engine::RefVector<MissionDeckMst> rows = MissionDeckMstList::shared()->getObjectWithID(missionDeckID);
+    PlayerPartyList* list = BattleState::shared()->getPlayerPartyList();
+    setpartyNum(list ? list->getCount() : 0);
+    for (MissionDeckMst* row : rows) {
+        auto info = engine::adoptRef(new NpcUnitInfo());
+        info->parse(row);
+        addGuestUnit(info.get(), false);
+    }
+}
+
+void PlayerParty::entryArena(bool keepPositions) {
+    std::vector<engine::RefPtr<NpcUnitInfo>> held;
+    std::vector<NpcUnitInfo*> infos;
+    for (UserArenaBattleUnitInfo* record : UserArenaBattleUnitInfoList::shared()->findByBattleCnt(0)) {
+        auto info = engine::adoptRef(new NpcUnitInfo());
+        info->parse(record);
+        infos.push_back(info.get());
+        held.push_back(info);
+    }
+    entryArena(infos, keepPositions);
+}
+
+void PlayerParty::entryArena(const std::vector<NpcUnitInfo*>& infos, bool keepPositions) {
+    for (NpcUnitInfo* info : infos) {
+        if (!info) continue;
+        auto* unit = new PlayerUnit();
+        unit->setBasePartyPosition(info->getPosition());
+        unit->setParentParty(this);
+        if (keepPositions) {
+            unit->setPartyPosition(info->getPosition());
+            unit->initializeStatusNpc(info, false);
+        } else {
+            setUnitPosition(unit, info->getPosition(), 2);
+            unit->initializeStatusNpc(info, true);
+        }
+        unit->setPartyNum(0);
+        addBattleUnit(unit);
+        unit->release();
+    }
+}
+
+PlayerUnit* PlayerParty::addGuestUnit(NpcUnitInfo* info, bool asFriend) {
+    if (!info) return nullptr;
+    auto* unit = new PlayerUnit();
+    setUnitPosition(unit, info->getPosition(), 1);
+    unit->setBasePartyPosition(info->getPosition());
+    unit->setParentParty(this);
+    unit->initializeStatusNpc(info, true);
+    unit->setGuestID(guestIDOf(info->getPosition(), info->getUnitID()));
+    unit->setPartyNum(getpartyNum());
+    if (asFriend) {
+        unit->setFriendFlg(true);
+        unit->setReinforcementFlg(true);
+    }
+    unit->updateTargetTouchRect();
+    addBattleUnit(unit);
+    unit->release();
+    return unit;
+}
+
+PlayerUnit* PlayerParty::addGuestUnit(const std::string& guestKey, int position, bool asFriend) {
+    const MissionTermsMst* terms = MissionTermsMstList::shared()->getObject(UserMissionInfo::shared()->getMissionID());
+    if (!terms || terms->getDeckID() == 0) return nullptr;
+    const MissionDeckMst* row = MissionDeckMstList::shared()->getObject(terms->getDeckID(), guestKey, position);
+    if (!row) {
+        ENGINE_LOGW(kTag, "addGuestUnit: deck %d has no guest %s at %d", terms->getDeckID(), guestKey.c_str(), position);
+        return nullptr;
+    }
+    auto info = engine::adoptRef(new NpcUnitInfo());
+    info->parse(row);
+    return addGuestUnit(info.get(), asFriend);
+}
+
+// --- BattleParty
+
+void PlayerParty::updateChild() {
+    if (_panelManager) _panelManager->update();
+    _touchedThisFrame = false;
+}
+
+bool PlayerParty::isMyTurn() { return BattleState::shared()->isMyTurn(1); }
+
+void PlayerParty::initBattle() {
+    _turnSparkCnt = 0;
+    BattleParty::initBattle();
+}
+
+std::vector<BattleUnit*> PlayerParty::getMyUnitList() {
+    PlayerPartyList* list = BattleState::shared()->getPlayerPartyList();
+    return list ? list->getBattleUnitList() : getBattleUnitList();
+}
+
+std::vector<BattleUnit*> PlayerParty::getOtherUnitList() {
+    EnemyPartyList* list = BattleState::shared()->getEnemyPartyList();
+    return list ? list->getBattleUnitList() : std::vector<BattleUnit*>();
+}
+
+bool PlayerParty::isReady() {
+    for (BattleUnit* unit : _units) {
+        if (!unit->isMoveBattlePosition()) return false;
+    }
+    return true;
+}
+
+void PlayerParty::initTurnChild() {
+    _turnSparkCnt = 0;
+    BattleLog::shared()->setTurnSparkCnt(0);
+    BattleManager* manager = getBattleManager();
+    if (manager && isMyTurn()) manager->updateTurnCnt();
+}
+
+void PlayerParty::exitTurnChild() {
+    _touchCounter = 0;
+    BattleLog* log = BattleLog::shared();
+    log->setMaxTurnBattleCrystalNum(_turnBattleCrystalNum);
+    log->setMaxTurnHeartCrystalNum(_turnHeartCrystalNum);
+    log->setMaxTurnOverKill(_turnOverKill);
+    log->setMaxTurnCriticalCnt(_turnCritical);
+    for (BattleUnit* unit : getMyUnitList()) {
+        const std::string& id = unit->getUserUnitID();
+        log->setIncDamageData(id, unit->getActionPhDamage(), unit->getActionMaDamage());
+        log->setSparkData(id, unit->getSparkCnt());
+        auto* player = dynamic_cast<PlayerUnit*>(unit);
+        const bool helper = unit->isReinforcement() || unit->isGuestUnit() || (player && player->isFriend());
+        if (!helper) log->setTurnMaxUnitDamageData(id, unit->getActionPhDamage(), unit->getActionMaDamage());
+    }
+}
+
+void PlayerParty::damageLog() { BattleLog::shared()->setMaxTurnDamage(_turnPhDamage, _turnMaDamage); }
+
+void PlayerParty::sparkLog() {
+    ++_turnSparkCnt;
+    BattleLog* log = BattleLog::shared();
+    log->incSparkCnt(1);
+    log->setTurnSparkCnt(_turnSparkCnt);
+    log->setMaxTurnSparkCnt(_turnSparkCnt);
+    BattleScoreInfoList::shared()->incSparkCnt(BattleState::shared()->getBattleOrder(), 1);
+}
+
+// --- lookups
+
+PlayerUnit* PlayerParty::getPlayerUnit(int index) const {
+    if (index < 0 || index >= getCount()) return nullptr;
+    return dynamic_cast<PlayerUnit*>(getBattleUnit(index));
+}
+
+PlayerUnit* PlayerParty::getBattleUnitWithUserUnitID(const std::string& userUnitID) const {
+    for (BattleUnit* unit : _units) {
+        if (unit->getUserUnitID() == userUnitID) return dynamic_cast<PlayerUnit*>(unit);
+    }
+    return nullptr;
+}
+
+PlayerUnit* PlayerParty::getBattleFriendUnit() const {
+    for (BattleUnit* unit : _units) {
+        auto* player = dynamic_cast<PlayerUnit*>(unit);
+        if (player && player->isFriend()) return player;
+    }
+    return nullptr;
+}
+
+// --- touches and order
+
+void PlayerParty::touchPlayer(BattleUnit* unit, int kind) {
+    auto* player = dynamic_cast<PlayerUnit*>(unit);
+    if (!player || _touchedThisFrame) return;
+    EnemyPartyList* enemies = BattleState::shared()->getEnemyPartyList();
+    if (enemies && enemies->isErase()) return;
+    player->touch(kind);
+    ++_touchCounter;
+    player->setTouchIndex(_touchCounter);
+    player->requestSkillCutin();
+    _touchOrderChanged = true;
+    _touchedThisFrame = true;
+}
+
+void PlayerParty::touchIndexSort() {
+    if (!_touchOrderChanged) return;
+    _touchOrderChanged = false;
+    std::vector<BattleUnit*> units = getBattleUnitList();
+    auto touchIndexOf = [](BattleUnit* u) {
+        auto* player = dynamic_cast<PlayerUnit*>(u);
+        return player ? player->getTouchIndex() : 0;
+    };
+    // Stable, so that equal indexes (the untouched) keep the list's order
+    // and the action order does not change between builds.
+    std::stable_sort(units.begin(), units.end(),
+                     [&](BattleUnit* a, BattleUnit* b) { return touchIndexOf(a) < touchIndexOf(b); });
+    engine::RefVector<BattleUnit> sorted;
+    for (BattleUnit* u : units) sorted.pushBack(u);
+    _units = sorted;
+}
+
+void PlayerParty::sortBattleUnit() {
+    std::vector<BattleUnit*> units = getBattleUnitList();
+    std::stable_sort(units.begin(), units.end(), [](BattleUnit* a, BattleUnit* b) {
+        return std::trunc(a->getDefaultY()) < std::trunc(b->getDefaultY());
+    });
+    engine::RefVector<BattleUnit> held;
+    for (BattleUnit* u : units) held.pushBack(u);
+    removeAllBattleUnit();
+    for (BattleUnit* u : held) {
+        addBattleUnit(u);
+        u->setParentParty(this);
+    }
+}
+
+bool PlayerParty::isTurnInterval(bool withUnique) {
+    if (!isMyTurn()) return false;
+    for (BattleUnit* unit : _units) {
+        if (!unit->isActionEnable()) continue;
+        if (unit->isStartAction() || unit->isEndAction()) return false;
+        (void)withUnique;  // the unique skills' turn use comes with them
+    }
+    return true;
+}
+
+// --- panels
+
+void PlayerParty::createPanelManager(GameScene* scene) {
+    if (!_panelManager) {
+        _panelManager = engine::RefPtr<PlayerPanelManager>(PlayerPanelManager::create(scene, getpartyNum()));
+        _panelManager->createXQBGauge();
+    }
+    const bool managed = BattleState::shared()->getBattleManager() != nullptr;
+    for (int position = 0; position < kPositions; ++position) {
+        auto* unit = dynamic_cast<PlayerUnit*>(getBattleUnitWithPosition(position));
+        if (!unit) {
+            _panelManager->createPanel(position, getpartyNum());
+            continue;
+        }
+        createPlayerPanel(unit);
+        unit->updateHp();
+        unit->updateSkillGage();
+        if (managed) unit->updateUnitFrame();
+    }
+}
+
+void PlayerParty::createPlayerPanel(PlayerUnit* unit) {
+    if (_panelManager) _panelManager->createPanel(unit);
+}
+
+void PlayerParty::createNothingPanel() {
+    if (!_panelManager) return;
+    for (int position = 0; position < kPositions; ++position) {
+        if (!getBattleUnitWithPosition(position)) _panelManager->createPanel(position, getpartyNum());
+    }
+}
+
+void PlayerParty::updateUnitFrame() {
+    for (BattleUnit* unit : _units) unit->updateUnitFrame();
+}
+
+void PlayerParty::continueRevive() {
+    for (BattleUnit* unit : _units) {
+        if (auto* player = dynamic_cast<PlayerUnit*>(unit)) player->continueRevive();
+    }
+}
+
+void PlayerParty::revive() {
+    for (BattleUnit* unit : _units) {
+        if (auto* player = dynamic_cast<PlayerUnit*>(unit)) player->revive();
+    }
+}
+
+// --- the list
+
+void PlayerPartyList::exitBattle(bool keepHits) {
+    BattlePartyList::exitBattle(keepHits);
+    changeActiveParty(0);
+}
+
+void PlayerPartyList::initTurn() {
+    BattlePartyList::initTurn();
+    pauseAnime(0);
+    changeActiveParty(0);
+}
+
+void PlayerPartyList::exitTurn() {
+    BattlePartyList::exitTurn();
+    changeActiveParty(0);
+}
+
+void PlayerPartyList::updateChild() {
+    BattleParty* active = getActiveBattleParty();
+    if (isMyTurn() && active && active->isUseTurn()) changeActiveParty();
+}
+
+bool PlayerPartyList::isMyTurn() { return BattleState::shared()->isMyTurn(1); }
+
+PlayerParty* PlayerPartyList::getPlayerParty(int index) const {
+    return dynamic_cast<PlayerParty*>(getBattleParty(index));
+}
+
+PlayerParty* PlayerPartyList::getPlayerPartyAtPartyNum(int partyNum) const {
+    for (BattleParty* party : _parties) {
+        if (party->getpartyNum() == partyNum) return dynamic_cast<PlayerParty*>(party);
+    }
+    return nullptr;
+}
+
+BattleParty* PlayerPartyList::getActivePlayerParty() const { return getBattleParty(getActivePartyIndex()); }
+
+void PlayerPartyList::changeActiveParty(int index) {
+    BattleParty* party = getBattleParty(index);
+    if (!party) return;
+    party->resumeAnime();
+    if (getCount() < 2) return;
+    if (party->getAliveCnt() < 1) {
+        changeActiveParty();
+        return;
+    }
+    PlayerParty* old = getPlayerParty(getActivePartyIndex());
+    if (old && old->getPanelManager()) old->getPanelManager()->setVisibleAll(false);
+    auto* now = dynamic_cast<PlayerParty*>(party);
+    if (now && now->getPanelManager()) now->getPanelManager()->setVisibleAll(true);
+    setActiveBattleParty(index);
+    if (now) now->updateUnitFrame();
+}
+
+void PlayerPartyList::changeActiveParty() {
+    const int count = getCount();
+    if (count < 1) return;
+    const int start = getActivePartyIndex();
+    // Once round, from the party after the active one; the last party met
+    // that still has units to act stays active.
+    for (int step = 1; step <= count; ++step) {
+        const int index = (start + step) % count;
+        BattleParty* party = getBattleParty(index);
+        // A party without living units is passed over here, or handing on
+        // from it would come back to it for ever.
+        if (!party || party->isUseTurn() || party->getAliveCnt() < 1) continue;
+        changeActiveParty(index);
+        party->resumeAnime();
+    }
+}
+
+void PlayerPartyList::upDataTouchFlg() {
+    for (int i = 0; i < getCount(); ++i) {
+        if (PlayerParty* party = getPlayerParty(i)) party->upDataTouchFlg();
+    }
+}
+
+void PlayerPartyList::touchIndexSort() {
+    for (int i = 0; i < getCount(); ++i) {
+        if (PlayerParty* party = getPlayerParty(i)) party->touchIndexSort();
+    }
+}
+
+void PlayerPartyList::updateUnitFrame() {
+    for (BattleUnit* unit : getBattleUnitList()) unit->updateUnitFrame();
+}
+
+void PlayerPartyList::changeWinAnime() {
+    for (BattleParty* party : _parties) party->changeWinAnime();
+}
+
+void PlayerPartyList::continueRevive() {
+    for (int i = 0; i < getCount(); ++i) {
+        if (PlayerParty* party = getPlayerParty(i)) party->continueRevive();
+    }
+}
+
+void PlayerPartyList::resumeAnime() {
+    for (int i = 1; i < getCount(); ++i) getBattleParty(i)->resumeAnime();
+}
+
+void PlayerPartyList::pauseAnime(int from) {
+    for (int i = std::max(from, 0); i < getCount(); ++i) getBattleParty(i)->pauseAnime();
+}
+
+void PlayerPartyList::createNothingPanel() {
+    for (int i = 0; i < getCount(); ++i) {
+        PlayerParty* party = getPlayerParty(i);
+        if (!party) continue;
+        party->createNothingPanel();
+        if (i > 0 && party->getPanelManager()) party->getPanelManager()->setVisibleAll(false);
+    }
+}
+
+PlayerUnit* PlayerPartyList::addNpcUnit(int partyIndex, int position, int deckID, int deckIndex, bool withPanel) {
+    PlayerPartyList* list = BattleState::shared()->getPlayerPartyList();
+    if (!list) return nullptr;
+    // Both indexes come from a battle script or a suspend record.
+    engine::RefVector<MissionDeckMst> rows = MissionDeckMstList::shared()->getObjectWithID(deckID);
+    if (deckIndex < 0 || deckIndex >= static_cast<int>(rows.size())) return nullptr;
+    const int p = partyIndex == -1 ? list->getActivePartyIndex() : partyIndex;
+    PlayerParty* party = list->getPlayerParty(p);
+    if (!party) return nullptr;
+    auto info = engine::adoptRef(new NpcUnitInfo());
+    info->parse(rows.at(deckIndex));
+    info->setPosition(position);
+    auto* unit = new PlayerUnit();
+    party->setUnitPosition(unit, position, 1);
+    unit->setBasePartyPosition(position);
+    unit->setParentParty(party);
+    unit->initializeStatusNpc(info.get(), true);
+    unit->setPartyPosition(position);
+    unit->setPartyNum(p);
+    party->addBattleUnit(unit);
+    unit->release();
+    unit->setDefaultX(unit->getX());
+    unit->setDefaultY(unit->getY());
+    unit->setPosition(unit->getX(), unit->getY());
+    if (BattleAnime* figure = unit->getAnime()) figure->setZorder(static_cast<int>(unit->getY() / 10));
+    unit->setScriptAddUnitInfo(std::to_string(p) + "," + std::to_string(position) + "," + std::to_string(deckID) +
+                               "," + std::to_string(deckIndex) + "," + (withPanel ? "1" : "0"));
+    if (withPanel && party->getPanelManager()) {
+        party->createPlayerPanel(unit);
+        unit->updateHp();
+    }
+    return unit;
+}

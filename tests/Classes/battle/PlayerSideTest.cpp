@@ -1,0 +1,465 @@
+// The player's side: the player unit's touch, automatic command, NPC set-up,
+// line and suspend text; the party's guests, touch order and sorts; the
+// list's active party and the script-added NPC units.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BattleHarness.h"
+#include "GameWorld.h"
+#include "base/AutoreleasePool.h"
+#include "battle/BattleLog.h"
+#include "battle/BattleState.h"
+#include "battle/PlayerParty.h"
+#include "battle/PlayerPartyList.h"
+#include "battle/PlayerUnit.h"
+#include "battle/view/PlayerPanelManager.h"
+#include "master/MissionDeckMst.h"
+#include "master/MissionMst.h"
+#include "player/NpcUnitInfo.h"
+#include "player/UserConfigInfo.h"
+#include "player/UserMissionInfo.h"
+
+using namespace battleharness;
+
+namespace {
+
+constexpr int kUnit = 10010;
+constexpr int kTranceUnit = 10011;
+constexpr int kGuestUnit = 10250;
+constexpr int kMstQb = 501;
+constexpr int kMstSqb = 502;
+constexpr int kNpcDeck = 5001;
+
+void addUnit(int id) { addUnitRow(id, 400, 10, 10, std::to_string(kMstQb) + "," + std::to_string(kMstSqb)); }
+
+void addDeckRow(int deckID, int position, int unitID) {
+    auto* row = new MissionDeckMst();
+    row->setDeckID(deckID);
+    row->setPositionNo(position);
+    row->setUnitID(unitID);
+    row->setUnitLv(1);
+    row->setRole(1);
+    MissionDeckMstList::shared()->addObject(row);
+}
+
+// A party of player units on positions 0.. of the given count, alive.
+PlayerParty* partyOf(int count) {
+    auto* party = new PlayerParty();
+    for (int i = 0; i < count; ++i) {
+        auto* unit = new PlayerUnit();
+        unit->setUnitID(kUnit);
+        unit->setUserUnitID("u" + std::to_string(i));
+        unit->setBaseHp(100);
+        unit->setHp(100);
+        unit->setPartyPosition(i);
+        unit->setBasePartyPosition(i);
+        unit->setUnitState(BattleUnit::STATE_WAIT);
+        party->addBattleUnit(unit);
+        unit->release();
+    }
+    return party;
+}
+
+std::vector<std::string> idsOf(BattleParty* party) {
+    std::vector<std::string> out;
+    for (BattleUnit* u : party->getBattleUnitList()) out.push_back(u->getUserUnitID());
+    return out;
+}
+
+FightScript oneOnOne() {
+    FightScript script;
+    script.players = {UnitSetup{}};
+    script.enemies = {UnitSetup{}};
+    return script;
+}
+
+class PlayerSide : public tv2test::GameTestFixture {
+protected:
+    void SetUp() override {
+        tv2test::GameTestFixture::SetUp();
+        addUnit(kUnit);
+        addUnit(kTranceUnit);
+        addUnit(kGuestUnit);
+    }
+    void TearDown() override {
+        engine::AutoreleasePool::getInstance()->clear();
+        tv2test::GameTestFixture::TearDown();
+    }
+    // A world whose player list holds one player party of two units, on the
+    // player's turn.
+    PlayerParty* playerPartyIn(HarnessWorld& world, int count = 2) {
+        PlayerParty* party = partyOf(count);
+        world.manager()->getPlayerPartyList()->addBattleParty(party);
+        world.manager()->setNowTurn(1);
+        return party;
+    }
+};
+
+TEST_F(PlayerSide, ATouchCommandsOncePerTurnAndOnlyWhileTheFightRuns) {
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world);
+    PlayerUnit* unit = party->getPlayerUnit(0);
+    ASSERT_TRUE(world.manager()->isStartBattle());
+
+    unit->touch(BattleUnit::ACTION_SKILL);
+    EXPECT_TRUE(unit->getIsTouch());
+    EXPECT_EQ(unit->getActionType(), BattleUnit::ACTION_SKILL);
+    unit->touch(BattleUnit::ACTION_ATTACK);
+    EXPECT_EQ(unit->getActionType(), BattleUnit::ACTION_SKILL) << "a second touch in the turn does nothing";
+
+    // The enemy turn: the touch is taken, the action stays.
+    PlayerUnit* other = party->getPlayerUnit(1);
+    other->setActionType(BattleUnit::ACTION_WAIT);
+    world.manager()->setNowTurn(2);
+    other->touch(BattleUnit::ACTION_SKILL);
+    EXPECT_TRUE(other->getIsTouch());
+    EXPECT_EQ(other->getActionType(), BattleUnit::ACTION_WAIT);
+}
+
+TEST_F(PlayerSide, NoTouchBeforeTheStartOrAfterTheEnemiesFell) {
+    struct Case {
+        const char* what;
+        bool entering;
+        bool enemiesDead;
+    } cases[] = {{"entry walk still running", true, false}, {"enemy side wiped out", false, true}};
+    for (const Case& c : cases) {
+        HarnessWorld world(oneOnOne());
+        PlayerParty* party = playerPartyIn(world);
+        PlayerUnit* unit = party->getPlayerUnit(0);
+        if (c.entering) {
+            StandInFigure* figure = StandInFigure::create();
+            party->getPlayerUnit(1)->setAnime(figure);
+            party->getPlayerUnit(1)->initMoveBattlePosition(false);
+            ASSERT_FALSE(world.manager()->isStartBattle()) << c.what;
+        }
+        if (c.enemiesDead) {
+            for (BattleUnit* e : world.manager()->getEnemyPartyList()->getBattleUnitList())
+                e->setUnitState(BattleUnit::STATE_DEAD);
+        }
+        unit->touch(BattleUnit::ACTION_SKILL);
+        EXPECT_FALSE(unit->getIsTouch()) << c.what;
+        EXPECT_NE(unit->getActionType(), BattleUnit::ACTION_SKILL) << c.what;
+    }
+}
+
+TEST_F(PlayerSide, OneTouchPerFrameAndTouchIndexesCountTheTurn) {
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 3);
+    party->touchPlayer(party->getPlayerUnit(2), BattleUnit::ACTION_ATTACK);
+    party->touchPlayer(party->getPlayerUnit(0), BattleUnit::ACTION_ATTACK);
+    EXPECT_TRUE(party->getPlayerUnit(2)->getIsTouch());
+    EXPECT_FALSE(party->getPlayerUnit(0)->getIsTouch()) << "only the first touch of a frame";
+    party->updateChild();  // the next frame
+    party->touchPlayer(party->getPlayerUnit(0), BattleUnit::ACTION_ATTACK);
+    EXPECT_EQ(party->getPlayerUnit(0)->getTouchIndex(), 2);
+    EXPECT_EQ(party->getPlayerUnit(2)->getTouchIndex(), 1);
+
+    // Touch order: the untouched (index 0) first, in their list order.
+    party->touchIndexSort();
+    EXPECT_EQ(idsOf(party), (std::vector<std::string>{"u1", "u2", "u0"}));
+    party->exitTurnChild();
+    EXPECT_EQ(party->getTouchCounter(), 0);
+}
+
+TEST_F(PlayerSide, AutoBattleChoosesTheSqbBeforeTheQb) {
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 1);
+    PlayerUnit* unit = party->getPlayerUnit(0);
+    unit->setGuestID("0_10010");  // a guest carries its SQB without the table's say
+    auto qb = engine::adoptRef(new BattleUnitSkill());
+    qb->setSkillID(kMstQb);
+    unit->addSkill(qb.get());
+    unit->setActiveSkill();
+    auto sqb = engine::adoptRef(new BattleUnitSkill());
+    sqb->setSkillID(kMstSqb);
+    unit->setExtraSkill(sqb.get());
+    BattleState::shared()->setAutoBattleFlg(true);
+    struct Case {
+        int autoQb;
+        int autoSqb;
+        BattleUnitSkill* chosen;
+        int action;
+    } cases[] = {{1, 1, sqb.get(), BattleUnit::ACTION_SKILL},
+                 {1, 0, qb.get(), BattleUnit::ACTION_SKILL},
+                 {0, 0, nullptr, BattleUnit::ACTION_ATTACK}};
+    for (const Case& c : cases) {
+        UserConfigInfo::shared()->setAutoQB(c.autoQb);
+        UserConfigInfo::shared()->setAutoSQB(c.autoSqb);
+        unit->initParam();
+        unit->setSelectSkill(nullptr);
+        ASSERT_TRUE(unit->checkCmdInputAuto()) << c.autoQb << c.autoSqb;
+        EXPECT_EQ(unit->getSelectSkill(), c.chosen) << c.autoQb << c.autoSqb;
+        EXPECT_EQ(unit->getActionType(), c.action);
+        EXPECT_TRUE(unit->getIsTouch());
+        EXPECT_FALSE(unit->checkCmdInputAuto()) << "one command per turn";
+    }
+}
+
+TEST_F(PlayerSide, AnNpcRecordTakesTheMastersSqbFromQbLevelTen) {
+    struct Case {
+        int qbLv;
+        int sqbID;
+    } cases[] = {{10, kMstSqb}, {9, 0}, {12, kMstSqb}};
+    for (const Case& c : cases) {
+        auto info = engine::adoptRef(new NpcUnitInfo());
+        info->setUnitID(kUnit);
+        info->setQbSkillLv(c.qbLv);
+        info->setSqbSkillLv(3);
+        engine::RefPtr<PlayerUnit> unit = engine::adoptRef(new PlayerUnit());
+        unit->initStatusNpc(info.get());
+        EXPECT_EQ(unit->getOriginSqbSkillID(), c.sqbID) << c.qbLv;
+        EXPECT_EQ(unit->getOriginSqbSkillLv(), c.sqbID ? 3 : 0) << c.qbLv;
+        EXPECT_EQ(unit->getOriginParam(7), kMstQb);
+        EXPECT_EQ(unit->getOriginParam(8), c.qbLv);
+    }
+}
+
+TEST_F(PlayerSide, TheFrontRowStandsOnLineTwoShiftedByTheFieldState) {
+    struct Case {
+        int fieldState;
+        int extra;
+    } cases[] = {{1, 0}, {2, 4}, {3, 2}, {0, 0}};
+    for (const Case& c : cases) {
+        engine::RefPtr<PlayerParty> party = engine::adoptRef(partyOf(6));
+        party->setDispFieldRectState(c.fieldState);
+        for (int position = 0; position < 6; ++position) {
+            PlayerUnit* unit = party->getPlayerUnit(position);
+            unit->setDefaultLine();
+            const int line = c.extra + (position <= 2 ? 2 : 1);
+            EXPECT_EQ(unit->getLineNum(), line) << c.fieldState << " " << position;
+            EXPECT_EQ(unit->getBaseLineNum(), line);
+        }
+    }
+}
+
+TEST_F(PlayerSide, GuestsAndScriptAddedNpcUnits) {
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 0);
+    auto info = engine::adoptRef(new NpcUnitInfo());
+    info->setUnitID(kGuestUnit);
+    info->setPosition(3);
+    PlayerUnit* guest = party->addGuestUnit(info.get(), true);
+    ASSERT_NE(guest, nullptr);
+    EXPECT_EQ(guest->getGuestID(), "3_10250");
+    EXPECT_TRUE(guest->isFriend());
+    EXPECT_TRUE(guest->isReinforcement());
+
+    addDeckRow(kNpcDeck, 1, kGuestUnit);
+    PlayerPartyList* list = world.manager()->getPlayerPartyList();
+    const int before = party->getCount();
+    PlayerUnit* added = PlayerPartyList::addNpcUnit(1, 2, kNpcDeck, 0, true);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->getScriptAddUnitInfo(), "1,2,5001,0,1");
+    EXPECT_EQ(added->getPartyPosition(), 2);
+    EXPECT_EQ(party->getCount(), before + 1);
+    EXPECT_EQ(list->getPlayerParty(1), party);
+
+    // Indexes from a script or a suspend record outside the lists add nothing.
+    struct Bad {
+        int partyIndex;
+        int deckIndex;
+    } bad[] = {{7, 0}, {1, 1}, {1, -1}, {-2, 0}};
+    for (const Bad& b : bad) {
+        EXPECT_EQ(PlayerPartyList::addNpcUnit(b.partyIndex, 2, kNpcDeck, b.deckIndex, false), nullptr)
+            << b.partyIndex << " " << b.deckIndex;
+    }
+    EXPECT_EQ(party->getCount(), before + 1);
+    EXPECT_EQ(party->getPlayerUnit(party->getCount()), nullptr);
+    EXPECT_EQ(party->getPlayerUnit(-1), nullptr);
+}
+
+TEST_F(PlayerSide, TheScriptAddTextOfTheFirstParty) {
+    HarnessWorld world(oneOnOne());
+    PlayerPartyList* list = world.manager()->getPlayerPartyList();
+    // Party 0 becomes a player party.
+    list->replaceBattleParty(0, partyOf(1));
+    addDeckRow(kNpcDeck, 1, kGuestUnit);
+    PlayerUnit* added = PlayerPartyList::addNpcUnit(0, 2, kNpcDeck, 0, true);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->getScriptAddUnitInfo(), "0,2,5001,0,1");
+    list->setActivePlayerPartyIndex(0);
+    PlayerUnit* active = PlayerPartyList::addNpcUnit(-1, 4, kNpcDeck, 0, false);
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->getScriptAddUnitInfo(), "0,4,5001,0,0") << "-1 is the active party";
+}
+
+TEST_F(PlayerSide, AGuestKeyNamesItsRowInTheMissionsGuestDeck) {
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 0);
+    auto* terms = new MissionTermsMst();
+    terms->setMissionID(77);
+    terms->setDeckID(900);
+    MissionTermsMstList::shared()->addObject(77, terms);
+    addDeckRow(900, 4, kGuestUnit);
+    UserMissionInfo::shared()->setMissionID(77);
+    // The key is the guest's unit id as text.
+    EXPECT_EQ(party->addGuestUnit("10251", 4, false), nullptr) << "no row for that key";
+    EXPECT_EQ(party->addGuestUnit("10250", 3, false), nullptr) << "no row at that position";
+    PlayerUnit* guest = party->addGuestUnit("10250", 4, false);
+    ASSERT_NE(guest, nullptr);
+    EXPECT_EQ(guest->getGuestID(), "4_10250");
+    EXPECT_FALSE(guest->isFriend());
+}
+
+TEST_F(PlayerSide, TheActivePartyMovesOnToTheLastPartyStillToAct) {
+    HarnessWorld world(oneOnOne());
+    PlayerPartyList* list = world.manager()->getPlayerPartyList();
+    list->replaceBattleParty(0, partyOf(1));
+    list->addBattleParty(partyOf(1));
+    list->addBattleParty(partyOf(1));
+    list->setActivePlayerPartyIndex(0);
+    list->getBattleParty(0)->getBattleUnit(0)->setUnitState(BattleUnit::STATE_RESET);  // used its turn
+    list->changeActiveParty();
+    EXPECT_EQ(list->getActivePartyIndex(), 2);
+    EXPECT_EQ(list->getActivePlayerParty(), list->getBattleParty(2));
+
+    // A party without living units hands on, and is passed over (a unit at
+    // 0 HP whose state has not yet turned dead must not send it round again).
+    list->getBattleParty(1)->getBattleUnit(0)->setHp(0);
+    list->setActivePlayerPartyIndex(0);
+    list->changeActiveParty(1);
+    EXPECT_EQ(list->getActivePartyIndex(), 2);
+}
+
+TEST_F(PlayerSide, SortsAreStableAndCompareWholeNumberY) {
+    engine::RefPtr<PlayerParty> party = engine::adoptRef(partyOf(4));
+    const float ys[] = {300.9f, 300.2f, 120.5f, 300.5f};
+    for (int i = 0; i < 4; ++i) party->getBattleUnit(i)->setDefaultY(ys[i]);
+    party->sortBattleUnit();
+    EXPECT_EQ(idsOf(party.get()), (std::vector<std::string>{"u2", "u0", "u1", "u3"}));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(party->getBattleUnit(i)->getActionOrder(), i);
+}
+
+TEST_F(PlayerSide, EqualKeysKeepTheListOrderInLongLists) {
+    // Long enough that an unstable sort reorders ties.
+    constexpr int kUnits = 40;
+    engine::RefPtr<PlayerParty> party = engine::adoptRef(partyOf(kUnits));
+    std::vector<std::string> before = idsOf(party.get());
+    for (int i = 0; i < kUnits; ++i) party->getBattleUnit(i)->setDefaultY(i % 2 ? 300.7f : 300.1f);
+    party->sortBattleUnit();
+    EXPECT_EQ(idsOf(party.get()), before) << "every Y is 300";
+
+    // Every other unit touched once, in one frame each: the touched go last
+    // in touch order, the rest keep theirs.
+    for (int i = 0; i < kUnits; i += 2) {
+        party->getPlayerUnit(i)->setTouchIndex(1);
+    }
+    std::vector<std::string> expected;
+    for (int i = 1; i < kUnits; i += 2) expected.push_back(before[i]);
+    for (int i = 0; i < kUnits; i += 2) expected.push_back(before[i]);
+    party->touchPlayer(nullptr, 0);  // no unit: nothing, and the order is not marked changed
+    party->touchIndexSort();
+    EXPECT_EQ(idsOf(party.get()), before) << "no touch since the last sort";
+    HarnessWorld world(oneOnOne());
+    world.manager()->getPlayerPartyList()->addBattleParty(party.get());
+    party->retain();  // the list took the creation reference
+    world.manager()->setNowTurn(1);
+    party->touchPlayer(party->getPlayerUnit(1), BattleUnit::ACTION_ATTACK);
+    party->getPlayerUnit(1)->setTouchIndex(0);
+    party->touchIndexSort();
+    EXPECT_EQ(idsOf(party.get()), expected);
+}
+
+TEST_F(PlayerSide, TheSuspendStatusTextCarriesTheTrance) {
+    engine::RefPtr<PlayerUnit> unit = engine::adoptRef(new PlayerUnit());
+    unit->setUnitID(kUnit);
+    unit->initializeTrance(kTranceUnit, 2.5f, true);
+    const std::string text = unit->getSuspendStatusStr();
+    EXPECT_EQ(text, "10011:2.5:0::");
+
+    struct Case {
+        std::string text;
+        int unitID;
+        float turns;
+    } cases[] = {{text, kTranceUnit, 2.5f},
+                 {"10011:2.5", kTranceUnit, 2.5f},  // fewer fields: those present
+                 {"10011", kUnit, 0.0f},
+                 {"", kUnit, 0.0f},
+                 {"10011:3:0: ,next", kTranceUnit, 3.0f}};
+    for (const Case& c : cases) {
+        engine::RefPtr<PlayerUnit> fresh = engine::adoptRef(new PlayerUnit());
+        fresh->setUnitID(kUnit);
+        fresh->parseSuspendStatusStr(c.text);
+        EXPECT_EQ(fresh->getUnitID(), c.unitID) << c.text;
+        EXPECT_FLOAT_EQ(fresh->getTranceTurn(), c.turns) << c.text;
+        EXPECT_EQ(fresh->getChangeGuestDeck(), 0) << c.text;
+    }
+}
+
+TEST_F(PlayerSide, PanelsAreMadeForEveryPositionAndFollowTheUnit) {
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 2);
+    party->createPanelManager(nullptr);
+    PlayerPanelManager* panels = party->getPanelManager();
+    ASSERT_NE(panels, nullptr);
+    int empty = 0;
+    int made = 0;
+    for (const std::string& call : panels->getCalls()) {
+        if (call.rfind("createPanel empty", 0) == 0) ++empty;
+        else if (call.rfind("createPanel u", 0) == 0) ++made;
+    }
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(empty, 4);
+    panels->clearCalls();
+    party->getPlayerUnit(0)->updateHp();
+    ASSERT_EQ(panels->getCalls().size(), 1u);
+    EXPECT_EQ(panels->getCalls()[0], "updateHp u0 0");
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerSideLogs : public PlayerSide {};
+
+TEST_F(PlayerSideLogs, TheTurnEndWritesEveryUnitsDamageAndSparksHelpersLeftOutOfTheMaxima) {
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 3);
+    party->getPlayerUnit(1)->setFriendFlg(true);
+    party->getPlayerUnit(2)->setGuestID("2_10010");
+    for (int i = 0; i < 3; ++i) party->getPlayerUnit(i)->incActionDamage(100 + i, 10);
+    BattleLog::shared()->clear();
+    party->exitTurnChild();
+    std::vector<std::string> maxima;
+    int damage = 0;
+    int sparks = 0;
+    for (const BattleLog::UnitData& d : BattleLog::shared()->getUnitData()) {
+        // The harness's own fixture unit (no user unit id) stands in the list too.
+        if (d.what == "turnMaxDamage" && !d.userUnitID.empty()) maxima.push_back(d.userUnitID);
+        if (d.what == "damage" && d.userUnitID.rfind('u', 0) == 0) ++damage;
+        if (d.what == "spark" && d.userUnitID.rfind('u', 0) == 0) ++sparks;
+    }
+    EXPECT_EQ(damage, 3);
+    EXPECT_EQ(sparks, 3);
+    EXPECT_EQ(maxima, (std::vector<std::string>{"u0"})) << "friend and guest units are not the player's own";
+}
+
+TEST_F(PlayerSideLogs, SparksCountForTheTurnAndTheBattle) {
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 1);
+    BattleLog::shared()->clear();
+    party->sparkLog();
+    party->sparkLog();
+    EXPECT_EQ(BattleLog::shared()->getSparkCnt(), 2);
+    EXPECT_EQ(BattleLog::shared()->getTurnSparkCnt(), 2);
+    party->initTurnChild();
+    party->sparkLog();
+    EXPECT_EQ(BattleLog::shared()->getTurnSparkCnt(), 1) << "a new turn counts again";
+    EXPECT_EQ(BattleLog::shared()->getMaxTurnSparkCnt(), 2);
+    EXPECT_EQ(BattleLog::shared()->getSparkCnt(), 3);
+}
+
+TEST_F(PlayerSideLogs, TheTurnIntervalEndsWithTheFirstAction) {
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 2);
+    EXPECT_TRUE(party->isTurnInterval(false));
+    party->getPlayerUnit(1)->setUnitState(BattleUnit::STATE_MOVE);
+    EXPECT_FALSE(party->isTurnInterval(false));
+    party->getPlayerUnit(1)->setUnitState(BattleUnit::STATE_WAIT);
+    world.manager()->setNowTurn(2);
+    EXPECT_FALSE(party->isTurnInterval(false)) << "not the player's turn";
+}
+
+}  // namespace
