@@ -217,6 +217,10 @@ CScript::CScript() : _msgEvt(this) {
 }
 
 CScript::~CScript() {
+    // The script's clock ends with it: nodes running its actions or shakes
+    // hold its manager and scheduler, which would otherwise hold them back.
+    _actionManager->removeAllActions();
+    _scheduler->unscheduleAll();
     _scheduler->unscheduleAllForTarget(_actionManager.get());
     // The script's objects leave the stage before what holds them goes.
     _resMng.term();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <set>
 
@@ -42,7 +43,9 @@ public:
 };
 
 struct ScriptRun : tv2test::GameTestFixture {
-    RecordingScript script;
+    // Ended before the frame's end below: what its actions held goes to the pool.
+    std::unique_ptr<RecordingScript> held = std::make_unique<RecordingScript>();
+    RecordingScript& script = *held;
     void SetUp() override {
         tv2test::GameTestFixture::SetUp();
         CScript::Autofeed(false);
@@ -52,6 +55,7 @@ struct ScriptRun : tv2test::GameTestFixture {
     }
     void TearDown() override {
         script.term();
+        held.reset();
         engine::AutoreleasePool::getInstance()->clear();  // the frame's end
         MiniGameBaseScene::setMaker(nullptr);
         CScript::setSwitchQuery(nullptr);
