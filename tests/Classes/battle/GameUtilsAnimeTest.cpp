@@ -201,6 +201,27 @@ TEST_F(GameUtilsAnime, TheSummonersOwnLookFollowsThePlayersAppearanceOnlyForTheH
     EXPECT_EQ(GameUtils::getSummonerAnimeMy(kLayer, 300), nullptr) << "no arms row, no image";
 }
 
+TEST_F(GameUtilsAnime, ASummonerByIdWearsTheArmsEquippedInThatDeckWhateverTheSign) {
+    tv2test::addArmsRow({200, 2});
+    tv2test::addArmsRow({201, 2});
+    addArmsImage(200, 0, 0, "monster_own.png");
+    addArmsImage(201, 0, 0, "look.png");
+    tv2test::addUserArms("a200", 200, 1);
+    tv2test::addUserArms("a201", 201, 1);
+    tv2test::addSummonerEntry(1, 2, "a200");
+    tv2test::addSummonerEntry(3, 2, "a201");
+    const struct {
+        int summoner, deck;
+        std::vector<int> pages;
+    } cases[] = {{2, 1, {kOwnW}}, {-2, 1, {kOwnW}}, {-2, 3, {kLookW}}};
+    for (const auto& c : cases) {
+        EdgeAnime* anime = GameUtils::getSummonerAnime(kLayer, c.summoner, c.deck);
+        ASSERT_NE(anime, nullptr) << c.summoner << " deck " << c.deck;
+        EXPECT_EQ(pageWidths(anime), c.pages) << c.summoner << " deck " << c.deck;
+    }
+    EXPECT_EQ(GameUtils::getSummonerAnime(kLayer, -2, 2), nullptr) << "nothing worn in that deck";
+}
+
 TEST_F(GameUtilsAnime, AMonsterTakesItsLooksTextureAndSheetEachOnlyWhereTheLookHasThem) {
     addMonster(1, 0, "monster_own.png", "sheet_4.csv", slotParam(10));
     addMonster(2, 0, "look.png", "sheet_5.csv", "");
