@@ -311,7 +311,11 @@ TEST_F(GameUtilsAnime, ASpriteAnimationMonsterHasOnePlayerPerNameLoopingFromIdTw
         ASSERT_NE(player, nullptr) << p.id;
         EXPECT_EQ(player->getAnimeName(), p.name) << p.id;
         EXPECT_EQ(player->getLoop(), p.loop) << p.id;
+        EXPECT_EQ(player->getParent(), layer(kLayer)) << p.id;
+        EXPECT_EQ(player->getLocalZOrder(), 3) << p.id;
+        EXPECT_GT(player->getScaleX(), 0) << "flip on is a new figure's own facing";
     }
+    EXPECT_TRUE(figure->getIsFlipX());
     EXPECT_FALSE(figure->existAnimeID(6)) << "its slot is empty";
     EXPECT_EQ(figure->getActiveAnimeID(), 0);
     EXPECT_EQ(figure->getActiveAnime(), figure->getAnime(0));
