@@ -250,6 +250,30 @@ TEST_F(GameUtilsAnime, AMonsterTakesItsLooksTextureAndSheetEachOnlyWhereTheLookH
     }
 }
 
+TEST_F(GameUtilsAnime, AMonsterWearingAUnitsLookTakesTheUnitsFilesAndALookLendsNoSequences) {
+    auto* unit = new UnitMst();
+    unit->setUnitID(kUnit);
+    unit->setImgCgg("sheet_1.csv");
+    unit->setImgCgsInfo(slotParam(9));
+    UnitMstList::shared()->addObject(unit);
+    addMonster(1, 0, "monster_own.png", "sheet_4.csv", slotParam(10));
+    addMonster(7, kUnit, "monster_own.png", "sheet_4.csv", slotParam(10));
+    EdgeAnime* borrowed = GameUtils::createMonsterUnitAnime(kLayer, 7, 0, 0);
+    ASSERT_NE(borrowed, nullptr);
+    EXPECT_EQ(pageWidths(borrowed), std::vector<int>{kUnitW});
+    EXPECT_EQ(borrowed->getCgg()->getGroupCount(), 1);
+    // The unit's slots: ids 6 to 8 have none.
+    for (auto [id, frames] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 4}, {101, 10}, {102, 11}})
+        expectSequence(borrowed, id, frames, 0);
+    for (int id : {6, 7, 8}) EXPECT_FALSE(borrowed->existAnimeID(id)) << id;
+
+    EdgeAnime* dressed = GameUtils::createMonsterUnitAnime(kLayer, 1, 0, 7);
+    ASSERT_NE(dressed, nullptr);
+    EXPECT_EQ(pageWidths(dressed), std::vector<int>{kUnitW});
+    EXPECT_EQ(dressed->getCgg()->getGroupCount(), 1);
+    for (auto [id, frames] : {std::pair{6, 5}, {7, 6}, {8, 7}}) expectSequence(dressed, id, frames, 0);
+}
+
 TEST_F(GameUtilsAnime, AMonsterPartIsAHiddenFigureOfOneIdleSequence) {
     auto parts = engine::adoptRef(new BattleMonsterGroupPartsMst());
     parts->setImgAnime("part.png");
