@@ -113,6 +113,13 @@ public:
     EdgeAnime* createCopy();
 
     EdgeAnimeCgg* getCgg() const { return _cgg.get(); }
+    // The sequence under the id, or null.
+    EdgeAnimeCgs* getCgs(int id) const {
+        auto it = _sequences.find(id);
+        return it == _sequences.end() ? nullptr : it->second.get();
+    }
+    // The texture pages the parts are cut from, in the order init took them.
+    const EdgeTextureList& getPages() const { return _pages; }
     _SpriteBatchNode* getBatchNode() const { return _batch.get(); }
     const std::vector<GameSprite*>& getShownSprites() const { return _shown; }
     int getShownGroup() const { return _shownGroup; }
