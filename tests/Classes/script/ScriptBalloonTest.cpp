@@ -21,6 +21,7 @@
 #include "script/MesRect.h"
 #include "script/ScriptResMng.h"
 #include "script/ScriptWindows.h"
+#include "script/TagMessage.h"
 #include "texture/SpriteFrameCache.h"
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
@@ -393,6 +394,45 @@ TEST_F(ScriptBalloons, TheUiBalloonsFrameSurroundsItsTextWhereDesigned) {
     EXPECT_TRUE(rgbNear(at(589, 850), white)) << "the base up to x 590";
     EXPECT_EQ(inked(570, 830, 590, 864), 0) << "the short runs end far left";
     tv2test::GameWorld::closeLayers();
+}
+
+// A script message window of the layout table, placed by its rectangle: the
+// frame stands at the UI point and the letters typed into it on its base.
+TEST_F(ScriptBalloons, AScriptMessageWindowHoldsItsTextOnItsBase) {
+    Screen::setWindowSize(0, 0);
+    auto ui = [](int x, int y) { return pixel(x, kSize - 1 - y); };
+    const engine::Color4B red(255, 0, 0, 255), white(255, 255, 255, 255);
+    CScrWindowLayout layout = layoutOf("Tex9", kNinePieces, 0, 0);
+    CScrWindowLayout::CForm form;
+    form.size = engine::Size(40, 30);
+    auto rect = std::make_shared<CMesRect03>();
+    rect->create_window("w", &layout, &form);
+    ASSERT_NE(dynamic_cast<CTex9Window2*>(rect->current()), nullptr);
+    rect->setPosition(24, 22);  // the base (24, 22)..(64, 52), the frame 20 round it
+    rect->setLayer(scene, 0);
+    CTagMesMng mng;
+    mng.init();
+    mng.setMesRect(rect);
+    mng.add("<color=0000ff><size=16>WW");
+    mng.update(kFrame);
+    mng.disp(1);
+    renderFrame();
+    EXPECT_TRUE(rgbNear(ui(5, 3), red)) << "the top-left corner from (4, 2)";
+    EXPECT_TRUE(rgbNear(ui(30, 3), red)) << "the top edge";
+    EXPECT_TRUE(rgbNear(ui(5, 40), red)) << "the left edge";
+    EXPECT_TRUE(rgbNear(ui(5, 55), red)) << "the bottom-left corner";
+    EXPECT_TRUE(rgbNear(ui(25, 51), white)) << "the base down to y 52";
+    int onBase = 0, elsewhere = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const engine::Color4B c = ui(x, y);
+            if (c.b < 128 || c.r > 128 || c.g > 128) continue;  // not the blue letters
+            (x >= 24 && y >= 22 && y < 52 ? onBase : elsewhere)++;
+        }
+    EXPECT_GT(onBase, 10) << "the letters on the base";
+    EXPECT_EQ(elsewhere, 0) << "and nowhere else";
+    mng.Release(-1);
+    rect->clr();
 }
 
 }  // namespace
