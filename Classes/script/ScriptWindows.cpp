@@ -53,6 +53,12 @@ float notBelowZero(float value) { return std::max(0.0f, value); }
 
 // --- the image windows' common part ------------------------------------------------
 
+// The pieces are laid out from the window's origin downwards and the UI
+// point is that origin. A top-left anchor on a node sized by its base would
+// move all of it (frame, tails, text) one base height below the point, so
+// the image windows keep the plain node's anchor whatever size they report.
+CTexWindow::CTexWindow() { setAnchorPoint(engine::Vec2(0, 0)); }
+
 CTexWindow::~CTexWindow() {
     removePieces();
     removeTails();

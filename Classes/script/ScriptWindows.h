@@ -25,6 +25,7 @@ class Touch;
 // open point, margins, the tail images and the tails placed.
 class CTexWindow : public CFukiDashiIf {
 public:
+    CTexWindow();
     struct Tail {
         int index = -1;  // -1: no image found, the tail is left out
         int side = 0;    // 0 top, 1 right, 2 bottom, 3 left

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "GameWorld.h"
 #include "ScriptFixtures.h"
 #include "base/AutoreleasePool.h"
+#include "common/Coord.h"
+#include "common/Screen.h"
 #include "core/ActionManager.h"
 #include "core/Director.h"
 #include "core/Scene.h"
@@ -18,7 +21,9 @@
 #include "script/MesRect.h"
 #include "script/ScriptResMng.h"
 #include "script/ScriptWindows.h"
+#include "script/TagMessage.h"
 #include "texture/SpriteFrameCache.h"
+#include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
 #include "ui/StringLabelList.h"
 #include "ui/UiUtils.h"
@@ -270,6 +275,164 @@ TEST_F(ScriptBalloons, TheUiBalloonFollowsTheRunsOfItsText) {
     EXPECT_FLOAT_EQ(made.second->getBaseY(), 834.0f);
     EXPECT_EQ(balloon->getParent(), LayerManager::getInstance()->get(30));
     tv2test::GameWorld::closeLayers();
+}
+
+// The frame of a window placed at a UI point starts at that point (the
+// inset kinds) or one corner outside it, never a base height below it.
+TEST_F(ScriptBalloons, AWindowsFrameIsDrawnWhereItsUiPointIs) {
+    Screen::setWindowSize(0, 0);  // UI space is the 64 x 64 frame
+    auto ui = [](int x, int y) { return pixel(x, kSize - 1 - y); };
+    const engine::Color4B red(255, 0, 0, 255), white(255, 255, 255, 255);
+    struct Case {
+        const char* name;
+        CTex9Window* (*make)();
+        int corner;  // the frame's outer corner left of and above the point
+        int edge;    // the frame's thickness
+        engine::Color4B base;
+    };
+    const Case cases[] = {
+        {"balloon", [] { return createFukidasi(engine::Size(30, 20), -1, 0, 0, 0, false); }, 20, 20, white},
+        {"inset balloon", [] { return createFukidasi(engine::Size(70, 20), -1, 0, 0, 0, true); }, 0, 20, white},
+        {"inset system window", [] { return createSysWindow(engine::Size(60, 52), true); }, 0, 16, red},
+        {"message window", [] { return createMessWindow(engine::Size(30, 20), false); }, 20, 20, white},
+    };
+    const int x = 24, y = 24;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTex9Window* window = c.make();
+        window->setPositionUI(static_cast<float>(x), static_cast<float>(y));
+        scene->addChild(window);
+        renderFrame();
+        const int left = x - c.corner, top = y - c.corner, inside = left + c.edge;
+        EXPECT_TRUE(rgbNear(ui(left + 1, top + 1), red)) << "the top-left corner";
+        EXPECT_TRUE(rgbNear(ui(inside + 2, top + 1), red)) << "the top edge";
+        EXPECT_TRUE(rgbNear(ui(left + 1, inside + 2), red)) << "the left edge";
+        EXPECT_TRUE(rgbNear(ui(inside + 1, inside + 1), c.base)) << "the base at the corner's inner point";
+        if (left > 0) {
+            EXPECT_FALSE(rgbNear(ui(left - 1, top + 1), red)) << "nothing left of the frame";
+            EXPECT_FALSE(rgbNear(ui(left + 1, top - 1), red)) << "nothing above the frame";
+        }
+        window->removeFromParent();
+    }
+}
+
+// createBalloon at (0, 0): the frame stands at UI (30, 810) to (610, 928)
+// around the base (50, 830)..(590, 908), and the three runs of text start
+// at (54, 834), one under the other, 26 apart.
+TEST_F(ScriptBalloons, TheUiBalloonsFrameSurroundsItsTextWhereDesigned) {
+    tv2test::GameWorld::openLayersOnView(scene);
+    constexpr int kLayer = 30;
+    auto made = UiUtils::createBalloon(kLayer, "WWW<br>WWW<br>WWW", 5, engine::Vec2(0, 0));
+    ASSERT_NE(made.first, nullptr);
+    ASSERT_NE(made.second, nullptr);
+    ASSERT_EQ(made.second->getCountLines(), 3);
+    GameLayer* layer = LayerManager::getInstance()->get(kLayer);
+    ASSERT_NE(layer, nullptr);
+    // Moves the layer so that the UI square from `corner` fills the frame.
+    auto look = [&](int cornerX, int cornerY) {
+        const engine::Vec2 world = layer->convertToWorldSpace(
+            Coord::UItoCCS(engine::Vec2(static_cast<float>(cornerX), static_cast<float>(cornerY))));
+        layer->setPosition(layer->getPosition() + engine::Vec2(0, static_cast<float>(kSize)) - world);
+        renderFrame();
+    };
+    // The GL pixel under the layer's UI pixel (x, y).
+    auto at = [&](int x, int y) {
+        const engine::Vec2 world = layer->convertToWorldSpace(
+            Coord::UItoCCS(engine::Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)));
+        return pixel(static_cast<int>(std::floor(world.x)), static_cast<int>(std::floor(world.y)));
+    };
+    auto dark = [](const engine::Color4B& c) { return c.r < 128 && c.g < 128 && c.b < 128; };
+    // Dark (text) pixels of a UI rectangle on the base.
+    auto inked = [&](int x0, int y0, int x1, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) count += dark(at(x, y)) ? 1 : 0;
+        return count;
+    };
+    const engine::Color4B red(255, 0, 0, 255), white(255, 255, 255, 255);
+
+    // The rows of the text's left part where a run's letters begin (an
+    // inked row under a blank one), the square's first row left out.
+    auto runTops = [&](int y0, int y1) {
+        std::vector<int> tops;
+        for (int y = y0 + 1; y < y1; ++y)
+            if (inked(54, y, 84, y + 1) > 0 && inked(54, y - 1, 84, y) == 0) tops.push_back(y);
+        return tops;
+    };
+
+    look(20, 800);  // the top-left: UI (20, 800)..(84, 864)
+    EXPECT_TRUE(rgbNear(at(31, 811), red)) << "the top-left corner at (30, 810)";
+    EXPECT_TRUE(rgbNear(at(70, 811), red)) << "the top edge";
+    EXPECT_TRUE(rgbNear(at(31, 850), red)) << "the left edge";
+    EXPECT_FALSE(rgbNear(at(29, 811), red)) << "nothing left of x 30";
+    EXPECT_FALSE(rgbNear(at(31, 809), red)) << "nothing above y 810";
+    EXPECT_TRUE(rgbNear(at(50, 830), white)) << "the base from (50, 830)";
+    EXPECT_EQ(inked(50, 830, 84, 832), 0) << "no text in the base's top rows";
+    EXPECT_EQ(inked(50, 830, 54, 864), 0) << "no text left of x 54";
+    EXPECT_GT(inked(54, 834, 60, 852), 0) << "the first letter starts at x 54";
+    const std::vector<int> upper = runTops(800, 864);
+    ASSERT_EQ(upper.size(), 2u) << "the first two runs";
+    // The letters' tops stand a unit or two off their run's top (the font's
+    // own ascent); the runs themselves are 26 apart.
+    const int first = upper[0];
+    EXPECT_GE(first, 832);
+    EXPECT_LE(first, 837);
+    EXPECT_EQ(upper[1], first + 26) << "the second run under the first";
+
+    look(20, 870);  // the bottom-left: UI (20, 870)..(84, 934)
+    EXPECT_EQ(inked(50, 870, 54, 908), 0) << "no text left of x 54";
+    EXPECT_EQ(runTops(870, 908), std::vector<int>{first + 52}) << "the third run under the second";
+    EXPECT_TRUE(rgbNear(at(31, 926), red)) << "the bottom-left corner down to y 928";
+    EXPECT_TRUE(rgbNear(at(70, 926), red)) << "the bottom edge";
+    EXPECT_FALSE(rgbNear(at(31, 929), red)) << "nothing below y 928";
+    EXPECT_TRUE(rgbNear(at(50, 907), white)) << "the base down to y 908";
+
+    look(560, 800);  // the top-right: UI (560, 800)..(624, 864)
+    EXPECT_TRUE(rgbNear(at(608, 811), red)) << "the top-right corner up to x 610";
+    EXPECT_TRUE(rgbNear(at(608, 850), red)) << "the right edge";
+    EXPECT_FALSE(rgbNear(at(611, 850), red)) << "nothing right of x 610";
+    EXPECT_TRUE(rgbNear(at(589, 850), white)) << "the base up to x 590";
+    EXPECT_EQ(inked(570, 830, 590, 864), 0) << "the short runs end far left";
+    tv2test::GameWorld::closeLayers();
+}
+
+// A script message window of the layout table, placed by its rectangle: the
+// frame stands at the UI point and the letters typed into it on its base.
+TEST_F(ScriptBalloons, AScriptMessageWindowHoldsItsTextOnItsBase) {
+    Screen::setWindowSize(0, 0);
+    auto ui = [](int x, int y) { return pixel(x, kSize - 1 - y); };
+    const engine::Color4B red(255, 0, 0, 255), white(255, 255, 255, 255);
+    CScrWindowLayout layout = layoutOf("Tex9", kNinePieces, 0, 0);
+    CScrWindowLayout::CForm form;
+    form.size = engine::Size(40, 30);
+    auto rect = std::make_shared<CMesRect03>();
+    rect->create_window("w", &layout, &form);
+    ASSERT_NE(dynamic_cast<CTex9Window2*>(rect->current()), nullptr);
+    rect->setPosition(24, 22);  // the base (24, 22)..(64, 52), the frame 20 round it
+    rect->setLayer(scene, 0);
+    CTagMesMng mng;
+    mng.init();
+    mng.setMesRect(rect);
+    mng.add("<color=0000ff><size=16>WW");
+    mng.update(kFrame);
+    mng.disp(1);
+    renderFrame();
+    EXPECT_TRUE(rgbNear(ui(5, 3), red)) << "the top-left corner from (4, 2)";
+    EXPECT_TRUE(rgbNear(ui(30, 3), red)) << "the top edge";
+    EXPECT_TRUE(rgbNear(ui(5, 40), red)) << "the left edge";
+    EXPECT_TRUE(rgbNear(ui(5, 55), red)) << "the bottom-left corner";
+    EXPECT_TRUE(rgbNear(ui(25, 51), white)) << "the base down to y 52";
+    int onBase = 0, elsewhere = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const engine::Color4B c = ui(x, y);
+            if (c.b < 128 || c.r > 128 || c.g > 128) continue;  // not the blue letters
+            (x >= 24 && y >= 22 && y < 52 ? onBase : elsewhere)++;
+        }
+    EXPECT_GT(onBase, 10) << "the letters on the base";
+    EXPECT_EQ(elsewhere, 0) << "and nowhere else";
+    mng.Release(-1);
+    rect->clr();
 }
 
 }  // namespace
