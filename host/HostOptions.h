@@ -59,7 +59,7 @@ inline std::string hostUsage(const std::string& program) {
            "                   or ui-controls (edit box, check box, slider, switches and\n"
            "                   variable-width buttons; a drag and a tap of its own from frame 40)\n"
            "                   or ui-thumbnails (a filling gauge, sliced frames, unit, arms,\n"
-           "                   item, type and secret thumbnails, rarity stars and icon rows)\n"
+           "                   item, type and secret thumbnails, rarity stars, icon rows and a balloon)\n"
            "                   or ui-gauges (the party combo gauges, a window that moves and grows)\n"
            "                   or story (a story script: a fade in, a background picture, a mask,\n"
            "                   a shake of the stage, then a wait for a tap)\n"

@@ -15,7 +15,9 @@
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/ProgressBar.h"
+#include "script/ScriptWindows.h"
 #include "ui/ScaleGameSprite.h"
+#include "ui/StringLabelList.h"
 #include "ui/UiUtils.h"
 
 using namespace engine;
@@ -151,6 +153,13 @@ private:
         // The page marks stand where a screen's layout would put them.
         getLayoutCacheList()->addLayout("page_marks", Rect(300, y + 250, 120, 16), 0);
         GraphicUtils::drawPageIcons(kLayer, getCacheLayout("page_marks"), 24, 5, 2);
+        // The balloon stands 810 below its point: this one under the icon rows.
+        const auto balloon = UiUtils::createBalloon(kLayer, "A speech balloon holding<br>its text in two runs", 0,
+                                                    Vec2(0, y + 300 - 810));
+        if (balloon.first && balloon.second) {
+            ENGINE_LOGI(kTag, "balloon of %d runs, %g by %g", balloon.second->getCountLines(),
+                        balloon.first->getContentSize().width, balloon.first->getContentSize().height);
+        }
     }
 
     int _frames = 0;

@@ -101,6 +101,7 @@ elseif(MODE STREQUAL "thumbnails")
   expect_png("${WORK}/thumbnails.png")
   expect_log("scene entered: ThumbnailsDemoScene")
   expect_log("ui-thumbnails: gauge filled to 75")
+  expect_log("ui-thumbnails: balloon of 2 runs, 540 by 52")
   # The second pass under the same keys finds every sprite again.
   string(REGEX MATCH "thumbnails drawn twice: ([0-9]+) nodes, then ([0-9]+)" twice "${HOST_LOG}")
   if(NOT twice OR NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2)
