@@ -1,7 +1,7 @@
 // A player unit's status text of a suspend record (PlayerUnit::
 // parseSuspendStatusStr: unit id, trance turns, guest deck and guest id),
 // read by a unit of its own id as a resumed battle reads it; what it applied
-// must write out and read back into a fresh unit to the same text.
+// is written out, and that text read into a fresh unit writes out the same.
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
 #include "base/AutoreleasePool.h"
@@ -41,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::RefPtr<PlayerUnit> again = engine::adoptRef(freshUnit());
     again->parseSuspendStatusStr(written);
     if (again->getUnitID() != unit->getUnitID()) std::abort();
-    if (unit->getUnitID() != kOwnUnit && again->getTranceTurn() != unit->getTranceTurn()) std::abort();
+    // The text keeps six digits of the turns, so the written text, not the
+    // one read, is what must come back the same.
+    if (again->getSuspendStatusStr() != written) std::abort();
     engine::AutoreleasePool::getInstance()->clear();
     return 0;
 }
