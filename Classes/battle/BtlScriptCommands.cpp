@@ -24,8 +24,8 @@ constexpr SkillWord kSkillWords[] = {{"SKILL", 3}, {"ITEM", 4}, {"BREAK", 5}};
 CBtlScript::CBtlScript() = default;
 CBtlScript::~CBtlScript() = default;
 
-std::vector<BattleUnit*> CBtlScript::GetCmdTargetList(const std::string& spec) const {
-    auto it = _targets.find(spec);
+std::vector<BattleUnit*> CBtlScript::GetCmdTargetList(const std::string& selector) const {
+    auto it = _targets.find(selector);
     return it == _targets.end() ? std::vector<BattleUnit*>() : it->second;
 }
 
