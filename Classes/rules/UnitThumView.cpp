@@ -4,6 +4,7 @@
 
 #include "common/CommonUtils.h"
 #include "constants/ViewMessages.h"
+#include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
 #include "master/UnitMst.h"
 #include "player/UnitStatusInfo.h"
@@ -140,27 +141,35 @@ void GetThumAnimeView::setVisible(bool visible) {
 }
 
 void GetThumAnimeView::playAnime(bool immediate) {
-    for (GameSprite* sprite : _sprites) {
+    RefPtr<GameSprite> flash;
+    if (!immediate && !_sprites.empty()) flash = GameSprite::createWithSpriteFrameName(FLASH_FRAME);
+    _flash = flash;
+    const int layer = _layer;
+    for (size_t i = 0; i < _sprites.size(); ++i) {
+        GameSprite* sprite = _sprites.at(i);
         sprite->setOpacity(0);
         sprite->setVisible(true);
         if (immediate) {
             sprite->setOpacity(255);
-        } else {
-            sprite->runAction(FadeTo::create(kFadeSeconds, 255));
+            continue;
         }
+        FiniteTimeAction* fade = FadeTo::create(kFadeSeconds, 255);
+        if (i > 0 || !flash) {
+            sprite->runAction(fade);
+            continue;
+        }
+        // The flash belongs to the end of the fade-in; the first sprite's own
+        // action adds it there, where that sprite stands by then.
+        sprite->runAction(Sequence::create(fade, CallFuncN::create([flash, layer](Node* node) {
+            flash->setAnchorPoint(node->getAnchorPoint());
+            flash->setPosition(node->getPosition());
+            flash->setScaleX(node->getScaleX());
+            flash->setScaleY(node->getScaleY());
+            flash->setOpacity(kFlashOpacity);
+            flash->runAction(FadeTo::create(kFadeSeconds, 0));
+            LayerManager::getInstance()->addChild(layer, kFlashZ, flash.get());
+        })));
     }
-    if (immediate || _sprites.empty()) return;
-    GameSprite* first = _sprites.at(0);
-    GameSprite* flash = GameSprite::createWithSpriteFrameName(FLASH_FRAME);
-    if (!flash) return;
-    flash->setAnchorPoint(first->getAnchorPoint());
-    flash->setPosition(first->getPosition());
-    flash->setScaleX(first->getScaleX());
-    flash->setScaleY(first->getScaleY());
-    flash->setOpacity(kFlashOpacity);
-    flash->runAction(FadeTo::create(kFadeSeconds, 0));
-    LayerManager::getInstance()->addChild(_layer, kFlashZ, flash);
-    _flash = flash;
 }
 
 UnitGetThumAnimeView* UnitGetThumAnimeView::create(UICacheOwner* scene, int layer, float x, float y,

@@ -13,6 +13,7 @@
 #include "../ui/ControlsFixture.h"
 #include "../ui/ViewEventsScene.h"
 #include "constants/ViewMessages.h"
+#include "core/ActionManager.h"
 #include "core/EventDispatcher.h"
 #include "lib/anime/EdgeAnime.h"
 #include "master/ArmsMst.h"
@@ -281,11 +282,21 @@ TEST_F(UnitFigureViewsTest, OnlyTheFadingAppearanceFlashes) {
             EXPECT_EQ(sprite->getOpacity(), immediate ? 255 : 0);
         }
         EXPECT_EQ(view->getFlashSprite() != nullptr, !immediate);
+        EXPECT_EQ(layer(kLayer)->getChildrenCount(), before) << "no flash while the cards fade in";
+        // The first card moves during its fade; the flash comes where it ends.
+        sprites.at(0)->setPositionUI(70, 90);
+        director()->getActionManager()->update(0.2f);
+        EXPECT_EQ(layer(kLayer)->getChildrenCount(), before);
+        director()->getActionManager()->update(0.11f);
+        EXPECT_EQ(sprites.at(1)->getOpacity(), 255);
         EXPECT_EQ(layer(kLayer)->getChildrenCount(), before + (immediate ? 0 : 1));
         if (GameSprite* flash = view->getFlashSprite()) {
-            EXPECT_EQ(flash->getOpacity(), 200);
+            EXPECT_EQ(flash->getParent(), layer(kLayer));
+            EXPECT_GE(flash->getOpacity(), 190) << "the flash starts at 200";
             EXPECT_EQ(flash->getPosition(), sprites.at(0)->getPosition());
             EXPECT_EQ(flash->getLocalZOrder(), 100);
+            director()->getActionManager()->update(0.31f);
+            EXPECT_EQ(flash->getOpacity(), 0) << "and fades out in 0.3 s";
         }
         view->setVisible(false);
         for (GameSprite* sprite : sprites) EXPECT_FALSE(sprite->isVisible());
