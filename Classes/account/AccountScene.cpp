@@ -51,6 +51,7 @@ float heightOf(const SpriteButton* button) {
 
 AccountScene::AccountScene() {
     setName("AccountScene");
+    setMySceneID(SCENE_ID);
     setBackSceneID(MENU_SCENE_ID);
 }
 

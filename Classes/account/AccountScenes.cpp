@@ -1,6 +1,7 @@
 #include "account/AccountScenes.h"
 
 #include "account/AccountScene.h"
+#include "account/DravoAccountLinkScenes.h"
 #include "account/DravoAccountTransferInputScene.h"
 #include "account/ModelChangeIDTransferInputScene.h"
 #include "account/TitleTransferCodeScenes.h"
@@ -24,5 +25,14 @@ void registerAccountScenes() {
     });
     SceneUtils::registerGameSceneClass("AccountScene", [](const SceneEntry&) -> GameScene* {
         return AccountScene::create();
+    });
+    SceneUtils::registerGameSceneClass("DravoAccountInputScene", [](const SceneEntry&) -> GameScene* {
+        return DravoAccountInputScene::create();
+    });
+    SceneUtils::registerGameSceneClass("DravoAccountConfirmScene", [](const SceneEntry&) -> GameScene* {
+        return DravoAccountConfirmScene::create();
+    });
+    SceneUtils::registerGameSceneClass("DravoAccountRequestScene", [](const SceneEntry&) -> GameScene* {
+        return DravoAccountRequestScene::create();
     });
 }

@@ -1,0 +1,161 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "scene/GameScene.h"
+#include "ui/LayerManager.h"
+
+class CEditBox;
+class CustomLabelTTF;
+class UrlMst;
+
+// Linking this game data to a maker account: the mail address and password
+// form (140), the server's check with the player's confirmation (141) and the
+// link itself (142). Opened by the account page (back scene id -1) or by the
+// official-links web page (7200), whose way out leads back to it.
+//
+// The password the player typed (and the server sends back) is kept only
+// until the link request is answered or the flow returns to the account page.
+class DravoAccountSceneBase : public GameScene {
+public:
+    static constexpr int MASK_LAYER = LayerManager::LAYER_WINDOW_FIRST;  // 73
+    static constexpr int DIALOG_LAYER = MASK_LAYER + 1;                 // 74
+    static constexpr int MARQUEE_LAYER = MASK_LAYER + 2;                // 75
+    static constexpr int BOX_LAYER = MASK_LAYER + 3;                    // 76
+    static constexpr int MASK_OPACITY = 180;
+    static constexpr int WEB_SCENE_ID = 7200;
+    static constexpr int ACCOUNT_SCENE_ID = 7510;
+    static constexpr int INPUT_SCENE_ID = 140;
+    static constexpr int CONFIRM_SCENE_ID = 141;
+    static constexpr int REQUEST_SCENE_ID = 142;
+
+    void setParam(int backSceneId) { setBackSceneID(backSceneId); }
+    bool isFromWebPage() const { return getBackSceneID() == WEB_SCENE_ID; }
+
+    void setLayoutControl(LayoutControl* control) override;
+    void onTouchAndroidBackKey() override;
+
+protected:
+    DravoAccountSceneBase(int sceneId, int lastLayer);
+    ~DravoAccountSceneBase() override;
+
+    // The shared opening: no slides, the dim mask, the layout drawn.
+    void openDialog(const char* layout);
+    // Back to the account page (a new one, not sliding in); the typed
+    // password goes.
+    void toAccountPage();
+    // The official-links page again; false without its link record.
+    bool toWebPage(int lastLayer);
+    static void clearPassword();
+    static const UrlMst* webLink();
+    static void drawText(const LayoutControl& control, float dy, const std::string& text, int align,
+                         bool title = false);
+    static void largeButton(const LayoutControl& control, float dy, int tag, const char* label);
+
+private:
+    int _lastLayer;
+};
+
+class DravoAccountInputScene : public DravoAccountSceneBase {
+public:
+    static constexpr int SCENE_ID = INPUT_SCENE_ID;
+    static constexpr int OK_TAG = 102;
+    static constexpr int BACK_TAG = 103;
+    static constexpr int NOTICE_ID = 104;
+    static constexpr int MAIL_LENGTH = 256;
+    static constexpr int PASSWORD_LENGTH = 16;
+    static constexpr const char* LAYOUT = "layout/menu/option/DravoAccountInput.csv";
+
+    static DravoAccountInputScene* create() { return new DravoAccountInputScene(); }
+    DravoAccountInputScene();
+    ~DravoAccountInputScene() override;
+
+    void initialize() override;
+    void initSubHeader() override;
+    void onSceneVisible() override;
+    void onSceneInvisible() override;
+    void setLayoutControl(LayoutControl* control) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    bool touchBackPressed() override;
+
+    // The OK button with what the two boxes hold.
+    void submit();
+    bool isEditing() const;
+    CEditBox* getMailBox() const { return _mailBox.get(); }
+    CEditBox* getPasswordBox() const { return _passwordBox.get(); }
+
+private:
+    std::unique_ptr<CEditBox> makeBox(const LayoutControl& control, int maxLength, bool password);
+
+    std::unique_ptr<CEditBox> _mailBox;
+    std::unique_ptr<CEditBox> _passwordBox;
+};
+
+class DravoAccountConfirmScene : public DravoAccountSceneBase {
+public:
+    static constexpr int SCENE_ID = CONFIRM_SCENE_ID;
+    static constexpr int YES_TAG = 200;
+    static constexpr int NO_TAG = 201;
+    static constexpr int ANOTHER_TAG = 202;
+    static constexpr const char* LAYOUT = "layout/menu/option/DravoAccountConfirm.csv";
+
+    // The first matching row of the confirmation's table.
+    struct ConfirmRow {
+        int state;
+        const char* description;  // text key; null: none
+        float windowHeightChange;
+        float contentOffsetY;
+    };
+    static ConfirmRow chooseConfirmRow(const std::string& accountId, const std::string& identityId,
+                                       const std::string& mail, const std::string& password);
+
+    static DravoAccountConfirmScene* create() { return new DravoAccountConfirmScene(); }
+    DravoAccountConfirmScene();
+
+    void initConnect() override;
+    bool checkConnectResult() override;
+    void initialize() override;
+    void onSceneVisible() override;
+    void onSceneInvisible() override;
+    void setLayoutControl(LayoutControl* control) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    bool touchBackPressed() override;
+    void noticeOK(int id) override;
+
+    int getConfirmState() const { return _confirmState; }
+    bool getDrawFlag() const { return _drawFlag; }
+    // The mail address label, scrolling when wider than its cell.
+    CustomLabelTTF* getMailLabel() const { return _mailLabel; }
+
+private:
+    void drawMailBox(const LayoutControl& control);
+    void drawMailText(const LayoutControl& control);
+    void drawThreePieceFrame(const LayoutControl& control, float dy, const char* left, const char* right,
+                             const char* centre);
+
+    int _confirmState = 0;
+    bool _drawFlag = true;
+    ConfirmRow _row{0, nullptr, 0, 0};
+    CustomLabelTTF* _mailLabel = nullptr;  // kept by its layer
+};
+
+class DravoAccountRequestScene : public DravoAccountSceneBase {
+public:
+    static constexpr int SCENE_ID = REQUEST_SCENE_ID;
+    static constexpr int OK_TAG = 300;
+    static constexpr const char* LAYOUT = "layout/menu/option/DravoAccountRequest.csv";
+
+    static DravoAccountRequestScene* create() { return new DravoAccountRequestScene(); }
+    DravoAccountRequestScene();
+
+    void initConnect() override;
+    bool checkConnectResult() override;
+    void initialize() override;
+    void initSubHeader() override;
+    void onSceneVisible() override;
+    void onSceneInvisible() override;
+    void setLayoutControl(LayoutControl* control) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    bool touchBackPressed() override;
+    void noticeOK(int id) override;
+};
