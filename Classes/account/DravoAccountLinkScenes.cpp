@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/AccountDialogParts.h"
 #include "account/AccountScene.h"
 #include "base/Log.h"
 #include "common/CommonUtils.h"
@@ -30,17 +31,12 @@ using namespace engine;
 namespace {
 const char* kTag = "DravoAccountLink";
 const Color3B kWhite(255, 255, 255);
-const Color3B kBlack(0, 0, 0);
 constexpr const char* kFont = "HiraKakuProN-W6";
-constexpr int kAlignTopLeft = 1;
-constexpr int kAlignMiddleLeft = 4;
-constexpr int kAlignCentre = 5;
+constexpr int kAlignTopLeft = account_dialog::ALIGN_TOP_LEFT;
+constexpr int kAlignMiddleLeft = account_dialog::ALIGN_MIDDLE_LEFT;
+constexpr int kAlignCentre = account_dialog::ALIGN_CENTRE;
 constexpr int kInputModeSingleLine = 6;
-constexpr int kPasswordFlag = static_cast<int>(ui::EditBox::InputFlag::PASSWORD);
-constexpr int kTitleSizeAdd = 2;
 constexpr float kMailTextDy = 10;
-
-int fontSize(const LayoutControl& control) { return control.id > 0 ? control.id : 24; }
 
 // The account page the flows return to, made without its slide.
 GameScene* newAccountPage() {
@@ -98,18 +94,6 @@ bool DravoAccountSceneBase::toWebPage(int lastLayer) {
     return true;
 }
 
-void DravoAccountSceneBase::drawText(const LayoutControl& control, float dy, const std::string& text, int align,
-                                     bool title) {
-    GraphicUtils::drawString(DIALOG_LAYER, text, control.rect.origin.x, control.rect.origin.y + dy,
-                             control.rect.size.width, control.rect.size.height, kWhite, align,
-                             fontSize(control) + (title ? kTitleSizeAdd : 0), 0, true, true, 0);
-}
-
-void DravoAccountSceneBase::largeButton(const LayoutControl& control, float dy, int tag, const char* label) {
-    SpriteButton::createLargeBtnWithSpriteFrameName(DIALOG_LAYER, control.rect.origin.x, control.rect.origin.y + dy,
-                                                    tag, label, label, 0);
-}
-
 // --- the form (140)
 
 DravoAccountInputScene::DravoAccountInputScene() : DravoAccountSceneBase(SCENE_ID, BOX_LAYER) {
@@ -142,43 +126,30 @@ void DravoAccountInputScene::onSceneInvisible() {
     unlockScroll();
 }
 
-std::unique_ptr<CEditBox> DravoAccountInputScene::makeBox(const LayoutControl& control, int maxLength,
-                                                          bool password) {
-    auto box = std::make_unique<CEditBox>();
-    box->init(fontSize(control), maxLength, control.rect.size, control.rect.origin, getLayer(BOX_LAYER),
-              std::string(), false, kFont, kInputModeSingleLine, kBlack);
-    box->setAlignment(1);
-    box->setBoxLabelDimensions(Size(std::max(0.0f, control.rect.size.width - 10), control.rect.size.height));
-    if (password) box->setInputFlag(kPasswordFlag);
-    // A dim mask over the dialog while either box takes typing.
-    box->onEditingBegan = [this](ui::EditBox*) { setMask(MARQUEE_LAYER, MASK_OPACITY); };
-    box->onEditingEnded = [](ui::EditBox*) { LayerManager::getInstance()->removeMask(MARQUEE_LAYER); };
-    return box;
-}
-
 void DravoAccountInputScene::setLayoutControl(LayoutControl* control) {
     if (!control) return;
     const std::string& name = control->name;
     if (name == "mailaddress_input_area") {
-        GraphicUtils::drawSystemWindow(DIALOG_LAYER, control->rect.origin.x, control->rect.origin.y,
-                                       control->rect.size.width, control->rect.size.height, true);
+        account_dialog::systemWindow(DIALOG_LAYER, *control);
     } else if (name == "dialog_title_text") {
-        drawText(*control, 0, getText("DRAVO_ACCOUNT_LINKAGE_TITLE"), kAlignCentre);
+        account_dialog::drawText(DIALOG_LAYER, *control, 0, getText("DRAVO_ACCOUNT_LINKAGE_TITLE"), kAlignCentre);
     } else if (name == "description") {
-        drawText(*control, 0, getText("DRAVO_ACCOUNT_INPUT_TEXT"), kAlignTopLeft);
+        account_dialog::drawText(DIALOG_LAYER, *control, 0, getText("DRAVO_ACCOUNT_INPUT_TEXT"), kAlignTopLeft);
     } else if (name == "mailaddress_title") {
-        drawText(*control, 0, getText("DRAVO_ACCOUNT_MAILADDRESS"), kAlignTopLeft, true);
+        account_dialog::drawText(DIALOG_LAYER, *control, 0, getText("DRAVO_ACCOUNT_MAILADDRESS"), kAlignTopLeft, true);
     } else if (name == "mailaddress_area") {
-        _mailBox = makeBox(*control, MAIL_LENGTH, false);
+        _mailBox = account_dialog::makeBox(this, *control, BOX_LAYER, MAIL_LENGTH, kInputModeSingleLine, false, true,
+                                           MARQUEE_LAYER);
         _mailBox->setText(UserDravoAccountInfo::shared()->getMailAddress());
     } else if (name == "password_title") {
-        drawText(*control, 0, getText("DRAVO_ACCOUNT_PASSWORD"), kAlignTopLeft, true);
+        account_dialog::drawText(DIALOG_LAYER, *control, 0, getText("DRAVO_ACCOUNT_PASSWORD"), kAlignTopLeft, true);
     } else if (name == "password_area") {
-        _passwordBox = makeBox(*control, PASSWORD_LENGTH, true);
+        _passwordBox = account_dialog::makeBox(this, *control, BOX_LAYER, PASSWORD_LENGTH, kInputModeSingleLine, true,
+                                               true, MARQUEE_LAYER);
     } else if (name == "ok_btn") {
-        largeButton(*control, 0, OK_TAG, "btn_middle_label_transmission.png");
+        account_dialog::largeButton(DIALOG_LAYER, *control, 0, OK_TAG, "btn_middle_label_transmission.png");
     } else if (name == "back_btn") {
-        largeButton(*control, 0, BACK_TAG, "btn_middle_label_return.png");
+        account_dialog::largeButton(DIALOG_LAYER, *control, 0, BACK_TAG, "btn_middle_label_return.png");
     }
 }
 
@@ -294,37 +265,12 @@ void DravoAccountConfirmScene::onSceneInvisible() {
     unlockScroll();
 }
 
-void DravoAccountConfirmScene::drawThreePieceFrame(const LayoutControl& control, float dy, const char* left,
-                                                   const char* right, const char* centre) {
-    Texture2D* l = CommonUtils::getTextureForResourceCpk(left);
-    Texture2D* r = CommonUtils::getTextureForResourceCpk(right);
-    Texture2D* c = CommonUtils::getTextureForResourceCpk(centre);
-    if (!l || !r || !c) {
-        ENGINE_LOGW(kTag, "a piece of the frame at \"%s\" is missing from the archives", control.name.c_str());
-        return;
-    }
-    // Each piece scaled to the cell's height, keeping its proportions.
-    const float h = control.rect.size.height;
-    auto widthAt = [h](Texture2D* t) {
-        const Size size = t->getContentSize();
-        return size.height > 0 ? size.width * h / size.height : 0.0f;
-    };
-    const float x = control.rect.origin.x;
-    const float y = control.rect.origin.y + dy;
-    const float lw = widthAt(l);
-    const float rw = widthAt(r);
-    const float cw = std::max(0.0f, control.rect.size.width - lw - rw);
-    GraphicUtils::drawGameSprite(DIALOG_LAYER, l, x, y, lw, h, 0);
-    GraphicUtils::drawGameSprite(DIALOG_LAYER, c, x + lw, y, cw, h, 0);
-    GraphicUtils::drawGameSprite(DIALOG_LAYER, r, x + control.rect.size.width - rw, y, rw, h, 0);
-}
-
 void DravoAccountConfirmScene::drawMailText(const LayoutControl& control) {
     const std::string& mail = UserDravoAccountInfo::shared()->getMailAddress();
     const float x = control.rect.origin.x;
     const float y = control.rect.origin.y + kMailTextDy;
     CustomLabelTTF* label = CustomLabelTTF::create(MARQUEE_LAYER, mail, UserFontSetting::shared()->getFontName(),
-                                                   static_cast<float>(fontSize(control)), Rect(x, y, 0, 0),
+                                                   static_cast<float>(account_dialog::fontSize(control)), Rect(x, y, 0, 0),
                                                    kAlignTopLeft);
     if (!label) return;
     label->setColor(kWhite);
@@ -354,30 +300,28 @@ void DravoAccountConfirmScene::setLayoutControl(LayoutControl* control) {
     const float dy = _row.contentOffsetY;
     const bool mailShown = _confirmState == 1 || _confirmState == 3;
     if (name == "mailaddress_confirm_area") {
-        GraphicUtils::drawSystemWindow(DIALOG_LAYER, control->rect.origin.x, control->rect.origin.y,
-                                       control->rect.size.width, control->rect.size.height + _row.windowHeightChange,
-                                       true);
+        account_dialog::systemWindow(DIALOG_LAYER, *control, _row.windowHeightChange);
     } else if (name == "dialog_title_text") {
-        drawText(*control, 0, getText("DRAVO_ACCOUNT_CONFIRM_TITLE"), kAlignCentre);
+        account_dialog::drawText(DIALOG_LAYER, *control, 0, getText("DRAVO_ACCOUNT_CONFIRM_TITLE"), kAlignCentre);
     } else if (name == "mailaddress_area" && mailShown) {
-        drawThreePieceFrame(*control, 0, "image/ui/window/summon_index_l.png", "image/ui/window/summon_index_r.png",
+        account_dialog::threePieceFrame(DIALOG_LAYER, *control, 0, "image/ui/window/summon_index_l.png", "image/ui/window/summon_index_r.png",
                             "image/ui/window/summon_index_c.png");
     } else if (name == "mailaddress_title" && mailShown) {
-        drawText(*control, 0, getText("DRAVO_ACCOUNT_CODE"), kAlignMiddleLeft, true);
+        account_dialog::drawText(DIALOG_LAYER, *control, 0, getText("DRAVO_ACCOUNT_CODE"), kAlignMiddleLeft, true);
     } else if (name == "mailaddress_text" && mailShown) {
         drawMailText(*control);
     } else if (name == "description") {
-        if (_row.description) drawText(*control, dy, getText(_row.description), kAlignTopLeft);
+        if (_row.description) account_dialog::drawText(DIALOG_LAYER, *control, dy, getText(_row.description), kAlignTopLeft);
     } else if (name == "ok_btn") {
-        largeButton(*control, dy, YES_TAG, "btn_middle_label_yes.png");
+        account_dialog::largeButton(DIALOG_LAYER, *control, dy, YES_TAG, "btn_middle_label_yes.png");
     } else if (name == "back_btn") {
-        largeButton(*control, dy, NO_TAG, "btn_middle_label_no.png");
+        account_dialog::largeButton(DIALOG_LAYER, *control, dy, NO_TAG, "btn_middle_label_no.png");
     } else if (name == "another_btn" && _confirmState == 2) {
         const char* label = "btn_long_label_different_cooperation.png";
         SpriteButton::createWithSpriteFrameName(DIALOG_LAYER, control->rect.origin.x + 20,
                                                 control->rect.origin.y + dy + 18, ANOTHER_TAG, label, label, label,
                                                 label);
-        drawThreePieceFrame(*control, dy, "image/ui/window/btn_large_variable1_l.png",
+        account_dialog::threePieceFrame(DIALOG_LAYER, *control, dy, "image/ui/window/btn_large_variable1_l.png",
                             "image/ui/window/btn_large_variable1_r.png", "image/ui/window/btn_large_variable1_c.png");
     }
 }
@@ -467,16 +411,15 @@ void DravoAccountRequestScene::setLayoutControl(LayoutControl* control) {
     if (!control) return;
     const std::string& name = control->name;
     if (name == "account_done_area") {
-        GraphicUtils::drawSystemWindow(DIALOG_LAYER, control->rect.origin.x, control->rect.origin.y,
-                                       control->rect.size.width, control->rect.size.height, true);
+        account_dialog::systemWindow(DIALOG_LAYER, *control);
     } else if (name == "dialog_title_text") {
-        drawText(*control, 0, getText("DRAVO_ACCOUNT_DONE_TITLE"), kAlignCentre);
+        account_dialog::drawText(DIALOG_LAYER, *control, 0, getText("DRAVO_ACCOUNT_DONE_TITLE"), kAlignCentre);
     } else if (name == "account_done_text") {
         UserFontSetting::shared()->setFontName(kFont);
-        drawText(*control, 0, getText("DRAVO_ACCOUNT_DONE_TEXT"), kAlignTopLeft);
+        account_dialog::drawText(DIALOG_LAYER, *control, 0, getText("DRAVO_ACCOUNT_DONE_TEXT"), kAlignTopLeft);
         UserFontSetting::shared()->resetFont();
     } else if (name == "ok_btn") {
-        largeButton(*control, 0, OK_TAG, "btn_middle_label_ok.png");
+        account_dialog::largeButton(DIALOG_LAYER, *control, 0, OK_TAG, "btn_middle_label_ok.png");
     }
 }
 

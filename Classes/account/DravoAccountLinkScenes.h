@@ -48,9 +48,6 @@ protected:
     bool toWebPage(int lastLayer);
     static void clearPassword();
     static const UrlMst* webLink();
-    static void drawText(const LayoutControl& control, float dy, const std::string& text, int align,
-                         bool title = false);
-    static void largeButton(const LayoutControl& control, float dy, int tag, const char* label);
 
 private:
     int _lastLayer;
@@ -85,8 +82,6 @@ public:
     CEditBox* getPasswordBox() const { return _passwordBox.get(); }
 
 private:
-    std::unique_ptr<CEditBox> makeBox(const LayoutControl& control, int maxLength, bool password);
-
     std::unique_ptr<CEditBox> _mailBox;
     std::unique_ptr<CEditBox> _passwordBox;
 };
@@ -128,10 +123,7 @@ public:
     CustomLabelTTF* getMailLabel() const { return _mailLabel; }
 
 private:
-    void drawMailBox(const LayoutControl& control);
     void drawMailText(const LayoutControl& control);
-    void drawThreePieceFrame(const LayoutControl& control, float dy, const char* left, const char* right,
-                             const char* centre);
 
     int _confirmState = 0;
     bool _drawFlag = true;
