@@ -1,7 +1,7 @@
 #include "account/AccountScene.h"
 
-#include "account/DravoAccountTransferInputScene.h"
-#include "account/ModelChangeIDTransferInputScene.h"
+#include "account/DravoAccountTransferScenes.h"
+#include "account/ModelChangeIDTransferScenes.h"
 #include "base/Log.h"
 #include "common/Talvessa2JNI.h"
 #include "master/SystemMst.h"

@@ -2,8 +2,8 @@
 
 #include "account/AccountScene.h"
 #include "account/DravoAccountLinkScenes.h"
-#include "account/DravoAccountTransferInputScene.h"
-#include "account/ModelChangeIDTransferInputScene.h"
+#include "account/DravoAccountTransferScenes.h"
+#include "account/ModelChangeIDTransferScenes.h"
 #include "account/TitleTransferCodeScenes.h"
 #include "scene/SceneUtils.h"
 
@@ -34,5 +34,17 @@ void registerAccountScenes() {
     });
     SceneUtils::registerGameSceneClass("DravoAccountRequestScene", [](const SceneEntry&) -> GameScene* {
         return DravoAccountRequestScene::create();
+    });
+    SceneUtils::registerGameSceneClass("DravoAccountTransferConfirmScene", [](const SceneEntry&) -> GameScene* {
+        return DravoAccountTransferConfirmScene::create();
+    });
+    SceneUtils::registerGameSceneClass("DravoAccountTransferRequestScene", [](const SceneEntry&) -> GameScene* {
+        return DravoAccountTransferRequestScene::create();
+    });
+    SceneUtils::registerGameSceneClass("ModelChangeIDTransferConfirmScene", [](const SceneEntry&) -> GameScene* {
+        return ModelChangeIDTransferConfirmScene::create();
+    });
+    SceneUtils::registerGameSceneClass("ModelChangeIDTransferRequestScene", [](const SceneEntry&) -> GameScene* {
+        return ModelChangeIDTransferRequestScene::create();
     });
 }

@@ -14,7 +14,7 @@
 #include "RenderTestFixture.h"
 #include "account/AccountScene.h"
 #include "account/AccountScenes.h"
-#include "account/TransferInputSceneBase.h"
+#include "account/TransferScenes.h"
 #include "player/UserDravoAccountInfo.h"
 #include "player/UserState.h"
 #include "texture/SpriteFrameCache.h"

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "TitleScreensFixture.h"
-#include "account/DravoAccountTransferInputScene.h"
+#include "account/DravoAccountTransferScenes.h"
 #include "base/Log.h"
 #include "master/DataMstManager.h"
 #include "master/ResourceMst.h"
@@ -144,7 +144,7 @@ TEST_F(TitleInfoSceneTest, TheInformationPagesOpenInTheDeviceBrowserOnTheWebSite
     }
 }
 
-TEST_F(TitleInfoSceneTest, TheAccountFormsArePushedWithTheirTextsClearedAndComeBackToThisMenu) {
+TEST_F(TitleInfoSceneTest, TheAccountFormsArePushedWithTheirTextsClearedAndComeBackToTheMenuInRestorationMode) {
     struct Case {
         const char* name;
         Corner corner;
@@ -167,8 +167,17 @@ TEST_F(TitleInfoSceneTest, TheAccountFormsArePushedWithTheirTextsClearedAndComeB
         EXPECT_EQ(UserDravoAccountInfo::shared()->getAccountID(), "A1") << "only the typed texts";
         ASSERT_TRUE(stepUntil([&] { return form->isInitialized(); }, 10));
         form->onTouchAndroidBackKey();
-        ASSERT_TRUE(stepUntil([&] { return running() == scene.get(); }, 120)) << "popped back to this menu";
-        EXPECT_TRUE(scene->isRestorationMode());
+        // Started from the title (no player yet), the form's way back is this
+        // menu again in its restoration mode.
+        TitleInfoScene* menu = nullptr;
+        ASSERT_TRUE(stepUntil(
+            [&] {
+                menu = dynamic_cast<TitleInfoScene*>(running());
+                return menu && menu->isInitialized();
+            },
+            120));
+        EXPECT_TRUE(menu->isRestorationMode());
+        scene = menu;
     }
 }
 
