@@ -107,6 +107,8 @@ int runHost(const HostOptions& options) {
         return 1;
     }
 
+    if (game) DemoServers::bindStoryArchive();
+
     GLView* view = director->getOpenGLView();
     if (!view) {
         ENGINE_LOGE(kTag, "the application launched without a view");

@@ -1,9 +1,8 @@
 #include "StoryDemo.h"
 
+#include "DemoServers.h"
 #include "base/Log.h"
-#include "base/Settings.h"
 #include "core/Director.h"
-#include "lib/cri/FileManager.h"
 #include "scene/SceneUtils.h"
 #include "scene/StepScene.h"
 #include "script/BaseEventScene.h"
@@ -25,8 +24,7 @@ public:
 GameScene* StoryDemoApplication::makeScene() {
     // The script, the story's picture and the script sheet (the letterbox)
     // lie beside the base archives.
-    const std::string dir = engine::Settings::shared().get("game.archive_dir");
-    FileManager::shared()->bindCpkAndWait(dir.empty() ? std::string(ARCHIVE) : dir + "/" + ARCHIVE);
+    DemoServers::bindStoryArchive();
     SceneUtils::registerGameScene(GameScene::HOME_SCENE_ID, [](int) -> GameScene* {
         auto* home = new StoryDemoHome();
         home->setName("StoryDemoHome");

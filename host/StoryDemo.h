@@ -14,7 +14,6 @@ namespace host {
 // home screen (1000), a plain stand-in here.
 class StoryDemoApplication : public HostSceneApplication {
 public:
-    static constexpr const char* ARCHIVE = "story.cpk";
     static constexpr const char* SCRIPT = "script_story.csv";
 
     bool afterFrame(int frame, engine::GLView* view, engine::GLContext* context) override;

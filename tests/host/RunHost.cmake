@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|road|roadshots [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|road|roadshots|roadstory [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -210,6 +210,11 @@ elseif(MODE STREQUAL "road")
     expect_log("login state ${state}\n")
   endforeach()
   expect_log("the home scene runs: the road is done")
+  # No scenario is pending: the login goes home without a story.
+  string(FIND "${HOST_LOG}" "scene entered: BaseEventScene" found)
+  if(NOT found EQUAL -1)
+    message(FATAL_ERROR "the default road played a story:\n${HOST_LOG}")
+  endif()
   # The demo data answers every file the road asks for.
   foreach(missing "is in no bound archive" "no sprite frame named" "cannot bind archive" "no sound configuration"
           "no cue sheet at" "ss: no animation")
@@ -316,6 +321,32 @@ elseif(MODE STREQUAL "roadshots")
       message(FATAL_ERROR "${shot} (screen ${k}, frames ${from} to ${stop}) is not frame ${last} as shot plainly")
     endif()
   endforeach()
+elseif(MODE STREQUAL "roadstory")
+  # The login's user info names a scenario to play: the login plays its
+  # story (the demo script, tapped through) and the story goes home.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "story-login")
+  run_host(0 --frames 30000 --width 180 --height 320 --no-render)
+  expect_log("demo game server: 1 request id(s) answered from")
+  expect_log("on to the story of scenario 3001")
+  set(at 0)
+  foreach(step "scene id entered: 20\n" "scene entered: BaseEventScene\n" "waits for a tap at command 4"
+          "scene id entered: 1000\n")
+    string(SUBSTRING "${HOST_LOG}" ${at} -1 rest)
+    string(FIND "${rest}" "${step}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "\"${step}\" not logged after the previous step:\n${HOST_LOG}")
+    endif()
+    math(EXPR at "${at} + ${found} + 1")
+  endforeach()
+  expect_log("the home scene runs: the road is done")
+  foreach(missing "script_story.csv\" is in no bound archive" "cannot bind archive")
+    string(FIND "${HOST_LOG}" "${missing}" found)
+    if(NOT found EQUAL -1)
+      message(FATAL_ERROR "the login's story lacks its script (\"${missing}\"):\n${HOST_LOG}")
+    endif()
+  endforeach()
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
 elseif(MODE STREQUAL "badargs")
   run_host(2 --frames abc)
   run_host(2 --no-such-option)

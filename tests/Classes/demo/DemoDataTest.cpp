@@ -568,8 +568,11 @@ TEST(DemoData, TheInitialisationListsEveryRegisteredTable) {
 }
 
 TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
-    const auto sources = gameserver::listFixtureSources(demoDir("replies"));
+    auto sources = gameserver::listFixtureSources(demoDir("replies"));
     ASSERT_EQ(sources.size(), 5u) << "initialisation, user info, notice refresh, state refresh and player update";
+    const auto storyLogin = gameserver::listFixtureSources(demoDir("story-login"));
+    ASSERT_EQ(storyLogin.size(), 1u) << "the user info with a scenario to play";
+    sources.insert(sources.end(), storyLogin.begin(), storyLogin.end());
     for (const std::string& source : sources) {
         const std::string reply = gameserver::replyPathFor(source);
         std::string why;
