@@ -23,6 +23,7 @@
 #include "gameserver/GameServer.h"
 #include "lib/cri/CriFileSystem.h"
 #include "master/DataMstManager.h"
+#include "script/LayoutMng.h"
 #include "label/BMFontConfiguration.h"
 #include "texture/PropertyList.h"
 #include "ui/LayoutCacheList.h"
@@ -581,6 +582,38 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         }
         EXPECT_TRUE(gameserver::fixtureMatchesSource(source, reply, &why)) << why;
     }
+}
+
+// The story archive's layout tables, read as the script engine reads them
+// (by bare name, rows between "*" and "#"), fill each of the four tables,
+// and the talk window names the nine window pieces the base archive holds.
+TEST(DemoData, TheStoryLayoutTablesFillEveryTableOverPicturesTheArchivesHold) {
+    const std::set<std::string> paths = archivePaths();
+    CLayoutMng tables;
+    for (const char* name : {"lot_navinat_tv2.csv", "lot_edgeanme.csv", "lot_window.csv", "lot_paramtbl.csv"}) {
+        EXPECT_TRUE(paths.count(name)) << name << " is in no manifest under its bare name";
+        tables.AddRows(readText(demoDir("base/src/") + name));
+    }
+    auto window = tables.GetLayoutCScrWindow("MSG");
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->getWindowImages().size(), 9u);
+    for (const std::string& piece : window->getWindowImages())
+        EXPECT_TRUE(paths.count(window->getPath() + piece)) << piece;
+    for (const std::string& tail : window->getTailImages()) EXPECT_TRUE(paths.count(window->getPath() + tail)) << tail;
+    EXPECT_NE(window->getForm("bottom"), nullptr);
+    EXPECT_NE(window->getForm("top"), nullptr);
+    auto character = tables.GetLayoutCChar("RINA");
+    ASSERT_NE(character, nullptr);
+    auto body = character->GetPart("body", "base");
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(paths.count(body->texturePath)) << body->texturePath;
+    auto anime = tables.GetLayoutEdgeAnm("RINA_ANM");
+    ASSERT_NE(anime, nullptr);
+    EXPECT_EQ(anime->getAnmID("idle"), 1);
+    for (const std::string& file : {anime->getImage(), anime->getCgg(), anime->getAnms().at("idle").file})
+        EXPECT_TRUE(paths.count(file)) << file;
+    EXPECT_FALSE(tables.getPlayerPos("1").empty());
+    EXPECT_EQ(tables.getParam("$MSG_SPEED"), "0.05");
 }
 
 // The host serves the directories as they are: one reply per request id, and
