@@ -128,7 +128,9 @@ elseif(MODE STREQUAL "gauges")
     endif()
   endforeach()
 elseif(MODE STREQUAL "story")
-  run_host(0 --scene story --frames 60 --width 360 --height 640 --screenshot "${WORK}/story.png")
+  # Frame 40 shows the first wait, before the host taps.
+  run_host(0 --scene story --frames 40 --width 360 --height 640 --screenshot "${WORK}/story.png")
+  expect_log("running scene: StoryDemoScene")
   expect_png("${WORK}/story.png")
   expect_log("scene entered: StoryDemoScene")
   foreach(missing "story.cpk\": cannot" "image/story/story_bg.jpg\" is in no bound archive"
