@@ -10,6 +10,7 @@
 #include "base/Settings.h"
 #include "constants/SaveKeys.h"
 #include "gameserver/GameServer.h"
+#include "lib/cri/FileManager.h"
 #include "player/LocalSaveData.h"
 
 namespace host {
@@ -42,6 +43,17 @@ bool DemoServers::start(const std::string& demoDir) {
         stop();
         return false;
     }
+    std::string extra = engine::Settings::shared().get("host.demo_extra_replies");
+    if (!extra.empty()) {
+        if (!std::filesystem::path(extra).is_absolute()) extra = demoDir + "/" + extra;
+        const int over = _game->replyFromDirectory(extra, &why);
+        if (over < 0) {
+            ENGINE_LOGE(kTag, "demo game server: %s", why.c_str());
+            stop();
+            return false;
+        }
+        ENGINE_LOGI(kTag, "demo game server: %d request id(s) answered from %s instead", over, extra.c_str());
+    }
     _resources = std::make_unique<tv2test::LoopbackResourceServer>();
     const int files = _resources->addDirectory(demoDir + "/resource");
     if (files < 0) {
@@ -71,6 +83,18 @@ void DemoServers::useDemoData(const std::string& demoDir) {
         const std::string dir = std::filesystem::absolute(demoDir + sub, ec).lexically_normal().string();
         if (!ec && std::filesystem::is_directory(dir, ec)) pointAt(setting, dir);
     }
+}
+
+void DemoServers::bindStoryArchive() {
+    // The demo's story archive stands for the event archives a player
+    // downloads: a story the login plays reads its script from there.
+    const std::string dir = engine::Settings::shared().get("game.archive_dir");
+    // Without a directory of its own it lies in the resource directory, as the base archives do.
+    const std::string path = (dir.empty() ? std::string() : dir + "/") + STORY_ARCHIVE;
+    std::error_code ec;
+    if (!dir.empty() && !std::filesystem::is_regular_file(path, ec)) return;
+    // Lasting: screens that release their archives on leaving keep it bound.
+    FileManager::shared()->bindGroupCpkAndWait(path);
 }
 
 bool DemoServers::installDemoAccount(const std::string& demoDir) {

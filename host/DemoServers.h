@@ -16,7 +16,9 @@ namespace host {
 // the demo files (setting host.demo_dir). start() points game.server_url and
 // game.resource_url at them, game.archive_dir at the demo's base archives
 // and game.resource_dir at its resource directory (demo/assets), unless the settings file or the environment gave those a value:
-// given settings win. Both servers stop with the object.
+// given settings win. The setting host.demo_extra_replies names replies that
+// answer in place of the demo's (the login's pending story). Both servers
+// stop with the object.
 class DemoServers {
 public:
     DemoServers();
@@ -36,6 +38,10 @@ public:
     // settings name them: the screens need their pictures with or without
     // the servers.
     static void useDemoData(const std::string& demoDir);
+    // Binds the demo's story archive (beside the base archives) for the
+    // game's run, when it is there. Call once the application has launched.
+    static void bindStoryArchive();
+    static constexpr const char* STORY_ARCHIVE = "story.cpk";
 
     std::string gameServerUrl() const;
     std::string resourceUrl() const;

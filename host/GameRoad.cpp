@@ -10,6 +10,7 @@
 #include "player/LocalSaveData.h"
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
+#include "script/BaseEventScene.h"
 
 namespace host {
 
@@ -48,6 +49,7 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
         view->handleTouchesBegin(1, &touchId, &x, &y);
         view->handleTouchesEnd(1, &touchId, &x, &y);
     }
+    if (auto* story = dynamic_cast<BaseEventScene*>(running)) _reader.afterFrame(frame, story, view, nullptr);
     if (game && id == HOME_SCENE_ID) ++_homeFrames;
     bool ok = true;
     if (!_shotDir.empty() && context && game && (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {

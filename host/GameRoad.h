@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "StoryReader.h"
 #include "render/FrameCapture.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ namespace host {
 // Watches the game's start-up road frame by frame for the host's default
 // run: logs every scene id entered and every change of the saved login
 // state, taps the title picture (screen centre) while the title screen runs
-// (it ignores taps until it takes them), saves one screenshot per screen
+// (it ignores taps until it takes them) and a story scene at each wait for
+// a tap (a story the login plays), saves one screenshot per screen
 // (the screen's last shot, refreshed every few frames, named by order and
 // scene id; held as pixels and encoded once the screen is left or the run
 // ends) when given a directory, and reports when the home scene has run long
@@ -52,6 +54,7 @@ private:
     int _sceneFrames = 0;
     int _loginState = -1;
     int _homeFrames = 0;
+    StoryReader _reader;  // no shots of its own: the screen's shot stands for it
 };
 
 }  // namespace host

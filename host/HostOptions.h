@@ -62,12 +62,14 @@ inline std::string hostUsage(const std::string& program) {
            "                   item, type and secret thumbnails, rarity stars, icon rows and a balloon)\n"
            "                   or ui-gauges (the party combo gauges, a window that moves and grows)\n"
            "                   or story (a story script: a fade in, a background picture, a mask,\n"
-           "                   a shake of the stage, then a wait for a tap)\n"
+           "                   a shake of the stage, then a wait for a tap; the host taps at each\n"
+           "                   wait and the run ends when the scene leaves)\n"
            "                   or ui-unit-views (unit figures, cards, a name plate, a result\n"
            "                   panel, badges, a pager and a running count-down)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
-           "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png\n"
+           "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png;\n"
+           "                   the story scene: one PNG per wait for a tap, DIR/NN_story_wait_PC.png\n"
            "  --no-servers     the game without the demo game and resource servers the host\n"
            "                   otherwise starts on 127.0.0.1 (over the setting host.demo_dir)\n"
            "                   and points game.server_url and game.resource_url at, unless\n"
@@ -188,8 +190,10 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         }
     }
     if (r.options.demo && !r.options.scene.empty()) return fail("choose either --demo or --scene");
-    if ((r.options.demo || !r.options.scene.empty()) && !r.options.sceneShotDir.empty())
-        return fail("--scene-shots is for the game; drop --demo or --scene");
+    // The story scene shoots each wait for a tap; the other scenes have one screen only.
+    if ((r.options.demo || (!r.options.scene.empty() && r.options.scene != "story")) &&
+        !r.options.sceneShotDir.empty())
+        return fail("--scene-shots is for the game and the story scene; drop --demo or --scene");
     if (r.options.noRender && (!r.options.screenshotFile.empty() || r.options.shotEvery > 0 ||
                                !r.options.sceneShotDir.empty()))
         return fail("--screenshot, --shot-every and --scene-shots need drawing; drop --no-render");

@@ -12,6 +12,7 @@
 #include "AppChoice.h"
 #include "DemoServers.h"
 #include "GameRoad.h"
+#include "HostSceneApplication.h"
 #include "Android/host/HostJavaSide.h"
 #include "base/Log.h"
 #include "base/Settings.h"
@@ -96,12 +97,17 @@ int runHost(const HostOptions& options) {
     if (game && !options.noServers) DemoServers::installDemoAccount(settings.get("host.demo_dir"));
     std::string description;
     std::unique_ptr<Application> app = makeApplication(options, &description);
+    // A built-in screen that plays by itself (the story) takes part in the run.
+    auto* screen = dynamic_cast<HostSceneApplication*>(app.get());
+    if (screen) screen->setShotDir(options.sceneShotDir);
     ENGINE_LOGI(kTag, "%s, headless frame %lldx%lld pixels, platform Android", description.c_str(), width, height);
     if (!app->launch()) {
         ENGINE_LOGE(kTag, "the application did not finish launching");
         director->shutdown();
         return 1;
     }
+
+    if (game) DemoServers::bindStoryArchive();
 
     GLView* view = director->getOpenGLView();
     if (!view) {
@@ -156,9 +162,11 @@ int runHost(const HostOptions& options) {
             if (!saveFrameToPNG(path, context)) ++shotsFailed;
         }
         if (game && !road.afterFrame(frame, running, view, context)) ++roadShotsFailed;
+        if (screen && !screen->afterFrame(frame, view, context)) ++roadShotsFailed;
     };
-    // Frame by frame, so the game's run can end once the home scene runs.
-    while (ran < options.frames && !(game && road.isDone())) {
+    // Frame by frame, so the game's run can end once the home scene runs
+    // (and a screen's once it is over).
+    while (ran < options.frames && !(game && road.isDone()) && !(screen && screen->isDone())) {
         const int base = ran;
         ran += app->runFrames(1, [&](int) { afterFrame(base + 1); });
     }
@@ -173,6 +181,7 @@ int runHost(const HostOptions& options) {
                     sceneLabel(director->getRunningScene()).c_str(), road.screens(), road.sceneId());
     }
     if (game && !road.finish()) ++roadShotsFailed;
+    if (screen && !screen->finish()) ++roadShotsFailed;
     shotsFailed += roadShotsFailed;
     if (game && !options.sceneShotDir.empty()) {
         ENGINE_LOGI(kTag, "screen shots: %d frames read, %d files written (each screen's last frame)",

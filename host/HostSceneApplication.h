@@ -6,6 +6,11 @@
 
 class GameScene;
 
+namespace engine {
+class GLContext;
+class GLView;
+}  // namespace engine
+
 namespace host {
 
 // Runs one built-in screen on the game's scene base without the game's
@@ -19,9 +24,23 @@ public:
     void applicationWillEnterForeground() override;
     void initGLContextAttrs() override;
 
+    // After each frame of the run; false when a shot of the screen's own
+    // could not be taken. A screen that only draws does nothing here.
+    virtual bool afterFrame(int /*frame*/, engine::GLView* /*view*/, engine::GLContext* /*context*/) { return true; }
+    // The screen's run is over (it left): the host stops before its frame cap.
+    virtual bool isDone() const { return false; }
+    // Once the run is over: the screen's pending shots written; false when one could not be.
+    virtual bool finish() { return true; }
+    // Where the screen's own shots go (--scene-shots); "" for none. Set before launch.
+    void setShotDir(const std::string& dir) { _shotDir = dir; }
+    const std::string& shotDir() const { return _shotDir; }
+
 protected:
     // The screen to run; made once the layers and archives are ready.
     virtual GameScene* makeScene() = 0;
+
+private:
+    std::string _shotDir;
 };
 
 // A fill over a UI rectangle of a numbered layer.

@@ -1,33 +1,57 @@
 #include "StoryDemo.h"
 
-#include "base/Settings.h"
-#include "lib/cri/FileManager.h"
+#include "DemoServers.h"
+#include "base/Log.h"
+#include "core/Director.h"
+#include "scene/SceneUtils.h"
+#include "scene/StepScene.h"
 #include "script/BaseEventScene.h"
 
 namespace host {
 
 namespace {
 
-const char* const kScript =
-    "*FADEIN_000,param=0.5:0&0&0,#"
-    "*PICT_0000,param=BG01:image/story/story_bg.jpg:0:bg,#"
-    "*MSKS_0001,param=MASK:40:760:560:200:0&0&0:160,#"
-    "*QUAK_0000,param=0.05:6:3:4,#"
-    "*CSYN_0000,#";
+const char* const kTag = "story";
+
+// Where the story goes when it ends: the home screen's id, nothing of its own.
+class StoryDemoHome : public GameScene {
+public:
+    bool isCheckConnectResult() const override { return false; }
+};
 
 }  // namespace
 
 GameScene* StoryDemoApplication::makeScene() {
-    // The story's picture and the script sheet (the letterbox) are read
-    // when the scene's interpreter starts.
-    // It lies beside the base archives.
-    const std::string dir = engine::Settings::shared().get("game.archive_dir");
-    FileManager::shared()->bindCpkAndWait(dir.empty() ? std::string(ARCHIVE) : dir + "/" + ARCHIVE);
+    // The script, the story's picture and the script sheet (the letterbox)
+    // lie beside the base archives.
+    DemoServers::bindStoryArchive();
+    SceneUtils::registerGameScene(GameScene::HOME_SCENE_ID, [](int) -> GameScene* {
+        auto* home = new StoryDemoHome();
+        home->setName("StoryDemoHome");
+        return home;
+    });
+    _reader = std::make_unique<StoryReader>(shotDir());
     BaseEventScene::CParam block;
-    block.scriptText = kScript;
+    block.scriptFile = SCRIPT;
+    block.nextSceneID = GameScene::HOME_SCENE_ID;
     auto* scene = new BaseEventScene(block);
     scene->setName("StoryDemoScene");
     return scene;
+}
+
+bool StoryDemoApplication::afterFrame(int frame, engine::GLView* view, engine::GLContext* context) {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (auto* story = dynamic_cast<BaseEventScene*>(running)) {
+        _storySeen = true;
+        return _reader->afterFrame(frame, story, view, context);
+    }
+    auto* game = dynamic_cast<GameScene*>(running);
+    if (_storySeen && game && !dynamic_cast<StepScene*>(game) && _leftFor == -2) {
+        _leftFor = game->getMySceneID();
+        ENGINE_LOGI(kTag, "frame %d: the story scene left for scene %d after %d tap(s)", frame, _leftFor,
+                    _reader->taps());
+    }
+    return true;
 }
 
 }  // namespace host

@@ -357,6 +357,8 @@ void BaseEventScene::initMenu() {
 
 bool BaseEventScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     GameScene::onTouchBegan(touch, event);
+    // The movie and the choice dialog answer touches of their own.
+    if (_script->isMoviePlaying() || _script->isChoiceOpen()) return true;
     if (_menu.isEnabled() && !_menu.getButtons().getHeld() && _menu.getButtons().onTouchBegan(touch)) return true;
     _script->SetTouch();
     return true;

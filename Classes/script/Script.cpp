@@ -251,6 +251,7 @@ void CScript::init(int layerBase, GameScene* scene) {
     _trgEval = false;
     _openSwitch.clear();
     _missionEnd = false;
+    _choiceOpen = false;
     term();
     _layerBase = layerBase;
     _stage.set(layerBase);
@@ -275,6 +276,7 @@ void CScript::init(int layerBase, GameScene* scene) {
 
 void CScript::term() {
     _resMng.term();
+    _moviePlaying = false;
     clearContainers();
     _sepia = false;
     _sepiaColor = defaultSepiaColor();

@@ -152,6 +152,12 @@ public:
     // delayed on the script clock waits while it is.
     void setMenuOpen(bool open) { _menuOpen = open; }
     bool isMenuOpen() const { return _menuOpen; }
+    // A choice dialog is shown, a full-screen movie plays: the story host
+    // keeps touches from the script and its menu meanwhile.
+    void setChoiceOpen(bool open) { _choiceOpen = open; }
+    bool isChoiceOpen() const { return _choiceOpen; }
+    void setMoviePlaying(bool playing) { _moviePlaying = playing; }
+    bool isMoviePlaying() const { return _moviePlaying; }
     uint32_t getWaitBits() const { return _waitBits; }
     // A command of a later part waiting on a bit (a fade, a load).
     void raiseWaitBits(uint32_t bits) { _waitBits |= bits; }
@@ -340,6 +346,8 @@ protected:
     float _waitTimer = 0.0f;
     bool _trgEval = false;
     bool _menuOpen = false;
+    bool _choiceOpen = false;
+    bool _moviePlaying = false;
     // The arrow node, at most one.
     class CFeedArrow {
     public:

@@ -172,6 +172,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.web_command_hosts", "", false, "hosts whose pages in the web view may send the app's link commands (open the browser, change screens, start the sibling app), separated by commas; empty: the hosts of game.server_url and game.resource_url"},
         {"game.sibling_store_url", "https://tv2-store.invalid/talvessa/", false, "store page of the series' sibling app, opened from a web page when the URL master names no Android store page"},
         {"host.demo_dir", "demo", false, "the host's demo data: replies/ for the in-process game server, resource/ for the resource server"},
+        {"host.demo_extra_replies", "", false, "a directory of replies (as host.demo_dir's replies/) answering in place of the demo's for their request ids, such as story-login/ under host.demo_dir (the login plays a pending story); a relative path is taken under host.demo_dir; empty: none"},
         {"game.request_key.MfZyu1q9", "0bESw3A2yvFOszhu", true, "encoder key of InitializeRequest (16 letters and digits)"},
         {"game.request_key.uV6yH5MX", "vF6UneWSCgBtKqxc", true, "encoder key of CreateUserRequest (16 letters and digits)"},
         {"game.request_key.cTZ3W2JG", "VWtAL5NQ3Xf23IkC", true, "encoder key of GetUserInfoRequest (16 letters and digits)"},

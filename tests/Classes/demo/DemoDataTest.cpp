@@ -23,6 +23,7 @@
 #include "gameserver/GameServer.h"
 #include "lib/cri/CriFileSystem.h"
 #include "master/DataMstManager.h"
+#include "script/LayoutMng.h"
 #include "label/BMFontConfiguration.h"
 #include "texture/PropertyList.h"
 #include "ui/LayoutCacheList.h"
@@ -162,8 +163,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("resource/images.src.txt"), demoDir("resource/")), 7) << "the banner pictures";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 17u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's";
+    EXPECT_EQ(sheets.size(), 19u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage and sort sheets";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -568,8 +569,11 @@ TEST(DemoData, TheInitialisationListsEveryRegisteredTable) {
 }
 
 TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
-    const auto sources = gameserver::listFixtureSources(demoDir("replies"));
+    auto sources = gameserver::listFixtureSources(demoDir("replies"));
     ASSERT_EQ(sources.size(), 5u) << "initialisation, user info, notice refresh, state refresh and player update";
+    const auto storyLogin = gameserver::listFixtureSources(demoDir("story-login"));
+    ASSERT_EQ(storyLogin.size(), 1u) << "the user info with a scenario to play";
+    sources.insert(sources.end(), storyLogin.begin(), storyLogin.end());
     for (const std::string& source : sources) {
         const std::string reply = gameserver::replyPathFor(source);
         std::string why;
@@ -578,6 +582,38 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         }
         EXPECT_TRUE(gameserver::fixtureMatchesSource(source, reply, &why)) << why;
     }
+}
+
+// The story archive's layout tables, read as the script engine reads them
+// (by bare name, rows between "*" and "#"), fill each of the four tables,
+// and the talk window names the nine window pieces the base archive holds.
+TEST(DemoData, TheStoryLayoutTablesFillEveryTableOverPicturesTheArchivesHold) {
+    const std::set<std::string> paths = archivePaths();
+    CLayoutMng tables;
+    for (const char* name : {"lot_navinat_tv2.csv", "lot_edgeanme.csv", "lot_window.csv", "lot_paramtbl.csv"}) {
+        EXPECT_TRUE(paths.count(name)) << name << " is in no manifest under its bare name";
+        tables.AddRows(readText(demoDir("base/src/") + name));
+    }
+    auto window = tables.GetLayoutCScrWindow("MSG");
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->getWindowImages().size(), 9u);
+    for (const std::string& piece : window->getWindowImages())
+        EXPECT_TRUE(paths.count(window->getPath() + piece)) << piece;
+    for (const std::string& tail : window->getTailImages()) EXPECT_TRUE(paths.count(window->getPath() + tail)) << tail;
+    EXPECT_NE(window->getForm("bottom"), nullptr);
+    EXPECT_NE(window->getForm("top"), nullptr);
+    auto character = tables.GetLayoutCChar("RINA");
+    ASSERT_NE(character, nullptr);
+    auto body = character->GetPart("body", "base");
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(paths.count(body->texturePath)) << body->texturePath;
+    auto anime = tables.GetLayoutEdgeAnm("RINA_ANM");
+    ASSERT_NE(anime, nullptr);
+    EXPECT_EQ(anime->getAnmID("idle"), 1);
+    for (const std::string& file : {anime->getImage(), anime->getCgg(), anime->getAnms().at("idle").file})
+        EXPECT_TRUE(paths.count(file)) << file;
+    EXPECT_FALSE(tables.getPlayerPos("1").empty());
+    EXPECT_EQ(tables.getParam("$MSG_SPEED"), "0.05");
 }
 
 // The host serves the directories as they are: one reply per request id, and

@@ -24,4 +24,19 @@ TEST(HostSceneOption, NamesABuiltInSceneAndRefusesOthers) {
     EXPECT_NE(host::hostUsage("talvessa2").find("--scene NAME"), std::string::npos);
 }
 
+TEST(HostSceneOption, SceneShotsGoWithTheGameAndTheStoryScene) {
+    const struct { std::vector<std::string> args; bool ok; } cases[] = {
+        {{"--scene-shots", "d"}, true},
+        {{"--scene", "story", "--scene-shots", "d"}, true},
+        {{"--scene", "layers-demo", "--scene-shots", "d"}, false},
+        {{"--demo", "--scene-shots", "d"}, false},
+        {{"--scene", "story", "--scene-shots", "d", "--no-render"}, false},
+    };
+    for (const auto& c : cases) {
+        const host::HostParse r = host::parseHostArguments(c.args);
+        EXPECT_EQ(r.ok, c.ok) << c.args[0] << " " << c.args[1] << ": " << r.error;
+        if (r.ok) EXPECT_EQ(r.options.sceneShotDir, "d");
+    }
+}
+
 }  // namespace

@@ -142,6 +142,34 @@ TEST_F(StorySceneTest, ABlockWithInlineTextPlaysItAndWaitsForTheTap) {
     EXPECT_EQ(scene->getExitKind(), BaseEventScene::EXIT_END);
 }
 
+// A movie or a choice dialog holds the script's touches while it is up.
+struct TouchHolder {
+    const char* what;
+    void (CScript::*flag)(bool);
+};
+
+class StoryTouchHolderTest : public StorySceneTest, public ::testing::WithParamInterface<TouchHolder> {};
+
+TEST_P(StoryTouchHolderTest, ATapMeantForItDoesNotReachTheScript) {
+    const TouchHolder& c = GetParam();
+    BaseEventScene* scene = play(inlineBlock("*CSYN_0000,#*LABEL_0000,param=after,#"));
+    stepFrames(3);
+    ASSERT_EQ(scene->getCScript().getProgramCounter(), 0);
+    (scene->getCScript().*c.flag)(true);
+    tap();
+    stepFrames(5);
+    EXPECT_EQ(scene->getCScript().getProgramCounter(), 0) << "the tap was swallowed";
+    EXPECT_EQ(scene->getExitKind(), BaseEventScene::EXIT_NONE);
+    (scene->getCScript().*c.flag)(false);
+    tap();
+    EXPECT_TRUE(landsOn(kLanding)) << "once it is over, a tap goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(MovieAndChoice, StoryTouchHolderTest,
+                         ::testing::Values(TouchHolder{"movie", &CScript::setMoviePlaying},
+                                           TouchHolder{"choice", &CScript::setChoiceOpen}),
+                         [](const ::testing::TestParamInfo<TouchHolder>& info) { return std::string(info.param.what); });
+
 TEST_F(StorySceneTest, ABlockWithAFileReadsItFromTheArchives) {
     const std::string text = "*CSYN_0000,#*LABEL_0000,param=x,#*LABEL_0000,param=y,#*LABEL_0000,param=z,#";
     ASSERT_NO_FATAL_FAILURE(packScripts({{"event/story_a.csv", text, "", ""}}));

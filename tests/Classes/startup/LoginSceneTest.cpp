@@ -51,7 +51,9 @@
 #include "common/SaveUtils.h"
 #include "scene/ScreenFader.h"
 #include "scene/SceneUtils.h"
+#include "core/TouchInput.h"
 #include "script/BaseEventScene.h"
+#include "script/Script.h"
 #include "script/PlayScenarioInfo.h"
 #include "startup/LoginScene.h"
 #include "startup/StartupScenes.h"
@@ -327,6 +329,27 @@ TEST_F(LoginSceneTest, APendingScenarioPlaysItsStoryWithTheRecordsValues) {
     EXPECT_EQ(block.timing, 3);
     EXPECT_EQ(block.scriptFile, "script_story.csv");
     EXPECT_EQ(block.nextSceneID, 1000);
+}
+
+TEST_F(LoginSceneTest, APendingScenarioPlaysTheDemoStoryWhichGoesHomeAfterItsTap) {
+    // The demo's story archive holds the record's script; lasting, as the
+    // event archives stay bound when the login releases its own.
+    FileManager::shared()->bindGroupCpkAndWait(fs::absolute(demoDir("base/story.cpk")).lexically_normal().string());
+    ASSERT_TRUE(FileManager::shared()->existsInCpk("script_story.csv"));
+    UserInfo::shared()->setUserID("100200300");
+    PlayScenarioInfo::shared()->setScenarioID(3001);
+    std::vector<int> entered;
+    RefPtr<LoginScene> scene = login(&entered);
+    RefPtr<BaseEventScene> story(dynamic_cast<BaseEventScene*>(running()));
+    ASSERT_NE(story.get(), nullptr);
+    ASSERT_TRUE(stepUntil([&] { return (story->getCScript().getWaitBits() & CScript::kWaitTap) != 0; }, 600))
+        << "the demo script waits for a tap";
+    EXPECT_FALSE(story->getCScript().getCmdList().empty());
+    EXPECT_EQ(runningId(), GameScene::SCENE_ID_NONE) << "the story holds on its wait";
+    TouchInput::getInstance()->tap(Vec2(320, 568));
+    EXPECT_TRUE(stepUntil([&] { return runningId() == GameScene::HOME_SCENE_ID; }, 600));
+    EXPECT_EQ(story->getExitKind(), BaseEventScene::EXIT_END) << "the script ran out: a normal end";
+    story = nullptr;
 }
 
 TEST_F(LoginSceneTest, ASuspendedMissionWithoutItsResumeDialogGoesHomeAndStaysStored) {

@@ -1,0 +1,84 @@
+#include "StoryReader.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+
+#include "base/Log.h"
+#include "core/Director.h"
+#include "core/GLView.h"
+#include "gl/GLContext.h"
+#include "image/Image.h"
+#include "script/BaseEventScene.h"
+#include "script/Script.h"
+
+namespace host {
+
+namespace {
+const char* kTag = "story";
+}
+
+bool isWaitingForTap(BaseEventScene* story) {
+    if (!story || story->getExitKind() != BaseEventScene::EXIT_NONE) return false;
+    return (story->getCScript().getWaitBits() & (CScript::kWaitTap | CScript::kWaitMessageTap)) != 0;
+}
+
+void StoryReader::logColours(BaseEventScene* story, engine::GLContext* context) const {
+    engine::Node* top = story->getMaskBand().getTop();
+    engine::Image* frame = engine::captureFrame(context);
+    if (!top || !frame) {
+        ENGINE_LOGI(kTag, "no letterbox bands to look at");
+        return;
+    }
+    // The design height maps onto the frame whole (the story runs at the game's design size).
+    const float design = engine::Director::getInstance()->getWinSize().height;
+    const int h = frame->getHeight(), w = frame->getWidth();
+    const float band = top->getContentSize().height;
+    auto at = [&](float uiY) {
+        const int y = static_cast<int>(uiY * static_cast<float>(h) / design);
+        const uint8_t* p = frame->getData() + (static_cast<size_t>(y < 0 ? 0 : y >= h ? h - 1 : y) * w + w / 4) * 4;
+        char text[32];
+        std::snprintf(text, sizeof text, "%d %d %d", p[0], p[1], p[2]);
+        return std::string(text);
+    };
+    ENGINE_LOGI(kTag, "top band rgb %s, stage below it rgb %s, bottom band rgb %s", at(band * 0.5f).c_str(),
+                at(band * 1.5f).c_str(), at(design - band * 0.5f).c_str());
+}
+
+bool StoryReader::afterFrame(int frame, BaseEventScene* story, engine::GLView* view, engine::GLContext* context) {
+    if (story != _story) {
+        _story = story;
+        _waitingAt = -1;
+    }
+    if (!isWaitingForTap(story)) {
+        _waitingAt = -1;
+        return true;
+    }
+    const int pc = story->getCScript().getProgramCounter();
+    if (pc != _waitingAt) {
+        _waitingAt = pc;
+        _waitFrames = 0;
+    }
+    if (++_waitFrames < READ_FRAMES || !view) return true;
+    bool ok = true;
+    if (!_shotDir.empty() && context) {
+        char name[48];
+        std::snprintf(name, sizeof name, "%02d_story_wait_%d.png", _taps + 1, pc);
+        const std::string path = (std::filesystem::path(_shotDir) / name).string();
+        ok = _shots.take(path, context);
+        ENGINE_LOGI(kTag, "frame %d: waits for a tap at command %d: shot %s", frame, pc, name);
+        logColours(story, context);
+    } else {
+        ENGINE_LOGI(kTag, "frame %d: waits for a tap at command %d", frame, pc);
+    }
+    const intptr_t touchId = 0;
+    const float x = view->getFrameSize().width / 2;
+    const float y = view->getFrameSize().height / 2;
+    view->handleTouchesBegin(1, &touchId, &x, &y);
+    view->handleTouchesEnd(1, &touchId, &x, &y);
+    ++_taps;
+    _waitFrames = 0;
+    return ok;
+}
+
+}  // namespace host
