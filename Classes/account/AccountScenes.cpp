@@ -3,6 +3,7 @@
 #include "account/AccountScene.h"
 #include "account/DravoAccountLinkScenes.h"
 #include "account/DravoAccountTransferScenes.h"
+#include "account/ModelChangeIDIssueScene.h"
 #include "account/ModelChangeIDTransferScenes.h"
 #include "account/TitleTransferCodeScenes.h"
 #include "scene/SceneUtils.h"
@@ -46,5 +47,11 @@ void registerAccountScenes() {
     });
     SceneUtils::registerGameSceneClass("ModelChangeIDTransferRequestScene", [](const SceneEntry&) -> GameScene* {
         return ModelChangeIDTransferRequestScene::create();
+    });
+    SceneUtils::registerGameSceneClass("ModelChangeIDIssueScene", [](const SceneEntry&) -> GameScene* {
+        return ModelChangeIDIssueScene::create();
+    });
+    SceneUtils::registerGameSceneClass("ModelChangeIDIssueRequestScene", [](const SceneEntry&) -> GameScene* {
+        return ModelChangeIDIssueRequestScene::create();
     });
 }
