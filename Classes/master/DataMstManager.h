@@ -49,6 +49,9 @@ public:
     // Loads every registered table in master-name order; true when every
     // load returned 0. A failed table does not stop the others.
     bool loadMsts();
+    // How many tables the last loadMsts left loaded (those that needed no
+    // load among them), for the login's log line.
+    int getLoadedTableCount() const { return _loadedTableCount; }
     // One table's load, unless it needs none: false when it failed, the
     // failure then reported through onFailedLoadMsts.
     bool loadTable(MstDataLoader& loader);
@@ -76,4 +79,5 @@ public:
 private:
     DataMstManager() = default;
     std::map<std::string, MstDataLoader*> _loaders;
+    int _loadedTableCount = 0;
 };

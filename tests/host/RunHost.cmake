@@ -186,6 +186,8 @@ elseif(MODE STREQUAL "road")
     expect_log("login state ${state}\n")
   endforeach()
   expect_log("the home scene runs: the road is done")
+  # The login loads every registered table from the demo's master files.
+  expect_log("master load: 120 tables loaded\n")
   # The demo data answers every file the road asks for.
   foreach(missing "is in no bound archive" "no sprite frame named" "cannot bind archive" "no sound configuration"
           "no cue sheet at" "ss: no animation")
