@@ -4,29 +4,14 @@
 #include <vector>
 
 #include "ProtocolFixture.h"
-#include "gameserver/GameServer.h"
 #include "master/NoticeMst.h"
-#include "protocol/request/AccountRequests.h"
 #include "protocol/response/NoticeResponses.h"
 
 namespace {
 
 // Replies with the notice groups and the announcement through the parser.
-class NoticeReaders : public ProtocolFixture {
+class NoticeReaders : public ReplyFixtureTest {
 protected:
-    void SetUp() override {
-        ProtocolFixture::SetUp();
-        request = new GetUserInfoRequest();
-    }
-    void TearDown() override {
-        request->release();
-        ProtocolFixture::TearDown();
-    }
-    bool parse(const std::string& name) {
-        std::string text = gameserver::readFile(gameserver::fixturePath("protocol/" + name + ".reply"));
-        EXPECT_FALSE(text.empty()) << name;
-        return GameResponseParser::shared()->parse(text, request);
-    }
     // A notice of that id handed to a list.
     static NoticeMst* addNotice(NoticeMstList* list, int id) {
         NoticeMst* notice = NoticeMst::create();
@@ -39,8 +24,6 @@ protected:
         for (const NoticeMst* n : *list) out.push_back(n->getNoticeId());
         return out;
     }
-
-    BaseRequest* request = nullptr;
 };
 
 TEST_F(NoticeReaders, ANewGroupReplacesOnlyTheNewListInReplyOrder) {
