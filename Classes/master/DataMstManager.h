@@ -16,7 +16,8 @@ class BaseResponse;
 class DataMstManager : public engine::Ref {
 public:
     // One row of the registration table: a master name and the list that
-    // loads it, or null while that table is not part of the build yet.
+    // loads it (every row of the game's table names one; a null loader is
+    // passed over).
     struct Entry {
         const char* mstName;
         MstDataLoader* (*loader)();

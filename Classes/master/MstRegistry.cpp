@@ -63,9 +63,9 @@ MstDataLoader* loaderOf() {
 }  // namespace
 
 // Every file-backed master table in the order the start-up registers them.
-// A table joins by naming its list on its own line; null marks a table that
-// is not part of the build yet, so the order never has to be worked out again.
-// The trophy tables stay out: no step of the start-up loads them.
+// Each table names its list on its own line, so the order never has to be
+// worked out again; every row names one. The trophy tables stay out: no
+// step of the start-up loads them.
 const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
     static const std::vector<Entry> table = {
         {"F_RESOURCE_MST", &loaderOf<ResourceMstList>},
