@@ -51,7 +51,12 @@ std::vector<std::string> DataMstManager::getRegisteredNames() const {
 bool DataMstManager::loadMsts() {
     bool ok = true;
     const auto loaders = _loaders;  // a load never registers, but the walk must not depend on it
-    for (const auto& entry : loaders) ok = loadTable(*entry.second) && ok;
+    _loadedTableCount = 0;
+    for (const auto& entry : loaders) {
+        const bool loaded = loadTable(*entry.second);
+        _loadedTableCount += loaded;
+        ok = loaded && ok;
+    }
     return ok;
 }
 

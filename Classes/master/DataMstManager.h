@@ -16,7 +16,8 @@ class BaseResponse;
 class DataMstManager : public engine::Ref {
 public:
     // One row of the registration table: a master name and the list that
-    // loads it, or null while that table is not part of the build yet.
+    // loads it (every row of the game's table names one; a null loader is
+    // passed over).
     struct Entry {
         const char* mstName;
         MstDataLoader* (*loader)();
@@ -49,6 +50,9 @@ public:
     // Loads every registered table in master-name order; true when every
     // load returned 0. A failed table does not stop the others.
     bool loadMsts();
+    // How many tables the last loadMsts left loaded (those that needed no
+    // load among them), for the login's log line.
+    int getLoadedTableCount() const { return _loadedTableCount; }
     // One table's load, unless it needs none: false when it failed, the
     // failure then reported through onFailedLoadMsts.
     bool loadTable(MstDataLoader& loader);
@@ -76,4 +80,5 @@ public:
 private:
     DataMstManager() = default;
     std::map<std::string, MstDataLoader*> _loaders;
+    int _loadedTableCount = 0;
 };

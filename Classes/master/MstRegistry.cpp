@@ -25,10 +25,12 @@
 #include "master/HelpMst.h"
 #include "master/InitialMst.h"
 #include "master/ItemMst.h"
+#include "master/LibraryMst.h"
 #include "master/MissionDeckMst.h"
 #include "master/MissionMst.h"
 #include "master/MixInfoMst.h"
 #include "master/MonsterMst.h"
+#include "master/NoticeMst.h"
 #include "master/PassiveSkillMst.h"
 #include "master/PetMst.h"
 #include "master/PointExchangeMst.h"
@@ -42,6 +44,8 @@
 #include "master/SummonerMst.h"
 #include "master/SwitchMst.h"
 #include "master/SystemMst.h"
+#include "master/TownMst.h"
+#include "master/TrophyMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitGrowthMst.h"
 #include "master/UnitMst.h"
@@ -59,8 +63,9 @@ MstDataLoader* loaderOf() {
 }  // namespace
 
 // Every file-backed master table in the order the start-up registers them.
-// A table joins by naming its list on its own line; null marks a table that
-// is not part of the build yet, so the order never has to be worked out again.
+// Each table names its list on its own line, so the order never has to be
+// worked out again; every row names one. The trophy tables stay out: no
+// step of the start-up loads them.
 const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
     static const std::vector<Entry> table = {
         {"F_RESOURCE_MST", &loaderOf<ResourceMstList>},
@@ -146,11 +151,11 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_GACHA_EFFECT_BLOCK_MST", &loaderOf<GachaEffectBlockMstList>},
         {"F_GACHA_EFFECT_MST", &loaderOf<GachaEffectMstList>},
         {"F_GIMMICK_MST", &loaderOf<GimmickMstList>},
-        {"F_TOWN_MST", nullptr},
-        {"F_TOWN_FACILITY_MST", nullptr},
+        {"F_TOWN_MST", &loaderOf<TownMstList>},
+        {"F_TOWN_FACILITY_MST", &loaderOf<TownFacilityMstList>},
         {"F_EXCHANGE_SHOP_ITEM_MST", &loaderOf<ExchangeShopItemMstList>},
-        {"F_NAVI_CHARA_MST", nullptr},
-        {"F_STORY_MST", nullptr},
+        {"F_NAVI_CHARA_MST", &loaderOf<NaviCharaMstList>},
+        {"F_STORY_MST", &loaderOf<StoryMstList>},
         {"F_BG_MST", &loaderOf<BgMstList>},
         {"F_AI_MST", &loaderOf<AIMstList>},
         {"F_MONSTER_SKILL_SET_MST", &loaderOf<MonsterSkillSetMstList>},
@@ -164,7 +169,7 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_ARCHIVE_TYPE_MST", &loaderOf<ArchiveTypeMstList>},
         {"F_SCENARIO_MST", &loaderOf<ScenarioMstList>},
         {"F_SCENARIO_CATEGORY_MST", &loaderOf<ScenarioCategoryMstList>},
-        {"F_LIBRARY_SCENARIO_MST", nullptr},
+        {"F_LIBRARY_SCENARIO_MST", &loaderOf<LibraryScenarioMstList>},
         {"F_DEFINE_MST", &loaderOf<DefineMstList>},
         {"F_MIX_INFO_MST", &loaderOf<MixInfoMstList>},
         {"F_POINT_EXCHANGE_MST", &loaderOf<PointExchangeMstList>},
@@ -181,7 +186,7 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_SWITCH_MST", &loaderOf<SwitchMstList>},
         {"F_SWITCH_TYPE_MST", &loaderOf<SwitchTypeMstList>},
         {"F_URL_MST", &loaderOf<UrlMstList>},
-        {"F_NOTICE_IMG_MST", nullptr},
+        {"F_NOTICE_IMG_MST", &loaderOf<NoticeImgMstList>},
         {"F_GENERAL_EVENT_MST", &loaderOf<GeneralEventMstList>},
     };
     return table;
@@ -213,6 +218,9 @@ void DataMstManager::registerResets() {
              BattleGroupMstList::shared()->removeAllObjects();  // filled by replies only
              BattleMonsterGroupMstList::shared()->removeAllObjects();
              DungeonKeyMstList::shared()->removeAllObjects();  // never filled
+             TrophyGroupMstList::shared()->removeAllObjects();  // not registered: nothing loads them
+             TrophyMstList::shared()->removeAllObjects();
+             TrophyGradeMstList::shared()->removeAllObjects();
          }},
         {"arena tables", [] {
              ArenaExtraRuleMstList::shared()->clear();

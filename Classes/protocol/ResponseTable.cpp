@@ -26,6 +26,7 @@
 #include "protocol/response/VersionResponses.h"
 #include "protocol/response/ShopResponses.h"
 #include "protocol/response/PageResponses.h"
+#include "protocol/response/NoticeResponses.h"
 
 namespace {
 
@@ -140,6 +141,11 @@ const std::vector<ResponseTableRow>& builtinResponseTable() {
         row<ImgPageInfoResponse>("dwKV30tY"),
         row<OpeEvoTargetInfoResponse>("Fhfc40MN"),
         row<OpeUserTargetInfoResponse>("8Z2NQrx1"),
+        row<NoticeMstNewResponse>("oOmzJJSd"),
+        row<NoticeMstOldResponse>("bcdqwXES"),
+        row<NoticeMstOpenResponse>("mqq6eMFZ"),
+        row<NoticeMstOpenYetResponse>("yPOwZWDU"),
+        row<AnnounceMstResponse>("ap9C74Ee"),
     };
     return rows;
 }

@@ -208,7 +208,15 @@ void LoginScene::stateMstLoad() {
     if (isLoadingAnimePlaying()) return;
     stopLoadingSsAnime();
     // Synchronous: this frame waits for every table.
-    enter(DataMstManager::shared()->loadMsts() ? State::ResourceCheckStart : State::MasterLoadFailed);
+    DataMstManager* masters = DataMstManager::shared();
+    const bool loaded = masters->loadMsts();
+    const int registered = static_cast<int>(masters->getRegisteredNames().size());
+    if (loaded) {
+        ENGINE_LOGI(kTag, "master load: %d tables loaded", masters->getLoadedTableCount());
+    } else {
+        ENGINE_LOGE(kTag, "master load failed: %d of %d tables loaded", masters->getLoadedTableCount(), registered);
+    }
+    enter(loaded ? State::ResourceCheckStart : State::MasterLoadFailed);
 }
 
 namespace {

@@ -242,6 +242,7 @@ void masterSeeds(std::set<std::string>* keys) {
         seed("presentation_msts", source.stem, text);
         seed("quest_msts", source.stem, text);
         seed("pet_book_msts", source.stem, text);
+        seed("town_msts", source.stem, text);
         seed("suspend_lines", "mst_" + source.stem, text);
         for (const auto& line : source.lines) {
             picojson::value v;
@@ -937,7 +938,7 @@ int main(int argc, char** argv) {
         dictionary(t, {"json"}, replyTokens);
     for (const char* t :
          {"mst_lines", "unit_msts", "system_msts", "item_msts", "ai_reward_msts", "presentation_msts", "define_mst",
-          "resource_mst", "quest_msts", "pet_book_msts"})
+          "resource_mst", "quest_msts", "pet_book_msts", "town_msts"})
         dictionary(t, {"json"}, keys);
     dictionary("host_stores", {"json"}, {});
     dictionary("device_identity", {"json"}, {"android_id", "device_id", "name", "password"});

@@ -217,6 +217,8 @@ elseif(MODE STREQUAL "road")
   if(NOT found EQUAL -1)
     message(FATAL_ERROR "the default road played a story:\n${HOST_LOG}")
   endif()
+  # The login loads every registered table from the demo's master files.
+  expect_log("master load: 120 tables loaded\n")
   # The demo data answers every file the road asks for.
   foreach(missing "is in no bound archive" "no sprite frame named" "cannot bind archive" "no sound configuration"
           "no cue sheet at" "ss: no animation")

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <utility>
@@ -6,6 +7,9 @@
 #include <vector>
 
 #include "MasterFixture.h"
+#include "master/LibraryMst.h"
+#include "master/NoticeMst.h"
+#include "master/TownMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitGrowthMst.h"
 #include "master/UnitMst.h"
@@ -57,7 +61,7 @@ TEST_F(MasterRegistry, TheRegistrationTableNamesEveryTableOnceWithItsKey) {
         SCOPED_TRACE(entry.mstName);
         EXPECT_TRUE(isMasterName(entry.mstName));
         EXPECT_TRUE(names.insert(entry.mstName).second);
-        if (!entry.loader) continue;
+        ASSERT_NE(entry.loader, nullptr) << "every table of the registry names its list";
         ++built;
         MstDataLoader* loader = entry.loader();
         EXPECT_EQ(loader->getMstName(), entry.mstName);
@@ -65,7 +69,7 @@ TEST_F(MasterRegistry, TheRegistrationTableNamesEveryTableOnceWithItsKey) {
         EXPECT_TRUE(fileIds.insert(loader->getMstFileName()).second);
         EXPECT_EQ(loader->getMstFileKey().size(), 8u);  // its row in the settings table
     }
-    EXPECT_GE(built, 1);
+    EXPECT_EQ(built, 120);
 }
 
 // The master name a fixture source stands for: "unit_lv_status_p_mst.src.jsonl"
@@ -127,12 +131,7 @@ TEST_F(MasterRegistry, EntryRegistersTheBuiltTablesAtVersionZero) {
     EXPECT_EQ(registry->findMstDataLoader("F_DEFINE_MST"), DefineMstList::shared());
     EXPECT_EQ(VersionInfoList::shared()->getObject("F_DEFINE_MST")->getFileName(), "n7WUbhv2");
     EXPECT_FALSE(registry->existsMstDataLoaderMap("F_STALE_MST"));
-    // A table not built yet is not registered (the first one, whichever it is now).
-    for (const auto& entry : DataMstManager::registrationTable()) {
-        if (entry.loader) continue;
-        EXPECT_FALSE(registry->existsMstDataLoaderMap(entry.mstName)) << entry.mstName;
-        break;
-    }
+    EXPECT_EQ(expected.size(), 120u) << "every table of the registration table";
     EXPECT_EQ(registry->getRegisteredNames().size(), expected.size());  // the lookups inserted nothing
 }
 
@@ -154,6 +153,12 @@ TEST_F(MasterRegistry, LoadMstsOverTheFullFixtureSet) {
     DataMstManager::shared()->entryMstDataLoader();
     installFullSet();
     EXPECT_TRUE(DataMstManager::shared()->loadMsts());
+    EXPECT_EQ(DataMstManager::shared()->getLoadedTableCount(), 120);
+    // The names walk in byte order.
+    const std::vector<std::string> names = DataMstManager::shared()->getRegisteredNames();
+    const auto at = [&names](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    EXPECT_LT(at("F_ACTIVATE_COND_MST"), at("F_AI_MST"));
+    EXPECT_LT(at("F_AI_MST"), at("F_UNIT_MST"));
     EXPECT_EQ(DefineMstList::shared()->getMaxTeamLv(), 200);
     EXPECT_EQ(DefineMstList::shared()->getInitialSelectUnit().size(), 3u);
     // The system tables answer from the same set.
@@ -184,6 +189,13 @@ TEST_F(MasterRegistry, LoadMstsOverTheFullFixtureSet) {
     EXPECT_EQ(SkillLevelMstList::shared()->getMaxLevel(10011), 2);
     EXPECT_EQ(ArmsSkillMstList::shared()->getObject(501)->getPassiveSkillIDList().size(), 3u);
     EXPECT_NE(PassiveSkillGroupMstList::shared()->getObject(40), nullptr);
+    // And the town, library, guide and notice icon tables.
+    EXPECT_EQ(TownMstList::shared()->getCount(), 2);
+    EXPECT_EQ(TownFacilityMstList::shared()->getCount(), 8);
+    EXPECT_EQ(StoryMstList::shared()->getCount(), 3);
+    EXPECT_EQ(LibraryScenarioMstList::shared()->getCount(), 3);
+    EXPECT_EQ(NaviCharaMstList::shared()->getCount(), 3);
+    EXPECT_EQ(NoticeImgMstList::shared()->getCount(), 4);
     SkillMstList::shared()->removeAllObjects();  // these tables are not emptied by a load
     SkillLevelMstList::shared()->removeAllObjects();
 }
@@ -197,6 +209,7 @@ TEST_F(MasterRegistry, OneBadFileFailsTheRunAndIsDeleted) {
     EXPECT_FALSE(DataMstManager::shared()->loadMsts());
     EXPECT_FALSE(exists("TstItm01.dat"));
     EXPECT_EQ(DefineMstList::shared()->getMaxTeamLv(), 200);  // the others still load
+    EXPECT_EQ(DataMstManager::shared()->getLoadedTableCount(), 120) << "every table but the bad one";
     EXPECT_EQ(VersionInfoList::shared()->getParentMstVersion(), 41);  // a bad file keeps it
     EXPECT_FALSE(DataMstManager::shared()->isNeedMstFileDownload("F_DEFINE_MST"));
     EXPECT_TRUE(DataMstManager::shared()->isNeedMstFileDownload("F_TEST_ITEM_MST") == false);  // version 0
@@ -209,6 +222,7 @@ TEST_F(MasterRegistry, AMissingFileResetsAndSavesTheParentVersion) {
     VersionInfoList::shared()->setParentMstVersion(41);
     SaveUtils::saveUserDefaults(mst_version_store::kParentMstVersionKey, "41");
     EXPECT_FALSE(DataMstManager::shared()->loadMsts());
+    EXPECT_EQ(DataMstManager::shared()->getLoadedTableCount(), 119);
     EXPECT_EQ(VersionInfoList::shared()->getParentMstVersion(), 0);
     EXPECT_EQ(SaveUtils::loadUserDefaults(mst_version_store::kParentMstVersionKey), "0");
 
