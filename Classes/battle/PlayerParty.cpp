@@ -552,7 +552,8 @@ void PlayerPartyList::createNothingPanel() {
         PlayerParty* party = getPlayerParty(i);
         if (!party) continue;
         party->createNothingPanel();
-        if (i > 0 && party->getPanelManager()) party->getPanelManager()->setVisibleAll(false);
+        if ((i > 0 || party->isAllianceParty()) && party->getPanelManager())
+            party->getPanelManager()->setVisibleAll(false);
     }
 }
 

@@ -778,3 +778,30 @@ TEST_F(PlayerSideEntries, AUniqueUsedThisTurnEndsTheIntervalWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlayerSidePanels : public PlayerSide {};
+
+TEST_F(PlayerSidePanels, EmptyPanelsEverywhereAndOnlyTheFirstPlayerPartyShown) {
+    for (bool allied : {false, true}) {
+        SCOPED_TRACE(allied);
+        HarnessWorld world(oneOnOne());
+        PlayerPartyList* list = world.manager()->getPlayerPartyList();
+        list->replaceBattleParty(0, partyOf(1));
+        list->addBattleParty(partyOf(2));
+        for (int i = 0; i < list->getCount(); ++i) list->getPlayerParty(i)->createPanelManager(nullptr);
+        if (allied) list->getBattleParty(0)->changeUnitAllianceFlg(true);
+        EXPECT_EQ(list->getBattleParty(0)->isAllianceParty(), allied);
+        list->getPlayerParty(0)->getPanelManager()->clearCalls();
+        list->createNothingPanel();
+        PlayerPanelManager* first = list->getPlayerParty(0)->getPanelManager();
+        EXPECT_EQ(first->isVisibleAll(), !allied) << "an alliance party stays out of sight";
+        EXPECT_FALSE(list->getPlayerParty(1)->getPanelManager()->isVisibleAll());
+        int empty = 0;
+        for (const std::string& call : first->getCalls()) empty += call.rfind("createPanel empty", 0) == 0;
+        EXPECT_EQ(empty, 5) << "the free positions of the first party";
+    }
+}
+
+}  // namespace
