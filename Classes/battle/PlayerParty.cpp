@@ -95,6 +95,9 @@ void PlayerParty::entry(int partyIndex) {
         entryArena(false);
         return;
     }
+    // Numbered first: the guests and the NPC support take the party's number
+    // as they are added (their touch tags count it).
+    setpartyNum(partyIndex);
     UserMissionInfo* mission = UserMissionInfo::shared();
     // The mission's entry deck kind arrives as its second parameter.
     UserPartyDeck* deck = UserPartyDeckList::shared()->getObject(mission->getMissionParam(2),

@@ -805,3 +805,51 @@ TEST_F(PlayerSidePanels, EmptyPanelsEverywhereAndOnlyTheFirstPlayerPartyShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerSideEntries, GuestsOfALaterPartyCarryThatPartysNumber) {
+    // A unit's touch tag counts its party number: a guest numbered 0 in party 1
+    // would share party 0's tags.
+    HarnessWorld world(oneOnOne());
+    missionDeck();
+    auto* terms = new MissionTermsMst();
+    terms->setMissionID(77);
+    terms->setDeckID(900);
+    MissionTermsMstList::shared()->addObject(77, terms);
+    addDeckRow(900, 4, kGuestUnit);
+    addDeckRow(900, 5, kUnit);
+    UserMissionInfo::shared()->setMissionID(77);
+    addOwnUnit("u1", kUnit);
+    auto* deck = new UserPartyDeck();
+    deck->setFunctionType(kDeckKind);
+    deck->setDeckNo(kDeckNo);
+    auto* own = new UserPartyInfo();
+    own->setUserUnitID("u1");
+    own->setDispOrder(0);
+    deck->addObject(own);
+    auto* guest = new UserPartyInfo();
+    guest->setGuestID(std::to_string(kGuestUnit));
+    guest->setDispOrder(4);
+    deck->addObject(guest);
+    UserPartyDeckList::shared()->addObject(deck, 2);
+    UserMissionInfo::shared()->setDeckNo(kDeckNo, 2);
+    // Party 1's support is an NPC.
+    auto support = engine::adoptRef(new ReinforcementInfo());
+    support->setUnitID(kUnit);
+    support->setUserUnitID("N_3");
+    UserMissionInfo::shared()->setMissionText(2, "|" + support->getJson());
+
+    auto party = engine::adoptRef(new PlayerParty());
+    party->entry(1);
+    EXPECT_EQ(party->getpartyNum(), 1);
+    std::vector<std::string> named;
+    for (BattleUnit* unit : party->getBattleUnitList()) {
+        named.push_back(unit->getGuestID().empty() ? unit->getUserUnitID() : unit->getGuestID());
+        EXPECT_EQ(unit->getPartyNum(), 1) << named.back();
+    }
+    EXPECT_EQ(named, (std::vector<std::string>{"u1", "4_10250", "5_10010"}));
+    EXPECT_TRUE(party->getPlayerUnit(2)->isFriend()) << "the NPC support";
+}
+
+}  // namespace
