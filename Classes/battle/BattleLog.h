@@ -15,6 +15,7 @@
     X(StrongElemDamage, _strongElemDamage)             \
     X(WeakElemDamage, _weakElemDamage)                 \
     X(TurnSparkUpDamage, _turnSparkUpDamage)           \
+    X(TurnStrongElemDamage, _turnStrongElemDamage)     \
     X(OverKillAttackCnt, _overKillAttackCnt)           \
     X(SparkCnt, _sparkCnt)
 
@@ -66,6 +67,9 @@ public:
     TV2_BATTLE_LOG_TURN_MAXIMA(TV2_X)
 #undef TV2_X
     void setTurnSparkCnt(int n) { _turnSparkCnt = n; }
+    // The per-turn counters start again with each player turn.
+    void setTurnSparkUpDamage(int n) { _turnSparkUpDamage = n; }
+    void setTurnStrongElemDamage(int n) { _turnStrongElemDamage = n; }
     int getTurnSparkCnt() const { return _turnSparkCnt; }
     // The turn of the largest damage: its physical and magic parts.
     void setMaxTurnDamage(int physical, int magic) {

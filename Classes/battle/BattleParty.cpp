@@ -207,6 +207,17 @@ void BattleParty::changeWinAnime() {
     for (BattleUnit* u : _units) u->initWinAnime();
 }
 
+void BattleParty::changeUnitAllianceFlg(bool on) {
+    for (BattleUnit* u : _units) u->setAllianceFlg(on);
+}
+
+bool BattleParty::isAllianceParty() const {
+    for (BattleUnit* u : _units) {
+        if (u->getAllianceFlg()) return true;
+    }
+    return false;
+}
+
 // --- predicates
 
 bool BattleParty::isEndTurn() const {

@@ -73,6 +73,9 @@ public:
     void pauseAnime();
     void resumeAnime();
     void changeWinAnime();
+    void changeUnitAllianceFlg(bool on);
+    // Some unit fights as an ally.
+    bool isAllianceParty() const;
 
     // --- the turn check's predicates (an empty party: "every" is true, "some" false)
     bool isEndTurn() const;

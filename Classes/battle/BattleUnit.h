@@ -10,6 +10,7 @@
 #include "battle/BattleActionStatus.h"
 #include "battle/BattleNumber.h"
 #include "battle/BattleObject.h"
+#include "battle/BattleTreasure.h"
 #include "battle/BattleUnitBadStateList.h"
 #include "battle/BattleUnitBuffList.h"
 #include "battle/BattleUnitDropItem.h"
@@ -989,6 +990,9 @@ public:
     void setRandmSeed(int v) { _randmSeed = v; }
     bool isGuard() const { return _guardFlg; }
     void setGuardFlg(bool v) { _guardFlg = v; }
+    // A unique skill was used this turn.
+    bool isUniqueUseTurn() const { return _uniqueUseTurnFlg; }
+    void setUniqueUseTurnFlg(bool v) { _uniqueUseTurnFlg = v; }
     bool getDeathAnimeOff() const { return _deathAnimeOff; }
     void setDeathAnimeOff(bool v) { _deathAnimeOff = v; }
     bool getDestructFlg() const { return _destructFlg; }
@@ -1048,6 +1052,9 @@ public:
     float getItemDropPer(int i) const;
     int getItemDropRest(int i) const;
     void decItemDropRest(int n, int i);
+    // The treasure box the unit carries, held while it does.
+    BattleTreasure* getBattleTreasure() const { return _battleTreasure.get(); }
+    void setBattleTreasure(BattleTreasure* box) { _battleTreasure = box; }
 
     // The last erase's fade length in seconds (0 before any).
     float getEraseFadeTime() const { return _eraseFadeTime; }
@@ -1131,6 +1138,7 @@ protected:
     int _turnStartHp = 0;
     std::vector<int> _actionQueue;
     bool _guardFlg = false;
+    bool _uniqueUseTurnFlg = false;
     bool _leaderFlg = false;
     bool _reinforcementFlg = false;
     bool _summonerFlg = false;
@@ -1165,6 +1173,7 @@ protected:
     int _hp = 0;
     float _eraseFadeTime = 0;
     std::vector<BattleUnitDropItem> _dropItemList;
+    engine::RefPtr<BattleTreasure> _battleTreasure;
     // Numbers of the unit.
     // A recovery entry of the raw amount (corrected) at the unit's x and its
     // y less half its figure, shown at once.

@@ -7,6 +7,7 @@
 #include "battle/BattleLog.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleState.h"
+#include "battle/BattleTreasure.h"
 #include "battle/EnemyPartyList.h"
 #include "battle/MissionBattleManager.h"
 #include "battle/PlayerPartyList.h"
@@ -18,14 +19,19 @@
 #include "master/ArmsMst.h"
 #include "master/MissionDeckMst.h"
 #include "master/MissionMst.h"
+#include "master/PetMst.h"
 #include "player/NpcUnitInfo.h"
 #include "player/ReinforcementInfo.h"
 #include "player/UserArenaBattleUnitInfo.h"
+#include "player/UserArmsInfo.h"
 #include "player/UserMissionInfo.h"
 #include "player/UserPartyDeck.h"
+#include "player/UserPetInfoList.h"
+#include "player/UserSummonerInfo.h"
 #include "player/UserUnitInfo.h"
 #include "player/UserUnitInfoList.h"
 #include "rules/GameUtils.h"
+#include "rules/SummonerUnitUtils.h"
 
 namespace {
 
@@ -34,6 +40,24 @@ constexpr int kSupportPosition = 5;
 constexpr int kPositions = 6;
 
 std::string guestIDOf(int position, int unitID) { return std::to_string(position) + "_" + std::to_string(unitID); }
+
+// The skills equipped on the arms the summoner wields for the mission's
+// party kind: summoner entry, then its arms, then that arms' equipment. Any
+// missing link leaves none.
+std::vector<int> equippedArmsSkillsOf(const UserUnitInfo* record, int summonerID) {
+    if (!ArmsMstList::shared()->getObject(record->getUnitID())) return {};
+    const UserArmsInfo* arms =
+        SummonerUnitUtils::getSummonerNowArmsInfo(summonerID, UserMissionInfo::shared()->getDeckType());
+    if (!arms) return {};
+    const UserSummonerEquipInfo* equip =
+        UserSummonerEquipInfoList::shared()->getObjectAtUserArmsID(1, arms->getUserArmsId());
+    return equip ? equip->getArmsSkillInfoList() : std::vector<int>();
+}
+
+// A pet whose table row is missing is left out.
+void givePet(SummonerUnit* summoner, int petID, int level) {
+    if (const PetMst* pet = PetMstList::shared()->getObject(petID)) summoner->createPet(pet, level);
+}
 
 }  // namespace
 
@@ -49,9 +73,9 @@ PlayerUnit* PlayerParty::makeDeckUnit(UserUnitInfo* record, int position, bool l
         auto* summoner = new SummonerUnit();
         const int summonerID = GameUtils::convertUserUnitIDToSummonerID(record->getUserUnitID());
         summoner->setSummonerName(GameUtils::getSummonerUnitName(summonerID));
-        // The arms skills follow the summoner's equipped arms; a missing link
-        // leaves none. Least form: the arms skill ids the record carries.
-        if (ArmsMstList::shared()->getObject(record->getUnitID())) summoner->setArmsSkillIDList(record->getArmsSkillIDArray());
+        summoner->setArmsSkillIDList(equippedArmsSkillsOf(record, summonerID));
+        if (const UserPetInfo* pet = UserPetInfoList::shared()->getObjectWithSummonerID(summonerID))
+            givePet(summoner, pet->getPetID(), pet->getPetLv());
         unit = summoner;
     } else {
         unit = new PlayerUnit();
@@ -71,6 +95,9 @@ void PlayerParty::entry(int partyIndex) {
         entryArena(false);
         return;
     }
+    // Numbered first: the guests and the NPC support take the party's number
+    // as they are added (their touch tags count it).
+    setpartyNum(partyIndex);
     UserMissionInfo* mission = UserMissionInfo::shared();
     // The mission's entry deck kind arrives as its second parameter.
     UserPartyDeck* deck = UserPartyDeckList::shared()->getObject(mission->getMissionParam(2),
@@ -110,6 +137,7 @@ void PlayerParty::addSupportUnit(int partyIndex) {
         auto* summoner = new SummonerUnit();
         summoner->setSummonerName(support->getHandleName());
         summoner->setArmsSkillIDList(support->getArmsSkillIDs());
+        givePet(summoner, support->getPetID(), support->getPetLv());
         unit = summoner;
     } else {
         unit = new PlayerUnit();
@@ -247,8 +275,17 @@ bool PlayerParty::isReady() {
 }
 
 void PlayerParty::initTurnChild() {
+    // A box drops only from a monster that carried it into this turn.
+    if (EnemyPartyList* enemies = BattleState::shared()->getEnemyPartyList()) {
+        for (BattleUnit* unit : enemies->getBattleUnitList()) {
+            if (BattleTreasure* box = unit->getBattleTreasure()) box->judgeDrop();
+        }
+    }
     _turnSparkCnt = 0;
-    BattleLog::shared()->setTurnSparkCnt(0);
+    BattleLog* log = BattleLog::shared();
+    log->setTurnSparkCnt(0);
+    log->setTurnSparkUpDamage(0);
+    log->setTurnStrongElemDamage(0);
     BattleManager* manager = getBattleManager();
     if (manager && isMyTurn()) manager->updateTurnCnt();
 }
@@ -354,7 +391,7 @@ bool PlayerParty::isTurnInterval(bool withUnique) {
     for (BattleUnit* unit : _units) {
         if (!unit->isActionEnable()) continue;
         if (unit->isStartAction() || unit->isEndAction()) return false;
-        (void)withUnique;  // the unique skills' turn use comes with them
+        if (withUnique && unit->isUniqueUseTurn()) return false;
     }
     return true;
 }
@@ -518,7 +555,8 @@ void PlayerPartyList::createNothingPanel() {
         PlayerParty* party = getPlayerParty(i);
         if (!party) continue;
         party->createNothingPanel();
-        if (i > 0 && party->getPanelManager()) party->getPanelManager()->setVisibleAll(false);
+        if ((i > 0 || party->isAllianceParty()) && party->getPanelManager())
+            party->getPanelManager()->setVisibleAll(false);
     }
 }
 

@@ -17,9 +17,8 @@ class UserUnitInfo;
 // arena deck or from mission deck records. It takes one touch per frame,
 // numbers the touches of a turn, shows its units on its panel manager and
 // writes its turn's damage and sparks to the battle log.
-// Least form: the XQB gauge's start and drawing, the scroll list of panels
-// and the treasure drops at turn start wait for their parts; a summoner's
-// arms skills are its record's, its pet is not made.
+// Least form: the XQB gauge's start and drawing and the scroll list of
+// panels wait for their parts.
 class PlayerParty : public BattleParty {
 public:
     PlayerParty();

@@ -549,15 +549,16 @@ void PlayerUnit::transEffectLoopPlay() {
     if (!record) return;
     GameUtils::effectMstPlaySound(record, 0);
     if (record->getEffectType() != 3) return;
+    // Loop count 0: it plays for ever, until the unit leaves its wait or trance.
     _transEffectLoopAnime = GameUtils::createEffectSpriteStudio(record->getEffectFile(), _defaultX,
-                                                                _defaultY - getAnimeHeight() / 3.0f, 3, 2000, 1, 0,
+                                                                _defaultY - getAnimeHeight() / 3.0f, 3, 2000, 0, 0,
                                                                 record->getScale() / 100.0f);
     if (_transEffectLoopAnime) _transEffectLoopAnime->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
 }
 
 void PlayerUnit::transEffectLoopRemove() {
     if (!_transEffectLoopAnime) return;
-    SSAnimeList::shared()->removeAnime(_transEffectLoopAnime);
+    SSAnimeList::shared()->removeAnime(_transEffectLoopAnime.get());
     _transEffectLoopAnime = nullptr;
 }
 

@@ -4,12 +4,12 @@
 
 #include "base/Types.h"
 #include "battle/BattleUnit.h"
+#include "lib/anime/SSAnime.h"
 
 class GameSprite;
 class NpcUnitInfo;
 class PlayerPanelManager;
 class ReinforcementInfo;
-class SSAnime;
 class UserUnitInfoBase;
 
 // A unit of the player's side: the player's own units, the support unit of
@@ -18,8 +18,6 @@ class UserUnitInfoBase;
 // plays a loop while in trance and writes its part of the suspended battle.
 // Unit records also build one outside battle for their status queries
 // (setNotBattleModeStatus) and keep one reference.
-// Least form: the figure's trance loop effect, the battle log's skill and
-// death records and the touch navigation are not played or written yet.
 class PlayerUnit : public BattleUnit {
 public:
     static constexpr int kMaxTotalHp = PLAYER_TOTAL_MAX;
@@ -147,7 +145,8 @@ private:
     bool _isTouch = false;
     engine::Rect _statusPanelRect;
     bool _battleExitFlg = false;
-    SSAnime* _transEffectLoopAnime = nullptr;
+    // Held, so that a list that drops its players leaves none dangling here.
+    engine::RefPtr<SSAnime> _transEffectLoopAnime;
     int _touchIndex = 0;
     std::string _scriptAddUnitInfo;
     bool _friendFlg = false;

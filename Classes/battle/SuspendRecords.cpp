@@ -335,10 +335,12 @@ void SuspendBattlePlayerUnit::clearParam() {
 
 int SuspendBattlePlayerUnit::readParam(int, int, const std::string& key, const std::string& value, bool isLast) {
     if (key == "BATTLE_PLAYER_ADD_UNIT") {
-        // A unit the battle script added is made again before it is looked up.
+        // A unit the battle script added is made again before it is looked up:
+        // party, position, deck and deck index, as addNpcUnit wrote them
+        // (the fifth, the panel flag, is not used; the restore makes the panel).
         const std::vector<std::string> items = text_lists::splitKeepEmpty(value, ",");
         if (items.size() >= 5 && playerList())
-            playerList()->addNpcUnit(toInt(items[1]), toInt(items[2]), toInt(items[3]), toInt(items[4]), 0);
+            playerList()->addNpcUnit(toInt(items[0]), toInt(items[1]), toInt(items[2]), toInt(items[3]), false);
     } else if (key == "BATTLE_UNIT_PARTY_NUM") {
         _partyNum = toInt(value);
     } else if (key == "BATTLE_UNIT_PARTY_BASE_POS") {

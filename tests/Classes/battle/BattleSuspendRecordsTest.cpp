@@ -12,6 +12,7 @@
 #include "battle/BattleState.h"
 #include "battle/PlayerParty.h"
 #include "battle/PlayerPartyList.h"
+#include "battle/PlayerUnit.h"
 #include "battle/SuspendRecords.h"
 #include "common/CommonUtils.h"
 #include "common/SaveUtils.h"
@@ -124,7 +125,7 @@ TEST_F(BattleSuspendRecords, AScriptAddedUnitNeedsFiveItems) {
     struct Case {
         const char* addUnit;
         int added;
-    } cases[] = {{"9,1,2,3", 0}, {"9,1,2,3,4", 1}, {"", 0}, {"9,1,2,3,5", 0}, {"9,6,2,3,4", 0}};
+    } cases[] = {{"1,2,3", 0}, {"1,2,3,4,1", 1}, {"", 0}, {"1,2,3,5,1", 0}, {"6,2,3,4,1", 0}};
     for (const Case& c : cases) {
         const int before = party->getCount();
         const std::string line = std::string("{\"BATTLE_PLAYER_ADD_UNIT\":\"") + c.addUnit +
@@ -133,13 +134,25 @@ TEST_F(BattleSuspendRecords, AScriptAddedUnitNeedsFiveItems) {
         SuspendBattlePlayerUnit::shared()->parse(line, std::string());
         ASSERT_EQ(party->getCount() - before, c.added) << c.addUnit;
         if (c.added) {
-            // Items 1 to 4: party 1, position 2, deck 3, its fifth record; no panel.
+            // The text addNpcUnit wrote: party 1, position 2, deck 3, its fifth
+            // record; made again without a panel.
             const BattleUnit* unit = party->getBattleUnit(party->getCount() - 1);
             EXPECT_EQ(unit->getPartyPosition(), 2);
             EXPECT_EQ(unit->getUnitID(), 104);
             EXPECT_EQ(unit->getScriptAddUnitInfo(), "1,2,3,4,0");
         }
     }
+    // What a script-added unit writes is what the resume reads.
+    PlayerUnit* scripted = PlayerPartyList::addNpcUnit(1, 3, 3, 2, true);
+    ASSERT_NE(scripted, nullptr);
+    const int before = party->getCount();
+    SuspendBattlePlayerUnit::shared()->parse(
+        "{\"BATTLE_PLAYER_ADD_UNIT\":\"" + scripted->getScriptAddUnitInfo() + "\",\"BATTLE_UNIT_PARTY_NUM\":\"1\"}",
+        std::string());
+    ASSERT_EQ(party->getCount(), before + 1);
+    const BattleUnit* again = party->getBattleUnit(before);
+    EXPECT_EQ(again->getPartyPosition(), 3);
+    EXPECT_EQ(again->getUnitID(), 102);
 }
 
 TEST_F(BattleSuspendRecords, OneReadBackThatDiffersFailsTheWholeSave) {

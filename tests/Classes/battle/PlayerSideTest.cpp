@@ -6,20 +6,33 @@
 #include <string>
 #include <vector>
 
+#include "ArmsRecords.h"
 #include "BattleHarness.h"
 #include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleState.h"
+#include "battle/BattleTreasure.h"
 #include "battle/PlayerParty.h"
 #include "battle/PlayerPartyList.h"
 #include "battle/PlayerUnit.h"
+#include "battle/SummonerUnit.h"
 #include "battle/view/PlayerPanelManager.h"
 #include "master/MissionDeckMst.h"
 #include "master/MissionMst.h"
+#include "master/PetMst.h"
 #include "player/NpcUnitInfo.h"
+#include "player/ReinforcementInfo.h"
+#include "player/UserArenaBattleUnitInfo.h"
+#include "player/UserArmsInfo.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserMissionInfo.h"
+#include "player/UserPartyDeck.h"
+#include "player/UserPetInfoList.h"
+#include "player/UserState.h"
+#include "player/UserSummonerInfo.h"
+#include "player/UserUnitInfo.h"
+#include "player/UserUnitInfoList.h"
 
 using namespace battleharness;
 
@@ -460,6 +473,383 @@ TEST_F(PlayerSideLogs, TheTurnIntervalEndsWithTheFirstAction) {
     party->getPlayerUnit(1)->setUnitState(BattleUnit::STATE_WAIT);
     world.manager()->setNowTurn(2);
     EXPECT_FALSE(party->isTurnInterval(false)) << "not the player's turn";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kArms = 101;
+constexpr int kPet = 30;
+constexpr int kPartyKind = 2;  // the mission's party kind, which picks the wielded arms
+constexpr int kDeckKind = 1;
+constexpr int kDeckNo = 3;
+
+// An own unit record under the user unit id.
+void addOwnUnit(const std::string& userUnitID, int unitID) {
+    auto* record = new UserUnitInfo();
+    record->setUserUnitID(userUnitID);
+    record->setUnitID(unitID);
+    record->setUnitLv(1);
+    UserUnitInfoList::shared()->addObject(record);
+}
+
+// A deck of the members (user unit id, display order), the first the leader,
+// under kind, number and party index.
+void addDeck(int kind, int deckNo, int partyIndex, const std::vector<std::pair<std::string, int>>& members) {
+    auto* deck = new UserPartyDeck();
+    deck->setFunctionType(kind);
+    deck->setDeckNo(deckNo);
+    bool first = true;
+    for (const auto& [id, order] : members) {
+        auto* member = new UserPartyInfo();
+        member->setUserUnitID(id);
+        member->setMemberType(first ? 0 : 1);
+        member->setDispOrder(order);
+        deck->addObject(member);
+        first = false;
+    }
+    UserPartyDeckList::shared()->addObject(deck, partyIndex);
+}
+
+void addPetRow(int petID) {
+    auto* pet = new PetMst();
+    pet->setPetId(petID);
+    PetMstList::shared()->addObject(petID, pet);
+}
+
+class PlayerSideEntries : public PlayerSide {
+protected:
+    // The mission's deck kind and number for party 0; the party kind.
+    static void missionDeck() {
+        UserMissionInfo* mission = UserMissionInfo::shared();
+        mission->setMissionParam(2, kDeckKind);
+        mission->setDeckNo(kDeckNo, 1);
+        mission->setDeckType(kPartyKind);
+    }
+};
+
+TEST_F(PlayerSideEntries, ASummonerTakesTheSkillsOfTheArmsItWieldsForThePartyKind) {
+    // Each case leaves one link of summoner entry -> arms -> equipment out.
+    enum Missing { NONE, ENTRY, USER_ARMS, EQUIP, EQUIP_OF_TYPE_1 };
+    struct Case {
+        const char* what;
+        Missing missing;
+        std::vector<int> skills;
+    } cases[] = {
+        {"the whole chain", NONE, {700, 701}},
+        {"no summoner entry of the party kind", ENTRY, {}},
+        {"the wielded arms not owned", USER_ARMS, {}},
+        {"no equipment record", EQUIP, {}},
+        {"equipment of function type 2 only", EQUIP_OF_TYPE_1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tv2test::GameWorld::reset();
+        addUnit(kUnit);
+        missionDeck();
+        tv2test::addArmsRow({kArms, 1, 1, 0, {}, {}, {}, {}});
+        // The summoner's record comes from the arms of the screen's kind,
+        // whose equipment is not the mission's.
+        UserState::shared()->setFunctionType(1);
+        tv2test::addUserArms("a0", kArms, 1);
+        tv2test::addSummonerEntry(1, 1, "a0");
+        tv2test::addSummonerEquip(1, "a0", "900");
+        if (c.missing != USER_ARMS) tv2test::addUserArms("a1", kArms, 1);
+        if (c.missing != ENTRY) tv2test::addSummonerEntry(kPartyKind, 1, "a1");
+        if (c.missing != EQUIP) tv2test::addSummonerEquip(c.missing == EQUIP_OF_TYPE_1 ? 2 : 1, "a1", "700,701");
+        addOwnUnit("u1", kUnit);
+        addDeck(kDeckKind, kDeckNo, 1, {{"-1", 2}, {"u1", 0}});
+        HarnessWorld world(oneOnOne());
+        auto party = engine::adoptRef(new PlayerParty());
+        party->entry(0);
+        ASSERT_EQ(party->getCount(), 2);
+        auto* summoner = dynamic_cast<SummonerUnit*>(party->getPlayerUnit(0));
+        ASSERT_NE(summoner, nullptr) << "user unit -1 is summoner 1";
+        EXPECT_EQ(summoner->getArmsSkillIDList(), c.skills);
+        EXPECT_EQ(summoner->getPartyPosition(), 2);
+        EXPECT_TRUE(summoner->isLeader());
+        EXPECT_EQ(dynamic_cast<SummonerUnit*>(party->getPlayerUnit(1)), nullptr);
+    }
+}
+
+TEST_F(PlayerSideEntries, ASummonerBringsItsPetWhenThePetHasItsRow) {
+    struct Case {
+        const char* what;
+        bool petRow;
+        bool ownPet;
+        bool petOfOtherSummoner;
+    } cases[] = {{"pet and row", true, true, false},
+                 {"no row for the pet", false, true, false},
+                 {"no pet", true, false, false},
+                 {"only summoner 2 has a pet", true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tv2test::GameWorld::reset();
+        missionDeck();
+        tv2test::addArmsRow({kArms, 1, 1, 0, {}, {}, {}, {}});
+        UserState::shared()->setFunctionType(1);
+        tv2test::addUserArms("a0", kArms, 1);
+        tv2test::addSummonerEntry(1, 1, "a0");
+        if (c.petRow) addPetRow(kPet);
+        if (c.ownPet) tv2test::addUserPet(kPet, 1, 4);
+        if (c.petOfOtherSummoner) tv2test::addUserPet(kPet, 2, 4);
+        addDeck(kDeckKind, kDeckNo, 1, {{"-1", 0}});
+        HarnessWorld world(oneOnOne());
+        auto party = engine::adoptRef(new PlayerParty());
+        party->entry(0);
+        auto* summoner = dynamic_cast<SummonerUnit*>(party->getPlayerUnit(0));
+        ASSERT_NE(summoner, nullptr);
+        const bool withPet = c.petRow && c.ownPet;
+        EXPECT_EQ(summoner->getPetMst(), withPet ? PetMstList::shared()->getObject(kPet) : nullptr);
+        EXPECT_EQ(summoner->getPetLevel(), withPet ? 4 : 0);
+    }
+}
+
+TEST_F(PlayerSideEntries, AnotherPlayersSummonerSupportBringsItsNameSkillsAndPet) {
+    missionDeck();
+    addPetRow(kPet);
+    addDeck(kDeckKind, kDeckNo, 1, {});
+    auto support = engine::adoptRef(new ReinforcementInfo());
+    support->setUnitID(kArms);
+    support->setUserUnitID("-1");
+    support->setUserID("friend-1");
+    support->setHandleName("Rika");
+    support->setArmsSkillIDs({800, 801});
+    support->setPetID(kPet);
+    support->setPetLv(7);
+    // Piece 1 (party 1) empty, piece 2 a support without a pet row.
+    auto other = engine::adoptRef(new ReinforcementInfo());
+    other->setUnitID(kArms);
+    other->setUserUnitID("-2");
+    other->setPetID(kPet + 1);
+    other->setPetLv(3);
+    UserMissionInfo::shared()->setMissionText(2, support->getJson() + "||" + other->getJson());
+    HarnessWorld world(oneOnOne());
+    struct Case {
+        int partyIndex;
+        bool added;
+        const char* name;
+        const PetMst* pet;
+    } cases[] = {{0, true, "Rika", PetMstList::shared()->getObject(kPet)},
+                 {1, false, "", nullptr},
+                 {2, true, "", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.partyIndex);
+        UserMissionInfo::shared()->setDeckNo(kDeckNo, c.partyIndex + 1);
+        addDeck(kDeckKind, kDeckNo, c.partyIndex + 1, {});
+        auto party = engine::adoptRef(new PlayerParty());
+        party->entry(c.partyIndex);
+        ASSERT_EQ(party->getCount(), c.added ? 1 : 0);
+        if (!c.added) continue;
+        auto* summoner = dynamic_cast<SummonerUnit*>(party->getPlayerUnit(0));
+        ASSERT_NE(summoner, nullptr);
+        EXPECT_EQ(summoner->getPartyPosition(), 5);
+        EXPECT_EQ(summoner->getPetMst(), c.pet);
+        if (c.pet) {
+            EXPECT_EQ(summoner->getUnitName(), c.name);
+            EXPECT_EQ(summoner->getArmsSkillIDList(), (std::vector<int>{800, 801}));
+            EXPECT_EQ(summoner->getPetLevel(), 7);
+        }
+    }
+}
+
+TEST_F(PlayerSideEntries, AnAddedPartyTakesTheNextNumberAndItsDeckOfThePartyKind) {
+    HarnessWorld world(oneOnOne());
+    missionDeck();
+    addOwnUnit("u1", kUnit);
+    addOwnUnit("u2", kTranceUnit);
+    // Deck 4 of the party kind; a deck of the entry kind under the same number
+    // is not the one.
+    addDeck(kPartyKind, 4, 1, {{"u1", 1}, {"missing", 2}, {"u2", 3}});
+    addDeck(kDeckKind, 4, 1, {{"u2", 0}});
+    PlayerPartyList* list = world.manager()->getPlayerPartyList();
+    const int parties = list->getCount();
+    auto* party = new PlayerParty();
+    party->entryAddParty(4);
+    list->addBattleParty(party);
+    EXPECT_EQ(party->getpartyNum(), parties);
+    ASSERT_EQ(idsOf(party), (std::vector<std::string>{"u1", "u2"})) << "a member without a unit is skipped";
+    EXPECT_EQ(party->getPlayerUnit(0)->getPartyPosition(), 1);
+    EXPECT_TRUE(party->getPlayerUnit(0)->isLeader());
+    EXPECT_EQ(party->getPlayerUnit(1)->getPartyPosition(), 3);
+    for (BattleUnit* unit : party->getBattleUnitList()) EXPECT_EQ(unit->getPartyNum(), parties);
+}
+
+TEST_F(PlayerSideEntries, AGuestPartyIsEveryRowOfItsMissionDeck) {
+    addDeckRow(kNpcDeck, 0, kGuestUnit);
+    addDeckRow(kNpcDeck, 4, kUnit);
+    addDeckRow(kNpcDeck + 1, 1, kTranceUnit);
+    {
+        // Without a player list the guests are party 0.
+        auto party = engine::adoptRef(new PlayerParty());
+        party->entryGuestParty(kNpcDeck);
+        EXPECT_EQ(party->getpartyNum(), 0);
+        EXPECT_EQ(party->getCount(), 2);
+    }
+    HarnessWorld world(oneOnOne());
+    PlayerPartyList* list = world.manager()->getPlayerPartyList();
+    const int parties = list->getCount();
+    auto* party = new PlayerParty();
+    party->entryGuestParty(kNpcDeck);
+    list->addBattleParty(party);
+    EXPECT_EQ(party->getpartyNum(), parties);
+    ASSERT_EQ(party->getCount(), 2);
+    std::vector<std::string> guests;
+    for (BattleUnit* unit : party->getBattleUnitList()) {
+        guests.push_back(unit->getGuestID());
+        EXPECT_EQ(unit->getPartyNum(), parties);
+        EXPECT_FALSE(dynamic_cast<PlayerUnit*>(unit)->isFriend());
+    }
+    EXPECT_EQ(guests, (std::vector<std::string>{"0_10250", "4_10010"}));
+}
+
+TEST_F(PlayerSideEntries, TheArenaDeckIsTheRunsOwnDeckPlacedOrKeptWhereItStood) {
+    auto addArenaUnit = [](int battleCnt, int position, int unitID, int role) {
+        auto* record = new UserArenaBattleUnitInfo();
+        record->battleCnt = battleCnt;
+        record->position = position;
+        record->unitID = unitID;
+        record->role = role;
+        record->lv = 1;
+        record->userUnitID = "a" + std::to_string(position);
+        UserArenaBattleUnitInfoList::shared()->addObject(record);
+    };
+    addArenaUnit(0, 3, kUnit, 1);
+    addArenaUnit(1, 2, kGuestUnit, 0);  // the rival's deck of battle 1
+    addArenaUnit(0, 1, kTranceUnit, 0);
+    HarnessWorld world(oneOnOne());
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        auto party = engine::adoptRef(new PlayerParty());
+        party->entryArena(keep);
+        ASSERT_EQ(idsOf(party.get()), (std::vector<std::string>{"a3", "a1"}));
+        PlayerUnit* unit = party->getPlayerUnit(0);
+        EXPECT_EQ(unit->getUnitID(), kUnit);
+        EXPECT_EQ(unit->getPartyPosition(), 3);
+        EXPECT_EQ(unit->getBasePartyPosition(), 3);
+        EXPECT_EQ(unit->getPartyNum(), 0);
+        EXPECT_TRUE(party->getPlayerUnit(1)->isLeader()) << "role 0";
+        // Placed on its rectangle, or left where a resumed battle puts it.
+        const engine::Rect r = party->getUnitRect(3);
+        EXPECT_FLOAT_EQ(unit->getDefaultX(), keep ? 0.0f : r.origin.x + r.size.width / 2);
+    }
+}
+
+TEST_F(PlayerSideEntries, TheTurnStartEnablesEveryCarriedBoxAndClearsTheTurnCounters) {
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 1);
+    // A second enemy party: boxes in every enemy party count.
+    EnemyPartyList* enemies = world.manager()->getEnemyPartyList();
+    auto* second = new HarnessParty(2);
+    auto* carrier = new PlayerUnit();
+    second->addBattleUnit(carrier);
+    carrier->release();
+    enemies->addBattleParty(second);
+    auto first = engine::adoptRef(new BattleTreasure());
+    auto other = engine::adoptRef(new BattleTreasure());
+    enemies->getBattleParty(0)->getBattleUnit(0)->setBattleTreasure(first.get());
+    carrier->setBattleTreasure(other.get());
+    auto loose = engine::adoptRef(new BattleTreasure());  // carried by no one
+    BattleLog* log = BattleLog::shared();
+    log->clear();
+    log->incTurnSparkUpDamage(300);
+    log->incTurnStrongElemDamage(40);
+    party->sparkLog();
+    party->initTurnChild();
+    EXPECT_TRUE(first->isDropFlg());
+    EXPECT_TRUE(other->isDropFlg());
+    EXPECT_FALSE(loose->isDropFlg());
+    EXPECT_EQ(log->getTurnSparkCnt(), 0);
+    EXPECT_EQ(log->getTurnSparkUpDamage(), 0);
+    EXPECT_EQ(log->getTurnStrongElemDamage(), 0);
+    EXPECT_EQ(party->getTurnSparkCnt(), 0);
+    EXPECT_EQ(log->getSparkCnt(), 1) << "the battle's count stays";
+}
+
+TEST_F(PlayerSideEntries, AUniqueUsedThisTurnEndsTheIntervalWhenAsked) {
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 2);
+    party->getPlayerUnit(1)->setUniqueUseTurnFlg(true);
+    EXPECT_FALSE(party->isTurnInterval(true));
+    EXPECT_TRUE(party->isTurnInterval(false));
+    party->getPlayerUnit(1)->setHp(0);
+    EXPECT_TRUE(party->isTurnInterval(true)) << "a unit unable to act does not count";
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerSidePanels : public PlayerSide {};
+
+TEST_F(PlayerSidePanels, EmptyPanelsEverywhereAndOnlyTheFirstPlayerPartyShown) {
+    for (bool allied : {false, true}) {
+        SCOPED_TRACE(allied);
+        HarnessWorld world(oneOnOne());
+        PlayerPartyList* list = world.manager()->getPlayerPartyList();
+        list->replaceBattleParty(0, partyOf(1));
+        list->addBattleParty(partyOf(2));
+        for (int i = 0; i < list->getCount(); ++i) list->getPlayerParty(i)->createPanelManager(nullptr);
+        if (allied) list->getBattleParty(0)->changeUnitAllianceFlg(true);
+        EXPECT_EQ(list->getBattleParty(0)->isAllianceParty(), allied);
+        list->getPlayerParty(0)->getPanelManager()->clearCalls();
+        list->createNothingPanel();
+        PlayerPanelManager* first = list->getPlayerParty(0)->getPanelManager();
+        EXPECT_EQ(first->isVisibleAll(), !allied) << "an alliance party stays out of sight";
+        EXPECT_FALSE(list->getPlayerParty(1)->getPanelManager()->isVisibleAll());
+        int empty = 0;
+        for (const std::string& call : first->getCalls()) empty += call.rfind("createPanel empty", 0) == 0;
+        EXPECT_EQ(empty, 5) << "the free positions of the first party";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerSideEntries, GuestsOfALaterPartyCarryThatPartysNumber) {
+    // A unit's touch tag counts its party number: a guest numbered 0 in party 1
+    // would share party 0's tags.
+    HarnessWorld world(oneOnOne());
+    missionDeck();
+    auto* terms = new MissionTermsMst();
+    terms->setMissionID(77);
+    terms->setDeckID(900);
+    MissionTermsMstList::shared()->addObject(77, terms);
+    addDeckRow(900, 4, kGuestUnit);
+    addDeckRow(900, 5, kUnit);
+    UserMissionInfo::shared()->setMissionID(77);
+    addOwnUnit("u1", kUnit);
+    auto* deck = new UserPartyDeck();
+    deck->setFunctionType(kDeckKind);
+    deck->setDeckNo(kDeckNo);
+    auto* own = new UserPartyInfo();
+    own->setUserUnitID("u1");
+    own->setDispOrder(0);
+    deck->addObject(own);
+    auto* guest = new UserPartyInfo();
+    guest->setGuestID(std::to_string(kGuestUnit));
+    guest->setDispOrder(4);
+    deck->addObject(guest);
+    UserPartyDeckList::shared()->addObject(deck, 2);
+    UserMissionInfo::shared()->setDeckNo(kDeckNo, 2);
+    // Party 1's support is an NPC.
+    auto support = engine::adoptRef(new ReinforcementInfo());
+    support->setUnitID(kUnit);
+    support->setUserUnitID("N_3");
+    UserMissionInfo::shared()->setMissionText(2, "|" + support->getJson());
+
+    auto party = engine::adoptRef(new PlayerParty());
+    party->entry(1);
+    EXPECT_EQ(party->getpartyNum(), 1);
+    std::vector<std::string> named;
+    for (BattleUnit* unit : party->getBattleUnitList()) {
+        named.push_back(unit->getGuestID().empty() ? unit->getUserUnitID() : unit->getGuestID());
+        EXPECT_EQ(unit->getPartyNum(), 1) << named.back();
+    }
+    EXPECT_EQ(named, (std::vector<std::string>{"u1", "4_10250", "5_10010"}));
+    EXPECT_TRUE(party->getPlayerUnit(2)->isFriend()) << "the NPC support";
 }
 
 }  // namespace
