@@ -39,6 +39,7 @@ BattleManager::BattleManager() {
     BattleLog::shared()->clear();
     BattleScoreInfoList::shared()->removeAllObjects();
     BattleRewardList::shared()->removeAllObjects();
+    BattleUseItemLogList::shared()->removeAllObjects();
     BattleState* state = BattleState::shared();
     // A resumed battle has restored its flags and book values from the
     // suspend record before the manager exists: they stay.

@@ -59,7 +59,7 @@ public:
 
     // --- touches and order
     // One touch per frame; the touch counter numbers the turn's touches.
-    virtual void touchPlayer(BattleUnit* unit, int kind);
+    void touchPlayer(BattleUnit* unit, int kind) override;
     void upDataTouchFlg() { _touchedThisFrame = false; }
     // By touch index, stably (equal indexes keep their order).
     void touchIndexSort();
