@@ -276,6 +276,11 @@ void BattleManager::updateCommon() {
     BattleItemList::shared()->update();
     BattleEffectList::shared()->update();
     SSMonsterAnimeList::shared()->action();
+    updateTargetMark();
+    updateDrawSkillInfo();
+    // The footer exists once the variant has made it.
+    if (getButtonState(TAG_ITEM_BTN).exists) updateFooterBtn();
+    updateAutoBattleBtn();
     updateChild();
 }
 
