@@ -395,7 +395,7 @@ void BattleManager::actionUnitAllGuard(int waitFrames) {
         if (waitFrames != 0) u->setActionBeforeWait(waitFrames);
         party->touchPlayer(u, kOrderGuard);
         // One order per frame is the rule for fingers, not for this button.
-        if (auto* player = dynamic_cast<PlayerParty*>(party)) player->upDataTouchFlg();
+        party->upDataTouchFlg();
         BattleLog::shared()->incGuardCntData(u->getUserUnitID());
     }
 }

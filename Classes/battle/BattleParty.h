@@ -42,6 +42,8 @@ public:
     // A touch order on one of the party's units (0 attack, 1 skill, 3 guard);
     // the kinds the player steers take it.
     virtual void touchPlayer(BattleUnit*, int) {}
+    // Accepts the next order in the same frame.
+    virtual void upDataTouchFlg() {}
     BattlePartyList* getParentPartyList() const { return _parentPartyList; }
     void setParentPartyList(BattlePartyList* list) { _parentPartyList = list; }
 

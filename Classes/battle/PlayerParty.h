@@ -60,7 +60,7 @@ public:
     // --- touches and order
     // One touch per frame; the touch counter numbers the turn's touches.
     void touchPlayer(BattleUnit* unit, int kind) override;
-    void upDataTouchFlg() { _touchedThisFrame = false; }
+    void upDataTouchFlg() override { _touchedThisFrame = false; }
     // By touch index, stably (equal indexes keep their order).
     void touchIndexSort();
     // By whole-number default Y, stably; the action orders follow.

@@ -95,7 +95,7 @@ public:
     int getSide() const { return _side; }
     // A touch order reaches the fixture unit; one per frame, as for players.
     void touchPlayer(BattleUnit* unit, int kind) override;
-    void upDataTouchFlg() { _touchedThisFrame = false; }
+    void upDataTouchFlg() override { _touchedThisFrame = false; }
     // -1 the party's own answer, else whether combos may be used.
     bool isEnableXqb() override { return xqbEnable < 0 ? BattleParty::isEnableXqb() : xqbEnable != 0; }
     int xqbEnable = -1;
