@@ -340,9 +340,7 @@ bool BattleManager::isMenuBtnEnable() {
 bool BattleManager::isTurnInterval(bool withUnique) {
     PlayerPartyList* players = getPlayerPartyList();
     if (_exitBattleFlg || !players || !players->isMyTurn()) return false;
-    BattleParty* party = players->getActiveBattleParty();
-    if (!party) return false;
-    for (BattleUnit* u : party->getBattleUnitList()) {
+    for (BattleUnit* u : players->getBattleUnitList()) {
         if (!u->isActionEnable()) continue;
         if (u->isStartAction() || u->isEndAction()) return false;
     }

@@ -563,19 +563,24 @@ std::string lockName(HarnessManager* manager) {
 
 }  // namespace
 
-void installFixtureItem() {
+void addItemRecords(int itemId, int skillId, const std::string& processes) {
     auto* skill = new SkillMst();
-    skill->setSkillID(kFixtureItemSkillID);
+    skill->setSkillID(skillId);
     SkillMstList::shared()->storeRecord(skill);
     auto* level = new SkillLevelMst();
-    level->setSkillID(kFixtureItemSkillID);
+    level->setSkillID(skillId);
     level->setLv(1);
-    level->setProcessParamText("2:" + std::to_string(kFixtureEffectProcessID) + ":2:1:30@0@0@0:0");
+    level->setProcessParamText(processes);
     SkillLevelMstList::shared()->storeRecord(level);
     auto* item = new ItemMst();
-    item->setItemID(kFixtureItemID);
-    item->setBattleSkillID(kFixtureItemSkillID);
-    ItemMstList::shared()->addObject(kFixtureItemID, item);
+    item->setItemID(itemId);
+    item->setBattleSkillID(skillId);
+    ItemMstList::shared()->addObject(itemId, item);
+}
+
+void installFixtureItem() {
+    addItemRecords(kFixtureItemID, kFixtureItemSkillID,
+                   "2:" + std::to_string(kFixtureEffectProcessID) + ":2:1:30@0@0@0:0");
     auto* slot = new BattleEquipItemInfo();
     slot->setItemID(kFixtureItemID);
     slot->setDispOrder(0);

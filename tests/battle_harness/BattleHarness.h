@@ -342,6 +342,9 @@ FightResult runFight(const FightScript& script);
 // Plays one touch step on the world's manager through the driver.
 class TouchDriver;
 void applyTouch(HarnessWorld& world, TouchDriver& driver, const TouchStep& step);
+// An item whose battle skill has the level-1 processes (createParams text):
+// its item, skill and skill level records.
+void addItemRecords(int itemId, int skillId, const std::string& processes);
 // Installs the fixture item's records and equips it (two uses).
 void installFixtureItem();
 // Two against two with QB and SQB skills, steered by touches: a tap, a QB

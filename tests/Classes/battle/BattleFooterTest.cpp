@@ -12,8 +12,6 @@
 #include "base/AutoreleasePool.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleState.h"
-#include "master/ItemMst.h"
-#include "master/SkillMst.h"
 #include "player/BattleEquipItemInfo.h"
 #include "player/LocalSaveData.h"
 #include "player/UserConfigInfo.h"
@@ -40,21 +38,6 @@ FightScript oneOnOne() {
     script.players = {UnitSetup{1200, 120, "", 100, 0, "", false}};
     script.enemies = {UnitSetup{1500, 90, "", 80, 0, "", false}};
     return script;
-}
-
-void addItem(int itemId, int skillId, const std::string& processes) {
-    auto* skill = new SkillMst();
-    skill->setSkillID(skillId);
-    SkillMstList::shared()->storeRecord(skill);
-    auto* level = new SkillLevelMst();
-    level->setSkillID(skillId);
-    level->setLv(1);
-    level->setProcessParamText(processes);
-    SkillLevelMstList::shared()->storeRecord(level);
-    auto* item = new ItemMst();
-    item->setItemID(itemId);
-    item->setBattleSkillID(skillId);
-    ItemMstList::shared()->addObject(itemId, item);
 }
 
 class BattleFooter : public tv2test::GameTestFixture {
@@ -168,7 +151,7 @@ TEST_F(BattleFooter, TheAutoSwitchHidesTheFooterAndSlidesTheOptionPanel) {
 }
 
 TEST_F(BattleFooter, AComboGaugeItemIsUsableOnlyWhileTheGaugeCanStillFill) {
-    addItem(kComboItem, kComboSkill, "61:0:2:1:50:0");
+    addItemRecords(kComboItem, kComboSkill, "61:0:2:1:50:0");
     HarnessParty* party = playerParty();
     party->xqbEnable = 1;
     party->setXqbGaugeLimit(100);
@@ -180,7 +163,7 @@ TEST_F(BattleFooter, AComboGaugeItemIsUsableOnlyWhileTheGaugeCanStillFill) {
     party->clearXqbGauge();
     party->xqbEnable = 0;
     EXPECT_FALSE(manager()->isEnableItem(kComboItem)) << "no combo for this party";
-    addItem(kComboItem + 1, kComboSkill + 1, "61:0:2:1:50:0,2:0:2:1:30:0");
+    addItemRecords(kComboItem + 1, kComboSkill + 1, "61:0:2:1:50:0,2:0:2:1:30:0");
     EXPECT_TRUE(manager()->isEnableItem(kComboItem + 1)) << "another process makes it usable";
     EXPECT_FALSE(manager()->isEnableItem(4242)) << "no item record";
 }
@@ -201,7 +184,7 @@ TEST_F(BattleFooter, UsingAnItemSpendsOneAndLogsIt) {
 
 TEST_F(BattleFooter, AnItemThatIsNotEquippedChangesNothing) {
     installFixtureItem();
-    addItem(kComboItem, kComboSkill, "2:0:2:1:30@0@0@0:0");  // has records, but is not in a slot
+    addItemRecords(kComboItem, kComboSkill, "2:0:2:1:30@0@0@0:0");  // has records, but is not in a slot
     FixtureUnit* unit = world->player(0);
     unit->setHp(600);
     EXPECT_EQ(manager()->useItem(0, kComboItem), 0);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "BattleHarness.h"
 #include "BattleNumbersUnit.h"
 #include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "battle/BattleUnitBuffList.h"
 #include "master/ItemMst.h"
-#include "master/SkillMst.h"
 
 namespace {
 
@@ -31,19 +31,8 @@ protected:
     }
     // An item whose skill has the processes (createParams text).
     static const ItemMst* itemWith(const std::string& processes, int itemId = kItem, int skillId = kSkill) {
-        auto* skill = new SkillMst();
-        skill->setSkillID(skillId);
-        SkillMstList::shared()->storeRecord(skill);
-        auto* level = new SkillLevelMst();
-        level->setSkillID(skillId);
-        level->setLv(1);
-        level->setProcessParamText(processes);
-        SkillLevelMstList::shared()->storeRecord(level);
-        auto* item = new ItemMst();
-        item->setItemID(itemId);
-        item->setBattleSkillID(skillId);
-        ItemMstList::shared()->addObject(itemId, item);
-        return item;
+        battleharness::addItemRecords(itemId, skillId, processes);
+        return ItemMstList::shared()->getObject(itemId);
     }
     static std::string process(int id, const std::string& params) {
         return std::to_string(id) + ":0:2:1:" + params + ":0";
