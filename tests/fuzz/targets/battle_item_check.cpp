@@ -3,6 +3,7 @@
 // (BattleUnit::isUseItem, process by process through isUseItemCheck): the
 // answer does not change when asked again, and on a dead unit it is exactly
 // whether a revival process is among them.
+#include "FuzzBattleUnit.h"
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
 #include "base/AutoreleasePool.h"
@@ -19,26 +20,20 @@ namespace {
 constexpr int kItem = 7001;
 constexpr int kSkill = 7101;
 
-class ItemCheckUnit : public BattleUnit {
+// A living player unit with HP to heal.
+class ItemCheckUnit : public tv2fuzz::FuzzBattleUnit {
 public:
-    ItemCheckUnit() {
+    ItemCheckUnit() : FuzzBattleUnit(TYPE_PLAYER) {
         setBaseHp(1000);
         setHp(400);
     }
-    BattlePartyList* getMyPartyList() override { return nullptr; }
-    BattlePartyList* getOtherPartyList() override { return nullptr; }
-    int getElement() const override { return 1; }
-    int getType() const override { return TYPE_PLAYER; }
-    bool isMyTurn() override { return true; }
-    int getActionMoveType() const override { return 1; }
-    int getMoveSpeed() const override { return 1; }
-    int getEffectProcessID() const override { return 0; }
-    void checkCmdInput() override {}
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = (tv2fuzz::setUpGame(), true);
+    (void)ready;
     const std::string text = tv2fuzz::text(data, size);
     auto* skill = new SkillMst();
     skill->setSkillID(kSkill);
