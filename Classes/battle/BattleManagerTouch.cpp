@@ -247,12 +247,18 @@ void BattleManager::touchEndedChildBattle(engine::Touch* touch, engine::Event*, 
                 break;
             }
             if (touchIndex > 1) continue;
+            // A confused unit is judged once for this touch.
+            int confused = -1;
+            auto isConfused = [&confused, u] {
+                if (confused < 0) confused = confusedChoice(u) ? 1 : 0;
+                return confused == 1;
+            };
             bool skillOrdered = false;
             if (isActionctionOpeCheck(false, true, false, false, false) && u->isReserveSkill()) {
                 BattleUnitSkill* chosen = nullptr;
                 if (u->isUseExtraSkill() && dx >= 30 && dy < 20 && dy >= -120) chosen = u->getExtraSkill();
                 else if (u->isUseNormalSkill() && dy <= -30) chosen = u->getSkill();
-                if (chosen && !confusedChoice(u)) {
+                if (chosen && !isConfused()) {
                     u->setSelectSkill(chosen);
                     if (getTouchClock() - _touchBeganClock <= FLICK_TIME_LIMIT) {
                         _readySkillCutin = true;
@@ -266,7 +272,7 @@ void BattleManager::touchEndedChildBattle(engine::Touch* touch, engine::Event*, 
                 }
             }
             if (isActionctionOpeCheck(false, false, false, false, true) && reserved && dy >= 60 && dx >= -100 &&
-                dx <= 100 && !confusedChoice(u)) {
+                dx <= 100 && !isConfused()) {
                 party->touchPlayer(u, kOrderGuard);
                 BattleLog::shared()->incGuardCntData(u->getUserUnitID());
                 u->cancelReserveAttack();
