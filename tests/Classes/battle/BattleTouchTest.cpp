@@ -250,3 +250,50 @@ TEST_F(BattleTouch, AutoBattleTakesNoFingerOrders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleTouch, TutorialGuidesUseTheirOwnFile) {
+    struct Case {
+        int mode;
+        const char* file;
+        const char* anime;
+    } cases[] = {{0, BattleManager::FLICK_NAVI_FILE, "sbg/anime"},
+                 {2, BattleManager::FLICK_NAVI_TUTORIAL_FILE, "qb/anime"},
+                 {4, BattleManager::FLICK_NAVI_TUTORIAL_FILE, "alt/anime"}};
+    for (const Case& c : cases) {
+        BattleState::shared()->setTutorialMode(c.mode);
+        driver->begin(panel(0));
+        EXPECT_EQ(manager()->getFlickNavi().file, c.file) << c.mode;
+        EXPECT_EQ(manager()->getFlickNavi().anime, c.anime) << c.mode;
+        driver->cancel();
+        BattleState::shared()->setTutorialMode(0);
+        manager()->offFlickNavi();
+    }
+}
+
+TEST_F(BattleTouch, AMoveWithinTheSameWholeUnitIsNoMove) {
+    const engine::Rect p0 = HarnessManager::panelRect(0);
+    const engine::Vec2 nearTop(p0.origin.x + 50.2f, p0.origin.y + 5.3f);
+    driver->begin(nearTop);
+    driver->move(engine::Vec2(nearTop.x + 0.5f, nearTop.y + 0.6f));
+    driver->end(engine::Vec2(nearTop.x, nearTop.y - 40));
+    EXPECT_EQ(orders(), "") << "not a flick, and a tap that left the panel";
+    build(touchTwoOnOne());
+    driver->begin(nearTop);
+    driver->move(engine::Vec2(nearTop.x, nearTop.y - 1));
+    driver->end(engine::Vec2(nearTop.x, nearTop.y - 40));
+    EXPECT_EQ(orders(), "order P0 skill qb");
+}
+
+TEST_F(BattleTouch, ALongPressOnAnEnemyAsksForItsStatusList) {
+    FixtureUnit* enemy = world->enemy(0);
+    driver->begin(centreOf(manager()->getUnitRect(enemy->getBasePartyPosition(), 2)));
+    manager()->clearHostRequests();
+    driver->longPress(1);
+    ASSERT_FALSE(manager()->getHostRequests().empty());
+    EXPECT_EQ(manager()->getHostRequests().back(), "scene BattleBuffListScene 41 0");
+    driver->cancel();
+}
+
+}  // namespace
