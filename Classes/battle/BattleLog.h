@@ -99,6 +99,7 @@ public:
         _unitData.push_back({"damage", id, physical, magic, 0});
     }
     void setSparkData(const std::string& id, int n) { _unitData.push_back({"spark", id, n, 0, 0}); }
+    void incGuardCntData(const std::string& id) { _unitData.push_back({"guard", id, 1, 0, 0}); }
     void setTurnMaxUnitDamageData(const std::string& id, int physical, int magic) {
         _unitData.push_back({"turnMaxDamage", id, physical, magic, 0});
     }
@@ -275,8 +276,8 @@ private:
 };
 
 // The battle items used in the running battle.
-// Least form: none is recorded, so the suspend text is empty; texts read
-// back are counted only.
+// Least form: the ids are kept, but the suspend text is still empty and
+// texts read back are counted only.
 class BattleUseItemLogList {
 public:
     static BattleUseItemLogList* shared() {
@@ -286,7 +287,12 @@ public:
     std::string getCsv() const { return std::string(); }
     void loadCsv(const std::string&) { ++_suspendTextsRead; }
     int getSuspendTextsRead() const { return _suspendTextsRead; }
+    // The master id of each item used in this battle, in use order.
+    void addItemID(int itemId) { _itemIDs.push_back(itemId); }
+    const std::vector<int>& getItemIDs() const { return _itemIDs; }
+    void removeAllObjects() { _itemIDs.clear(); }
 
 private:
     int _suspendTextsRead = 0;
+    std::vector<int> _itemIDs;
 };

@@ -39,6 +39,7 @@ BattleManager::BattleManager() {
     BattleLog::shared()->clear();
     BattleScoreInfoList::shared()->removeAllObjects();
     BattleRewardList::shared()->removeAllObjects();
+    BattleUseItemLogList::shared()->removeAllObjects();
     BattleState* state = BattleState::shared();
     // A resumed battle has restored its flags and book values from the
     // suspend record before the manager exists: they stay.
@@ -275,6 +276,11 @@ void BattleManager::updateCommon() {
     BattleItemList::shared()->update();
     BattleEffectList::shared()->update();
     SSMonsterAnimeList::shared()->action();
+    updateTargetMark();
+    updateDrawSkillInfo();
+    // The footer exists once the variant has made it.
+    if (getButtonState(TAG_ITEM_BTN).exists) updateFooterBtn();
+    updateAutoBattleBtn();
     updateChild();
 }
 

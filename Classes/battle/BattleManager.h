@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,12 +15,15 @@ class Touch;
 }  // namespace engine
 
 class AutoPartyList;
+class BattleEquipItemInfo;
 class BattlePartyList;
+class BattleParty;
 class BattleUnit;
 class EnemyPartyList;
 class GameScene;
 class LayoutControl;
 class PlayerPartyList;
+class PlayerUnit;
 
 // Runs one battle (one wave of a mission, or one arena fight). The host scene
 // creates it, calls initialize once, initBattle at each wave, update every
@@ -25,9 +31,14 @@ class PlayerPartyList;
 // the party lists, decides frame by frame when the acting side has finished
 // and the turn passes, when the battle is won or lost, and when a suspend
 // record is to be written. The variants (mission, arena) fill the pure hooks.
-// Least form: touch input, footer buttons, auto-battle panel, cut-ins,
-// special battle rules, stage, HUD and timers are the later parts' and do
-// nothing here (their requests never come); no score-attack setting is read.
+// Touches on the unit panels order attacks, skills and guards; a touch on an
+// enemy locks it as the target; the footer, turn counter, auto-battle switch
+// and item panel keep their state frame by frame.
+// Least form: buttons, the lock mark, the flick guide and the turn label are
+// kept as state (what would be shown, enabled and played) and nothing is
+// drawn for them; the scenes they open and the sounds they play are recorded
+// as requests. Cut-ins, special battle rules, stage, HUD and timers are the
+// later parts' and do nothing here; no score-attack setting is read.
 class BattleManager : public engine::Node {
 public:
     static constexpr int SIDE_PLAYER = 1;
@@ -50,20 +61,20 @@ public:
 
     // --- the virtual operations, in slot order
     virtual BattlePartyList* getAlliancePartyList() { return nullptr; }
-    virtual void initializeUI() {}
-    virtual bool onTouchBegan(engine::Touch*, engine::Event*) { return true; }
-    virtual void onTouchMoved(engine::Touch*, engine::Event*) {}
-    virtual void onTouchLong(engine::Touch*, engine::Event*) {}
-    virtual void onTouchEnded(engine::Touch*, engine::Event*) {}
-    virtual void onTouchCancelled(engine::Touch*, engine::Event*) {}
+    virtual void initializeUI();
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchLong(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
     virtual void onTouchesBegan(const std::vector<engine::Touch*>&, engine::Event*) {}
     virtual void onTouchesMoved(const std::vector<engine::Touch*>&, engine::Event*) {}
     virtual void onTouchesEnded(const std::vector<engine::Touch*>&, engine::Event*) {}
     virtual void onTouchesCancelled(const std::vector<engine::Touch*>&, engine::Event*) {}
     virtual bool isBattleEnd();
     virtual bool isStartBattle();
-    virtual void createTurnCntLabel() {}
-    virtual void updateTurnCnt() {}
+    virtual void createTurnCntLabel();
+    virtual void updateTurnCnt();
     virtual void checkBattleScript(BattleUnit*) {}
     virtual void createScriptParty(std::string, std::string) = 0;
     virtual void releaseScriptParty() = 0;
@@ -94,7 +105,7 @@ public:
     virtual void setBgEffectOnTimer(int) {}
     virtual void setBgEffectOffTimer(int) {}
     virtual engine::Rect getUnitRect(int, int) { return engine::Rect(); }
-    virtual void setEnemyTouchArea() {}
+    virtual void setEnemyTouchArea();
     virtual void* getPlayerPanelManager() = 0;
     virtual void initPlayerPanel(BattleUnit*) = 0;
     virtual void updatePlayerStateIcon(BattleUnit*) = 0;
@@ -224,17 +235,28 @@ public:
     void setFocusTarget(BattleUnit* u) { _focusTarget = u; }
     BattleUnit* getLockTarget() const { return _lockTarget; }
     void setLockTarget(BattleUnit* u) { _lockTarget = u; }
-    BattleUnit* getHpDispEnemyUnit() const { return _hpDispEnemyUnit; }
+    // The enemy whose HP is shown: the lock while selectable, else the shown
+    // one while it has HP, else the focus when it has HP.
+    BattleUnit* getHpDispEnemyUnit();
     void setHpDispEnemyUnit(BattleUnit* u) { _hpDispEnemyUnit = u; }
-    void lockOff() { _lockTarget = nullptr; }
+    void lockOn(BattleUnit* unit);
+    void lockOff();
+    void updateTargetMark();
+    // The target button: steps the lock through the selectable enemies; with
+    // one selectable enemy and a lock, releases it.
+    void changeTarget();
+    void changeNextTarget();
+    void changeEnemyFocus();
+    void touchMonster(BattleUnit* unit);
+    void setLockMarkVisible(bool visible);
+    bool isLockMarkVisible() const { return _lockMarkVisible; }
+    int getTargetIndex() const { return _targetIndex; }
     // The enemy the player's attacks go to: the lock, else the focus while
     // it survives the damage reserved against it, else the first survivor
     // (which becomes the focus), else a selectable enemy drawn at random.
     BattleUnit* getTarget();
-    // The flick guide and the skill description a touch closes (least form:
-    // neither is shown yet).
-    virtual void offFlickNavi() {}
-    virtual void clearSkillInfo() {}
+    virtual void offFlickNavi();
+    virtual void clearSkillInfo();
 
     // --- requests of the unit numbers (least form: the cut-in and the panel
     // shake are only recorded; break-end scripts are queued, not played)
@@ -268,6 +290,162 @@ public:
     void scriptEventMonsterInitMove() {}
     void sparkDrawFlagCal(bool) {}
     void updateSparkDrawCal() {}
+
+
+    // --- touch input (BattleManagerTouch.cpp)
+    static constexpr int LAYER_FIELD_TOUCH = 2;
+    static constexpr int LAYER_PANEL_TOUCH = 25;
+    static constexpr int LAYER_FOOTER = 26;
+    static constexpr int LAYER_ITEM_PANEL = 27;
+    static constexpr int LAYER_AUTO_PANEL = 28;
+    static constexpr int LAYER_TOP_BUTTONS = 30;
+    static constexpr int TAG_PANEL_BASE = 100;
+    static constexpr int TAG_FIELD_PLAYER_BASE = 600;
+    static constexpr int TAG_FIELD_ENEMY_BASE = 700;
+    static constexpr int TAG_TURN_CNT_BTN = 1000;
+    static constexpr int TAG_ITEM_BTN = 1010;
+    static constexpr int TAG_ITEM_BACK_BTN = 1015;
+    static constexpr int TAG_TARGET_BTN = 1120;
+    static constexpr int TAG_GUARD_BTN = 1130;
+    static constexpr int TAG_SUPPORT_SWITCH = 1145;
+    static constexpr int TAG_MENU_BTN = 1150;
+    static constexpr int TAG_XQB_BTN_BASE = 1200;
+    static constexpr int TAG_AUTO_ON = 1516;
+    static constexpr int TAG_AUTO_OFF = 1517;
+    static constexpr int TAG_REPEAT_STOP = 1518;
+    static constexpr int TAG_AUTO_OPTION_BASE = 1519;
+    // A skill flick slower than this (microseconds since the touch began)
+    // orders nothing.
+    static constexpr int64_t FLICK_TIME_LIMIT = 999999;
+    static constexpr int LONG_TOUCH_NAVI_CALLS = 8;
+    static constexpr int SKILL_INFO_DELAY = 20;
+    static constexpr const char* FLICK_NAVI_FILE = "spritestudio/battle/qb_flick/qb_flick_object.ssbp";
+    static constexpr const char* FLICK_NAVI_TUTORIAL_FILE = "spritestudio/battle/qb_flick/qb_flick_object_tutorial.ssbp";
+
+    // The clock of the flick time limit: microseconds on a monotonic clock,
+    // so that the limit does not stretch with the processor's load. Null
+    // restores the steady clock.
+    using TouchClock = std::function<int64_t()>;
+    static void setTouchClock(TouchClock clock);
+    static int64_t getTouchClock();
+
+    static int getPlayerTouchTag(int base, int position, int partyNumber) { return base + position + 10 * partyNumber; }
+    static int getPlayerTouchTag(int base, int position, BattleUnit* unit);
+    // Whether a touch lies on the tagged rectangle or node of the layer.
+    virtual bool isTouchTag(engine::Touch* touch, int layerId, int tagId);
+    void touchBeganChildBattle(engine::Touch* touch, engine::Event* event, int touchIndex);
+    void touchMovedChildBattle(engine::Touch* touch, engine::Event* event, int touchIndex);
+    void touchEndedChildBattle(engine::Touch* touch, engine::Event* event, int touchIndex);
+    void touchLongChildBattle(engine::Touch* touch, engine::Event* event);
+    // The tutorial gate: in a tutorial step only that step's operation, and
+    // never a guard.
+    bool isActionctionOpeCheck(bool tap, bool flick, bool xqb, bool unique, bool guard);
+    void setPlayerTouchTag();
+    void onFlickNavi(BattleUnit* unit, const engine::Vec2& position);
+    // The guide animation by what the unit can use (skill, extra, unique).
+    static std::string flickNaviFileName(bool skill, bool extra, bool unique);
+    std::string getFlickNaviFileName(BattleUnit* unit);
+    void onFlickAnimeVisibleOn();
+    void requestSkillInfo(BattleUnit* unit, int delay);
+    void requestSkillInfoChange(BattleUnit* unit);
+    void updateDrawSkillInfo();
+    // Every unit of the active party that can act guards (the guard-all
+    // confirmation's yes); waitFrames delays each one's start.
+    void actionUnitAllGuard(int waitFrames);
+    BattleUnit* getSkillInfoUnit() const { return _skillInfoUnit; }
+    int getSkillInfoDelay() const { return _skillInfoDelay; }
+    bool isSkillInfoShown() const { return _skillInfoShown; }
+    bool isTouchActive() const { return _touchActiveFlg; }
+
+    // The flick guide as it would play.
+    struct FlickNavi {
+        bool exists = false;
+        bool visible = false;
+        bool playing = false;
+        std::string file;
+        std::string anime;
+        engine::Vec2 position;
+    };
+    const FlickNavi& getFlickNavi() const { return _flickNavi; }
+    int getLongTouchCnt() const { return _longTouchCnt; }
+    bool isFlickNaviShown() const { return _flickNaviShownFlg; }
+
+    // What the manager asked of the host (scenes, confirmations, sounds),
+    // one text per request in order: "scene BattleBuffListScene 41 3",
+    // "confirm 3001 ALL_GUARD_CONFIRM", "se ok".
+    const std::vector<std::string>& getHostRequests() const { return _hostRequests; }
+    void clearHostRequests() { _hostRequests.clear(); }
+
+    // --- footer, auto battle, items and menu (BattleManagerFooter.cpp)
+    struct ButtonState {
+        bool exists = false;
+        bool enabled = true;
+        bool visible = true;
+    };
+    // The state of a button by its tag; a button not made reads as absent.
+    ButtonState getButtonState(int tag) const;
+    void createCommonSprite();
+    void createTurnCntBtn();
+    void createAutoBtn();
+    void createAutoPanel();
+    void updateFooterBtn();
+    void updateItemBtn();
+    void updateItemArea();
+    void updateMenuBtn();
+    void updateGuardBtn();
+    void updateTargetBtn();
+    void setFooterBtnVisible(bool visible);
+    void setMenuBtnEnable(bool enable) { _menuBtnEnable = enable; }
+    void uodateItemIcon();
+    bool isItemAreaMasked() const { return _itemAreaMasked; }
+    void setItemUseEnable(bool enable);
+    bool isItemUseEnable() const { return _itemUseEnable; }
+    bool isItemUse() const { return false; }
+    bool isEnableAutoBattle();
+    bool isAutoOptionDispFlg();
+    void updateAutoBattleBtn();
+    void updateAutoBattleBtnValid(bool valid);
+    void updatePanelBtn(bool valid);
+    void autoBattlePlay(bool on);
+    void updateAutoPanel();
+    int getAutoPanelOffsetY() const { return _autoPanelOffsetY; }
+    void autoTouchEnd(engine::Touch* touch);
+    void autoBattleOptionPlay(int tag);
+    void autoPanelBtnEnable(int index, bool enable);
+    void updateAutoRepeatStopBtn();
+    void updateAutoPtScrollBtn();
+    bool isAutoPtScrollBtnVisible() const { return _autoPtScrollVisible; }
+    // The automatic party record "a|b$a|b..."; false when (a, b) is there.
+    bool incAutoPartyInfo(int a, int b);
+    const std::string& getAutoPartyInfo() const { return _autoPartyInfo; }
+    void setAutoPartyInfo(const std::string& text) { _autoPartyInfo = text; }
+    void setAutoOptionButtonDispFlg(bool v) { _autoOptionButtonDispFlg = v; }
+    bool getAutoOptionButtonDispFlg() const { return _autoOptionButtonDispFlg; }
+    void updateTurnCntBtn(bool enable);
+    const std::string& getTurnCntText() const { return _turnCntText; }
+    bool isTurnCntMasked() const { return _turnCntMasked; }
+    void confirmAnswerYes(int id);
+    void confirmAnswerNo(int id);
+    void errDebugDialog(const std::string&) {}
+    void openItemPanel();
+    void closeItemPanel();
+    bool isItemPanelOpen() const { return _itemPanelOpenFlg; }
+    void showBattleMenu();
+    bool isMenuBtnEnable();
+    // --- unit queries of the buttons and hosts
+    bool isTurnInterval(bool withUnique);
+    bool isActionEnable();
+    bool isWaitActionCheck();
+    bool isPlayerErase();
+    int friendUnitCount();
+    void buffDrawUpdate(bool on);
+    // Spends one of the equipped item on the unit at position (the item
+    // target choice); the count left. An item not equipped, used up or
+    // without records changes nothing and answers 0.
+    int useItem(int position, int itemId);
+    bool isEnableItem(int itemId);
+    // Refreshes HP and gauges of the active party after an item.
+    void updatePlayerPartyStatus();
 
 protected:
     // Drops the targets that name a unit of the list about to be released.
@@ -308,4 +486,38 @@ protected:
     bool _lastEnemyBgmOutOff = false;
     BattleUnit* _skillCutinUnit = nullptr;
     std::vector<std::pair<int, BattleUnit*>> _breakEndScripts;
+
+    // touch state
+    engine::Vec2 _touchBeganPos;
+    engine::Vec2 _touchLastPos;
+    int64_t _touchBeganClock = 0;
+    bool _touchActiveFlg = false;
+    bool _touchMovedFlg = false;
+    bool _flickNaviShownFlg = false;
+    int _longTouchCnt = 0;
+    FlickNavi _flickNavi;
+    BattleUnit* _skillInfoUnit = nullptr;
+    int _skillInfoDelay = 0;
+    bool _skillInfoShown = false;
+    bool _lockMarkExists = false;
+    bool _lockMarkVisible = false;
+    std::vector<std::string> _hostRequests;
+    // footer state
+    std::map<int, ButtonState> _buttons;
+    bool _menuBtnEnable = true;
+    int _autoPanelOffsetY = 140;
+    bool _autoPanelExists = false;
+    bool _autoOptionButtonDispFlg = false;
+    bool _autoPtScrollVisible = false;
+    bool _itemUseEnable = true;
+    bool _itemPanelOpenFlg = false;
+    bool _itemPanelExists = false;
+    bool _itemAreaMasked = false;
+    std::string _autoPartyInfo;
+    std::string _turnCntText;
+    bool _turnCntMasked = false;
+    void addButton(int tag) { _buttons[tag] = ButtonState{true, true, true}; }
+    void setButton(int tag, bool enabled, bool visible);
+    void setButtonEnabled(int tag, bool enabled);
+    void request(const std::string& text) { _hostRequests.push_back(text); }
 };

@@ -9,6 +9,7 @@
 #include "battle/BattleNumber.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
+#include "master/XQBMst.h"
 #include "rules/GameUtils.h"
 
 namespace {
@@ -358,6 +359,19 @@ void BattleParty::incTotalTurnDamge(int physical, int magic) {
     _turnDamage = battlenum::sum(_turnDamage, both);
     _totalDamage = battlenum::sum(_totalDamage, both);
     damageLog();
+}
+
+bool BattleParty::isEnableXqb() {
+    // The enemy kinds are not player parties: no combo is theirs.
+    if (!isPlayer()) return false;
+    return !XQBMstList::shared()->getAvailabelMst(getBattleUnitList(), -1).empty();
+}
+
+bool BattleParty::isEnableUnique() const {
+    for (BattleUnit* u : _units) {
+        if (!u->isDead() && !u->getUniqueSkillList().empty()) return true;
+    }
+    return false;
 }
 
 int BattleParty::getAliveCnt() const {

@@ -39,6 +39,11 @@ public:
     virtual void nextBattleReady();
     virtual void exitBattle(bool keepHits);
     virtual bool isEscape() { return false; }
+    // A touch order on one of the party's units (0 attack, 1 skill, 3 guard);
+    // the kinds the player steers take it.
+    virtual void touchPlayer(BattleUnit*, int) {}
+    // Accepts the next order in the same frame.
+    virtual void upDataTouchFlg() {}
     BattlePartyList* getParentPartyList() const { return _parentPartyList; }
     void setParentPartyList(BattlePartyList* list) { _parentPartyList = list; }
 
@@ -140,6 +145,12 @@ public:
     void clearXqbGauge() { _xqbGaugeValue = 0; }
     virtual int getXqbGaugeLimit() const { return _xqbGaugeLimit; }
     virtual void setXqbGaugeLimit(int v) { _xqbGaugeLimit = v; }
+    bool isFullXqbGauge() const { return _xqbGaugeValue >= getXqbGaugeLimit(); }
+    // Whether the party can use a combo at all: one combo record fits its
+    // units. Enemy and automatic kinds answer false.
+    virtual bool isEnableXqb();
+    // Some unit that is not dead carries a unique skill.
+    bool isEnableUnique() const;
 
     // --- counters
     void incTotalTurnDamge(int physical, int magic);

@@ -25,6 +25,7 @@ class BattleManager;
 class BattleParty;
 class BattlePartyList;
 class AIMst;
+class ItemMst;
 class MonsterMst;
 class UnitMst;
 class UserUnitInfoBase;
@@ -928,6 +929,21 @@ public:
     void updateBattleEvent();
     int getXqbSkillLevel() const { return _xqbSkillLevel; }
     bool isUseItem() const { return _useItem; }
+    // Whether the battle item would change anything on this unit: one of its
+    // skill's level-1 processes would take effect (no process runs, no
+    // random number is drawn).
+    bool isUseItem(const ItemMst* item);
+    // The test of one process; params as getCommandParams gives them.
+    bool isUseItemCheck(int processID, const std::vector<std::string>& params);
+    // The order a touch prepares on the unit's panel: an attack, or the skill
+    // a flick may then choose; the touch's end turns it into an order or
+    // drops it.
+    void reserveAttack() { _reserveAttackFlg = true; }
+    void cancelReserveAttack() { _reserveAttackFlg = false; }
+    bool isReserveAttack() const { return _reserveAttackFlg; }
+    void reserveSkill() { _reserveSkillFlg = true; }
+    void cancelReserveSkill() { _reserveSkillFlg = false; }
+    bool isReserveSkill() const { return _reserveSkillFlg; }
     void setUseItem(bool v) { _useItem = v; }
     void turnSkillUsedListAdd(int id) {
         if (id > 0) _turnSkillUsedList.push_back(id);
@@ -1195,6 +1211,7 @@ protected:
     engine::RefPtr<BattleUnitSkill> _useSkill;
     engine::RefVector<BattleUnitSkill> _skillList;
     bool _reserveSkillFlg = false;
+    bool _reserveAttackFlg = false;
     bool _skillCutinRequested = false;
     int _nowSkillGage = 0;
     int _nowExtraSkillGage = 0;

@@ -58,8 +58,8 @@ public:
 
     // --- touches and order
     // One touch per frame; the touch counter numbers the turn's touches.
-    virtual void touchPlayer(BattleUnit* unit, int kind);
-    void upDataTouchFlg() { _touchedThisFrame = false; }
+    void touchPlayer(BattleUnit* unit, int kind) override;
+    void upDataTouchFlg() override { _touchedThisFrame = false; }
     // By touch index, stably (equal indexes keep their order).
     void touchIndexSort();
     // By whole-number default Y, stably; the action orders follow.

@@ -1,5 +1,12 @@
 #include "BattleHarness.h"
 
+#include "TouchDriver.h"
+#include "battle/BattleLog.h"
+#include "core/Touch.h"
+#include "master/ItemMst.h"
+#include "master/SkillMst.h"
+#include "player/BattleEquipItemInfo.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -112,6 +119,35 @@ FixtureUnit::FixtureUnit(int side, const UnitSetup& setup) : _side(side), _eleme
     addSkill(skill);
     skill->release();
     setActiveSkill();
+    if (setup.sqb) {
+        auto* extra = new BattleUnitSkill();
+        extra->setSkillID(kFixtureSkillID + 1);
+        extra->setPhysicalAtkRate(100);
+        extra->setProcessParamStr(kFixtureSkillProcesses);
+        extra->createParams();
+        setExtraSkill(extra);
+        extra->release();
+        _hasSqb = true;
+    }
+}
+
+void FixtureUnit::takeOrder(int kind) {
+    _order = kind;
+    _touched = true;
+}
+
+void HarnessParty::touchPlayer(BattleUnit* unit, int kind) {
+    auto* fixture = dynamic_cast<FixtureUnit*>(unit);
+    if (!fixture || _touchedThisFrame || !fixture->isMyTurn()) return;
+    fixture->takeOrder(kind);
+    _touchedThisFrame = true;
+    if (auto* manager = dynamic_cast<HarnessManager*>(getBattleManager())) {
+        static const char* const names[] = {"attack", "skill", "wait", "guard"};
+        const BattleUnitSkill* skill = fixture->getSelectSkill();
+        std::string what = kind >= 0 && kind <= 3 ? names[kind] : std::to_string(kind);
+        if (kind == BattleUnit::ACTION_SKILL && skill) what += skill == fixture->getExtraSkill() ? " sqb" : " qb";
+        manager->orders.push_back("order P" + std::to_string(fixture->getBasePartyPosition()) + " " + what);
+    }
 }
 
 BattlePartyList* FixtureUnit::getMyPartyList() {
@@ -131,6 +167,26 @@ BattlePartyList* FixtureUnit::getOtherPartyList() {
 bool FixtureUnit::isMyTurn() { return BattleState::shared()->isMyTurn(_side); }
 
 void FixtureUnit::checkCmdInput() {
+    auto* manager = dynamic_cast<HarnessManager*>(getBattleManager());
+    if (_side == 1 && manager && (manager->waitForTouch || _order >= 0) && !BattleState::shared()->isAutoBattle(true)) {
+        if (_order < 0) return;  // waiting for a finger
+        const int order = _order;
+        _order = -1;
+        if (order == ACTION_GUARD) {
+            setActionType(ACTION_GUARD);
+            setTarget(this);
+        } else if (order == ACTION_SKILL) {
+            setAiTargetList();
+            setActionType(ACTION_SKILL);
+        } else if (BattleUnit* target = manager->getTarget()) {
+            setActionType(ACTION_ATTACK);
+            setTarget(target);
+        } else {
+            setAiTargetList();
+        }
+        changeState(STATE_MOVE_WAIT);
+        return;
+    }
     if (_next >= _commands.size()) {
         autoCmdInput();
         return;
@@ -155,6 +211,25 @@ engine::Rect HarnessManager::getUnitRect(int position, int kind) {
     const float x = (kind == 1 ? kPlayerX : kEnemyX) + static_cast<float>(position / 3) * kColumnStep;
     const float y = kRowTop + static_cast<float>(position % 3) * kRowStep;
     return engine::Rect(x - kFigureWidth / 2.0f, y - kFigureHeight, kFigureWidth, kFigureHeight);
+}
+
+engine::Rect HarnessManager::panelRect(int position) {
+    return engine::Rect(10.0f + 105.0f * static_cast<float>(position), 900, 100, 100);
+}
+
+bool HarnessManager::isTouchTag(engine::Touch* touch, int layerId, int tagId) {
+    if (!touch) return false;
+    const engine::Vec2 at = touch->getLocationInView();
+    if (layerId == LAYER_PANEL_TOUCH && tagId >= TAG_PANEL_BASE && tagId < TAG_PANEL_BASE + 100)
+        return panelRect((tagId - TAG_PANEL_BASE) % 10).containsPoint(at);
+    if (layerId == LAYER_FIELD_TOUCH && tagId >= TAG_FIELD_ENEMY_BASE && tagId < TAG_FIELD_ENEMY_BASE + 100) {
+        EnemyPartyList* enemies = getEnemyPartyList();
+        const std::vector<BattleUnit*> units = enemies ? enemies->getBattleUnitList() : std::vector<BattleUnit*>();
+        const size_t index = static_cast<size_t>(tagId - TAG_FIELD_ENEMY_BASE);
+        return index < units.size() && getUnitRect(units[index]->getBasePartyPosition(), 2).containsPoint(at);
+    }
+    if (layerId == LAYER_FOOTER && tagId == TAG_TARGET_BTN) return targetButtonRect().containsPoint(at);
+    return false;
 }
 
 HarnessParty* HarnessManager::makeParty(int side, const std::vector<UnitSetup>& setups) {
@@ -475,10 +550,76 @@ FixtureUnit* HarnessWorld::enemy(int i) const {
     return party ? static_cast<FixtureUnit*>(party->getBattleUnit(i)) : nullptr;
 }
 
+namespace {
+
+engine::Vec2 centreOf(const engine::Rect& r) {
+    return engine::Vec2(r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
+}
+
+std::string lockName(HarnessManager* manager) {
+    BattleUnit* lock = manager->getLockTarget();
+    return lock ? "lock E" + std::to_string(lock->getBasePartyPosition()) : "unlock";
+}
+
+}  // namespace
+
+void addItemRecords(int itemId, int skillId, const std::string& processes) {
+    auto* skill = new SkillMst();
+    skill->setSkillID(skillId);
+    SkillMstList::shared()->storeRecord(skill);
+    auto* level = new SkillLevelMst();
+    level->setSkillID(skillId);
+    level->setLv(1);
+    level->setProcessParamText(processes);
+    SkillLevelMstList::shared()->storeRecord(level);
+    auto* item = new ItemMst();
+    item->setItemID(itemId);
+    item->setBattleSkillID(skillId);
+    ItemMstList::shared()->addObject(itemId, item);
+}
+
+void installFixtureItem() {
+    addItemRecords(kFixtureItemID, kFixtureItemSkillID,
+                   "2:" + std::to_string(kFixtureEffectProcessID) + ":2:1:30@0@0@0:0");
+    auto* slot = new BattleEquipItemInfo();
+    slot->setItemID(kFixtureItemID);
+    slot->setDispOrder(0);
+    slot->setItemNum(2);
+    BattleEquipItemInfoList::shared()->addObject(slot);
+}
+
+void applyTouch(HarnessWorld& world, TouchDriver& driver, const TouchStep& step) {
+    HarnessManager* manager = world.manager();
+    const engine::Vec2 panel = centreOf(HarnessManager::panelRect(step.index));
+    switch (step.kind) {
+    case 'T': driver.tap(panel); break;
+    case 'Q': driver.flick(panel, 0, -40); break;
+    case 'S': driver.flick(panel, 40, 0); break;
+    case 'G': driver.flick(panel, 0, 70); break;
+    case 'L':
+        if (FixtureUnit* enemy = world.enemy(step.index))
+            driver.tap(centreOf(manager->getUnitRect(enemy->getBasePartyPosition(), 2)));
+        break;
+    case 'I': {
+        const int left = manager->useItem(step.index, kFixtureItemID);
+        manager->orders.push_back("item P" + std::to_string(step.index) + " left=" + std::to_string(left));
+        break;
+    }
+    default: break;
+    }
+    driver.advance(16667);
+}
+
 FightResult runFight(const FightScript& script) {
     FightResult result;
     HarnessWorld world(script);
     HarnessManager* manager = world.manager();
+    TouchDriver driver(manager);
+    if (script.autoBattle) BattleState::shared()->setAutoBattleFlg(true);
+    bool item = false;
+    for (const TouchStep& step : script.touches) item = item || step.kind == 'I';
+    if (item) installFixtureItem();
+    size_t touchesLeft = script.touches.size();
     std::string last;
     std::vector<DamageList::Landing> landings;
     DamageList* hits = DamageList::shared();
@@ -487,8 +628,22 @@ FightResult runFight(const FightScript& script) {
     while (world.frame() < script.frameLimit) {
         for (const StateHook& hook : script.hooks)
             if (hook.frame == world.frame() + 1) applyHook(world, hook);
-        for (const ItemUse& item : script.items)
-            if (item.frame == world.frame() + 1) applyItem(world, item);
+        for (const ItemUse& use : script.items)
+            if (use.frame == world.frame() + 1) applyItem(world, use);
+        manager->waitForTouch = touchesLeft > 0;
+        for (const TouchStep& step : script.touches) {
+            if (step.frame != world.frame() + 1) continue;
+            const std::string lockBefore = lockName(manager);
+            applyTouch(world, driver, step);
+            --touchesLeft;
+            const std::string lockAfter = lockName(manager);
+            if (script.transcript && lockAfter != lockBefore)
+                result.transcript += std::to_string(world.frame() + 1) + " " + lockAfter + "\n";
+        }
+        if (script.transcript) {
+            for (const std::string& order : manager->orders) result.transcript += std::to_string(world.frame() + 1) + " " + order + "\n";
+        }
+        manager->orders.clear();
         world.step();
         if (script.transcript) {
             for (const DamageList::Landing& l : landings) result.transcript += landingLine(manager, world.frame(), l);
@@ -534,6 +689,16 @@ FightScript deckFight(long seed, int supportKind) {
     script.seed = seed;
     script.deck = supportKind;
     for (int i = 0; i < 4; ++i) script.enemies.push_back(UnitSetup{900, 90, "", 80, 0});
+    return script;
+}
+
+FightScript touchFight(long seed) {
+    FightScript script;
+    script.seed = seed;
+    for (int i = 0; i < 2; ++i) script.players.push_back(UnitSetup{1200, 120, "", 100, 0, "", true});
+    for (int i = 0; i < 2; ++i) script.enemies.push_back(UnitSetup{1500, 90, "", 80, 0, "", false});
+    script.touches = {TouchStep{2, 'L', 1},   TouchStep{3, 'Q', 0},   TouchStep{4, 'S', 1},  TouchStep{207, 'I', 0},
+                      TouchStep{208, 'T', 0}, TouchStep{209, 'G', 1}, TouchStep{210, 'L', 1}};
     return script;
 }
 

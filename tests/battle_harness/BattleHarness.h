@@ -82,7 +82,7 @@ class HarnessParty : public BattleParty {
 public:
     explicit HarnessParty(int side) : _side(side) { setDispFieldRectState(side); }
     void entry() override {}
-    void updateChild() override {}
+    void updateChild() override { _touchedThisFrame = false; }
     bool isMyTurn() override;
     bool isPlayer() override { return _side == 1; }
     std::vector<BattleUnit*> getMyUnitList() override { return getBattleUnitList(); }
@@ -93,9 +93,16 @@ public:
     engine::Rect getUnitRect(int position) override { return getUnitRect(position, _side); }
     using BattleParty::getUnitRect;
     int getSide() const { return _side; }
+    // A touch order reaches the fixture unit; one per frame, as for players.
+    void touchPlayer(BattleUnit* unit, int kind) override;
+    void upDataTouchFlg() override { _touchedThisFrame = false; }
+    // -1 the party's own answer, else whether combos may be used.
+    bool isEnableXqb() override { return xqbEnable < 0 ? BattleParty::isEnableXqb() : xqbEnable != 0; }
+    int xqbEnable = -1;
 
 private:
     int _side;
+    bool _touchedThisFrame = false;
 };
 
 struct UnitSetup {
@@ -108,6 +115,8 @@ struct UnitSetup {
     int element = 0;
     // The QB skill's process text (createParams form); empty: the fixture attack skill.
     std::string skill;
+    // Also an SQB skill (the fixture attack skill again).
+    bool sqb = false;
 };
 
 class FixtureUnit : public BattleUnit {
@@ -124,9 +133,17 @@ public:
     int getEffectProcessID() const override { return kFixtureProcessID; }
     void checkCmdInput() override;
     int getSide() const { return _side; }
+    // The SQB counts as the unit's own, as a guest's does.
+    bool isGuestUnit() const override { return _hasSqb; }
+    // A touch order (0 attack, 1 skill, 3 guard), taken at the next command input.
+    void takeOrder(int kind);
+    bool hasTouched() const { return _touched; }
 
 private:
     int _side;
+    bool _hasSqb = false;
+    int _order = -1;
+    bool _touched = false;
     int _element;
     std::string _commands;
     size_t _next = 0;
@@ -158,6 +175,20 @@ struct ItemUse {
 constexpr char kHealBuffSkill[] = "2:9004:2:2:40@40@0@0:0,5:9004:2:2:20@0@0@2@0:0,4:9004:2:2:0@0@50@50@0:0";
 constexpr char kPoisonSkill[] = "12:9004:1:2:100@1#3#10#100:0,1:9002:1:1:0@0@0@0@0@0@0:0";
 
+// A finger on the battle during the fight, before the given frame's step:
+// 'T' a tap on player index's panel, 'Q' a QB flick (up), 'S' an SQB flick
+// (right), 'G' a guard flick (down), 'L' a touch on enemy index (lock or
+// release), 'I' the fixture item on player index.
+struct TouchStep {
+    int frame = 1;
+    char kind = 'T';
+    int index = 0;
+};
+
+// The fixture item: a heal of 30 % through process 2, two carried.
+constexpr int kFixtureItemID = 9500;
+constexpr int kFixtureItemSkillID = 9501;
+
 struct FightScript {
     long seed = 1;
     int battleMode = 0;
@@ -178,6 +209,10 @@ struct FightScript {
     // support unit of another player ("F_"), 2 with an NPC support ("N_").
     // Auto battle; units are named by guest id or user unit id.
     int deck = 0;
+    // Touches; while one is still to come the players wait for their orders.
+    std::vector<TouchStep> touches;
+    // The auto-battle switch on from the start.
+    bool autoBattle = false;
 };
 
 // The test manager: a mission manager whose parties come from a script.
@@ -223,10 +258,20 @@ public:
         ++turnHooks;
         if (onChangeTurn) onChangeTurn();
     }
-    void touchBeganChild(engine::Touch*, engine::Event*, int) override {}
-    void touchMovedChild(engine::Touch*, engine::Event*, int) override {}
-    void touchEndedChild(engine::Touch*, engine::Event*, int) override {}
-    void touchLongChild(engine::Touch*, engine::Event*) override {}
+    void touchBeganChild(engine::Touch* t, engine::Event* e, int i) override { touchBeganChildBattle(t, e, i); }
+    void touchMovedChild(engine::Touch* t, engine::Event* e, int i) override { touchMovedChildBattle(t, e, i); }
+    void touchEndedChild(engine::Touch* t, engine::Event* e, int i) override { touchEndedChildBattle(t, e, i); }
+    void touchLongChild(engine::Touch* t, engine::Event* e) override { touchLongChildBattle(t, e); }
+    // Hit tests on the harness's own layout (no layers): the unit panels,
+    // the enemies' formation rectangles and the target button.
+    bool isTouchTag(engine::Touch* touch, int layerId, int tagId) override;
+    // The panel of a player position, in view coordinates.
+    static engine::Rect panelRect(int position);
+    static engine::Rect targetButtonRect() { return engine::Rect(250, 1060, 100, 60); }
+    // One line per order a touch gave ("order P0 skill"), taken by the transcript.
+    std::vector<std::string> orders;
+    // Players wait for touch orders.
+    bool waitForTouch = false;
 
     // Builds a party of fixture units on the field node.
     HarnessParty* makeParty(int side, const std::vector<UnitSetup>& setups);
@@ -294,6 +339,17 @@ void prepareWorld(long seed);
 // "<frame> states P0[b<kind>:<merged parameters>/<rest> s<id>:<parameters>/<rest>] ...",
 // units with none left out, no line when no unit has any.
 FightResult runFight(const FightScript& script);
+// Plays one touch step on the world's manager through the driver.
+class TouchDriver;
+void applyTouch(HarnessWorld& world, TouchDriver& driver, const TouchStep& step);
+// An item whose battle skill has the level-1 processes (createParams text):
+// its item, skill and skill level records.
+void addItemRecords(int itemId, int skillId, const std::string& processes);
+// Installs the fixture item's records and equips it (two uses).
+void installFixtureItem();
+// Two against two with QB and SQB skills, steered by touches: a tap, a QB
+// and an SQB flick, a guard, a lock on E1 and the fixture item.
+FightScript touchFight(long seed);
 // Lays a hook's buff (a skill buff bound to no element) or bad state.
 void applyHook(HarnessWorld& world, const StateHook& hook);
 void applyItem(HarnessWorld& world, const ItemUse& item);

@@ -1,16 +1,20 @@
 // Runs the six-against-six harness fight for a seed and prints its
 // transcript: battle_fight [seed] [deck], deck 1 or 2 the deck fight with
-// that support kind instead.
+// that support kind instead, "touch" the fight steered by touches.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "BattleHarness.h"
 
 int main(int argc, char** argv) {
     const long seed = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1;
-    const int deck = argc > 2 ? std::atoi(argv[2]) : 0;
+    const bool touch = argc > 2 && std::strcmp(argv[2], "touch") == 0;
+    const int deck = argc > 2 && !touch ? std::atoi(argv[2]) : 0;
     const battleharness::FightResult r = battleharness::runFight(
-        deck ? battleharness::deckFight(seed, deck) : battleharness::sixOnSix(seed));
+        touch  ? battleharness::touchFight(seed)
+        : deck ? battleharness::deckFight(seed, deck)
+               : battleharness::sixOnSix(seed));
     std::fputs(r.transcript.c_str(), stdout);
     std::printf("frames=%d half_turns=%d suspend_writes=%d\n", r.frames, r.halfTurns, r.suspendWrites);
     return r.result == 0 ? 1 : 0;

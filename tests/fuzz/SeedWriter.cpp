@@ -343,6 +343,10 @@ void masterSeeds(std::set<std::string>* keys) {
     // Skill process texts: two processes with parameters, a short piece.
     seed("battle_skill_process", "two", "1:12:1:1:100@0@0@0@0@0@1:0,3:0:2:2:20@3@0@0@1@0");
     seed("battle_skill_process", "short", "1:0:1:1,5:9");
+    // A battle item's level-1 processes: a heal, a revival with a heal, timed buffs and a cure.
+    seed("battle_item_check", "heal", "2:0:2:1:30@0@0@0:0");
+    seed("battle_item_check", "revive", "13:0:2:1:50:0,2:0:2:1:30:0");
+    seed("battle_item_check", "buffs", "3:0:2:1:0@0@0@0@3:0,17:0:2:1:1&2@1@3:0,11:0:2:1:20:0");
     // The battle's item slots as the suspend record writes them: two slots, then none.
     BattleEquipItemInfoList* slots = BattleEquipItemInfoList::shared();
     slots->removeAllObjects();

@@ -2,6 +2,7 @@
 // the first "|" for the buffs, after it for the bad states), as a resumed
 // battle reads them, then used as its turns use them: what was kept writes
 // out and reads back to the same texts, and the unit's numbers stay whole.
+#include "FuzzBattleUnit.h"
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
 #include "base/AutoreleasePool.h"
@@ -12,24 +13,15 @@
 
 namespace {
 
-class FuzzUnit : public BattleUnit {
+class FuzzUnit : public tv2fuzz::FuzzBattleUnit {
 public:
-    FuzzUnit() {
+    FuzzUnit() : FuzzBattleUnit(TYPE_ENEMY) {
         setBaseHp(5000);
         setBaseAtk(1000);
         setBaseDef(100);
         setBaseMDef(100);
         setHp(5000);
     }
-    BattlePartyList* getMyPartyList() override { return nullptr; }
-    BattlePartyList* getOtherPartyList() override { return nullptr; }
-    int getElement() const override { return 1; }
-    int getType() const override { return TYPE_ENEMY; }
-    bool isMyTurn() override { return true; }
-    int getActionMoveType() const override { return 1; }
-    int getMoveSpeed() const override { return 1; }
-    int getEffectProcessID() const override { return 0; }
-    void checkCmdInput() override {}
 };
 
 }  // namespace

@@ -1,0 +1,474 @@
+// The battle's footer (item, target, guard-all and menu buttons), the turn
+// counter, the auto-battle switch and its option panel, the auto-repeat
+// stop, the support-party switch and the item panel: their state kept in
+// step with the battle every frame, their touches, and an item spent on a
+// unit.
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "battle/BattleCommandSkill.h"
+#include "battle/BattleLog.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleParty.h"
+#include "battle/BattleState.h"
+#include "battle/BattleUnit.h"
+#include "battle/BattleUnitSkill.h"
+#include "battle/EnemyPartyList.h"
+#include "battle/PlayerPartyList.h"
+#include "battle/PlayerUnit.h"
+#include "battle/view/BattlePlusDraw.h"
+#include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
+#include "master/ItemMst.h"
+#include "master/SkillMst.h"
+#include "player/BattleEquipItemInfo.h"
+#include "player/LocalSaveData.h"
+#include "player/MissionRepeatConfigInfo.h"
+#include "player/UserConfigInfo.h"
+
+namespace {
+
+constexpr int kPositions = 6;
+constexpr int kAutoPanelHidden = 140;
+constexpr int kTurnCntCap = 1000;
+constexpr int kConfirmTurnReset = 3000;
+constexpr int kConfirmGuardAll = 3001;
+constexpr int kProcessXqbFill = 61;
+constexpr int kProcessUniqueFill = 62;
+constexpr int kProcessRevive = 13;
+constexpr int kRangeParty = 2;
+constexpr int kTargetOther = 1;
+constexpr int kOptionCount = 6;
+
+}  // namespace
+
+// --- button state
+
+BattleManager::ButtonState BattleManager::getButtonState(int tag) const {
+    auto it = _buttons.find(tag);
+    if (it == _buttons.end()) return ButtonState{false, false, false};
+    return it->second;
+}
+
+void BattleManager::setButton(int tag, bool enabled, bool visible) {
+    auto it = _buttons.find(tag);
+    if (it == _buttons.end()) return;
+    it->second.enabled = enabled;
+    it->second.visible = visible;
+}
+
+void BattleManager::setButtonEnabled(int tag, bool enabled) {
+    auto it = _buttons.find(tag);
+    if (it != _buttons.end()) it->second.enabled = enabled;
+}
+
+// --- construction
+
+void BattleManager::initializeUI() {
+    setItemUseEnable(true);
+    BattleState::shared()->setAutoBattleFlg(false);
+    createAutoBtn();
+    createAutoPanel();
+    updateAutoBattleBtn();
+    updateAutoRepeatStopBtn();
+    createTurnCntBtn();
+}
+
+void BattleManager::createCommonSprite() {
+    _lockMarkExists = true;
+    _lockMarkVisible = false;
+    for (int tag : {TAG_ITEM_BTN, TAG_TARGET_BTN, TAG_GUARD_BTN, TAG_MENU_BTN}) addButton(tag);
+    updateFooterBtn();
+}
+
+void BattleManager::createTurnCntBtn() {
+    addButton(TAG_TURN_CNT_BTN);
+    createTurnCntLabel();
+}
+
+void BattleManager::createTurnCntLabel() { _turnCntText = "1"; }
+
+void BattleManager::createAutoBtn() {
+    if (!isEnableAutoBattle()) return;
+    addButton(TAG_AUTO_ON);
+    addButton(TAG_AUTO_OFF);
+    if (MissionRepeatConfigInfo::shared()->getAutoRepeatFlg()) addButton(TAG_REPEAT_STOP);
+}
+
+void BattleManager::createAutoPanel() {
+    _autoPanelExists = true;
+    _autoPanelOffsetY = kAutoPanelHidden;
+    for (int i = 0; i < kOptionCount; ++i) addButton(TAG_AUTO_OPTION_BASE + i);
+    updateAutoBattleBtn();
+}
+
+// --- the footer, frame by frame
+
+void BattleManager::updateFooterBtn() {
+    updateItemBtn();
+    updateItemArea();
+    updateMenuBtn();
+    updateGuardBtn();
+    updateTargetBtn();
+}
+
+void BattleManager::updateItemBtn() {
+    EnemyPartyList* enemies = getEnemyPartyList();
+    const bool on = !isTutoMission() && !isPortionTuto() && _itemUseEnable && isTurnInterval(true) && enemies &&
+                    enemies->getAliveCnt() > 0 && !isArena();
+    setButtonEnabled(TAG_ITEM_BTN, on);
+}
+
+void BattleManager::updateMenuBtn() {
+    bool on = !isTutoMission() && !isPortionTuto();
+    if (isArena()) on = on && _menuBtnEnable;
+    setButtonEnabled(TAG_MENU_BTN, on);
+}
+
+void BattleManager::updateGuardBtn() {
+    PlayerPartyList* players = getPlayerPartyList();
+    BattleParty* party = players ? players->getActiveBattleParty() : nullptr;
+    const bool on = !isTutoMission() && !isPortionTuto() && players && players->isMyTurn() && party &&
+                    !party->isUseTurn() && !isBattleEnd();
+    setButtonEnabled(TAG_GUARD_BTN, on);
+}
+
+void BattleManager::updateTargetBtn() {
+    PlayerPartyList* players = getPlayerPartyList();
+    BattleParty* party = players ? players->getActiveBattleParty() : nullptr;
+    EnemyPartyList* enemies = getEnemyPartyList();
+    const bool on = !isTutoMission() && !isPortionTuto() && !_exitBattleFlg && players && players->isMyTurn() &&
+                    party && !party->isUseTurn() && enemies && enemies->getAliveCnt() > 0;
+    setButtonEnabled(TAG_TARGET_BTN, on);
+}
+
+void BattleManager::setFooterBtnVisible(bool visible) {
+    for (int tag : {TAG_ITEM_BTN, TAG_TARGET_BTN, TAG_GUARD_BTN, TAG_MENU_BTN}) {
+        auto it = _buttons.find(tag);
+        if (it != _buttons.end()) it->second.visible = visible;
+    }
+}
+
+void BattleManager::updateItemArea() {
+    PlayerPartyList* players = getPlayerPartyList();
+    _itemAreaMasked = !players || !players->isMyTurn() || !_itemUseEnable || BattleState::shared()->isAutoBattle(false) ||
+                      !isTurnInterval(true);
+    uodateItemIcon();
+}
+
+void BattleManager::uodateItemIcon() {
+    for (BattleEquipItemInfo* item : *BattleEquipItemInfoList::shared()) {
+        item->setItemNumLabel(item->getItemNumLabel());
+        item->setThumMaskVisible(item->getItemNum() == 0 || !isEnableItem(item->getItemID()));
+    }
+}
+
+void BattleManager::setItemUseEnable(bool enable) {
+    // The arena carries no items, whatever is asked.
+    _itemUseEnable = enable && !isArena();
+}
+
+// --- auto battle
+
+bool BattleManager::isEnableAutoBattle() { return !isTutoMission() && !isEventMission(); }
+
+bool BattleManager::isAutoOptionDispFlg() {
+    return isEnableAutoBattle() && UserConfigInfo::shared()->getAutoModeButton() != 0;
+}
+
+void BattleManager::autoPanelBtnEnable(int index, bool enable) {
+    if (index < 0 || index >= kOptionCount) return;
+    setButton(TAG_AUTO_OPTION_BASE + index, enable, enable);
+}
+
+void BattleManager::updateAutoBattleBtn() {
+    if (isTutoMission()) return;
+    if (isPortionTuto()) setButtonEnabled(TAG_AUTO_ON, false);
+    BattleState* state = BattleState::shared();
+    UserConfigInfo* config = UserConfigInfo::shared();
+    if (config->getAutoBattle() == 0) {
+        setButton(TAG_AUTO_ON, false, false);
+        setButton(TAG_AUTO_OFF, false, false);
+    } else {
+        const bool on = state->isAutoBattle(false);
+        setButton(TAG_AUTO_ON, !on, !on);
+        setButton(TAG_AUTO_OFF, on, on);
+        for (int tag : {TAG_ITEM_BTN, TAG_GUARD_BTN, TAG_TARGET_BTN, TAG_MENU_BTN}) setButtonEnabled(tag, !on);
+    }
+    if (isAutoOptionDispFlg()) {
+        // Each option's shadow covers its icon while the option is off.
+        autoPanelBtnEnable(1, config->getAutoQB() == 0);
+        autoPanelBtnEnable(3, config->getAutoSQB() == 0);
+        autoPanelBtnEnable(5, config->getAutoOpenTreasure() == 0);
+    }
+}
+
+void BattleManager::updateAutoBattleBtnValid(bool valid) {
+    setButtonEnabled(TAG_AUTO_ON, valid);
+    setButtonEnabled(TAG_AUTO_OFF, valid);
+    if (valid) updateAutoBattleBtn();
+}
+
+void BattleManager::updatePanelBtn(bool valid) {
+    updateTurnCntBtn(valid);
+    updateAutoBattleBtnValid(valid);
+}
+
+void BattleManager::autoBattlePlay(bool on) {
+    BattleState::shared()->setAutoBattleFlg(on);
+    updateAutoBattleBtn();
+    updateAutoPanel();
+}
+
+void BattleManager::updateAutoPanel() {
+    if (!_autoPanelExists) return;
+    if (BattleState::shared()->isAutoBattle(false)) {
+        if (_autoPanelOffsetY == kAutoPanelHidden && isAutoOptionDispFlg()) _autoPanelOffsetY = 0;
+    } else if (_autoPanelOffsetY != kAutoPanelHidden) {
+        _autoPanelOffsetY = kAutoPanelHidden;
+    }
+}
+
+void BattleManager::autoTouchEnd(engine::Touch* touch) {
+    const bool on = BattleState::shared()->isAutoBattle(false);
+    const int tag = on ? TAG_AUTO_OFF : TAG_AUTO_ON;
+    if (isTouchTag(touch, LAYER_TOP_BUTTONS, tag)) {
+        request("se ok");
+        if (getButtonState(tag).enabled) autoBattlePlay(!on);
+    }
+    if (!isAutoOptionDispFlg()) return;
+    UserConfigInfo* config = UserConfigInfo::shared();
+    const bool options[3] = {config->getAutoQB() != 0, config->getAutoSQB() != 0, config->getAutoOpenTreasure() != 0};
+    for (int i = 0; i < 3; ++i) {
+        const int optionTag = TAG_AUTO_OPTION_BASE + 2 * i + (options[i] ? 0 : 1);
+        if (isTouchTag(touch, LAYER_AUTO_PANEL, optionTag)) autoBattleOptionPlay(optionTag);
+    }
+}
+
+void BattleManager::autoBattleOptionPlay(int tag) {
+    UserConfigInfo* config = UserConfigInfo::shared();
+    const int index = tag - TAG_AUTO_OPTION_BASE;
+    if (index < 0 || index >= kOptionCount) return;
+    // Even tags turn their option off, odd ones on.
+    const int value = index % 2;
+    switch (index / 2) {
+    case 0: config->setAutoQB(value); break;
+    case 1: config->setAutoSQB(value); break;
+    default: config->setAutoOpenTreasure(value); break;
+    }
+    request(value ? "se ok" : "se cancel");
+    updateAutoBattleBtn();
+    LocalSaveData::shared()->saveGameConfig();
+}
+
+void BattleManager::updateAutoRepeatStopBtn() {
+    const bool on = MissionRepeatConfigInfo::shared()->getAutoRepeatFlg();
+    setButton(TAG_REPEAT_STOP, on, on);
+}
+
+void BattleManager::updateAutoPtScrollBtn() {
+    _autoPtScrollVisible = _itemUseEnable && isTurnInterval(true);
+}
+
+bool BattleManager::incAutoPartyInfo(int a, int b) {
+    const std::string entry = std::to_string(a) + "|" + std::to_string(b);
+    for (const std::string& held : CommonUtils::split(_autoPartyInfo, "$")) {
+        const std::vector<std::string> pair = CommonUtils::split(held, "|");
+        if (pair.size() == 2 && text_numbers::readInt(pair[0]) == a && text_numbers::readInt(pair[1]) == b) return false;
+    }
+    if (!_autoPartyInfo.empty()) _autoPartyInfo += "$";
+    _autoPartyInfo += entry;
+    return true;
+}
+
+// --- turn counter, confirmations, item panel, menu
+
+void BattleManager::updateTurnCnt() {
+    _turnCntText = _dispTurnCnt >= kTurnCntCap ? "999+" : std::to_string((_dispTurnCnt + 1) / 2);
+}
+
+void BattleManager::updateTurnCntBtn(bool enable) {
+    setButtonEnabled(TAG_TURN_CNT_BTN, enable);
+    _turnCntMasked = !enable;
+}
+
+void BattleManager::confirmAnswerYes(int id) {
+    if (id == kConfirmGuardAll) {
+        actionUnitAllGuard(0);
+        resume();
+    } else if (id == kConfirmTurnReset) {
+        resetDispTurnCnt();
+        updateTurnCnt();
+    }
+}
+
+void BattleManager::confirmAnswerNo(int id) {
+    if (id == kConfirmGuardAll) resume();
+}
+
+void BattleManager::openItemPanel() {
+    if (!_itemUseEnable) return;
+    request("se ok");
+    _itemPanelOpenFlg = true;
+}
+
+void BattleManager::closeItemPanel() {
+    request("se cancel");
+    _itemPanelOpenFlg = false;
+}
+
+void BattleManager::showBattleMenu() {
+    request("se ok");
+    pause();
+    request(std::string("scene MissionBattleMenuScene ") + (isTurnInterval(true) ? "0" : "1") + " " +
+            (isArena() ? "1" : "0"));
+}
+
+bool BattleManager::isMenuBtnEnable() {
+    PlayerPartyList* players = getPlayerPartyList();
+    EnemyPartyList* enemies = getEnemyPartyList();
+    if (!players || players->getAliveCnt() == 0) return false;
+    if (!enemies || enemies->getAliveCnt() == 0) return false;
+    if (BattleState::shared()->isAutoBattle(false)) return false;
+    if (!players->isMyTurn() || isActionEnable()) return true;
+    return isTurnInterval(true);
+}
+
+// --- unit queries
+
+bool BattleManager::isTurnInterval(bool withUnique) {
+    PlayerPartyList* players = getPlayerPartyList();
+    if (_exitBattleFlg || !players || !players->isMyTurn()) return false;
+    for (BattleUnit* u : players->getBattleUnitList()) {
+        if (!u->isActionEnable()) continue;
+        if (u->isStartAction() || u->isEndAction()) return false;
+    }
+    // The unique skills' use in the turn comes with them.
+    (void)withUnique;
+    return true;
+}
+
+bool BattleManager::isActionEnable() {
+    PlayerPartyList* players = getPlayerPartyList();
+    if (_exitBattleFlg || !players || !players->isMyTurn()) return false;
+    for (BattleUnit* u : players->getBattleUnitList()) {
+        if (u->isActionEnable()) return true;
+    }
+    return false;
+}
+
+bool BattleManager::isWaitActionCheck() {
+    PlayerPartyList* players = getPlayerPartyList();
+    if (!players || !players->isMyTurn()) return false;
+    for (BattleUnit* u : players->getBattleUnitList()) {
+        if (u->isActionEnable() && !u->isEndAction() && !u->isWaitAction()) return false;
+    }
+    return true;
+}
+
+bool BattleManager::isPlayerErase() {
+    PlayerPartyList* players = getPlayerPartyList();
+    if (!players) return false;
+    for (BattleUnit* u : players->getBattleUnitList()) {
+        if (u->getHp() <= 0 && !u->isDead()) return true;
+    }
+    return false;
+}
+
+int BattleManager::friendUnitCount() {
+    PlayerPartyList* players = getPlayerPartyList();
+    int n = 0;
+    if (!players) return n;
+    for (BattleUnit* u : players->getBattleUnitList()) {
+        auto* player = dynamic_cast<PlayerUnit*>(u);
+        if (player && player->isFriend()) ++n;
+    }
+    return n;
+}
+
+void BattleManager::buffDrawUpdate(bool on) {
+    for (BattlePartyList* list : {static_cast<BattlePartyList*>(getPlayerPartyList()),
+                                  static_cast<BattlePartyList*>(getEnemyPartyList())}) {
+        if (!list) continue;
+        for (BattleUnit* u : list->getBattleUnitList()) u->updateBuffTargetMark(on);
+    }
+}
+
+// --- items
+
+bool BattleManager::isEnableItem(int itemId) {
+    const ItemMst* item = ItemMstList::shared()->getObject(itemId);
+    if (!item) return false;
+    PlayerPartyList* players = getPlayerPartyList();
+    BattleParty* party = players ? players->getActiveBattleParty() : nullptr;
+    for (const std::vector<std::string>& process :
+         SkillLevelMstList::shared()->getProcessParamList(item->getBattleSkillID(), 1)) {
+        const int id = process.empty() ? 0 : text_numbers::readInt(process[0]);
+        if (id != kProcessXqbFill && id != kProcessUniqueFill) return true;
+        if (id == kProcessXqbFill && party && party->isEnableXqb() && !party->isFullXqbGauge()) return true;
+        if (id == kProcessUniqueFill && party && party->isEnableUnique()) return true;
+    }
+    return false;
+}
+
+int BattleManager::useItem(int position, int itemId) {
+    // The item target choice and a resumed battle may name an item that is
+    // not equipped: then nothing is spent.
+    BattleEquipItemInfo* equipped = BattleEquipItemInfoList::shared()->getObjectWithItemID(itemId);
+    if (!equipped || equipped->getItemNum() == 0) return 0;
+    const ItemMst* item = ItemMstList::shared()->getObject(itemId);
+    if (!item || !SkillMstList::shared()->getObject(item->getBattleSkillID())) return 0;
+    PlayerPartyList* players = getPlayerPartyList();
+    EnemyPartyList* enemies = getEnemyPartyList();
+    BattleParty* own = players ? players->getActiveBattleParty() : nullptr;
+    BattleUnit* filler = own ? own->getBattleUnitWithPosition(position) : nullptr;
+    if (!filler && players && !players->getBattleUnitList().empty()) filler = players->getBattleUnitList().front();
+    if (!filler) return 0;
+    engine::RefPtr<BattleUnitSkill> skill = engine::adoptRef(new BattleUnitSkill());
+    filler->setItemSkill(skill.get(), item->getBattleSkillID(), 1);
+    for (int i = 0; i < skill->getProcessIDCnt(); ++i) {
+        engine::RefPtr<BattleCommandSkill> command = engine::adoptRef(new BattleCommandSkill());
+        command->setSkillID(skill->getSkillID());
+        command->setProcessID(skill->getProcessID(i));
+        command->setProcessParam(skill->getParams(i));
+        command->setStartFrame(skill->getStartFrame(i));
+        command->setDamageFrame(skill->getDamageFrame(i));
+        command->setEffectFrame(skill->getEffectFrame(i));
+        command->setRangeType(skill->getRangeType(i));
+        command->setTarget(skill->getTargetType(i));
+        command->setSkillCategory(BattleUnitSkill::CATEGORY_ITEM);
+        const int targetType = skill->getTargetType(i);
+        BattleParty* party = targetType == kTargetOther ? (enemies ? enemies->getActiveBattleParty() : nullptr) : own;
+        BattleUnit* atPosition = party ? party->getBattleUnitWithPosition(position) : nullptr;
+        if (!atPosition) continue;
+        if (skill->getRangeType(i) == kRangeParty) {
+            const std::vector<BattleUnit*> units =
+                skill->getProcessID(i) == kProcessRevive ? party->getBattleUnitList() : party->getTargetUnitList();
+            for (BattleUnit* u : units) command->addTarget(u);
+        } else {
+            const bool sameSide = atPosition->getType() == getType();
+            if (((targetType == 2 || targetType == 3) && sameSide) || (targetType == kTargetOther && !sameSide))
+                command->addTarget(atPosition);
+            if (command->getTargetCnt() == 0) {
+                if (BattleUnit* any = party->getActiveUnitForRandom()) command->addTarget(any);
+            }
+        }
+        atPosition->procItem(command.get(), atPosition);
+    }
+    equipped->decItemNum(1);
+    uodateItemIcon();
+    BattleUseItemLogList::shared()->addItemID(itemId);
+    updatePlayerPartyStatus();
+    return equipped->getItemNum();
+}
+
+void BattleManager::updatePlayerPartyStatus() {
+    PlayerPartyList* players = getPlayerPartyList();
+    BattleParty* party = players ? players->getActiveBattleParty() : nullptr;
+    if (!party) return;
+    for (BattleUnit* u : party->getBattleUnitList()) {
+        u->updateHp();
+        u->updateSkillGage();
+    }
+}

@@ -1,0 +1,216 @@
+// The battle's footer and items: item use in the arena, the turn label, the
+// automatic party record, the auto-battle options and their saving, which
+// items may be used, and an item spent on a unit.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BattleHarness.h"
+#include "GameWorld.h"
+#include "base/AutoreleasePool.h"
+#include "battle/BattleLog.h"
+#include "battle/BattleState.h"
+#include "player/BattleEquipItemInfo.h"
+#include "player/LocalSaveData.h"
+#include "player/UserConfigInfo.h"
+#include "HostStorageDir.h"
+#include "common/Talvessa2JNI.h"
+#include "platform/UserDefault.h"
+
+using namespace battleharness;
+
+namespace {
+
+constexpr int kComboItem = 9600;
+constexpr int kComboSkill = 9601;
+
+class ArenaHarnessManager : public HarnessManager {
+public:
+    using HarnessManager::HarnessManager;
+    bool isArena() override { return true; }
+    bool isMission() override { return false; }
+};
+
+FightScript oneOnOne() {
+    FightScript script;
+    script.players = {UnitSetup{1200, 120, "", 100, 0, "", false}};
+    script.enemies = {UnitSetup{1500, 90, "", 80, 0, "", false}};
+    return script;
+}
+
+class BattleFooter : public tv2test::GameTestFixture {
+protected:
+    void SetUp() override {
+        tv2test::GameTestFixture::SetUp();
+        world = std::make_unique<HarnessWorld>(oneOnOne());
+        world->manager()->waitForTouch = true;
+        world->step();
+    }
+    void TearDown() override {
+        world.reset();
+        engine::AutoreleasePool::getInstance()->clear();
+        tv2test::GameTestFixture::TearDown();
+    }
+    HarnessManager* manager() const { return world->manager(); }
+    HarnessParty* playerParty() const {
+        return static_cast<HarnessParty*>(manager()->getPlayerPartyList()->getActiveBattleParty());
+    }
+    std::unique_ptr<HarnessWorld> world;
+};
+
+TEST_F(BattleFooter, TheArenaCarriesNoItemsWhateverIsAsked) {
+    EXPECT_TRUE(manager()->isItemUseEnable()) << "a mission starts with items";
+    manager()->setItemUseEnable(false);
+    EXPECT_FALSE(manager()->isItemUseEnable());
+    manager()->setItemUseEnable(true);
+    EXPECT_TRUE(manager()->isItemUseEnable());
+    auto arena = engine::adoptRef(new ArenaHarnessManager(oneOnOne()));
+    arena->setItemUseEnable(true);
+    EXPECT_FALSE(arena->isItemUseEnable());
+}
+
+TEST_F(BattleFooter, TheTurnLabelCountsPlayerTurnsUpTo999) {
+    struct Case {
+        int dispTurnCnt;
+        const char* text;
+    } cases[] = {{1, "1"}, {2, "1"}, {3, "2"}, {999, "500"}, {1000, "999+"}, {5000, "999+"}};
+    for (const Case& c : cases) {
+        manager()->setDispTurnCnt(c.dispTurnCnt);
+        EXPECT_EQ(manager()->getTurnCntText(), c.text) << c.dispTurnCnt;
+    }
+    manager()->confirmAnswerYes(3000);
+    EXPECT_EQ(manager()->getTurnCntText(), "1") << "the reset confirmation starts the count again";
+}
+
+TEST_F(BattleFooter, TheAutoPartyRecordKeepsEachPairOnce) {
+    EXPECT_TRUE(manager()->incAutoPartyInfo(3, 5));
+    EXPECT_EQ(manager()->getAutoPartyInfo(), "3|5");
+    EXPECT_FALSE(manager()->incAutoPartyInfo(3, 5));
+    EXPECT_EQ(manager()->getAutoPartyInfo(), "3|5");
+    EXPECT_TRUE(manager()->incAutoPartyInfo(5, 3));
+    EXPECT_TRUE(manager()->incAutoPartyInfo(13, 5));
+    EXPECT_EQ(manager()->getAutoPartyInfo(), "3|5$5|3$13|5");
+    EXPECT_FALSE(manager()->incAutoPartyInfo(13, 5));
+}
+
+// With the host's store, so that saved options can be read back.
+class BattleFooterSaving : public BattleFooter {
+protected:
+    void SetUp() override {
+        BattleFooter::SetUp();
+        ASSERT_NO_FATAL_FAILURE(_storage.open("tv2battle"));
+        engine::UserDefault::resetForTests();
+        Talvessa2JNI::startUp();
+    }
+    void TearDown() override {
+        Talvessa2JNI::unregisterNatives();
+        engine::UserDefault::resetForTests();
+        _storage.close();
+        BattleFooter::TearDown();
+    }
+
+private:
+    tv2test::HostStorageDir _storage;
+};
+
+TEST_F(BattleFooterSaving, AnAutoOptionIsChangedAndSavedAtOnce) {
+    UserConfigInfo* config = UserConfigInfo::shared();
+    config->setAutoQB(1);
+    manager()->autoBattleOptionPlay(BattleManager::TAG_AUTO_OPTION_BASE);  // QB off
+    EXPECT_EQ(config->getAutoQB(), 0);
+    config->setAutoQB(1);
+    LocalSaveData::shared()->loadGameConfig();
+    EXPECT_EQ(config->getAutoQB(), 0) << "the change was saved";
+    manager()->autoBattleOptionPlay(BattleManager::TAG_AUTO_OPTION_BASE + 1);  // QB on
+    config->setAutoQB(0);
+    LocalSaveData::shared()->loadGameConfig();
+    EXPECT_EQ(config->getAutoQB(), 1) << "and saved again";
+    const std::vector<std::string>& asked = manager()->getHostRequests();
+    EXPECT_EQ(std::vector<std::string>(asked.end() - 2, asked.end()), (std::vector<std::string>{"se cancel", "se ok"}));
+    manager()->autoBattleOptionPlay(BattleManager::TAG_AUTO_OPTION_BASE + 2);
+    EXPECT_EQ(config->getAutoSQB(), 0);
+    manager()->autoBattleOptionPlay(BattleManager::TAG_AUTO_OPTION_BASE + 5);
+    EXPECT_EQ(config->getAutoOpenTreasure(), 1);
+}
+
+TEST_F(BattleFooter, TheAutoSwitchHidesTheFooterAndSlidesTheOptionPanel) {
+    manager()->createCommonSprite();
+    UserConfigInfo::shared()->setAutoBattle(1);
+    UserConfigInfo::shared()->setAutoModeButton(1);
+    manager()->autoBattlePlay(true);
+    EXPECT_TRUE(BattleState::shared()->isAutoBattle(false));
+    EXPECT_FALSE(manager()->getButtonState(BattleManager::TAG_AUTO_ON).visible);
+    EXPECT_TRUE(manager()->getButtonState(BattleManager::TAG_AUTO_OFF).enabled);
+    EXPECT_FALSE(manager()->getButtonState(BattleManager::TAG_GUARD_BTN).enabled);
+    EXPECT_EQ(manager()->getAutoPanelOffsetY(), 0);
+    manager()->autoBattlePlay(false);
+    EXPECT_TRUE(manager()->getButtonState(BattleManager::TAG_AUTO_ON).enabled);
+    EXPECT_EQ(manager()->getAutoPanelOffsetY(), 140);
+}
+
+TEST_F(BattleFooter, AComboGaugeItemIsUsableOnlyWhileTheGaugeCanStillFill) {
+    addItemRecords(kComboItem, kComboSkill, "61:0:2:1:50:0");
+    HarnessParty* party = playerParty();
+    party->xqbEnable = 1;
+    party->setXqbGaugeLimit(100);
+    party->incXqbGauge(40, false);
+    EXPECT_TRUE(manager()->isEnableItem(kComboItem));
+    party->incXqbGauge(60, false);
+    ASSERT_TRUE(party->isFullXqbGauge());
+    EXPECT_FALSE(manager()->isEnableItem(kComboItem)) << "the gauge is full";
+    party->clearXqbGauge();
+    party->xqbEnable = 0;
+    EXPECT_FALSE(manager()->isEnableItem(kComboItem)) << "no combo for this party";
+    addItemRecords(kComboItem + 1, kComboSkill + 1, "61:0:2:1:50:0,2:0:2:1:30:0");
+    EXPECT_TRUE(manager()->isEnableItem(kComboItem + 1)) << "another process makes it usable";
+    EXPECT_FALSE(manager()->isEnableItem(4242)) << "no item record";
+}
+
+TEST_F(BattleFooter, UsingAnItemSpendsOneAndLogsIt) {
+    installFixtureItem();
+    FixtureUnit* unit = world->player(0);
+    unit->setHp(600);
+    EXPECT_EQ(manager()->useItem(0, kFixtureItemID), 1);
+    for (int i = 0; i < 30; ++i) world->step();  // the heal lands as a hit
+    EXPECT_GT(unit->getHp(), 600) << "the heal reached the unit";
+    EXPECT_EQ(BattleEquipItemInfoList::shared()->getObjectWithItemID(kFixtureItemID)->getItemNum(), 1);
+    EXPECT_EQ(BattleUseItemLogList::shared()->getItemIDs(), std::vector<int>{kFixtureItemID});
+    EXPECT_EQ(manager()->useItem(0, kFixtureItemID), 0);
+    EXPECT_EQ(manager()->useItem(0, kFixtureItemID), 0) << "used up: nothing more";
+    EXPECT_EQ(BattleUseItemLogList::shared()->getItemIDs().size(), 2u);
+}
+
+TEST_F(BattleFooter, AnItemThatIsNotEquippedChangesNothing) {
+    installFixtureItem();
+    addItemRecords(kComboItem, kComboSkill, "2:0:2:1:30@0@0@0:0");  // has records, but is not in a slot
+    FixtureUnit* unit = world->player(0);
+    unit->setHp(600);
+    EXPECT_EQ(manager()->useItem(0, kComboItem), 0);
+    EXPECT_EQ(manager()->useItem(0, 777), 0) << "neither records nor a slot";
+    for (int i = 0; i < 30; ++i) world->step();
+    EXPECT_EQ(unit->getHp(), 600);
+    EXPECT_TRUE(BattleUseItemLogList::shared()->getItemIDs().empty());
+    EXPECT_EQ(BattleEquipItemInfoList::shared()->getObjectWithItemID(kFixtureItemID)->getItemNum(), 2);
+}
+
+TEST_F(BattleFooter, TheMenuAndTheItemPanel) {
+    manager()->createCommonSprite();
+    manager()->updateFooterBtn();
+    EXPECT_TRUE(manager()->getButtonState(BattleManager::TAG_ITEM_BTN).enabled) << "the player's turn before any action";
+    EXPECT_TRUE(manager()->isMenuBtnEnable());
+    manager()->openItemPanel();
+    EXPECT_TRUE(manager()->isItemPanelOpen());
+    manager()->closeItemPanel();
+    EXPECT_FALSE(manager()->isItemPanelOpen());
+    manager()->showBattleMenu();
+    EXPECT_TRUE(manager()->isPause());
+    EXPECT_EQ(manager()->getHostRequests().back(), "scene MissionBattleMenuScene 0 0");
+    manager()->resume();
+    BattleState::shared()->setAutoBattleFlg(true);
+    EXPECT_FALSE(manager()->isMenuBtnEnable()) << "not while auto battle plays";
+    BattleState::shared()->setAutoBattleFlg(false);
+}
+
+}  // namespace
