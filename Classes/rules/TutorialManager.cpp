@@ -127,6 +127,22 @@ void TutorialManager::setStepActions(const std::vector<Action>& actions) {
     for (int i = 1; i < kStepCount && i < static_cast<int>(actions.size()); ++i) manager->_steps[i].action = actions[i];
 }
 
+namespace {
+TutorialManager::FirstTimeScreenMaker& firstTimeMaker(TutorialManager::FirstTimeScreen which) {
+    static TutorialManager::FirstTimeScreenMaker makers[2];
+    return makers[static_cast<int>(which)];
+}
+}  // namespace
+
+void TutorialManager::setFirstTimeScreenMaker(FirstTimeScreen which, FirstTimeScreenMaker maker) {
+    firstTimeMaker(which) = std::move(maker);
+}
+
+GameScene* TutorialManager::makeFirstTimeScreen(FirstTimeScreen which, int backSceneID) {
+    const FirstTimeScreenMaker& maker = firstTimeMaker(which);
+    return maker ? maker(backSceneID) : nullptr;
+}
+
 void TutorialManager::runStep(int index, GameScene* scene) {
     if (index < 0 || index >= kStepCount) return;
     CTutorialInfo& step = _steps[index];

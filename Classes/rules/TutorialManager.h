@@ -68,6 +68,14 @@ public:
     void runStep(int index, GameScene* scene);
     void setCurrentProc(int proc) { _currentProc = proc; }
 
+    // The first-time screens of the appearance and partner-name steps
+    // (autoreleased, going back to backSceneID), made by the summoner
+    // screens' registration; null while none is installed.
+    enum class FirstTimeScreen { Appearance = 0, PartnerName = 1 };
+    using FirstTimeScreenMaker = std::function<GameScene*(int backSceneID)>;
+    static void setFirstTimeScreenMaker(FirstTimeScreen which, FirstTimeScreenMaker maker);
+    static GameScene* makeFirstTimeScreen(FirstTimeScreen which, int backSceneID);
+
     // Fills what a new player still lacks (title, title colour, support
     // setting, profile) and queues one player update when anything changed
     // or the profile was built.

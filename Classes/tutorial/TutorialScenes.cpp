@@ -14,6 +14,7 @@
 #include "rules/TutorialManager.h"
 #include "scene/SceneUtils.h"
 #include "script/BaseEventScene.h"
+#include "tutorial/InitialDataCreateScene.h"
 
 namespace {
 
@@ -73,27 +74,37 @@ TutorialManager::Action battle(int missionID) {
     };
 }
 
-// A step whose screen is not built yet: the hub stays, and says which.
-TutorialManager::Action notBuilt(const char* screen) {
-    return [screen](Step* step, GameScene*) {
-        ENGINE_LOGE(kTag, "the screen %s of the step with switch %s is not built yet", screen,
-                    step->switchID.c_str());
+// A first-time summoner screen coming back to the hub; without its maker
+// installed the hub stays, and says which.
+TutorialManager::Action firstTime(TutorialManager::FirstTimeScreen which, const char* screen) {
+    return [which, screen](Step* step, GameScene* scene) {
+        GameScene* next = TutorialManager::makeFirstTimeScreen(which, kHub);
+        if (!next) {
+            ENGINE_LOGE(kTag, "no %s for the step with switch %s: registerSummonScenes() not called", screen,
+                        step->switchID.c_str());
+            return 0;
+        }
+        scene->changeScene(next);
         return 0;
     };
 }
 
 std::vector<TutorialManager::Action> stepActions() {
     std::vector<TutorialManager::Action> actions(TutorialManager::kStepCount);
-    actions[1] = notBuilt("InitialDataCreateScene");
+    actions[1] = [](Step*, GameScene* scene) {
+        scene->stopBgm();
+        scene->changeScene(InitialDataCreateScene::create());
+        return 0;
+    };
     actions[2] = story(10000);
     actions[3] = battle(1);
     actions[4] = story(10002);
     actions[5] = battle(2);
     actions[6] = story(10004);
     actions[7] = story(10005, "script_OP2_1B.csv");
-    actions[8] = notBuilt("SummonerAppearanceChangeScene");
+    actions[8] = firstTime(TutorialManager::FirstTimeScreen::Appearance, "SummonerAppearanceChangeScene");
     actions[9] = fixedScript("script_OP2_2.csv", 10006);
-    actions[10] = notBuilt("SummonerTameNameInputScene");
+    actions[10] = firstTime(TutorialManager::FirstTimeScreen::PartnerName, "SummonerTameNameInputScene");
     actions[11] = fixedScript("script_OP2_3.csv", 10007);
     actions[12] = [](Step* step, GameScene* scene) {
         step->skip = true;
