@@ -117,19 +117,7 @@ TEST_F(TutorialStepsTest, NoOtherUnitLeavesTheSupportSettingEmptyAndStillQueuesT
 // Step i's switch is 100 + i; steps 1 to onThrough on. The manager starts
 // again from them.
 void stepSwitches(int onThrough) {
-    for (int i = 1; i <= 18; ++i) {
-        const char* name = tv2test::kTutorialStepDefines[i - 1];
-        if (!name) continue;
-        if (i <= onThrough) {
-            tv2test::openSwitch(name, 100 + i);
-        } else {
-            auto* d = new DefineMst();
-            d->setName(name);
-            d->setValue(std::to_string(100 + i));
-            DefineMstList::shared()->addObject(name, d);
-            tv2test::defineSwitch(100 + i, false);
-        }
-    }
+    tv2test::defineTutorialSwitches(onThrough);
     TutorialManager::resetForTests();
     registerTutorialScenes();
 }
