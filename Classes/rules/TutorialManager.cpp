@@ -143,6 +143,32 @@ GameScene* TutorialManager::makeFirstTimeScreen(FirstTimeScreen which, int backS
     return maker ? maker(backSceneID) : nullptr;
 }
 
+namespace {
+TutorialManager::BattleScreenMaker& battleScreenMaker() {
+    static TutorialManager::BattleScreenMaker maker;
+    return maker;
+}
+}  // namespace
+
+void TutorialManager::setBattleScreenMaker(BattleScreenMaker maker) { battleScreenMaker() = std::move(maker); }
+
+GameScene* TutorialManager::makeBattleScreen(int missionID, const std::string& deckName) {
+    return battleScreenMaker() ? battleScreenMaker()(missionID, deckName) : nullptr;
+}
+
+namespace {
+TutorialManager::HomeArrivalHook& homeArrivalHook() {
+    static TutorialManager::HomeArrivalHook hook;
+    return hook;
+}
+}  // namespace
+
+void TutorialManager::setHomeArrivalHook(HomeArrivalHook hook) { homeArrivalHook() = std::move(hook); }
+
+void TutorialManager::notifyHomeArrival() {
+    if (homeArrivalHook()) homeArrivalHook()();
+}
+
 void TutorialManager::runStep(int index, GameScene* scene) {
     if (index < 0 || index >= kStepCount) return;
     CTutorialInfo& step = _steps[index];

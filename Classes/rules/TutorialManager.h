@@ -76,6 +76,19 @@ public:
     static void setFirstTimeScreenMaker(FirstTimeScreen which, FirstTimeScreenMaker maker);
     static GameScene* makeFirstTimeScreen(FirstTimeScreen which, int backSceneID);
 
+    // The start screen of a tutorial battle (autoreleased) with the
+    // mission's fixed party as the temporary deck named deckName, made by
+    // the mission screens' registration; null while none is installed.
+    using BattleScreenMaker = std::function<GameScene*(int missionID, const std::string& deckName)>;
+    static void setBattleScreenMaker(BattleScreenMaker maker);
+    static GameScene* makeBattleScreen(int missionID, const std::string& deckName);
+
+    // Told when the tutorial first reaches the home screen (the attribution
+    // event the launch installs); nothing while none is installed.
+    using HomeArrivalHook = std::function<void()>;
+    static void setHomeArrivalHook(HomeArrivalHook hook);
+    static void notifyHomeArrival();
+
     // Fills what a new player still lacks (title, title colour, support
     // setting, profile) and queues one player update when anything changed
     // or the profile was built.

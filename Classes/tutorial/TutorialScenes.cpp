@@ -9,6 +9,7 @@
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
 #include "player/OpeUpdateSwitchInfo.h"
+#include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 #include "protocol/request/PlayerRequests.h"
 #include "rules/TutorialManager.h"
@@ -21,7 +22,6 @@ namespace {
 const char* kTag = "Tutorial";
 constexpr int kHub = TutorialMainScene::SCENE_ID;
 constexpr int kMissionList = 15300;
-constexpr int kMissionStart = 12010;
 constexpr int kTemporaryDeck = 101;
 
 using Step = TutorialManager::CTutorialInfo;
@@ -58,15 +58,18 @@ TutorialManager::Action fixedScript(const char* scriptFile, int scenarioID) {
     };
 }
 
-// The mission's start screen by id, with the temporary deck; the battle's
-// end turns the step's switch on.
-TutorialManager::Action battle(int missionID) {
-    return [missionID](Step*, GameScene* scene) {
+// The mission's start screen with its fixed party as the temporary deck;
+// the battle's end turns the step's switch on.
+TutorialManager::Action battle(int missionID, const char* deckName) {
+    return [missionID, deckName](Step*, GameScene* scene) {
         UserState::shared()->setLastMissionID(missionID);
+        GameScene* start = TutorialManager::makeBattleScreen(missionID, deckName);
+        UserMissionInfo* mission = UserMissionInfo::shared();
+        mission->setDeckKind(kTemporaryDeck);
+        mission->setDeckNo(0, 1);
         scene->stopBgm();
-        GameScene* start = SceneUtils::getGameScene(kMissionStart, {kTemporaryDeck, 1, 0, missionID});
         if (!start) {
-            ENGINE_LOGE(kTag, "no mission start screen for mission %d", missionID);
+            ENGINE_LOGE(kTag, "no mission start screen for mission %d: registerQuestScenes() not called", missionID);
             return 0;
         }
         scene->changeScene(start);
@@ -97,9 +100,9 @@ std::vector<TutorialManager::Action> stepActions() {
         return 0;
     };
     actions[2] = story(10000);
-    actions[3] = battle(1);
+    actions[3] = battle(1, "OPBTL1");
     actions[4] = story(10002);
-    actions[5] = battle(2);
+    actions[5] = battle(2, "OPBTL2");
     actions[6] = story(10004);
     actions[7] = story(10005, "script_OP2_1B.csv");
     actions[8] = firstTime(TutorialManager::FirstTimeScreen::Appearance, "SummonerAppearanceChangeScene");
@@ -110,10 +113,11 @@ std::vector<TutorialManager::Action> stepActions() {
         step->skip = true;
         scene->stopBgm();
         scene->changeScene(TutorialMainScene::HOME_SCENE_ID);
+        if (!TutorialManager::shared()->isEndOpening()) TutorialManager::notifyHomeArrival();
         return 0;
     };
     actions[13] = story(11000);
-    actions[14] = battle(3);
+    actions[14] = battle(3, "OPBTL3");
     actions[15] = story(11002);
     actions[16] = [](Step*, GameScene* scene) {
         TutorialUnitSelectScene* select = TutorialUnitSelectScene::create();

@@ -16,6 +16,8 @@
 #include "master/DefineMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
+#include "player/UserMissionInfo.h"
+#include "player/UserState.h"
 #include "player/UserTeamInfo.h"
 #include "protocol/BaseRequest.h"
 #include "rules/TutorialManager.h"
@@ -53,8 +55,8 @@ private:
     int _missionID;
 };
 
-// The mission start screen as the tutorial's battles reach it by id: the
-// battle is over at once, its end reported, and the hub comes next.
+// The mission start screen of the tutorial's battles: the battle is over at
+// once, its end reported, and the hub comes next.
 class BattleStandIn : public GameScene {
 public:
     explicit BattleStandIn(int missionID) : _missionID(missionID) { setMySceneID(12010); }
@@ -78,8 +80,9 @@ protected:
         registerTutorialScenes();
         registerSummonScenes();
         for (int id : {1000, 15300}) SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new LandingScene(); });
-        SceneUtils::registerGameSceneWithParams(12010, [](int, const std::vector<int>& params) -> GameScene* {
-            return new BattleStandIn(params.size() > 3 ? params[3] : 0);
+        TutorialManager::setBattleScreenMaker([this](int missionID, const std::string& deckName) -> GameScene* {
+            battleDecks.push_back(deckName);
+            return new BattleStandIn(missionID);
         });
         firstUnitCandidate(10010);
 
@@ -98,6 +101,7 @@ protected:
     }
 
     void TearDown() override {
+        TutorialManager::setBattleScreenMaker(nullptr);
         _played.reset();
         SceneServerFixture::TearDown();
     }
@@ -149,6 +153,7 @@ protected:
 
     gameserver::SwitchKeeper keeper{server};
     int homeVisits = 0;
+    std::vector<std::string> battleDecks;
 
 private:
     // Held, so a later screen at the same address is not taken for it.
@@ -178,6 +183,9 @@ TEST_F(TutorialWalkTest, ANewPlayerWalksEveryStepAndEndsAtTheMissionListWithTheO
     EXPECT_EQ(steps, expected);
     EXPECT_TRUE(tutorial->isEndOpening());
     EXPECT_EQ(homeVisits, 1);
+    EXPECT_EQ(battleDecks, (std::vector<std::string>{"OPBTL1", "OPBTL2", "OPBTL3"}));
+    EXPECT_EQ(UserState::shared()->getLastMissionID(), 3);
+    EXPECT_EQ(UserMissionInfo::shared()->getDeckKind(), 101) << "the battles start from the temporary decks";
 
     // The hub reports the steps that do not report themselves, one report each.
     std::vector<std::string> reports;
