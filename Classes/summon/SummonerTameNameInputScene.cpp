@@ -34,11 +34,7 @@ void SummonerTameNameInputScene::setParam(bool isFirstTime, int layerBase) {
 }
 
 std::string SummonerTameNameInputScene::checkName(const std::string& name) {
-    const std::string spaced = TextInputUtils::replace(name, "\xE3\x80\x80", " ");
-    const std::string bare = TextInputUtils::replace(spaced, " ", "");
-    if (bare.empty()) return "SUMMONER_TAMA_NAME_INPUT_BLANK";
-    if (TextInputUtils::checkNgWord(bare)) return "NG_WORD_NOTICE";
-    return std::string();
+    return TextInputUtils::checkNameSpaceFree(name, "SUMMONER_TAMA_NAME_INPUT_BLANK");
 }
 
 void SummonerTameNameInputScene::setInputArea() {
