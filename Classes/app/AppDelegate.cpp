@@ -37,6 +37,7 @@
 #include "account/AccountScenes.h"
 #include "quest/QuestScenes.h"
 #include "tutorial/TutorialScenes.h"
+#include "summon/SummonScenes.h"
 #include "ui/TouchComponent.h"
 #include "battle/view/BattleEffectList.h"
 
@@ -140,6 +141,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerAccountScenes();
     registerQuestScenes();
     registerTutorialScenes();
+    registerSummonScenes();
     registerBattleEffects();
     std::string sceneIds;
     for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);

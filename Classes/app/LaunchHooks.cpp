@@ -1,11 +1,14 @@
 #include "app/LaunchHooks.h"
 
+#include "app/AdjustUtils.h"
+
 #include "battle/BattleState.h"
 
 #include "master/MstFixedTexts.h"
 #include "player/UserSwitchInfo.h"
 #include "protocol/BaseRequest.h"
 #include "protocol/response/ScenarioResponses.h"
+#include "rules/TutorialManager.h"
 #include "script/MissionExitEventScene.h"
 #include "script/PlayScenarioInfo.h"
 #include "ui/TextManager.h"
@@ -15,4 +18,5 @@ void registerLaunchHooks() {
     BaseRequest::setTutorialEndCheck([] { return UserSwitchInfoList::shared()->isTutorialAllEnd(); });
     PlayScenarioSink::install([](int scenarioID) { PlayScenarioInfo::shared()->setScenarioID(scenarioID); });
     MissionExitEventScene::setBattleRelease([] { BattleState::shared()->releaseBattleManager(); });
+    TutorialManager::setHomeArrivalHook([] { AdjustUtils::sendAdjustTrackEventTutorialHome(); });
 }

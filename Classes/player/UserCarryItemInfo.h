@@ -80,8 +80,7 @@ public:
     // A new player's data: every deck 0 to 4 of both sides that is missing
     // is added empty, named by the text "DECK_NORMAL_ITEM_NAME" and the deck
     // number from 1. True when one was added (the decks then go to the
-    // server with the item edit request). Nothing calls it yet: it waits
-    // for the new player's data creation screen.
+    // server with the item edit request).
     static bool addMissingDecks();
 
 private:

@@ -1,11 +1,18 @@
 #include "quest/QuestScenes.h"
 
 #include "quest/MissionStartScene.h"
+#include "rules/TutorialManager.h"
 #include "script/Script.h"
 
 void registerQuestScenes() {
     CScript::setMissionStartMaker([](GameScene* scene, int value, int missionID, bool viaStepScene,
                                      bool option) -> GameScene* {
         return MissionStartScene::changeMissionStartSceneFromScript(scene, value, missionID, viaStepScene, option);
+    });
+    TutorialManager::setBattleScreenMaker([](int missionID, const std::string& deckName) -> GameScene* {
+        MissionStartScene::makeTemporaryPartyDeckFromMissionID(missionID, deckName);
+        auto* start = new MissionStartScene();
+        start->setParam(MissionStartScene::TEMPORARY_DECK_KIND, 1, false);
+        return start;
     });
 }

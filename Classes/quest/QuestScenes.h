@@ -1,5 +1,6 @@
 #pragma once
 
 // Installs the quest screens where the floors below reach them: the mission
-// start screen of the scripts' GAM_STARTBTL. Called once from the launch.
+// start screen of the scripts' GAM_STARTBTL and of the tutorial's battles.
+// Called once from the launch.
 void registerQuestScenes();

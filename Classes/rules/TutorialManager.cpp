@@ -127,6 +127,48 @@ void TutorialManager::setStepActions(const std::vector<Action>& actions) {
     for (int i = 1; i < kStepCount && i < static_cast<int>(actions.size()); ++i) manager->_steps[i].action = actions[i];
 }
 
+namespace {
+TutorialManager::FirstTimeScreenMaker& firstTimeMaker(TutorialManager::FirstTimeScreen which) {
+    static TutorialManager::FirstTimeScreenMaker makers[2];
+    return makers[static_cast<int>(which)];
+}
+}  // namespace
+
+void TutorialManager::setFirstTimeScreenMaker(FirstTimeScreen which, FirstTimeScreenMaker maker) {
+    firstTimeMaker(which) = std::move(maker);
+}
+
+GameScene* TutorialManager::makeFirstTimeScreen(FirstTimeScreen which, int backSceneID) {
+    const FirstTimeScreenMaker& maker = firstTimeMaker(which);
+    return maker ? maker(backSceneID) : nullptr;
+}
+
+namespace {
+TutorialManager::BattleScreenMaker& battleScreenMaker() {
+    static TutorialManager::BattleScreenMaker maker;
+    return maker;
+}
+}  // namespace
+
+void TutorialManager::setBattleScreenMaker(BattleScreenMaker maker) { battleScreenMaker() = std::move(maker); }
+
+GameScene* TutorialManager::makeBattleScreen(int missionID, const std::string& deckName) {
+    return battleScreenMaker() ? battleScreenMaker()(missionID, deckName) : nullptr;
+}
+
+namespace {
+TutorialManager::HomeArrivalHook& homeArrivalHook() {
+    static TutorialManager::HomeArrivalHook hook;
+    return hook;
+}
+}  // namespace
+
+void TutorialManager::setHomeArrivalHook(HomeArrivalHook hook) { homeArrivalHook() = std::move(hook); }
+
+void TutorialManager::notifyHomeArrival() {
+    if (homeArrivalHook()) homeArrivalHook()();
+}
+
 void TutorialManager::runStep(int index, GameScene* scene) {
     if (index < 0 || index >= kStepCount) return;
     CTutorialInfo& step = _steps[index];

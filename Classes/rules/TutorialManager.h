@@ -68,6 +68,27 @@ public:
     void runStep(int index, GameScene* scene);
     void setCurrentProc(int proc) { _currentProc = proc; }
 
+    // The first-time screens of the appearance and partner-name steps
+    // (autoreleased, going back to backSceneID), made by the summoner
+    // screens' registration; null while none is installed.
+    enum class FirstTimeScreen { Appearance = 0, PartnerName = 1 };
+    using FirstTimeScreenMaker = std::function<GameScene*(int backSceneID)>;
+    static void setFirstTimeScreenMaker(FirstTimeScreen which, FirstTimeScreenMaker maker);
+    static GameScene* makeFirstTimeScreen(FirstTimeScreen which, int backSceneID);
+
+    // The start screen of a tutorial battle (autoreleased) with the
+    // mission's fixed party as the temporary deck named deckName, made by
+    // the mission screens' registration; null while none is installed.
+    using BattleScreenMaker = std::function<GameScene*(int missionID, const std::string& deckName)>;
+    static void setBattleScreenMaker(BattleScreenMaker maker);
+    static GameScene* makeBattleScreen(int missionID, const std::string& deckName);
+
+    // Told when the tutorial first reaches the home screen (the attribution
+    // event the launch installs); nothing while none is installed.
+    using HomeArrivalHook = std::function<void()>;
+    static void setHomeArrivalHook(HomeArrivalHook hook);
+    static void notifyHomeArrival();
+
     // Fills what a new player still lacks (title, title colour, support
     // setting, profile) and queues one player update when anything changed
     // or the profile was built.

@@ -44,11 +44,7 @@ UserCreateScene::~UserCreateScene() {
 }
 
 std::string UserCreateScene::checkName(const std::string& name) {
-    const std::string spaced = TextInputUtils::replace(name, "\xE3\x80\x80", " ");
-    const std::string bare = TextInputUtils::replace(spaced, " ", "");
-    if (bare.empty()) return "EMPTY_USER_NAME";
-    if (TextInputUtils::checkNgWord(bare)) return "NG_WORD_NOTICE";
-    return std::string();
+    return TextInputUtils::checkNameSpaceFree(name, "EMPTY_USER_NAME");
 }
 
 void UserCreateScene::initialize() {

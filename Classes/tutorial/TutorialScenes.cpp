@@ -9,18 +9,19 @@
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
 #include "player/OpeUpdateSwitchInfo.h"
+#include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 #include "protocol/request/PlayerRequests.h"
 #include "rules/TutorialManager.h"
 #include "scene/SceneUtils.h"
 #include "script/BaseEventScene.h"
+#include "tutorial/InitialDataCreateScene.h"
 
 namespace {
 
 const char* kTag = "Tutorial";
 constexpr int kHub = TutorialMainScene::SCENE_ID;
 constexpr int kMissionList = 15300;
-constexpr int kMissionStart = 12010;
 constexpr int kTemporaryDeck = 101;
 
 using Step = TutorialManager::CTutorialInfo;
@@ -57,15 +58,18 @@ TutorialManager::Action fixedScript(const char* scriptFile, int scenarioID) {
     };
 }
 
-// The mission's start screen by id, with the temporary deck; the battle's
-// end turns the step's switch on.
-TutorialManager::Action battle(int missionID) {
-    return [missionID](Step*, GameScene* scene) {
+// The mission's start screen with its fixed party as the temporary deck;
+// the battle's end turns the step's switch on.
+TutorialManager::Action battle(int missionID, const char* deckName) {
+    return [missionID, deckName](Step*, GameScene* scene) {
         UserState::shared()->setLastMissionID(missionID);
+        GameScene* start = TutorialManager::makeBattleScreen(missionID, deckName);
+        UserMissionInfo* mission = UserMissionInfo::shared();
+        mission->setDeckKind(kTemporaryDeck);
+        mission->setDeckNo(0, 1);
         scene->stopBgm();
-        GameScene* start = SceneUtils::getGameScene(kMissionStart, {kTemporaryDeck, 1, 0, missionID});
         if (!start) {
-            ENGINE_LOGE(kTag, "no mission start screen for mission %d", missionID);
+            ENGINE_LOGE(kTag, "no mission start screen for mission %d: registerQuestScenes() not called", missionID);
             return 0;
         }
         scene->changeScene(start);
@@ -73,36 +77,47 @@ TutorialManager::Action battle(int missionID) {
     };
 }
 
-// A step whose screen is not built yet: the hub stays, and says which.
-TutorialManager::Action notBuilt(const char* screen) {
-    return [screen](Step* step, GameScene*) {
-        ENGINE_LOGE(kTag, "the screen %s of the step with switch %s is not built yet", screen,
-                    step->switchID.c_str());
+// A first-time summoner screen coming back to the hub; without its maker
+// installed the hub stays, and says which.
+TutorialManager::Action firstTime(TutorialManager::FirstTimeScreen which, const char* screen) {
+    return [which, screen](Step* step, GameScene* scene) {
+        GameScene* next = TutorialManager::makeFirstTimeScreen(which, kHub);
+        if (!next) {
+            ENGINE_LOGE(kTag, "no %s for the step with switch %s: registerSummonScenes() not called", screen,
+                        step->switchID.c_str());
+            return 0;
+        }
+        scene->changeScene(next);
         return 0;
     };
 }
 
 std::vector<TutorialManager::Action> stepActions() {
     std::vector<TutorialManager::Action> actions(TutorialManager::kStepCount);
-    actions[1] = notBuilt("InitialDataCreateScene");
+    actions[1] = [](Step*, GameScene* scene) {
+        scene->stopBgm();
+        scene->changeScene(InitialDataCreateScene::create());
+        return 0;
+    };
     actions[2] = story(10000);
-    actions[3] = battle(1);
+    actions[3] = battle(1, "OPBTL1");
     actions[4] = story(10002);
-    actions[5] = battle(2);
+    actions[5] = battle(2, "OPBTL2");
     actions[6] = story(10004);
     actions[7] = story(10005, "script_OP2_1B.csv");
-    actions[8] = notBuilt("SummonerAppearanceChangeScene");
+    actions[8] = firstTime(TutorialManager::FirstTimeScreen::Appearance, "SummonerAppearanceChangeScene");
     actions[9] = fixedScript("script_OP2_2.csv", 10006);
-    actions[10] = notBuilt("SummonerTameNameInputScene");
+    actions[10] = firstTime(TutorialManager::FirstTimeScreen::PartnerName, "SummonerTameNameInputScene");
     actions[11] = fixedScript("script_OP2_3.csv", 10007);
     actions[12] = [](Step* step, GameScene* scene) {
         step->skip = true;
         scene->stopBgm();
         scene->changeScene(TutorialMainScene::HOME_SCENE_ID);
+        if (!TutorialManager::shared()->isEndOpening()) TutorialManager::notifyHomeArrival();
         return 0;
     };
     actions[13] = story(11000);
-    actions[14] = battle(3);
+    actions[14] = battle(3, "OPBTL3");
     actions[15] = story(11002);
     actions[16] = [](Step*, GameScene* scene) {
         TutorialUnitSelectScene* select = TutorialUnitSelectScene::create();

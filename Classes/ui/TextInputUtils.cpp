@@ -184,3 +184,10 @@ bool TextInputUtils::checkNgWord(const std::string& text) {
         if (text.find(word) != std::string::npos) return true;
     return false;
 }
+
+std::string TextInputUtils::checkNameSpaceFree(const std::string& name, const std::string& blankKey) {
+    const std::string bare = replace(replace(name, "\xE3\x80\x80", " "), " ", "");
+    if (bare.empty()) return blankKey;
+    if (checkNgWord(bare)) return "NG_WORD_NOTICE";
+    return std::string();
+}

@@ -29,6 +29,10 @@ public:
     static bool checkEmoji(const std::string& text);
     static const std::vector<std::string>& getNgWords();
     static bool checkNgWord(const std::string& text);
+    // A typed name's fault as a text key: blankKey when nothing is left once
+    // every ideographic and plain space is taken out, "NG_WORD_NOTICE" when
+    // that space-free text holds a forbidden word; empty for a valid name.
+    static std::string checkNameSpaceFree(const std::string& name, const std::string& blankKey);
 
     // The length a character starting with this byte claims (1 to 8).
     static int charLength(unsigned char first);

@@ -44,6 +44,24 @@ inline const char* const kTutorialStepDefines[] = {
     "SWITCH_ID_TUTORIAL_SUMMON_EVENT3_CLEAR", "SWITCH_ID_TUTORIAL_OP2_END",
 };
 
+// The tutorial's switches defined, step i's being 100 + i; steps 1 to
+// onThrough on, the others off.
+inline void defineTutorialSwitches(int onThrough) {
+    for (int i = 1; i <= 18; ++i) {
+        const char* name = kTutorialStepDefines[i - 1];
+        if (!name) continue;
+        if (i <= onThrough) {
+            openSwitch(name, 100 + i);
+            continue;
+        }
+        auto* d = new DefineMst();
+        d->setName(name);
+        d->setValue(std::to_string(100 + i));
+        DefineMstList::shared()->addObject(name, d);
+        defineSwitch(100 + i, false);
+    }
+}
+
 // The switch that opens the home where hero and heroine meet.
 inline void openHeroMeetsHeroine() { openSwitch("SWITCH_ID_HERO_MEET_HEROINE", 31); }
 

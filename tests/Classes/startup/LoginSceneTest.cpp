@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <picojson.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -55,7 +56,12 @@
 #include "script/BaseEventScene.h"
 #include "script/Script.h"
 #include "script/PlayScenarioInfo.h"
+#include "startup/AgreementScene.h"
 #include "startup/LoginScene.h"
+#include "startup/UserCreateScene.h"
+#include "scene/StepScene.h"
+#include "gameserver/FixtureWriter.h"
+#include "ui/CEditBox.h"
 #include "startup/StartupScenes.h"
 #include "rules/TutorialManager.h"
 
@@ -303,6 +309,60 @@ TEST_F(LoginSceneTest, AnUnfinishedOpeningRoutesToTheTutorialBeforeAllElseAndKee
     EXPECT_FALSE(TutorialManager::shared()->isEndOpening());
     EXPECT_TRUE(SuspendManager::shared()->isRestartMission()) << "the suspended battle stays stored";
     EXPECT_EQ(device::HostGameCenter::shared().signInRequests(), 0) << "no sign-in on the tutorial's way";
+}
+
+// The reply of a fixture source given as JSON text.
+gameserver::Reply replyOfSource(const std::string& sourceJson) {
+    picojson::value source;
+    EXPECT_EQ(picojson::parse(source, sourceJson), "");
+    std::string reply, error;
+    EXPECT_TRUE(gameserver::writeReplyText(source, &reply, &error)) << error;
+    return gameserver::Reply::text(reply);
+}
+
+TEST_F(LoginSceneTest, ANewPlayerGoesThroughTheTermsAndTheNameToTheTutorial) {
+    SceneUtils::registerGameScene(AgreementScene::SCENE_ID, [](int) -> GameScene* { return AgreementScene::create(); });
+    nameTheEndSwitch();
+    // The user made, then the new player's data: the opening not begun.
+    const std::string user = R"("IKqx1Cn9": [{"h7eY3sAK": "500600700", "90LWtVUN": "NEW-1", "nrg19RGe": 0}])";
+    game.reply("uV6yH5MX", replyOfSource(R"({"request": "uV6yH5MX", "header": {"e2LPRjc8": "t"}, "body": {)" + user + "}}"));
+    game.reply("cTZ3W2JG", replyOfSource(R"({"request": "cTZ3W2JG", "header": {"e2LPRjc8": "t"}, "body": {)" + user +
+                                         R"(, "BGd1mj2h": [{"1Fx6ugCn": 1, "03LxzfkX": "00000000"}]}})"));
+    RefPtr<GameScene> first(SceneUtils::getGameScene(20));
+    runScene(first.get());
+    std::vector<int> road;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < end && runningId() != 51) {
+        stepFrames(1);
+        Scene* now = running();
+        // The step scene is written -2.
+        const int id = dynamic_cast<StepScene*>(now) ? -2 : runningId();
+        const bool entered = road.empty() || road.back() != id;
+        if (id == 20 || id == 21 || id == 10 || id == 11 || id == -2 || id == 51) {
+            if (entered) road.push_back(id);
+        }
+        if (auto* terms = dynamic_cast<AgreementScene*>(now); terms && terms->isInitialized() && !terms->isAgreed()) {
+            terms->toggleAgreed();
+            terms->start();
+        }
+        if (auto* name = dynamic_cast<UserCreateScene*>(now); name && name->getState() == UserCreateScene::ENTRY) {
+            name->getNameBox()->setText("a b");
+            name->decide();
+        }
+    }
+    EXPECT_EQ(road, (std::vector<int>{20, 21, 10, 11, -2, 20, 51}));
+    EXPECT_EQ(UserInfo::shared()->getUserID(), "500600700");
+    EXPECT_EQ(UserInfo::shared()->getHandleName(), "a b");
+    std::vector<std::string> ids;
+    for (const auto& r : game.received()) ids.push_back(r.requestId);
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 3),
+              (std::vector<std::string>{"uV6yH5MX", "cTZ3W2JG", "68pTQAJv"}))
+        << "the step scene fetches the user info, then the notices";
+    auto kind = game.received()[2].group("1eun7Ly7");
+    ASSERT_FALSE(kind.empty());
+    EXPECT_EQ(kind[0]["wDgU3rAh"].to_str(), "4");
+    EXPECT_FALSE(TutorialManager::shared()->isEndOpening());
 }
 
 TEST_F(LoginSceneTest, TheEndSwitchOnEndsTheOpeningAndTheWayGoesHome) {

@@ -117,19 +117,7 @@ TEST_F(TutorialStepsTest, NoOtherUnitLeavesTheSupportSettingEmptyAndStillQueuesT
 // Step i's switch is 100 + i; steps 1 to onThrough on. The manager starts
 // again from them.
 void stepSwitches(int onThrough) {
-    for (int i = 1; i <= 18; ++i) {
-        const char* name = tv2test::kTutorialStepDefines[i - 1];
-        if (!name) continue;
-        if (i <= onThrough) {
-            tv2test::openSwitch(name, 100 + i);
-        } else {
-            auto* d = new DefineMst();
-            d->setName(name);
-            d->setValue(std::to_string(100 + i));
-            DefineMstList::shared()->addObject(name, d);
-            tv2test::defineSwitch(100 + i, false);
-        }
-    }
+    tv2test::defineTutorialSwitches(onThrough);
     TutorialManager::resetForTests();
     registerTutorialScenes();
 }
@@ -141,6 +129,8 @@ TEST_F(TutorialStepsTest, WithTheFirstElevenStepsDoneTheHubVisitsHomeOnceWithout
     TutorialManager* tutorial = TutorialManager::shared();
     EXPECT_EQ(tutorial->getCurrentProc(), 12);
     tutorial->clear();
+    int homeArrivals = 0;
+    TutorialManager::setHomeArrivalHook([&homeArrivals] { ++homeArrivals; });
     RefPtr<GameScene> hub(SceneUtils::getGameScene(TutorialMainScene::SCENE_ID));
     ASSERT_NE(dynamic_cast<TutorialMainScene*>(hub.get()), nullptr);
     runScene(hub.get());
@@ -152,6 +142,8 @@ TEST_F(TutorialStepsTest, WithTheFirstElevenStepsDoneTheHubVisitsHomeOnceWithout
     EXPECT_FALSE(connectSeen) << "nothing pending: no connect scene";
     EXPECT_EQ(server.receivedCount(), 0u);
     EXPECT_TRUE(tutorial->getStep(12).skip);
+    EXPECT_EQ(homeArrivals, 1) << "the attribution event of the home visit";
+    TutorialManager::setHomeArrivalHook(nullptr);
     EXPECT_EQ(tutorial->GetStartPROC(), 13) << "the next entry starts step 13";
     tutorial->reset();
     EXPECT_EQ(tutorial->GetStartPROC(), 12) << "after a login the home visit comes again";

@@ -1,0 +1,23 @@
+#include "summon/SummonScenes.h"
+
+#include "rules/TutorialManager.h"
+#include "summon/SummonerAppearanceChangeScene.h"
+#include "summon/SummonerTameNameInputScene.h"
+
+void registerSummonScenes() {
+    using Screen = TutorialManager::FirstTimeScreen;
+    TutorialManager::setFirstTimeScreenMaker(Screen::Appearance, [](int backSceneID) -> GameScene* {
+        SummonerAppearanceChangeScene* scene = SummonerAppearanceChangeScene::create();
+        scene->setParam(true, 1, 2);
+        scene->setPopOnLeave(false);
+        scene->setBackSceneID(backSceneID);
+        return scene;
+    });
+    TutorialManager::setFirstTimeScreenMaker(Screen::PartnerName, [](int backSceneID) -> GameScene* {
+        SummonerTameNameInputScene* scene = SummonerTameNameInputScene::create();
+        scene->setParam(true, 2);
+        scene->setPopOnLeave(false);
+        scene->setBackSceneID(backSceneID);
+        return scene;
+    });
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the summoner screens: the first-time appearance and partner-name
+// screens the tutorial opens. Called once from the launch.
+void registerSummonScenes();
