@@ -45,7 +45,7 @@ public:
     bool touchBackPressed() override;
     void onTouchAndroidBackKey() override;
 
-    // The issue button with what the box holds.
+    // The button that issues the code, with what the box holds.
     void submit();
     CEditBox* getPasswordBox() const { return _passwordBox.get(); }
 

@@ -18,9 +18,12 @@ class MissionDeckMst;
 class GameAnimeMWNode;
 class GameSprite;
 class LayoutCache;
+class StringLabel;
+class StringLabelList;
 class UICacheOwner;
 namespace engine {
 class Node;
+class Scene;
 class Sequence;
 class Touch;
 }  // namespace engine
@@ -273,6 +276,28 @@ public:
     static bool isTouchRect(const engine::Vec2& point, float x, float y, float width, float height);
     static bool isTouchRect(const engine::Vec2& point, const LayoutCache* slot);
     static bool isTouchRect(engine::Touch* touch, const LayoutCache* slot);
+    static bool isTouchRect(engine::Touch* touch, const engine::Rect& rect);
+    // True when the sprite's drawn pixel under the UI point is not fully
+    // transparent: the sprite is drawn alone into an off-screen target (let
+    // go again after the read) and the pixel read back.
+    static bool isTouchSpriteEntity(engine::Scene* scene, int layer, engine::Node* sprite, const engine::Vec2& point);
+    static bool isTouchSpriteEntity(engine::Scene* scene, int layer, engine::Node* sprite, engine::Touch* touch);
+
+    // --- texts in layout slots
+    // White text at the slot moved by (dx, dy), left-aligned, or right-aligned
+    // at its right edge; bold draws it in the word font. Null for no slot.
+    static StringLabelList* setString(const LayoutCache* slot, int layer, const std::string& text, float dx, float dy,
+                                      bool right, int spare, bool bold);
+    // Lines the text takes at the label's fixed width (the list's width);
+    // a width of 0 counts one line per non-empty piece.
+    static int getStringLabelLineCnt(StringLabel* label);
+    static int getStringLabelListLineCnt(StringLabelList* list);
+    // The font size that fits the text in a slot; a size of 0 or less comes
+    // back unchanged.
+    static int getCorrectionFontsize(float width, float height, int fontSize, StringLabel* label);
+    static int getCorrectionFontsize(const LayoutCache* slot, StringLabel* label);
+    static int getCorrectionFontsize(float width, float height, int fontSize, StringLabelList* list);
+    static int getCorrectionFontsize(const LayoutCache* slot, StringLabelList* list);
 
     // --- helper lists: "kind:value" entries joined by ","; kinds 1 and 2
     // as they are, the n-th kind 10 under 10 + n; keys 1, 2, 3, 10, 11 and

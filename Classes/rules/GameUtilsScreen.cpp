@@ -1,17 +1,28 @@
 // The screen helpers of GameUtils: count badges, touch rectangles and the
 // helper list map.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
+#include "core/Director.h"
+#include "core/Scene.h"
 #include "core/Touch.h"
+#include "nodes/RenderTexture.h"
+#include "player/UserFontSetting.h"
 #include "player/UserTeamInfo.h"
+#include "render/Renderer.h"
 #include "rules/GameUtils.h"
 #include "ui/BitmapLabelEx.h"
+#include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/ReadNode.h"
+#include "ui/StringLabel.h"
+#include "ui/StringLabelList.h"
 #include "ui/UICacheList.h"
 #include "ui/UICacheOwner.h"
 
@@ -23,6 +34,30 @@ constexpr const char* kBadgeFont = "font/badge_num18_font.fnt";
 constexpr const char* kBadgeFontImage = "font/badge_num18_font.png";
 constexpr const char* kBadgeSortFont = "font/badge_num18_font_sort.fnt";
 constexpr const char* kBadgeSortFontImage = "font/badge_num18_font_sort.png";
+constexpr const char* kBoldFont = "HiraKakuProN-W6";
+constexpr int kAlignLeft = 1;
+constexpr int kAlignRight = 3;
+constexpr const char* kLineBreak = "<br>";
+
+// Lines of one piece of text at a width; a width of 0 (nothing to divide
+// by) counts one line for a piece with text.
+int linesOf(const std::string& piece, int fontSize, float width) {
+    const int textWidth = CommonUtils::getStringWidth(piece, fontSize);
+    if (width <= 0) return piece.empty() ? 0 : 1;
+    return static_cast<int>(std::ceil(static_cast<float>(textWidth) / width));
+}
+
+// The shared steps of the font corrections: m is the slot's height when it
+// is lower than the font; a two-line text takes half; a text of fewer
+// character cells than the slot holds m - 1; else as many as fit.
+int correctedFontSize(float width, float height, int fontSize, bool multiLine, int cells) {
+    if (fontSize <= 0) return fontSize;
+    const int m = height < static_cast<float>(fontSize) ? static_cast<int>(height) : fontSize;
+    if (multiLine) return m / 2 - 1;
+    const int slotCells = static_cast<int>(width / static_cast<float>(fontSize));
+    if (cells < slotCells || cells == 0) return m - 1;
+    return static_cast<int>(width / static_cast<float>(cells)) - 1;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- badges
@@ -84,6 +119,92 @@ bool GameUtils::isTouchRect(const Vec2& point, const LayoutCache* slot) {
 }
 
 bool GameUtils::isTouchRect(Touch* touch, const LayoutCache* slot) { return isTouchRect(getTouchPoint(touch), slot); }
+
+bool GameUtils::isTouchRect(Touch* touch, const Rect& rect) {
+    return isTouchRect(getTouchPoint(touch), rect.getMinX(), rect.getMinY(), rect.getMaxX() - rect.getMinX(),
+                       rect.getMaxY() - rect.getMinY());
+}
+
+bool GameUtils::isTouchSpriteEntity(Scene* scene, int layer, Node* sprite, const Vec2& point) {
+    if (!scene || !sprite) return false;
+    Vec2 read = CommonUtils::convertPosition(point);
+    if (GameLayer* owner = LayerManager::getInstance()->get(layer)) read -= owner->getPosition();
+    Director* director = Director::getInstance();
+    const Size window = director->getWinSize();
+    RenderTexture* target = RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
+    if (!target) return false;
+    // Held only for the read: the target goes again at once, so a test a
+    // frame leaves nothing behind on the scene.
+    RefPtr<RenderTexture> held(target);
+    target->setPosition(window.width / 2, window.height / 2);
+    scene->addChild(target);
+    ReadNode* reader = ReadNode::getInstance();
+    reader->setReadPoint(read);
+    Renderer* renderer = director->getRenderer();
+    // Drawn where it stands in its layer, as the read point is taken.
+    target->beginWithClear(0, 0, 0, 0);
+    sprite->visit(renderer, Mat4::identity(), 0);
+    reader->visit(renderer, Mat4::identity(), 0);
+    target->end();
+    renderer->render();
+    target->removeFromParent();
+    return reader->getPixel()[3] != 0;
+}
+
+bool GameUtils::isTouchSpriteEntity(Scene* scene, int layer, Node* sprite, Touch* touch) {
+    return isTouchSpriteEntity(scene, layer, sprite, getTouchPoint(touch));
+}
+
+// ---------------------------------------------------------------- texts in slots
+
+StringLabelList* GameUtils::setString(const LayoutCache* slot, int layer, const std::string& text, float dx, float dy,
+                                      bool right, int /*spare*/, bool bold) {
+    if (!slot) return nullptr;
+    UserFontSetting* font = UserFontSetting::shared();
+    if (bold) font->setFontName(kBoldFont);
+    const Rect& r = slot->rect;
+    const float x = right ? r.origin.x + static_cast<float>(static_cast<int>(dx + r.size.width)) : r.origin.x + dx;
+    StringLabelList* list = GraphicUtils::drawString(layer, text, x, r.origin.y + dy, Color3B(255, 255, 255),
+                                                     right ? kAlignRight : kAlignLeft, slot->id, 0, true);
+    if (bold) font->resetFont();
+    return list;
+}
+
+int GameUtils::getStringLabelLineCnt(StringLabel* label) {
+    if (!label) return 0;
+    return linesOf(label->getString(), static_cast<int>(label->getSystemFontSize()), label->getDimensions().width);
+}
+
+int GameUtils::getStringLabelListLineCnt(StringLabelList* list) {
+    if (!list) return 0;
+    int lines = 0;
+    for (const std::string& piece : CommonUtils::split(list->getString(), kLineBreak))
+        lines += linesOf(piece, list->getBaseFontSize(), list->getWidth());
+    return lines;
+}
+
+int GameUtils::getCorrectionFontsize(float width, float height, int fontSize, StringLabel* label) {
+    if (!label || fontSize <= 0) return fontSize;
+    const bool multiLine = label->getString().find(kLineBreak) != std::string::npos;
+    const int cells = static_cast<int>(label->getDimensions().width / static_cast<float>(fontSize));
+    return correctedFontSize(width, height, fontSize, multiLine, cells);
+}
+
+int GameUtils::getCorrectionFontsize(const LayoutCache* slot, StringLabel* label) {
+    if (!slot) return 0;
+    return getCorrectionFontsize(slot->rect.size.width, slot->rect.size.height, slot->id, label);
+}
+
+int GameUtils::getCorrectionFontsize(float width, float height, int fontSize, StringLabelList* list) {
+    if (!list || fontSize <= 0) return fontSize;
+    const bool multiLine = list->getString().find(kLineBreak) != std::string::npos;
+    return correctedFontSize(width, height, fontSize, multiLine, list->getStringWidth() / fontSize);
+}
+
+int GameUtils::getCorrectionFontsize(const LayoutCache* slot, StringLabelList* list) {
+    if (!slot) return 0;
+    return getCorrectionFontsize(slot->rect.size.width, slot->rect.size.height, slot->id, list);
+}
 
 // ---------------------------------------------------------------- helper lists
 
