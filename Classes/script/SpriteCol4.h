@@ -40,13 +40,14 @@ void SpriteFadeY(S* sprite, int top, int bottom) {
     const engine::Vec2 at = sprite->getPosition();
     const engine::Size size = sprite->getContentSize();
     if (!(-at.y < top && bottom < size.height - at.y)) return;
-    const int cut = static_cast<int>(top + at.y);
+    // Sizes come from downloaded layouts: the row number is clamped, never cast blind.
+    const int cut = engine::clampToInt(top + at.y);
     sprite->setTextureRect(engine::Rect(0, 0, size.width, static_cast<float>(cut)), false,
                            engine::Size(size.width, static_cast<float>(cut)));
     SpriteCol4* strip = SpriteCol4::create();
     if (!strip) return;
     strip->setTexture(sprite->getTexture());
-    strip->setTextureRect(engine::Rect(0, static_cast<float>(cut), static_cast<float>(static_cast<int>(size.width)),
+    strip->setTextureRect(engine::Rect(0, static_cast<float>(cut), static_cast<float>(engine::clampToInt(size.width)),
                                        static_cast<float>(bottom - top)));
     strip->setAnchorPoint(engine::Vec2(0, 1));
     strip->setPosition(engine::Vec2(at.x, 0));
