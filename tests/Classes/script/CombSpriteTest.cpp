@@ -282,3 +282,32 @@ TEST_F(SpriteFadeYTest, ACutInsideThePictureHangsAFadingStripElseNothingChanges)
 }
 
 }  // namespace
+
+namespace {
+
+class SpriteFadeYPixels : public tv2test::RenderSceneFixture {};
+
+// A white 64 x 64 picture cut at row 16 with the strip down to row 48: the
+// 16 rows above the cut stay white, the strip fades to the black background.
+TEST_F(SpriteFadeYPixels, TheStripFadesFromOpaqueToTransparent) {
+    // Premultiplied, as the game loads its pictures: the corner alphas blend once.
+    engine::Texture2D* white = solidTexture(64, 64, tv2test::colors::kWhite, true);
+    engine::Node* top = engine::Node::create();
+    top->setPosition(engine::Vec2(0, kSize));
+    scene->addChild(top);
+    SpriteCol4* sprite = SpriteCol4::create();
+    sprite->setTexture(white);
+    sprite->setAnchorPoint(engine::Vec2(0, 1));
+    sprite->setPosition(engine::Vec2(0, 0));
+    top->addChild(sprite);
+    SpriteFadeY(sprite, 16, 48);
+    renderFrame();
+    const int near = pixel(32, kSize - 18).r, middle = pixel(32, kSize - 32).r, far = pixel(32, kSize - 46).r;
+    EXPECT_EQ(pixel(32, kSize - 8).r, 255) << "above the cut";
+    EXPECT_GT(near, 220) << "just below the cut";
+    EXPECT_NEAR(middle, 128, 24) << "half way down the strip";
+    EXPECT_LT(far, 35) << "near its end";
+    EXPECT_EQ(pixel(32, kSize - 56).r, 0) << "below the strip: the background";
+}
+
+}  // namespace
