@@ -15,18 +15,13 @@
 #include "lib/cri/FilePath.h"
 #include "script/GmAnimes.h"
 #include "script/Script.h"
+#include "script/ScriptParams.h"
 
 namespace {
 
 const char* const kTag = "CScript";
 
-// Parameter n (from 1) of the command.
-struct Params {
-    std::vector<std::string> values;
-    explicit Params(const std::string& text) : values(CScript::getParams(text)) {}
-    std::string operator()(size_t n) const { return CScript::paramAt(values, n - 1); }
-    static bool given(const std::string& value) { return value != "0"; }
-};
+using script_params::Params;
 
 engine::Node* entryNode(CScriptResMng& registry, const std::string& name) {
     COpeNodeIf* entry = registry.getCOpeNodeIf(name);
