@@ -217,6 +217,7 @@ CScript::CScript() : _msgEvt(this) {
 }
 
 CScript::~CScript() {
+    _lifeToken.reset();
     // The script's clock ends with it: nodes running its actions or shakes
     // hold its manager and scheduler, which would otherwise hold them back.
     _actionManager->removeAllActions();

@@ -399,4 +399,7 @@ protected:
     engine::Vec3 _sepiaColor = defaultSepiaColor();
     std::map<std::string, engine::RefPtr<engine::Node>> _containers;
     CScriptUnitMng _unitMng;
+    // Callbacks of objects that may outlive the interpreter (players kept by
+    // the shared sprite-animation list) hold this weakly and do nothing once it is gone.
+    std::shared_ptr<char> _lifeToken = std::make_shared<char>(0);
 };

@@ -115,7 +115,10 @@ int CScript::cmdSpriteAnime(CScriptCmd* cmd) {
     if (Params::given(p(9))) player->setColor(CScriptResMng::getColor(p(9)));
     if (Params::given(p(10))) player->setScale(scriptFloat(p(10)));
     // With end loop on, this runs only for an animation without a "loop" label.
-    player->setEndCallback([this, name](SSAnimeUd*) { _resMng.delGSprite(name); });
+    std::weak_ptr<char> alive = _lifeToken;
+    player->setEndCallback([this, name, alive](SSAnimeUd*) {
+        if (!alive.expired()) _resMng.delGSprite(name);
+    });
     return stepOver(cmd);
 }
 

@@ -261,6 +261,18 @@ TEST_F(ScriptAnimes, SwitchesAndPausesReachOnlyAScriptedPlayer) {
     EXPECT_TRUE(script->isEnd());
 }
 
+TEST_F(ScriptAnimes, APlayerThatOutlivesItsScriptEndsWithoutReachingIt) {
+    run(std::string("*SS5_0000,param=a:") + kPackage + ":0:once:0:0:0:1,#");
+    engine::RefPtr<SSAnimeUd> a(player("a"));
+    ASSERT_NE(a.get(), nullptr);
+    SSAnimeList::shared()->update(kScriptFrame);
+    // The script goes first; the list steps on before the pool lets the wrapper go.
+    script.reset();
+    for (int i = 0; i < 60; ++i) SSAnimeList::shared()->update(kScriptFrame);
+    EXPECT_FALSE(a->isPlaying());
+    script = std::make_unique<CScript>();
+}
+
 // ---------------------------------------------------------------- frame-sprite animations
 
 TEST_F(ScriptAnimes, AFrameSpriteAnimationIsMadeHiddenAndShowsWithANamedAnimation) {
