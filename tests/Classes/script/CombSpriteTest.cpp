@@ -22,6 +22,7 @@
 #include "script/ScriptResMng.h"
 #include "script/ScriptShaders.h"
 #include "script/SpriteCol4.h"
+#include "script/WNode.h"
 #include "texture/SpriteFrameCache.h"
 #include "texture/TextureCache.h"
 
@@ -149,6 +150,20 @@ TEST_F(CombSpriteTest, AnUnknownPartOrRegionChangesNothing) {
     EXPECT_EQ(comb->getRegions().size(), 3u);
     EXPECT_EQ(comb->getRegion("hat"), nullptr);
     EXPECT_EQ(comb->getChildrenCount(), 1u);
+}
+
+TEST_F(CombSpriteTest, ASwapDuringAFadeTakesOffThePartThatFadeWasReplacing) {
+    engine::RefPtr<CombSprite> comb(TAutoRelease<CombSprite, CombSprite>::create());
+    for (const char* name : {"a", "b", "c"}) ASSERT_NE(comb->addParts("mouth", name, 0, 0, nullptr, nullptr), nullptr);
+    CombSprite::CRegion* mouth = comb->getRegion("mouth");
+    ASSERT_NE(mouth, nullptr);
+    EXPECT_EQ(mouth->defaultName, "a");
+    comb->chgParts("mouth", "a", 1.0f, 0);
+    comb->chgParts("mouth", "b", 1.0f, 0.5f);
+    comb->chgParts("mouth", "c", 1.0f, 0.5f);
+    comb->update(0.6f);
+    ASSERT_EQ(comb->getChildrenCount(), 1u) << "only the last part stays once its fade ends";
+    EXPECT_EQ(comb->getChildren().at(0), mouth->parts.at("c").get());
 }
 
 TEST_F(CombSpriteTest, BrightnessAndTintMakeTheNodeColour) {
