@@ -217,12 +217,14 @@ CScript::CScript() : _msgEvt(this) {
 }
 
 CScript::~CScript() {
+    _lifeToken.reset();
     // The script's clock ends with it: nodes running its actions or shakes
     // hold its manager and scheduler, which would otherwise hold them back.
     _actionManager->removeAllActions();
     _scheduler->unscheduleAll();
     _scheduler->unscheduleAllForTarget(_actionManager.get());
     // The script's objects leave the stage before what holds them goes.
+    _unitMng.clear();
     _resMng.term();
     clearContainers();
     _feedArrow.term();
@@ -275,6 +277,7 @@ void CScript::init(int layerBase, GameScene* scene) {
 }
 
 void CScript::term() {
+    _unitMng.clear();
     _resMng.term();
     _moviePlaying = false;
     clearContainers();
@@ -974,6 +977,19 @@ int CScript::runCommand(ScriptCommand command, CScriptCmd* cmd, CMD_RESULT* resu
     case SCMD_ZIN_0000: return cmdZoomIn(cmd);
     case SCMD_ZOT_0000: return cmdZoomOut(cmd);
     case SCMD_ZIO_0000: return cmdZoomInOut(cmd);
+    case SCMD_PTCL_0000: return cmdParticle(cmd);
+    case SCMD_PTCL_0001: return cmdParticleMove(cmd);
+    case SCMD_PTCL_0002: case SCMD_SS5_0001: case SCMD_EDGE_0005: return cmdDeleteEntry(cmd);
+    case SCMD_SS5_0000: return cmdSpriteAnime(cmd);
+    case SCMD_SS5_0002: return cmdSpriteAnimeWait(cmd);
+    case SCMD_SS5_0003: return cmdSpriteAnimePause(cmd);
+    case SCMD_SS5_0004: return cmdSpriteAnimeSwitch(cmd);
+    case SCMD_EDGE_0000: return cmdEdgeCreate(cmd);
+    case SCMD_EDGE_0001: return cmdEdgeShow(cmd, true);
+    case SCMD_EDGE_0002: return cmdEdgeShow(cmd, false);
+    case SCMD_EDGE_0003: return cmdEdgeMove(cmd, false);
+    case SCMD_EDGE_0006: return cmdEdgeMove(cmd, true);
+    case SCMD_EDGE_0004: return cmdEdgeHide(cmd);
     default:
         break;
     }

@@ -16,8 +16,10 @@
 #include "script/ScriptCommands.h"
 #include "script/ScriptMsgMng.h"
 #include "script/ScriptResMng.h"
+#include "script/ScriptUnitMng.h"
 
 namespace engine { class ActionManager; class Node; class Scheduler; }
+class CGmEdgeAnime;
 class CGmFocusMask;
 class GameSprite;
 
@@ -253,6 +255,18 @@ public:
     GameSprite* makeMaskOut(engine::Node* parent, int z, const engine::Color3B& colour, float seconds,
                             std::function<void()> callback);
 
+    // --- particles, sprite animations and frame-sprite animations
+    // Moves the animation's wrapper to the UI point over the seconds (linear),
+    // on its own action list.
+    void moveEdgeAnime(CGmEdgeAnime* anime, float x, float y, float seconds);
+    // "PY$number" starts the talk step of that player unit, "other$number"
+    // that of another event unit.
+    void EvtEdgeTK00(const std::string& text);
+    void setEvtEdgeTK00(bool otherUnits, int number);
+    CScriptUnitMng& getUnitMng() { return _unitMng; }
+    // Some text manager still holds a message.
+    bool isMessageShown() const;
+
     // Switch state for SWJUMP_0000; the player's switch store unless a test
     // or tool sets another.
     using SwitchQuery = std::function<bool(int switchID)>;
@@ -313,6 +327,18 @@ protected:
     int cmdZoomOut(CScriptCmd* cmd);
     int cmdZoomInOut(CScriptCmd* cmd);
     void clearContainers();
+    // Particles, sprite animations and frame-sprite animations.
+    int cmdParticle(CScriptCmd* cmd);
+    int cmdParticleMove(CScriptCmd* cmd);
+    int cmdDeleteEntry(CScriptCmd* cmd);
+    int cmdSpriteAnime(CScriptCmd* cmd);
+    int cmdSpriteAnimeWait(CScriptCmd* cmd);
+    int cmdSpriteAnimePause(CScriptCmd* cmd);
+    int cmdSpriteAnimeSwitch(CScriptCmd* cmd);
+    int cmdEdgeCreate(CScriptCmd* cmd);
+    int cmdEdgeShow(CScriptCmd* cmd, bool place);
+    int cmdEdgeMove(CScriptCmd* cmd, bool jump);
+    int cmdEdgeHide(CScriptCmd* cmd);
 
     static bool s_bAutofeed;
 
@@ -380,4 +406,8 @@ protected:
     bool _sepia = false;
     engine::Vec3 _sepiaColor = defaultSepiaColor();
     std::map<std::string, engine::RefPtr<engine::Node>> _containers;
+    CScriptUnitMng _unitMng;
+    // Callbacks of objects that may outlive the interpreter (players kept by
+    // the shared sprite-animation list) hold this weakly and do nothing once it is gone.
+    std::shared_ptr<char> _lifeToken = std::make_shared<char>(0);
 };

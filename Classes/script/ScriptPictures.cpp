@@ -13,6 +13,7 @@
 #include "script/BgViewPos.h"
 #include "script/GmNodes.h"
 #include "script/Script.h"
+#include "script/ScriptParams.h"
 #include "script/ScriptActions.h"
 #include "script/ScriptShaders.h"
 #include "ui/GameSprite.h"
@@ -24,13 +25,7 @@ const char* const kTag = "CScript";
 const char* const kScreenMask = "screen_mask";
 const engine::Color3B kMaskGrey(64, 64, 64);
 
-// Parameter n (from 1) of the command.
-struct Params {
-    std::vector<std::string> values;
-    explicit Params(const std::string& text) : values(CScript::getParams(text)) {}
-    std::string operator()(size_t n) const { return CScript::paramAt(values, n - 1); }
-    static bool given(const std::string& value) { return value != "0"; }
-};
+using script_params::Params;
 
 float windowWidth() { return static_cast<float>(CommonUtils::getScreenWidth()); }
 float windowHeight() { return static_cast<float>(CommonUtils::getScreenHeight()); }

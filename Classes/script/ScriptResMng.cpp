@@ -18,6 +18,7 @@
 #include "player/UserPetInfoList.h"
 #include "player/UserSwitchInfo.h"
 #include "player/UserTeamInfo.h"
+#include "script/GmHCHR.h"
 #include "script/ScriptShaders.h"
 #include "script/WNode.h"
 #include "texture/SpriteFrameCache.h"
@@ -145,7 +146,13 @@ int CScriptResMng::delGSpriteKinds(uint32_t bits) {
 
 void CScriptResMng::setSepia(bool on, const engine::Vec3& colour) {
     for (auto& entry : _entries) {
-        if ((entry.second->getKind() & kPictureSepiaBit) == 0) continue;
+        const uint32_t kind = entry.second->getKind();
+        if (kind & COpeNodeIf::kKindCharacter) {
+            // A character takes the tint through its composed sprite.
+            auto* character = dynamic_cast<CGmHCHR*>(entry.second->getNode());
+            if (CombSprite* comb = character ? character->getCombSprite() : nullptr) comb->setSepia(on, colour);
+        }
+        if ((kind & kPictureSepiaBit) == 0) continue;
         engine::Node* node = entry.second->getNode(COpeNodeIf::kNodeSprite);
         if (on) CSepiaShader::set(node, colour);
         else CBaseShader::set(node);

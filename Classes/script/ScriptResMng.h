@@ -29,6 +29,8 @@ namespace engine { class Label; class Sprite; class Texture2D; }
 class COpeNodeIf : public engine::Ref {
 public:
     static constexpr uint32_t kKindFade = 0x20000000u;
+    // Particles, sprite and frame-sprite animations share the fades' category.
+    static constexpr uint32_t kKindAnime = 0x20000000u;
     static constexpr uint32_t kKindPicture = 0x20200000u;
     // Flag of a background picture, in the tag bits.
     static constexpr uint32_t kTagBackground = 0x1u;

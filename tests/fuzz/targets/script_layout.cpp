@@ -1,7 +1,8 @@
 // Script layout files: every row through the tables' reader as the layout
 // load hands a file's text (CLayoutMng::AddRows into the shared tables,
 // emptied first as an interpreter's first init empties them), then every
-// table used as the commands use it: character parts looked up, an animation
+// table used as the commands use it: character parts looked up, a composed
+// sprite made from every character layout with its parts swapped in, an animation
 // built from every frame-sprite layout (its files are missing here), a window
 // made in a balloon for every form of every window layout, the position rows
 // read, and every "$" parameter read back through a script parameter.
@@ -11,6 +12,8 @@
 #include "GameFuzzSupport.h"
 #include "base/AutoreleasePool.h"
 #include "lib/anime/EdgeAnime.h"
+#include "script/CharLayout.h"
+#include "script/CombSprite.h"
 #include "script/LayoutMng.h"
 #include "script/MesRect.h"
 #include "script/Script.h"
@@ -29,6 +32,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
         sum += layout->getOrigin().x + static_cast<double>(layout->getOffsets().size() + layout->getTypes().size());
+        // The composed sprite a character entry makes, its fade lines from
+        // the layout's first type; every region shows its default part.
+        CCharLayout::COpt options;
+        if (!layout->getTypes().empty()) {
+            options.on = true;
+            options.fadeStart = engine::clampToInt(layout->getTypes().begin()->second.b);
+            options.fadeEnd = engine::clampToInt(layout->getTypes().begin()->second.a);
+        }
+        CombSprite* comb = CCharLayout::makeCombSprite(layout, options);
+        tv2fuzz::require(comb != nullptr && comb->getChildrenCount() == 0);
+        for (const auto& [region, parts] : layout->getRegions()) {
+            CombSprite::CRegion* made = comb->getRegion(region);
+            tv2fuzz::require(made != nullptr && comb->chgParts(region, made->defaultName, 1.0f, 0.5f));
+        }
+        comb->setMask(100);
+        comb->update(0.25f);
+        comb->update(0.5f);
+        sum += comb->getWidth() + comb->getHeight() + comb->getChildrenCount();
     }
     for (const auto& [name, layout] : g_CLayoutMng.getEdgeLayouts()) {
         EdgeAnime* anime = layout->mkEdgeAnime(-1, 400);
