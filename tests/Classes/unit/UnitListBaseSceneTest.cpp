@@ -415,6 +415,29 @@ TEST_F(UnitListBaseTest, PartyAndReadyToEvolveBadgesTakeTurns) {
     }
 }
 
+TEST_F(UnitListBaseTest, ATapOnATabCutsTheListAndIsRememberedForTheScreen) {
+    TV2_REQUIRE_GL();
+    listFrames();
+    for (int i = 1; i <= 4; ++i) addUnit(std::to_string(i));
+    addUnit("5", 101);
+    TestList* scene = run(makeList());
+    ASSERT_EQ(scene->getUnitListEntries().size(), 5u);
+    ASSERT_TRUE(stepUntil([&] { return !scene->isSlideLayer() && scene->checkTouchEnable(); }));
+    // The power-up tab's picture: its corner at the third tab's control.
+    const Vec2 tab(20 + 2 * 100 + kFrameWidth / 2, 150 + kFrameHeight / 2);
+    TouchInput::getInstance()->begin(tab);
+    TouchInput::getInstance()->end(tab);
+    EXPECT_EQ(scene->getSelectTab(), 2);
+    EXPECT_EQ(UserState::shared()->getSelectUnitTab(2100), 2);
+    EXPECT_EQ(idsOf(scene->getUnitListEntries()), (std::vector<std::string>{"5"}));
+    // The chosen tab's own picture cannot be touched again.
+    GameSprite* off = scene->getCacheSprite("filter_btn", "list_off_tab_2");
+    ASSERT_TRUE(off);
+    EXPECT_EQ(off->getTag(), -1);
+    EXPECT_FALSE(off->isVisible());
+    EXPECT_TRUE(scene->getCacheSprite("filter_btn", "list_on_tab_2")->isVisible());
+}
+
 TEST_F(UnitListBaseTest, TheUnitBoxListsSummonersAndRegistersWithTheDialog) {
     registerUnitScenes();
     GameScene* made = SceneUtils::getGameScene(UnitBoxScene::SCENE_ID);
