@@ -233,9 +233,7 @@ UnitListBaseScene::StatusList UnitListBaseScene::getPartyStatusInfoList() {
     for (UserUnitInfo* s : summoners) party.push_back(s);
     std::vector<UserUnitInfo*> active, others;
     for (UserUnitInfo* unit : party) {
-        const bool current =
-            GameUtils::isCurrentDeckUnit(partyTestId(unit), _functionType, _summonerFunctionType, _deckNumber);
-        (current ? active : others).push_back(unit);
+        (inActiveDeck(partyTestId(unit)) ? active : others).push_back(unit);
     }
     StatusList out;
     if (_isCurrentParty) out = sortedStatus(active);
@@ -259,34 +257,34 @@ std::vector<int> UnitListBaseScene::getDispSummonerIDList() const {
     return {};
 }
 
-UnitListBaseScene::Units UnitListBaseScene::getPartySummonerUnitInfoList() {
+UnitListBaseScene::Units UnitListBaseScene::summonerEntries(bool (*keep)(const UnitListBaseScene&, const std::string&)) const {
     Units out;
     for (int id : getDispSummonerIDList()) {
-        const std::string userUnitId = GameUtils::convertSummonerIDToUserUnitID(id);
-        if (!GameUtils::isDeckUnit(userUnitId, _functionType, _summonerFunctionType, _deckNumber)) continue;
+        if (!keep(*this, GameUtils::convertSummonerIDToUserUnitID(id))) continue;
+        // No record without equipped arms: that summoner is not listed.
         if (UserUnitInfo* copy = GameUtils::copyUnitInfo(0, id)) out.pushBack(copy);
     }
     return out;
+}
+
+bool UnitListBaseScene::inAnyDeck(const std::string& userUnitId) const {
+    return GameUtils::isDeckUnit(userUnitId, _functionType, _summonerFunctionType, _deckNumber);
+}
+
+bool UnitListBaseScene::inActiveDeck(const std::string& userUnitId) const {
+    return GameUtils::isCurrentDeckUnit(userUnitId, _functionType, _summonerFunctionType, _deckNumber);
+}
+
+UnitListBaseScene::Units UnitListBaseScene::getPartySummonerUnitInfoList() {
+    return summonerEntries([](const UnitListBaseScene& s, const std::string& id) { return s.inAnyDeck(id); });
 }
 
 UnitListBaseScene::Units UnitListBaseScene::getNotPartySummonerUnitInfoList() {
-    Units out;
-    for (int id : getDispSummonerIDList()) {
-        const std::string userUnitId = GameUtils::convertSummonerIDToUserUnitID(id);
-        if (GameUtils::isDeckUnit(userUnitId, _functionType, _summonerFunctionType, _deckNumber)) continue;
-        if (UserUnitInfo* copy = GameUtils::copyUnitInfo(0, id)) out.pushBack(copy);
-    }
-    return out;
+    return summonerEntries([](const UnitListBaseScene& s, const std::string& id) { return !s.inAnyDeck(id); });
 }
 
 UnitListBaseScene::Units UnitListBaseScene::getNotCurrentPartySummonerUnitInfoList() {
-    Units out;
-    for (int id : getDispSummonerIDList()) {
-        const std::string userUnitId = GameUtils::convertSummonerIDToUserUnitID(id);
-        if (GameUtils::isCurrentDeckUnit(userUnitId, _functionType, _summonerFunctionType, _deckNumber)) continue;
-        if (UserUnitInfo* copy = GameUtils::copyUnitInfo(0, id)) out.pushBack(copy);
-    }
-    return out;
+    return summonerEntries([](const UnitListBaseScene& s, const std::string& id) { return !s.inActiveDeck(id); });
 }
 
 UnitListBaseScene::Units UnitListBaseScene::getNotCurrentPartyUnitList() {
@@ -425,9 +423,9 @@ void UnitListBaseScene::drawUnitInfo(UserUnitInfo* unit, float x, float y, float
     }
     std::vector<Node*> badges;
     const std::string id = partyTestId(unit);
-    const bool inDeck = GameUtils::isDeckUnit(id, _functionType, _summonerFunctionType, _deckNumber);
+    const bool inDeck = inAnyDeck(id);
     if (_isPartyMark && inDeck) {
-        const bool active = GameUtils::isCurrentDeckUnit(id, _functionType, _summonerFunctionType, _deckNumber);
+        const bool active = inActiveDeck(id);
         if (GameSprite* badge = UnitUtils::setPartyIcon(this, cacheKey, LIST_LAYER, x, y, static_cast<int>(width),
                                                         active))
             badges.push_back(badge);
@@ -578,28 +576,30 @@ void UnitListBaseScene::updateFilterRemoveBtn() {
 }
 
 void UnitListBaseScene::updateSortFilterBtn() {
-    SpriteButton* normal = getCacheSpriteButton(kSortGroup, "default");
-    if (!normal) {
-        normal = SpriteButton::createWithSpriteFrameName(UI_LAYER, SORT_BUTTON_X, SORT_BUTTON_Y, SORT_BUTTON_TAG,
-                                                         "btn_square_sub1.png", "btn_square_sub_label_sortfilter.png",
-                                                         "btn_square_sub2.png", "btn_square_sub_label_sortfilter.png");
-        if (normal) setCacheSpriteButton(kSortGroup, "default", normal);
-    }
-    SpriteButton* used = getCacheSpriteButton(kSortGroup, "used");
-    if (!used) {
-        used = SpriteButton::createWithSpriteFrameName(UI_LAYER, SORT_BUTTON_X, SORT_BUTTON_Y, SORT_BUTTON_USED_TAG,
-                                                       "btn_square_sub_red1.png", "btn_square_sub_label_filteruse.png",
-                                                       "btn_square_sub2.png", "btn_square_sub_label_filteruse.png");
-        if (used) setCacheSpriteButton(kSortGroup, "used", used);
-    }
+    // The two buttons of one place: exactly one is shown and takes touches.
+    struct Look {
+        const char* name;
+        int tag;
+        const char* normal;
+        const char* label;
+        bool shown;
+    };
     const bool use = checkFilterUse();
-    if (normal) {
-        normal->setIsVisible(!use);
-        normal->setIsEnable(!use);
-    }
-    if (used) {
-        used->setIsVisible(use);
-        used->setIsEnable(use);
+    const Look looks[] = {
+        {"default", SORT_BUTTON_TAG, "btn_square_sub1.png", "btn_square_sub_label_sortfilter.png", !use},
+        {"used", SORT_BUTTON_USED_TAG, "btn_square_sub_red1.png", "btn_square_sub_label_filteruse.png", use},
+    };
+    for (const Look& look : looks) {
+        SpriteButton* button = getCacheSpriteButton(kSortGroup, look.name);
+        if (!button) {
+            button = SpriteButton::createWithSpriteFrameName(UI_LAYER, SORT_BUTTON_X, SORT_BUTTON_Y, look.tag,
+                                                             look.normal, look.label, "btn_square_sub2.png",
+                                                             look.label);
+            if (!button) continue;
+            setCacheSpriteButton(kSortGroup, look.name, button);
+        }
+        button->setIsVisible(look.shown);
+        button->setIsEnable(look.shown);
     }
 }
 

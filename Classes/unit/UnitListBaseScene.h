@@ -206,6 +206,10 @@ protected:
 
 private:
     UserUnitInfo* unitAtDisplayIndex(int displayIndex) const;
+    // A fresh record of each shown summoner whose pseudo id passes keep.
+    Units summonerEntries(bool (*keep)(const UnitListBaseScene&, const std::string&)) const;
+    bool inAnyDeck(const std::string& userUnitId) const;
+    bool inActiveDeck(const std::string& userUnitId) const;
     // The detail page of the entry, paging through the whole list.
     void openUnitDetail(int index);
     void markDrawn(int displayIndex);
