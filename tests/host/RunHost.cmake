@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|road|roadshots [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|road|roadshots|scene2100 [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -298,6 +298,19 @@ elseif(MODE STREQUAL "badargs")
   run_host(2 --frames)
   run_host(2 --demo --scene-shots "${WORK}/x")
   run_host(2 --no-render --scene-shots "${WORK}/x")
+elseif(MODE STREQUAL "scene2100")
+  # The road to the home screen, then the unit box by its scene id; frames
+  # count from its entry. Then once more with a tap on its sort button.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 2100 --frames 30 --width 180 --height 320 --screenshot "${WORK}/box.png")
+  expect_png("${WORK}/box.png")
+  expect_log("changing to scene id 2100")
+  expect_log("scene id entered: 2100\n")
+  expect_log("scene id 2100 ran 30 frames")
+  run_host(0 --scene 2100 --frames 40 --width 180 --height 320 --tap 548,170@20 --screenshot "${WORK}/sort.png")
+  expect_png("${WORK}/sort.png")
+  expect_log("tap at UI (548, 170), frame 20 of scene id 2100")
+  expect_log("scene id entered: 2010\n")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()
