@@ -677,7 +677,8 @@ void UnitListBaseScene::pushSortFilterScene(int firstLayer, int endLayer) {
     RefPtr<UnitSortScene> dialog(new UnitSortScene());
     dialog->setParam(firstLayer, endLayer, getMySceneID());
     dialog->setSubheaderString(_subHeaderText);
-    slideOutWorkLayer();
+    // Only this screen's layers: the dialog draws on the ones after them.
+    for (int layer = firstLayer; layer <= endLayer; ++layer) slideOutWorkLayer(layer);
     slideOutSubHeader();
     pushScene(dialog.get());
     _sortDialogOpen = true;
