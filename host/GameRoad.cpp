@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/Log.h"
+#include "core/Director.h"
 #include "core/GLView.h"
 #include "core/Scene.h"
 #include "player/LocalSaveData.h"
@@ -22,6 +23,20 @@ std::string GameRoad::shotPath() const {
     char name[48];
     std::snprintf(name, sizeof name, "%02d_scene_%d.png", _screens, _sceneId);
     return (std::filesystem::path(_shotDir) / name).string();
+}
+
+void GameRoad::tapAt(engine::GLView* view, const HostTap& tap) const {
+    // The 640-wide UI point in the frame's pixels: the design scaled to the
+    // frame and centred in it, as the view shows it.
+    const engine::Size frame = view->getFrameSize();
+    const engine::Size design = engine::Director::getInstance()->getWinSize();
+    const float sx = view->getScaleX(), sy = view->getScaleY();
+    const float x = (frame.width - design.width * sx) / 2 + tap.x * sx;
+    const float y = (frame.height - design.height * sy) / 2 + tap.y * sy;
+    const intptr_t touchId = 0;
+    view->handleTouchesBegin(1, &touchId, &x, &y);
+    view->handleTouchesEnd(1, &touchId, &x, &y);
+    ENGINE_LOGI(kTag, "tap at UI (%.0f, %.0f), frame %d of scene id %d", tap.x, tap.y, tap.frame, _targetId);
 }
 
 bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* view, engine::GLContext* context) {
@@ -51,6 +66,21 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     }
     if (auto* story = dynamic_cast<BaseEventScene*>(running)) _reader.afterFrame(frame, story, view, nullptr);
     if (game && id == HOME_SCENE_ID) ++_homeFrames;
+    if (hasTarget() && game) {
+        if (!_targetAsked && id == HOME_SCENE_ID && reachedHome()) {
+            _targetAsked = true;
+            ENGINE_LOGI(kTag, "frame %d: home reached, changing to scene id %d", frame, _targetId);
+            game->changeScene(_targetId);
+        }
+        // Counted from the entry on, also under a dialog it pushes.
+        if (_targetAsked && (_targetFrames > 0 || id == _targetId)) {
+            ++_targetFrames;
+            if (view) {
+                for (const HostTap& tap : _taps)
+                    if (tap.frame == _targetFrames) tapAt(view, tap);
+            }
+        }
+    }
     bool ok = true;
     if (!_shotDir.empty() && context && game && (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {
         ok = _shots.take(shotPath(), context);

@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "HostOptions.h"
 
 #include "StoryReader.h"
 #include "render/FrameCapture.h"
@@ -31,11 +34,26 @@ public:
 
     explicit GameRoad(std::string shotDir = "") : _shotDir(std::move(shotDir)) {}
 
+    // Once home has run its frames, the road changes to the scene id through
+    // the scene factory and is done when that screen has run frames frames,
+    // playing the taps on it (640-wide UI points, frames after its entry).
+    void setTarget(int sceneId, int frames, std::vector<HostTap> taps) {
+        _targetId = sceneId;
+        _targetFramesWanted = frames;
+        _taps = std::move(taps);
+    }
+    bool hasTarget() const { return _targetId != 0; }
+    // Frames the target screen has run since its entry.
+    int targetFrames() const { return _targetFrames; }
+
     // After each frame; false when a screenshot could not be taken or written.
     bool afterFrame(int frame, engine::Scene* running, engine::GLView* view, engine::GLContext* context);
     // Once the run is over: writes the last screen's shot; false when it could not be.
     bool finish() { return _shots.flush(); }
-    bool isDone() const { return _homeFrames >= HOME_FRAMES; }
+    bool isDone() const {
+        return hasTarget() ? _targetFrames >= _targetFramesWanted : _homeFrames >= HOME_FRAMES;
+    }
+    bool reachedHome() const { return _homeFrames >= HOME_FRAMES; }
     int screens() const { return _screens; }
     // The game scene id last entered, -2 before any.
     int sceneId() const { return _sceneId; }
@@ -45,6 +63,7 @@ public:
 
 private:
     std::string shotPath() const;
+    void tapAt(engine::GLView* view, const HostTap& tap) const;
 
     std::string _shotDir;
     engine::FrameShotWriter _shots;
@@ -55,6 +74,11 @@ private:
     int _loginState = -1;
     int _homeFrames = 0;
     StoryReader _reader;  // no shots of its own: the screen's shot stands for it
+    int _targetId = 0;
+    int _targetFramesWanted = 0;
+    int _targetFrames = 0;
+    bool _targetAsked = false;
+    std::vector<HostTap> _taps;
 };
 
 }  // namespace host

@@ -9,6 +9,14 @@
 
 namespace host {
 
+// A tap the host plays on a game screen: a 640-wide UI point, frames after
+// the screen's entry.
+struct HostTap {
+    float x = 0;
+    float y = 0;
+    int frame = 0;
+};
+
 struct HostOptions {
     int frames = 120;
     int width = 0;   // 0: from the engine.frame_width setting
@@ -16,6 +24,8 @@ struct HostOptions {
     std::string settingsFile;
     bool demo = false;  // the built-in demo scene instead of the game
     std::string scene;  // a named built-in game scene instead of the game (hostScenes())
+    int sceneId = 0;    // the game, changed to this scene id once home; 0: none
+    std::vector<HostTap> taps;  // with sceneId: played on that screen
     bool help = false;
     // Drawing: every frame through an off-screen EGL context unless noRender.
     bool noRender = false;
@@ -42,9 +52,9 @@ struct HostParse {
 
 inline std::string hostUsage(const std::string& program) {
     return "usage: " + program +
-           " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo | --scene NAME]\n"
-           "       [--screenshot FILE] [--shot-every N DIR] [--scene-shots DIR] [--no-servers]\n"
-           "       [--gles 2|3] [--no-render] [--help]\n"
+           " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo | --scene NAME|ID]\n"
+           "       [--tap X,Y@N]... [--screenshot FILE] [--shot-every N DIR] [--scene-shots DIR]\n"
+           "       [--no-servers] [--gles 2|3] [--no-render] [--help]\n"
            "  Runs the application headless (no window) for N frames at 1/60 s, drawing\n"
            "  every frame off screen through EGL, and prints what ran.\n"
            "  --frames N       a cap: at most N frames (0..10000000, default 120); the game's\n"
@@ -66,6 +76,11 @@ inline std::string hostUsage(const std::string& program) {
            "                   wait and the run ends when the scene leaves)\n"
            "                   or ui-unit-views (unit figures, cards, a name plate, a result\n"
            "                   panel, badges, a pager and a running count-down)\n"
+           "  --scene ID       the game's start-up road to the home screen, then a change to\n"
+           "                   that scene id (2100 the unit box); --frames then counts from\n"
+           "                   that screen's entry and --screenshot takes its last frame\n"
+           "  --tap X,Y@N      with --scene ID: a tap at the 640-wide UI point (X, Y), N frames\n"
+           "                   after that screen's entry (repeatable)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png;\n"
@@ -94,6 +109,26 @@ inline bool parseHostNumber(const std::string& text, long lo, long hi, int* out)
     if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
     *out = static_cast<int>(v);
     return true;
+}
+
+// "X,Y@N": a UI point of whole numbers and a frame from 1.
+inline bool parseHostTap(const std::string& text, HostTap* out) {
+    const size_t comma = text.find(',');
+    const size_t at = text.find('@');
+    if (comma == std::string::npos || at == std::string::npos || at < comma) return false;
+    int x = 0, y = 0, frame = 0;
+    if (!parseHostNumber(text.substr(0, comma), 0, 640, &x) ||
+        !parseHostNumber(text.substr(comma + 1, at - comma - 1), 0, 10000, &y) ||
+        !parseHostNumber(text.substr(at + 1), 1, 10000000, &frame))
+        return false;
+    out->x = static_cast<float>(x);
+    out->y = static_cast<float>(y);
+    out->frame = frame;
+    return true;
+}
+
+inline bool isHostSceneId(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 inline HostParse parseHostArguments(const std::vector<std::string>& args) {
@@ -150,7 +185,7 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         }
         const bool known = arg == "--frames" || arg == "--width" || arg == "--height" || arg == "--settings" ||
                            arg == "--screenshot" || arg == "--gles" || arg == "--scene" ||
-                           arg == "--scene-shots";
+                           arg == "--scene-shots" || arg == "--tap";
         if (!known) {
             if (arg.rfind("-", 0) == 0) return fail("unknown option '" + arg + "'");
             return fail("unexpected argument '" + arg + "'");
@@ -168,13 +203,21 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         } else if (arg == "--scene-shots") {
             if (value.empty()) return fail("option --scene-shots needs a directory");
             r.options.sceneShotDir = value;
+        } else if (arg == "--tap") {
+            HostTap tap;
+            if (!parseHostTap(value, &tap))
+                return fail("option --tap needs X,Y@N (X 0..640, Y 0..10000, N from 1), not '" + value + "'");
+            r.options.taps.push_back(tap);
+        } else if (arg == "--scene" && isHostSceneId(value)) {
+            if (!parseHostNumber(value, 1, 99999999, &r.options.sceneId))
+                return fail("option --scene needs a scene id from 1 to 99999999, not '" + value + "'");
         } else if (arg == "--scene") {
             bool found = false;
             for (const std::string& name : hostScenes()) found = found || name == value;
             if (!found) {
                 std::string names;
                 for (const std::string& name : hostScenes()) names += (names.empty() ? "" : ", ") + name;
-                return fail("option --scene needs one of: " + names + ", not '" + value + "'");
+                return fail("option --scene needs a scene id or one of: " + names + ", not '" + value + "'");
             }
             r.options.scene = value;
         } else if (arg == "--gles") {
@@ -189,7 +232,11 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
                 return fail("option " + arg + " needs a pixel count from 1 to 16384, not '" + value + "'");
         }
     }
-    if (r.options.demo && !r.options.scene.empty()) return fail("choose either --demo or --scene");
+    if (r.options.demo && (!r.options.scene.empty() || r.options.sceneId != 0))
+        return fail("choose either --demo or --scene");
+    if (!r.options.taps.empty() && r.options.sceneId == 0) return fail("--tap needs --scene with a scene id");
+    if (r.options.sceneId != 0 && r.options.noServers)
+        return fail("--scene with a scene id runs the road to the home screen: drop --no-servers");
     // The story scene shoots each wait for a tap; the other scenes have one screen only.
     if ((r.options.demo || (!r.options.scene.empty() && r.options.scene != "story")) &&
         !r.options.sceneShotDir.empty())

@@ -142,6 +142,10 @@ int runHost(const HostOptions& options) {
     Scene* lastScene = nullptr;
     int scenesEntered = 0;
     GameRoad road(options.sceneShotDir);
+    // With a scene id the frame count is that screen's; the road to it has its own cap.
+    constexpr int kRoadCap = 30000;
+    if (options.sceneId != 0) road.setTarget(options.sceneId, options.frames, options.taps);
+    const int frameCap = options.sceneId != 0 ? kRoadCap + options.frames : options.frames;
     int roadShotsFailed = 0;
     int ran = 0;
     auto afterFrame = [&](int frame) {
@@ -166,18 +170,25 @@ int runHost(const HostOptions& options) {
     };
     // Frame by frame, so the game's run can end once the home scene runs
     // (and a screen's once it is over).
-    while (ran < options.frames && !(game && road.isDone()) && !(screen && screen->isDone())) {
+    while (ran < frameCap && !(game && road.isDone()) && !(screen && screen->isDone())) {
         const int base = ran;
         ran += app->runFrames(1, [&](int) { afterFrame(base + 1); });
     }
     bool roadStopped = false;
-    if (game && road.isDone()) {
+    if (game && road.isDone() && road.hasTarget()) {
+        ENGINE_LOGI(kTag, "scene id %d ran %d frames: the road is done after %d frames", options.sceneId,
+                    road.targetFrames(), ran);
+    } else if (game && road.isDone()) {
         ENGINE_LOGI(kTag, "the home scene runs: the road is done after %d frames", ran);
+    } else if (game && road.hasTarget() && road.reachedHome()) {
+        roadStopped = true;
+        ENGINE_LOGE(kTag, "scene id %d did not run its %d frames: %d after %d frames, on %s", options.sceneId,
+                    options.frames, road.targetFrames(), ran, sceneLabel(director->getRunningScene()).c_str());
     } else if (game) {
         // A run of the game that never got home is a failure, whatever ended it.
         roadStopped = true;
         ENGINE_LOGE(kTag, "the road stopped before the home screen: %s after %d frames, on %s (screen %d, scene id %d)",
-                    ran >= options.frames ? "the frame cap ended the run" : "the application stopped", ran,
+                    ran >= frameCap ? "the frame cap ended the run" : "the application stopped", ran,
                     sceneLabel(director->getRunningScene()).c_str(), road.screens(), road.sceneId());
     }
     if (game && !road.finish()) ++roadShotsFailed;

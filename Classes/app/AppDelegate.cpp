@@ -34,6 +34,7 @@
 #include "common/Talvessa2JNI.h"
 #include "startup/StartupScenes.h"
 #include "home/HomeScenes.h"
+#include "unit/UnitScenes.h"
 #include "account/AccountScenes.h"
 #include "quest/QuestScenes.h"
 #include "tutorial/TutorialScenes.h"
@@ -143,6 +144,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerTutorialScenes();
     registerSummonScenes();
     registerBattleEffects();
+    registerUnitScenes();
     std::string sceneIds;
     for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);
     ENGINE_LOGI(kTag, "scene ids registered: %s", sceneIds.c_str());

@@ -337,6 +337,16 @@ public:
                                  engine::RefVector<engine::Node>* listB, bool restart);
     // Every sprite of listB flashing again from now, so all flash in step.
     static void resetAnimeFlashing(engine::RefVector<engine::Node>* listA, engine::RefVector<engine::Node>* listB);
+    // The new and the ready-to-evolve signs, flashing through the scene's
+    // lists, centred at (x + width / 2, y + 7) on the layer (GameUtilsThumLabels.cpp).
+    static GameSprite* setNewIcon(UICacheOwner* scene, const std::string& name, int layer, int z, float x, float y,
+                                  float width);
+    static GameSprite* setReadyEvoIcon(UICacheOwner* scene, const std::string& name, int layer, int z, float x,
+                                       float y, float width);
+    // Least form: draws nothing yet; not yet the one or two equipped-sphere
+    // icons of the sphere batch.
+    static void setEquipSphereIcon(UICacheOwner* scene, const std::string& name, int layer, UserUnitInfo* unit,
+                                   int kind, float x, float y, float width, float height, int z);
     static float getAnimeFlashFadeTime() { return 0.7f; }
     static float getAnimeFlashWaitTime() { return 0.3f; }
     static void setAnimeFlashLight(engine::Node* sprite);

@@ -15,6 +15,8 @@ class UserMaterialInfo;
 class UserUnitInfo;
 class UserUnitInfoBase;
 class XQBMst;
+class GameSprite;
+class UICacheOwner;
 
 // The rules of the player's units: stats by level, the exp curves, fusion
 // values, sale values and permission, the evolution line and membership
@@ -160,4 +162,18 @@ public:
     // The unit's bit in the dictionary switches (group 50).
     static bool isDictionaryEntry(int unitId);
     static bool isNewUserUnitId(const std::string& userUnitId);
+
+    // --- thumbnail labels (UnitUtilsThumLabels.cpp) -------------------------
+    // Least form: the level label and number for sort states 0, 1, 3 and 8,
+    // the rarity stars for 2, the status number for 4 to 7; not yet the
+    // orange maximum-level look, the scaling to the width or the cost frame.
+    static void setParamIcon(UICacheOwner* scene, const std::string& key, int layer, UserUnitInfo* unit,
+                             int sortState, float x, float y, float w, float h);
+    // The party badge, flashing through the scene's lists, centred at
+    // (x + w / 2, y + 7); the text look or the blue label.
+    static GameSprite* setPartyIcon(UICacheOwner* scene, const std::string& key, int layer, float x, float y, int w,
+                                    bool textStyle, float scale = 1.0f);
+    // The guest label at the thumbnail's foot, placed only when first made.
+    static GameSprite* setGuestIcon(UICacheOwner* scene, const std::string& key, int layer, float x, float y,
+                                    float w, float h);
 };

@@ -452,6 +452,8 @@ public:
     GameScene* getChangecSceneInstance() const { return _changeScene.get(); }
     // Nodes whose actions stop when the change happens (retained).
     void addStopOnChangeNode(engine::Node* node) { _stopOnChangeNodes.pushBack(node); }
+    engine::RefVector<engine::Node>* getAnimeStopList() override { return &_stopOnChangeNodes; }
+    engine::RefVector<engine::Node>* getAnimeFlashList() override { return &_secondNodes; }
 
     // --- slides (UI space, through GameLayer::startSlide)
     float getSlideOutPosX() const;

@@ -2,11 +2,13 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "base/RefVector.h"
 
 class GameSprite;
 class LayoutCache;
 class UICacheList;
 namespace engine {
+class Node;
 class SpriteBatchNode;
 }
 
@@ -32,6 +34,10 @@ public:
     // A rectangle of the holder's layout files by control name, or null; a
     // holder without layouts (the default) has none. Screens answer it.
     virtual LayoutCache* getCacheLayout(const std::string& name) const;
+    // The holder's two lists of simply flashing sprites (stopped on a scene
+    // change, restarted in step); null for a holder that keeps none.
+    virtual engine::RefVector<engine::Node>* getAnimeStopList() { return nullptr; }
+    virtual engine::RefVector<engine::Node>* getAnimeFlashList() { return nullptr; }
 
 protected:
     UICacheOwner();

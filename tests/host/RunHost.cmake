@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|road|roadshots|roadstory [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|road|roadshots|roadstory|scene2100 [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -69,7 +69,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 7510\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2010 2100 7510\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -337,6 +337,19 @@ elseif(MODE STREQUAL "badargs")
   run_host(2 --demo --scene-shots "${WORK}/x")
   run_host(2 --scene layers-demo --scene-shots "${WORK}/x")
   run_host(2 --no-render --scene-shots "${WORK}/x")
+elseif(MODE STREQUAL "scene2100")
+  # The road to the home screen, then the unit box by its scene id; frames
+  # count from its entry. Then once more with a tap on its sort button.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 2100 --frames 30 --width 180 --height 320 --screenshot "${WORK}/box.png")
+  expect_png("${WORK}/box.png")
+  expect_log("changing to scene id 2100")
+  expect_log("scene id entered: 2100\n")
+  expect_log("scene id 2100 ran 30 frames")
+  run_host(0 --scene 2100 --frames 60 --width 180 --height 320 --tap 548,170@20 --screenshot "${WORK}/sort.png")
+  expect_png("${WORK}/sort.png")
+  expect_log("tap at UI (548, 170), frame 20 of scene id 2100")
+  expect_log("scene id entered: 2010\n")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

@@ -1,6 +1,9 @@
 // The host's --scene option, which runs a built-in game scene.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../../../host/HostOptions.h"
 
 namespace {
@@ -40,3 +43,28 @@ TEST(HostSceneOption, SceneShotsGoWithTheGameAndTheStoryScene) {
 }
 
 }  // namespace
+
+TEST(HostSceneOption, ASceneIdRunsTheGameToThatScreenWithItsTaps) {
+    auto r = host::parseHostArguments({"--scene", "2100", "--tap", "548,170@20", "--tap=10,20@3"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.sceneId, 2100);
+    EXPECT_TRUE(r.options.scene.empty()) << "a scene id is the game, not a built-in scene";
+    ASSERT_EQ(r.options.taps.size(), 2u);
+    EXPECT_EQ(r.options.taps[0].x, 548);
+    EXPECT_EQ(r.options.taps[0].y, 170);
+    EXPECT_EQ(r.options.taps[0].frame, 20);
+    EXPECT_EQ(r.options.taps[1].frame, 3);
+    struct Case {
+        std::vector<std::string> args;
+    } const refused[] = {{{"--tap", "548,170@20"}},          {{"--scene", "2100", "--tap", "548,170"}},
+                         {{"--scene", "2100", "--tap", "700,1@2"}}, {{"--scene", "2100", "--tap", "1,2@0"}},
+                         {{"--scene", "0"}},                      {{"--demo", "--scene", "2100"}},
+                         {{"--scene", "2100", "--no-servers"}}};
+    for (const Case& c : refused) {
+        auto bad = host::parseHostArguments(c.args);
+        EXPECT_FALSE(bad.ok) << c.args.back();
+        EXPECT_FALSE(bad.error.empty());
+    }
+    EXPECT_NE(host::hostUsage("talvessa2").find("--tap X,Y@N"), std::string::npos);
+    EXPECT_NE(host::hostUsage("talvessa2").find("--scene ID"), std::string::npos);
+}
