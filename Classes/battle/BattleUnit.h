@@ -236,17 +236,17 @@ public:
     virtual void updateHp() {}
     virtual void updateSkillGage() {}
     virtual void decSkillGageEffect() {}
-    // The passive hooks; each does nothing at 0 HP (least form: the passive
-    // buff checks and gauge gains find no passives).
-    virtual void onGiveDamge(int) {}
-    virtual void onReceiveDamge(int) {}
-    virtual void onGetBattleCrystal() {}
-    virtual void onGetHeartCrystal() {}
+    // The passive hooks: each checks its accumulation buff and gauge gain
+    // against the unit's logs, and does nothing at 0 HP.
+    virtual void onGiveDamge(int amount);
+    virtual void onReceiveDamge(int amount);
+    virtual void onGetBattleCrystal();
+    virtual void onGetHeartCrystal();
     // Also at 0 HP: the spark recovery, placed with a drawn offset of -8..8.
     virtual void onSpark();
     virtual void reAction();
     virtual void recoverParalysis() { changeState(STATE_WAIT); }
-    virtual void onGuard() {}
+    virtual void onGuard();
     virtual void onDead() {}
     // Share rates of the kind (master data) when no skill decides.
     virtual int getPhysicalAtkRate() const { return 100; }
@@ -257,8 +257,16 @@ public:
     // A pet's own critical chance and damage percent.
     virtual float getPetAtkParamCritical() const { return 0; }
     virtual float getPetAtkParamDamagePer() const { return 0; }
-    // The arena's damage-gauge passive buffs (least form: no passive buffs).
-    void checkPassiveDamGageBuff(BattleUnit*) {}
+    // The damage-gauge passive: the unit hit gets buff 113 from this one.
+    void checkPassiveDamGageBuff(BattleUnit* target);
+    // The event passives' buffs, each laid on the unit itself.
+    void checkPassiveDefDamageBuff();
+    void checkPassiveAtkDamageBuff();
+    void checkPassiveBCBuff();
+    void checkPassiveHCBuff();
+    void checkPassiveSparkBuff();
+    void checkPassiveGuardBuff();
+    void checkPassiveCriticalBuff();
     virtual void initActionAttack() {}
     // The commands of the selected skill (the QB skill without one), with
     // their targets.
@@ -819,6 +827,9 @@ public:
                             const std::string& values, int iconTimer, int passiveIndex, int passiveType);
     void checkPassiveStartBuff();
     void checkPassiveBuff();
+    void applyPassiveBuffs(const std::vector<BattlePassiveParam*>& sets);
+    // The accumulation gauge gain of one process added to the QB gauge.
+    void gainAccumulationGauge(int process);
     // Kinds 1 to 19 only.
     bool setBadStateList(int kind, float turns, const std::string& params);
     static bool setBadStateList(BattleUnit* from, BattleUnit* to, int kind, float turns, const std::string& params);
@@ -832,8 +843,8 @@ public:
     // element state. The new limit, or 0.
     int accumuElementInc(int index, BattleUnit* attacker, BattleUnit* target);
     void setPassiveParam(int procID, const std::string& params, int passiveType, const std::string& useUserDisID);
-    BattlePassiveParam* getPassiveLimitData(int passiveID, int passiveIndex) const;
-    bool judgePassiveBuff(float value, float threshold, BattlePassiveParam* limit) const;
+    PassiveLimitData* getPassiveLimitData(int passiveID, int passiveIndex) const;
+    bool judgePassiveBuff(float value, float threshold, const PassiveLimitData* limit) const;
     void clearPassiveParam() { _passive.clearPassiveParams(); }
     void clearBuffList() { _buffList.clear(); }
     void clearBadStateList() { _badStateList.clear(); }
@@ -873,7 +884,7 @@ public:
     const std::string& getBadStateResists() const { return _badStateResists; }
     void setBadStateResists(const std::string& v) { _badStateResists = v; }
     // The passive limits of the battle (kept over waves when asked).
-    engine::RefVector<BattlePassiveParam>& getPassiveLimitList() { return _passiveLimitList; }
+    BattleUnitPassive::LimitList& getPassiveLimitList() { return _passiveLimitList; }
     // The kinds' status display after the buffs changed.
     virtual void updateUnitStatus() {}
     virtual void updateBuffTargetMark(bool show) { _buffList.updateBuffTargetMark(show); }
@@ -1179,7 +1190,7 @@ protected:
     bool _buffGrantInvalid = false;
     bool _badStateGrantInvalid = false;
     std::string _badStateResists;
-    engine::RefVector<BattlePassiveParam> _passiveLimitList;
+    BattleUnitPassive::LimitList _passiveLimitList;
     engine::RefPtr<BattleUnitSkill> _skill;
     engine::RefPtr<BattleUnitSkill> _extraSkill;
     engine::RefPtr<BattleUnitSkill> _selectSkill;

@@ -39,6 +39,7 @@ constexpr float kReviveDelay = 0.5f;
 constexpr float kReviveFade = 0.5f;
 constexpr int kSparkRecoverFrame = 20;
 constexpr int kTurnHealDelay = 20;
+constexpr int kReraiseBuff = 12;
 
 // The arena's first two turns apply the turn-start recoveries at turn end.
 bool isArenaOpeningTurn(BattleManager* manager) {
@@ -91,6 +92,45 @@ void BattleUnit::onSpark() {
     const int offset = fixed ? GameUtils::getBattleRandom(-8, 8) : CommonUtils::getRandom(-8, 8);
     showRecoverEntry(_buffList.getSparkRecoverHp() + _passive.getSparkRecoverHp(), _x + static_cast<float>(offset),
                      _y - getAnimeHeight() / 2, kSparkRecoverFrame);
+    if (_hp <= 0) return;
+    checkPassiveSparkBuff();
+    gainAccumulationGauge(51);
+}
+
+// --- passive hooks (nothing at 0 HP)
+
+void BattleUnit::gainAccumulationGauge(int process) {
+    const int gain = _passive.getAccumulationRecoverSkillGage(process, _passiveLimitList);
+    if (gain != 0) incSkillGage(gain);
+}
+
+void BattleUnit::onGiveDamge(int) {
+    if (_hp <= 0) return;
+    checkPassiveAtkDamageBuff();
+    gainAccumulationGauge(45);
+}
+
+void BattleUnit::onReceiveDamge(int) {
+    if (_hp <= 0) return;
+    checkPassiveDefDamageBuff();
+    gainAccumulationGauge(43);
+}
+
+void BattleUnit::onGetBattleCrystal() {
+    if (_hp <= 0) return;
+    checkPassiveBCBuff();
+    gainAccumulationGauge(47);
+}
+
+void BattleUnit::onGetHeartCrystal() {
+    if (_hp <= 0) return;
+    checkPassiveHCBuff();
+    gainAccumulationGauge(49);
+}
+
+void BattleUnit::onGuard() {
+    if (_hp <= 0) return;
+    checkPassiveGuardBuff();
 }
 
 // --- battle
@@ -118,8 +158,9 @@ void BattleUnit::nextBattleReady() {
     _buffList.removeAllObjects();
 }
 
-void BattleUnit::exitBattle(bool) {
+void BattleUnit::exitBattle(bool keepPassiveLimits) {
     initParam();
+    if (!keepPassiveLimits) _passiveLimitList.clear();
     if (_hp > 0) {
         applyRecoverEntry(_passive.getBattleEndRecoverHp());
         const int gauge = _passive.getBattleEndRecoverSkillGage();
@@ -159,6 +200,8 @@ void BattleUnit::initTurn() {
     _useItem = false;
     if (_reraiseExeFlg) {
         if (_reraiseRecoverPoint > 1) applyRecoverEntry(_reraiseRecoverPoint - 1);
+        // The reraise buff is spent with the reraise.
+        _buffList.removeObject(kReraiseBuff, 0);
         _reraiseExeFlg = false;
     }
     _reraiseJudgeFlg = false;
@@ -184,6 +227,7 @@ void BattleUnit::initTurn() {
 }
 
 void BattleUnit::exitTurn() {
+    if (_criCnt > 0 && _hp > 0) checkPassiveCriticalBuff();
     _criCnt = 0;
     // The arena's opening turns skip the turn-start recoveries: they come here.
     const bool opening = isArenaOpeningTurn(getBattleManager());
