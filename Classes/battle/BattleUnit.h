@@ -1052,7 +1052,14 @@ public:
         setNotBattleFunction(f);
     }
     // --- drops (index past the end: null, 0, nothing)
-    void addDropItem(const BattleUnitDropItem& item) { _dropItemList.push_back(item); }
+    void addDropItem(BattleUnitDropItem* item) {
+        if (item) _dropItemList.pushBack(item);
+    }
+    void addOnDeadDropItem(BattleUnitDropItem* item) {
+        if (item) _onDeadDropItemList.pushBack(item);
+    }
+    void clearOnDeadDropItemList() { _onDeadDropItemList.clear(); }
+    const engine::RefVector<BattleUnitDropItem>& getOnDeadDropItemList() const { return _onDeadDropItemList; }
     int getDropItemCnt() const { return static_cast<int>(_dropItemList.size()); }
     const BattleUnitDropItem* getDropItem(int i) const;
     int getDropItemID(int i) const;
@@ -1175,7 +1182,8 @@ protected:
     bool _isBreak = false;
     int _hp = 0;
     float _eraseFadeTime = 0;
-    std::vector<BattleUnitDropItem> _dropItemList;
+    engine::RefVector<BattleUnitDropItem> _dropItemList;
+    engine::RefVector<BattleUnitDropItem> _onDeadDropItemList;
     // Numbers of the unit.
     // A recovery entry of the raw amount (corrected) at the unit's x and its
     // y less half its figure, shown at once.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "lib/anime/BattleAnime.h"
+#include "battle/BattleItemList.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleNumber.h"
 #include "battle/BattleParty.h"
@@ -40,6 +41,8 @@ constexpr float kReviveFade = 0.5f;
 constexpr int kSparkRecoverFrame = 20;
 constexpr int kTurnHealDelay = 20;
 constexpr int kReraiseBuff = 12;
+constexpr int kReviveEffectGroup = 10610000;
+constexpr int kOnDeadDropKind = 2;
 
 // The arena's first two turns apply the turn-start recoveries at turn end.
 bool isArenaOpeningTurn(BattleManager* manager) {
@@ -295,6 +298,9 @@ void BattleUnit::exitAction() {
 void BattleUnit::initDead() {
     _deadProcessed = true;
     onDead();
+    if (!_scriptUnitFlg) {
+        for (BattleUnitDropItem* item : _onDeadDropItemList) BattleItemList::shared()->setItem(kOnDeadDropKind, this, item);
+    }
     if (_defeatUnit) {
         const int gauge = _defeatUnit->getPassive().getDefeatRecoverSkillGage();
         if (gauge != 0) _defeatUnit->incSkillGage(gauge);
@@ -318,7 +324,8 @@ void BattleUnit::setDefeatUnit(BattleUnit* unit) {
 void BattleUnit::revive(int hpPercent, bool effect) {
     const int hp = truncate(percent(static_cast<float>(getTotalMaxHp()), static_cast<float>(hpPercent)));
     reviveWithHp(std::max(hp, 1), true);
-    (void)effect;  // the revival effect group plays with the battle effects
+    // Asked for here; the effect group itself plays with the battle effects.
+    if (effect) _effectGroupRequests.push_back(kReviveEffectGroup);
 }
 
 void BattleUnit::reviveWithHp(int hp, bool showDeathAnime) {
