@@ -859,19 +859,22 @@ public:
     std::string getSuspendBadStateStr() const { return _badStateList.getSuspendStr(); }
     void parseSuspendBuffStr(const std::string& text) { _buffList.parseSuspendStr(this, text); }
     void parseSuspendBadStateStr(const std::string& text) { _badStateList.parseSuspendStr(this, text); }
-    // Least form: the passive, passive limit, unit status, AI and kind status
-    // texts are written empty and nothing is read back; each text handed in
-    // is counted, so a restore can be seen reaching the unit. The unit a
-    // battle script added has no text yet either.
-    std::string getSuspendPassiveStr() const { return std::string(); }
-    std::string getSuspendPassiveLimitDataStr() const { return std::string(); }
-    std::string getSuspendUnitStatusStr() const { return std::string(); }
+    // The passive, passive-limit and status texts of the suspended battle
+    // (BattleUnitSuspend.cpp). The AI and kind status texts are written empty
+    // and not read yet; each text handed in is counted, so a restore can be
+    // seen reaching the unit. The unit a battle script added has no text yet.
+    std::string getSuspendPassiveStr() const { return _passive.getSuspendStr(); }
+    std::string getSuspendPassiveLimitDataStr() const;
+    // 37 fields, each closed by ":".
+    std::string getSuspendUnitStatusStr() const;
     std::string getSuspendAI() const { return std::string(); }
     virtual std::string getSuspendStatusStr() const { return std::string(); }
     virtual std::string getScriptAddUnitInfo() const { return std::string(); }
-    void parseSuspendPassiveStr(const std::string&) { ++_suspendTextsRead; }
-    void parseSuspendPassiveLimitDataStr(const std::string&) { ++_suspendTextsRead; }
-    void parseSuspendUnitStatusStr(const std::string&) { ++_suspendTextsRead; }
+    void parseSuspendPassiveStr(const std::string& text);
+    // Records of fewer than seven values are skipped.
+    void parseSuspendPassiveLimitDataStr(const std::string& text);
+    // Restores only the fields present, in their order.
+    void parseSuspendUnitStatusStr(const std::string& text);
     void parseSuspendAI(const std::string&) { ++_suspendTextsRead; }
     virtual void parseSuspendStatusStr(const std::string&) { ++_suspendTextsRead; }
     int getSuspendTextsRead() const { return _suspendTextsRead; }
@@ -1027,6 +1030,14 @@ public:
     void setPartyNum(int v) { _partyNum = v; }
     BattleParty* getParentParty() const { return _parentParty; }
     void setParentParty(BattleParty* party) { _parentParty = party; }
+    // Plain values of the suspend text; the corrections do not read them.
+    int getMaxHpUp() const { return _maxHpUp; }
+    void setMaxHpUp(int v) { _maxHpUp = v; }
+    int getMaxMyHpUp() const { return _maxMyHpUp; }
+    void setMaxMyHpUp(int v) { _maxMyHpUp = v; }
+    bool isFriend() const { return _friendFlg; }
+    void setFriendFlg(bool v) { _friendFlg = v; }
+    int getSameSkillChainCount() const { return _sameSkillChainCount; }
     bool isLeader() const { return _leaderFlg; }
     void setLeaderFlg(bool v) { _leaderFlg = v; }
     bool isReinforcement() const { return _reinforcementFlg; }
@@ -1150,6 +1161,9 @@ protected:
     std::vector<int> _actionQueue;
     bool _guardFlg = false;
     bool _leaderFlg = false;
+    bool _friendFlg = false;
+    int _maxHpUp = 0;
+    int _maxMyHpUp = 0;
     bool _reinforcementFlg = false;
     bool _summonerFlg = false;
     bool _allianceFlg = false;

@@ -130,8 +130,6 @@ public:
     void setTouchIndex(int i) { _touchIndex = i; }
     int getTouchIndex() const { return _touchIndex; }
     void setScriptAddUnitInfo(const std::string& v) { _scriptAddUnitInfo = v; }
-    bool isFriend() const { return _friendFlg; }
-    void setFriendFlg(bool v) { _friendFlg = v; }
     bool isBattleExit() const { return _battleExitFlg; }
     void setGuestID(const std::string& v) { _guestID = v; }
     bool isGuestUnit() const override { return !_guestID.empty(); }
@@ -150,5 +148,4 @@ private:
     SSAnime* _transEffectLoopAnime = nullptr;
     int _touchIndex = 0;
     std::string _scriptAddUnitInfo;
-    bool _friendFlg = false;
 };
