@@ -624,6 +624,7 @@ void BattleUnit::changeState(int state) {
 }
 
 bool BattleUnit::update() {
+    checkReserveAnime();
     if (isMyTurn() || _eventPlay) {
         if (_unitState == STATE_WAIT) loopWait();
         if (_unitState == STATE_MOVE_WAIT) loopMoveWait();

@@ -231,7 +231,9 @@ public:
     virtual void initParam();
     virtual void exitAttack() {}
     virtual void exitAction();
-    virtual void updateStateIcon() {}
+    // Every frame: the icon of one displayed state at a time, each shown for
+    // 90 frames in turn (BattleUnitIcons.cpp).
+    virtual void updateStateIcon();
     // Displays of the kinds (HP bar, gauges).
     virtual void updateHp() {}
     virtual void updateSkillGage() {}
@@ -923,6 +925,33 @@ public:
     void setBattleEvent(BattleUnit* target, int eventID, int waitFrame, const std::string& params);
     const engine::RefVector<BattleEventData>& getBattleEventList() const { return _battleEventList; }
     void reserveAnime(int animeID, int waitFrame);
+    // Every frame: the first reserved animation waits its frames (below 0:
+    // the running animation's end) and switches when the figure has it.
+    void checkReserveAnime();
+    // --- state icons and lists of displayed states (BattleUnitIcons.cpp)
+    // Displayed bad states, then displayed buffs.
+    std::vector<BattleUnitState*> createStateIconList();
+    void changeStateIconLayer(int layer);
+    std::vector<BattleUnitBuff*> getStateIconList(int category) const;
+    std::vector<BattleUnitBuff*> getStateIconListDisp(int category) const { return getStateIconList(category); }
+    std::vector<BattleUnitBadState*> getBadStateIconList() const;
+    std::vector<BattleUnitBuff*> getDetailStateIconListDisp(int category) const;
+    std::vector<BattleUnitBuff*> getDetailBuffTypeDispList(int category) const;
+    // Type 2: the category-1 stat-shift buffs lowering; type 1: the others.
+    std::vector<BattleUnitBuff*> getDetailStateIconListSpecialCase(int type) const;
+    std::vector<BattleUnitBadState*> getBadStateIconListDisp() const;
+    std::vector<BattleUnitBadState*> getBadStateNotHealIconListDisp() const;
+    // Keeps 72, 142, 143, buffs without a turn limit but 12, and keepIds.
+    void clearUpBuffList(const std::vector<std::string>& keepIds = {}) { _buffList.clearUpBuffList(keepIds); }
+    engine::Node* getStateIcon() const { return _stateIcon.get(); }
+    void releaseStateIcon() {
+        if (_stateIcon) _stateIcon->setVisible(false);
+        _stateIcon = nullptr;
+    }
+    int getStateIconIndex() const { return _stateIconIndex; }
+    // -1 when the unit is not in its party.
+    int getPartyIndex() const;
+    std::vector<int> getEquipItemIDList() const { return _equipItemIDs; }
     const engine::RefVector<AnimeReserveData>& getAnimeReserveList() const { return _animeReserveList; }
     int getCriCnt() const { return _criCnt; }
     void setCriInc() { ++_criCnt; }
@@ -1168,6 +1197,11 @@ protected:
     bool _summonerFlg = false;
     bool _allianceFlg = false;
     std::string _stateIconPoint;
+    engine::RefPtr<engine::Node> _stateIcon;
+    int _stateIconCount = 0;
+    int _stateIconIndex = -1;
+    // The icons the unit has shown, held while it lives.
+    engine::RefVector<engine::Node> _spriteList;
     bool _behaviorFlg = false;
     engine::Rect _targetTouchRect;
     engine::Rect _targetPartsTouchRect{0, 0, 1, 1};

@@ -146,6 +146,9 @@ void BattleUnit::initBattle() {
     }
     initParam();
     _passive.startBattle(this);
+    checkPassiveStartBuff();
+    _stateIconCount = 0;
+    _stateIconIndex = 0;
     for (int& flag : _aiFlg) flag = 0;
     for (int i = kAIFlgFirstReset; i < AI_FLAG_COUNT; ++i) _aiFlg[i] = -1;
     _xqbSkillLevel = 1;
@@ -175,6 +178,7 @@ void BattleUnit::exitBattle(bool keepPassiveLimits) {
     _crystalLog = CrystalLog();
     _sparkLog = SparkLog();
     updateBuffTargetMark(false);
+    releaseStateIcon();
     setDefeatUnit(nullptr);
 }
 
@@ -336,6 +340,8 @@ void BattleUnit::reviveWithHp(int hp, bool showDeathAnime) {
     initParam();
     _buffList.removeAllObjects();
     _badStateList.clear();
+    releaseStateIcon();
+    _stateIconIndex = -1;
     if (_anime) {
         _anime->setScale(BattleState::shared()->getUnitScale());
         if (hp > 0) {
