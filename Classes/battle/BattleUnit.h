@@ -986,6 +986,12 @@ public:
     // kind; the kinds' own answers (the monster or arms id) come with them.
     virtual int getMstID() const { return _unitID; }
     const std::string& getUserUnitID() const { return _userUnitID; }
+    // The display id of the player the unit belongs to.
+    const std::string& getUserDisID() const { return _userDisID; }
+    void setUserDisID(const std::string& v) { _userDisID = v; }
+    bool isGuestFriend() const { return isGuestUnit() && isFriend(); }
+    // The kinds that carry one answer it; 0 for none.
+    virtual int getLeaderSkillID() const { return 0; }
     // A single blank is stored as the empty text.
     void setUserUnitID(const std::string& v) { _userUnitID = v == " " ? std::string() : v; }
     void setUnitID(int v) { _unitID = v; }
@@ -1320,5 +1326,6 @@ protected:
     std::vector<int> _equipItemIDs;
     int _changeGuestDeck = 0;
     std::string _changeGuestID;
+    std::string _userDisID;
     std::string _guestID;
 };

@@ -145,6 +145,7 @@ void BattleUnit::initBattle() {
         _hpInitialized = true;
     }
     initParam();
+    setPassiveList();
     _passive.startBattle(this);
     checkPassiveStartBuff();
     _stateIconCount = 0;
