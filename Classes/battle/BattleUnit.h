@@ -952,6 +952,7 @@ public:
     // -1 when the unit is not in its party.
     int getPartyIndex() const;
     std::vector<int> getEquipItemIDList() const { return _equipItemIDs; }
+    void setEquipItemIDList(const std::vector<int>& ids) { _equipItemIDs = ids; }
     const engine::RefVector<AnimeReserveData>& getAnimeReserveList() const { return _animeReserveList; }
     int getCriCnt() const { return _criCnt; }
     void setCriInc() { ++_criCnt; }
