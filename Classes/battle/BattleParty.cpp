@@ -532,3 +532,10 @@ void BattleParty::setLeaderSkillList(const std::vector<BattleUnitLeaderSkill*>& 
     }
     _leaderSkillList = next;
 }
+
+BattleUnit* BattleParty::getBattleUnitWithGroupOrder(int order) const {
+    for (BattleUnit* u : _units) {
+        if (u->getGroupOrder() == order) return u;
+    }
+    return nullptr;
+}

@@ -58,6 +58,8 @@ public:
     BattleUnit* getBattleUnitWithBasePosition(int position) const;
     BattleUnit* getBattleUnitWithUnitID(int unitID) const;
     BattleUnit* getLeaderUnit() const;
+    // The first unit of that monster-group order; null for none.
+    BattleUnit* getBattleUnitWithGroupOrder(int order) const;
     int getMaxPosition() const;
     void setUnitPosition(BattleUnit* unit, int position, int);
     void setDefaultUnitPosition(BattleUnit* unit, int position);

@@ -991,6 +991,10 @@ public:
     const std::string& getUserDisID() const { return _userDisID; }
     void setUserDisID(const std::string& v) { _userDisID = v; }
     bool isGuestFriend() const { return isGuestUnit() && isFriend(); }
+    // The unit's order in its monster group; -1 for kinds outside one.
+    virtual int getGroupOrder() const { return -1; }
+    // The unit of the own party with that group order; null for none.
+    BattleUnit* getBattleUnitWithGroupOrder(int order) const;
     // The kinds that carry one answer it; 0 for none.
     virtual int getLeaderSkillID() const { return 0; }
     // A single blank is stored as the empty text.

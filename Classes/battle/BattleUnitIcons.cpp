@@ -146,6 +146,10 @@ int BattleUnit::getPartyIndex() const {
     return -1;
 }
 
+BattleUnit* BattleUnit::getBattleUnitWithGroupOrder(int order) const {
+    return _parentParty ? _parentParty->getBattleUnitWithGroupOrder(order) : nullptr;
+}
+
 // --- reserved animations
 
 void BattleUnit::checkReserveAnime() {

@@ -111,6 +111,17 @@ std::vector<BattlePassiveParam*> BattleUnitPassive::getEnableList(int process) c
 
 bool BattleUnitPassive::exist(int process) const { return !getEnableList(process).empty(); }
 
+BattleUnit* BattleUnitPassive::getBattleUnitWithGroupOrder(int order) const {
+    if (!_unit) return nullptr;
+    BattleUnit* found = _unit->getBattleUnitWithGroupOrder(order);
+    return found ? found : _unit;
+}
+
+BattleUnit* BattleUnitPassive::getBattleUnitWithGroupOrder(const BattlePassiveParam* set, int i) const {
+    if (!set || i == -1 || i < 0 || i >= set->getParamSize()) return _unit;
+    return getBattleUnitWithGroupOrder(truncate(set->getParam(i)));
+}
+
 void BattleUnitPassive::startTurn() {
     for (BattlePassiveParam* p : _passives) p->setTurnLimitNowCount(0);
 }

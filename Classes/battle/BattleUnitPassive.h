@@ -36,6 +36,11 @@ public:
     std::vector<BattlePassiveParam*> getEnableList() const;
     std::vector<BattlePassiveParam*> getEnableList(int process) const;
     const engine::RefVector<BattlePassiveParam>& getPassives() const { return _passives; }
+    // The owner's party unit of that group order, or the owner.
+    BattleUnit* getBattleUnitWithGroupOrder(int order) const;
+    // The owner for i -1 or past the set's parameters, else the unit of
+    // the group order in parameter i.
+    BattleUnit* getBattleUnitWithGroupOrder(const BattlePassiveParam* set, int i) const;
     void startTurn();
     std::string getSuspendStr() const;
     // Clears, then adds every record of at least five fields to unit's

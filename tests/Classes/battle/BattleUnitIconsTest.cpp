@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "BattleHarness.h"
 #include "BattleNumbersUnit.h"
 #include "GameWorld.h"
 #include "battle/view/BattleUtils.h"
@@ -96,6 +97,61 @@ TEST_F(BattleUnitBuffClearTest, ClearUpKeepsTheSealsAndUnlimitedBuffsButTheRerai
     u.clearUpBuffList();
     EXPECT_FALSE(u.existUnitBuff(5)) << "no extra id kept";
     EXPECT_TRUE(u.existUnitBuff(72));
+}
+
+TEST_F(BattleUnitBuffClearTest, ReservedAnimationsWaitTheirTurnAndSkipUnknownIds) {
+    NumbersUnit u(BattleUnit::TYPE_PLAYER, 10, 10);
+    engine::RefPtr<battleharness::StandInFigure> figure = battleharness::StandInFigure::create();
+    u.setAnime(figure.get());
+    u.changeAnimeForce(2);  // an attack, which ends
+    u.reserveAnime(3, -1);
+    u.reserveAnime(99, 0);
+    u.reserveAnime(4, 3);
+    for (int i = 0; i < 5; ++i) u.checkReserveAnime();
+    EXPECT_EQ(figure->getActiveAnimeID(), 2) << "waits for the running animation";
+    while (!figure->isEnd()) figure->advance();
+    u.checkReserveAnime();
+    EXPECT_EQ(figure->getActiveAnimeID(), 3);
+    u.checkReserveAnime();
+    EXPECT_EQ(figure->getActiveAnimeID(), 3) << "an id the figure lacks is dropped";
+    EXPECT_EQ(u.getAnimeReserveList().size(), 1u);
+    u.checkReserveAnime();
+    u.checkReserveAnime();
+    EXPECT_EQ(figure->getActiveAnimeID(), 3) << "still waiting";
+    u.checkReserveAnime();
+    EXPECT_EQ(figure->getActiveAnimeID(), 4);
+    EXPECT_TRUE(u.getAnimeReserveList().empty());
+}
+
+class OrderedUnit : public NumbersUnit {
+public:
+    explicit OrderedUnit(int order) : NumbersUnit(BattleUnit::TYPE_ENEMY, 10, 10), _order(order) {}
+    int getGroupOrder() const override { return _order; }
+
+private:
+    int _order;
+};
+
+TEST_F(BattleUnitBuffClearTest, APassiveFindsItsPartnerByGroupOrderOrFallsBackToItsOwner) {
+    engine::RefPtr<battleharness::HarnessParty> party = engine::adoptRef(new battleharness::HarnessParty(2));
+    auto* a = new OrderedUnit(1);
+    auto* b = new OrderedUnit(2);
+    party->addBattleUnit(a);
+    party->addBattleUnit(b);
+    a->release();
+    b->release();
+    EXPECT_EQ(a->getPartyIndex(), 0);
+    EXPECT_EQ(b->getPartyIndex(), 1);
+    engine::RefPtr<BattlePassiveParam> set = engine::adoptRef(new BattlePassiveParam());
+    set->create(1, "2,7");
+    BattleUnitPassive& p = a->getPassive();
+    EXPECT_EQ(p.getBattleUnitWithGroupOrder(2), b);
+    EXPECT_EQ(p.getBattleUnitWithGroupOrder(9), a) << "none of that order";
+    EXPECT_EQ(p.getBattleUnitWithGroupOrder(set.get(), 0), b);
+    EXPECT_EQ(p.getBattleUnitWithGroupOrder(set.get(), 1), a);
+    EXPECT_EQ(p.getBattleUnitWithGroupOrder(set.get(), -1), a);
+    EXPECT_EQ(p.getBattleUnitWithGroupOrder(set.get(), 2), a) << "past the parameters";
+    party->removeAllBattleUnit();
 }
 
 }  // namespace
