@@ -55,9 +55,9 @@ private:
 // twice: the reserve pass when the action is chosen fixes every hit's
 // outcome, the real pass replays it (BattleUnitAttack.cpp). The unit's
 // status and skills come from the unit tables (BattleUnitSetup.cpp).
-// Least form: the AI attacks a random target of the other side; the
-// passive list has no effects yet, and the suspend strings and unique
-// skills come with their own work.
+// Least form: the AI attacks a random target of the other side, the AI
+// and kind status texts are empty, and unique skills come with their own
+// work.
 class BattleUnit : public BattleObject {
 public:
     enum State {
