@@ -5,7 +5,7 @@
 class BattleObject;
 class BattleParty;
 class BattleUnit;
-struct BattleUnitDropItem;
+class BattleUnitDropItem;
 
 // The drops lying on or flying over the battle field.
 // Least form: the drops the hits ask for are recorded (crystals, items,

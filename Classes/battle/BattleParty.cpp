@@ -10,6 +10,9 @@
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
 #include "master/XQBMst.h"
+#include "battle/view/BattleUtils.h"
+#include "master/PassiveSkillMst.h"
+#include "player/UserArenaRuleInfo.h"
 #include "rules/GameUtils.h"
 
 namespace {
@@ -127,6 +130,7 @@ void BattleParty::update(bool) {
 }
 
 void BattleParty::initBattle() {
+    setPartyPassiveList();
     for (BattleUnit* u : _units) u->initBattle();
     _turnDamage = _turnPhDamage = _turnMaDamage = 0;
     initBattleChild();
@@ -496,4 +500,67 @@ bool BattleParty::isFascinationActionEnable() const {
         if (u->isWaitAction() || u->isAction() || !u->isDefaultPosition()) return false;
     }
     return true;
+}
+
+// --- party passives
+
+namespace {
+
+constexpr int kRuleNoLeader = 7;
+constexpr int kRuleNoLeaderSpheres = 8;
+constexpr int kRuleNoLeaderExtras = 9;
+// Party-wide extra-skill groups (a unit's own are scope 1).
+constexpr int kPartyScope = 2;
+
+}  // namespace
+
+void BattleParty::setPartyPassiveList() {
+    clearPartyPassiveList();
+    const UserArenaRuleInfo* rules = UserArenaRuleInfo::shared();
+    const std::vector<int> unitIds = BattleUtils::getPartyUnitIDList(getBattleUnitList());
+    BattlePartyPassiveList& list = *_partyPassiveList;
+    for (BattleUnit* u : getBattleUnitList()) {
+        if (!u) continue;
+        const std::string& disID = u->getUserDisID();
+        const std::vector<int> spheres = u->getEquipItemIDList();
+        const bool lends = u->isLeader() || u->isFriend() || u->isGuestFriend();
+        if (lends && !(u->isLeader() && rules->checkEnable(kRuleNoLeader))) {
+            // Only the last lending unit's skill is kept.
+            _leaderSkillList.clear();
+            engine::RefPtr<BattleUnitLeaderSkill> skill = engine::adoptRef(new BattleUnitLeaderSkill());
+            _leaderSkillList.pushBack(skill.get());
+            const LeaderSkillMst* mst = LeaderSkillMstList::shared()->getObject(u->getLeaderSkillID());
+            skill->setLeaderSkillID(mst ? mst->getLeaderSkillID() : 0);
+            BattleUtils::addBattlPassiveListLeader(list, mst, disID);
+            BattleUtils::addBattlPassiveListLeaderAdd(list, u, unitIds, spheres, rules->checkEnable(kRuleNoLeaderSpheres),
+                                                      rules->checkEnable(kRuleNoLeaderExtras), disID);
+        }
+        if (lends && u->isLeader() && rules->checkEnable(kRuleNoLeader)) continue;
+        if (!u->isSummonerFlg()) BattleUtils::addBattlPassiveListExs(list, u, unitIds, spheres, kPartyScope, false, disID);
+    }
+    list.checkPassiveList();
+}
+
+void BattleParty::setUnitPassiveList() {
+    for (BattleUnit* u : _units) u->setPassiveList();
+}
+
+std::vector<BattleUnitLeaderSkill*> BattleParty::getLeaderSkillList() const {
+    return std::vector<BattleUnitLeaderSkill*>(_leaderSkillList.begin(), _leaderSkillList.end());
+}
+
+void BattleParty::setLeaderSkillList(const std::vector<BattleUnitLeaderSkill*>& list) {
+    // Retain the new entries before the old ones go: the list may be itself.
+    engine::RefVector<BattleUnitLeaderSkill> next;
+    for (BattleUnitLeaderSkill* s : list) {
+        if (s) next.pushBack(s);
+    }
+    _leaderSkillList = next;
+}
+
+BattleUnit* BattleParty::getBattleUnitWithGroupOrder(int order) const {
+    for (BattleUnit* u : _units) {
+        if (u->getGroupOrder() == order) return u;
+    }
+    return nullptr;
 }

@@ -5,7 +5,9 @@
 #include "base/RefVector.h"
 #include "base/Types.h"
 #include "battle/BattleNumber.h"
+#include "battle/BattlePartyPassive.h"
 #include "battle/BattlePassiveParam.h"
+#include "battle/BattleUnitLeaderSkill.h"
 #include "core/Node.h"
 
 class BattleManager;
@@ -61,6 +63,8 @@ public:
     BattleUnit* getBattleUnitWithBasePosition(int position) const;
     BattleUnit* getBattleUnitWithUnitID(int unitID) const;
     BattleUnit* getLeaderUnit() const;
+    // The first unit of that monster-group order; null for none.
+    BattleUnit* getBattleUnitWithGroupOrder(int order) const;
     int getMaxPosition() const;
     void setUnitPosition(BattleUnit* unit, int position, int);
     void setDefaultUnitPosition(BattleUnit* unit, int position);
@@ -120,9 +124,16 @@ public:
     bool isFascinationActionEnable() const;
     void initTurnCritical() { _turnCriticalStock = 0; }
 
-    // The party's own passives, given to each unit at battle start.
-    // Least form: none.
-    const engine::RefVector<BattlePassiveParam>& getPartyPassiveList() const { return _partyPassiveList; }
+    // The passives the members lend to the whole party (leader, friend and
+    // guest skills with what comes with them, everyone's party-wide extra
+    // skills), rebuilt at battle start; the units read it as they set up.
+    void setPartyPassiveList();
+    BattlePartyPassiveList* getPartyPassiveList() const { return _partyPassiveList.get(); }
+    void clearPartyPassiveList() { _partyPassiveList->removeAllObjects(); }
+    void setUnitPassiveList();
+    // The leader skill of the last leader, friend or guest in party order.
+    virtual std::vector<BattleUnitLeaderSkill*> getLeaderSkillList() const;
+    virtual void setLeaderSkillList(const std::vector<BattleUnitLeaderSkill*>& list);
 
     // --- party combo (XQB) gauge
     // Least form: the value is stored as given, without the limit, the
@@ -192,7 +203,8 @@ protected:
     int _turnHeartCrystalNum = 0;
     int _turnOverKill = 0;
     int _sparkLogCnt = 0;
-    engine::RefVector<BattlePassiveParam> _partyPassiveList;
+    engine::RefPtr<BattlePartyPassiveList> _partyPassiveList = engine::adoptRef(new BattlePartyPassiveList());
+    engine::RefVector<BattleUnitLeaderSkill> _leaderSkillList;
     int _turnCritical = 0;
     int _turnCriticalStock = 0;
     int _xqbState[7] = {1, 1, 1, 1, 1, 1, 1};

@@ -624,6 +624,7 @@ void BattleUnit::changeState(int state) {
 }
 
 bool BattleUnit::update() {
+    checkReserveAnime();
     if (isMyTurn() || _eventPlay) {
         if (_unitState == STATE_WAIT) loopWait();
         if (_unitState == STATE_MOVE_WAIT) loopMoveWait();
@@ -978,26 +979,25 @@ bool BattleUnit::isDropItem() {
 }
 
 const BattleUnitDropItem* BattleUnit::getDropItem(int i) const {
-    return i >= 0 && i < getDropItemCnt() ? &_dropItemList[static_cast<size_t>(i)] : nullptr;
+    return i >= 0 && i < getDropItemCnt() ? _dropItemList.at(static_cast<size_t>(i)) : nullptr;
 }
 
 int BattleUnit::getDropItemID(int i) const {
     const BattleUnitDropItem* item = getDropItem(i);
-    return item ? item->itemID : 0;
+    return item ? text_numbers::readInt(item->getItemID()) : 0;
 }
 
 float BattleUnit::getItemDropPer(int i) const {
     const BattleUnitDropItem* item = getDropItem(i);
-    return item ? item->dropPer : 0.0f;
+    return item ? item->getDropPer() : 0.0f;
 }
 
 int BattleUnit::getItemDropRest(int i) const {
     const BattleUnitDropItem* item = getDropItem(i);
-    return item ? item->dropRest : 0;
+    return item ? item->getDropRest() : 0;
 }
 
 void BattleUnit::decItemDropRest(int n, int i) {
     if (i < 0 || i >= getDropItemCnt()) return;
-    BattleUnitDropItem& item = _dropItemList[static_cast<size_t>(i)];
-    item.dropRest = std::max(0, item.dropRest - n);
+    _dropItemList.at(static_cast<size_t>(i))->decDropRest(n);
 }

@@ -57,9 +57,9 @@ private:
 // twice: the reserve pass when the action is chosen fixes every hit's
 // outcome, the real pass replays it (BattleUnitAttack.cpp). The unit's
 // status and skills come from the unit tables (BattleUnitSetup.cpp).
-// Least form: the AI attacks a random target of the other side; the
-// passive list has no effects yet, and the suspend strings and unique
-// skills come with their own work.
+// Least form: the AI attacks a random target of the other side, the AI
+// and kind status texts are empty, and unique skills come with their own
+// work.
 class BattleUnit : public BattleObject {
 public:
     enum State {
@@ -233,22 +233,24 @@ public:
     virtual void initParam();
     virtual void exitAttack() {}
     virtual void exitAction();
-    virtual void updateStateIcon() {}
+    // Every frame: the icon of one displayed state at a time, each shown for
+    // 90 frames in turn (BattleUnitIcons.cpp).
+    virtual void updateStateIcon();
     // Displays of the kinds (HP bar, gauges).
     virtual void updateHp() {}
     virtual void updateSkillGage() {}
     virtual void decSkillGageEffect() {}
-    // The passive hooks; each does nothing at 0 HP (least form: the passive
-    // buff checks and gauge gains find no passives).
-    virtual void onGiveDamge(int) {}
-    virtual void onReceiveDamge(int) {}
-    virtual void onGetBattleCrystal() {}
-    virtual void onGetHeartCrystal() {}
+    // The passive hooks: each checks its accumulation buff and gauge gain
+    // against the unit's logs, and does nothing at 0 HP.
+    virtual void onGiveDamge(int amount);
+    virtual void onReceiveDamge(int amount);
+    virtual void onGetBattleCrystal();
+    virtual void onGetHeartCrystal();
     // Also at 0 HP: the spark recovery, placed with a drawn offset of -8..8.
     virtual void onSpark();
     virtual void reAction();
     virtual void recoverParalysis() { changeState(STATE_WAIT); }
-    virtual void onGuard() {}
+    virtual void onGuard();
     virtual void onDead() {}
     // Share rates of the kind (master data) when no skill decides.
     virtual int getPhysicalAtkRate() const { return 100; }
@@ -259,8 +261,16 @@ public:
     // A pet's own critical chance and damage percent.
     virtual float getPetAtkParamCritical() const { return 0; }
     virtual float getPetAtkParamDamagePer() const { return 0; }
-    // The arena's damage-gauge passive buffs (least form: no passive buffs).
-    void checkPassiveDamGageBuff(BattleUnit*) {}
+    // The damage-gauge passive: the unit hit gets buff 113 from this one.
+    void checkPassiveDamGageBuff(BattleUnit* target);
+    // The event passives' buffs, each laid on the unit itself.
+    void checkPassiveDefDamageBuff();
+    void checkPassiveAtkDamageBuff();
+    void checkPassiveBCBuff();
+    void checkPassiveHCBuff();
+    void checkPassiveSparkBuff();
+    void checkPassiveGuardBuff();
+    void checkPassiveCriticalBuff();
     virtual void initActionAttack() {}
     // The commands of the selected skill (the QB skill without one), with
     // their targets.
@@ -821,6 +831,9 @@ public:
                             const std::string& values, int iconTimer, int passiveIndex, int passiveType);
     void checkPassiveStartBuff();
     void checkPassiveBuff();
+    void applyPassiveBuffs(const std::vector<BattlePassiveParam*>& sets);
+    // The accumulation gauge gain of one process added to the QB gauge.
+    void gainAccumulationGauge(int process);
     // Kinds 1 to 19 only.
     bool setBadStateList(int kind, float turns, const std::string& params);
     static bool setBadStateList(BattleUnit* from, BattleUnit* to, int kind, float turns, const std::string& params);
@@ -834,8 +847,8 @@ public:
     // element state. The new limit, or 0.
     int accumuElementInc(int index, BattleUnit* attacker, BattleUnit* target);
     void setPassiveParam(int procID, const std::string& params, int passiveType, const std::string& useUserDisID);
-    BattlePassiveParam* getPassiveLimitData(int passiveID, int passiveIndex) const;
-    bool judgePassiveBuff(float value, float threshold, BattlePassiveParam* limit) const;
+    PassiveLimitData* getPassiveLimitData(int passiveID, int passiveIndex) const;
+    bool judgePassiveBuff(float value, float threshold, const PassiveLimitData* limit) const;
     void clearPassiveParam() { _passive.clearPassiveParams(); }
     void clearBuffList() { _buffList.clear(); }
     void clearBadStateList() { _badStateList.clear(); }
@@ -850,19 +863,22 @@ public:
     std::string getSuspendBadStateStr() const { return _badStateList.getSuspendStr(); }
     void parseSuspendBuffStr(const std::string& text) { _buffList.parseSuspendStr(this, text); }
     void parseSuspendBadStateStr(const std::string& text) { _badStateList.parseSuspendStr(this, text); }
-    // Least form: the passive, passive limit, unit status, AI and kind status
-    // texts are written empty and nothing is read back; each text handed in
-    // is counted, so a restore can be seen reaching the unit. The unit a
-    // battle script added has no text yet either.
-    std::string getSuspendPassiveStr() const { return std::string(); }
-    std::string getSuspendPassiveLimitDataStr() const { return std::string(); }
-    std::string getSuspendUnitStatusStr() const { return std::string(); }
+    // The passive, passive-limit and status texts of the suspended battle
+    // (BattleUnitSuspend.cpp). The AI and kind status texts are written empty
+    // and not read yet; each text handed in is counted, so a restore can be
+    // seen reaching the unit. The unit a battle script added has no text yet.
+    std::string getSuspendPassiveStr() const { return _passive.getSuspendStr(); }
+    std::string getSuspendPassiveLimitDataStr() const;
+    // 37 fields, each closed by ":".
+    std::string getSuspendUnitStatusStr() const;
     std::string getSuspendAI() const { return std::string(); }
     virtual std::string getSuspendStatusStr() const { return std::string(); }
     virtual std::string getScriptAddUnitInfo() const { return std::string(); }
-    void parseSuspendPassiveStr(const std::string&) { ++_suspendTextsRead; }
-    void parseSuspendPassiveLimitDataStr(const std::string&) { ++_suspendTextsRead; }
-    void parseSuspendUnitStatusStr(const std::string&) { ++_suspendTextsRead; }
+    void parseSuspendPassiveStr(const std::string& text);
+    // Records of fewer than seven values are skipped.
+    void parseSuspendPassiveLimitDataStr(const std::string& text);
+    // Restores only the fields present, in their order.
+    void parseSuspendUnitStatusStr(const std::string& text);
     void parseSuspendAI(const std::string&) { ++_suspendTextsRead; }
     virtual void parseSuspendStatusStr(const std::string&) { ++_suspendTextsRead; }
     int getSuspendTextsRead() const { return _suspendTextsRead; }
@@ -875,7 +891,7 @@ public:
     const std::string& getBadStateResists() const { return _badStateResists; }
     void setBadStateResists(const std::string& v) { _badStateResists = v; }
     // The passive limits of the battle (kept over waves when asked).
-    engine::RefVector<BattlePassiveParam>& getPassiveLimitList() { return _passiveLimitList; }
+    BattleUnitPassive::LimitList& getPassiveLimitList() { return _passiveLimitList; }
     // The kinds' status display after the buffs changed.
     virtual void updateUnitStatus() {}
     virtual void updateBuffTargetMark(bool show) { _buffList.updateBuffTargetMark(show); }
@@ -911,6 +927,34 @@ public:
     void setBattleEvent(BattleUnit* target, int eventID, int waitFrame, const std::string& params);
     const engine::RefVector<BattleEventData>& getBattleEventList() const { return _battleEventList; }
     void reserveAnime(int animeID, int waitFrame);
+    // Every frame: the first reserved animation waits its frames (below 0:
+    // the running animation's end) and switches when the figure has it.
+    void checkReserveAnime();
+    // --- state icons and lists of displayed states (BattleUnitIcons.cpp)
+    // Displayed bad states, then displayed buffs.
+    std::vector<BattleUnitState*> createStateIconList();
+    void changeStateIconLayer(int layer);
+    std::vector<BattleUnitBuff*> getStateIconList(int category) const;
+    std::vector<BattleUnitBuff*> getStateIconListDisp(int category) const { return getStateIconList(category); }
+    std::vector<BattleUnitBadState*> getBadStateIconList() const;
+    std::vector<BattleUnitBuff*> getDetailStateIconListDisp(int category) const;
+    std::vector<BattleUnitBuff*> getDetailBuffTypeDispList(int category) const;
+    // Type 2: the category-1 stat-shift buffs lowering; type 1: the others.
+    std::vector<BattleUnitBuff*> getDetailStateIconListSpecialCase(int type) const;
+    std::vector<BattleUnitBadState*> getBadStateIconListDisp() const;
+    std::vector<BattleUnitBadState*> getBadStateNotHealIconListDisp() const;
+    // Keeps 72, 142, 143, buffs without a turn limit but 12, and keepIds.
+    void clearUpBuffList(const std::vector<std::string>& keepIds = {}) { _buffList.clearUpBuffList(keepIds); }
+    engine::Node* getStateIcon() const { return _stateIcon.get(); }
+    void releaseStateIcon() {
+        if (_stateIcon) _stateIcon->setVisible(false);
+        _stateIcon = nullptr;
+    }
+    int getStateIconIndex() const { return _stateIconIndex; }
+    // -1 when the unit is not in its party.
+    int getPartyIndex() const;
+    std::vector<int> getEquipItemIDList() const { return _equipItemIDs; }
+    void setEquipItemIDList(const std::vector<int>& ids) { _equipItemIDs = ids; }
     const engine::RefVector<AnimeReserveData>& getAnimeReserveList() const { return _animeReserveList; }
     int getCriCnt() const { return _criCnt; }
     void setCriInc() { ++_criCnt; }
@@ -960,6 +1004,16 @@ public:
     // kind; the kinds' own answers (the monster or arms id) come with them.
     virtual int getMstID() const { return _unitID; }
     const std::string& getUserUnitID() const { return _userUnitID; }
+    // The display id of the player the unit belongs to.
+    const std::string& getUserDisID() const { return _userDisID; }
+    void setUserDisID(const std::string& v) { _userDisID = v; }
+    bool isGuestFriend() const { return isGuestUnit() && isFriend(); }
+    // The unit's order in its monster group; -1 for kinds outside one.
+    virtual int getGroupOrder() const { return -1; }
+    // The unit of the own party with that group order; null for none.
+    BattleUnit* getBattleUnitWithGroupOrder(int order) const;
+    // The kinds that carry one answer it; 0 for none.
+    virtual int getLeaderSkillID() const { return 0; }
     // A single blank is stored as the empty text.
     void setUserUnitID(const std::string& v) { _userUnitID = v == " " ? std::string() : v; }
     void setUnitID(int v) { _unitID = v; }
@@ -1036,6 +1090,14 @@ public:
     void setPartyNum(int v) { _partyNum = v; }
     BattleParty* getParentParty() const { return _parentParty; }
     void setParentParty(BattleParty* party) { _parentParty = party; }
+    // Plain values of the suspend text; the corrections do not read them.
+    int getMaxHpUp() const { return _maxHpUp; }
+    void setMaxHpUp(int v) { _maxHpUp = v; }
+    int getMaxMyHpUp() const { return _maxMyHpUp; }
+    void setMaxMyHpUp(int v) { _maxMyHpUp = v; }
+    bool isFriend() const { return _friendFlg; }
+    void setFriendFlg(bool v) { _friendFlg = v; }
+    int getSameSkillChainCount() const { return _sameSkillChainCount; }
     bool isLeader() const { return _leaderFlg; }
     void setLeaderFlg(bool v) { _leaderFlg = v; }
     bool isReinforcement() const { return _reinforcementFlg; }
@@ -1061,7 +1123,14 @@ public:
         setNotBattleFunction(f);
     }
     // --- drops (index past the end: null, 0, nothing)
-    void addDropItem(const BattleUnitDropItem& item) { _dropItemList.push_back(item); }
+    void addDropItem(BattleUnitDropItem* item) {
+        if (item) _dropItemList.pushBack(item);
+    }
+    void addOnDeadDropItem(BattleUnitDropItem* item) {
+        if (item) _onDeadDropItemList.pushBack(item);
+    }
+    void clearOnDeadDropItemList() { _onDeadDropItemList.clear(); }
+    const engine::RefVector<BattleUnitDropItem>& getOnDeadDropItemList() const { return _onDeadDropItemList; }
     int getDropItemCnt() const { return static_cast<int>(_dropItemList.size()); }
     const BattleUnitDropItem* getDropItem(int i) const;
     int getDropItemID(int i) const;
@@ -1156,10 +1225,18 @@ protected:
     bool _guardFlg = false;
     bool _uniqueUseTurnFlg = false;
     bool _leaderFlg = false;
+    bool _friendFlg = false;
+    int _maxHpUp = 0;
+    int _maxMyHpUp = 0;
     bool _reinforcementFlg = false;
     bool _summonerFlg = false;
     bool _allianceFlg = false;
     std::string _stateIconPoint;
+    engine::RefPtr<engine::Node> _stateIcon;
+    int _stateIconCount = 0;
+    int _stateIconIndex = -1;
+    // The icons the unit has shown, held while it lives.
+    engine::RefVector<engine::Node> _spriteList;
     bool _behaviorFlg = false;
     engine::Rect _targetTouchRect;
     engine::Rect _targetPartsTouchRect{0, 0, 1, 1};
@@ -1188,7 +1265,8 @@ protected:
     bool _isBreak = false;
     int _hp = 0;
     float _eraseFadeTime = 0;
-    std::vector<BattleUnitDropItem> _dropItemList;
+    engine::RefVector<BattleUnitDropItem> _dropItemList;
+    engine::RefVector<BattleUnitDropItem> _onDeadDropItemList;
     engine::RefPtr<BattleTreasure> _battleTreasure;
     // Numbers of the unit.
     // A recovery entry of the raw amount (corrected) at the unit's x and its
@@ -1204,7 +1282,7 @@ protected:
     bool _buffGrantInvalid = false;
     bool _badStateGrantInvalid = false;
     std::string _badStateResists;
-    engine::RefVector<BattlePassiveParam> _passiveLimitList;
+    BattleUnitPassive::LimitList _passiveLimitList;
     engine::RefPtr<BattleUnitSkill> _skill;
     engine::RefPtr<BattleUnitSkill> _extraSkill;
     engine::RefPtr<BattleUnitSkill> _selectSkill;
@@ -1279,5 +1357,6 @@ protected:
     std::vector<int> _equipItemIDs;
     int _changeGuestDeck = 0;
     std::string _changeGuestID;
+    std::string _userDisID;
     std::string _guestID;
 };

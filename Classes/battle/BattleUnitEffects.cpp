@@ -126,6 +126,36 @@ void BattleUnit::checkPassiveBuff() {
     }
 }
 
+namespace {
+
+constexpr int kDamGageBuff = 113;
+
+}  // namespace
+
+void BattleUnit::applyPassiveBuffs(const std::vector<BattlePassiveParam*>& sets) {
+    for (BattlePassiveParam* p : sets) {
+        setBuffFromPassive(this, p->getStrParam(0), p->getStrParam(1), p->getStrParam(2), 0, p->getPassiveIndex(),
+                           p->getPassiveType());
+    }
+}
+
+void BattleUnit::checkPassiveDefDamageBuff() { applyPassiveBuffs(_passive.getEnablePassiveDefDamageBuff(_passiveLimitList)); }
+void BattleUnit::checkPassiveAtkDamageBuff() { applyPassiveBuffs(_passive.getEnablePassiveAtkDamageBuff(_passiveLimitList)); }
+void BattleUnit::checkPassiveBCBuff() { applyPassiveBuffs(_passive.getEnablePassiveBCBuff(_passiveLimitList)); }
+void BattleUnit::checkPassiveHCBuff() { applyPassiveBuffs(_passive.getEnablePassiveHCBuff(_passiveLimitList)); }
+void BattleUnit::checkPassiveSparkBuff() { applyPassiveBuffs(_passive.getEnablePassiveSparkBuff(_passiveLimitList)); }
+void BattleUnit::checkPassiveGuardBuff() { applyPassiveBuffs(_passive.getEnablePassiveGuardBuff(_passiveLimitList)); }
+void BattleUnit::checkPassiveCriticalBuff() {
+    applyPassiveBuffs(_passive.getEnablePassiveCriticalBuff(_passiveLimitList));
+}
+
+void BattleUnit::checkPassiveDamGageBuff(BattleUnit* target) {
+    if (!target) return;
+    for (BattlePassiveParam* p : _passive.getEnablePassiveDamGageBuff(_passiveLimitList)) {
+        setPassiveBuff(this, target, kDamGageBuff, -1, p->getStrParam(0), p->getParam(1), 0, -1, p->getPassiveType());
+    }
+}
+
 bool BattleUnit::setBadStateList(int kind, float turns, const std::string& params) {
     if (!BattleUnitBadStateList::isValidID(kind)) return false;
     return _badStateList.set(kind, 0, turns, params);
@@ -180,14 +210,11 @@ void BattleUnit::setPassiveParam(int procID, const std::string& params, int pass
     _passive.setPassiveParam(procID, params, passiveType, useUserDisID);
 }
 
-BattlePassiveParam* BattleUnit::getPassiveLimitData(int passiveID, int passiveIndex) const {
-    for (BattlePassiveParam* p : _passiveLimitList) {
-        if (p->getProcID() == passiveID && p->getPassiveIndex() == passiveIndex) return p;
-    }
-    return nullptr;
+PassiveLimitData* BattleUnit::getPassiveLimitData(int passiveID, int passiveIndex) const {
+    return BattleUnitPassive::getPassiveLimitData(_passiveLimitList, passiveID, passiveIndex);
 }
 
-bool BattleUnit::judgePassiveBuff(float value, float threshold, BattlePassiveParam* limit) const {
+bool BattleUnit::judgePassiveBuff(float value, float threshold, const PassiveLimitData* limit) const {
     if (limit) value -= static_cast<float>(limit->getLastParam());
     return value >= threshold;
 }

@@ -111,6 +111,17 @@ std::vector<BattlePassiveParam*> BattleUnitPassive::getEnableList(int process) c
 
 bool BattleUnitPassive::exist(int process) const { return !getEnableList(process).empty(); }
 
+BattleUnit* BattleUnitPassive::getBattleUnitWithGroupOrder(int order) const {
+    if (!_unit) return nullptr;
+    BattleUnit* found = _unit->getBattleUnitWithGroupOrder(order);
+    return found ? found : _unit;
+}
+
+BattleUnit* BattleUnitPassive::getBattleUnitWithGroupOrder(const BattlePassiveParam* set, int i) const {
+    if (!set || i == -1 || i < 0 || i >= set->getParamSize()) return _unit;
+    return getBattleUnitWithGroupOrder(truncate(set->getParam(i)));
+}
+
 void BattleUnitPassive::startTurn() {
     for (BattlePassiveParam* p : _passives) p->setTurnLimitNowCount(0);
 }
@@ -589,4 +600,239 @@ int BattleUnitPassive::getDamageDecSkillGage(BattleUnit* hit) const {
         if (chance(p, 4)) sum = battlenum::sum(sum, battlenum::sum(rand(p, 0, 1), pctOf(cost, rand(p, 2, 3))));
     }
     return -sum;
+}
+
+// --- limit records
+
+namespace {
+
+constexpr int kReraiseProcess = 40;
+constexpr int kReraiseCountIndex = -1;
+constexpr int kBadStateProcess = 14;
+constexpr int kMissingTurns = -255;
+constexpr int kPassiveSource = 3;
+constexpr int kPassiveDuplication = 4;
+constexpr int kElementBuffBase = 20;
+// A full turn is two half turns of the battle's count.
+constexpr int kAccumulationTurns = 2;
+
+int turnCount(BattleUnit* unit) {
+    BattleManager* manager = unit ? unit->getBattleManager() : nullptr;
+    return manager ? manager->getTurnCnt() : 0;
+}
+
+}  // namespace
+
+PassiveLimitData* BattleUnitPassive::getPassiveLimitData(const LimitList& limits, int process, int index) {
+    for (PassiveLimitData* r : limits) {
+        if (r->getPassiveID() == process && r->getPassiveIndex() == index) return r;
+    }
+    return nullptr;
+}
+
+PassiveLimitData* BattleUnitPassive::createPassiveLimitDataPush(LimitList& limits, int process, int index) {
+    engine::RefPtr<PassiveLimitData> r = engine::adoptRef(new PassiveLimitData());
+    r->setPassiveID(process);
+    r->setPassiveIndex(index);
+    limits.pushBack(r.get());
+    return r.get();
+}
+
+bool BattleUnitPassive::PassiveLimitDataCheck(const PassiveLimitData* record, int maxCount) const {
+    if (!record || !_unit || !_unit->getBattleManager()) return true;
+    if (!record->getEnable()) return false;
+    if (maxCount > 0 && record->getCount() >= maxCount) return false;
+    return turnCount(_unit) >= record->getNextTurn();
+}
+
+void BattleUnitPassive::setPassiveLimitData(PassiveLimitData* record, int enable, int lastParam, int countAdd,
+                                            int nextTurnDelta) const {
+    if (!record) return;
+    record->setEnable(enable);
+    record->setLastParam(lastParam);
+    if (countAdd != -1) record->setCount(record->getCount() + countAdd);
+    if (nextTurnDelta != -1) record->setNextTurn(turnCount(_unit) + nextTurnDelta);
+}
+
+bool BattleUnitPassive::judgeEnablePassiveCheck(LimitList& limits, const BattlePassiveParam* set, float odds,
+                                                int maxCount) const {
+    if (!set || !GameUtils::judgeBattlePercent(odds)) return false;
+    PassiveLimitData* r = getPassiveLimitData(limits, set->getProcID(), set->getPassiveIndex());
+    if (r && !PassiveLimitDataCheck(r, maxCount)) return false;
+    if (!r) r = createPassiveLimitDataPush(limits, set->getProcID(), set->getPassiveIndex());
+    setPassiveLimitData(r, 1, 0, 1, -1);
+    return true;
+}
+
+bool BattleUnitPassive::judgePassiveAccumulation(int amount, int threshold, const PassiveLimitData* record) {
+    const long long grown = static_cast<long long>(amount) - (record ? record->getLastParam() : 0);
+    return grown >= threshold;
+}
+
+bool BattleUnitPassive::accumulationEnablePassiveCheck(LimitList& limits, const BattlePassiveParam* set, int amount,
+                                                       int maxCount, int threshold) const {
+    if (!set) return false;
+    PassiveLimitData* r = getPassiveLimitData(limits, set->getProcID(), set->getPassiveIndex());
+    if (!judgePassiveAccumulation(amount, threshold, r)) return false;
+    if (r && !PassiveLimitDataCheck(r, maxCount)) return false;
+    if (!r) r = createPassiveLimitDataPush(limits, set->getProcID(), set->getPassiveIndex());
+    setPassiveLimitData(r, 1, amount, 1, kAccumulationTurns);
+    return true;
+}
+
+int BattleUnitPassive::calcPerTotalMax(int a, int b, int c) {
+    if (static_cast<long long>(c) >= static_cast<long long>(a) + b) return b;
+    return std::max(c - a, 0);
+}
+
+// --- event passives
+
+void BattleUnitPassive::calcBattleStart() {
+    if (!_unit) return;
+    for (BattlePassiveParam* p : getEnableList()) {
+        if (p->getProcID() == 15) {
+            for (int stat = 1; stat <= 4; ++stat) {
+                const float v = p->getParam(stat - 1);
+                if (v == 0) continue;
+                _unit->setStatusChangeBuff(_unit, _unit, stat, kPassiveSource, -1, v, p->getParam(4), 0,
+                                           kPassiveDuplication, p->getPassiveIndex(), p->getPassiveType());
+            }
+        }
+        if (p->getProcID() == 37) {
+            for (int element = 1; element <= 6; ++element) {
+                const int v = p->getParamSet(kSubElementBase + element);
+                if (v == 0) continue;
+                _unit->setPassiveBuff(_unit, _unit, kElementBuffBase + element, -1, std::to_string(v),
+                                      p->getParam(2), 0, p->getPassiveIndex(), p->getPassiveType());
+            }
+        }
+    }
+}
+
+void BattleUnitPassive::calcBadStateAdd(BattleUnit* target) const {
+    if (!_unit) return;
+    for (const BattlePassiveParam* p : getEnableList(kBadStateProcess)) {
+        const float odds = p->getParam(1);
+        if (odds == 0) continue;
+        for (const std::string& entry : CommonUtils::split(p->getStrParam(0), "&")) {
+            const std::vector<std::string> f = CommonUtils::split(entry, "#");
+            const int id = f.empty() ? 0 : text_numbers::readInt(f[0]);
+            if (id == 0) continue;
+            const float turns = f.size() > 1 ? text_numbers::readFloat(f[1]) : static_cast<float>(kMissingTurns);
+            std::string text;
+            for (size_t i = 2; i < f.size(); ++i) text += (i > 2 ? ":" : "") + f[i];
+            if (_unit->judgeBadCondition(id, odds, target)) BattleUnit::setBadStateList(_unit, target, id, turns, text);
+        }
+    }
+}
+
+bool BattleUnitPassive::calcReraise(LimitList& limits) {
+    if (!_unit || _unit->getReraiseJudgeFlg()) return false;
+    PassiveLimitData* r = getPassiveLimitData(limits, kReraiseProcess, kReraiseCountIndex);
+    if (!r) r = createPassiveLimitDataPush(limits, kReraiseProcess, kReraiseCountIndex);
+    const float maxHpF = static_cast<float>(_unit->getTotalMaxHp());
+    const int hp = truncate(CommonUtils::getPercent(maxHpF, static_cast<float>(_unit->getTurnStartHp())));
+    int best = 0;
+    for (const BattlePassiveParam* p : getEnableList(kReraiseProcess)) {
+        if (r->getCount() >= p->getIntParam(2)) continue;
+        const float scale = static_cast<float>(p->getIntParam(5) == 1 ? 100 - hp : hp);
+        const float odds = p->getParam(3) + percent(p->getParam(4) - p->getParam(3), scale);
+        if (!GameUtils::judgeBattlePercent(odds)) continue;
+        best = std::max(best, battlenum::sum(truncate(percent(maxHpF, p->getParam(0))), p->getIntParam(1)));
+    }
+    if (best <= 0) return false;
+    _unit->setHp(1);
+    _unit->setReraiseExeFlg(true);
+    _unit->setReraiseJudgeFlg(true);
+    r->setCount(r->getCount() + 1);
+    _unit->setReraiseRecoverPoint(best);
+    return true;
+}
+
+std::vector<BattlePassiveParam*> BattleUnitPassive::getEnablePassiveConditionBuff(LimitList& limits) const {
+    std::vector<BattlePassiveParam*> out;
+    if (!_unit) return out;
+    const float hp = static_cast<float>(hpPercent());
+    for (BattlePassiveParam* p : getEnableList(34)) {
+        const int direction = p->getIntParam(5);
+        const bool holds = (direction == 1 && hp >= p->getParam(4)) || (direction == 2 && hp <= p->getParam(4));
+        PassiveLimitData* r = getPassiveLimitData(limits, p->getProcID(), p->getPassiveIndex());
+        if (!holds) {
+            // Armed again once the condition has been left.
+            if (r) r->setEnable(1);
+            continue;
+        }
+        if (r && !PassiveLimitDataCheck(r, p->getIntParam(3))) continue;
+        if (!r) r = createPassiveLimitDataPush(limits, p->getProcID(), p->getPassiveIndex());
+        r->setEnable(0);
+        r->setCount(r->getCount() + 1);
+        out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<BattlePassiveParam*> BattleUnitPassive::accumulationBuff(LimitList& limits, int process,
+                                                                     int amount) const {
+    std::vector<BattlePassiveParam*> out;
+    if (!_unit) return out;
+    for (BattlePassiveParam* p : getEnableList(process)) {
+        if (accumulationEnablePassiveCheck(limits, p, amount, p->getIntParam(3), p->getIntParam(4))) out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<BattlePassiveParam*> BattleUnitPassive::chanceBuff(LimitList& limits, int process, int chanceAt,
+                                                               int maxAt) const {
+    std::vector<BattlePassiveParam*> out;
+    if (!_unit) return out;
+    for (BattlePassiveParam* p : getEnableList(process)) {
+        if (judgeEnablePassiveCheck(limits, p, p->getParam(chanceAt), p->getIntParam(maxAt))) out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<BattlePassiveParam*> BattleUnitPassive::getEnablePassiveDefDamageBuff(LimitList& limits) const {
+    return accumulationBuff(limits, 42, _unit ? _unit->getDefDamageLog() : 0);
+}
+std::vector<BattlePassiveParam*> BattleUnitPassive::getEnablePassiveAtkDamageBuff(LimitList& limits) const {
+    return accumulationBuff(limits, 44, _unit ? _unit->getActDamageLog() : 0);
+}
+std::vector<BattlePassiveParam*> BattleUnitPassive::getEnablePassiveBCBuff(LimitList& limits) const {
+    return accumulationBuff(limits, 46, _unit ? _unit->getBattleCrystalLog() : 0);
+}
+std::vector<BattlePassiveParam*> BattleUnitPassive::getEnablePassiveHCBuff(LimitList& limits) const {
+    return accumulationBuff(limits, 48, _unit ? _unit->getHeartCrystalLog() : 0);
+}
+std::vector<BattlePassiveParam*> BattleUnitPassive::getEnablePassiveSparkBuff(LimitList& limits) const {
+    return accumulationBuff(limits, 50, _unit ? _unit->getSparkLog() : 0);
+}
+std::vector<BattlePassiveParam*> BattleUnitPassive::getEnablePassiveGuardBuff(LimitList& limits) const {
+    return chanceBuff(limits, 52, 4, 3);
+}
+std::vector<BattlePassiveParam*> BattleUnitPassive::getEnablePassiveCriticalBuff(LimitList& limits) const {
+    return chanceBuff(limits, 53, 4, 3);
+}
+std::vector<BattlePassiveParam*> BattleUnitPassive::getEnablePassiveDamGageBuff(LimitList& limits) const {
+    return chanceBuff(limits, 62, 3, 2);
+}
+
+int BattleUnitPassive::getAccumulationRecoverSkillGage(int process, LimitList& limits) const {
+    if (!_unit) return 0;
+    int log = 0;
+    switch (process) {
+        case 43: log = _unit->getDefDamageLog(); break;
+        case 45: log = _unit->getActDamageLog(); break;
+        case 47: log = _unit->getBattleCrystalLog(); break;
+        case 49: log = _unit->getHeartCrystalLog(); break;
+        case 51: log = _unit->getSparkLog(); break;
+        default: return 0;
+    }
+    int sum = 0;
+    for (BattlePassiveParam* p : getEnableList(process)) {
+        if (p->getParam(0) == 0 && p->getParam(1) == 0) continue;
+        if (!accumulationEnablePassiveCheck(limits, p, log, p->getIntParam(2), p->getIntParam(3))) continue;
+        const float cost = static_cast<float>(_unit->getRecoverSkillCost());
+        sum = battlenum::sum(sum, truncate(p->getParam(0) + percent(cost, p->getParam(1))));
+    }
+    return sum;
 }

@@ -4,18 +4,19 @@
 
 #include "base/RefVector.h"
 #include "battle/BattlePassiveParam.h"
+#include "battle/PassiveLimitData.h"
 
 class BattleUnit;
 class BattleUnitSkill;
 
 // A unit's passive skills (leader skills, spheres, extra and arms skills as
 // parameter sets) and their effect on its numbers: every correction walks
-// the enabled sets in the order added and adds up what matches.
-// Least form in the event passives: battle-start, condition and
-// accumulation buffs, bad states laid on attack and the reraise by passive
-// give nothing yet.
+// the enabled sets in the order added and adds up what matches. Event
+// passives fire through the unit's limit records (how often, and not before
+// which turn).
 class BattleUnitPassive {
 public:
+    using LimitList = engine::RefVector<PassiveLimitData>;
     static constexpr int DISP_FLAG_COUNT = 9;
 
     BattleUnitPassive() { clear(); }
@@ -35,6 +36,11 @@ public:
     std::vector<BattlePassiveParam*> getEnableList() const;
     std::vector<BattlePassiveParam*> getEnableList(int process) const;
     const engine::RefVector<BattlePassiveParam>& getPassives() const { return _passives; }
+    // The owner's party unit of that group order, or the owner.
+    BattleUnit* getBattleUnitWithGroupOrder(int order) const;
+    // The owner for i -1 or past the set's parameters, else the unit of
+    // the group order in parameter i.
+    BattleUnit* getBattleUnitWithGroupOrder(const BattlePassiveParam* set, int i) const;
     void startTurn();
     std::string getSuspendStr() const;
     // Clears, then adds every record of at least five fields to unit's
@@ -120,17 +126,46 @@ public:
     int getDefeatRecoverSkillGage() const;
     int getBattleEndRecoverSkillGage() const;
     int getDamageDecSkillGage(BattleUnit* hit) const;
-    int getAccumulationRecoverSkillGage(int) const { return 0; }
+    // Sets of process 43, 45, 47, 49 or 51 that pass their accumulation
+    // check against the matching log: flat plus percent of the recovery cost.
+    int getAccumulationRecoverSkillGage(int process, LimitList& limits) const;
 
-    // --- event passives (least form: nothing fires yet)
-    void calcBadStateAdd(BattleUnit*) const {}
-    bool calcReraise(const engine::RefVector<BattlePassiveParam>&) { return false; }
-    std::vector<BattlePassiveParam*> getEnablePassiveConditionBuff(const engine::RefVector<BattlePassiveParam>&) const {
-        return {};
-    }
+    // --- limit records
+    static PassiveLimitData* getPassiveLimitData(const LimitList& limits, int process, int index);
+    static PassiveLimitData* createPassiveLimitDataPush(LimitList& limits, int process, int index);
+    // True without a record or a manager; false when disarmed or spent.
+    bool PassiveLimitDataCheck(const PassiveLimitData* record, int maxCount) const;
+    // -1 leaves the count, or the next turn, as it is.
+    void setPassiveLimitData(PassiveLimitData* record, int enable, int lastParam, int countAdd,
+                             int nextTurnDelta) const;
+    bool judgeEnablePassiveCheck(LimitList& limits, const BattlePassiveParam* set, float chance, int maxCount) const;
+    static bool judgePassiveAccumulation(int amount, int threshold, const PassiveLimitData* record);
+    bool accumulationEnablePassiveCheck(LimitList& limits, const BattlePassiveParam* set, int amount, int maxCount,
+                                        int threshold) const;
+    static int calcPerTotalMax(int a, int b, int c);
+    static int calcPerTotalAdd(int a, int b, int c) { return a + b < c ? a + b : c; }
+
+    // --- event passives
+    void calcBattleStart();
+    void calcBadStateAdd(BattleUnit* target) const;
+    // True when a reraise was armed on the owner.
+    bool calcReraise(LimitList& limits);
+    // Process 34: the sets whose HP condition has just become true.
+    std::vector<BattlePassiveParam*> getEnablePassiveConditionBuff(LimitList& limits) const;
+    std::vector<BattlePassiveParam*> getEnablePassiveDefDamageBuff(LimitList& limits) const;
+    std::vector<BattlePassiveParam*> getEnablePassiveAtkDamageBuff(LimitList& limits) const;
+    std::vector<BattlePassiveParam*> getEnablePassiveBCBuff(LimitList& limits) const;
+    std::vector<BattlePassiveParam*> getEnablePassiveHCBuff(LimitList& limits) const;
+    std::vector<BattlePassiveParam*> getEnablePassiveSparkBuff(LimitList& limits) const;
+    std::vector<BattlePassiveParam*> getEnablePassiveGuardBuff(LimitList& limits) const;
+    std::vector<BattlePassiveParam*> getEnablePassiveCriticalBuff(LimitList& limits) const;
+    std::vector<BattlePassiveParam*> getEnablePassiveDamGageBuff(LimitList& limits) const;
     // The enabled sets of one process (25 extra hits, 39 extra commands).
     std::vector<BattlePassiveParam*> getEnablePassiveParams(int process) const { return getEnableList(process); }
-    void startBattle(BattleUnit*) {}
+    void startBattle(BattleUnit* unit) {
+        setOwner(unit);
+        calcBattleStart();
+    }
 
 private:
     float statCorrection(int stat, int pct) const;
@@ -140,6 +175,8 @@ private:
     // Both parts of a two-part resistance of one process.
     void resistPair(int process, int a, int b, float& first, float& second) const;
     int hpPercent() const;
+    std::vector<BattlePassiveParam*> accumulationBuff(LimitList& limits, int process, int amount) const;
+    std::vector<BattlePassiveParam*> chanceBuff(LimitList& limits, int process, int chanceAt, int maxAt) const;
     void setFlag(int i) const {
         if (i >= 0 && i < DISP_FLAG_COUNT) _dispIconFlag[i] = true;
     }

@@ -38,11 +38,14 @@ engine::RefPtr<BattleUnitSkill> makeSkill(BattleUnit* unit, int id, int level, i
     return skill;
 }
 
-void applyPassives(BattleUnitPassive& passive, const engine::RefVector<BattlePassiveParam>& list) {
-    for (const BattlePassiveParam* p : list) {
-        passive.setPassiveParam(p->getProcID(), p->getParamStr(), p->getPassiveType(), p->getUseUserDisID());
+void applyPassives(BattleUnitPassive& passive, const BattlePartyPassiveList* list) {
+    if (!list) return;
+    for (const BattlePartyPassive* p : list->getList()) {
+        passive.setPassiveParam(p->getProcessID(), p->getProcessParam(), p->getPassiveType(), p->getUseUserDisID());
     }
 }
+
+engine::RefPtr<BattlePartyPassiveList> newList() { return engine::adoptRef(new BattlePartyPassiveList()); }
 
 }  // namespace
 
@@ -229,40 +232,39 @@ void BattleUnit::setPassiveList() {
     if (isPetUnit() || !_parentParty) return;
     applyPassives(_passive, _parentParty->getPartyPassiveList());
     setPassiveParamEquip();
-    std::vector<int> partyUnitIDs;
-    for (BattleUnit* u : _parentParty->getBattleUnitList()) partyUnitIDs.push_back(u->getUnitID());
-    engine::RefVector<BattlePassiveParam> extras;
-    BattleUtils::addBattlPassiveListExs(extras, this, partyUnitIDs, _equipItemIDs, 1, false, _userUnitID);
-    applyPassives(_passive, extras);
+    const std::vector<int> partyUnitIDs = BattleUtils::getPartyUnitIDList(_parentParty->getBattleUnitList());
+    engine::RefPtr<BattlePartyPassiveList> extras = newList();
+    BattleUtils::addBattlPassiveListExs(*extras, this, partyUnitIDs, _equipItemIDs, 1, false, _userDisID);
+    applyPassives(_passive, extras.get());
     setPassiveParamaArms();
 }
 
 void BattleUnit::setPassiveParamEquip() {
     if (UserArenaRuleInfo::shared()->checkEnable(kRuleNoEquipment)) return;
-    engine::RefVector<BattlePassiveParam> list;
+    engine::RefPtr<BattlePartyPassiveList> list = newList();
     for (int id : _equipItemIDs) {
         if (const SphereItemMst* mst = SphereItemMstList::shared()->getObject(id)) {
-            BattleUtils::addBattlPassiveListEquip(list, mst, false, _userUnitID);
+            BattleUtils::addBattlPassiveListEquip(*list, mst, false, _userDisID);
         }
     }
-    applyPassives(_passive, list);
+    applyPassives(_passive, list.get());
 }
 
 void BattleUnit::setPassiveParamaArms() {
-    engine::RefVector<BattlePassiveParam> list;
+    engine::RefPtr<BattlePartyPassiveList> list = newList();
     for (int id : getArmsSkillIDList()) {
         if (const ArmsSkillMst* mst = ArmsSkillMstList::shared()->getObject(id)) {
-            BattleUtils::addBattlPassiveListArms(list, mst, false, _userUnitID);
+            BattleUtils::addBattlPassiveListArms(*list, mst, false, _userDisID);
         }
     }
-    applyPassives(_passive, list);
+    applyPassives(_passive, list.get());
 }
 
 void BattleUnit::addNotBattlePassiveListExs() {
     setPassiveParamEquip();
-    engine::RefVector<BattlePassiveParam> extras;
-    BattleUtils::addBattlPassiveListExs(extras, this, {_unitID}, _equipItemIDs, 1, false, _userUnitID);
-    applyPassives(_passive, extras);
+    engine::RefPtr<BattlePartyPassiveList> extras = newList();
+    BattleUtils::addBattlPassiveListExs(*extras, this, {_unitID}, _equipItemIDs, 1, false, _userDisID);
+    applyPassives(_passive, extras.get());
     setPassiveParamaArms();
 }
 

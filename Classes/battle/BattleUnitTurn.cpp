@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "lib/anime/BattleAnime.h"
+#include "battle/BattleItemList.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleNumber.h"
 #include "battle/BattleParty.h"
@@ -39,6 +40,9 @@ constexpr float kReviveDelay = 0.5f;
 constexpr float kReviveFade = 0.5f;
 constexpr int kSparkRecoverFrame = 20;
 constexpr int kTurnHealDelay = 20;
+constexpr int kReraiseBuff = 12;
+constexpr int kReviveEffectGroup = 10610000;
+constexpr int kOnDeadDropKind = 2;
 
 // The arena's first two turns apply the turn-start recoveries at turn end.
 bool isArenaOpeningTurn(BattleManager* manager) {
@@ -91,6 +95,45 @@ void BattleUnit::onSpark() {
     const int offset = fixed ? GameUtils::getBattleRandom(-8, 8) : CommonUtils::getRandom(-8, 8);
     showRecoverEntry(_buffList.getSparkRecoverHp() + _passive.getSparkRecoverHp(), _x + static_cast<float>(offset),
                      _y - getAnimeHeight() / 2, kSparkRecoverFrame);
+    if (_hp <= 0) return;
+    checkPassiveSparkBuff();
+    gainAccumulationGauge(51);
+}
+
+// --- passive hooks (nothing at 0 HP)
+
+void BattleUnit::gainAccumulationGauge(int process) {
+    const int gain = _passive.getAccumulationRecoverSkillGage(process, _passiveLimitList);
+    if (gain != 0) incSkillGage(gain);
+}
+
+void BattleUnit::onGiveDamge(int) {
+    if (_hp <= 0) return;
+    checkPassiveAtkDamageBuff();
+    gainAccumulationGauge(45);
+}
+
+void BattleUnit::onReceiveDamge(int) {
+    if (_hp <= 0) return;
+    checkPassiveDefDamageBuff();
+    gainAccumulationGauge(43);
+}
+
+void BattleUnit::onGetBattleCrystal() {
+    if (_hp <= 0) return;
+    checkPassiveBCBuff();
+    gainAccumulationGauge(47);
+}
+
+void BattleUnit::onGetHeartCrystal() {
+    if (_hp <= 0) return;
+    checkPassiveHCBuff();
+    gainAccumulationGauge(49);
+}
+
+void BattleUnit::onGuard() {
+    if (_hp <= 0) return;
+    checkPassiveGuardBuff();
 }
 
 // --- battle
@@ -102,7 +145,11 @@ void BattleUnit::initBattle() {
         _hpInitialized = true;
     }
     initParam();
+    setPassiveList();
     _passive.startBattle(this);
+    checkPassiveStartBuff();
+    _stateIconCount = 0;
+    _stateIconIndex = 0;
     for (int& flag : _aiFlg) flag = 0;
     for (int i = kAIFlgFirstReset; i < AI_FLAG_COUNT; ++i) _aiFlg[i] = -1;
     _xqbSkillLevel = 1;
@@ -118,8 +165,9 @@ void BattleUnit::nextBattleReady() {
     _buffList.removeAllObjects();
 }
 
-void BattleUnit::exitBattle(bool) {
+void BattleUnit::exitBattle(bool keepPassiveLimits) {
     initParam();
+    if (!keepPassiveLimits) _passiveLimitList.clear();
     if (_hp > 0) {
         applyRecoverEntry(_passive.getBattleEndRecoverHp());
         const int gauge = _passive.getBattleEndRecoverSkillGage();
@@ -131,6 +179,7 @@ void BattleUnit::exitBattle(bool) {
     _crystalLog = CrystalLog();
     _sparkLog = SparkLog();
     updateBuffTargetMark(false);
+    releaseStateIcon();
     setDefeatUnit(nullptr);
 }
 
@@ -159,6 +208,8 @@ void BattleUnit::initTurn() {
     _useItem = false;
     if (_reraiseExeFlg) {
         if (_reraiseRecoverPoint > 1) applyRecoverEntry(_reraiseRecoverPoint - 1);
+        // The reraise buff is spent with the reraise.
+        _buffList.removeObject(kReraiseBuff, 0);
         _reraiseExeFlg = false;
     }
     _reraiseJudgeFlg = false;
@@ -184,6 +235,7 @@ void BattleUnit::initTurn() {
 }
 
 void BattleUnit::exitTurn() {
+    if (_criCnt > 0 && _hp > 0) checkPassiveCriticalBuff();
     _criCnt = 0;
     // The arena's opening turns skip the turn-start recoveries: they come here.
     const bool opening = isArenaOpeningTurn(getBattleManager());
@@ -251,6 +303,9 @@ void BattleUnit::exitAction() {
 void BattleUnit::initDead() {
     _deadProcessed = true;
     onDead();
+    if (!_scriptUnitFlg) {
+        for (BattleUnitDropItem* item : _onDeadDropItemList) BattleItemList::shared()->setItem(kOnDeadDropKind, this, item);
+    }
     if (_defeatUnit) {
         const int gauge = _defeatUnit->getPassive().getDefeatRecoverSkillGage();
         if (gauge != 0) _defeatUnit->incSkillGage(gauge);
@@ -274,7 +329,8 @@ void BattleUnit::setDefeatUnit(BattleUnit* unit) {
 void BattleUnit::revive(int hpPercent, bool effect) {
     const int hp = truncate(percent(static_cast<float>(getTotalMaxHp()), static_cast<float>(hpPercent)));
     reviveWithHp(std::max(hp, 1), true);
-    (void)effect;  // the revival effect group plays with the battle effects
+    // Asked for here; the effect group itself plays with the battle effects.
+    if (effect) _effectGroupRequests.push_back(kReviveEffectGroup);
 }
 
 void BattleUnit::reviveWithHp(int hp, bool showDeathAnime) {
@@ -285,6 +341,8 @@ void BattleUnit::reviveWithHp(int hp, bool showDeathAnime) {
     initParam();
     _buffList.removeAllObjects();
     _badStateList.clear();
+    releaseStateIcon();
+    _stateIconIndex = -1;
     if (_anime) {
         _anime->setScale(BattleState::shared()->getUnitScale());
         if (hp > 0) {

@@ -21,6 +21,7 @@
 #include "core/ActionInterval.h"
 #include "master/DefineMst.h"
 #include "player/UserConfigInfo.h"
+#include "common/TextNumbers.h"
 #include "rules/GameUtils.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/BitmapLabelUtil.h"
@@ -354,7 +355,7 @@ void DamageData::rollDrops(BattleUnit* dealer, BattleUnit* target, bool overkill
         if (const BattleUnitDropItem* item = target->getDropItem(i)) {
             target->decItemDropRest(1, i);
             items->setItem(kDropKind, target, item);
-            BattleRewardList::shared()->addItem(item->itemType, item->itemID);
+            BattleRewardList::shared()->addItem(item->getCommonType(), text_numbers::readInt(item->getItemID()));
         }
     }
     const bool scoreMode = BattleState::shared()->getBattleMode() == kScoreMode;

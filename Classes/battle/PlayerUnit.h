@@ -128,8 +128,6 @@ public:
     void setTouchIndex(int i) { _touchIndex = i; }
     int getTouchIndex() const { return _touchIndex; }
     void setScriptAddUnitInfo(const std::string& v) { _scriptAddUnitInfo = v; }
-    bool isFriend() const { return _friendFlg; }
-    void setFriendFlg(bool v) { _friendFlg = v; }
     bool isBattleExit() const { return _battleExitFlg; }
     void setGuestID(const std::string& v) { _guestID = v; }
     bool isGuestUnit() const override { return !_guestID.empty(); }
@@ -149,5 +147,4 @@ private:
     engine::RefPtr<SSAnime> _transEffectLoopAnime;
     int _touchIndex = 0;
     std::string _scriptAddUnitInfo;
-    bool _friendFlg = false;
 };

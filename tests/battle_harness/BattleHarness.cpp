@@ -15,7 +15,9 @@
 #include "battle/DamageList.h"
 #include "battle/PlayerParty.h"
 #include "battle/PlayerUnit.h"
+#include "master/ItemMst.h"
 #include "master/MissionDeckMst.h"
+#include "master/PassiveSkillMst.h"
 #include "master/MissionMst.h"
 #include "master/UnitMst.h"
 #include "player/ReinforcementInfo.h"
@@ -245,6 +247,12 @@ HarnessParty* HarnessManager::makeParty(int side, const std::vector<UnitSetup>& 
         unit->setLineNum(lineOf(position));
         unit->setBaseLineNum(lineOf(position));
         unit->setBasePartyPosition(position);
+        if (_script.passives && side == 1 && position == 0) {
+            unit->setUnitID(kFixtureLeaderUnit);
+            unit->setLeaderFlg(true);
+            unit->setLeaderSkillID(kFixtureLeaderSkill);
+            unit->setEquipItemIDList({kFixtureSphere});
+        }
         party->addBattleUnit(unit);
         party->setUnitPosition(unit, position, 0);
         unit->release();
@@ -468,6 +476,58 @@ std::string statesLine(HarnessManager* manager) {
     return out.empty() ? out : "states" + out;
 }
 
+namespace {
+
+void storePassive(int id, int process, const std::string& params) {
+    auto* p = new PassiveSkillMst();
+    p->setPassiveSkillID(id);
+    p->setProcessID(process);
+    p->setProcessParamText(params);
+    PassiveSkillMstList::shared()->storeRecord(p);
+}
+
+}  // namespace
+
+void storeFixturePassives() {
+    storePassive(9101, 1, "50,0,0,0");
+    storePassive(9201, 1, "0,20,0,0");
+    storePassive(9301, 1, "0,0,0,30");
+    storePassive(9302, 15, "10,0,0,0,3");
+    auto* leader = new LeaderSkillMst();
+    leader->setLeaderSkillID(kFixtureLeaderSkill);
+    leader->addPassiveSkillID(9101);
+    LeaderSkillMstList::shared()->storeRecord(leader);
+    auto* sphere = new SphereItemMst();
+    sphere->setItemID(kFixtureSphere);
+    sphere->addPassiveSkillID(9201);
+    SphereItemMstList::shared()->storeRecord(sphere);
+    auto* group = new PassiveSkillGroupMst();
+    group->setPassiveSkillGroupID(9310);
+    group->setTargetKind(1);
+    group->setPassiveSkillList("9301,9302");
+    PassiveSkillGroupMstList::shared()->storeRecord(group);
+    auto* unit = new UnitMst();
+    unit->setUnitID(kFixtureLeaderUnit);
+    unit->setPassiveSkillGroupInfo("9310");
+    UnitMstList::shared()->storeRecord(unit);
+}
+
+std::string totalsLine(HarnessManager* manager) {
+    std::string out = "totals";
+    for (BattlePartyList* list : {static_cast<BattlePartyList*>(manager->getPlayerPartyList()),
+                                  static_cast<BattlePartyList*>(manager->getEnemyPartyList())}) {
+        if (!list) continue;
+        for (BattleUnit* u : list->getBattleUnitList()) {
+            const std::string icon = u->getStateIcon() && u->getStateIcon()->isVisible()
+                                         ? std::to_string(u->getStateIconIndex())
+                                         : std::string("-");
+            out += " " + nameOf(manager, u) + "[" + std::to_string(u->getTotalMaxHp()) + "/" +
+                   std::to_string(u->getTotalAtk()) + "/" + std::to_string(u->getTotalDef()) + " icon=" + icon + "]";
+        }
+    }
+    return out;
+}
+
 void applyHook(HarnessWorld& world, const StateHook& hook) {
     FixtureUnit* unit = hook.side == 1 ? world.player(hook.index) : world.enemy(hook.index);
     if (!unit) return;
@@ -487,6 +547,7 @@ void applyItem(HarnessWorld& world, const ItemUse& item) {
 
 HarnessWorld::HarnessWorld(const FightScript& script) {
     prepareWorld(script.seed);
+    if (script.passives) storeFixturePassives();
     BattleState* state = BattleState::shared();
     state->setRandomSeed(static_cast<int>(script.seed));
     state->setBattleOrder(1);
@@ -658,6 +719,7 @@ FightResult runFight(const FightScript& script) {
                 lastTurn = turn;
                 const std::string states = statesLine(manager);
                 if (!states.empty()) result.transcript += std::to_string(world.frame()) + " " + states + "\n";
+                if (script.passives) result.transcript += std::to_string(world.frame()) + " " + totalsLine(manager) + "\n";
             }
         }
         if (manager->isBattleEnd()) break;

@@ -138,12 +138,15 @@ public:
     // A touch order (0 attack, 1 skill, 3 guard), taken at the next command input.
     void takeOrder(int kind);
     bool hasTouched() const { return _touched; }
+    int getLeaderSkillID() const override { return _leaderSkill; }
+    void setLeaderSkillID(int id) { _leaderSkill = id; }
 
 private:
     int _side;
     bool _hasSqb = false;
     int _order = -1;
     bool _touched = false;
+    int _leaderSkill = 0;
     int _element;
     std::string _commands;
     size_t _next = 0;
@@ -213,6 +216,12 @@ struct FightScript {
     std::vector<TouchStep> touches;
     // The auto-battle switch on from the start.
     bool autoBattle = false;
+    // The first player leads with the fixture leader skill (attack +50 %
+    // for the party), wears the fixture sphere (defence +20 %) and carries
+    // the fixture extra skill (HP +30 %, and a battle-start attack buff);
+    // the transcript then names every unit's totals and shown state icon
+    // at each turn change.
+    bool passives = false;
 };
 
 // The test manager: a mission manager whose parties come from a script.
@@ -353,6 +362,13 @@ FightScript touchFight(long seed);
 // Lays a hook's buff (a skill buff bound to no element) or bad state.
 void applyHook(HarnessWorld& world, const StateHook& hook);
 void applyItem(HarnessWorld& world, const ItemUse& item);
+// The fixture leader skill, sphere and extra skill of FightScript::passives.
+constexpr int kFixtureLeaderSkill = 9100;
+constexpr int kFixtureSphere = 9200;
+constexpr int kFixtureLeaderUnit = 9300;
+void storeFixturePassives();
+// "totals P0[<max hp>/<atk>/<def> icon=<index or ->] ..." for every unit.
+std::string totalsLine(HarnessManager* manager);
 // The states line for the current moment; "" when no unit has any.
 std::string statesLine(HarnessManager* manager);
 // Six against six, automatic input.

@@ -383,6 +383,11 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("battle_unit_states", "two", "1:1:-1:30:2.5:0:0:0:0:#12:3:-1:0:-1:0:1:5:2:|1:2:0:10,100,0,0,0,0:#15:1.5:0:1,1,0,0,0,0:");
     seed("battle_unit_states", "short", "1:1:-1:30:2.5:0:0:0:|1:2:0:");
     seed("battle_unit_states", "none", "|");
+    seed("battle_unit_texts", "whole",
+         "1:1:0:0:10,10,10,10:$40:2:1:0:50,7,1,100,100,0:|44,3,1,2000,9,2,0,:40,0,0,0,0,-1,12,|"
+         "u-77:30:12:640:0:0:5:123.75:-40.5:120:80.25:3:4:1:0:1:98765:1:0:1:1:2:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:");
+    seed("battle_unit_texts", "short", "1:1:0|52,1,1|u-1:0:0:420:");
+    seed("battle_unit_texts", "none", "||");
     seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
     seed("saved_settings", "game_config",
          "game_config_bgm_vol:3,game_config_se_vol:0,game_config_qb_cutin:2,game_config_drop_item_disp:19,"
@@ -951,6 +956,7 @@ int main(int argc, char** argv) {
                                       "sort_state", "%25", "%2C", "%3A"});
     dictionary("battle_item_slots", {}, {BattleEquipItemInfoList::EMPTY_TEXT, ":", ",", "-", "2147483647"});
     dictionary("battle_unit_states", {}, {":", "#", "|", ",", "-1", "-255", "2.5"});
+    dictionary("battle_unit_texts", {}, {":", "$", "|", ",", "&", "#", "-1", "123.75"});
     dictionary("suspend_groups", {"json"}, {"@", "%40", "%25", "%2C", "%3A", "none", "VERSION", "SERIF_LOG", "SKILL_LOG",
                                             "BATTLE_STATE_READY", "SPD_KEY_SCRIPT_INFO", "BATTLE_MANAGER_INFO"});
     dictionary("user_default", {"xml"}, keys);

@@ -4,7 +4,7 @@
 
 #include "base/RefVector.h"
 #include "base/Types.h"
-#include "battle/BattlePassiveParam.h"
+#include "battle/BattlePartyPassive.h"
 #include "rules/PassiveGroupConditions.h"
 
 namespace engine {
@@ -12,30 +12,45 @@ class Sprite;
 }
 
 class ArmsSkillMst;
+class LeaderSkillMst;
 class BattleUnit;
 class SphereItemMst;
 
 // Helpers of the battle presentation that the units' moves and set-up use.
 // The bad-state icons are cells of "battle_bad_icon.png" (34 x 34, cell
 // id - 1, row by row).
-// Least form: the approach points (beside a single target on the attacker's
-// side; the field's middle for several targets); the passive builders add
-// nothing yet; isEnablePassive tests an extra-skill group's four condition
-// kinds by the rules' PassiveGroupConditions.
+// The passive builders turn leader skills, spheres, extra-skill groups and
+// arms skills into passive entries: types 1 leader, 2 sphere, 3 extra-skill
+// group, 4 arms skill, and 5 to 7 for the process-61 entries of spheres,
+// groups and arms skills, gathered only for a leader, friend or guest.
+// Least form in the rest: the approach points (beside a single target on
+// the attacker's side; the field's middle for several targets).
 class BattleUtils {
 public:
     static bool isEnablePassive(const PassiveSkillGroupMst* group, const std::vector<int>& unitIds,
                                 const std::vector<int>& sphereIds) {
         return PassiveGroupConditions::isEnablePassive(group, unitIds, sphereIds);
     }
-    // The passives a unit gets from its party and equipment, a sphere and
-    // an arms skill, appended to list.
-    static void addBattlPassiveListExs(engine::RefVector<BattlePassiveParam>&, BattleUnit*, const std::vector<int>&,
-                                       const std::vector<int>&, int, bool, const std::string&) {}
-    static void addBattlPassiveListEquip(engine::RefVector<BattlePassiveParam>&, const SphereItemMst*, bool,
-                                         const std::string&) {}
-    static void addBattlPassiveListArms(engine::RefVector<BattlePassiveParam>&, const ArmsSkillMst*, bool,
-                                        const std::string&) {}
+    // The unit ids of the units that are not null, in order.
+    static std::vector<int> getPartyUnitIDList(const std::vector<BattleUnit*>& units);
+    static void addBattlPassiveList(BattlePartyPassiveList& list, int parentID, int groupID, int priority,
+                                    int processID, const std::string& processParam, int passiveType,
+                                    const std::string& userDisID);
+    static void addBattlPassiveListLeader(BattlePartyPassiveList& list, const LeaderSkillMst* leaderSkill,
+                                          const std::string& userDisID);
+    static void addBattlPassiveListLeaderAdd(BattlePartyPassiveList& list, BattleUnit* unit,
+                                             const std::vector<int>& unitIds, const std::vector<int>& sphereIds,
+                                             bool skipSpheres, bool skipExtra, const std::string& userDisID);
+    static void addBattlPassiveListExs(BattlePartyPassiveList& list, BattleUnit* unit, const std::vector<int>& unitIds,
+                                       const std::vector<int>& sphereIds, int scope, bool only61,
+                                       const std::string& userDisID);
+    static void addBattlPassiveListGroup(BattlePartyPassiveList& list, const std::vector<int>& groupIds,
+                                         const std::vector<int>& unitIds, const std::vector<int>& sphereIds,
+                                         int passiveType, int scope, bool only61, const std::string& userDisID);
+    static void addBattlPassiveListEquip(BattlePartyPassiveList& list, const SphereItemMst* sphere, bool only61,
+                                         const std::string& userDisID);
+    static void addBattlPassiveListArms(BattlePartyPassiveList& list, const ArmsSkillMst* armsSkill, bool only61,
+                                        const std::string& userDisID);
 
     static constexpr float MULTI_TARGET_X = 320.0f;
     static constexpr float MULTI_TARGET_Y = 560.0f;

@@ -2,6 +2,8 @@
 // replays byte for byte, another seed gives another fight.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <string>
 #include <vector>
 
@@ -134,4 +136,53 @@ TEST_F(BattleHarness, TheFightRunsOnTheDeckWithItsGuestAndSupport) {
         const FightResult b = runFight(deckFight(5, c.supportKind));
         EXPECT_EQ(a.transcript, b.transcript) << "one seed replays";
     }
+}
+
+namespace {
+
+// The bracketed totals of one unit on the first totals line.
+std::string firstTotals(const std::string& transcript, const std::string& unit) {
+    const size_t line = transcript.find(" totals ");
+    if (line == std::string::npos) return std::string();
+    const size_t at = transcript.find(" " + unit + "[", line);
+    if (at == std::string::npos) return std::string();
+    const size_t open = transcript.find('[', at);
+    return transcript.substr(open + 1, transcript.find(']', open) - open - 1);
+}
+
+// The players' mean hit on an enemy.
+double meanPlayerHit(const std::string& transcript) {
+    double sum = 0;
+    int hits = 0;
+    for (size_t at = transcript.find(" hit P"); at != std::string::npos; at = transcript.find(" hit P", at + 1)) {
+        std::istringstream in(transcript.substr(at + 5, transcript.find('\n', at) - at - 5));
+        std::string dealer, receiver;
+        int amount = 0;
+        in >> dealer >> receiver >> amount;
+        if (receiver[0] != 'E') continue;
+        sum += amount;
+        ++hits;
+    }
+    return hits ? sum / hits : 0;
+}
+
+}  // namespace
+
+TEST_F(BattleHarness, TheFixtureLeaderSkillSphereAndExtraSkillRaiseThePartysNumbers) {
+    FightScript plain = sixOnSix(5);
+    FightScript lent = sixOnSix(5);
+    lent.passives = true;
+    const FightResult a = runFight(lent);
+    // HP +30 % (extra skill), attack +50 % (leader skill) and +10 % (the
+    // extra skill's battle-start buff), defence +20 % (sphere); the others
+    // only get the leader skill's attack.
+    // The headless field has no icon sheets, so no state shows an icon.
+    EXPECT_EQ(firstTotals(a.transcript, "P0"), "1560/192/120 icon=-") << a.transcript.substr(0, 2000);
+    EXPECT_EQ(firstTotals(a.transcript, "P1"), "1200/180/100 icon=-");
+    EXPECT_EQ(firstTotals(a.transcript, "E0"), "900/90/80 icon=-");
+    const FightResult b = runFight(plain);
+    EXPECT_EQ(b.transcript.find(" totals "), std::string::npos) << "no totals line without the passives";
+    EXPECT_GT(meanPlayerHit(a.transcript), meanPlayerHit(b.transcript) * 1.4) << "attack +50 % or more";
+    EXPECT_LT(a.frames, b.frames) << "half again the attack ends the fight sooner";
+    EXPECT_EQ(a.transcript, runFight(lent).transcript) << "one seed replays byte for byte";
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A bare unit for the number tests: stats, element and kind set directly,
 // no party, no manager.
+#include <string>
+
 #include "battle/BattleUnit.h"
 
 class NumbersUnit : public BattleUnit {
@@ -60,3 +62,15 @@ inline void NumbersUnit::giveSkills(int qbCost, int sqbCost) {
         _guest = true;
     }
 }
+
+namespace numbersunit {
+
+// A passive set of one process (type 2, a sphere, unless given).
+inline engine::RefPtr<BattlePassiveParam> makeSet(int process, const std::string& params, int type = 2) {
+    engine::RefPtr<BattlePassiveParam> set = engine::adoptRef(new BattlePassiveParam());
+    set->create(process, params);
+    set->setPassiveType(type);
+    return set;
+}
+
+}  // namespace numbersunit

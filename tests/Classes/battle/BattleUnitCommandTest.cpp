@@ -248,7 +248,7 @@ TEST_F(BattleUnitCommand, DropChances) {
     DefineMstList::shared()->addObject("BC_DROP_PERCENT", zero);
     EXPECT_FLOAT_EQ(p->getDropBattleCrystalPer(0, e, false, nullptr, nullptr, true), 0);
     // The drop list: -1 and an index at or past its end give 0.
-    e->addDropItem(BattleUnitDropItem{7, 25, 1, 0});
+    e->addDropItem(engine::adoptRef(new BattleUnitDropItem(25, 0, "7", 1)).get());
     struct Item {
         int index;
         float per;

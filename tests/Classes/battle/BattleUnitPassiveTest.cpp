@@ -13,12 +13,7 @@
 
 namespace {
 
-engine::RefPtr<BattlePassiveParam> makeSet(int process, const std::string& params, int type = 2) {
-    engine::RefPtr<BattlePassiveParam> set = engine::adoptRef(new BattlePassiveParam());
-    set->create(process, params);
-    set->setPassiveType(type);
-    return set;
-}
+using numbersunit::makeSet;
 
 class BattleUnitPassiveTest : public tv2test::GameTestFixture {
 protected:

@@ -240,7 +240,7 @@ TEST_F(BattleUnitTest, NewUnitDefaultsAndDrops) {
     EXPECT_FALSE(unit->isBattleStart());
     unit->setBehaviorFlg(true);
     EXPECT_TRUE(unit->isDead());
-    unit->addDropItem(BattleUnitDropItem{301, 25.0f, 2});
+    unit->addDropItem(engine::adoptRef(new BattleUnitDropItem(25.0f, 0, "301", 2)).get());
     EXPECT_EQ(unit->getDropItemID(0), 301);
     EXPECT_FLOAT_EQ(unit->getItemDropPer(0), 25.0f);
     // Past the end: null and 0, never a read out of the list.

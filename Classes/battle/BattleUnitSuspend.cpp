@@ -1,0 +1,126 @@
+// The unit's texts in the suspended battle: its status fields, its passive
+// limit records and the forwarding of its passive sets.
+#include <string>
+#include <vector>
+
+#include "battle/BattleUnit.h"
+#include "common/CommonUtils.h"
+#include "common/SuspendUtils.h"
+#include "common/TextNumbers.h"
+#include "lib/anime/BattleAnime.h"
+
+namespace {
+
+constexpr int kStatusFields = 37;
+constexpr int kStatusReadFields = 23;
+constexpr int kLimitFields = 7;
+
+}  // namespace
+
+std::string BattleUnit::getSuspendUnitStatusStr() const {
+    const std::string sep = ":";
+    auto* self = const_cast<BattleUnit*>(this);
+    std::string t;
+    t = SuspendUtils::appendCsv(t, _userUnitID, sep);
+    t = SuspendUtils::appendCsv(t, _maxHpUp, sep);
+    t = SuspendUtils::appendCsv(t, _maxMyHpUp, sep);
+    t = SuspendUtils::appendCsv(t, std::min(_hp, self->getTotalMaxHp()), sep);
+    t = SuspendUtils::appendCsv(t, _nowSkillGage, sep);
+    t = SuspendUtils::appendCsv(t, _nowExtraSkillGage, sep);
+    t = SuspendUtils::appendCsv(t, _uniquePoint, sep);
+    t = SuspendUtils::appendCsv(t, _x, sep);
+    t = SuspendUtils::appendCsv(t, _y, sep);
+    t = SuspendUtils::appendCsv(t, _defaultX, sep);
+    t = SuspendUtils::appendCsv(t, _defaultY, sep);
+    t = SuspendUtils::appendCsv(t, _basePartyPosition, sep);
+    t = SuspendUtils::appendCsv(t, _partyPosition, sep);
+    t = SuspendUtils::appendCsv(t, _leaderFlg ? 1 : 0, sep);
+    t = SuspendUtils::appendCsv(t, _reinforcementFlg ? 1 : 0, sep);
+    t = SuspendUtils::appendCsv(t, _friendFlg ? 1 : 0, sep);
+    t = SuspendUtils::appendCsv(t, _randmSeed, sep);
+    t = SuspendUtils::appendCsv(t, _insensitiveFlg ? 1 : 0, sep);
+    t = SuspendUtils::appendCsv(t, _sameSkillChainCount, sep);
+    t = SuspendUtils::appendCsv(t, _escapeFlg ? 1 : 0, sep);
+    t = SuspendUtils::appendCsv(t, _guardFlg ? 1 : 0, sep);
+    t = SuspendUtils::appendCsv(t, getLineNum(), sep);
+    // A unit without a figure has no flip; the reader ignores it for such a unit.
+    t = SuspendUtils::appendCsv(t, _anime && _anime->getIsFlipX() ? 1 : 0, sep);
+    for (int i = kStatusReadFields; i < kStatusFields; ++i) t = SuspendUtils::appendCsv(t, 0, sep);
+    return t;
+}
+
+void BattleUnit::parseSuspendUnitStatusStr(const std::string& text) {
+    ++_suspendTextsRead;
+    if (text.empty()) return;
+    const std::vector<std::string> f = CommonUtils::split(text, ":");
+    // A text cut short restores the fields it has and leaves the rest.
+    const size_t n = std::min(f.size(), static_cast<size_t>(kStatusReadFields));
+    auto num = [&f](size_t i) { return text_numbers::readInt(f[i]); };
+    for (size_t i = 0; i < n; ++i) {
+        switch (i) {
+            case 0: setUserUnitID(f[i]); break;
+            case 1: _maxHpUp = num(i); break;
+            case 2: _maxMyHpUp = num(i); break;
+            case 3: setHp(num(i)); break;
+            case 4: setNowSkillGage(num(i)); break;
+            case 5: setNowExtraSkillGage(num(i)); break;
+            case 6: setUniquePoint(num(i)); break;
+            case 7: setX(static_cast<float>(num(i))); break;
+            case 8: setY(static_cast<float>(num(i))); break;
+            case 9: _defaultX = static_cast<float>(num(i)); break;
+            case 10: _defaultY = static_cast<float>(num(i)); break;
+            case 11: _basePartyPosition = num(i); break;
+            case 12: _partyPosition = num(i); break;
+            case 13: _leaderFlg = num(i) != 0; break;
+            case 14: _reinforcementFlg = num(i) != 0; break;
+            case 15: _friendFlg = num(i) != 0; break;
+            case 16: _randmSeed = num(i); break;
+            case 17: _insensitiveFlg = num(i) != 0; break;
+            case 18: _sameSkillChainCount = num(i); break;
+            case 19: _escapeFlg = num(i) != 0; break;
+            case 20: _guardFlg = num(i) != 0; break;
+            case 21: setLineNum(num(i)); break;
+            case 22:
+                if (_anime) _anime->setIsFlipX(num(i) != 0);
+                break;
+            default: break;
+        }
+    }
+}
+
+std::string BattleUnit::getSuspendPassiveLimitDataStr() const {
+    std::string out;
+    for (size_t i = 0; i < _passiveLimitList.size(); ++i) {
+        const PassiveLimitData* r = _passiveLimitList.at(i);
+        if (i) out += ":";
+        for (int v : {r->getPassiveID(), r->getCount(), r->getEnable(), r->getLastParam(), r->getNextTurn(),
+                      r->getPassiveIndex(), r->getBuffID()}) {
+            out = SuspendUtils::appendCsv(out, v, ",");
+        }
+    }
+    return out;
+}
+
+void BattleUnit::parseSuspendPassiveLimitDataStr(const std::string& text) {
+    ++_suspendTextsRead;
+    if (text.empty()) return;
+    for (const std::string& record : CommonUtils::split(text, ":")) {
+        const std::vector<std::string> f = CommonUtils::split(record, ",");
+        // A record cut short would arm a passive with made-up counts.
+        if (f.size() < static_cast<size_t>(kLimitFields)) continue;
+        engine::RefPtr<PassiveLimitData> r = engine::adoptRef(new PassiveLimitData());
+        r->setPassiveID(text_numbers::readInt(f[0]));
+        r->setCount(text_numbers::readInt(f[1]));
+        r->setEnable(text_numbers::readInt(f[2]) != 0 ? 1 : 0);
+        r->setLastParam(text_numbers::readInt(f[3]));
+        r->setNextTurn(text_numbers::readInt(f[4]));
+        r->setPassiveIndex(text_numbers::readInt(f[5]));
+        r->setBuffID(text_numbers::readInt(f[6]));
+        _passiveLimitList.pushBack(r.get());
+    }
+}
+
+void BattleUnit::parseSuspendPassiveStr(const std::string& text) {
+    ++_suspendTextsRead;
+    _passive.parseSuspendStr(this, text);
+}
