@@ -8,16 +8,16 @@
 class BitmapLabelEx;
 class CProgressBar;
 class GameSprite;
+class SkillPerIconView;
+class StringLabelList;
 
 // The title bar of a skill: a 640 by 45 plate with the kind's title image,
 // the level plate and number and the exp bar, as children of the view, the
 // view's origin at the bar's top-left corner. The offsets below are the
 // view's own (y up from that corner, so -12 is 12 below the top).
-//
-// Least form: it draws the background, the title image, the level plate
-// and number, the exp bar and the underline once and keeps its data; the
-// title text, the attack-type icons and the redraw of new data are not
-// drawn yet.
+// Each part is made once; a redraw (updateView) changes the background's
+// frame, the title's text, the level's number and place and the bar's
+// percent, and shows or hides them by the new data.
 class SkillTitleView : public BaseView {
 public:
     static constexpr float WIDTH = 640;
@@ -36,7 +36,14 @@ public:
     // The view at UI (x, y) on the layer; null when the layer is missing.
     static SkillTitleView* create(int layer, float x, float y, const SkillTitleData& data);
 
+    static constexpr int TITLE_FONT_SIZE = 20;
+
+    // Draws the new data over the parts already made.
+    void updateView(const SkillTitleData& data);
+
     const SkillTitleData& getData() const { return _data; }
+    StringLabelList* getTitleLabel() const { return _title; }
+    SkillPerIconView* getPerIconView() const { return _perIcons; }
     GameSprite* getBackground() const { return _background; }
     GameSprite* getIcon() const { return _icon; }
     GameSprite* getLevelPlate() const { return _levelPlate; }
@@ -49,6 +56,8 @@ public:
 private:
     explicit SkillTitleView(const SkillTitleData& data) : _data(data) {}
     void build();
+    void drawLevel(bool withBar);
+    void drawExpBar(bool withBar);
 
     SkillTitleData _data;
     // children of the view
@@ -58,5 +67,7 @@ private:
     BitmapLabelEx* _levelLabel = nullptr;
     CProgressBar* _expBar = nullptr;
     GameSprite* _underline = nullptr;
+    StringLabelList* _title = nullptr;
+    SkillPerIconView* _perIcons = nullptr;
     float _titleX = 0;
 };

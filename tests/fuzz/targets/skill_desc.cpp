@@ -2,14 +2,16 @@
 // them, through the description composer: a skill level's wording and its
 // numbers (SkillUtils::getSkillDescList over a level that reuses the lower
 // level's wording), a passive skill's and a leader skill's lines, and the
-// pet's level-up text. Every line's class follows its icon, the lists hold
-// every line they hand out across the pool's drain.
+// pet's level-up text, and the explanation box's reduced text and fitted
+// font. Every line's class follows its icon, the lists hold every line they
+// hand out across the pool's drain.
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
 #include "base/AutoreleasePool.h"
 #include "master/PassiveSkillMst.h"
 #include "master/PetMst.h"
 #include "master/SkillMst.h"
+#include "rules/ExplainView.h"
 #include "rules/SkillUtils.h"
 
 #include <algorithm>
@@ -116,6 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (comma != std::string::npos) (void)SkillUtils::explainCalcParam(-2147483647 - 1, token.substr(comma + 1));
     }
     (void)SkillUtils::getPetAffinityLevelDescList(5, kSummoner, 1);
+    // The explanation box's reduced text and the font it fits into a small box.
+    const std::string reduced = ExplainView::reduceText(explain);
+    tv2fuzz::require(reduced.size() <= explain.size());
+    const int fontSize = ExplainView::fitFontSize(reduced, 120, 40, 20);
+    tv2fuzz::require(fontSize >= 1 && fontSize <= 20);
 
     // The lists, not the frame, hold their lines.
     engine::AutoreleasePool::getInstance()->clear();
