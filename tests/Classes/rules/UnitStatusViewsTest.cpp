@@ -116,7 +116,9 @@ TEST_F(ViewUnitStatusInfoTest, ASummonerReadsTheArmsItsEntryNamesAndWithoutOneIs
     EXPECT_EQ(ViewUnitStatusInfo::create(static_cast<const UserSummonerInfo*>(nullptr))->getLv(), 0);
 }
 
-TEST(UnitStatusAndExpBarPercent, FullAtTheMaximumAndWhenNoExpRowFollowsTheQuotientOtherwise) {
+using UnitStatusAndExpBarPercent = RulesFixture;
+
+TEST_F(UnitStatusAndExpBarPercent, FullAtTheMaximumAndWhenNoExpRowFollowsTheQuotientOtherwise) {
     const struct {
         int lv, maxLv, now, next;
         float percent;
