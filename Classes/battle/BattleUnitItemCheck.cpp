@@ -1,6 +1,7 @@
 // Whether a battle item would change anything on a unit: the item target
 // screen asks each unit before the item is spent. The answer looks only at
 // the unit; nothing runs and no random number is drawn.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -24,9 +25,12 @@ constexpr int kItemDuplication = 1;
 constexpr int kAnyBadState = 20;
 
 std::string paramAt(const Params& p, size_t i) { return i < p.size() ? p[i] : std::string(); }
-// Amounts are read as decimals and truncated ("1.5" counts as 1).
+// Amounts are read as decimals and truncated ("1.5" counts as 1), held to
+// the int range.
 int intAt(const Params& p, size_t i) {
-    return static_cast<int>(std::trunc(text_numbers::readDouble(paramAt(p, i))));
+    const double v = std::trunc(text_numbers::readDouble(paramAt(p, i)));
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0));
 }
 float floatAt(const Params& p, size_t i) { return text_numbers::readFloat(paramAt(p, i)); }
 
