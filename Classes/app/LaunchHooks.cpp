@@ -1,13 +1,17 @@
 #include "app/LaunchHooks.h"
 
 #include "battle/BattleState.h"
+#include "lib/anime/SSAnime.h"
 
 #include "master/MstFixedTexts.h"
 #include "player/UserSwitchInfo.h"
+#include "player/UserTeamInfo.h"
 #include "protocol/BaseRequest.h"
+#include "rules/GameUtils.h"
 #include "protocol/response/ScenarioResponses.h"
 #include "script/MissionExitEventScene.h"
 #include "script/PlayScenarioInfo.h"
+#include "ui/HomeHeader.h"
 #include "ui/TextManager.h"
 
 void registerLaunchHooks() {
@@ -15,4 +19,13 @@ void registerLaunchHooks() {
     BaseRequest::setTutorialEndCheck([] { return UserSwitchInfoList::shared()->isTutorialAllEnd(); });
     PlayScenarioSink::install([](int scenarioID) { PlayScenarioInfo::shared()->setScenarioID(scenarioID); });
     MissionExitEventScene::setBattleRelease([] { BattleState::shared()->releaseBattleManager(); });
+    HomeHeader::setTitleSource([] {
+        const UserTeamInfo* team = UserTeamInfo::shared();
+        return std::make_pair(GameUtils::createTitleString(team->getTitleInfo()),
+                              GameUtils::getTitleColor3B(team->getTitleColorID()));
+    });
+    HomeHeader::setEffectStarter([](const std::string& ssbp, const std::string& anime, float x, float y, int layer,
+                                    int z) -> engine::Node* {
+        return GameUtils::createEffectSpriteStudio(ssbp, anime, x, y, layer, z, 1);
+    });
 }
