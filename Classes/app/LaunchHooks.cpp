@@ -3,14 +3,18 @@
 #include "app/AdjustUtils.h"
 
 #include "battle/BattleState.h"
+#include "lib/anime/SSAnime.h"
 
 #include "master/MstFixedTexts.h"
 #include "player/UserSwitchInfo.h"
+#include "player/UserTeamInfo.h"
 #include "protocol/BaseRequest.h"
+#include "rules/GameUtils.h"
 #include "protocol/response/ScenarioResponses.h"
 #include "rules/TutorialManager.h"
 #include "script/MissionExitEventScene.h"
 #include "script/PlayScenarioInfo.h"
+#include "ui/HomeHeader.h"
 #include "ui/TextManager.h"
 
 void registerLaunchHooks() {
@@ -19,4 +23,13 @@ void registerLaunchHooks() {
     PlayScenarioSink::install([](int scenarioID) { PlayScenarioInfo::shared()->setScenarioID(scenarioID); });
     MissionExitEventScene::setBattleRelease([] { BattleState::shared()->releaseBattleManager(); });
     TutorialManager::setHomeArrivalHook([] { AdjustUtils::sendAdjustTrackEventTutorialHome(); });
+    HomeHeader::setTitleSource([] {
+        const UserTeamInfo* team = UserTeamInfo::shared();
+        return std::make_pair(GameUtils::createTitleString(team->getTitleInfo()),
+                              GameUtils::getTitleColor3B(team->getTitleColorID()));
+    });
+    HomeHeader::setEffectStarter([](const std::string& ssbp, const std::string& anime, float x, float y, int layer,
+                                    int z) -> engine::Node* {
+        return GameUtils::createEffectSpriteStudio(ssbp, anime, x, y, layer, z, 1);
+    });
 }

@@ -413,4 +413,13 @@ public:
     static SSAnime* createEffectSpriteStudioPermitMultiple(const std::string& projectFile,
                                                            const std::string& animationName, float x, float y,
                                                            int layer, int z, int loop, int delay, float scale);
+
+    // --- player titles
+    // The names of the titles the comma list names, joined without a
+    // separator; ids without a title row are skipped.
+    static std::string createTitleString(const std::string& titleText);
+    // The name of the n-th (from 0) title of the list; empty without one.
+    static std::string getTitleString(const std::string& titleText, int n);
+    // The colour row's "r,g,b" (each modulo 256); white without a row.
+    static engine::Color3B getTitleColor3B(int colourId);
 };

@@ -4,39 +4,76 @@ class GameLayer;
 class LayoutCacheList;
 
 // The header strip (on the header layer) and the footer strip (on the footer
-// layer) of the menu screens. Each kind has one process-wide status: -1 none
-// shown, other values the kind shown; -2 passed to setStatus keeps the
-// current kind.
-// Least form: the status, the mask flag, the callback slots, the footer's button masks and the header's
-// action-point kind; building the strips from their layouts, the player numbers
-// and the slides come with the header and footer controllers.
+// layer) of the menu screens, and the slides that take a strip away and bring
+// it back. A requested action is carried out by the next update(); the state
+// says which slide is under way. Each kind has one process-wide status
+// record: status -1 none shown, other values the kind shown (-2 passed to
+// setStatus keeps the current kind), and the strip's height.
 class HFControllBase {
 public:
     static constexpr int KEEP = -2;
     static constexpr int NONE = -1;
 
-    HFControllBase(GameLayer* layer, LayoutCacheList* layoutCacheList, int& status);
+    enum Action {
+        ACTION_NONE = 0,
+        ACTION_SLIDE_OUT = 1,
+        ACTION_REBUILD_SLIDE_IN = 2,
+        ACTION_SLIDE_OUT_REBUILD = 3,
+        ACTION_SLIDE_OUT_NOW = 4,
+        ACTION_REBUILD_SHOW_NOW = 5,
+    };
+    enum State { STATE_IDLE = 0, STATE_SLIDING_OUT = 1, STATE_SLIDING_IN = 2, STATE_SLIDING_OUT_TO_REBUILD = 3 };
+
+    struct StatusRecord {
+        int status = NONE;
+        float height = 0;
+    };
+
+    HFControllBase(GameLayer* layer, LayoutCacheList* layoutCacheList, StatusRecord& record, bool slidesDown);
     virtual ~HFControllBase() = default;
 
-    // -2 keeps the kind; -1 means none; immediate is for the slides.
-    void setStatus(int kind, bool immediate);
-    int getStatus() const { return _status; }
-    bool empty() const { return _status == NONE; }
-    virtual void update() { ++_updates; }
-    virtual void refresh() { ++_refreshes; }
+    virtual void update();
+    bool empty() const { return _record.status == NONE; }
+    virtual void refresh() {}
+    // -2 keeps the kind; -1 means none.
+    virtual void setStatus(int kind, bool immediate) = 0;
+    int getStatus() const { return _record.status; }
+    float onGetHeight() const { return _record.height; }
+    // The status the record held when this controller was made.
+    int getStatusAtStart() const { return _statusAtStart; }
+
+    void requestAction(int action) { _action = action; }
+    int getRequestedAction() const { return _action; }
+    int getState() const { return _state; }
+    // At (0, 0) with no action running.
+    bool isShowPosition() const;
+    // At (0, -height) for the header or (0, +height) for the footer, with no
+    // action running.
+    bool isHiddenPosition() const;
+    void slideIn(bool immediate);
+    void slideOut(bool immediate);
+
     // The strip's masks (while a dialog covers it).
     void setMask(bool on) { _masked = on; }
     bool isMask() const { return _masked; }
     GameLayer* getLayer() const { return _layer; }
     LayoutCacheList* getLayoutCacheList() const { return _layoutCacheList; }
-    int getUpdateCount() const { return _updates; }
-    int getRefreshCount() const { return _refreshes; }
+
+protected:
+    virtual void onRebuild() = 0;
+    StatusRecord& record() { return _record; }
+    const StatusRecord& record() const { return _record; }
 
 private:
+    void rebuildAndSlideIn(bool immediate);
+    float hiddenY() const;
+
+    int _state = STATE_IDLE;
+    int _action = ACTION_NONE;
+    bool _slidesDown;
     GameLayer* _layer;                  // one of the manager's layers
     LayoutCacheList* _layoutCacheList;  // the scene's; outlives this controller
-    int& _status;
+    StatusRecord& _record;
+    int _statusAtStart;
     bool _masked = false;
-    int _updates = 0;
-    int _refreshes = 0;
 };
