@@ -1,10 +1,14 @@
 #include "summon/SummonScenes.h"
 
 #include "rules/TutorialManager.h"
+#include "summon/SummonsUtils.h"
+#include "ui/NormalFooter.h"
 #include "summon/SummonerAppearanceChangeScene.h"
 #include "summon/SummonerTameNameInputScene.h"
 
 void registerSummonScenes() {
+    // The footer's summon badge counts the draws of the page's friend gacha.
+    NormalFooter::setFriendSummonIdSource([] { return SummonsUtils::getFriendSummonId(); });
     using Screen = TutorialManager::FirstTimeScreen;
     TutorialManager::setFirstTimeScreenMaker(Screen::Appearance, [](int backSceneID) -> GameScene* {
         SummonerAppearanceChangeScene* scene = SummonerAppearanceChangeScene::create();

@@ -1,0 +1,17 @@
+#include "summon/SummonsUtils.h"
+
+#include "master/GachaMst.h"
+
+SummonPageMst* SummonsUtils::getActivePageMst() { return SummonPageMstList::shared()->getActivePageView().page.get(); }
+
+engine::RefVector<SummonPageDetailMst> SummonsUtils::createPageDetailMstList() {
+    return SummonPageMstList::shared()->getActivePageView().entries;
+}
+
+int SummonsUtils::getFriendSummonId() {
+    int id = 0;
+    for (SummonPageDetailMst* entry : createPageDetailMstList()) {
+        if (entry->getSceneType() == SCENE_TYPE_GACHA) id = entry->getParamID();
+    }
+    return id;
+}
