@@ -44,13 +44,6 @@ Reply accountReply(const char* request, const char* accountId, const char* mail,
                                        R"(", "x9Jb6Rwm": )" + std::to_string(link) + "}]}}");
 }
 
-Reply refusal(const char* request) {
-    return SceneServerFixture::replyOf(
-        std::string(R"({"request": ")") + request +
-        R"(", "header": {"e2LPRjc8": "t"}, "bodyText": "[]",)"
-        R"( "message": {"3e9aGpus": 2, "iPD12YCr": 2, "ZC0msu2L": "Not now", "zcJeTx18": ""}})");
-}
-
 class DravoAccountLinkTest : public SceneServerFixture {
 protected:
     void SetUp() override {
@@ -78,15 +71,7 @@ protected:
         if (!IsSkipped()) SpriteFrameCache::getInstance()->removeSpriteFrames();
         SceneServerFixture::TearDown();
     }
-    // The first scene runs; a later one replaces the running one.
-    void show(GameScene* scene) {
-        if (director()->getRunningScene())
-            director()->replaceScene(scene);
-        else
-            runScene(scene);
-    }
     GameScene* runningGame() const { return dynamic_cast<GameScene*>(director()->getRunningScene()); }
-    NoticeScene* notice() const { return dynamic_cast<NoticeScene*>(director()->getRunningScene()); }
     // A button of the dialog layer by its tag; null when there is none.
     static SpriteButton* button(int tag) {
         GameLayer* dialog = LayerManager::getInstance()->get(DravoAccountSceneBase::DIALOG_LAYER);
@@ -241,7 +226,7 @@ TEST_P(DravoAccountLinkEndTest, ThePasswordGoesOnceTheLinkIsAnswered) {
     const LinkCase& c = GetParam();
     typed("m@x", "pw-typed");
     // The server sends the password back with the account.
-    server.reply(kLink, c.refused ? refusal(kLink) : accountReply(kLink, "DA-9", "m@x", "pw-typed", 1));
+    server.reply(kLink, c.refused ? refusalFor(kLink) : accountReply(kLink, "DA-9", "m@x", "pw-typed", 1));
     RefPtr<DravoAccountRequestScene> request(DravoAccountRequestScene::create());
     request->setParam(-1);
     show(request.get());

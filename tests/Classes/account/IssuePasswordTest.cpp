@@ -74,13 +74,6 @@ protected:
         host().resetState();
         SceneServerFixture::TearDown();
     }
-    void show(GameScene* scene) {
-        if (director()->getRunningScene())
-            director()->replaceScene(scene);
-        else
-            runScene(scene);
-    }
-    NoticeScene* notice() const { return dynamic_cast<NoticeScene*>(director()->getRunningScene()); }
     // The result screen by id, its request answered and the screen drawn.
     RefPtr<ModelChangeIDIssueRequestScene> openResult() {
         RefPtr<GameScene> scene(SceneUtils::getGameScene(ModelChangeIDIssueRequestScene::SCENE_ID));

@@ -47,11 +47,7 @@ Reply foundReply(const char* request, const char* userId) {
 }
 
 Reply endReply(const char* request, bool refused) {
-    if (!refused) return SceneServerFixture::emptyReplyFor(request);
-    return SceneServerFixture::replyOf(
-        std::string(R"({"request": ")") + request +
-        R"(", "header": {"e2LPRjc8": "t"}, "bodyText": "[]",)"
-        R"( "message": {"3e9aGpus": 2, "iPD12YCr": 2, "ZC0msu2L": "Not now", "zcJeTx18": ""}})");
+    return refused ? SceneServerFixture::refusalFor(request) : SceneServerFixture::emptyReplyFor(request);
 }
 
 class TransferScenesTest : public SceneServerFixture {
@@ -78,13 +74,6 @@ protected:
         UserAccountInfo::shared()->clear();
         SceneServerFixture::TearDown();
     }
-    void show(GameScene* scene) {
-        if (director()->getRunningScene())
-            director()->replaceScene(scene);
-        else
-            runScene(scene);
-    }
-    NoticeScene* notice() const { return dynamic_cast<NoticeScene*>(director()->getRunningScene()); }
     // The form by id, running, its boxes made from the layout's two cells.
     RefPtr<TransferInputSceneBase> openForm(int id) {
         RefPtr<GameScene> scene(SceneUtils::getGameScene(id));

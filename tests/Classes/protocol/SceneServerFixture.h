@@ -11,6 +11,7 @@
 #include "core/Director.h"
 #include "gameserver/FixtureWriter.h"
 #include "scene/GameScene.h"
+#include "scene/NoticeScene.h"
 
 // A screen a test lands on, built by the factory.
 class LandingScene : public GameScene {
@@ -33,6 +34,13 @@ public:
     static gameserver::Reply emptyReplyFor(const std::string& requestId) {
         return replyOf(R"({"request": ")" + requestId + R"(", "header": {"e2LPRjc8": "t"}, "bodyText": "[]"})");
     }
+    // The request refused with the server message "Not now", whose notice
+    // goes back (-9998) when closed.
+    static gameserver::Reply refusalFor(const std::string& requestId) {
+        return replyOf(R"({"request": ")" + requestId +
+                       R"(", "header": {"e2LPRjc8": "t"}, "bodyText": "[]",)"
+                       R"( "message": {"3e9aGpus": 2, "iPD12YCr": 2, "ZC0msu2L": "Not now", "zcJeTx18": ""}})");
+    }
 
 protected:
     void SetUp() override {
@@ -50,6 +58,15 @@ protected:
         tv2test::GameWorld::closeLayers();
         ProtocolFixture::TearDown();
     }
+    // The first scene runs; a later one replaces the running one.
+    void show(GameScene* scene) {
+        if (director()->getRunningScene())
+            director()->replaceScene(scene);
+        else
+            runScene(scene);
+    }
+    // The notice on show, or null.
+    NoticeScene* notice() const { return dynamic_cast<NoticeScene*>(director()->getRunningScene()); }
     // The running game scene's id; -100 for none.
     int runningId() const {
         auto* game = dynamic_cast<GameScene*>(director()->getRunningScene());

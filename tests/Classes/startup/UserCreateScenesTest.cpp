@@ -42,14 +42,6 @@ protected:
         EXPECT_EQ(scene->getState(), UserCreateScene::ENTRY);
         return scene;
     }
-    // The first scene runs; a later one replaces the running one.
-    void show(GameScene* scene) {
-        if (director()->getRunningScene())
-            director()->replaceScene(scene);
-        else
-            runScene(scene);
-    }
-    NoticeScene* notice() const { return dynamic_cast<NoticeScene*>(director()->getRunningScene()); }
 };
 
 struct NameCase {
