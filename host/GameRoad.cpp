@@ -1,5 +1,7 @@
 #include "GameRoad.h"
 
+#include "ViewTap.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -33,9 +35,7 @@ void GameRoad::tapAt(engine::GLView* view, const HostTap& tap) const {
     const float sx = view->getScaleX(), sy = view->getScaleY();
     const float x = (frame.width - design.width * sx) / 2 + tap.x * sx;
     const float y = (frame.height - design.height * sy) / 2 + tap.y * sy;
-    const intptr_t touchId = 0;
-    view->handleTouchesBegin(1, &touchId, &x, &y);
-    view->handleTouchesEnd(1, &touchId, &x, &y);
+    tapFrameAt(view, x, y);
     ENGINE_LOGI(kTag, "tap at UI (%.0f, %.0f), frame %d of scene id %d", tap.x, tap.y, tap.frame, _targetId);
 }
 
@@ -58,11 +58,7 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
         ENGINE_LOGI(kTag, "frame %d: login state %d", frame, loginState);
     }
     if (game && id == TITLE_SCENE_ID && view && _sceneFrames % TAP_EVERY == 0) {
-        const intptr_t touchId = 0;
-        const float x = view->getFrameSize().width / 2;
-        const float y = view->getFrameSize().height / 2;
-        view->handleTouchesBegin(1, &touchId, &x, &y);
-        view->handleTouchesEnd(1, &touchId, &x, &y);
+        tapFrameCentre(view);
     }
     if (auto* story = dynamic_cast<BaseEventScene*>(running)) _reader.afterFrame(frame, story, view, nullptr);
     if (game && id == HOME_SCENE_ID) ++_homeFrames;

@@ -1,5 +1,7 @@
 #include "StoryReader.h"
 
+#include "ViewTap.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -71,11 +73,7 @@ bool StoryReader::afterFrame(int frame, BaseEventScene* story, engine::GLView* v
     } else {
         ENGINE_LOGI(kTag, "frame %d: waits for a tap at command %d", frame, pc);
     }
-    const intptr_t touchId = 0;
-    const float x = view->getFrameSize().width / 2;
-    const float y = view->getFrameSize().height / 2;
-    view->handleTouchesBegin(1, &touchId, &x, &y);
-    view->handleTouchesEnd(1, &touchId, &x, &y);
+    tapFrameCentre(view);
     ++_taps;
     _waitFrames = 0;
     return ok;

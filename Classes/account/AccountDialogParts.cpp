@@ -22,7 +22,6 @@ const char* kTag = "AccountDialog";
 const Color3B kWhite(255, 255, 255);
 const Color3B kBlack(0, 0, 0);
 constexpr int kTitleSizeAdd = 2;
-constexpr int kMaskOpacity = 180;
 constexpr float kLabelInset = 10;
 }  // namespace
 
@@ -73,6 +72,12 @@ void threePieceFrame(int layer, const LayoutControl& control, float dy, const ch
     GraphicUtils::drawGameSprite(layer, r, x + control.rect.size.width - rw, y, rw, h, 0);
 }
 
+void clearLayers(int first, int last) {
+    if (LayerManager* layers = LayerManager::getInstance()) {
+        for (int n = first; n <= last; ++n) layers->clear(n, true);
+    }
+}
+
 std::unique_ptr<CEditBox> makeBox(GameScene* scene, const LayoutControl& control, int boxLayer, int maxLength,
                                   int inputMode, bool password, bool narrowLabel, int maskLayer) {
     auto box = std::make_unique<CEditBox>();
@@ -83,7 +88,7 @@ std::unique_ptr<CEditBox> makeBox(GameScene* scene, const LayoutControl& control
         box->setBoxLabelDimensions(
             Size(std::max(0.0f, control.rect.size.width - kLabelInset), control.rect.size.height));
     if (password) box->setInputFlag(static_cast<int>(ui::EditBox::InputFlag::PASSWORD));
-    box->onEditingBegan = [scene, maskLayer](ui::EditBox*) { scene->setMask(maskLayer, kMaskOpacity); };
+    box->onEditingBegan = [scene, maskLayer](ui::EditBox*) { scene->setMask(maskLayer, MASK_OPACITY); };
     box->onEditingEnded = [scene, maskLayer](ui::EditBox*) { scene->removeMask(maskLayer); };
     return box;
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "ui/LayerManager.h"
+
 class CEditBox;
 class GameScene;
 class LayoutControl;
@@ -11,6 +13,14 @@ class LayoutControl;
 // layout cell at its font size, large buttons, framed boxes of three
 // pictures and the typed-text boxes.
 namespace account_dialog {
+
+// The dialog layers every account flow uses: the dim mask under the dialog,
+// the dialog, the mask (or marquee) while a box types, the boxes.
+constexpr int MASK_LAYER = LayerManager::LAYER_WINDOW_FIRST;
+constexpr int DIALOG_LAYER = MASK_LAYER + 1;
+constexpr int EDIT_MASK_LAYER = MASK_LAYER + 2;
+constexpr int BOX_LAYER = MASK_LAYER + 3;
+constexpr int MASK_OPACITY = 180;
 
 constexpr int ALIGN_TOP_LEFT = 1;
 constexpr int ALIGN_MIDDLE_LEFT = 4;
@@ -35,6 +45,8 @@ void threePieceFrame(int layer, const LayoutControl& control, float dy, const ch
 // A one-line box at the cell, black text in the box font, centred; its
 // label area 10 narrower when asked, on the box layer. The scene's dim mask
 // covers maskLayer while it types; the scene owns the box.
+// Clears layers first to last with their masks (a dialog leaving).
+void clearLayers(int first, int last);
 std::unique_ptr<CEditBox> makeBox(GameScene* scene, const LayoutControl& control, int boxLayer, int maxLength,
                                   int inputMode, bool password, bool narrowLabel, int maskLayer);
 

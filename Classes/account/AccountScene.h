@@ -21,6 +21,12 @@ public:
     static constexpr const char* LAYOUT = "layout/menu/Option.csv";
 
     static AccountScene* create() { return new AccountScene(); }
+    // The page a flow returns to: a new one that does not slide in.
+    static AccountScene* createWithoutSlide() {
+        AccountScene* page = create();
+        page->setSlideFlg(false);
+        return page;
+    }
     AccountScene();
 
     void initialize() override;

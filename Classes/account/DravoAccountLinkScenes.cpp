@@ -38,12 +38,6 @@ constexpr int kAlignCentre = account_dialog::ALIGN_CENTRE;
 constexpr int kInputModeSingleLine = 6;
 constexpr float kMailTextDy = 10;
 
-// The account page the flows return to, made without its slide.
-GameScene* newAccountPage() {
-    AccountScene* page = AccountScene::create();
-    page->setSlideFlg(false);
-    return page;
-}
 }  // namespace
 
 // --- shared
@@ -54,20 +48,18 @@ DravoAccountSceneBase::DravoAccountSceneBase(int sceneId, int lastLayer)
     setBackSceneID(SCENE_ID_NONE);
 }
 
-DravoAccountSceneBase::~DravoAccountSceneBase() {
-    if (LayerManager* layers = LayerManager::getInstance()) {
-        for (int n = MASK_LAYER; n <= _lastLayer; ++n) layers->clear(n, true);
-    }
-}
+DravoAccountSceneBase::~DravoAccountSceneBase() { account_dialog::clearLayers(MASK_LAYER, _lastLayer); }
 
-void DravoAccountSceneBase::openDialog(const char* layout) {
+void DravoAccountSceneBase::prepareDialog() {
     setWorkLayerSlideFlg(false);
     setSubHeaderSlideFlg(false);
     setMask(MASK_LAYER, MASK_OPACITY);
-    loadLayout(layout, 0, 0);
 }
 
-void DravoAccountSceneBase::setLayoutControl(LayoutControl*) {}
+void DravoAccountSceneBase::openDialog(const char* layout) {
+    prepareDialog();
+    loadLayout(layout, 0, 0);
+}
 
 void DravoAccountSceneBase::onTouchAndroidBackKey() {
     if (!isConnect()) touchBackPressed();
@@ -79,7 +71,7 @@ const UrlMst* DravoAccountSceneBase::webLink() { return UrlMstList::shared()->ge
 
 void DravoAccountSceneBase::toAccountPage() {
     clearPassword();
-    changeScene(newAccountPage());
+    changeScene(AccountScene::createWithoutSlide());
 }
 
 bool DravoAccountSceneBase::toWebPage(int lastLayer) {
@@ -233,9 +225,7 @@ bool DravoAccountConfirmScene::checkConnectResult() {
 }
 
 void DravoAccountConfirmScene::initialize() {
-    setWorkLayerSlideFlg(false);
-    setSubHeaderSlideFlg(false);
-    setMask(MASK_LAYER, MASK_OPACITY);
+    prepareDialog();
     const UserDravoAccountInfo* account = UserDravoAccountInfo::shared();
     if (account->getLinkState() == 1) {
         if (isFromWebPage()) {

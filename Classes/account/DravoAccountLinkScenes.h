@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "account/AccountDialogParts.h"
 #include "scene/GameScene.h"
 #include "ui/LayerManager.h"
 
@@ -18,11 +19,11 @@ class UrlMst;
 // until the link request is answered or the flow returns to the account page.
 class DravoAccountSceneBase : public GameScene {
 public:
-    static constexpr int MASK_LAYER = LayerManager::LAYER_WINDOW_FIRST;  // 73
-    static constexpr int DIALOG_LAYER = MASK_LAYER + 1;                 // 74
-    static constexpr int MARQUEE_LAYER = MASK_LAYER + 2;                // 75
-    static constexpr int BOX_LAYER = MASK_LAYER + 3;                    // 76
-    static constexpr int MASK_OPACITY = 180;
+    static constexpr int MASK_LAYER = account_dialog::MASK_LAYER;
+    static constexpr int DIALOG_LAYER = account_dialog::DIALOG_LAYER;
+    static constexpr int MARQUEE_LAYER = account_dialog::EDIT_MASK_LAYER;
+    static constexpr int BOX_LAYER = account_dialog::BOX_LAYER;
+    static constexpr int MASK_OPACITY = account_dialog::MASK_OPACITY;
     static constexpr int WEB_SCENE_ID = 7200;
     static constexpr int ACCOUNT_SCENE_ID = 7510;
     static constexpr int INPUT_SCENE_ID = 140;
@@ -32,14 +33,14 @@ public:
     void setParam(int backSceneId) { setBackSceneID(backSceneId); }
     bool isFromWebPage() const { return getBackSceneID() == WEB_SCENE_ID; }
 
-    void setLayoutControl(LayoutControl* control) override;
     void onTouchAndroidBackKey() override;
 
 protected:
     DravoAccountSceneBase(int sceneId, int lastLayer);
     ~DravoAccountSceneBase() override;
 
-    // The shared opening: no slides, the dim mask, the layout drawn.
+    // The shared opening: no slides and the dim mask; then the layout drawn.
+    void prepareDialog();
     void openDialog(const char* layout);
     // Back to the account page (a new one, not sliding in); the typed
     // password goes.

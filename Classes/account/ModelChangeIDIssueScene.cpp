@@ -25,7 +25,6 @@ namespace {
 const char* kTag = "ModelChangeIDIssue";
 constexpr int kAlignTopCentre = 2;
 constexpr int kInputModeSingleLine = 6;
-constexpr int kMaskOpacity = 180;
 constexpr int kPermissionGranted = 1;
 constexpr int kPermissionRefused = 2;
 
@@ -36,12 +35,6 @@ void drawInWordFont(int layer, const LayoutControl& control, const std::string& 
                              control.rect.size.height, Color3B(255, 255, 255), align, fontSize(control) + sizeChange,
                              0, true, true, 0);
     UserFontSetting::shared()->resetFont();
-}
-
-void clearLayers(int first, int last) {
-    if (LayerManager* layers = LayerManager::getInstance()) {
-        for (int n = first; n <= last; ++n) layers->clear(n, true);
-    }
 }
 }  // namespace
 
@@ -71,7 +64,7 @@ void ModelChangeIDIssueScene::initSubHeader() { setLayerActive(LayerManager::LAY
 void ModelChangeIDIssueScene::initialize() {
     setWorkLayerSlideFlg(false);
     setSubHeaderSlideFlg(false);
-    setMask(MASK_LAYER, kMaskOpacity);
+    setMask(MASK_LAYER, MASK_OPACITY);
     loadLayout(LAYOUT, 0, 0);
 }
 
@@ -171,7 +164,7 @@ void ModelChangeIDIssueRequestScene::initConnect() {
 void ModelChangeIDIssueRequestScene::initialize() {
     setWorkLayerSlideFlg(false);
     setSubHeaderSlideFlg(false);
-    setMask(ModelChangeIDIssueScene::MASK_LAYER, kMaskOpacity);
+    setMask(ModelChangeIDIssueScene::MASK_LAYER, MASK_OPACITY);
     loadLayout(LAYOUT, 0, 0);
 }
 
@@ -252,9 +245,7 @@ void ModelChangeIDIssueRequestScene::finish() {
     if (_leaving || isChangePending()) return;
     playOkSe();
     _leaving = true;
-    AccountScene* page = AccountScene::create();
-    page->setSlideFlg(false);
-    changeScene(page);
+    changeScene(AccountScene::createWithoutSlide());
 }
 
 void ModelChangeIDIssueRequestScene::takeScreenshot() {

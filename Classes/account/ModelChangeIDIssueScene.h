@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "account/AccountDialogParts.h"
 #include "scene/GameScene.h"
 #include "ui/LayerManager.h"
 
@@ -21,10 +22,10 @@ public:
     static constexpr int MAX_LENGTH = 12;
     static constexpr int OK_TAG = 1;
     static constexpr int BACK_TAG = 2;
-    static constexpr int MASK_LAYER = LayerManager::LAYER_WINDOW_FIRST;  // 73
-    static constexpr int DIALOG_LAYER = MASK_LAYER + 1;                 // 74
-    static constexpr int EDIT_MASK_LAYER = MASK_LAYER + 2;              // 75
-    static constexpr int BOX_LAYER = MASK_LAYER + 3;                    // 76
+    static constexpr int MASK_LAYER = account_dialog::MASK_LAYER;
+    static constexpr int DIALOG_LAYER = account_dialog::DIALOG_LAYER;
+    static constexpr int EDIT_MASK_LAYER = account_dialog::EDIT_MASK_LAYER;
+    static constexpr int BOX_LAYER = account_dialog::BOX_LAYER;
     static constexpr const char* LAYOUT = "layout/menu/option/ModelChangeIDIssue.csv";
 
     // The text key of the notice that refuses the password, or "" when it

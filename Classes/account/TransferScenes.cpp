@@ -83,9 +83,7 @@ TransferInputSceneBase::TransferInputSceneBase(int sceneId, const TransferFlow& 
 TransferInputSceneBase::~TransferInputSceneBase() {
     if (_firstBox) _firstBox->clean();
     if (_passwordBox) _passwordBox->clean();
-    if (LayerManager* layers = LayerManager::getInstance()) {
-        for (int n = MASK_LAYER; n <= BOX_LAYER; ++n) layers->clear(n, true);
-    }
+    account_dialog::clearLayers(MASK_LAYER, BOX_LAYER);
 }
 
 void TransferInputSceneBase::initialize() {
@@ -166,10 +164,8 @@ bool TransferInputSceneBase::touchBackPressed() {
     removeMask(MASK_NAME);
     _flow.forgetSecret();
     if (hasPlayer()) {
-        AccountScene* page = AccountScene::create();
-        page->setSlideFlg(false);
         _leaving = true;
-        changeScene(page);
+        changeScene(AccountScene::createWithoutSlide());
         return true;
     }
     GameScene* title = SceneUtils::getGameScene(TITLE_INFO_SCENE_ID, {kRestoration});
@@ -194,9 +190,7 @@ TransferConfirmSceneBase::TransferConfirmSceneBase(int sceneId, const TransferFl
 }
 
 TransferConfirmSceneBase::~TransferConfirmSceneBase() {
-    if (LayerManager* layers = LayerManager::getInstance()) {
-        for (int n = TransferInputSceneBase::MASK_LAYER; n <= _flow.confirmLayer; ++n) layers->clear(n, true);
-    }
+    account_dialog::clearLayers(TransferInputSceneBase::MASK_LAYER, _flow.confirmLayer);
 }
 
 void TransferConfirmSceneBase::initConnect() {

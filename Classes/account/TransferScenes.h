@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "account/AccountDialogParts.h"
 #include "scene/ModalDialogBaseScene.h"
 #include "ui/LayerManager.h"
 
@@ -52,11 +53,11 @@ struct TransferFlow {
 // flow was started from the title).
 class TransferInputSceneBase : public ModalDialogBaseScene {
 public:
-    static constexpr int MASK_LAYER = LayerManager::LAYER_WINDOW_FIRST;  // 73
-    static constexpr int DIALOG_LAYER = MASK_LAYER + 1;                 // 74
-    static constexpr int EDIT_MASK_LAYER = MASK_LAYER + 2;              // 75
-    static constexpr int BOX_LAYER = MASK_LAYER + 3;                    // 76
-    static constexpr int MASK_OPACITY = 180;
+    static constexpr int MASK_LAYER = account_dialog::MASK_LAYER;
+    static constexpr int DIALOG_LAYER = account_dialog::DIALOG_LAYER;
+    static constexpr int EDIT_MASK_LAYER = account_dialog::EDIT_MASK_LAYER;
+    static constexpr int BOX_LAYER = account_dialog::BOX_LAYER;
+    static constexpr int MASK_OPACITY = account_dialog::MASK_OPACITY;
     static constexpr int ACCOUNT_SCENE_ID = 7510;
     static constexpr int TITLE_INFO_SCENE_ID = 31;
     static constexpr const char* MASK_NAME = "transfer_input_mask";

@@ -569,9 +569,7 @@ void BattleManager::changeTarget() {
     if (_targetIndex >= static_cast<int>(selectable.size()) || _targetIndex < 0) _targetIndex = 0;
     BattleUnit* next = selectable[static_cast<size_t>(_targetIndex)];
     _focusTarget = _hpDispEnemyUnit = next;
-    const int index = _targetIndex;
     lockOn(next);
-    _targetIndex = index;
     updateEnemyStatus();
 }
 

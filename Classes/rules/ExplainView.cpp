@@ -42,10 +42,7 @@ ExplainView* ExplainView::create(int layer, float x, float y, float w, float h,
 }
 
 std::string ExplainView::reduceText(const std::string& text) {
-    std::string commas = text;
-    for (size_t at = commas.find("<br>"); at != std::string::npos; at = commas.find("<br>", at + 1)) {
-        commas.replace(at, 4, ",");
-    }
+    const std::string commas = CommonUtils::strReplace(text, "<br>", ",");
     std::string reduced;
     bool first = true;
     for (const std::string& piece : CommonUtils::parseList(commas, ",")) {

@@ -112,7 +112,6 @@ void CombSprite::setMask(int brightness) {
 }
 
 void CombSprite::fadeMask(int to, float duration) {
-    _brightnessTarget = to;
     if (duration > 0) {
         _brightnessFade.start(static_cast<float>(_brightness), static_cast<float>(to), duration);
     } else {

@@ -113,7 +113,6 @@ private:
     float _width = 0;
     float _height = 0;
     CLinerFade _fade;
-    int _brightnessTarget = 255;
     CLinerFade _brightnessFade;
     bool _sepia = false;
     engine::Vec3 _sepiaTone;

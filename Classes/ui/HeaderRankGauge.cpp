@@ -37,7 +37,6 @@ HeaderRankGauge::~HeaderRankGauge() {
 }
 
 void HeaderRankGauge::init(float x, float y, GameLayer* layer, int z) {
-    _layer = layer;
     _base = GameSprite::createWithSpriteFrameName("orb_baes.png");
     _base->setPositionUI(x, y);
     addTo(layer, _base.get(), z);

@@ -39,7 +39,6 @@ private:
     engine::RefPtr<GameSprite> _base;
     engine::RefPtr<engine::ProgressTimer> _ring;
     engine::RefPtr<GameSprite> _orbs[4];
-    GameLayer* _layer = nullptr;  // not owned: the gauge's own parent
     float _percentage = 0;
     int _exp = 0;
 };

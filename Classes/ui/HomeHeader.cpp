@@ -6,17 +6,16 @@
 #include "common/Screen.h"
 #include "constants/LayoutPaths.h"
 #include "lib/cri/FileManager.h"
-#include "player/HomeCustomizeInfo.h"
 #include "player/UserActionPointInfo.h"
 #include "player/UserArchiveInfo.h"
 #include "player/UserDiamondInfo.h"
 #include "player/UserFontSetting.h"
 #include "player/UserInfo.h"
 #include "player/UserPointInfo.h"
-#include "player/UserState.h"
 #include "player/UserTeamInfo.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
+#include "ui/NormalFooter.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/HeaderRankGauge.h"
@@ -54,18 +53,9 @@ HomeHeader::EffectStarter& effectStarter() {
     return starter;
 }
 
-// The home style's letter: "_r" for heroine home, the customisation's for
-// hero meets heroine, else "_b".
-std::string homeStyleSuffix() {
-    static const char* const kSuffixes[] = {"_b", "_r", "_p", "_s", "_g"};
-    const UserState* state = UserState::shared();
-    if (state->isHomeTypeHeroine()) return "_r";
-    if (state->isHomeTypeHeroMeetHeroine()) {
-        const int type = HomeCustomizeInfo::shared()->getFrameColor();
-        if (type >= 0 && type < 5) return kSuffixes[type];
-    }
-    return "_b";
-}
+// The home style's letter, as the footer's colour key has it: "_r" for
+// heroine home, the customisation's for hero meets heroine, else "_b".
+std::string homeStyleSuffix() { return NormalFooter::colourSuffix(NormalFooter::colourKey()); }
 
 BitmapLabelEx* number(int z, float x, float y, const std::string& table, const std::string& texture,
                       const Vec2& anchor) {

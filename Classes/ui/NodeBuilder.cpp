@@ -41,8 +41,3 @@ template struct NodeBuilder<UI::NumberBadgeSprite>;
 
 void initializeButton(const NodeBuilder<GameButton>& builder, GameButton* button) { builder.apply(button); }
 
-UI::NumberBadgeSprite* createBadge(const NodeBuilder<UI::NumberBadgeSprite>& builder) {
-    UI::NumberBadgeSprite* badge = UI::NumberBadgeSprite::create(0);
-    builder.apply(badge);
-    return badge;
-}

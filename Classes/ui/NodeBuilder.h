@@ -49,4 +49,3 @@ NodeBuilder<T> CreateNode(engine::Node* parent, float x, float y, AnchorType anc
 // Builds a footer button the builder describes.
 void initializeButton(const NodeBuilder<GameButton>& builder, GameButton* button);
 // A new badge (number 0) the builder describes.
-UI::NumberBadgeSprite* createBadge(const NodeBuilder<UI::NumberBadgeSprite>& builder);

@@ -158,6 +158,8 @@ int NormalFooter::colourKey() {
     return 1;
 }
 
+std::string NormalFooter::colourSuffix(int key) { return kSuffixes[key >= 1 && key <= 5 ? key - 1 : 0]; }
+
 std::string NormalFooter::image(Button button, int key, bool pressed) const {
     if (key < 1 || key > 5) key = 1;
     const std::string suffix = kSuffixes[key - 1];

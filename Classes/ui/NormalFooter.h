@@ -62,6 +62,8 @@ public:
 
     // 1 "_b" (default), 2 "_r", 3 "_p", 4 "_s", 5 "_g" by home style.
     static int colourKey();
+    // The images' letter of a colour key ("_b" outside 1 to 5).
+    static std::string colourSuffix(int key);
     // The images of a button for a colour key.
     std::string normalImage(Button button, int key) const;
     std::string pressedImage(Button button, int key) const;

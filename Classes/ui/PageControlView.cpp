@@ -85,7 +85,6 @@ void PageControlView::createView() {
 }
 
 void PageControlView::changeTotalContentCount(int count) {
-    _totalCount = count;
     if (_countPerPage > 0) {
         _totalPages = count <= 0 ? 0 : (count + _countPerPage - 1) / _countPerPage;
         if (_totalPages == 0) _totalPages = 1;

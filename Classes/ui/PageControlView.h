@@ -59,7 +59,6 @@ private:
     int _totalPages = 1;
     int _currentPage = 0;
     int _countPerPage = 0;
-    int _totalCount = 0;
     std::function<void(int)> _onPageChanged;
     GameSprite* _arrows[ARROW_COUNT] = {};
     GameSprite* _areas[ARROW_COUNT] = {};

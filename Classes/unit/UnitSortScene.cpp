@@ -177,8 +177,6 @@ void UnitSortScene::setParam(int firstLayer, int endLayer, int parentSceneId) {
     for (const auto& [number, on] : sort->getFilterState()) {
         if (on != checkFilterState(number)) setFilterState(number);
     }
-    _firstLayer = firstLayer;
-    _endLayer = endLayer;
     setHiddenLayers(firstLayer, endLayer);
 }
 

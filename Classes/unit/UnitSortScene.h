@@ -93,8 +93,6 @@ private:
     int filterTagAt(const engine::Vec2& point) const;
 
     int _parentSceneId = 0;
-    int _firstLayer = 0;
-    int _endLayer = 0;
     bool _summonMode = false;
     std::vector<int> _sortKeys;
     std::map<int, int> _buttonMap;
