@@ -72,8 +72,6 @@ void UnitListBaseScene::loadFiles() {
     GameUtils::groupBindWait();
     loadSpriteFrame("unit.plist", "unit.png");
     loadSpriteFrame("unit2.plist", "unit2.png");
-    // Twice, as the screens always did: a second load of a sheet is a no-op.
-    loadSpriteFrame("tablabel.plist", "tablabel.png");
     loadSpriteFrame("tablabel.plist", "tablabel.png");
     loadSpriteFrame("colorlabel.plist", "colorlabel.png");
 }
@@ -687,7 +685,6 @@ void UnitListBaseScene::pushSortFilterScene(int firstLayer, int endLayer) {
 void UnitListBaseScene::touchRemoveFilterBtn() {
     UnitStatusSortInfo::shared()->selectAllFilter(getMySceneID());
     takeSnapshot();
-    updateSortFilterBtn();
     redrawUnitList();
 }
 
@@ -780,7 +777,6 @@ void UnitListBaseScene::onTouchEnded(Touch* touch, Event* event) {
     _swipeState = 0;
     if (!touch) return;
     if (isTouchTag(touch, UI_LAYER, SORT_BUTTON_TAG) || isTouchTag(touch, UI_LAYER, SORT_BUTTON_USED_TAG)) {
-        playOkSe();
         touchSortFilterBtn();
         return;
     }
@@ -794,7 +790,6 @@ void UnitListBaseScene::onTouchEnded(Touch* touch, Event* event) {
     if (!area.containsPoint(touch->getLocationInView())) return;
     const int index = checkUnitTouch(touch);
     if (index < 0) return;
-    saveLayerScrollPos();
     touchUnitThum(index);
 }
 
@@ -810,7 +805,6 @@ bool UnitListBaseScene::onTouchLong(Touch* touch, Event* event) {
     if (!area.containsPoint(touch->getLocationInView())) return false;
     const int index = checkUnitTouch(touch);
     if (index < 0) return false;
-    playOkSe();
     saveLayerScrollPos();
     touchLongUnitThum(index);
     return true;
