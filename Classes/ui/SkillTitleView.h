@@ -17,7 +17,8 @@ class StringLabelList;
 // view's own (y up from that corner, so -12 is 12 below the top).
 // Each part is made once; a redraw (updateView) changes the background's
 // frame, the title's text, the level's number and place and the bar's
-// percent, and shows or hides them by the new data.
+// percent, and shows or hides them by the new data; the attack-type icons
+// and the underline keep what the first drawing made.
 class SkillTitleView : public BaseView {
 public:
     static constexpr float WIDTH = 640;
