@@ -346,6 +346,10 @@ elseif(MODE STREQUAL "scene2100")
   expect_log("changing to scene id 2100")
   expect_log("scene id entered: 2100\n")
   expect_log("scene id 2100 ran 30 frames")
+  # The demo player's units, decks and summoners draw whole: every
+  # thumbnail, frame, star and badge is in the demo data.
+  expect_nothing_missing("the unit box lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no arms image" "has no row; cell")
   run_host(0 --scene 2100 --frames 60 --width 180 --height 320 --tap 594,220@20 --screenshot "${WORK}/sort.png")
   expect_png("${WORK}/sort.png")
   expect_log("tap at UI (594, 220), frame 20 of scene id 2100")

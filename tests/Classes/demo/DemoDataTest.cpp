@@ -616,6 +616,91 @@ TEST(DemoData, TheStoryLayoutTablesFillEveryTableOverPicturesTheArchivesHold) {
     EXPECT_EQ(tables.getParam("$MSG_SPEED"), "0.05");
 }
 
+// Rows of a demo master source, each line parsed.
+std::vector<picojson::object> masterRows(const std::string& name) {
+    mstfixture::Source source;
+    std::string why;
+    EXPECT_TRUE(mstfixture::readSource(demoDir("resource/mst/" + name + ".src.jsonl"), &source, &why)) << why;
+    std::vector<picojson::object> rows;
+    for (const std::string& line : source.lines) {
+        picojson::value row;
+        EXPECT_EQ(picojson::parse(row, line), "") << line;
+        if (row.is<picojson::object>()) rows.push_back(row.get<picojson::object>());
+    }
+    return rows;
+}
+
+std::string field(const picojson::object& row, const char* tag) {
+    auto it = row.find(tag);
+    return it == row.end() ? std::string() : it->second.to_str();
+}
+
+// The unit box's demo player as its user info says: thirty units, two decks
+// of the hero's naming only units it owns (each at most once) and the hero,
+// and both summoners wearing arms of their own whose picture set names a
+// thumbnail the base archive holds (the hero's by the team's sex and hair).
+TEST(DemoData, ThePlayersDecksHoldOwnUnitsAndBothSummonersWearArmsWithThumbnails) {
+    picojson::value source;
+    ASSERT_EQ(picojson::parse(source, readText(demoDir("replies/user_info.src.json"))), "");
+    const picojson::value& body = source.get("body");
+    const auto group = [&body](const char* tag) {
+        std::vector<picojson::object> rows;
+        if (body.get(tag).is<picojson::array>())
+            for (const picojson::value& v : body.get(tag).get<picojson::array>()) rows.push_back(v.get<picojson::object>());
+        return rows;
+    };
+    const std::set<std::string> paths = archivePaths();
+    std::set<std::string> owned;
+    for (const picojson::object& unit : group("4ceMWH6k")) {
+        owned.insert(field(unit, "edy7fq3L"));
+        const std::string thumb = "unit_ills_thum_" + field(unit, "pn16CNah") + ".png";
+        EXPECT_TRUE(paths.count(thumb)) << thumb << " is in no base archive";
+    }
+    EXPECT_EQ(owned.size(), 30u);
+
+    const std::vector<picojson::object> decks = group("dX7S2Lc1");
+    ASSERT_EQ(decks.size(), 2u);
+    std::set<std::string> placed;
+    for (const picojson::object& deck : decks) {
+        EXPECT_EQ(field(deck, "31YmCVJS"), "1") << "a deck of the hero's";
+        std::istringstream members(field(deck, "bS9s4GCp"));
+        std::string member;
+        int count = 0;
+        while (std::getline(members, member, ',')) {
+            const std::string id = member.substr(member.rfind(':') + 1);
+            EXPECT_TRUE(owned.count(id) || id == "-1") << "deck member " << member;
+            EXPECT_TRUE(placed.insert(id).second) << id << " stands in two decks";
+            ++count;
+        }
+        EXPECT_EQ(count, 5) << field(deck, "s35idar9");
+    }
+
+    std::map<std::string, std::string> armsOfUserArms;
+    for (const picojson::object& arms : group("aLI4Ce3Y")) armsOfUserArms[field(arms, "7LsMcW3r")] = field(arms, "j2PWmRC1");
+    std::map<std::string, std::string> summonerOfArms;
+    for (const picojson::object& row : masterRows("arms_mst")) summonerOfArms[field(row, "j2PWmRC1")] = field(row, "73BLWpUu");
+    const picojson::object team = group("fEi17cnx").at(0);
+    std::set<std::string> wearing;
+    for (const picojson::object& entry : group("Se0vJ17Q")) {
+        const std::string summoner = field(entry, "73BLWpUu");
+        const std::string arms = armsOfUserArms[field(entry, "7LsMcW3r")];
+        ASSERT_FALSE(arms.empty()) << "summoner " << summoner << " wears arms the player lacks";
+        EXPECT_EQ(summonerOfArms[arms], summoner) << "arms " << arms;
+        std::string thumb;
+        for (const picojson::object& set : masterRows("arms_img_mst")) {
+            if (field(set, "j2PWmRC1") != arms) continue;
+            if (summoner == "1" && (field(set, "QkXo3AI5") != field(team, "QkXo3AI5") ||
+                                    field(set, "4Nf5Ukm7") != field(team, "4Nf5Ukm7")))
+                continue;
+            thumb = field(set, "M2cv6dum");
+            break;
+        }
+        EXPECT_TRUE(paths.count(thumb)) << "summoner " << summoner << ": thumbnail \"" << thumb << "\" in no base archive";
+        wearing.insert(summoner);
+    }
+    EXPECT_EQ(wearing, (std::set<std::string>{"1", "2"}));
+}
+
 // The host serves the directories as they are: one reply per request id, and
 // every demo file at its path under the resource base.
 TEST(DemoData, TheServersAnswerFromTheDemoDirectories) {
