@@ -1,5 +1,8 @@
 #include "rules/GameUtils.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "master/ArmsMst.h"
 #include "master/SummonerMst.h"
 #include "master/UnitMst.h"
@@ -148,8 +151,20 @@ engine::RefVector<UnitStatusInfo> GameUtils::convertToUnitStatusInfo(
 }
 
 engine::RefVector<UserUnitInfo> GameUtils::revertToUserUnitInfo(const engine::RefVector<UnitStatusInfo>& list) {
-    return recordList<UserUnitInfo>(
-        list, [](UnitStatusInfo* i) { return UserUnitInfoList::shared()->getObjectWithUserUnitID(i->getUserUnitID()); });
+    // One walk over the store instead of one per record: a box of a thousand
+    // units would otherwise cost a million comparisons per list build. The
+    // first record of an id wins, as the store's own lookup finds it.
+    UserUnitInfoList* store = UserUnitInfoList::shared();
+    std::unordered_map<std::string, UserUnitInfo*> byId;
+    byId.reserve(store->count());
+    for (UserUnitInfo* unit : *store) byId.emplace(unit->getUserUnitID(), unit);
+    return recordList<UserUnitInfo>(list, [&](UnitStatusInfo* i) -> UserUnitInfo* {
+        const std::string& id = i->getUserUnitID();
+        // A summoner's record is made afresh from its arms.
+        if (UserUnitInfoBase::summonerIDOf(id) != 0) return store->getObjectWithUserUnitID(id);
+        const auto found = byId.find(id);
+        return found == byId.end() ? nullptr : found->second;
+    });
 }
 
 engine::RefVector<UserArmsInfo> GameUtils::revertToUserArmsInfo(const engine::RefVector<UnitStatusInfo>& list) {

@@ -2,9 +2,11 @@
 // conversions of GameUtils.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
+#include "ArmsRecords.h"
 #include "RulesFixture.h"
 #include "lib/anime/EdgeAnime.h"
 #include "master/MonsterMst.h"
@@ -144,6 +146,59 @@ TEST_F(GameUtilsImages, RevertingLeavesOutRecordsNoLongerInTheirStores) {
     EXPECT_TRUE(GameUtils::revertToUnitMst(infos).empty()) << "no unit rows";
     EXPECT_TRUE(GameUtils::revertToReinforcementInfo(infos).empty());
     EXPECT_TRUE(GameUtils::revertToFriendReinforcementInfo(infos).empty());
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+// A box-sized list in an order unlike the store's, with an id held twice,
+// one no longer held and the hero: each id comes back as the store's own
+// lookup finds it (its first record; the hero made afresh), in list order.
+TEST_F(GameUtilsImages, RevertingALargeListFindsWhatTheStoresLookupFindsInListOrder) {
+    tv2test::addArmsRow({500, 1, 80});
+    tv2test::addUserArms("a500", 500, 10);
+    tv2test::addSummonerEntry(1, 1, "a500");
+    constexpr int kUnits = 1200;
+    engine::RefVector<UserUnitInfo> units;
+    for (int i = 0; i < kUnits; ++i) {
+        auto* unit = new UserUnitInfo();
+        unit->setUserUnitID(std::to_string(700000 + (i * 389) % kUnits));
+        unit->setUnitID(100 + i % 7);
+        UserUnitInfoList::shared()->addObject(unit);
+        units.pushBack(unit);
+    }
+    auto* twin = new UserUnitInfo();
+    twin->setUserUnitID(units.at(5)->getUserUnitID());
+    UserUnitInfoList::shared()->addObject(twin);
+    auto gone = engine::adoptRef(new UserUnitInfo());
+    gone->setUserUnitID("gone");
+    engine::RefVector<UserUnitInfo> asked;
+    for (int i = kUnits - 1; i >= 0; i -= 3) asked.pushBack(units.at(static_cast<size_t>(i)));
+    asked.pushBack(twin);
+    asked.pushBack(gone.get());
+    asked.pushBack(GameUtils::copyUnitInfo(0, 1));
+    asked.pushBack(units.at(0));
+    const engine::RefVector<UnitStatusInfo> infos = GameUtils::convertToUnitStatusInfo(asked, 1);
+
+    std::vector<std::string> want;
+    std::vector<const UserUnitInfo*> wantRecords;
+    for (const UnitStatusInfo* info : infos) {
+        UserUnitInfo* found = UserUnitInfoList::shared()->getObjectWithUserUnitID(info->getUserUnitID());
+        if (!found) continue;
+        want.push_back(found->getUserUnitID());
+        wantRecords.push_back(found->isSummoner() ? nullptr : found);
+    }
+    const engine::RefVector<UserUnitInfo> back = GameUtils::revertToUserUnitInfo(infos);
+    std::vector<std::string> got;
+    std::vector<const UserUnitInfo*> gotRecords;
+    for (const UserUnitInfo* unit : back) {
+        got.push_back(unit->getUserUnitID());
+        gotRecords.push_back(unit->isSummoner() ? nullptr : unit);
+    }
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(gotRecords, wantRecords) << "the same records, the first of a twice-held id among them";
+    EXPECT_EQ(back.size(), asked.size() - 1) << "only the unit no longer held is left out";
+    EXPECT_NE(std::find(got.begin(), got.end(), "-1"), got.end()) << "the hero";
+    EXPECT_NE(std::find(gotRecords.begin(), gotRecords.end(), units.at(5)), gotRecords.end());
+    EXPECT_EQ(std::find(gotRecords.begin(), gotRecords.end(), twin), gotRecords.end());
     engine::AutoreleasePool::getInstance()->clear();
 }
 
