@@ -359,6 +359,10 @@ void UnitListBaseScene::markDrawn(int displayIndex) {
     _drawnIndexes[static_cast<size_t>(displayIndex)] = true;
 }
 
+void UnitListBaseScene::keepDrawnKey(const std::string& key) {
+    if (_drawnKeySet.insert(key).second) _drawnKeys.push_back(key);
+}
+
 void UnitListBaseScene::drawUnitList(int start, int count) {
     const int size = unitListSize();
     const int first = addFirstListNum();
@@ -370,7 +374,7 @@ void UnitListBaseScene::drawUnitList(int start, int count) {
         } else if (i - first < units) {
             UserUnitInfo* unit = _unitList.at(static_cast<size_t>(i - first));
             const std::string key = getCacheKey(unit);
-            if (std::find(_drawnKeys.begin(), _drawnKeys.end(), key) == _drawnKeys.end()) _drawnKeys.push_back(key);
+            keepDrawnKey(key);
             const Rect cell = getUnitThumRect(i);
             const float x = cell.origin.x, y = cell.origin.y - _topOffset;
             const float w = cell.size.width, h = cell.size.height;
@@ -456,7 +460,7 @@ void UnitListBaseScene::drawMask(int displayIndex) {
     } else {
         const int rear = displayIndex - first - units;
         key = "rear_" + std::to_string(rear);
-        if (std::find(_drawnKeys.begin(), _drawnKeys.end(), key) == _drawnKeys.end()) _drawnKeys.push_back(key);
+        keepDrawnKey(key);
         visible = getRearMaskVisibleFlg(rear);
     }
     GameSprite* mask = getCacheSprite(key, "mask");
@@ -501,6 +505,7 @@ void UnitListBaseScene::redrawUnitList() {
     updateSortFilterBtn();
     for (const std::string& key : _drawnKeys) getUICacheList()->setIsVisible(key, false);
     _drawnKeys.clear();
+    _drawnKeySet.clear();
     _drawnIndexes.clear();
     createUnitList();
     updateUnitNum(_subHeaderText);

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Ref.h"
@@ -213,11 +214,15 @@ private:
     // The detail page of the entry, paging through the whole list.
     void openUnitDetail(int index);
     void markDrawn(int displayIndex);
+    // Kept once, in drawing order; the set answers "already kept" without a
+    // walk, which a thousand-unit grid would make quadratic.
+    void keepDrawnKey(const std::string& key);
 
     int _listKind = 0;
     Units _unitList;
     int _selectTab = 0;
     std::vector<std::string> _drawnKeys;
+    std::unordered_set<std::string> _drawnKeySet;
     std::vector<bool> _drawnIndexes;
     SortSnapshot _snapshot;
     int _upCursor = 0;
