@@ -5,6 +5,15 @@
 // against a plain reference timed in the same iterations: the same units'
 // values sorted as plain structs. And the dialog's save of a 100-number
 // filter map against plain text building of the same pairs.
+//
+// Drawn through a headless EGL context at the game's 640 x 1136, over the
+// unit lists' test world (their layouts, every frame one solid picture):
+// the frames the unit box takes to draw a 1,000-unit grid and the slowest
+// of them, against plain sprites added to a plain scene in the same counts
+// per frame; the sort dialog's entry frame against one frame that makes as
+// many plain sprites as the dialog shows; and a drag across 14 filter
+// buttons against 14 plain rectangle hit tests among as many plain sprites
+// as the dialog shows, each side drawing a frame after every move.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "../Classes/unit/UnitListFixture.h"
 #include "BenchTiming.h"
 #include "BenchWorld.h"
 #include "master/UnitMst.h"
@@ -24,6 +34,15 @@
 #include "player/UserUnitInfoList.h"
 #include "rules/GameUtils.h"
 #include "rules/UnitUtils.h"
+#include "core/Director.h"
+#include "core/GLView.h"
+#include "core/Scene.h"
+#include "core/TouchInput.h"
+#include "gl/GLContext.h"
+#include "nodes/Sprite.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
+#include "unit/UnitBoxScene.h"
 #include "unit/UnitListBaseScene.h"
 
 namespace {
@@ -179,6 +198,340 @@ void BM_UnitSortSaveAgainstPlainText(benchmark::State& state) {
     state.counters["text_bytes"] = static_cast<double>(bytes);
 }
 
+// ---------------------------------------------------------------- drawn through GL
+
+using benchtiming::Clock;
+using benchtiming::seconds;
+
+constexpr float kGameWidth = 640, kGameHeight = 1136;
+
+// Kept for the process, as the host keeps its own: a fresh context per run
+// would time its creation.
+engine::GLContext* gameContext() {
+    static engine::GLContext* context =
+        engine::GLContext::create(static_cast<int>(kGameWidth), static_cast<int>(kGameHeight)).release();
+    return context;
+}
+
+class StandIn : public GameScene {
+public:
+    void initialize() override {}
+    bool isCheckConnectResult() const override { return false; }
+};
+
+// The unit lists' test world with the view drawing into the game-sized
+// context; open() false when EGL gives none here.
+class GLListWorld : public unittest::UnitListFixture {
+public:
+    void TestBody() override {}
+    bool open() {
+        engine::GLContext* context = gameContext();
+        if (!context || !context->makeCurrent()) return false;
+        SetUp();
+        engine::GLView* view = engine::GLView::createWithFrameSize("bench", engine::Size(kGameWidth, kGameHeight));
+        view->setGLContext(context, false);
+        director()->setOpenGLView(view);
+        useFrames();
+        addFrames(unittest::listFrameNames());
+        addFrames(unittest::dialogFrameNames());
+        addFrames({"chara_frame_7.png"});
+        return image != nullptr;
+    }
+    void close() {
+        engine::AutoreleasePool::getInstance()->clear();
+        TearDown();
+    }
+    // The box's thousand units, two decks of five (the first in use).
+    void fillBox() {
+        for (int i = 0; i < kUnits; ++i) addUnit(std::to_string(500000 + i), i % 4 == 3 ? 101 : 100, 1 + i % 80);
+        addDeck(0, {"500000", "500001", "500002", "500003", "500004"});
+        addDeck(1, {"500005", "500006", "500007", "500008", "500009"});
+        setActiveDeck(0);
+    }
+    // One director frame, timed.
+    double frame() {
+        const auto a = Clock::now();
+        director()->mainLoop(kFrame);
+        return seconds(a, Clock::now());
+    }
+    // The dialog pushed over a stand-in parent, and the frames until it is up.
+    UnitSortScene* openDialog(double* slowest, int* frames) {
+        opener = engine::RefPtr<StandIn>(new StandIn());
+        opener->setMySceneID(2100);
+        runScene(opener.get());
+        if (!stepUntil([&] { return opener->isInitialized() && running() == opener.get(); }, 240)) return nullptr;
+        dialog = engine::RefPtr<UnitSortScene>(new UnitSortScene());
+        dialog->setParam(2, 6, 2100);
+        opener->pushScene(dialog.get(), false);
+        *slowest = 0;
+        *frames = 0;
+        for (; *frames < 240 && !(running() == dialog.get() && dialog->isInitialized()); ++*frames)
+            *slowest = std::max(*slowest, frame());
+        return dialog->isInitialized() ? dialog.get() : nullptr;
+    }
+    void dropScenes() {
+        dialog.reset();
+        opener.reset();
+    }
+
+    engine::RefPtr<StandIn> opener;
+    engine::RefPtr<UnitSortScene> dialog;
+    using unittest::UnitListFixture::image;
+    using unittest::UnitListFixture::kFrame;
+    using unittest::UnitListFixture::director;
+    using unittest::UnitListFixture::runScene;
+    using unittest::UnitListFixture::running;
+    using unittest::UnitListFixture::stepUntil;
+};
+
+// Nodes under a node, itself not counted.
+size_t nodesUnder(const engine::Node* node) {
+    size_t n = 0;
+    for (const engine::Node* child : node->getChildren()) n += 1 + nodesUnder(child);
+    return n;
+}
+
+// Every node the numbered layers hold: what a frame of the screen draws.
+size_t nodesInLayers() {
+    size_t n = 0;
+    for (int layer = 0; layer < LayerManager::LAYER_COUNT; ++layer)
+        if (const GameLayer* l = LayerManager::getInstance()->get(layer)) n += nodesUnder(l);
+    return n;
+}
+
+// count plain 100 x 100 sprites of the world's picture, on a layer of their own.
+void addPlainSprites(engine::Node* layer, engine::Texture2D* picture, int from, int count) {
+    for (int i = from; i < from + count; ++i) {
+        engine::Sprite* s = engine::Sprite::createWithTexture(picture);
+        s->setAnchorPoint(engine::Vec2(0, 1));
+        s->setScale(100 / s->getContentSize().width, 100 / s->getContentSize().height);
+        s->setPosition(30 + static_cast<float>(i % 5) * 120, kGameHeight - 230 - static_cast<float>(i / 5 % 9) * 120);
+        layer->addChild(s);
+    }
+}
+
+void BM_UnitGridFramesAgainstPlainSprites(benchmark::State& state) {
+    double listTime = 0, plainTime = 0, slowest = 0, plainSlowest = 0;
+    int frames = 0;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        GLListWorld world;
+        if (!world.open()) {
+            state.SkipWithError("no EGL context here");
+            return;
+        }
+        world.fillBox();
+        // Each frame: its time and how many cells it drew.
+        std::vector<int> drawnPerFrame;
+        std::vector<double> listFrames;
+        {
+            engine::RefPtr<UnitBoxScene> box(new UnitBoxScene());
+            world.runScene(box.get());
+            int drawn = 0;
+            for (int f = 0; f < 600 && !box->isAllDrawn(); ++f) {
+                listFrames.push_back(world.frame());
+                int now = 0;
+                for (int i = 0; i < kUnits + 2; ++i) now += box->isDrawnIndex(i) ? 1 : 0;
+                drawnPerFrame.push_back(now - drawn);
+                drawn = now;
+            }
+            if (!box->isAllDrawn() || drawn < kUnits) {
+                state.SkipWithError("the grid was not drawn whole");
+                world.close();
+                return;
+            }
+        }
+        // The same frames over a plain scene, the same cells added per frame.
+        std::vector<double> plainFrames;
+        {
+            engine::RefPtr<engine::Scene> plain(engine::Scene::create());
+            world.director()->replaceScene(plain.get());
+            world.director()->mainLoop(world.kFrame);
+            engine::Node* layer = engine::Node::create();
+            plain->addChild(layer);
+            int added = 0;
+            for (int count : drawnPerFrame) {
+                const auto a = Clock::now();
+                addPlainSprites(layer, world.image, added, count);
+                world.director()->mainLoop(world.kFrame);
+                plainFrames.push_back(seconds(a, Clock::now()));
+                added += count;
+            }
+        }
+        double l = 0, p = 0;
+        for (double t : listFrames) l += t;
+        for (double t : plainFrames) p += t;
+        state.SetIterationTime(l);
+        listTime += l;
+        plainTime += p;
+        ratios.push_back(l / p);
+        slowest = std::max(slowest, *std::max_element(listFrames.begin(), listFrames.end()));
+        plainSlowest = std::max(plainSlowest, *std::max_element(plainFrames.begin(), plainFrames.end()));
+        frames = static_cast<int>(listFrames.size());
+        world.close();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ratio"] = benchtiming::median(ratios);
+    state.counters["frames_to_draw"] = frames;
+    state.counters["grid_ms"] = listTime * 1e3 / n;
+    state.counters["plain_ms"] = plainTime * 1e3 / n;
+    state.counters["slowest_frame_ms"] = slowest * 1e3;
+    state.counters["slowest_ratio"] = slowest / plainSlowest;
+}
+
+void BM_UnitSortDialogEntryAgainstPlainButtons(benchmark::State& state) {
+    double entryTime = 0, plainTime = 0;
+    size_t shown = 0;
+    int frames = 0;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        GLListWorld world;
+        if (!world.open()) {
+            state.SkipWithError("no EGL context here");
+            return;
+        }
+        double entry = 0;
+        UnitSortScene* dialog = world.openDialog(&entry, &frames);
+        if (!dialog) {
+            state.SkipWithError("the dialog did not open");
+            world.close();
+            return;
+        }
+        shown = nodesInLayers();
+        world.dropScenes();
+        // One frame making as many plain sprites and drawing them.
+        engine::RefPtr<engine::Scene> plain(engine::Scene::create());
+        world.director()->replaceScene(plain.get());
+        world.director()->mainLoop(world.kFrame);
+        const auto a = Clock::now();
+        addPlainSprites(plain.get(), world.image, 0, static_cast<int>(shown));
+        world.director()->mainLoop(world.kFrame);
+        const double p = seconds(a, Clock::now());
+        state.SetIterationTime(entry);
+        entryTime += entry;
+        plainTime += p;
+        ratios.push_back(entry / p);
+        plain.reset();
+        world.close();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ratio"] = benchtiming::median(ratios);
+    state.counters["entry_frame_ms"] = entryTime * 1e3 / n;
+    state.counters["plain_ms"] = plainTime * 1e3 / n;
+    state.counters["frames_to_open"] = frames;
+    state.counters["nodes_shown"] = static_cast<double>(shown);
+}
+
+void BM_UnitSortDragAcrossFourteenButtonsAgainstPlainHitTests(benchmark::State& state) {
+    constexpr int kButtons = 14;
+    double dragTime = 0, plainTime = 0;
+    int toggled = 0;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        GLListWorld world;
+        if (!world.open()) {
+            state.SkipWithError("no EGL context here");
+            return;
+        }
+        double entry = 0;
+        int frames = 0;
+        UnitSortScene* dialog = world.openDialog(&entry, &frames);
+        if (!dialog) {
+            state.SkipWithError("the dialog did not open");
+            world.close();
+            return;
+        }
+        const engine::Vec2 tab(200 + 32, 60 + 16);
+        engine::TouchInput::getInstance()->begin(tab);
+        engine::TouchInput::getInstance()->end(tab);
+        world.director()->mainLoop(world.kFrame);
+        // The first fourteen buttons of the table that lie inside the clip.
+        std::vector<int> tags;
+        std::vector<engine::Rect> rects;
+        const GameLayer* scroll = LayerManager::getInstance()->get(dialog->getFilterScrollLayer());
+        const float dy = scroll ? scroll->getRealPosition().y : 0;
+        for (const auto& group : UnitSortScene::filterGroups()) {
+            if (!(group.mode & UnitSortScene::MODE_NORMAL)) continue;
+            for (int tag : group.tags) {
+                engine::Rect r;
+                if (tags.size() < kButtons && dialog->getFilterButtonRect(tag, r) && r.origin.y - dy >= 100 &&
+                    r.origin.y + r.size.height - dy <= 800) {
+                    r.origin.y -= dy;
+                    tags.push_back(tag);
+                    rects.push_back(r);
+                }
+            }
+        }
+        if (tags.size() < kButtons) {
+            state.SkipWithError("fewer than 14 filter buttons in view");
+            world.close();
+            return;
+        }
+        const auto centre = [](const engine::Rect& r) { return engine::Vec2(r.getMidX(), r.getMidY()); };
+        std::map<int, bool> before;
+        for (const auto& group : UnitSortScene::filterGroups())
+            for (int number : group.numbers) before[number] = dialog->checkFilterState(number);
+        engine::TouchInput* touches = engine::TouchInput::getInstance();
+        const auto a = Clock::now();
+        touches->begin(centre(rects[0]));
+        touches->move(centre(rects[0]) + engine::Vec2(20, 1));  // sideways first: the scroll is held
+        world.director()->mainLoop(world.kFrame);
+        for (int i = 1; i < kButtons; ++i) {
+            touches->move(centre(rects[static_cast<size_t>(i)]));
+            world.director()->mainLoop(world.kFrame);
+        }
+        touches->end(centre(rects.back()));
+        world.director()->mainLoop(world.kFrame);
+        const double d = seconds(a, Clock::now());
+        toggled = 0;
+        for (const auto& [number, was] : before) toggled += dialog->checkFilterState(number) != was ? 1 : 0;
+        const size_t shown = nodesInLayers();
+        world.dropScenes();
+
+        // The same points over fourteen plain sprites among as many plain
+        // sprites as the dialog shows: a linear hit test, the hit one
+        // tinted, a frame after each.
+        engine::RefPtr<engine::Scene> plain(engine::Scene::create());
+        world.director()->replaceScene(plain.get());
+        world.director()->mainLoop(world.kFrame);
+        if (shown > kButtons) addPlainSprites(plain.get(), world.image, 0, static_cast<int>(shown) - kButtons);
+        std::vector<engine::Sprite*> buttons;
+        for (const engine::Rect& r : rects) {
+            engine::Sprite* s = engine::Sprite::createWithTexture(world.image);
+            s->setAnchorPoint(engine::Vec2(0, 1));
+            s->setPosition(r.origin.x, kGameHeight - r.origin.y);
+            plain->addChild(s);
+            buttons.push_back(s);
+        }
+        std::vector<engine::Vec2> points{centre(rects[0]), centre(rects[0]) + engine::Vec2(20, 1)};
+        for (int i = 1; i < kButtons; ++i) points.push_back(centre(rects[static_cast<size_t>(i)]));
+        const auto b = Clock::now();
+        int last = -1;
+        for (size_t p = 0; p < points.size(); ++p) {
+            for (size_t i = 0; i < rects.size(); ++i) {
+                if (!rects[i].containsPoint(points[p]) || static_cast<int>(i) == last) continue;
+                last = static_cast<int>(i);
+                buttons[i]->setColor(engine::Color3B(200, 60, 60));
+            }
+            if (p > 0) world.director()->mainLoop(world.kFrame);
+        }
+        world.director()->mainLoop(world.kFrame);
+        const double p = seconds(b, Clock::now());
+        state.SetIterationTime(d);
+        dragTime += d;
+        plainTime += p;
+        ratios.push_back(d / p);
+        plain.reset();
+        world.close();
+    }
+    if (toggled != kButtons) state.SkipWithError("the drag did not toggle each of the 14 buttons once");
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ratio"] = benchtiming::median(ratios);
+    state.counters["drag_ms"] = dragTime * 1e3 / n;
+    state.counters["plain_ms"] = plainTime * 1e3 / n;
+    state.counters["buttons_toggled"] = toggled;
+}
+
 }  // namespace
 
 BENCHMARK(BM_UnitListBuildAgainstPlainSort)
@@ -187,3 +540,9 @@ BENCHMARK(BM_UnitListBuildAgainstPlainSort)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(20);
 BENCHMARK(BM_UnitSortSaveAgainstPlainText)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_UnitGridFramesAgainstPlainSprites)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UnitSortDialogEntryAgainstPlainButtons)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UnitSortDragAcrossFourteenButtonsAgainstPlainHitTests)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

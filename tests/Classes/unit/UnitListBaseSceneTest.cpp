@@ -83,13 +83,7 @@ protected:
     }
     void listFrames() {
         useFrames();
-        addFrames({"common_chara_frame_filter.png", "tab_five1.png", "tab_five2.png", "btn_square_sub1.png",
-                   "btn_square_sub2.png", "btn_square_sub_red1.png", "btn_square_sub_label_sortfilter.png",
-                   "btn_square_sub_label_filteruse.png", "btn_square_sub_label_filterrelease.png", "frame_grayout.png",
-                   "star_favorite.png", "txt_lv.png", "txt_party.png", "c_label_blue22_party.png", "txt_new.png",
-                   "c_label_green22_evo_possible.png", "c_label_blue_guest.png"});
-        for (const char* t : {"all", "normal", "powerup", "evo", "sale", "item"})
-            addFrames({std::string("tab_five_label_") + t + "1.png", std::string("tab_five_label_") + t + "2.png"});
+        addFrames(unittest::listFrameNames());
     }
 
     RefPtr<TestList> list;

@@ -93,6 +93,39 @@ inline std::vector<std::string> filterLayout() {
     return lines;
 }
 
+// Every frame the unit list names.
+inline std::vector<std::string> listFrameNames() {
+    std::vector<std::string> names = {
+        "common_chara_frame_filter.png", "tab_five1.png", "tab_five2.png", "btn_square_sub1.png",
+        "btn_square_sub2.png", "btn_square_sub_red1.png", "btn_square_sub_label_sortfilter.png",
+        "btn_square_sub_label_filteruse.png", "btn_square_sub_label_filterrelease.png", "frame_grayout.png",
+        "star_favorite.png", "txt_lv.png", "txt_party.png", "c_label_blue22_party.png", "txt_new.png",
+        "c_label_green22_evo_possible.png", "c_label_blue_guest.png"};
+    for (const char* t : {"all", "normal", "powerup", "evo", "sale", "item"}) {
+        names.push_back(std::string("tab_five_label_") + t + "1.png");
+        names.push_back(std::string("tab_five_label_") + t + "2.png");
+    }
+    return names;
+}
+
+// Every frame the sort dialog names.
+inline std::vector<std::string> dialogFrameNames() {
+    std::vector<std::string> names = {
+        "btn_middle_label_decicion.png", "btn_short_red1.png",   "btn_short2.png",
+        "btn_short_green1.png",          "btn_short_label_all_choice.png", "btn_short_label_all_clear.png",
+        "sort_btn_long_label_ascend.png", "sort_btn_long_label_descend.png", "tab_two1.png",
+        "tab_two2.png", "tab_three_label_sort1.png", "tab_three_label_sort2.png", "tab_three_label_filter1.png",
+        "tab_three_label_filter2.png", "function_plate.png", "btn_middle1.png", "btn_middle2.png",
+        "sort_btn_large1.png", "sort_btn_large2.png", "sort_btn_square1.png", "sort_btn_square2.png",
+        "sort_btn_middle1.png", "sort_btn_middle2.png", "sort_btn_short1.png", "sort_btn_short2.png"};
+    for (const auto& group : UnitSortScene::filterGroups()) {
+        names.push_back(group.header);
+        for (const char* label : group.labels) names.push_back(label);
+    }
+    for (int key : {0, 1, 2, 3, 4, 5, 6, 7, 8, 13}) names.push_back(UnitSortScene::labelForKey(key));
+    return names;
+}
+
 class UnitListFixture : public kerneltest::KernelFixture {
 protected:
     void SetUp() override {

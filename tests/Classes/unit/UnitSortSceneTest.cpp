@@ -32,20 +32,7 @@ protected:
     // Every frame the dialog names, one solid picture.
     void dialogFrames() {
         useFrames();
-        std::vector<std::string> names = {
-            "btn_middle_label_decicion.png", "btn_short_red1.png",   "btn_short2.png",
-            "btn_short_green1.png",          "btn_short_label_all_choice.png", "btn_short_label_all_clear.png",
-            "sort_btn_long_label_ascend.png", "sort_btn_long_label_descend.png", "tab_two1.png",
-            "tab_two2.png", "tab_three_label_sort1.png", "tab_three_label_sort2.png", "tab_three_label_filter1.png",
-            "tab_three_label_filter2.png", "function_plate.png", "btn_middle1.png", "btn_middle2.png",
-            "sort_btn_large1.png", "sort_btn_large2.png", "sort_btn_square1.png", "sort_btn_square2.png",
-            "sort_btn_middle1.png", "sort_btn_middle2.png", "sort_btn_short1.png", "sort_btn_short2.png"};
-        for (const auto& group : UnitSortScene::filterGroups()) {
-            names.push_back(group.header);
-            for (const char* label : group.labels) names.push_back(label);
-        }
-        for (int key : {0, 1, 2, 3, 4, 5, 6, 7, 8, 13}) names.push_back(UnitSortScene::labelForKey(key));
-        addFrames(names);
+        addFrames(unittest::dialogFrameNames());
     }
     UnitSortScene* open(bool summon, int parentId = 2100) {
         opener = RefPtr<StandIn>(new StandIn());
