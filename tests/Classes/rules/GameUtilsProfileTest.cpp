@@ -23,6 +23,7 @@
 #include "rules/GameUtils.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/StringLabelList.h"
 #include "ui/TextManager.h"

@@ -48,7 +48,7 @@ std::string digitsTable() {
     for (int i = 0; i < 10; ++i) {
         t += "char id=" + std::to_string(48 + i) + " x=" + std::to_string(9 * i) +
              " y=0 width=7 height=10 xoffset=0 yoffset=0 xadvance=" + std::to_string(int(kDigitAdvance)) +
-             " page=0 chnl=15\n";
+             " page=0 chnl=15 letter=\"" + std::string(1, static_cast<char>('0' + i)) + "\"\n";
     }
     return t;
 }
