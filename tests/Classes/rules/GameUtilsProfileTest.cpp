@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../ui/ControlsFixture.h"
@@ -13,6 +14,7 @@
 #include "master/ArmsMst.h"
 #include "master/MissionMst.h"
 #include "master/UnitMst.h"
+#include "player/ReinforcementInfo.h"
 #include "player/UserArmsInfo.h"
 #include "player/UserMissionInfo.h"
 #include "player/UserPartyDeck.h"
@@ -209,6 +211,46 @@ TEST_F(GameUtilsProfileTest, AHelperListWithOnlyTheSecondSummonerShowsTheHeroine
     EXPECT_EQ(heroine->getPositionUI(), Vec2(20, 410)) << "the slot from the helper block's corner";
     EXPECT_EQ(scene.getCacheSprite("profile_hero", "frame_sprite"), nullptr);
     EXPECT_NE(scene.getCacheSprite("profile_heroine_lv", "lv_label"), nullptr);
+}
+
+TEST_F(GameUtilsProfileTest, AnotherPlayersCardShowsTheirNameCommentAndLentUnits) {
+    unitRow(10011);
+    auto* lent = new FriendReinforcementInfo();
+    lent->setUserID("p9");
+    lent->setUserUnitID("55");
+    lent->setUnitID(10011);
+    lent->setUnitLv(30);
+    FriendDetailReinforcementInfoList::shared()->addObject(lent);
+    std::vector<std::pair<Vec2, Size>> balloons;
+    GameUtils::setCommentBalloonMaker(
+        [&](int, int, const Vec2& corner, const Size& size) { balloons.emplace_back(corner, size); });
+    GameProfileInfo profile;
+    profile.userID = "p9";
+    profile.handleName = "Mira";
+    profile.favorite = true;
+    profile.comment = "Hello";
+    profile.faceText = "10,10011";
+    profile.reinInfo = "10:55";
+    LaidOut& scene = screen(profileSlots());
+    GameUtils::setProfileInfo(&scene, 0, kLayer, kHelperLayer, kCommentLayer, 77, 0, profile);
+    GameUtils::setCommentBalloonMaker(nullptr);
+    UICacheList* cache = scene.getUICacheList();
+    StringLabelList* name = cache->getStringLabelList("profile", "handlename_text");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "Mira");
+    EXPECT_EQ(name->getBaseX(), 170) << "moved right of the favourite star";
+    StringLabelList* comment = cache->getStringLabelList("profile", "comment_text");
+    ASSERT_NE(comment, nullptr);
+    EXPECT_EQ(comment->getString(), "Hello");
+    EXPECT_EQ(comment->getParent(), layer(kCommentLayer));
+    ASSERT_EQ(balloons.size(), 1u);
+    EXPECT_EQ(balloons[0].first, Vec2(10, 540));
+    EXPECT_EQ(balloons[0].second, Size(610, 61));
+    GameSprite* unit = scene.getCacheSprite("profile_units_1_thum", "frame_sprite");
+    ASSERT_NE(unit, nullptr) << "the unit the player lends";
+    EXPECT_EQ(unit->getPositionUI(), Vec2(140, 410));
+    EXPECT_NE(scene.getCacheSprite("profile_units_1_lv", "lv_label"), nullptr);
+    EXPECT_EQ(scene.getCacheSprite("profile_units_2_thum", "frame_sprite"), nullptr) << "an empty slot";
 }
 
 TEST_F(GameUtilsProfileTest, TheFaceTextNeedsAKindAndAnIdAndAKnownUnit) {
