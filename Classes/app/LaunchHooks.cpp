@@ -14,6 +14,8 @@
 #include "rules/TutorialManager.h"
 #include "script/MissionExitEventScene.h"
 #include "script/PlayScenarioInfo.h"
+#include "script/ScriptWindows.h"
+#include "ui/LayerManager.h"
 #include "ui/HomeHeader.h"
 #include "ui/TextManager.h"
 
@@ -27,6 +29,11 @@ void registerLaunchHooks() {
         const UserTeamInfo* team = UserTeamInfo::shared();
         return std::make_pair(GameUtils::createTitleString(team->getTitleInfo()),
                               GameUtils::getTitleColor3B(team->getTitleColorID()));
+    });
+    GameUtils::setCommentBalloonMaker([](int layer, int z, const engine::Vec2& corner, const engine::Size& size) {
+        CTex9Window* balloon = createFukidasi(size, 0, 0, 250, 1, true);
+        balloon->setPositionUI(corner.x, corner.y);
+        LayerManager::getInstance()->addChild(layer, z, balloon);
     });
     HomeHeader::setEffectStarter([](const std::string& ssbp, const std::string& anime, float x, float y, int layer,
                                     int z) -> engine::Node* {

@@ -7,6 +7,7 @@
 
 #include "base/RefVector.h"
 #include "base/Types.h"
+#include "rules/GameProfileInfo.h"
 
 class ArmsImageMst;
 class ArmsMst;
@@ -40,8 +41,9 @@ class UserUnitInfo;
 // Least form: the sequence loader of frame-sprite animations, the archive
 // group binds, the battle random draws, the shakes, flashes and effects by
 // id and by group, the unit thumbnail and illustration names, the count
-// badges, the touch rectangles and the helper list map; the other helpers
-// come with the game rules.
+// badges, the touch rectangles and the helper list map, the titles, the
+// profile card and the challenge panel; the other helpers come with the game
+// rules.
 class GameUtils {
 public:
     GameUtils() = delete;
@@ -422,4 +424,32 @@ public:
     static std::string getTitleString(const std::string& titleText, int n);
     // The colour row's "r,g,b" (each modulo 256); white without a row.
     static engine::Color3B getTitleColor3B(int colourId);
+
+    // --- profile block and challenge panel (GameUtilsProfile.cpp)
+    // The comment's speech balloon of another player's profile, at a UI
+    // corner on a layer, comes from the story windows above: the launch
+    // installs it. Without one the comment is drawn bare.
+    using BalloonMaker = std::function<void(int layer, int z, const engine::Vec2& corner, const engine::Size& size)>;
+    static void setCommentBalloonMaker(BalloonMaker maker);
+    // A face text "kind,id[,look,look]" read: valid with at least two fields;
+    // missing looks are 0.
+    struct FaceText {
+        bool valid = false;
+        int kind = 0, id = 0, look1 = 0, look2 = 0;
+    };
+    static FaceText readFaceText(const std::string& faceText);
+    // "kind,id[,look,look]": kinds 1 to 3 a summoner's arms in that look,
+    // any other a unit id; nothing with fewer than two fields or an unknown unit.
+    static void createFaceIconThum(const std::string& faceText, UICacheOwner* scene, int layer, int z, float x,
+                                   float y, float width, float height, int tag, const std::string& cacheName);
+    // The card at the scene's layout slots; an own card with an empty face
+    // first builds one from the leader of deck 0 and stores it for sending.
+    static void setProfileInfo(UICacheOwner* scene, int z, int layer, int helperLayer, int commentLayer, int faceTag,
+                               int spare, GameProfileInfo profile);
+    // The mission's three challenges at (x, y) plus the scene's slots; the
+    // parts in "<" ">" masked until cleared.
+    static void createChallengeSmall(UICacheOwner* scene, int layer, int z, float x, float y, int missionId,
+                                     bool showDetail, int detailTag);
+    // Each character between "<" and ">" as "？" until cleared, the brackets dropped.
+    static std::string maskChallengeText(const std::string& text, bool cleared);
 };

@@ -10,6 +10,7 @@ class ArmsSkillMst;
 class GameSprite;
 class PetSkillMst;
 class RecipeMst;
+class UICacheOwner;
 class UnitStatusInfo;
 class UserArmsInfo;
 class UserMaterialInfo;
@@ -117,6 +118,17 @@ public:
     static bool isNewUserArmsId(const std::string& userArmsId);
     static bool isArmsDictionaryEntry(int armsId);
     static bool isXqbSkillArms(const ArmsMst* arms);
+
+    // --- thumbnail labels (UnitUtilsThumLabels.cpp) ------------------------------
+    // The arms list's labels: the level for sort states 0, 1, 3 and 8, the
+    // stars for 2, and of the scene's shared number batches only those of
+    // the current sort shown.
+    static void setParamIcon(UICacheOwner* scene, const std::string& key, int layer, UserArmsInfo* arms,
+                             int sortState, float x, float y, float w, float h);
+    // "Lv" and the level at three quarters size, 10 above the foot, centred
+    // and shrunk together to the width. The second text is read by nothing.
+    static void setLvIcon(UICacheOwner* scene, const std::string& key, const std::string& spare, int layer,
+                          int level, float x, float y, float w, float h, int zOrder);
 
     // --- pet skills --------------------------------------------------------------
     // The skills of the summoner's partner pet: none without a pet, else

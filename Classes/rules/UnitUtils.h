@@ -16,6 +16,7 @@ class UserUnitInfo;
 class UserUnitInfoBase;
 class XQBMst;
 class GameSprite;
+class StringLabelList;
 class UICacheOwner;
 
 // The rules of the player's units: stats by level, the exp curves, fusion
@@ -164,16 +165,40 @@ public:
     static bool isNewUserUnitId(const std::string& userUnitId);
 
     // --- thumbnail labels (UnitUtilsThumLabels.cpp) -------------------------
-    // Least form: the level label and number for sort states 0, 1, 3 and 8,
-    // the rarity stars for 2, the status number for 4 to 7; not yet the
-    // orange maximum-level look, the scaling to the width or the cost frame.
+    // Each label is kept in the scene's cache under the row's key and a fixed
+    // name; a later call for the row updates and shows the same node. Sort
+    // states 0, 1, 3 and 8 show the level, 4 to 7 and 9 the status number,
+    // 2 the rarity stars; any other none of them.
     static void setParamIcon(UICacheOwner* scene, const std::string& key, int layer, UserUnitInfo* unit,
                              int sortState, float x, float y, float w, float h);
+    // "Lv" and the level along the thumbnail's foot, centred and shrunk
+    // together to the width; orange when the row is first drawn at the max
+    // level of its unit (or arms) row, and kept so.
+    static void setLvIconNoneBatch(UICacheOwner* scene, const std::string& key, int layer, int id, int level,
+                                   float x, float y, float w, float h, bool isArms, bool visible);
+    // The sort's number at the middle of the foot: total HP, attack,
+    // defence, recovery, or a summoner's arms cost for state 9.
+    static void setStatusIconNoneBatch(UICacheOwner* scene, const std::string& key, int layer, UserUnitInfo* unit,
+                                       float x, float y, float w, float h, int sortState, bool visible);
     // The party badge, flashing through the scene's lists, centred at
     // (x + w / 2, y + 7); the text look or the blue label.
     static GameSprite* setPartyIcon(UICacheOwner* scene, const std::string& key, int layer, float x, float y, int w,
                                     bool textStyle, float scale = 1.0f);
+    // The leader (or friend), follow and follower labels at (x + 2.5, y - 4).
+    static GameSprite* setLeaderLabelIcon(UICacheOwner* scene, const std::string& key, int layer, float x, float y,
+                                          bool isFriend, float scale = 1.0f);
+    static GameSprite* setFollowLabelIcon(UICacheOwner* scene, const std::string& key, int layer, float x, float y,
+                                          float scale = 1.0f);
+    static GameSprite* setFollowerLabelIcon(UICacheOwner* scene, const std::string& key, int layer, float x,
+                                            float y, float scale = 1.0f);
     // The guest label at the thumbnail's foot, placed only when first made.
     static GameSprite* setGuestIcon(UICacheOwner* scene, const std::string& key, int layer, float x, float y,
                                     float w, float h);
+    // "Not obtained" over the thumbnail, made once and shown on every call.
+    static StringLabelList* setNotGetIcon(UICacheOwner* scene, const std::string& key, int layer, const UnitMst* unit,
+                                          float x, float y, float w, float h);
+    // A small diamond at the foot's left with the count beside it (the count
+    // drawn once per key).
+    static GameSprite* setDiaIcon(UICacheOwner* scene, const std::string& key, int layer, const UnitMst* unit,
+                                  int count, float x, float y, float w, float h);
 };

@@ -861,6 +861,17 @@ void reinTextSeeds() {
     for (const auto& [name, text] : texts) seed("rein_text", name, text);
 }
 
+// Profile texts: face, titles, colour and a challenge condition joined by "|".
+void profileTextSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"unit_face", "10,10011|3,9,5|300,20,7|Defeat <5> enemies"},
+        {"summoner_face", "1,100102,1,2,|1,2|10,20,30|<火属性>で<3>ターン以内"},
+        {"short", "10|||"},
+        {"broken", ",,|,,x|a,b|><<a>b>"},
+    };
+    for (const auto& [name, text] : texts) seed("profile_texts", name, text);
+}
+
 // Every reward text of the reply fixture sources (the mail and reward groups'
 // "Zh9D4J7g"), behind a byte for the mail's summoner and kind, and a few
 // short or broken ones.
@@ -940,6 +951,7 @@ int main(int argc, char** argv) {
     reinTextSeeds();
     mailRewardSeeds();
     playerStatusSeeds();
+    profileTextSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());

@@ -19,10 +19,12 @@
 #include "scene/SceneUtils.h"
 #include "player/UserSwitchInfo.h"
 #include "scene/UnitDetailStepScene.h"
+#include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
+#include "ui/UICacheList.h"
 #include "unit/ThumTopImageChangeUtils.h"
 #include "unit/UnitBoxScene.h"
 #include "unit/UnitScenes.h"
@@ -407,6 +409,31 @@ TEST_F(UnitListBaseTest, PartyAndReadyToEvolveBadgesTakeTurns) {
         ASSERT_TRUE(repeat);
         EXPECT_NEAR(repeat->getInnerAction()->getDuration(), 3.4f, 1e-4);
     }
+}
+
+TEST_F(UnitListBaseTest, ARowAtItsMaxLevelShowsTheOrangeLevelCentredOnTheFoot) {
+    TV2_REQUIRE_GL();
+    listFrames();
+    addUnit("1", 100, 80);
+    addUnit("2", 100, 5);
+    TestList* scene = run(makeList());
+    const struct {
+        const char* key;
+        const char* frame;
+    } cases[] = {{"unit_1", "txt_lv_orange.png"}, {"unit_2", "txt_lv.png"}};
+    for (const auto& c : cases) {
+        GameSprite* label = scene->getCacheSprite(c.key, "lv_label");
+        ASSERT_NE(label, nullptr) << c.key;
+        EXPECT_TRUE(label->isFrameDisplayed(SpriteFrameCache::getInstance()->getSpriteFrameByName(c.frame))) << c.key;
+        EXPECT_TRUE(label->isVisible()) << c.key;
+    }
+    // "Lv" and the digits together stand centred on the cell's foot.
+    GameSprite* label = scene->getCacheSprite("unit_1", "lv_label");
+    BitmapLabelEx* digits = scene->getUICacheList()->getBitmapLabelEx("unit_1", "lv_num");
+    ASSERT_NE(digits, nullptr);
+    const float total = label->getContentSize().width * label->getScaleX() + digits->getWidth() * digits->getScaleX();
+    const Rect cell = scene->getUnitThumRect(0);
+    EXPECT_NEAR(label->getPositionUI().x + total / 2, cell.getMidX(), 0.5f);
 }
 
 TEST_F(UnitListBaseTest, ATapOnATabCutsTheListAndIsRememberedForTheScreen) {

@@ -99,7 +99,7 @@ inline std::vector<std::string> listFrameNames() {
         "common_chara_frame_filter.png", "tab_five1.png", "tab_five2.png", "btn_square_sub1.png",
         "btn_square_sub2.png", "btn_square_sub_red1.png", "btn_square_sub_label_sortfilter.png",
         "btn_square_sub_label_filteruse.png", "btn_square_sub_label_filterrelease.png", "frame_grayout.png",
-        "star_favorite.png", "txt_lv.png", "txt_party.png", "c_label_blue22_party.png", "txt_new.png",
+        "star_favorite.png", "txt_lv.png", "txt_lv_orange.png", "txt_party.png", "c_label_blue22_party.png", "txt_new.png",
         "c_label_green22_evo_possible.png", "c_label_blue_guest.png"};
     for (const char* t : {"all", "normal", "powerup", "evo", "sale", "item"}) {
         names.push_back(std::string("tab_five_label_") + t + "1.png");
