@@ -16,6 +16,7 @@
 #include "ImageFixtures.h"
 #include "RenderTestFixture.h"
 #include "ScriptFixtures.h"
+#include "ScriptStageFixture.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
 #include "base/AutoreleasePool.h"
@@ -35,8 +36,6 @@
 
 namespace {
 
-constexpr float kScriptFrame = 1.0f / 60.0f;
-constexpr int kStage = 46;
 const char* const kPackage = "ss/story.ssbp";
 // hero enters at (320, 600), base depth 10, front depth 60.
 const char* const kHero = "*HCHR_ENT00,param=hero:Hero:N$hero:P$320&600:0:Z$10&60:0:0,#";
@@ -49,13 +48,10 @@ ssbptest::Project effectPackage() {
     return p;
 }
 
-class ScriptCharacters : public tv2test::GameRenderTestFixture {
+class ScriptCharacters : public scripttest::ScriptStageFixture {
 protected:
-    void SetUp() override {
-        tv2test::GameRenderTestFixture::SetUp();
-        if (IsSkipped()) return;
-        useGLView(640, 1136);
-        ASSERT_NO_FATAL_FAILURE(world.open());
+    const char* archiveName() const override { return "characters"; }
+    std::vector<critest::Entry> archive() override {
         std::vector<critest::Entry> entries = scripttest::archiveEntries({"lot_window.csv"});
         for (const char* table : {"lot_navinat_tv2.csv", "lot_edgeanme.csv", "lot_paramtbl.csv"})
             entries.push_back({table, scripttest::fixture("script/characters", table), "", ""});
@@ -63,38 +59,7 @@ protected:
         entries.push_back({"chara/hero_face.png", tv2test::solidPNG(128, 64, engine::Color4B(0, 255, 0, 255)), "", ""});
         entries.push_back({"chara/mage_body.png", tv2test::solidPNG(200, 300, engine::Color4B(0, 0, 255, 255)), "", ""});
         entries.push_back({kPackage, ssbptest::write(effectPackage()), "", ""});
-        ASSERT_NO_FATAL_FAILURE(world.pack("characters.cpk", entries));
-        FileManager::shared()->bindCpkAndWait("characters.cpk");
-        image = solidTexture(8, 8, engine::Color4B(255, 255, 0, 255));
-        image->retain();
-        ss::ResourceManager::setImageLoader([this](const std::string&) { return image; });
-        CLayoutMng::ClearLayout();
-        tv2test::GameWorld::openLayers();
-        scene = runScene();
-        LayerManager::getInstance()->addToScene(scene);
-        script = std::make_unique<CScript>();
-        script->init(kStage, nullptr);
-    }
-    void TearDown() override {
-        if (!IsSkipped()) {
-            script.reset();
-            LayerManager::getInstance()->removeFromScene(scene);
-            tv2test::GameWorld::reset();
-            tv2test::GameWorld::closeLayers();
-            ss::ResourceManager::setImageLoader(nullptr);
-            image->release();
-            CLayoutMng::ClearLayout();
-            engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-            engine::TextureCache::getInstance()->removeAllTextures();
-            engine::AutoreleasePool::getInstance()->clear();
-            world.close();
-        }
-        tv2test::GameRenderTestFixture::TearDown();
-    }
-    // The commands from where the script stands, one script frame.
-    void run(const std::string& text) {
-        script->makeCmdList(text);
-        script->ExcCmd(kScriptFrame);
+        return entries;
     }
     void seconds(float s) {
         for (float t = 0; t < s - 1e-4f; t += kScriptFrame) script->ExcCmd(kScriptFrame);
@@ -118,15 +83,10 @@ protected:
     // Characters on the stage layer.
     static size_t charactersOnStage() {
         size_t count = 0;
-        for (engine::Node* child : LayerManager::getInstance()->get(kStage)->getChildren())
+        for (engine::Node* child : stage()->getChildren())
             if (dynamic_cast<CGmHCHR*>(child)) ++count;
         return count;
     }
-
-    critest::CriWorld world;
-    engine::Texture2D* image = nullptr;
-    engine::Scene* scene = nullptr;
-    std::unique_ptr<CScript> script;
 };
 
 // ---------------------------------------------------------------- entry
