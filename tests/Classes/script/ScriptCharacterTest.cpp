@@ -315,6 +315,22 @@ TEST_F(ScriptCharacters, AnEffectFromTheParameterTableAddsABacklogEntryWithItsIc
     EXPECT_EQ(entries[1]->thumbName, "");
 }
 
+TEST_F(ScriptCharacters, WithExtraLayersAnEffectGoesToTheFollowingLayerAtTheSameScreenPoint) {
+    run("*SETENV_0000,param=SET$EXLAYER,#");
+    run("*HCHR_ENT00,param=hero:Hero:N$hero:P$320&600:0:0:S$2:0,#");
+    run(std::string("*HCHR_EFC00,param=spark:hero:head:OFS$10&5:SS5$") + kPackage + ":once:0:0:1.5:XFLIP$SET,#");
+    SSAnimeUd* player = effect("spark");
+    ASSERT_NE(player, nullptr);
+    engine::Node* wrapper = player->getParent();
+    EXPECT_EQ(wrapper->getParent(), script->getStage().getExLayers().get(2));
+    const engine::Vec2 there = wrapper->getParent()->convertToWorldSpace(wrapper->getPosition());
+    const engine::Vec2 wanted = character("hero")->convertToWorldSpace(engine::Vec2(-30, -25));
+    EXPECT_NEAR(there.x, wanted.x, 0.01f);
+    EXPECT_NEAR(there.y, wanted.y, 0.01f);
+    EXPECT_FLOAT_EQ(player->getScaleX(), -3.0f) << "the character's scale times its own, mirrored";
+    EXPECT_FLOAT_EQ(player->getScaleY(), 3.0f);
+}
+
 TEST_F(ScriptCharacters, PlaysOfZeroPlayOnceAndMinusOneLoops) {
     run(kHero);
     const std::vector<std::pair<const char*, int>> cases = {{"0", 1}, {"-1", 0}, {"3", 3}};
@@ -396,6 +412,11 @@ TEST_F(ScriptCharacters, AShakeMovesTheInnerNodeAndItsEndPutsItHome) {
     run("*HCHR_SHK01,param=hero,#");
     EXPECT_EQ(hero->getShakes().getCount(), 0u);
     EXPECT_EQ(hero->getInnerNode()->getPosition(), engine::Vec2(0, 0));
+    // A character that leaves while it shakes takes its shake with it.
+    run("*HCHR_SHK00,param=mage:8:0.05:0,#*HCHR_ENT01,param=mage,#");
+    engine::AutoreleasePool::getInstance()->clear();
+    script->ExcCmd(kScriptFrame);
+    EXPECT_EQ(character("mage"), nullptr);
 }
 
 // ---------------------------------------------------------------- battle units
