@@ -214,6 +214,8 @@ int CScript::cmdCharMove(CScriptCmd* cmd) {
     const std::string kind = pieceAt(motion, 0);
     const std::string side = pieceAt(motion, 1);
     const float distance = motion.size() >= 3 ? scriptFloat(motion[2]) : kDefaultMoveDistance;
+    const float t = readDollarTime(p(3));
+    raiseMinWait(t);
     engine::Vec2 start, end;
     float target = current;
     if (kind == "IN") {
@@ -231,12 +233,9 @@ int CScript::cmdCharMove(CScriptCmd* cmd) {
         start = character->getPositionUI();
         end = start + readPoint(side);
     } else if (kind == "FADEIN" || kind == "FADEOUT") {
-        const float t = readDollarTime(p(3));
         if (sprite) sprite->setFade(current, kind == "FADEIN" ? 1.0f : 0.0f, t);
-        raiseMinWait(t);
         return stepOver(cmd);
     }
-    const float t = readDollarTime(p(3));
     if (t > 0.0f) {
         if (sprite) sprite->setFade(current, target, t);
         character->setPositionUI(start);
@@ -245,7 +244,6 @@ int CScript::cmdCharMove(CScriptCmd* cmd) {
         if (sprite) sprite->setFade(target, target, 0);
         character->setPositionUI(end);
     }
-    raiseMinWait(t);
     return stepOver(cmd);
 }
 
