@@ -8,8 +8,9 @@ namespace host {
 
 // Runs a story scene over the demo's story archive playing the demo script
 // (script_story.csv): it fades the screen in from black onto the background
-// picture under the letterbox, lays a mask over its lower part, shakes the
-// stage and waits for a tap. The host taps at each wait (a shot first with
+// picture under the letterbox, brings two characters in from the sides (the
+// second dimmed), lays a mask over its lower part, shakes the stage and
+// waits for a tap. The host taps at each wait (a shot first with
 // --scene-shots) and stops once the scene leaves, logging where it went: the
 // home screen (1000), a plain stand-in here.
 class StoryDemoApplication : public HostSceneApplication {

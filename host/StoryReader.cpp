@@ -12,13 +12,23 @@
 #include "gl/GLContext.h"
 #include "image/Image.h"
 #include "script/BaseEventScene.h"
+#include "script/CombSprite.h"
+#include "script/GmHCHR.h"
 #include "script/Script.h"
 
 namespace host {
 
 namespace {
 const char* kTag = "story";
+
+// The frame's pixel (rows from the top), clamped into the frame.
+const uint8_t* pixelAt(engine::Image* frame, int x, int y) {
+    const int w = frame->getWidth(), h = frame->getHeight();
+    x = x < 0 ? 0 : x >= w ? w - 1 : x;
+    y = y < 0 ? 0 : y >= h ? h - 1 : y;
+    return frame->getData() + (static_cast<size_t>(y) * w + x) * 4;
 }
+}  // namespace
 
 bool isWaitingForTap(BaseEventScene* story) {
     if (!story || story->getExitKind() != BaseEventScene::EXIT_NONE) return false;
@@ -37,14 +47,27 @@ void StoryReader::logColours(BaseEventScene* story, engine::GLContext* context) 
     const int h = frame->getHeight(), w = frame->getWidth();
     const float band = top->getContentSize().height;
     auto at = [&](float uiY) {
-        const int y = static_cast<int>(uiY * static_cast<float>(h) / design);
-        const uint8_t* p = frame->getData() + (static_cast<size_t>(y < 0 ? 0 : y >= h ? h - 1 : y) * w + w / 4) * 4;
+        const uint8_t* p = pixelAt(frame, w / 4, static_cast<int>(uiY * static_cast<float>(h) / design));
         char text[32];
         std::snprintf(text, sizeof text, "%d %d %d", p[0], p[1], p[2]);
         return std::string(text);
     };
     ENGINE_LOGI(kTag, "top band rgb %s, stage below it rgb %s, bottom band rgb %s", at(band * 0.5f).c_str(),
                 at(band * 1.5f).c_str(), at(design - band * 0.5f).c_str());
+    // Each character at the middle of its sprite.
+    CScript::CharacterMap characters;
+    story->getCScript().GetCGmHCHRList("ALL", characters);
+    const float designWidth = engine::Director::getInstance()->getWinSize().width;
+    for (const auto& [name, character] : characters) {
+        CombSprite* sprite = character ? character->getCombSprite() : nullptr;
+        if (!sprite) continue;
+        const engine::Vec2 middle =
+            sprite->convertToWorldSpace(engine::Vec2(sprite->getWidth() * 0.5f, -sprite->getHeight() * 0.5f));
+        const int x = static_cast<int>(middle.x * static_cast<float>(w) / designWidth);
+        const uint8_t* p = pixelAt(frame, x, static_cast<int>((design - middle.y) * static_cast<float>(h) / design));
+        ENGINE_LOGI(kTag, "character %s brightness %d opacity %d rgb %d %d %d", name.c_str(), sprite->getBrightness(),
+                    sprite->getOpacity(), p[0], p[1], p[2]);
+    }
 }
 
 bool StoryReader::afterFrame(int frame, BaseEventScene* story, engine::GLView* view, engine::GLContext* context) {

@@ -15,8 +15,9 @@ namespace host {
 // Plays the reader of a story scene in a host run: once the script has
 // waited for a tap for a while (long enough for its fades to end), takes
 // the screen's shot when given a directory (NN_story_wait_PC.png, PC the
-// waiting command), logs the colours of the letterbox bands and of the
-// stage just below the top band, and taps the screen's centre.
+// waiting command), logs the colours of the letterbox bands, of the stage
+// just below the top band and of each character at its middle (with its
+// brightness), and taps the screen's centre.
 class StoryReader {
 public:
     static constexpr int READ_FRAMES = 45;  // frames a wait stays on screen before the tap

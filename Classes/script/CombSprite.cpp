@@ -115,6 +115,8 @@ void CombSprite::fadeMask(int to, float duration) {
     if (duration > 0) {
         _brightnessFade.start(static_cast<float>(_brightness), static_cast<float>(to), duration);
     } else {
+        // A running fade would take the brightness back on the next update.
+        _brightnessFade.start(static_cast<float>(to), static_cast<float>(to), 0);
         setMask(to);
     }
 }
@@ -129,6 +131,7 @@ void CombSprite::setFade(float from, float to, float duration) {
         _fade.start(from, to, duration);
         setOpacity(opacityByte(from));
     } else {
+        _fade.start(to, to, 0);
         setOpacity(opacityByte(to));
     }
 }

@@ -78,10 +78,11 @@ public:
     virtual void setup();
     // 0 (dark) to 255 (as tinted).
     virtual void setMask(int brightness);
-    // A brightness fade from the current brightness (0 to 255).
+    // A brightness fade from the current brightness (0 to 255); no duration
+    // sets `to` at once and stops a fade still running.
     void fadeMask(int to, float duration);
 
-    // Opacities 0 to 1; no duration sets `to` at once.
+    // Opacities 0 to 1; no duration sets `to` at once and stops a fade still running.
     void setFade(float from, float to, float duration);
     // A part sprite anchored top-left at (x, -y); rectangle null: the whole texture.
     SpriteCol4* createParts(float x, float y, engine::Texture2D* texture, const engine::Rect* rect);

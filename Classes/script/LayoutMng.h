@@ -150,6 +150,8 @@ public:
     const std::map<std::string, std::shared_ptr<CEdgeAnmLayout>>& getEdgeLayouts() const { return _edges; }
     const std::map<std::string, std::shared_ptr<CScrWindowLayout>>& getWindowLayouts() const { return _windows; }
     const std::map<std::string, std::string>& getParams() const { return _params; }
+    const std::map<std::string, std::string>& getPlayerPositions() const { return _playerPos; }
+    const std::map<std::string, std::string>& getEnemyPositions() const { return _enemyPos; }
 
 private:
     bool _loaded = false;

@@ -990,6 +990,15 @@ int CScript::runCommand(ScriptCommand command, CScriptCmd* cmd, CMD_RESULT* resu
     case SCMD_EDGE_0003: return cmdEdgeMove(cmd, false);
     case SCMD_EDGE_0006: return cmdEdgeMove(cmd, true);
     case SCMD_EDGE_0004: return cmdEdgeHide(cmd);
+    case SCMD_HCHR_ENT00: return cmdCharEnter(cmd);
+    case SCMD_HCHR_ENT01: return cmdDeleteEntry(cmd);
+    case SCMD_HCHR_GRP00: return cmdCharParts(cmd);
+    case SCMD_HCHR_POS00: return cmdCharMove(cmd);
+    case SCMD_HCHR_FDM00: return cmdCharDim(cmd);
+    case SCMD_HCHR_EFC00: return cmdCharEffect(cmd);
+    case SCMD_HCHR_PRM00: return cmdCharParam(cmd);
+    case SCMD_HCHR_SHK00: return cmdCharShake(cmd, false);
+    case SCMD_HCHR_SHK01: return cmdCharShake(cmd, true);
     default:
         break;
     }

@@ -21,7 +21,9 @@
 namespace engine { class ActionManager; class Node; class Scheduler; }
 class CGmEdgeAnime;
 class CGmFocusMask;
+class CGmHCHR;
 class GameSprite;
+class SSAnimeUd;
 
 // A piece of work a script runs over frames; done when update gives non-zero.
 class CScriptWorker {
@@ -264,6 +266,24 @@ public:
     void EvtEdgeTK00(const std::string& text);
     void setEvtEdgeTK00(bool otherUnits, int number);
     CScriptUnitMng& getUnitMng() { return _unitMng; }
+
+    // --- characters
+    using CharacterMap = std::map<std::string, CGmHCHR*>;
+    // The characters of a spec: "ALL" or "all" every registered character,
+    // another word that one when registered; with a part after "$", every
+    // character with each "&"-separated name of that part mapped to none.
+    void GetCGmHCHRList(const std::string& spec, CharacterMap& map);
+    // The character registered under the name, or null.
+    CGmHCHR* getCharacter(const std::string& name) const;
+    // "PYPOS$name" places the player row's edge animations at the player
+    // party positions, "ENPOS$name" or "MNPOS$name" the enemy row's
+    // (mirrored) at the monster ones; each is filed as an event unit.
+    virtual void CScriptUnitENTRY(const std::string& playerSpec, const std::string& enemySpec);
+    virtual void CScriptUnitDELETE();
+    static constexpr int kPartySlots = 6;
+    // UI points of a party slot (0 to 5); slots beyond give (0, 0).
+    static engine::Vec2 PyPartyPosition(int slot);
+    static engine::Vec2 MnPartyPosition(int slot);
     // Some text manager still holds a message.
     bool isMessageShown() const;
 
@@ -339,6 +359,21 @@ protected:
     int cmdEdgeShow(CScriptCmd* cmd, bool place);
     int cmdEdgeMove(CScriptCmd* cmd, bool jump);
     int cmdEdgeHide(CScriptCmd* cmd);
+    // A player of the package's animation on the script clock, the package
+    // loaded once under its path; null (logged under the command's name)
+    // when the name is not a safe relative path or names no file.
+    SSAnimeUd* makeSpritePlayer(const std::string& package, const std::string& anime, int plays, const char* command);
+    // When the player's animation ends, the name's entry goes.
+    void dropEntryWhenEnded(SSAnimeUd* player, const std::string& name);
+    // Characters.
+    int cmdCharEnter(CScriptCmd* cmd);
+    int cmdCharParts(CScriptCmd* cmd);
+    int cmdCharMove(CScriptCmd* cmd);
+    int cmdCharDim(CScriptCmd* cmd);
+    int cmdCharEffect(CScriptCmd* cmd);
+    int cmdCharParam(CScriptCmd* cmd);
+    int cmdCharShake(CScriptCmd* cmd, bool stop);
+    void placeUnits(const std::string& spec, bool players);
 
     static bool s_bAutofeed;
 

@@ -79,29 +79,42 @@ int CScript::cmdDeleteEntry(CScriptCmd* cmd) {
 
 // --- sprite animations -----------------------------------------------------------------------
 
-int CScript::cmdSpriteAnime(CScriptCmd* cmd) {
-    const Params p(cmd->text);
-    const std::string name = p(1);
-    const std::string package = p(2);
-    engine::Node* base = _stage.getLayer();
-    if (!base) return stepOver(cmd);
+SSAnimeUd* CScript::makeSpritePlayer(const std::string& package, const std::string& anime, int plays,
+                                     const char* command) {
     const FilePath file(package, FilePath::ArchiveCpk);
     if (!CommonUtils::isSafePath(package) || !file.exists()) {
-        ENGINE_LOGW(kTag, "SS5_0000: no package '%s'; nothing is played", package.c_str());
-        return stepOver(cmd);
+        ENGINE_LOGW(kTag, "%s: no package '%s'; nothing is played", command, package.c_str());
+        return nullptr;
     }
     // A package is loaded once, under its path.
     if (!ss::ResourceManager::getInstance()->isDataKeyExists(package)) {
         SSAnimeList::shared()->addResourceWithKey(package, file.load(), "");
-        if (!ss::ResourceManager::getInstance()->isDataKeyExists(package)) return stepOver(cmd);
+        if (!ss::ResourceManager::getInstance()->isDataKeyExists(package)) return nullptr;
     }
     SSAnimeUd* player = SSAnimeUd::create();
+    if (!player) return nullptr;
+    SSAnimeUd::setup(player, package, anime, plays, 0, 0);
+    setScheduler(player, false);
+    return player;
+}
+
+void CScript::dropEntryWhenEnded(SSAnimeUd* player, const std::string& name) {
+    std::weak_ptr<char> alive = _lifeToken;
+    player->setEndCallback([this, name, alive](SSAnimeUd*) {
+        if (!alive.expired()) _resMng.delGSprite(name);
+    });
+}
+
+int CScript::cmdSpriteAnime(CScriptCmd* cmd) {
+    const Params p(cmd->text);
+    const std::string name = p(1);
+    engine::Node* base = _stage.getLayer();
+    if (!base) return stepOver(cmd);
+    SSAnimeUd* player = makeSpritePlayer(p(2), p(4), scriptInt(p(8)), "SS5_0000");
     if (!player) return stepOver(cmd);
-    SSAnimeUd::setup(player, package, p(4), scriptInt(p(8)), 0, 0);
     player->setEndLoopFlg(true);
     player->setJumpFlg(true);
     player->setPauseTagFlg(true);
-    setScheduler(player, false);
     CGmSSAnime* wrapper = CGmSSAnime::create();
     player->setPosition(engine::Vec2(0, 0));
     wrapper->init(player);
@@ -115,10 +128,7 @@ int CScript::cmdSpriteAnime(CScriptCmd* cmd) {
     if (Params::given(p(9))) player->setColor(CScriptResMng::getColor(p(9)));
     if (Params::given(p(10))) player->setScale(scriptFloat(p(10)));
     // With end loop on, this runs only for an animation without a "loop" label.
-    std::weak_ptr<char> alive = _lifeToken;
-    player->setEndCallback([this, name, alive](SSAnimeUd*) {
-        if (!alive.expired()) _resMng.delGSprite(name);
-    });
+    dropEntryWhenEnded(player, name);
     return stepOver(cmd);
 }
 

@@ -233,6 +233,21 @@ std::shared_ptr<CEdgeAnmLayout> CScriptResMng::GetLayoutEdgeAnm(const std::strin
     return _layoutMng.GetLayoutEdgeAnm(name);
 }
 
+std::shared_ptr<CCharLayout> CScriptResMng::GetLayoutCChar(const std::string& name) const {
+    if (auto shared = g_CLayoutMng.GetLayoutCChar(name)) return shared;
+    return _layoutMng.GetLayoutCChar(name);
+}
+
+std::string CScriptResMng::getPlayerPos(const std::string& key) const {
+    std::string row = g_CLayoutMng.getPlayerPos(key);
+    return row.empty() ? _layoutMng.getPlayerPos(key) : row;
+}
+
+std::string CScriptResMng::getEnemyPos(const std::string& key) const {
+    std::string row = g_CLayoutMng.getEnemyPos(key);
+    return row.empty() ? _layoutMng.getEnemyPos(key) : row;
+}
+
 engine::Sprite* Extern_CScript::MakeSpriteFromCache(const std::string& name) {
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->getTextureForKey(name))
         return engine::Sprite::createWithTexture(texture);

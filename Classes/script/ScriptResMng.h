@@ -37,6 +37,8 @@ public:
     static constexpr uint32_t kKindOutline = 0x21000000u;
     static constexpr uint32_t kKindMask = 0x22000000u;
     static constexpr uint32_t kKindCharacter = 0x100000u;
+    // Sprite animations played on characters share the fades' category too.
+    static constexpr uint32_t kKindCharacterEffect = 0x20000000u;
     static constexpr uint32_t kKindDialog = 0x14000000u;
     // Node kinds getNode is asked for.
     static constexpr uint32_t kNodeAny = 0, kNodeSprite = 1, kNodeScript = 8;
@@ -159,6 +161,10 @@ public:
     // with the colour, or back through the base shader.
     void setSepia(bool on, const engine::Vec3& colour);
     size_t getCount() const { return _entries.size(); }
+    // Every entry with its name, in no particular order.
+    void forEachCOpeNodeIf(const std::function<void(const std::string& name, COpeNodeIf* entry)>& each) const {
+        for (const auto& entry : _entries) each(entry.first, entry.second.get());
+    }
     // A name for a short-lived entry: base and a process-wide running number.
     static std::string makeThrowawayName(const std::string& base);
 
@@ -194,6 +200,10 @@ public:
     static GameSprite* MakeGameSpriteFromCache(const std::string& name);
     // The shared layout, else this registry's own; null when neither has it.
     std::shared_ptr<CEdgeAnmLayout> GetLayoutEdgeAnm(const std::string& name) const;
+    std::shared_ptr<CCharLayout> GetLayoutCChar(const std::string& name) const;
+    // The whole position row of the key, the shared tables' first; "" when neither has it.
+    std::string getPlayerPos(const std::string& key) const;
+    std::string getEnemyPos(const std::string& key) const;
 
     // Every "<...>" placeholder key of ParamList replaced by its value (after
     // the handle name and guardian nickname are stored), then "PARAM,id="

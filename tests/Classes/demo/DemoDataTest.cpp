@@ -586,7 +586,8 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
 
 // The story archive's layout tables, read as the script engine reads them
 // (by bare name, rows between "*" and "#"), fill each of the four tables,
-// and the talk window names the nine window pieces the base archive holds.
+// the talk window names the nine window pieces the base archive holds and
+// both characters stand over pictures the archives hold.
 TEST(DemoData, TheStoryLayoutTablesFillEveryTableOverPicturesTheArchivesHold) {
     const std::set<std::string> paths = archivePaths();
     CLayoutMng tables;
@@ -602,11 +603,14 @@ TEST(DemoData, TheStoryLayoutTablesFillEveryTableOverPicturesTheArchivesHold) {
     for (const std::string& tail : window->getTailImages()) EXPECT_TRUE(paths.count(window->getPath() + tail)) << tail;
     EXPECT_NE(window->getForm("bottom"), nullptr);
     EXPECT_NE(window->getForm("top"), nullptr);
-    auto character = tables.GetLayoutCChar("RINA");
-    ASSERT_NE(character, nullptr);
-    auto body = character->GetPart("body", "base");
-    ASSERT_NE(body, nullptr);
-    EXPECT_TRUE(paths.count(body->texturePath)) << body->texturePath;
+    // The demo script's two characters, each over a picture the archives hold.
+    for (const char* name : {"RINA", "MIRA"}) {
+        auto character = tables.GetLayoutCChar(name);
+        ASSERT_NE(character, nullptr) << name;
+        auto body = character->GetPart("body", "base");
+        ASSERT_NE(body, nullptr) << name;
+        EXPECT_TRUE(paths.count(body->texturePath)) << body->texturePath;
+    }
     auto anime = tables.GetLayoutEdgeAnm("RINA_ANM");
     ASSERT_NE(anime, nullptr);
     EXPECT_EQ(anime->getAnmID("idle"), 1);

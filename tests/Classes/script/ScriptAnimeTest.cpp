@@ -14,6 +14,7 @@
 #include "ImageFixtures.h"
 #include "RenderTestFixture.h"
 #include "ScriptFixtures.h"
+#include "ScriptStageFixture.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
 #include "base/AutoreleasePool.h"
@@ -33,8 +34,6 @@
 
 namespace {
 
-constexpr float kScriptFrame = 1.0f / 60.0f;
-constexpr int kStage = 46;
 const char* const kPackage = "ss/story.ssbp";
 
 // The story package: "pause" stops at its "PAUSE" entry (frame 3), "loop"
@@ -50,13 +49,10 @@ ssbptest::Project storyPackage() {
     return p;
 }
 
-class ScriptAnimes : public tv2test::GameRenderTestFixture {
+class ScriptAnimes : public scripttest::ScriptStageFixture {
 protected:
-    void SetUp() override {
-        tv2test::GameRenderTestFixture::SetUp();
-        if (IsSkipped()) return;
-        useGLView(640, 1136);
-        ASSERT_NO_FATAL_FAILURE(world.open());
+    const char* archiveName() const override { return "animes"; }
+    std::vector<critest::Entry> archive() override {
         std::vector<critest::Entry> entries = scripttest::archiveEntries(scripttest::allTables());
         const std::string spark = scripttest::fixture("script", "spark.plist");
         const std::string package = ssbptest::write(storyPackage());
@@ -67,38 +63,7 @@ protected:
         entries.push_back({"../outside/spark.plist", spark, "", ""});
         entries.push_back({"/effect/spark.plist", spark, "", ""});
         entries.push_back({"../outside/story.ssbp", package, "", ""});
-        ASSERT_NO_FATAL_FAILURE(world.pack("animes.cpk", entries));
-        FileManager::shared()->bindCpkAndWait("animes.cpk");
-        image = solidTexture(16, 8, engine::Color4B(255, 0, 0, 255));
-        image->retain();
-        ss::ResourceManager::setImageLoader([this](const std::string&) { return image; });
-        CLayoutMng::ClearLayout();
-        tv2test::GameWorld::openLayers();
-        scene = runScene();
-        LayerManager::getInstance()->addToScene(scene);
-        script = std::make_unique<CScript>();
-        script->init(kStage, nullptr);
-    }
-    void TearDown() override {
-        if (!IsSkipped()) {
-            script.reset();
-            LayerManager::getInstance()->removeFromScene(scene);
-            tv2test::GameWorld::reset();  // the players go before their picture
-            tv2test::GameWorld::closeLayers();
-            ss::ResourceManager::setImageLoader(nullptr);
-            image->release();
-            CLayoutMng::ClearLayout();
-            engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-            engine::TextureCache::getInstance()->removeAllTextures();
-            engine::AutoreleasePool::getInstance()->clear();
-            world.close();
-        }
-        tv2test::GameRenderTestFixture::TearDown();
-    }
-    // The commands from the top, one script frame.
-    void run(const std::string& text) {
-        script->makeCmdList(text);
-        script->ExcCmd(kScriptFrame);
+        return entries;
     }
     // Script frames; the sprite-animation list steps with them, as the
     // scene framework steps it.
@@ -120,12 +85,6 @@ protected:
         auto* wrapper = dynamic_cast<CGmEdgeAnime*>(node(name));
         return wrapper ? wrapper->getAnime() : nullptr;
     }
-    static engine::Node* stage() { return LayerManager::getInstance()->get(kStage); }
-
-    critest::CriWorld world;
-    engine::Texture2D* image = nullptr;
-    engine::Scene* scene = nullptr;
-    std::unique_ptr<CScript> script;
 };
 
 // ---------------------------------------------------------------- particles

@@ -9,6 +9,7 @@
 
 #include "../lib/cri/CriWorld.h"
 #include "ScriptFixtures.h"
+#include "ScriptStageFixture.h"
 #include "GLTestContext.h"
 #include "GameWorld.h"
 #include "ImageFixtures.h"
@@ -37,52 +38,22 @@ constexpr int kStage = 46;
 // An interpreter on the stage layer of a running screen, with pictures
 // 200 x 100 ("wide") and 640 x 1136 ("full") in a bound archive.
 // Drawn through GL, since the pictures are textures.
-class ScriptPictures : public tv2test::GameRenderTestFixture {
+class ScriptPictures : public scripttest::ScriptStageFixture {
 protected:
-    void SetUp() override {
-        tv2test::GameRenderTestFixture::SetUp();
-        if (IsSkipped()) return;
-        useGLView(640, 1136);
-        ASSERT_NO_FATAL_FAILURE(world.open());
-        ASSERT_NO_FATAL_FAILURE(world.pack(
-            "pictures.cpk", {{"image/pic/wide.png", tv2test::solidPNG(200, 100, engine::Color4B(255, 255, 255, 255)), "", ""},
-                             {"image/pic/full.png", tv2test::solidPNG(64, 64, engine::Color4B(0, 0, 255, 255)), "", ""}}));
-        FileManager::shared()->bindCpkAndWait("pictures.cpk");
-        tv2test::GameWorld::openLayers();
-        scene = runScene();
-        LayerManager::getInstance()->addToScene(scene);
-        script = std::make_unique<CScript>();
-        script->init(kStage, nullptr);
-    }
-    void TearDown() override {
-        if (!IsSkipped()) {
-            script.reset();
-            LayerManager::getInstance()->removeFromScene(scene);
-            tv2test::GameWorld::closeLayers();
-            engine::AutoreleasePool::getInstance()->clear();
-            world.close();
-        }
-        tv2test::GameRenderTestFixture::TearDown();
-    }
-    // The commands from the top, one script frame.
-    void run(const std::string& text) {
-        script->makeCmdList(text);
-        script->ExcCmd(kScriptFrame);
+    const char* archiveName() const override { return "pictures"; }
+    std::vector<critest::Entry> archive() override {
+        return {{"image/pic/wide.png", tv2test::solidPNG(200, 100, engine::Color4B(255, 255, 255, 255)), "", ""},
+                {"image/pic/full.png", tv2test::solidPNG(64, 64, engine::Color4B(0, 0, 255, 255)), "", ""}};
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) script->ExcCmd(kScriptFrame);
     }
-    static engine::Node* stage() { return LayerManager::getInstance()->get(kStage); }
     engine::Node* node(const std::string& name) const {
         COpeNodeIf* entry = script->getResMng().getCOpeNodeIf(name);
         return entry ? entry->getNode() : nullptr;
     }
     static engine::Vec2 ui(engine::Node* n) { return Coord::CCStoUI(n->getPosition()); }
     CGmFocusMask* mask(const std::string& name) const { return dynamic_cast<CGmFocusMask*>(node(name)); }
-
-    critest::CriWorld world;
-    engine::Scene* scene = nullptr;
-    std::unique_ptr<CScript> script;
 };
 
 }  // namespace

@@ -3,7 +3,8 @@
 // emptied first as an interpreter's first init empties them), then every
 // table used as the commands use it: character parts looked up, a composed
 // sprite made from every character layout with its parts swapped in, an animation
-// built from every frame-sprite layout (its files are missing here), a window
+// built from every frame-sprite layout (its files are missing here), every
+// party row placed as a story's battle units, a window
 // made in a balloon for every form of every window layout, the position rows
 // read, and every "$" parameter read back through a script parameter.
 #include <string>
@@ -59,6 +60,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         for (int step = 0; step < 4; ++step) anime->action();
         sum += anime->getSize().width + g_CLayoutMng.getPlayerPos(name).size() + g_CLayoutMng.getEnemyPos(name).size();
+    }
+    {
+        // The party rows placed as a story places its battle units.
+        CScript script;
+        script.getResMng().setGroupsBound(true);  // the tables stay as the input made them
+        script.init(46, nullptr);
+        auto place = [&](const std::string& players, const std::string& enemies) {
+            script.CScriptUnitENTRY(players, enemies);
+            for (const CScriptUnitMng::Map* units : {&script.getUnitMng().getPlayers(), &script.getUnitMng().getOthers()}) {
+                tv2fuzz::require(units->size() <= static_cast<size_t>(CScript::kPartySlots));
+                for (const auto& [slot, unit] : *units) {
+                    tv2fuzz::require(slot >= 0 && slot < CScript::kPartySlots && unit->getAnime() != nullptr);
+                    sum += unit->getAnime()->getPositionUI().x;
+                }
+            }
+            script.CScriptUnitDELETE();
+        };
+        for (const auto& [key, row] : g_CLayoutMng.getPlayerPositions()) place("PYPOS$" + key, "0");
+        for (const auto& [key, row] : g_CLayoutMng.getEnemyPositions()) place("0", "ENPOS$" + key);
     }
     for (const auto& [name, layout] : g_CLayoutMng.getWindowLayouts()) {
         CMesRect03 balloon;

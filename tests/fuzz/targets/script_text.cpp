@@ -1,6 +1,7 @@
 // A scenario script read from an archive: parsed into command records, then
 // run for a few frames with taps and a mini-game that always ends, so every
-// command reads its parameters as a real script would make it.
+// command reads its parameters as a real script would make it; its layout
+// rows fill the layout tables first, so characters enter and act.
 #include <string>
 
 #include "FuzzSupport.h"
@@ -8,6 +9,7 @@
 #include "base/AutoreleasePool.h"
 #include "protocol/ConnectRequestList.h"
 #include "scene/MiniGameBaseScene.h"
+#include "script/LayoutMng.h"
 #include "script/Script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -24,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     CScript script;
     script.init(46, nullptr);
+    // Layout rows of the same text stand for the archive's layout files, so
+    // the character commands find the layouts the text names.
+    g_CLayoutMng.AddRows(text);
     int count = script.makeCmdList(text);
     tv2fuzz::require(count >= static_cast<int>(script.getCmdList().size()));
     for (size_t i = 0; i < script.getCmdList().size(); ++i) {
@@ -37,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     script.setSendReq(true);
     ConnectRequestList::shared()->removeAllObjects();
     script.term();
+    CLayoutMng::ClearLayout();
     // The scenes and covers a script makes live to the end of the frame.
     engine::AutoreleasePool::getInstance()->clear();
     return 0;
