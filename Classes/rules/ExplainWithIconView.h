@@ -28,6 +28,9 @@ public:
                                        const SkillUtils::DescList& descriptions);
 
     std::string getCacheKey() override { return CACHE_KEY; }
+    // Shows or hides every element of the column.
+    void setCacheVisible(bool visible) { BaseView::setCacheVisible(CACHE_KEY, visible); }
+    using BaseView::setCacheVisible;
     int getLayerID() override { return _layer; }
     // The old elements leave the layer, the cache is emptied, the new lines drawn.
     void updateView(const SkillUtils::DescList& descriptions);

@@ -89,6 +89,9 @@ TEST_F(ExplainWithIconViewTest, LinesStackByFortyWithIconsWhereNamedAndALineBetw
     EXPECT_EQ(sprites[0]->getTextureRect(), Rect(0, 32, 32, 32)) << "icon 3";
     EXPECT_FLOAT_EQ(sprites[1]->getScaleX(), (kWidth - 8) / kLineWidth) << "the separator spans the width less 8";
     EXPECT_FLOAT_EQ(column->getViewHeight(), 120);
+    column->setCacheVisible(false);
+    for (GameSprite* sprite : sprites) EXPECT_FALSE(sprite->isVisible());
+    for (StringLabelList* label : column->getLabelList()) EXPECT_FALSE(label->isVisible());
 }
 
 TEST_F(ExplainWithIconViewTest, AWrappedTextPushesTheEntriesBelowByItsExtraLines) {
