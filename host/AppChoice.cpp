@@ -7,6 +7,7 @@
 #include "StoryDemo.h"
 #include "ThumbnailsDemo.h"
 #include "UnitViewsDemo.h"
+#include "ViewsDemo.h"
 #include "app/AppDelegate.h"
 
 namespace host {
@@ -35,6 +36,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "ui-unit-views") {
         if (description) *description = "UI unit views scene";
         return std::make_unique<UnitViewsDemoApplication>();
+    }
+    if (options.scene == "ui-views") {
+        if (description) *description = "UI views scene";
+        return std::make_unique<ViewsDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

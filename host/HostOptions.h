@@ -40,7 +40,7 @@ struct HostOptions {
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
-                                                   "ui-unit-views"};
+                                                   "ui-unit-views", "ui-views"};
     return names;
 }
 
@@ -76,6 +76,9 @@ inline std::string hostUsage(const std::string& program) {
            "                   wait and the run ends when the scene leaves)\n"
            "                   or ui-unit-views (unit figures, cards, a name plate, a result\n"
            "                   panel, badges, a pager and a running count-down)\n"
+           "                   or ui-views (a background with an animated effect, status panels\n"
+           "                   against a comparison, an explanation, a skill title bar, a\n"
+           "                   comment balloon, the pager and the sort button)\n"
            "  --scene ID       the game's start-up road to the home screen, then a change to\n"
            "                   that scene id (2100 the unit box); --frames then counts from\n"
            "                   that screen's entry and --screenshot takes its last frame\n"

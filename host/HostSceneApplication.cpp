@@ -5,6 +5,8 @@
 #include "core/Director.h"
 #include "core/GLView.h"
 #include "gl/GLContext.h"
+#include "platform/FileUtils.h"
+#include "base/Settings.h"
 #include "label/Label.h"
 #include "lib/cri/CriLibraryContextManager.h"
 #include "scene/GameScene.h"
@@ -24,6 +26,8 @@ bool HostSceneApplication::applicationDidFinishLaunching() {
     // UI points flip against the window, as the launch sets it.
     Screen::setWindowSize(0, 0);
     LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+    // Plain file names (an edit box's default picture) resolve in the resource directory, as at launch.
+    FileUtils::getInstance()->setSearchPaths({Settings::shared().get("game.resource_dir")});
     CriLibraryContextManager::shared()->initLibraryContext();
     SceneManager::getInstance()->runWithScene(makeScene());
     return true;

@@ -3,20 +3,24 @@
 #include "app/AdjustUtils.h"
 
 #include "battle/BattleState.h"
+#include "battle/view/BattleUtils.h"
 #include "lib/anime/SSAnime.h"
+#include "lib/anime/SSAnimeList.h"
 
 #include "master/MstFixedTexts.h"
 #include "player/UserSwitchInfo.h"
 #include "player/UserTeamInfo.h"
 #include "protocol/BaseRequest.h"
+#include "rules/ExplainWithIconView.h"
 #include "rules/GameUtils.h"
 #include "protocol/response/ScenarioResponses.h"
 #include "rules/TutorialManager.h"
 #include "script/MissionExitEventScene.h"
 #include "script/PlayScenarioInfo.h"
 #include "script/ScriptWindows.h"
-#include "ui/LayerManager.h"
+#include "ui/BgView.h"
 #include "ui/HomeHeader.h"
+#include "ui/LayerManager.h"
 #include "ui/TextManager.h"
 
 void registerLaunchHooks() {
@@ -38,5 +42,15 @@ void registerLaunchHooks() {
     HomeHeader::setEffectStarter([](const std::string& ssbp, const std::string& anime, float x, float y, int layer,
                                     int z) -> engine::Node* {
         return GameUtils::createEffectSpriteStudio(ssbp, anime, x, y, layer, z, 1);
+    });
+    ExplainWithIconView::setSkillIconMaker([](int iconId) { return BattleUtils::createSkillIcon(iconId); });
+    BgView::setEffectHooks({
+        [](const EffectMst* effect) { GameUtils::effectMstPlaySound(effect, 0); },
+        [](const std::string& fileText, float x, float y, int layer, int z) -> ss::Player* {
+            return GameUtils::createEffectSpriteStudio(fileText, x, y, layer, z, 0, 0);
+        },
+        [] { SSAnimeList::shared()->update(1.0f); },
+        // Every player the view holds came from the start hook above.
+        [](ss::Player* player) { SSAnimeList::shared()->removeAnime(static_cast<SSAnime*>(player)); },
     });
 }

@@ -99,6 +99,8 @@ class BattleSpInfoMst : public engine::Ref {
 class BattleBGMst : public engine::Ref {
     TV2_MST_FIELDS(BattleBGMst, TV2_BATTLE_BG_FIELDS)
     const engine::Vec2& getPosPoint() const { return m_Pos.point(); }
+    // How dark the home screen's mask over this background is, in percent.
+    int getMaskPercent() const { return m_ExtraValue1; }
 };
 
 // One screen background. Its "x,y" text is not kept: x is read as a

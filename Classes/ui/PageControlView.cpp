@@ -80,6 +80,9 @@ void PageControlView::createView() {
     _box = std::make_unique<CEditBox>();
     _box->init(kBoxFontSize, 0, engine::Size(kBoxW, kBoxH), Vec2(kBoxX, kBoxY), this, std::string(), false,
                "HiraKakuProN-W6", kNumberInput, Color3B(0, 0, 0));
+    // The box places itself against a layer's height; the view has none, so
+    // it stands with the other parts, below the view's corner.
+    if (GameNode* holder = _box->getHolder()) holder->setPosition(local(kBoxX, kBoxY));
     _box->setAlignment(1);
     _box->onEditingEnded = [this](engine::ui::EditBox*) { takeBoxPage(); };
 }

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|road|roadshots|roadstory|scene2100 [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|road|roadshots|roadstory|scene2100 [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -191,6 +191,29 @@ elseif(MODE STREQUAL "unitviews")
   # The sprite helpers name a missing frame as "no sprite frame '<name>'".
   expect_nothing_missing("the unit views scene lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
+elseif(MODE STREQUAL "views")
+  # Two shots of one screen: only the background's animation moves between them.
+  run_host(0 --scene ui-views --frames 30 --width 360 --height 640 --screenshot "${WORK}/views_30.png")
+  expect_png("${WORK}/views_30.png")
+  expect_log("scene entered: ViewsDemoScene")
+  expect_log("ui-views: background drawn with 1 effect(s)")
+  expect_log("ui-views: explanation \"Deals heavy damage to one foe Raises defence\"")
+  expect_log("ui-views: skill title with level shown and exp bar shown")
+  expect_log("ui-views: pager of 3 pages, box \"2\"")
+  expect_log("ui-views: pager on page index 1")
+  expect_log("ui-views: sort button shown")
+  set(first_log "${HOST_LOG}")
+  run_host(0 --scene ui-views --frames 45 --width 360 --height 640 --screenshot "${WORK}/views_45.png")
+  expect_png("${WORK}/views_45.png")
+  file(SHA256 "${WORK}/views_30.png" early)
+  file(SHA256 "${WORK}/views_45.png" late)
+  if(early STREQUAL late)
+    message(FATAL_ERROR "the background's effect did not move between frames 30 and 45")
+  endif()
+  foreach(log IN ITEMS "${first_log}" "${HOST_LOG}")
+    expect_nothing_missing("the views scene lacks something in the demo data" "${log}"
+      "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
+  endforeach()
 elseif(MODE STREQUAL "road")
   # A fresh storage directory; the servers answer from the demo data.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")

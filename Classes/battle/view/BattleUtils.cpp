@@ -9,13 +9,28 @@
 #include "master/UnitMst.h"
 #include "nodes/Sprite.h"
 #include "texture/Texture2D.h"
+#include "ui/GameSprite.h"
+#include "ui/LayerManager.h"
 
-bool BattleUtils::getStateIconRect(int index, float sheetWidth, engine::Rect& out) {
-    if (index < 0) return false;
-    const int perRow = std::max(1, static_cast<int>(sheetWidth) / STATE_ICON_SIZE);
-    out = engine::Rect(static_cast<float>(index % perRow * STATE_ICON_SIZE),
-                       static_cast<float>(index / perRow * STATE_ICON_SIZE), STATE_ICON_SIZE, STATE_ICON_SIZE);
+bool BattleUtils::getIconCellRect(int index, float sheetWidth, int cellSize, engine::Rect& out) {
+    if (index < 0 || cellSize <= 0) return false;
+    const int perRow = std::max(1, static_cast<int>(sheetWidth) / cellSize);
+    out = engine::Rect(static_cast<float>(index % perRow * cellSize), static_cast<float>(index / perRow * cellSize),
+                       static_cast<float>(cellSize), static_cast<float>(cellSize));
     return true;
+}
+
+GameSprite* BattleUtils::createSkillIcon(int id) {
+    engine::Texture2D* sheet = CommonUtils::getTextureForResourceCpk(SKILL_ICON_SHEET);
+    engine::Rect cell;
+    if (!sheet || !getIconCellRect(id, sheet->getContentSize().width, SKILL_ICON_SIZE, cell)) return nullptr;
+    return GameSprite::init(sheet, cell);
+}
+
+GameSprite* BattleUtils::createSkillIcon(int id, int layer, int z, float x, float y) {
+    GameSprite* icon = createSkillIcon(id);
+    if (icon) LayerManager::getInstance()->addSprite(layer, icon, x, y, z);
+    return icon;
 }
 
 engine::Sprite* BattleUtils::getBadStateIcon(int id) {

@@ -12,6 +12,7 @@ class Sprite;
 }
 
 class ArmsSkillMst;
+class GameSprite;
 class LeaderSkillMst;
 class BattleUnit;
 class SphereItemMst;
@@ -65,5 +66,17 @@ public:
     static engine::Sprite* getBadStateIcon(int id);
     // The cell rectangle of icon index on a sheet of the width; false for a
     // negative index.
-    static bool getStateIconRect(int index, float sheetWidth, engine::Rect& out);
+    static bool getStateIconRect(int index, float sheetWidth, engine::Rect& out) {
+        return getIconCellRect(index, sheetWidth, STATE_ICON_SIZE, out);
+    }
+    // The same for square cells of any size, as many a row as the width holds.
+    static bool getIconCellRect(int index, float sheetWidth, int cellSize, engine::Rect& out);
+
+    static constexpr const char* SKILL_ICON_SHEET = "skill_icon.png";
+    static constexpr int SKILL_ICON_SIZE = 32;
+    // The cell of skill icon id of the sheet; null for a negative id or
+    // without the sheet.
+    static GameSprite* createSkillIcon(int id);
+    // Also placed at UI (x, y) on the layer at z.
+    static GameSprite* createSkillIcon(int id, int layer, int z, float x, float y);
 };

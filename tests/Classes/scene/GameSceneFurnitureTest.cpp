@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../lib/cri/CriWorld.h"
 #include "GameWorld.h"
@@ -164,16 +165,24 @@ TEST_F(FurnitureTest, ClearWorkLayerLeavesTheSubHeaderAndTheUpperLayers) {
 }
 
 TEST_F(FurnitureTest, TheArenaBackgroundIsSetUpOncePerId) {
+    // The views on the layer (its mask is there too).
+    const auto views = [this] {
+        std::vector<HomeBgView*> found;
+        for (Node* child : layer(1)->getChildren())
+            if (auto* view = dynamic_cast<HomeBgView*>(child)) found.push_back(view);
+        return found;
+    };
     EXPECT_EQ(HomeBgView::SetupBGToLayer(100000, 1), 1);
     EXPECT_EQ(layer(1)->getName(), "homebgview_100000");
     EXPECT_FALSE(layer(1)->isSlideEnabled());
-    ASSERT_EQ(layer(1)->getChildrenCount(), 1u);
+    ASSERT_EQ(views().size(), 1u);
+    const size_t children = layer(1)->getChildrenCount();
     EXPECT_EQ(HomeBgView::SetupBGToLayer(100000, 1), 0) << "the same id again changes nothing";
-    EXPECT_EQ(layer(1)->getChildrenCount(), 1u);
+    EXPECT_EQ(layer(1)->getChildrenCount(), children);
     scene->setBaseLayerDimentionTop();
     EXPECT_EQ(layer(1)->getName(), "homebgview_100100");
-    ASSERT_EQ(layer(1)->getChildrenCount(), 1u) << "the old view went with the clear";
-    EXPECT_EQ(dynamic_cast<HomeBgView*>(layer(1)->getChildren().at(0))->getBgId(), 100100);
+    ASSERT_EQ(views().size(), 1u) << "the old view went with the clear";
+    EXPECT_EQ(views().at(0)->getBgId(), 100100);
 }
 
 TEST_F(FurnitureTest, ACachedLabelIsMadeOnceThenRecolouredAndRetexted) {

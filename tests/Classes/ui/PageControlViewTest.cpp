@@ -106,6 +106,20 @@ TEST_F(PageControlViewTest, NoItemsIsOnePageWithEveryArrowGreyAndTheBoxOne) {
     EXPECT_TRUE(heard.empty()) << "the first page 0 is no change";
 }
 
+TEST_F(PageControlViewTest, EveryPartStandsAtItsPlaceMovedByTheViewsCorner) {
+    make(0, 10, 25);  // the view's corner at UI (0, 900)
+    // UI places on the screen, from the engine place under the screen's top-left corner.
+    const auto onScreen = [](const Node* node) {
+        const Vec2 world = node->getParent()->convertToWorldSpace(node->getPosition());
+        return Vec2(world.x, 1136 - world.y);
+    };
+    EXPECT_EQ(onScreen(view->getArrow(PageControlView::FIRST)), Vec2(38, 929));
+    EXPECT_EQ(onScreen(view->getArrow(PageControlView::LAST)), Vec2(609, 929));
+    EXPECT_EQ(onScreen(view->getTotalLabel()), Vec2(380, 930));
+    ASSERT_NE(view->getPageBox()->getHolder(), nullptr);
+    EXPECT_EQ(onScreen(view->getPageBox()->getHolder()), Vec2(270, 907)) << "the number box with the other parts";
+}
+
 TEST_F(PageControlViewTest, APageIsClampedIntoThePagesAndTheArrowsFollow) {
     make(0, 10, 25);
     EXPECT_EQ(view->getTotalPages(), 3);

@@ -2,8 +2,11 @@
 // effect group's effect list, sound text and shake text through
 // GameUtils::playEffectWithGroupID, an effect row's sounds through
 // effectMstPlaySound and a shake text through createShake, with the battle's
-// shake list installed. No sound of id -1 is queued, no shake of another
-// kind is added, and every effect placed stands at a finite point.
+// shake list installed; the effect list once more as a background's
+// effects through BgView. No sound of id -1 is queued, no shake of another
+// kind is added, every effect placed stands at a finite point, and the
+// background starts no more players than its list has entries, each on one
+// of the layers and z orders its kinds allow.
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
 #include "base/AutoreleasePool.h"
@@ -14,8 +17,10 @@
 #include "lib/anime/SSAnimeList.h"
 #include "lib/anime/MWNodeManager.h"
 #include "lib/cri/SoundRequestList.h"
+#include "master/BattleGroupMst.h"
 #include "master/EffectMst.h"
 #include "rules/GameUtils.h"
+#include "ui/BgView.h"
 #include "ui/LayerManager.h"
 
 #include <algorithm>
@@ -25,7 +30,8 @@
 
 namespace {
 
-constexpr int kGroup = 7, kSoundRow = 9;
+constexpr int kGroup = 7, kSoundRow = 9, kBackground = 11, kBgLayer = 12;
+int g_starts = 0;
 
 void addEffect(int id, int kind, const std::string& file, const std::string& sounds) {
     auto* row = new EffectMst();
@@ -56,6 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Frame sprites over files that are not there, and rows that only sound.
         for (int id : {0, 1, 1001}) addEffect(id, 1, "fx.png,fx_cgg.csv,fx_cgs.csv", "0:5");
         addEffect(2, 0, "", "3:6,-1:7");
+        addEffect(3, 3, "fx.ssbp,fx/anime", "0:8");
+        BgView::EffectHooks hooks;
+        hooks.playSound = [](const EffectMst* effect) { GameUtils::effectMstPlaySound(effect, 0); };
+        hooks.start = [](const std::string&, float x, float y, int layer, int z) -> ss::Player* {
+            ++g_starts;
+            tv2fuzz::require(std::isfinite(x) && std::isfinite(y));
+            tv2fuzz::require((layer == kBgLayer || layer == kBgLayer + 5) && (z == 40 || z == 50));
+            return nullptr;
+        };
+        BgView::setEffectHooks(hooks);
         return true;
     }();
     (void)ready;
@@ -76,6 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameUtils::playEffectWithGroupID(3, kGroup, rect1, rect2, 30, 0, size % 2 == 1);
     GameUtils::effectMstPlaySound(EffectMstList::shared()->getObject(kSoundRow), 12);
     GameUtils::createShake(shake, 12);
+    auto* background = new BattleBGMst();
+    background->setBattleBGID(kBackground);
+    background->setBgEffectInfo(effects);
+    BattleBGMstList::shared()->addObject(kBackground, background);
+    g_starts = 0;
+    BgView::create(kBgLayer, kBackground);
+    tv2fuzz::require(static_cast<size_t>(g_starts) <= CommonUtils::parseList(effects, ",").size());
 
     for (const auto& request : SoundRequestList::shared()->getFrameQueue()) tv2fuzz::require(request->getSoundID() != -1);
     BattleEffectList* shakes = BattleEffectList::shared();
