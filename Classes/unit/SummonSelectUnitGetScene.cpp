@@ -1,0 +1,45 @@
+#include "unit/SummonSelectUnitGetScene.h"
+
+#include "master/UnitMst.h"
+#include "ui/LayerManager.h"
+
+SummonSelectUnitGetScene::SummonSelectUnitGetScene() : GameScene(SUB_HEADER_LAYER) {
+    setName("SummonSelectUnitGetScene");
+}
+
+UnitMst* SummonSelectUnitGetScene::setParams(int unitID, int layerOffset) {
+    _unitID = unitID;
+    _layerOffset = layerOffset;
+    _unit = UnitMstList::shared()->getObject(unitID);
+    return _unit;
+}
+
+void SummonSelectUnitGetScene::initialize() {
+    LayerManager::getInstance()->clear(LayerManager::LAYER_SCENE_TRANSITION, true);
+}
+
+void SummonSelectUnitGetScene::onSceneVisible() {
+    GameScene::onSceneVisible();
+    showHeader(-1, true);
+    showFooter(-1, true);
+}
+
+bool SummonSelectUnitGetScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    GameScene::onTouchBegan(touch, event);
+    return true;
+}
+
+void SummonSelectUnitGetScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    GameScene::onTouchEnded(touch, event);
+    if (!_skip) {
+        _skip = true;
+        return;
+    }
+    changeNextScene();
+}
+
+void SummonSelectUnitGetScene::changeNextScene() {
+    if (_left) return;
+    _left = true;
+    popScene(true);
+}
