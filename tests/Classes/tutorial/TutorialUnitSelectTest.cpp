@@ -11,17 +11,23 @@
 #include <vector>
 
 #include "../protocol/SceneServerFixture.h"
+#include "GLTestContext.h"
 #include "GameWorld.h"
+#include "RenderTestFixture.h"
 #include "common/Screen.h"
 #include "core/Touch.h"
 #include "master/DefineMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
 #include "rules/TutorialManager.h"
+#include "scene/ConfirmScene.h"
 #include "scene/SceneUtils.h"
+#include "texture/SpriteFrameCache.h"
+#include "texture/Texture2D.h"
 #include "tutorial/TutorialUnitSelectScene.h"
 #include "ui/GameSprite.h"
 #include "ui/ScrlObjectList.h"
+#include "ui/SpriteButton.h"
 
 using namespace engine;
 using gameserver::Reply;
@@ -243,6 +249,43 @@ TEST_F(TutorialUnitSelectTest, TheArrowsTurnThePagesAndTheBackButtonDoesNothing)
     EXPECT_EQ(select->getScrollList()->getAccel(), TutorialUnitSelectScene::SPEED);
     EXPECT_TRUE(select->touchBackPressed());
     EXPECT_FALSE(select->isChangePending());
+}
+
+// The decision button is a real button with a 64 x 32 picture, touched at its centre.
+class TutorialUnitSelectDecideTest : public TutorialUnitSelectTest {
+protected:
+    void SetUp() override {
+        TutorialUnitSelectTest::SetUp();
+        TV2_REQUIRE_GL();
+        Texture2D* image = tv2test::RenderTestFixture::solidTexture(64, 32, tv2test::colors::kWhite);
+        ASSERT_TRUE(image);
+        for (const char* name : {"btn_middle1.png", "btn_middle2.png", "btn_middle_label_decicion.png"})
+            SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(image, Rect(0, 0, 64, 32)),
+                                                            name);
+    }
+    void TearDown() override {
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        TutorialUnitSelectTest::TearDown();
+    }
+};
+
+TEST_F(TutorialUnitSelectDecideTest, TheDecisionAsksForConfirmationAndNoKeepsThePage) {
+    candidatesWithRecords(3);
+    showChoice();
+    select->getScrollList()->setScrl(640, 0);
+    stepFrames(2);
+    SpriteButton* decide = select->getDecideButton();
+    ASSERT_TRUE(decide);
+    EXPECT_EQ(Vec2(decide->getPositionX(), decide->getPositionY()), Vec2(218, 960));
+    tap(Vec2(218 + 32, 960 + 16));
+    ASSERT_TRUE(pumpUntil([&] { return dynamic_cast<ConfirmScene*>(director()->getRunningScene()); }, 5));
+    auto* confirm = dynamic_cast<ConfirmScene*>(director()->getRunningScene());
+    EXPECT_EQ(confirm->getDialogID(), TutorialUnitSelectScene::CONFIRM_ID);
+    confirm->answerNo();
+    ASSERT_TRUE(pumpUntil([&] { return director()->getRunningScene() == select.get(); }, 5));
+    stepFrames(2);
+    EXPECT_EQ(select->getActivePageNo(), 1) << "no leaves the carousel where it was";
+    EXPECT_EQ(server.receivedCount(), 0u);
 }
 
 TEST_F(TutorialUnitSelectTest, ADragFromRestStartsAfreshAndAReversalTurnsTheDirection) {
