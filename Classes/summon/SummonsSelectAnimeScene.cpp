@@ -1,6 +1,11 @@
 #include "summon/SummonsSelectAnimeScene.h"
 
 #include "base/Log.h"
+#include "constants/ColorPalette.h"
+#include "core/ActionInstant.h"
+#include "core/ActionInterval.h"
+#include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 
 namespace {
@@ -30,9 +35,31 @@ void SummonsSelectAnimeScene::onSceneInvisible() {
 }
 
 void SummonsSelectAnimeScene::updateEvent() {
-    if (!_started || _effectEnded) return;
+    if (!_started || _effectEnded || ++_effectFrames < EFFECT_FRAMES) return;
     _effectEnded = true;
-    onEndEffect();
+    // A skip under way hands over at the end of its fade.
+    if (!_skip) onEndEffect();
+}
+
+bool SummonsSelectAnimeScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    GameScene::onTouchBegan(touch, event);
+    return true;
+}
+
+void SummonsSelectAnimeScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    GameScene::onTouchEnded(touch, event);
+    if (_skip || _effectEnded) return;
+    _skip = true;
+    GameSprite* white = GraphicUtils::fillRect(
+        LayerManager::LAYER_SCENE_TRANSITION, static_cast<float>(getScreenStartX()),
+        static_cast<float>(getScreenStartY()), static_cast<float>(getScreenWidth()),
+        static_cast<float>(getScreenHeight()), COLOR_WHITE, 0, 0);
+    if (!white) {
+        changeResultScene();
+        return;
+    }
+    white->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(SKIP_FADE_SECONDS), engine::CallFunc::create([this] { changeResultScene(); })}));
 }
 
 void SummonsSelectAnimeScene::onEndEffect() { changeResultScene(); }

@@ -1,7 +1,8 @@
 // The first unit's summon animation: the summon sound by rarity, the
-// unit-obtained presentation pushed when the effect ends (it clears the
-// transition layer, takes a first touch as a skip and leaves on the next),
-// then black and the next scene; without the presentation it goes on.
+// unit-obtained presentation pushed when the effect ends or after a touch's
+// white fade (it clears the transition layer, takes a first touch as a skip
+// and leaves on the next), then black and the next scene; without the
+// presentation it goes on.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -116,6 +117,29 @@ TEST_F(FirstUnitAnimeTest, TheEffectsEndShowsTheUnitObtainedThenBlackThenTheNext
     ASSERT_TRUE(pumpUntil([&] { return anime->getPhase() == TutorialUnitSelectAnimeScene::LEAVING; }, 10));
     EXPECT_GT(transitionChildren(), 0u) << "black until the next scene";
     ASSERT_TRUE(pumpUntil([&] { return runningId() == kNext; }, 10));
+}
+
+TEST_F(FirstUnitAnimeTest, ATouchSkipsBehindWhiteAndTheEffectsEndDoesNotHandOverAgain) {
+    int made = 0;
+    UnitGetScreens::setMaker(UnitGetScreens::Kind::SummonSelect, [&](int unitID, int layerOffset) -> GameScene* {
+        ++made;
+        SummonSelectUnitGetScene* get = SummonSelectUnitGetScene::create();
+        get->setParams(unitID, layerOffset);
+        return get;
+    });
+    play();
+    ASSERT_TRUE(pumpUntil([&] { return anime->isInitialized(); }, 10));
+    ASSERT_FALSE(anime->isEffectEnded());
+    touch(anime.get());
+    touch(anime.get());  // later touches do nothing
+    EXPECT_TRUE(anime->isSkip());
+    EXPECT_EQ(transitionChildren(), 1u) << "one white cover";
+    stepFrames(10);
+    EXPECT_EQ(made, 0) << "the result waits for the fade";
+    ASSERT_TRUE(pumpUntil([&] { return getScreen() != nullptr; }, 10));
+    stepFrames(SummonsSelectAnimeScene::EFFECT_FRAMES);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(anime->isEffectEnded());
 }
 
 TEST_F(FirstUnitAnimeTest, WithoutThePresentationTheAnimationGoesOn) {
