@@ -6,12 +6,14 @@ class UnitMst;
 // The presentation of a unit obtained by a unit shop summon or as the
 // tutorial's first unit, pushed over the summon animation (no scene id).
 // After its start it clears the scene-transition layer, which holds the
-// summon's white skip fade or the tutorial's black cover. The first touch
-// only marks the skip; a later touch, or the Next button, leaves it by an
-// animated pop.
-// Least form: keeps the unit and the layer offset, clears that layer and
-// leaves; not yet the flash, circle, caption, stars, name plate, comment and
-// Next button of the common obtained presentation.
+// summon's white skip fade or the tutorial's black cover. While it shows,
+// the caller's work layer (layer offset - 1) and the header are hidden; its
+// own layers are offset + 2 to offset + 9. The first touch only marks the
+// skip; a later touch, or the Next button, leaves it by an animated pop.
+// Least form: keeps the unit and the layer offset, clears that layer, hides
+// and shows the layers and leaves; not yet the flash, circle, caption,
+// stars, name plate, comment and Next button of the common obtained
+// presentation.
 class SummonSelectUnitGetScene : public GameScene {
 public:
     static constexpr int SUB_HEADER_LAYER = 71;
@@ -28,6 +30,7 @@ public:
 
     void initialize() override;
     void onSceneVisible() override;
+    void onSceneInvisible() override;
     bool isCheckConnectResult() const override { return false; }
     void initSubHeader() override {}
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;

@@ -80,6 +80,10 @@ protected:
         EXPECT_TRUE(scene->onTouchBegan(t.get(), nullptr));
         scene->onTouchEnded(t.get(), nullptr);
     }
+    static bool layerShown(int id) {
+        GameLayer* layer = LayerManager::getInstance()->get(id);
+        return layer && layer->isVisible();
+    }
     static size_t transitionChildren() {
         GameLayer* layer = LayerManager::getInstance()->get(LayerManager::LAYER_SCENE_TRANSITION);
         return layer ? layer->getChildrenCount() : 0;
@@ -108,6 +112,9 @@ TEST_F(FirstUnitAnimeTest, TheEffectsEndShowsTheUnitObtainedThenBlackThenTheNext
     EXPECT_EQ(get->getUnitMst()->getUnitID(), kUnit);
     EXPECT_EQ(anime->getPhase(), TutorialUnitSelectAnimeScene::GET_SCREEN);
     EXPECT_EQ(transitionChildren(), 0u) << "the presentation clears the transition layer";
+    const int below = TutorialUnitSelectAnimeScene::GET_LAYER_OFFSET - 1;
+    EXPECT_FALSE(layerShown(below)) << "the caller's work layer is hidden";
+    EXPECT_FALSE(layerShown(LayerManager::LAYER_HEADER));
 
     touch(get);
     stepFrames(3);
@@ -116,6 +123,8 @@ TEST_F(FirstUnitAnimeTest, TheEffectsEndShowsTheUnitObtainedThenBlackThenTheNext
     touch(get);
     ASSERT_TRUE(pumpUntil([&] { return anime->getPhase() == TutorialUnitSelectAnimeScene::LEAVING; }, 10));
     EXPECT_GT(transitionChildren(), 0u) << "black until the next scene";
+    EXPECT_TRUE(layerShown(below));
+    EXPECT_TRUE(layerShown(LayerManager::LAYER_HEADER));
     ASSERT_TRUE(pumpUntil([&] { return runningId() == kNext; }, 10));
 }
 
