@@ -285,6 +285,7 @@ TEST_F(TutorialUnitSelectDecideTest, TheDecisionAsksForConfirmationAndNoKeepsThe
     ASSERT_TRUE(pumpUntil([&] { return director()->getRunningScene() == select.get(); }, 5));
     stepFrames(2);
     EXPECT_EQ(select->getActivePageNo(), 1) << "no leaves the carousel where it was";
+    EXPECT_EQ(select->getDecideButton(), decide) << "the screen stays drawn under the dialog";
     EXPECT_EQ(server.receivedCount(), 0u);
 }
 
