@@ -1,5 +1,6 @@
 #include "quest/QuestScenes.h"
 
+#include "quest/AreaEventScene.h"
 #include "quest/MissionStartScene.h"
 #include "rules/TutorialManager.h"
 #include "script/Script.h"
@@ -9,6 +10,7 @@ void registerQuestScenes() {
                                      bool option) -> GameScene* {
         return MissionStartScene::changeMissionStartSceneFromScript(scene, value, missionID, viaStepScene, option);
     });
+    BaseEventScene::setAreaEventMaker([](BaseEventScene::CParam& block) { return AreaEventScene::create(block); });
     TutorialManager::setBattleScreenMaker([](int missionID, const std::string& deckName) -> GameScene* {
         MissionStartScene::makeTemporaryPartyDeckFromMissionID(missionID, deckName);
         auto* start = new MissionStartScene();

@@ -1,6 +1,7 @@
 #pragma once
 
 // Installs the quest screens where the floors below reach them: the mission
-// start screen of the scripts' GAM_STARTBTL and of the tutorial's battles.
-// Called once from the launch.
+// start screen of the scripts' GAM_STARTBTL and of the tutorial's battles,
+// and the area event scene the tutorial's stories play in. Called once from
+// the launch.
 void registerQuestScenes();

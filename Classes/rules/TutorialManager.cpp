@@ -157,6 +157,19 @@ GameScene* TutorialManager::makeBattleScreen(int missionID, const std::string& d
 }
 
 namespace {
+TutorialManager::FirstUnitAnimeMaker& firstUnitAnimeMaker() {
+    static TutorialManager::FirstUnitAnimeMaker maker;
+    return maker;
+}
+}  // namespace
+
+void TutorialManager::setFirstUnitAnimeMaker(FirstUnitAnimeMaker maker) { firstUnitAnimeMaker() = std::move(maker); }
+
+GameScene* TutorialManager::makeFirstUnitAnime(int unitID, int nextSceneID) {
+    return firstUnitAnimeMaker() ? firstUnitAnimeMaker()(unitID, nextSceneID) : nullptr;
+}
+
+namespace {
 TutorialManager::HomeArrivalHook& homeArrivalHook() {
     static TutorialManager::HomeArrivalHook hook;
     return hook;

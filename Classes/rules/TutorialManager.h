@@ -83,6 +83,13 @@ public:
     static void setBattleScreenMaker(BattleScreenMaker maker);
     static GameScene* makeBattleScreen(int missionID, const std::string& deckName);
 
+    // The summon animation of the first unit granted (autoreleased), going
+    // on to nextSceneID once the unit-obtained screen is closed, made by the
+    // summon screens' registration; null while none is installed.
+    using FirstUnitAnimeMaker = std::function<GameScene*(int unitID, int nextSceneID)>;
+    static void setFirstUnitAnimeMaker(FirstUnitAnimeMaker maker);
+    static GameScene* makeFirstUnitAnime(int unitID, int nextSceneID);
+
     // Told when the tutorial first reaches the home screen (the attribution
     // event the launch installs); nothing while none is installed.
     using HomeArrivalHook = std::function<void()>;

@@ -16,6 +16,7 @@
 #include "rules/GameUtils.h"
 #include "scene/SceneManager.h"
 #include "scene/ScreenFader.h"
+#include "ui/CarouselPages.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
@@ -30,12 +31,8 @@ constexpr const char* kTag = "FirstDescScene";
 constexpr float kPageTop = 100;
 constexpr float kSinglePageDrop = 50;
 constexpr float kMarkStripTop = 950;
-constexpr float kMarkCell = 50;
 constexpr float kOkButtonY = 1020;
 constexpr int kDimOpacity = 235;
-constexpr const char* kMarkGroup = "party_info";
-constexpr const char* kActiveMark = "party_on";
-constexpr const char* kOtherMark = "party_off";
 
 FirstDescScene::StoryMaker& storyMaker() {
     static FirstDescScene::StoryMaker maker;
@@ -187,8 +184,7 @@ void FirstDescScene::buildPictures() {
     const bool single = _pages.size() == 1;
     for (size_t i = 0; i < _pages.size(); ++i)
         _list->addObject(FirstDescScrlObject::create(this, _pages[i], static_cast<int>(i), single));
-    const float n = static_cast<float>(_pages.size());
-    _markRect = Rect(w / 2 - n * kMarkCell / 2, kMarkStripTop, n * kMarkCell, kMarkCell);
+    _markRect = carousel_pages::markStrip(static_cast<int>(_pages.size()), w / 2, kMarkStripTop);
 
     _okButton = SpriteButton::createWithSpriteFrameName(DIM_LAYER, 0, kOkButtonY, "btn_middle1.png",
                                                         "btn_middle_label_ok.png", "btn_middle2.png",
@@ -229,47 +225,10 @@ void FirstDescScene::buildPictures() {
                                        })}));
 }
 
-int FirstDescScene::getActivePage() const {
-    if (!_list) return 0;
-    const int w = getScreenWidth();
-    const int m = (getGameCanvasWidth() - w) / 2;
-    for (int i = 0; i < _list->getCount(); ++i) {
-        const int x = static_cast<int>(_list->getObject(i)->getDispPosX());
-        if (x >= m && x < m + w) return i;
-    }
-    return 0;
-}
+int FirstDescScene::getActivePage() const { return carousel_pages::activePage(_list.get()); }
 
 void FirstDescScene::updatePageMarks() {
-    const int n = static_cast<int>(_pages.size());
-    if (n < 2) return;
-    const float cell = _markRect.size.width / n;
-    const auto markX = [&](GameSprite* mark, int i) {
-        return _markRect.origin.x + cell / 2 - mark->getContentSize().width / 2 + cell * i;
-    };
-    const int active = getActivePage();
-    LayerManager* layers = LayerManager::getInstance();
-    GameSprite* on = getCacheSprite(kMarkGroup, kActiveMark);
-    if (!on) {
-        on = GameSprite::createWithSpriteFrameName("positionmark_on.png");
-        if (!on) return;
-        on->setAnchorPoint(Vec2(0, 1));
-        layers->addSprite(DIM_LAYER, on, 0, _markRect.origin.y, 2);
-        setCacheSprite(kMarkGroup, kActiveMark, on);
-    }
-    on->setPositionUI(markX(on, active), _markRect.origin.y);
-    for (int i = 0; i < n; ++i) {
-        const std::string name = kOtherMark + std::to_string(i);
-        GameSprite* off = getCacheSprite(kMarkGroup, name);
-        if (!off) {
-            off = GameSprite::createWithSpriteFrameName("positionmark_off.png");
-            if (!off) continue;
-            off->setAnchorPoint(Vec2(0, 1));
-            layers->addSprite(DIM_LAYER, off, markX(off, i), _markRect.origin.y, 1);
-            setCacheSprite(kMarkGroup, name, off);
-        }
-        off->setVisible(i != active);
-    }
+    carousel_pages::updateMarks(this, DIM_LAYER, _markRect, static_cast<int>(_pages.size()), getActivePage());
 }
 
 void FirstDescScene::updateArrows() {

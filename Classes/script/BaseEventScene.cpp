@@ -130,6 +130,19 @@ BaseEventScene::~BaseEventScene() {
     _requests.clear();
 }
 
+namespace {
+BaseEventScene::AreaEventMaker& areaEventMaker() {
+    static BaseEventScene::AreaEventMaker maker;
+    return maker;
+}
+}  // namespace
+
+void BaseEventScene::setAreaEventMaker(AreaEventMaker maker) { areaEventMaker() = std::move(maker); }
+
+GameScene* BaseEventScene::makeAreaEvent(CParam& block) {
+    return areaEventMaker() ? areaEventMaker()(block) : nullptr;
+}
+
 bool BaseEventScene::isExistScript(CParam& block) {
     ScenarioMstList* list = ScenarioMstList::shared();
     block.scenarioID = list->getScenarioID(block.scenarioType, block.scenarioKey, block.timing, block.fourthValue);

@@ -69,6 +69,13 @@ public:
     // whether a script file was found.
     static bool isExistScript(CParam& block);
 
+    // The area event scene for the block (autoreleased), which the screens
+    // above play their stories in; the mission screens install it
+    // (registerQuestScenes). Null while none is installed.
+    using AreaEventMaker = std::function<GameScene*(CParam& block)>;
+    static void setAreaEventMaker(AreaEventMaker maker);
+    static GameScene* makeAreaEvent(CParam& block);
+
     enum ExitKind { EXIT_NONE = 0, EXIT_END = 1, EXIT_SKIP = 2, EXIT_RESTART = 3 };
     enum ExitStep { STEP_START = 0, STEP_SENDING = 2, STEP_SENT = -1, STEP_DONE = -2 };
     static constexpr float kFrameTime = 0.016666668f;

@@ -5,6 +5,7 @@
 #include "ui/NormalFooter.h"
 #include "summon/SummonerAppearanceChangeScene.h"
 #include "summon/SummonerTameNameInputScene.h"
+#include "summon/TutorialUnitSelectAnimeScene.h"
 
 void registerSummonScenes() {
     // The footer's summon badge counts the draws of the page's friend gacha.
@@ -22,6 +23,11 @@ void registerSummonScenes() {
         scene->setParam(true, 2);
         scene->setPopOnLeave(false);
         scene->setBackSceneID(backSceneID);
+        return scene;
+    });
+    TutorialManager::setFirstUnitAnimeMaker([](int unitID, int nextSceneID) -> GameScene* {
+        TutorialUnitSelectAnimeScene* scene = TutorialUnitSelectAnimeScene::create();
+        scene->setParams(unitID, nextSceneID);
         return scene;
     });
 }

@@ -3,11 +3,7 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "common/TextNumbers.h"
-#include "master/DefineMst.h"
 #include "master/ScenarioMstList.h"
-#include "master/UnitDisplayMst.h"
-#include "master/UnitMst.h"
 #include "player/OpeUpdateSwitchInfo.h"
 #include "player/UserMissionInfo.h"
 #include "player/UserState.h"
@@ -16,6 +12,7 @@
 #include "scene/SceneUtils.h"
 #include "script/BaseEventScene.h"
 #include "tutorial/InitialDataCreateScene.h"
+#include "tutorial/TutorialUnitSelectScene.h"
 
 namespace {
 
@@ -37,10 +34,21 @@ BaseEventScene::CParam storyBlock(int scenarioID, const char* scriptFile) {
     return block;
 }
 
+// The area event scene of the block; without its maker installed the hub
+// stays, and says which story.
+GameScene* storyScene(BaseEventScene::CParam& block) {
+    GameScene* story = BaseEventScene::makeAreaEvent(block);
+    if (!story)
+        ENGINE_LOGE(kTag, "no story scene for scenario %d, script %s: registerQuestScenes() not called",
+                    block.scenarioID, block.scriptFile.c_str());
+    return story;
+}
+
 TutorialManager::Action story(int scenarioID, const char* scriptFile = nullptr) {
     return [scenarioID, scriptFile](Step*, GameScene* scene) {
+        BaseEventScene::CParam block = storyBlock(scenarioID, scriptFile);
         scene->stopBgm();
-        scene->changeScene(new BaseEventScene(storyBlock(scenarioID, scriptFile)));
+        if (GameScene* next = storyScene(block)) scene->changeScene(next);
         return 0;
     };
 }
@@ -53,7 +61,7 @@ TutorialManager::Action fixedScript(const char* scriptFile, int scenarioID) {
         block.nextSceneID = kHub;
         if (const ScenarioMst* record = ScenarioMstList::shared()->getMstFromScenarioID(scenarioID))
             block.summary = record->getExtraText2();
-        scene->changeScene(new BaseEventScene(block));
+        if (GameScene* next = storyScene(block)) scene->changeScene(next);
         return 0;
     };
 }
@@ -130,7 +138,7 @@ std::vector<TutorialManager::Action> stepActions() {
         scene->stopBgm();
         TutorialManager::shared()->atOnece(scene);
         // Through the step scene, so the queued player update goes first.
-        scene->changeStepScene(new BaseEventScene(block));
+        if (GameScene* next = storyScene(block)) scene->changeStepScene(next);
         return 0;
     };
     actions[18] = [](Step*, GameScene* scene) {
@@ -207,55 +215,3 @@ void registerTutorialScenes() {
     TutorialManager::installTutorialMainSceneMaker([]() -> GameScene* { return TutorialMainScene::create(); });
     TutorialManager::setStepActions(stepActions());
 }
-
-TutorialUnitSelectScene::TutorialUnitSelectScene() : GameScene(TutorialMainScene::TOP_LAYER) {
-    setName("TutorialUnitSelectScene");
-    setMySceneID(SCENE_ID);
-    _candidates = getFirstSelectUnitList();
-}
-
-std::vector<UnitExplainMst*> TutorialUnitSelectScene::getFirstSelectUnitList() {
-    std::vector<UnitExplainMst*> list;
-    for (const std::string& text : DefineMstList::shared()->getInitialSelectUnit()) {
-        const int unitID = text_numbers::readInt(text);
-        UnitExplainMst* explain = UnitExplainMstList::shared()->getObject(unitID);
-        if (!explain || !UnitMstList::shared()->getObject(unitID)) {
-            // A page without both records would shift every later page off its unit.
-            ENGINE_LOGW(kTag, "first unit candidate %s lacks its %s record: left out", text.c_str(),
-                        explain ? "unit" : "explanation");
-            continue;
-        }
-        list.push_back(explain);
-    }
-    return list;
-}
-
-void TutorialUnitSelectScene::movePage(int direction) {
-    const int n = static_cast<int>(_candidates.size());
-    if (n == 0) return;
-    _activePage = ((_activePage + direction) % n + n) % n;
-}
-
-void TutorialUnitSelectScene::decide() {
-    playOkSe();
-    changeConfirmScene(CONFIRM_ID, getText("TUTORIAL_UNIT_SELECT_CONFIRM_TEXT"));
-}
-
-void TutorialUnitSelectScene::confirmAnswerYes(int id) {
-    if (id != CONFIRM_ID || _candidates.empty() || isChangePending()) return;
-    playOkSe();
-    TutorialUnitSelectActionScene* action = TutorialUnitSelectActionScene::create();
-    action->setParams(_candidates[static_cast<size_t>(_activePage)]->getUnitID(), _nextSceneID);
-    changeSceneWithFadeBlack(action);
-}
-
-TutorialUnitSelectActionScene::TutorialUnitSelectActionScene() : GameScene(TutorialMainScene::TOP_LAYER) {
-    setName("TutorialUnitSelectActionScene");
-}
-
-void TutorialUnitSelectActionScene::initConnect() {
-    setUseConnectScene(true);
-    accessPhp(new FirstRewardRequest(std::to_string(_unitID), "3", "10", "1", "1"));
-}
-
-void TutorialUnitSelectActionScene::initialize() { changeScene(_nextSceneID); }

@@ -1,10 +1,17 @@
 #include "unit/UnitScenes.h"
 
 #include "scene/SceneUtils.h"
+#include "scene/UnitGetScreens.h"
+#include "unit/SummonSelectUnitGetScene.h"
 #include "unit/UnitBoxScene.h"
 #include "unit/UnitSortScene.h"
 
 void registerUnitScenes() {
     SceneUtils::registerGameScene(UnitBoxScene::SCENE_ID, [](int) -> GameScene* { return UnitBoxScene::create(); });
     SceneUtils::registerGameScene(UnitSortScene::SCENE_ID, [](int) -> GameScene* { return new UnitSortScene(); });
+    UnitGetScreens::setMaker(UnitGetScreens::Kind::SummonSelect, [](int unitID, int layerOffset) -> GameScene* {
+        SummonSelectUnitGetScene* scene = SummonSelectUnitGetScene::create();
+        scene->setParams(unitID, layerOffset);
+        return scene;
+    });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
 // Registers the unit feature's screens with the scene factory: the unit box
-// (2100) and the unit sort and filter dialog (2010). Called once from the
-// launch.
+// (2100) and the unit sort and filter dialog (2010); and the unit-obtained
+// presentation the summon screens push. Called once from the launch.
 void registerUnitScenes();

@@ -8,6 +8,8 @@
 #include "quest/MissionStartScene.h"
 #include "quest/QuestScenes.h"
 #include "rules/TutorialManager.h"
+#include "script/BaseEventScene.h"
+#include "script/Script.h"
 
 using namespace engine;
 
@@ -16,7 +18,10 @@ namespace {
 class TutorialBattleStartTest : public tv2test::GameTestFixture {
 protected:
     void TearDown() override {
+        // The registration installs every quest maker; none outlives the test.
         TutorialManager::setBattleScreenMaker(nullptr);
+        BaseEventScene::setAreaEventMaker(nullptr);
+        CScript::setMissionStartMaker(nullptr);
         tv2test::GameTestFixture::TearDown();
     }
 };

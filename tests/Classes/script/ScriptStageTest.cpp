@@ -19,6 +19,7 @@
 #include "rules/GameUtils.h"
 #include "ui/LayerManager.h"
 #include "scene/SceneUtils.h"
+#include "script/BaseEventScene.h"
 #include "script/MissionExitEventScene.h"
 #include "script/PlayScenarioInfo.h"
 #include "script/Script.h"
@@ -72,6 +73,7 @@ struct ScriptStage : tv2test::GameTestFixture {
         script.reset();
         CScript::registerMapScene("WorldSelect", nullptr);
         CScript::setMissionStartMaker(nullptr);
+        BaseEventScene::setAreaEventMaker(nullptr);
         SceneUtils::clearRegistry();
         LayerManager::getInstance()->removeFromScene(scene);
         tv2test::GameWorld::closeLayers();

@@ -1,9 +1,11 @@
-// The tutorial's steps: the completion of a new player's data before the
-// last story, and the hub over the loopback game server (the switch it
-// reports, the step it runs, and nothing sent when nothing is pending).
+// The tutorial's steps: the stories each step hands the area event scene,
+// the completion of a new player's data before the last story, and the hub
+// over the loopback game server (the switch it reports, the step it runs,
+// and nothing sent when nothing is pending).
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,9 @@
 #include "ArmsRecords.h"
 #include "GameSwitches.h"
 #include "GameWorld.h"
+#include "base/Log.h"
 #include "master/DefineMst.h"
+#include "master/ScenarioMstList.h"
 #include "player/UserPartyDeck.h"
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
@@ -22,6 +26,7 @@
 #include "rules/TutorialManager.h"
 #include "scene/ConnectScene.h"
 #include "scene/SceneUtils.h"
+#include "script/BaseEventScene.h"
 #include "tutorial/TutorialScenes.h"
 
 using namespace engine;
@@ -71,6 +76,74 @@ protected:
         UserTeamInfo::shared()->setTitleColorID(2);
     }
 };
+
+// ---------------------------------------------------------------- the stories
+
+void addScenario(int id) {
+    auto* row = new ScenarioMst();
+    row->setScenarioID(id);
+    row->setScriptFileName("story_" + std::to_string(id) + ".csv");
+    row->setExtraText2("summary " + std::to_string(id));
+    ScenarioMstList::shared()->addObject(id, row);
+}
+
+struct StoryCase {
+    int step;
+    int scenarioID;  // the block's
+    const char* scriptFile;
+    const char* summary;
+    int nextSceneID;
+};
+
+void PrintTo(const StoryCase& c, std::ostream* os) { *os << "step " << c.step; }
+
+class TutorialStoryTest : public TutorialStepsTest, public ::testing::WithParamInterface<StoryCase> {
+protected:
+    void TearDown() override {
+        BaseEventScene::setAreaEventMaker(nullptr);
+        TutorialStepsTest::TearDown();
+    }
+};
+
+TEST_P(TutorialStoryTest, EachStoryStepHandsItsBlockToTheAreaEventScene) {
+    const StoryCase& c = GetParam();
+    for (int id : {10000, 10004, 10005, 10006, 10007, 11000, 11002, 11003}) addScenario(id);  // no 10002
+    std::vector<BaseEventScene::CParam> made;
+    BaseEventScene::setAreaEventMaker([&](BaseEventScene::CParam& block) -> GameScene* {
+        made.push_back(block);
+        return new LandingScene();
+    });
+    RefPtr<GameScene> from(new LandingScene());
+    runScene(from.get());
+    TutorialManager::shared()->runStep(c.step, from.get());
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].scenarioID, c.scenarioID);
+    EXPECT_EQ(made[0].scriptFile, c.scriptFile);
+    EXPECT_EQ(made[0].summary, c.summary);
+    EXPECT_EQ(made[0].nextSceneID, c.nextSceneID);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TutorialStoryTest,
+    ::testing::Values(StoryCase{2, 10000, "story_10000.csv", "summary 10000", 51},
+                      StoryCase{4, -1, "", "", -1},  // a missing record leaves the block at its defaults
+                      StoryCase{6, 10004, "story_10004.csv", "summary 10004", 51},
+                      StoryCase{7, 10005, "script_OP2_1B.csv", "summary 10005", 51},
+                      StoryCase{9, -1, "script_OP2_2.csv", "summary 10006", 51},
+                      StoryCase{11, -1, "script_OP2_3.csv", "summary 10007", 51},
+                      StoryCase{13, 11000, "story_11000.csv", "summary 11000", 51},
+                      StoryCase{15, 11002, "story_11002.csv", "summary 11002", 51},
+                      StoryCase{17, 11003, "story_11003.csv", "summary 11003", 51}));
+
+TEST_F(TutorialStepsTest, WithoutTheAreaEventSceneAStoryStepStaysAndSaysWhy) {
+    addScenario(10000);
+    RefPtr<GameScene> from(new LandingScene());
+    runScene(from.get());
+    LogCapture log;
+    TutorialManager::shared()->runStep(2, from.get());
+    EXPECT_FALSE(from->isChangePending());
+    EXPECT_TRUE(log.contains("registerQuestScenes()")) << log.joined();
+}
 
 TEST_F(TutorialStepsTest, AnEmptySupportSettingTakesTheSummonersArmsAndTheFirstOtherUnit) {
     summonerArmed();

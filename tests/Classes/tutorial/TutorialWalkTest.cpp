@@ -1,10 +1,13 @@
 // The whole opening tutorial over the loopback game server, from a new
 // player's hub to the mission list: each step in turn, the hub reporting
-// the switches of the steps it opens, the battles, first choices and first
-// unit turning on their own through their requests, the home visit once,
-// and the opening over at the end.
+// the switches of the steps it opens, the stories in the area event scene,
+// the battles, first choices and first unit (its carousel, the request, the
+// summon animation and the unit-obtained screen) turning on their own
+// through their requests, the home visit once, and the opening over at the
+// end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,14 +23,22 @@
 #include "player/UserState.h"
 #include "player/UserTeamInfo.h"
 #include "protocol/BaseRequest.h"
+#include "quest/QuestScenes.h"
 #include "rules/TutorialManager.h"
 #include "scene/ConfirmScene.h"
 #include "scene/SceneUtils.h"
+#include "scene/UnitGetScreens.h"
+#include "script/BaseEventScene.h"
+#include "script/Script.h"
 #include "summon/SummonScenes.h"
 #include "summon/SummonerAppearanceChangeScene.h"
 #include "summon/SummonerTameNameInputScene.h"
+#include "summon/TutorialUnitSelectAnimeScene.h"
 #include "tutorial/TutorialScenes.h"
+#include "tutorial/TutorialUnitSelectScene.h"
 #include "ui/CEditBox.h"
+#include "unit/SummonSelectUnitGetScene.h"
+#include "unit/UnitScenes.h"
 
 using namespace engine;
 
@@ -77,8 +88,10 @@ protected:
         server.setKey(kBattleEnd, kBattleEndKey);
         tv2test::defineTutorialSwitches(0);
         TutorialManager::resetForTests();
+        registerQuestScenes();
         registerTutorialScenes();
         registerSummonScenes();
+        registerUnitScenes();
         for (int id : {1000, 15300}) SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new LandingScene(); });
         TutorialManager::setBattleScreenMaker([this](int missionID, const std::string& deckName) -> GameScene* {
             battleDecks.push_back(deckName);
@@ -102,6 +115,10 @@ protected:
 
     void TearDown() override {
         TutorialManager::setBattleScreenMaker(nullptr);
+        TutorialManager::setFirstUnitAnimeMaker(nullptr);
+        BaseEventScene::setAreaEventMaker(nullptr);
+        CScript::setMissionStartMaker(nullptr);
+        UnitGetScreens::setMaker(UnitGetScreens::Kind::SummonSelect, nullptr);
         _played.reset();
         SceneServerFixture::TearDown();
     }
@@ -124,6 +141,14 @@ protected:
     void play() {
         Scene* running = director()->getRunningScene();
         if (running == _played.get()) return;
+        auto* game = dynamic_cast<GameScene*>(running);
+        if (game && running != _lastSeen) {
+            // Compared only: the hub comes between two screens of one kind.
+            _lastSeen = running;
+            const char* name = dynamic_cast<BaseEventScene*>(running) ? "story" : game->getName().c_str();
+            if (screens.empty() || screens.back() != name) screens.push_back(name);
+            if (game->getMySceneID() == 310) ++areaStories;
+        }
         if (auto* confirm = dynamic_cast<ConfirmScene*>(running)) {
             _played = running;
             confirm->answerYes();
@@ -140,7 +165,12 @@ protected:
         } else if (auto* unit = dynamic_cast<TutorialUnitSelectScene*>(running)) {
             if (!unit->isInitialized()) return;
             _played = running;
-            unit->confirmAnswerYes(TutorialUnitSelectScene::CONFIRM_ID);
+            unit->decide();
+        } else if (auto* get = dynamic_cast<SummonSelectUnitGetScene*>(running)) {
+            if (!get->isInitialized()) return;
+            _played = running;
+            grantedShown = get->getUnitID();
+            get->changeNextScene();
         } else if (runningId() == 1000) {
             auto* home = dynamic_cast<GameScene*>(running);
             if (!home->isInitialized()) return;
@@ -153,11 +183,17 @@ protected:
 
     gameserver::SwitchKeeper keeper{server};
     int homeVisits = 0;
+    int areaStories = 0;
+    int grantedShown = 0;
+    // The screens in the order met, a story as "story"; a screen met twice
+    // in a row once.
+    std::vector<std::string> screens;
     std::vector<std::string> battleDecks;
 
 private:
     // Held, so a later screen at the same address is not taken for it.
     RefPtr<Scene> _played;
+    const Scene* _lastSeen = nullptr;
 };
 
 TEST_F(TutorialWalkTest, ANewPlayerWalksEveryStepAndEndsAtTheMissionListWithTheOpeningOver) {
@@ -201,6 +237,21 @@ TEST_F(TutorialWalkTest, ANewPlayerWalksEveryStepAndEndsAtTheMissionListWithTheO
         if (i != 12) all.insert(100 + i);
     EXPECT_EQ(keeper.opened(), all);
     EXPECT_NE(UserTeamInfo::shared()->getSummonerHair(), 0) << "the appearance was chosen";
+
+    // Nine stories, each in the area event scene.
+    EXPECT_EQ(areaStories, 9);
+    // The first unit: the carousel, its confirmation, the request, the
+    // animation with the unit-obtained screen over it, then the hub.
+    const std::vector<std::string> firstUnit{"TutorialUnitSelectScene", "ConfirmScene",
+                                             "TutorialUnitSelectActionScene", "TutorialUnitSelectAnimeScene",
+                                             "SummonSelectUnitGetScene", "TutorialUnitSelectAnimeScene",
+                                             "TutorialMainScene"};
+    auto at = std::find(screens.begin(), screens.end(), firstUnit.front());
+    for (const std::string& screen : firstUnit) at = std::find(at, screens.end(), screen);
+    std::string met;
+    for (const std::string& screen : screens) met += screen + " ";
+    EXPECT_NE(at, screens.end()) << "the first unit's screens in order; met: " << met;
+    EXPECT_EQ(grantedShown, 10010);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+
+class GameScene;
+
+// The presentations pushed over a screen when the player obtains a unit.
+// They have no scene id: the caller pushes the scene it is given. The unit
+// screens install their makers (registerUnitScenes), so the summon and
+// mission screens reach them without including their floor-mates.
+class UnitGetScreens {
+public:
+    UnitGetScreens() = delete;
+    // After a unit shop summon, and after the tutorial's first unit.
+    enum class Kind { SummonSelect = 0 };
+    static constexpr int KIND_COUNT = 1;
+
+    // The presentation of unitID drawn from layerOffset up (autoreleased).
+    using Maker = std::function<GameScene*(int unitID, int layerOffset)>;
+    static void setMaker(Kind kind, Maker maker);
+    // Null while no maker of the kind is installed.
+    static GameScene* make(Kind kind, int unitID, int layerOffset);
+};
