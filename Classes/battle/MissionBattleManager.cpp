@@ -262,18 +262,17 @@ void MissionBattleManager::createMonsterParty() {
     removeEnemyParty(true);
     auto* party = new MonsterParty();
     party->entry();
-    auto list = engine::adoptRef(new MonsterPartyList());
-    list->setBattleScene(getBattleScene());
-    setEnemyPartyList(list.get());
-    list->addBattleParty(party);
-    list->createPanelManager();
-    updateEnemyStatus();
+    setMonsterParty(party);
 }
 
 void MissionBattleManager::createMimicParty(BattleTreasure* treasure) {
     removeEnemyParty(true);
     auto* party = new MonsterParty();
     party->entryMimic(treasure);
+    setMonsterParty(party);
+}
+
+void MissionBattleManager::setMonsterParty(MonsterParty* party) {
     auto list = engine::adoptRef(new MonsterPartyList());
     list->setBattleScene(getBattleScene());
     setEnemyPartyList(list.get());
@@ -301,29 +300,23 @@ void MissionBattleManager::addMonsterParty(int entry) {
 }
 
 void MissionBattleManager::addPlayerParty(int index, bool moveIn) {
-    PlayerPartyList* players = getPlayerPartyList();
-    if (!players) return;
     auto* party = new PlayerParty();
     party->entry(index);
-    players->addBattleParty(party);
-    party->createPanelManager(getBattleScene());
-    party->setDispFieldRectState(2);
-    for (int position = 0; position < kPlayerPositions; ++position) {
-        BattleUnit* unit = party->getBattleUnitWithPosition(position);
-        if (!unit) continue;
-        const engine::Rect r = getUnitRect(position, party->getDispFieldRectState());
-        unit->setDefaultX(r.origin.x + r.size.width / 2);
-        unit->setDefaultY(r.origin.y + r.size.height);
-        if (moveIn) unit->initMoveBattlePosition(false);
-    }
-    party->initBattle();
+    placeAddedPlayerParty(party, moveIn);
 }
 
 void MissionBattleManager::addPlayerPartyNpc(int guestID, bool moveIn) {
-    PlayerPartyList* players = getPlayerPartyList();
-    if (!players) return;
     auto* party = new PlayerParty();
     party->entryGuestParty(guestID);
+    placeAddedPlayerParty(party, moveIn);
+}
+
+void MissionBattleManager::placeAddedPlayerParty(PlayerParty* party, bool moveIn) {
+    PlayerPartyList* players = getPlayerPartyList();
+    if (!players) {
+        party->release();
+        return;
+    }
     players->addBattleParty(party);
     party->createPanelManager(getBattleScene());
     party->setDispFieldRectState(2);

@@ -9,6 +9,7 @@ class BattleBaseScene;
 class BattleTreasure;
 class MonsterPanelManager;
 class MonsterParty;
+class PlayerParty;
 class PlayerPanelManager;
 
 // The manager of a mission battle, wave after wave: the player's party (and
@@ -155,6 +156,11 @@ protected:
     PlayerPanelManager* panelManagerOf(BattleUnit* unit) const;
 
 private:
+    // A party added during the wave: its list, panels, places and battle start.
+    void placeAddedPlayerParty(PlayerParty* party, bool moveIn);
+    // The wave's monster party on a new monster side with its panels.
+    void setMonsterParty(MonsterParty* party);
+
     int _missionID = 0;
     int _shownChallengeHighScore = -1;
     int _dispChallengeScore = 0;

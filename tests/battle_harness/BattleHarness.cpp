@@ -746,12 +746,17 @@ FightResult runFight(const FightScript& script) {
     playFrames(world, script, loop, result, nullptr);
     hits->setLandingRecorder(nullptr);
     manager->exitBattle();
+    finishResult(world, script, result);
+    return result;
+}
+
+void finishResult(HarnessWorld& world, const FightScript& script, FightResult& result) {
+    HarnessManager* manager = world.manager();
     result.result = manager->getBattleResult();
     result.frames = world.frame();
     result.halfTurns = manager->getTotalTurnCnt() - 1;
     result.suspendWrites = world.host()->writes;
     if (script.transcript) result.transcript += "result=" + std::to_string(result.result) + "\n";
-    return result;
 }
 
 FightScript sixOnSix(long seed) {

@@ -360,6 +360,12 @@ constexpr int kMissionBat = 8102;
 constexpr int kMissionGolem = 8103;
 constexpr char kReinforcementGroup[] = "9003";
 void installMissionFixtures();
+// A monster record (physical attacks, the fixture process, walking in).
+void addMonsterRecord(int id, const std::string& name, int hp, int atk);
+// A row of a monster group; its line is its order.
+void addMonsterGroupRow(const std::string& group, int monsterID, const std::string& position, int order);
+// Wave of a mission: its monster group and first-attack rate.
+void addBattleWave(int missionID, int wave, const std::string& group, float firstAttackRate);
 // Three strong players through the mission's three waves; a reinforcement
 // joins the third wave on its frame 30.
 FightScript missionFight(long seed);
@@ -398,6 +404,8 @@ struct FrameLoop {
 // transcript; beforeStep runs before each frame's own hooks.
 void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop, FightResult& result,
                 const std::function<void()>& beforeStep);
+// The result's counts and final line once the last battle has ended.
+void finishResult(HarnessWorld& world, const FightScript& script, FightResult& result);
 // Plays one touch step on the world's manager through the driver.
 void applyTouch(HarnessWorld& world, TouchDriver& driver, const TouchStep& step);
 // An item whose battle skill has the level-1 processes (createParams text):

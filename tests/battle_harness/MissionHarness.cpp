@@ -24,7 +24,9 @@ constexpr int kReinforcementFrame = 30;
 constexpr float kReinforcementX = 200;
 constexpr float kReinforcementY = 560;
 
-void addMonster(int id, const std::string& name, int hp, int atk) {
+}  // namespace
+
+void addMonsterRecord(int id, const std::string& name, int hp, int atk) {
     auto* mst = new MonsterMst();
     mst->setMonsterID(id);
     mst->setMonsterDispName(name);
@@ -41,7 +43,7 @@ void addMonster(int id, const std::string& name, int hp, int atk) {
     MonsterMstList::shared()->addObject(id, mst);
 }
 
-void addRow(const std::string& group, int monsterID, const std::string& position, int order) {
+void addMonsterGroupRow(const std::string& group, int monsterID, const std::string& position, int order) {
     auto* row = new BattleMonsterGroupMst();
     row->setBattleMonsterGroupID(group);
     row->setMonsterID(monsterID);
@@ -51,9 +53,9 @@ void addRow(const std::string& group, int monsterID, const std::string& position
     BattleMonsterGroupMstList::shared()->addObject(row);
 }
 
-void addWave(int wave, const std::string& group, float firstAttackRate) {
+void addBattleWave(int missionID, int wave, const std::string& group, float firstAttackRate) {
     auto* g = new BattleGroupMst();
-    g->setMissionID(kMissionID);
+    g->setMissionID(missionID);
     g->setBattleOrder(wave);
     g->setBattleGroupID("w" + std::to_string(wave));
     g->setBattleMonsterGroupID(group);
@@ -61,23 +63,21 @@ void addWave(int wave, const std::string& group, float firstAttackRate) {
     BattleGroupMstList::shared()->addObject(g);
 }
 
-}  // namespace
-
 void installMissionFixtures() {
     BattleGroupMstList::shared()->removeAllObjects();
     BattleMonsterGroupMstList::shared()->removeAllObjects();
-    addMonster(kMissionSlime, "Slime", 700, 60);
-    addMonster(kMissionBat, "Bat", 600, 70);
-    addMonster(kMissionGolem, "Golem", 1500, 80);
-    addRow("9001", kMissionSlime, "120,300", 1);
-    addRow("9001", kMissionSlime, "120,390", 2);
-    addRow("9002", kMissionBat, "120,300", 1);
-    addRow("9002", kMissionSlime, "190,390", 2);
-    addRow("9004", kMissionGolem, "120,390", 1);
-    addRow(kReinforcementGroup, kMissionSlime, "0,0", 1);
-    addWave(1, "9001", 0);
-    addWave(2, "9002", 100);
-    addWave(3, "9004", 0);
+    addMonsterRecord(kMissionSlime, "Slime", 700, 60);
+    addMonsterRecord(kMissionBat, "Bat", 600, 70);
+    addMonsterRecord(kMissionGolem, "Golem", 1500, 80);
+    addMonsterGroupRow("9001", kMissionSlime, "120,300", 1);
+    addMonsterGroupRow("9001", kMissionSlime, "120,390", 2);
+    addMonsterGroupRow("9002", kMissionBat, "120,300", 1);
+    addMonsterGroupRow("9002", kMissionSlime, "190,390", 2);
+    addMonsterGroupRow("9004", kMissionGolem, "120,390", 1);
+    addMonsterGroupRow(kReinforcementGroup, kMissionSlime, "0,0", 1);
+    addBattleWave(kMissionID, 1, "9001", 0);
+    addBattleWave(kMissionID, 2, "9002", 100);
+    addBattleWave(kMissionID, 3, "9004", 0);
     UserState::shared()->setLastMissionID(kMissionID);
 }
 
@@ -154,11 +154,7 @@ FightResult runMission(const FightScript& script) {
         if (manager->getBattleResult() != BattleManager::RESULT_WIN) break;
     }
     hits->setLandingRecorder(nullptr);
-    result.result = manager->getBattleResult();
-    result.frames = world.frame();
-    result.halfTurns = manager->getTotalTurnCnt() - 1;
-    result.suspendWrites = world.host()->writes;
-    if (script.transcript) result.transcript += "result=" + std::to_string(result.result) + "\n";
+    finishResult(world, script, result);
     return result;
 }
 

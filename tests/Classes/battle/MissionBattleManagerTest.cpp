@@ -40,23 +40,9 @@ public:
 };
 
 void addSlimeWave(int wave, const std::string& group, float firstAttackRate) {
-    auto* mst = new MonsterMst();
-    mst->setMonsterID(kSlime);
-    mst->setMonsterDispName("Slime");
-    mst->setHp(30);
-    MonsterMstList::shared()->addObject(kSlime, mst);
-    auto* row = new BattleMonsterGroupMst();
-    row->setBattleMonsterGroupID(group);
-    row->setMonsterID(kSlime);
-    row->setPosition("120,400");
-    row->setGroupOrder(1);
-    BattleMonsterGroupMstList::shared()->addObject(row);
-    auto* g = new BattleGroupMst();
-    g->setMissionID(kMission);
-    g->setBattleOrder(wave);
-    g->setBattleMonsterGroupID(group);
-    g->setFirstAttackRate(firstAttackRate);
-    BattleGroupMstList::shared()->addObject(g);
+    addMonsterRecord(kSlime, "Slime", 30, 5);
+    addMonsterGroupRow(group, kSlime, "120,400", 1);
+    addBattleWave(kMission, wave, group, firstAttackRate);
 }
 
 std::vector<std::string> userUnitIDs(BattleParty* party) {
@@ -261,6 +247,32 @@ TEST_F(MissionManager, PanelCallsGoToTheSideOfTheUnit) {
     m->refreshUnitPanel(player);
     const std::string id = player->getUserUnitID();
     EXPECT_EQ(players->getCalls(), (std::vector<std::string>{"isEndAction " + id + " 1", "resetPanel " + id + " 0"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MissionManager, TutorialLabelsFollowTheStepAndTheAttackOneOnlyTheFirstWave) {
+    MissionBattleManager* m = make();
+    struct Case {
+        int mode, wave;
+        const char* label;
+        float y;
+    } cases[] = {{1, 1, "c_label_red34_attack.png", 550},
+                 {1, 2, "", 0},
+                 {2, 2, "c_label_blue22_qb.png", 320},
+                 {3, 1, "c_label_red34_xqb.png", 952},
+                 {4, 3, "c_label_pink34_alt.png", 550}};
+    for (const Case& c : cases) {
+        BattleState::shared()->setBattleOrder(c.wave);
+        m->setTutoModeInit(c.mode, 0);
+        EXPECT_EQ(m->getTutoLabel(), c.label) << c.mode << " wave " << c.wave;
+        if (*c.label) EXPECT_EQ(m->getTutoLabelPos().y, c.y) << c.mode;
+        EXPECT_EQ(m->hasTutoFinger(), c.mode == 3);
+    }
+    m->setTutoModeInit(0, 0);
+    EXPECT_EQ(BattleState::shared()->getTutorialMode(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleHarness.h"
 #include "GameWorld.h"
 #include "base/AutoreleasePool.h"
 #include "battle/BattleState.h"
@@ -23,6 +24,8 @@
 #include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 #include "ui/GameLayer.h"
+
+using namespace battleharness;
 
 namespace {
 
@@ -57,27 +60,6 @@ UnitMst* addBorrowedUnit() {
     unit->setActionMoveType(1);
     UnitMstList::shared()->addObject(unit);
     return unit;
-}
-
-void addRow(const std::string& group, int monsterID, const std::string& position, int order,
-            const std::string& atkDrop = "") {
-    auto* row = new BattleMonsterGroupMst();
-    row->setBattleMonsterGroupID(group);
-    row->setMonsterID(monsterID);
-    row->setPosition(position);
-    row->setGroupOrder(order);
-    row->setLine(1);
-    row->setAtkDrop(atkDrop);
-    BattleMonsterGroupMstList::shared()->addObject(row);
-}
-
-void addWave(int wave, const std::string& group, float firstAttackRate) {
-    auto* g = new BattleGroupMst();
-    g->setMissionID(kMission);
-    g->setBattleOrder(wave);
-    g->setBattleMonsterGroupID(group);
-    g->setFirstAttackRate(firstAttackRate);
-    BattleGroupMstList::shared()->addObject(g);
 }
 
 // A figure whose appear animation never reports its end.
@@ -270,9 +252,9 @@ TEST_F(MonsterSide, TheStatusTextRoundTripsAndAShortOneRestoresWhatItHas) {
 TEST_F(MonsterSide, NamesTakeLettersAndReinforcementsContinueThem) {
     addMonster(kSlime, "Slime");
     addMonster(kBat, "Bat");
-    addRow("g1", kSlime, "100,300", 1);
-    addRow("g1", kBat, "150,350", 2);
-    addRow("g1", kSlime, "200,400", 3);
+    addMonsterGroupRow("g1", kSlime, "100,300", 1);
+    addMonsterGroupRow("g1", kBat, "150,350", 2);
+    addMonsterGroupRow("g1", kSlime, "200,400", 3);
     MonsterParty* p = party();
     p->entryMonsters("g1", true, false, false);
     EXPECT_EQ(names(p), (std::vector<std::string>{"SlimeA/0", "Bat/-1", "SlimeB/1"}));
@@ -288,7 +270,7 @@ TEST_F(MonsterSide, NamesTakeLettersAndReinforcementsContinueThem) {
 
 TEST_F(MonsterSide, AReinforcementIndexPastTheRowsEntersNothing) {
     addMonster(kSlime, "Slime");
-    addRow("g1", kSlime, "100,300", 1);
+    addMonsterGroupRow("g1", kSlime, "100,300", 1);
     MonsterParty* p = party();
     for (int index : {1, 5, -1}) {
         EXPECT_EQ(p->entryReinforcement("g1", index, 0, 0, true), nullptr) << index;
@@ -357,14 +339,14 @@ TEST_F(MonsterSide, OnDeathDropsAndTreasuresMatchWaveAndGroupOrder) {
 
 TEST_F(MonsterSide, FirstStrikeFollowsTheRateAndTheWaveStartsWithIt) {
     addMonster(kSlime, "Slime");
-    addRow("g1", kSlime, "100,300", 1);
+    addMonsterGroupRow("g1", kSlime, "100,300", 1);
     struct Case {
         float rate;
         bool first;
     } cases[] = {{0, false}, {100, true}};
     for (const Case& c : cases) {
         BattleGroupMstList::shared()->removeAllObjects();
-        addWave(1, "g1", c.rate);
+        addBattleWave(kMission, 1, "g1", c.rate);
         for (int draw = 0; draw < 10; ++draw) {
             MonsterParty* p = party();
             p->entry();
@@ -378,7 +360,7 @@ TEST_F(MonsterSide, ChangingAMonsterNeedsARecord) {
     addMonster(kSlime, "Slime");
     addMonster(kBat, "Bat");
     MonsterParty* p = party();
-    addRow("g1", kSlime, "100,300", 1);
+    addMonsterGroupRow("g1", kSlime, "100,300", 1);
     p->entryMonsters("g1", true, false, false);
     auto* unit = p->getMonsterUnitList().at(0);
     p->changeMonster(unit, 9999, true);
@@ -391,7 +373,7 @@ TEST_F(MonsterSide, ChangingAMonsterNeedsARecord) {
 
 TEST_F(MonsterSide, AMimicComesOutWhereItsBoxStands) {
     addMonster(kSlime, "Slime");
-    addRow("900", kSlime, "100,300", 1);
+    addMonsterGroupRow("900", kSlime, "100,300", 1);
     auto box = engine::adoptRef(new BattleTreasure());
     box->setMimicMonsterGroupID(900);
     box->setDropItem(engine::adoptRef(new BattleUnitDropItem(30, 20, "item9", 2)).get());
@@ -411,8 +393,8 @@ TEST_F(MonsterSide, AMimicComesOutWhereItsBoxStands) {
 
 TEST_F(MonsterSide, TheListAnswersItsFirstPartyAndKeepsThePanels) {
     addMonster(kSlime, "Slime");
-    addRow("g1", kSlime, "100,300", 1);
-    addRow("g1", kSlime, "200,300", 2);
+    addMonsterGroupRow("g1", kSlime, "100,300", 1);
+    addMonsterGroupRow("g1", kSlime, "200,300", 2);
     auto list = engine::adoptRef(new MonsterPartyList());
     auto* first = new MonsterParty();
     first->entryMonsters("g1", true, false, false);
