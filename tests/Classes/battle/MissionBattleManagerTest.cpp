@@ -24,7 +24,11 @@
 #include "master/BattleGroupMst.h"
 #include "master/MissionMst.h"
 #include "master/MonsterMst.h"
+#include "player/UserMissionInfo.h"
+#include "player/UserPartyDeck.h"
 #include "player/UserState.h"
+#include "player/UserUnitInfo.h"
+#include "player/UserUnitInfoList.h"
 
 using namespace battleharness;
 
@@ -53,6 +57,16 @@ std::vector<std::string> userUnitIDs(BattleParty* party) {
 
 class MissionManager : public tv2test::GameLayersFixture {
 protected:
+    // The first wave on the field and the player's turn open, so touches count.
+    static void startWave(MissionBattleManager* m) {
+        addSlimeWave(1, "g1", 0);
+        m->createMonsterParty();
+        for (BattleUnit* u : m->getEnemyPartyList()->getBattleUnitList()) u->endMoveBattlePosition();
+        m->initBattle();
+        m->getPlayerPartyList()->initTurn();
+        ASSERT_TRUE(m->isTouchBegan());
+        ASSERT_TRUE(m->isTurnInterval(true)) << "the button's own condition holds";
+    }
     void SetUp() override {
         tv2test::GameLayersFixture::SetUp();
         prepareWorld(3);
@@ -116,9 +130,7 @@ TEST_F(MissionManager, WithoutAnAllyThereIsNoChangeButtonAndItsTagDoesNothing) {
     installDeckFixture(0);
     TouchAnywhereManager* m = make<TouchAnywhereManager>();
     m->initialize(_host);
-    m->initBattle();
-    m->getPlayerPartyList()->initTurn();
-    ASSERT_TRUE(m->isTurnInterval(true)) << "the button's own condition holds";
+    ASSERT_NO_FATAL_FAILURE(startWave(m));
     EXPECT_EQ(m->getAlliancePartyList(), nullptr);
     EXPECT_FALSE(m->getButtonState(MissionBattleManager::TAG_CHANGE_PARTY_BTN).exists);
 
@@ -273,6 +285,68 @@ TEST_F(MissionManager, TutorialLabelsFollowTheStepAndTheAttackOneOnlyTheFirstWav
     }
     m->setTutoModeInit(0, 0);
     EXPECT_EQ(BattleState::shared()->getTutorialMode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A second deck for the allied party (party 2 of the mission's decks) and
+// the first wave's special setting that asks for it.
+void installAlly() {
+    constexpr int kAllyDeckNo = 4;
+    auto* deck = new UserPartyDeck();
+    deck->setFunctionType(1);
+    deck->setDeckNo(kAllyDeckNo);
+    auto* record = new UserUnitInfo();
+    record->setUserUnitID("ally-1");
+    record->setUnitID(20001);
+    record->setUnitLv(1);
+    UserUnitInfoList::shared()->addObject(record);
+    auto* member = new UserPartyInfo();
+    member->setUserUnitID("ally-1");
+    member->setMemberType(0);
+    member->setDispOrder(0);
+    deck->addObject(member);
+    UserPartyDeckList::shared()->addObject(deck, 2);
+    UserMissionInfo::shared()->setDeckNo(kAllyDeckNo, 2);
+    auto* sp = new BattleSpInfoMst();
+    sp->setMissionID(kMission);
+    sp->setBattleOrder(1);
+    sp->setSpInfoType(MissionBattleManager::ALLIANCE_SP_INFO_TYPE);
+    BattleSpInfoMstList::shared()->addObject(sp);
+}
+
+TEST_F(MissionManager, AnAllyTakesThePlaceAndTheButtonRestsSixtyFrames) {
+    installDeckFixture(0);
+    installAlly();
+    TouchAnywhereManager* m = make<TouchAnywhereManager>();
+    m->initialize(_host);
+    ASSERT_NE(m->getAlliancePartyList(), nullptr);
+    BattleParty* own = m->getPlayerPartyList()->getActivePlayerParty();
+    BattleParty* ally = m->getAlliancePartyList()->getBattleParty(0);
+    ASSERT_NE(ally, nullptr);
+    ASSERT_EQ(ally->getBattleUnit(0)->getUserUnitID(), "ally-1");
+    EXPECT_TRUE(ally->getBattleUnit(0)->getAllianceFlg());
+    ASSERT_TRUE(m->getButtonState(MissionBattleManager::TAG_CHANGE_PARTY_BTN).exists);
+    m->getAlliancePartyList()->initBattle();
+    ASSERT_NO_FATAL_FAILURE(startWave(m));
+    m->updateChangePartyBtn();
+    ASSERT_TRUE(m->getButtonState(MissionBattleManager::TAG_CHANGE_PARTY_BTN).enabled);
+
+    TouchDriver driver(m);
+    driver.tap(engine::Vec2(300, 1100));
+    EXPECT_EQ(m->getPlayerPartyList()->getActivePlayerParty(), ally);
+    EXPECT_EQ(m->getAlliancePartyList()->getBattleParty(0), own);
+    EXPECT_FALSE(ally->getBattleUnit(0)->getAllianceFlg());
+    EXPECT_TRUE(own->getBattleUnit(0)->getAllianceFlg());
+    m->getPlayerPartyList()->initTurn();
+    for (int frame = 1; frame <= MissionBattleManager::CHANGE_PARTY_WAIT; ++frame) {
+        m->updateChangePartyBtn();
+        ASSERT_FALSE(m->getButtonState(MissionBattleManager::TAG_CHANGE_PARTY_BTN).enabled) << frame;
+    }
+    m->updateChangePartyBtn();
+    EXPECT_TRUE(m->getButtonState(MissionBattleManager::TAG_CHANGE_PARTY_BTN).enabled);
 }
 
 }  // namespace
