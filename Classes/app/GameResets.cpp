@@ -8,11 +8,13 @@
 #include "battle/BattleLog.h"
 #include "battle/BattleState.h"
 #include "battle/DamageList.h"
+#include "battle/MonsterUnit.h"
 #include "battle/StateDescLists.h"
 #include "battle/view/BattleEffectList.h"
 #include "battle/view/SSMonsterAnime.h"
 #include "battle/view/BattleEffectList.h"
 #include "common/GCHandler.h"
+#include "common/LogUtils.h"
 #include "common/ParamList.h"
 #include "common/ResetRegistry.h"
 #include "common/Screen.h"
@@ -74,6 +76,7 @@ void registerGameResets() {
              BattleEffectList::shared()->resume();
              BattleEffectList::shared()->resetCounts();
              SSMonsterAnimeList::shared()->removeAllAnime();
+             BossMonsterInfo::shared()->clear();
          }},
         {"SceneManager", [] { SceneManager::getInstance()->resetForTests(); }},
         {"ScreenFader", [] { ScreenFader::getInstance()->resetForTests(); }},
@@ -125,6 +128,7 @@ void registerGameResets() {
          }},
         {"GCHandler", [] { GCHandler::resetForTests(); }},
         {"ParamList", [] { ParamList::shared()->clear(); }},
+        {"LogUtils", [] { LogUtils::clearErrDebugDialogList(); }},
     };
     for (const auto& [name, reset] : singletons) ResetRegistry::add(name, reset);
     DataMstManager::registerResets();

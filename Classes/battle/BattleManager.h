@@ -198,6 +198,13 @@ public:
     int getBattleResult() const { return _battleResult; }
     void setBattleResult(int v) { _battleResult = v; }
     int getTurnEndWaitCnt() const { return _turnEndWaitCnt; }
+    // The battle's time limit in seconds and the clock's offset from the
+    // server's. Least form: no timer runs, so the time left is the setting.
+    int getBattleTimeLast() const { return _battleTimeSetting; }
+    int getBattleTimeSetting() const { return _battleTimeSetting; }
+    void setBattleTimeSetting(int v) { _battleTimeSetting = v; }
+    double getServerTimeDiff() const { return _serverTimeDiff; }
+    void setServerTimeDiff(double v) { _serverTimeDiff = v; }
     int getTurnChangeCnt() const { return _turnChangeCnt; }
     void turnDataInit();
     void scriptEventExit();
@@ -463,6 +470,10 @@ protected:
     int _totalTurnCnt = 1;
     int _totalPlayerTurnCnt = 1;
     int _battleResult = 0;
+    int _battleTimeSetting = 0;
+    double _serverTimeDiff = 0;
+    // The rectangles of player panel places with no unit, by index.
+    std::map<int, engine::Rect> _emptyPlayerPanelRects;
     int _turnEndWaitCnt = 0;
     int _turnChangeCnt = 0;
     bool _exitBattleFlg = false;

@@ -1,9 +1,11 @@
 #pragma once
+#include "base/Ref.h"
 #include "battle/BattleObject.h"
+#include "battle/BattleUnitDropItem.h"
 
 // A treasure box a monster carries; it falls onto the field when the monster
 // dies, and opening it releases its content.
-// Least form: the identity of the box and its drop flag only; no content,
+// Least form: the identity of the box, its content and its drop flag only; no
 // figure, finger, opening or suspend text yet.
 class BattleTreasure : public BattleObject {
 public:
@@ -21,6 +23,12 @@ public:
     virtual void setWaveNum(int v) { _waveNum = v; }
     virtual int getMimicMonsterGroupID() const { return _mimicMonsterGroupID; }
     virtual void setMimicMonsterGroupID(int v) { _mimicMonsterGroupID = v; }
+    // Where the box stands on the field (its mimic comes out there).
+    float getAnimeX() const { return getPositionX(); }
+    float getAnimeY() const { return getPositionY(); }
+    // What opening the box gives (and what its mimic drops).
+    BattleUnitDropItem* getDropItem() const { return _dropItem.get(); }
+    void setDropItem(BattleUnitDropItem* item) { _dropItem = item; }
 
 protected:
     ~BattleTreasure() override = default;
@@ -30,4 +38,5 @@ private:
     int _groupOrder = 0;
     int _waveNum = 0;
     int _mimicMonsterGroupID = 0;
+    engine::RefPtr<BattleUnitDropItem> _dropItem;
 };

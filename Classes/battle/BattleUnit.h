@@ -543,6 +543,10 @@ public:
     virtual bool isDropHeartCrystal() const { return false; }
     int getZodDropValue() const { return _zodDropValue; }
     void setZodDropValue(int v) { _zodDropValue = v; }
+    int getZodDropCnt() const { return _zodDropCnt; }
+    void setZodDropCnt(int v) { _zodDropCnt = v; }
+    int getZodDropRest() const { return _zodDropRest; }
+    void setZodDropRest(int v) { _zodDropRest = v; }
     void decZodDropCnt(int n) { _zodDropCnt = std::max(0, battlenum::sum(_zodDropCnt, -std::max(n, -INT_MAX))); }
     void decZodDropRest(int n) { _zodDropRest = std::max(0, battlenum::sum(_zodDropRest, -std::max(n, -INT_MAX))); }
 
@@ -1109,6 +1113,9 @@ public:
     bool getIsBreak() const { return _isBreak; }
     void setIsBreak(bool v) { _isBreak = v; }
     bool isBodyMain() const { return _bodyMain; }
+    // The monster came out of a treasure box.
+    bool isMimic() const { return _mimicFlg; }
+    void setMimicFlg(bool v) { _mimicFlg = v; }
     bool isPartsEnemy() const { return _bodyMain || _bodyParts; }
     int getAttackHitFrame() const { return _attackHitFrame; }
     int getEraseCount() const { return _eraseCount; }
@@ -1242,6 +1249,7 @@ protected:
     engine::Rect _targetPartsTouchRect{0, 0, 1, 1};
     bool _bodyMain = false;
     bool _bodyParts = false;
+    bool _mimicFlg = false;
     int _autoInputCount = 0;
     int _actionWait = 0;
     int _sameSkillChainCount = 0;

@@ -1,10 +1,13 @@
 #pragma once
+#include "base/Ref.h"
 #include "battle/BattlePartyList.h"
 #include "battle/BattleUnit.h"
 
-// The enemy side.
-// Least form: a side of plain parties; panels, waves and reinforcements
-// come with the enemy side (isPanelErasing is false).
+class EnemyParty;
+class MonsterPanelManager;
+
+// The enemy side: the base of the monster, rival, scarecrow and editor
+// sides. Its panels are the monster side's; here there are none.
 class EnemyPartyList : public BattlePartyList {
 public:
     void updateChild() override {}
@@ -13,17 +16,37 @@ public:
     virtual void createPanelManager() {}
     virtual void addPanel(int) {}
     virtual bool isPanelErasing() { return false; }
-    // The first unit whose master id is monsterID; null when none.
-    BattleUnit* getBattleUnitWithMonsterID(int monsterID) const {
-        for (BattleUnit* unit : getBattleUnitList())
-            if (unit->getMstID() == monsterID) return unit;
-        return nullptr;
-    }
+    // The party at index 0 as an enemy party, whatever the active index says.
+    EnemyParty* getActiveParty() const;
+    // Null past the end or for a party of another kind.
+    EnemyParty* getEnemyParty(int index) const;
+    // Over all parties: the first unit with that monster id or group order,
+    // the last with that monster id; null when none.
+    BattleUnit* getBattleUnitWithMonsterID(int monsterID) const;
+    BattleUnit* getBattleUnitWithMonsterGroupOrder(int order) const;
+    BattleUnit* getBattleUnitWithMonsterIDRev(int monsterID) const;
 };
 
-// The monster side of a mission.
-// Least form: an enemy side without its panel manager.
-class MonsterPartyList : public EnemyPartyList {};
+// The monster side of a mission, with the monsters' panels.
+class MonsterPartyList : public EnemyPartyList {
+public:
+    ~MonsterPartyList() override;
+    // A panel manager on the battle scene with a panel for every unit, the
+    // main panel on the first party's first unit.
+    void createPanelManager() override;
+    // The panels of the party at index (a party added during the wave).
+    void addPanel(int index) override;
+    bool isPanelErasing() override;
+    BattleParty* getMonsterParty(int index) const { return getBattleParty(index); }
+    MonsterPanelManager* getMonsterPanelManager() const { return _panelManager; }
+    // Retained; the old one is released.
+    void setMonsterPanelManager(MonsterPanelManager* manager);
+
+private:
+    void createPanels(BattleParty* party);
+
+    MonsterPanelManager* _panelManager = nullptr;
+};
 
 // Automatically acting support units.
 // Least form: a side of plain parties that acts with the side of the turn.

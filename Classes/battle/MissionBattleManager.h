@@ -5,44 +5,172 @@
 
 #include "battle/BattleManager.h"
 
+class BattleBaseScene;
+class BattleTreasure;
+class MonsterPanelManager;
 class MonsterParty;
+class PlayerParty;
+class PlayerPanelManager;
 
-// The manager of a mission battle, wave after wave.
-// Least form: answers whether the wave is the mission's last and records
-// the music fade it forwards to the host; the waves, script, guest and
-// reinforcement parties and the mission's hooks come with the mission battle.
+// The manager of a mission battle, wave after wave: the player's party (and
+// an allied second party when the first wave asks for one), the monster
+// party of each wave or of a mimic's box, parties added during a wave, the
+// parties of scenario-script fights, panel updates routed to the player and
+// monster panels, tutorial guidance, the party change button and its own
+// part of the suspend record. What the mission screen decides goes to the
+// host scene's hooks.
+// Least form: the automatic parties of kinds 1 and 2 are recorded, not made
+// (their party kind comes with the automatic parties); the background, the
+// tutorial pictures and the party change button are kept as state, not
+// drawn; no challenge score labels are fed.
 class MissionBattleManager : public BattleManager {
 public:
+    static constexpr int TAG_CHANGE_PARTY_BTN = 1140;
+    static constexpr int CHANGE_PARTY_WAIT = 60;
+    static constexpr int ALLIANCE_SP_INFO_TYPE = 7;
+    static constexpr int SUSPEND_FIELDS = 7;
+    static constexpr const char* kScriptGroupMissingText = "Not Found BattleGroupID :";
+
+    MissionBattleManager();
+    ~MissionBattleManager() override;
+
+    // --- overrides of the manager
+    BattlePartyList* getAlliancePartyList() override;
+    void checkBattleScript(BattleUnit* unit) override;
+    void createScriptParty(std::string playerSpec, std::string enemySpec) override;
+    void releaseScriptParty() override;
+    bool isDropBattleCrystal() override { return true; }
+    bool isDropHeartCrystal() override { return true; }
+    bool isDropMaterial() override { return true; }
+    bool isDropZod() override { return true; }
+    int getType() override { return 1; }
+    bool judgeAppearMimic() override { return false; }
+    bool isDropPlayer() override { return true; }
+    bool isDropEnemy() override { return false; }
+    void resetEnemyStatus() override { updateEnemyStatus(); }
+    void updateEnemyStatus() override;
+    void startAction() override { updateItemArea(); }
     bool isMission() override { return true; }
     bool isArena() override { return false; }
-    virtual bool isLastBattle() { return _lastBattle; }
-    void setLastBattle(bool v) { _lastBattle = v; }
-    // Forwarded to the host scene by the mission battle; kept here so the
-    // request can be seen.
-    virtual void fadeOutBattleBgm(float seconds) {
-        ++_bgmFadeRequests;
-        _lastBgmFade = seconds;
-    }
-    int getBgmFadeRequests() const { return _bgmFadeRequests; }
+    bool isEventMission() override;
+    bool isTutoMission() override;
+    bool isPortionTuto() override;
+    void setTutoModeInit(int mode, int position) override;
+    void tutoLabelDraw() override;
+    void tutoDrawDel() override;
+    int getTutoDropHeartCrystalPer() override { return 20; }
+    int getTutoDropBattleCrystalPer() override { return 30; }
+    int getTutoTarget() override { return 0; }
+    void sparkLog(BattleUnit*) override {}
+    bool isTargetEnable() override;
+    void setBgEffectOnTimer(int n) override;
+    void setBgEffectOffTimer(int n) override;
+    engine::Rect getUnitRect(int index, int kind) override;
+    void* getPlayerPanelManager() override { return getActivePlayerPanelManager(); }
+    void initPlayerPanel(BattleUnit* unit) override;
+    void updatePlayerStateIcon(BattleUnit* unit) override;
+    void onRevive(BattleUnit* unit) override;
+    void updateEnemyHp(BattleUnit* unit) override;
+    void onDeadEnemyUnit(BattleUnit* unit) override;
+    void updateIsEndActionPanel(BattleUnit* unit, bool on) override;
+    void updateTurnOffPanel(BattleUnit* unit, bool on) override;
+    void updateUnitDeadPanel(BattleUnit* unit, bool on) override;
+    void setVisibleUnitPanel(BattleUnit* unit, bool on) override;
+    void setEventVisiblePanel(BattleUnit* unit, bool on) override;
+    // Only the first rectangle stored under an index counts.
+    void setEmptyPlayerPanelRect(int index, engine::Rect rect) override;
+    // An index never stored gives the empty rectangle.
+    engine::Rect getEmptyPlayerPanelRect(int index) override;
+    void refreshUnitPanel() override;
+    void refreshUnitPanel(BattleUnit* unit) override;
+    void sparkDrawFlag(bool) override {}
+    void updateSparkDraw() override {}
+    bool isTouchBegan() override;
+    std::string getSuspendCsv() override;
+    // Fields missing at the end of a short text keep their values.
+    void loadSuspendCsv(std::string text) override;
+    void createPlayerParty() override;
+    void initializeChild() override;
+    void initBattleChild() override;
+    void updateChild() override;
+    void exitBattleChild() override;
+    void changeTurn() override;
+    void requesSkillNameDisp(BattleUnit* unit) override;
+    void touchBeganChild(engine::Touch* touch, engine::Event* event, int id) override;
+    void touchMovedChild(engine::Touch* touch, engine::Event* event, int id) override;
+    void touchEndedChild(engine::Touch* touch, engine::Event* event, int id) override;
+    void touchLongChild(engine::Touch* touch, engine::Event* event) override;
+    void changeTurnAlliance() override;
 
-    // --- what a resumed battle asks of the mission
-    // Least form: the automatic party text is empty; party changes and the
-    // automatic parties a restore asks for are recorded, not made.
+    // --- parties
+    virtual void addPlayerParty(int index, bool moveIn);
+    virtual void addPlayerPartyNpc(int guestID, bool moveIn);
+    virtual void createMonsterParty();
+    virtual void addMonsterParty(int entry);
+    virtual void createAutoParty(int kind, int id);
+    virtual void setBackGround();
+    MonsterPanelManager* getMonsterPanelManager() const;
+    void createMimicParty(BattleTreasure* treasure);
+    // The enemy list's active party; null while the mission has none.
+    virtual MonsterParty* getMonsterParty() const;
+    // The automatic parties the suspend record keeps. Least form: empty.
     virtual std::string getAutoPartyStr() const { return std::string(); }
     // The party number of the active player party.
     virtual int getActivePartyNum() const { return 0; }
-    virtual void changeParty(int partyNum) { _partyChanges.push_back(partyNum); }
-    virtual void createAutoParty(int a, int b) { _autoPartyCalls.emplace_back(a, b); }
-    // The monster side's party; null while the mission has none.
-    virtual MonsterParty* getMonsterParty() const { return nullptr; }
-    const std::vector<int>& getPartyChanges() const { return _partyChanges; }
     const std::vector<std::pair<int, int>>& getAutoPartyCalls() const { return _autoPartyCalls; }
-    float getLastBgmFade() const { return _lastBgmFade; }
+
+    // --- the mission
+    int getMissioID() const { return _missionID; }
+    std::string getMissionName() const;
+    std::string getDungeonID() const;
+    // "" when the area table has no record of the dungeon.
+    std::string getDungeonName() const;
+    std::string getAreaName() const { return std::string(); }
+    virtual bool isLastBattle();
+    virtual void fadeOutBattleBgm(float seconds);
+    void updateXqbGauge();
+    int getBattleStartTime() const { return _battleStartTime; }
+    // The background image and effect ids the wave was given.
+    std::pair<int, int> getBackGroundIDs() const { return _backGround; }
+
+    // --- party change button
+    virtual void changeParty(int index);
+    void createChangePartyBtn();
+    void updateChangePartyBtn();
+    void changeLayerChangePartyBtn(int layer) { _changePartyBtnLayer = layer; }
+    int getChangePartyWait() const { return _changePartyWait; }
+
+    // --- tutorials: the picture shown and the finger, as state
+    const std::string& getTutoLabel() const { return _tutoLabel; }
+    engine::Vec2 getTutoLabelPos() const { return _tutoLabelPos; }
+    bool hasTutoFinger() const { return _tutoFinger; }
+
+    // --- challenge score
+    void setDispChallengeScore(int n) { _dispChallengeScore = n; }
+    int getDispChallengeScore() const { return _dispChallengeScore; }
+    int getChallengeHighScore() const { return 0; }
+
+protected:
+    BattleBaseScene* host() const;
+    PlayerPanelManager* getActivePlayerPanelManager() const;
+    PlayerPanelManager* panelManagerOf(BattleUnit* unit) const;
 
 private:
-    bool _lastBattle = false;
-    int _bgmFadeRequests = 0;
-    float _lastBgmFade = 0;
-    std::vector<int> _partyChanges;
+    // A party added during the wave: its list, panels, places and battle start.
+    void placeAddedPlayerParty(PlayerParty* party, bool moveIn);
+    // The wave's monster party on a new monster side with its panels.
+    void setMonsterParty(MonsterParty* party);
+
+    int _missionID = 0;
+    int _shownChallengeHighScore = -1;
+    int _dispChallengeScore = 0;
+    int _battleStartTime = 0;
+    engine::RefPtr<PlayerPartyList> _alliancePartyList;
+    int _changePartyWait = 0;
+    int _changePartyBtnLayer = LAYER_FOOTER;
+    std::string _tutoLabel;
+    engine::Vec2 _tutoLabelPos;
+    bool _tutoFinger = false;
+    std::pair<int, int> _backGround{0, 0};
     std::vector<std::pair<int, int>> _autoPartyCalls;
 };

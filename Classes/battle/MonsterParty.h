@@ -2,42 +2,60 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleParty.h"
-#include "battle/BattleState.h"
+#include "battle/EnemyParty.h"
 
-// A mission's party of monsters.
-// Least form: a plain enemy party; entryReinforcement makes no unit yet
-// (the monster groups and the unit kind come with the enemy side).
-class MonsterParty : public BattleParty {
+class BattleGroupMst;
+class BattleTreasure;
+class MonsterUnit;
+
+// One wave of a mission's monsters: they come from the battle group of the
+// mission and wave, stand where the group's rows place them, carry the
+// drops of their rows and of the mission's on-death text, and are named with
+// letter suffixes when several share a name. Reinforcements, changed
+// monsters and the mimic of a treasure box enter while the wave runs.
+class MonsterParty : public EnemyParty {
 public:
-    void entry() override {}
-    void updateChild() override {}
-    bool isMyTurn() override { return BattleState::shared()->isMyTurn(2); }
-    bool isPlayer() override { return false; }
-    std::vector<BattleUnit*> getMyUnitList() override { return getBattleUnitList(); }
-    std::vector<BattleUnit*> getOtherUnitList() override { return {}; }
-    bool isReady() override { return true; }
-    void initTurnChild() override {}
-    void exitTurnChild() override {}
-    // One reinforcement of the group's row at index, placed at (x, y); the
-    // new unit, or null.
-    virtual BattleUnit* entryReinforcement(const std::string& groupID, int index, float x, float y, bool act) {
-        (void)groupID, (void)index, (void)x, (void)y, (void)act;
-        return nullptr;
-    }
-    // Least form: the two calls of a resumed battle are recorded (monster id,
-    // position, line; unit and monster id); no unit is made or changed yet.
-    struct MonsterCall {
-        int monsterID, position, line;
-        BattleUnit* unit;
-    };
-    virtual BattleUnit* entryReinforcementWithMonsterID(int monsterID, int position, int line) {
-        _monsterCalls.push_back({monsterID, position, line, nullptr});
-        return nullptr;
-    }
-    virtual void changeMonster(BattleUnit* unit, int monsterID) { _monsterCalls.push_back({monsterID, -1, -1, unit}); }
-    const std::vector<MonsterCall>& getMonsterCalls() const { return _monsterCalls; }
+    static constexpr int kReinforcementTouchKind = 2;
+    static constexpr int kReinforcementTouchBase = 700;
+    // An added group's on-death entries are numbered past the wave's own.
+    static constexpr int kAddedGroupOrderOffset = 10;
+    static constexpr const char* kDropParamShortText = "ERROR[MSTDATA]<br>ドロップデータのパラメータ不足";
 
-private:
-    std::vector<MonsterCall> _monsterCalls;
+    bool isEnableXqb() override { return false; }
+    // The current wave of the player's last mission.
+    void entry() override;
+    void entry(int wave);
+    // The group's monsters; with a group, the wave's first-strike draw.
+    void entry(int wave, const std::string& groupID, const BattleGroupMst* group);
+    void initBattleChild() override {}
+    // Every monster has ended its entry or is a reinforcement.
+    bool isReady() override;
+    void addEntry(int groupID) override;
+    void entryMonsters(const std::string& groupID, bool init, bool added, bool mimic);
+    // One unit of the group's row at index; null when the group has no such row.
+    virtual BattleUnit* entryReinforcement(const std::string& groupID, int index, float x, float y, bool act);
+    virtual BattleUnit* entryReinforcementWithMonsterID(int monsterID, int position, int line, float x, float y,
+                                                        bool act);
+    // A resumed battle's reinforcement: its place comes back with its status.
+    BattleUnit* entryReinforcementWithMonsterID(int monsterID, int position, int line) {
+        return entryReinforcementWithMonsterID(monsterID, position, line, 0, 0, true);
+    }
+    void entryMimic(BattleTreasure* treasure);
+    // Nothing when the monster table has no such id.
+    void changeMonster(MonsterUnit* unit, int monsterID, bool keep);
+    void changeMonster(BattleUnit* unit, int monsterID);
+
+    // --- drops
+    // Hit drops: "percent:type:item[:rest]" entries joined by ",".
+    void setDropItem(MonsterUnit* unit, const std::string& text);
+    void setOnDeadItem(MonsterUnit* unit, int wave, int groupOrder, bool added);
+    void setOnDeadItemMimic(MonsterUnit* unit, BattleTreasure* treasure);
+    void setZodDrop(MonsterUnit* unit, int rest, int count);
+
+    // --- names and lookups
+    void setMonsterName();
+    MonsterUnit* getMonsterUnit(int monsterID) const;
+    std::vector<MonsterUnit*> getMonsterUnitList() const;
+    std::vector<MonsterUnit*> getMonsterList(const std::string& dispName) const;
+    int getMaxGroupOrder() const;
 };

@@ -1,16 +1,33 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // The developer tools' logging entry points the game calls.
-// Least form: the developer error list is an empty stub that drops every
-// message; the list and its dialog come with the developer tools.
+// Least form: the developer error list only keeps the texts it was handed,
+// for tests to read; no dialog shows them yet.
 class LogUtils {
 public:
     LogUtils() = delete;
 
-    // Takes a message for the developer error list; has no effect.
-    static void errDebugDialogListAdd(const char*) {}
-    static void errDebugDialogListAdd(const std::string&) {}
+    // Missing pictures report every time they are asked for, so a long run
+    // keeps only the latest messages.
+    static constexpr size_t kErrDebugDialogListMax = 256;
+
+    // Takes a message for the developer error list.
+    static void errDebugDialogListAdd(const char* text) { errDebugDialogListAdd(std::string(text ? text : "")); }
+    static void errDebugDialogListAdd(const std::string& text) {
+        std::vector<std::string>& list = errDebugDialogList();
+        if (list.size() >= kErrDebugDialogListMax) list.erase(list.begin());
+        list.push_back(text);
+    }
+    static const std::vector<std::string>& getErrDebugDialogList() { return errDebugDialogList(); }
+    static void clearErrDebugDialogList() { errDebugDialogList().clear(); }
     // The developer check of a suspend text; every text passes.
     static bool errSuspendSaveCheck(const std::string& /*name*/, const std::string& /*text*/) { return true; }
+
+private:
+    static std::vector<std::string>& errDebugDialogList() {
+        static std::vector<std::string> list;
+        return list;
+    }
 };

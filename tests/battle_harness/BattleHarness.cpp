@@ -13,6 +13,8 @@
 #include "base/AutoreleasePool.h"
 #include "battle/BattleState.h"
 #include "battle/DamageList.h"
+#include "battle/MonsterParty.h"
+#include "battle/MonsterUnit.h"
 #include "battle/PlayerParty.h"
 #include "battle/PlayerUnit.h"
 #include "master/ItemMst.h"
@@ -269,6 +271,7 @@ constexpr int kDeckMission = 5;
 constexpr int kGuestDeck = 700;
 constexpr int kGuestUnitID = 20005;
 constexpr int kSupportUnitID = 20006;
+}  // namespace
 
 // Four own units on display orders 0 to 3 (the first the leader), the guest
 // key of unit 20005 on order 4, and the support text of the kind.
@@ -322,7 +325,6 @@ void installDeckFixture(int supportKind) {
     support->setUserUnitID(supportKind == 2 ? "N_1" : "900");
     mission->setMissionText(2, support->getJson());
 }
-}  // namespace
 
 void addUnitRow(int unitID, int hp, int atk, int def, const std::string& skills) {
     auto* unit = new UnitMst();
@@ -368,6 +370,11 @@ void HarnessManager::createPlayerParty() {
 }
 
 void HarnessManager::initializeChild() {
+    if (_script.waves > 0) {
+        createMonsterParty();
+        dressMonsters();
+        return;
+    }
     auto* list = new MonsterPartyList();
     list->initialize(getBattleScene());
     list->addBattleParty(makeParty(2, _script.enemies));
@@ -376,6 +383,14 @@ void HarnessManager::initializeChild() {
 }
 
 void HarnessManager::initBattleChild() {
+    if (_script.waves > 0) {
+        // The mission's own wave start decides who strikes first.
+        MissionBattleManager::initBattleChild();
+        BattlePartyList* first = getNowTurn() == SIDE_ENEMY ? static_cast<BattlePartyList*>(getEnemyPartyList())
+                                                            : getPlayerPartyList();
+        if (first) first->initTurn();
+        return;
+    }
     // The wave starts with the player's turn.
     if (BattlePartyList* players = getPlayerPartyList()) players->initTurn();
 }
@@ -429,6 +444,7 @@ std::string nameOf(HarnessManager* manager, const BattleUnit* unit) {
         }
         return std::string();
     };
+    if (const auto* monster = dynamic_cast<const MonsterUnit*>(unit)) return monster->getUnitName();
     if (const auto* player = dynamic_cast<const PlayerUnit*>(unit)) {
         if (!player->getGuestID().empty()) return player->getGuestID();
         if (!player->getUserUnitID().empty()) return player->getUserUnitID();
@@ -562,7 +578,7 @@ HarnessWorld::HarnessWorld(const FightScript& script) {
     _field->onEnter();
     _manager = new HarnessManager(script);
     _manager->setField(_field);
-    _manager->setLastBattle(script.lastBattle);
+    _host->lastBattle = script.lastBattle;
     _manager->initialize(_host);
     _manager->initBattle();
     _manager->createSuspendData(true);
@@ -671,32 +687,21 @@ void applyTouch(HarnessWorld& world, TouchDriver& driver, const TouchStep& step)
     driver.advance(16667);
 }
 
-FightResult runFight(const FightScript& script) {
-    FightResult result;
-    HarnessWorld world(script);
+void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop, FightResult& result,
+                const std::function<void()>& beforeStep) {
     HarnessManager* manager = world.manager();
-    TouchDriver driver(manager);
-    if (script.autoBattle) BattleState::shared()->setAutoBattleFlg(true);
-    bool item = false;
-    for (const TouchStep& step : script.touches) item = item || step.kind == 'I';
-    if (item) installFixtureItem();
-    size_t touchesLeft = script.touches.size();
-    std::string last;
-    std::vector<DamageList::Landing> landings;
-    DamageList* hits = DamageList::shared();
-    if (script.transcript) hits->setLandingRecorder(&landings);
-    int lastTurn = -1;
     while (world.frame() < script.frameLimit) {
+        if (beforeStep) beforeStep();
         for (const StateHook& hook : script.hooks)
             if (hook.frame == world.frame() + 1) applyHook(world, hook);
         for (const ItemUse& use : script.items)
             if (use.frame == world.frame() + 1) applyItem(world, use);
-        manager->waitForTouch = touchesLeft > 0;
+        manager->waitForTouch = loop.touchesLeft > 0;
         for (const TouchStep& step : script.touches) {
             if (step.frame != world.frame() + 1) continue;
             const std::string lockBefore = lockName(manager);
-            applyTouch(world, driver, step);
-            --touchesLeft;
+            applyTouch(world, loop.driver, step);
+            --loop.touchesLeft;
             const std::string lockAfter = lockName(manager);
             if (script.transcript && lockAfter != lockBefore)
                 result.transcript += std::to_string(world.frame() + 1) + " " + lockAfter + "\n";
@@ -707,16 +712,16 @@ FightResult runFight(const FightScript& script) {
         manager->orders.clear();
         world.step();
         if (script.transcript) {
-            for (const DamageList::Landing& l : landings) result.transcript += landingLine(manager, world.frame(), l);
-            landings.clear();
+            for (const DamageList::Landing& l : loop.landings) result.transcript += landingLine(manager, world.frame(), l);
+            loop.landings.clear();
             std::string now = snapshot(manager);
-            if (now != last) {
+            if (now != loop.last) {
                 result.transcript += std::to_string(world.frame()) + " " + now + "\n";
-                last = std::move(now);
+                loop.last = std::move(now);
             }
             const int turn = manager->getTotalTurnCnt();
-            if (turn != lastTurn) {
-                lastTurn = turn;
+            if (turn != loop.lastTurn) {
+                loop.lastTurn = turn;
                 const std::string states = statesLine(manager);
                 if (!states.empty()) result.transcript += std::to_string(world.frame()) + " " + states + "\n";
                 if (script.passives) result.transcript += std::to_string(world.frame()) + " " + totalsLine(manager) + "\n";
@@ -724,14 +729,34 @@ FightResult runFight(const FightScript& script) {
         }
         if (manager->isBattleEnd()) break;
     }
+}
+
+FightResult runFight(const FightScript& script) {
+    FightResult result;
+    HarnessWorld world(script);
+    HarnessManager* manager = world.manager();
+    FrameLoop loop(manager);
+    if (script.autoBattle) BattleState::shared()->setAutoBattleFlg(true);
+    bool item = false;
+    for (const TouchStep& step : script.touches) item = item || step.kind == 'I';
+    if (item) installFixtureItem();
+    loop.touchesLeft = script.touches.size();
+    DamageList* hits = DamageList::shared();
+    if (script.transcript) hits->setLandingRecorder(&loop.landings);
+    playFrames(world, script, loop, result, nullptr);
     hits->setLandingRecorder(nullptr);
     manager->exitBattle();
+    finishResult(world, script, result);
+    return result;
+}
+
+void finishResult(HarnessWorld& world, const FightScript& script, FightResult& result) {
+    HarnessManager* manager = world.manager();
     result.result = manager->getBattleResult();
     result.frames = world.frame();
     result.halfTurns = manager->getTotalTurnCnt() - 1;
     result.suspendWrites = world.host()->writes;
     if (script.transcript) result.transcript += "result=" + std::to_string(result.result) + "\n";
-    return result;
 }
 
 FightScript sixOnSix(long seed) {

@@ -7,9 +7,11 @@
 #include "battle/BattleBaseScene.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleUnit.h"
+#include "battle/DamageList.h"
 #include "battle/EnemyPartyList.h"
 #include "battle/MissionBattleManager.h"
 #include "battle/PlayerPartyList.h"
+#include "TouchDriver.h"
 
 namespace engine {
 class Scene;
@@ -72,6 +74,15 @@ public:
     std::vector<std::string> records;
     std::function<int()> frameOf;
     std::vector<int> writeFrames;
+    // The mission's hooks: the last-wave answer, and what was asked.
+    bool isLastBattle() override { return lastBattle; }
+    void fadeOutBattleBgm(float seconds) override { bgmFades.push_back(seconds); }
+    void changeTurn() override { ++turnChanges; }
+    void checkBattleScript(BattleUnit*) override { ++scriptChecks; }
+    bool lastBattle = true;
+    std::vector<float> bgmFades;
+    int turnChanges = 0;
+    int scriptChecks = 0;
 };
 
 class FixtureUnit;
@@ -222,6 +233,10 @@ struct FightScript {
     // the transcript then names every unit's totals and shown state icon
     // at each turn change.
     bool passives = false;
+    // A mission of this many waves: each wave's monsters come from the
+    // battle-group fixtures of the mission (installMissionFixtures) through
+    // the mission manager's own monster party; enemies is not read.
+    int waves = 0;
 };
 
 // The test manager: a mission manager whose parties come from a script.
@@ -261,7 +276,6 @@ public:
     void createPlayerParty() override;
     void initializeChild() override;
     void initBattleChild() override;
-    void updateChild() override {}
     void exitBattleChild() override {}
     void changeTurn() override {
         ++turnHooks;
@@ -287,6 +301,10 @@ public:
     // The player party of the deck fixture, its figures on the field node.
     BattleParty* makeDeckParty();
     void setField(engine::Node* field) { _field = field; }
+    // Gives each monster of the enemy side without a stand-in figure one on
+    // the field and starts its entry again: the monster's own figure needs
+    // pictures a headless field has none of.
+    void dressMonsters();
     std::vector<StandInFigure*> figures;
     int turnHooks = 0;
     std::function<void()> onChangeTurn;
@@ -327,11 +345,36 @@ private:
 
 struct FightResult {
     int result = 0;
+    int waves = 0;
     int frames = 0;
     int halfTurns = 0;
     int suspendWrites = 0;
     std::string transcript;
 };
+
+// The mission fixtures: mission 5's three waves of monsters in battle
+// groups (a slime pair, then a bat and a slime striking first, then a
+// golem), their monster records and the reinforcement group "9003".
+constexpr int kMissionSlime = 8101;
+constexpr int kMissionBat = 8102;
+constexpr int kMissionGolem = 8103;
+constexpr char kReinforcementGroup[] = "9003";
+void installMissionFixtures();
+// A monster record (physical attacks, the fixture process, walking in).
+void addMonsterRecord(int id, const std::string& name, int hp, int atk);
+// A row of a monster group; its line is its order.
+void addMonsterGroupRow(const std::string& group, int monsterID, const std::string& position, int order);
+// Wave of a mission: its monster group and first-attack rate.
+void addBattleWave(int missionID, int wave, const std::string& group, float firstAttackRate);
+// Three strong players through the mission's three waves; a reinforcement
+// joins the third wave on its frame 30.
+FightScript missionFight(long seed);
+// Runs the mission wave by wave: each wave to its end, then (when won) the
+// next wave's monster party; at each switch the suspend record is written
+// and read back into the battle. The transcript is runFight's, with wave
+// lines between ("wave 2 first=1 suspend=1 resumed=1"), frames counted
+// from the mission's start and monsters named by their names ("SlimeA").
+FightResult runMission(const FightScript& script);
 
 // Clean battle context, fixed clock and seeds for the fight's seed.
 void prepareWorld(long seed);
@@ -348,8 +391,22 @@ void prepareWorld(long seed);
 // "<frame> states P0[b<kind>:<merged parameters>/<rest> s<id>:<parameters>/<rest>] ...",
 // units with none left out, no line when no unit has any.
 FightResult runFight(const FightScript& script);
+// The transcript's state between frames, kept across the waves of a mission.
+struct FrameLoop {
+    explicit FrameLoop(HarnessManager* manager) : driver(manager) {}
+    TouchDriver driver;
+    size_t touchesLeft = 0;
+    std::string last;
+    int lastTurn = -1;
+    std::vector<DamageList::Landing> landings;
+};
+// Steps the world until the battle ends or the frame limit, writing the
+// transcript; beforeStep runs before each frame's own hooks.
+void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop, FightResult& result,
+                const std::function<void()>& beforeStep);
+// The result's counts and final line once the last battle has ended.
+void finishResult(HarnessWorld& world, const FightScript& script, FightResult& result);
 // Plays one touch step on the world's manager through the driver.
-class TouchDriver;
 void applyTouch(HarnessWorld& world, TouchDriver& driver, const TouchStep& step);
 // An item whose battle skill has the level-1 processes (createParams text):
 // its item, skill and skill level records.
@@ -379,6 +436,8 @@ void addUnitRow(int unitID, int hp, int atk, int def, const std::string& skills)
 // The deck fixture (four members, a guest, the support of deckFight's kind)
 // against four enemies.
 FightScript deckFight(long seed, int supportKind);
+// The deck fixture's records: its units, deck, guest rows and support text.
+void installDeckFixture(int supportKind);
 // Three against three: P0 heals, buffs and fills gauges, P1 poisons, then
 // both attack; P2 uses a healing item on frame 400.
 FightScript effectFight(long seed);

@@ -911,6 +911,21 @@ void playerStatusSeeds() {
     for (const auto& [name, text] : texts) seed("battle_player_status", name, text);
 }
 
+// The enemy side's texts: a monster in break, a short status, the manager's
+// seven fields with a fractional clock offset, hit drops and the on-death
+// text with its treasure part.
+void monsterTextSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"status", "1:2.5:31:1:,"},
+        {"status_short", "1:1.5"},
+        {"manager", "2,5,3,9,120,12.75,4,"},
+        {"manager_short", "2,7"},
+        {"hit_drops", "50:1:100,:::,20:2:7:3,50:1"},
+        {"on_dead", "1:2@1@item10@3:3@1@item11@1,2:1@5@item12@1|1:2@900@1@item20@1"},
+    };
+    for (const auto& [name, text] : texts) seed("battle_monster_texts", name, text);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -952,6 +967,7 @@ int main(int argc, char** argv) {
     mailRewardSeeds();
     playerStatusSeeds();
     profileTextSeeds();
+    monsterTextSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
@@ -1000,6 +1016,7 @@ int main(int argc, char** argv) {
                                    "4230", "140", "9000", "\\"});
     dictionary("effect_texts", {}, {":", ",", "\n", "-1", "1001", "::"});
     dictionary("mission_drops", {}, {"@", "|", " ", "-", "/", ":", ",", "4:0:", "/2/"});
+    dictionary("battle_monster_texts", {}, {":", ",", "|", "@", ":::", "1e39", "nan", "-2147483648"});
     dictionary("mail_rewards", {}, {":", ",", "10:", "20:", "30:0:", "32:0:", "70:", "98:", "99:", "-2147483648"});
     dictionary("skill_desc", {}, {"<br>", "<1:1>", "<", ">", ":", ",", "@", "\n", ",+", ",-", ",*", ",/", "-2147483648"});
     dictionary("script_layout", {}, {"*", "#", ",type=", "LAYOUT_0000,", "EDGINF_0000,", "SCRWIND_0000,",

@@ -35,6 +35,10 @@ public:
     void setDeadSprite(BattleUnit* unit, bool dead) { record("setDeadSprite", unit, dead ? 1 : 0); }
     void setTurnOffPanel(BattleUnit* unit, bool off) { record("setTurnOffPanel", unit, off ? 1 : 0); }
     void setUnitDeadPanel(BattleUnit* unit, bool dead) { record("setUnitDeadPanel", unit, dead ? 1 : 0); }
+    void initTurnPanel(BattleUnit* unit) { record("initTurnPanel", unit, 0); }
+    void resetPanel(BattleUnit* unit) { record("resetPanel", unit, 0); }
+    void setVisibleUnit(BattleUnit* unit, bool visible) { record("setVisibleUnit", unit, visible ? 1 : 0); }
+    void setEventVisiblePanel(BattleUnit* unit, bool visible) { record("setEventVisiblePanel", unit, visible ? 1 : 0); }
 
     const std::vector<std::string>& getCalls() const { return _calls; }
     void clearCalls() { _calls.clear(); }

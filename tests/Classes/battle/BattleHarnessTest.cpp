@@ -9,6 +9,8 @@
 
 #include "GameWorld.h"
 #include "BattleHarness.h"
+#include "../common/DeviceFixture.h"
+#include "player/SuspendManager.h"
 
 using namespace battleharness;
 
@@ -185,4 +187,38 @@ TEST_F(BattleHarness, TheFixtureLeaderSkillSphereAndExtraSkillRaiseThePartysNumb
     EXPECT_GT(meanPlayerHit(a.transcript), meanPlayerHit(b.transcript) * 1.4) << "attack +50 % or more";
     EXPECT_LT(a.frames, b.frames) << "half again the attack ends the fight sooner";
     EXPECT_EQ(a.transcript, runFight(lent).transcript) << "one seed replays byte for byte";
+}
+
+// The mission: three waves from the battle groups, the second striking
+// first, a reinforcement in the third, the record written and read back at
+// each switch; monsters are named with their letters. The record's encoder
+// needs the device.
+class BattleHarnessMission : public DeviceFixture {
+protected:
+    void TearDown() override {
+        SuspendManager::shared()->deleteMissionBattleData();
+        DeviceFixture::TearDown();
+    }
+};
+
+TEST_F(BattleHarnessMission, TheMissionRunsItsThreeWavesToAWin) {
+    const FightResult a = runMission(missionFight(4));
+    EXPECT_EQ(a.result, BattleManager::RESULT_WIN) << a.transcript;
+    EXPECT_EQ(a.waves, 3);
+    const std::string& t = a.transcript;
+    EXPECT_NE(t.find("wave 1 result=1"), std::string::npos) << t;
+    EXPECT_NE(t.find(" wave 2 first=1 side=2 suspend=1 resumed=1"), std::string::npos) << t;
+    EXPECT_NE(t.find(" wave 3 first=0 side=1 suspend=1 resumed=1"), std::string::npos) << t;
+    EXPECT_NE(t.find(" reinforcement Slime\n"), std::string::npos) << "a lone slime joins the golem";
+    EXPECT_NE(t.find(" hit P0 SlimeA "), std::string::npos) << t;
+    EXPECT_NE(t.find(" hit SlimeA P"), std::string::npos) << t;
+    EXPECT_NE(t.find(" Golem "), std::string::npos) << "the golem is fought";
+    // In wave 2 the first hit is a monster's.
+    const size_t wave2 = t.find(" wave 2 first=1");
+    const size_t firstHit = t.find(" hit ", wave2);
+    ASSERT_NE(firstHit, std::string::npos);
+    EXPECT_NE(t.compare(firstHit, 6, " hit P"), 0) << t.substr(firstHit, 40);
+
+    const FightResult b = runMission(missionFight(4));
+    EXPECT_EQ(a.transcript, b.transcript);
 }

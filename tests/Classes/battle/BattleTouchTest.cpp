@@ -254,19 +254,25 @@ TEST_F(BattleTouch, AutoBattleTakesNoFingerOrders) {
 namespace {
 
 TEST_F(BattleTouch, TutorialGuidesUseTheirOwnFile) {
+    // In a mission the unique-skill step (4) is a portion tutorial: its guide
+    // comes with the step, not with the touch.
     struct Case {
         int mode;
         const char* file;
         const char* anime;
-    } cases[] = {{0, BattleManager::FLICK_NAVI_FILE, "sbg/anime"},
-                 {2, BattleManager::FLICK_NAVI_TUTORIAL_FILE, "qb/anime"},
-                 {4, BattleManager::FLICK_NAVI_TUTORIAL_FILE, "alt/anime"}};
+        bool byTouch;
+    } cases[] = {{0, BattleManager::FLICK_NAVI_FILE, "sbg/anime", true},
+                 {2, BattleManager::FLICK_NAVI_TUTORIAL_FILE, "qb/anime", true},
+                 {4, BattleManager::FLICK_NAVI_TUTORIAL_FILE, "alt/anime", false}};
     for (const Case& c : cases) {
         BattleState::shared()->setTutorialMode(c.mode);
-        driver->begin(panel(0));
+        if (c.byTouch)
+            driver->begin(panel(0));
+        else
+            manager()->setTutoModeInit(c.mode, 0);
         EXPECT_EQ(manager()->getFlickNavi().file, c.file) << c.mode;
         EXPECT_EQ(manager()->getFlickNavi().anime, c.anime) << c.mode;
-        driver->cancel();
+        if (c.byTouch) driver->cancel();
         BattleState::shared()->setTutorialMode(0);
         manager()->offFlickNavi();
     }

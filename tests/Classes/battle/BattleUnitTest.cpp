@@ -130,7 +130,7 @@ TEST_F(BattleUnitTest, DeathFadeLengthAndSounds) {
         EXPECT_EQ(queued(BattleUnit::SE_LAST_ENEMY_DEAD), c.lastSound);
         // The fade's own end (not the 300-frame limit) closed the erase.
         EXPECT_NEAR(deadAt, static_cast<int>(c.fade * 60), 3);
-        EXPECT_EQ(world.manager()->getBgmFadeRequests(), c.lastSound ? 1 : 0);
+        EXPECT_EQ(world.host()->bgmFades.size(), c.lastSound ? 1u : 0u);
         SoundRequestList::shared()->removeAllObjects();
     }
 }

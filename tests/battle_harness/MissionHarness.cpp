@@ -1,0 +1,161 @@
+// The harness mission: three waves of monsters from battle-group fixtures
+// through the mission manager's own monster parties, a first strike in the
+// second wave, a reinforcement in the third and the suspend record written
+// and read back at each switch of waves.
+#include <string>
+
+#include "BattleHarness.h"
+#include "base/AutoreleasePool.h"
+#include "battle/BattleState.h"
+#include "battle/DamageList.h"
+#include "battle/EnemyPartyList.h"
+#include "battle/MonsterParty.h"
+#include "battle/MonsterUnit.h"
+#include "master/BattleGroupMst.h"
+#include "master/MonsterMst.h"
+#include "player/UserState.h"
+
+namespace battleharness {
+
+namespace {
+
+constexpr int kMissionID = 5;
+constexpr int kReinforcementFrame = 30;
+constexpr float kReinforcementX = 200;
+constexpr float kReinforcementY = 560;
+
+}  // namespace
+
+void addMonsterRecord(int id, const std::string& name, int hp, int atk) {
+    auto* mst = new MonsterMst();
+    mst->setMonsterID(id);
+    mst->setMonsterDispName(name);
+    mst->setHp(hp);
+    mst->setAtk(atk);
+    mst->setDef(40);
+    mst->setMDef(40);
+    mst->setMinActCnt(1);
+    mst->setMaxActCnt(1);
+    mst->setMoveSpeed(3);
+    mst->setAttackMoveType(1);
+    mst->setAtkPartition("100,0");
+    mst->setEffectProcessID(kFixtureProcessID);
+    MonsterMstList::shared()->addObject(id, mst);
+}
+
+void addMonsterGroupRow(const std::string& group, int monsterID, const std::string& position, int order) {
+    auto* row = new BattleMonsterGroupMst();
+    row->setBattleMonsterGroupID(group);
+    row->setMonsterID(monsterID);
+    row->setPosition(position);
+    row->setGroupOrder(order);
+    row->setLine(order);
+    BattleMonsterGroupMstList::shared()->addObject(row);
+}
+
+void addBattleWave(int missionID, int wave, const std::string& group, float firstAttackRate) {
+    auto* g = new BattleGroupMst();
+    g->setMissionID(missionID);
+    g->setBattleOrder(wave);
+    g->setBattleGroupID("w" + std::to_string(wave));
+    g->setBattleMonsterGroupID(group);
+    g->setFirstAttackRate(firstAttackRate);
+    BattleGroupMstList::shared()->addObject(g);
+}
+
+void installMissionFixtures() {
+    BattleGroupMstList::shared()->removeAllObjects();
+    BattleMonsterGroupMstList::shared()->removeAllObjects();
+    addMonsterRecord(kMissionSlime, "Slime", 700, 60);
+    addMonsterRecord(kMissionBat, "Bat", 600, 70);
+    addMonsterRecord(kMissionGolem, "Golem", 1500, 80);
+    addMonsterGroupRow("9001", kMissionSlime, "120,300", 1);
+    addMonsterGroupRow("9001", kMissionSlime, "120,390", 2);
+    addMonsterGroupRow("9002", kMissionBat, "120,300", 1);
+    addMonsterGroupRow("9002", kMissionSlime, "190,390", 2);
+    addMonsterGroupRow("9004", kMissionGolem, "120,390", 1);
+    addMonsterGroupRow(kReinforcementGroup, kMissionSlime, "0,0", 1);
+    addBattleWave(kMissionID, 1, "9001", 0);
+    addBattleWave(kMissionID, 2, "9002", 100);
+    addBattleWave(kMissionID, 3, "9004", 0);
+    UserState::shared()->setLastMissionID(kMissionID);
+}
+
+void HarnessManager::dressMonsters() {
+    EnemyPartyList* enemies = getEnemyPartyList();
+    if (!enemies) return;
+    for (BattleUnit* unit : enemies->getBattleUnitList()) {
+        auto* monster = dynamic_cast<MonsterUnit*>(unit);
+        if (!monster || dynamic_cast<StandInFigure*>(monster->getAnime())) continue;
+        monster->removeAnime();
+        StandInFigure* figure = StandInFigure::create();
+        if (_field) _field->addChild(figure);
+        figures.push_back(figure);
+        monster->setAnime(figure);
+        figure->setIsFlipX(true);
+        monster->initMoveBattlePosition(false);
+    }
+}
+
+FightScript missionFight(long seed) {
+    FightScript script;
+    script.seed = seed;
+    script.waves = 3;
+    for (int i = 0; i < 3; ++i) script.players.push_back(UnitSetup{1600, 140, "", 100, 0});
+    return script;
+}
+
+FightResult runMission(const FightScript& script) {
+    FightResult result;
+    installMissionFixtures();
+    HarnessWorld world(script);
+    HarnessManager* manager = world.manager();
+    FrameLoop loop(manager);
+    DamageList* hits = DamageList::shared();
+    if (script.transcript) hits->setLandingRecorder(&loop.landings);
+    for (int wave = 1; wave <= script.waves; ++wave) {
+        world.host()->lastBattle = wave == script.waves;
+        if (wave > 1) {
+            BattleState::shared()->setBattleOrder(wave);
+            manager->nextBattleReady();
+            manager->createMonsterParty();
+            manager->dressMonsters();
+            manager->initBattle();
+            manager->createSuspendData(true);
+            const int writes = world.host()->writes;
+            manager->saveCreateSuspendData();
+            const bool written = world.host()->writes > writes;
+            const bool resumed = written && world.resumeFromStore();
+            EnemyPartyList* enemies = manager->getEnemyPartyList();
+            EnemyParty* party = enemies ? enemies->getActiveParty() : nullptr;
+            if (script.transcript)
+                result.transcript += std::to_string(world.frame()) + " wave " + std::to_string(wave) +
+                                     " first=" + std::to_string(party && party->isFirstAttack() ? 1 : 0) +
+                                     " side=" + std::to_string(manager->getNowTurn()) +
+                                     " suspend=" + std::to_string(written ? 1 : 0) +
+                                     " resumed=" + std::to_string(resumed ? 1 : 0) + "\n";
+        }
+        const int waveStart = world.frame();
+        playFrames(world, script, loop, result, [&] {
+            if (wave != 3 || world.frame() - waveStart != kReinforcementFrame) return;
+            MonsterParty* party = manager->getMonsterParty();
+            BattleUnit* rein =
+                party ? party->entryReinforcement(kReinforcementGroup, 0, kReinforcementX, kReinforcementY, false)
+                      : nullptr;
+            manager->dressMonsters();
+            if (script.transcript && rein)
+                result.transcript += std::to_string(world.frame() + 1) + " reinforcement " + rein->getUnitName() + "\n";
+        });
+        manager->exitBattle();
+        result.waves = wave;
+        if (script.transcript)
+            result.transcript += std::to_string(world.frame()) + " wave " + std::to_string(wave) +
+                                 " result=" + std::to_string(manager->getBattleResult()) + "\n";
+        if (manager->getBattleResult() != BattleManager::RESULT_WIN) break;
+    }
+    hits->setLandingRecorder(nullptr);
+    finishResult(world, script, result);
+    return result;
+}
+
+}  // namespace battleharness
