@@ -6,6 +6,7 @@
 
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
+#include "base/AutoreleasePool.h"
 #include "common/CommonUtils.h"
 #include "master/ColorMst.h"
 #include "master/SystemMst.h"
@@ -57,5 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string shown = GameUtils::maskChallengeText(condition, cleared);
         if (shown.find('<') != std::string::npos || shown.find('>') != std::string::npos) __builtin_trap();
     }
+    engine::AutoreleasePool::getInstance()->clear();  // the lists took the rows autoreleased
     return 0;
 }

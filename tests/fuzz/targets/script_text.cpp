@@ -12,18 +12,9 @@
 #include "script/LayoutMng.h"
 #include "script/Script.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = [] {
-        tv2fuzz::setUpGame();
-        MiniGameBaseScene::setMaker([](int id, int, MiniGameBaseScene::CResult* result) {
-            result->a = id & 1;
-            result->b = 0;
-            return true;
-        });
-        return true;
-    }();
-    (void)ready;
-    const std::string text(reinterpret_cast<const char*>(data), size);
+namespace {
+
+void runScript(const std::string& text) {
     CScript script;
     script.init(46, nullptr);
     // Layout rows of the same text stand for the archive's layout files, so
@@ -43,7 +34,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ConnectRequestList::shared()->removeAllObjects();
     script.term();
     CLayoutMng::ClearLayout();
-    // The scenes and covers a script makes live to the end of the frame.
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool ready = [] {
+        tv2fuzz::setUpGame();
+        MiniGameBaseScene::setMaker([](int id, int, MiniGameBaseScene::CResult* result) {
+            result->a = id & 1;
+            result->b = 0;
+            return true;
+        });
+        return true;
+    }();
+    (void)ready;
+    runScript(std::string(reinterpret_cast<const char*>(data), size));
+    // The scenes and covers a script makes live to the end of the frame, and
+    // the nodes its clock lets go at its end join them: drained once the
+    // script is gone, so nothing of one input outlives it.
     engine::AutoreleasePool::getInstance()->clear();
     return 0;
 }
