@@ -252,8 +252,9 @@ Color3B GameScene::getPossessionColor(int count, int max) {
 void GameScene::setSubHeaderPossession(const std::string& iconFrame, int count, int max, int mode, float right) {
     float edge = right;
     if (mode == 2) {
-        StringLabel* slash = StringLabel::set(_subHeaderLayer, "/" + std::to_string(max), right - 117, 220, 117, 18,
-                                              kWhite, 3, 16);
+        // Right-aligned at the edge, in its own width: a 117-wide box stood
+        // wholly left of the count, with its text at the box's left.
+        StringLabel* slash = StringLabel::set(_subHeaderLayer, "/" + std::to_string(max), right, 220, kWhite, 3, 16);
         if (slash) {
             slash->setLocalZOrder(1);
             edge -= slash->getContentSize().width;

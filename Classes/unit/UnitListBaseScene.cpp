@@ -657,6 +657,14 @@ void UnitListBaseScene::updateUnitNum(const std::string& text) {
                            UserTeamInfo::shared()->getMaxUnitCnt(), 2, 430);
 }
 
+void UnitListBaseScene::initSubHeader() {
+    if (_subHeaderText.empty()) {
+        GameScene::initSubHeader();
+        return;
+    }
+    updateUnitNum(_subHeaderText);
+}
+
 void UnitListBaseScene::baseSubHeader(const std::string& text) {
     _subHeaderText = text;
     updateUnitNum(text);

@@ -110,6 +110,9 @@ public:
     void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
     void updateEvent() override;
     void onSceneVisible() override;
+    // The scene clears its sub-header when it is initialised and each time it
+    // shows again; the list's title and counter are drawn anew then.
+    void initSubHeader() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     bool onTouchLong(engine::Touch* touch, engine::Event* event) override;

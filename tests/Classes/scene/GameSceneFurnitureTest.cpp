@@ -87,6 +87,25 @@ TEST_F(FurnitureTest, PossessionCountsAreGreenAtTheMaxOrangeBeyondWhiteBelow) {
     EXPECT_EQ(GameScene::getPossessionColor(29, 30), Color3B(255, 255, 255));
 }
 
+TEST_F(FurnitureTest, APossessionCounterReadsCountSlashMaxEndingAtItsRightEdge) {
+    scene->setSubHeaderPossession("", 31, 81, 2, 430);
+    StringLabel* count = nullptr;
+    StringLabel* slash = nullptr;
+    for (Node* child : layer(71)->getChildren()) {
+        auto* label = dynamic_cast<StringLabel*>(child);
+        if (label && label->getString() == "31") count = label;
+        if (label && label->getString() == "/81") slash = label;
+    }
+    ASSERT_NE(count, nullptr);
+    ASSERT_NE(slash, nullptr);
+    const Rect c = count->getBoundingBox();
+    const Rect s = slash->getBoundingBox();
+    EXPECT_NEAR(s.getMaxX(), 430, 0.5f) << "the maximum ends at the edge";
+    EXPECT_NEAR(c.getMaxX(), s.getMinX(), 0.5f) << "the count stands just left of the slash";
+    EXPECT_GT(s.size.width, 0);
+    EXPECT_LT(s.size.width, 117) << "the slash part is as wide as its text";
+}
+
 TEST_F(FurnitureTest, TheSubHeaderMaskAndTheFooterMaskStandTogether) {
     scene->setFooterMask();
     scene->setSubHeaderMask();

@@ -24,6 +24,7 @@
 #include "ui/GameSprite.h"
 #include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
+#include "ui/StringLabel.h"
 #include "ui/UICacheList.h"
 #include "unit/ThumTopImageChangeUtils.h"
 #include "unit/UnitBoxScene.h"
@@ -471,6 +472,25 @@ TEST_F(UnitListBaseTest, TheUnitBoxListsSummonersAndRegistersWithTheDialog) {
     EXPECT_EQ(box->getBackSceneID(), 2000);
     RefPtr<GameScene> dialog(SceneUtils::getGameScene(UnitSortScene::SCENE_ID));
     EXPECT_TRUE(dynamic_cast<UnitSortScene*>(dialog.get()));
+}
+
+TEST_F(UnitListBaseTest, TheUnitBoxKeepsItsTitleAndCounterOnceItIsUp) {
+    TV2_REQUIRE_GL();
+    listFrames();
+    addUnit("1", 100, 5);
+    addUnit("2", 100, 6);
+    registerUnitScenes();
+    box = RefPtr<UnitBoxScene>(dynamic_cast<UnitBoxScene*>(SceneUtils::getGameScene(UnitBoxScene::SCENE_ID)));
+    ASSERT_TRUE(box);
+    run(box.get());
+    // The scene's own clearing of its sub-header comes after the list drew it.
+    GameLayer* sub = LayerManager::getInstance()->get(box->GetSubHeaderLayerID());
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->getChildByName("subheader_title")) << "the title";
+    bool counter = false;
+    for (Node* child : sub->getChildren())
+        if (auto* label = dynamic_cast<StringLabel*>(child)) counter = counter || label->getString().rfind('/', 0) == 0;
+    EXPECT_TRUE(counter) << "the counter's maximum";
 }
 
 }  // namespace
