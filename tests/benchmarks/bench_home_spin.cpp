@@ -15,6 +15,7 @@
 #include <string>
 
 #include "BenchTiming.h"
+#include "BenchWorld.h"
 #include "EngineTestFixture.h"
 #include "GameWorld.h"
 #include "RenderTestFixture.h"
@@ -43,11 +44,6 @@ namespace {
 
 using benchtiming::seconds;
 
-struct EngineReset : tv2test::EngineTestFixture {
-    using tv2test::EngineTestFixture::resetEngine;
-};
-
-constexpr int kWidth = 640, kHeight = 1136;
 constexpr int kSpinLayer = 4, kReferenceLayer = 5;
 constexpr int kItems = 4;
 constexpr int kFrames = 600;  // 10 s at 60 frames a second
@@ -63,11 +59,6 @@ const char kSparkle[] =
     "  UniC u32 1\n"
     "  Unit { }\n"
     "}\n";
-
-engine::GLContext* hostContext() {
-    static engine::GLContext* context = engine::GLContext::create(kWidth, kHeight).release();
-    return context;
-}
 
 void fill(ScrlObjectListRound* reel, engine::Texture2D* picture) {
     for (int i = 0; i < kItems; ++i) {
@@ -94,21 +85,12 @@ size_t spin(Reel* reel, engine::Director* director) {
 }
 
 void BM_HomeReelSpin(benchmark::State& state) {
-    EngineReset::resetEngine();
-    tv2test::GameWorld::reset();
-    engine::GLContext* context = hostContext();
-    if (!context || !context->makeCurrent()) {
+    benchworld::GLWorld world;
+    if (!world.ok()) {
         state.SkipWithError("no EGL context here");
         return;
     }
     engine::Director* director = engine::Director::getInstance();
-    engine::GLView* view = engine::GLView::createWithFrameSize("bench", engine::Size(kWidth, kHeight));
-    view->setGLContext(context, false);
-    director->setOpenGLView(view);
-    Screen::setWindowSize(0, 0);
-    engine::RefPtr<engine::Scene> scene(engine::Scene::create());
-    tv2test::GameWorld::openLayers(scene.get());
-    director->runWithScene(scene.get());
 
     // The sparkle in a bound archive, where the reel's items look for it.
     tv2test::ScopedTempDir resources;
@@ -169,12 +151,6 @@ void BM_HomeReelSpin(benchmark::State& state) {
     reference.reset();
     MWNodeManager::shared()->removeAll();
     GameAnimeMWNode::deleteInstance();
-    tv2test::GameWorld::closeLayers();
-    scene.reset();
-    tv2test::GameWorld::reset();
-    criFs_SetRootDirectory("");
-    EngineReset::resetEngine();
-    engine::TextureCache::getInstance()->removeAllTextures();
 }
 
 }  // namespace

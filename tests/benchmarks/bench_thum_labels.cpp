@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BenchTiming.h"
+#include "BenchWorld.h"
 #include "EngineTestFixture.h"
 #include "GameWorld.h"
 #include "ImageFixtures.h"
@@ -39,22 +40,12 @@
 
 namespace {
 
-struct EngineReset : tv2test::EngineTestFixture {
-    using tv2test::EngineTestFixture::resetEngine;
-};
-
-constexpr int kWidth = 640, kHeight = 1136;
 constexpr int kLayer = 7;
 constexpr int kRows = 100;
 constexpr int kMaxLv = 80;
 constexpr float kPitch = 120, kThumb = 100;
 
 class Owner : public UICacheOwner {};
-
-engine::GLContext* hostContext() {
-    static engine::GLContext* context = engine::GLContext::create(kWidth, kHeight).release();
-    return context;
-}
 
 // The game's number font: digits 0 to 9, 11 wide.
 std::string digitsTable() {
@@ -123,21 +114,11 @@ void drawRows(Owner* scene, const engine::RefVector<UserUnitInfo>& units, float 
 }
 
 void BM_ThumbnailLabelsRedraw(benchmark::State& state) {
-    EngineReset::resetEngine();
-    tv2test::GameWorld::reset();
-    engine::GLContext* context = hostContext();
-    if (!context || !context->makeCurrent()) {
+    benchworld::GLWorld world;
+    if (!world.ok()) {
         state.SkipWithError("no EGL context here");
         return;
     }
-    engine::Director* director = engine::Director::getInstance();
-    engine::GLView* view = engine::GLView::createWithFrameSize("bench", engine::Size(kWidth, kHeight));
-    view->setGLContext(context, false);
-    director->setOpenGLView(view);
-    Screen::setWindowSize(0, 0);
-    engine::RefPtr<engine::Scene> scene(engine::Scene::create());
-    tv2test::GameWorld::openLayers(scene.get());
-    director->runWithScene(scene.get());
 
     tv2test::ScopedTempDir resources;
     engine::ScopedSetting resourceDir("game.resource_dir", resources.path());
@@ -181,12 +162,6 @@ void BM_ThumbnailLabelsRedraw(benchmark::State& state) {
         state.counters["created_per_frame"] = double(created) / frames;
         owner.getUICacheList()->removeAllObjects();
     }
-    tv2test::GameWorld::closeLayers();
-    scene.reset();
-    tv2test::GameWorld::reset();
-    criFs_SetRootDirectory("");
-    EngineReset::resetEngine();
-    engine::TextureCache::getInstance()->removeAllTextures();
 }
 
 }  // namespace
