@@ -784,8 +784,8 @@ FightScript touchFight(long seed) {
     script.seed = seed;
     for (int i = 0; i < 2; ++i) script.players.push_back(UnitSetup{1200, 120, "", 100, 0, "", true});
     for (int i = 0; i < 2; ++i) script.enemies.push_back(UnitSetup{1500, 90, "", 80, 0, "", false});
-    script.touches = {TouchStep{2, 'L', 1},   TouchStep{3, 'Q', 0},   TouchStep{4, 'S', 1},  TouchStep{207, 'I', 0},
-                      TouchStep{208, 'T', 0}, TouchStep{209, 'G', 1}, TouchStep{210, 'L', 1}};
+    script.touches = {TouchStep{2, 'L', 1},   TouchStep{3, 'Q', 0},   TouchStep{4, 'S', 1},  TouchStep{214, 'I', 0},
+                      TouchStep{215, 'T', 0}, TouchStep{216, 'G', 1}, TouchStep{217, 'L', 1}};
     return script;
 }
 
