@@ -12,6 +12,8 @@
 #include "battle/BattleParty.h"
 #include "battle/BattleState.h"
 #include "battle/EnemyPartyList.h"
+#include "battle/MonsterParty.h"
+#include "battle/PlayerParty.h"
 #include "battle/MissionBattleManager.h"
 #include "battle/PlayerPartyList.h"
 #include "battle/view/BattleUtils.h"
@@ -313,6 +315,53 @@ TEST_F(BattleUtilsField, SpecialBattlesAddThePartyOfTheirKind) {
         _manager->calls.clear();
         BattleUtils::initSpBattleEntryParty(_manager.get(), info.get(), c.flag);
         EXPECT_EQ(_manager->calls, c.calls) << c.kind;
+    }
+}
+
+// A joining party regroups the field: who moves and how far depends on the kind.
+class RecordingUnit : public PlacedUnit {
+public:
+    RecordingUnit() : PlacedUnit(60, 60) {}
+    void initMoveSpBattlePosition(bool flag) override { moves.push_back(flag); }
+    std::vector<bool> moves;
+};
+
+TEST_F(BattleUtilsField, AJoiningPartyMovesTheSidesByItsKind) {
+    struct Case {
+        int kind;
+        bool playerState3, enemyState3;
+        float enemyX;
+        std::vector<bool> enemyMoves;
+    } cases[] = {{1, false, true, 331, {true}},
+                 {2, false, true, 331, {true}},
+                 {3, true, false, 100, {false}},
+                 {4, false, false, 201.5f, {}}};
+    for (const Case& c : cases) {
+        auto players = engine::adoptRef(new PlayerPartyList());
+        auto enemies = engine::adoptRef(new EnemyPartyList());
+        auto playerParty = engine::adoptRef(new PlayerParty());
+        auto enemyParty = engine::adoptRef(new MonsterParty());
+        auto enemy = engine::adoptRef(new RecordingUnit());
+        enemy->setPartyPosition(0);
+        enemy->setDefaultX(201.5f);
+        enemy->setDefaultY(300.7f);
+        enemyParty->addBattleUnit(enemy.get());
+        players->addBattleParty(playerParty.get());
+        enemies->addBattleParty(enemyParty.get());
+        _manager->setPlayerPartyList(players.get());
+        _manager->setEnemyPartyList(enemies.get());
+        const int playerBefore = playerParty->getDispFieldRectState();
+        const int enemyBefore = enemyParty->getDispFieldRectState();
+        auto info = engine::adoptRef(new BattleSpInfoMst());
+        info->setSpInfoType(c.kind);
+        BattleUtils::initSpBattleMoveParty(_manager.get(), info.get());
+        EXPECT_EQ(playerParty->getDispFieldRectState(), c.playerState3 ? 3 : playerBefore) << c.kind;
+        EXPECT_EQ(enemyParty->getDispFieldRectState(), c.enemyState3 ? 3 : enemyBefore) << c.kind;
+        EXPECT_FLOAT_EQ(enemy->getDefaultX(), c.enemyX) << c.kind;
+        EXPECT_FLOAT_EQ(enemy->getDefaultY(), c.kind <= 3 ? 300 : 300.7f) << c.kind;
+        EXPECT_EQ(enemy->moves, c.enemyMoves) << c.kind;
+        _manager->setPlayerPartyList(nullptr);
+        _manager->setEnemyPartyList(nullptr);
     }
 }
 
