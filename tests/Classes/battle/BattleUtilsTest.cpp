@@ -365,4 +365,22 @@ TEST_F(BattleUtilsField, AJoiningPartyMovesTheSidesByItsKind) {
     }
 }
 
+TEST_F(BattleUtilsField, AUnitIsInFrontOrBehindByItsPartysRows) {
+    auto party = engine::adoptRef(new MonsterParty());
+    PlacedUnit actor(60, 60), near(60, 60), far(60, 60), loose(60, 60);
+    actor.setLineNum(0);
+    near.setLineNum(1);
+    far.setLineNum(2);
+    for (PlacedUnit* u : {&near, &far}) {
+        u->setHpRaw(100);
+        party->addBattleUnit(u);
+    }
+    EXPECT_TRUE(BattleUtils::isUnitFrontOrBack(&actor, &near, 1));
+    EXPECT_FALSE(BattleUtils::isUnitFrontOrBack(&actor, &far, 1));
+    EXPECT_TRUE(BattleUtils::isUnitFrontOrBack(&actor, &far, 2));
+    EXPECT_FALSE(BattleUtils::isUnitFrontOrBack(nullptr, &near, 1)) << "no unit";
+    EXPECT_FALSE(BattleUtils::isUnitFrontOrBack(&actor, &loose, 1)) << "no party";
+    party->removeAllBattleUnit();
+}
+
 }  // namespace
