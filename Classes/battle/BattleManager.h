@@ -105,6 +105,10 @@ public:
     virtual void setBgEffectOnTimer(int) {}
     virtual void setBgEffectOffTimer(int) {}
     virtual engine::Rect getUnitRect(int, int) { return engine::Rect(); }
+    // The battle field; one side's part of it is, for now, the whole field.
+    virtual engine::Rect getFieldRect() const { return _fieldRect; }
+    void setFieldRect(const engine::Rect& rect) { _fieldRect = rect; }
+    virtual engine::Rect getPartyFieldRect(BattleParty*) const { return _fieldRect; }
     virtual void setEnemyTouchArea();
     virtual void* getPlayerPanelManager() = 0;
     virtual void initPlayerPanel(BattleUnit*) = 0;
@@ -474,6 +478,7 @@ protected:
     double _serverTimeDiff = 0;
     // The rectangles of player panel places with no unit, by index.
     std::map<int, engine::Rect> _emptyPlayerPanelRects;
+    engine::Rect _fieldRect;
     int _turnEndWaitCnt = 0;
     int _turnChangeCnt = 0;
     bool _exitBattleFlg = false;

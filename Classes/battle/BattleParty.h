@@ -36,6 +36,8 @@ public:
     virtual void exitTurnChild() = 0;
     virtual engine::Rect getUnitRect(int position) { return getUnitRect(position, 0); }
     virtual engine::Rect getUnitRect(int position, int kind);
+    // Where a unit stands once a further party has joined the battle.
+    engine::Rect getUnitRectSpBattle(int position, int kind) { return getUnitRect(position, kind); }
     virtual void initBattle();
     virtual void initBattleChild() {}
     virtual void nextBattleReady();

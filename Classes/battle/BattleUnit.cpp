@@ -82,13 +82,6 @@ float moveSpeedTable(int moveType, int speed) {
 }
 }  // namespace
 
-engine::Vec2 BattleUtils::getMovePositionWithSingleTarget(BattleUnit* attacker, BattleUnit* target) {
-    if (!attacker || !target) return engine::Vec2();
-    const float side = attacker->getDefaultX() >= target->getX() ? 1.0f : -1.0f;
-    const float gap = (target->getAnimeWidth() + attacker->getAnimeWidth()) / 2.0f;
-    return engine::Vec2(target->getX() + side * gap, target->getY());
-}
-
 BattleUnit::BattleUnit() : _actionStatus(engine::adoptRef(new BattleActionStatus())) { _passive.setOwner(this); }
 
 BattleUnit::~BattleUnit() {

@@ -307,6 +307,9 @@ public:
     virtual int getMoveSpeed() const = 0;
     virtual int getEffectProcessID() const = 0;
     virtual engine::Vec2 getMoveOffset() const { return engine::Vec2(); }
+    // Where the mini HP bar and the buff icons stand off the touch rectangle.
+    virtual engine::Vec2 getHpDispOffset() const { return engine::Vec2(); }
+    virtual engine::Vec2 getBuffIconDispOffset() const { return engine::Vec2(); }
     virtual engine::Vec2 getTargetedMovePosition();
     virtual engine::Vec2 getTargetCursorDispOffset() const { return engine::Vec2(); }
     // The kind's command input while waiting (state 1).

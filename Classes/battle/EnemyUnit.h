@@ -26,8 +26,6 @@ public:
 
     virtual engine::Vec2 getBaseImgPos() const { return engine::Vec2(); }
     virtual engine::Vec2 getSkillCutinImgPos() const { return engine::Vec2(); }
-    virtual engine::Vec2 getHpDispOffset() const { return engine::Vec2(); }
-    virtual engine::Vec2 getBuffIconDispOffset() const { return engine::Vec2(); }
     virtual float getCutInImgScale() const { return 1.0f; }
     // Enemies are not copied.
     virtual BattleUnit* copyUnit() { return nullptr; }

@@ -1,6 +1,7 @@
 #include "rules/ArenaUtils.h"
 
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 #include "master/ArenaMst.h"
 #include "player/ArenaOppositionInfo.h"
 #include "player/UserArenaBattleInfo.h"
@@ -36,7 +37,10 @@ ArenaUtils::EnemyInfo ArenaUtils::searchEnemy(int battleCount) {
     const UserArenaBattleInfo* round = roundOf(battleCount);
     if (!round) return enemy;
     if (round->opponentKind == kChallengerDeck) {
-        const ArenaStormDeckMst* deck = ArenaStormDeckMstList::shared()->find(CommonUtils::toInt(round->opponentID));
+        // Only a whole decimal number names a deck: "12abc" is not deck 12.
+        int deckNo = 0;
+        if (!text_numbers::readWholeInt(round->opponentID, &deckNo)) return enemy;
+        const ArenaStormDeckMst* deck = ArenaStormDeckMstList::shared()->find(deckNo);
         if (!deck) return enemy;
         enemy.leaderUnitId = deck->getLeaderUnitID();
         enemy.name = deck->getName();

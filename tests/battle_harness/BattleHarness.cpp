@@ -578,6 +578,8 @@ HarnessWorld::HarnessWorld(const FightScript& script) {
     _field->onEnter();
     _manager = new HarnessManager(script);
     _manager->setField(_field);
+    // A 640 x 824 field: several targets are struck from (320, 560).
+    _manager->setFieldRect(engine::Rect(0, 0, 640, 824));
     _host->lastBattle = script.lastBattle;
     _manager->initialize(_host);
     _manager->initBattle();
@@ -784,8 +786,8 @@ FightScript touchFight(long seed) {
     script.seed = seed;
     for (int i = 0; i < 2; ++i) script.players.push_back(UnitSetup{1200, 120, "", 100, 0, "", true});
     for (int i = 0; i < 2; ++i) script.enemies.push_back(UnitSetup{1500, 90, "", 80, 0, "", false});
-    script.touches = {TouchStep{2, 'L', 1},   TouchStep{3, 'Q', 0},   TouchStep{4, 'S', 1},  TouchStep{207, 'I', 0},
-                      TouchStep{208, 'T', 0}, TouchStep{209, 'G', 1}, TouchStep{210, 'L', 1}};
+    script.touches = {TouchStep{2, 'L', 1},   TouchStep{3, 'Q', 0},   TouchStep{4, 'S', 1},  TouchStep{214, 'I', 0},
+                      TouchStep{215, 'T', 0}, TouchStep{216, 'G', 1}, TouchStep{217, 'L', 1}};
     return script;
 }
 

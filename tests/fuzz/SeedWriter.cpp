@@ -379,6 +379,10 @@ void masterSeeds(std::set<std::string>* keys) {
     engine::AutoreleasePool::getInstance()->clear();  // the list took the records autoreleased
     seed("suspend_groups", "monsters", "@@{\"BATTLE_COMMON_MANAGER_INFO\":\"1,,\"}@{\"VERSION\":\"100\"}");
     seed("battle_damage_frames", "empty", "");
+    // Effect-group texts: the three placements, the background switches, cut short.
+    seed("battle_effect_groups", "kinds", "3:30:700,5:40:701,2:50:702");
+    seed("battle_effect_groups", "background", "-1:15:0,-2:40");
+    seed("battle_effect_groups", "short", "3:30,4,0");
     // A unit's buffs | bad states: two of each, cut short, none.
     seed("battle_unit_states", "two", "1:1:-1:30:2.5:0:0:0:0:#12:3:-1:0:-1:0:1:5:2:|1:2:0:10,100,0,0,0,0:#15:1.5:0:1,1,0,0,0,0:");
     seed("battle_unit_states", "short", "1:1:-1:30:2.5:0:0:0:|1:2:0:");

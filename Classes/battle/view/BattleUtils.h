@@ -5,14 +5,22 @@
 #include "base/RefVector.h"
 #include "base/Types.h"
 #include "battle/BattlePartyPassive.h"
+#include "rules/ArenaUtils.h"
 #include "rules/PassiveGroupConditions.h"
 
 namespace engine {
+class Node;
 class Sprite;
+class SpriteBatchNode;
 }
 
 class ArmsSkillMst;
+class BattleManager;
+class BattleSpInfoMst;
+class GameClippingNode;
 class GameSprite;
+class MissionBattleManager;
+class SSAnime;
 class LeaderSkillMst;
 class BattleUnit;
 class SphereItemMst;
@@ -24,8 +32,9 @@ class SphereItemMst;
 // arms skills into passive entries: types 1 leader, 2 sphere, 3 extra-skill
 // group, 4 arms skill, and 5 to 7 for the process-61 entries of spheres,
 // groups and arms skills, gathered only for a leader, friend or guest.
-// Least form in the rest: the approach points (beside a single target on
-// the attacker's side; the field's middle for several targets).
+// The rest: name colours, icon cells and actions, guard effects, points
+// around a unit, move targets, special-battle entries, effect-group texts
+// and clipped thumbnails. Nothing keeps state; main thread only.
 class BattleUtils {
 public:
     static bool isEnablePassive(const PassiveSkillGroupMst* group, const std::vector<int>& unitIds,
@@ -53,19 +62,26 @@ public:
     static void addBattlPassiveListArms(BattlePartyPassiveList& list, const ArmsSkillMst* armsSkill, bool only61,
                                         const std::string& userDisID);
 
-    static constexpr float MULTI_TARGET_X = 320.0f;
-    static constexpr float MULTI_TARGET_Y = 560.0f;
+    // --- colours and percentages
+    // Types 1 to 6 the elements; 0 reads as 1, anything else is grey.
+    static engine::Color3B getNameColor(int type);
+    // The share of max that value is, for gauges and panels: 0 for a max of
+    // 0 or less (the plain quotient is infinite there), else held to [0, 100]
+    // so that a truncation of it is always defined.
+    static float getDispPercent(float max, float value);
 
-    static engine::Vec2 getMovePositionWithSingleTarget(BattleUnit* attacker, BattleUnit* target);
-    static engine::Vec2 getMovePositionWithMultiTarget() { return engine::Vec2(MULTI_TARGET_X, MULTI_TARGET_Y); }
-
+    // --- icons and actions
     static constexpr const char* BAD_STATE_ICON_SHEET = "battle_bad_icon.png";
     static constexpr int STATE_ICON_SIZE = 34;
-    // The cell of bad state id (hidden); null for an id outside 1 to 19 or
-    // without the sheet.
+    static constexpr int BATCH_ICON_SIZE = 16;
+    // The cell of bad state id (hidden); null for an id outside 1 to 19, a
+    // missing sheet or one narrower than a cell.
     static engine::Sprite* getBadStateIcon(int id);
+    // The cell id - 1 of the batch's texture, 16 x 16 in one row; null for
+    // an id below 1 or without the batch's texture.
+    static engine::Sprite* getBadStateIcon(engine::SpriteBatchNode* batch, int id);
     // The cell rectangle of icon index on a sheet of the width; false for a
-    // negative index.
+    // negative index or a sheet narrower than one cell.
     static bool getStateIconRect(int index, float sheetWidth, engine::Rect& out) {
         return getIconCellRect(index, sheetWidth, STATE_ICON_SIZE, out);
     }
@@ -79,4 +95,82 @@ public:
     static GameSprite* createSkillIcon(int id);
     // Also placed at UI (x, y) on the layer at z.
     static GameSprite* createSkillIcon(int id, int layer, int z, float x, float y);
+    // Types 1 sword, 2 rush, 3 chain; null for another type or a missing frame.
+    static GameSprite* createXQBIcon(int type);
+    static const char* getXQBIconFrameName(int type);
+    static constexpr const char* FINGER_FRAME = "battle_finger.png";
+    // The bouncing finger, centred on UI (x, y); null without its frame.
+    static GameSprite* createFingerAnim(int layer, int z, float x, float y);
+    // Down 10 and back over a second, for ever.
+    static void createSelectIconAction(engine::Node* sprite);
+
+    // --- guard effects
+    static constexpr const char* GUARD_PACKAGE = "spritestudio/battle/battle_guard/battle_guard_parry_dodge.ssbp";
+    static constexpr int GUARD_LAYER = 10;
+    static constexpr int GUARD_Z = 4000;
+    static SSAnime* createGuradCommondEffect(float x, float y);
+    static SSAnime* createGuradEffect(float x, float y, int delay);
+
+    // --- points (UI space)
+    static engine::Vec2 getUnitMiniHpBarPoint(BattleUnit* unit);
+    static engine::Vec2 getUnitBuffIconPoint(BattleUnit* unit);
+    // Beside the target on the attacker's side, at a drawn height (one
+    // battle draw).
+    static engine::Vec2 getMovePositionWithSingleTarget(BattleUnit* attacker, BattleUnit* target);
+    // Below the middle of the battle manager's field.
+    static engine::Vec2 getMovePositionWithMultiTarget();
+    static engine::Vec2 getMovePositionWithMultiTarget(const engine::Rect& field);
+    static constexpr float MULTI_TARGET_DROP = 148.0f;
+    // Whether other is among the units other's party gives for unit and row.
+    static bool isUnitFrontOrBack(BattleUnit* unit, BattleUnit* other, int row);
+
+    // --- special battles (a party joins during a mission)
+    static constexpr int SP_KIND_NPC = 1;
+    static constexpr int SP_KIND_PLAYER = 2;
+    static constexpr int SP_KIND_MONSTER = 3;
+    static constexpr int SP_DISP_STATE = 3;
+    static constexpr float SP_ENEMY_SHIFT = 130.0f;
+    static void initSpBattleEntryParty(MissionBattleManager* manager, const BattleSpInfoMst* info, bool flag);
+    static void setSpBattlePartyPosition(MissionBattleManager* manager, const BattleSpInfoMst* info);
+    static void initSpBattleMoveParty(MissionBattleManager* manager, const BattleSpInfoMst* info);
+
+    // --- effect-group texts
+    // "kind:frame:group" entries joined by ","; kinds -1 and -2 switch the
+    // background effect off and on and need no group. Nothing for "" or "0".
+    static void playBattleEffect(BattleUnit* unit, BattleUnit* target, const std::string& text, int frameOffset,
+                                 int layerOffset);
+    // One entry of such a text, as it will be played.
+    struct EffectStep {
+        enum Action { BG_OFF, BG_ON, GROUP } action = GROUP;
+        int layer = 0;
+        int group = 0;
+        int delay = 0;
+        int z = 0;
+        engine::Rect placement;
+        engine::Rect area;
+    };
+    // The steps of a text; entries too short for their kind are skipped and
+    // numbers are read by their leading digits.
+    static std::vector<EffectStep> readBattleEffect(const std::string& text, int frameOffset, int layerOffset,
+                                                    engine::Rect placement, engine::Rect area);
+    static constexpr int FIXED_EFFECT_Y = 800;
+
+    // --- thumbnails
+    // Clipped to a hexagon as high as the frame; scale is not used.
+    static GameClippingNode* createBattleUnitThum(int layer, int z, float x, float y, float scale,
+                                                  engine::Node* frame, engine::Node* image);
+    static std::vector<engine::Vec2> getThumHexagon(float x, float y, float r);
+    // Clipped to the 80 x 20 strip below (x, y); scale is not used.
+    static GameClippingNode* createMonsterUnitThum(int layer, int z, float x, float y, float scale,
+                                                   engine::Node* frame, engine::Node* image);
+    static constexpr float STRIP_WIDTH = 80.0f;
+    static constexpr float STRIP_HEIGHT = 20.0f;
+    static constexpr float STRIP_IMAGE_RISE = 30.0f;
+};
+
+// The arena battle's view of its opponent.
+class ArenaBattleUtils {
+public:
+    ArenaBattleUtils() = delete;
+    static ArenaUtils::EnemyInfo searchEnemy(int battleCount) { return ArenaUtils::searchEnemy(battleCount); }
 };

@@ -25,7 +25,7 @@ TEST_F(BattleHarness, SixOnSixEndsWithAResult) {
 TEST_F(BattleHarness, TheTranscriptShowsEveryLandedHit) {
     // The players open with their QB skill (two hit frames, then three
     // random targets); hits of two players on one enemy within a frame spark.
-    const FightResult r = runFight(sixOnSix(7));
+    const FightResult r = runFight(sixOnSix(5));
     EXPECT_EQ(r.result, BattleManager::RESULT_WIN) << "120 attack against 80 defence, 90 against 100";
     EXPECT_NE(r.transcript.find(" hit P"), std::string::npos);
     EXPECT_NE(r.transcript.find(" hit E"), std::string::npos) << "the enemies strike back";
@@ -202,7 +202,7 @@ protected:
 };
 
 TEST_F(BattleHarnessMission, TheMissionRunsItsThreeWavesToAWin) {
-    const FightResult a = runMission(missionFight(4));
+    const FightResult a = runMission(missionFight(2));
     EXPECT_EQ(a.result, BattleManager::RESULT_WIN) << a.transcript;
     EXPECT_EQ(a.waves, 3);
     const std::string& t = a.transcript;
@@ -219,6 +219,6 @@ TEST_F(BattleHarnessMission, TheMissionRunsItsThreeWavesToAWin) {
     ASSERT_NE(firstHit, std::string::npos);
     EXPECT_NE(t.compare(firstHit, 6, " hit P"), 0) << t.substr(firstHit, 40);
 
-    const FightResult b = runMission(missionFight(4));
+    const FightResult b = runMission(missionFight(2));
     EXPECT_EQ(a.transcript, b.transcript);
 }

@@ -29,11 +29,11 @@ TEST_F(BattleTouchFight, TheFightTakesTheScriptsOrdersAndReplays) {
     const FightResult again = runFight(touchFight(7));
     EXPECT_EQ(first.transcript, again.transcript) << "one seed, one transcript";
     EXPECT_NE(first.result, 0);
-    for (const char* line : {"2 lock E1", "3 order P0 skill qb", "4 order P1 skill sqb", "207 item P0 left=1",
-                             "208 order P0 attack", "209 order P1 guard", "210 unlock"})
+    for (const char* line : {"2 lock E1", "3 order P0 skill qb", "4 order P1 skill sqb", "214 item P0 left=1",
+                             "215 order P0 attack", "216 order P1 guard", "217 unlock"})
         EXPECT_TRUE(has(first.transcript, line)) << line << "\n" << first.transcript.substr(0, 2000);
     // The tapped attack goes to the locked enemy.
-    const size_t tap = first.transcript.find("208 order P0 attack");
+    const size_t tap = first.transcript.find("215 order P0 attack");
     const size_t blow = first.transcript.find(" hit P0 E", tap);
     ASSERT_NE(blow, std::string::npos);
     EXPECT_EQ(first.transcript.substr(blow + 8, 3), "E1 ");

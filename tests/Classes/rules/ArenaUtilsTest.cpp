@@ -77,6 +77,24 @@ TEST_F(ArenaUtilsTest, APreparedDeckGivesItsLeaderNameTitleAndLevel) {
     EXPECT_EQ(absent.leaderUnitId, 0);
 }
 
+TEST_F(ArenaUtilsTest, OnlyAWholeDecimalNumberNamesADeck) {
+    ArenaStormDeckMst deck;
+    deck.setStormDeckNo(40);
+    deck.setName("Storm");
+    deck.setLeaderUnitID(10011);
+    deck.setDispInfo("27,3");
+    ArenaStormDeckMstList::shared()->add(deck);
+    const char* opponents[] = {"40", "40x", " 40", "40 ", "0x28", ""};
+    for (int i = 0; i < 6; ++i) round(i + 1, 0, 2, opponents[i]);
+    EXPECT_EQ(ArenaUtils::searchEnemy(1).name, "Storm");
+    for (int count = 2; count <= 6; ++count) {
+        const ArenaUtils::EnemyInfo e = ArenaUtils::searchEnemy(count);
+        EXPECT_EQ(e.name, "") << opponents[count - 1];
+        EXPECT_EQ(e.leaderUnitId, 0) << opponents[count - 1];
+        EXPECT_FALSE(e.challenger) << opponents[count - 1];
+    }
+}
+
 TEST_F(ArenaUtilsTest, AnotherPlayerNeedsTheOpponentAndTheRoundsLeader) {
     auto* opponent = new ArenaOppositionInfo();
     opponent->userID = "p1";
