@@ -339,15 +339,16 @@ TEST_F(BattleUtilsField, AJoiningPartyMovesTheSidesByItsKind) {
     for (const Case& c : cases) {
         auto players = engine::adoptRef(new PlayerPartyList());
         auto enemies = engine::adoptRef(new EnemyPartyList());
-        auto playerParty = engine::adoptRef(new PlayerParty());
-        auto enemyParty = engine::adoptRef(new MonsterParty());
+        // The lists take the parties' creation references.
+        auto* playerParty = new PlayerParty();
+        auto* enemyParty = new MonsterParty();
         auto enemy = engine::adoptRef(new RecordingUnit());
         enemy->setPartyPosition(0);
         enemy->setDefaultX(201.5f);
         enemy->setDefaultY(300.7f);
         enemyParty->addBattleUnit(enemy.get());
-        players->addBattleParty(playerParty.get());
-        enemies->addBattleParty(enemyParty.get());
+        players->addBattleParty(playerParty);
+        enemies->addBattleParty(enemyParty);
         _manager->setPlayerPartyList(players.get());
         _manager->setEnemyPartyList(enemies.get());
         const int playerBefore = playerParty->getDispFieldRectState();
