@@ -837,7 +837,9 @@ std::string BattleUnit::getSuspendAI() const {
 void BattleUnit::parseSuspendAI(const std::string& text) {
     ++_suspendTextsRead;
     if (text.empty()) return;
-    const std::vector<std::string> sections = splitAt(text, ",");
+    // Each section is closed by ","; what follows the last one is no section.
+    const bool closed = text.back() == ',';
+    const std::vector<std::string> sections = splitAt(closed ? text.substr(0, text.size() - 1) : text, ",");
     if (sections.size() > 0) {
         const std::vector<std::string> flags = splitAt(sections[0], ":");
         for (size_t i = 0; i < flags.size() && i < static_cast<size_t>(AI_FLAG_COUNT); ++i) {

@@ -110,7 +110,8 @@ std::vector<BattleUnit*> HarnessParty::getOtherUnitList() {
     return other ? other->getBattleUnitList() : std::vector<BattleUnit*>();
 }
 
-FixtureUnit::FixtureUnit(int side, const UnitSetup& setup) : _side(side), _element(setup.element), _commands(setup.commands) {
+FixtureUnit::FixtureUnit(int side, const UnitSetup& setup)
+    : _side(side), _ai(setup.ai), _element(setup.element), _commands(setup.commands) {
     setBaseHp(setup.hp);
     setBaseAtk(setup.atk);
     setBaseDef(setup.def);

@@ -128,6 +128,8 @@ struct UnitSetup {
     std::string skill;
     // Also an SQB skill (the fixture attack skill again).
     bool sqb = false;
+    // The AI id whose entries choose the unit's automatic actions.
+    std::string ai;
 };
 
 class FixtureUnit : public BattleUnit {
@@ -151,9 +153,11 @@ public:
     bool hasTouched() const { return _touched; }
     int getLeaderSkillID() const override { return _leaderSkill; }
     void setLeaderSkillID(int id) { _leaderSkill = id; }
+    std::string getAiId() const override { return _ai; }
 
 private:
     int _side;
+    std::string _ai;
     bool _hasSqb = false;
     int _order = -1;
     bool _touched = false;
