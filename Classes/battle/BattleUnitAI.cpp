@@ -496,9 +496,12 @@ BattleUnit* BattleUnit::searchAiTarget(int kind, const std::string& searchTerm, 
         if (_aiReferenceUnit) candidates.push_back(_aiReferenceUnit);
     } else if (kind == 1) {
         if (_parentParty) candidates = _parentParty->getTargetUnitList();
-    } else if (kind != 4 || !_aiReferenceUnit) {
+    } else {
+        // Kind 4: the other side but the unit a condition named.
         BattlePartyList* other = getOtherPartyList();
         if (other) candidates = other->getTargetUnitList();
+        if (kind == 4 && _aiReferenceUnit)
+            candidates.erase(std::remove(candidates.begin(), candidates.end(), _aiReferenceUnit), candidates.end());
     }
     const std::vector<std::string> parts = splitAt(searchTerm, ":");
     const std::string word = parts.empty() ? std::string() : parts[0];
