@@ -152,6 +152,18 @@ TEST_F(BattleAITest, ThreeMatchesShareTheWeightAndTheDrawWalksTheRunningSums) {
     }
 }
 
+TEST_F(BattleAITest, TheReferenceUnitIsTheOnlyCandidateOfKindThreeAndLeftOutOfKindFour) {
+    HarnessWorld world(threeOnTwo());
+    world.player(0)->setHp(50);
+    world.player(1)->setHp(60);
+    BattleUnit* unit = world.enemy(0);
+    ASSERT_TRUE(unit->checkAiActionTerm(4, "any", "hp_under", "100", nullptr, false));
+    ASSERT_EQ(unit->getAiReferenceUnit(), world.player(0));
+    srand48(3);
+    EXPECT_EQ(unit->searchAiTarget(3, "random", "attack"), world.player(0));
+    EXPECT_EQ(unit->searchAiTarget(4, "hp_min", "attack"), world.player(1));
+}
+
 TEST_F(BattleAITest, TargetingWeightsShiftWithOthersAndALoneCandidateAlone) {
     HarnessWorld world(threeOnTwo());
     BattleUnit* a = world.player(0);
