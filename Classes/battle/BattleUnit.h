@@ -935,9 +935,10 @@ public:
     void parseSuspendBuffStr(const std::string& text) { _buffList.parseSuspendStr(this, text); }
     void parseSuspendBadStateStr(const std::string& text) { _badStateList.parseSuspendStr(this, text); }
     // The passive, passive-limit and status texts of the suspended battle
-    // (BattleUnitSuspend.cpp). The AI and kind status texts are written empty
-    // and not read yet; each text handed in is counted, so a restore can be
-    // seen reaching the unit. The unit a battle script added has no text yet.
+    // (BattleUnitSuspend.cpp; the AI text in BattleUnitAI.cpp). The kind
+    // status text is written empty and not read yet; each AI or kind text
+    // handed in is counted, so a restore can be seen reaching the unit. The
+    // unit a battle script added has no text yet.
     std::string getSuspendPassiveStr() const { return _passive.getSuspendStr(); }
     std::string getSuspendPassiveLimitDataStr() const;
     // 37 fields, each closed by ":".
