@@ -482,6 +482,7 @@ void BattleUnit::changeTurn() {
     _moveFlg = false;
     _vibeFlg = false;
     _eraseFlg = false;
+    setAiRegularlyFlg(true, false);
     _targetList.clear();
     changeState(STATE_WAIT);
 }
@@ -518,14 +519,6 @@ void BattleUnit::actionWaitInit() {
     int v = 0;
     while (party->isUseActionCount(v)) ++v;
     _actionWait = v;
-}
-
-bool BattleUnit::setAiTargetList() {
-    BattlePartyList* other = getOtherPartyList();
-    BattleUnit* target = other ? other->getActiveUnitForRandom() : nullptr;
-    _actionType = ACTION_ATTACK;
-    setTarget(target);
-    return target != nullptr;
 }
 
 void BattleUnit::autoCmdInput() {
@@ -618,6 +611,7 @@ void BattleUnit::changeState(int state) {
 
 bool BattleUnit::update() {
     checkReserveAnime();
+    updateAiRegularly();
     if (isMyTurn() || _eventPlay) {
         if (_unitState == STATE_WAIT) loopWait();
         if (_unitState == STATE_MOVE_WAIT) loopMoveWait();

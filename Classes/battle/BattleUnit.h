@@ -18,13 +18,13 @@
 #include "battle/BattleCommandSkill.h"
 #include "battle/BattleUnitSkill.h"
 #include "battle/DamageParam.h"
+#include "master/AIMst.h"
 #include "master/PassiveSkillMst.h"
 
 class BattleAnime;
 class BattleManager;
 class BattleParty;
 class BattlePartyList;
-class AIMst;
 class ItemMst;
 class MonsterMst;
 class UnitMst;
@@ -136,6 +136,10 @@ public:
         void incDamage(int type, int n);
         int getDamage(int type) const { return type >= 0 && type < TYPES ? _damage[type] : 0; }
         void clear();
+        // Flag id, the seven entries and the total, each closed by separator.
+        std::string getSuspendCsv(const std::string& separator) const;
+        // Reads in the writer's order until the fields run out.
+        void loadSuspendCsv(const std::string& text, const std::string& separator);
 
     private:
         int _flgID = 0;
@@ -191,7 +195,20 @@ public:
         int _waitFrame = 0;
         int _animeID = 0;
     };
+    // A flag change an action hands its targets when it ends.
+    class AIFlgChange : public engine::Ref {
+    public:
+        virtual int getFlgIndex() const { return _flgIndex; }
+        virtual void setFlgIndex(int v) { _flgIndex = v; }
+        virtual bool getEnable() const { return _enable; }
+        virtual void setEnable(bool v) { _enable = v; }
+
+    private:
+        int _flgIndex = 0;
+        bool _enable = false;
+    };
     static constexpr int AI_FLAG_COUNT = 100;
+    static constexpr int AI_REGULARLY_WAIT = 10;
     // Caps of the totals.
     static constexpr int CORRECTION_PER_MAX = 600;
     static constexpr int PLAYER_TOTAL_MAX = 99999;
@@ -336,8 +353,58 @@ public:
     // side when its party lets it; confused, it attacks its own side (61 %),
     // the other side (20 %) or guards (19 %).
     void confusioCmdInput();
-    // AI least form: a normal attack on a random target of the other side.
+    // --- AI (BattleUnitAI.cpp): the entries of the unit's AI id choose the
+    // action; with none chosen, a normal attack on a random target.
     virtual bool setAiTargetList();
+    virtual std::string getAiId() const { return std::string(); }
+    // The background entries, at most every AI_REGULARLY_WAIT frames once re-armed.
+    void updateAiRegularly();
+    bool checkAiActionTerm(int targetKind, const std::string& targetParam, const std::string& word,
+                           const std::string& param, const AIMst* entry, bool regular);
+    BattleUnit* searchAiTarget(int kind, const std::string& searchTerm, const std::string& actionWord,
+                               bool collectAll = false, std::vector<BattleUnit*>* out = nullptr);
+    void setAiFlgOpe(const AIMst* entry, bool immediate);
+    // Flag numbers count from 1; a number outside 1 to 100 is ignored.
+    void reserveAIFlgChange(int flgIndex, bool enable);
+    const engine::RefVector<AIFlgChange>& getAIFlgChangeList() const { return _aiFlgChangeList; }
+    // Flag n (1 to 100) by number; reads outside answer 0 and writes are ignored.
+    static bool isAIFlgNumber(int n) { return n >= 1 && n <= AI_FLAG_COUNT; }
+    int getAIFlgNumber(int n) const { return isAIFlgNumber(n) ? _aiFlg[n - 1] : 0; }
+    void setAIFlgNumber(int n, int v) {
+        if (isAIFlgNumber(n)) _aiFlg[n - 1] = v;
+    }
+    void actionHpQbOperation(const std::vector<BattleUnit*>& targets, const std::string& word,
+                             const std::vector<std::string>& params);
+    void actionBadOperation(const std::vector<BattleUnit*>& targets, const std::string& operation);
+    static void upTargetedPer(BattleUnit* unit, const std::vector<BattleUnit*>& list, int percent);
+    static void downTargetedPer(BattleUnit* unit, const std::vector<BattleUnit*>& list, int percent);
+    int getTargetedPer() const { return _targetedPer; }
+    void setTargetedPer(int v) { _targetedPer = v; }
+    void initAiSetting();
+    void initAiRegularly();
+    void aiMstCheckListClearInit();
+    bool isAiRegularlyFlg() const { return _aiRegularlyFlg; }
+    void setAiRegularlyFlg(bool on, bool resetWait) {
+        _aiRegularlyFlg = on;
+        if (resetWait) _aiRegularlyWait = 0;
+    }
+    int getAiRegularlyWait() const { return _aiRegularlyWait; }
+    int getActiveEventID() const { return _activeEventID; }
+    void setActiveEventID(int v) { _activeEventID = v; }
+    const std::string& getActiveOperation() const { return _activeOperation; }
+    void setActiveOperation(const std::string& v) { _activeOperation = v; }
+    BattleUnit* getAiReferenceUnit() const { return _aiReferenceUnit; }
+    // The entry the last choice came from (null: the random attack).
+    const AIMst* getAiChosenMst() const { return _aiChosenMst; }
+    // Values the conditions and the AI text read that no action writes yet.
+    int getDefActResult() const { return _defActResult; }
+    void setDefActResult(int v) { _defActResult = v; }
+    int getBeforeTurnAltID() const { return _beforeTurnAltID; }
+    void setBeforeTurnAltID(int v) { _beforeTurnAltID = v; }
+    int getBeforeTurnXqbID() const { return _beforeTurnXqbID; }
+    void setBeforeTurnXqbID(int v) { _beforeTurnXqbID = v; }
+    const engine::RefVector<AIDamageLog>& getAIDamageLogList() const { return _aiDamageLogList; }
+    const engine::RefVector<AIExecute>& getAIExecuteList() const { return _aiExecuteList; }
     void actionWaitInit();
 
     // --- attacks and skills (BattleUnitAttack.cpp)
@@ -871,14 +938,17 @@ public:
     void parseSuspendBuffStr(const std::string& text) { _buffList.parseSuspendStr(this, text); }
     void parseSuspendBadStateStr(const std::string& text) { _badStateList.parseSuspendStr(this, text); }
     // The passive, passive-limit and status texts of the suspended battle
-    // (BattleUnitSuspend.cpp). The AI and kind status texts are written empty
-    // and not read yet; each text handed in is counted, so a restore can be
-    // seen reaching the unit. The unit a battle script added has no text yet.
+    // (BattleUnitSuspend.cpp; the AI text in BattleUnitAI.cpp). The kind
+    // status text is written empty and not read yet; each AI or kind text
+    // handed in is counted, so a restore can be seen reaching the unit. The
+    // unit a battle script added has no text yet.
     std::string getSuspendPassiveStr() const { return _passive.getSuspendStr(); }
     std::string getSuspendPassiveLimitDataStr() const;
     // 37 fields, each closed by ":".
     std::string getSuspendUnitStatusStr() const;
-    std::string getSuspendAI() const { return std::string(); }
+    // The AI text: flags, execution history, seven action values and the
+    // damage logs, four sections each closed by ",".
+    std::string getSuspendAI() const;
     virtual std::string getSuspendStatusStr() const { return std::string(); }
     virtual std::string getScriptAddUnitInfo() const { return std::string(); }
     void parseSuspendPassiveStr(const std::string& text);
@@ -886,7 +956,8 @@ public:
     void parseSuspendPassiveLimitDataStr(const std::string& text);
     // Restores only the fields present, in their order.
     void parseSuspendUnitStatusStr(const std::string& text);
-    void parseSuspendAI(const std::string&) { ++_suspendTextsRead; }
+    // Restores the sections present; flags past 100 are ignored.
+    void parseSuspendAI(const std::string& text);
     virtual void parseSuspendStatusStr(const std::string&) { ++_suspendTextsRead; }
     int getSuspendTextsRead() const { return _suspendTextsRead; }
     // Refusals of buffs and bad states, and the resistances to bad states
@@ -1154,6 +1225,13 @@ public:
     // The last erase's fade length in seconds (0 before any).
     float getEraseFadeTime() const { return _eraseFadeTime; }
 
+private:
+    // The AI's word tables (BattleUnitAI.cpp); their rows read the fields.
+    struct AiTermArgs;
+    bool testAiTermWord(const std::string& word, const AiTermArgs& args);
+    bool matchAiSearchWord(const std::string& word, BattleUnit* candidate, int d, bool& known);
+    bool checkAiEntryTerms(const AIMst* entry, bool regular);
+
 protected:
     BattleUnit();
 
@@ -1322,6 +1400,19 @@ protected:
     int _aiFlg[AI_FLAG_COUNT] = {};
     engine::RefVector<AIDamageLog> _aiDamageLogList;
     engine::RefVector<AIExecute> _aiExecuteList;
+    engine::RefVector<AIFlgChange> _aiFlgChangeList;
+    engine::RefVector<AIMst> _aiMstCheckList;
+    engine::RefVector<AIMst> _aiRegularlyList;
+    BattleUnit* _aiReferenceUnit = nullptr;
+    const AIMst* _aiChosenMst = nullptr;
+    bool _aiRegularlyFlg = false;
+    int _aiRegularlyWait = 0;
+    int _activeEventID = 0;
+    std::string _activeOperation;
+    int _targetedPer = 0;
+    int _defActResult = 0;
+    int _beforeTurnAltID = 0;
+    int _beforeTurnXqbID = 0;
     engine::RefVector<BattleEventData> _battleEventList;
     engine::RefVector<AnimeReserveData> _animeReserveList;
     int _xqbSkillLevel = 1;

@@ -148,6 +148,8 @@ void BattleUnit::initBattle() {
     setPassiveList();
     _passive.startBattle(this);
     checkPassiveStartBuff();
+    initAiSetting();
+    initAiRegularly();
     _stateIconCount = 0;
     _stateIconIndex = 0;
     for (int& flag : _aiFlg) flag = 0;
@@ -229,6 +231,7 @@ void BattleUnit::initTurn() {
     for (int i = kAIFlgTurnGrow; i <= kAIFlgTurnGrowEnd; ++i)
         if (_aiFlg[i] > 0) ++_aiFlg[i];
     resetAIExecuteTurnCount();
+    setAiRegularlyFlg(true, false);
     _countActionFlg = true;
     _actionBeforeWait = _actionAfterWait = _actionBeforeEffectWait = 0;
     _turnStartHp = _hp;
@@ -252,6 +255,9 @@ void BattleUnit::exitTurn() {
 }
 
 void BattleUnit::exitAction() {
+    for (AIFlgChange* change : _aiFlgChangeList) {
+        for (BattleUnit* target : _targetList) target->setAIFlgNumber(change->getFlgIndex() + 1, change->getEnable() ? 1 : 0);
+    }
     DamageLogList* logs = DamageLogList::shared();
     // Drain: a share of what this action dealt to others comes back as HP.
     const int dealt = logs->getGiveDamage(this);
@@ -303,6 +309,7 @@ void BattleUnit::exitAction() {
 void BattleUnit::initDead() {
     _deadProcessed = true;
     onDead();
+    setAiRegularlyFlg(true, true);
     if (!_scriptUnitFlg) {
         for (BattleUnitDropItem* item : _onDeadDropItemList) BattleItemList::shared()->setItem(kOnDeadDropKind, this, item);
     }

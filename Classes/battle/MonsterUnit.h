@@ -78,7 +78,7 @@ public:
     // The unit record the figure and values are borrowed from.
     int getBorrowedUnitID() const;
     // The AI of the monster, else of its unit record.
-    std::string getAiId() const;
+    std::string getAiId() const override;
 
     // --- break shake
     void breakVibeSet(int length, int speed, int period);

@@ -3,6 +3,7 @@
 #include "TouchDriver.h"
 #include "battle/BattleLog.h"
 #include "core/Touch.h"
+#include "master/AIMst.h"
 #include "master/ItemMst.h"
 #include "master/SkillMst.h"
 #include "player/BattleEquipItemInfo.h"
@@ -110,7 +111,8 @@ std::vector<BattleUnit*> HarnessParty::getOtherUnitList() {
     return other ? other->getBattleUnitList() : std::vector<BattleUnit*>();
 }
 
-FixtureUnit::FixtureUnit(int side, const UnitSetup& setup) : _side(side), _element(setup.element), _commands(setup.commands) {
+FixtureUnit::FixtureUnit(int side, const UnitSetup& setup)
+    : _side(side), _ai(setup.ai), _element(setup.element), _commands(setup.commands) {
     setBaseHp(setup.hp);
     setBaseAtk(setup.atk);
     setBaseDef(setup.def);
@@ -689,9 +691,46 @@ void applyTouch(HarnessWorld& world, TouchDriver& driver, const TouchStep& step)
     driver.advance(16667);
 }
 
+namespace {
+
+std::string aiEntryName(const AIMst* mst) {
+    return mst ? mst->getAiID() + "@" + std::to_string(mst->getPriority()) + " " + mst->getActionID() : "random";
+}
+
+// One line per enemy choice as it leaves its wait (the entry it came from)
+// and per regular entry run.
+std::string aiLines(HarnessManager* manager, FrameLoop& loop, int frame) {
+    std::string out;
+    EnemyPartyList* enemies = manager->getEnemyPartyList();
+    if (!enemies) return out;
+    for (BattleUnit* u : enemies->getBattleUnitList()) {
+        const std::string name = nameOf(manager, u);
+        const int state = u->getUnitState();
+        const auto last = loop.aiStates.find(name);
+        // A guard or a wait may run its whole course within the frame.
+        const bool chose = last != loop.aiStates.end() && last->second == BattleUnit::STATE_WAIT &&
+                           state != BattleUnit::STATE_WAIT && state < BattleUnit::STATE_ERASE;
+        loop.aiStates[name] = state;
+        if (chose) out += std::to_string(frame) + " ai " + name + " " + aiEntryName(u->getAiChosenMst()) + "\n";
+        for (const BattleUnit::AIExecute* e : u->getAIExecuteList()) {
+            const AIMst* mst = e->getAiMst();
+            if (!mst || !AIMstList::isOperationAction(mst->getActionID())) continue;
+            int& seen = loop.aiCounts[name + " " + aiEntryName(mst)];
+            if (e->getCount() > seen) out += std::to_string(frame) + " ai " + name + " regular " + aiEntryName(mst) + "\n";
+            seen = e->getCount();
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop, FightResult& result,
                 const std::function<void()>& beforeStep) {
     HarnessManager* manager = world.manager();
+    // A wave's units may reuse the last wave's names.
+    loop.aiStates.clear();
+    loop.aiCounts.clear();
     while (world.frame() < script.frameLimit) {
         if (beforeStep) beforeStep();
         for (const StateHook& hook : script.hooks)
@@ -716,6 +755,7 @@ void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop,
         if (script.transcript) {
             for (const DamageList::Landing& l : loop.landings) result.transcript += landingLine(manager, world.frame(), l);
             loop.landings.clear();
+            result.transcript += aiLines(manager, loop, world.frame());
             std::string now = snapshot(manager);
             if (now != loop.last) {
                 result.transcript += std::to_string(world.frame()) + " " + now + "\n";

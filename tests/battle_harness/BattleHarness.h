@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,8 @@ struct UnitSetup {
     std::string skill;
     // Also an SQB skill (the fixture attack skill again).
     bool sqb = false;
+    // The AI id whose entries choose the unit's automatic actions.
+    std::string ai;
 };
 
 class FixtureUnit : public BattleUnit {
@@ -151,9 +154,11 @@ public:
     bool hasTouched() const { return _touched; }
     int getLeaderSkillID() const override { return _leaderSkill; }
     void setLeaderSkillID(int id) { _leaderSkill = id; }
+    std::string getAiId() const override { return _ai; }
 
 private:
     int _side;
+    std::string _ai;
     bool _hasSqb = false;
     int _order = -1;
     bool _touched = false;
@@ -361,7 +366,7 @@ constexpr int kMissionGolem = 8103;
 constexpr char kReinforcementGroup[] = "9003";
 void installMissionFixtures();
 // A monster record (physical attacks, the fixture process, walking in).
-void addMonsterRecord(int id, const std::string& name, int hp, int atk);
+void addMonsterRecord(int id, const std::string& name, int hp, int atk, const std::string& ai = "");
 // A row of a monster group; its line is its order.
 void addMonsterGroupRow(const std::string& group, int monsterID, const std::string& position, int order);
 // Wave of a mission: its monster group and first-attack rate.
@@ -399,6 +404,9 @@ struct FrameLoop {
     std::string last;
     int lastTurn = -1;
     std::vector<DamageList::Landing> landings;
+    // Per enemy (by name) its last state and how often each AI entry ran.
+    std::map<std::string, int> aiStates;
+    std::map<std::string, int> aiCounts;
 };
 // Steps the world until the battle ends or the frame limit, writing the
 // transcript; beforeStep runs before each frame's own hooks.

@@ -11,6 +11,7 @@
 #include "battle/EnemyPartyList.h"
 #include "battle/MonsterParty.h"
 #include "battle/MonsterUnit.h"
+#include "master/AIMst.h"
 #include "master/BattleGroupMst.h"
 #include "master/MonsterMst.h"
 #include "player/UserState.h"
@@ -26,8 +27,50 @@ constexpr float kReinforcementY = 560;
 
 }  // namespace
 
-void addMonsterRecord(int id, const std::string& name, int hp, int atk) {
+// One AI entry of the fixture monsters.
+struct AIRow {
+    const char* aiID;
+    int priority;
+    const char* action;
+    const char* terms;
+    int actTarget;
+    const char* search;
+    const char* flags;
+    float percent;
+};
+
+// The slimes strike the weakest player on their second turn and then, by
+// the flag that strike sets, anyone; a wounded slime may guard. The bat
+// strikes the healthiest player while the whole player side stands. The
+// golem heals itself in the background once it is below 70 %.
+const AIRow kAIRows[] = {
+    {"slime", 1, "attack", "1:x:act:2", 4, "hp_min", "1:1", 100},
+    {"slime", 2, "guard", "1:x:hp_pr_under:40", 1, "non", "", 50},
+    {"slime", 3, "attack", "1:x:flg_on:1", 4, "random", "", 100},
+    {"bat", 1, "attack", "4:aliveall:hp_pr_over:50", 4, "hp_max", "", 100},
+    {"golem", 1, "attack", "1:x:non:0", 4, "hp_min", "", 100},
+    {"golem", 2, "hp_operation", "1:x:hp_pr_under:70,1:x:operation:UP@FIX@1200", 1, "hp_min", "", 100},
+};
+
+void addAIRows() {
+    AIMstList::shared()->removeAllObjects();
+    for (const AIRow& row : kAIRows) {
+        auto* e = new AIMst();
+        e->setAiID(row.aiID);
+        e->setPriority(row.priority);
+        e->setActionID(row.action);
+        e->setActTermParams(row.terms);
+        e->setActTarget(row.actTarget);
+        e->setSearchTerm(row.search);
+        e->setFlagControl(row.flags);
+        e->setPercent(row.percent);
+        AIMstList::shared()->addObject(e);
+    }
+}
+
+void addMonsterRecord(int id, const std::string& name, int hp, int atk, const std::string& ai) {
     auto* mst = new MonsterMst();
+    mst->setAiID(ai);
     mst->setMonsterID(id);
     mst->setMonsterDispName(name);
     mst->setHp(hp);
@@ -66,9 +109,10 @@ void addBattleWave(int missionID, int wave, const std::string& group, float firs
 void installMissionFixtures() {
     BattleGroupMstList::shared()->removeAllObjects();
     BattleMonsterGroupMstList::shared()->removeAllObjects();
-    addMonsterRecord(kMissionSlime, "Slime", 700, 60);
-    addMonsterRecord(kMissionBat, "Bat", 600, 70);
-    addMonsterRecord(kMissionGolem, "Golem", 1500, 80);
+    addAIRows();
+    addMonsterRecord(kMissionSlime, "Slime", 700, 60, "slime");
+    addMonsterRecord(kMissionBat, "Bat", 600, 70, "bat");
+    addMonsterRecord(kMissionGolem, "Golem", 1500, 80, "golem");
     addMonsterGroupRow("9001", kMissionSlime, "120,300", 1);
     addMonsterGroupRow("9001", kMissionSlime, "120,390", 2);
     addMonsterGroupRow("9002", kMissionBat, "120,300", 1);

@@ -917,7 +917,7 @@ void playerStatusSeeds() {
 
 // The enemy side's texts: a monster in break, a short status, the manager's
 // seven fields with a fractional clock offset, hit drops and the on-death
-// text with its treasure part.
+// text with its treasure part, and AI texts whole and cut short.
 void monsterTextSeeds() {
     const std::pair<const char*, const char*> texts[] = {
         {"status", "1:2.5:31:1:,"},
@@ -926,6 +926,8 @@ void monsterTextSeeds() {
         {"manager_short", "2,7"},
         {"hit_drops", "50:1:100,:::,20:2:7:3,50:1"},
         {"on_dead", "1:2@1@item10@3:3@1@item11@1,2:1@5@item12@1|1:2@900@1@item20@1"},
+        {"ai", "0:1:0:3:-1:-1:,1#1#2#3#,1:0:0:2:0:0:0:,70#0#0#30#0#0#0#0#45#:72#1#2#3#4#5#6#7#28#,"},
+        {"ai_short", "5:6:,1#1#2"},
     };
     for (const auto& [name, text] : texts) seed("battle_monster_texts", name, text);
 }

@@ -211,7 +211,15 @@ TEST_F(BattleHarnessMission, TheMissionRunsItsThreeWavesToAWin) {
     EXPECT_NE(t.find(" wave 3 first=0 side=1 suspend=1 resumed=1"), std::string::npos) << t;
     EXPECT_NE(t.find(" reinforcement Slime\n"), std::string::npos) << "a lone slime joins the golem";
     EXPECT_NE(t.find(" hit P0 SlimeA "), std::string::npos) << t;
-    EXPECT_NE(t.find(" hit SlimeA P"), std::string::npos) << t;
+    // The monsters act by their AI entries: the wounded slime guards, the
+    // bat strikes while the players stand, the golem heals in the background.
+    EXPECT_NE(t.find(" ai SlimeA slime@2 guard\n"), std::string::npos) << t;
+    EXPECT_NE(t.find(" ai Slime slime@1 attack\n"), std::string::npos) << "the slime's second turn";
+    EXPECT_NE(t.find(" ai Bat bat@1 attack\n"), std::string::npos) << t;
+    EXPECT_NE(t.find(" hit Bat P"), std::string::npos) << t;
+    const size_t heal = t.find(" ai Golem regular golem@2 hp_operation\n");
+    ASSERT_NE(heal, std::string::npos) << t;
+    EXPECT_NE(t.find("E: 1/1200", heal), std::string::npos) << "healed to the operation's amount";
     EXPECT_NE(t.find(" Golem "), std::string::npos) << "the golem is fought";
     // In wave 2 the first hit is a monster's.
     const size_t wave2 = t.find(" wave 2 first=1");

@@ -1,8 +1,9 @@
 // The enemy side's texts of a resumed battle and of the mission: a monster's
 // status text (MonsterUnit::parseSuspendStatusStr), the mission manager's
 // part (MissionBattleManager::loadSuspendCsv), a group row's hit drops and
-// the mission's on-death drop text, each read as the battle reads it. What
-// a status or manager text applied is written out, and once written it
+// the mission's on-death drop text and a unit's AI text
+// (BattleUnit::parseSuspendAI), each read as the battle reads it. What a
+// status, manager or AI text applied is written out, and once written it
 // comes back the same.
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
@@ -11,6 +12,7 @@
 #include "battle/MonsterParty.h"
 #include "battle/MonsterUnit.h"
 #include "common/LogUtils.h"
+#include "master/AIMst.h"
 #include "master/MonsterMst.h"
 #include "player/UserMissionInfo.h"
 
@@ -26,6 +28,12 @@ void addMonster() {
     mst->setMonsterDispName("Slime");
     mst->setHp(30);
     MonsterMstList::shared()->addObject(kMonster, mst);
+    // An entry the AI text's history can name.
+    auto* entry = new AIMst();
+    entry->setAiID("1");
+    entry->setPriority(1);
+    entry->setActionID("attack");
+    AIMstList::shared()->addObject(entry);
 }
 
 engine::RefPtr<MonsterUnit> freshMonster() {
@@ -38,6 +46,12 @@ std::string monsterRound(const std::string& text) {
     engine::RefPtr<MonsterUnit> unit = freshMonster();
     unit->parseSuspendStatusStr(text);
     return unit->getSuspendStatusStr();
+}
+
+std::string aiRound(const std::string& text) {
+    engine::RefPtr<MonsterUnit> unit = freshMonster();
+    unit->parseSuspendAI(text);
+    return unit->getSuspendAI();
 }
 
 std::string managerRound(const std::string& text) {
@@ -57,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (monsterRound(monster) != monster) std::abort();
     const std::string manager = managerRound(managerRound(text));
     if (managerRound(manager) != manager) std::abort();
+    const std::string ai = aiRound(text);
+    if (aiRound(ai) != ai) std::abort();
 
     engine::RefPtr<MonsterUnit> unit = freshMonster();
     auto party = engine::adoptRef(new MonsterParty());
