@@ -202,7 +202,7 @@ protected:
 };
 
 TEST_F(BattleHarnessMission, TheMissionRunsItsThreeWavesToAWin) {
-    const FightResult a = runMission(missionFight(2));
+    const FightResult a = runMission(missionFight(9));
     EXPECT_EQ(a.result, BattleManager::RESULT_WIN) << a.transcript;
     EXPECT_EQ(a.waves, 3);
     const std::string& t = a.transcript;
@@ -227,6 +227,6 @@ TEST_F(BattleHarnessMission, TheMissionRunsItsThreeWavesToAWin) {
     ASSERT_NE(firstHit, std::string::npos);
     EXPECT_NE(t.compare(firstHit, 6, " hit P"), 0) << t.substr(firstHit, 40);
 
-    const FightResult b = runMission(missionFight(2));
+    const FightResult b = runMission(missionFight(9));
     EXPECT_EQ(a.transcript, b.transcript);
 }
