@@ -458,7 +458,7 @@ int BattleManager::useItem(int position, int itemId) {
     }
     equipped->decItemNum(1);
     uodateItemIcon();
-    BattleUseItemLogList::shared()->addItemID(itemId);
+    BattleUseItemLogList::shared()->add(itemId);
     updatePlayerPartyStatus();
     return equipped->getItemNum();
 }

@@ -10,6 +10,8 @@
 
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
+#include "battle/BattleScoreInfoList.h"
+#include "battle/BattleRewardList.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleNumber.h"
 #include "battle/BattleParty.h"
