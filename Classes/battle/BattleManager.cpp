@@ -51,6 +51,8 @@ BattleManager::BattleManager() {
         BattleRewardList::shared()->removeAllRewardObjects();
         BattleUseItemLogList::shared()->removeAllObjects();
     }
+    // The rules are not in the suspend record: each battle reads them anew.
+    BattleScoreSetting::shared()->setScoreParam(std::string());
     state->setBattleManager(this);
     state->setQHMiddleScore(0);
 }

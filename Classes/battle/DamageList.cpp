@@ -276,7 +276,7 @@ void DamageData::landDamage() {
         if (isElementKind(_type)) {
             if (strong) {
                 log->incStrongElemDamage(d);
-                score->incWeakAttackDmg(battleOrder(), d);
+                score->incWeakAtkDmg(battleOrder(), d);
             } else if (dealer->isWeakElement(target->getElement())) {
                 log->incWeakElemDamage(d);
             }

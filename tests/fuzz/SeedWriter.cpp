@@ -42,6 +42,7 @@
 #include "lib/cri/CriFileSystem.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleRewardList.h"
+#include "battle/BattleScoreInfoList.h"
 #include "battle/BattleState.h"
 #include "master/DataMstManager.h"
 #include "player/BattleEquipItemInfo.h"
@@ -414,6 +415,16 @@ void masterSeeds(std::set<std::string>* keys) {
         seed("battle_records", "won_items", picked(2, "2:40:2,3:40:1"));
         seed("battle_records", "shown", picked(3, "30:100,20:1,10:1"));
         seed("battle_records", "point", picked(4, "250:0:300:0"));
+        BattleScoreInfoList* score = BattleScoreInfoList::shared();
+        score->removeAllObjects();
+        score->setIsEnable(true);
+        score->addObject(1);
+        score->addObject(2);
+        score->incSparkCnt(1, 12);
+        score->setMaxDmg(2, 5000, "u1");
+        score->getObject(2)->aggregateFlgOn();
+        seed("battle_records", "score", picked(5 + kLogTables, score->getSuspendCsv()));
+        score->removeAllObjects();
     }
     seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
     seed("saved_settings", "game_config",

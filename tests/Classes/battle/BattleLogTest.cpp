@@ -36,6 +36,7 @@ protected:
         BattleUseItemLogList::shared()->removeAllObjects();
         BattleRewardList::shared()->removeAllObjects();
         BattleRewardList::shared()->removeAllRewardObjects();
+        BattleScoreInfoList::shared()->removeAllObjects();
     }
     static BattleLog* log() { return BattleLog::shared(); }
     // The "#"-closed fields of a record, 1-based as the record counts them.
@@ -242,7 +243,8 @@ std::vector<std::pair<const char*, std::string>> infoTexts() {
             {"USE_ITEM_INFO", BattleUseItemLogList::shared()->getCsv()},
             {"GET_ITEM_INFO", rewards->getItemCsv()},
             {"GET_POINT_INFO", rewards->getPointCsv()},
-            {"GET_DISP_REWARD_INFO", rewards->getDispRewardCsv()}};
+            {"GET_DISP_REWARD_INFO", rewards->getDispRewardCsv()},
+            {"BATTLE_SCORE", BattleScoreInfoList::shared()->getSuspendCsv()}};
 }
 
 std::string everyText() {
@@ -289,6 +291,9 @@ TEST_F(BattleLogTest, BothOrdersOfResumeAndManagerKeepTheRestoredRecords) {
     BattleUseItemLogList::shared()->add(7);
     BattleRewardList::shared()->addItem(2, 40);
     BattleRewardList::shared()->incSendZod(300);
+    BattleScoreInfoList::shared()->setIsEnable(true);
+    BattleScoreInfoList::shared()->addObject(1);
+    BattleScoreInfoList::shared()->incSparkCnt(1, 2);
     const auto texts = infoTexts();
     const std::string saved = everyText();
     for (const Case& c : cases) {
@@ -301,6 +306,57 @@ TEST_F(BattleLogTest, BothOrdersOfResumeAndManagerKeepTheRestoredRecords) {
         EXPECT_EQ(everyText(), c.kept ? saved : empty) << c.restart << c.restoreBeforeManager;
         manager->release();
     }
+}
+
+TEST_F(BattleLogTest, EveryRecordTextReadIntoClearedStoresWritesTheSameTextAgain) {
+    fillLog();
+    BattleUseItemLogList::shared()->add(7);
+    BattleRewardList* rewards = BattleRewardList::shared();
+    rewards->addItem(2, 40);
+    rewards->setSendZod(300);
+    rewards->setZod(250);
+    rewards->addDispItem(22, 1);
+    BattleScoreInfoList* score = BattleScoreInfoList::shared();
+    score->setIsEnable(true);
+    score->addObject(1);
+    score->incSparkCnt(1, 3);
+    score->setMaxDmg(1, 800, "u1");
+    score->getObject(1)->aggregateFlgOn();
+    struct Text {
+        const char* what;
+        std::function<std::string()> write;
+        std::function<void()> clear;
+        std::function<void(const std::string&)> read;
+    };
+    std::vector<Text> texts = {
+        {"log record", [] { return log()->createSuspendData(); }, [] { log()->clear(); },
+         [](const std::string& t) { log()->loadSuspendData(t); }},
+        {"used items", [] { return BattleUseItemLogList::shared()->getCsv(); },
+         [] { BattleUseItemLogList::shared()->removeAllObjects(); },
+         [](const std::string& t) { BattleUseItemLogList::shared()->loadCsv(t); }},
+        {"won items", [rewards] { return rewards->getItemCsv(); }, [rewards] { rewards->clearItemList(); },
+         [rewards](const std::string& t) { rewards->loadItemCsv(t); }},
+        {"point", [rewards] { return rewards->getPointCsv(); }, [rewards] { rewards->removeAllObjects(); },
+         [rewards](const std::string& t) { rewards->loadPointCsv(t); }},
+        {"shown rewards", [rewards] { return rewards->getDispRewardCsv(); }, [rewards] { rewards->removeAllRewardObjects(); },
+         [rewards](const std::string& t) { rewards->loadDispRewardCsv(t); }},
+        {"score", [score] { return score->getSuspendCsv(); }, [score] { score->removeAllObjects(); },
+         [score](const std::string& t) { score->loadSuspendCsv(t); }},
+    };
+    for (int t = 0; t < kLogTables; ++t) {
+        const LogTable table = static_cast<LogTable>(t);
+        texts.push_back({"a log table", [table] { return log()->getTableCsv(table); }, [] { log()->clear(); },
+                         [table](const std::string& v) { log()->parseTable(table, v); }});
+    }
+    std::vector<std::string> written;
+    for (const Text& t : texts) written.push_back(t.write());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        texts[i].clear();
+        texts[i].read(written[i]);
+        EXPECT_EQ(texts[i].write(), written[i]) << texts[i].what << " " << i;
+        EXPECT_NE(written[i], "none") << texts[i].what << " " << i << " has something to carry";
+    }
+    score->removeAllObjects();
 }
 
 }  // namespace

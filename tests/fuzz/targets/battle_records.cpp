@@ -1,12 +1,13 @@
 // The battle's records as a resumed battle reads them: the first byte picks
 // the text (the log's record, one of its tables, the used items, the won
-// items, the shown rewards, the point record), the rest is
+// items, the shown rewards, the point record, the score list), the rest is
 // the text. Whatever was kept writes out, reads back into cleared stores and
 // writes out again to the same text, and the end-request texts are built.
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleRewardList.h"
+#include "battle/BattleScoreInfoList.h"
 
 #include <functional>
 #include <string>
@@ -43,6 +44,9 @@ const std::vector<Store>& stores() {
              [] { return rewards()->getPointCsv(); }},
         };
         for (int t = 0; t < kLogTables; ++t) out.push_back(table(static_cast<LogTable>(t)));
+        out.push_back({[] { BattleScoreInfoList::shared()->removeAllObjects(); },
+                       [](const std::string& s) { BattleScoreInfoList::shared()->loadSuspendCsv(s); },
+                       [] { return BattleScoreInfoList::shared()->getSuspendCsv(); }});
         return out;
     }();
     return all;
@@ -64,6 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What the end requests read of a restored battle.
     tv2fuzz::require(!log()->sendSumDamage().empty() && !log()->sendMaxTurnDamage().empty());
     tv2fuzz::require(rewards()->getSendZod().compare(0, 5, "30:0:") == 0);
+    BattleScoreSetting::shared()->dummySet();
+    const BattleScoreInfoList* score = BattleScoreInfoList::shared();
+    (void)score->getNote();
+    for (const BattleScoreInfo& info : score->getInfos())
+        tv2fuzz::require(info.getSparkScore() >= 0 && info.getTurnWinScore() >= 0 &&
+                         score->getOrderUntilTotalScore(info.getBattleOrder(), true) >= 0);
     store.clear();
     return 0;
 }
