@@ -6,6 +6,8 @@
 #include "app/NativeCallbackHandler.h"
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
+#include "battle/BattleScoreInfoList.h"
+#include "battle/BattleRewardList.h"
 #include "battle/BattleState.h"
 #include "battle/DamageList.h"
 #include "battle/MonsterUnit.h"

@@ -1,298 +1,241 @@
 #pragma once
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "battle/BattleNumber.h"
 
-// The battle log's plain counters: name, field. Each has get<Name>() and
-// inc<Name>(n); clear() sets them all to 0.
-#define TV2_BATTLE_LOG_COUNTERS(X)                     \
-    X(SumDamage, _sumDamage)                           \
-    X(SumPhDamage, _sumPhDamage)                       \
-    X(SumMaDamage, _sumMaDamage)                       \
-    X(SumHeal, _sumHeal)                               \
-    X(StrongElemDamage, _strongElemDamage)             \
-    X(WeakElemDamage, _weakElemDamage)                 \
-    X(TurnSparkUpDamage, _turnSparkUpDamage)           \
-    X(TurnStrongElemDamage, _turnStrongElemDamage)     \
-    X(OverKillAttackCnt, _overKillAttackCnt)           \
-    X(SparkCnt, _sparkCnt)
+// The battle log's plain counters: name, field. Each has get<Name>(),
+// set<Name>(n) and inc<Name>(n); clear() sets them all to 0.
+#define TV2_BATTLE_LOG_COUNTERS(X)                 \
+    X(BattleCrystalNum, _battleCrystalNum)         \
+    X(HeartCrystalNum, _heartCrystalNum)           \
+    X(TurnSparkCnt, _turnSparkCnt)                 \
+    X(SparkCnt, _sparkCnt)                         \
+    X(MimicCnt, _mimicCnt)                         \
+    X(DefeatUnitCnt, _defeatUnitCnt)               \
+    X(AllKnockDown, _allKnockDown)                 \
+    X(TimeOut, _timeOut)                           \
+    X(Perfect, _perfect)                           \
+    X(QbKnockDownCnt, _qbKnockDownCnt)             \
+    X(SumDamage, _sumDamage)                       \
+    X(SumPhDamage, _sumPhDamage)                   \
+    X(SumMaDamage, _sumMaDamage)                   \
+    X(ReservedCnt1, _reservedCnt1)                 \
+    X(ReservedCnt2, _reservedCnt2)                 \
+    X(ReservedCnt3, _reservedCnt3)                 \
+    X(SumHeal, _sumHeal)                           \
+    X(OverKillAttackCnt, _overKillAttackCnt)       \
+    X(EscapeCnt, _escapeCnt)                       \
+    X(MultiKillCnt, _multiKillCnt)                 \
+    X(CriticalCnt, _criticalCnt)                   \
+    X(StrongElemDamage, _strongElemDamage)         \
+    X(WeakElemDamage, _weakElemDamage)             \
+    X(ContinueCnt, _continueCnt)
 
-// The battle log's turn maxima: name, field. Each has getMax<Name>() and
-// setMax<Name>(n), which keeps the larger; clear() sets them all to 0.
+// The maxima of one player turn: name, field. Each has getMax<Name>(),
+// setMax<Name>(n), which keeps the larger, and resetMax<Name>().
 #define TV2_BATTLE_LOG_TURN_MAXIMA(X)                  \
     X(TurnSparkCnt, _maxTurnSparkCnt)                  \
     X(TurnBattleCrystalNum, _maxTurnBattleCrystalNum)  \
     X(TurnHeartCrystalNum, _maxTurnHeartCrystalNum)    \
     X(TurnOverKill, _maxTurnOverKill)                  \
-    X(TurnCriticalCnt, _maxTurnCriticalCnt)
+    X(TurnCriticalCnt, _maxTurnCriticalCnt)            \
+    X(TurnStrongElemDamage, _maxTurnStrongElemDamage)  \
+    X(TurnSparkUpDamage, _maxTurnSparkUpDamage)
 
-// Every counter of a battle, read by the end requests.
-// Least form: the counters the core's turn end reports (multi-kills), the
-// player side's criticals, and the sums and records the landing hits feed
-// (damage, heals, element damage, spark extra damage, overkills, the
-// defeated enemies); no turn maxima or end-request texts yet.
-class BattleLog {
-public:
-    // One defeated enemy: its key, the attacker's user unit id, the kind
-    // (1 attack, 2 QB, 3 SQB, 4 XQB) and the skill id.
-    struct KoMonsterData {
-        int key = 0;
-        std::string userUnitID;
-        int kind = 0;
-        int skillID = 0;
-    };
-
-    static BattleLog* shared() {
-        static BattleLog instance;
-        return &instance;
+// One row of a per-unit table of the log.
+struct CountData {
+    std::string key;
+    std::string subKey;
+    int paramID = 0;
+    int num = 0;
+    int num2 = 0;
+    int num3 = 0;
+    int kind = 0;
+    bool operator==(const CountData& o) const {
+        return key == o.key && subKey == o.subKey && paramID == o.paramID && num == o.num && num2 == o.num2 &&
+               num3 == o.num3 && kind == o.kind;
     }
-    void clear() {
-#define TV2_X(name, field) field = 0;
-        TV2_BATTLE_LOG_COUNTERS(TV2_X)
-#undef TV2_X
-        _multiKillCnt = _multiKillReports = _criticalCnt = 0;
-        _koMonsterData.clear();
-        for (int& n : _badStateCnt) n = 0;
-#define TV2_X(name, field) field = 0;
-        TV2_BATTLE_LOG_TURN_MAXIMA(TV2_X)
-#undef TV2_X
-        _turnSparkCnt = _maxTurnPhDamage = _maxTurnMaDamage = 0;
-        _unitData.clear();
-    }
-#define TV2_X(name, field)                                \
-    int getMax##name() const { return field; }             \
-    void setMax##name(int n) { field = std::max(field, n); }
-    TV2_BATTLE_LOG_TURN_MAXIMA(TV2_X)
-#undef TV2_X
-    void setTurnSparkCnt(int n) { _turnSparkCnt = n; }
-    // The per-turn counters start again with each player turn.
-    void setTurnSparkUpDamage(int n) { _turnSparkUpDamage = n; }
-    void setTurnStrongElemDamage(int n) { _turnStrongElemDamage = n; }
-    int getTurnSparkCnt() const { return _turnSparkCnt; }
-    // The turn of the largest damage: its physical and magic parts.
-    void setMaxTurnDamage(int physical, int magic) {
-        if (battlenum::sum(physical, magic) <= battlenum::sum(_maxTurnPhDamage, _maxTurnMaDamage)) return;
-        _maxTurnPhDamage = physical;
-        _maxTurnMaDamage = magic;
-    }
-    int getMaxTurnPhDamage() const { return _maxTurnPhDamage; }
-    int getMaxTurnMaDamage() const { return _maxTurnMaDamage; }
-    // One record of a unit, by its user unit id: what ("dead", "skill",
-    // "damage", "spark", "turnMaxDamage") and up to two values.
-    // Least form: each record is kept as given; the end requests' texts come
-    // with them.
-    struct UnitData {
-        std::string what;
-        std::string userUnitID;
-        int a = 0;
-        int b = 0;
-        int c = 0;
-    };
-    void setDeadData(const std::string& id) { _unitData.push_back({"dead", id, 0, 0, 0}); }
-    // kind 1 attack, 2 QB, 3 SQB, 4 XQB.
-    void setUseSkillCntData(const std::string& id, int kind, int skillID) {
-        _unitData.push_back({"skill", id, kind, skillID, 0});
-    }
-    void setIncDamageData(const std::string& id, int physical, int magic) {
-        _unitData.push_back({"damage", id, physical, magic, 0});
-    }
-    void setSparkData(const std::string& id, int n) { _unitData.push_back({"spark", id, n, 0, 0}); }
-    void incGuardCntData(const std::string& id) { _unitData.push_back({"guard", id, 1, 0, 0}); }
-    void setTurnMaxUnitDamageData(const std::string& id, int physical, int magic) {
-        _unitData.push_back({"turnMaxDamage", id, physical, magic, 0});
-    }
-    const std::vector<UnitData>& getUnitData() const { return _unitData; }
-#define TV2_X(name, field)                   \
-    int get##name() const { return field; } \
-    void inc##name(int n) { field = battlenum::sum(field, n); }
-    TV2_BATTLE_LOG_COUNTERS(TV2_X)
-#undef TV2_X
-    void incCriticalCnt() { ++_criticalCnt; }
-    int getCriticalCnt() const { return _criticalCnt; }
-    void incMultiKillCnt(int n) {
-        _multiKillCnt += n;
-        ++_multiKillReports;
-    }
-    int getMultiKillCnt() const { return _multiKillCnt; }
-    int getMultiKillReports() const { return _multiKillReports; }
-    void setKoMonsterData(int key, const std::string& userUnitID, int kind, int skillID) {
-        _koMonsterData.push_back(KoMonsterData{key, userUnitID, kind, skillID});
-    }
-    const std::vector<KoMonsterData>& getKoMonsterData() const { return _koMonsterData; }
-    // Bad states laid on enemies, by id 1 to 19; other ids are not counted.
-    void incBadStateCntData(int id) {
-        if (id >= 1 && id < BAD_STATE_SLOTS) _badStateCnt[id] = battlenum::sum(_badStateCnt[id], 1);
-    }
-    int getBadStateCntData(int id) const { return id >= 1 && id < BAD_STATE_SLOTS ? _badStateCnt[id] : 0; }
-    // Least form: the suspend text is empty and a text read back is counted
-    // only; the counters start again in a resumed battle.
-    std::string createSuspendData() const { return std::string(); }
-    void loadSuspendData(const std::string&) { ++_suspendTextsRead; }
-    int getSuspendTextsRead() const { return _suspendTextsRead; }
-
-private:
-#define TV2_X(name, field) int field = 0;
-    TV2_BATTLE_LOG_COUNTERS(TV2_X)
-#undef TV2_X
-    int _multiKillCnt = 0;
-    int _multiKillReports = 0;
-    int _criticalCnt = 0;
-    int _suspendTextsRead = 0;
-    std::vector<KoMonsterData> _koMonsterData;
-    static constexpr int BAD_STATE_SLOTS = 20;
-    int _badStateCnt[BAD_STATE_SLOTS] = {};
-#define TV2_X(name, field) int field = 0;
-    TV2_BATTLE_LOG_TURN_MAXIMA(TV2_X)
-#undef TV2_X
-    int _turnSparkCnt = 0;
-    int _maxTurnPhDamage = 0;
-    int _maxTurnMaDamage = 0;
-    std::vector<UnitData> _unitData;
 };
 
-// The arena's own counters of a battle.
-// Least form: the weakness kills only.
+// The per-unit tables of the log, in the order the suspend record keeps them.
+enum class LogTable {
+    GuardCnt,
+    UseSkillCnt,
+    KoMonster,
+    Dead,
+    OpenTreasureBox,
+    BadStateCnt,
+    IncDamage,
+    Spark,
+    TurnMaxUnitDamage,
+};
+constexpr int kLogTables = 9;
+
+// Every counter of a battle, read by the end requests and kept in the
+// suspend record. While a scenario-script party is on the field shared()
+// hands out a second log, so staged battles never touch the real one.
+class BattleLog {
+public:
+    static BattleLog* shared();
+    void clear();
+
+#define TV2_X(name, field)                                         \
+    int get##name() const { return field; }                        \
+    void set##name(int n) { field = n; }                           \
+    void inc##name(int n = 1) { field = battlenum::sum(field, n); }
+    TV2_BATTLE_LOG_COUNTERS(TV2_X)
+#undef TV2_X
+#define TV2_X(name, field)                                          \
+    int getMax##name() const { return field; }                      \
+    void setMax##name(int n) { field = field < n ? n : field; }     \
+    void resetMax##name() { field = 0; }
+    TV2_BATTLE_LOG_TURN_MAXIMA(TV2_X)
+#undef TV2_X
+    void incMaxTurnCriticalCnt(int n) { _maxTurnCriticalCnt = battlenum::sum(_maxTurnCriticalCnt, n); }
+
+    // The per-turn counters start again with each player turn; adding to
+    // one raises its maximum.
+    int getTurnStrongElemDamage() const { return _turnStrongElemDamage; }
+    void setTurnStrongElemDamage(int n) { _turnStrongElemDamage = n; }
+    void incTurnStrongElemDamage(int n);
+    int getTurnSparkUpDamage() const { return _turnSparkUpDamage; }
+    void setTurnSparkUpDamage(int n) { _turnSparkUpDamage = n; }
+    void incTurnSparkUpDamage(int n);
+
+    // The turn of the largest damage: each of the total and its physical
+    // and magic parts is raised on its own.
+    void setMaxTurnDamage(int physical, int magic);
+    void resetMaxTurnDamage() { _maxTurnDamage = _maxTurnPhDamage = _maxTurnMaDamage = 0; }
+    int getMaxTurnDamage() const { return _maxTurnDamage; }
+    int getMaxTurnPhDamage() const { return _maxTurnPhDamage; }
+    int getMaxTurnMaDamage() const { return _maxTurnMaDamage; }
+
+    const std::string& getDefeatUnitsInfo() const { return _defeatUnitsInfo; }
+    void setDefeatUnitsInfo(const std::string& v) { _defeatUnitsInfo = v; }
+    // Player turns per cleared wave, "3,5,2".
+    const std::string& getClearTurnInfo() const { return _clearTurnInfo; }
+    void setClearTurnInfo(int turns, bool isLast);
+
+    // "sum,physical,magic" of the whole battle and of its largest turn.
+    std::string sendSumDamage() const;
+    std::string sendMaxTurnDamage() const;
+
+    void incGuardCntData(const std::string& userUnitID);
+    // kind 1 attack (skill 0), 2 skill, 3 extra skill, 4 party combo, 5
+    // unique action, 6 party combo from the combo selection.
+    void setUseSkillCntData(const std::string& userUnitID, int kind, int skillID);
+    void setKoMonsterData(int monsterID, const std::string& userUnitID, int kind, int skillID);
+    void setIncDamageData(const std::string& userUnitID, int physical, int magic);
+    void setSparkData(const std::string& userUnitID, int count);
+    void setDeadData(const std::string& userUnitID);
+    void setOpenTreasureBoxData(int waveNum, int groupOrder);
+    void incBadStateCntData(int kind);
+    void setTurnMaxUnitDamageData(const std::string& userUnitID, int physical, int magic);
+    const std::vector<CountData>& getTable(LogTable t) const { return _tables[static_cast<int>(t)]; }
+
+    // Rows joined by ",", fields by ":"; an empty table gives "none" (the
+    // damage table an empty text).
+    std::string getTableCsv(LogTable t) const;
+    // Empties the table, then reads the rows of text back.
+    void parseTable(LogTable t, const std::string& text);
+    std::string getGuardCntDataCsv() const { return getTableCsv(LogTable::GuardCnt); }
+    std::string getUseSkillCntDataCsv() const { return getTableCsv(LogTable::UseSkillCnt); }
+    std::string getKoMonsterDataCsv() const { return getTableCsv(LogTable::KoMonster); }
+    std::string getIncDamageDataCsv() const { return getTableCsv(LogTable::IncDamage); }
+    std::string getSparkDataCsv() const { return getTableCsv(LogTable::Spark); }
+    std::string getDeadDataCsv() const { return getTableCsv(LogTable::Dead); }
+    std::string getOpenTreasureBoxDataCsv() const { return getTableCsv(LogTable::OpenTreasureBox); }
+    std::string getBadStateCntDataCsv() const { return getTableCsv(LogTable::BadStateCnt); }
+    std::string getTurnMaxUnitDamageCsv() const { return getTableCsv(LogTable::TurnMaxUnitDamage); }
+    void parseGuardCntData(const std::string& s) { parseTable(LogTable::GuardCnt, s); }
+    void parseUseSkillCntData(const std::string& s) { parseTable(LogTable::UseSkillCnt, s); }
+    void parseKoMonsterData(const std::string& s) { parseTable(LogTable::KoMonster, s); }
+    void parseIncDamageData(const std::string& s) { parseTable(LogTable::IncDamage, s); }
+    void parseSparkData(const std::string& s) { parseTable(LogTable::Spark, s); }
+    void parseDeadData(const std::string& s) { parseTable(LogTable::Dead, s); }
+    void parseOpenTreasureBoxData(const std::string& s) { parseTable(LogTable::OpenTreasureBox, s); }
+    void parseBadStateCntData(const std::string& s) { parseTable(LogTable::BadStateCnt, s); }
+    void parseTurnMaxUnitDamageData(const std::string& s) { parseTable(LogTable::TurnMaxUnitDamage, s); }
+
+    // Every field followed by "#". A record restores the fields it holds and
+    // leaves the others as they are.
+    std::string createSuspendData() const;
+    void loadSuspendData(const std::string& text);
+    static constexpr int kSuspendFields = 36;
+
+private:
+    friend struct BattleLogFields;
+    void record(LogTable t, const CountData& given);
+
+#define TV2_X(name, field) int field = 0;
+    TV2_BATTLE_LOG_COUNTERS(TV2_X)
+    TV2_BATTLE_LOG_TURN_MAXIMA(TV2_X)
+#undef TV2_X
+    int _turnStrongElemDamage = 0;
+    int _turnSparkUpDamage = 0;
+    int _maxTurnDamage = 0;
+    int _maxTurnPhDamage = 0;
+    int _maxTurnMaDamage = 0;
+    std::string _defeatUnitsInfo;
+    std::string _clearTurnInfo;
+    std::vector<CountData> _tables[kLogTables];
+};
+
+// The two values only the arena's battle end sends; a second instance
+// serves scenario-script parties as the log does.
 class ArenaBattleLog {
 public:
-    static ArenaBattleLog* shared() {
-        static ArenaBattleLog instance;
-        return &instance;
+    static ArenaBattleLog* shared();
+    void clear() {
+        _weakElemKillCnt = 0;
+        _unitStatus.clear();
     }
-    void clear() { _weakElemKillCnt = 0; }
     int getWeakElemKillCnt() const { return _weakElemKillCnt; }
     void setWeakElemKillCnt(int v) { _weakElemKillCnt = v; }
-    void incWeakElemKillCnt(int n) { _weakElemKillCnt += n; }
+    void incWeakElemKillCnt(int n) { _weakElemKillCnt = battlenum::sum(_weakElemKillCnt, n); }
+    const std::string& getUnitStatus() const { return _unitStatus; }
+    void setUnitStatus(const std::string& v) { _unitStatus = v; }
 
 private:
     int _weakElemKillCnt = 0;
+    std::string _unitStatus;
 };
 
-// The score list's counters: name, field; each inc<Name>(battleOrder, n).
-#define TV2_SCORE_COUNTERS(X)        \
-    X(TurnCnt, _turnCnt)             \
-    X(MultiKillCnt, _multiKillCnt)   \
-    X(TotalPhDmg, _totalPhDmg)       \
-    X(TotalMaDmg, _totalMaDmg)       \
-    X(TotalDmg, _totalDmg)           \
-    X(WeakAttackDmg, _weakAttackDmg) \
-    X(QbKillCnt, _qbKillCnt)         \
-    X(OverKillDmg, _overKillDmg)     \
-    X(DeadCnt, _deadCnt)             \
-    X(SparkCnt, _sparkCnt)
-
-// The score records of a battle, one per wave.
-// Least form: counts what is reported, over every wave together; no score
-// rules.
-class BattleScoreInfoList {
+// One battle item used: its id and how often.
+class BattleUseItemLog {
 public:
-    static BattleScoreInfoList* shared() {
-        static BattleScoreInfoList instance;
-        return &instance;
-    }
-    void removeAllObjects() {
-        _maxDmg = 0;
-        _maxDmgUserUnitID.clear();
-#define TV2_X(name, field) field = 0;
-        TV2_SCORE_COUNTERS(TV2_X)
-#undef TV2_X
-    }
-    void setIsEnable(bool v) { _enable = v; }
-    bool isEnable() const { return _enable; }
-    // The largest damage of one unit so far and whose it was.
-    void setMaxDmg(int, int damage, const std::string& userUnitID) {
-        if (damage <= _maxDmg) return;
-        _maxDmg = damage;
-        _maxDmgUserUnitID = userUnitID;
-    }
-    int getMaxDmg() const { return _maxDmg; }
-    const std::string& getMaxDmgUserUnitID() const { return _maxDmgUserUnitID; }
-    // Least form: empty suspend text; a text read back is counted only.
-    std::string getSuspendCsv() const { return std::string(); }
-    void loadSuspendCsv(const std::string&) { ++_suspendTextsRead; }
-    int getSuspendTextsRead() const { return _suspendTextsRead; }
-#define TV2_X(name, field)                   \
-    void inc##name(int, int n) { field = battlenum::sum(field, n); } \
-    int get##name() const { return field; }
-    TV2_SCORE_COUNTERS(TV2_X)
-#undef TV2_X
+    int getItemID() const { return _itemID; }
+    void setItemID(int v) { _itemID = v; }
+    int getUseNum() const { return _useNum; }
+    void setUseNum(int v) { _useNum = v; }
+    void incUseNum(int n) { _useNum = battlenum::sum(_useNum, n); }
 
 private:
-    bool _enable = false;
-    int _suspendTextsRead = 0;
-    int _maxDmg = 0;
-    std::string _maxDmgUserUnitID;
-#define TV2_X(name, field) int field = 0;
-    TV2_SCORE_COUNTERS(TV2_X)
-#undef TV2_X
+    int _itemID = 0;
+    int _useNum = 0;
 };
 
-// The score attack's rules: rate, limit and subtraction per rule.
-// Least form: the rates only, 0 until set.
-class BattleScoreSetting {
-public:
-    static BattleScoreSetting* shared() {
-        static BattleScoreSetting instance;
-        return &instance;
-    }
-    static constexpr int RULES = 23;
-    float getScoreRate(int rule) const { return rule >= 0 && rule < RULES ? _rates[rule] : 0.0f; }
-    void setScoreRate(int rule, float v) {
-        if (rule >= 0 && rule < RULES) _rates[rule] = v;
-    }
-    void clear() {
-        for (float& r : _rates) r = 0;
-    }
-
-private:
-    float _rates[RULES] = {};
-};
-
-// The battle's winnings and used items.
-// Least form: counts the items and money won; nothing is used yet.
-class BattleRewardList {
-public:
-    static BattleRewardList* shared() {
-        static BattleRewardList instance;
-        return &instance;
-    }
-    void removeAllObjects() { _items = _sendZod = 0; }
-    void addItem(int, int) { ++_items; }
-    void incSendZod(int v) { _sendZod = battlenum::sum(_sendZod, v); }
-    int getItemCount() const { return _items; }
-    int getSendZod() const { return _sendZod; }
-    // Least form: both suspend texts are empty; texts read back are counted only.
-    std::string getItemCsv() const { return std::string(); }
-    void loadItemCsv(const std::string&) { ++_suspendTextsRead; }
-    std::string getDispRewardCsv() const { return std::string(); }
-    void loadDispRewardCsv(const std::string&) { ++_suspendTextsRead; }
-    int getSuspendTextsRead() const { return _suspendTextsRead; }
-
-private:
-    int _items = 0;
-    int _sendZod = 0;
-    int _suspendTextsRead = 0;
-};
-
-// The battle items used in the running battle.
-// Least form: the ids are kept, but the suspend text is still empty and
-// texts read back are counted only.
+// The battle items used in the running battle, one row per item id.
 class BattleUseItemLogList {
 public:
     static BattleUseItemLogList* shared() {
         static BattleUseItemLogList instance;
         return &instance;
     }
-    std::string getCsv() const { return std::string(); }
-    void loadCsv(const std::string&) { ++_suspendTextsRead; }
-    int getSuspendTextsRead() const { return _suspendTextsRead; }
-    // The master id of each item used in this battle, in use order.
-    void addItemID(int itemId) { _itemIDs.push_back(itemId); }
-    const std::vector<int>& getItemIDs() const { return _itemIDs; }
-    void removeAllObjects() { _itemIDs.clear(); }
+    // One more use of the item: its row counts up, or a row of 1 is added.
+    void add(int itemID);
+    // "id:uses" rows joined by ","; "none" when nothing was used.
+    std::string getCsv() const;
+    // Appends the rows of text; the list is emptied only by removeAllObjects.
+    void loadCsv(const std::string& text);
+    int getCount() const { return static_cast<int>(_rows.size()); }
+    BattleUseItemLog* getObject(int index) {
+        return index >= 0 && index < getCount() ? &_rows[static_cast<size_t>(index)] : nullptr;
+    }
+    void addObject(const BattleUseItemLog& row) { _rows.push_back(row); }
+    void removeAllObjects() { _rows.clear(); }
 
 private:
-    int _suspendTextsRead = 0;
-    std::vector<int> _itemIDs;
+    std::vector<BattleUseItemLog> _rows;
 };

@@ -7,6 +7,8 @@
 #include "battle/BattleBaseScene.h"
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
+#include "battle/BattleScoreInfoList.h"
+#include "battle/BattleRewardList.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
@@ -36,18 +38,21 @@ constexpr char kSuspendGiveUp[] = "battle: suspend record not written after 4 at
 }  // namespace
 
 BattleManager::BattleManager() {
-    BattleLog::shared()->clear();
-    BattleScoreInfoList::shared()->removeAllObjects();
-    BattleRewardList::shared()->removeAllObjects();
-    BattleUseItemLogList::shared()->removeAllObjects();
     BattleState* state = BattleState::shared();
-    // A resumed battle has restored its flags and book values from the
-    // suspend record before the manager exists: they stay.
+    state->setIsScriptPT(false);  // before the records: the real log is the one emptied
+    // A resumed battle restores its flags, book values and records from the
+    // suspend record around the time the manager is made: they stay.
     if (!UserState::shared()->getRestartFlg()) {
         state->missionFlgClear();
         state->missionBookInfoClear();
+        BattleLog::shared()->clear();
+        BattleScoreInfoList::shared()->removeAllObjects();
+        BattleRewardList::shared()->removeAllObjects();
+        BattleRewardList::shared()->removeAllRewardObjects();
+        BattleUseItemLogList::shared()->removeAllObjects();
     }
-    state->setIsScriptPT(false);
+    // The rules are not in the suspend record: each battle reads them anew.
+    BattleScoreSetting::shared()->setScoreParam(std::string());
     state->setBattleManager(this);
     state->setQHMiddleScore(0);
 }

@@ -9,6 +9,7 @@
 #include "base/Ref.h"
 #include "battle/BattleCommandSkill.h"
 #include "battle/BattleLog.h"
+#include "battle/BattleScoreInfoList.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleState.h"
@@ -458,7 +459,8 @@ int BattleManager::useItem(int position, int itemId) {
     }
     equipped->decItemNum(1);
     uodateItemIcon();
-    BattleUseItemLogList::shared()->addItemID(itemId);
+    BattleUseItemLogList::shared()->add(itemId);
+    BattleScoreInfoList::shared()->incItemUseCnt(BattleState::shared()->getBattleOrder(), 1);
     updatePlayerPartyStatus();
     return equipped->getItemNum();
 }

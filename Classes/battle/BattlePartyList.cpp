@@ -5,6 +5,7 @@
 #include "lib/anime/BattleAnime.h"
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
+#include "battle/BattleScoreInfoList.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleState.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/BattleLog.h"
+#include "battle/BattleScoreInfoList.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleNumber.h"
 #include "battle/BattlePassiveParam.h"

@@ -10,6 +10,8 @@
 
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
+#include "battle/BattleScoreInfoList.h"
+#include "battle/BattleRewardList.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleNumber.h"
 #include "battle/BattleParty.h"
@@ -274,7 +276,7 @@ void DamageData::landDamage() {
         if (isElementKind(_type)) {
             if (strong) {
                 log->incStrongElemDamage(d);
-                score->incWeakAttackDmg(battleOrder(), d);
+                score->incWeakAtkDmg(battleOrder(), d);
             } else if (dealer->isWeakElement(target->getElement())) {
                 log->incWeakElemDamage(d);
             }

@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "battle/BattleLog.h"
+#include "battle/BattleScoreInfoList.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleState.h"
 #include "battle/BattleTreasure.h"

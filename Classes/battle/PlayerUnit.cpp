@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "battle/BattleLog.h"
+#include "battle/BattleScoreInfoList.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleParty.h"
 #include "battle/BattlePartyList.h"

@@ -4,6 +4,8 @@
 
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
+#include "battle/BattleScoreInfoList.h"
+#include "battle/BattleRewardList.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleState.h"
@@ -108,12 +110,27 @@ const InfoKey kInfoKeys[] = {
      [](const std::string& v) { BattleLog::shared()->loadSuspendData(v); }},
     {"EQP_ITEM_INFO", [] { return BattleEquipItemInfoList::shared()->getCsv(); },
      [](const std::string& v) { BattleEquipItemInfoList::shared()->loadCsv(v); }},
+    // A restore empties what it fills, so a second resume does not double
+    // the rows the loaders append.
     {"USE_ITEM_INFO", [] { return BattleUseItemLogList::shared()->getCsv(); },
-     [](const std::string& v) { BattleUseItemLogList::shared()->loadCsv(v); }},
+     [](const std::string& v) {
+         BattleUseItemLogList::shared()->removeAllObjects();
+         BattleUseItemLogList::shared()->loadCsv(v);
+     }},
+    // The items and the point record: a record written before the point
+    // text existed restores no money, not what an earlier resume left.
     {"GET_ITEM_INFO", [] { return BattleRewardList::shared()->getItemCsv(); },
-     [](const std::string& v) { BattleRewardList::shared()->loadItemCsv(v); }},
+     [](const std::string& v) {
+         BattleRewardList::shared()->removeAllObjects();
+         BattleRewardList::shared()->loadItemCsv(v);
+     }},
+    {"GET_POINT_INFO", [] { return BattleRewardList::shared()->getPointCsv(); },
+     [](const std::string& v) { BattleRewardList::shared()->loadPointCsv(v); }},
     {"GET_DISP_REWARD_INFO", [] { return BattleRewardList::shared()->getDispRewardCsv(); },
-     [](const std::string& v) { BattleRewardList::shared()->loadDispRewardCsv(v); }},
+     [](const std::string& v) {
+         BattleRewardList::shared()->removeAllRewardObjects();
+         BattleRewardList::shared()->loadDispRewardCsv(v);
+     }},
     {"SKILL_LOG", [] { return MissionSkillLogInfoList::shared()->getCsv(); },
      [](const std::string& v) { MissionSkillLogInfoList::shared()->loadCsv(v); }},
     {"SERIF_LOG", [] { return MissionSerifLogInfoList::shared()->getCsv(); },

@@ -355,6 +355,8 @@ struct FightResult {
     int halfTurns = 0;
     int suspendWrites = 0;
     std::string transcript;
+    // What the mission's end request would send, one "name=text" a line.
+    std::string endTexts;
 };
 
 // The mission fixtures: mission 5's three waves of monsters in battle
@@ -379,6 +381,9 @@ FightScript missionFight(long seed);
 // and read back into the battle. The transcript is runFight's, with wave
 // lines between ("wave 2 first=1 suspend=1 resumed=1"), frames counted
 // from the mission's start and monsters named by their names ("SlimeA").
+// As the mission host, it plays the score attack with the built-in rules and
+// notes each won wave's player turns; at the end the result holds the end
+// request's texts.
 FightResult runMission(const FightScript& script);
 
 // Clean battle context, fixed clock and seeds for the fight's seed.

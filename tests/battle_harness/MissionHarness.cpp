@@ -3,9 +3,13 @@
 // second wave, a reinforcement in the third and the suspend record written
 // and read back at each switch of waves.
 #include <string>
+#include <utility>
 
 #include "BattleHarness.h"
 #include "base/AutoreleasePool.h"
+#include "battle/BattleLog.h"
+#include "battle/BattleRewardList.h"
+#include "battle/BattleScoreInfoList.h"
 #include "battle/BattleState.h"
 #include "battle/DamageList.h"
 #include "battle/EnemyPartyList.h"
@@ -149,11 +153,48 @@ FightScript missionFight(long seed) {
     return script;
 }
 
+namespace {
+
+std::string endRequestTexts() {
+    BattleLog* log = BattleLog::shared();
+    BattleRewardList* rewards = BattleRewardList::shared();
+    const std::pair<const char*, std::string> texts[] = {
+        {"use_item", BattleUseItemLogList::shared()->getCsv()},
+        {"sum_damage", log->sendSumDamage()},
+        {"max_turn_damage", log->sendMaxTurnDamage()},
+        {"turn_max_unit_damage", log->getTurnMaxUnitDamageCsv()},
+        {"inc_damage", log->getIncDamageDataCsv()},
+        {"spark", log->getSparkDataCsv()},
+        {"use_skill", log->getUseSkillCntDataCsv()},
+        {"guard", log->getGuardCntDataCsv()},
+        {"ko_monster", log->getKoMonsterDataCsv()},
+        {"bad_state", log->getBadStateCntDataCsv()},
+        {"dead", log->getDeadDataCsv()},
+        {"open_treasure", log->getOpenTreasureBoxDataCsv()},
+        {"clear_turn", log->getClearTurnInfo()},
+        {"counts", std::to_string(log->getSumHeal()) + "," + std::to_string(log->getSparkCnt()) + "," +
+                       std::to_string(log->getMaxTurnSparkCnt()) + "," + std::to_string(log->getCriticalCnt()) + "," +
+                       std::to_string(log->getOverKillAttackCnt()) + "," + std::to_string(log->getMultiKillCnt())},
+        {"zod", rewards->getSendZod()},
+        {"items", rewards->getItemCsv()},
+        {"score", BattleScoreInfoList::shared()->getNote()},
+    };
+    std::string out;
+    for (const auto& [name, text] : texts) out += std::string(name) + "=" + text + "\n";
+    return out;
+}
+
+}  // namespace
+
 FightResult runMission(const FightScript& script) {
     FightResult result;
     installMissionFixtures();
     HarnessWorld world(script);
     HarnessManager* manager = world.manager();
+    BattleScoreInfoList* score = BattleScoreInfoList::shared();
+    BattleScoreSetting::shared()->dummySet();
+    score->setIsEnable(true);
+    score->addObject(1);
     FrameLoop loop(manager);
     DamageList* hits = DamageList::shared();
     if (script.transcript) hits->setLandingRecorder(&loop.landings);
@@ -161,6 +202,7 @@ FightResult runMission(const FightScript& script) {
         world.host()->lastBattle = wave == script.waves;
         if (wave > 1) {
             BattleState::shared()->setBattleOrder(wave);
+            score->addObject(wave);
             manager->nextBattleReady();
             manager->createMonsterParty();
             manager->dressMonsters();
@@ -196,9 +238,14 @@ FightResult runMission(const FightScript& script) {
             result.transcript += std::to_string(world.frame()) + " wave " + std::to_string(wave) +
                                  " result=" + std::to_string(manager->getBattleResult()) + "\n";
         if (manager->getBattleResult() != BattleManager::RESULT_WIN) break;
+        const int turns = score->getTurnCnt(wave);
+        BattleLog::shared()->setClearTurnInfo(turns, wave == script.waves);
+        score->setTurnWin(wave, turns);
+        score->setWinBonus(wave, true);
     }
     hits->setLandingRecorder(nullptr);
     finishResult(world, script, result);
+    result.endTexts = endRequestTexts();
     return result;
 }
 

@@ -40,6 +40,9 @@
 #include "gameserver/Envelope.h"
 #include "gameserver/FixtureWriter.h"
 #include "lib/cri/CriFileSystem.h"
+#include "battle/BattleLog.h"
+#include "battle/BattleRewardList.h"
+#include "battle/BattleScoreInfoList.h"
 #include "battle/BattleState.h"
 #include "master/DataMstManager.h"
 #include "player/BattleEquipItemInfo.h"
@@ -392,6 +395,41 @@ void masterSeeds(std::set<std::string>* keys) {
          "u-77:30:12:640:0:0:5:123.75:-40.5:120:80.25:3:4:1:0:1:98765:1:0:1:1:2:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:");
     seed("battle_unit_texts", "short", "1:1:0|52,1,1|u-1:0:0:420:");
     seed("battle_unit_texts", "none", "||");
+    // The battle's records, each behind the byte that picks its reader: the
+    // log's record fresh and after a fight, a table, the used items, the won
+    // items, the shown rewards and the point record.
+    {
+        auto picked = [](int reader, const std::string& text) { return std::string(1, static_cast<char>(reader)) + text; };
+        BattleLog* log = BattleLog::shared();
+        log->clear();
+        seed("battle_records", "log_fresh", picked(0, log->createSuspendData()));
+        log->incSumDamage(900);
+        log->setMaxTurnDamage(400, 100);
+        log->setClearTurnInfo(3, false);
+        log->setUseSkillCntData("u1", 2, 100);
+        log->setKoMonsterData(8101, "u1", 1, 0);
+        log->setIncDamageData("u1", 500, 50);
+        log->incSumHeal(120);
+        log->setTurnMaxUnitDamageData("u1", 500, 50);
+        seed("battle_records", "log_fought", picked(0, log->createSuspendData()));
+        seed("battle_records", "log_old", picked(0, "3#2#900#600#300#500#400#100#0#0#0#4#5#0#0#"));
+        seed("battle_records", "table_skills", picked(6, "u1:2:100:2,u2:1:0:1"));
+        log->clear();
+        seed("battle_records", "used_items", picked(1, "7:2,9:1"));
+        seed("battle_records", "won_items", picked(2, "2:40:2,3:40:1"));
+        seed("battle_records", "shown", picked(3, "30:100,20:1,10:1"));
+        seed("battle_records", "point", picked(4, "250:0:300:0"));
+        BattleScoreInfoList* score = BattleScoreInfoList::shared();
+        score->removeAllObjects();
+        score->setIsEnable(true);
+        score->addObject(1);
+        score->addObject(2);
+        score->incSparkCnt(1, 12);
+        score->setMaxDmg(2, 5000, "u1");
+        score->getObject(2)->aggregateFlgOn();
+        seed("battle_records", "score", picked(5 + kLogTables, score->getSuspendCsv()));
+        score->removeAllObjects();
+    }
     seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
     seed("saved_settings", "game_config",
          "game_config_bgm_vol:3,game_config_se_vol:0,game_config_qb_cutin:2,game_config_drop_item_disp:19,"

@@ -176,10 +176,10 @@ TEST_F(BattleFooter, UsingAnItemSpendsOneAndLogsIt) {
     for (int i = 0; i < 30; ++i) world->step();  // the heal lands as a hit
     EXPECT_GT(unit->getHp(), 600) << "the heal reached the unit";
     EXPECT_EQ(BattleEquipItemInfoList::shared()->getObjectWithItemID(kFixtureItemID)->getItemNum(), 1);
-    EXPECT_EQ(BattleUseItemLogList::shared()->getItemIDs(), std::vector<int>{kFixtureItemID});
+    EXPECT_EQ(BattleUseItemLogList::shared()->getCsv(), std::to_string(kFixtureItemID) + ":1");
     EXPECT_EQ(manager()->useItem(0, kFixtureItemID), 0);
     EXPECT_EQ(manager()->useItem(0, kFixtureItemID), 0) << "used up: nothing more";
-    EXPECT_EQ(BattleUseItemLogList::shared()->getItemIDs().size(), 2u);
+    EXPECT_EQ(BattleUseItemLogList::shared()->getCsv(), std::to_string(kFixtureItemID) + ":2");
 }
 
 TEST_F(BattleFooter, AnItemThatIsNotEquippedChangesNothing) {
@@ -191,7 +191,7 @@ TEST_F(BattleFooter, AnItemThatIsNotEquippedChangesNothing) {
     EXPECT_EQ(manager()->useItem(0, 777), 0) << "neither records nor a slot";
     for (int i = 0; i < 30; ++i) world->step();
     EXPECT_EQ(unit->getHp(), 600);
-    EXPECT_TRUE(BattleUseItemLogList::shared()->getItemIDs().empty());
+    EXPECT_EQ(BattleUseItemLogList::shared()->getCount(), 0);
     EXPECT_EQ(BattleEquipItemInfoList::shared()->getObjectWithItemID(kFixtureItemID)->getItemNum(), 2);
 }
 

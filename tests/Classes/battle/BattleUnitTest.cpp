@@ -344,13 +344,13 @@ TEST_F(BattleUnitTest, MultiKillsOfAPlayerTurnReachTheLog) {
     BattlePartyList* enemies = world.manager()->getEnemyPartyList();
     players->incTurnKoCnt(1);
     players->exitTurn();
-    EXPECT_EQ(BattleLog::shared()->getMultiKillReports(), 0);
+    EXPECT_EQ(BattleLog::shared()->getMultiKillCnt(), 0);
     players->incTurnKoCnt(2);
     players->exitTurn();
     EXPECT_EQ(BattleLog::shared()->getMultiKillCnt(), 2);
     enemies->incTurnKoCnt(3);
     enemies->exitTurn();
-    EXPECT_EQ(BattleLog::shared()->getMultiKillReports(), 1);
+    EXPECT_EQ(BattleLog::shared()->getMultiKillCnt(), 2) << "the enemies' kills are not the player's";
     EXPECT_EQ(players->getTurnKoCnt(), 0);
 }
 

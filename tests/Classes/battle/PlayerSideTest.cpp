@@ -438,12 +438,12 @@ TEST_F(PlayerSideLogs, TheTurnEndWritesEveryUnitsDamageAndSparksHelpersLeftOutOf
     std::vector<std::string> maxima;
     int damage = 0;
     int sparks = 0;
-    for (const BattleLog::UnitData& d : BattleLog::shared()->getUnitData()) {
-        // The harness's own fixture unit (no user unit id) stands in the list too.
-        if (d.what == "turnMaxDamage" && !d.userUnitID.empty()) maxima.push_back(d.userUnitID);
-        if (d.what == "damage" && d.userUnitID.rfind('u', 0) == 0) ++damage;
-        if (d.what == "spark" && d.userUnitID.rfind('u', 0) == 0) ++sparks;
-    }
+    const BattleLog* log = BattleLog::shared();
+    // The harness's own fixture unit (no user unit id) stands in the list too.
+    for (const CountData& d : log->getTable(LogTable::TurnMaxUnitDamage))
+        if (!d.key.empty()) maxima.push_back(d.key);
+    for (const CountData& d : log->getTable(LogTable::IncDamage)) damage += d.key.rfind('u', 0) == 0;
+    for (const CountData& d : log->getTable(LogTable::Spark)) sparks += d.key.rfind('u', 0) == 0;
     EXPECT_EQ(damage, 3);
     EXPECT_EQ(sparks, 3);
     EXPECT_EQ(maxima, (std::vector<std::string>{"u0"})) << "friend and guest units are not the player's own";
