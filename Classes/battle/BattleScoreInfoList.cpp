@@ -139,17 +139,24 @@ void BattleScoreInfo::loadSuspendCsv(const std::string& text) {
     const std::vector<std::string> f = closedFields(text, ":");
     auto has = [&f](size_t i) { return i < f.size(); };
     auto num = [&f](size_t i) { return text_numbers::readInt(f[i]); };
-    for (size_t i = 0; i < kFirstFields && has(i); ++i) (this->*kRecordSetters[i])(num(i));
+    size_t i = 0;
+    for (IntSetter set : kRecordSetters) {
+        if (!has(i)) break;
+        (this->*set)(num(i++));
+    }
     if (has(kFirstFields)) setMaxDmg(num(kFirstFields), has(kFirstFields + 1) ? f[kFirstFields + 1] : std::string(), true);
-    for (size_t i = 0; i < kLaterFields && has(kFirstFields + 2 + i); ++i)
-        (this->*kLaterSetters[i])(num(kFirstFields + 2 + i));
+    i = kFirstFields + 2;
+    for (IntSetter set : kLaterSetters) {
+        if (!has(i)) break;
+        (this->*set)(num(i++));
+    }
     const size_t win = kFirstFields + 2 + kLaterFields;
     if (has(win)) _winBonus = num(win) != 0;
     if (!has(kFlagsField)) return;
-    int i = 0;
+    int flag = 0;
     text_lists::forEachPiece(f[kFlagsField], "#", [&](std::string_view v) {
-        if (i >= FLAGS) return false;
-        _aggregateFlg[i++] = text_numbers::readInt(v) != 0;
+        if (flag >= FLAGS) return false;
+        _aggregateFlg[flag++] = text_numbers::readInt(v) != 0;
         return true;
     });
 }
