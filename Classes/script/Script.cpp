@@ -921,6 +921,7 @@ int CScript::runCommand(ScriptCommand command, CScriptCmd* cmd, CMD_RESULT* resu
         return stepOver(cmd);
     case SCMD_FMSG_0001: return ScriptCMD_HCHR_TK01(cmd, result);
     case SCMD_HCHR_TK00: return cmdTalk(cmd);
+    case SCMD_SELE_0000: return cmdChoice(cmd);
     case SCMD_HCHR_TK01: return cmdTalkEnd(cmd);
     case SCMD_FMSG_0000: return cmdTalkFree(cmd);
     case SCMD_HCHR_TK10: case SCMD_FMSG_1000: return cmdTalkShort(cmd);

@@ -384,6 +384,8 @@ protected:
     int cmdCharParam(CScriptCmd* cmd);
     int cmdCharShake(CScriptCmd* cmd, bool stop);
     void placeUnits(const std::string& spec, bool players);
+    // The choice dialog and its jump.
+    int cmdChoice(CScriptCmd* cmd);
     // Talk.
     int cmdTalk(CScriptCmd* cmd);
     int cmdTalkShort(CScriptCmd* cmd);
