@@ -291,3 +291,23 @@ TEST_F(ScriptTalk, EveryBacklogEntryPushesTheEarlierOnesUpByItsHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+// The talk and choice seed: every talk form runs, tapped through, and the
+// script comes to rest at its first choice with its two answers.
+TEST_F(ScriptTalk, TheTalkSeedPlaysUpToItsFirstChoice) {
+    const std::string text = scripttest::fixture("script", "talk_choice.txt");
+    ASSERT_FALSE(text.empty());
+    g_CLayoutMng.AddRows(text);
+    script->makeCmdList(text);
+    for (int frame = 0; frame < 200; ++frame) {
+        script->SetTouch();
+        script->ExcCmd(0.1f);
+    }
+    EXPECT_EQ(script->getProgramCounter(), commandIndex("msg=Which?"));
+    EXPECT_TRUE(script->isChoiceOpen());
+    EXPECT_EQ(character("voice")->getDispName(), "Voice");
+}
+
+}  // namespace
