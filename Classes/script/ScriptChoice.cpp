@@ -1,5 +1,9 @@
 // The choice command: a darkened stage, the dialog of answers, and the jump
 // to the label of the answer tapped.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/CommonUtils.h"
 #include "core/ActionInterval.h"
 #include "script/GmNodes.h"
@@ -42,6 +46,20 @@ int CScript::cmdChoice(CScriptCmd* cmd) {
         _pc = target;
         return 0;
     }
+    // The answers are the commands that follow; the list may end first.
+    const int count = scriptInt(paramAt(p, 0));
+    std::vector<std::pair<int, std::string>> answers;
+    for (int i = 0; i < count; ++i) {
+        const size_t at = static_cast<size_t>(_pc) + static_cast<size_t>(i) + 1;
+        if (at >= _cmdList.size()) break;
+        const CScriptCmd& answer = *_cmdList[at];
+        if (answer.type != SCMD_CASE_0000) continue;
+        std::string text;
+        CScriptResMng::getCentreStr(text, answer.text, "msg=", ",", 0);
+        answers.emplace_back(i, text);
+    }
+    // No button could ever end a choice without answers.
+    if (answers.empty()) return stepOver(cmd);
     cmd->flags |= kCmdStarted;
     _choiceOpen = true;
 
@@ -68,17 +86,7 @@ int CScript::cmdChoice(CScriptCmd* cmd) {
     std::string question;
     CScriptResMng::getCentreStr(question, cmd->text, "msg=", ",", 0);
     dialog->SetInfo(question);
-    const int count = scriptInt(paramAt(p, 0));
-    // The answers are the commands that follow; the list may end first.
-    for (int i = 0; i < count; ++i) {
-        const size_t at = static_cast<size_t>(_pc) + static_cast<size_t>(i) + 1;
-        if (at >= _cmdList.size()) break;
-        const CScriptCmd& answer = *_cmdList[at];
-        if (answer.type != SCMD_CASE_0000) continue;
-        std::string text;
-        CScriptResMng::getCentreStr(text, answer.text, "msg=", ",", 0);
-        dialog->AddItem(i, text);
-    }
+    for (const auto& [index, text] : answers) dialog->AddItem(index, text);
     if (auto* frame = SystemWindow2::CGameNode::create(0, 0, CScriptDlg::kWidth,
                                                        static_cast<float>(dialog->getHeight()), false))
         dialog->addChild(frame);

@@ -144,3 +144,19 @@ TEST_F(ScriptChoice, ACountAboveTheAnswersThatFollowMakesButtonsForThoseOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing could answer a choice without answers: the script goes on.
+TEST_F(ScriptChoice, AChoiceWithoutAnswersGoesOnAtOnce) {
+    for (const std::string& text : {choice(0, "0", {"LA"}), choice(2, "0", {}) + "*WAIT_0000,param=5.1,#",
+                                    std::string("*SELE_0000,#")}) {
+        run(text);
+        EXPECT_FALSE(dialog()) << text;
+        EXPECT_FALSE(script->isChoiceOpen()) << text;
+        EXPECT_GT(script->getProgramCounter(), 0) << text;
+        script->init(kStage, nullptr);
+    }
+}
+
+}  // namespace
