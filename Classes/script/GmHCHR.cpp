@@ -3,26 +3,44 @@
 #include <cmath>
 
 #include "script/ScriptActions.h"
+#include "script/ScriptResMng.h"
+#include "lib/cri/FilePath.h"
+#include "nodes/Sprite.h"
+#include "texture/Texture2D.h"
 
 namespace {
 // A timed scale replaces the one still running.
 const int kScaleActionTag = 0x4843;
 }  // namespace
 
-void CGmHCHR::CFukidasiInfo::setWindow(CFukiDashiIf* window) {
-    clear();
-    _window = window;
+void CGmHCHR::CFukidasiInfo::setThumbnail(const std::string& path) {
+    if (path.empty() || path == thumbName) return;
+    engine::Texture2D* texture = GetTexture2D(FilePath(path, FilePath::ArchiveCpk));
+    if (!texture) return;
+    if (engine::Sprite* sprite = getThumbnail()) {
+        sprite->setTexture(texture);
+        sprite->setTextureRect(engine::Rect(engine::Vec2(0, 0), texture->getContentSize()));
+    } else if (engine::Sprite* made = engine::Sprite::createWithTexture(texture)) {
+        thumbs.emplace_back(made);
+    }
 }
 
-void CGmHCHR::CFukidasiInfo::clear() {
-    if (_window && _window->getParent()) _window->removeFromParentAndCleanup(true);
-    _window = nullptr;
+void CGmHCHR::CFukidasiInfo::close() {
+    if (balloon) balloon->setVisible(false);
+    balloon.reset();
+    if (mng) mng->init();
+    mng = nullptr;
+    mngIndex = -1;
+}
+
+void CGmHCHR::CloseFukidasi() {
+    if (!_talk.balloon) return;
+    _talk.close();
 }
 
 CGmHCHR::~CGmHCHR() {
     // The shakes put the inner node home before it goes with the children.
     _shakes.End();
-    _talk.clear();
     removeAllChildrenWithCleanup(true);
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Ref.h"
+#include "nodes/Sprite.h"
 #include "script/CombSprite.h"
+#include "script/MesRect.h"
 #include "script/MngShake.h"
+#include "script/TagMessage.h"
 #include "script/WNode.h"
 
 // A story character on the script layer: a script node whose inner node
@@ -15,19 +20,26 @@ class CGmHCHR : public WNode {
 public:
     static constexpr int32_t kDefaultFrontDepth = 50;
 
-    // The character's talk state: the balloon it speaks in.
-    // Least form: holds the balloon window and takes it off the stage; not
-    // yet the talk texts, tails and balloon forms of the talk commands.
+    // The character's talk state: the balloon it speaks in, the manager
+    // that types its text and the face picture shown beside it.
     class CFukidasiInfo {
     public:
-        ~CFukidasiInfo() { clear(); }
-        void setWindow(CFukiDashiIf* window);
-        CFukiDashiIf* getWindow() const { return _window.get(); }
-        // The balloon leaves its parent and the holder.
-        void clear();
+        // The manager belongs to the interpreter, which may be gone by now.
+        ~CFukidasiInfo() { balloon.reset(); }
+        // Empty, or the stored name: nothing changes. Otherwise the archive
+        // texture, when it exists, goes into the face picture (made once).
+        void setThumbnail(const std::string& path);
+        engine::Sprite* getThumbnail() const { return thumbs.empty() ? nullptr : thumbs.front().get(); }
+        // The balloon is hidden and dropped; the manager is emptied and let go.
+        void close();
 
-    private:
-        engine::RefPtr<CFukiDashiIf> _window;
+        std::string nodeName;  // registry name of the balloon's node, once spoken
+        std::string lastSpec;
+        std::string thumbName;
+        std::vector<engine::RefPtr<engine::Sprite>> thumbs;  // at most one
+        std::shared_ptr<CMesRect03> balloon;
+        int32_t mngIndex = -1;
+        CTagMesMng* mng = nullptr;
     };
 
     static CGmHCHR* create() { return TAutoRelease<CGmHCHR, WNode>::create(); }
@@ -73,6 +85,8 @@ public:
     void setDimOnFocusOut(bool on) { _dimOnFocusOut = on ? 1 : 0; }
 
     CFukidasiInfo& getTalk() { return _talk; }
+    // Hides and lets go of the balloon and its manager (index -1).
+    void CloseFukidasi();
     CMngShake& getShakes() { return _shakes; }
 
 private:

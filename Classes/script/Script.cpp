@@ -211,6 +211,7 @@ CScript::CScript() : _msgEvt(this) {
     engine::ActionManager* actions = _actionManager.get();
     _scheduler->scheduleUpdate(actions, engine::Scheduler::PRIORITY_SYSTEM, false,
                                [actions](float dt) { actions->update(dt); });
+    _heroMale = Extern_CScript::isPlayerHero();
     for (auto& mng : _msgMng) mng.setEvtMng(&_msgEvt);
     setScheduler(_stage.getControl(), false);
     initCFeedArrow();
@@ -919,6 +920,11 @@ int CScript::runCommand(ScriptCommand command, CScriptCmd* cmd, CMD_RESULT* resu
             return command == SCMD_HCHR_TK_PYisWOMAN ? ScriptCMD_HCHR_TK00(cmd, result) : ScriptCMD_HCHR_TK10(cmd, result);
         return stepOver(cmd);
     case SCMD_FMSG_0001: return ScriptCMD_HCHR_TK01(cmd, result);
+    case SCMD_HCHR_TK00: return cmdTalk(cmd);
+    case SCMD_SELE_0000: return cmdChoice(cmd);
+    case SCMD_HCHR_TK01: return cmdTalkEnd(cmd);
+    case SCMD_FMSG_0000: return cmdTalkFree(cmd);
+    case SCMD_HCHR_TK10: case SCMD_FMSG_1000: return cmdTalkShort(cmd);
     case SCMD_MSYN_0000: return cmdWaitBit(cmd, kWaitMessageTap);
     case SCMD_CSYN_0000: return cmdWaitBit(cmd, kWaitTap);
     case SCMD_CSYN_0001: return cmdWaitBit(cmd, kWaitMessageDisplay);

@@ -286,6 +286,16 @@ public:
     static engine::Vec2 MnPartyPosition(int slot);
     // Some text manager still holds a message.
     bool isMessageShown() const;
+    // Every registered character but the focused one goes back to its base
+    // depth; one that dims on focus out also closes its balloon and dims.
+    void FocusOutALL(CGmHCHR* ignored);
+    // The talk of every talk command, from its talk parameters (0 to 7).
+    int ScriptCMD_HCHR_TK_BASE(CScriptCmd* cmd, const std::vector<std::string>& params);
+    // The widest line of a text in characters (tags not counted), laid out
+    // without wrapping.
+    static int measureLineChars(const std::string& text);
+    // The text without its tags, line breaks as the script line feed.
+    static std::string plainText(const std::string& text);
 
     // Switch state for SWJUMP_0000; the player's switch store unless a test
     // or tool sets another.
@@ -374,6 +384,16 @@ protected:
     int cmdCharParam(CScriptCmd* cmd);
     int cmdCharShake(CScriptCmd* cmd, bool stop);
     void placeUnits(const std::string& spec, bool players);
+    // The choice dialog and its jump.
+    int cmdChoice(CScriptCmd* cmd);
+    // Talk.
+    int cmdTalk(CScriptCmd* cmd);
+    int cmdTalkShort(CScriptCmd* cmd);
+    int cmdTalkFree(CScriptCmd* cmd);
+    int cmdTalkEnd(CScriptCmd* cmd);
+    // The talk's balloon window from its resolved spec; false when the
+    // talk cannot show text.
+    bool buildBalloon(CGmHCHR* character, const std::string& spec, const std::string& text);
 
     static bool s_bAutofeed;
 

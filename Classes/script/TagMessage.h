@@ -206,6 +206,8 @@ public:
     CMTag::INFO& style() { return _style; }
     float getSpeed() const { return _speedNow; }
     float getWait() const { return _wait; }
+    // Nothing is typed until the seconds have passed (a balloon opening first).
+    void setWait(float seconds) { _wait = seconds > 0 ? seconds : 0; }
     int getVisibleCount() const { return _visible; }
     int getLineGap() const { return _lineGap; }
 
