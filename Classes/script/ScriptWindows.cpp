@@ -495,18 +495,19 @@ void CFukiDashiDouble::SetOpenAnm(int, int, int, float seconds) { growFrom(this,
 // --- the touch node ---------------------------------------------------------------------
 
 ScrTouchNode2::~ScrTouchNode2() {
-    if (_listener && getEventDispatcher()) getEventDispatcher()->removeEventListener(_listener);
+    if (_listener && _listener->isRegistered() && getEventDispatcher())
+        getEventDispatcher()->removeEventListener(_listener.get());
 }
 
 void ScrTouchNode2::setTouchBegan(Handler handler, bool swallow) {
     _handler = std::move(handler);
     if (_listener) return;
-    _listener = engine::EventListenerTouchOneByOne::create();
+    _listener = engine::RefPtr<engine::EventListenerTouchOneByOne>(engine::EventListenerTouchOneByOne::create());
     _listener->setSwallowTouches(swallow);
     _listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
         return _handler ? _handler(touch, event) : false;
     };
-    if (getEventDispatcher()) getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener, this);
+    if (getEventDispatcher()) getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener.get(), this);
 }
 
 // --- factories ----------------------------------------------------------------------------

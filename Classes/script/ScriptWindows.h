@@ -5,6 +5,7 @@
 
 #include "base/Ref.h"
 #include "base/Types.h"
+#include "core/EventListener.h"
 #include "script/LayoutMng.h"
 #include "script/WNode.h"
 
@@ -192,11 +193,13 @@ public:
     using Handler = std::function<bool(engine::Touch*, engine::Event*)>;
     ~ScrTouchNode2() override;
     void setTouchBegan(Handler handler, bool swallow);
-    engine::EventListenerTouchOneByOne* getListener() const { return _listener; }
+    engine::EventListenerTouchOneByOne* getListener() const { return _listener.get(); }
 
 private:
     Handler _handler;
-    engine::EventListenerTouchOneByOne* _listener = nullptr;
+    // Held here: the dispatcher may drop it first (its scene going), and the
+    // node still takes it out when it goes.
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _listener;
 };
 
 // The window kinds from a layout entry and an optional form (new, deferred
