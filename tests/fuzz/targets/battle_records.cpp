@@ -37,7 +37,7 @@ const std::vector<Store>& stores() {
              [](const std::string& s) { BattleUseItemLogList::shared()->loadCsv(s); },
              [] { return BattleUseItemLogList::shared()->getCsv(); }},
             {[] { rewards()->removeAllObjects(); }, [](const std::string& s) { rewards()->loadItemCsv(s); },
-             [] { return rewards()->getItemCsv() + "|" + rewards()->getSendZod(); }},
+             [] { return rewards()->getItemCsv(); }},
             {[] { rewards()->removeAllRewardObjects(); }, [](const std::string& s) { rewards()->loadDispRewardCsv(s); },
              [] { return rewards()->getDispRewardCsv(); }},
             {[] { rewards()->removeAllObjects(); }, [](const std::string& s) { rewards()->loadPointCsv(s); },
