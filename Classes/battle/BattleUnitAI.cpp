@@ -16,6 +16,7 @@
 #include "battle/BattleUnitSkill.h"
 #include "battle/EnemyPartyList.h"
 #include "battle/PlayerPartyList.h"
+#include "battle/view/BattleUtils.h"
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
 #include "master/AIMst.h"
@@ -455,6 +456,8 @@ bool BattleUnit::matchAiSearchWord(const std::string& word, BattleUnit* c, int d
         t["damage_cut"] = [](BattleUnit*, BattleUnit* c, int) { return hasDamageCut(c); };
         t["target_mark"] = [](BattleUnit*, BattleUnit* c, int) { return c->existUnitBuff(143); };
         t["target_mark_off"] = [](BattleUnit*, BattleUnit* c, int) { return !c->existUnitBuff(143); };
+        t["row_front"] = [](BattleUnit* self, BattleUnit* c, int) { return BattleUtils::isUnitFrontOrBack(self, c, 1); };
+        t["row_back"] = [](BattleUnit* self, BattleUnit* c, int) { return BattleUtils::isUnitFrontOrBack(self, c, 2); };
         t["dir"] = [](BattleUnit*, BattleUnit* c, int d) { return c->getUnitDir() == d; };
         return t;
     }();

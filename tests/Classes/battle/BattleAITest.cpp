@@ -131,6 +131,21 @@ TEST_F(BattleAITest, TheLowestHpKeepsTheFirstOfEqualCandidates) {
     EXPECT_EQ(unit->searchAiTarget(4, "hp_min", "attack"), world.player(1));
 }
 
+TEST_F(BattleAITest, RowWordsPickTheFrontOrTheBackRowSeenFromTheSearcher) {
+    HarnessWorld world(threeOnTwo());
+    BattleUnit* unit = world.enemy(0);
+    unit->setLineNum(0);
+    world.player(0)->setLineNum(1);
+    world.player(1)->setLineNum(2);
+    world.player(2)->setLineNum(2);
+    srand48(3);
+    EXPECT_EQ(unit->searchAiTarget(4, "row_front", "attack"), world.player(0));
+    for (int i = 0; i < 6; ++i) {
+        BattleUnit* back = unit->searchAiTarget(4, "row_back", "attack");
+        EXPECT_TRUE(back == world.player(1) || back == world.player(2)) << i;
+    }
+}
+
 TEST_F(BattleAITest, ThreeMatchesShareTheWeightAndTheDrawWalksTheRunningSums) {
     for (long seed = 1; seed <= 40; ++seed) {
         HarnessWorld world(threeOnTwo());
