@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <limits>
 
 #include "battle/BattleParty.h"
 #include "battle/BattleState.h"
@@ -292,7 +293,10 @@ std::vector<BattleUtils::EffectStep> BattleUtils::readBattleEffect(const std::st
         if (fields.size() < 2) continue;
         const int kind = CommonUtils::toInt(fields[0]);
         EffectStep step;
-        step.delay = CommonUtils::toInt(fields[1]) - frameOffset;
+        // Text values reach the ends of int: the difference is taken wide and clamped.
+        const long long delay = static_cast<long long>(CommonUtils::toInt(fields[1])) - frameOffset;
+        step.delay = static_cast<int>(std::clamp<long long>(delay, std::numeric_limits<int>::min(),
+                                                            std::numeric_limits<int>::max()));
         if (kind == kBgEffectOff || kind == kBgEffectOn) {
             step.action = kind == kBgEffectOff ? EffectStep::BG_OFF : EffectStep::BG_ON;
             steps.push_back(step);

@@ -290,6 +290,7 @@ TEST_F(BattleUtilsField, ShortEntriesAreSkippedUnlessTheyNeedNoGroup) {
         {"-1", {}},
         {"3:30", {}},
         {"-1x:15y", {"bg off 5"}},  // leading digits
+        {"-1:-2147483648", {"bg off -2147483648"}},  // the offset taken from the lowest delay stays there
     };
     PlacedUnit striker(96, 100), target(120, 80);
     for (const Case& c : cases) {
