@@ -341,12 +341,12 @@ void MissionBattleManager::createAutoParty(int kind, int id) {
     if (kind == 1 || kind == 2) _autoPartyCalls.emplace_back(kind, id);
 }
 
-void MissionBattleManager::createScriptParty(std::string playerSpec, std::string enemySpec) {
+void MissionBattleManager::createScriptParty(std::string playerParty, std::string enemyGroup) {
     auto* players = new PlayerParty();
-    if (playerSpec == "copy")
+    if (playerParty == "copy")
         players->entry();
     else
-        players->entryGuestParty(text_numbers::readInt(playerSpec));
+        players->entryGuestParty(text_numbers::readInt(playerParty));
     auto playerList = engine::adoptRef(new PlayerPartyList());
     playerList->initialize(getBattleScene());
     playerList->addBattleParty(players);
@@ -354,10 +354,10 @@ void MissionBattleManager::createScriptParty(std::string playerSpec, std::string
     playerList->initParam();
 
     auto* monsters = new MonsterParty();
-    if (enemySpec != "copy" && BattleMonsterGroupMstList::shared()->contains(enemySpec)) {
-        monsters->entry(1, enemySpec, nullptr);
+    if (enemyGroup != "copy" && BattleMonsterGroupMstList::shared()->contains(enemyGroup)) {
+        monsters->entry(1, enemyGroup, nullptr);
     } else {
-        if (enemySpec != "copy") LogUtils::errDebugDialogListAdd(kScriptGroupMissingText + enemySpec);
+        if (enemyGroup != "copy") LogUtils::errDebugDialogListAdd(kScriptGroupMissingText + enemyGroup);
         monsters->entry(1);
     }
     auto enemyList = engine::adoptRef(new MonsterPartyList());

@@ -37,7 +37,7 @@ public:
     // --- overrides of the manager
     BattlePartyList* getAlliancePartyList() override;
     void checkBattleScript(BattleUnit* unit) override;
-    void createScriptParty(std::string playerSpec, std::string enemySpec) override;
+    void createScriptParty(std::string playerParty, std::string enemyGroup) override;
     void releaseScriptParty() override;
     bool isDropBattleCrystal() override { return true; }
     bool isDropHeartCrystal() override { return true; }

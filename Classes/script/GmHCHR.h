@@ -34,7 +34,7 @@ public:
         void close();
 
         std::string nodeName;  // registry name of the balloon's node, once spoken
-        std::string lastSpec;
+        std::string lastForm;
         std::string thumbName;
         std::vector<engine::RefPtr<engine::Sprite>> thumbs;  // at most one
         std::shared_ptr<CMesRect03> balloon;

@@ -269,16 +269,16 @@ public:
 
     // --- characters
     using CharacterMap = std::map<std::string, CGmHCHR*>;
-    // The characters of a spec: "ALL" or "all" every registered character,
+    // The characters a selector names: "ALL" or "all" every registered character,
     // another word that one when registered; with a part after "$", every
     // character with each "&"-separated name of that part mapped to none.
-    void GetCGmHCHRList(const std::string& spec, CharacterMap& map);
+    void GetCGmHCHRList(const std::string& selector, CharacterMap& map);
     // The character registered under the name, or null.
     CGmHCHR* getCharacter(const std::string& name) const;
     // "PYPOS$name" places the player row's edge animations at the player
     // party positions, "ENPOS$name" or "MNPOS$name" the enemy row's
     // (mirrored) at the monster ones; each is filed as an event unit.
-    virtual void CScriptUnitENTRY(const std::string& playerSpec, const std::string& enemySpec);
+    virtual void CScriptUnitENTRY(const std::string& playerRow, const std::string& enemyRow);
     virtual void CScriptUnitDELETE();
     static constexpr int kPartySlots = 6;
     // UI points of a party slot (0 to 5); slots beyond give (0, 0).
@@ -383,7 +383,7 @@ protected:
     int cmdCharEffect(CScriptCmd* cmd);
     int cmdCharParam(CScriptCmd* cmd);
     int cmdCharShake(CScriptCmd* cmd, bool stop);
-    void placeUnits(const std::string& spec, bool players);
+    void placeUnits(const std::string& entry, bool players);
     // The choice dialog and its jump.
     int cmdChoice(CScriptCmd* cmd);
     // Talk.
@@ -391,9 +391,9 @@ protected:
     int cmdTalkShort(CScriptCmd* cmd);
     int cmdTalkFree(CScriptCmd* cmd);
     int cmdTalkEnd(CScriptCmd* cmd);
-    // The talk's balloon window from its resolved spec; false when the
+    // The talk's balloon window from its resolved form text; false when the
     // talk cannot show text.
-    bool buildBalloon(CGmHCHR* character, const std::string& spec, const std::string& text);
+    bool buildBalloon(CGmHCHR* character, const std::string& form, const std::string& text);
 
     static bool s_bAutofeed;
 

@@ -95,8 +95,8 @@ CGmHCHR* CScript::getCharacter(const std::string& name) const {
     return dynamic_cast<CGmHCHR*>(entry->getNode());
 }
 
-void CScript::GetCGmHCHRList(const std::string& spec, CharacterMap& map) {
-    const std::vector<std::string> parts = pieces(spec, "$");
+void CScript::GetCGmHCHRList(const std::string& selector, CharacterMap& map) {
+    const std::vector<std::string> parts = pieces(selector, "$");
     const std::string first = pieceAt(parts, 0);
     if (parts.size() < 2 && first != "ALL" && first != "all") {
         if (CGmHCHR* character = getCharacter(first)) map[first] = character;
@@ -398,8 +398,8 @@ int CScript::cmdCharShake(CScriptCmd* cmd, bool stop) {
 
 // --- battle units in a story ------------------------------------------------------------------------
 
-void CScript::placeUnits(const std::string& spec, bool players) {
-    const std::vector<std::string> parts = pieces(spec, "$");
+void CScript::placeUnits(const std::string& entry, bool players) {
+    const std::vector<std::string> parts = pieces(entry, "$");
     const std::string kind = pieceAt(parts, 0);
     const bool wanted = players ? kind == "PYPOS" : kind == "ENPOS" || kind == "MNPOS";
     if (!wanted || parts.size() < 2) return;
@@ -428,9 +428,9 @@ void CScript::placeUnits(const std::string& spec, bool players) {
     }
 }
 
-void CScript::CScriptUnitENTRY(const std::string& playerSpec, const std::string& enemySpec) {
-    placeUnits(playerSpec, true);
-    placeUnits(enemySpec, false);
+void CScript::CScriptUnitENTRY(const std::string& playerRow, const std::string& enemyRow) {
+    placeUnits(playerRow, true);
+    placeUnits(enemyRow, false);
 }
 
 void CScript::CScriptUnitDELETE() { _unitMng.clear(); }

@@ -111,9 +111,9 @@ int CScript::cmdTalk(CScriptCmd* cmd) { return ScriptCMD_HCHR_TK_BASE(cmd, getPa
 int CScript::cmdTalkShort(CScriptCmd* cmd) {
     if (cmd->flags & kCmdStarted) return ScriptCMD_HCHR_TK_BASE(cmd, {});
     const std::vector<std::string> p = getParams(cmd->text);
-    std::string spec = "M$" + at(p, 2) + "&" + at(p, 1);
-    if (at(p, 3) != "0") spec += "&" + at(p, 3);
-    std::vector<std::string> talk = {at(p, 0), spec};
+    std::string form = "M$" + at(p, 2) + "&" + at(p, 1);
+    if (at(p, 3) != "0") form += "&" + at(p, 3);
+    std::vector<std::string> talk = {at(p, 0), form};
     for (size_t i = 4; i <= 9; ++i) talk.push_back(at(p, i));
     return ScriptCMD_HCHR_TK_BASE(cmd, talk);
 }
@@ -171,8 +171,8 @@ int CScript::ScriptCMD_HCHR_TK_BASE(CScriptCmd* cmd, const std::vector<std::stri
     CGmHCHR* character = getCharacter(name);
     if (!character) return stepOver(cmd);
     CGmHCHR::CFukidasiInfo& talk = character->getTalk();
-    std::string spec = at(params, 1);
-    if (spec == "-") spec = talk.lastSpec;
+    std::string form = at(params, 1);
+    if (form == "-") form = talk.lastForm;
 
     if (at(params, 4) != "focusoff" && character->getCombSprite()) {
         character->setFocusMark(1);
@@ -193,7 +193,7 @@ int CScript::ScriptCMD_HCHR_TK_BASE(CScriptCmd* cmd, const std::vector<std::stri
         }
         talk.mng->Release(-1);
         talk.mng->init();
-        reuse = spec == talk.lastSpec;
+        reuse = form == talk.lastForm;
     }
     if (!talk.balloon->isOpen()) {
         int free = -1;
@@ -211,10 +211,10 @@ int CScript::ScriptCMD_HCHR_TK_BASE(CScriptCmd* cmd, const std::vector<std::stri
         mng.init();
     }
     talk.setThumbnail(thumbPath);
-    talk.lastSpec = spec;
+    talk.lastForm = form;
     if (!talk.nodeName.empty()) _resMng.delGSprite(talk.nodeName);
 
-    if (!buildBalloon(character, spec, text)) {
+    if (!buildBalloon(character, form, text)) {
         character->CloseFukidasi();
         return stepOver(cmd);
     }
@@ -304,7 +304,7 @@ bool CScript::buildBalloon(CGmHCHR* character, const std::string& given, const s
             width = std::to_string(count);
         }
         form += width;
-        talk.lastSpec = "M$" + window + "&" + form;
+        talk.lastForm = "M$" + window + "&" + form;
     }
     if (window.empty() || form.empty()) ENGINE_LOGW(kTag, "not found fukidasi");
 
@@ -315,7 +315,7 @@ bool CScript::buildBalloon(CGmHCHR* character, const std::string& given, const s
             ENGINE_LOGW(kTag, "not found fukidasi");
             return false;
         }
-        balloon.create_window(talk.lastSpec, layout, shape);
+        balloon.create_window(talk.lastForm, layout, shape);
         balloon.setPosition(shape->position.x, shape->position.y);
         CMTag::INFO& style = talk.mng->style();
         if (layout->hasTextColor()) style.color = layout->getTextColor();

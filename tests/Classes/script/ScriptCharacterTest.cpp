@@ -260,7 +260,7 @@ TEST_F(ScriptCharacters, ASpecSelectsAllOneOrAllButSome) {
     run("*HCHR_ENT00,param=kid:Kid:N$mage:P$0&0:0:0:0:0,#");
     ASSERT_EQ(script->getResMng().setGSprite("plain", engine::Node::create(), COpeNodeIf::kKindPicture), 1);
     struct Case {
-        const char* spec;
+        const char* selector;
         std::map<std::string, bool> selected;  // name: mapped to a character
     };
     const std::vector<Case> cases = {
@@ -272,10 +272,10 @@ TEST_F(ScriptCharacters, ASpecSelectsAllOneOrAllButSome) {
     };
     for (const Case& c : cases) {
         CScript::CharacterMap map;
-        script->GetCGmHCHRList(c.spec, map);
+        script->GetCGmHCHRList(c.selector, map);
         std::map<std::string, bool> got;
         for (const auto& [name, found] : map) got[name] = found != nullptr;
-        EXPECT_EQ(got, c.selected) << c.spec;
+        EXPECT_EQ(got, c.selected) << c.selector;
     }
 }
 

@@ -121,7 +121,7 @@ TEST_F(ScriptTalk, ADashReusesTheOpenBalloonWithoutOpeningItAgain) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(manager("hero")->getWait(), 0.0f) << "the text starts at once";
-    EXPECT_EQ(character("hero")->getTalk().lastSpec, "L$win_a&F1");
+    EXPECT_EQ(character("hero")->getTalk().lastForm, "L$win_a&F1");
 }
 
 TEST_F(ScriptTalk, AMeasuredFormTakesTheLongestLineRaisedToEven) {
@@ -130,11 +130,11 @@ TEST_F(ScriptTalk, AMeasuredFormTakesTheLongestLineRaisedToEven) {
         {"abcdefgh", "M$win_a&M8", {60, 720}},
         {"abc<br>abcdefghi", "M$win_a&M10", {80, 740}},
     };
-    for (const auto& [text, spec, where] : cases) {
+    for (const auto& [text, form, where] : cases) {
         run(std::string(kHero) + talk("hero:M$win_a&M:nowait:0:0:0:0", text));
         seconds(0.3f);
         ASSERT_TRUE(balloon("hero")) << text;
-        EXPECT_EQ(character("hero")->getTalk().lastSpec, spec) << text;
+        EXPECT_EQ(character("hero")->getTalk().lastForm, form) << text;
         EXPECT_EQ(balloon("hero")->current()->getPositionUI(), where) << text;
         script->init(kStage, nullptr);
     }
