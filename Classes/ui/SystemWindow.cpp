@@ -136,12 +136,6 @@ void SystemWindow2::createSprite() {
     placed(_pieces, "image/ui/window/sys_window_rb.png", kTopRight, x + w, y + 20 + m + a);
 }
 
-void SystemWindow2::drawFrame() { putOnLayer(_pieces, _layer, nullptr); }
-
-void SystemWindow2::setIsVisible(bool visible) {
-    for (GameSprite* s : _pieces) s->setVisible(visible);
-}
-
 void SystemWindow2::setLocalZOrder(int z) {
     for (GameSprite* s : _pieces) s->setLocalZOrder(z);
 }
@@ -198,8 +192,8 @@ void SystemWindowBasic::createSprite() {
     placed(_pieces, "image/ui/window/sys_window_basic_comer_rb.png", kBottomRight, x + w, y + h);
 }
 
-void SystemWindowBasic::drawFrame() { putOnLayer(_pieces, _layer, nullptr); }
+void NinePieceFrame::drawFrame() { putOnLayer(_pieces, _layer, nullptr); }
 
-void SystemWindowBasic::setIsVisible(bool visible) {
+void NinePieceFrame::setIsVisible(bool visible) {
     for (GameSprite* s : _pieces) s->setVisible(visible);
 }

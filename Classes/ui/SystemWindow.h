@@ -52,9 +52,37 @@ private:
     std::string _top, _center, _bottom;
 };
 
+// What the nine-piece frames share: the box they were built for, the layer
+// they go on and their pieces.
+class NinePieceFrame : public engine::Ref {
+public:
+    // Each piece onto the layer at its own z-order.
+    void drawFrame();
+    void setIsVisible(bool visible);
+
+    float getX() const { return _x; }
+    void setX(float v) { _x = v; }
+    float getY() const { return _y; }
+    void setY(float v) { _y = v; }
+    float getWidth() const { return _width; }
+    void setWidth(float v) { _width = v; }
+    float getHeight() const { return _height; }
+    void setHeight(float v) { _height = v; }
+    int getLayerID() const { return _layer; }
+    void setLayerID(int v) { _layer = v; }
+    const engine::RefVector<GameSprite>& getPieces() const { return _pieces; }
+
+protected:
+    NinePieceFrame() = default;
+
+    float _x = 0, _y = 0, _width = 0, _height = 0;
+    int _layer = 0;
+    engine::RefVector<GameSprite> _pieces;
+};
+
 // A nine-piece system frame, optionally with a title bar 48 units high.
 // Sizes below 40 become 40; the base height does not go below 0.
-class SystemWindow2 : public engine::Ref {
+class SystemWindow2 : public NinePieceFrame {
 public:
     enum Piece { BASE, LEFT, RIGHT, TOP, BOTTOM, LEFT_TOP, LEFT_BOTTOM, RIGHT_TOP, RIGHT_BOTTOM };
 
@@ -70,61 +98,24 @@ public:
     static SystemWindow2* init(int layer, float x, float y, float width, float height, bool title);
 
     void createSprite();
-    // Each piece onto the layer at its own z-order.
-    void drawFrame();
-    void setIsVisible(bool visible);
     void setLocalZOrder(int z);
-
-    float getX() const { return _x; }
-    void setX(float v) { _x = v; }
-    float getY() const { return _y; }
-    void setY(float v) { _y = v; }
-    float getWidth() const { return _width; }
-    void setWidth(float v) { _width = v; }
-    float getHeight() const { return _height; }
-    void setHeight(float v) { _height = v; }
-    int getLayerID() const { return _layer; }
-    void setLayerID(int v) { _layer = v; }
-    const engine::RefVector<GameSprite>& getPieces() const { return _pieces; }
 
 protected:
     SystemWindow2() = default;
 
 private:
     bool _title = false;
-    float _x = 0, _y = 0, _width = 0, _height = 0;
-    int _layer = 0;
-    engine::RefVector<GameSprite> _pieces;
 };
 
 // A nine-piece frame of thin lines; sizes below 36 become 36.
-class SystemWindowBasic : public engine::Ref {
+class SystemWindowBasic : public NinePieceFrame {
 public:
     static SystemWindowBasic* init(int layer, float x, float y, float width, float height);
 
     void createSprite();
-    void drawFrame();
-    void setIsVisible(bool visible);
-
-    float getX() const { return _x; }
-    void setX(float v) { _x = v; }
-    float getY() const { return _y; }
-    void setY(float v) { _y = v; }
-    float getWidth() const { return _width; }
-    void setWidth(float v) { _width = v; }
-    float getHeight() const { return _height; }
-    void setHeight(float v) { _height = v; }
-    int getLayerID() const { return _layer; }
-    void setLayerID(int v) { _layer = v; }
-    const engine::RefVector<GameSprite>& getPieces() const { return _pieces; }
 
 protected:
     SystemWindowBasic();
-
-private:
-    float _x = 0, _y = 0, _width = 0, _height = 0;
-    int _layer = 0;
-    engine::RefVector<GameSprite> _pieces;
 };
 
 namespace window_detail {
