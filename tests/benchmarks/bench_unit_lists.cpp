@@ -284,6 +284,20 @@ public:
     using unittest::UnitListFixture::stepUntil;
 };
 
+// The world opened and the dialog up, or the benchmark skipped with why.
+UnitSortScene* openDialogOrSkip(GLListWorld& world, benchmark::State& state, double* slowest, int* frames) {
+    if (!world.open()) {
+        state.SkipWithError("no EGL context here");
+        return nullptr;
+    }
+    UnitSortScene* dialog = world.openDialog(slowest, frames);
+    if (!dialog) {
+        state.SkipWithError("the dialog did not open");
+        world.close();
+    }
+    return dialog;
+}
+
 // Nodes under a node, itself not counted.
 size_t nodesUnder(const engine::Node* node) {
     size_t n = 0;
@@ -386,17 +400,9 @@ void BM_UnitSortDialogEntryAgainstPlainButtons(benchmark::State& state) {
     std::vector<double> ratios;
     for (auto _ : state) {
         GLListWorld world;
-        if (!world.open()) {
-            state.SkipWithError("no EGL context here");
-            return;
-        }
         double entry = 0;
-        UnitSortScene* dialog = world.openDialog(&entry, &frames);
-        if (!dialog) {
-            state.SkipWithError("the dialog did not open");
-            world.close();
-            return;
-        }
+        UnitSortScene* dialog = openDialogOrSkip(world, state, &entry, &frames);
+        if (!dialog) return;
         shown = nodesInLayers();
         world.dropScenes();
         // One frame making as many plain sprites and drawing them.
@@ -429,18 +435,10 @@ void BM_UnitSortDragAcrossFourteenButtonsAgainstPlainHitTests(benchmark::State& 
     std::vector<double> ratios;
     for (auto _ : state) {
         GLListWorld world;
-        if (!world.open()) {
-            state.SkipWithError("no EGL context here");
-            return;
-        }
         double entry = 0;
         int frames = 0;
-        UnitSortScene* dialog = world.openDialog(&entry, &frames);
-        if (!dialog) {
-            state.SkipWithError("the dialog did not open");
-            world.close();
-            return;
-        }
+        UnitSortScene* dialog = openDialogOrSkip(world, state, &entry, &frames);
+        if (!dialog) return;
         const engine::Vec2 tab(200 + 32, 60 + 16);
         engine::TouchInput::getInstance()->begin(tab);
         engine::TouchInput::getInstance()->end(tab);
