@@ -12,10 +12,12 @@
 #include "core/GLView.h"
 #include "gl/GLContext.h"
 #include "image/Image.h"
+#include "nodes/Sprite.h"
 #include "script/BaseEventScene.h"
 #include "script/CUIFeedArrow2.h"
 #include "script/CombSprite.h"
 #include "script/GmHCHR.h"
+#include "script/MesRect.h"
 #include "script/Script.h"
 #include "script/ScriptDlg.h"
 
@@ -58,14 +60,28 @@ CScriptDlg* choiceDialog(CScript& script) {
     return entry ? dynamic_cast<CScriptDlg*>(entry->getNode()) : nullptr;
 }
 
-// The backlog's newest line on one log line.
-void logNewestLine(CScript& script) {
+// The backlog's newest line on one log line, and each open balloon with
+// what it shows beside its text.
+void logLine(CScript& script) {
     const auto& entries = script.getResMng().getLogMsg().getEntries();
     if (entries.empty()) return;
     std::string text = entries.back()->text;
     for (char& c : text)
         if (c == '\n' || c == '\r') c = ' ';
     ENGINE_LOGI(kTag, "line of %s: \"%s\"", entries.back()->name.c_str(), text.c_str());
+    CScript::CharacterMap characters;
+    script.GetCGmHCHRList("ALL", characters);
+    const CUIFeedArrow2* arrow = script.getFeedArrow();
+    for (const auto& [name, character] : characters) {
+        if (!character) continue;
+        const CGmHCHR::CFukidasiInfo& talk = character->getTalk();
+        if (!talk.balloon || !talk.balloon->isOpen()) continue;
+        engine::Node* node = talk.balloon->GetBaseNode();
+        const engine::Sprite* face = talk.getThumbnail();
+        ENGINE_LOGI(kTag, "balloon of %s open: face picture %s, feed arrow %s", name.c_str(),
+                    face && node && face->getParent() == node && face->isVisible() ? "shown" : "none",
+                    arrow && node && arrow->getParent() == node && arrow->isVisible() ? "shown" : "none");
+    }
 }
 
 }  // namespace
@@ -130,8 +146,9 @@ void StoryReader::tapAnswer(BaseEventScene* story, engine::GLView* view, int fra
     engine::Sprite* answer = dialog->getFrame(index);
     const engine::Size size = answer->getContentSize();
     const engine::Vec2 middle = answer->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
-    ENGINE_LOGI(kTag, "frame %d: taps answer %zu of %zu at (%.0f, %.0f)", frame, index + 1, count, middle.x,
-                middle.y);
+    const bool darkened = story->getCScript().getResMng().getCOpeNodeIf("DlG_ScreenMsk") != nullptr;
+    ENGINE_LOGI(kTag, "frame %d: taps answer %zu of %zu at (%.0f, %.0f), the stage %s", frame, index + 1, count,
+                middle.x, middle.y, darkened ? "darkened" : "not darkened");
     tapDesignAt(view, middle);
 }
 
@@ -154,7 +171,7 @@ bool StoryReader::afterFrame(int frame, BaseEventScene* story, engine::GLView* v
     const bool ok = shoot(answer, frame, pc, context);
     if (!answer) {
         if (!_shotDir.empty() && context) logColours(story, context);
-        logNewestLine(story->getCScript());
+        logLine(story->getCScript());
         tapFrameCentre(view);
     } else {
         tapAnswer(story, view, frame, pc);

@@ -137,9 +137,10 @@ elseif(MODE STREQUAL "story")
   run_host(0 --scene story --frames 3000 --width 360 --height 640 --scene-shots "${WORK}/waits")
   set(at 0)
   foreach(step "waits for a tap at command 9: shot 01_story_wait_9.png"
-          "shot 02_story_wait_" "line of Rina: \"" "shot 03_story_wait_" "line of Mira: \""
-          "waits for an answer at command " "taps answer 2 of 2"
-          "shot 05_story_wait_" "line of Mira: \"West it is. Slow and safe.\""
+          "shot 02_story_wait_" "line of Rina: \"" "balloon of RINA open: face picture shown, feed arrow shown"
+          "shot 03_story_wait_" "line of Mira: \"" "balloon of MIRA open: face picture shown, feed arrow shown"
+          "waits for an answer at command " "taps answer 2 of 2 at"
+          "the stage darkened" "shot 05_story_wait_" "line of Mira: \"West it is. Slow and safe.\""
           "the story scene left for scene 1000 after 5 tap(s)")
     string(SUBSTRING "${HOST_LOG}" ${at} -1 rest)
     string(FIND "${rest}" "${step}" found)
