@@ -1,10 +1,11 @@
-// Character talk on a story stage like the demo's: ten characters, ten masks
-// and ten open balloons (about 30 registered objects), each balloon typing a
-// two-line line of Japanese through its own text manager, stepped frame by
-// frame at the script's speed 1x and 4x until every line is shown. The plain
-// reference, timed in the same iterations: ten labels on a layer beside
-// twenty bare sprites, each label's string growing by the characters its
-// balloon showed in that frame.
+// Character talk on a story stage like the demo's: ten characters with ten
+// open balloons and five masks (35 registered objects, counted at the end),
+// each balloon typing a two-line line of Japanese through its own text
+// manager, played from the script's start frame by frame at the script's
+// speed 1x and 4x until every line is shown. The plain reference, timed in
+// the same iterations: ten labels on a layer beside twenty bare sprites,
+// each label's string growing by the characters its balloon showed in that
+// frame.
 //
 // The backlog: 1,000 lines (a name and a two-line text each) added to one
 // backlog, every earlier entry moving up by the new one's height, against
@@ -63,6 +64,8 @@ void loadLayouts() {
         rows += "*SCRWIND_0000,TALK,form,f" + n + "," + std::to_string(20 + 10 * i) + "&" + std::to_string(100 + 90 * i) +
                 ",420&150,#\n";
         rows += "*LAYOUT_0000,C" + n + ",body,base,chara/c" + n + ".png,0,0,0,0,240,300,0,#\n";
+        rows += "*LAYOUT_0000,C" + n + ",face,f01,chara/c" + n + "_face.png,76,20,0,0,88,88,chara/c" + n +
+                "_face.png,0,0,88,88,#\n";
     }
     CLayoutMng::shared()->AddRows(rows);
 }
@@ -73,7 +76,7 @@ std::string stageScript() {
         const std::string n = std::to_string(i);
         text += "*HCHR_ENT00,param=C" + n + ":Speaker" + n + ":N$C" + n + ":P$" + std::to_string(60 * i) +
                 "&500:0:Z$10:0:0,#\n";
-        text += "*MSKS_0001,param=MASK" + n + ":0:" + std::to_string(100 * i) + ":640:80:0&0&0:120,#\n";
+        if (i % 2 == 0) text += "*MSKS_0001,param=MASK" + n + ":0:" + std::to_string(100 * i) + ":640:80:0&0&0:120,#\n";
     }
     // Each talk keeps the others' balloons open: nobody's focus moves.
     for (int i = 0; i < kSpeakers; ++i) {
@@ -84,10 +87,12 @@ std::string stageScript() {
 }
 
 // Steps the stage until every line is shown; each frame's shown counts go to
-// shown (one row a frame, one count a balloon) when given.
-int playStage(float speed, std::vector<std::vector<int>>* shown) {
+// shown (one row a frame, one count a balloon) and the objects registered at
+// the end to registered, when given.
+int playStage(float speed, std::vector<std::vector<int>>* shown, int* registered = nullptr) {
     CScript script;
     script.init(kStage, nullptr);
+    loadLayouts();  // an interpreter reads the tables anew as it starts
     script.setSpeed(speed);
     script.makeCmdList(stageScript());
     const int last = static_cast<int>(script.getCmdList().size()) - 1;
@@ -105,7 +110,13 @@ int playStage(float speed, std::vector<std::vector<int>>* shown) {
             }
             shown->push_back(row);
         }
-    } while ((script.getProgramCounter() < last || !script.allMessagesComplete()) && frames < kFrameCap);
+        // The managers learn of text added in a frame at the next one's update.
+    } while ((frames < 2 || script.getProgramCounter() < last || !script.allMessagesComplete()) &&
+             frames < kFrameCap);
+    if (registered) {
+        *registered = 0;
+        script.getResMng().forEachCOpeNodeIf([registered](const std::string&, COpeNodeIf*) { ++*registered; });
+    }
     engine::AutoreleasePool::getInstance()->clear();
     return frames;
 }
@@ -113,10 +124,11 @@ int playStage(float speed, std::vector<std::vector<int>>* shown) {
 void BM_ScriptTalkStage(benchmark::State& state) {
     const float speed = static_cast<float>(state.range(0));
     benchworld::World world;
-    loadLayouts();
     std::vector<std::vector<int>> shown;
-    const int frames = playStage(speed, &shown);
-    if (frames >= kFrameCap) {
+    int registered = 0;
+    const int frames = playStage(speed, &shown, &registered);
+    const int total = static_cast<int>(charEnds(firstHalf(0) + secondHalf()).size());
+    if (frames >= kFrameCap || shown.empty() || shown.back() != std::vector<int>(kSpeakers, total)) {
         state.SkipWithError("the lines were never all shown");
         return;
     }
@@ -152,6 +164,7 @@ void BM_ScriptTalkStage(benchmark::State& state) {
     }
     benchtiming::reportPerFrame(state, times, static_cast<double>(frames) * static_cast<double>(times.ratios.size()));
     state.counters["frames"] = frames;
+    state.counters["registered"] = registered;
     CLayoutMng::ClearLayout();
 }
 
