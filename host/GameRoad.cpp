@@ -28,14 +28,7 @@ std::string GameRoad::shotPath() const {
 }
 
 void GameRoad::tapAt(engine::GLView* view, const HostTap& tap) const {
-    // The 640-wide UI point in the frame's pixels: the design scaled to the
-    // frame and centred in it, as the view shows it.
-    const engine::Size frame = view->getFrameSize();
-    const engine::Size design = engine::Director::getInstance()->getWinSize();
-    const float sx = view->getScaleX(), sy = view->getScaleY();
-    const float x = (frame.width - design.width * sx) / 2 + tap.x * sx;
-    const float y = (frame.height - design.height * sy) / 2 + tap.y * sy;
-    tapFrameAt(view, x, y);
+    tapUiAt(view, tap.x, tap.y);
     ENGINE_LOGI(kTag, "tap at UI (%.0f, %.0f), frame %d of scene id %d", tap.x, tap.y, tap.frame, _targetId);
 }
 

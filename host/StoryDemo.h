@@ -10,9 +10,11 @@ namespace host {
 // (script_story.csv): it fades the screen in from black onto the background
 // picture under the letterbox, brings two characters in from the sides (the
 // second dimmed), lays a mask over its lower part, shakes the stage and
-// waits for a tap. The host taps at each wait (a shot first with
-// --scene-shots) and stops once the scene leaves, logging where it went: the
-// home screen (1000), a plain stand-in here.
+// waits for a tap; each character then says a line, a choice of two answers
+// goes to each answer's line, and the script ends. The host taps at each
+// wait and takes the second answer (a shot first with --scene-shots) and
+// stops once the scene leaves, logging where it went: the home screen
+// (1000), a plain stand-in here.
 class StoryDemoApplication : public HostSceneApplication {
 public:
     static constexpr const char* SCRIPT = "script_story.csv";

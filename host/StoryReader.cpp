@@ -2,6 +2,7 @@
 
 #include "ViewTap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -11,10 +12,14 @@
 #include "core/GLView.h"
 #include "gl/GLContext.h"
 #include "image/Image.h"
+#include "nodes/Sprite.h"
 #include "script/BaseEventScene.h"
+#include "script/CUIFeedArrow2.h"
 #include "script/CombSprite.h"
 #include "script/GmHCHR.h"
+#include "script/MesRect.h"
 #include "script/Script.h"
+#include "script/ScriptDlg.h"
 
 namespace host {
 
@@ -34,6 +39,52 @@ bool isWaitingForTap(BaseEventScene* story) {
     if (!story || story->getExitKind() != BaseEventScene::EXIT_NONE) return false;
     return (story->getCScript().getWaitBits() & (CScript::kWaitTap | CScript::kWaitMessageTap)) != 0;
 }
+
+bool isWaitingForAnswer(BaseEventScene* story) {
+    return story && story->getExitKind() == BaseEventScene::EXIT_NONE && story->getCScript().isChoiceOpen();
+}
+
+namespace {
+
+// A line waits to be read once all of it is shown and its feed arrow is up
+// (or hidden for good): a tap before would only show the rest.
+bool isReadable(CScript& script) {
+    if (!(script.getWaitBits() & CScript::kWaitMessageTap)) return true;
+    if (!script.allMessagesComplete()) return false;
+    const CUIFeedArrow2* arrow = script.getFeedArrow();
+    return script.isArrowHidden() || !arrow || arrow->isVisible();
+}
+
+CScriptDlg* choiceDialog(CScript& script) {
+    COpeNodeIf* entry = script.getResMng().getCOpeNodeIf("dlg");
+    return entry ? dynamic_cast<CScriptDlg*>(entry->getNode()) : nullptr;
+}
+
+// The backlog's newest line on one log line, and each open balloon with
+// what it shows beside its text.
+void logLine(CScript& script) {
+    const auto& entries = script.getResMng().getLogMsg().getEntries();
+    if (entries.empty()) return;
+    std::string text = entries.back()->text;
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    ENGINE_LOGI(kTag, "line of %s: \"%s\"", entries.back()->name.c_str(), text.c_str());
+    CScript::CharacterMap characters;
+    script.GetCGmHCHRList("ALL", characters);
+    const CUIFeedArrow2* arrow = script.getFeedArrow();
+    for (const auto& [name, character] : characters) {
+        if (!character) continue;
+        const CGmHCHR::CFukidasiInfo& talk = character->getTalk();
+        if (!talk.balloon || !talk.balloon->isOpen()) continue;
+        engine::Node* node = talk.balloon->GetBaseNode();
+        const engine::Sprite* face = talk.getThumbnail();
+        ENGINE_LOGI(kTag, "balloon of %s open: face picture %s, feed arrow %s", name.c_str(),
+                    face && node && face->getParent() == node && face->isVisible() ? "shown" : "none",
+                    arrow && node && arrow->getParent() == node && arrow->isVisible() ? "shown" : "none");
+    }
+}
+
+}  // namespace
 
 void StoryReader::logColours(BaseEventScene* story, engine::GLContext* context) const {
     engine::Node* top = story->getMaskBand().getTop();
@@ -70,12 +121,44 @@ void StoryReader::logColours(BaseEventScene* story, engine::GLContext* context) 
     }
 }
 
+bool StoryReader::shoot(bool choice, int frame, int pc, engine::GLContext* context) {
+    const char* kind = choice ? "waits for an answer" : "waits for a tap";
+    if (_shotDir.empty() || !context) {
+        ENGINE_LOGI(kTag, "frame %d: %s at command %d", frame, kind, pc);
+        return true;
+    }
+    char name[48];
+    std::snprintf(name, sizeof name, "%02d_story_%s_%d.png", _taps + 1, choice ? "choice" : "wait", pc);
+    const std::string path = (std::filesystem::path(_shotDir) / name).string();
+    const bool ok = _shots.take(path, context);
+    ENGINE_LOGI(kTag, "frame %d: %s at command %d: shot %s", frame, kind, pc, name);
+    return ok;
+}
+
+void StoryReader::tapAnswer(BaseEventScene* story, engine::GLView* view, int frame, int pc) {
+    CScriptDlg* dialog = choiceDialog(story->getCScript());
+    const size_t count = dialog ? dialog->getItemCount() : 0;
+    if (count == 0) {
+        ENGINE_LOGI(kTag, "frame %d: the choice at command %d has no answer to tap", frame, pc);
+        return;
+    }
+    const size_t index = std::min(static_cast<size_t>(ANSWER), count) - 1;
+    engine::Sprite* answer = dialog->getFrame(index);
+    const engine::Size size = answer->getContentSize();
+    const engine::Vec2 middle = answer->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+    const bool darkened = story->getCScript().getResMng().getCOpeNodeIf("DlG_ScreenMsk") != nullptr;
+    ENGINE_LOGI(kTag, "frame %d: taps answer %zu of %zu at (%.0f, %.0f), the stage %s", frame, index + 1, count,
+                middle.x, middle.y, darkened ? "darkened" : "not darkened");
+    tapDesignAt(view, middle);
+}
+
 bool StoryReader::afterFrame(int frame, BaseEventScene* story, engine::GLView* view, engine::GLContext* context) {
     if (story != _story) {
         _story = story;
         _waitingAt = -1;
     }
-    if (!isWaitingForTap(story)) {
+    const bool answer = isWaitingForAnswer(story);
+    if (!answer && (!isWaitingForTap(story) || !isReadable(story->getCScript()))) {
         _waitingAt = -1;
         return true;
     }
@@ -85,18 +168,14 @@ bool StoryReader::afterFrame(int frame, BaseEventScene* story, engine::GLView* v
         _waitFrames = 0;
     }
     if (++_waitFrames < READ_FRAMES || !view) return true;
-    bool ok = true;
-    if (!_shotDir.empty() && context) {
-        char name[48];
-        std::snprintf(name, sizeof name, "%02d_story_wait_%d.png", _taps + 1, pc);
-        const std::string path = (std::filesystem::path(_shotDir) / name).string();
-        ok = _shots.take(path, context);
-        ENGINE_LOGI(kTag, "frame %d: waits for a tap at command %d: shot %s", frame, pc, name);
-        logColours(story, context);
+    const bool ok = shoot(answer, frame, pc, context);
+    if (!answer) {
+        if (!_shotDir.empty() && context) logColours(story, context);
+        logLine(story->getCScript());
+        tapFrameCentre(view);
     } else {
-        ENGINE_LOGI(kTag, "frame %d: waits for a tap at command %d", frame, pc);
+        tapAnswer(story, view, frame, pc);
     }
-    tapFrameCentre(view);
     ++_taps;
     _waitFrames = 0;
     return ok;

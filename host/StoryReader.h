@@ -13,14 +13,18 @@ class GLView;
 namespace host {
 
 // Plays the reader of a story scene in a host run: once the script has
-// waited for a tap for a while (long enough for its fades to end), takes
-// the screen's shot when given a directory (NN_story_wait_PC.png, PC the
+// waited for a tap for a while (long enough for its fades to end; a line
+// counts from when all of it is shown with its feed arrow), takes the
+// screen's shot when given a directory (NN_story_wait_PC.png, PC the
 // waiting command), logs the colours of the letterbox bands, of the stage
 // just below the top band and of each character at its middle (with its
-// brightness), and taps the screen's centre.
+// brightness) and the backlog's newest line, and taps the screen's centre.
+// At a choice it shoots NN_story_choice_PC.png and taps the middle of the
+// answer ANSWER (the last when there are fewer).
 class StoryReader {
 public:
     static constexpr int READ_FRAMES = 45;  // frames a wait stays on screen before the tap
+    static constexpr int ANSWER = 2;        // the answer taken at a choice, from 1
 
     explicit StoryReader(std::string shotDir = "") : _shotDir(std::move(shotDir)) {}
 
@@ -33,6 +37,8 @@ public:
 
 private:
     void logColours(BaseEventScene* story, engine::GLContext* context) const;
+    bool shoot(bool choice, int frame, int pc, engine::GLContext* context);
+    void tapAnswer(BaseEventScene* story, engine::GLView* view, int frame, int pc);
 
     std::string _shotDir;
     engine::FrameShotWriter _shots;
@@ -44,5 +50,7 @@ private:
 
 // Whether the scene's script waits for a tap (its own or a message's).
 bool isWaitingForTap(BaseEventScene* story);
+// Whether the scene's script waits for an answer of its choice dialog.
+bool isWaitingForAnswer(BaseEventScene* story);
 
 }  // namespace host

@@ -146,6 +146,9 @@ public:
     CScriptMsgMng& getMsgMngs() { return _msgMng; }
     CUIFeedArrow2* getFeedArrow() const { return _feedArrow.get(); }
     void setArrowHidden(bool hidden) { _arrowHidden = hidden; }
+    bool isArrowHidden() const { return _arrowHidden; }
+    // Every message manager has shown all of its text.
+    bool allMessagesComplete() const;
     void setArrowDelay(float seconds) { _arrowDelay = seconds; }
     int getProgramCounter() const { return _pc; }
     bool isEnd() const { return _pc >= static_cast<int>(_cmdList.size()); }
@@ -308,7 +311,6 @@ protected:
     int runCommand(ScriptCommand command, CScriptCmd* cmd, CMD_RESULT* result);
     int stepOver(CScriptCmd* cmd);
     int endScript(CScriptCmd* cmd);
-    bool allMessagesComplete() const;
 
     int cmdWaitBit(CScriptCmd* cmd, uint32_t bit);
     int cmdGoto(CScriptCmd* cmd);

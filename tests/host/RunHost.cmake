@@ -131,11 +131,39 @@ elseif(MODE STREQUAL "story")
   expect_nothing_missing("the story scene lacks its archive" "${HOST_LOG}"
     "story.cpk\": cannot" "image/story/story_bg.jpg\" is in no bound archive"
     "image/ui/script/script.plist\" is in no bound archive" "script_story.csv\" is in no bound archive")
-  # The host taps at each wait, a shot first; the scene then leaves for home.
+  # The host taps at each wait, a shot first: the first wait, a line of each
+  # character, the choice (the second answer tapped) and that answer's line;
+  # the scene then leaves for home.
   run_host(0 --scene story --frames 3000 --width 360 --height 640 --scene-shots "${WORK}/waits")
-  expect_log("the story scene left for scene 1000 after 1 tap(s)")
-  expect_log("waits for a tap at command 9: shot 01_story_wait_9.png")
-  expect_png("${WORK}/waits/01_story_wait_9.png")
+  set(at 0)
+  foreach(step "waits for a tap at command 9: shot 01_story_wait_9.png"
+          "shot 02_story_wait_" "line of Rina: \"" "balloon of RINA open: face picture shown, feed arrow shown"
+          "shot 03_story_wait_" "line of Mira: \"" "balloon of MIRA open: face picture shown, feed arrow shown"
+          "waits for an answer at command " "taps answer 2 of 2 at"
+          "the stage darkened" "shot 05_story_wait_" "line of Mira: \"West it is. Slow and safe.\""
+          "the story scene left for scene 1000 after 5 tap(s)")
+    string(SUBSTRING "${HOST_LOG}" ${at} -1 rest)
+    string(FIND "${rest}" "${step}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "\"${step}\" not logged after the previous step:\n${HOST_LOG}")
+    endif()
+    math(EXPR at "${at} + ${found} + 1")
+  endforeach()
+  string(FIND "${HOST_LOG}" "East it is" east)
+  if(NOT east EQUAL -1)
+    message(FATAL_ERROR "the first answer's line was played too:\n${HOST_LOG}")
+  endif()
+  file(GLOB shots RELATIVE "${WORK}/waits" "${WORK}/waits/*.png")
+  list(SORT shots)
+  string(REGEX REPLACE "_[0-9]+\\.png" "" kinds "${shots}")
+  if(NOT kinds STREQUAL "01_story_wait;02_story_wait;03_story_wait;04_story_choice;05_story_wait")
+    message(FATAL_ERROR "the shots are not the waits in their order: ${shots}")
+  endif()
+  foreach(s IN LISTS shots)
+    expect_png("${WORK}/waits/${s}")
+  endforeach()
+  expect_nothing_missing("the story's talk or choice lacks something" "${HOST_LOG}"
+    "not found fukidasi" "Msg Res not enough" "over MesMng!!" "no sprite frame" "not found Rina" "not found Mira")
   string(REGEX MATCH "ran ([0-9]+) frames" ran "${HOST_LOG}")
   if(NOT CMAKE_MATCH_1 LESS 3000)
     message(FATAL_ERROR "the story run went on to its frame cap after the scene left:\n${HOST_LOG}")
@@ -362,7 +390,7 @@ elseif(MODE STREQUAL "roadstory")
   expect_log("on to the story of scenario 3001")
   set(at 0)
   foreach(step "scene id entered: 20\n" "scene entered: BaseEventScene\n" "waits for a tap at command 9"
-          "scene id entered: 1000\n")
+          "taps answer 2 of 2" "line of Mira: \"West it is" "scene id entered: 1000\n")
     string(SUBSTRING "${HOST_LOG}" ${at} -1 rest)
     string(FIND "${rest}" "${step}" found)
     if(found EQUAL -1)

@@ -55,6 +55,7 @@
 #include "core/TouchInput.h"
 #include "script/BaseEventScene.h"
 #include "script/Script.h"
+#include "script/ScriptDlg.h"
 #include "script/PlayScenarioInfo.h"
 #include "startup/AgreementScene.h"
 #include "startup/LoginScene.h"
@@ -391,7 +392,9 @@ TEST_F(LoginSceneTest, APendingScenarioPlaysItsStoryWithTheRecordsValues) {
     EXPECT_EQ(block.nextSceneID, 1000);
 }
 
-TEST_F(LoginSceneTest, APendingScenarioPlaysTheDemoStoryWhichGoesHomeAfterItsTap) {
+// Without a GL context the answer frames have no size to tap: the host's run
+// of the same road (HostRun.roadstory) takes the answer and goes home.
+TEST_F(LoginSceneTest, APendingScenarioPlaysTheDemoStoryLineByLineUpToItsChoice) {
     // The demo's story archive holds the record's script; lasting, as the
     // event archives stay bound when the login releases its own.
     FileManager::shared()->bindGroupCpkAndWait(fs::absolute(demoDir("base/story.cpk")).lexically_normal().string());
@@ -402,13 +405,38 @@ TEST_F(LoginSceneTest, APendingScenarioPlaysTheDemoStoryWhichGoesHomeAfterItsTap
     RefPtr<LoginScene> scene = login(&entered);
     RefPtr<BaseEventScene> story(dynamic_cast<BaseEventScene*>(running()));
     ASSERT_NE(story.get(), nullptr);
-    ASSERT_TRUE(stepUntil([&] { return (story->getCScript().getWaitBits() & CScript::kWaitTap) != 0; }, 600))
-        << "the demo script waits for a tap";
-    EXPECT_FALSE(story->getCScript().getCmdList().empty());
-    EXPECT_EQ(runningId(), GameScene::SCENE_ID_NONE) << "the story holds on its wait";
+    CScript& script = story->getCScript();
+    EXPECT_FALSE(script.getCmdList().empty());
+    // A wait is read once its text is all shown.
+    const auto waits = [&] {
+        const bool tap = (script.getWaitBits() & (CScript::kWaitTap | CScript::kWaitMessageTap)) != 0;
+        return script.isChoiceOpen() || (tap && script.allMessagesComplete());
+    };
+    int taps = 0;
+    for (; taps < 10; ++taps) {
+        ASSERT_TRUE(stepUntil(waits, 900)) << "after " << taps << " taps";
+        EXPECT_EQ(runningId(), GameScene::SCENE_ID_NONE) << "the story holds on its wait";
+        if (script.isChoiceOpen()) break;
+        const int at = script.getProgramCounter();
+        TouchInput::getInstance()->tap(Vec2(320, 568));
+        ASSERT_TRUE(stepUntil([&] { return script.getProgramCounter() != at; }, 900))
+            << "the tap at command " << at << " went unheard";
+    }
+    EXPECT_EQ(taps, 3) << "the first wait and a line of each character";
+    const auto& said = script.getResMng().getLogMsg().getEntries();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0]->name, "Rina");
+    EXPECT_EQ(said[1]->name, "Mira");
+    COpeNodeIf* entry = script.getResMng().getCOpeNodeIf("dlg");
+    auto* dialog = entry ? dynamic_cast<CScriptDlg*>(entry->getNode()) : nullptr;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getItemCount(), 2u);
+    // A tap while the choice is open is the dialog's, not the script's.
+    const int at = script.getProgramCounter();
     TouchInput::getInstance()->tap(Vec2(320, 568));
-    EXPECT_TRUE(stepUntil([&] { return runningId() == GameScene::HOME_SCENE_ID; }, 600));
-    EXPECT_EQ(story->getExitKind(), BaseEventScene::EXIT_END) << "the script ran out: a normal end";
+    stepFrames(30);
+    EXPECT_EQ(script.getProgramCounter(), at);
+    EXPECT_TRUE(script.isChoiceOpen());
     story = nullptr;
 }
 
