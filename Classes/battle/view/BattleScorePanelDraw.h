@@ -1,0 +1,80 @@
+#pragma once
+#include <string>
+
+#include "base/Ref.h"
+
+class BattleManager;
+class BattleUnit;
+class BitmapLabelEx;
+class GameScene;
+
+// The score attack's panel between waves: a titled window with the wave's
+// scores row by row (a row that scored nothing takes no space), the largest
+// hit of the mission with the unit that dealt it, and the wave total
+// counting up frame by frame. Window and title sit on layer 41, the rows on
+// layer 42; the two layers slide in and out together. One per process; the
+// battle manager hands it the scene and itself and releases it when it goes.
+class BattleScorePanelDraw : public engine::Ref {
+public:
+    static constexpr int WINDOW_LAYER = 41;
+    static constexpr int ROW_LAYER = 42;
+    static constexpr int ROW_HEIGHT = 35;
+    static constexpr int FRAME_EXTRA_HEIGHT = 212;
+    // The count-up takes about this many frames, whatever the total.
+    static constexpr int COUNT_FRAMES = 25;
+    // Standard bitmap font of the numbers.
+    static constexpr int NUMBER_FONT = 4;
+    static constexpr int ROWS = 10;
+
+    static BattleScorePanelDraw* shared();
+
+    void init();
+    void setParam(GameScene* scene, BattleManager* manager) {
+        _battleScene = scene;
+        _battleManager = manager;
+    }
+    // The wave's row scores and total, and the largest hit over all waves.
+    void setScore(int order);
+    void createMiddleScorePanel();
+    void update();
+    // Whether the last update changed the shown total.
+    bool isAnimEvent() const { return _animEvent; }
+    void middleScorePanelSlideIn();
+    void middleScorePanelSlideOut();
+    bool isPanelSlide() const;
+    void clearPanel();
+    // Empties the panel and starts over. It hides the reference drop: the
+    // panel lives for the process and nothing holds it by count.
+    void release() {
+        clearPanel();
+        init();
+    }
+
+    int getShownScore() const { return _shownScore; }
+    int getTotalScore() const { return _totalScore; }
+    int getCountStep() const { return _countStep; }
+    int getRowScore(int row) const { return row >= 0 && row < ROWS ? _rowScores[row] : 0; }
+    int getMaxDmg() const { return _maxDmg; }
+    const std::string& getMaxDmgUnitID() const { return _maxDmgUnitID; }
+    BitmapLabelEx* getTotalLabel() const { return _totalLabel; }
+
+private:
+    BattleScorePanelDraw() { init(); }
+    void createMaxDam(float y);
+    void createTotalScore(float y);
+    void createLine(float y);
+    void createThum(BattleUnit* unit, float x, float y);
+    BattleUnit* findMaxDmgUnit() const;
+
+    GameScene* _battleScene = nullptr;
+    BattleManager* _battleManager = nullptr;
+    int _shownScore = 0;
+    int _rowY = 0;
+    BitmapLabelEx* _totalLabel = nullptr;  // on its layer, which holds it
+    int _rowScores[ROWS] = {};
+    int _totalScore = 0;
+    bool _animEvent = false;
+    int _countStep = 1;
+    int _maxDmg = 0;
+    std::string _maxDmgUnitID;
+};
