@@ -330,7 +330,11 @@ TEST_F(BattleScorePanelDrawTest, ClearingEmptiesBothLayersAndTheManagerGoingRele
     panel()->update();
     EXPECT_FALSE(panel()->isAnimEvent()) << "no total label";
 
+    panel()->init();
+    manager->setBattleScene(scene.get());
+    manager->initializeUI();
     drawPanel();
+    EXPECT_GT(layer(BattleScorePanelDraw::WINDOW_LAYER)->getChildrenCount(), 0u) << "the manager's UI set it up";
     manager.reset();
     EXPECT_EQ(layer(BattleScorePanelDraw::WINDOW_LAYER)->getChildrenCount(), 0u);
     EXPECT_EQ(panel()->getTotalScore(), 0);

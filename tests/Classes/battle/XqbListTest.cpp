@@ -20,6 +20,7 @@
 #include "master/XQBMst.h"
 #include "player/UserFontSetting.h"
 #include "ui/GameSprite.h"
+#include "ui/LayoutCacheList.h"
 #include "ui/StringLabelList.h"
 #include "ui/TextManager.h"
 #include "ui/TouchObject.h"
@@ -107,11 +108,11 @@ protected:
         explain->setExplainText2(text);
         XQBExplainMstList::shared()->storeRecord(explain);
     }
-    std::vector<BattleUtils::frameInfo> draw(const XqbListExt* ext = nullptr) {
+    std::vector<BattleUtils::frameInfo> draw(const XqbListExt* ext = nullptr, const LayoutCache* area = nullptr) {
         std::vector<XQBMst*> list;
         for (const RefPtr<XQBMst>& c : combos) list.push_back(c.get());
-        return BattleUtils::drawXQBList(list, scene.get(), 0, 0, kListX, kListY, kLayer, kScrollLayer, nullptr,
-                                        nullptr, nullptr, kTouchBase, ext);
+        return BattleUtils::drawXQBList(list, scene.get(), 0, 0, kListX, kListY, kLayer, kScrollLayer, area, area,
+                                        area, kTouchBase, ext);
     }
     template <class T>
     static std::vector<T*> onLayer() {
@@ -178,6 +179,19 @@ TEST_F(XqbListTest, EachRowGetsItsTouchIdFrameRecordAndMemberThumbnails) {
         EXPECT_EQ(thum->getReferenceCount(), before + 1);
     }
     EXPECT_EQ(thum->getReferenceCount(), before);
+}
+
+TEST_F(XqbListTest, AListTallerThanItsClipScrollsInsideIt) {
+    for (int id = 1; id <= 3; ++id) addCombo(id, "1,50", "10:" + std::to_string(kUnit));
+    RefPtr<LayoutCache> area = adoptRef(new LayoutCache(Rect(0, kListY, 600, 150), 0));
+    draw(nullptr, area.get());
+    EXPECT_NE(layer(kLayer)->getScrollBar(), nullptr);
+    EXPECT_FLOAT_EQ(layer(kLayer)->getClipRect().size.height, 150);
+
+    LayerManager::getInstance()->clear(kLayer, false);
+    RefPtr<LayoutCache> tall = adoptRef(new LayoutCache(Rect(0, kListY, 600, 900), 0));
+    draw(nullptr, tall.get());
+    EXPECT_EQ(layer(kLayer)->getScrollBar(), nullptr) << "three rows fit";
 }
 
 TEST_F(XqbListTest, ASecondMemberOfTheSameKindAndIdKeepsTheLaterThumbnail) {
