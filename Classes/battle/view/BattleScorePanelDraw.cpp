@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battle/BattleManager.h"
 #include "battle/BattleScoreInfoList.h"
@@ -49,20 +50,6 @@ constexpr int kScoreHuntMode = 11;
 const Vec2 kLeftMiddle(0, 0.5f);
 const Vec2 kRightMiddle(1, 0.5f);
 
-// The rows' pictures, in the order of the row scores.
-constexpr const char* kRowPictures[BattleScorePanelDraw::ROWS] = {
-    "c_label_orange17_spark.png",
-    "c_label_orange17_overkill.png",
-    "c_label_orange17_multi_kill.png",
-    "c_label_orange17_oneturn_qb_kill.png",
-    "c_label_orange17_weakness_damage.png",
-    "c_label_orange17_all_damage.png",
-    "c_label_orange17_all_physics_damage.png",
-    "c_label_orange17_all_magic_damage.png",
-    "c_label_orange17_crushing_turn.png",
-    "c_label_orange17_oneturn_item_unused.png",
-};
-
 // Each row's score of a wave, in the same order.
 int (BattleScoreInfoList::*const kRowScores[BattleScorePanelDraw::ROWS])(int) const = {
     &BattleScoreInfoList::getSparkScore,      &BattleScoreInfoList::getOverKillScore,
@@ -87,6 +74,14 @@ BitmapLabelEx* drawNumber(int value, int layer, float x, float y, float scale) {
 }
 
 GameLayer* layerOf(int id) { return LayerManager::getInstance()->get(id); }
+
+// Both layers, or none while either is missing: they only move together.
+std::vector<GameLayer*> panelLayers() {
+    GameLayer* window = layerOf(BattleScorePanelDraw::WINDOW_LAYER);
+    GameLayer* rows = layerOf(BattleScorePanelDraw::ROW_LAYER);
+    if (!window || !rows) return {};
+    return {window, rows};
+}
 
 }  // namespace
 
@@ -133,7 +128,7 @@ void BattleScorePanelDraw::createMiddleScorePanel() {
     for (int i = 0; i < ROWS; ++i) {
         if (_rowScores[i] <= 0) continue;
         const float y = static_cast<float>(_rowY) + kFirstRowY;
-        drawPicture(kRowPictures[i], ROW_LAYER, kLeftX, y, kLeftMiddle, kRowScale);
+        drawPicture(ROW_PICTURES[i], ROW_LAYER, kLeftX, y, kLeftMiddle, kRowScale);
         drawNumber(_rowScores[i], ROW_LAYER, kNumberX, y, kRowScale);
         _rowY += ROW_HEIGHT;
     }
@@ -200,11 +195,9 @@ void BattleScorePanelDraw::update() {
 // --- slides
 
 void BattleScorePanelDraw::middleScorePanelSlideIn() {
-    GameLayer* window = layerOf(WINDOW_LAYER);
-    GameLayer* rows = layerOf(ROW_LAYER);
-    if (!window || !rows) return;
+    std::vector<GameLayer*> layers = panelLayers();
     const float width = static_cast<float>(CommonUtils::getScreenWidth());
-    for (GameLayer* layer : {window, rows}) {
+    for (GameLayer* layer : layers) {
         const Vec2 home = layer->getPosition();
         layer->setPosition(Vec2(width, home.y));
         layer->runAction(engine::Sequence::create(engine::DelayTime::create(kSlideWait),
@@ -214,11 +207,8 @@ void BattleScorePanelDraw::middleScorePanelSlideIn() {
 }
 
 void BattleScorePanelDraw::middleScorePanelSlideOut() {
-    GameLayer* window = layerOf(WINDOW_LAYER);
-    GameLayer* rows = layerOf(ROW_LAYER);
-    if (!window || !rows) return;
     const float width = static_cast<float>(CommonUtils::getScreenWidth());
-    for (GameLayer* layer : {window, rows}) {
+    for (GameLayer* layer : panelLayers()) {
         layer->runAction(engine::MoveTo::create(kSlideMove, Vec2(-width, layer->getPosition().y)));
     }
 }

@@ -25,6 +25,19 @@ public:
     // Standard bitmap font of the numbers.
     static constexpr int NUMBER_FONT = 4;
     static constexpr int ROWS = 10;
+    // The rows' pictures, in the order of the row scores.
+    static constexpr const char* ROW_PICTURES[ROWS] = {
+        "c_label_orange17_spark.png",
+        "c_label_orange17_overkill.png",
+        "c_label_orange17_multi_kill.png",
+        "c_label_orange17_oneturn_qb_kill.png",
+        "c_label_orange17_weakness_damage.png",
+        "c_label_orange17_all_damage.png",
+        "c_label_orange17_all_physics_damage.png",
+        "c_label_orange17_all_magic_damage.png",
+        "c_label_orange17_crushing_turn.png",
+        "c_label_orange17_oneturn_item_unused.png",
+    };
 
     static BattleScorePanelDraw* shared();
 

@@ -5,13 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../ui/BitmapFontFixture.h"
 #include "../ui/ControlsFixture.h"
 #include "GameWorld.h"
 #include "ImageFixtures.h"
@@ -38,27 +35,6 @@ constexpr int kUnit = 5001;
 constexpr int kElement = 3;
 constexpr float kRowPictureWidth = 100;  // row i's picture is 100 + i wide
 constexpr float kElementPictureWidth = 50;
-const char* const kRowPictures[] = {
-    "c_label_orange17_spark.png",
-    "c_label_orange17_overkill.png",
-    "c_label_orange17_multi_kill.png",
-    "c_label_orange17_oneturn_qb_kill.png",
-    "c_label_orange17_weakness_damage.png",
-    "c_label_orange17_all_damage.png",
-    "c_label_orange17_all_physics_damage.png",
-    "c_label_orange17_all_magic_damage.png",
-    "c_label_orange17_crushing_turn.png",
-    "c_label_orange17_oneturn_item_unused.png",
-};
-
-// The digits font kept with the toolkit's fixtures.
-std::string digitsFnt() {
-    const char* tests = std::getenv("TV2_TEST_SOURCE_DIR");
-    std::ifstream in(std::string(tests ? tests : "tests") + "/fixtures/ui/src/digits.fnt", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A player unit of an element without a master row.
 class PanelUnit : public PlayerUnit {
@@ -73,7 +49,9 @@ protected:
         if (IsSkipped()) return;
         openLayers();
         std::vector<controlstest::Picture> frames;
-        for (size_t i = 0; i < std::size(kRowPictures); ++i) frames.push_back({kRowPictures[i], kRowPictureWidth + i, 20});
+        for (int i = 0; i < BattleScorePanelDraw::ROWS; ++i) {
+            frames.push_back({BattleScorePanelDraw::ROW_PICTURES[i], kRowPictureWidth + static_cast<float>(i), 20});
+        }
         frames.push_back({"c_label_yellow17_maximum_substance_damage.png", 200, 20});
         frames.push_back({"c_label_green20_acquisition_score.png", 210, 20});
         frames.push_back({"battle_attribute_" + std::to_string(kElement) + ".png", kElementPictureWidth, 50});
@@ -85,7 +63,7 @@ protected:
         }
         files.push_back({"image/ui/window/common_window_line_small.png",
                          tv2test::solidPNG(400, 4, tv2test::colors::kWhite), "", ""});
-        files.push_back({"font/common_num24_font.fnt", digitsFnt(), "", ""});
+        files.push_back({"font/common_num24_font.fnt", uitest::digitsFnt(), "", ""});
         files.push_back({"font/common_num24_font.png", tv2test::solidPNG(128, 16, tv2test::colors::kWhite), "", ""});
         files.push_back({"unit_ills_thum_" + std::to_string(kUnit) + ".png",
                          tv2test::solidPNG(60, 60, tv2test::colors::kWhite), "", ""});
@@ -132,7 +110,7 @@ protected:
         std::vector<int> rows;
         for (GameSprite* s : childrenOf<GameSprite>(BattleScorePanelDraw::ROW_LAYER)) {
             const int i = static_cast<int>(s->getContentSize().width - kRowPictureWidth);
-            if (i >= 0 && i < static_cast<int>(std::size(kRowPictures))) rows.push_back(i);
+            if (i >= 0 && i < BattleScorePanelDraw::ROWS) rows.push_back(i);
         }
         return rows;
     }
