@@ -95,7 +95,7 @@ void BattleScorePanelDraw::init() {
     _battleManager = nullptr;
     _shownScore = 0;
     _rowY = 0;
-    _totalLabel = nullptr;
+    _totalLabel.reset();
     std::fill(std::begin(_rowScores), std::end(_rowScores), 0);
     _totalScore = 0;
     _animEvent = false;
@@ -226,5 +226,5 @@ void BattleScorePanelDraw::clearPanel() {
     _shownScore = 0;
     _rowY = 0;
     _countStep = 1;
-    _totalLabel = nullptr;
+    _totalLabel.reset();
 }

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "ui/BitmapLabelEx.h"
 
 class BattleManager;
 class BattleUnit;
-class BitmapLabelEx;
 class GameScene;
 
 // The score attack's panel between waves: a titled window with the wave's
@@ -69,7 +69,7 @@ public:
     int getRowScore(int row) const { return row >= 0 && row < ROWS ? _rowScores[row] : 0; }
     int getMaxDmg() const { return _maxDmg; }
     const std::string& getMaxDmgUnitID() const { return _maxDmgUnitID; }
-    BitmapLabelEx* getTotalLabel() const { return _totalLabel; }
+    BitmapLabelEx* getTotalLabel() const { return _totalLabel.get(); }
 
 private:
     BattleScorePanelDraw() { init(); }
@@ -83,7 +83,9 @@ private:
     BattleManager* _battleManager = nullptr;
     int _shownScore = 0;
     int _rowY = 0;
-    BitmapLabelEx* _totalLabel = nullptr;  // on its layer, which holds it
+    // Held: a screen that empties the layer under the panel must not leave
+    // the count-up writing into a freed label.
+    engine::RefPtr<BitmapLabelEx> _totalLabel;
     int _rowScores[ROWS] = {};
     int _totalScore = 0;
     bool _animEvent = false;

@@ -198,6 +198,17 @@ TEST_F(BattleScorePanelDrawTest, TheTotalCountsUpInAboutTwentyFiveFramesAndASmal
     }
 }
 
+TEST_F(BattleScorePanelDrawTest, ALayerEmptiedUnderThePanelLeavesTheCountUpAWholeLabel) {
+    BattleScoreSetting::shared()->setScoreParam("0:0,100:10000");
+    wave()->setSparkCnt(12);
+    drawPanel();
+    LayerManager::getInstance()->clear(BattleScorePanelDraw::ROW_LAYER, false);
+    panel()->update();
+    ASSERT_NE(panel()->getTotalLabel(), nullptr);
+    EXPECT_EQ(panel()->getTotalLabel()->getString(), std::to_string(panel()->getShownScore()));
+    EXPECT_EQ(layer(BattleScorePanelDraw::ROW_LAYER)->getChildrenCount(), 0u) << "nothing comes back";
+}
+
 TEST_F(BattleScorePanelDrawTest, InTheScoreHuntTheOverlayShowsTheRunningScoreWithTheCountedTotal) {
     BattleScoreSetting::shared()->setScoreParam("10:10000,2:10000");
     wave()->setSparkCnt(10);
