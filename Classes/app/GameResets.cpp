@@ -15,6 +15,8 @@
 #include "battle/view/BattleEffectList.h"
 #include "battle/view/SSMonsterAnime.h"
 #include "battle/view/BattleEffectList.h"
+#include "battle/view/BattlePlusDraw.h"
+#include "battle/view/BattleScorePanelDraw.h"
 #include "common/GCHandler.h"
 #include "common/LogUtils.h"
 #include "common/ParamList.h"
@@ -79,6 +81,8 @@ void registerGameResets() {
              BattleEffectList::shared()->resetCounts();
              SSMonsterAnimeList::shared()->removeAllAnime();
              BossMonsterInfo::shared()->clear();
+             BattleScorePanelDraw::shared()->init();
+             BattlePlusDraw::shared()->resetCounts();
          }},
         {"SceneManager", [] { SceneManager::getInstance()->resetForTests(); }},
         {"ScreenFader", [] { ScreenFader::getInstance()->resetForTests(); }},

@@ -17,6 +17,7 @@
 #include "battle/PlayerPartyList.h"
 #include "battle/view/BattleEffectList.h"
 #include "battle/view/BattlePlusDraw.h"
+#include "battle/view/BattleScorePanelDraw.h"
 #include "lib/anime/EdgeAnime.h"
 #include "battle/view/SSMonsterAnime.h"
 #include "player/BattleEquipItemInfo.h"
@@ -68,6 +69,7 @@ BattleManager::~BattleManager() {
     _scriptEnemyPartyList.reset();
     _scriptPlayerPartyList.reset();
     _autoPartyList.reset();
+    BattleScorePanelDraw::shared()->release();
     DamageList::shared()->removeAllObjects();
     BattleEffectList::shared()->removeAllObjects();
     BattleState* state = BattleState::shared();

@@ -19,6 +19,7 @@
 #include "battle/PlayerPartyList.h"
 #include "battle/PlayerUnit.h"
 #include "battle/view/BattlePlusDraw.h"
+#include "battle/view/BattleScorePanelDraw.h"
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
 #include "master/ItemMst.h"
@@ -67,6 +68,7 @@ void BattleManager::setButtonEnabled(int tag, bool enabled) {
 // --- construction
 
 void BattleManager::initializeUI() {
+    BattleScorePanelDraw::shared()->setParam(_battleScene, this);
     setItemUseEnable(true);
     BattleState::shared()->setAutoBattleFlg(false);
     createAutoBtn();

@@ -11,6 +11,7 @@
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
 #include "battle/EnemyPartyList.h"
+#include "battle/MonsterUnit.h"
 #include "battle/PlayerPartyList.h"
 #include "rules/GameUtils.h"
 
@@ -355,6 +356,15 @@ std::vector<BattleUnit*> BattlePartyList::getBattleUnitListUnitID(int unitID) co
         if (u->getUnitID() == unitID) out.push_back(u);
     }
     return out;
+}
+
+BattleUnit* BattlePartyList::getUnitAutoSearchID(const std::string& id) const {
+    for (BattleUnit* u : getBattleUnitList()) {
+        if (u->isPlayerUnit() && u->getUserUnitID() == id) return u;
+        const auto* monster = dynamic_cast<const MonsterUnit*>(u);
+        if (monster && std::to_string(monster->getMonsterID()) == id) return u;
+    }
+    return nullptr;
 }
 
 BattleParty* BattlePartyList::getDirBattleParty(BattleUnit* actor, bool ahead) const {

@@ -45,10 +45,6 @@ void PassiveSkillGroupMst::setPassiveSkillList(const std::string& text) {
 
 bool PassiveSkillGroupMst::isActive(const CondTest& test) const {
     const ActivateCondMstList* conds = ActivateCondMstList::shared();
-    auto holds = [&](int condID) {
-        const ActivateCondMst* cond = conds->getObject(condID);
-        return cond && test && test(*cond);
-    };
     bool counted = false;
     bool result = true;
     for (const std::string& piece : m_ActivateCondList) {
@@ -57,14 +53,14 @@ bool PassiveSkillGroupMst::isActive(const CondTest& test) const {
         int condID = 0;
         // "1:abc" is no condition 0: a piece that is not two integers is skipped.
         if (parts.size() != 2 || !decimalInt(parts[0], &kind) || !decimalInt(parts[1], &condID)) continue;
-        if (!counted) {
-            counted = true;
-            result = holds(condID);
-            continue;
-        }
-        if (kind == 2 && result) return true;
-        if (kind == 1 && !result) continue;
-        result = holds(condID);
+        const bool first = !counted;
+        counted = true;
+        if (!first && kind == 2 && result) return true;
+        if (!first && kind == 1 && !result) continue;
+        // A condition the table lacks says nothing either way.
+        const ActivateCondMst* cond = conds->getObject(condID);
+        if (!cond) continue;
+        result = test && test(*cond);
     }
     return result;
 }

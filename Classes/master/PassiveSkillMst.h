@@ -123,8 +123,8 @@ class PassiveSkillGroupMst : public engine::Ref {
     // The conditions in order: the first gives the result; later, kind 2
     // on a true result ends true and kind 1 on a false one is passed over,
     // otherwise the piece's condition replaces the result. Pieces that are
-    // not two decimal integers are passed over; a condition id the table
-    // lacks does not hold. No conditions: active.
+    // not two decimal integers are passed over, and so is a condition id the
+    // table lacks (the result stays). No conditions: active.
     bool isActive(const CondTest& test) const;
 
     // The file's description is dropped on read, so this stays empty unless

@@ -1,12 +1,16 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
+
+#include "base/Ref.h"
 
 #include "base/RefVector.h"
 #include "base/Types.h"
 #include "battle/BattlePartyPassive.h"
 #include "rules/ArenaUtils.h"
 #include "rules/PassiveGroupConditions.h"
+#include "ui/GameSprite.h"
 
 namespace engine {
 class Node;
@@ -18,12 +22,16 @@ class ArmsSkillMst;
 class BattleManager;
 class BattleSpInfoMst;
 class GameClippingNode;
+class GameScene;
 class GameSprite;
+class LayoutCache;
 class MissionBattleManager;
 class SSAnime;
 class LeaderSkillMst;
 class BattleUnit;
 class SphereItemMst;
+class XQBMst;
+class XqbListExt;
 
 // Helpers of the battle presentation that the units' moves and set-up use.
 // The bad-state icons are cells of "battle_bad_icon.png" (34 x 34, cell
@@ -166,6 +174,38 @@ public:
     static constexpr float STRIP_WIDTH = 80.0f;
     static constexpr float STRIP_HEIGHT = 20.0f;
     static constexpr float STRIP_IMAGE_RISE = 30.0f;
+
+    // --- the party-combo list (BattleUtilsXqbList.cpp)
+    // One row of the list, for the screen that frames the chosen row and
+    // flags the missing members: the thumbnail of each activation member
+    // under its kind and id written one after the other ("105001").
+    struct frameInfo {
+        int nameRightX = 0;
+        int top = 0;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        std::map<std::string, engine::RefPtr<GameSprite>> thums;
+    };
+    static constexpr int XQB_LIST_Z = 10;
+    static constexpr const char* XQB_EXPLAIN_FONT = "HiraKakuProN-W6";
+    static constexpr const char* XQB_IMPROPER_FRAME = "battle_xqb_icon_improper.png";
+    // One framed row per combo down the layer from UI (x, y), row i touched
+    // as touchIdBase + i, then the layer made to scroll inside the clip. The
+    // appearance values choose the arms images; a catalogue extension draws
+    // its block in place of the cost gauge and the type icon.
+    static std::vector<frameInfo> drawXQBList(const std::vector<XQBMst*>& combos, GameScene* scene, int appearanceA,
+                                              int appearanceB, float x, float y, int layer, int scrollLayer,
+                                              const LayoutCache* clipCache, const LayoutCache* barCache,
+                                              const LayoutCache* areaCache, int touchIdBase, const XqbListExt* ext);
+    // An explanation line "icon:text"; "<br>" before the icon's digits, no
+    // digits or no ":" give icon 0.
+    struct XqbExplainLine {
+        int iconId = 0;
+        std::string text;
+    };
+    static XqbExplainLine readXqbExplainLine(const std::string& line);
 };
 
 // The arena battle's view of its opponent.

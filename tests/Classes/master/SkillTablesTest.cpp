@@ -334,7 +334,10 @@ TEST_F(MasterSkillTables, ActivationConditionsFormOneOperationOverTheCallersTest
         {"1:10,2:11,1:12", {11}, false},
         {"1:10,2:11,1:12", {11, 12}, true},
         {"1:10,2:11,1:12", {10}, true},  // kind 2 on a true result ends the walk
-        {"1:99", {99}, false},           // a condition the table lacks does not hold
+        {"1:99", {99}, true},            // a condition the table lacks leaves the result
+        {"1:10,1:99", {}, false},
+        {"1:10,2:99", {10}, true},
+        {"1:10,3:99", {10}, true},
         {"1:abc", {}, true},             // not condition 0: passed over, so no conditions
         {"1:abc,2:11", {0}, false},
         {"x:10,2:11", {11}, true},

@@ -8,6 +8,7 @@
 #include "../../Classes/battle/BattleNumbersUnit.h"
 #include "MasterFuzz.h"
 #include "base/AutoreleasePool.h"
+#include "battle/view/BattleUtils.h"
 #include "common/CommonUtils.h"
 #include "master/EffectMst.h"
 #include "master/ScenarioMstList.h"
@@ -48,7 +49,12 @@ void askTheCombos() {
             process->getProcessParam();
         }
         for (int id : CommonUtils::parseIntList(xqb->getIncidentalInfo(), ",")) XQBIncidentalMstList::shared()->getObject(id);
-        XQBExplainMstList::shared()->getObject(xqb->getXqbID());
+        // The list's explanation lines, icon and text each.
+        if (const XQBExplainMst* explain = XQBExplainMstList::shared()->getObject(xqb->getXqbID())) {
+            for (const std::string& line : CommonUtils::split(explain->getExplainText2(), ",")) {
+                BattleUtils::readXqbExplainLine(line);
+            }
+        }
         for (NumbersUnit* unit : party) unit->release();
     }
     combos->getObjectAtIndex(combos->getCount());

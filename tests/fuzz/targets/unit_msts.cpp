@@ -4,6 +4,8 @@
 // walks what was read.
 #include "MasterFuzz.h"
 #include "base/AutoreleasePool.h"
+#include "battle/view/BattleUtils.h"
+#include "common/TextNumbers.h"
 #include "master/MonsterMst.h"
 #include "master/PassiveSkillMst.h"
 #include "master/SkillMst.h"
@@ -40,6 +42,11 @@ void skillTables(const std::string& plain) {
     }
     for (const auto& entry : *PassiveSkillGroupMstList::shared()) {
         entry.second->isActive([](const ActivateCondMst& c) { return c.getCondType() % 2 == 1; });
+        // The battle's own answer, with condition values as the ids held.
+        std::vector<int> ids;
+        for (const auto& cond : *ActivateCondMstList::shared()) ids.push_back(text_numbers::readInt(cond.second->getCondValue()));
+        engine::RefPtr<BattlePartyPassiveList> list = engine::adoptRef(new BattlePartyPassiveList());
+        BattleUtils::addBattlPassiveListGroup(*list, {entry.first}, ids, ids, 3, entry.second->getTargetKind(), false, "0");
     }
     for (const auto& entry : *PassiveSkillMstList::shared()) entry.second->getExpandProcessParam();
     for (const auto& entry : *AltSkillMstList::shared()) entry.second->getAltBattleSkillID();
