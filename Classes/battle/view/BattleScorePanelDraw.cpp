@@ -106,7 +106,10 @@ void BattleScorePanelDraw::init() {
 
 void BattleScorePanelDraw::setScore(int order) {
     const BattleScoreInfoList* scores = BattleScoreInfoList::shared();
-    for (int i = 0; i < ROWS; ++i) _rowScores[i] = (scores->*kRowScores[i])(order);
+    // A range walk: GCC's bounds check misreads an indexed walk of member
+    // pointers.
+    int* row = _rowScores;
+    for (const auto getter : kRowScores) *row++ = (scores->*getter)(order);
     _totalScore = scores->getOrderTotalScore(order, false);
     _countStep = _totalScore / COUNT_FRAMES;
     if (const BattleScoreInfo* best = scores->getaMaxDmgScoreInfo()) {
