@@ -262,7 +262,7 @@ public:
     void updateEnemyStatus() override {}
     void startAction() override {}
     engine::Rect getUnitRect(int position, int kind) override;
-    void* getPlayerPanelManager() override { return nullptr; }
+    PlayerPanelManager* getPlayerPanelManager() override { return nullptr; }
     void initPlayerPanel(BattleUnit*) override {}
     void updatePlayerStateIcon(BattleUnit*) override {}
     void onRevive(BattleUnit*) override {}
