@@ -205,7 +205,8 @@ void MissionBattleManager::setEventVisiblePanel(BattleUnit* unit, bool on) {
 }
 
 void MissionBattleManager::setEmptyPlayerPanelRect(int index, engine::Rect rect) {
-    _emptyPlayerPanelRects.emplace(index, rect);
+    // A slot reported again after a move takes its new rectangle.
+    _emptyPlayerPanelRects[index] = rect;
 }
 
 engine::Rect MissionBattleManager::getEmptyPlayerPanelRect(int index) {

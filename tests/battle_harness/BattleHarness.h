@@ -273,8 +273,6 @@ public:
     void updateUnitDeadPanel(BattleUnit*, bool) override {}
     void setVisibleUnitPanel(BattleUnit*, bool) override {}
     void setEventVisiblePanel(BattleUnit*, bool) override {}
-    void setEmptyPlayerPanelRect(int, engine::Rect) override {}
-    engine::Rect getEmptyPlayerPanelRect(int) override { return engine::Rect(); }
     void sparkDrawFlag(bool) override {}
     std::string getSuspendCsv() override { return getCommonSuspendCsv(); }
     void loadSuspendCsv(std::string text) override { loadCommonSuspendCsv(text); }

@@ -31,6 +31,7 @@
 #include "lib/cri/FileManager.h"
 #include "lib/cri/TextureLoader.h"
 #include "master/UnitMst.h"
+#include "player/NpcUnitInfo.h"
 #include "player/UserPetInfoList.h"
 #include "rules/GameUtils.h"
 #include "texture/SpriteFrameCache.h"
@@ -145,13 +146,8 @@ protected:
             ASSERT_TRUE(sheet.initWithRawData(rgba.data(), rgba.size(), side, side, PixelFormat::RGBA8888));
             ASSERT_TRUE(TextureLoader::shared()->loadStart(&sheet, name));
         }
-        auto* row = new UnitMst();
-        row->setUnitID(kUnit);
-        row->setUnitName("Aldric");
-        row->setElement(kElement);
-        row->setMaxLv(1);
-        UnitMstList::shared()->addObject(row);
         battle = std::make_unique<battleharness::HarnessWorld>(oneOnOne());
+        addUnitRow(kUnit, "Aldric");
         // The battle host caches the battle layout's controls.
         for (const std::string& line : CommonUtils::getCsvListForResource(LAYOUT_BATTLE)) {
             RefPtr<LayoutControl> control = adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
@@ -176,10 +172,21 @@ protected:
         return script;
     }
     GameScene* scene() const { return battle->host(); }
-    PlayerUnit* unitAt(int position, int hp, int maxHp, int party = 0) {
+    static void addUnitRow(int id, const std::string& name) {
+        auto* row = new UnitMst();
+        row->setUnitID(id);
+        row->setUnitName(name);
+        row->setElement(kElement);
+        row->setMaxLv(1);
+        UnitMstList::shared()->addObject(row);
+    }
+    PlayerUnit* unitAt(int position, int hp, int maxHp, int party = 0, int unitID = kUnit) {
         RefPtr<PlayerUnit> unit = adoptRef(new PlayerUnit());
-        unit->setUnitID(kUnit);
-        unit->setUserUnitID("p" + std::to_string(position));
+        RefPtr<NpcUnitInfo> record = adoptRef(new NpcUnitInfo());
+        record->setUnitID(unitID);
+        record->setUnitLv(1);
+        record->setUserUnitID("p" + std::to_string(position));
+        unit->initStatusNpc(record.get());
         unit->setBaseHp(maxHp);
         unit->setHp(hp);
         unit->setPartyPosition(position);
@@ -387,7 +394,6 @@ TEST_F(PlayerPanels, ASwapWithAnEmptySlotMovesBothFrames) {
     for (int position = 1; position < 6; ++position) s->createPanel(position, 2);
     PlayerPanel* moving = s->getPanelAt(0);
     PlayerPanel* empty = s->getPanelAt(3);
-    battle->manager()->setEmptyPlayerPanelRect(0, Rect());
     s->changePlayerPanel(0, 3);
     EXPECT_EQ(s->getPanelAt(3), moving);
     EXPECT_EQ(s->getPanelAt(0), empty);
@@ -438,6 +444,7 @@ TEST_F(PlayerPanels, APartThatLeftBehindTheStripsBackIsDroppedNotWritten) {
     s->updatePosition(320, 0);
     EXPECT_EQ(stray->getPositionUI(), Vec2(40, 50));
     stray->removeFromParent();  // its last holder: the part is gone
+    AutoreleasePool::getInstance()->clear();
     ASSERT_EQ(s->getObjectList().size(), 1u);
     EXPECT_EQ(s->getObjectList()[0].object.get(), nullptr);
     s->updatePosition(400, 0);
@@ -469,7 +476,7 @@ TEST_F(PlayerPanels, BuffIconsTakeNinetyTicksEachAndCarryTheMaskWhileTheActionEn
     PlayerUnit* unit = unitAt(0, 100, 100);
     s->createPanel(unit);
     PlayerPanel* panel = s->getPlayerPanel(unit);
-    for (int kind : {1, 2, 3}) ASSERT_NE(unit->getBuffList().set(kind, nullptr, 1, -1, "10", 3, 0), nullptr);
+    for (int kind : {1, 3, 5}) ASSERT_NE(unit->getBuffList().set(kind, nullptr, 1, -1, "10", 3, 0), nullptr);
     unit->getBuffList().updateEvaluationList();
     ASSERT_EQ(unit->getStateIconListDisp(1).size(), 3u);
     std::vector<int> indexes;
@@ -498,7 +505,7 @@ TEST_F(PlayerPanels, TheDebuffPlaceCyclesItsBuffsBeforeItsBadStates) {
     PlayerUnit* unit = unitAt(0, 100, 100);
     s->createPanel(unit);
     PlayerPanel* panel = s->getPlayerPanel(unit);
-    ASSERT_NE(unit->getBuffList().set(1, nullptr, 1, -1, "-10", 3, 0), nullptr);
+    ASSERT_NE(unit->getBuffList().set(2, nullptr, 1, -1, "10", 3, 0), nullptr);
     ASSERT_TRUE(unit->getBadStateList().set(BattleUnitBadStateList::POISON, 0, 3, ""));
     ASSERT_TRUE(unit->getBadStateList().set(BattleUnitBadStateList::POISON + 1, 0, 3, ""));
     unit->getBuffList().updateEvaluationList();
@@ -616,12 +623,8 @@ TEST_F(PlayerPanelsMissingControls, APartWithoutItsControlIsNotMadeAndTheRestSti
 }
 
 TEST_F(PlayerPanels, APetNameTagShowsThePartnersName) {
-    auto* row = new UnitMst();
-    row->setUnitID(kUnit + 1);
-    row->setUnitName(PlayerPanel::PET_NAME_TAG);
-    UnitMstList::shared()->addObject(row);
-    PlayerUnit* unit = unitAt(0, 100, 100);
-    unit->setUnitID(kUnit + 1);
+    addUnitRow(kUnit + 1, PlayerPanel::PET_NAME_TAG);
+    PlayerUnit* unit = unitAt(0, 100, 100, 0, kUnit + 1);
     EXPECT_EQ(PlayerPanel::getUnitName(unit), "<petname>") << "no pet: the tag stays";
     auto* pet = new UserPetInfo();
     pet->setPetID(7);
