@@ -295,7 +295,7 @@ TEST_F(PlayerPanels, TheGaugeHasAQbAndAnSqbStage) {
     } cases[] = {{999, 0, 100, 1000, 99, false, false},   {1000, 0, 100, 1000, 100, true, false},
                  {1000, 990, 100, 1000, 199, true, false}, {1000, 1000, 100, 1000, 200, false, true},
                  {1000, 0, 0, 1000, 100, false, false},    {1000, 1000, 0, 1000, 200, false, false},
-                 // A QB cost of 0 takes no share: its quotient would be infinite.
+                 // A QB cost of 0: the whole gauge stands in the SQB stage.
                  {50, 500, 100, 0, 50, false, false}};
     for (const Case& c : cases) {
         RefPtr<PlayerPanelManager> s = strip();
