@@ -200,8 +200,10 @@ void PlayerPanel::placeBaseFrame(bool empty) {
     } else if (auto* player = dynamic_cast<PlayerUnit*>(_drawUnit)) {
         player->setStatusPanelRect(status);
     }
+    // An empty frame's XQB look keeps its visibility when it moves.
+    const bool made = !_xqbFrame;
     placeSprite(_xqbFrame, frameName(_panelIndex, "_xqb.png"), panel->rect.origin, getLayerID(), 100);
-    if (_xqbFrame) _xqbFrame->setVisible(false);
+    if (_xqbFrame && (made || !empty)) _xqbFrame->setVisible(false);
 }
 
 void PlayerPanel::buildEmptyPanel() { placeBaseFrame(true); }
