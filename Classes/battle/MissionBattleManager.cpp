@@ -205,8 +205,7 @@ void MissionBattleManager::setEventVisiblePanel(BattleUnit* unit, bool on) {
 }
 
 void MissionBattleManager::setEmptyPlayerPanelRect(int index, engine::Rect rect) {
-    // A slot reported again after a move takes its new rectangle.
-    _emptyPlayerPanelRects[index] = rect;
+    _emptyPlayerPanelRects.emplace(index, rect);
 }
 
 engine::Rect MissionBattleManager::getEmptyPlayerPanelRect(int index) {

@@ -637,3 +637,26 @@ TEST_F(PlayerPanels, APetNameTagShowsThePartnersName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene change empties every layer before the party lets its strip go: the
+// panels keep their parts, so the strip's end touches nothing freed.
+TEST_F(PlayerPanels, AStripOutlivesTheLayersItsPartsStoodOn) {
+    RefPtr<PlayerPanelManager> s = strip();
+    PlayerUnit* unit = unitAt(0, 100, 100);
+    s->createPanel(unit);
+    s->createPanel(1, 0);
+    PlayerPanel* panel = s->getPlayerPanel(unit);
+    RefPtr<GameSprite> frame = panel->getBaseFrame();
+    LayerManager::getInstance()->removeAllChildren();
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(frame->getParent(), nullptr);
+    EXPECT_GT(frame->getReferenceCount(), 1u) << "the panel still holds its frame";
+    s->setSize(640, 300);
+    s->updatePosition(320, 0);
+    s = nullptr;
+    EXPECT_EQ(frame->getReferenceCount(), 1u) << "the panel let go of it";
+}
+
+}  // namespace
