@@ -3,6 +3,7 @@
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
 #include "GaugesDemo.h"
+#include "BattlePanelsDemo.h"
 #include "LayersDemo.h"
 #include "StoryDemo.h"
 #include "ThumbnailsDemo.h"
@@ -40,6 +41,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "ui-views") {
         if (description) *description = "UI views scene";
         return std::make_unique<ViewsDemoApplication>();
+    }
+    if (options.scene == "battle-panels") {
+        if (description) *description = "battle panels scene";
+        return std::make_unique<BattlePanelsDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

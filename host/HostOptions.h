@@ -40,7 +40,7 @@ struct HostOptions {
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
-                                                   "ui-unit-views", "ui-views"};
+                                                   "ui-unit-views", "ui-views", "battle-panels"};
     return names;
 }
 
@@ -79,6 +79,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   or ui-views (a background with an animated effect, status panels\n"
            "                   against a comparison, an explanation, a skill title bar, a\n"
            "                   comment balloon, the pager and the sort button)\n"
+           "                   or battle-panels (a strip of player unit panels: HP, gauges,\n"
+           "                   full-gauge plates, a fallen unit and two empty slots)\n"
            "  --scene ID       the game's start-up road to the home screen, then a change to\n"
            "                   that scene id (2100 the unit box); --frames then counts from\n"
            "                   that screen's entry and --screenshot takes its last frame\n"

@@ -23,6 +23,7 @@ class EnemyPartyList;
 class GameScene;
 class LayoutControl;
 class PlayerPartyList;
+class PlayerPanelManager;
 class PlayerUnit;
 
 // Runs one battle (one wave of a mission, or one arena fight). The host scene
@@ -110,7 +111,7 @@ public:
     void setFieldRect(const engine::Rect& rect) { _fieldRect = rect; }
     virtual engine::Rect getPartyFieldRect(BattleParty*) const { return _fieldRect; }
     virtual void setEnemyTouchArea();
-    virtual void* getPlayerPanelManager() = 0;
+    virtual PlayerPanelManager* getPlayerPanelManager() = 0;
     virtual void initPlayerPanel(BattleUnit*) = 0;
     virtual void updatePlayerStateIcon(BattleUnit*) = 0;
     virtual void onRevive(BattleUnit*) = 0;

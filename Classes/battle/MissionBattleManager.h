@@ -66,7 +66,7 @@ public:
     void setBgEffectOnTimer(int n) override;
     void setBgEffectOffTimer(int n) override;
     engine::Rect getUnitRect(int index, int kind) override;
-    void* getPlayerPanelManager() override { return getActivePlayerPanelManager(); }
+    PlayerPanelManager* getPlayerPanelManager() override { return getActivePlayerPanelManager(); }
     void initPlayerPanel(BattleUnit* unit) override;
     void updatePlayerStateIcon(BattleUnit* unit) override;
     void onRevive(BattleUnit* unit) override;

@@ -262,7 +262,7 @@ public:
     void updateEnemyStatus() override {}
     void startAction() override {}
     engine::Rect getUnitRect(int position, int kind) override;
-    void* getPlayerPanelManager() override { return nullptr; }
+    PlayerPanelManager* getPlayerPanelManager() override { return nullptr; }
     void initPlayerPanel(BattleUnit*) override {}
     void updatePlayerStateIcon(BattleUnit*) override {}
     void onRevive(BattleUnit*) override {}
@@ -273,8 +273,6 @@ public:
     void updateUnitDeadPanel(BattleUnit*, bool) override {}
     void setVisibleUnitPanel(BattleUnit*, bool) override {}
     void setEventVisiblePanel(BattleUnit*, bool) override {}
-    void setEmptyPlayerPanelRect(int, engine::Rect) override {}
-    engine::Rect getEmptyPlayerPanelRect(int) override { return engine::Rect(); }
     void sparkDrawFlag(bool) override {}
     std::string getSuspendCsv() override { return getCommonSuspendCsv(); }
     void loadSuspendCsv(std::string text) override { loadCommonSuspendCsv(text); }

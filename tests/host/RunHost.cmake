@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|road|roadshots|roadstory|scene2100 [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|road|roadshots|roadstory|scene2100|battlepanels [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -426,6 +426,15 @@ elseif(MODE STREQUAL "scene2100")
   expect_png("${WORK}/sort.png")
   expect_log("tap at UI (594, 220), frame 20 of scene id 2100")
   expect_log("scene id entered: 2010\n")
+elseif(MODE STREQUAL "battlepanels")
+  run_host(0 --scene battle-panels --frames 30 --width 360 --height 640 --screenshot "${WORK}/panels.png")
+  expect_png("${WORK}/panels.png")
+  expect_log("scene entered: BattlePanelsDemoScene")
+  expect_log("battle-panels: slot 3: Corvin, HP 0 of 1000")
+  expect_log("battle-panels: slot 4: Dalia, HP 150 of 1000")
+  expect_log("battle-panels: 6 panels,")
+  expect_nothing_missing("the battle panels scene lacks something in the demo data" "${HOST_LOG}"
+    "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

@@ -1,56 +1,112 @@
 #pragma once
-#include <string>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "base/Ref.h"
+#include "battle/view/PlayerPanel.h"
+#include "ui/ScrlObject.h"
 
 class BattleUnit;
 class GameScene;
+class XqbGauge;
 
-// The unit panels of one player party and its XQB gauge.
-// Least form: a recorder. Each call is kept as one line ("<call> <user unit
-// id> <argument>") and the panel visibility as a flag; no panel is drawn.
-class PlayerPanelManager : public engine::Ref {
+// The six panels of one player party and its XQB gauge, as one entry of the
+// battle's panel scroll list: moving the entry moves every recorded part
+// sideways. The only road to a panel is through its unit; a unit a battle
+// script added has none. It also keeps the icon timer the status icons
+// cycle by.
+class PlayerPanelManager : public ScrlObject {
 public:
+    static constexpr int LAYER = 25;
+    static constexpr int ICON_TIMER_MAX = 1999999999;
+    static constexpr int XQB_LAYER = 26;
+    static constexpr int XQB_TAG_BASE = 1200;
+    static constexpr int XQB_Z = 150;
+
     static PlayerPanelManager* create(GameScene* scene, int partyNum);
+    ~PlayerPanelManager() override;
 
-    int getPartyNum() const { return _partyNum; }
+    void initialize(GameScene* scene) { _scene = scene; }
     GameScene* getScene() const { return _scene; }
+    int getPartyNum() const { return _partyNum; }
+    void setPartyNum(int number) { _partyNum = number; }
+    virtual void setLayerID() { _layerID = LAYER; }
+    int getLayerID() const { return _layerID; }
 
-    void createXQBGauge() { record("createXQBGauge", nullptr, 0); }
-    void createPanel(BattleUnit* unit) { record("createPanel", unit, 0); }
-    void createPanel(int position, int partyNum);
-    void update() { ++_updates; }
-    void setVisibleAll(bool visible) {
-        _visible = visible;
-        record("setVisibleAll", nullptr, visible ? 1 : 0);
-    }
-    bool isVisibleAll() const { return _visible; }
+    // --- creation
+    void createPanel(BattleUnit* unit);
+    void createPanel(int position, int partyNumber);
+    void createXQBGauge();
+    XqbGauge* getXqbGauge() const { return _xqbGauge.get(); }
 
-    void updateHp(BattleUnit* unit) { record("updateHp", unit, 0); }
-    void updateQb(BattleUnit* unit) { record("updateQb", unit, 0); }
-    void updateAlt(BattleUnit* unit) { record("updateAlt", unit, 0); }
-    void updateStateIcon(BattleUnit* unit) { record("updateStateIcon", unit, 0); }
-    void isEndAction(BattleUnit* unit, bool ended) { record("isEndAction", unit, ended ? 1 : 0); }
-    void setDeadSprite(BattleUnit* unit, bool dead) { record("setDeadSprite", unit, dead ? 1 : 0); }
-    void setTurnOffPanel(BattleUnit* unit, bool off) { record("setTurnOffPanel", unit, off ? 1 : 0); }
-    void setUnitDeadPanel(BattleUnit* unit, bool dead) { record("setUnitDeadPanel", unit, dead ? 1 : 0); }
-    void initTurnPanel(BattleUnit* unit) { record("initTurnPanel", unit, 0); }
-    void resetPanel(BattleUnit* unit) { record("resetPanel", unit, 0); }
-    void setVisibleUnit(BattleUnit* unit, bool visible) { record("setVisibleUnit", unit, visible ? 1 : 0); }
-    void setEventVisiblePanel(BattleUnit* unit, bool visible) { record("setEventVisiblePanel", unit, visible ? 1 : 0); }
+    // --- by unit: nothing without the unit's panel
+    PlayerPanel* getPlayerPanel(BattleUnit* unit) const;
+    PlayerPanel* getPanelAt(int position) const;
+    void updateHp(BattleUnit* unit);
+    void updateQb(BattleUnit* unit);
+    void updateAlt(BattleUnit* unit);
+    void updateStateIcon(BattleUnit* unit);
+    void initTurnPanel(BattleUnit* unit);
+    void resetPanel(BattleUnit* unit);
+    void setVisibleUnit(BattleUnit* unit, bool visible);
+    void setEventVisiblePanel(BattleUnit* unit, bool visible);
+    void updateFingerSpriteVisible(BattleUnit* unit, bool visible);
+    void updateCursorSpriteVisible(BattleUnit* unit, bool visible);
+    void setDeadSprite(BattleUnit* unit, bool dead);
+    // The four masks are one: the callers name them by their role.
+    void isEndAction(BattleUnit* unit, bool on) { maskPanel(unit, on); }
+    void setTurnOffPanel(BattleUnit* unit, bool on) { maskPanel(unit, on); }
+    void setUnitDeadPanel(BattleUnit* unit, bool on) { maskPanel(unit, on); }
+    void setPanelMask(BattleUnit* unit, bool on) { maskPanel(unit, on); }
+    engine::Vec2 getThumPos(BattleUnit* unit) const;
+    void setThumVibe(BattleUnit* unit);
 
-    const std::vector<std::string>& getCalls() const { return _calls; }
-    void clearCalls() { _calls.clear(); }
-    int getUpdates() const { return _updates; }
+    // --- every panel
+    void initTurnPanel();
+    void isEndAction(bool on);
+    void setPanelMaskAll(bool on);
+    void setVisibleAll(bool visible);
+    void setXqbFrameVisible(bool visible);
+    void updateAffinityIcon(int element);
+    void offAffinityIcon();
+    void updateFingerSpriteVisible(bool visible);
+    void updateCursorSpriteVisible(bool visible);
+
+    // --- the rest
+    void update();
+    int getIconTimer() const { return _iconTimer; }
+    void setIconTimer(int timer) { _iconTimer = timer; }
+    void offFrameVisible(PlayerPanel* panel, bool on);
+    void changePlayerPanel(int a, int b);
+    void removeAllPanel();
+    size_t getPanelCount() const { return _panels.size(); }
+
+    // --- the scrolling records
+    void addObj(const PlayerPanel::ObjectPos& record);
+    void addObj(const std::vector<PlayerPanel::ObjectPos>& records);
+    void eraseObj(const std::vector<engine::Ref*>& parts);
+    void eraseObj(const std::vector<PlayerPanel::ObjectPos>& records);
+    void eraseObj(engine::Ref* part);
+    const std::vector<PlayerPanel::ObjectPos>& getObjectList() const { return _objects; }
+    // Sideways only: y is not used. A record whose part is gone is dropped.
+    void updatePosition(float x, float y) override;
+    // Visibility goes through the panels.
+    void setVisible(bool) override {}
+
+protected:
+    explicit PlayerPanelManager(GameScene* scene);
 
 private:
-    PlayerPanelManager(GameScene* scene, int partyNum) : _scene(scene), _partyNum(partyNum) {}
-    void record(const char* call, BattleUnit* unit, int value);
+    void maskPanel(BattleUnit* unit, bool on);
+    void withPanel(BattleUnit* unit, const std::function<void(PlayerPanel*)>& action) const;
+    void storePanel(int position, PlayerPanel* panel);
 
-    GameScene* _scene = nullptr;
+    std::map<int, engine::RefPtr<PlayerPanel>> _panels;
     int _partyNum = 0;
-    bool _visible = true;
-    int _updates = 0;
-    std::vector<std::string> _calls;
+    std::vector<PlayerPanel::ObjectPos> _objects;
+    int _iconTimer = 0;
+    int _layerID = LAYER;
+    GameScene* _scene = nullptr;  // not owned
+    engine::RefPtr<XqbGauge> _xqbGauge;
 };

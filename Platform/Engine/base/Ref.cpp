@@ -15,7 +15,27 @@ Ref::Ref() : _serial(g_nextSerial.fetch_add(1, std::memory_order_relaxed)) {
     g_live.fetch_add(1, std::memory_order_relaxed);
 }
 
-Ref::~Ref() { g_live.fetch_sub(1, std::memory_order_relaxed); }
+Ref::~Ref() {
+    if (_weakLink) _weakLink->cut();
+    g_live.fetch_sub(1, std::memory_order_relaxed);
+}
+
+WeakLink* WeakLink::of(Ref* object) {
+    if (!object->_weakLink) object->_weakLink = new WeakLink();
+    return object->_weakLink;
+}
+
+void WeakLink::drop() {
+    assert(_holders > 0 && "drop of a weak link nobody holds");
+    if (--_holders == 0 && !_alive) delete this;
+}
+
+// The object is going: its weak references read null from now on; the cell
+// goes with the object when no reference holds it.
+void WeakLink::cut() {
+    _alive = false;
+    if (_holders == 0) delete this;
+}
 
 void Ref::retain() {
     assert(_referenceCount > 0 && "retain on a dead object");

@@ -3,6 +3,8 @@
 
 namespace engine {
 
+class WeakLink;
+
 // Intrusive reference count. A new object starts with one reference held by
 // its creator; autorelease() hands that reference to the current frame's pool.
 class Ref {
@@ -27,8 +29,54 @@ protected:
     Ref& operator=(const Ref&) = delete;
 
 private:
+    friend class WeakLink;
     unsigned int _referenceCount = 1;
     uint32_t _serial;
+    WeakLink* _weakLink = nullptr;  // made by the first WeakRef, cut by the destructor
+};
+
+// The shared cell between an object and its weak references: it outlives
+// the object while a weak reference still points at it. Main thread only,
+// like the nodes that use it.
+class WeakLink {
+public:
+    static WeakLink* of(Ref* object);
+    bool isAlive() const { return _alive; }
+    void hold() { ++_holders; }
+    void drop();
+
+private:
+    friend class Ref;
+    WeakLink() = default;
+    void cut();
+    bool _alive = true;
+    unsigned int _holders = 0;
+};
+
+// Points at an object without keeping it: get() is null once the object
+// has been destroyed, for holders that must never write through a pointer
+// whose object left by another road.
+template <class T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    WeakRef(T* p) : _p(p), _link(p ? WeakLink::of(p) : nullptr) { if (_link) _link->hold(); }
+    WeakRef(const WeakRef& o) : _p(o._p), _link(o._link) { if (_link) _link->hold(); }
+    WeakRef& operator=(const WeakRef& o) {
+        if (o._link) o._link->hold();
+        if (_link) _link->drop();
+        _p = o._p;
+        _link = o._link;
+        return *this;
+    }
+    ~WeakRef() { if (_link) _link->drop(); }
+    T* get() const { return _link && _link->isAlive() ? _p : nullptr; }
+    // True for a reference once made to an object that is gone since.
+    bool expired() const { return _link && !_link->isAlive(); }
+
+private:
+    T* _p = nullptr;
+    WeakLink* _link = nullptr;
 };
 
 // Retains in the constructor/assignment and releases in the destructor. An

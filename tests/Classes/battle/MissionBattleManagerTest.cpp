@@ -29,6 +29,7 @@
 #include "player/UserState.h"
 #include "player/UserUnitInfo.h"
 #include "player/UserUnitInfoList.h"
+#include "ui/LayoutCacheList.h"
 
 using namespace battleharness;
 
@@ -238,27 +239,31 @@ namespace {
 TEST_F(MissionManager, PanelCallsGoToTheSideOfTheUnit) {
     installDeckFixture(0);
     addSlimeWave(1, "g1", 0);
+    // Every slot's frame has a place, so the end-of-action mask exists.
+    for (int slot = 1; slot <= 6; ++slot)
+        _host->getLayoutCacheList()->addLayout("unit_panel" + std::to_string(slot), engine::Rect(0, 900, 300, 90), 0);
     MissionBattleManager* m = make();
     m->initialize(_host);
     m->createMonsterParty();
     BattleUnit* monster = m->getMonsterParty()->getBattleUnit(0);
     BattleUnit* player = m->getPlayerPartyList()->getActivePlayerParty()->getBattleUnit(0);
     MonsterPanelManager* monsters = m->getMonsterPanelManager();
-    auto* players = static_cast<PlayerPanelManager*>(m->getPlayerPanelManager());
+    PlayerPanelManager* players = m->getPlayerPanelManager();
     ASSERT_NE(monsters, nullptr);
     ASSERT_NE(players, nullptr);
+    PlayerPanel* panel = players->getPlayerPanel(player);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getOffFrame(), nullptr);
     monsters->clearCalls();
-    players->clearCalls();
 
     m->updateEnemyHp(monster);
     m->onDeadEnemyUnit(monster);
     m->updateEnemyHp(player);  // a player unit has no monster panel
     EXPECT_EQ(monsters->getCalls(), (std::vector<std::string>{"updateHp Slime", "onDead Slime"}));
-    m->updateIsEndActionPanel(player, true);
     m->updateIsEndActionPanel(monster, true);  // nor a monster a player panel
-    m->refreshUnitPanel(player);
-    const std::string id = player->getUserUnitID();
-    EXPECT_EQ(players->getCalls(), (std::vector<std::string>{"isEndAction " + id + " 1", "resetPanel " + id + " 0"}));
+    EXPECT_FALSE(panel->getOffFrame()->isVisible());
+    m->updateIsEndActionPanel(player, true);
+    EXPECT_TRUE(panel->getOffFrame()->isVisible());
 }
 
 }  // namespace

@@ -407,18 +407,16 @@ TEST_F(PlayerSide, PanelsAreMadeForEveryPositionAndFollowTheUnit) {
     party->createPanelManager(nullptr);
     PlayerPanelManager* panels = party->getPanelManager();
     ASSERT_NE(panels, nullptr);
-    int empty = 0;
+    ASSERT_EQ(panels->getPanelCount(), 6u);
     int made = 0;
-    for (const std::string& call : panels->getCalls()) {
-        if (call.rfind("createPanel empty", 0) == 0) ++empty;
-        else if (call.rfind("createPanel u", 0) == 0) ++made;
+    for (int position = 0; position < 6; ++position) made += panels->getPanelAt(position)->getDrawUnit() != nullptr;
+    EXPECT_EQ(made, 2) << "the other four slots are empty frames";
+    for (int i = 0; i < 2; ++i) {
+        PlayerUnit* unit = party->getPlayerUnit(i);
+        ASSERT_NE(panels->getPlayerPanel(unit), nullptr) << i;
+        EXPECT_EQ(panels->getPlayerPanel(unit)->getDrawUnit(), unit) << i;
+        EXPECT_EQ(panels->getPlayerPanel(unit)->getPanelIndex(), unit->getPartyPosition() + 1) << i;
     }
-    EXPECT_EQ(made, 2);
-    EXPECT_EQ(empty, 4);
-    panels->clearCalls();
-    party->getPlayerUnit(0)->updateHp();
-    ASSERT_EQ(panels->getCalls().size(), 1u);
-    EXPECT_EQ(panels->getCalls()[0], "updateHp u0 0");
 }
 
 }  // namespace
@@ -793,13 +791,17 @@ TEST_F(PlayerSidePanels, EmptyPanelsEverywhereAndOnlyTheFirstPlayerPartyShown) {
         for (int i = 0; i < list->getCount(); ++i) list->getPlayerParty(i)->createPanelManager(nullptr);
         if (allied) list->getBattleParty(0)->changeUnitAllianceFlg(true);
         EXPECT_EQ(list->getBattleParty(0)->isAllianceParty(), allied);
-        list->getPlayerParty(0)->getPanelManager()->clearCalls();
         list->createNothingPanel();
         PlayerPanelManager* first = list->getPlayerParty(0)->getPanelManager();
-        EXPECT_EQ(first->isVisibleAll(), !allied) << "an alliance party stays out of sight";
-        EXPECT_FALSE(list->getPlayerParty(1)->getPanelManager()->isVisibleAll());
+        PlayerPanelManager* second = list->getPlayerParty(1)->getPanelManager();
         int empty = 0;
-        for (const std::string& call : first->getCalls()) empty += call.rfind("createPanel empty", 0) == 0;
+        for (int position = 0; position < 6; ++position) {
+            PlayerPanel* panel = first->getPanelAt(position);
+            ASSERT_NE(panel, nullptr) << position;
+            empty += panel->getDrawUnit() == nullptr;
+            EXPECT_EQ(panel->isPanelVisible(), !allied) << "an alliance party stays out of sight";
+            EXPECT_FALSE(second->getPanelAt(position)->isPanelVisible()) << position;
+        }
         EXPECT_EQ(empty, 5) << "the free positions of the first party";
     }
 }

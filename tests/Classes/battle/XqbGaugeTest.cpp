@@ -139,7 +139,7 @@ TEST_F(XqbGaugeTest, ScrollingPartsAreListedInOrderAndLeaveTheirLayerWithTheGaug
                                      gauge->getUpperBar(),  gauge->getLowerBar(),   gauge->getFullAnime(),
                                      gauge->getBurstText()};
     for (size_t i = 0; i < parts.size(); ++i) {
-        EXPECT_EQ(parts[i].object, order[i]) << i;
+        EXPECT_EQ(parts[i].object.get(), order[i]) << i;
         EXPECT_EQ(parts[i].tag, 5) << i;
     }
     EXPECT_EQ(Vec2(parts[1].x, parts[1].y), Vec2(100, 316)) << "a game sprite by its UI place";

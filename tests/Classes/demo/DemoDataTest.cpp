@@ -164,8 +164,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 26u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's and the views scene's";
+    EXPECT_EQ(sheets.size(), 27u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's and the bad-state animations'";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -185,7 +185,7 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
                      std::string(packed.png.begin(), packed.png.end()));
         ++fontCount;
     }
-    EXPECT_EQ(fontCount, 9) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, and the views scene's two";
+    EXPECT_EQ(fontCount, 10) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two and the unit panels' numbers";
     tv2test::ScopedTempDir dir;
     for (const char* name : kArchives) {
         const std::string manifest = base + "/" + name + ".manifest";
@@ -367,6 +367,15 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
         {"spritestudio/battle/gauge/gauge_full.ssbp", {"gauge_full_xqb/anime"}, false},
         {"spritestudio/battle/xqb/xqb_burst_text.ssbp", {"text_fx_xqb/anime"}, false},
         {"xqb_action.ssbp", {"x_sword_gauge_energy/anime", "x_sword_border_glow/anime"}, false},
+        {"spritestudio/battle/gauge/gauge_full.ssbp",
+         {"gauge_full_qb_blink/anime", "gauge_full_sqb_blink/anime", "gauge_full_qb_fx1/anime", "gauge_full_qb_fx2/anime",
+          "gauge_full_qb_fx3/anime", "gauge_full_sqb_fx1/anime", "gauge_full_sqb_fx2/anime", "gauge_full_sqb_fx3/anime"},
+         false},
+        {"battle_unit_status.ssbp",
+         {"unit_paralysis/anime", "unit_curse/anime", "unit_charm/anime", "unit_confusion/anime", "unit_restraint/anime",
+          "unit_oblivion_qb/anime", "unit_oblivion_sqb/anime", "unit_oblivion_xqb/anime", "unit_oblivion_alt/anime",
+          "unit_oblivion_ls/anime"},
+         false},
     };
     for (const auto& package : packages) {
         EXPECT_TRUE(paths.count(package.file)) << package.file << " is in no base archive";

@@ -111,3 +111,41 @@ TEST(RefPtrOwnership, DetachHandsTheReferenceOnWithoutReleasing) {
     next.reset();
     EXPECT_EQ(deaths, 1);
 }
+
+TEST(RefWeak, AWeakReferenceReadsNullOnceItsObjectIsGone) {
+    int deaths = 0;
+    Probe* p = new Probe(&deaths);
+    WeakRef<Probe> first(p);
+    WeakRef<Probe> copy = first;
+    WeakRef<Probe> empty;
+    EXPECT_EQ(first.get(), p);
+    EXPECT_EQ(copy.get(), p);
+    EXPECT_EQ(p->getReferenceCount(), 1u) << "a weak reference keeps nothing";
+    EXPECT_FALSE(first.expired());
+    p->release();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(first.get(), nullptr);
+    EXPECT_EQ(copy.get(), nullptr);
+    EXPECT_TRUE(copy.expired());
+    EXPECT_EQ(empty.get(), nullptr);
+    EXPECT_FALSE(empty.expired()) << "never pointed anywhere";
+    copy = empty;
+    EXPECT_EQ(copy.get(), nullptr);
+}
+
+TEST(RefWeak, TheLinkOutlivesWhicheverSideEndsFirst) {
+    int deaths = 0;
+    Probe* p = new Probe(&deaths);
+    {
+        WeakRef<Probe> shortLived(p);
+        EXPECT_EQ(shortLived.get(), p);
+    }
+    WeakRef<Probe> later(p);  // a second reference after the first let go
+    EXPECT_EQ(later.get(), p);
+    p->release();
+    EXPECT_EQ(later.get(), nullptr);
+    Probe* q = new Probe(&deaths);
+    { WeakRef<Probe> gone(q); }
+    q->release();  // the last holder went first: the object frees the link
+    EXPECT_EQ(deaths, 2);
+}
