@@ -70,6 +70,10 @@ public:
     static SystemWindow2* init(int layer, float x, float y, float width, float height, bool title);
 
     void createSprite();
+    // The pieces made moved and stretched to the window's place and size now
+    // (after setX, setY, setWidth, setHeight); a frame that grows or shrinks
+    // keeps its sprites.
+    void updateFrame();
     // Each piece onto the layer at its own z-order.
     void drawFrame();
     void setIsVisible(bool visible);
@@ -91,6 +95,8 @@ protected:
     SystemWindow2() = default;
 
 private:
+    void placePieces();
+
     bool _title = false;
     float _x = 0, _y = 0, _width = 0, _height = 0;
     int _layer = 0;
