@@ -82,6 +82,7 @@ public:
 
     // --- stages
     void initialize() override;
+    void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
     void updateEvent() override;
     void onSceneInvisible() override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -168,8 +168,10 @@ void UnitPartyScrollObj::addObject(int, float, float) {
     if (_leaderIcon && _leaderSlot >= 0) {
         const LayoutCache* frame = control("unit_thum_frame");
         const float step = (_thumSpace + (frame ? frame->rect.size.width : 0)) * float(_leaderSlot);
-        if (GameSprite* badge = spriteAt("txt_leader.png", control("leader_090"), step, 1))
+        if (GameSprite* badge = spriteAt("txt_leader.png", control("leader_090"), step, 1)) {
             GameUtils::setAnimeFlashing(badge, _scene->getAnimeStopList(), _scene->getAnimeFlashList(), false);
+            _leaderBadge = badge;
+        }
     }
 
     drawLeaderSkill();

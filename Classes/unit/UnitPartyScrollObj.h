@@ -74,6 +74,8 @@ public:
     int getLeaderIndex() const { return _leaderIndex; }
     int getLeaderSlot() const { return _leaderSlot; }
     const std::string& getPartyName() const { return _partyName; }
+    // Null without a leader or with the badge off.
+    engine::Node* getLeaderBadge() const { return _leaderBadge.get(); }
     int getPageLayer() const { return _pageLayer; }
     int getScrollBarLayer() const { return _scrollBarLayer; }
 
@@ -137,6 +139,7 @@ private:
     int _offsetX = 0;
     bool _built = false;
 
+    engine::RefPtr<engine::Node> _leaderBadge;
     engine::RefPtr<SystemWindow2> _window;
     engine::Rect _windowClosed, _windowNow;
     engine::Rect _clipClosed, _clipNow;

@@ -65,6 +65,7 @@ public:
     void onInitializeParams(InitializeParams& params) const override;
     void loadFiles() override;
     void initialize() override;
+    void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
     void initSubHeader() override;
     void updateEvent() override;
     void onSceneVisible() override;
