@@ -270,7 +270,7 @@ void UnitListConfirmScene::drawMixInfo(float shift) {
         const Rect c = at(cap), n = at(number);
         if (GameSprite* sprite = frameSprite(max ? "txt_lv_orange.png" : "txt_lv.png")) {
             sprite->setAnchorPoint(Vec2(0, 1));
-            sprite->setName(max ? "txt_lv_orange.png" : "txt_lv.png");
+            sprite->setName(std::string(cap) + ":" + (max ? "txt_lv_orange.png" : "txt_lv.png"));
             layers->addChild(LAYER_WINDOW, kFigureZ, sprite);
             sprite->setPositionUI(c.origin.x, c.origin.y);
         }
@@ -326,7 +326,7 @@ void UnitListConfirmScene::onSceneInvisible() {
 }
 
 bool UnitListConfirmScene::isBusy() const {
-    return isConnecting() || (_opener && _opener->isConnecting());
+    return isConnect() || isConnecting() || (_opener && _opener->isConnecting());
 }
 
 void UnitListConfirmScene::onTouchEnded(Touch* touch, Event* event) {
