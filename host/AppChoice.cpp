@@ -6,6 +6,7 @@
 #include "LayersDemo.h"
 #include "StoryDemo.h"
 #include "ThumbnailsDemo.h"
+#include "UnitConfirmDemo.h"
 #include "UnitViewsDemo.h"
 #include "ViewsDemo.h"
 #include "app/AppDelegate.h"
@@ -40,6 +41,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "ui-views") {
         if (description) *description = "UI views scene";
         return std::make_unique<ViewsDemoApplication>();
+    }
+    if (options.scene == "unit-confirm") {
+        if (description) *description = "unit confirmation scene";
+        return std::make_unique<UnitConfirmDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

@@ -225,6 +225,7 @@ void UnitTopScene::drawTabMenu(int tab) {
     }
     drawCampaignBadge();
     showTabLayers();
+    ENGINE_LOGI(kTag, "tab %s shown", tab == TAB_SUMMONER ? "summoner" : "unit");
 }
 
 void UnitTopScene::showTabLayers() {
@@ -304,7 +305,10 @@ void UnitTopScene::updateEvent() {
     UserActualInfoList::shared()->setActiveDeckNum(view, functionType());
     for (int i = 0; i < PAGES; ++i)
         if (UnitPartyScrollObj* page = getPage(i))
-            if (page->getWindowActionMode() != UnitPartyScrollObj::WINDOW_STILL) page->updateWindow();
+            if (page->getWindowActionMode() != UnitPartyScrollObj::WINDOW_STILL) {
+                page->updateWindow();
+                if (page->isWindowMax()) ENGINE_LOGI(kTag, "leader skill window of deck %d open", i);
+            }
 }
 
 void UnitTopScene::onSceneVisible() {

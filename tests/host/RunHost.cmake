@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|road|roadshots|roadstory|scene2100 [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|scene2000 [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -398,6 +398,35 @@ elseif(MODE STREQUAL "scene2100")
   expect_png("${WORK}/sort.png")
   expect_log("tap at UI (594, 220), frame 20 of scene id 2100")
   expect_log("scene id entered: 2010\n")
+elseif(MODE STREQUAL "unitconfirm")
+  # The arms sale over the unit box's stand-in, then after its No the fusion
+  # to the maximum level; every picture and text is in the demo data.
+  run_host(0 --scene unit-confirm --frames 30 --width 180 --height 320 --screenshot "${WORK}/sale.png")
+  expect_png("${WORK}/sale.png")
+  expect_log("unit-confirm: arms sale of 4 pushed")
+  expect_log("running scene: UnitListConfirmScene")
+  expect_nothing_missing("the confirmation lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  run_host(0 --scene unit-confirm --frames 100 --width 180 --height 320 --screenshot "${WORK}/fusion.png")
+  expect_png("${WORK}/fusion.png")
+  expect_log("unit-confirm: answered: the unit box shows again")
+  expect_log("unit-confirm: unit fusion of 6 to the maximum level pushed")
+  expect_log("running scene: UnitListConfirmScene")
+elseif(MODE STREQUAL "scene2000")
+  # The road to the home screen, then the unit menu: the active deck's page
+  # with its leader skill window opened by its button, the unit tab; then
+  # the summoner tab by a tap.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 2000 --frames 60 --width 180 --height 320 --tap 590,446@25 --screenshot "${WORK}/menu.png")
+  expect_png("${WORK}/menu.png")
+  expect_log("scene id entered: 2000\n")
+  expect_log("tab unit shown")
+  expect_log("leader skill window of deck 0 open")
+  expect_nothing_missing("the unit menu lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  run_host(0 --scene 2000 --frames 40 --width 180 --height 320 --tap 470,618@20 --screenshot "${WORK}/summoner.png")
+  expect_png("${WORK}/summoner.png")
+  expect_log("tab summoner shown")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()
