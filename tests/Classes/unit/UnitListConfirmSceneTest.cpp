@@ -285,6 +285,11 @@ TEST_F(UnitListConfirmTest, ALongerListDrawsARowAtEachEndPerFrameAndItsBarThenTa
     EXPECT_EQ(grid->getDrawnCount(), 27);
     EXPECT_TRUE(grid->isAllDrawn());
     EXPECT_EQ(grid->getCacheKey(materials(1).at(0)), "mate_97_1001");
+    struct Touch {
+        Vec2 at;
+        int index;
+    } touches[] = {{Vec2(100, 350), 0}, {Vec2(250, 470), 6}, {Vec2(30, 350), -1}, {Vec2(100, 700), -1}};
+    for (const Touch& t : touches) EXPECT_EQ(grid->isTouchThum(t.at), t.index) << t.at.x << "," << t.at.y;
 }
 
 TEST_F(UnitListConfirmTest, AFusionToTheMaximumLevelShowsTheOrangeLevelAndNoNextExp) {

@@ -12,6 +12,8 @@
 #include "UnitMenuFixture.h"
 #include "master/SystemMst.h"
 #include "player/UserActualInfo.h"
+#include "scene/NoticeScene.h"
+#include "scene/PartyNameEditScene.h"
 #include "scene/SceneUtils.h"
 #include "scene/StepScene.h"
 #include "ui/GameLayer.h"
@@ -356,6 +358,26 @@ TEST_F(UnitTopTest, TheCampaignBadgeShowsOnlyWhileAGreatSuccessEventIsOpen) {
             EXPECT_EQ(menu->isCampaignBadgeVisible(), c.shown) << c.name << ", tab " << tab;
         }
     }
+}
+
+TEST_F(UnitTopTest, ATapOnTheNamePushesTheRenameDialogWhichRefusesAnEmptyName) {
+    decks();
+    TextManager::shared()->addLines({"PARTY_BLANK_NAME_ERROR_TEXT,Enter a name"});
+    open(1);
+    tap(Vec2(290, 175));  // the pen of page 1 carries tag 301
+    EXPECT_EQ(sounds(), std::vector<int>{kOkCue});
+    settle();
+    auto* edit = dynamic_cast<PartyNameEditScene*>(running());
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(edit->getDeck(), nullptr);
+    EXPECT_EQ(edit->getDeck()->getDeckNo(), 1);
+    EXPECT_EQ(edit->getDefaultText(), "Party 2");
+    EXPECT_EQ(edit->getMaxLength(), PartyNameEditScene::MAX_LENGTH);
+    edit->onTouchedOkButton("");
+    EXPECT_FALSE(edit->isSaving()) << "nothing sent";
+    settle();
+    EXPECT_NE(dynamic_cast<NoticeScene*>(running()), nullptr) << "the blank-name notice";
+    EXPECT_EQ(UserPartyDeckList::shared()->getObject(1, 1, 1)->getDeckName(), "Party 2");
 }
 
 TEST_F(UnitTopTest, BackGoesToTheStoredReturnSceneOnceThenHome) {
