@@ -288,7 +288,7 @@ TEST_F(UnitListConfirmTest, ALongerListDrawsARowAtEachEndPerFrameAndItsBarThenTa
     struct Touch {
         Vec2 at;
         int index;
-    } touches[] = {{Vec2(100, 350), 0}, {Vec2(250, 470), 6}, {Vec2(30, 350), -1}, {Vec2(100, 700), -1}};
+    } touches[] = {{Vec2(100, 350), 0}, {Vec2(560, 340), 4}, {Vec2(30, 350), -1}, {Vec2(100, 700), -1}};
     for (const Touch& t : touches) EXPECT_EQ(grid->isTouchThum(t.at), t.index) << t.at.x << "," << t.at.y;
 }
 
