@@ -171,6 +171,11 @@ void UnitTopScene::createArrows() {
     }
 }
 
+void UnitTopScene::clipRowToScreen() {
+    for (int layer = LAYER_LIST; layer < LAYER_PAGE_FIRST + PAGES; ++layer)
+        if (GameLayer* row = getLayer(layer)) row->setClip(getScreenStartX(), getScreenStartY(), getScreenWidth(), getScreenHeight());
+}
+
 UnitPartyScrollObj* UnitTopScene::getPage(int page) const {
     return _partyList ? dynamic_cast<UnitPartyScrollObj*>(_partyList->getObject(page)) : nullptr;
 }

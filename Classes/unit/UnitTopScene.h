@@ -70,6 +70,8 @@ public:
     void updateEvent() override;
     void onSceneVisible() override;
     void onSceneInvisible() override;
+    void updateSlideIn() override { clipRowToScreen(); }
+    void updateSlideOut() override { clipRowToScreen(); }
 
     // --- touches and keys
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -94,6 +96,8 @@ public:
     void playPageSe() { playReelSe(); }
 
 private:
+    // The row's layers end at the screen's edges while the screen slides.
+    void clipRowToScreen();
     void createPartyList();
     void createArrows();
     void drawPageMarks(int view);
