@@ -16,6 +16,7 @@
 #include "scene/PartyNameEditScene.h"
 #include "scene/SceneUtils.h"
 #include "scene/StepScene.h"
+#include "scene/UnitDetailStepScene.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/ScrlObjectList.h"
@@ -378,6 +379,25 @@ TEST_F(UnitTopTest, ATapOnTheNamePushesTheRenameDialogWhichRefusesAnEmptyName) {
     settle();
     EXPECT_NE(dynamic_cast<NoticeScene*>(running()), nullptr) << "the blank-name notice";
     EXPECT_EQ(UserPartyDeckList::shared()->getObject(1, 1, 1)->getDeckName(), "Party 2");
+}
+
+TEST_F(UnitTopTest, ALongTouchOnAUnitPushesItsDetailWithThePartyAsTheSlideList) {
+    decks();
+    open(1);
+    TouchInput::getInstance()->begin(unitFrameCentre(2));
+    stepFrames(UnitTopScene::LONG_TOUCH_THRESHOLD + 3);
+    TouchInput::getInstance()->end(unitFrameCentre(2));
+    EXPECT_EQ(sounds(), std::vector<int>{kOkCue});
+    EXPECT_EQ(g_slotChoice.scene, nullptr) << "a long touch is no tap";
+    settle();
+    auto* detail = dynamic_cast<UnitDetailStepScene*>(running());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->getUnitDetailInfo(), nullptr);
+    EXPECT_EQ(detail->getUnitDetailInfo()->getUserUnitInfo()->getUserUnitID(), "2");
+    EXPECT_EQ(detail->getSlideIndex(), 1);
+    std::vector<std::string> slides;
+    for (const UserUnitInfo* u : detail->getSlideList()) slides.push_back(u->getUserUnitID());
+    EXPECT_EQ(slides, (std::vector<std::string>{"1", "2", "3"}));
 }
 
 TEST_F(UnitTopTest, BackGoesToTheStoredReturnSceneOnceThenHome) {
