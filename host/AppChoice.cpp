@@ -7,6 +7,7 @@
 #include "LayersDemo.h"
 #include "StoryDemo.h"
 #include "ThumbnailsDemo.h"
+#include "UnitConfirmDemo.h"
 #include "UnitViewsDemo.h"
 #include "ViewsDemo.h"
 #include "app/AppDelegate.h"
@@ -45,6 +46,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "battle-panels") {
         if (description) *description = "battle panels scene";
         return std::make_unique<BattlePanelsDemoApplication>();
+    }
+    if (options.scene == "unit-confirm") {
+        if (description) *description = "unit confirmation scene";
+        return std::make_unique<UnitConfirmDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

@@ -40,7 +40,7 @@ struct HostOptions {
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
-                                                   "ui-unit-views", "ui-views", "battle-panels"};
+                                                   "ui-unit-views", "ui-views", "battle-panels", "unit-confirm"};
     return names;
 }
 

@@ -115,25 +115,42 @@ SystemWindow2* SystemWindow2::init(int layer, float x, float y, float width, flo
 
 void SystemWindow2::createSprite() {
     _pieces.clear();
+    placePieces();
+}
+
+void SystemWindow2::updateFrame() {
+    if (_pieces.size() != 9) {
+        createSprite();
+        return;
+    }
+    placePieces();
+}
+
+void SystemWindow2::placePieces() {
     const float w = std::max(40.0f, _width), h = std::max(40.0f, _height);
     const float a = _title ? 48.0f : 0.0f;
     // A titled frame under 88 high would get a negative base, drawn flipped.
     const float m = std::max(0.0f, h - 40 - a);
     const float x = _x, y = _y;
-    placed(_pieces, "image/ui/window/sys_window_base.png", kTopLeft, x + 20, y + 20 + a)->setScaleWithSize(w - 40, m);
-    placed(_pieces, "image/ui/window/sys_window_ll.png", kTopLeft, x, y + 20 + a)->setScaleWithHeight(m);
-    placed(_pieces, "image/ui/window/sys_window_lr.png", kTopRight, x + w, y + 20 + a)->setScaleWithHeight(m);
-    placed(_pieces, _title ? "image/ui/window/sys_window_title_top.png" : "image/ui/window/sys_window_top.png",
-           kTopLeft, x + 20, y)
+    // Made once in piece order, then only moved and stretched.
+    const bool make = _pieces.empty();
+    size_t next = 0;
+    auto at = [&](const char* name, const Vec2& anchor, float px, float py) {
+        GameSprite* sprite = make ? placed(_pieces, name, anchor, px, py) : _pieces.at(next);
+        ++next;
+        sprite->setPositionUI(px, py);
+        return sprite;
+    };
+    at("image/ui/window/sys_window_base.png", kTopLeft, x + 20, y + 20 + a)->setScaleWithSize(w - 40, m);
+    at("image/ui/window/sys_window_ll.png", kTopLeft, x, y + 20 + a)->setScaleWithHeight(m);
+    at("image/ui/window/sys_window_lr.png", kTopRight, x + w, y + 20 + a)->setScaleWithHeight(m);
+    at(_title ? "image/ui/window/sys_window_title_top.png" : "image/ui/window/sys_window_top.png", kTopLeft, x + 20, y)
         ->setScaleWithWidth(w - 40);
-    placed(_pieces, "image/ui/window/sys_window_bottom.png", kTopLeft, x + 20, y + 20 + m + a)
-        ->setScaleWithWidth(w - 40);
-    placed(_pieces, _title ? "image/ui/window/sys_window_title_lt.png" : "image/ui/window/sys_window_lt.png", kTopLeft,
-           x, y);
-    placed(_pieces, "image/ui/window/sys_window_lb.png", kTopLeft, x, y + 20 + m + a);
-    placed(_pieces, _title ? "image/ui/window/sys_window_title_rt.png" : "image/ui/window/sys_window_rt.png",
-           kTopRight, x + w, y);
-    placed(_pieces, "image/ui/window/sys_window_rb.png", kTopRight, x + w, y + 20 + m + a);
+    at("image/ui/window/sys_window_bottom.png", kTopLeft, x + 20, y + 20 + m + a)->setScaleWithWidth(w - 40);
+    at(_title ? "image/ui/window/sys_window_title_lt.png" : "image/ui/window/sys_window_lt.png", kTopLeft, x, y);
+    at("image/ui/window/sys_window_lb.png", kTopLeft, x, y + 20 + m + a);
+    at(_title ? "image/ui/window/sys_window_title_rt.png" : "image/ui/window/sys_window_rt.png", kTopRight, x + w, y);
+    at("image/ui/window/sys_window_rb.png", kTopRight, x + w, y + 20 + m + a);
 }
 
 void SystemWindow2::setLocalZOrder(int z) {

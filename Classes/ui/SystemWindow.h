@@ -98,12 +98,18 @@ public:
     static SystemWindow2* init(int layer, float x, float y, float width, float height, bool title);
 
     void createSprite();
+    // The pieces made moved and stretched to the window's place and size now
+    // (after setX, setY, setWidth, setHeight); a frame that grows or shrinks
+    // keeps its sprites.
+    void updateFrame();
     void setLocalZOrder(int z);
 
 protected:
     SystemWindow2() = default;
 
 private:
+    void placePieces();
+
     bool _title = false;
 };
 

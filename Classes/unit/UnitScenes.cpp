@@ -4,11 +4,15 @@
 #include "scene/UnitGetScreens.h"
 #include "unit/SummonSelectUnitGetScene.h"
 #include "unit/UnitBoxScene.h"
+#include "unit/UnitListConfirmScene.h"
 #include "unit/UnitSortScene.h"
+#include "unit/UnitTopScene.h"
 
 void registerUnitScenes() {
     SceneUtils::registerGameScene(UnitBoxScene::SCENE_ID, [](int) -> GameScene* { return UnitBoxScene::create(); });
     SceneUtils::registerGameScene(UnitSortScene::SCENE_ID, [](int) -> GameScene* { return new UnitSortScene(); });
+    SceneUtils::registerGameScene(UnitListConfirmScene::SCENE_ID, [](int) -> GameScene* { return new UnitListConfirmScene(); });
+    SceneUtils::registerGameScene(UnitTopScene::SCENE_ID, [](int) -> GameScene* { return UnitTopScene::create(); });
     UnitGetScreens::setMaker(UnitGetScreens::Kind::SummonSelect, [](int unitID, int layerOffset) -> GameScene* {
         SummonSelectUnitGetScene* scene = SummonSelectUnitGetScene::create();
         scene->setParams(unitID, layerOffset);

@@ -1,6 +1,8 @@
 #pragma once
 
-// Registers the unit feature's screens with the scene factory: the unit box
-// (2100) and the unit sort and filter dialog (2010); and the unit-obtained
-// presentation the summon screens push. Called once from the launch.
+// Registers the unit feature's screens with the scene factory: the unit menu
+// (2000), the unit box (2100), the unit sort and filter dialog (2010) and
+// the materials' sale and fusion confirmation (2005);
+// and the unit-obtained presentation the summon screens push. Called once
+// from the launch.
 void registerUnitScenes();

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|road|roadshots|roadstory|scene2100|battlepanels [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000 [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -69,7 +69,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2010 2100 7510\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 7510\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -435,6 +435,35 @@ elseif(MODE STREQUAL "battlepanels")
   expect_log("battle-panels: 6 panels,")
   expect_nothing_missing("the battle panels scene lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
+elseif(MODE STREQUAL "unitconfirm")
+  # The arms sale over the unit box's stand-in, then after its No the fusion
+  # to the maximum level; every picture and text is in the demo data.
+  run_host(0 --scene unit-confirm --frames 30 --width 180 --height 320 --screenshot "${WORK}/sale.png")
+  expect_png("${WORK}/sale.png")
+  expect_log("unit-confirm: arms sale of 4 pushed")
+  expect_log("running scene: UnitListConfirmScene")
+  expect_nothing_missing("the confirmation lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  run_host(0 --scene unit-confirm --frames 100 --width 180 --height 320 --screenshot "${WORK}/fusion.png")
+  expect_png("${WORK}/fusion.png")
+  expect_log("unit-confirm: answered: the unit box shows again")
+  expect_log("unit-confirm: unit fusion of 6 to the maximum level pushed")
+  expect_log("running scene: UnitListConfirmScene")
+elseif(MODE STREQUAL "scene2000")
+  # The road to the home screen, then the unit menu: the active deck's page
+  # with its leader skill window opened by its button, the unit tab; then
+  # the summoner tab by a tap.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 2000 --frames 60 --width 180 --height 320 --tap 590,446@25 --screenshot "${WORK}/menu.png")
+  expect_png("${WORK}/menu.png")
+  expect_log("scene id entered: 2000\n")
+  expect_log("tab unit shown")
+  expect_log("leader skill window of deck 0 open")
+  expect_nothing_missing("the unit menu lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  run_host(0 --scene 2000 --frames 40 --width 180 --height 320 --tap 470,618@20 --screenshot "${WORK}/summoner.png")
+  expect_png("${WORK}/summoner.png")
+  expect_log("tab summoner shown")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

@@ -672,8 +672,12 @@ TEST(DemoData, ThePlayersDecksHoldOwnUnitsAndBothSummonersWearArmsWithThumbnails
     }
     EXPECT_EQ(owned.size(), 30u);
 
+    // Ten decks: two full, one with frames 0, 2 and 4, the others empty.
+    const std::map<std::string, int> membersOfDeck = {{"Main", 5},    {"Second", 5},  {"Spread", 3},  {"Party 4", 0},
+                                                      {"Party 5", 0}, {"Party 6", 0}, {"Party 7", 0}, {"Party 8", 0},
+                                                      {"Party 9", 0}, {"Party 10", 0}};
     const std::vector<picojson::object> decks = group("dX7S2Lc1");
-    ASSERT_EQ(decks.size(), 2u);
+    ASSERT_EQ(decks.size(), membersOfDeck.size());
     std::set<std::string> placed;
     for (const picojson::object& deck : decks) {
         EXPECT_EQ(field(deck, "31YmCVJS"), "1") << "a deck of the hero's";
@@ -686,7 +690,9 @@ TEST(DemoData, ThePlayersDecksHoldOwnUnitsAndBothSummonersWearArmsWithThumbnails
             EXPECT_TRUE(placed.insert(id).second) << id << " stands in two decks";
             ++count;
         }
-        EXPECT_EQ(count, 5) << field(deck, "s35idar9");
+        const auto wanted = membersOfDeck.find(field(deck, "s35idar9"));
+        ASSERT_NE(wanted, membersOfDeck.end()) << field(deck, "s35idar9");
+        EXPECT_EQ(count, wanted->second) << field(deck, "s35idar9");
     }
 
     std::map<std::string, std::string> armsOfUserArms;

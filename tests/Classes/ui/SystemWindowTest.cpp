@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "ArchiveSceneFixture.h"
 #include "GameWorld.h"
@@ -112,6 +113,25 @@ TEST_F(SystemWindowTest, NinePieceFramesKeepTheirFloorsAndNeverFlip) {
     EXPECT_EQ(bounds(basic->getPieces()).size, Size(36, 36));
     EXPECT_EQ(basic->getPieces().at(0)->getScaledWidth(), 0.0f);
     EXPECT_EQ(basic->getPieces().at(0)->getScaledHeight(), 0.0f);
+}
+
+TEST_F(SystemWindowTest, AFrameGrownInPlaceKeepsItsPiecesAndMatchesAFreshOne) {
+    SystemWindow2* window = SystemWindow2::init(kLayer, 10, 12, 200, 100, false);
+    window->drawFrame();
+    std::vector<GameSprite*> before(window->getPieces().begin(), window->getPieces().end());
+    window->setY(30);
+    window->setHeight(260);
+    window->updateFrame();
+    ASSERT_EQ(window->getPieces().size(), 9u);
+    SystemWindow2* fresh = SystemWindow2::init(kLayer, 10, 30, 200, 260, false);
+    for (size_t i = 0; i < 9; ++i) {
+        GameSprite* piece = window->getPieces().at(i);
+        EXPECT_EQ(piece, before[i]) << "piece " << i << " made again";
+        EXPECT_EQ(piece->getParent(), layer()) << i;
+        EXPECT_EQ(piece->getPositionUI(), fresh->getPieces().at(i)->getPositionUI()) << i;
+        EXPECT_EQ(piece->getScaledHeight(), fresh->getPieces().at(i)->getScaledHeight()) << i;
+    }
+    EXPECT_EQ(bounds(window->getPieces()), Rect(10, 30, 200, 260));
 }
 
 TEST_F(SystemWindowTest, ThreePieceFramesAndTheirCentres) {
