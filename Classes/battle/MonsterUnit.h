@@ -105,6 +105,10 @@ public:
     int getAppearAnimeCount() const { return _appearAnimeCount; }
     int getAnimeVariant() const { return _animeVariant; }
 
+protected:
+    // For kinds dressed like a monster with a figure of their own.
+    void setMonsterMst(const MonsterMst* mst) { _monsterMst = mst; }
+
 private:
     int _monsterID = 0;
     int _monsterDisID = 0;
