@@ -84,10 +84,13 @@ RivalParty* ArenaBattleManager::getRivalParty() const {
 // --- set-up
 
 void ArenaBattleManager::initializeChild() {
-    // With no record the cleared copy stands: no rule, the player first.
-    if (const UserArenaBattleInfo* last = lastArenaRecord()) _arenaInfo = *last;
+    // With no record the cleared copy stands: no rule (not one a former
+    // match left in force), the player first.
+    const UserArenaBattleInfo* last = lastArenaRecord();
+    if (last) _arenaInfo = *last;
     _opposition = ArenaOppositionInfoList::shared()->findByUserID(_arenaInfo.getOpponentUserID());
-    UserArenaRuleInfo::shared()->setRule(_arenaInfo.getRuleID());
+    if (last) UserArenaRuleInfo::shared()->setRule(_arenaInfo.getRuleID());
+    else UserArenaRuleInfo::shared()->clear();
     createRivalParty();
     setBackGround();
     createCommonSprite();

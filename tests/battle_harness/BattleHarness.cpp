@@ -213,7 +213,9 @@ void FixtureUnit::checkCmdInput() {
 
 // --- manager
 
-engine::Rect HarnessManager::getUnitRect(int position, int kind) {
+engine::Rect HarnessManager::getUnitRect(int position, int kind) { return formationRect(position, kind); }
+
+engine::Rect formationRect(int position, int kind) {
     const float x = (kind == 1 ? kPlayerX : kEnemyX) + static_cast<float>(position / 3) * kColumnStep;
     const float y = kRowTop + static_cast<float>(position % 3) * kRowStep;
     return engine::Rect(x - kFigureWidth / 2.0f, y - kFigureHeight, kFigureWidth, kFigureHeight);
@@ -608,8 +610,10 @@ HarnessWorld::~HarnessWorld() {
     engine::Clock::resetForTests();
 }
 
-void HarnessWorld::stepWorld() {
-    for (StandInFigure* figure : _manager->figures) figure->advance();
+void HarnessWorld::stepWorld() { advanceWorld(_manager->figures); }
+
+void advanceWorld(const std::vector<StandInFigure*>& figures) {
+    for (StandInFigure* figure : figures) figure->advance();
     engine::Director::getInstance()->getActionManager()->update(kFrame);
     engine::Clock::advanceFixedTime(kFrameMs);
     engine::AutoreleasePool::getInstance()->clear();

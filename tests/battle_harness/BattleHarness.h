@@ -386,6 +386,12 @@ FightScript missionFight(long seed);
 // request's texts.
 FightResult runMission(const FightScript& script);
 
+// The formation rectangle of a place: kind 1 the player's side to the
+// right, any other kind the enemies' to the left.
+engine::Rect formationRect(int position, int kind);
+// One frame of the world around a manager: the figures, the timed
+// actions, the clock and the pool.
+void advanceWorld(const std::vector<StandInFigure*>& figures);
 // Clean battle context, fixed clock and seeds for the fight's seed.
 void prepareWorld(long seed);
 // A world as the fight starts it: initialize, initBattle and the wave-start
