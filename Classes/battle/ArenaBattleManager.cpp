@@ -192,10 +192,9 @@ int ArenaBattleManager::getRestHpPer(BattleParty* party) {
     if (!party) return sum;
     for (BattleUnit* unit : party->getBattleUnitList()) {
         if (unit->getHp() <= 0) continue;
-        const float max = static_cast<float>(unit->getTotalMaxHp());
-        // A unit with HP but no maximum (a fault of its figures) counts whole
-        // rather than dividing by zero.
-        const float per = max > 0 ? CommonUtils::getPercent(max, static_cast<float>(unit->getHp())) : 100.0f;
+        // HP is read against the maximum, so a unit standing has one above 0.
+        const float per =
+            CommonUtils::getPercent(static_cast<float>(unit->getTotalMaxHp()), static_cast<float>(unit->getHp()));
         sum = battlenum::truncate(static_cast<double>(sum) + per);
     }
     return sum;

@@ -4,8 +4,8 @@
 
 #include "base/Ref.h"
 #include "battle/EnemyParty.h"
+#include "battle/view/ArenaPanelManager.h"
 
-class ArenaPanelManager;
 class EdgeAnime;
 class GameScene;
 class MonsterUnit;
