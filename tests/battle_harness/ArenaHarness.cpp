@@ -107,15 +107,7 @@ void installArenaFixtures(const ArenaScript& script) {
 
 void ArenaHarnessManager::dress(BattleParty* party, bool mirrored) {
     if (!party) return;
-    for (BattleUnit* unit : party->getBattleUnitList()) {
-        StandInFigure* figure = StandInFigure::create();
-        if (_field) _field->addChild(figure);
-        figures.push_back(figure);
-        unit->setAnime(figure);
-        figure->setIsFlipX(mirrored);
-        unit->setPosition(unit->getDefaultX(), unit->getDefaultY());
-        unit->updateTargetTouchRect();
-    }
+    for (BattleUnit* unit : party->getBattleUnitList()) giveStandInFigure(unit, _field, figures, mirrored);
 }
 
 void ArenaHarnessManager::createPlayerParty() {

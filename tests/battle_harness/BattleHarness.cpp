@@ -14,6 +14,7 @@
 #include "base/AutoreleasePool.h"
 #include "battle/BattleState.h"
 #include "battle/DamageList.h"
+#include "battle/EnemyPartyList.h"
 #include "battle/MonsterParty.h"
 #include "battle/MonsterUnit.h"
 #include "battle/PlayerParty.h"
@@ -455,6 +456,7 @@ std::string nameOf(HarnessManager* manager, const BattleUnit* unit) {
     }
     std::string name = find(manager->getPlayerPartyList(), "P");
     if (name.empty()) name = find(manager->getEnemyPartyList(), "E");
+    if (name.empty()) name = find(manager->getAutoPartyList(), "A");
     return name.empty() ? "-" : name;
 }
 
