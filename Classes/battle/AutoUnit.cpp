@@ -6,12 +6,12 @@
 #include "battle/EnemyPartyList.h"
 #include "battle/PlayerParty.h"
 #include "battle/PlayerPartyList.h"
+#include "battle/UnitRecordFigure.h"
 #include "common/CommonUtils.h"
 #include "lib/anime/EdgeAnime.h"
 #include "master/PassiveSkillMst.h"
 #include "master/UnitMst.h"
 #include "player/NpcUnitInfo.h"
-#include "rules/GameUtils.h"
 
 namespace {
 constexpr int kStandMoveType = 3;
@@ -52,19 +52,8 @@ void AutoUnit::setPassiveList(const std::string& ids) {
 }
 
 void AutoUnit::initAnime() {
-    if (_anime) _anime->setIsEnable(false);
-    EdgeAnime* figure = GameUtils::getUnitAnime(kFigureLayer, getMasterUnitID());
-    if (!figure) return;
-    figure->setName(getUnitName());
-    figure->setScale(BattleState::shared()->getUnitScale());
-    figure->setActiveAnimeID(0, false);
-    figure->setZorder(kFigureZ);
-    setAnime(figure);
-    setPosition(_x, _y);
-    setZorder(static_cast<int>(_y / 10));
-    EdgeAnimeList::shared()->addAnime(figure);
-    changeAnime(0);
-    if (_hp <= 0) figure->setIsVisible(false);
+    EdgeAnime* figure = dressUnitRecordFigure(this, getMasterUnitID(), false);
+    if (figure && _hp <= 0) figure->setIsVisible(false);
 }
 
 int AutoUnit::getMasterUnitID() const { return _unitMst ? _unitMst->getUnitID() : 0; }

@@ -11,8 +11,6 @@ class NpcUnitInfo;
 // other side does not target it as a party.
 class AutoUnit : public BattleUnit {
 public:
-    static constexpr int kFigureLayer = 6;
-    static constexpr int kFigureZ = 1000;
     static constexpr const char* kFullBadStateResists = "100,100,100,100,100,100";
 
     // Resistances cleared, skills removed, placed at (0, 0) with zero base

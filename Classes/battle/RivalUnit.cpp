@@ -2,6 +2,7 @@
 
 #include "battle/BattleState.h"
 #include "battle/RivalParty.h"
+#include "battle/UnitRecordFigure.h"
 #include "battle/view/ArenaPanelManager.h"
 #include "common/CommonUtils.h"
 #include "lib/anime/EdgeAnime.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kFigureLayer = 6;
-constexpr int kFigureZ = 1000;
 constexpr int kStandMoveType = 3;
 constexpr int kFrontPositions = 3;
 
@@ -51,21 +51,7 @@ ArenaPanelManager* RivalUnit::getPanelManager() const {
     return party ? party->getArenaPanelManager() : nullptr;
 }
 
-void RivalUnit::initAnime() {
-    if (_anime) _anime->setIsEnable(false);
-    EdgeAnime* figure = GameUtils::getUnitAnime(kFigureLayer, getMstID());
-    if (!figure) return;
-    figure->setName(getUnitName());
-    figure->setScale(BattleState::shared()->getUnitScale());
-    figure->setActiveAnimeID(0, false);
-    figure->setZorder(kFigureZ);
-    figure->setIsFlipX(true);
-    setAnime(figure);
-    setPosition(_x, _y);
-    setZorder(static_cast<int>(_y / 10));
-    EdgeAnimeList::shared()->addAnime(figure);
-    changeAnime(0);
-}
+void RivalUnit::initAnime() { dressUnitRecordFigure(this, getMstID(), true); }
 
 int RivalUnit::getLeaderSkillID() const { return _unitMst ? _unitMst->getLeaderSkillID(0) : 0; }
 

@@ -1,15 +1,12 @@
 #include "ArenaHarness.h"
 
-#include "base/AutoreleasePool.h"
 #include "battle/BattleState.h"
 #include "battle/EnemyPartyList.h"
 #include "battle/PlayerPartyList.h"
 #include "battle/RivalParty.h"
-#include "core/Scene.h"
 #include "master/ArenaMst.h"
 #include "master/SkillMst.h"
 #include "master/UnitMst.h"
-#include "platform/Clock.h"
 #include "player/ArenaOppositionInfo.h"
 #include "player/UserArenaBattleInfo.h"
 #include "player/UserArenaBattleUnitInfo.h"
@@ -126,12 +123,7 @@ ArenaWorld::ArenaWorld(const ArenaScript& script) {
     BattleState* state = BattleState::shared();
     state->setRandomSeed(static_cast<int>(script.seed));
     state->setBattleOrder(1);
-    _host = new HostScene();
-    _host->retain();
-    _host->frameOf = [this] { return _frame; };
-    _field = engine::Scene::create();
-    _field->retain();
-    _field->onEnter();
+    openHostField(&_host, &_field, [this] { return _frame; });
     _manager = new ArenaHarnessManager();
     _manager->setField(_field);
     _manager->setFieldRect(engine::Rect(0, 0, 640, 824));
@@ -153,12 +145,7 @@ ArenaWorld::ArenaWorld(const ArenaScript& script) {
 
 ArenaWorld::~ArenaWorld() {
     _manager->release();
-    _field->onExit();
-    _field->release();
-    _host->cleanup();
-    _host->release();
-    engine::AutoreleasePool::getInstance()->clear();
-    engine::Clock::resetForTests();
+    closeHostField(_host, _field);
 }
 
 void ArenaWorld::step() {

@@ -575,13 +575,7 @@ HarnessWorld::HarnessWorld(const FightScript& script) {
     state->setBattleOrder(1);
     state->setBattleMode(script.battleMode);
     state->setMissionId(5);
-    // Scenes are born autoreleased: the world keeps its own reference.
-    _host = new HostScene();
-    _host->retain();
-    _host->frameOf = [this] { return _frame; };
-    _field = engine::Scene::create();
-    _field->retain();
-    _field->onEnter();
+    openHostField(&_host, &_field, [this] { return _frame; });
     _manager = new HarnessManager(script);
     _manager->setField(_field);
     // A 640 x 824 field: several targets are struck from (320, 560).
@@ -604,10 +598,24 @@ bool HarnessWorld::resumeFromStore() {
 
 HarnessWorld::~HarnessWorld() {
     _manager->release();
-    _field->onExit();
-    _field->release();
-    _host->cleanup();
-    _host->release();
+    closeHostField(_host, _field);
+}
+
+void openHostField(HostScene** host, engine::Scene** field, std::function<int()> frameOf) {
+    // Scenes are born autoreleased: the world keeps its own reference.
+    *host = new HostScene();
+    (*host)->retain();
+    (*host)->frameOf = std::move(frameOf);
+    *field = engine::Scene::create();
+    (*field)->retain();
+    (*field)->onEnter();
+}
+
+void closeHostField(HostScene* host, engine::Scene* field) {
+    field->onExit();
+    field->release();
+    host->cleanup();
+    host->release();
     engine::AutoreleasePool::getInstance()->clear();
     engine::Clock::resetForTests();
 }

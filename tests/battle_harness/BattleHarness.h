@@ -404,6 +404,10 @@ FightResult runMission(const FightScript& script);
 // The formation rectangle of a place: kind 1 the player's side to the
 // right, any other kind the enemies' to the left.
 engine::Rect formationRect(int position, int kind);
+// The host scene and the running field node a world plays on, and their
+// end with the pool and the clock.
+void openHostField(HostScene** host, engine::Scene** field, std::function<int()> frameOf);
+void closeHostField(HostScene* host, engine::Scene* field);
 // One frame of the world around a manager: the figures, the timed
 // actions, the clock and the pool.
 void advanceWorld(const std::vector<StandInFigure*>& figures);
