@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ArenaHarness.h"
 #include "BattleHarness.h"
 #include "GameWorld.h"
 #include "battle/AutoParty.h"
@@ -189,6 +190,22 @@ TEST_F(AutoPartyTest, APassiveListAddsTheIdsTheTableKnows) {
     auto unit = engine::adoptRef(new AutoUnit());
     unit->setPassiveList("3,x,5");
     EXPECT_EQ(unit->getPassive().getPassives().size(), 2u) << "\"x\" reads as id 0, which no row has";
+}
+
+TEST_F(AutoPartyTest, APlayerSideHelperWaitsWhileThePlayersPartyIsBetweenActions) {
+    ArenaWorld world(arenaSixOnSix(3));  // a battle with the player's party in its turn
+    AutoParty* helpers = party(AutoParty::TYPE_PLAYER_SIDE);
+    BattleUnit* helper = helpers->getBattleUnit(0);
+    BattleUnit* player = world.manager()->getPlayerActiveParty()->getBattleUnit(0);
+    ASSERT_EQ(world.manager()->getNowTurn(), BattleManager::SIDE_PLAYER);
+    helper->checkCmdInput();
+    EXPECT_EQ(helper->getUnitState(), BattleUnit::STATE_WAIT) << "no player unit has started yet";
+    player->setUnitState(BattleUnit::STATE_ACTION);
+    helper->checkCmdInput();
+    EXPECT_NE(helper->getUnitState(), BattleUnit::STATE_WAIT) << "a player acts: the helper chooses too";
+    AutoParty* enemySide = party(AutoParty::TYPE_ENEMY_SIDE);
+    enemySide->getBattleUnit(0)->checkCmdInput();
+    EXPECT_EQ(enemySide->getBattleUnit(0)->getUnitState(), BattleUnit::STATE_WAIT) << "not its side's turn";
 }
 
 class Scarecrow : public tv2test::GameTestFixture {};
