@@ -16,6 +16,7 @@
 #include "battle/RivalParty.h"
 #include "battle/RivalUnit.h"
 #include "battle/view/ArenaPanelManager.h"
+#include "master/ArenaMst.h"
 #include "master/UnitMst.h"
 #include "player/ArenaOppositionInfo.h"
 #include "player/UserArenaBattleInfo.h"
@@ -324,4 +325,39 @@ TEST_F(ArenaBattle, NobodyWipedOutTheFightRunsTwentyHalfTurnsToAJudgedResult) {
     const ArenaResult b = runArenaFight(arenaSixOnSix(5));
     EXPECT_EQ(a.transcript, b.transcript) << "one seed replays byte for byte";
     EXPECT_NE(a.transcript, runArenaFight(arenaSixOnSix(6)).transcript);
+}
+
+TEST_F(ArenaBattle, AStormBattleTakesItsRivalsFromThePreparedDeck) {
+    ArenaStormUnitMstList::shared()->clear();
+    for (int position : {0, 3}) {
+        ArenaStormUnitMst unit;
+        unit.setStormDeckNo(40);
+        unit.setPosition(position);
+        unit.setRole(position == 0 ? 0 : 1);
+        unit.setUnitID(kArenaRivalUnitBase + position);
+        unit.setLv(1);
+        unit.setHpStatus("2000:0");
+        ArenaStormUnitMstList::shared()->add(unit);
+    }
+    struct Case {
+        const char* deckText;
+        int rivals;
+    } cases[] = {{"40", 2}, {"41", 0}, {"x40", 0}};
+    for (const Case& c : cases) {
+        ArenaWorld world(threeOnThree(3));
+        UserArenaBattleInfo storm = UserArenaBattleInfoList::shared()->getList().back();
+        storm.opponentKind = RivalParty::kStormBattleKind;
+        storm.opponentID = c.deckText;
+        UserArenaBattleInfoList::shared()->clear();
+        UserArenaBattleInfoList::shared()->pushback(storm);
+        auto party = engine::adoptRef(new RivalParty());
+        party->entry();
+        ASSERT_EQ(party->getCount(), c.rivals) << c.deckText;
+        if (c.rivals == 0) continue;
+        party->initialize();
+        EXPECT_EQ(party->getBattleUnit(1)->getLineNum(), 6) << "place 3 stands behind";
+        EXPECT_EQ(party->getBattleUnit(1)->getMstID(), kArenaRivalUnitBase + 3);
+        EXPECT_EQ(party->getLeaderUnit(), party->getBattleUnit(0));
+    }
+    ArenaStormUnitMstList::shared()->clear();
 }
