@@ -5,18 +5,26 @@
 #include "battle/UnitRecordFigure.h"
 #include "battle/view/ArenaPanelManager.h"
 #include "common/CommonUtils.h"
+#include "core/ActionInstant.h"
+#include "core/ActionInterval.h"
 #include "lib/anime/EdgeAnime.h"
 #include "master/MonsterMst.h"
 #include "master/MstTable.h"
 #include "master/UnitMst.h"
 #include "player/NpcUnitInfo.h"
 #include "rules/GameUtils.h"
+#include "ui/GameMoveTo.h"
 
 namespace {
 
 constexpr int kFigureLayer = 6;
 constexpr int kStandMoveType = 3;
 constexpr int kFrontPositions = 3;
+// The scarecrow's entry.
+constexpr float kEntryGap = 8.0f;
+constexpr float kEntryWalkBase = 1.0f;
+constexpr float kEntryWalkPerSpeed = 0.1f;
+constexpr float kEntryFade = 1.0f;
 
 // The rival faces the other way: its display points mirror in x.
 engine::Vec2 mirrored(const engine::Vec2& p) { return engine::Vec2(-p.x, p.y); }
@@ -123,6 +131,40 @@ void ScarecrowUnit::initialize(bool, int) {
     _baseAtk = _baseDef = _baseMDef = 0;
     setHp(getTotalMaxHp());
     _insensitiveFlg = true;
+}
+
+void ScarecrowUnit::initMoveBattlePosition(bool fromRight) {
+    _moveBattlePosition = false;
+    const float width = getAnimeWidth();
+    float startX = -(width + kEntryGap);
+    if (fromRight) {
+        startX = width + kEntryGap + static_cast<float>(CommonUtils::getGameCanvasWidth());
+        if (_anime) _anime->setIsFlipX(false);
+    }
+    setLineNum(getBaseLineNum() + (fromRight ? 0 : 4));
+    if (isMimic() || !_anime) {
+        endMoveBattlePosition();
+        return;
+    }
+    auto done = engine::CallFunc::create([this] { endMoveBattlePosition(); });
+    if (getActionMoveType() == 1) {
+        changeAnime(1);
+        setPosition(startX, _defaultY);
+        const float seconds = kEntryWalkBase + kEntryWalkPerSpeed * static_cast<float>(getMoveSpeed());
+        _anime->runAnimeAction(
+            engine::Sequence::create(GameMoveTo::createWithPositionUI(seconds, engine::Vec2(_defaultX, _defaultY)), done),
+            false);
+    } else {
+        _anime->setOpacity(0);
+        _anime->runAnimeAction(engine::Sequence::create(engine::FadeIn::create(kEntryFade), done), false);
+    }
+}
+
+void ScarecrowUnit::endMoveBattlePosition() {
+    BattleUnit::endMoveBattlePosition();
+    _moveBattlePosition = true;
+    setPosition(_defaultX, _defaultY);
+    changeAnime(0);
 }
 
 engine::Vec2 ScarecrowUnit::getTargetCursorDispOffset() const {

@@ -73,8 +73,7 @@ private:
 // The training dummy of the encyclopaedia's preview battle: a harmless
 // target built like a monster, shown with the scarecrow figure, with 1 HP
 // that no hit takes away.
-// Least form: the entry walk is the monster's own, and a dead scarecrow
-// carrying a treasure box does not drop it yet.
+// Least form: a dead scarecrow carrying a treasure box does not drop it yet.
 class ScarecrowUnit : public MonsterUnit {
 public:
     ScarecrowUnit() { _moveBattlePosition = false; }
@@ -86,6 +85,10 @@ public:
     void initialize() { initialize(true, 0); }
 
     // --- BattleUnit
+    // The monster's entry without its delay and script call: a walk of
+    // 1 + 0.1 x speed seconds, or a fade-in over 1 s.
+    void initMoveBattlePosition(bool fromRight) override;
+    void endMoveBattlePosition() override;
     void updateStateIcon() override {}
     void onDead() override {}
     void initTurnChild() override {}

@@ -251,3 +251,24 @@ TEST_F(Scarecrow, TheCursorComesFromTheRecordsTextOrSitsAtZero) {
         EXPECT_EQ(dummy->getElement(), 0);
     }
 }
+
+TEST_F(Scarecrow, TheDummyEntersItsLineAndStandsAtHomeOnceItsEntryEnds) {
+    struct Case {
+        bool fromRight;
+        int line;
+    } cases[] = {{false, 5}, {true, 1}};
+    for (const Case& c : cases) {
+        auto party = engine::adoptRef(new ScarecrowParty());
+        party->entry();
+        BattleUnit* dummy = party->getBattleUnit(0);
+        ASSERT_NE(dummy->getAnime(), nullptr);
+        dummy->setPosition(0, 0);
+        dummy->initMoveBattlePosition(c.fromRight);
+        EXPECT_FALSE(dummy->isMoveBattlePosition());
+        EXPECT_EQ(dummy->getLineNum(), c.line) << c.fromRight;
+        dummy->endMoveBattlePosition();
+        EXPECT_TRUE(dummy->isMoveBattlePosition());
+        EXPECT_FLOAT_EQ(dummy->getX(), 170);
+        EXPECT_FLOAT_EQ(dummy->getY(), 472);
+    }
+}
