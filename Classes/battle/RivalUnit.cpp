@@ -21,7 +21,6 @@ constexpr int kFigureLayer = 6;
 constexpr int kStandMoveType = 3;
 constexpr int kFrontPositions = 3;
 // The scarecrow's entry.
-constexpr float kEntryGap = 8.0f;
 constexpr float kEntryWalkBase = 1.0f;
 constexpr float kEntryWalkPerSpeed = 0.1f;
 constexpr float kEntryFade = 1.0f;
@@ -134,18 +133,8 @@ void ScarecrowUnit::initialize(bool, int) {
 }
 
 void ScarecrowUnit::initMoveBattlePosition(bool fromRight) {
-    _moveBattlePosition = false;
-    const float width = getAnimeWidth();
-    float startX = -(width + kEntryGap);
-    if (fromRight) {
-        startX = width + kEntryGap + static_cast<float>(CommonUtils::getGameCanvasWidth());
-        if (_anime) _anime->setIsFlipX(false);
-    }
-    setLineNum(getBaseLineNum() + (fromRight ? 0 : 4));
-    if (isMimic() || !_anime) {
-        endMoveBattlePosition();
-        return;
-    }
+    float startX = 0;
+    if (!beginEntry(fromRight, &startX)) return;
     auto done = engine::CallFunc::create([this] { endMoveBattlePosition(); });
     if (getActionMoveType() == 1) {
         changeAnime(1);
