@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "battle/BattleParty.h"
@@ -22,6 +23,9 @@ public:
     virtual void addEntry(int groupID) = 0;
     virtual void initialize() {}
     BattleUnit* getEnemyUnit(int index) const { return getBattleUnit(index); }
+    // Hit drops "percent:type:item[:rest]" joined by "," (":::" skipped) onto
+    // the unit; answers how many entries had fewer than three fields.
+    static int addHitDrops(BattleUnit* unit, const std::string& text);
 
     float getFirstAttackRate() const { return _firstAttackRate; }
     bool isFirstAttack() const { return _firstAttack; }

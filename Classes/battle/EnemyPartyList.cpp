@@ -1,7 +1,10 @@
 #include "battle/EnemyPartyList.h"
 
+#include "battle/AutoParty.h"
 #include "battle/BattleParty.h"
+#include "battle/BattleState.h"
 #include "battle/EnemyParty.h"
+#include "battle/RivalParty.h"
 #include "battle/view/MonsterPanelManager.h"
 
 EnemyParty* EnemyPartyList::getActiveParty() const { return dynamic_cast<EnemyParty*>(getBattleParty(0)); }
@@ -63,3 +66,35 @@ void MonsterPartyList::createPanels(BattleParty* party) {
 }
 
 bool MonsterPartyList::isPanelErasing() { return _panelManager && _panelManager->isErasing(); }
+
+// --- the arena opponent
+
+bool RivalPartyList::isMyTurn() { return BattleState::shared()->isMyTurn(2); }
+
+RivalParty* RivalPartyList::getActiveParty() const { return dynamic_cast<RivalParty*>(getBattleParty(0)); }
+
+// --- the automatic parties
+
+bool AutoPartyList::isEndTurn(int side) const {
+    for (int i = 0; i < getCount(); ++i) {
+        auto* party = dynamic_cast<AutoParty*>(getBattleParty(i));
+        if (party && !party->isPartyGameOver() && !party->isEndTurn(side)) return false;
+    }
+    return true;
+}
+
+bool AutoPartyList::isDefaultPosition(int side) const {
+    for (int i = 0; i < getCount(); ++i) {
+        auto* party = dynamic_cast<AutoParty*>(getBattleParty(i));
+        if (party && !party->isDefaultPosition(side)) return false;
+    }
+    return true;
+}
+
+bool AutoPartyList::isPartyPlayer() const {
+    for (int i = 0; i < getCount(); ++i) {
+        auto* party = dynamic_cast<AutoParty*>(getBattleParty(i));
+        if (party && party->getPartyType() == AutoParty::TYPE_PLAYER_SIDE) return true;
+    }
+    return false;
+}

@@ -4,6 +4,7 @@
 #include "battle/BattleUnit.h"
 
 class EnemyParty;
+class RivalParty;
 class MonsterPanelManager;
 
 // The enemy side: the base of the monster, rival, scarecrow and editor
@@ -48,15 +49,30 @@ private:
     MonsterPanelManager* _panelManager = nullptr;
 };
 
-// Automatically acting support units.
-// Least form: a side of plain parties that acts with the side of the turn.
+// The automatic parties beside the main sides: they never hold a turn of
+// their own; the manager asks them whether those of the running side are done.
 class AutoPartyList : public BattlePartyList {
 public:
     void updateChild() override {}
-    bool isMyTurn() override { return true; }
+    bool isMyTurn() override { return false; }
     bool isPlayer() override { return false; }
-    bool isEndTurn(int) const { return BattlePartyList::isEndTurn(); }
-    bool isDefaultPosition(int) const { return BattlePartyList::isDefaultPosition(); }
+    // Parties that are game over hold nothing.
+    bool isEndTurn(int side) const;
+    bool isDefaultPosition(int side) const;
+    // Some party fights on the player's side.
+    bool isPartyPlayer() const;
     using BattlePartyList::isDefaultPosition;
     using BattlePartyList::isEndTurn;
+};
+
+// The opponent of an arena battle.
+class RivalPartyList : public EnemyPartyList {
+public:
+    void updateChild() override {}
+    bool isMyTurn() override;
+    bool isPlayer() override { return false; }
+    void addPanel(int) override {}
+    bool isEnableXqb() const { return false; }
+    // The party at index 0 as a rival party; null for another kind.
+    RivalParty* getActiveParty() const;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "battle/BattleBaseScene.h"
+#include "battle/AutoParty.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnitSkill.h"
@@ -338,7 +339,12 @@ void MissionBattleManager::createAutoParty(int kind, int id) {
         list->initialize(getBattleScene());
         setAutoPartyList(list.get());
     }
-    if (kind == 1 || kind == 2) _autoPartyCalls.emplace_back(kind, id);
+    if (kind != AutoParty::TYPE_PLAYER_SIDE && kind != AutoParty::TYPE_ENEMY_SIDE) return;
+    _autoPartyCalls.emplace_back(kind, id);
+    auto* party = new AutoParty();
+    if (kind == AutoParty::TYPE_PLAYER_SIDE) party->entryPlayerRein(id);
+    else party->entryEnemyRein(id);
+    getAutoPartyList()->addBattleParty(party);
 }
 
 void MissionBattleManager::createScriptParty(std::string playerParty, std::string enemyGroup) {

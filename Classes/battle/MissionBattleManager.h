@@ -19,8 +19,7 @@ class PlayerPanelManager;
 // monster panels, tutorial guidance, the party change button and its own
 // part of the suspend record. What the mission screen decides goes to the
 // host scene's hooks.
-// Least form: the automatic parties of kinds 1 and 2 are recorded, not made
-// (their party kind comes with the automatic parties); the background, the
+// Least form: the background, the
 // tutorial pictures and the party change button are kept as state, not
 // drawn; no challenge score labels are fed.
 class MissionBattleManager : public BattleManager {

@@ -188,16 +188,22 @@ void MonsterParty::changeMonster(BattleUnit* unit, int monsterID) {
 
 // --- drops
 
-void MonsterParty::setDropItem(MonsterUnit* unit, const std::string& text) {
+int EnemyParty::addHitDrops(BattleUnit* unit, const std::string& text) {
+    int shortEntries = 0;
     for (const std::string& entry : CommonUtils::parseList(text, ",")) {
         if (entry == ":::") continue;
         const std::vector<std::string> f = CommonUtils::split(entry, ":");
         if (f.size() < 3) {
-            LogUtils::errDebugDialogListAdd(kDropParamShortText);
+            ++shortEntries;
             continue;
         }
         unit->addDropItem(dropOf(text_numbers::readFloat(f[0]), f[1], f[2], f.size() > 3 ? f[3] : "1").get());
     }
+    return shortEntries;
+}
+
+void MonsterParty::setDropItem(MonsterUnit* unit, const std::string& text) {
+    for (int i = addHitDrops(unit, text); i > 0; --i) LogUtils::errDebugDialogListAdd(kDropParamShortText);
 }
 
 void MonsterParty::setOnDeadItem(MonsterUnit* unit, int wave, int groupOrder, bool added) {

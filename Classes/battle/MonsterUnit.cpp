@@ -194,19 +194,23 @@ void MonsterUnit::onDead() {
 
 // --- entering the field
 
-void MonsterUnit::initMoveBattlePosition(bool fromRight) {
+bool MonsterUnit::beginEntry(bool fromRight, float* startX) {
     _moveBattlePosition = false;
     const float width = getAnimeWidth();
-    float startX = -(width + kEntryGap);
+    *startX = -(width + kEntryGap);
     if (fromRight) {
-        startX = width + kEntryGap + static_cast<float>(CommonUtils::getGameCanvasWidth());
+        *startX = width + kEntryGap + static_cast<float>(CommonUtils::getGameCanvasWidth());
         if (_anime) _anime->setIsFlipX(false);
     }
     setLineNum(getBaseLineNum() + (fromRight ? 0 : 4));
-    if (isMimic() || !_anime) {
-        endMoveBattlePosition();
-        return;
-    }
+    if (!isMimic() && _anime) return true;
+    endMoveBattlePosition();
+    return false;
+}
+
+void MonsterUnit::initMoveBattlePosition(bool fromRight) {
+    float startX = 0;
+    if (!beginEntry(fromRight, &startX)) return;
     auto script = engine::CallFunc::create([this] {
         if (BattleManager* manager = getBattleManager()) manager->scriptEventMonsterInitMove();
     });

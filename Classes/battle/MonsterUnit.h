@@ -105,6 +105,13 @@ public:
     int getAppearAnimeCount() const { return _appearAnimeCount; }
     int getAnimeVariant() const { return _animeVariant; }
 
+protected:
+    // For kinds dressed like a monster with a figure of their own.
+    void setMonsterMst(const MonsterMst* mst) { _monsterMst = mst; }
+    // The start of an entry: its start point off the left (or right) edge
+    // and its line; false when it ended at once (a mimic, or no figure).
+    bool beginEntry(bool fromRight, float* startX);
+
 private:
     int _monsterID = 0;
     int _monsterDisID = 0;

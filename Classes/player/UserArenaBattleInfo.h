@@ -59,6 +59,12 @@ struct UserArenaBattleInfo : UserArenaOpposition {
     bool arenaFlag1 = true;
     bool arenaFlag2 = true;
 
+    // What the battle reads of the record: the extra rule of the fight and
+    // whether the player acts first (false: the rival does).
+    int getRuleID() const { return arenaValue2; }
+    bool isPlayerFirst() const { return arenaFlag1; }
+    const std::string& getOpponentUserID() const { return opponentID; }
+
     // Numbers 0, texts and lists empty, both flags true.
     void clear() { *this = UserArenaBattleInfo(); }
     // Append the entries of a "," text that have the right number of

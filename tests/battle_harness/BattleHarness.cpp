@@ -14,6 +14,7 @@
 #include "base/AutoreleasePool.h"
 #include "battle/BattleState.h"
 #include "battle/DamageList.h"
+#include "battle/EnemyPartyList.h"
 #include "battle/MonsterParty.h"
 #include "battle/MonsterUnit.h"
 #include "battle/PlayerParty.h"
@@ -213,7 +214,9 @@ void FixtureUnit::checkCmdInput() {
 
 // --- manager
 
-engine::Rect HarnessManager::getUnitRect(int position, int kind) {
+engine::Rect HarnessManager::getUnitRect(int position, int kind) { return formationRect(position, kind); }
+
+engine::Rect formationRect(int position, int kind) {
     const float x = (kind == 1 ? kPlayerX : kEnemyX) + static_cast<float>(position / 3) * kColumnStep;
     const float y = kRowTop + static_cast<float>(position % 3) * kRowStep;
     return engine::Rect(x - kFigureWidth / 2.0f, y - kFigureHeight, kFigureWidth, kFigureHeight);
@@ -453,6 +456,7 @@ std::string nameOf(HarnessManager* manager, const BattleUnit* unit) {
     }
     std::string name = find(manager->getPlayerPartyList(), "P");
     if (name.empty()) name = find(manager->getEnemyPartyList(), "E");
+    if (name.empty()) name = find(manager->getAutoPartyList(), "A");
     return name.empty() ? "-" : name;
 }
 
@@ -571,13 +575,7 @@ HarnessWorld::HarnessWorld(const FightScript& script) {
     state->setBattleOrder(1);
     state->setBattleMode(script.battleMode);
     state->setMissionId(5);
-    // Scenes are born autoreleased: the world keeps its own reference.
-    _host = new HostScene();
-    _host->retain();
-    _host->frameOf = [this] { return _frame; };
-    _field = engine::Scene::create();
-    _field->retain();
-    _field->onEnter();
+    openHostField(&_host, &_field, [this] { return _frame; });
     _manager = new HarnessManager(script);
     _manager->setField(_field);
     // A 640 x 824 field: several targets are struck from (320, 560).
@@ -600,16 +598,32 @@ bool HarnessWorld::resumeFromStore() {
 
 HarnessWorld::~HarnessWorld() {
     _manager->release();
-    _field->onExit();
-    _field->release();
-    _host->cleanup();
-    _host->release();
+    closeHostField(_host, _field);
+}
+
+void openHostField(HostScene** host, engine::Scene** field, std::function<int()> frameOf) {
+    // Scenes are born autoreleased: the world keeps its own reference.
+    *host = new HostScene();
+    (*host)->retain();
+    (*host)->frameOf = std::move(frameOf);
+    *field = engine::Scene::create();
+    (*field)->retain();
+    (*field)->onEnter();
+}
+
+void closeHostField(HostScene* host, engine::Scene* field) {
+    field->onExit();
+    field->release();
+    host->cleanup();
+    host->release();
     engine::AutoreleasePool::getInstance()->clear();
     engine::Clock::resetForTests();
 }
 
-void HarnessWorld::stepWorld() {
-    for (StandInFigure* figure : _manager->figures) figure->advance();
+void HarnessWorld::stepWorld() { advanceWorld(_manager->figures); }
+
+void advanceWorld(const std::vector<StandInFigure*>& figures) {
+    for (StandInFigure* figure : figures) figure->advance();
     engine::Director::getInstance()->getActionManager()->update(kFrame);
     engine::Clock::advanceFixedTime(kFrameMs);
     engine::AutoreleasePool::getInstance()->clear();

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lib/anime/BattleAnime.h"
@@ -242,6 +243,9 @@ struct FightScript {
     // battle-group fixtures of the mission (installMissionFixtures) through
     // the mission manager's own monster party; enemies is not read.
     int waves = 0;
+    // Automatic parties (kind 1 the player's side, 2 the enemy's, and the
+    // mission deck id) the mission manager makes before the first wave.
+    std::vector<std::pair<int, int>> autoParties;
 };
 
 // The test manager: a mission manager whose parties come from a script.
@@ -308,6 +312,9 @@ public:
     // the field and starts its entry again: the monster's own figure needs
     // pictures a headless field has none of.
     void dressMonsters();
+    // The same for the units of the automatic parties (named A0.. in the
+    // transcript).
+    void dressHelpers();
     std::vector<StandInFigure*> figures;
     int turnHooks = 0;
     std::function<void()> onChangeTurn;
@@ -374,6 +381,14 @@ void addBattleWave(int missionID, int wave, const std::string& group, float firs
 // Three strong players through the mission's three waves; a reinforcement
 // joins the third wave on its frame 30.
 FightScript missionFight(long seed);
+// The mission with two helpers on each side: automatic parties from the
+// mission decks kHelperDeckPlayer and kHelperDeckEnemy.
+constexpr int kHelperDeckPlayer = 9801;
+constexpr int kHelperDeckEnemy = 9802;
+FightScript missionFightWithHelpers(long seed);
+// Gives the unit a stand-in figure on the field (a figure of its own leaves
+// the frame-animation list), facing left when mirrored.
+void giveStandInFigure(BattleUnit* unit, engine::Node* field, std::vector<StandInFigure*>& figures, bool mirrored);
 // Runs the mission wave by wave: each wave to its end, then (when won) the
 // next wave's monster party; at each switch the suspend record is written
 // and read back into the battle. The transcript is runFight's, with wave
@@ -384,6 +399,16 @@ FightScript missionFight(long seed);
 // request's texts.
 FightResult runMission(const FightScript& script);
 
+// The formation rectangle of a place: kind 1 the player's side to the
+// right, any other kind the enemies' to the left.
+engine::Rect formationRect(int position, int kind);
+// The host scene and the running field node a world plays on, and their
+// end with the pool and the clock.
+void openHostField(HostScene** host, engine::Scene** field, std::function<int()> frameOf);
+void closeHostField(HostScene* host, engine::Scene* field);
+// One frame of the world around a manager: the figures, the timed
+// actions, the clock and the pool.
+void advanceWorld(const std::vector<StandInFigure*>& figures);
 // Clean battle context, fixed clock and seeds for the fight's seed.
 void prepareWorld(long seed);
 // A world as the fight starts it: initialize, initBattle and the wave-start

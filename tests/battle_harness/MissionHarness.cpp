@@ -7,6 +7,7 @@
 
 #include "BattleHarness.h"
 #include "base/AutoreleasePool.h"
+#include "battle/AutoParty.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleRewardList.h"
 #include "battle/BattleScoreInfoList.h"
@@ -16,7 +17,9 @@
 #include "battle/MonsterParty.h"
 #include "battle/MonsterUnit.h"
 #include "master/AIMst.h"
+#include "lib/anime/EdgeAnime.h"
 #include "master/BattleGroupMst.h"
+#include "master/MissionDeckMst.h"
 #include "master/MonsterMst.h"
 #include "player/UserState.h"
 
@@ -145,6 +148,61 @@ void HarnessManager::dressMonsters() {
     }
 }
 
+void giveStandInFigure(BattleUnit* unit, engine::Node* field, std::vector<StandInFigure*>& figures, bool mirrored) {
+    if (auto* frames = dynamic_cast<EdgeAnime*>(unit->getAnime())) EdgeAnimeList::shared()->removeAnime(frames);
+    StandInFigure* figure = StandInFigure::create();
+    if (field) field->addChild(figure);
+    figures.push_back(figure);
+    unit->setAnime(figure);
+    figure->setIsFlipX(mirrored);
+    unit->setPosition(unit->getDefaultX(), unit->getDefaultY());
+    unit->updateTargetTouchRect();
+}
+
+void HarnessManager::dressHelpers() {
+    AutoPartyList* helpers = getAutoPartyList();
+    if (!helpers) return;
+    for (int i = 0; i < helpers->getCount(); ++i) {
+        auto* party = dynamic_cast<AutoParty*>(helpers->getBattleParty(i));
+        for (BattleUnit* unit : party ? party->getBattleUnitList() : std::vector<BattleUnit*>()) {
+            if (dynamic_cast<StandInFigure*>(unit->getAnime())) continue;
+            giveStandInFigure(unit, _field, figures, party->getPartyType() == AutoParty::TYPE_ENEMY_SIDE);
+        }
+    }
+}
+
+namespace {
+
+// Two weak helpers on each side, from mission deck rows.
+void installHelperFixtures() {
+    constexpr int kHelperUnit = 9810;
+    addUnitRow(kHelperUnit, 900, 40, 60, "");
+    for (int deck : {kHelperDeckPlayer, kHelperDeckEnemy}) {
+        if (!MissionDeckMstList::shared()->getObjectWithID(deck).empty()) continue;  // a mission before
+        for (int position = 0; position < 2; ++position) {
+            auto* row = new MissionDeckMst();
+            row->setDeckID(deck);
+            row->setPositionNo(position);
+            row->setUnitID(kHelperUnit);
+            row->setUnitLv(1);
+            row->setRole(1);
+            row->setBaseHpText("900");
+            row->setBaseAtkText("40");
+            row->setBaseDefText("60");
+            row->setBaseMDefText("60");
+            MissionDeckMstList::shared()->addObject(row);
+        }
+    }
+}
+
+}  // namespace
+
+FightScript missionFightWithHelpers(long seed) {
+    FightScript script = missionFight(seed);
+    script.autoParties = {{AutoParty::TYPE_PLAYER_SIDE, kHelperDeckPlayer}, {AutoParty::TYPE_ENEMY_SIDE, kHelperDeckEnemy}};
+    return script;
+}
+
 FightScript missionFight(long seed) {
     FightScript script;
     script.seed = seed;
@@ -195,6 +253,9 @@ FightResult runMission(const FightScript& script) {
     BattleScoreSetting::shared()->dummySet();
     score->setIsEnable(true);
     score->addObject(1);
+    if (!script.autoParties.empty()) installHelperFixtures();
+    for (const auto& [kind, deck] : script.autoParties) manager->createAutoParty(kind, deck);
+    manager->dressHelpers();
     FrameLoop loop(manager);
     DamageList* hits = DamageList::shared();
     if (script.transcript) hits->setLandingRecorder(&loop.landings);

@@ -1,26 +1,50 @@
-// Simulated half-turns per second of the six-against-six harness fight: a
-// whole fight per iteration (no transcript), the half-turns counted as a rate.
+// Simulated half-turns per second of the six-against-six harness fight and of
+// the arena fight (ten rounds to the judgement): a whole fight per iteration
+// (no transcript), the half-turns counted as a rate.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
+#include "ArenaHarness.h"
 #include "BattleHarness.h"
 
 namespace {
 
-void BM_BattleSixOnSix(benchmark::State& state) {
+// fight(seed) plays one fight and answers its half-turns and frames.
+template <class Fight>
+void countFights(benchmark::State& state, Fight fight) {
     long seed = 1;
     int64_t halfTurns = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        battleharness::FightScript script = battleharness::sixOnSix(seed++);
-        script.transcript = false;
-        const battleharness::FightResult r = battleharness::runFight(script);
-        halfTurns += r.halfTurns;
-        frames += r.frames;
-        benchmark::DoNotOptimize(r.result);
+        const std::pair<int, int> played = fight(seed++);
+        halfTurns += played.first;
+        frames += played.second;
     }
     state.counters["half_turns_per_s"] = benchmark::Counter(static_cast<double>(halfTurns), benchmark::Counter::kIsRate);
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
+
+void BM_BattleSixOnSix(benchmark::State& state) {
+    countFights(state, [](long seed) {
+        battleharness::FightScript script = battleharness::sixOnSix(seed);
+        script.transcript = false;
+        const battleharness::FightResult r = battleharness::runFight(script);
+        benchmark::DoNotOptimize(r.result);
+        return std::make_pair(r.halfTurns, r.frames);
+    });
+}
 BENCHMARK(BM_BattleSixOnSix)->Unit(benchmark::kMillisecond);
+
+void BM_BattleArenaSixOnSix(benchmark::State& state) {
+    countFights(state, [](long seed) {
+        battleharness::ArenaScript script = battleharness::arenaSixOnSix(seed);
+        script.transcript = false;
+        const battleharness::ArenaResult r = battleharness::runArenaFight(script);
+        benchmark::DoNotOptimize(r.playerWins);
+        return std::make_pair(r.halfTurns, r.frames);
+    });
+}
+BENCHMARK(BM_BattleArenaSixOnSix)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -971,6 +971,19 @@ void monsterTextSeeds() {
     for (const auto& [name, text] : texts) seed("battle_monster_texts", name, text);
 }
 
+// The arena opponent's texts: hit drops with a skipped and a short entry,
+// drop informations whole and short, and storm deck numbers.
+void arenaTextSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"hit_drops", "12.5:2:77:3,:::,40:1"},
+        {"drop_info", "2:1:500:1"},
+        {"drop_info_short", "2:1:500"},
+        {"storm_deck", "40"},
+        {"storm_deck_word", "40abc"},
+    };
+    for (const auto& [name, text] : texts) seed("battle_arena_texts", name, text);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -1013,6 +1026,7 @@ int main(int argc, char** argv) {
     playerStatusSeeds();
     profileTextSeeds();
     monsterTextSeeds();
+    arenaTextSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
@@ -1062,6 +1076,7 @@ int main(int argc, char** argv) {
     dictionary("effect_texts", {}, {":", ",", "\n", "-1", "1001", "::"});
     dictionary("mission_drops", {}, {"@", "|", " ", "-", "/", ":", ",", "4:0:", "/2/"});
     dictionary("battle_monster_texts", {}, {":", ",", "|", "@", ":::", "1e39", "nan", "-2147483648"});
+    dictionary("battle_arena_texts", {}, {":", ",", ":::", "1e39", "nan", "-2147483648"});
     dictionary("mail_rewards", {}, {":", ",", "10:", "20:", "30:0:", "32:0:", "70:", "98:", "99:", "-2147483648"});
     dictionary("skill_desc", {}, {"<br>", "<1:1>", "<", ">", ":", ",", "@", "\n", ",+", ",-", ",*", ",/", "-2147483648"});
     dictionary("script_layout", {}, {"*", "#", ",type=", "LAYOUT_0000,", "EDGINF_0000,", "SCRWIND_0000,",

@@ -47,9 +47,11 @@ public:
     int getPanelCount() const { return static_cast<int>(_panels.size()); }
     int getUpdates() const { return _updates; }
 
-private:
+protected:
     MonsterPanelManager(GameScene* scene, int panelType) : _scene(scene), _panelType(panelType) {}
     void record(const char* call, BattleUnit* unit, const std::string& value);
+
+private:
 
     struct Panel {
         BattleUnit* unit;

@@ -230,3 +230,25 @@ TEST_F(BattleHarnessMission, TheMissionRunsItsThreeWavesToAWin) {
     const FightResult b = runMission(missionFight(9));
     EXPECT_EQ(a.transcript, b.transcript);
 }
+
+TEST_F(BattleHarnessMission, HelpersOnBothSidesFightBesideTheirSides) {
+    // A0, A1 fight for the player, A2, A3 for the monsters.
+    const FightResult a = runMission(missionFightWithHelpers(7));
+    EXPECT_EQ(a.result, BattleManager::RESULT_WIN) << a.transcript;
+    bool helperHitsMonster = false;
+    bool helperHitsPlayer = false;
+    for (const std::string& line : linesWith(a.transcript, " hit A")) {
+        std::istringstream in(line);
+        std::string frame, hit, dealer, receiver;
+        in >> frame >> hit >> dealer >> receiver;
+        const bool playerSide = dealer == "A0" || dealer == "A1";
+        if (playerSide) EXPECT_EQ(receiver[0] == 'P' || receiver[0] == 'A', false) << line;
+        else EXPECT_EQ(receiver[0], 'P') << line;
+        helperHitsMonster = helperHitsMonster || playerSide;
+        helperHitsPlayer = helperHitsPlayer || !playerSide;
+    }
+    EXPECT_TRUE(helperHitsMonster) << a.transcript;
+    EXPECT_TRUE(helperHitsPlayer);
+    EXPECT_NE(a.transcript, runMission(missionFight(7)).transcript);
+    EXPECT_EQ(a.transcript, runMission(missionFightWithHelpers(7)).transcript) << "one seed replays";
+}
