@@ -478,3 +478,32 @@ TEST_F(BtlScriptTest, TheStoryInterpreterStepsOverBattleCommands) {
     EXPECT_TRUE(story.isEnd());
     EXPECT_EQ(unit->getHp(), hp);
 }
+
+TEST_F(BtlScriptTest, AScriptedActionIsAskedOnceAndWaitedForWithTheBattleRunning) {
+    HarnessWorld world(fixtureFight());
+    HarnessManager* manager = world.manager();
+    CBtlScript script;
+    script.setBattleManager(manager);
+    BattleUnit* actor = world.player(0);
+    const std::string spec = "PINDEX$" + std::to_string(actor->getPartyPosition());
+    engine::RefPtr<CScript::CScriptCmd> ask = record("BTL_ReqAction,param=" + spec + ":MPTALL:attack:a$b:2,");
+    EXPECT_EQ(run(script, ask.get()), 0);
+    EXPECT_EQ(run(script, ask.get()), 0) << "a started request asks nothing more";
+    ASSERT_EQ(actor->getEventActions().size(), 1u);
+    const BattleUnit::EventAction& action = actor->getEventActions().front();
+    EXPECT_EQ(action.action, "attack");
+    EXPECT_EQ(action.params, "a$b");
+    EXPECT_EQ(action.number, 2);
+    EXPECT_EQ(action.targets.size(), 6u);
+
+    manager->pause();
+    engine::RefPtr<CScript::CScriptCmd> wait = record("BTL_WaitAction,param=2,");
+    // One frame for the action, then the two frames asked for; the battle
+    // runs meanwhile and is paused again at the end.
+    const int expected[] = {1, 1, 1, 0};
+    for (int r : expected) {
+        EXPECT_EQ(run(script, wait.get()), r);
+        EXPECT_EQ(manager->isPause(), r == 0);
+    }
+    EXPECT_TRUE(actor->getEventActions().empty());
+}
