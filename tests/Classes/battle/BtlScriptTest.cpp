@@ -12,6 +12,7 @@
 #include "base/AutoreleasePool.h"
 #include "battle/BattleState.h"
 #include "master/ScenarioMstList.h"
+#include "master/SoundMst.h"
 #include "player/MissionLogInfo.h"
 #include "player/UserMissionInfo.h"
 #include "protocol/ConnectRequestList.h"
@@ -372,6 +373,10 @@ TEST_F(BtlScriptTest, AnEffectWithoutASizeCoversTheEventUnitsFigure) {
 
 TEST_F(BtlScriptTest, ThePanelAndFieldSwitchesReachTheManager) {
     HarnessWorld world(fixtureFight());
+    auto* sound = new SoundMst();
+    sound->setSoundID(31);
+    sound->setSoundFile("bgm_31");
+    SoundMstList::shared()->addObject(31, sound);
     HarnessManager* manager = world.manager();
     CBtlScript script;
     script.setBattleManager(manager);
@@ -390,6 +395,17 @@ TEST_F(BtlScriptTest, ThePanelAndFieldSwitchesReachTheManager) {
         {"BTL_CMD,param=last_bgm_on,", [&] { return manager->isLastEnemyBgmOutOff(); }},
         {"BTL_SetMissionFlag,param=4:ON,", [&] { return BattleState::shared()->isMissionFlg(4); }},
         {"BTL_SetMissionFlag,param=4:OFF,", [&] { return !BattleState::shared()->isMissionFlg(4); }},
+        {"BTL_CHANGE_BGM,param=31,",
+         [&] { return manager->getBgmFile() == "bgm_31" && BattleState::shared()->getChangeBgm() == "bgm_31"; }},
+        {"BTL_SetUnitVisible,param=OFF,", [&] { return world.enemy(2)->getAnime()->getOpacity() == 0; }},
+        {"BTL_SetUnitVisible,param=ON,", [&] { return world.player(2)->getAnime()->getOpacity() == 255; }},
+        {"BTL_CMD,param=xqb,",
+         [&] { return manager->getPlayerPartyList()->getActivePlayerParty()->isFullXqbGauge(); }},
+        {"BTL_ChangeParty,param=ON:event:9003:PLFADE,",
+         [&] {
+             return manager->getScriptPtChanges().back() == "on:event:9003" &&
+                    manager->getUnitFadeInRequest() == std::make_pair(true, false) && !manager->isPause();
+         }},
         {"BTL_REINFORCEMENT,param=BATTLE_UNIT_TYPE_ENEMY:9003,",
          [&] { return !manager->getAutoPartyCalls().empty() && manager->getAutoPartyCalls().back() == std::make_pair(2, 9003); }},
     };
@@ -506,4 +522,20 @@ TEST_F(BtlScriptTest, AScriptedActionIsAskedOnceAndWaitedForWithTheBattleRunning
         EXPECT_EQ(manager->isPause(), r == 0);
     }
     EXPECT_TRUE(actor->getEventActions().empty());
+}
+
+TEST_F(BtlScriptTest, AUnitEntryRunsTheBattleAndPausesItAgain) {
+    HarnessWorld world(fixtureFight());
+    HarnessManager* manager = world.manager();
+    CBtlScript script;
+    script.setBattleManager(manager);
+    const size_t players = manager->getPlayerPartyList()->getBattleUnitList().size();
+    for (bool paused : {true, false}) {
+        if (paused) manager->pause();
+        else manager->resume();
+        // No deck member at that place: nothing joins, the command completes.
+        EXPECT_EQ(runOnce(script, "BTL_BTLUNIT_ADD,param=0:9:0:0:NOPANEL:FADE,"), 0);
+        EXPECT_EQ(manager->isPause(), paused);
+    }
+    EXPECT_EQ(manager->getPlayerPartyList()->getBattleUnitList().size(), players);
 }
