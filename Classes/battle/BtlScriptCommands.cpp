@@ -92,9 +92,9 @@ void CBtlScript::setEffectPlayer(EffectPlayer player) { effectPlayer() = std::mo
 
 // --- targets --------------------------------------------------------------------
 
-CBtlScript::UnitList CBtlScript::GetCmdTargetList(const std::string& spec) const {
+CBtlScript::UnitList CBtlScript::GetCmdTargetList(const std::string& selector) const {
     UnitList out;
-    const std::vector<std::string> pieces = string_split(spec, "$");
+    const std::vector<std::string> pieces = string_split(selector, "$");
     if (pieces.empty()) return out;
     BattleState* state = BattleState::shared();
     PlayerPartyList* players = state->getPlayerPartyList();
@@ -116,11 +116,11 @@ CBtlScript::UnitList CBtlScript::GetCmdTargetList(const std::string& spec) const
     return out;
 }
 
-CBtlScript::UnitList CBtlScript::monsterTargets(const std::string& spec) const {
-    UnitList out = GetCmdTargetList(spec);
+CBtlScript::UnitList CBtlScript::monsterTargets(const std::string& selector) const {
+    UnitList out = GetCmdTargetList(selector);
     if (out.size() == 0)
         if (EnemyPartyList* enemies = BattleState::shared()->getEnemyPartyList())
-            addUnit(out, enemies->getBattleUnitWithMonsterID(scriptInt(spec)));
+            addUnit(out, enemies->getBattleUnitWithMonsterID(scriptInt(selector)));
     return out;
 }
 

@@ -49,7 +49,7 @@ public:
     int ScriptCMD_BTL_ENDMISSION(CScriptCmd* cmd, CMD_RESULT* result) override;
     int ScriptCMD_BTL_STARTBREAK(CScriptCmd* cmd, CMD_RESULT* result) override;
     int ScriptCMD_BTL_ENDBREAK(CScriptCmd* cmd, CMD_RESULT* result) override;
-    // "PLAYER"|"MONSTER", a target spec, "SKILL"|"ITEM"|"BREAK" and
+    // "PLAYER"|"MONSTER", a target selector, "SKILL"|"ITEM"|"BREAK" and
     // "<process id>$<parameter text>": the side's top unit runs the effect
     // command on every target.
     int ScriptCMD_BTL_SETSKILL(CScriptCmd* cmd, CMD_RESULT* result) override;
@@ -75,10 +75,10 @@ public:
     // dialogue log and the backlog is emptied.
     int ScriptCMD_HCHR_TK_BASE(CScriptCmd* cmd, const std::vector<std::string>& params) override;
 
-    // The units a target spec names: "PPTALL", "MPTALL", or a form and a
+    // The units a target selector names: "PPTALL", "MPTALL", or a form and a
     // value joined by "$" ("PINDEX", "PBASEINDEX", "MID", "MINDEX",
     // "GUESTID"); empty for anything else.
-    UnitList GetCmdTargetList(const std::string& spec) const;
+    UnitList GetCmdTargetList(const std::string& selector) const;
 
     // Set by the host: the running battle (not owned; while null most
     // battle commands only complete), the unit the answered trigger
@@ -107,8 +107,8 @@ private:
     // Starts the record and holds 1/6 s on its first run (true); a started
     // record gives false and the command completes.
     bool holdOnce(CScriptCmd* cmd);
-    // The spec's units, else the enemy with the spec's number as monster id.
-    UnitList monsterTargets(const std::string& spec) const;
+    // The selector's units, else the enemy with the selector's number as monster id.
+    UnitList monsterTargets(const std::string& selector) const;
 
     MissionBattleManager* _battleManager = nullptr;
     BattleUnit* _eventUnit = nullptr;

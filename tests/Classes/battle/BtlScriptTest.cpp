@@ -1,5 +1,5 @@
 // The battle script's commands on the harness's fixture battle: target
-// specs, damage and gauges, the timed commands and their second runs, the
+// selectors, damage and gauges, the timed commands and their second runs, the
 // mission's end, animations, effects, the script change and talk.
 #include <gtest/gtest.h>
 
@@ -80,14 +80,14 @@ protected:
 
 }  // namespace
 
-TEST_F(BtlScriptTest, TargetSpecsNameTheirUnits) {
+TEST_F(BtlScriptTest, TargetSelectorsNameTheirUnits) {
     HarnessWorld world(fixtureFight());
     nameMonsters(world);
     BattleUnit* third = world.player(2);
     const std::string thirdAt = std::to_string(third->getPartyPosition());
     CBtlScript script;
     struct Case {
-        std::string spec;
+        std::string selector;
         std::vector<BattleUnit*> units;
     };
     std::vector<BattleUnit*> players, enemies;
@@ -108,8 +108,8 @@ TEST_F(BtlScriptTest, TargetSpecsNameTheirUnits) {
         {"", {}},
     };
     for (const Case& c : cases) {
-        const CBtlScript::UnitList list = script.GetCmdTargetList(c.spec);
-        EXPECT_EQ(std::vector<BattleUnit*>(list.begin(), list.end()), c.units) << c.spec;
+        const CBtlScript::UnitList list = script.GetCmdTargetList(c.selector);
+        EXPECT_EQ(std::vector<BattleUnit*>(list.begin(), list.end()), c.units) << c.selector;
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(BtlScriptTest, DamageKeepsOneHpOnlyWhenAsked) {
     HarnessWorld world(fixtureFight());
     CBtlScript script;
     BattleUnit* unit = world.player(0);
-    const std::string spec = "PINDEX$" + std::to_string(unit->getPartyPosition());
+    const std::string selector = "PINDEX$" + std::to_string(unit->getPartyPosition());
     struct Case {
         std::string change, survive;
         int hp, left;
@@ -131,7 +131,7 @@ TEST_F(BtlScriptTest, DamageKeepsOneHpOnlyWhenAsked) {
     };
     for (const Case& c : cases) {
         unit->reviveWithHp(c.hp, false);
-        EXPECT_EQ(runOnce(script, "BTL_SETDAMAGE,param=" + spec + ":" + c.change + ":" + c.survive + ","), 0);
+        EXPECT_EQ(runOnce(script, "BTL_SETDAMAGE,param=" + selector + ":" + c.change + ":" + c.survive + ","), 0);
         EXPECT_EQ(unit->getHp(), c.left) << c.change << " survive " << c.survive;
     }
 }
@@ -141,7 +141,7 @@ TEST_F(BtlScriptTest, HpAndGaugeChangesMoveOnlyTheWayAsked) {
     CBtlScript script;
     script.setBattleManager(world.manager());
     auto* unit = static_cast<ReactingUnit*>(world.player(0));
-    const std::string spec = "PINDEX$" + std::to_string(unit->getPartyPosition());
+    const std::string selector = "PINDEX$" + std::to_string(unit->getPartyPosition());
     ASSERT_EQ(unit->getTotalMaxHp(), 1000);
     struct Case {
         std::string change;
@@ -159,7 +159,7 @@ TEST_F(BtlScriptTest, HpAndGaugeChangesMoveOnlyTheWayAsked) {
     for (const Case& c : cases) {
         unit->reviveWithHp(c.hp, false);
         unit->reactions = 0;
-        EXPECT_EQ(runOnce(script, "BTL_ChangeHpQB,param=" + spec + ":" + c.change + ","), 0);
+        EXPECT_EQ(runOnce(script, "BTL_ChangeHpQB,param=" + selector + ":" + c.change + ","), 0);
         EXPECT_EQ(unit->getHp(), c.after) << c.change << " from " << c.hp;
         EXPECT_EQ(unit->reactions, c.reactions) << c.change;
     }
@@ -181,19 +181,19 @@ TEST_F(BtlScriptTest, HpAndGaugeChangesMoveOnlyTheWayAsked) {
         unit->clearSkillGage();
         unit->incSkillGage(g.gauge, true);
         ASSERT_EQ(unit->getTotalNowSkillGauge(), g.gauge);
-        runOnce(script, "BTL_ChangeHpQB,param=" + spec + ":" + g.change + ",");
+        runOnce(script, "BTL_ChangeHpQB,param=" + selector + ":" + g.change + ",");
         EXPECT_EQ(unit->getTotalNowSkillGauge(), g.after) << g.change;
     }
 
     // A started record (its block run again) only completes.
-    engine::RefPtr<CScript::CScriptCmd> cmd = record("BTL_ChangeHpQB,param=" + spec + ":HP:UP:FIX:900,");
+    engine::RefPtr<CScript::CScriptCmd> cmd = record("BTL_ChangeHpQB,param=" + selector + ":HP:UP:FIX:900,");
     cmd->flags = CScript::kCmdStarted;
     unit->setHp(300);
     EXPECT_EQ(run(script, cmd.get()), 0);
     EXPECT_EQ(unit->getHp(), 300);
 }
 
-TEST_F(BtlScriptTest, MonsterCommandsFindTheirMonsterBySpecOrBareId) {
+TEST_F(BtlScriptTest, MonsterCommandsFindTheirMonsterBySelectorOrBareId) {
     HarnessWorld world(fixtureFight());
     CBtlScript script;
     nameMonsters(world);
@@ -324,14 +324,14 @@ TEST_F(BtlScriptTest, AnUnknownAnimationNamePlaysTheStandingOne) {
     HarnessWorld world(fixtureFight());
     CBtlScript script;
     BattleUnit* unit = world.player(0);
-    const std::string spec = "PINDEX$" + std::to_string(unit->getPartyPosition());
+    const std::string selector = "PINDEX$" + std::to_string(unit->getPartyPosition());
     struct Case {
         std::string name;
         int anime;
     } cases[] = {{"MOVE", 1}, {"ATTACK", 2}, {"BREAK", 6}, {"DANCE", 0}, {"IDLE", 0}, {"move", 0}};
     for (const Case& c : cases) {
         unit->changeAnime(5);
-        EXPECT_EQ(runOnce(script, "BTL_EVTUNIT_ANM,param=" + spec + ":" + c.name + ","), 0);
+        EXPECT_EQ(runOnce(script, "BTL_EVTUNIT_ANM,param=" + selector + ":" + c.name + ","), 0);
         EXPECT_EQ(unit->getAnime()->getActiveAnimeID(), c.anime) << c.name;
     }
 }
@@ -501,8 +501,8 @@ TEST_F(BtlScriptTest, AScriptedActionIsAskedOnceAndWaitedForWithTheBattleRunning
     CBtlScript script;
     script.setBattleManager(manager);
     BattleUnit* actor = world.player(0);
-    const std::string spec = "PINDEX$" + std::to_string(actor->getPartyPosition());
-    engine::RefPtr<CScript::CScriptCmd> ask = record("BTL_ReqAction,param=" + spec + ":MPTALL:attack:a$b:2,");
+    const std::string selector = "PINDEX$" + std::to_string(actor->getPartyPosition());
+    engine::RefPtr<CScript::CScriptCmd> ask = record("BTL_ReqAction,param=" + selector + ":MPTALL:attack:a$b:2,");
     EXPECT_EQ(run(script, ask.get()), 0);
     EXPECT_EQ(run(script, ask.get()), 0) << "a started request asks nothing more";
     ASSERT_EQ(actor->getEventActions().size(), 1u);
