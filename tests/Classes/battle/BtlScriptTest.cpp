@@ -539,3 +539,18 @@ TEST_F(BtlScriptTest, AUnitEntryRunsTheBattleAndPausesItAgain) {
     }
     EXPECT_EQ(manager->getPlayerPartyList()->getBattleUnitList().size(), players);
 }
+
+TEST_F(BtlScriptTest, AGuestChangeRunsTheBattleForOneFrame) {
+    HarnessWorld world(fixtureFight());
+    HarnessManager* manager = world.manager();
+    CBtlScript script;
+    script.setBattleManager(manager);
+    BattleUnit* guest = world.player(1);
+    const std::string selector = "PINDEX$" + std::to_string(guest->getPartyPosition());
+    manager->pause();
+    engine::RefPtr<CScript::CScriptCmd> cmd = record("BTL_CMD,param=guest_change:" + selector + ":3:G_77,");
+    EXPECT_EQ(run(script, cmd.get()), 1);
+    EXPECT_FALSE(manager->isPause());
+    EXPECT_EQ(run(script, cmd.get()), 0);
+    EXPECT_TRUE(manager->isPause()) << "paused as it was";
+}
