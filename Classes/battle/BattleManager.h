@@ -304,6 +304,41 @@ public:
     void updateSparkDrawCal() {}
 
 
+    // --- what the battle script asks of the battle (BattleManagerScript.cpp).
+    // Least form: the break cut-in, the defence game, the event party
+    // change, the panel mask, the music and the event fade are recorded, not
+    // shown; a scripted action counts as played after one frame.
+    // The first enemy with a reserved break or break clear; the reservation is cleared.
+    void breakRequestPlay();
+    BattleUnit* getBreakRequestUnit() const { return _breakRequestUnit; }
+    int getBreakRequestCount() const { return _breakRequestCount; }
+    // The first enemy with a reserved defence action.
+    void defActionRequestPlay();
+    BattleUnit* getDefActionRequestUnit() const { return _defActionRequestUnit; }
+    // The field darkens to the opacity (200 for 0) unless a darkening exists.
+    void eventFadeOut(int opacity);
+    void eventFadeIn();
+    bool isEventFadeAnim() const { return false; }
+    // The darkening's opacity, -1 when none stands.
+    int getEventFadeOpacity() const { return _eventFadeOpacity; }
+    // Some unit of either side fades in or out.
+    bool isUnitFadeAnim() const;
+    void unitFadeInAnim(bool players, bool monsters);
+    std::pair<bool, bool> getUnitFadeInRequest() const { return _unitFadeInRequest; }
+    void scriptEventPtChange(bool on, const std::string& playerParty, const std::string& enemyGroup);
+    const std::vector<std::string>& getScriptPtChanges() const { return _scriptPtChanges; }
+    void setBGM(const std::string& file, bool loop);
+    const std::string& getBgmFile() const { return _bgmFile; }
+    void setBattleUnitVisible(bool visible);
+    void setPlayerPanelMask() { _playerPanelMask = true; }
+    void removePlayerPanelMask() { _playerPanelMask = false; }
+    bool isPlayerPanelMask() const { return _playerPanelMask; }
+    // An entry of the mission's dialogue log for the wave and turn.
+    void setCMsgLog(const std::string& name, const std::string& text, const std::string& thumbnail,
+                    const engine::Rect& rect);
+    // Advances the scripted actions by one frame; false once none is left.
+    bool updateEventAction();
+
     // --- touch input (BattleManagerTouch.cpp)
     static constexpr int LAYER_FIELD_TOUCH = 2;
     static constexpr int LAYER_PANEL_TOUCH = 25;
@@ -537,4 +572,13 @@ protected:
     void setButton(int tag, bool enabled, bool visible);
     void setButtonEnabled(int tag, bool enabled);
     void request(const std::string& text) { _hostRequests.push_back(text); }
+    // script requests
+    BattleUnit* _breakRequestUnit = nullptr;
+    int _breakRequestCount = 0;
+    BattleUnit* _defActionRequestUnit = nullptr;
+    int _eventFadeOpacity = -1;
+    std::pair<bool, bool> _unitFadeInRequest{false, false};
+    std::vector<std::string> _scriptPtChanges;
+    std::string _bgmFile;
+    bool _playerPanelMask = false;
 };

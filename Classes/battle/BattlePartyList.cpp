@@ -331,6 +331,12 @@ BattleUnit* BattlePartyList::getBattleUnitTotalBasePosition(int total) const {
     return nullptr;
 }
 
+BattleUnit* BattlePartyList::getBattleUnitGuestID(const std::string& guestID) const {
+    for (BattleUnit* u : getBattleUnitList())
+        if (u->getGuestID() == guestID) return u;
+    return nullptr;
+}
+
 BattleUnit* BattlePartyList::getBattleUnitWithBasePos(int partyNum, int position) const {
     BattleParty* found = nullptr;
     for (BattleParty* party : _parties) {

@@ -58,6 +58,8 @@ public:
     // Party i of the line order spans total positions 6i .. 6i + 5.
     BattleUnit* getBattleUnitTotalPosition(int total) const;
     BattleUnit* getBattleUnitTotalBasePosition(int total) const;
+    // The unit with that guest id, or null.
+    BattleUnit* getBattleUnitGuestID(const std::string& guestID) const;
     BattleUnit* getBattleUnitWithBasePos(int partyNum, int position) const;
     BattleUnit* getBattleUnit(int partyNum, int position) const;
     std::vector<BattleUnit*> getBattleUnitListUnitID(int unitID) const;

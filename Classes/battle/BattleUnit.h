@@ -1225,8 +1225,50 @@ public:
     // The last erase's fade length in seconds (0 before any).
     float getEraseFadeTime() const { return _eraseFadeTime; }
 
+    // --- what a battle script asks of the unit. Least form: the break and
+    // defence reservations and the scripted action are kept for the
+    // manager's requests, which do not yet play cut-ins, the defence game or
+    // the action itself.
+    void setBreakTurn(float turns) { _breakTurn = turns; }
+    int getBreakEndScript() const { return _breakEndScript; }
+    void setBreakEndScript(int script) { _breakEndScript = script; }
+    int getReserveBreak() const { return _reserveBreak; }
+    void setReserveBreak(int v) { _reserveBreak = v; }
+    int getReserveClearBreak() const { return _reserveClearBreak; }
+    void setReserveClearBreak(int v) { _reserveClearBreak = v; }
+    int getReserveDefAction() const { return _reserveDefAction; }
+    void setReserveDefAction(int kind) { _reserveDefAction = kind; }
+    const std::string& getDefActionParams() const { return _defActionParams; }
+    void setDefActionParams(const std::string& v) { _defActionParams = v; }
+    const std::string& getDefActionEndInfo() const { return _defActionEndInfo; }
+    void setDefActionEndInfo(const std::string& v) { _defActionEndInfo = v; }
+    // The parts of a body die with it after the delay. Least form: the
+    // delay is kept; parts are not yet killed.
+    void BodyDeadPartsDead(float seconds) { _partsDeadDelay = seconds; }
+    float getPartsDeadDelay() const { return _partsDeadDelay; }
+    void setAnimOpacity(int opacity);
+    struct EventAction {
+        std::string action;
+        std::string params;
+        int number = 0;
+        // Not retained: the action plays within the battle that owns them.
+        std::vector<BattleUnit*> targets;
+    };
+    void eventActionPlay(const std::string& action, const std::string& params, int number,
+                         const std::vector<BattleUnit*>& targets);
+    // The scripted actions asked for and not yet advanced, oldest first.
+    std::vector<EventAction>& getEventActions() { return _eventActions; }
+
 private:
     // The AI's word tables (BattleUnitAI.cpp); their rows read the fields.
+    int _reserveBreak = 0;
+    int _reserveClearBreak = 0;
+    int _reserveDefAction = 0;
+    std::string _defActionParams;
+    std::string _defActionEndInfo;
+    float _partsDeadDelay = 0;
+    std::vector<EventAction> _eventActions;
+
     struct AiTermArgs;
     bool testAiTermWord(const std::string& word, const AiTermArgs& args);
     bool matchAiSearchWord(const std::string& word, BattleUnit* candidate, int d, bool& known);

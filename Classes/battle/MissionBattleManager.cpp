@@ -392,6 +392,11 @@ void MissionBattleManager::setBackGround() {
     _backGround = {image != 0 ? image : fallback, effect != 0 ? effect : fallback};
 }
 
+void MissionBattleManager::setBackGround(int id, bool image, bool effect) {
+    if (image) _backGround.first = id;
+    if (effect) _backGround.second = id;
+}
+
 // --- lifecycle
 
 void MissionBattleManager::initializeChild() {

@@ -108,6 +108,8 @@ public:
     virtual void addMonsterParty(int entry);
     virtual void createAutoParty(int kind, int id);
     virtual void setBackGround();
+    // The script's background: the image, the effect or both become id.
+    virtual void setBackGround(int id, bool image, bool effect);
     MonsterPanelManager* getMonsterPanelManager() const;
     void createMimicParty(BattleTreasure* treasure);
     // The enemy list's active party; null while the mission has none.

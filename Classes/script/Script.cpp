@@ -427,7 +427,7 @@ int CScript::CmdLoop(float, bool) {
         CMD_RESULT result;
         int r = (this->*func)(cmd.get(), &result);
         if (r == 1) return 1;
-        cmd->flags &= ~0xFu;
+        if (!_keepRecordFlags) cmd->flags &= ~0xFu;
         if (_waitTimer != 0.0f) return 2;
     }
     return 0;
@@ -507,13 +507,7 @@ void CScript::StorScriptOpenSwitch() {
     _openSwitch.clear();
 }
 
-bool CScript::setSendReq(bool withMissionEnd) {
-    if (!_bgmContinue) SoundUtils::fadeOutBgm(2.0f);
-    if (_exitCallback) {
-        auto callback = std::move(_exitCallback);
-        _exitCallback = nullptr;
-        callback();
-    }
+bool CScript::queueOpenSwitches() {
     bool queued = false;
     ConnectRequestList* requests = ConnectRequestList::shared();
     for (const COpenSwitch* list : {&_storedSwitch, &_openSwitch}) {
@@ -525,6 +519,18 @@ bool CScript::setSendReq(bool withMissionEnd) {
     }
     _storedSwitch.clear();
     _openSwitch.clear();
+    return queued;
+}
+
+bool CScript::setSendReq(bool withMissionEnd) {
+    if (!_bgmContinue) SoundUtils::fadeOutBgm(2.0f);
+    if (_exitCallback) {
+        auto callback = std::move(_exitCallback);
+        _exitCallback = nullptr;
+        callback();
+    }
+    bool queued = queueOpenSwitches();
+    ConnectRequestList* requests = ConnectRequestList::shared();
     if (!withMissionEnd) _missionEnd = false;
     if (_missionEnd) {
         requests->addObject(new MissionEndRequest(), true);

@@ -58,6 +58,10 @@ public:
         std::string text;
         std::shared_ptr<void> worker;
         int progress = 0;
+        // Read by the battle commands only: frames still to wait, and whether
+        // the battle was paused when the command started.
+        int frameCount = 0;
+        bool pausedBefore = false;
     };
     struct CMD_RESULT { int value = 0; };
     using CmdList = std::vector<engine::RefPtr<CScriptCmd>>;
@@ -120,6 +124,9 @@ public:
     int LabelSearch(const std::string& label) const;
     void StorScriptOpenSwitch();
     bool setSendReq(bool withMissionEnd);
+    // Queues an update request for every switch the script opened and
+    // forgets them; true when one was queued.
+    bool queueOpenSwitches();
     void initCFeedArrow();
     // Puts a node on the script's own clock (scheduler and action manager),
     // scheduling its update when asked.
@@ -293,7 +300,7 @@ public:
     // depth; one that dims on focus out also closes its balloon and dims.
     void FocusOutALL(CGmHCHR* ignored);
     // The talk of every talk command, from its talk parameters (0 to 7).
-    int ScriptCMD_HCHR_TK_BASE(CScriptCmd* cmd, const std::vector<std::string>& params);
+    virtual int ScriptCMD_HCHR_TK_BASE(CScriptCmd* cmd, const std::vector<std::string>& params);
     // The widest line of a text in characters (tags not counted), laid out
     // without wrapping.
     static int measureLineChars(const std::string& text);
@@ -398,6 +405,9 @@ protected:
     bool buildBalloon(CGmHCHR* character, const std::string& form, const std::string& text);
 
     static bool s_bAutofeed;
+    // The battle loop leaves a record's started and done bits set for the
+    // script's life; the story loop clears them after each step.
+    bool _keepRecordFlags = false;
 
     GameScene* _scene = nullptr;
     int _layerBase = LayerManager::LAYER_WORK_FIRST + 44;

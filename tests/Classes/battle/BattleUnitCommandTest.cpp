@@ -209,15 +209,14 @@ TEST_F(BattleUnitCommand, TheScriptSkillCommandRunsOnEveryTarget) {
     FightScript script = sixOnSix(3);
     HarnessWorld world(script);
     CBtlScript bs;
-    bs.setCmdTargetList("all", {world.player(1), world.player(2)});
     struct Case {
         const char* text;
         int buffed;
-    } cases[] = {{"BTL_SETSKILL,param=PLAYER:all:SKILL:5$10@0@0@2@0,", 2},
-                 {"BTL_SETSKILL,param=PLAYER:all:HEAL:5$10@0@0@2@0,", 0},
-                 {"BTL_SETSKILL,param=PLAYER:all:SKILL:5,", 0},
+    } cases[] = {{"BTL_SETSKILL,param=PLAYER:PPTALL:SKILL:5$10@0@0@2@0,", 2},
+                 {"BTL_SETSKILL,param=PLAYER:PPTALL:HEAL:5$10@0@0@2@0,", 0},
+                 {"BTL_SETSKILL,param=PLAYER:PPTALL:SKILL:5,", 0},
                  {"BTL_SETSKILL,param=PLAYER:none:ITEM:5$10@0@0@2@0,", 0},
-                 {"BTL_SETSKILL,param=PLAYER:all:SKILL,", 0}};
+                 {"BTL_SETSKILL,param=PLAYER:PPTALL:SKILL,", 0}};
     for (const Case& c : cases) {
         for (int i = 1; i <= 2; ++i) world.player(i)->getBuffList().clear();
         engine::RefPtr<CScript::CScriptCmd> cmd = engine::adoptRef(new CScript::CScriptCmd());

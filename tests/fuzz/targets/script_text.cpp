@@ -4,11 +4,13 @@
 // rows fill the layout tables first, so characters enter and act.
 #include <string>
 
+#include "FuzzBattleUnit.h"
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
 #include "base/AutoreleasePool.h"
 #include "protocol/ConnectRequestList.h"
 #include "scene/MiniGameBaseScene.h"
+#include "script/BtlScript.h"
 #include "script/LayoutMng.h"
 #include "script/Script.h"
 
@@ -36,6 +38,35 @@ void runScript(const std::string& text) {
     CLayoutMng::ClearLayout();
 }
 
+// The same text as a mission's battle script: its main body for a few
+// frames, then every record twice, as the battle's triggers reach the
+// blocks (a first run, then a run of a block entered again), with a unit
+// the trigger concerns.
+void runBattleScript(const std::string& text) {
+    CBtlScript script;
+    script.init(50);
+    g_CLayoutMng.AddRows(text);
+    script.makeCmdList(text);
+    engine::RefPtr<tv2fuzz::FuzzBattleUnit> unit = engine::adoptRef(new tv2fuzz::FuzzBattleUnit(2));
+    unit->setHp(100);
+    script.setEventUnit(unit.get());
+    script.setMissionEndCallback([](int, int) {});
+    for (int frame = 0; frame < 3 && !script.isEnd(); ++frame) script.ExcCmd(1.0f / 60);
+    const CScript::CmdList records = script.getCmdList();
+    for (const auto& cmd : records) {
+        CScript::CmdFunc func = script.GetCmdFunc(*cmd);
+        if (!func) continue;
+        for (int run = 0; run < 2; ++run) {
+            CScript::CMD_RESULT result;
+            (script.*func)(cmd.get(), &result);
+        }
+    }
+    script.setSendReq(true);
+    ConnectRequestList::shared()->removeAllObjects();
+    script.term();
+    CLayoutMng::ClearLayout();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -50,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)ready;
     runScript(std::string(reinterpret_cast<const char*>(data), size));
+    runBattleScript(std::string(reinterpret_cast<const char*>(data), size));
     // The scenes and covers a script makes live to the end of the frame, and
     // the nodes its clock lets go at its end join them: drained once the
     // script is gone, so nothing of one input outlives it.

@@ -1,0 +1,35 @@
+#include "script/BtlScript.h"
+
+#include "script/LayoutMng.h"
+
+CBtlScript::CBtlScript() { _keepRecordFlags = true; }
+
+CBtlScript::~CBtlScript() = default;
+
+void CBtlScript::init(int layer) {
+    term();
+    _pendingTrigger = -1;
+    _pc = 0;
+    _stage.set(layer);
+    _waitTimer = 0.0f;
+    for (auto& mng : _msgMng) mng.init();
+    if (!_resMng.isGroupsBound()) {
+        _resMng.setGroupsBound(true);
+        bindScriptGroups();
+        CLayoutMng::ClearLayout();
+        CLayoutMng::LoadLayout();
+        CLayoutMng::LoadSpriteFrame();
+    }
+    _resMng.initMesRect();
+    CLogMsg& backlog = _resMng.getLogMsg();
+    backlog.clear();
+    backlog.setWidth(0);
+    _resMng.initBgView();
+    initCFeedArrow();
+    _openSwitch.clear();
+    _missionEnd = false;
+}
+
+// In a battle a head fires only when the host has armed it.
+int CBtlScript::ScriptCMD_EVT_BTL_STARTBTL(CScriptCmd*, CMD_RESULT*) { return 3; }
+
