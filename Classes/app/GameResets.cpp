@@ -13,6 +13,8 @@
 #include "battle/MonsterUnit.h"
 #include "battle/StateDescLists.h"
 #include "battle/view/BattleEffectList.h"
+#include "battle/view/BattlePlusDraw.h"
+#include "battle/view/BattleXqbScriptEngineList.h"
 #include "battle/view/SSMonsterAnime.h"
 #include "battle/view/BattleEffectList.h"
 #include "common/GCHandler.h"
@@ -71,6 +73,8 @@ void registerGameResets() {
              BattleScoreSetting::shared()->clear();
              BattleRewardList::shared()->removeAllObjects();
              BattleItemList::shared()->removeAllObjects();
+             BattleTreasureList::shared()->removeAllObjects();
+             BattlePlusDraw::shared()->resetCounts();
              DamageList::shared()->removeAllObjects();
              DamageList::shared()->setItemUseFlg(false);
              DamageLogList::shared()->removeAllObjects();
@@ -79,6 +83,7 @@ void registerGameResets() {
              BattleEffectList::shared()->resetCounts();
              SSMonsterAnimeList::shared()->removeAllAnime();
              BossMonsterInfo::shared()->clear();
+             BattleXqbScriptEngineList::shared()->removeAllObjects();
          }},
         {"SceneManager", [] { SceneManager::getInstance()->resetForTests(); }},
         {"ScreenFader", [] { ScreenFader::getInstance()->resetForTests(); }},

@@ -388,6 +388,10 @@ FightResult runMission(const FightScript& script);
 
 // Clean battle context, fixed clock and seeds for the fight's seed.
 void prepareWorld(long seed);
+// The drop and treasure box figures' part sheets and frame sequences
+// (tests/fixtures/battle/src/edge/) in the drop list's caches, as if read
+// from the archive.
+void cacheDropFigures();
 // A world as the fight starts it: initialize, initBattle and the wave-start
 // suspend request done.
 // Runs initialize, initBattle, update per frame to isBattleEnd (or the frame

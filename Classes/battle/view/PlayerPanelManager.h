@@ -3,13 +3,15 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "battle/view/XqbGauge.h"
 
 class BattleUnit;
 class GameScene;
 
 // The unit panels of one player party and its XQB gauge.
 // Least form: a recorder. Each call is kept as one line ("<call> <user unit
-// id> <argument>") and the panel visibility as a flag; no panel is drawn.
+// id> <argument>") and the panel visibility as a flag; no panel is drawn,
+// and the XQB gauge is only the one a caller attaches (setXqbGauge).
 class PlayerPanelManager : public engine::Ref {
 public:
     static PlayerPanelManager* create(GameScene* scene, int partyNum);
@@ -18,6 +20,9 @@ public:
     GameScene* getScene() const { return _scene; }
 
     void createXQBGauge() { record("createXQBGauge", nullptr, 0); }
+    XqbGauge* getXqbGauge() const { return _xqbGauge.get(); }
+    void setXqbGauge(XqbGauge* gauge) { _xqbGauge = gauge; }
+    void setXqbFrameVisible(bool visible) { record("setXqbFrameVisible", nullptr, visible ? 1 : 0); }
     void createPanel(BattleUnit* unit) { record("createPanel", unit, 0); }
     void createPanel(int position, int partyNum);
     void update() { ++_updates; }
@@ -49,6 +54,7 @@ private:
     void record(const char* call, BattleUnit* unit, int value);
 
     GameScene* _scene = nullptr;
+    engine::RefPtr<XqbGauge> _xqbGauge;
     int _partyNum = 0;
     bool _visible = true;
     int _updates = 0;
