@@ -72,6 +72,7 @@ void registerGameResets() {
              BattleScoreInfoList::shared()->removeAllObjects();
              BattleScoreSetting::shared()->clear();
              BattleRewardList::shared()->removeAllObjects();
+             BattleRewardList::shared()->removeAllRewardObjects();
              BattleItemList::shared()->removeAllObjects();
              BattleTreasureList::shared()->removeAllObjects();
              BattlePlusDraw::shared()->resetCounts();
