@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "../common/DeviceFixture.h"
 #include "BattleHarness.h"
 #include "GameWorld.h"
 #include "base/AutoreleasePool.h"
@@ -346,4 +347,37 @@ TEST_F(BattleDrops, AScoreCrystalAddsToTheWavesCountAndShowsTheScore) {
     EXPECT_EQ(BattleScoreInfoList::shared()->getScoreCrystalCnt(1), 1);
     EXPECT_EQ(BattlePlusDraw::shared()->getNowScore(), BattleScoreInfoList::shared()->getScoreCrystalScore(1));
     EXPECT_EQ(queued(kCrystalSound), 1);
+}
+
+class BattleDropCrumbs : public DeviceFixture {
+protected:
+    // The breadcrumbs the report leaves.
+    static std::vector<std::string> report() {
+        const size_t before = host().breadcrumbs().size();
+        BattleItemList::shared()->sendZombieItemDebugInfo();
+        const std::vector<std::string> all = host().breadcrumbs();
+        return {all.begin() + static_cast<long>(before), all.end()};
+    }
+};
+
+TEST_F(BattleDropCrumbs, TheReportNamesTheCountAndTheFirstDropsState) {
+    BattleItemList* list = BattleItemList::shared();
+    EXPECT_EQ(report(), (std::vector<std::string>{"BattleItemList count: 0"}));
+    UserConfigInfo::shared()->setDropItemDisp(0);
+    list->setZod(kLayer, kRect, 20, true);
+    EXPECT_EQ(report(), (std::vector<std::string>{"BattleItemList count: 1", "Item 0 type: BattleItemZod",
+                                                  "Item 0 dropCounter: 0", "Item 0 isEndInit: 1",
+                                                  "Item 0 startMove: 0", "Item 0 destX: -1", "Item 0 destY: -1",
+                                                  "Item 0 delay: -1"}))
+        << "a hidden drop has no figure";
+    list->removeAllObjects();
+    UserConfigInfo::shared()->setDropItemDisp(100);
+    list->setBattleCrystal(kLayer, kRect, static_cast<BattleParty*>(nullptr), true);
+    const std::vector<std::string> shown = report();
+    ASSERT_EQ(shown.size(), 10u);
+    EXPECT_EQ(shown[1], "Item 0 type: BattleItemCrystal");
+    EXPECT_EQ(shown[3], "Item 0 isEndInit: 0");
+    EXPECT_EQ(shown[8], "Item 0 EdgeAnim exists; isVisible: 1");
+    EXPECT_EQ(shown[9], "Item 0 EdgeAnim actionsprite exists; m_bIsRunning: 0") << "no layer runs it here";
+    list->removeAllObjects();
 }
