@@ -18,6 +18,7 @@
 #include "battle/PlayerUnit.h"
 #include "battle/SummonerUnit.h"
 #include "battle/view/PlayerPanelManager.h"
+#include "battle/view/XqbGauge.h"
 #include "master/MissionDeckMst.h"
 #include "master/MissionMst.h"
 #include "master/PetMst.h"
@@ -33,6 +34,7 @@
 #include "player/UserSummonerInfo.h"
 #include "player/UserUnitInfo.h"
 #include "player/UserUnitInfoList.h"
+#include "ui/LayerManager.h"
 
 using namespace battleharness;
 
@@ -419,6 +421,34 @@ TEST_F(PlayerSide, PanelsAreMadeForEveryPositionAndFollowTheUnit) {
     party->getPlayerUnit(0)->updateHp();
     ASSERT_EQ(panels->getCalls().size(), 1u);
     EXPECT_EQ(panels->getCalls()[0], "updateHp u0 0");
+}
+
+TEST_F(PlayerSide, TheComboGaugeShowsOnThePanelsGaugeAndALetGoTouchAsksWhetherItIsFull) {
+    useView(640, 1136);
+    tv2test::GameWorld::openLayersOnView();
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 2);
+    EXPECT_TRUE(party->touchEnded(nullptr, nullptr)) << "no panels";
+    party->createPanelManager(nullptr);
+    PlayerPanelManager* panels = party->getPanelManager();
+    EXPECT_FALSE(party->touchEnded(nullptr, nullptr)) << "panels without a gauge";
+    engine::RefPtr<XqbGauge> gauge = XqbGauge::create(40, 900, LayerManager::LAYER_BATTLE_ITEMS, 0, 0, 1.0f, "");
+    ASSERT_NE(gauge, nullptr);
+    panels->setXqbGauge(gauge.get());
+    party->setXqbGaugeLimit(200);
+    party->setXqbGaugeNow(50);
+    party->updateXQBGauge();
+    EXPECT_EQ(gauge->getValue(), 25) << "shown in percent of the limit";
+    EXPECT_FALSE(party->touchEnded(nullptr, nullptr));
+    party->setXqbGaugeNow(200);
+    party->updateXQBGauge();
+    EXPECT_TRUE(party->touchEnded(nullptr, nullptr)) << "a full gauge";
+    panels->clearCalls();
+    world.manager()->getPlayerPartyList()->setXqbFrameVisible(false);
+    party->setXqbFrameVisible(true);
+    EXPECT_EQ(panels->getCalls(), (std::vector<std::string>{"setXqbFrameVisible 0", "setXqbFrameVisible 1"}))
+        << "the list reaches its player parties";
+    panels->setXqbGauge(nullptr);
 }
 
 }  // namespace
