@@ -103,8 +103,6 @@ void BattleItem::init(int layer, const engine::Rect& rect) {
 void BattleItem::initMove() {
     if (!_endInitFlg || _moveStart) return;
     _moveStart = true;
-    // The kinds that end their move at once leave the list here.
-    engine::RefPtr<BattleItem> keep(this);
     if (_disp) initItemMove();
     _moveCount = 0;
 }

@@ -45,6 +45,7 @@ public:
     // What opening the box gives (and what its mimic drops).
     BattleUnitDropItem* getDrop() const { return _drop.get(); }
     void setDrop(BattleUnitDropItem* item) { _drop = item; }
+    // The names the monster side uses.
     BattleUnitDropItem* getDropItem() const { return getDrop(); }
     void setDropItem(BattleUnitDropItem* item) { setDrop(item); }
 
