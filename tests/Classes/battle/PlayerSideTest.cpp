@@ -17,11 +17,13 @@
 #include "battle/PlayerPartyList.h"
 #include "battle/PlayerUnit.h"
 #include "battle/SummonerUnit.h"
+#include "battle/view/BattleXqbScriptEngineList.h"
 #include "battle/view/PlayerPanelManager.h"
 #include "battle/view/XqbGauge.h"
 #include "master/MissionDeckMst.h"
 #include "master/MissionMst.h"
 #include "master/PetMst.h"
+#include "master/XQBMst.h"
 #include "player/NpcUnitInfo.h"
 #include "player/ReinforcementInfo.h"
 #include "player/UserArenaBattleUnitInfo.h"
@@ -421,6 +423,32 @@ TEST_F(PlayerSide, PanelsAreMadeForEveryPositionAndFollowTheUnit) {
     party->getPlayerUnit(0)->updateHp();
     ASSERT_EQ(panels->getCalls().size(), 1u);
     EXPECT_EQ(panels->getCalls()[0], "updateHp u0 0");
+}
+
+TEST_F(PlayerSide, AStartedComboTouchesItsUnitsWithItsKindAndRunsItsEngine) {
+    struct Case {
+        bool combo;
+        int action;
+        int xqbID;
+    } cases[] = {{true, BattleUnit::ACTION_XQB, 77}, {false, BattleUnit::ACTION_UNIQUE_XQB, 0}};
+    for (const Case& c : cases) {
+        HarnessWorld world(oneOnOne());
+        PlayerParty* party = playerPartyIn(world);
+        BattleXqbScriptEngineList* engines = BattleXqbScriptEngineList::shared();
+        engines->removeAllObjects();
+        auto xqb = engine::adoptRef(new XQBMst());
+        xqb->setXqbID(77);
+        std::vector<BattleUnit*> units = {party->getPlayerUnit(0), party->getPlayerUnit(1)};
+        engines->setEngine(2, c.combo ? xqb.get() : nullptr, units);
+        party->changeXQBState(2, 2);
+        party->startXQB(2, units);
+        for (BattleUnit* u : units) {
+            EXPECT_EQ(u->getActionType(), c.action) << c.combo;
+            EXPECT_EQ(u->getBeforeTurnXqbID(), c.xqbID) << c.combo;
+        }
+        EXPECT_EQ(party->getXQBState(2), 3) << c.combo;
+        EXPECT_EQ(engines->getCalls(), (std::vector<std::string>{"initEngine 2", "setStartFlg 1 2"})) << c.combo;
+    }
 }
 
 TEST_F(PlayerSide, TheComboGaugeShowsOnThePanelsGaugeAndALetGoTouchAsksWhetherItIsFull) {
