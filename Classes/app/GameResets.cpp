@@ -13,6 +13,8 @@
 #include "battle/MonsterUnit.h"
 #include "battle/StateDescLists.h"
 #include "battle/view/BattleEffectList.h"
+#include "battle/view/BattlePlusDraw.h"
+#include "battle/view/BattleXqbScriptEngineList.h"
 #include "battle/view/SSMonsterAnime.h"
 #include "battle/view/BattleEffectList.h"
 #include "battle/view/BattlePlusDraw.h"
@@ -72,7 +74,10 @@ void registerGameResets() {
              BattleScoreInfoList::shared()->removeAllObjects();
              BattleScoreSetting::shared()->clear();
              BattleRewardList::shared()->removeAllObjects();
+             BattleRewardList::shared()->removeAllRewardObjects();
              BattleItemList::shared()->removeAllObjects();
+             BattleTreasureList::shared()->removeAllObjects();
+             BattlePlusDraw::shared()->resetCounts();
              DamageList::shared()->removeAllObjects();
              DamageList::shared()->setItemUseFlg(false);
              DamageLogList::shared()->removeAllObjects();
@@ -83,6 +88,7 @@ void registerGameResets() {
              BossMonsterInfo::shared()->clear();
              BattleScorePanelDraw::shared()->init();
              BattlePlusDraw::shared()->resetCounts();
+             BattleXqbScriptEngineList::shared()->removeAllObjects();
          }},
         {"SceneManager", [] { SceneManager::getInstance()->resetForTests(); }},
         {"ScreenFader", [] { ScreenFader::getInstance()->resetForTests(); }},

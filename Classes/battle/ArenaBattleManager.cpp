@@ -288,7 +288,7 @@ PlayerPanelManager* ArenaBattleManager::activePlayerPanels() const {
     return party ? party->getPanelManager() : nullptr;
 }
 
-void* ArenaBattleManager::getPlayerPanelManager() { return activePlayerPanels(); }
+PlayerPanelManager* ArenaBattleManager::getPlayerPanelManager() { return activePlayerPanels(); }
 
 void ArenaBattleManager::initPlayerPanel(BattleUnit* unit) {
     auto* party = unit && unit->getType() == BattleUnit::TYPE_PLAYER ? dynamic_cast<PlayerParty*>(unit->getParentParty())

@@ -77,7 +77,7 @@ public:
     // "arena_enemy_dot_" for the rival's places, else "unit_dot_", then
     // index + 1.
     engine::Rect getUnitRect(int index, int kind) override;
-    void* getPlayerPanelManager() override;
+    PlayerPanelManager* getPlayerPanelManager() override;
     void initPlayerPanel(BattleUnit* unit) override;
     void updatePlayerStateIcon(BattleUnit* unit) override;
     void onRevive(BattleUnit* unit) override;

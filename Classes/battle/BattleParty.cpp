@@ -9,6 +9,7 @@
 #include "battle/BattleNumber.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
+#include "master/DefineMst.h"
 #include "master/XQBMst.h"
 #include "battle/view/BattleUtils.h"
 #include "master/PassiveSkillMst.h"
@@ -122,10 +123,11 @@ void BattleParty::setDefaultUnitPosition(BattleUnit* unit, int position) {
 
 // --- frame and turn
 
-void BattleParty::update(bool) {
+void BattleParty::update(bool force) {
     // A unit may leave the party from its own frame: the frame runs over a copy.
     const engine::RefVector<BattleUnit> units = _units;
     for (BattleUnit* u : units) u->update();
+    if (force || isMyTurn()) updateXQB();
     updateChild();
 }
 
@@ -160,7 +162,9 @@ void BattleParty::initTurn() {
 void BattleParty::exitTurn() {
     for (BattleUnit* u : _units) u->exitTurn();
     exitTurnChild();
-    for (int& s : _xqbState) s = 1;
+    incXqbGauge(DefineMstList::shared()->getXQBGaugeUpTurnRate(), true);
+    xqbStateNone();
+    _xqbGetBcValue = 0;
     _damageTurnOpen = true;
     _turnBattleCrystalNum = _turnHeartCrystalNum = _turnOverKill = _turnCritical = 0;
 }

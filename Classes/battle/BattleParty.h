@@ -13,13 +13,15 @@
 class BattleManager;
 class BattlePartyList;
 class BattleUnit;
+namespace engine {
+class Event;
+class Touch;
+}  // namespace engine
 
 // One party of one side: up to six units on formation positions 0 to 5. It
 // owns its units, drives them every frame in action order, brackets their
 // battles and turns and answers the turn check's questions about them. The
 // kinds (player, enemy, automatic, editor parties) derive from it.
-// Least form: no party passives or leader skills yet, and the XQB gauge
-// only stores its value (the combo states stay 1 and updateXQB does nothing).
 class BattleParty : public engine::Node {
 public:
     ~BattleParty() override;
@@ -138,27 +140,43 @@ public:
     virtual void setLeaderSkillList(const std::vector<BattleUnitLeaderSkill*>& list);
 
     // --- party combo (XQB) gauge
-    // Least form: the value is stored as given, without the limit, the
-    // corrections or the display; updateXQBGauge draws nothing.
-    void incXqbGauge(int amount, bool corrected) {
-        (void)corrected;
-        _xqbGaugeValue = battlenum::sum(_xqbGaugeValue, amount);
-    }
+    // Gains shrink with the gauge already spent in the battle (the
+    // correction); a combo of cost kind 3 draws on it.
+    void incXqbGauge(int amount, bool corrected);
     virtual void updateXQBGauge() {}
-    // A unit's death feeds the gauge. Least form: nothing, as incXqbGauge's
-    // corrections are not there yet.
-    void onDeadIncXqbGauge() {}
-    // Least form: the combo parameters are written empty and nothing is read
-    // back (the count of texts handed in is kept); no unit panels to remove.
-    std::string getSuspendXQBParam() const { return std::string(); }
-    void parseSuspendXQBParam(const std::string&) { ++_suspendTextsRead; }
+    void onDeadIncXqbGauge();
+    void incXqbGaugeGetBcValue();
+    int getXqbGaugeGetBcValue() const;
+    // Percent taken off a corrected gain.
+    float getXqbGaugeCorrection() const;
+    // "limit:value:used:," ; the combo states and the crystal gain are not kept.
+    std::string getSuspendXQBParam() const;
+    void parseSuspendXQBParam(const std::string& text);
     void removeAllUnitPanel() {}
-    int getSuspendTextsRead() const { return _suspendTextsRead; }
-    int getXqbGaugeValue() const { return _xqbGaugeValue; }
+    float getXqbGaugeValue() const { return _xqbGaugeValue; }
+    virtual float getXqbGaugeNow() const { return _xqbGaugeValue; }
+    virtual void setXqbGaugeNow(float v) { _xqbGaugeValue = v; }
+    int getXqbGaugeUsed() const { return _xqbGaugeUsed; }
     void clearXqbGauge() { _xqbGaugeValue = 0; }
+    void useXqbGauge(int amount);
+    void fullXqbGauge() { incXqbGauge(getXqbGaugeLimit(), true); }
     virtual int getXqbGaugeLimit() const { return _xqbGaugeLimit; }
     virtual void setXqbGaugeLimit(int v) { _xqbGaugeLimit = v; }
     bool isFullXqbGauge() const { return _xqbGaugeValue >= getXqbGaugeLimit(); }
+
+    // --- combo states, one per engine index: 1 idle, 2 waiting (engine
+    // prepared), 3 running, 4 finishing (left again at once)
+    void readyXQB(int index);
+    virtual void startXQB(int index, const std::vector<BattleUnit*>& units);
+    void changeXQBState(int index, int state);
+    int getXQBState(int index) const;
+    void updateXQB();
+    void xqbStateNone();
+    bool isXQBAndUniqeMode() const;
+    bool isFinishXQB(int index);
+    std::vector<BattleUnit*> getXqbBattleUnitList() const;
+    // A touch let go over the party; the base answers true.
+    virtual bool touchEnded(engine::Touch*, engine::Event*) { return true; }
     // Whether the party can use a combo at all: one combo record fits its
     // units. Enemy and automatic kinds answer false.
     virtual bool isEnableXqb();
@@ -175,6 +193,10 @@ public:
     }
     int getTurnCritical() const { return _turnCritical; }
     void incTurnOverKill(int n) { _turnOverKill += n; }
+    void incTurnBattleCrystalNum(int n) { _turnBattleCrystalNum = battlenum::sum(_turnBattleCrystalNum, n); }
+    void incTurnHeartCrystalNum(int n) { _turnHeartCrystalNum = battlenum::sum(_turnHeartCrystalNum, n); }
+    int getTurnBattleCrystalNum() const { return _turnBattleCrystalNum; }
+    int getTurnHeartCrystalNum() const { return _turnHeartCrystalNum; }
     int getTurnOverKill() const { return _turnOverKill; }
     // A spark on an enemy (least form: counted).
     void sparkLog() { ++_sparkLogCnt; }
@@ -191,7 +213,7 @@ public:
     BattleManager* getBattleManager() const;
 
 protected:
-    BattleParty() = default;
+    BattleParty();
     virtual void damageLog() {}
 
     engine::RefVector<BattleUnit> _units;
@@ -212,10 +234,11 @@ protected:
     int _xqbState[7] = {1, 1, 1, 1, 1, 1, 1};
     int _dispFieldRectState = 0;
     int _partyNum = 0;
-    int _suspendTextsRead = 0;
     int _totalDamage = 0;
     bool _bossFlg = false;
     BattlePartyList* _parentPartyList = nullptr;
-    int _xqbGaugeValue = 0;
     int _xqbGaugeLimit = 0;
+    float _xqbGaugeValue = 0;
+    int _xqbGaugeUsed = 0;
+    int _xqbGetBcValue = 0;
 };

@@ -6,6 +6,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleNumber.h"
 #include "battle/BattlePartyList.h"
+#include "battle/BattleParty.h"
 #include "battle/BattleUnit.h"
 #include "battle/BattleUnitSkill.h"
 #include "master/UnitMst.h"
@@ -336,6 +337,9 @@ void BattleUnit::turnDownSkillGage() {
 
 void BattleUnit::addBattleCrystal() {
     const int c = _passive.calcBCSkillGageCorrection(_buffList.calcBCSkillGageCorrection(0));
+    // With the skill gauge full, the crystal also feeds the party combo gauge.
+    if (getNowSkillGage() >= getSkillCost())
+        if (BattleParty* party = getMyParty()) party->incXqbGaugeGetBcValue();
     incSkillGage(100 + truncate(percent(100.0f, static_cast<float>(c))));
 }
 

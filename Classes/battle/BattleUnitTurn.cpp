@@ -13,6 +13,7 @@
 #include "battle/BattleUnit.h"
 #include "battle/BattleUnitSkill.h"
 #include "battle/DamageList.h"
+#include "master/DefineMst.h"
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
 #include "player/UserState.h"
@@ -43,6 +44,7 @@ constexpr int kTurnHealDelay = 20;
 constexpr int kReraiseBuff = 12;
 constexpr int kReviveEffectGroup = 10610000;
 constexpr int kOnDeadDropKind = 2;
+constexpr float kTreasureDropRise = 16;
 
 // The arena's first two turns apply the turn-start recoveries at turn end.
 bool isArenaOpeningTurn(BattleManager* manager) {
@@ -289,6 +291,14 @@ void BattleUnit::exitAction() {
             target->updateStateIcon();
         }
     }
+    // The party combo gauge grows with every attack and skill.
+    const DefineMstList* define = DefineMstList::shared();
+    int comboGain = _actionType == ACTION_ATTACK ? define->getXQBGaugeUpNormalAttackRate() : 0;
+    if (_actionType == ACTION_SKILL) {
+        const bool extra = _selectSkill && _selectSkill == getExtraSkill();
+        comboGain += extra ? define->getXQBGaugeUpSqbRate() : define->getXQBGaugeUpQbRate();
+    }
+    if (BattleParty* party = getMyParty()) party->incXqbGauge(comboGain, true);
     _skillCutinRequested = false;
     logs->removeObjects(this);
     _targetList.clear();
@@ -313,6 +323,10 @@ void BattleUnit::initDead() {
     if (!_scriptUnitFlg) {
         for (BattleUnitDropItem* item : _onDeadDropItemList) BattleItemList::shared()->setItem(kOnDeadDropKind, this, item);
     }
+    // A mimic is the box itself; a tutorial mission has none to open.
+    if (getBattleManager() && _battleTreasure && !_escapeFlg && !_scriptUnitFlg &&
+        BattleState::shared()->getTutorialMode() == 0 && !isMimic())
+        _battleTreasure->dropTreasureBox(_x, _y - kTreasureDropRise);
     if (_defeatUnit) {
         const int gauge = _defeatUnit->getPassive().getDefeatRecoverSkillGage();
         if (gauge != 0) _defeatUnit->incSkillGage(gauge);

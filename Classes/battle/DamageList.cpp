@@ -336,13 +336,13 @@ void DamageData::rollDrops(BattleUnit* dealer, BattleUnit* target, bool overkill
     BattleUnitBuff* buff = _buff.get();
     BattlePassiveParam* passive = _passiveParam.get();
     BattleParty* party = dealer->getMyParty();
-    for (int i = 0; i < n && items->getBattleCrystalCount() < define->getTurnDropBcCnt(); ++i) {
+    for (int i = 0; i < n && items->getBattleCrystalCnt() < define->getTurnDropBcCnt(); ++i) {
         const float chance = target->isDropBattleCrystal()
                                  ? dealer->getDropBattleCrystalPer(_type, target, _sparkEnable, buff, passive, overkill)
                                  : 0.0f;
         if (GameUtils::judgeBattlePercent(chance)) items->setBattleCrystal(kDropKind, target, party);
     }
-    for (int i = 0; i < n && items->getHeartCrystalCount() < define->getTurnDropHcCnt(); ++i) {
+    for (int i = 0; i < n && items->getHeartCrystalCnt() < define->getTurnDropHcCnt(); ++i) {
         const float chance = target->isDropHeartCrystal()
                                  ? dealer->getDropHeartCrystalPer(_type, target, _sparkEnable, buff, passive, overkill)
                                  : 0.0f;

@@ -14,7 +14,10 @@
 #include "battle/PlayerPartyList.h"
 #include "battle/PlayerUnit.h"
 #include "battle/SummonerUnit.h"
+#include "battle/view/BattleXqbScriptEngineList.h"
 #include "battle/view/PlayerPanelManager.h"
+#include "battle/view/XqbGauge.h"
+#include "common/CommonUtils.h"
 #include "common/TextLists.h"
 #include "lib/anime/BattleAnime.h"
 #include "master/ArmsMst.h"
@@ -593,4 +596,51 @@ PlayerUnit* PlayerPartyList::addNpcUnit(int partyIndex, int position, int deckID
         unit->updateHp();
     }
     return unit;
+}
+
+// --- party combo gauge
+
+void PlayerParty::updateXQBGauge() {
+    XqbGauge* gauge = _panelManager ? _panelManager->getXqbGauge() : nullptr;
+    if (!gauge) return;
+    gauge->setValue(static_cast<int>(
+        CommonUtils::getPercent(static_cast<float>(getXqbGaugeLimit()), getXqbGaugeValue())));
+    gauge->updateSprite();
+}
+
+void PlayerParty::updateXqbGaugeValid() {
+    if (XqbGauge* gauge = _panelManager ? _panelManager->getXqbGauge() : nullptr) gauge->setXqbValid(isEnableXqb());
+}
+
+bool PlayerParty::touchEnded(engine::Touch*, engine::Event*) {
+    EnemyPartyList* enemies = BattleState::shared()->getEnemyPartyList();
+    if (enemies && enemies->isErase()) return false;
+    if (!_panelManager) return true;
+    XqbGauge* gauge = _panelManager->getXqbGauge();
+    return gauge && gauge->isFull();
+}
+
+void PlayerParty::setXqbFrameVisible(bool visible) {
+    if (_panelManager) _panelManager->setXqbFrameVisible(visible);
+}
+
+void PlayerParty::startXQB(int index, const std::vector<BattleUnit*>& units) {
+    BattleXqbScriptEngineList* engines = BattleXqbScriptEngineList::shared();
+    const bool combo = engines->isIndexXqb(index);
+    for (BattleUnit* u : units) {
+        auto* unit = dynamic_cast<PlayerUnit*>(u);
+        if (!unit) continue;
+        if (combo) {
+            unit->touch(BattleUnit::ACTION_XQB);
+            if (XQBMst* xqb = engines->getProcXqbMst(index)) unit->setBeforeTurnXqbID(xqb->getXqbID());
+        } else {
+            unit->touch(BattleUnit::ACTION_UNIQUE_XQB);
+        }
+    }
+    changeXQBState(index, 3);
+}
+
+void PlayerPartyList::setXqbFrameVisible(bool visible) {
+    for (int i = 0; i < getCount(); ++i)
+        if (PlayerParty* party = getPlayerParty(i)) party->setXqbFrameVisible(visible);
 }

@@ -17,8 +17,7 @@ class UserUnitInfo;
 // arena deck or from mission deck records. It takes one touch per frame,
 // numbers the touches of a turn, shows its units on its panel manager and
 // writes its turn's damage and sparks to the battle log.
-// Least form: the XQB gauge's start and drawing and the scroll list of
-// panels wait for their parts.
+// Least form: the scroll list of panels waits for its parts.
 class PlayerParty : public BattleParty {
 public:
     PlayerParty();
@@ -45,6 +44,12 @@ public:
     void initTurnChild() override;
     void exitTurnChild() override;
     void damageLog() override;
+    // The party combo gauge on the panel manager's gauge, when there is one.
+    void updateXQBGauge() override;
+    void updateXqbGaugeValid();
+    bool touchEnded(engine::Touch* touch, engine::Event* event) override;
+    void setXqbFrameVisible(bool visible);
+    void startXQB(int index, const std::vector<BattleUnit*>& units) override;
     // The formation rectangles of the player's side (kind 1).
     engine::Rect getUnitRect(int position) override { return BattleParty::getUnitRect(position, 1); }
     using BattleParty::getUnitRect;

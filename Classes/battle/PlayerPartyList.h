@@ -37,7 +37,7 @@ public:
     void resumeAnime();
     void pauseAnime(int from);
     void createNothingPanel();
-    void setXqbFrameVisible(bool) {}
+    void setXqbFrameVisible(bool visible);
 
     // An NPC unit a battle script (or a suspend restore) adds: party index
     // (-1 the active party), position, mission deck id, index among that

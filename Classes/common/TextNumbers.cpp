@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <type_traits>
 
 namespace {
@@ -167,5 +168,11 @@ int readIntLiteral(std::string_view text) {
 
 float readFloat(std::string_view text) { return readDecimal<float>(text); }
 double readDouble(std::string_view text) { return readDecimal<double>(text); }
+
+std::string writeFloat(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
 
 }  // namespace text_numbers

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 // The one reading of numbers written as text, whatever wrote them: master
@@ -37,5 +38,9 @@ int readIntLiteral(std::string_view text);
 
 float readFloat(std::string_view text);
 double readDouble(std::string_view text);
+
+// As a default output stream writes it: up to six significant digits, no
+// trailing zeros ("37.5", "100", "1e+06").
+std::string writeFloat(float value);
 
 }  // namespace text_numbers

@@ -1,6 +1,7 @@
 #include "BattleHarness.h"
 
 #include "TouchDriver.h"
+#include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
 #include "core/Touch.h"
 #include "master/AIMst.h"
@@ -32,6 +33,7 @@
 #include "core/ActionManager.h"
 #include "core/Director.h"
 #include "core/Scene.h"
+#include "ui/LayerManager.h"
 #include "master/EffectProcessMst.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -251,6 +253,7 @@ HarnessParty* HarnessManager::makeParty(int side, const std::vector<UnitSetup>& 
         figures.push_back(figure);
         unit->setAnime(figure);
         if (side == 2) figure->setIsFlipX(true);
+        if (side == 1 && _script.treasure) party->xqbEnable = 1;
         unit->setLineNum(lineOf(position));
         unit->setBaseLineNum(lineOf(position));
         unit->setBasePartyPosition(position);
@@ -407,6 +410,8 @@ void prepareWorld(long seed) {
     UserState::shared()->setFixRandomSeed(0);
     UserState::shared()->setRestartFlg(false);
     engine::Clock::setFixedTime(kClockStart);
+    // Intervals follow the frozen clock too, so a seed replays.
+    engine::Clock::setMonotonicSource([] { return engine::Clock::nowMicroseconds(); });
     engine::Random::seed(static_cast<uint32_t>(seed));
     srand48(seed);
     SoundRequestList::shared()->removeAllObjects();
@@ -576,6 +581,13 @@ HarnessWorld::HarnessWorld(const FightScript& script) {
     state->setBattleMode(script.battleMode);
     state->setMissionId(5);
     openHostField(&_host, &_field, [this] { return _frame; });
+    if (script.treasure) {
+        // The drops and boxes run their moves on the layers.
+        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        LayerManager::getInstance()->addToScene(_field);
+        _layers = true;
+        cacheDropFigures();
+    }
     _manager = new HarnessManager(script);
     _manager->setField(_field);
     // A 640 x 824 field: several targets are struck from (320, 560).
@@ -597,8 +609,12 @@ bool HarnessWorld::resumeFromStore() {
 }
 
 HarnessWorld::~HarnessWorld() {
+    // The host empties both lists when the battle ends.
+    BattleItemList::shared()->removeAllObjects();
+    BattleTreasureList::shared()->removeAllObjects();
     _manager->release();
     closeHostField(_host, _field);
+    if (_layers) LayerManager::getInstance()->init(0);
 }
 
 void openHostField(HostScene** host, engine::Scene** field, std::function<int()> frameOf) {
@@ -770,6 +786,13 @@ void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop,
             for (const DamageList::Landing& l : loop.landings) result.transcript += landingLine(manager, world.frame(), l);
             loop.landings.clear();
             result.transcript += aiLines(manager, loop, world.frame());
+            if (script.treasure) {
+                std::string drops = dropsLine(manager);
+                if (drops != loop.lastDrops) {
+                    result.transcript += std::to_string(world.frame()) + " " + drops + "\n";
+                    loop.lastDrops = std::move(drops);
+                }
+            }
             std::string now = snapshot(manager);
             if (now != loop.last) {
                 result.transcript += std::to_string(world.frame()) + " " + now + "\n";
@@ -778,6 +801,7 @@ void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop,
             const int turn = manager->getTotalTurnCnt();
             if (turn != loop.lastTurn) {
                 loop.lastTurn = turn;
+
                 const std::string states = statesLine(manager);
                 if (!states.empty()) result.transcript += std::to_string(world.frame()) + " " + states + "\n";
                 if (script.passives) result.transcript += std::to_string(world.frame()) + " " + totalsLine(manager) + "\n";

@@ -85,6 +85,12 @@ public:
     std::vector<float> bgmFades;
     int turnChanges = 0;
     int scriptChecks = 0;
+    // The treasure phase's touch points (900 + the box's index) and the
+    // host's answer to a tap on one: sound 104 and the box opened (a mimic's
+    // box starts the mimic battle); false when the point holds no unopened box.
+    static constexpr int kTreasureTouchBase = 900;
+    std::map<int, engine::Rect> touchPoints;
+    bool touchTreasure(int tag);
 };
 
 class FixtureUnit;
@@ -239,6 +245,13 @@ struct FightScript {
     // the transcript then names every unit's totals and shown state icon
     // at each turn change.
     bool passives = false;
+    // The mission's monsters carry treasure boxes and on-death items, the
+    // players' party has combos, and after each won wave the host plays its
+    // treasure phase; the numbered layers are open so the drops and boxes
+    // move, and at most two crystals or money pieces of a kind are shown at
+    // once. The transcript adds a line whenever the drops on the field, those
+    // delivered or the combo gauge change, and the phase's taps and collection.
+    bool treasure = false;
     // A mission of this many waves: each wave's monsters come from the
     // battle-group fixtures of the mission (installMissionFixtures) through
     // the mission manager's own monster party; enemies is not read.
@@ -351,6 +364,7 @@ private:
     engine::Scene* _field = nullptr;
     HarnessManager* _manager = nullptr;
     int _frame = 0;
+    bool _layers = false;
 };
 
 struct FightResult {
@@ -363,6 +377,17 @@ struct FightResult {
     // What the mission's end request would send, one "name=text" a line.
     std::string endTexts;
 };
+
+// The treasure mission's texts: what its monsters drop when they die and
+// the boxes they carry (wave 1: a money box of 45 and a crystal box of 3;
+// wave 2: a money box of 1500 and a material drop).
+constexpr char kTreasureMissionText[] = "2:2@22@9@1|1:1@0@30@0@45:2@0@80@0@3,2:2@0@30@0@1500";
+// The treasure phase after a won wave: every unopened box registered and
+// tapped (or opened by the game in auto battle when the option allows it),
+// the drops collected and the boxes erased, stepped frame by frame.
+void playTreasurePhase(HarnessWorld& world, FightResult& result);
+// The drops on the field and delivered so far and the player party's combo gauge.
+std::string dropsLine(HarnessManager* manager);
 
 // The mission fixtures: mission 5's three waves of monsters in battle
 // groups (a slime pair, then a bat and a slime striking first, then a
@@ -411,6 +436,10 @@ void closeHostField(HostScene* host, engine::Scene* field);
 void advanceWorld(const std::vector<StandInFigure*>& figures);
 // Clean battle context, fixed clock and seeds for the fight's seed.
 void prepareWorld(long seed);
+// The drop and treasure box figures' part sheets and frame sequences
+// (tests/fixtures/battle/src/edge/) in the drop list's caches, as if read
+// from the archive.
+void cacheDropFigures();
 // A world as the fight starts it: initialize, initBattle and the wave-start
 // suspend request done.
 // Runs initialize, initBattle, update per frame to isBattleEnd (or the frame
@@ -430,6 +459,7 @@ struct FrameLoop {
     TouchDriver driver;
     size_t touchesLeft = 0;
     std::string last;
+    std::string lastDrops;
     int lastTurn = -1;
     std::vector<DamageList::Landing> landings;
     // Per enemy (by name) its last state and how often each AI entry ran.

@@ -2,12 +2,14 @@
 // through the mission manager's own monster parties, a first strike in the
 // second wave, a reinforcement in the third and the suspend record written
 // and read back at each switch of waves.
+#include <sstream>
 #include <string>
 #include <utility>
 
 #include "BattleHarness.h"
 #include "base/AutoreleasePool.h"
 #include "battle/AutoParty.h"
+#include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleRewardList.h"
 #include "battle/BattleScoreInfoList.h"
@@ -20,7 +22,11 @@
 #include "lib/anime/EdgeAnime.h"
 #include "master/BattleGroupMst.h"
 #include "master/MissionDeckMst.h"
+#include "master/DefineMst.h"
 #include "master/MonsterMst.h"
+#include "lib/cri/SoundRequestList.h"
+#include "player/UserConfigInfo.h"
+#include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 
 namespace battleharness {
@@ -244,9 +250,130 @@ std::string endRequestTexts() {
 
 }  // namespace
 
+namespace {
+
+constexpr int kTreasureTapSound = 104;
+constexpr int kPhaseFrameLimit = 900;
+
+void define(const std::string& name, const std::string& value) {
+    auto* d = new DefineMst();
+    d->setName(name);
+    d->setValue(value);
+    DefineMstList::shared()->addObject(name, d);
+}
+
+// The boxes and on-death items of the treasure mission, and the combo
+// gauge's constants its players fill it by.
+void installTreasureFixtures() {
+    UserMissionInfo::shared()->setMissionText(1, kTreasureMissionText);
+    // Two shown at once (250 at 100 %): the rest of a burst is hidden.
+    UserConfigInfo::shared()->setDropItemDisp(1);
+    const std::pair<const char*, const char*> constants[] = {
+        {"XQB_MAX_GAUGE", "100"},
+        {"XQB_GAUGE_UP_TURN_RATE", "10"},
+        {"XQB_GAUGE_UP_NORMAL_ATTACK_RATE", "3"},
+        {"XQB_GAUGE_UP_QB_RATE", "5"},
+        {"XQB_GAUGE_UP_SQB_RATE", "5"},
+        {"XQB_GAUGE_UP_GET_BC_RATE", "2"},
+        {"XQB_GAUGE_UP_GET_BC_MAX_RATE", "6"},
+        {"XQB_GAUGE_UP_MEMBER_DEAD_RATE", "10"},
+        {"XQB_GAUGE_DOWN_RATE", "0.01"},
+        {"XQB_GAUGE_DOWN_MAX_RATE", "0.5"},
+        {"TREASUREBOX_BCHC_RATE", "50"},
+    };
+    for (const auto& [name, value] : constants) define(name, value);
+}
+
+std::string boxName(const BattleTreasure* box) {
+    return "wave=" + std::to_string(box->getWaveNum()) + " order=" + std::to_string(box->getGroupOrder());
+}
+
+}  // namespace
+
+bool HostScene::touchTreasure(int tag) {
+    auto point = touchPoints.find(tag);
+    BattleTreasure* box = BattleTreasureList::shared()->getObject(tag - kTreasureTouchBase);
+    if (point == touchPoints.end() || !box || box->isOpenTreasureBox()) return false;
+    SoundRequestList::shared()->playSeAllocNow(kTreasureTapSound, false, false);
+    box->openTreasureBox();
+    if (!box->isOpenTreasureBox()) return false;  // still falling or moving
+    if (box->getMimicMonsterGroupID() != 0) BattleState::shared()->setMimicFlg(true);
+    return true;
+}
+
+std::string dropsLine(HarnessManager* manager) {
+    BattleItemList* items = BattleItemList::shared();
+    int hidden = 0;
+    for (BattleItem* item : items->getItemList())
+        if (!item->isDisp()) ++hidden;
+    BattleLog* log = BattleLog::shared();
+    BattleRewardList* rewards = BattleRewardList::shared();
+    BattlePartyList* players = manager->getPlayerPartyList();
+    BattleParty* party = players ? players->getBattleParty(0) : nullptr;
+    std::ostringstream out;
+    out << "drops field=" << items->getCount() << " hidden=" << hidden << " bc=" << log->getBattleCrystalNum()
+        << " hc=" << log->getHeartCrystalNum() << " zod=" << rewards->getDispZod() << " items=" << rewards->getDispItem()
+        << " gauge=" << (party ? party->getXqbGaugeValue() : 0.0f);
+    return out.str();
+}
+
+void playTreasurePhase(HarnessWorld& world, FightResult& result) {
+    HostScene* host = world.host();
+    BattleTreasureList* boxes = BattleTreasureList::shared();
+    BattleItemList* items = BattleItemList::shared();
+    const std::string at = std::to_string(world.frame()) + " treasure ";
+    host->touchPoints.clear();
+    for (int i = 0; i < boxes->getCount(); ++i) {
+        BattleTreasure* box = boxes->getObject(i);
+        if (box->isOpenTreasureBox()) continue;
+        host->touchPoints[HostScene::kTreasureTouchBase + i] = box->getTouchRect();
+        box->setTouchAnime();
+    }
+    result.transcript += at + "boxes=" + std::to_string(boxes->getCount()) +
+                         " unopened=" + std::to_string(boxes->getNotOpenCount()) + "\n";
+    // The player taps each box in turn; in auto battle the game opens them
+    // itself when the option allows it, else they stay shut.
+    const bool autoBattle = BattleState::shared()->isAutoBattle(false);
+    const bool open = !autoBattle || UserConfigInfo::shared()->getAutoOpenTreasure() != 0;
+    int frames = 0;
+    for (const auto& point : host->touchPoints) {
+        if (!open) break;
+        // A box still falling takes no tap: the finger waits for it.
+        while (!host->touchTreasure(point.first) && frames < kPhaseFrameLimit) {
+            items->update();
+            world.stepWorld();
+            ++frames;
+        }
+        result.transcript += at + "open " + std::to_string(point.first) + " " +
+                             boxName(boxes->getObject(point.first - HostScene::kTreasureTouchBase)) +
+                             " frame=" + std::to_string(frames) + "\n";
+    }
+    // The content falls out before the collection starts.
+    for (int waited = 0; waited < 12; ++waited, ++frames) {
+        items->update();
+        world.stepWorld();
+    }
+    for (BattleTreasure* box : boxes->getList()) {
+        box->actionEraseTreasureBox();
+        box->setTouchAnimeVisible(false);
+    }
+    result.transcript += at + dropsLine(world.manager()) + "\n";
+    for (; frames < kPhaseFrameLimit; ++frames) {
+        if (items->getMoveCount() > 0) items->getAll();
+        bool erased = true;
+        for (BattleTreasure* box : boxes->getList()) erased = erased && box->isEraseTreasureBox();
+        if (items->getCount() == 0 && erased) break;
+        items->update();
+        world.stepWorld();
+    }
+    result.transcript += at + "collected frames=" + std::to_string(frames) + " " + dropsLine(world.manager()) + "\n";
+    host->touchPoints.clear();
+}
+
 FightResult runMission(const FightScript& script) {
     FightResult result;
     installMissionFixtures();
+    if (script.treasure) installTreasureFixtures();
     HarnessWorld world(script);
     HarnessManager* manager = world.manager();
     BattleScoreInfoList* score = BattleScoreInfoList::shared();
@@ -299,6 +426,7 @@ FightResult runMission(const FightScript& script) {
             result.transcript += std::to_string(world.frame()) + " wave " + std::to_string(wave) +
                                  " result=" + std::to_string(manager->getBattleResult()) + "\n";
         if (manager->getBattleResult() != BattleManager::RESULT_WIN) break;
+        if (script.treasure) playTreasurePhase(world, result);
         const int turns = score->getTurnCnt(wave);
         BattleLog::shared()->setClearTurnInfo(turns, wave == script.waves);
         score->setTurnWin(wave, turns);

@@ -40,6 +40,7 @@
 #include "gameserver/Envelope.h"
 #include "gameserver/FixtureWriter.h"
 #include "lib/cri/CriFileSystem.h"
+#include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleRewardList.h"
 #include "battle/BattleScoreInfoList.h"
@@ -343,6 +344,12 @@ void masterSeeds(std::set<std::string>* keys) {
     BattleState::shared()->setChangeBgm("bgm_boss");
     seed("battle_ready", "flags", BattleState::shared()->getSuspendReadyStr());
     BattleState::shared()->resetForTests();
+    // Treasure boxes as a suspended wave writes them (a money box and an
+    // opened mimic), then a combo gauge's text.
+    BattleTreasureList::shared()->parseSuspendStr("120:300:0:1:2:0:100,30,,45,:0:#200:310:9003:2:1:1::0:");
+    seed("battle_field_texts", "boxes", BattleTreasureList::shared()->getSuspendStr() + "|100:37.5:40:,");
+    seed("battle_field_texts", "crystals", "64:500:0:3:1:0:12,80,,6,:1:|");
+    BattleTreasureList::shared()->removeAllObjects();
     // Skill process texts: two processes with parameters, a short piece.
     seed("battle_skill_process", "two", "1:12:1:1:100@0@0@0@0@0@1:0,3:0:2:2:20@3@0@0@1@0");
     seed("battle_skill_process", "short", "1:0:1:1,5:9");

@@ -1,8 +1,9 @@
 #pragma once
+#include "base/Types.h"
 
 // The HUD overlay of the battle (score, turn and banner labels).
-// Least form: records the banner requests and the current score asked for;
-// no label is drawn and no animation ever runs, so isAnimEvent is false.
+// Least form: records the banner requests and the score last asked for (at
+// the place a caller set); no animation ever runs, so isAnimEvent is false.
 class BattlePlusDraw {
 public:
     static BattlePlusDraw* shared() {
@@ -21,11 +22,19 @@ public:
     int getNowScoreFrames() const { return _nowScoreFrames; }
     int getTurnEndBanners() const { return _turnEndBanners; }
     int getFlagResets() const { return _flagResets; }
-    void resetCounts() { _turnEndBanners = _flagResets = _nowScore = _nowScoreFrames = 0; }
+    void resetCounts() {
+        _turnEndBanners = _flagResets = 0;
+        _nowScore = _nowScoreFrames = 0;
+        _nowScorePos = engine::Vec2();
+    }
+    // Where the score is shown (score crystals fly there).
+    engine::Vec2 getNowScorePos() const { return _nowScorePos; }
+    void setNowScorePos(const engine::Vec2& pos) { _nowScorePos = pos; }
 
 private:
     int _turnEndBanners = 0;
     int _flagResets = 0;
     int _nowScore = 0;
     int _nowScoreFrames = 0;
+    engine::Vec2 _nowScorePos;
 };

@@ -6,6 +6,7 @@
 #include "base/Ref.h"
 #include "battle/view/PlayerPanel.h"
 #include "ui/ScrlObject.h"
+#include "battle/view/XqbGauge.h"
 
 class BattleUnit;
 class GameScene;
@@ -39,6 +40,8 @@ public:
     void createPanel(int position, int partyNumber);
     void createXQBGauge();
     XqbGauge* getXqbGauge() const { return _xqbGauge.get(); }
+    // A gauge made elsewhere (a test, a host) in place of createXQBGauge's.
+    void setXqbGauge(XqbGauge* gauge) { _xqbGauge = gauge; }
 
     // --- by unit: nothing without the unit's panel
     PlayerPanel* getPlayerPanel(BattleUnit* unit) const;

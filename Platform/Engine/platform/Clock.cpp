@@ -11,6 +11,7 @@ namespace {
 struct ClockState {
     std::mutex mutex;
     Clock::Source source;
+    Clock::Source monotonic;
     bool fixed = false;
     int64_t fixedMs = 0;
     std::string zone;  // explicit zone; empty: the setting
@@ -152,10 +153,29 @@ bool Clock::isFixed() {
     return s.fixed;
 }
 
+int64_t Clock::monotonicMicroseconds() {
+    Source source;
+    {
+        ClockState& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        source = s.monotonic;
+    }
+    if (source) return source();
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Clock::setMonotonicSource(Source source) {
+    ClockState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.monotonic = std::move(source);
+}
+
 void Clock::resetForTests() {
     ClockState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.source = nullptr;
+    s.monotonic = nullptr;
     s.fixed = false;
     s.fixedMs = 0;
     s.zone.clear();

@@ -17,6 +17,9 @@ public:
     // Microseconds since the Unix epoch: the system clock's own, or the
     // milliseconds of a fixed or replaced source times 1000.
     static int64_t nowMicroseconds();
+    // Microseconds of a clock that never goes back and ignores changes of
+    // the wall clock (its start is arbitrary): for measuring intervals.
+    static int64_t monotonicMicroseconds();
 
     // Broken-down local time of a Unix instant in the configured time zone.
     static std::tm localTime(int64_t unixSeconds);
@@ -41,6 +44,9 @@ public:
     static void setFixedTime(int64_t unixMilliseconds);
     static void advanceFixedTime(int64_t milliseconds);
     static bool isFixed();
+    // The monotonic source returns microseconds; nullptr restores the
+    // steady clock. Fixed wall-clock times do not touch it.
+    static void setMonotonicSource(Source source);
     static void resetForTests();  // system clock, zone from the setting
 
     // Division rounding toward minus infinity (instants before the epoch).

@@ -377,7 +377,7 @@ TEST_F(MonsterSide, AMimicComesOutWhereItsBoxStands) {
     auto box = engine::adoptRef(new BattleTreasure());
     box->setMimicMonsterGroupID(900);
     box->setDropItem(engine::adoptRef(new BattleUnitDropItem(30, 20, "item9", 2)).get());
-    box->setPosition(321, 432);
+    box->restartMission(321, 432);  // standing on the field
     MonsterParty* p = party();
     p->entryMimic(box.get());
     ASSERT_EQ(p->getCount(), 1);

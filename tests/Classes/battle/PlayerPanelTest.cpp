@@ -20,6 +20,8 @@
 #include "battle/BattleUnitBadStateList.h"
 #include "battle/BattleUnitBuffList.h"
 #include "battle/BattleUnitSkill.h"
+#include "battle/PlayerParty.h"
+#include "battle/PlayerPartyList.h"
 #include "battle/PlayerUnit.h"
 #include "battle/view/BattleUtils.h"
 #include "battle/view/PlayerPanel.h"
@@ -413,6 +415,25 @@ TEST_F(PlayerPanels, ASwapWithAnEmptySlotMovesBothFrames) {
         if (r.object.get() == moving->getBaseFrame()) EXPECT_EQ(Vec2(r.x, r.y), controlRect("unit_panel", 4).origin);
     }
     EXPECT_EQ(s->getObjectList().size(), moving->getScrlObjectList().size() + 5 * 2);
+}
+
+TEST_F(PlayerPanels, TheListsComboFrameSwitchReachesThePanelsOfItsParties) {
+    PlayerPartyList* list = battle->manager()->getPlayerPartyList();
+    auto* party = new PlayerParty();  // the list adopts it
+    list->addBattleParty(party);
+    party->createPanelManager(scene());
+    PlayerPanelManager* s = party->getPanelManager();
+    ASSERT_NE(s, nullptr);
+    PlayerUnit* unit = unitAt(0, 100, 100, 0);
+    s->createPanel(unit);
+    PlayerPanel* panel = s->getPlayerPanel(unit);
+    ASSERT_NE(panel, nullptr);
+    list->setXqbFrameVisible(true);
+    EXPECT_TRUE(panel->getXqbFrame()->isVisible());
+    EXPECT_FALSE(panel->getBaseFrame()->isVisible());
+    list->setXqbFrameVisible(false);
+    EXPECT_FALSE(panel->getXqbFrame()->isVisible());
+    EXPECT_TRUE(panel->getBaseFrame()->isVisible());
 }
 
 TEST_F(PlayerPanels, TheStripMovesSidewaysOnly) {

@@ -17,10 +17,13 @@
 #include "battle/PlayerPartyList.h"
 #include "battle/PlayerUnit.h"
 #include "battle/SummonerUnit.h"
+#include "battle/view/BattleXqbScriptEngineList.h"
 #include "battle/view/PlayerPanelManager.h"
+#include "battle/view/XqbGauge.h"
 #include "master/MissionDeckMst.h"
 #include "master/MissionMst.h"
 #include "master/PetMst.h"
+#include "master/XQBMst.h"
 #include "player/NpcUnitInfo.h"
 #include "player/ReinforcementInfo.h"
 #include "player/UserArenaBattleUnitInfo.h"
@@ -33,6 +36,7 @@
 #include "player/UserSummonerInfo.h"
 #include "player/UserUnitInfo.h"
 #include "player/UserUnitInfoList.h"
+#include "ui/LayerManager.h"
 
 using namespace battleharness;
 
@@ -417,6 +421,55 @@ TEST_F(PlayerSide, PanelsAreMadeForEveryPositionAndFollowTheUnit) {
         EXPECT_EQ(panels->getPlayerPanel(unit)->getDrawUnit(), unit) << i;
         EXPECT_EQ(panels->getPlayerPanel(unit)->getPanelIndex(), unit->getPartyPosition() + 1) << i;
     }
+}
+
+TEST_F(PlayerSide, AStartedComboTouchesItsUnitsWithItsKindAndRunsItsEngine) {
+    struct Case {
+        bool combo;
+        int action;
+        int xqbID;
+    } cases[] = {{true, BattleUnit::ACTION_XQB, 77}, {false, BattleUnit::ACTION_UNIQUE_XQB, 0}};
+    for (const Case& c : cases) {
+        HarnessWorld world(oneOnOne());
+        PlayerParty* party = playerPartyIn(world);
+        BattleXqbScriptEngineList* engines = BattleXqbScriptEngineList::shared();
+        engines->removeAllObjects();
+        auto xqb = engine::adoptRef(new XQBMst());
+        xqb->setXqbID(77);
+        std::vector<BattleUnit*> units = {party->getPlayerUnit(0), party->getPlayerUnit(1)};
+        engines->setEngine(2, c.combo ? xqb.get() : nullptr, units);
+        party->changeXQBState(2, 2);
+        party->startXQB(2, units);
+        for (BattleUnit* u : units) {
+            EXPECT_EQ(u->getActionType(), c.action) << c.combo;
+            EXPECT_EQ(u->getBeforeTurnXqbID(), c.xqbID) << c.combo;
+        }
+        EXPECT_EQ(party->getXQBState(2), 3) << c.combo;
+        EXPECT_EQ(engines->getCalls(), (std::vector<std::string>{"initEngine 2", "setStartFlg 1 2"})) << c.combo;
+    }
+}
+
+TEST_F(PlayerSide, TheComboGaugeShowsOnThePanelsGaugeAndALetGoTouchAsksWhetherItIsFull) {
+    useView(640, 1136);
+    tv2test::GameWorld::openLayersOnView();
+    HarnessWorld world(oneOnOne());
+    PlayerParty* party = playerPartyIn(world, 2);
+    EXPECT_TRUE(party->touchEnded(nullptr, nullptr)) << "no panels";
+    party->createPanelManager(nullptr);
+    PlayerPanelManager* panels = party->getPanelManager();
+    EXPECT_FALSE(party->touchEnded(nullptr, nullptr)) << "panels without a gauge";
+    engine::RefPtr<XqbGauge> gauge = XqbGauge::create(40, 900, LayerManager::LAYER_BATTLE_ITEMS, 0, 0, 1.0f, "");
+    ASSERT_NE(gauge, nullptr);
+    panels->setXqbGauge(gauge.get());
+    party->setXqbGaugeLimit(200);
+    party->setXqbGaugeNow(50);
+    party->updateXQBGauge();
+    EXPECT_EQ(gauge->getValue(), 25) << "shown in percent of the limit";
+    EXPECT_FALSE(party->touchEnded(nullptr, nullptr));
+    party->setXqbGaugeNow(200);
+    party->updateXQBGauge();
+    EXPECT_TRUE(party->touchEnded(nullptr, nullptr)) << "a full gauge";
+    panels->setXqbGauge(nullptr);
 }
 
 }  // namespace

@@ -179,3 +179,19 @@ TEST(SleepTest, CustomHookSeesTheRequest) {
 }
 
 }  // namespace
+
+TEST_F(ClockTest, TheMonotonicClockIgnoresAFixedWallClockAndTakesItsOwnSource) {
+    Clock::setFixedTime(1700000000000);
+    const int64_t first = Clock::monotonicMicroseconds();
+    Clock::setFixedTime(1000);  // the wall clock jumps back
+    const int64_t second = Clock::monotonicMicroseconds();
+    EXPECT_GE(second, first) << "a wall clock going back does not move it back";
+    int64_t now = 5000;
+    Clock::setMonotonicSource([&now] { return now; });
+    EXPECT_EQ(Clock::monotonicMicroseconds(), 5000);
+    now = 105001;
+    EXPECT_EQ(Clock::monotonicMicroseconds(), 105001);
+    EXPECT_EQ(Clock::nowMilliseconds(), 1000) << "the wall clock keeps its own source";
+    Clock::resetForTests();
+    EXPECT_GE(Clock::monotonicMicroseconds(), second) << "the steady clock again";
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "base/RefVector.h"
+#include "master/XQBMst.h"
+
+class BattleUnit;
+
+// The seven choreography engines of the party combos and unique actions,
+// one per index.
+// Least form: a recorder. Each index holds the combo record and the units a
+// caller gave it (setEngine) and whether its choreography has ended
+// (setEndAll); the calls are kept as lines ("<call> <index>"), no script runs.
+class BattleXqbScriptEngineList {
+public:
+    static constexpr int kEngineCount = 7;
+
+    static BattleXqbScriptEngineList* shared() {
+        static BattleXqbScriptEngineList instance;
+        return &instance;
+    }
+
+    // A combo record makes the index a party combo; null a unit's unique action.
+    void setEngine(int index, XQBMst* xqb, const std::vector<BattleUnit*>& units);
+    void setEndAll(int index, bool ended);
+
+    bool isIndexXqb(int index) const { return getProcXqbMst(index) != nullptr; }
+    XQBMst* getProcXqbMst(int index) const;
+    std::vector<BattleUnit*> getXQBUnit(int index) const;
+    void initEngine(int index) { record("initEngine", index); }
+    void setStartFlg(int index, bool start) { record(start ? "setStartFlg 1" : "setStartFlg 0", index); }
+    void exit(int index) { record("exit", index); }
+    void process(int index) { record("process", index); }
+    bool isEndAll(int index) const;
+
+    const std::vector<std::string>& getCalls() const { return _calls; }
+    void removeAllObjects();
+
+private:
+    struct Engine {
+        engine::RefPtr<XQBMst> xqb;
+        std::vector<BattleUnit*> units;
+        bool ended = false;
+    };
+    bool valid(int index) const { return index >= 0 && index < kEngineCount; }
+    void record(const char* call, int index) { _calls.push_back(std::string(call) + " " + std::to_string(index)); }
+
+    Engine _engines[kEngineCount];
+    std::vector<std::string> _calls;
+};
