@@ -161,4 +161,175 @@ TEST_F(BattleBuffListTextTest, TheOblivionStateListsTheSkillKindsItSeals) {
     }
 }
 
+void addPassiveSkill(int id, int process) {
+    auto* p = new PassiveSkillMst();
+    p->setPassiveSkillID(id);
+    p->setProcessID(process);
+    PassiveSkillMstList::shared()->storeRecord(p);
+}
+
+constexpr int kHpSkill = 500;
+constexpr int kPlainSkill = 501;
+
+TEST_F(BattleBuffListTextTest, AConditionalPassiveSaysWhetherItsConditionsHold) {
+    addPassiveSkill(kHpSkill, 6);
+    addPassiveSkill(kPlainSkill, 1);
+    struct Case {
+        const char* what;
+        int kind;
+        int passiveType;
+        int process;
+        int hp;
+        std::vector<int> ids;
+        const char* word;
+    } cases[] = {
+        {"met", 2, 2, 6, 600, {kPlainSkill, kHpSkill}, "On"},
+        {"not met", 2, 2, 6, 400, {kHpSkill}, "Off"},
+        {"unconditional", 2, 2, 1, 600, {kPlainSkill}, "caller"},
+        {"a sphere row counts type 5", 2, 5, 6, 600, {kHpSkill}, "On"},
+        {"an extra skill row does not", 3, 5, 6, 600, {kHpSkill}, "caller"},
+        {"a leader row has no combined type", 1, 5, 6, 600, {kHpSkill}, "caller"},
+        {"another source's ids", 2, 2, 6, 600, {kPlainSkill}, "caller"},
+    };
+    for (const Case& c : cases) {
+        NumbersUnit u(BattleUnit::TYPE_PLAYER, 10, 10);
+        u.setHpRaw(c.hp);
+        u.getPassive().add(makeSet(c.process, "20,0,0,50,1", c.passiveType).get());
+        std::string word = "caller";
+        Scene::getActivePassiveText(word, &u, c.ids, c.kind);
+        EXPECT_EQ(word, c.word) << c.what;
+    }
+}
+
+TEST_F(BattleBuffListTextTest, ConditionValuesComeFromTheSlotsTheirProcSets) {
+    struct Case {
+        int process;
+        const char* params;
+        int hp;
+        std::vector<float> values;
+    } cases[] = {
+        {6, "20,0,30,50,1", 600, {20, 30}},
+        {6, "20,0,30,50,1", 400, {0, 0}},
+        {59, "1,2,3,4,5,50,1", 600, {1, 2, 3, 4, 5}},     // slots 0 to 4
+        {29, "-1,5,0,7,3,0,0", 1000, {7}},               // only the pair (0, 7) counts
+        {58, "0,6,0,8,50,1", 600, {6, 8}},
+        {1, "10,20,30,40", 600, {}},
+    };
+    for (const Case& c : cases) {
+        NumbersUnit u(BattleUnit::TYPE_PLAYER, 10, 10);
+        u.setHpRaw(c.hp);
+        engine::RefPtr<BattlePassiveParam> set = makeSet(c.process, c.params);
+        u.getPassive().add(set.get());
+        EXPECT_EQ(Scene::getActivePassiveParam(&u.getPassive(), set.get()), c.values) << c.process << " " << c.params;
+    }
+}
+
+// A buff of a unit with the merge's flags, not in any list.
+engine::RefPtr<BattleUnitBuff> merged(BattleUnit* unit, int id, int duplication, const char* types, bool mine,
+                                      bool other) {
+    engine::RefPtr<BattleUnitBuff> b = engine::adoptRef(new BattleUnitBuff(unit));
+    b->setBuffID(id);
+    b->setDuplication(duplication);
+    b->setBestPassiveTypeList(types);
+    b->setBestPartyMyFlg(mine);
+    b->setBestPartyOtherFlg(other);
+    return b;
+}
+
+TEST_F(BattleBuffListTextTest, ABuffRowLabelsEverySourceOfItsBestValue) {
+    struct Case {
+        int duplication;
+        const char* types;
+        bool mine, other;
+        std::vector<int> labels;
+    } cases[] = {
+        {4, "1,5", true, false, {3, 3, 8}},
+        {4, "2,3,4,6,7,9", true, false, {8, 4, 9, 3, 4, 3, 9}},
+        {0, "", true, false, {2}},
+        {1, "", true, false, {7}},
+        {2, "", true, false, {5}},
+        {3, "", true, false, {6}},
+        {5, "", true, false, {10}},
+        {1, "", false, true, {100}},
+        {5, "", false, true, {100, 10}},
+        {5, "", true, true, {10, 100, 10}},
+        {4, "1", false, false, {}},
+    };
+    NumbersUnit u(BattleUnit::TYPE_PLAYER, 10, 10);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Scene::getBuffLabelCodes(merged(&u, 1, c.duplication, c.types, c.mine, c.other).get()), c.labels)
+            << c.duplication << " " << c.types << " " << c.mine << c.other;
+    }
+    const std::map<int, std::vector<int>> passive = {{1, {3}},    {2, {8}},    {3, {4}}, {4, {9}},
+                                                     {5, {3, 8}}, {6, {3, 4}}, {7, {3, 9}}, {0, {}}, {8, {}}};
+    for (const auto& [type, labels] : passive) EXPECT_EQ(Scene::getPassiveLabelCodes(type), labels) << type;
+}
+
+TEST_F(BattleBuffListTextTest, MergedBuffsShowByDuplicationKindThenByPassiveSource) {
+    NumbersUnit u(BattleUnit::TYPE_PLAYER, 10, 10);
+    const struct {
+        int id;
+        int duplication;
+        const char* types;
+    } rows[] = {{1, 4, "2"},  {2, 0, ""},  {3, 9, ""},  {4, 1, ""}, {5, 4, "1"},   {6, 0, ""},
+                {7, 5, ""},   {8, 2, ""},  {9, 3, ""},  {10, 4, "8"}, {11, 4, "3,6"}, {12, -1, ""},
+                {13, 4, "7"}, {14, 4, "5"}, {15, 4, "4"}};
+    std::vector<engine::RefPtr<BattleUnitBuff>> held;
+    std::vector<BattleUnitBuff*> list;
+    for (const auto& r : rows) {
+        held.push_back(merged(&u, r.id, r.duplication, r.types, true, false));
+        list.push_back(held.back().get());
+    }
+    std::vector<int> order;
+    for (BattleUnitBuff* b : Scene::sortBuffListAtDuplication(list)) order.push_back(b->getBuffID());
+    EXPECT_EQ(order, (std::vector<int>{4, 2, 6, 9, 8, 7, 3, 12, 5, 11, 13, 14, 15, 1, 10}));
+    EXPECT_TRUE(Scene::sortBuffListAtDuplication({}).empty());
+}
+
+TEST_F(BattleBuffListTextTest, ARowReadsItsBuffAndItsTemplates) {
+    NumbersUnit u(BattleUnit::TYPE_PLAYER, 10, 10);
+    BattleUnitBuff* b = u.getBuffList().set(1, nullptr, BattleUnitBuff::TYPE_SKILL, -1, "25", -1, 0);
+    ASSERT_NE(b, nullptr);
+    u.getBuffList().update();
+    const int row = b->getIconIndex();
+    ASSERT_GE(row, 0);
+    std::vector<std::string> lines(static_cast<size_t>(row), ",,,,,");
+    lines.push_back("2,Attack,+<param=num>%,,,");
+    BuffDescList::shared()->addLines(lines);
+    engine::RefPtr<Scene> scene(new Scene());
+    ParamList::shared()->clear();
+    EXPECT_EQ(scene->setBuffTextPatternAccurate(b), "+<param=num>%");
+    EXPECT_EQ(ParamList::shared()->getValue("num"), "25");
+    std::string out = "kept";
+    BattleBuffListCommon::getStateMessageOfBuff(b, out, 1);
+    EXPECT_EQ(out, "+<param=num>%");
+    BattleBuffListCommon::getStateMessageOfBuff(nullptr, out, 2);
+    EXPECT_EQ(out, "+<param=num>%") << "no state leaves the text";
+    EXPECT_EQ(BattleBuffListCommon::getStateIconOfBuff(b), nullptr) << "the sheet draws no state icon";
+}
+
+TEST_F(BattleBuffListTextTest, StateMessagesTakeTheirTypesTemplateOrTheFirst) {
+    NumbersUnit u(BattleUnit::TYPE_PLAYER, 10, 10);
+    BattleUnitBuff* b = u.getBuffList().set(1, nullptr, BattleUnitBuff::TYPE_SKILL, -1, "25", -1, 0);
+    ASSERT_NE(b, nullptr);
+    std::vector<std::string> lines(static_cast<size_t>(b->getIconIndex()), ",,,,,");
+    lines.push_back("1,d,a,b,c,d");
+    BuffDescList::shared()->addLines(lines);
+    BadStateDescList::shared()->addLines({"d,x,y,z"});
+    engine::RefPtr<BattleUnitBadState> bad = engine::adoptRef(new BattleUnitBadState(&u));
+    bad->setBadStateID(1);
+    struct Case {
+        int type;
+        const char* buff;
+        const char* badState;
+    } cases[] = {{1, "a", "x"}, {2, "b", "y"}, {3, "c", "z"}, {4, "d", "x"}, {0, "a", "x"}, {5, "a", "x"}};
+    for (const Case& c : cases) {
+        std::string buff, badState;
+        BattleBuffListCommon::getStateMessageOfDebuff(b, buff, c.type);
+        BattleBuffListCommon::getStateMessageOfBadState(bad.get(), badState, c.type);
+        EXPECT_EQ(buff, c.buff) << c.type;
+        EXPECT_EQ(badState, c.badState) << c.type;
+    }
+}
+
 }  // namespace
