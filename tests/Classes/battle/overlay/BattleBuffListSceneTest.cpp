@@ -332,4 +332,81 @@ TEST_F(BattleBuffListTextTest, StateMessagesTakeTheirTypesTemplateOrTheFirst) {
     }
 }
 
+// The label strip (five cells a row, two rows) and the buff icon sheet.
+class BattleBuffListPicturesTest : public controlstest::ControlsFixture {
+protected:
+    static constexpr int kLayer = 37;
+    void SetUp() override {
+        controlstest::ControlsFixture::SetUp();
+        if (IsSkipped()) return;
+        openLayers();
+        packFiles({{Scene::LABEL_SHEET, 5 * Scene::LABEL_WIDTH, 2 * Scene::LABEL_HEIGHT},
+                   {BattleUnitBuffList::ICON_SHEET, 340, 68}});
+    }
+};
+
+TEST_F(BattleBuffListPicturesTest, LabelCodesCutTheirCellsRowByRow) {
+    struct Case {
+        int code;
+        float x, y;
+    } cases[] = {{1, 0, 0},    {2, 36, 0},   {3, 72, 0},   {4, 108, 0}, {5, 144, 0},  {6, 0, 18},  {7, 36, 18},
+                 {8, 72, 18},  {9, 108, 0},  {10, 144, 18}, {100, 108, 18}, {55, 0, 0}, {-2, 0, 0}};
+    for (const Case& c : cases) {
+        GameSprite* label = Scene::createFromIcon(c.code);
+        ASSERT_NE(label, nullptr) << c.code;
+        EXPECT_EQ(label->getTextureRect().origin, engine::Vec2(c.x, c.y)) << c.code;
+        EXPECT_EQ(label->getTextureRect().size, engine::Size(36, 18)) << c.code;
+        EXPECT_TRUE(label->isVisible()) << c.code;
+    }
+    EXPECT_EQ(Scene::createFromIcon(0), nullptr) << "code 0 has no label";
+}
+
+TEST_F(BattleBuffListPicturesTest, BuffIconsAreCellsOfTheirSheet) {
+    GameSprite* icon = Scene::createBuffIcon(12);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getTextureRect().origin, engine::Vec2(68, 34));
+    EXPECT_EQ(icon->getTextureRect().size, engine::Size(34, 34));
+    EXPECT_EQ(Scene::createBuffIcon(-1), nullptr);
+}
+
+TEST_F(BattleBuffListPicturesTest, OneLabelStaysWhereTheRowPutsIt) {
+    const std::vector<GameSprite*> labels = Scene::createFromIconSpriteWithPassive(2, kLayer, 100, 200, 7);
+    ASSERT_EQ(labels.size(), 1u);
+    GameSprite* label = labels[0];
+    EXPECT_EQ(label->getParent(), layer(kLayer));
+    EXPECT_EQ(label->getLocalZOrder(), 7);
+    EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0, 1));
+    EXPECT_FLOAT_EQ(label->getScale(), 1.2f);
+    EXPECT_FLOAT_EQ(label->getPositionUI().x, 98.5f);
+    EXPECT_FLOAT_EQ(label->getPositionUI().y, 200);
+    EXPECT_EQ(label->getTextureRect().origin, engine::Vec2(72, 18)) << "the sphere label";
+    stepFrames(60);
+    EXPECT_EQ(label->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(label->getOpacity(), 255);
+}
+
+TEST_F(BattleBuffListPicturesTest, SeveralLabelsTakeTurnsThreeSecondsEach) {
+    NumbersUnit u(BattleUnit::TYPE_PLAYER, 10, 10);
+    engine::RefPtr<BattleUnitBuff> b = merged(&u, 1, 4, "1,5", true, false);
+    const std::vector<GameSprite*> labels = Scene::createFromIconSpriteWithBuff(b.get(), kLayer, 10, 20, 1);
+    ASSERT_EQ(labels.size(), 3u);
+    for (GameSprite* l : labels) {
+        EXPECT_EQ(l->getOpacity(), 0);
+        EXPECT_FLOAT_EQ(l->getPositionUI().x, 8.5f);
+    }
+    // Which label shows at the middle of each 3 s turn, over two rounds.
+    int frame = 0;
+    for (int turn = 0; turn < 6; ++turn) {
+        const int middle = turn * 180 + 90;
+        stepFrames(middle - frame);
+        frame = middle;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            if (static_cast<int>(i) == turn % 3)
+                EXPECT_EQ(labels[i]->getOpacity(), 255) << "turn " << turn << " label " << i;
+            else
+                EXPECT_EQ(labels[i]->getOpacity(), 0) << "turn " << turn << " label " << i;
+        }
+    }
+}
+
 }  // namespace
