@@ -174,6 +174,12 @@ GameSprite* BattleBuffListScene::createBuffIcon(int index) {
     return icon;
 }
 
+GameSprite* BattleBuffListScene::createPassiveIcon(const SkillUtils::SkillDescInfo* line) {
+    GameSprite* icon = line ? BattleUtils::createSkillIcon(line->iconId) : nullptr;
+    if (icon) icon->setVisible(true);
+    return icon;
+}
+
 std::vector<BattleUnitBuff*> BattleBuffListScene::sortBuffListAtDuplication(std::vector<BattleUnitBuff*> list) {
     const int last = static_cast<int>(std::size(kDuplicationOrder)) + 1;
     auto group = [last](const BattleUnitBuff* b) {

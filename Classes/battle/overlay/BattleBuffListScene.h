@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/SkillUtils.h"
 #include "scene/GameScene.h"
 
 class BattlePassiveParam;
@@ -88,6 +89,9 @@ public:
     static int getLabelCell(int code);
     // A cell of the buff icon sheet; null for a negative index.
     static GameSprite* createBuffIcon(int index);
+    // The skill icon cell of a passive's description line; null for a
+    // negative icon index.
+    static GameSprite* createPassiveIcon(const SkillUtils::SkillDescInfo* line);
 
     // --- order
     // Stable: duplication kinds 1, 0, 3, 2, 5, any other, then 4 grouped

@@ -15,6 +15,7 @@
 #include "battle/StateDescLists.h"
 #include "battle/overlay/BattleBuffListCommon.h"
 #include "battle/overlay/BattleBuffListScene.h"
+#include "battle/view/BattleUtils.h"
 #include "common/ParamList.h"
 #include "master/PassiveSkillMst.h"
 #include "ui/GameSprite.h"
@@ -341,7 +342,8 @@ protected:
         if (IsSkipped()) return;
         openLayers();
         packFiles({{Scene::LABEL_SHEET, 5 * Scene::LABEL_WIDTH, 2 * Scene::LABEL_HEIGHT},
-                   {BattleUnitBuffList::ICON_SHEET, 340, 68}});
+                   {BattleUnitBuffList::ICON_SHEET, 340, 68},
+                   {BattleUtils::SKILL_ICON_SHEET, 256, 64}});
     }
 };
 
@@ -367,6 +369,15 @@ TEST_F(BattleBuffListPicturesTest, BuffIconsAreCellsOfTheirSheet) {
     EXPECT_EQ(icon->getTextureRect().origin, engine::Vec2(68, 34));
     EXPECT_EQ(icon->getTextureRect().size, engine::Size(34, 34));
     EXPECT_EQ(Scene::createBuffIcon(-1), nullptr);
+
+    engine::RefPtr<SkillUtils::SkillDescInfo> line = engine::adoptRef(new SkillUtils::SkillDescInfo());
+    line->iconId = 9;
+    GameSprite* passive = Scene::createPassiveIcon(line.get());
+    ASSERT_NE(passive, nullptr);
+    EXPECT_EQ(passive->getTextureRect().origin, engine::Vec2(32, 32)) << "eight 32-wide cells a row";
+    EXPECT_EQ(passive->getTextureRect().size, engine::Size(32, 32));
+    line->iconId = -1;
+    EXPECT_EQ(Scene::createPassiveIcon(line.get()), nullptr);
 }
 
 TEST_F(BattleBuffListPicturesTest, OneLabelStaysWhereTheRowPutsIt) {
