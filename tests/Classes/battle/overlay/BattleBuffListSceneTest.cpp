@@ -343,7 +343,8 @@ protected:
         openLayers();
         packFiles({{Scene::LABEL_SHEET, 5 * Scene::LABEL_WIDTH, 2 * Scene::LABEL_HEIGHT},
                    {BattleUnitBuffList::ICON_SHEET, 340, 68},
-                   {BattleUtils::SKILL_ICON_SHEET, 256, 64}});
+                   {BattleUtils::SKILL_ICON_SHEET, 256, 64},
+                   {BattleUtils::BAD_STATE_ICON_SHEET, 340, 68}});
     }
 };
 
@@ -418,6 +419,25 @@ TEST_F(BattleBuffListPicturesTest, SeveralLabelsTakeTurnsThreeSecondsEach) {
                 EXPECT_EQ(labels[i]->getOpacity(), 0) << "turn " << turn << " label " << i;
         }
     }
+}
+
+TEST_F(BattleBuffListPicturesTest, ABadStateRowReadsItsParametersAndTemplates) {
+    NumbersUnit u(BattleUnit::TYPE_PLAYER, 10, 10);
+    std::vector<std::string> lines(BattleUnitBadStateList::OBLIVION - 1, "d,x,y,z");
+    lines.push_back("d,Sealed,QB:SQB:XQB,z");
+    BadStateDescList::shared()->addLines(lines);
+    engine::RefPtr<BattleUnitBadState> bad = engine::adoptRef(new BattleUnitBadState(&u));
+    bad->setBadStateID(BattleUnitBadStateList::OBLIVION);
+    bad->setParams("0:1:1");
+    // The state finds its description row once its icon is made.
+    ASSERT_NE(bad->getIcon(), nullptr);
+    engine::RefPtr<Scene> scene(new Scene());
+    EXPECT_EQ(scene->setBadStateTextPatternAccurate(bad.get()), "Sealed<br>SQB<br>XQB");
+    engine::RefPtr<BattleUnitBadState> other = engine::adoptRef(new BattleUnitBadState(&u));
+    other->setBadStateID(1);
+    other->setParams("1:1:1");
+    ASSERT_NE(other->getIcon(), nullptr);
+    EXPECT_EQ(scene->setBadStateTextPatternAccurate(other.get()), "x");
 }
 
 }  // namespace
