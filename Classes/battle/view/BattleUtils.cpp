@@ -101,13 +101,13 @@ float BattleUtils::getDispPercent(float max, float value) {
     return std::min(percent, 100.0f);
 }
 
-bool BattleUtils::getIconCellRect(int index, float sheetWidth, int cellSize, engine::Rect& out) {
-    if (index < 0 || cellSize <= 0) return false;
-    const int perRow = static_cast<int>(sheetWidth) / cellSize;
+bool BattleUtils::getIconCellRect(int index, float sheetWidth, int cellWidth, int cellHeight, engine::Rect& out) {
+    if (index < 0 || cellWidth <= 0 || cellHeight <= 0) return false;
+    const int perRow = static_cast<int>(sheetWidth) / cellWidth;
     // A sheet narrower than one cell holds no cell at all.
     if (perRow <= 0) return false;
-    out = engine::Rect(static_cast<float>(index % perRow * cellSize), static_cast<float>(index / perRow * cellSize),
-                       static_cast<float>(cellSize), static_cast<float>(cellSize));
+    out = engine::Rect(static_cast<float>(index % perRow * cellWidth), static_cast<float>(index / perRow * cellHeight),
+                       static_cast<float>(cellWidth), static_cast<float>(cellHeight));
     return true;
 }
 

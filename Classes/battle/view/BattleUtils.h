@@ -94,7 +94,11 @@ public:
         return getIconCellRect(index, sheetWidth, STATE_ICON_SIZE, out);
     }
     // The same for square cells of any size, as many a row as the width holds.
-    static bool getIconCellRect(int index, float sheetWidth, int cellSize, engine::Rect& out);
+    static bool getIconCellRect(int index, float sheetWidth, int cellSize, engine::Rect& out) {
+        return getIconCellRect(index, sheetWidth, cellSize, cellSize, out);
+    }
+    // The same for cells of any width and height.
+    static bool getIconCellRect(int index, float sheetWidth, int cellWidth, int cellHeight, engine::Rect& out);
 
     static constexpr const char* SKILL_ICON_SHEET = "skill_icon.png";
     static constexpr int SKILL_ICON_SIZE = 32;
