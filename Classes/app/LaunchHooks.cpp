@@ -2,6 +2,7 @@
 
 #include "app/AdjustUtils.h"
 
+#include "battle/BattleRecordSource.h"
 #include "battle/BattleState.h"
 #include "battle/view/BattleUtils.h"
 #include "lib/anime/SSAnime.h"
@@ -24,6 +25,7 @@
 #include "ui/TextManager.h"
 
 void registerLaunchHooks() {
+    registerBattleRecordSource();
     MstFixedTexts::setSource([](const std::string& key) { return TextManager::shared()->getText(key); });
     BaseRequest::setTutorialEndCheck([] { return UserSwitchInfoList::shared()->isTutorialAllEnd(); });
     PlayScenarioSink::install([](int scenarioID) { PlayScenarioInfo::shared()->setScenarioID(scenarioID); });

@@ -211,6 +211,16 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.suspend_key.mission_ready", "Vt7Nb2Xc9Rm4", true, "encoder key of the suspended mission's ready, log and script group (12 letters and digits)"},
         {"game.suspend_key.mission_monster", "Qz5Jf1Wy8Gd3", true, "encoder key of the suspended mission's monster and manager group (12 letters and digits)"},
         {"game.suspend_key.arena", "Ep6Mu4Ck0Ts9", true, "encoder key of the arena's carried-over party and unit group (12 letters and digits)"},
+        {"game.request_key.jE6Sp0q4", "oRkoPlhH51Am4j3R", true, "encoder key of MissionStartRequest (16 letters and digits)"},
+        {"game.request_key.9TvyNR5H", "niusmoNzsWVBdTlD", true, "encoder key of MissionEndRequest (16 letters and digits)"},
+        {"game.request_key.p8B2i9rJ", "2RlhUjgDsDqcxiWA", true, "encoder key of MissionContinueRequest (16 letters and digits)"},
+        {"game.request_key.IP96ys7T", "WHnEbMed", true, "encoder key of MissionRestartRequest (8 letters and digits)"},
+        {"game.request_key.zu6ifpy0", "hWAFXfUa", true, "encoder key of ArenaStartRequest (8 letters and digits)"},
+        {"game.request_key.oim9TU1D", "nUdwSZUi", true, "encoder key of ArenaInfoRequest (8 letters and digits)"},
+        {"game.request_key.7f1rg92L", "ztOH4d8s", true, "encoder key of ArenaBattleStartRequest (8 letters and digits)"},
+        {"game.request_key.oQNtKU51", "ar9nFOz6", true, "encoder key of ArenaBattleEndRequest (8 letters and digits)"},
+        {"game.request_key.3CG2JQxw", "CF4TdQSL", true, "encoder key of ArenaEndRequest (8 letters and digits)"},
+        {"game.request_key.nUAW2B0a", "g2UwMq6V", true, "encoder key of GetQuelhunInfoRequest (8 letters and digits)"},
     };
     return rows;
 }
