@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 
+#include "MissionStores.h"
 #include "ProtocolFixture.h"
+#include "gameserver/Envelope.h"
 #include "player/UserAccountInfo.h"
 #include "player/UserDravoAccountInfo.h"
 #include "player/UserMailInfo.h"
@@ -14,6 +16,8 @@
 #include "protocol/request/MailNoticeRequests.h"
 #include "protocol/request/PlayerRequests.h"
 #include "protocol/request/TransferRequests.h"
+#include "player/MissionRepeatConfigInfo.h"
+#include "protocol/request/MissionRequests.h"
 
 namespace {
 
@@ -290,6 +294,94 @@ TEST_F(RequestCatalogue, TheMailListSendsTheCampaignCodeOnce) {
     EXPECT_EQ(send(second).plain.find("e3hL9IWa"), std::string::npos);
     first->release();
     second->release();
+}
+
+// The plain body as the test game server decodes it with the kind's key.
+std::string decodedByServer(BaseRequest* request) {
+    request->create();
+    const gameserver::ReceivedRequest got = gameserver::inspectRequest(request->getSendData(), &gameserver::requestKey);
+    EXPECT_TRUE(got.bodyDecoded) << request->getRequestID();
+    return got.plainBody;
+}
+
+struct KeyedRow {
+    const char* name;
+    std::function<void()> prepare;  // may be empty
+    std::function<BaseRequest*()> make;
+    const char* id;
+    const char* url;
+    size_t keyLength;
+    std::string plain;
+};
+
+void repeatAndContinue(bool repeat, bool autoContinue) {
+    MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(repeat);
+    MissionRepeatConfigInfo::shared()->setAutoContinueFlg(autoContinue);
+}
+
+TEST_F(RequestCatalogue, TheMissionArenaAndDeckKindsSendTheirGroupsAndKeysInOrder) {
+    const std::string mission = R"("Lon89cRw":[{"j28VNcUW":"3101",)";
+    const std::string arena = R"("t3E7SxgV":[{"69vnphig":)";
+    auto twoBattles = [] {
+        tv2test::addArenaBattle(1, 9);
+        tv2test::addArenaBattle(2, 4);
+    };
+    const KeyedRow rows[] = {
+        {"MissionContinue, repetition without continue", [] { repeatAndContinue(true, false); },
+         [] { return new MissionContinueRequest(); }, "p8B2i9rJ", "/actionSymbol/vcn2pb38.php", 16,
+         body({U, S, mission + R"("j3g5P4cq":"4"}])"})},
+        {"MissionContinue, continue without repetition", [] { repeatAndContinue(false, true); },
+         [] { return new MissionContinueRequest(); }, "p8B2i9rJ", "/actionSymbol/vcn2pb38.php", 16,
+         body({U, S, mission + R"("j3g5P4cq":"4"}])"})},
+        {"MissionContinue, both on", [] { repeatAndContinue(true, true); },
+         [] { return new MissionContinueRequest(); }, "p8B2i9rJ", "/actionSymbol/vcn2pb38.php", 16,
+         body({U, S, mission + R"("j3g5P4cq":"6"}])"})},
+        {"MissionRestart", nullptr, [] { return new MissionRestartRequest(); }, "IP96ys7T",
+         "/actionSymbol/DBWkH1P0.php", 8, body({U, S, V, mission + R"("A68VK7Ft":"5"}])"})},
+        {"ArenaStart", nullptr, [] { return new ArenaStartRequest(3); }, "zu6ifpy0", "/actionSymbol/kY5bUnA9.php", 8,
+         body({U, S, V, arena + R"("3"}])"})},
+        {"ArenaInfo", nullptr, [] { return new ArenaInfoRequest(); }, "oim9TU1D", "/actionSymbol/t20kJzBS.php", 8,
+         body({U, S, V})},
+        {"GetQuelhunInfo", nullptr, [] { return new GetQuelhunInfoRequest(); }, "nUAW2B0a",
+         "/actionSymbol/b2JQsRZ1.php", 8, body({U, S, V})},
+        {"ArenaBattleStart, no battle yet", nullptr, [] { return new ArenaBattleStartRequest(); }, "7f1rg92L",
+         "/actionSymbol/v3Z2EzKw.php", 8, body({U, S, V, arena + R"("1","x9Jb6Rwm":"1"}])"})},
+        {"ArenaBattleStart, the last battle's number", twoBattles, [] { return new ArenaBattleStartRequest(); },
+         "7f1rg92L", "/actionSymbol/v3Z2EzKw.php", 8, body({U, S, V, arena + R"("2","x9Jb6Rwm":"1"}])"})},
+        {"ArenaEnd, no battle yet", nullptr, [] { return new ArenaEndRequest(); }, "3CG2JQxw",
+         "/actionSymbol/5pdu8zN4.php", 8, body({U, S, V, arena + R"("1","x9Jb6Rwm":"11"}])"})},
+        {"ArenaEnd, the last battle's number", twoBattles, [] { return new ArenaEndRequest(); }, "3CG2JQxw",
+         "/actionSymbol/5pdu8zN4.php", 8, body({U, S, V, arena + R"("2","x9Jb6Rwm":"11"}])"})},
+        {"DeckEdit of story decks from 7", [] { tv2test::addPartyDeck(100, 7, 1, "Story", "0:0:501"); },
+         [] { return DeckEditRequest::create(100, 7); }, "m2Ve9PkJ", "/actionSymbol/IGN1o5VY.php", 8,
+         body({U, S, V,
+               R"("dX7S2Lc1":[{"31YmCVJS":"100","zsiAn9P1":"7","s35idar9":"Story","bS9s4GCp":"0:0:501"}])",
+               R"("dK8Js5P4":[{"31YmCVJS":"100","Z0Y4RoD7":"7","h7eY3sAK":"100200300","nrg19RGe":"2"}])"})},
+    };
+    for (const KeyedRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        prepareStores();
+        UserState::shared()->setLastMissionID(3101);
+        if (row.prepare) row.prepare();
+        BaseRequest* request = row.make();
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->getRequestID(), row.id);
+        EXPECT_EQ(request->getUrl(), row.url);
+        EXPECT_EQ(request->getEncodeKey().size(), row.keyLength);
+        EXPECT_TRUE(engine::Settings::shared().isSecret(std::string("game.request_key.") + row.id));
+        EXPECT_EQ(decodedByServer(request), row.plain);
+        request->release();
+    }
+}
+
+TEST_F(RequestCatalogue, DeckEditsOfTemporaryDecksOrStoryDecksWithoutAFirstNumberAreNotMade) {
+    EXPECT_EQ(DeckEditRequest::create(101, 4), nullptr);
+    EXPECT_EQ(DeckEditRequest::create(100, 0), nullptr);
+    DeckEditRequest* request = DeckEditRequest::create(100, 7);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->getDeckType(), 100);
+    EXPECT_EQ(request->getValue(), 7);
+    request->release();
 }
 
 }  // namespace
