@@ -53,6 +53,9 @@ public:
     virtual int getParentResourceVersion() const;
     virtual int getParentMstVersion() const;
     virtual bool isSendVersionCheckIgnoreFlg() const { return true; }
+    // Whether a queued request of the same id gives way to this one (and
+    // this one, queued, to a later one). Kinds sharing an id say no.
+    virtual bool isReplacedInQueue() const { return true; }
 
     JsonGroup* addGroup(const std::string& tag);
     void addGroup(std::shared_ptr<JsonGroup> group);

@@ -221,6 +221,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.request_key.oQNtKU51", "ar9nFOz6", true, "encoder key of ArenaBattleEndRequest (8 letters and digits)"},
         {"game.request_key.3CG2JQxw", "CF4TdQSL", true, "encoder key of ArenaEndRequest (8 letters and digits)"},
         {"game.request_key.nUAW2B0a", "g2UwMq6V", true, "encoder key of GetQuelhunInfoRequest (8 letters and digits)"},
+        {"game.request_key.qDQerU74", "Tn6bRw2K", true, "encoder key of ItemSellRequest and ItemSphereSellRequest (8 letters and digits)"},
     };
     return rows;
 }

@@ -9,6 +9,7 @@
 #include "ArmsRecords.h"
 #include "MissionStores.h"
 #include "ProtocolFixture.h"
+#include "SceneServerFixture.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleRecordSource.h"
 #include "battle/BattleScoreInfoList.h"
@@ -279,25 +280,21 @@ TEST_F(MissionRequestsTest, AMissionEndReplyLeavesTheSessionStateAsItWas) {
 }
 
 // Sent through the connector to the test game server.
-class MissionEndResendTest : public MissionRequestsTest {
+class MissionEndResendTest : public SceneServerFixture {
 protected:
     void SetUp() override {
-        MissionRequestsTest::SetUp();
-        ASSERT_TRUE(server.start());
-        url = std::make_unique<engine::ScopedSetting>("game.server_url", server.baseUrl());
+        SceneServerFixture::SetUp();
+        registerBattleRecordSource();
+        BattleScoreInfoList::shared()->removeAllObjects();
+        BattleState::shared()->missionBookInfoClear();
     }
     void TearDown() override {
-        HttpConnector::shared()->reset();
-        engine::network::HttpClient::destroyInstance();
-        server.stop();
-        url.reset();
-        MissionRequestsTest::TearDown();
+        setBattleRecordSource({});
+        SceneServerFixture::TearDown();
     }
     bool settle() {
         return pumpUntil([] { return HttpConnector::shared()->isFinished() || HttpConnector::shared()->isError(); });
     }
-    gameserver::GameServer server;
-    std::unique_ptr<engine::ScopedSetting> url;
 };
 
 TEST_F(MissionEndResendTest, TheRequestSentAgainCarriesWhatItUsedUp) {
