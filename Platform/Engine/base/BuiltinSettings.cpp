@@ -222,6 +222,10 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.request_key.3CG2JQxw", "CF4TdQSL", true, "encoder key of ArenaEndRequest (8 letters and digits)"},
         {"game.request_key.nUAW2B0a", "g2UwMq6V", true, "encoder key of GetQuelhunInfoRequest (8 letters and digits)"},
         {"game.request_key.qDQerU74", "Tn6bRw2K", true, "encoder key of ItemSellRequest and ItemSphereSellRequest (8 letters and digits)"},
+        {"game.request_key.0gUSE84e", "ZRkREr296b4KIlFF", true, "encoder key of UnitEvoRequest (16 letters and digits)"},
+        {"game.request_key.i59FD2I8", "3VhOu92W", true, "encoder key of UnitStatusEditRequest (8 letters and digits)"},
+        {"game.request_key.jYFJ2I4r", "TdQvZkpG", true, "encoder key of UnitEquipSphereRequest (8 letters and digits)"},
+        {"game.request_key.d1QasTL3", "Augizy27", true, "encoder key of UpdateFavoriteRequest (8 letters and digits)"},
     };
     return rows;
 }

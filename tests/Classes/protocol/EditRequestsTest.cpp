@@ -1,19 +1,25 @@
-// The arms, deck, item and pet name requests: the groups and keys each sends
-// from prepared stores, and the deck kinds that are never sent.
+// The unit, arms, deck, item and pet name requests: the groups and keys each
+// sends from prepared stores, and the deck kinds that are never sent.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "GameSwitches.h"
 #include "ProtocolFixture.h"
+#include "RequestRows.h"
+#include "master/UnitGrowthMst.h"
 #include "player/UserActualInfo.h"
 #include "player/UserCarryItemInfo.h"
+#include "player/UserFavoriteInfoList.h"
 #include "player/UserInfo.h"
 #include "player/UserPartyDeck.h"
 #include "player/UserPetInfoList.h"
+#include "player/UserUnitEquipInfo.h"
 #include "protocol/request/ArmsItemRequests.h"
 #include "protocol/request/MissionRequests.h"
+#include "protocol/request/UnitRequests.h"
 
 namespace {
 
@@ -45,6 +51,29 @@ void addActual(int kind, int deck, int itemDeck) {
     UserActualInfoList::shared()->addObject(kind, record);
 }
 
+// An equipment record whose slot list a test gives as is (empty slots kept).
+class SlotsEquipInfo : public UserUnitEquipInfo {
+public:
+    explicit SlotsEquipInfo(std::vector<std::string> slots) : _slots(std::move(slots)) {}
+    std::vector<std::string> getSphereIDList() const override { return _slots; }
+
+private:
+    std::vector<std::string> _slots;
+};
+
+void addEquip(int functionType, const std::string& unit, std::vector<std::string> slots) {
+    auto* record = new SlotsEquipInfo(std::move(slots));
+    record->setFunctionType(functionType);
+    record->setUserUnitID(unit);
+    UserUnitEquipInfoList::shared()->addObjectInfo(record);
+}
+
+void chooseEvolution(int classUpUnitID) {
+    auto* step = new UnitClassUpMst();
+    step->setClassUpUnitID(classUpUnitID);
+    UserState::shared()->unitEvoClassUpMst = engine::adoptRef(step);
+}
+
 class EditRequestsTest : public ProtocolFixture {
 protected:
     void SetUp() override {
@@ -63,18 +92,9 @@ protected:
     }
 };
 
-struct Row {
-    const char* name;
-    std::function<void()> prepare;
-    std::function<BaseRequest*()> make;
-    const char* id;
-    const char* url;
-    size_t keyLength;
-    std::string plain;
-};
 
 TEST_F(EditRequestsTest, EachKindSendsItsGroupsAndKeysInOrder) {
-    const Row rows[] = {
+    const RequestRow rows[] = {
         {"ArmsEquip, an entry replaced and one appended", nullptr,
          [] {
              auto* r = new ArmsEquipRequest();
@@ -138,20 +158,10 @@ TEST_F(EditRequestsTest, EachKindSendsItsGroupsAndKeysInOrder) {
          [] { return new PetNameRequest("Tama chan"); }, "WmB40h5J", "/actionSymbol/dzoV8Z5i.php", 8,
          body({U, S, V, R"("DGYTv95i":[{"76neXh9Z":"77","N81Tibre":"Tama chan"}])"})},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
+    checkRequestRows(rows, [] {
         resetStores();
         prepareUser();
-        if (row.prepare) row.prepare();
-        BaseRequest* request = row.make();
-        ASSERT_NE(request, nullptr);
-        EXPECT_EQ(request->getRequestID(), row.id);
-        EXPECT_EQ(request->getUrl(), row.url);
-        EXPECT_EQ(request->getEncodeKey().size(), row.keyLength);
-        EXPECT_TRUE(engine::Settings::shared().isSecret(std::string("game.request_key.") + row.id));
-        EXPECT_EQ(send(request).plain, row.plain);
-        request->release();
-    }
+    });
 }
 
 TEST_F(EditRequestsTest, TemporaryDecksAndStoryDecksWithoutAFirstNumberAreNeverSent) {
@@ -164,6 +174,115 @@ TEST_F(EditRequestsTest, TemporaryDecksAndStoryDecksWithoutAFirstNumberAreNeverS
         EXPECT_EQ(request->getDeckType(), kind);
         request->release();
     }
+}
+
+TEST_F(EditRequestsTest, EachUnitKindSendsItsGroupsAndKeysInOrder) {
+    auto selectForEvolution = [] {
+        UserState* state = UserState::shared();
+        state->setSelectUserUnitID("501");
+        state->addSelectUserUnitIDList("502");
+        state->addSelectUserItemDataList(800, 22, 3);
+    };
+    auto favourites = [] {
+        UserFavoriteInfoList* f = UserFavoriteInfoList::shared();
+        f->setFavorite(11, "A-2", 1);
+        f->setFavorite(11, "A-1", 0);
+        f->setFavorite(10, "501", 1);
+    };
+    const RequestRow rows[] = {
+        {"UnitEvo",
+         [=] {
+             selectForEvolution();
+             chooseEvolution(10013);
+         },
+         [] { return new UnitEvoRequest(); }, "0gUSE84e", "/actionSymbol/3cb2DAap.php", 16,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"10","TdDHf59J":"501","wJsB35iH":"1","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"2","29MgiJIQ":"10","TdDHf59J":"502","wJsB35iH":"1","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"2","TdDHf59J":"800","29MgiJIQ":"22","wJsB35iH":"3","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"3","TdDHf59J":"10013","29MgiJIQ":"10","wJsB35iH":"1","73BLWpUu":"1"}])"})},
+        {"UnitEvo without a chosen step, function type 2",
+         [] {
+             UserState::shared()->setSelectUserUnitID("501");
+             UserState::shared()->setFunctionType(2);
+         },
+         [] { return new UnitEvoRequest(); }, "0gUSE84e", "/actionSymbol/3cb2DAap.php", 16,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"10","TdDHf59J":"501","wJsB35iH":"1","73BLWpUu":"2"},)"
+               R"({"mnZ5K4Ii":"3","TdDHf59J":"0","29MgiJIQ":"10","wJsB35iH":"1","73BLWpUu":"2"}])"})},
+        {"UnitEvo once hero and heroine have met",
+         [=] {
+             selectForEvolution();
+             chooseEvolution(10013);
+             tv2test::openHeroMeetsHeroine();
+         },
+         [] { return new UnitEvoRequest(); }, "0gUSE84e", "/actionSymbol/3cb2DAap.php", 16,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"10","TdDHf59J":"501","wJsB35iH":"1"},)"
+               R"({"mnZ5K4Ii":"2","29MgiJIQ":"10","TdDHf59J":"502","wJsB35iH":"1"},)"
+               R"({"mnZ5K4Ii":"2","TdDHf59J":"800","29MgiJIQ":"22","wJsB35iH":"3"},)"
+               R"({"mnZ5K4Ii":"3","TdDHf59J":"10013","29MgiJIQ":"10","wJsB35iH":"1"}])"})},
+        {"UnitStatusEdit", nullptr,
+         [] {
+             auto* r = new UnitStatusEditRequest();
+             r->setParam("501", 1, 2, 3, 4);
+             return r;
+         },
+         "i59FD2I8", "/actionSymbol/u3E8hpad.php", 8,
+         body({U, S, V,
+               R"("9XPUS5dm":[{"edy7fq3L":"501","fM6IAS2U":"1","9RFghs2N":"2","kZ9q8zIL":"3","Yj45raUI":"4"}])"})},
+        {"UnitEquipSphere: an empty slot is 0, a unit without a record is left out",
+         [] {
+             addEquip(2, "501", {"S-1", "", "S-3"});
+             addEquip(1, "502", {"S-9"});  // another function type
+             UserState::shared()->addSelectUserUnitIDList("501");
+             UserState::shared()->addSelectUserUnitIDList("502");
+         },
+         [] {
+             auto* r = new UnitEquipSphereRequest();
+             r->setParam(2);
+             return r;
+         },
+         "jYFJ2I4r", "/actionSymbol/b2JQsRZ1.php", 8,
+         body({U, S, V, R"("SULK9x6P":[{"31YmCVJS":"2","edy7fq3L":"501","nf4pU1sQ":"S-1,0,S-3"}])"})},
+        {"UpdateFavorite, arms only", favourites,
+         [] {
+             auto* r = new UpdateFavoriteRequest();
+             r->setArmsFlg(true);
+             return r;
+         },
+         "d1QasTL3", "/actionSymbol/5wbTY6vx.php", 8,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"29MgiJIQ":"11","TdDHf59J":"A-1","mnZ5K4Ii":"11","73BLWpUu":"1"},)"
+               R"({"29MgiJIQ":"11","TdDHf59J":"A-2","mnZ5K4Ii":"10","73BLWpUu":"1"}])"})},
+    };
+    checkRequestRows(rows, [] {
+        resetStores();
+        prepareUser();
+    });
+}
+
+TEST_F(EditRequestsTest, AFlagSetOnTheQueuedFavouriteRequestJoinsItsBody) {
+    UserFavoriteInfoList::shared()->setFavorite(11, "A-1", 1);
+    UserFavoriteInfoList::shared()->setFavorite(10, "501", 0);
+    auto* queued = new UpdateFavoriteRequest();
+    queued->setArmsFlg(true);
+    ConnectRequestList* list = ConnectRequestList::shared();
+    list->addObject(queued);
+    auto* found = static_cast<UpdateFavoriteRequest*>(list->getObjectRequestID("d1QasTL3"));
+    ASSERT_EQ(found, queued);
+    found->setUnitFlg(true);
+    const std::string plain = decodedByServer(found);
+    EXPECT_NE(plain.find(R"({"29MgiJIQ":"10","TdDHf59J":"501","mnZ5K4Ii":"11","73BLWpUu":"1"})"), std::string::npos)
+        << plain;
+    EXPECT_NE(plain.find(R"({"29MgiJIQ":"11","TdDHf59J":"A-1","mnZ5K4Ii":"10","73BLWpUu":"1"})"), std::string::npos);
+    list->removeAllObjects();
+}
+
+TEST_F(EditRequestsTest, AfterTheEquipmentReplyTheSelectedUnitsAreForgotten) {
+    UserState::shared()->addSelectUserUnitIDList("501");
+    UserState::shared()->clear("jYFJ2I4r");
+    EXPECT_TRUE(UserState::shared()->getSelectUserUnitList().empty());
 }
 
 }  // namespace

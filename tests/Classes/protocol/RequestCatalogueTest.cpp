@@ -8,7 +8,7 @@
 
 #include "MissionStores.h"
 #include "ProtocolFixture.h"
-#include "gameserver/Envelope.h"
+#include "RequestRows.h"
 #include "player/UserAccountInfo.h"
 #include "player/UserDravoAccountInfo.h"
 #include "player/UserMailInfo.h"
@@ -296,24 +296,6 @@ TEST_F(RequestCatalogue, TheMailListSendsTheCampaignCodeOnce) {
     second->release();
 }
 
-// The plain body as the test game server decodes it with the kind's key.
-std::string decodedByServer(BaseRequest* request) {
-    request->create();
-    const gameserver::ReceivedRequest got = gameserver::inspectRequest(request->getSendData(), &gameserver::requestKey);
-    EXPECT_TRUE(got.bodyDecoded) << request->getRequestID();
-    return got.plainBody;
-}
-
-struct KeyedRow {
-    const char* name;
-    std::function<void()> prepare;  // may be empty
-    std::function<BaseRequest*()> make;
-    const char* id;
-    const char* url;
-    size_t keyLength;
-    std::string plain;
-};
-
 void repeatAndContinue(bool repeat, bool autoContinue) {
     MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(repeat);
     MissionRepeatConfigInfo::shared()->setAutoContinueFlg(autoContinue);
@@ -326,7 +308,7 @@ TEST_F(RequestCatalogue, TheMissionArenaAndDeckKindsSendTheirGroupsAndKeysInOrde
         tv2test::addArenaBattle(1, 9);
         tv2test::addArenaBattle(2, 4);
     };
-    const KeyedRow rows[] = {
+    const RequestRow rows[] = {
         {"MissionContinue, repetition without continue", [] { repeatAndContinue(true, false); },
          [] { return new MissionContinueRequest(); }, "p8B2i9rJ", "/actionSymbol/vcn2pb38.php", 16,
          body({U, S, mission + R"("j3g5P4cq":"4"}])"})},
@@ -358,20 +340,10 @@ TEST_F(RequestCatalogue, TheMissionArenaAndDeckKindsSendTheirGroupsAndKeysInOrde
                R"("dX7S2Lc1":[{"31YmCVJS":"100","zsiAn9P1":"7","s35idar9":"Story","bS9s4GCp":"0:0:501"}])",
                R"("dK8Js5P4":[{"31YmCVJS":"100","Z0Y4RoD7":"7","h7eY3sAK":"100200300","nrg19RGe":"2"}])"})},
     };
-    for (const KeyedRow& row : rows) {
-        SCOPED_TRACE(row.name);
+    checkRequestRows(rows, [] {
         prepareStores();
         UserState::shared()->setLastMissionID(3101);
-        if (row.prepare) row.prepare();
-        BaseRequest* request = row.make();
-        ASSERT_NE(request, nullptr);
-        EXPECT_EQ(request->getRequestID(), row.id);
-        EXPECT_EQ(request->getUrl(), row.url);
-        EXPECT_EQ(request->getEncodeKey().size(), row.keyLength);
-        EXPECT_TRUE(engine::Settings::shared().isSecret(std::string("game.request_key.") + row.id));
-        EXPECT_EQ(decodedByServer(request), row.plain);
-        request->release();
-    }
+    });
 }
 
 TEST_F(RequestCatalogue, DeckEditsOfTemporaryDecksOrStoryDecksWithoutAFirstNumberAreNotMade) {

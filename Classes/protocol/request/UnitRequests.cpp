@@ -1,0 +1,101 @@
+#include "protocol/request/UnitRequests.h"
+
+#include <vector>
+
+#include "master/UnitGrowthMst.h"
+#include "player/UserFavoriteInfoList.h"
+#include "player/UserState.h"
+#include "player/UserUnitEquipInfo.h"
+#include "protocol/request/OperationTargets.h"
+
+namespace {
+
+void addCommonGroups(BaseRequest* request) {
+    request->createUserInfoTag();
+    request->createSignalKeyTag();
+    request->createVersionTag();
+}
+
+}  // namespace
+
+void UnitEvoRequest::createBody() {
+    addCommonGroups(this);
+    using V = OpeValue;
+    const UserState* state = UserState::shared();
+    JsonGroup* group = addGroup("8Z2NQrx1");
+    addOperationTarget(group, {1, 10, state->getSelectUserUnitID(), 1}, {V::Role, V::Kind, V::Id, V::Count, V::SummonerType});
+    for (const std::string& id : state->getSelectUserUnitList())
+        addOperationTarget(group, {2, 10, id, 1}, {V::Role, V::Kind, V::Id, V::Count, V::SummonerType});
+    for (const UserState::SelectItemData& item : state->getSelectUserItemDataList()) {
+        addOperationTarget(group, {2, item.elementType, std::to_string(item.id), item.count},
+                           {V::Role, V::Id, V::Kind, V::Count, V::SummonerType});
+    }
+    // Without a chosen step (the table reloaded under the screen) the
+    // result names unit 0, which the server refuses.
+    const UnitClassUpMst* step = state->unitEvoClassUpMst.get();
+    addOperationTarget(group, {3, 10, std::to_string(step ? step->getClassUpUnitID() : 0), 1},
+                       {V::Role, V::Id, V::Kind, V::Count, V::SummonerType});
+}
+
+void UnitStatusEditRequest::setParam(const std::string& userUnitID, int hp, int atk, int def, int mdef) {
+    _userUnitID = userUnitID;
+    _points[0] = hp;
+    _points[1] = atk;
+    _points[2] = def;
+    _points[3] = mdef;
+}
+
+void UnitStatusEditRequest::createBody() {
+    addCommonGroups(this);
+    JsonNode* node = addGroup("9XPUS5dm")->addNode();
+    node->addParam("edy7fq3L", _userUnitID);
+    const char* keys[] = {"fM6IAS2U", "9RFghs2N", "kZ9q8zIL", "Yj45raUI"};
+    for (int i = 0; i < 4; ++i) node->addParam(keys[i], _points[i]);
+}
+
+void UnitEquipSphereRequest::createBody() {
+    addCommonGroups(this);
+    JsonGroup* group = addGroup("SULK9x6P");
+    const UserUnitEquipInfoList* equips = UserUnitEquipInfoList::shared();
+    for (const std::string& id : UserState::shared()->getSelectUserUnitList()) {
+        const UserUnitEquipInfo* equip = equips->getObjectWithUserUnitID(id, _functionType);
+        if (!equip) continue;  // nothing worn to report
+        const std::vector<std::string> ids = equip->getSphereIDList();
+        std::string spheres;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            if (i) spheres += ',';
+            spheres += ids[i].empty() ? "0" : ids[i];  // an empty slot
+        }
+        JsonNode* node = group->addNode();
+        node->addParam("31YmCVJS", equip->getFunctionType());
+        node->addParam("edy7fq3L", equip->getUserUnitID());
+        node->addParam("nf4pU1sQ", spheres);
+    }
+}
+
+void UpdateFavoriteRequest::createBody() {
+    addCommonGroups(this);
+    using V = OpeValue;
+    const UserFavoriteInfoList* favorites = UserFavoriteInfoList::shared();
+    JsonGroup* group = addGroup("8Z2NQrx1");
+    struct Kind {
+        bool on;
+        int kind;
+        bool (*isFavorite)(const UserFavoriteInfoList*, const std::string&);
+    };
+    const Kind kinds[] = {
+        {_units, UserFavoriteInfoList::kUnit,
+         [](const UserFavoriteInfoList* f, const std::string& id) { return f->isFavoriteUnit(id) != 0; }},
+        {_arms, UserFavoriteInfoList::kArms,
+         [](const UserFavoriteInfoList* f, const std::string& id) { return f->isFavoriteArms(id) != 0; }},
+        {_spheres, UserFavoriteInfoList::kSphere,
+         [](const UserFavoriteInfoList* f, const std::string& id) { return f->isFavoriteSphere(id); }},
+    };
+    for (const Kind& kind : kinds) {
+        if (!kind.on) continue;
+        for (const std::string& id : favorites->getKeys(kind.kind)) {
+            addOperationTarget(group, {kind.isFavorite(favorites, id) ? 10 : 11, kind.kind, id, 0},
+                               {V::Kind, V::Id, V::Role, V::SummonerType});
+        }
+    }
+}
