@@ -27,4 +27,7 @@ enum class OpeValue {
     SummonerTypeAlways,
 };
 
+// "73BLWpUu" by the OpeValue::SummonerType rule, for records of other shapes.
+void addSummonerTypeParam(JsonNode* node);
+
 void addOperationTarget(JsonGroup* group, const OperationTarget& target, std::initializer_list<OpeValue> order);

@@ -226,6 +226,13 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.request_key.i59FD2I8", "3VhOu92W", true, "encoder key of UnitStatusEditRequest (8 letters and digits)"},
         {"game.request_key.jYFJ2I4r", "TdQvZkpG", true, "encoder key of UnitEquipSphereRequest (8 letters and digits)"},
         {"game.request_key.d1QasTL3", "Augizy27", true, "encoder key of UpdateFavoriteRequest (8 letters and digits)"},
+        {"game.request_key.sV3kYN6h", "LGJ5hEK6", true, "encoder key of ArmsEvoRequest (8 letters and digits)"},
+        {"game.request_key.2Y1QDBAF", "qzhRN6tW", true, "encoder key of ArmsCreateRequest (8 letters and digits)"},
+        {"game.request_key.2Cg3Iwv1", "zjz4fT7e", true, "encoder key of ArmsSkillEquipRequest (8 letters and digits)"},
+        {"game.request_key.yv2zWAG6", "X30b59vs", true, "encoder key of ArmsSkillMasterRequest (8 letters and digits)"},
+        {"game.request_key.Bs8ioE3S", "4pXU8nV0", true, "encoder key of GetArmsSkillInfoRequest (8 letters and digits)"},
+        {"game.request_key.cU5i9BmL", "yCMUv8uF", true, "encoder key of ItemCreateRequest (8 letters and digits)"},
+        {"game.request_key.0yIhxv8P", "Gy1TDLfg", true, "encoder key of PetReinforceRequest (8 letters and digits)"},
     };
     return rows;
 }

@@ -6,10 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "ArmsRecords.h"
 #include "GameSwitches.h"
 #include "ProtocolFixture.h"
 #include "RequestRows.h"
+#include "master/ArmsMst.h"
+#include "master/PassiveSkillMst.h"
+#include "master/PetMst.h"
 #include "master/UnitGrowthMst.h"
+#include "player/ItemCreateInfo.h"
+#include "player/UserArmsInfo.h"
 #include "player/UserActualInfo.h"
 #include "player/UserCarryItemInfo.h"
 #include "player/UserFavoriteInfoList.h"
@@ -18,6 +24,8 @@
 #include "player/UserPetInfoList.h"
 #include "player/UserUnitEquipInfo.h"
 #include "protocol/request/ArmsItemRequests.h"
+#include "protocol/request/ArmsRequests.h"
+#include "protocol/request/PetRequests.h"
 #include "protocol/request/MissionRequests.h"
 #include "protocol/request/UnitRequests.h"
 
@@ -283,6 +291,107 @@ TEST_F(EditRequestsTest, AfterTheEquipmentReplyTheSelectedUnitsAreForgotten) {
     UserState::shared()->addSelectUserUnitIDList("501");
     UserState::shared()->clear("jYFJ2I4r");
     EXPECT_TRUE(UserState::shared()->getSelectUserUnitList().empty());
+}
+
+ArmsSkillMst* learnableSkill() {
+    auto* skill = new ArmsSkillMst();
+    skill->setArmsSkillID(700);
+    skill->setArmsValue1(1500);
+    skill->autorelease();
+    return skill;
+}
+
+UserArmsInfo* ownArms(const std::string& id) {
+    auto* arms = new UserArmsInfo();
+    arms->setUserArmsId(id);
+    arms->autorelease();
+    return arms;
+}
+
+void craftingLists() {
+    ItemCreateResultInfoList::shared()->add(41, 2);
+    ItemCreateResultInfoList::shared()->add(12, 1);
+    ItemCreateCostInfoList::shared()->add("300", 22, 5);
+    ItemCreateCostInfoList::shared()->add("", 22, 9);  // no id: not sent
+}
+
+TEST_F(EditRequestsTest, EachArmsCraftAndPetKindSendsItsGroupsAndKeysInOrder) {
+    const RequestRow rows[] = {
+        {"ArmsEvo",
+         [] {
+             UserState* state = UserState::shared();
+             state->setSelectUserArmID("A-1");
+             state->addSelectUserUnitIDList("502");
+             auto* step = new ArmsClassUpMst();
+             step->setClassUpArmsID(9102);
+             state->armsEvoClassUpMst = engine::adoptRef(step);
+         },
+         [] { return new ArmsEvoRequest(); }, "sV3kYN6h", "/actionSymbol/H2guKY1A.php", 8,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"11","TdDHf59J":"A-1","wJsB35iH":"1","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"2","29MgiJIQ":"10","TdDHf59J":"502","wJsB35iH":"1","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"3","TdDHf59J":"9102","29MgiJIQ":"11","wJsB35iH":"1","73BLWpUu":"1"}])"})},
+        {"ArmsEvo without a chosen step", [] { UserState::shared()->setSelectUserArmID("A-1"); },
+         [] { return new ArmsEvoRequest(); }, "sV3kYN6h", "/actionSymbol/H2guKY1A.php", 8,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"11","TdDHf59J":"A-1","wJsB35iH":"1","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"3","TdDHf59J":"0","29MgiJIQ":"11","wJsB35iH":"1","73BLWpUu":"1"}])"})},
+        {"ArmsCreate: recipes ascending, costs with an id", craftingLists, [] { return new ArmsCreateRequest(); },
+         "2Y1QDBAF", "/actionSymbol/4ncik5o3.php", 8,
+         body({U, S, V, R"("yzVg6eW7":[{"4HqhTf3a":"12","wJsB35iH":"1"},{"4HqhTf3a":"41","wJsB35iH":"2"}])",
+               R"("8Z2NQrx1":[{"TdDHf59J":"300","mnZ5K4Ii":"2","29MgiJIQ":"22","wJsB35iH":"5","73BLWpUu":"1"}])"})},
+        {"ItemCreate: the summoner type on the recipes only", craftingLists, [] { return new ItemCreateRequest(); },
+         "cU5i9BmL", "/actionSymbol/cmk86pt4.php", 8,
+         body({U, S, V,
+               R"("yzVg6eW7":[{"73BLWpUu":"1","4HqhTf3a":"12","wJsB35iH":"1"},)"
+               R"({"73BLWpUu":"1","4HqhTf3a":"41","wJsB35iH":"2"}])",
+               R"("8Z2NQrx1":[{"TdDHf59J":"300","mnZ5K4Ii":"2","29MgiJIQ":"22","wJsB35iH":"5"}])"})},
+        {"ArmsSkillEquip", [] { tv2test::addSummonerEquip(1, "A-1", "700,701"); },
+         [] { return new ArmsSkillEquipRequest(1, ownArms("A-1")); }, "2Cg3Iwv1", "/actionSymbol/L0Q3rMBW.php", 8,
+         body({U, S, V, R"("1Tjm3CEg":[{"31YmCVJS":"1","7LsMcW3r":"A-1","f91oUy7C":"700,701"}])"})},
+        {"ArmsSkillEquip without the summoner's equipment", nullptr,
+         [] { return new ArmsSkillEquipRequest(1, ownArms("A-1")); }, "2Cg3Iwv1", "/actionSymbol/L0Q3rMBW.php", 8,
+         body({U, S, V, R"("1Tjm3CEg":[{"31YmCVJS":"1","7LsMcW3r":"A-1"}])"})},
+        {"ArmsSkillMaster after the meeting: its summoner type stays", [] { tv2test::openHeroMeetsHeroine(); },
+         [] { return new ArmsSkillMasterRequest(2, learnableSkill()); }, "yv2zWAG6", "/actionSymbol/449Pf7Dx.php", 8,
+         body({U, S, V, R"("8Z2NQrx1":[{"mnZ5K4Ii":"4","wJsB35iH":"1500","29MgiJIQ":"32","73BLWpUu":"2"}])",
+               R"("j41VDZ5N":[{"73BLWpUu":"2","f91oUy7C":"700"}])"})},
+        {"GetArmsSkillInfo", nullptr, [] { return new GetArmsSkillInfoRequest(); }, "Bs8ioE3S",
+         "/actionSymbol/h3d11xzc.php", 8, body({U, S, V})},
+        {"PetReinforce after the meeting: the pet's summoner stays",
+         [] {
+             tv2test::openHeroMeetsHeroine();
+             auto* pet = new PetMst();
+             pet->setPetId(77);
+             pet->setSummonerID(2);
+             PetMstList::shared()->addObject(77, pet);
+         },
+         [] {
+             auto* r = new PetReinforceRequest(77);
+             r->setSelectPetFoodList({{902, 1}, {901, 3}});
+             return r;
+         },
+         "0yIhxv8P", "/actionSymbol/mh3JXHa9.php", 8,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"TdDHf59J":"901","mnZ5K4Ii":"2","29MgiJIQ":"22","wJsB35iH":"3"},)"
+               R"({"TdDHf59J":"902","mnZ5K4Ii":"2","29MgiJIQ":"22","wJsB35iH":"1"},)"
+               R"({"TdDHf59J":"77","29MgiJIQ":"12","mnZ5K4Ii":"1","73BLWpUu":"2"}])"})},
+        {"PetReinforce of a pet without a row", nullptr, [] { return new PetReinforceRequest(78); }, "0yIhxv8P",
+         "/actionSymbol/mh3JXHa9.php", 8,
+         body({U, S, V, R"("8Z2NQrx1":[{"TdDHf59J":"78","29MgiJIQ":"12","mnZ5K4Ii":"1","73BLWpUu":"0"}])"})},
+    };
+    checkRequestRows(rows, [] {
+        resetStores();
+        prepareUser();
+    });
+}
+
+TEST_F(EditRequestsTest, FeedingAPetUsesUpTheFoodSelection) {
+    UserState::shared()->setPetFood(901, 2);
+    auto* request = new PetReinforceRequest(77);
+    request->create();
+    EXPECT_TRUE(UserState::shared()->getPetFood().empty());
+    request->release();
 }
 
 }  // namespace
