@@ -165,6 +165,8 @@ TEST_F(EditRequestsTest, EachKindSendsItsGroupsAndKeysInOrder) {
          },
          [] { return new PetNameRequest("Tama chan"); }, "WmB40h5J", "/actionSymbol/dzoV8Z5i.php", 8,
          body({U, S, V, R"("DGYTv95i":[{"76neXh9Z":"77","N81Tibre":"Tama chan"}])"})},
+        {"PetName while summoner 1 has no pet", nullptr, [] { return new PetNameRequest("Tama"); }, "WmB40h5J",
+         "/actionSymbol/dzoV8Z5i.php", 8, body({U, S, V, R"("DGYTv95i":[{"76neXh9Z":"0","N81Tibre":"Tama"}])"})},
     };
     checkRequestRows(rows, [] {
         resetStores();
