@@ -68,6 +68,8 @@ public:
     void createDungeonEventUserInfoTag() { createUserInfoTag(); }
     void createSignalKeyTag();
     void createVersionTag();
+    // U, S and, unless left out, V: the groups most bodies start with.
+    void createCommonTags(bool withVersion = true);
     static void setAppVersion(JsonNode* node);
 
     // Drops the creator's reference, the first time only: the connector taking
@@ -91,6 +93,18 @@ private:
     bool _bodyCreated = false;
     bool _creatorReferenceDropped = false;
 };
+
+// A request kind whose body is written by its createBody alone.
+#define TV2_DECLARE_REQUEST(Name, id, url)                            \
+    class Name : public BaseRequest {                                 \
+    public:                                                           \
+        Name() = default;                                             \
+        std::string getRequestID() const override { return id; }      \
+        std::string getUrl() const override { return url; }           \
+                                                                      \
+    protected:                                                        \
+        void createBody() override;                                   \
+    };
 
 // "1" for true, "0" for false.
 namespace _drv {

@@ -13,12 +13,6 @@
 
 namespace {
 
-void addCommonGroups(BaseRequest* request) {
-    request->createUserInfoTag();
-    request->createSignalKeyTag();
-    request->createVersionTag();
-}
-
 // The crafting lists: what is made (recipe and count), then what it costs.
 // The two crafts differ only in where the summoner type goes.
 void addCraftGroups(BaseRequest* request, bool summonerTypeOnRecipes) {
@@ -49,7 +43,7 @@ void addCraftGroups(BaseRequest* request, bool summonerTypeOnRecipes) {
 }  // namespace
 
 void ArmsEvoRequest::createBody() {
-    addCommonGroups(this);
+    createCommonTags();
     using V = OpeValue;
     const UserState* state = UserState::shared();
     JsonGroup* group = addGroup("8Z2NQrx1");
@@ -67,12 +61,12 @@ void ArmsEvoRequest::createBody() {
 }
 
 void ArmsCreateRequest::createBody() {
-    addCommonGroups(this);
+    createCommonTags();
     addCraftGroups(this, false);
 }
 
 void ItemCreateRequest::createBody() {
-    addCommonGroups(this);
+    createCommonTags();
     addCraftGroups(this, true);
 }
 
@@ -80,7 +74,7 @@ ArmsSkillEquipRequest::ArmsSkillEquipRequest(int summonerID, UserArmsInfo* arms)
     : _summonerID(summonerID), _arms(arms) {}
 
 void ArmsSkillEquipRequest::createBody() {
-    addCommonGroups(this);
+    createCommonTags();
     const std::string userArmsID = _arms ? _arms->getUserArmsId() : std::string();
     const UserSummonerEquipInfo* equip =
         UserSummonerEquipInfoList::shared()->getObjectAtUserArmsID(_summonerID, userArmsID);
@@ -94,7 +88,7 @@ ArmsSkillMasterRequest::ArmsSkillMasterRequest(int summonerType, ArmsSkillMst* s
     : _summonerType(summonerType), _skill(skill) {}
 
 void ArmsSkillMasterRequest::createBody() {
-    addCommonGroups(this);
+    createCommonTags();
     using V = OpeValue;
     OperationTarget cost{4, 32, std::string(), _skill ? _skill->getArmsValue1() : 0, _summonerType};
     addOperationTarget(addGroup("8Z2NQrx1"), cost, {V::Role, V::Count, V::Kind, V::SummonerTypeAlways});
@@ -103,4 +97,4 @@ void ArmsSkillMasterRequest::createBody() {
     node->addParam("f91oUy7C", _skill ? _skill->getArmsSkillID() : 0);
 }
 
-void GetArmsSkillInfoRequest::createBody() { addCommonGroups(this); }
+void GetArmsSkillInfoRequest::createBody() { createCommonTags(); }

@@ -41,9 +41,7 @@ void ItemSellRequest::setAutoRepeatParam(int missionID, int value) {
 }
 
 void SaleRequest::createBody() {
-    createUserInfoTag();
-    createSignalKeyTag();
-    createVersionTag();
+    createCommonTags();
     addSaleRecords(addGroup("8Z2NQrx1"));
 }
 

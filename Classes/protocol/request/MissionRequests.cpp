@@ -146,12 +146,6 @@ void addBattleRows(JsonNode* node, const BattleRow (&rows)[N]) {
     }
 }
 
-void addCommonGroups(BaseRequest* request, bool withVersion) {
-    request->createUserInfoTag();
-    request->createSignalKeyTag();
-    if (withVersion) request->createVersionTag();
-}
-
 // The last battle of the arena run, or none.
 const UserArenaBattleInfo* lastArenaBattle() {
     const std::vector<UserArenaBattleInfo>& list = UserArenaBattleInfoList::shared()->getList();
@@ -240,7 +234,7 @@ void MissionStartRequest::createBody() {
     const int areaID = lastMissionAreaID();
     UserActualInfoList* actual = UserActualInfoList::shared();
     const int activeDeck = actual->getActiveDeckNum(_deckType, areaID, 1);
-    addCommonGroups(this, true);
+    createCommonTags();
 
     UserMissionInfo* info = UserMissionInfo::shared();
     if (info->getPartyIndexList().empty()) info->setDeckNo(activeDeck, 1);
@@ -314,7 +308,7 @@ void MissionStartRequest::createBody() {
 }
 
 void MissionEndRequest::createBody() {
-    addCommonGroups(this, false);
+    createCommonTags(false);
     addGroup("F34ALofd")->addNode()->addParam("W2unS5Yt", OpeUpdateSwitchInfo::shared()->joined());
     UserMissionInfo* info = UserMissionInfo::shared();
     JsonNode* mission = addGroup("Lon89cRw")->addNode();
@@ -353,7 +347,7 @@ void MissionEndRequest::createBody() {
 }
 
 void MissionContinueRequest::createBody() {
-    addCommonGroups(this, false);
+    createCommonTags(false);
     const MissionRepeatConfigInfo* repeat = MissionRepeatConfigInfo::shared();
     JsonNode* node = addGroup("Lon89cRw")->addNode();
     node->addParam("j28VNcUW", UserState::shared()->getLastMissionID());
@@ -361,33 +355,33 @@ void MissionContinueRequest::createBody() {
 }
 
 void MissionRestartRequest::createBody() {
-    addCommonGroups(this, true);
+    createCommonTags();
     JsonNode* node = addGroup("Lon89cRw")->addNode();
     node->addParam("j28VNcUW", UserState::shared()->getLastMissionID());
     node->addParam("A68VK7Ft", 5);
 }
 
 void ArenaStartRequest::createBody() {
-    addCommonGroups(this, true);
+    createCommonTags();
     addGroup("t3E7SxgV")->addNode()->addParam("69vnphig", _battleCount);
 }
 
-void ArenaInfoRequest::createBody() { addCommonGroups(this, true); }
+void ArenaInfoRequest::createBody() { createCommonTags(); }
 
-void GetQuelhunInfoRequest::createBody() { addCommonGroups(this, true); }
+void GetQuelhunInfoRequest::createBody() { createCommonTags(); }
 
 void ArenaBattleStartRequest::createBody() {
-    addCommonGroups(this, true);
+    createCommonTags();
     addArenaGroup(this, lastArenaBattleCount(), 1);
 }
 
 void ArenaEndRequest::createBody() {
-    addCommonGroups(this, true);
+    createCommonTags();
     addArenaGroup(this, lastArenaBattleCount(), 11);
 }
 
 void ArenaBattleEndRequest::createBody() {
-    addCommonGroups(this, true);
+    createCommonTags();
     const UserArenaBattleInfo* last = lastArenaBattle();
     JsonNode* arena = addGroup("t3E7SxgV")->addNode();
     arena->addParam("69vnphig", lastArenaBattleCount());

@@ -5,9 +5,7 @@
 #include "protocol/request/OperationTargets.h"
 
 void PetReinforceRequest::createBody() {
-    createUserInfoTag();
-    createSignalKeyTag();
-    createVersionTag();
+    createCommonTags();
     using V = OpeValue;
     JsonGroup* group = addGroup("8Z2NQrx1");
     for (const auto& food : _foods)

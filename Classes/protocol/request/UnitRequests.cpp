@@ -8,18 +8,8 @@
 #include "player/UserUnitEquipInfo.h"
 #include "protocol/request/OperationTargets.h"
 
-namespace {
-
-void addCommonGroups(BaseRequest* request) {
-    request->createUserInfoTag();
-    request->createSignalKeyTag();
-    request->createVersionTag();
-}
-
-}  // namespace
-
 void UnitEvoRequest::createBody() {
-    addCommonGroups(this);
+    createCommonTags();
     using V = OpeValue;
     const UserState* state = UserState::shared();
     JsonGroup* group = addGroup("8Z2NQrx1");
@@ -46,7 +36,7 @@ void UnitStatusEditRequest::setParam(const std::string& userUnitID, int hp, int 
 }
 
 void UnitStatusEditRequest::createBody() {
-    addCommonGroups(this);
+    createCommonTags();
     JsonNode* node = addGroup("9XPUS5dm")->addNode();
     node->addParam("edy7fq3L", _userUnitID);
     const char* keys[] = {"fM6IAS2U", "9RFghs2N", "kZ9q8zIL", "Yj45raUI"};
@@ -54,7 +44,7 @@ void UnitStatusEditRequest::createBody() {
 }
 
 void UnitEquipSphereRequest::createBody() {
-    addCommonGroups(this);
+    createCommonTags();
     JsonGroup* group = addGroup("SULK9x6P");
     const UserUnitEquipInfoList* equips = UserUnitEquipInfoList::shared();
     for (const std::string& id : UserState::shared()->getSelectUserUnitList()) {
@@ -74,7 +64,7 @@ void UnitEquipSphereRequest::createBody() {
 }
 
 void UpdateFavoriteRequest::createBody() {
-    addCommonGroups(this);
+    createCommonTags();
     using V = OpeValue;
     const UserFavoriteInfoList* favorites = UserFavoriteInfoList::shared();
     JsonGroup* group = addGroup("8Z2NQrx1");

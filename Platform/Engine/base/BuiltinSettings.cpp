@@ -233,6 +233,20 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.request_key.Bs8ioE3S", "4pXU8nV0", true, "encoder key of GetArmsSkillInfoRequest (8 letters and digits)"},
         {"game.request_key.cU5i9BmL", "yCMUv8uF", true, "encoder key of ItemCreateRequest (8 letters and digits)"},
         {"game.request_key.0yIhxv8P", "Gy1TDLfg", true, "encoder key of PetReinforceRequest (8 letters and digits)"},
+        {"game.request_key.WUNi08YL", "8ZgM82uCue9IhZyh", true, "encoder key of FriendApplyRequest (16 letters and digits)"},
+        {"game.request_key.SfMN9w4p", "P96WarqjV7TMfvxV", true, "encoder key of FriendDeleteRequest (16 letters and digits)"},
+        {"game.request_key.ps6Vgx4R", "Nzv1G9yc", true, "encoder key of FriendFavoriteRequest (8 letters and digits)"},
+        {"game.request_key.9WhbLCc0", "mLUDG0E0", true, "encoder key of FriendListRequest (8 letters and digits)"},
+        {"game.request_key.umNt8M7i", "koM5ZWo2PRBjBcxQ", true, "encoder key of FriendSearchRequest (16 letters and digits)"},
+        {"game.request_key.9IEKJeo3", "STGuL3QT", true, "encoder key of FriendSuggestRequest (8 letters and digits)"},
+        {"game.request_key.u8X6jeDc", "5aW6oaet", true, "encoder key of FollowerListRequest (8 letters and digits)"},
+        {"game.request_key.c8g1VnqQ", "LUpXik9H", true, "encoder key of ReinforcementListRequest (8 letters and digits)"},
+        {"game.request_key.a6KFWm8d", "ige4VVGo", true, "encoder key of GachaExeRequest (8 letters and digits)"},
+        {"game.request_key.Uo86DcRh", "1674qGa2wgKFPrRW", true, "encoder key of GachaListRequest (16 letters and digits)"},
+        {"game.request_key.X91hHsGZ", "b99QgHDp", true, "encoder key of UnitShopInfoRequest (8 letters and digits)"},
+        {"game.request_key.K9uptv50", "kR8HdPgO", true, "encoder key of ExchangeShopUseRequest (8 letters and digits)"},
+        {"game.request_key.C3uxNnp5", "RveSsJtD", true, "encoder key of ExchangeUnitTicketUseRequest (8 letters and digits)"},
+        {"game.request_key.2UTMr76L", "q7VzTySM", true, "encoder key of PointExchangeRequest (8 letters and digits)"},
     };
     return rows;
 }
