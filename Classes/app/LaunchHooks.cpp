@@ -16,6 +16,7 @@
 #include "rules/GameUtils.h"
 #include "protocol/response/ScenarioResponses.h"
 #include "rules/TutorialManager.h"
+#include "rules/UnitPriceRules.h"
 #include "script/MissionExitEventScene.h"
 #include "script/PlayScenarioInfo.h"
 #include "script/ScriptWindows.h"
@@ -26,6 +27,7 @@
 
 void registerLaunchHooks() {
     registerBattleRecordSource();
+    registerUnitPriceRules();
     MstFixedTexts::setSource([](const std::string& key) { return TextManager::shared()->getText(key); });
     BaseRequest::setTutorialEndCheck([] { return UserSwitchInfoList::shared()->isTutorialAllEnd(); });
     PlayScenarioSink::install([](int scenarioID) { PlayScenarioInfo::shared()->setScenarioID(scenarioID); });

@@ -4,9 +4,36 @@
 
 #include "master/UnitGrowthMst.h"
 #include "player/UserFavoriteInfoList.h"
+#include "player/UserMaterialInfo.h"
+#include "player/UserUnitInfoList.h"
 #include "player/UserState.h"
 #include "player/UserUnitEquipInfo.h"
+#include "protocol/request/ItemRequests.h"
 #include "protocol/request/OperationTargets.h"
+
+namespace {
+
+UnitPriceRules& priceRules() {
+    static UnitPriceRules rules;
+    return rules;
+}
+
+// A material's id: the item id for items (20) and materials (22), the
+// owner's record id for anything else.
+void addMaterialTargets(JsonGroup* group) {
+    using V = OpeValue;
+    for (const UserMaterialInfo* material : *UserMaterialInfoList::shared()) {
+        const int kind = material->getCommonType();
+        const std::string id =
+            kind == 20 || kind == 22 ? std::to_string(material->getTargetID()) : material->getUserID();
+        addOperationTarget(group, {2, kind, id, material->getPossessionCnt()},
+                           {V::Role, V::Kind, V::Id, V::Count, V::SummonerType});
+    }
+}
+
+}  // namespace
+
+void setUnitPriceRules(UnitPriceRules rules) { priceRules() = std::move(rules); }
 
 void UnitEvoRequest::createBody() {
     createCommonTags();
@@ -25,6 +52,44 @@ void UnitEvoRequest::createBody() {
     const UnitClassUpMst* step = state->unitEvoClassUpMst.get();
     addOperationTarget(group, {3, 10, std::to_string(step ? step->getClassUpUnitID() : 0), 1},
                        {V::Role, V::Id, V::Kind, V::Count, V::SummonerType});
+}
+
+void UnitMixRequest::createBody() {
+    createCommonTags();
+    using V = OpeValue;
+    const std::string selected = UserState::shared()->getSelectUserUnitID();
+    JsonGroup* group = addGroup("8Z2NQrx1");
+    addOperationTarget(group, {1, 10, selected, 1}, {V::Role, V::Kind, V::Id, V::Count});
+    addMaterialTargets(group);
+    std::vector<UserMaterialInfo*> materials;
+    for (UserMaterialInfo* material : *UserMaterialInfoList::shared()) materials.push_back(material);
+    const UserUnitInfo* unit = UserUnitInfoList::shared()->getObjectWithUserUnitID(selected);
+    const int cost = priceRules().mixCost ? priceRules().mixCost(unit, materials) : 0;
+    addOperationTarget(group, {4, 30, "0", cost}, {V::Role, V::Id, V::Kind, V::Count, V::SummonerType});
+}
+
+void UnitSellRequest::addResult(const std::vector<UserUnitInfo*>& units) {
+    for (UserUnitInfo* unit : units) {
+        if (unit) _units.pushBack(unit);
+    }
+}
+
+void UnitSellRequest::setAutoRepeatParam(int missionID, int value) {
+    _autoRepeat = true;
+    _missionID = missionID;
+    _repeatValue = value;
+}
+
+void UnitSellRequest::createBody() {
+    createCommonTags();
+    using V = OpeValue;
+    const std::vector<UserUnitInfo*> units(_units.begin(), _units.end());
+    const int price = priceRules().sellPrice ? priceRules().sellPrice(units) : 0;
+    JsonGroup* group = addGroup("8Z2NQrx1");
+    addOperationTarget(group, {3, 30, "0", price}, {V::Role, V::Kind, V::Id, V::Count, V::SummonerType});
+    for (const UserUnitInfo* unit : units)
+        addOperationTarget(group, {2, 10, unit->getUserUnitID(), 1}, {V::Role, V::Kind, V::Id, V::Count, V::SummonerType});
+    if (_autoRepeat) addAutoRepeatMissionGroup(this, _missionID, _repeatValue);
 }
 
 void UnitStatusEditRequest::setParam(const std::string& userUnitID, int hp, int atk, int def, int mdef) {

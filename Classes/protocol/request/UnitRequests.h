@@ -1,11 +1,26 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "base/RefVector.h"
 #include "protocol/BaseRequest.h"
 
-// Unit requests: evolution, status edits, sphere equipment and favourites.
-// Fusion and sale are not here yet: their totals come from the unit rules,
-// which stand above the protocol.
+// Unit requests: evolution, fusion, sale, status edits, sphere equipment and
+// favourites.
+
+class UserMaterialInfo;
+class UserUnitInfo;
+
+// The money a fusion costs and a sale brings come from the unit rules,
+// which stand above the protocol: the rules install them at launch. Without
+// them both read 0.
+struct UnitPriceRules {
+    // The third plus the fourth of the fusion totals of the unit and materials.
+    std::function<int(const UserUnitInfo*, const std::vector<UserMaterialInfo*>&)> mixCost;
+    std::function<int(const std::vector<UserUnitInfo*>&)> sellPrice;
+};
+void setUnitPriceRules(UnitPriceRules rules);
 
 // The selected unit evolved by the selected class-up step, using up the
 // selected units and items.
@@ -17,6 +32,37 @@ public:
 
 protected:
     void createBody() override;
+};
+
+// The selected unit fused with the materials of UserMaterialInfoList.
+class UnitMixRequest : public BaseRequest {
+public:
+    UnitMixRequest() = default;
+    std::string getRequestID() const override { return "Mw08CIg2"; }
+    std::string getUrl() const override { return "/actionSymbol/QBVcW6s2.php"; }
+
+protected:
+    void createBody() override;
+};
+
+// Units sold; from an automatic repetition, also its mission.
+class UnitSellRequest : public BaseRequest {
+public:
+    UnitSellRequest() = default;
+    std::string getRequestID() const override { return "Ri3uTq9b"; }
+    std::string getUrl() const override { return "/actionSymbol/jp73b8eS.php"; }
+    // Appends the units, keeping a reference to each.
+    void addResult(const std::vector<UserUnitInfo*>& units);
+    void setAutoRepeatParam(int missionID, int value);
+
+protected:
+    void createBody() override;
+
+private:
+    engine::RefVector<UserUnitInfo> _units;
+    bool _autoRepeat = false;
+    int _missionID = 0;
+    int _repeatValue = 0;
 };
 
 // The status points a unit was given.

@@ -247,6 +247,8 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.request_key.K9uptv50", "kR8HdPgO", true, "encoder key of ExchangeShopUseRequest (8 letters and digits)"},
         {"game.request_key.C3uxNnp5", "RveSsJtD", true, "encoder key of ExchangeUnitTicketUseRequest (8 letters and digits)"},
         {"game.request_key.2UTMr76L", "q7VzTySM", true, "encoder key of PointExchangeRequest (8 letters and digits)"},
+        {"game.request_key.Mw08CIg2", "3WncEDAvwuih0qCj", true, "encoder key of UnitMixRequest (16 letters and digits)"},
+        {"game.request_key.Ri3uTq9b", "inUW6ROotohMD3tj", true, "encoder key of UnitSellRequest (16 letters and digits)"},
     };
     return rows;
 }

@@ -28,6 +28,9 @@
 #include "protocol/request/PetRequests.h"
 #include "protocol/request/MissionRequests.h"
 #include "protocol/request/UnitRequests.h"
+#include "rules/UnitPriceRules.h"
+#include "player/UserMaterialInfo.h"
+#include "player/UserUnitInfoList.h"
 
 namespace {
 
@@ -394,6 +397,63 @@ TEST_F(EditRequestsTest, FeedingAPetUsesUpTheFoodSelection) {
     request->create();
     EXPECT_TRUE(UserState::shared()->getPetFood().empty());
     request->release();
+}
+
+TEST_F(EditRequestsTest, AFusionSendsItsUnitItsMaterialsAndItsCost) {
+    registerUnitPriceRules();
+    const RequestRow rows[] = {
+        {"UnitMix without materials: the base record and the cost",
+         [] { UserState::shared()->setSelectUserUnitID("501"); }, [] { return new UnitMixRequest(); }, "Mw08CIg2",
+         "/actionSymbol/QBVcW6s2.php", 16,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"10","TdDHf59J":"501","wJsB35iH":"1"},)"
+               R"({"mnZ5K4Ii":"4","TdDHf59J":"0","29MgiJIQ":"30","wJsB35iH":"0","73BLWpUu":"1"}])"})},
+        {"UnitMix: an item material by its item id, a unit by its record id",
+         [] {
+             UserState::shared()->setSelectUserUnitID("501");
+             UserMaterialInfoList::shared()->addObj(20, 300, "", 2);
+             UserMaterialInfoList::shared()->addObj(10, 10011, "502", 1);
+         },
+         [] { return new UnitMixRequest(); }, "Mw08CIg2", "/actionSymbol/QBVcW6s2.php", 16,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"10","TdDHf59J":"501","wJsB35iH":"1"},)"
+               R"({"mnZ5K4Ii":"2","29MgiJIQ":"20","TdDHf59J":"300","wJsB35iH":"2","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"2","29MgiJIQ":"10","TdDHf59J":"502","wJsB35iH":"1","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"4","TdDHf59J":"0","29MgiJIQ":"30","wJsB35iH":"0","73BLWpUu":"1"}])"})},
+    };
+    checkRequestRows(rows, [] {
+        resetStores();
+        prepareUser();
+    });
+    setUnitPriceRules({});
+}
+
+TEST_F(EditRequestsTest, ASaleSendsItsPriceThenEachUnit) {
+    // The price as the rules give it for exactly the units added.
+    setUnitPriceRules({nullptr, [](const std::vector<UserUnitInfo*>& units) {
+                           int sum = 0;
+                           for (const UserUnitInfo* u : units) sum += u->getUnitID();
+                           return sum;
+                       }});
+    auto* first = new UserUnitInfo();
+    first->setUserUnitID("501");
+    first->setUnitID(30);
+    auto* second = new UserUnitInfo();
+    second->setUserUnitID("502");
+    second->setUnitID(12);
+    auto* request = new UnitSellRequest();
+    request->addResult({first, second});
+    request->setAutoRepeatParam(3101, 4);
+    first->release();
+    second->release();
+    EXPECT_EQ(decodedByServer(request),
+              body({U, S, V,
+                    R"("8Z2NQrx1":[{"mnZ5K4Ii":"3","29MgiJIQ":"30","TdDHf59J":"0","wJsB35iH":"42","73BLWpUu":"1"},)"
+                    R"({"mnZ5K4Ii":"2","29MgiJIQ":"10","TdDHf59J":"501","wJsB35iH":"1","73BLWpUu":"1"},)"
+                    R"({"mnZ5K4Ii":"2","29MgiJIQ":"10","TdDHf59J":"502","wJsB35iH":"1","73BLWpUu":"1"}])",
+                    R"("Lon89cRw":[{"j28VNcUW":"3101","31YmCVJS":"4","64hAvkZX":"1"}])"}));
+    request->release();
+    setUnitPriceRules({});
 }
 
 }  // namespace
