@@ -2,6 +2,7 @@
 
 #include "app/AdjustUtils.h"
 
+#include "battle/BattleRecordSource.h"
 #include "battle/BattleState.h"
 #include "battle/view/BattleUtils.h"
 #include "lib/anime/SSAnime.h"
@@ -15,6 +16,7 @@
 #include "rules/GameUtils.h"
 #include "protocol/response/ScenarioResponses.h"
 #include "rules/TutorialManager.h"
+#include "rules/UnitPriceRules.h"
 #include "script/MissionExitEventScene.h"
 #include "script/PlayScenarioInfo.h"
 #include "script/ScriptWindows.h"
@@ -24,6 +26,8 @@
 #include "ui/TextManager.h"
 
 void registerLaunchHooks() {
+    registerBattleRecordSource();
+    registerUnitPriceRules();
     MstFixedTexts::setSource([](const std::string& key) { return TextManager::shared()->getText(key); });
     BaseRequest::setTutorialEndCheck([] { return UserSwitchInfoList::shared()->isTutorialAllEnd(); });
     PlayScenarioSink::install([](int scenarioID) { PlayScenarioInfo::shared()->setScenarioID(scenarioID); });

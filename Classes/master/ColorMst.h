@@ -22,6 +22,8 @@ class ColorMst : public engine::Ref {
 // "F_COLOR_MST": title colours in file order.
 class ColorMstList : public MstVectorTable<ColorMstList, ColorMst> {
     TV2_MST_TABLE(ColorMstList, "F_COLOR_MST", "YCc20KBD")
+    // Colour 0 is no colour: a row of it is not filed.
+    bool acceptRecord(const ColorMst& record) const { return record.getColorID() != 0; }
     // How a switch condition text is answered, for every master table
     // (MstSwitchConditions): the player's switch store installs both at launch.
     using SwitchCondition = std::function<bool(const std::string&)>;

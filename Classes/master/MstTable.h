@@ -144,6 +144,12 @@ auto intFromFloat(void (C::*set)(int)) {
     };
 }
 
+// An integer kept as its decimal text ("0555" is "555").
+template <class C>
+auto intText(void (C::*set)(const std::string&)) {
+    return [set](auto& record, const std::string& text) { (record.*set)(std::to_string(mst_convert::from<int>(text))); };
+}
+
 // A flag that is true only for the integer 1 (2 is false, unlike a bool setter).
 template <class C>
 auto flagOne(void (C::*set)(bool)) {

@@ -107,6 +107,12 @@ void BaseRequest::createVersionTag() {
     mst->addParam("d2RFtP8T", getParentMstVersion());
 }
 
+void BaseRequest::createCommonTags(bool withVersion) {
+    createUserInfoTag();
+    createSignalKeyTag();
+    if (withVersion) createVersionTag();
+}
+
 void BaseRequest::dropCreatorReference() {
     if (_creatorReferenceDropped) return;
     _creatorReferenceDropped = true;

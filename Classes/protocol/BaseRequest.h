@@ -53,6 +53,9 @@ public:
     virtual int getParentResourceVersion() const;
     virtual int getParentMstVersion() const;
     virtual bool isSendVersionCheckIgnoreFlg() const { return true; }
+    // Whether a queued request of the same id gives way to this one (and
+    // this one, queued, to a later one). Kinds sharing an id say no.
+    virtual bool isReplacedInQueue() const { return true; }
 
     JsonGroup* addGroup(const std::string& tag);
     void addGroup(std::shared_ptr<JsonGroup> group);
@@ -65,6 +68,8 @@ public:
     void createDungeonEventUserInfoTag() { createUserInfoTag(); }
     void createSignalKeyTag();
     void createVersionTag();
+    // U, S and, unless left out, V: the groups most bodies start with.
+    void createCommonTags(bool withVersion = true);
     static void setAppVersion(JsonNode* node);
 
     // Drops the creator's reference, the first time only: the connector taking
@@ -88,6 +93,18 @@ private:
     bool _bodyCreated = false;
     bool _creatorReferenceDropped = false;
 };
+
+// A request kind whose body is written by its createBody alone.
+#define TV2_DECLARE_REQUEST(Name, id, url)                            \
+    class Name : public BaseRequest {                                 \
+    public:                                                           \
+        Name() = default;                                             \
+        std::string getRequestID() const override { return id; }      \
+        std::string getUrl() const override { return url; }           \
+                                                                      \
+    protected:                                                        \
+        void createBody() override;                                   \
+    };
 
 // "1" for true, "0" for false.
 namespace _drv {

@@ -15,12 +15,12 @@ ConnectRequestList* ConnectRequestList::shared() {
 
 void ConnectRequestList::addObject(BaseRequest* request, bool replace) {
     if (request == nullptr) return;
-    if (replace) {
+    if (replace && request->isReplacedInQueue()) {
         const std::string id = request->getRequestID();
         std::vector<engine::RefPtr<BaseRequest>> kept;
         std::vector<engine::RefPtr<BaseRequest>> replaced;
         for (auto& queued : _requests) {
-            if (queued.get() != request && queued->getRequestID() == id) {
+            if (queued.get() != request && queued->getRequestID() == id && queued->isReplacedInQueue()) {
                 replaced.push_back(queued);
             } else {
                 kept.push_back(queued);

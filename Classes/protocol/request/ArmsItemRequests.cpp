@@ -63,6 +63,11 @@ void ItemEditRequest::createBody() {
     }
 }
 
+PetNameRequest::PetNameRequest(std::string name)
+    : _name(std::move(name)), _requestID("WmB40h5J"), _url("/actionSymbol/dzoV8Z5i.php") {
+    _encodeKey = BaseRequest::getEncodeKey();
+}
+
 void PetNameRequest::createBody() {
     createUserInfoTag();
     createSignalKeyTag();

@@ -43,12 +43,14 @@ protected:
     void createBody() override;
 };
 
-// The new name of summoner 1's partner.
+// The new name of summoner 1's partner (pet id 0 while it has none). Its
+// id, key and address are members set once by the constructor.
 class PetNameRequest : public BaseRequest {
 public:
-    explicit PetNameRequest(std::string name) : _name(std::move(name)) {}
-    std::string getRequestID() const override { return "WmB40h5J"; }
-    std::string getUrl() const override { return "/actionSymbol/dzoV8Z5i.php"; }
+    explicit PetNameRequest(std::string name);
+    std::string getRequestID() const override { return _requestID; }
+    std::string getEncodeKey() const override { return _encodeKey; }
+    std::string getUrl() const override { return _url; }
     const std::string& getName() const { return _name; }
 
 protected:
@@ -56,4 +58,7 @@ protected:
 
 private:
     std::string _name;
+    std::string _requestID;
+    std::string _encodeKey;
+    std::string _url;
 };

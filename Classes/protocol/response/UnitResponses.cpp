@@ -148,3 +148,56 @@ const RecordStoreKeys<UserPartyDeck>& UserPartyDeckInfoResponse::keys() {
     };
     return keys;
 }
+
+// --- untagged favourite and dictionary readers ---------------------------------
+
+namespace {
+
+const MstFieldTable<UnitFavoriteObj>& favoriteChangeFields() {
+    static const MstFieldTable<UnitFavoriteObj> fields{
+        {"edy7fq3L", mst_field::intText(&UnitFavoriteObj::setUserUnitID)},
+        {"5JbjC3Pp", &UnitFavoriteObj::setFavorit},
+    };
+    return fields;
+}
+
+}  // namespace
+
+const RecordStoreKeys<UnitFavoriteObj>& UnitFavoriteAddResponse::keys() {
+    static const RecordStoreKeys<UnitFavoriteObj> keys{
+        favoriteChangeFields(),
+        [](engine::RefPtr<UnitFavoriteObj> record) {
+            if (!UnitFavoriteList::shared()->exist(record->getUserUnitID()))
+                UnitFavoriteList::shared()->addObject(record.get());
+        },
+    };
+    return keys;
+}
+
+const RecordStoreKeys<UnitFavoriteObj>& UnitFavoriteDelResponse::keys() {
+    static const RecordStoreKeys<UnitFavoriteObj> keys{
+        favoriteChangeFields(),
+        [](engine::RefPtr<UnitFavoriteObj> record) { UnitFavoriteList::shared()->remove(record->getUserUnitID()); },
+    };
+    return keys;
+}
+
+const RecordStoreKeys<UserUnitDictionary>& UserUnitDictionaryResponse::keys() {
+    static const RecordStoreKeys<UserUnitDictionary> keys{
+        {
+            {"h7eY3sAK", &UserUnitDictionary::setUserID},
+            {"pn16CNah", &UserUnitDictionary::setUnitID},
+            {"2pAyFjmZ", &UserUnitDictionary::setImgTypeFlg},
+        },
+        [](engine::RefPtr<UserUnitDictionary> record) {
+            UserUnitDictionaryList* list = UserUnitDictionaryList::shared();
+            list->removeObjectWithUnitID(record->getUnitID());
+            list->addObject(record.get());
+            UserUnitDictionaryReferenceList::shared()->addObject(record.get());
+        },
+        [] { UserUnitDictionaryReferenceList::shared()->removeAllObjects(); },
+        store_modes::none,
+        true,
+    };
+    return keys;
+}

@@ -2,6 +2,7 @@
 #include "player/UnitFavoriteList.h"
 #include "player/UserPartyDeck.h"
 #include "player/UserUnitEquipInfo.h"
+#include "player/UserUnitDictionary.h"
 #include "player/UserUnitInfoList.h"
 #include "protocol/StoreReader.h"
 
@@ -47,4 +48,30 @@ class UserPartyDeckInfoResponse : public RecordStoreReader<UserPartyDeck> {
 public:
     UserPartyDeckInfoResponse() : RecordStoreReader(keys(), 0) {}
     static const RecordStoreKeys<UserPartyDeck>& keys();
+};
+
+// The readers below are made by the screens that read their groups; no tag
+// of the reply table selects them.
+
+// A unit becomes a favourite: its record joins the list unless the unit is
+// listed already.
+class UnitFavoriteAddResponse : public RecordStoreReader<UnitFavoriteObj> {
+public:
+    explicit UnitFavoriteAddResponse(int mode = 0) : RecordStoreReader(keys(), mode) {}
+    static const RecordStoreKeys<UnitFavoriteObj>& keys();
+};
+
+// A unit is no longer a favourite: its entry leaves the list.
+class UnitFavoriteDelResponse : public RecordStoreReader<UnitFavoriteObj> {
+public:
+    explicit UnitFavoriteDelResponse(int mode = 0) : RecordStoreReader(keys(), mode) {}
+    static const RecordStoreKeys<UnitFavoriteObj>& keys();
+};
+
+// Dictionary entries: each replaces the entry of its unit id and is also
+// listed in the reference list, which the group's first member empties.
+class UserUnitDictionaryResponse : public RecordStoreReader<UserUnitDictionary> {
+public:
+    explicit UserUnitDictionaryResponse(int mode = 0) : RecordStoreReader(keys(), mode) {}
+    static const RecordStoreKeys<UserUnitDictionary>& keys();
 };

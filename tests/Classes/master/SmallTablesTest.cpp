@@ -138,6 +138,22 @@ TEST_F(MasterSmallTables, AColourIsFoundByItsIdNotItsPosition) {
     EXPECT_EQ(offered, (std::vector<int>{1, 3, 2}));
 }
 
+TEST_F(MasterSmallTables, AColourRowOfIdZeroIsNotFiled) {
+    const char* lines[] = {
+        R"({"7kMI1Pmw":"0","s35idar9":"none","FY3zMh6H":"0,0,0"})",
+        R"({"7kMI1Pmw":"1","s35idar9":"white","FY3zMh6H":"255,255,255"})",
+        R"({"7kMI1Pmw":"2","s35idar9":"red","FY3zMh6H":"255,0,0"})",
+    };
+    std::string plain;
+    for (const char* line : lines) plain += std::string(line) + "\n";
+    ASSERT_EQ(loadLines(ColorMstList::shared(), plain), MstDataLoader::kLoaded);
+    ColorMstList* list = ColorMstList::shared();
+    ASSERT_EQ(list->getCount(), 2);
+    EXPECT_EQ(list->getObject(0)->getColorID(), 1);
+    EXPECT_EQ(list->getObject(1)->getColorID(), 2);
+    EXPECT_EQ(list->getObjectAtIndex(0), nullptr);
+}
+
 TEST_F(MasterSmallTables, SoundFilesById) {
     ASSERT_EQ(loadFromSource(SoundMstList::shared(), "sound_mst.src.jsonl"), 0);
     SoundMstList* list = SoundMstList::shared();

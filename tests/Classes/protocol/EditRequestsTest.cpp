@@ -1,19 +1,36 @@
-// The arms, deck, item and pet name requests: the groups and keys each sends
-// from prepared stores, and the deck kinds that are never sent.
+// The unit, arms, deck, item and pet name requests: the groups and keys each
+// sends from prepared stores, and the deck kinds that are never sent.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "ArmsRecords.h"
 #include "GameSwitches.h"
 #include "ProtocolFixture.h"
+#include "RequestRows.h"
+#include "master/ArmsMst.h"
+#include "master/PassiveSkillMst.h"
+#include "master/PetMst.h"
+#include "master/UnitGrowthMst.h"
+#include "player/ItemCreateInfo.h"
+#include "player/UserArmsInfo.h"
 #include "player/UserActualInfo.h"
 #include "player/UserCarryItemInfo.h"
+#include "player/UserFavoriteInfoList.h"
 #include "player/UserInfo.h"
 #include "player/UserPartyDeck.h"
 #include "player/UserPetInfoList.h"
+#include "player/UserUnitEquipInfo.h"
 #include "protocol/request/ArmsItemRequests.h"
+#include "protocol/request/ArmsRequests.h"
+#include "protocol/request/PetRequests.h"
 #include "protocol/request/MissionRequests.h"
+#include "protocol/request/UnitRequests.h"
+#include "rules/UnitPriceRules.h"
+#include "player/UserMaterialInfo.h"
+#include "player/UserUnitInfoList.h"
 
 namespace {
 
@@ -45,6 +62,29 @@ void addActual(int kind, int deck, int itemDeck) {
     UserActualInfoList::shared()->addObject(kind, record);
 }
 
+// An equipment record whose slot list a test gives as is (empty slots kept).
+class SlotsEquipInfo : public UserUnitEquipInfo {
+public:
+    explicit SlotsEquipInfo(std::vector<std::string> slots) : _slots(std::move(slots)) {}
+    std::vector<std::string> getSphereIDList() const override { return _slots; }
+
+private:
+    std::vector<std::string> _slots;
+};
+
+void addEquip(int functionType, const std::string& unit, std::vector<std::string> slots) {
+    auto* record = new SlotsEquipInfo(std::move(slots));
+    record->setFunctionType(functionType);
+    record->setUserUnitID(unit);
+    UserUnitEquipInfoList::shared()->addObjectInfo(record);
+}
+
+void chooseEvolution(int classUpUnitID) {
+    auto* step = new UnitClassUpMst();
+    step->setClassUpUnitID(classUpUnitID);
+    UserState::shared()->unitEvoClassUpMst = engine::adoptRef(step);
+}
+
 class EditRequestsTest : public ProtocolFixture {
 protected:
     void SetUp() override {
@@ -63,18 +103,9 @@ protected:
     }
 };
 
-struct Row {
-    const char* name;
-    std::function<void()> prepare;
-    std::function<BaseRequest*()> make;
-    const char* id;
-    const char* url;
-    size_t keyLength;
-    std::string plain;
-};
 
 TEST_F(EditRequestsTest, EachKindSendsItsGroupsAndKeysInOrder) {
-    const Row rows[] = {
+    const RequestRow rows[] = {
         {"ArmsEquip, an entry replaced and one appended", nullptr,
          [] {
              auto* r = new ArmsEquipRequest();
@@ -137,21 +168,13 @@ TEST_F(EditRequestsTest, EachKindSendsItsGroupsAndKeysInOrder) {
          },
          [] { return new PetNameRequest("Tama chan"); }, "WmB40h5J", "/actionSymbol/dzoV8Z5i.php", 8,
          body({U, S, V, R"("DGYTv95i":[{"76neXh9Z":"77","N81Tibre":"Tama chan"}])"})},
+        {"PetName while summoner 1 has no pet", nullptr, [] { return new PetNameRequest("Tama"); }, "WmB40h5J",
+         "/actionSymbol/dzoV8Z5i.php", 8, body({U, S, V, R"("DGYTv95i":[{"76neXh9Z":"0","N81Tibre":"Tama"}])"})},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
+    checkRequestRows(rows, [] {
         resetStores();
         prepareUser();
-        if (row.prepare) row.prepare();
-        BaseRequest* request = row.make();
-        ASSERT_NE(request, nullptr);
-        EXPECT_EQ(request->getRequestID(), row.id);
-        EXPECT_EQ(request->getUrl(), row.url);
-        EXPECT_EQ(request->getEncodeKey().size(), row.keyLength);
-        EXPECT_TRUE(engine::Settings::shared().isSecret(std::string("game.request_key.") + row.id));
-        EXPECT_EQ(send(request).plain, row.plain);
-        request->release();
-    }
+    });
 }
 
 TEST_F(EditRequestsTest, TemporaryDecksAndStoryDecksWithoutAFirstNumberAreNeverSent) {
@@ -164,6 +187,273 @@ TEST_F(EditRequestsTest, TemporaryDecksAndStoryDecksWithoutAFirstNumberAreNeverS
         EXPECT_EQ(request->getDeckType(), kind);
         request->release();
     }
+}
+
+TEST_F(EditRequestsTest, EachUnitKindSendsItsGroupsAndKeysInOrder) {
+    auto selectForEvolution = [] {
+        UserState* state = UserState::shared();
+        state->setSelectUserUnitID("501");
+        state->addSelectUserUnitIDList("502");
+        state->addSelectUserItemDataList(800, 22, 3);
+    };
+    auto favourites = [] {
+        UserFavoriteInfoList* f = UserFavoriteInfoList::shared();
+        f->setFavorite(11, "A-2", 1);
+        f->setFavorite(11, "A-1", 0);
+        f->setFavorite(10, "501", 1);
+    };
+    const RequestRow rows[] = {
+        {"UnitEvo",
+         [=] {
+             selectForEvolution();
+             chooseEvolution(10013);
+         },
+         [] { return new UnitEvoRequest(); }, "0gUSE84e", "/actionSymbol/3cb2DAap.php", 16,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"10","TdDHf59J":"501","wJsB35iH":"1","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"2","29MgiJIQ":"10","TdDHf59J":"502","wJsB35iH":"1","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"2","TdDHf59J":"800","29MgiJIQ":"22","wJsB35iH":"3","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"3","TdDHf59J":"10013","29MgiJIQ":"10","wJsB35iH":"1","73BLWpUu":"1"}])"})},
+        {"UnitEvo without a chosen step, function type 2",
+         [] {
+             UserState::shared()->setSelectUserUnitID("501");
+             UserState::shared()->setFunctionType(2);
+         },
+         [] { return new UnitEvoRequest(); }, "0gUSE84e", "/actionSymbol/3cb2DAap.php", 16,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"10","TdDHf59J":"501","wJsB35iH":"1","73BLWpUu":"2"},)"
+               R"({"mnZ5K4Ii":"3","TdDHf59J":"0","29MgiJIQ":"10","wJsB35iH":"1","73BLWpUu":"2"}])"})},
+        {"UnitEvo once hero and heroine have met",
+         [=] {
+             selectForEvolution();
+             chooseEvolution(10013);
+             tv2test::openHeroMeetsHeroine();
+         },
+         [] { return new UnitEvoRequest(); }, "0gUSE84e", "/actionSymbol/3cb2DAap.php", 16,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"10","TdDHf59J":"501","wJsB35iH":"1"},)"
+               R"({"mnZ5K4Ii":"2","29MgiJIQ":"10","TdDHf59J":"502","wJsB35iH":"1"},)"
+               R"({"mnZ5K4Ii":"2","TdDHf59J":"800","29MgiJIQ":"22","wJsB35iH":"3"},)"
+               R"({"mnZ5K4Ii":"3","TdDHf59J":"10013","29MgiJIQ":"10","wJsB35iH":"1"}])"})},
+        {"UnitStatusEdit", nullptr,
+         [] {
+             auto* r = new UnitStatusEditRequest();
+             r->setParam("501", 1, 2, 3, 4);
+             return r;
+         },
+         "i59FD2I8", "/actionSymbol/u3E8hpad.php", 8,
+         body({U, S, V,
+               R"("9XPUS5dm":[{"edy7fq3L":"501","fM6IAS2U":"1","9RFghs2N":"2","kZ9q8zIL":"3","Yj45raUI":"4"}])"})},
+        {"UnitEquipSphere: an empty slot is 0, a unit without a record is left out",
+         [] {
+             addEquip(2, "501", {"S-1", "", "S-3"});
+             addEquip(1, "502", {"S-9"});  // another function type
+             UserState::shared()->addSelectUserUnitIDList("501");
+             UserState::shared()->addSelectUserUnitIDList("502");
+         },
+         [] {
+             auto* r = new UnitEquipSphereRequest();
+             r->setParam(2);
+             return r;
+         },
+         "jYFJ2I4r", "/actionSymbol/b2JQsRZ1.php", 8,
+         body({U, S, V, R"("SULK9x6P":[{"31YmCVJS":"2","edy7fq3L":"501","nf4pU1sQ":"S-1,0,S-3"}])"})},
+        {"UpdateFavorite, arms only", favourites,
+         [] {
+             auto* r = new UpdateFavoriteRequest();
+             r->setArmsFlg(true);
+             return r;
+         },
+         "d1QasTL3", "/actionSymbol/5wbTY6vx.php", 8,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"29MgiJIQ":"11","TdDHf59J":"A-1","mnZ5K4Ii":"11","73BLWpUu":"1"},)"
+               R"({"29MgiJIQ":"11","TdDHf59J":"A-2","mnZ5K4Ii":"10","73BLWpUu":"1"}])"})},
+    };
+    checkRequestRows(rows, [] {
+        resetStores();
+        prepareUser();
+    });
+}
+
+TEST_F(EditRequestsTest, AFlagSetOnTheQueuedFavouriteRequestJoinsItsBody) {
+    UserFavoriteInfoList::shared()->setFavorite(11, "A-1", 1);
+    UserFavoriteInfoList::shared()->setFavorite(10, "501", 0);
+    auto* queued = new UpdateFavoriteRequest();
+    queued->setArmsFlg(true);
+    ConnectRequestList* list = ConnectRequestList::shared();
+    list->addObject(queued);
+    auto* found = static_cast<UpdateFavoriteRequest*>(list->getObjectRequestID("d1QasTL3"));
+    ASSERT_EQ(found, queued);
+    found->setUnitFlg(true);
+    const std::string plain = decodedByServer(found);
+    EXPECT_NE(plain.find(R"({"29MgiJIQ":"10","TdDHf59J":"501","mnZ5K4Ii":"11","73BLWpUu":"1"})"), std::string::npos)
+        << plain;
+    EXPECT_NE(plain.find(R"({"29MgiJIQ":"11","TdDHf59J":"A-1","mnZ5K4Ii":"10","73BLWpUu":"1"})"), std::string::npos);
+    list->removeAllObjects();
+}
+
+TEST_F(EditRequestsTest, AfterTheEquipmentReplyTheSelectedUnitsAreForgotten) {
+    UserState::shared()->addSelectUserUnitIDList("501");
+    UserState::shared()->clear("jYFJ2I4r");
+    EXPECT_TRUE(UserState::shared()->getSelectUserUnitList().empty());
+}
+
+ArmsSkillMst* learnableSkill() {
+    auto* skill = new ArmsSkillMst();
+    skill->setArmsSkillID(700);
+    skill->setArmsValue1(1500);
+    skill->autorelease();
+    return skill;
+}
+
+UserArmsInfo* ownArms(const std::string& id) {
+    auto* arms = new UserArmsInfo();
+    arms->setUserArmsId(id);
+    arms->autorelease();
+    return arms;
+}
+
+void craftingLists() {
+    ItemCreateResultInfoList::shared()->add(41, 2);
+    ItemCreateResultInfoList::shared()->add(12, 1);
+    ItemCreateCostInfoList::shared()->add("300", 22, 5);
+    ItemCreateCostInfoList::shared()->add("", 22, 9);  // no id: not sent
+}
+
+TEST_F(EditRequestsTest, EachArmsCraftAndPetKindSendsItsGroupsAndKeysInOrder) {
+    const RequestRow rows[] = {
+        {"ArmsEvo",
+         [] {
+             UserState* state = UserState::shared();
+             state->setSelectUserArmID("A-1");
+             state->addSelectUserUnitIDList("502");
+             auto* step = new ArmsClassUpMst();
+             step->setClassUpArmsID(9102);
+             state->armsEvoClassUpMst = engine::adoptRef(step);
+         },
+         [] { return new ArmsEvoRequest(); }, "sV3kYN6h", "/actionSymbol/H2guKY1A.php", 8,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"11","TdDHf59J":"A-1","wJsB35iH":"1","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"2","29MgiJIQ":"10","TdDHf59J":"502","wJsB35iH":"1","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"3","TdDHf59J":"9102","29MgiJIQ":"11","wJsB35iH":"1","73BLWpUu":"1"}])"})},
+        {"ArmsEvo without a chosen step", [] { UserState::shared()->setSelectUserArmID("A-1"); },
+         [] { return new ArmsEvoRequest(); }, "sV3kYN6h", "/actionSymbol/H2guKY1A.php", 8,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"11","TdDHf59J":"A-1","wJsB35iH":"1","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"3","TdDHf59J":"0","29MgiJIQ":"11","wJsB35iH":"1","73BLWpUu":"1"}])"})},
+        {"ArmsCreate: recipes ascending, costs with an id", craftingLists, [] { return new ArmsCreateRequest(); },
+         "2Y1QDBAF", "/actionSymbol/4ncik5o3.php", 8,
+         body({U, S, V, R"("yzVg6eW7":[{"4HqhTf3a":"12","wJsB35iH":"1"},{"4HqhTf3a":"41","wJsB35iH":"2"}])",
+               R"("8Z2NQrx1":[{"TdDHf59J":"300","mnZ5K4Ii":"2","29MgiJIQ":"22","wJsB35iH":"5","73BLWpUu":"1"}])"})},
+        {"ItemCreate: the summoner type on the recipes only", craftingLists, [] { return new ItemCreateRequest(); },
+         "cU5i9BmL", "/actionSymbol/cmk86pt4.php", 8,
+         body({U, S, V,
+               R"("yzVg6eW7":[{"73BLWpUu":"1","4HqhTf3a":"12","wJsB35iH":"1"},)"
+               R"({"73BLWpUu":"1","4HqhTf3a":"41","wJsB35iH":"2"}])",
+               R"("8Z2NQrx1":[{"TdDHf59J":"300","mnZ5K4Ii":"2","29MgiJIQ":"22","wJsB35iH":"5"}])"})},
+        {"ArmsSkillEquip", [] { tv2test::addSummonerEquip(1, "A-1", "700,701"); },
+         [] { return new ArmsSkillEquipRequest(1, ownArms("A-1")); }, "2Cg3Iwv1", "/actionSymbol/L0Q3rMBW.php", 8,
+         body({U, S, V, R"("1Tjm3CEg":[{"31YmCVJS":"1","7LsMcW3r":"A-1","f91oUy7C":"700,701"}])"})},
+        {"ArmsSkillEquip without the summoner's equipment", nullptr,
+         [] { return new ArmsSkillEquipRequest(1, ownArms("A-1")); }, "2Cg3Iwv1", "/actionSymbol/L0Q3rMBW.php", 8,
+         body({U, S, V, R"("1Tjm3CEg":[{"31YmCVJS":"1","7LsMcW3r":"A-1"}])"})},
+        {"ArmsSkillMaster after the meeting: its summoner type stays", [] { tv2test::openHeroMeetsHeroine(); },
+         [] { return new ArmsSkillMasterRequest(2, learnableSkill()); }, "yv2zWAG6", "/actionSymbol/449Pf7Dx.php", 8,
+         body({U, S, V, R"("8Z2NQrx1":[{"mnZ5K4Ii":"4","wJsB35iH":"1500","29MgiJIQ":"32","73BLWpUu":"2"}])",
+               R"("j41VDZ5N":[{"73BLWpUu":"2","f91oUy7C":"700"}])"})},
+        {"GetArmsSkillInfo", nullptr, [] { return new GetArmsSkillInfoRequest(); }, "Bs8ioE3S",
+         "/actionSymbol/h3d11xzc.php", 8, body({U, S, V})},
+        {"PetReinforce after the meeting: the pet's summoner stays",
+         [] {
+             tv2test::openHeroMeetsHeroine();
+             auto* pet = new PetMst();
+             pet->setPetId(77);
+             pet->setSummonerID(2);
+             PetMstList::shared()->addObject(77, pet);
+         },
+         [] {
+             auto* r = new PetReinforceRequest(77);
+             r->setSelectPetFoodList({{902, 1}, {901, 3}});
+             return r;
+         },
+         "0yIhxv8P", "/actionSymbol/mh3JXHa9.php", 8,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"TdDHf59J":"901","mnZ5K4Ii":"2","29MgiJIQ":"22","wJsB35iH":"3"},)"
+               R"({"TdDHf59J":"902","mnZ5K4Ii":"2","29MgiJIQ":"22","wJsB35iH":"1"},)"
+               R"({"TdDHf59J":"77","29MgiJIQ":"12","mnZ5K4Ii":"1","73BLWpUu":"2"}])"})},
+        {"PetReinforce of a pet without a row", nullptr, [] { return new PetReinforceRequest(78); }, "0yIhxv8P",
+         "/actionSymbol/mh3JXHa9.php", 8,
+         body({U, S, V, R"("8Z2NQrx1":[{"TdDHf59J":"78","29MgiJIQ":"12","mnZ5K4Ii":"1","73BLWpUu":"0"}])"})},
+    };
+    checkRequestRows(rows, [] {
+        resetStores();
+        prepareUser();
+    });
+}
+
+TEST_F(EditRequestsTest, FeedingAPetUsesUpTheFoodSelection) {
+    UserState::shared()->setPetFood(901, 2);
+    auto* request = new PetReinforceRequest(77);
+    request->create();
+    EXPECT_TRUE(UserState::shared()->getPetFood().empty());
+    request->release();
+}
+
+TEST_F(EditRequestsTest, AFusionSendsItsUnitItsMaterialsAndItsCost) {
+    registerUnitPriceRules();
+    const RequestRow rows[] = {
+        {"UnitMix without materials: the base record and the cost",
+         [] { UserState::shared()->setSelectUserUnitID("501"); }, [] { return new UnitMixRequest(); }, "Mw08CIg2",
+         "/actionSymbol/QBVcW6s2.php", 16,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"10","TdDHf59J":"501","wJsB35iH":"1"},)"
+               R"({"mnZ5K4Ii":"4","TdDHf59J":"0","29MgiJIQ":"30","wJsB35iH":"0","73BLWpUu":"1"}])"})},
+        {"UnitMix: an item material by its item id, a unit by its record id",
+         [] {
+             UserState::shared()->setSelectUserUnitID("501");
+             UserMaterialInfoList::shared()->addObj(20, 300, "", 2);
+             UserMaterialInfoList::shared()->addObj(10, 10011, "502", 1);
+         },
+         [] { return new UnitMixRequest(); }, "Mw08CIg2", "/actionSymbol/QBVcW6s2.php", 16,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"10","TdDHf59J":"501","wJsB35iH":"1"},)"
+               R"({"mnZ5K4Ii":"2","29MgiJIQ":"20","TdDHf59J":"300","wJsB35iH":"2","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"2","29MgiJIQ":"10","TdDHf59J":"502","wJsB35iH":"1","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"4","TdDHf59J":"0","29MgiJIQ":"30","wJsB35iH":"0","73BLWpUu":"1"}])"})},
+    };
+    checkRequestRows(rows, [] {
+        resetStores();
+        prepareUser();
+    });
+    setUnitPriceRules({});
+}
+
+TEST_F(EditRequestsTest, ASaleSendsItsPriceThenEachUnit) {
+    // The price as the rules give it for exactly the units added.
+    setUnitPriceRules({nullptr, [](const std::vector<UserUnitInfo*>& units) {
+                           int sum = 0;
+                           for (const UserUnitInfo* u : units) sum += u->getUnitID();
+                           return sum;
+                       }});
+    auto* first = new UserUnitInfo();
+    first->setUserUnitID("501");
+    first->setUnitID(30);
+    auto* second = new UserUnitInfo();
+    second->setUserUnitID("502");
+    second->setUnitID(12);
+    auto* request = new UnitSellRequest();
+    request->addResult({first, second});
+    request->setAutoRepeatParam(3101, 4);
+    first->release();
+    second->release();
+    EXPECT_EQ(decodedByServer(request),
+              body({U, S, V,
+                    R"("8Z2NQrx1":[{"mnZ5K4Ii":"3","29MgiJIQ":"30","TdDHf59J":"0","wJsB35iH":"42","73BLWpUu":"1"},)"
+                    R"({"mnZ5K4Ii":"2","29MgiJIQ":"10","TdDHf59J":"501","wJsB35iH":"1","73BLWpUu":"1"},)"
+                    R"({"mnZ5K4Ii":"2","29MgiJIQ":"10","TdDHf59J":"502","wJsB35iH":"1","73BLWpUu":"1"}])",
+                    R"("Lon89cRw":[{"j28VNcUW":"3101","31YmCVJS":"4","64hAvkZX":"1"}])"}));
+    request->release();
+    setUnitPriceRules({});
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 
+#include "MissionStores.h"
 #include "ProtocolFixture.h"
+#include "RequestRows.h"
 #include "player/UserAccountInfo.h"
 #include "player/UserDravoAccountInfo.h"
 #include "player/UserMailInfo.h"
@@ -14,6 +16,11 @@
 #include "protocol/request/MailNoticeRequests.h"
 #include "protocol/request/PlayerRequests.h"
 #include "protocol/request/TransferRequests.h"
+#include "player/MissionRepeatConfigInfo.h"
+#include "protocol/request/MissionRequests.h"
+#include "player/GachaInfo.h"
+#include "player/ItemCreateInfo.h"
+#include "protocol/request/FriendShopRequests.h"
 
 namespace {
 
@@ -290,6 +297,151 @@ TEST_F(RequestCatalogue, TheMailListSendsTheCampaignCodeOnce) {
     EXPECT_EQ(send(second).plain.find("e3hL9IWa"), std::string::npos);
     first->release();
     second->release();
+}
+
+void repeatAndContinue(bool repeat, bool autoContinue) {
+    MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(repeat);
+    MissionRepeatConfigInfo::shared()->setAutoContinueFlg(autoContinue);
+}
+
+TEST_F(RequestCatalogue, TheMissionArenaAndDeckKindsSendTheirGroupsAndKeysInOrder) {
+    const std::string mission = R"("Lon89cRw":[{"j28VNcUW":"3101",)";
+    const std::string arena = R"("t3E7SxgV":[{"69vnphig":)";
+    auto twoBattles = [] {
+        tv2test::addArenaBattle(1, 9);
+        tv2test::addArenaBattle(2, 4);
+    };
+    const RequestRow rows[] = {
+        {"MissionContinue, repetition without continue", [] { repeatAndContinue(true, false); },
+         [] { return new MissionContinueRequest(); }, "p8B2i9rJ", "/actionSymbol/vcn2pb38.php", 16,
+         body({U, S, mission + R"("j3g5P4cq":"4"}])"})},
+        {"MissionContinue, continue without repetition", [] { repeatAndContinue(false, true); },
+         [] { return new MissionContinueRequest(); }, "p8B2i9rJ", "/actionSymbol/vcn2pb38.php", 16,
+         body({U, S, mission + R"("j3g5P4cq":"4"}])"})},
+        {"MissionContinue, both on", [] { repeatAndContinue(true, true); },
+         [] { return new MissionContinueRequest(); }, "p8B2i9rJ", "/actionSymbol/vcn2pb38.php", 16,
+         body({U, S, mission + R"("j3g5P4cq":"6"}])"})},
+        {"MissionRestart", nullptr, [] { return new MissionRestartRequest(); }, "IP96ys7T",
+         "/actionSymbol/DBWkH1P0.php", 8, body({U, S, V, mission + R"("A68VK7Ft":"5"}])"})},
+        {"ArenaStart", nullptr, [] { return new ArenaStartRequest(3); }, "zu6ifpy0", "/actionSymbol/kY5bUnA9.php", 8,
+         body({U, S, V, arena + R"("3"}])"})},
+        {"ArenaInfo", nullptr, [] { return new ArenaInfoRequest(); }, "oim9TU1D", "/actionSymbol/t20kJzBS.php", 8,
+         body({U, S, V})},
+        {"GetQuelhunInfo", nullptr, [] { return new GetQuelhunInfoRequest(); }, "nUAW2B0a",
+         "/actionSymbol/b2JQsRZ1.php", 8, body({U, S, V})},
+        {"ArenaBattleStart, no battle yet", nullptr, [] { return new ArenaBattleStartRequest(); }, "7f1rg92L",
+         "/actionSymbol/v3Z2EzKw.php", 8, body({U, S, V, arena + R"("1","x9Jb6Rwm":"1"}])"})},
+        {"ArenaBattleStart, the last battle's number", twoBattles, [] { return new ArenaBattleStartRequest(); },
+         "7f1rg92L", "/actionSymbol/v3Z2EzKw.php", 8, body({U, S, V, arena + R"("2","x9Jb6Rwm":"1"}])"})},
+        {"ArenaEnd, no battle yet", nullptr, [] { return new ArenaEndRequest(); }, "3CG2JQxw",
+         "/actionSymbol/5pdu8zN4.php", 8, body({U, S, V, arena + R"("1","x9Jb6Rwm":"11"}])"})},
+        {"ArenaEnd, the last battle's number", twoBattles, [] { return new ArenaEndRequest(); }, "3CG2JQxw",
+         "/actionSymbol/5pdu8zN4.php", 8, body({U, S, V, arena + R"("2","x9Jb6Rwm":"11"}])"})},
+        {"DeckEdit of story decks from 7", [] { tv2test::addPartyDeck(100, 7, 1, "Story", "0:0:501"); },
+         [] { return DeckEditRequest::create(100, 7); }, "m2Ve9PkJ", "/actionSymbol/IGN1o5VY.php", 8,
+         body({U, S, V,
+               R"("dX7S2Lc1":[{"31YmCVJS":"100","zsiAn9P1":"7","s35idar9":"Story","bS9s4GCp":"0:0:501"}])",
+               R"("dK8Js5P4":[{"31YmCVJS":"100","Z0Y4RoD7":"7","h7eY3sAK":"100200300","nrg19RGe":"2"}])"})},
+    };
+    checkRequestRows(rows, [] {
+        prepareStores();
+        UserState::shared()->setLastMissionID(3101);
+    });
+}
+
+TEST_F(RequestCatalogue, DeckEditsOfTemporaryDecksOrStoryDecksWithoutAFirstNumberAreNotMade) {
+    EXPECT_EQ(DeckEditRequest::create(101, 4), nullptr);
+    EXPECT_EQ(DeckEditRequest::create(100, 0), nullptr);
+    DeckEditRequest* request = DeckEditRequest::create(100, 7);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->getDeckType(), 100);
+    EXPECT_EQ(request->getValue(), 7);
+    request->release();
+}
+
+void selectFriend() {
+    UserState* state = UserState::shared();
+    state->setSelectFriendID("F-77");
+    state->setSelectFriendType("2");
+    state->setFriendRandomSearchCond(3);
+    state->setFriendListTargetCnt(20);
+    state->setFollowerSortType(1);
+    LocalSaveData::shared()->saveFriendListLastAccess("2026-12-01");
+    LocalSaveData::shared()->saveFollowerListLastAccess("2026-11-30");
+}
+
+TEST_F(RequestCatalogue, TheFriendSummonAndExchangeKindsSendTheirGroupsAndKeysInOrder) {
+    const std::string friendGroup = R"("BPz1e5tU":[{)";
+    const RequestRow rows[] = {
+        {"FriendApply", selectFriend, [] { return new FriendApplyRequest(); }, "WUNi08YL",
+         "/actionSymbol/F8LWts2x.php", 16,
+         body({U, S, V, friendGroup + R"("98WfKiyA":"F-77","96Nxs2WQ":"2","e2LPRjc8":"2026-12-01"}])"})},
+        {"FriendDelete", selectFriend, [] { return new FriendDeleteRequest(); }, "SfMN9w4p",
+         "/actionSymbol/5Nx7SRyV.php", 16, body({U, S, V, friendGroup + R"("98WfKiyA":"F-77","e2LPRjc8":"2026-12-01"}])"})},
+        {"FriendSearch", selectFriend, [] { return new FriendSearchRequest(); }, "umNt8M7i",
+         "/actionSymbol/v7PrMJ9h.php", 16, body({U, S, V, friendGroup + R"("98WfKiyA":"F-77","e2LPRjc8":"2026-12-01"}])"})},
+        {"FriendFavorite", selectFriend, [] { return new FriendFavoriteRequest(1); }, "ps6Vgx4R",
+         "/actionSymbol/bsP1S68Y.php", 8,
+         body({U, S, V, friendGroup + R"("98WfKiyA":"F-77","5JbjC3Pp":"1","e2LPRjc8":"2026-12-01"}])"})},
+        {"FriendList", selectFriend, [] { return new FriendListRequest(); }, "9WhbLCc0", "/actionSymbol/Y2S1IQRa.php", 8,
+         body({U, S, V, friendGroup + R"("e2LPRjc8":"2026-12-01"}])"})},
+        {"FriendList of a player who never opened it", nullptr, [] { return new FriendListRequest(); }, "9WhbLCc0",
+         "/actionSymbol/Y2S1IQRa.php", 8, body({U, S, V, R"("BPz1e5tU":[{}])"})},
+        {"FriendSuggest", selectFriend, [] { return new FriendSuggestRequest(); }, "9IEKJeo3",
+         "/actionSymbol/89HuM6Qw.php", 8, body({U, S, V, friendGroup + R"("VBj9u0ot":"3","e2LPRjc8":"2026-12-01"}])"})},
+        {"FollowerList", selectFriend, [] { return new FollowerListRequest(); }, "u8X6jeDc",
+         "/actionSymbol/Jp1XVctK.php", 8,
+         body({U, S, V, friendGroup + R"("e2LPRjc8":"2026-11-30","wJsB35iH":"20","w4HN2JxB":"1"}])"})},
+        {"ReinforcementList", nullptr, [] { return new ReinforcementListRequest(); }, "c8g1VnqQ",
+         "/actionSymbol/a6N7g37A.php", 8, body({U, S, V})},
+        {"UnitShopInfo", nullptr, [] { return new UnitShopInfoRequest(); }, "X91hHsGZ", "/actionSymbol/2a851yk0.php",
+         8, body({U, S, V})},
+        {"GachaList", nullptr, [] { return new GachaListRequest(); }, "Uo86DcRh", "/actionSymbol/10H9SrVL.php", 16,
+         body({U, S, V})},
+        {"GachaExe",
+         [] {
+             GachaExeInfo::shared()->setGachaID(40);
+             GachaExeInfo::shared()->setGachaParam(2);
+             GachaExeInfo::shared()->setExeCount(10);
+         },
+         [] { return new GachaExeRequest(); }, "a6KFWm8d", "/actionSymbol/yCFp2I8f.php", 8,
+         body({U, S, V, R"("xQFBar25":[{"7Ffmi96v":"40","8Z9CYQDq":"2","8dsYH6qR":"10","vIw7b5jo":"0"}])"})},
+        {"ExchangeShopUse, two targets", nullptr,
+         [] {
+             auto* r = new ExchangeShopUseRequest();
+             r->addTarget(501, 1);
+             r->addTarget(502, 3);
+             return r;
+         },
+         "K9uptv50", "/actionSymbol/8g9aPbX7.php", 8,
+         body({U, S, V, R"("ecLN6Hd4":[{"2Sx1IpVz":"501","tRJ6uUD2":"1"}])",
+               R"("ecLN6Hd4":[{"2Sx1IpVz":"502","tRJ6uUD2":"3"}])"})},
+        {"ExchangeUnitTicketUse", nullptr, [] { return new ExchangeUnitTicketUseRequest(10011, 2, 880); }, "C3uxNnp5",
+         "/actionSymbol/xMmS8w4c.php", 8,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"29MgiJIQ":"10","TdDHf59J":"10011","mnZ5K4Ii":"3","wJsB35iH":"2"},)"
+               R"({"29MgiJIQ":"20","TdDHf59J":"880","mnZ5K4Ii":"2","wJsB35iH":"2"}])"})},
+        {"PointExchange",
+         [] {
+             ItemCreateCostInfoList::shared()->add("300", 22, 5);
+             UserState::shared()->setSceneID(4200);
+         },
+         [] {
+             auto* r = new PointExchangeRequest(31);
+             r->setPoint(90);
+             return r;
+         },
+         "2UTMr76L", "/actionSymbol/27U6b3L4.php", 8,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"TdDHf59J":"0","mnZ5K4Ii":"3","29MgiJIQ":"31","wJsB35iH":"90"},)"
+               R"({"TdDHf59J":"300","mnZ5K4Ii":"2","29MgiJIQ":"22","wJsB35iH":"5","73BLWpUu":"1"}])",
+               R"("sj8Nc0TK":[{"1BMQW4Xh":"4200"}])"})},
+    };
+    checkRequestRows(rows, [] {
+        prepareStores();
+        LocalSaveData::shared()->saveFriendListLastAccess("");  // never opened
+        LocalSaveData::shared()->saveFollowerListLastAccess("");
+    });
 }
 
 }  // namespace

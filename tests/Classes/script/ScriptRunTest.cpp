@@ -297,7 +297,7 @@ TEST_F(ScriptRun, SendRequestQueuesSwitchUpdatesAndTheMissionEnd) {
         EXPECT_EQ(list->getObject(0)->getRequestID(), "udmD4IZ9");
         EXPECT_EQ(list->getObject(1)->getRequestID(), "udmD4IZ9");
         if (withEnd) {
-            EXPECT_EQ(list->getObject(2)->getRequestID(), "MissionEndRequest");
+            EXPECT_EQ(list->getObject(2)->getRequestID(), "9TvyNR5H");
         }
         EXPECT_EQ(OpeUpdateSwitchInfo::shared()->getList(), (std::vector<int>{1201, 1202}));
         EXPECT_TRUE(script.getPendingSwitches().empty());

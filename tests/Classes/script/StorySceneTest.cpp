@@ -42,7 +42,7 @@ namespace {
 
 constexpr int kLanding = 2000;
 constexpr const char* kSwitchRequest = "udmD4IZ9";
-constexpr const char* kMissionEnd = "MissionEndRequest";
+constexpr const char* kMissionEnd = "9TvyNR5H";
 
 class Landing : public GameScene {
 public:

@@ -1,11 +1,24 @@
 // A decoded reply body: the input is the plain body, written into a reply
 // with the test key by the game server's reply writer, then parsed as the
-// connector would. Reaches every body group reader of the reply table.
+// connector would. Reaches every body group reader of the reply table, and
+// hands each group to the readers no tag selects, as their screens do.
 #include "GameFuzzSupport.h"
 #include "FuzzSupport.h"
 #include "base/AutoreleasePool.h"
 #include "gameserver/Envelope.h"
 #include "protocol/GameResponseParser.h"
+#include "protocol/response/UnitResponses.h"
+
+namespace {
+
+template <class Reader>
+void readUntagged(const picojson::value& group) {
+    auto* reader = new Reader();
+    reader->parse(group);
+    reader->release();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string key = [] {
@@ -19,6 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     const std::string reply = gameserver::makeReplyText(header, tv2fuzz::text(data, size), key);
     GameResponseParser::shared()->parse(reply, key);
+    picojson::value body;
+    if (picojson::parse(body, tv2fuzz::text(data, size)).empty() && body.is<picojson::object>()) {
+        for (const auto& member : body.get<picojson::object>()) {
+            readUntagged<UnitFavoriteAddResponse>(member.second);
+            readUntagged<UnitFavoriteDelResponse>(member.second);
+            readUntagged<UserUnitDictionaryResponse>(member.second);
+        }
+    }
     engine::AutoreleasePool::getInstance()->clear();
     return 0;
 }

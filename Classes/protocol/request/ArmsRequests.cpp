@@ -1,0 +1,100 @@
+#include "protocol/request/ArmsRequests.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "master/ArmsMst.h"
+#include "master/PassiveSkillMst.h"
+#include "player/ItemCreateInfo.h"
+#include "player/UserArmsInfo.h"
+#include "player/UserState.h"
+#include "player/UserSummonerInfo.h"
+#include "protocol/request/OperationTargets.h"
+
+namespace {
+
+// The crafting lists: what is made (recipe and count), then what it costs.
+// The two crafts differ only in where the summoner type goes.
+void addCraftGroups(BaseRequest* request, bool summonerTypeOnRecipes) {
+    using V = OpeValue;
+    const ItemCreateResultInfoList* results = ItemCreateResultInfoList::shared();
+    std::vector<int> recipes = results->getAllKeys();
+    std::sort(recipes.begin(), recipes.end());  // the same stores always send the same text
+    JsonGroup* made = request->addGroup("yzVg6eW7");
+    for (int recipe : recipes) {
+        const ItemCreateResultInfo* result = results->getObject(recipe);
+        JsonNode* node = made->addNode();
+        if (summonerTypeOnRecipes) addSummonerTypeParam(node);
+        node->addParam("4HqhTf3a", recipe);
+        node->addParam("wJsB35iH", result->getItemNum());
+    }
+    JsonGroup* costs = request->addGroup("8Z2NQrx1");
+    for (const ItemCreateCostInfo* cost : *ItemCreateCostInfoList::shared()) {
+        if (cost->getCostID().empty()) continue;
+        OperationTarget target{2, cost->getCostType(), cost->getCostID(), cost->getCostNum()};
+        if (summonerTypeOnRecipes) {
+            addOperationTarget(costs, target, {V::Id, V::Role, V::Kind, V::Count});
+        } else {
+            addOperationTarget(costs, target, {V::Id, V::Role, V::Kind, V::Count, V::SummonerType});
+        }
+    }
+}
+
+}  // namespace
+
+void ArmsEvoRequest::createBody() {
+    createCommonTags();
+    using V = OpeValue;
+    const UserState* state = UserState::shared();
+    JsonGroup* group = addGroup("8Z2NQrx1");
+    addOperationTarget(group, {1, 11, state->getSelectUserArmID(), 1}, {V::Role, V::Kind, V::Id, V::Count, V::SummonerType});
+    for (const std::string& id : state->getSelectUserUnitList())
+        addOperationTarget(group, {2, 10, id, 1}, {V::Role, V::Kind, V::Id, V::Count, V::SummonerType});
+    for (const UserState::SelectItemData& item : state->getSelectUserItemDataList()) {
+        addOperationTarget(group, {2, item.elementType, std::to_string(item.id), item.count},
+                           {V::Role, V::Id, V::Kind, V::Count, V::SummonerType});
+    }
+    // Without a chosen step the result names arms 0, which the server refuses.
+    const ArmsClassUpMst* step = state->armsEvoClassUpMst.get();
+    addOperationTarget(group, {3, 11, std::to_string(step ? step->getClassUpArmsID() : 0), 1},
+                       {V::Role, V::Id, V::Kind, V::Count, V::SummonerType});
+}
+
+void ArmsCreateRequest::createBody() {
+    createCommonTags();
+    addCraftGroups(this, false);
+}
+
+void ItemCreateRequest::createBody() {
+    createCommonTags();
+    addCraftGroups(this, true);
+}
+
+ArmsSkillEquipRequest::ArmsSkillEquipRequest(int summonerID, UserArmsInfo* arms)
+    : _summonerID(summonerID), _arms(arms) {}
+
+void ArmsSkillEquipRequest::createBody() {
+    createCommonTags();
+    const std::string userArmsID = _arms ? _arms->getUserArmsId() : std::string();
+    const UserSummonerEquipInfo* equip =
+        UserSummonerEquipInfoList::shared()->getObjectAtUserArmsID(_summonerID, userArmsID);
+    JsonNode* node = addGroup("1Tjm3CEg")->addNode();
+    node->addParam("31YmCVJS", _summonerID);
+    node->addParam("7LsMcW3r", userArmsID);
+    node->addParam("f91oUy7C", equip ? equip->getArmsSkillInfo() : std::string());
+}
+
+ArmsSkillMasterRequest::ArmsSkillMasterRequest(int summonerType, ArmsSkillMst* skill)
+    : _summonerType(summonerType), _skill(skill) {}
+
+void ArmsSkillMasterRequest::createBody() {
+    createCommonTags();
+    using V = OpeValue;
+    OperationTarget cost{4, 32, std::string(), _skill ? _skill->getArmsValue1() : 0, _summonerType};
+    addOperationTarget(addGroup("8Z2NQrx1"), cost, {V::Role, V::Count, V::Kind, V::SummonerTypeAlways});
+    JsonNode* node = addGroup("j41VDZ5N")->addNode();
+    node->addParam("73BLWpUu", _summonerType);
+    node->addParam("f91oUy7C", _skill ? _skill->getArmsSkillID() : 0);
+}
+
+void GetArmsSkillInfoRequest::createBody() { createCommonTags(); }

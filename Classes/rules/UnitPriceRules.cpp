@@ -1,0 +1,15 @@
+#include "rules/UnitPriceRules.h"
+
+#include "protocol/request/UnitRequests.h"
+#include "rules/UnitUtils.h"
+
+void registerUnitPriceRules() {
+    setUnitPriceRules({
+        [](const UserUnitInfo* unit, const std::vector<UserMaterialInfo*>& materials) {
+            int exp = 0, qbExp = 0, expZod = 0, qbExpZod = 0, lowRateExp = 0, lowRateQbExp = 0;
+            UnitUtils::getMixInfo(unit, materials, exp, qbExp, expZod, qbExpZod, lowRateExp, lowRateQbExp);
+            return expZod + qbExpZod;
+        },
+        [](const std::vector<UserUnitInfo*>& units) { return UnitUtils::getSellPrice(units); },
+    });
+}
