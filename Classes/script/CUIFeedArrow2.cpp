@@ -25,8 +25,14 @@ CUIFeedArrow* CUIFeedArrow::create() { return createArrow(new CUIFeedArrow()); }
 CUIFeedArrow2* CUIFeedArrow2::create() { return createArrow(new CUIFeedArrow2()); }
 
 CUIFeedArrow::~CUIFeedArrow() {
-    for (auto& sprite : _sprites)
-        if (sprite->getParent()) sprite->removeFromParentAndCleanup(true);
+    // Ours go with us; taken off, each would wait for a pool drain, and the
+    // drain that frees us may already be the last one.
+    for (auto& sprite : _sprites) {
+        if (sprite->getParent() == this)
+            sprite->cleanup();
+        else if (sprite->getParent())
+            sprite->removeFromParentAndCleanup(true);
+    }
     _sprites.clear();
 }
 

@@ -40,8 +40,10 @@ void CGmHCHR::CloseFukidasi() {
 
 CGmHCHR::~CGmHCHR() {
     // The shakes put the inner node home before it goes with the children.
+    // They stay on us to go with us: taken off, each would wait for a pool
+    // drain, and the drain that frees us may already be the last one.
     _shakes.End();
-    removeAllChildrenWithCleanup(true);
+    cleanup();
 }
 
 void CGmHCHR::setup() {

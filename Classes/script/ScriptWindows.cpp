@@ -47,6 +47,13 @@ void detach(engine::Node* node) {
     if (node && node->getParent()) node->removeFromParentAndCleanup(true);
 }
 
+// A window's own parts as it dies: their actions stop, and they stay on it to
+// go with it. Taken off, each would wait for a pool drain, and the drain that
+// frees the window may already be the last one.
+void stopPart(engine::Node* node) {
+    if (node) node->cleanup();
+}
+
 float notBelowZero(float value) { return std::max(0.0f, value); }
 
 }  // namespace
@@ -60,8 +67,8 @@ float notBelowZero(float value) { return std::max(0.0f, value); }
 CTexWindow::CTexWindow() { setAnchorPoint(engine::Vec2(0, 0)); }
 
 CTexWindow::~CTexWindow() {
-    removePieces();
-    removeTails();
+    for (auto& piece : _pieces) stopPart(piece.get());
+    for (auto& tail : _tailSprites) stopPart(tail.get());
 }
 
 void CTexWindow::removePieces() {
@@ -337,8 +344,8 @@ void CTex1Window::setWindow(const std::vector<std::string>& names, const std::st
 // --- the balloon of nine cells ------------------------------------------------------------
 
 CFukiDashi9n::~CFukiDashi9n() {
-    for (auto& cell : _cells) detach(cell.get());
-    detach(_tail.get());
+    for (auto& cell : _cells) stopPart(cell.get());
+    stopPart(_tail.get());
 }
 
 void CFukiDashi9n::init(const std::string& image, const std::string& tailImage) {
@@ -435,8 +442,8 @@ void CFukiDashi9n::SetOpenAnm(int, int, int, float seconds) {
 // --- the double balloon -------------------------------------------------------------------
 
 CFukiDashiDouble::~CFukiDashiDouble() {
-    detach(_back.get());
-    detach(_front.get());
+    stopPart(_back.get());
+    stopPart(_front.get());
 }
 
 void CFukiDashiDouble::init(const std::string& image, const std::string&) {

@@ -311,3 +311,35 @@ TEST_F(ScriptTalk, TheTalkSeedPlaysUpToItsFirstChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script's end lets go of its speakers, their balloons and the backlog's
+// framed entries; all of it is freed by the one drain that follows, as a
+// run that ends right after it gets no later one.
+TEST_F(ScriptTalk, EverythingATalkMadeIsFreedByTheDrainAfterTheScriptEnds) {
+    const std::vector<std::string> scripts = {
+        std::string(kHero) + talk("hero:L$win_a&F1:nowait:0:0:0:0", "one") + "*LABEL_0000,param=end,#",
+        "*FMSG_0000,param=voice:L$win_a&F1:nowait:0:0:0:0:name$Voice,msg=from nowhere,#*LABEL_0000,param=end,#",
+    };
+    engine::AutoreleasePool* pool = engine::AutoreleasePool::getInstance();
+    auto playAndEnd = [&](const std::string& text) {
+        script->init(kStage, nullptr);
+        run(text);
+        seconds(0.5f);
+        tap();
+        script->term();
+        pool->clear();
+    };
+    for (const std::string& text : scripts) {
+        playAndEnd(text);  // the caches fill on the first run
+        pool->clear();
+        const long before = engine::Ref::liveObjectCount();
+        playAndEnd(text);
+        EXPECT_EQ(pool->size(), 0u) << text;
+        EXPECT_EQ(engine::Ref::liveObjectCount(), before) << text;
+        ASSERT_FALSE(script->getResMng().getLogMsg().getEntries().size()) << text;
+    }
+}
+
+}  // namespace

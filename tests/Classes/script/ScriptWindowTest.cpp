@@ -2,6 +2,7 @@
 // the end of a script's objects, and the feed arrow on the script clock.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "GameSwitches.h"
@@ -15,6 +16,7 @@
 #include "player/UserFontSetting.h"
 #include "player/UserTeamInfo.h"
 #include "script/Script.h"
+#include "script/ScriptWindows.h"
 #include "texture/SpriteFrameCache.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
@@ -427,3 +429,34 @@ TEST_F(ScriptWindows, WithoutTheScriptSheetTheArrowHasNothingToMove) {
     script->ExcCmd(0.3f);
     EXPECT_EQ(a->getPhase(), 0.0f);
 }
+
+namespace {
+
+// A window freed by a drain takes its parts with it in that drain: a run
+// that ends after it gets no later drain to free them.
+TEST_F(ScriptWindows, AWindowFreedByADrainLeavesNothingForTheNext) {
+    const std::shared_ptr<CScrWindowLayout> tex9 = windowLayout("Tex9"), texV3 = windowLayout("TexV3");
+    const struct {
+        const char* kind;
+        std::function<engine::Node*()> make;
+    } cases[] = {
+        {"message frame", [] { return createMessWindow(engine::Size(300, 80), true); }},
+        {"nine pieces", [&] { return createCTex9Window2(tex9.get(), tex9->getForm("box")); }},
+        {"three pieces", [&] { return createCTexV3Window(texV3.get(), texV3->getForm("box")); }},
+        {"double", [] {
+             return createCFukiDashiDouble("none.png", "", engine::Vec2(0, 0), engine::Size(300, 80), 4);
+         }},
+    };
+    engine::AutoreleasePool* pool = engine::AutoreleasePool::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        pool->clear();
+        const long before = engine::Ref::liveObjectCount();
+        ASSERT_TRUE(c.make());
+        pool->clear();
+        EXPECT_EQ(pool->size(), 0u);
+        EXPECT_EQ(engine::Ref::liveObjectCount(), before);
+    }
+}
+
+}  // namespace
