@@ -15,6 +15,7 @@
 #include "RenderTestFixture.h"
 #include "core/Director.h"
 #include "core/Touch.h"
+#include "texture/TextureCache.h"
 #include "core/TouchInput.h"
 #include "texture/SpriteFrameCache.h"
 #include "ui/GameLayer.h"
@@ -40,6 +41,8 @@ protected:
             engine::TouchInput::getInstance()->reset();
             tv2test::GameWorld::closeLayers();
             engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+            // A sheet of the same name in the next test is a different picture.
+            engine::TextureCache::getInstance()->removeAllTextures();
             world.close();
         }
         kerneltest::KernelFixture::TearDown();
