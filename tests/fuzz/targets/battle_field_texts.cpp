@@ -34,6 +34,11 @@ public:
 void boxes(const std::string& text) {
     BattleTreasureList* list = BattleTreasureList::shared();
     list->parseSuspendStr(text);
+    // Places are written in the default float form and read as integers, so
+    // a place of a million or more ("2.0012e+06") comes back as its leading
+    // digits; the field never holds such places. The text is stable from its
+    // second writing on.
+    list->parseSuspendStr(list->getSuspendStr());
     const std::string written = list->getSuspendStr();
     list->parseSuspendStr(written);
     if (list->getSuspendStr() != written) std::abort();

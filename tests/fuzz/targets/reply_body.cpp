@@ -5,6 +5,7 @@
 #include "GameFuzzSupport.h"
 #include "FuzzSupport.h"
 #include "base/AutoreleasePool.h"
+#include "base/JsonParse.h"
 #include "gameserver/Envelope.h"
 #include "protocol/GameResponseParser.h"
 #include "protocol/response/UnitResponses.h"
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string reply = gameserver::makeReplyText(header, tv2fuzz::text(data, size), key);
     GameResponseParser::shared()->parse(reply, key);
     picojson::value body;
-    if (picojson::parse(body, tv2fuzz::text(data, size)).empty() && body.is<picojson::object>()) {
+    // The game's own reader: picojson's throws on a number past double's range.
+    if (engine::parseJson(body, tv2fuzz::text(data, size)).empty() && body.is<picojson::object>()) {
         for (const auto& member : body.get<picojson::object>()) {
             readUntagged<UnitFavoriteAddResponse>(member.second);
             readUntagged<UnitFavoriteDelResponse>(member.second);
