@@ -28,6 +28,7 @@
 void registerLaunchHooks() {
     registerBattleRecordSource();
     registerUnitPriceRules();
+    registerArmsPriceRules();
     MstFixedTexts::setSource([](const std::string& key) { return TextManager::shared()->getText(key); });
     BaseRequest::setTutorialEndCheck([] { return UserSwitchInfoList::shared()->isTutorialAllEnd(); });
     PlayScenarioSink::install([](int scenarioID) { PlayScenarioInfo::shared()->setScenarioID(scenarioID); });

@@ -28,6 +28,11 @@ ShopUseInfo* ShopUseInfo::shared() {
 }
 
 void ShopUseInfo::init() {
+    _useType = 0;
+    _amount = 0;
+    _subAmount = 0;
+    _commonType = 0;
+    _extraValue = 0;
     _shopItemID = 0;
     _targets.clear();
 }

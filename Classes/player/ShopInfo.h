@@ -65,8 +65,8 @@ private:
     int _buyNum = 0;
 };
 
-// The shop use being built: the summon page it came from, the shop item and
-// the things it is used on.
+// The shop use being built: what it is and costs, the summon page it came
+// from, the shop item and the things it is used on.
 class ShopUseInfo : public engine::Ref {
 public:
     struct TARGET_INFO {
@@ -78,6 +78,17 @@ public:
 
     static ShopUseInfo* shared();
     ~ShopUseInfo() override = default;
+    // The five leading values, sent in this order.
+    virtual int getUseType() const { return _useType; }
+    virtual void setUseType(int v) { _useType = v; }
+    virtual int getAmount() const { return _amount; }  // in the premium currency
+    virtual void setAmount(int v) { _amount = v; }
+    virtual int getSubAmount() const { return _subAmount; }
+    virtual void setSubAmount(int v) { _subAmount = v; }
+    virtual int getCommonType() const { return _commonType; }
+    virtual void setCommonType(int v) { _commonType = v; }
+    virtual int getExtraValue() const { return _extraValue; }  // e.g. the sex chosen for a sex change
+    virtual void setExtraValue(int v) { _extraValue = v; }
     virtual int getSummonPageID() const { return _summonPageID; }
     virtual void setSummonPageID(int v) { _summonPageID = v; }
     virtual int getSummonPageIndex() const { return _summonPageIndex; }
@@ -87,7 +98,8 @@ public:
     virtual int getShopItemID() const { return _shopItemID; }
     virtual void setShopItemID(int v) { _shopItemID = v; }
 
-    // Shop item 0 and no targets; the summon page fields keep their values.
+    // The five values and shop item 0, no targets; the summon page fields
+    // keep their values.
     void init();
     void setTargetInfo(int targetType, const std::string& targetID, int opeType, int targetCnt);
     // The id as decimal text.
@@ -103,6 +115,11 @@ private:
     ShopUseInfo() { init(); }
     const TARGET_INFO* targetAt(int i) const;
 
+    int _useType = 0;
+    int _amount = 0;
+    int _subAmount = 0;
+    int _commonType = 0;
+    int _extraValue = 0;
     int _summonPageID = 0;
     int _summonPageIndex = 0;
     int _summonSceneType = 0;

@@ -1,6 +1,7 @@
 #include "protocol/request/ArmsRequests.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "master/ArmsMst.h"
@@ -12,6 +13,11 @@
 #include "protocol/request/OperationTargets.h"
 
 namespace {
+
+ArmsPriceRules& priceRules() {
+    static ArmsPriceRules rules;
+    return rules;
+}
 
 // The crafting lists: what is made (recipe and count), then what it costs.
 // The two crafts differ only in where the summoner type goes.
@@ -41,6 +47,36 @@ void addCraftGroups(BaseRequest* request, bool summonerTypeOnRecipes) {
 }
 
 }  // namespace
+
+void setArmsPriceRules(ArmsPriceRules rules) { priceRules() = std::move(rules); }
+
+void ArmsMixRequest::createBody() {
+    createCommonTags();
+    using V = OpeValue;
+    const std::string selected = UserState::shared()->getSelectUserArmID();
+    JsonGroup* group = addGroup("8Z2NQrx1");
+    addOperationTarget(group, {1, 11, selected, 1}, {V::Role, V::Kind, V::Id, V::Count, V::SummonerType});
+    const std::vector<UserMaterialInfo*> materials = addMaterialTargets(group);
+    const UserArmsInfo* arms = UserArmsInfoList::shared()->getObjectAtUserArmsID(selected);
+    addMixCostTarget(group, priceRules().mixCost ? priceRules().mixCost(arms, materials) : 0);
+}
+
+void ArmsSellRequest::addSellList(const std::vector<UserArmsInfo*>& arms) {
+    for (UserArmsInfo* a : arms) {
+        if (a) _arms.pushBack(a);
+    }
+}
+
+void ArmsSellRequest::createBody() {
+    createCommonTags();
+    using V = OpeValue;
+    const std::vector<UserArmsInfo*> arms(_arms.begin(), _arms.end());
+    const int price = priceRules().sellPrice ? priceRules().sellPrice(arms) : 0;
+    JsonGroup* group = addGroup("8Z2NQrx1");
+    addOperationTarget(group, {3, 30, "0", price}, {V::Role, V::Kind, V::Id, V::Count, V::SummonerType});
+    for (const UserArmsInfo* a : arms)
+        addOperationTarget(group, {2, 11, a->getUserArmsId(), 1}, {V::Role, V::Kind, V::Id, V::Count, V::SummonerType});
+}
 
 void ArmsEvoRequest::createBody() {
     createCommonTags();

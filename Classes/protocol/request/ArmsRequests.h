@@ -1,15 +1,28 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/Ref.h"
+#include "base/RefVector.h"
 #include "protocol/BaseRequest.h"
 
-// Arms requests: evolution, arms crafting, the arms skills equipped and
-// learnt. Fusion and sale are not here yet: their totals come from the
-// summoner rules, which stand above the protocol.
+// Arms requests: evolution, fusion, sale, arms crafting, the arms skills
+// equipped and learnt.
 
 class ArmsSkillMst;
 class UserArmsInfo;
+class UserMaterialInfo;
+
+// The money an arms fusion costs and an arms sale brings come from the
+// summoner rules, which stand above the protocol: the rules install them at
+// launch. Without them both read 0.
+struct ArmsPriceRules {
+    // The third plus the fourth of the fusion totals of the arms and materials.
+    std::function<int(const UserArmsInfo*, const std::vector<UserMaterialInfo*>&)> mixCost;
+    std::function<int(const std::vector<UserArmsInfo*>&)> sellPrice;
+};
+void setArmsPriceRules(ArmsPriceRules rules);
 
 // The selected arms evolved by the selected class-up step.
 class ArmsEvoRequest : public BaseRequest {
@@ -20,6 +33,33 @@ public:
 
 protected:
     void createBody() override;
+};
+
+// The selected arms fused with the materials of UserMaterialInfoList.
+class ArmsMixRequest : public BaseRequest {
+public:
+    ArmsMixRequest() = default;
+    std::string getRequestID() const override { return "Xx1snFR2"; }
+    std::string getUrl() const override { return "/actionSymbol/95qK947w.php"; }
+
+protected:
+    void createBody() override;
+};
+
+// Arms sold.
+class ArmsSellRequest : public BaseRequest {
+public:
+    ArmsSellRequest() = default;
+    std::string getRequestID() const override { return "9uLQCwx2"; }
+    std::string getUrl() const override { return "/actionSymbol/1qY8wQjj.php"; }
+    // Appends the arms, keeping a reference to each.
+    void addSellList(const std::vector<UserArmsInfo*>& arms);
+
+protected:
+    void createBody() override;
+
+private:
+    engine::RefVector<UserArmsInfo> _arms;
 };
 
 // Arms crafted from the crafting lists.

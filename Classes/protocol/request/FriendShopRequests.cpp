@@ -3,6 +3,7 @@
 #include "player/GachaInfo.h"
 #include "player/ItemCreateInfo.h"
 #include "player/LocalSaveData.h"
+#include "player/ShopInfo.h"
 #include "player/UserState.h"
 #include "protocol/request/OperationTargets.h"
 
@@ -41,13 +42,39 @@ void GachaExeRequest::createBody() {
     node->addParam("vIw7b5jo", 0);
 }
 
+namespace {
+
+void addExchangeGroup(BaseRequest* request, int goodsID, int count) {
+    JsonNode* node = request->addGroup("ecLN6Hd4")->addNode();
+    node->addParam("2Sx1IpVz", goodsID);
+    node->addParam("tRJ6uUD2", count);
+}
+
+}  // namespace
+
+void ShopUseRequest::addExchangeTarget(int goodsID, int count) { addExchangeGroup(this, goodsID, count); }
+
+void ShopUseRequest::createBody() {
+    createCommonTags(false);
+    const ShopUseInfo* use = ShopUseInfo::shared();
+    JsonNode* node = addGroup("32ibWjFG")->addNode();
+    node->addParam("60IsqxDt", use->getUseType());
+    node->addParam("03UGMHxF", use->getAmount());
+    node->addParam("5gXxT7LZ", use->getSubAmount());
+    node->addParam("chi8BwY9", use->getCommonType());
+    node->addParam("QkXo3AI5", use->getExtraValue());
+    node->addParam("0P4KLAhs", use->getShopItemID());
+    using V = OpeValue;
+    JsonGroup* group = addGroup("8Z2NQrx1");
+    for (int i = 0; i < use->getTargetListSize(); ++i) {
+        addOperationTarget(group, {use->getOpeType(i), use->getTargetType(i), use->getTargetID(i), use->getTargetCnt(i)},
+                           {V::Kind, V::Id, V::Role, V::Count, V::SummonerType});
+    }
+}
+
 void ExchangeShopUseRequest::createBody() {
     createCommonTags();
-    for (const auto& target : _targets) {
-        JsonNode* node = addGroup("ecLN6Hd4")->addNode();
-        node->addParam("2Sx1IpVz", target.first);
-        node->addParam("tRJ6uUD2", target.second);
-    }
+    for (const auto& target : _targets) addExchangeGroup(this, target.first, target.second);
 }
 
 void ExchangeUnitTicketUseRequest::createBody() {

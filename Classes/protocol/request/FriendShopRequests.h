@@ -128,6 +128,19 @@ private:
     std::vector<std::pair<int, int>> _targets;
 };
 
+// Premium currency spent as ShopUseInfo describes. No version group; the
+// exchange targets are written when added, so they lead the body.
+class ShopUseRequest : public BaseRequest {
+public:
+    ShopUseRequest() = default;
+    std::string getRequestID() const override { return "xe8tiSf4"; }
+    std::string getUrl() const override { return "/actionSymbol/T10fSAQ6.php"; }
+    void addExchangeTarget(int goodsID, int count);
+
+protected:
+    void createBody() override;
+};
+
 // A unit ticket exchanged for units.
 class ExchangeUnitTicketUseRequest : public BaseRequest {
 public:

@@ -1,8 +1,11 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "protocol/JsonGroup.h"
+
+class UserMaterialInfo;
 
 // The operation target records ("8Z2NQrx1") of the unit, arms, item and pet
 // requests: what is operated on, used up, made or paid, each body writing
@@ -31,3 +34,11 @@ enum class OpeValue {
 void addSummonerTypeParam(JsonNode* node);
 
 void addOperationTarget(JsonGroup* group, const OperationTarget& target, std::initializer_list<OpeValue> order);
+
+// One used-up record per material of UserMaterialInfoList: the item id for
+// items (20) and materials (22), the owner's record id for anything else.
+// Returns the materials, which the fusion cost is priced on.
+std::vector<UserMaterialInfo*> addMaterialTargets(JsonGroup* group);
+
+// The money a fusion costs, last in its records.
+void addMixCostTarget(JsonGroup* group, int cost);

@@ -18,19 +18,6 @@ UnitPriceRules& priceRules() {
     return rules;
 }
 
-// A material's id: the item id for items (20) and materials (22), the
-// owner's record id for anything else.
-void addMaterialTargets(JsonGroup* group) {
-    using V = OpeValue;
-    for (const UserMaterialInfo* material : *UserMaterialInfoList::shared()) {
-        const int kind = material->getCommonType();
-        const std::string id =
-            kind == 20 || kind == 22 ? std::to_string(material->getTargetID()) : material->getUserID();
-        addOperationTarget(group, {2, kind, id, material->getPossessionCnt()},
-                           {V::Role, V::Kind, V::Id, V::Count, V::SummonerType});
-    }
-}
-
 }  // namespace
 
 void setUnitPriceRules(UnitPriceRules rules) { priceRules() = std::move(rules); }
@@ -60,12 +47,9 @@ void UnitMixRequest::createBody() {
     const std::string selected = UserState::shared()->getSelectUserUnitID();
     JsonGroup* group = addGroup("8Z2NQrx1");
     addOperationTarget(group, {1, 10, selected, 1}, {V::Role, V::Kind, V::Id, V::Count});
-    addMaterialTargets(group);
-    std::vector<UserMaterialInfo*> materials;
-    for (UserMaterialInfo* material : *UserMaterialInfoList::shared()) materials.push_back(material);
+    const std::vector<UserMaterialInfo*> materials = addMaterialTargets(group);
     const UserUnitInfo* unit = UserUnitInfoList::shared()->getObjectWithUserUnitID(selected);
-    const int cost = priceRules().mixCost ? priceRules().mixCost(unit, materials) : 0;
-    addOperationTarget(group, {4, 30, "0", cost}, {V::Role, V::Id, V::Kind, V::Count, V::SummonerType});
+    addMixCostTarget(group, priceRules().mixCost ? priceRules().mixCost(unit, materials) : 0);
 }
 
 void UnitSellRequest::addResult(const std::vector<UserUnitInfo*>& units) {

@@ -249,6 +249,9 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.request_key.2UTMr76L", "q7VzTySM", true, "encoder key of PointExchangeRequest (8 letters and digits)"},
         {"game.request_key.Mw08CIg2", "3WncEDAvwuih0qCj", true, "encoder key of UnitMixRequest (16 letters and digits)"},
         {"game.request_key.Ri3uTq9b", "inUW6ROotohMD3tj", true, "encoder key of UnitSellRequest (16 letters and digits)"},
+        {"game.request_key.xe8tiSf4", "Hw3tLq8Z", true, "encoder key of ShopUseRequest (8 letters and digits)"},
+        {"game.request_key.Xx1snFR2", "pB4mWc7K", true, "encoder key of ArmsMixRequest (8 letters and digits)"},
+        {"game.request_key.9uLQCwx2", "Ve2Ns9jQ", true, "encoder key of ArmsSellRequest (8 letters and digits)"},
     };
     return rows;
 }

@@ -70,6 +70,11 @@ TEST_F(ShopPageStores, AShopUseStartsAgainWithoutTargetsAndKeepsItsSummonPage) {
     use->setSummonPageID(12);
     use->setSummonPageIndex(2);
     use->setShopItemID(400);
+    use->setUseType(8);
+    use->setAmount(300);
+    use->setSubAmount(2);
+    use->setCommonType(5);
+    use->setExtraValue(1);
     use->setTargetInfo(10, "u-5", 1, 2);
     use->setTargetInfo(22, 20001, 3, 9);
     ASSERT_EQ(use->getTargetListSize(), 2);
@@ -81,6 +86,11 @@ TEST_F(ShopPageStores, AShopUseStartsAgainWithoutTargetsAndKeepsItsSummonPage) {
 
     use->init();
     EXPECT_EQ(use->getShopItemID(), 0);
+    EXPECT_EQ(use->getUseType(), 0);
+    EXPECT_EQ(use->getAmount(), 0);
+    EXPECT_EQ(use->getSubAmount(), 0);
+    EXPECT_EQ(use->getCommonType(), 0);
+    EXPECT_EQ(use->getExtraValue(), 0);
     EXPECT_EQ(use->getTargetListSize(), 0);
     EXPECT_EQ(use->getSummonPageID(), 12);
     EXPECT_EQ(use->getSummonPageIndex(), 2);

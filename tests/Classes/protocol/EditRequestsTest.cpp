@@ -13,6 +13,7 @@
 #include "master/ArmsMst.h"
 #include "master/PassiveSkillMst.h"
 #include "master/PetMst.h"
+#include "master/PointExchangeMst.h"
 #include "master/UnitGrowthMst.h"
 #include "player/ItemCreateInfo.h"
 #include "player/UserArmsInfo.h"
@@ -454,6 +455,75 @@ TEST_F(EditRequestsTest, ASaleSendsItsPriceThenEachUnit) {
                     R"("Lon89cRw":[{"j28VNcUW":"3101","31YmCVJS":"4","64hAvkZX":"1"}])"}));
     request->release();
     setUnitPriceRules({});
+}
+
+TEST_F(EditRequestsTest, AnArmsFusionSendsItsArmsItsMaterialsAndItsCost) {
+    // The cost as the rules give it for the selected record and the materials.
+    setArmsPriceRules({[](const UserArmsInfo* arms, const std::vector<UserMaterialInfo*>& materials) {
+                           return arms ? arms->getArmsId() * 10 + static_cast<int>(materials.size()) : -1;
+                       },
+                       nullptr});
+    const RequestRow rows[] = {
+        {"ArmsMix without materials: the base record and the cost",
+         [] {
+             tv2test::addUserArms("A-1", 101, 1);
+             UserState::shared()->setSelectUserArmID("A-1");
+         },
+         [] { return new ArmsMixRequest(); }, "Xx1snFR2", "/actionSymbol/95qK947w.php", 8,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"11","TdDHf59J":"A-1","wJsB35iH":"1","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"4","TdDHf59J":"0","29MgiJIQ":"30","wJsB35iH":"1010","73BLWpUu":"1"}])"})},
+        {"ArmsMix after the meeting: an element item by its item id, a unit by its record id",
+         [] {
+             tv2test::openHeroMeetsHeroine();
+             tv2test::addUserArms("A-1", 101, 1);
+             UserState::shared()->setSelectUserArmID("A-1");
+             UserMaterialInfoList::shared()->addObj(22, 600, "", 3);
+             UserMaterialInfoList::shared()->addObj(10, 10011, "502", 1);
+         },
+         [] { return new ArmsMixRequest(); }, "Xx1snFR2", "/actionSymbol/95qK947w.php", 8,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"11","TdDHf59J":"A-1","wJsB35iH":"1"},)"
+               R"({"mnZ5K4Ii":"2","29MgiJIQ":"22","TdDHf59J":"600","wJsB35iH":"3"},)"
+               R"({"mnZ5K4Ii":"2","29MgiJIQ":"10","TdDHf59J":"502","wJsB35iH":"1"},)"
+               R"({"mnZ5K4Ii":"4","TdDHf59J":"0","29MgiJIQ":"30","wJsB35iH":"1012"}])"})},
+        {"ArmsMix of an arms the player no longer holds", [] { UserState::shared()->setSelectUserArmID("A-9"); },
+         [] { return new ArmsMixRequest(); }, "Xx1snFR2", "/actionSymbol/95qK947w.php", 8,
+         body({U, S, V,
+               R"("8Z2NQrx1":[{"mnZ5K4Ii":"1","29MgiJIQ":"11","TdDHf59J":"A-9","wJsB35iH":"1","73BLWpUu":"1"},)"
+               R"({"mnZ5K4Ii":"4","TdDHf59J":"0","29MgiJIQ":"30","wJsB35iH":"-1","73BLWpUu":"1"}])"})},
+    };
+    checkRequestRows(rows, [] {
+        resetStores();
+        prepareUser();
+    });
+    setArmsPriceRules({});
+}
+
+TEST_F(EditRequestsTest, AnArmsSaleSendsTheRulesPriceThenEachArms) {
+    registerArmsPriceRules();
+    tv2test::addArmsRow({101, 1});
+    auto* price = new PointExchangeMst();
+    price->setTargetType(11);
+    price->setConditionType(2);
+    price->setConditionValue(101);
+    price->setPointType(30);
+    price->setValue(250);
+    PointExchangeMstList::shared()->addObject(price);
+    UserArmsInfo* sword = tv2test::addUserArms("A-1", 101, 1);
+    UserArmsInfo* other = tv2test::addUserArms("A-2", 101, 3);
+    UserArmsInfo* unknown = tv2test::addUserArms("A-3", 999, 1);
+    auto* request = new ArmsSellRequest();
+    request->addSellList({sword, other});
+    request->addSellList({unknown, nullptr});
+    EXPECT_EQ(decodedByServer(request),
+              body({U, S, V,
+                    R"("8Z2NQrx1":[{"mnZ5K4Ii":"3","29MgiJIQ":"30","TdDHf59J":"0","wJsB35iH":"500","73BLWpUu":"1"},)"
+                    R"({"mnZ5K4Ii":"2","29MgiJIQ":"11","TdDHf59J":"A-1","wJsB35iH":"1","73BLWpUu":"1"},)"
+                    R"({"mnZ5K4Ii":"2","29MgiJIQ":"11","TdDHf59J":"A-2","wJsB35iH":"1","73BLWpUu":"1"},)"
+                    R"({"mnZ5K4Ii":"2","29MgiJIQ":"11","TdDHf59J":"A-3","wJsB35iH":"1","73BLWpUu":"1"}])"}));
+    request->release();
+    setArmsPriceRules({});
 }
 
 }  // namespace

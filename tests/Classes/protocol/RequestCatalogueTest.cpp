@@ -20,6 +20,7 @@
 #include "protocol/request/MissionRequests.h"
 #include "player/GachaInfo.h"
 #include "player/ItemCreateInfo.h"
+#include "player/ShopInfo.h"
 #include "protocol/request/FriendShopRequests.h"
 
 namespace {
@@ -416,6 +417,38 @@ TEST_F(RequestCatalogue, TheFriendSummonAndExchangeKindsSendTheirGroupsAndKeysIn
          "K9uptv50", "/actionSymbol/8g9aPbX7.php", 8,
          body({U, S, V, R"("ecLN6Hd4":[{"2Sx1IpVz":"501","tRJ6uUD2":"1"}])",
                R"("ecLN6Hd4":[{"2Sx1IpVz":"502","tRJ6uUD2":"3"}])"})},
+        {"ShopUse with an exchange target, which leads the body",
+         [] {
+             ShopUseInfo* use = ShopUseInfo::shared();
+             use->setUseType(2);
+             use->setAmount(450);
+             use->setCommonType(7);
+             use->setTargetInfo(22, 20001, 3, 9);
+         },
+         [] {
+             auto* r = new ShopUseRequest();
+             r->addExchangeTarget(501, 9);
+             return r;
+         },
+         "xe8tiSf4", "/actionSymbol/T10fSAQ6.php", 8,
+         body({R"("ecLN6Hd4":[{"2Sx1IpVz":"501","tRJ6uUD2":"9"}])", U, S,
+               R"("32ibWjFG":[{"60IsqxDt":"2","03UGMHxF":"450","5gXxT7LZ":"0","chi8BwY9":"7","QkXo3AI5":"0",)"
+               R"("0P4KLAhs":"0"}])",
+               R"("8Z2NQrx1":[{"29MgiJIQ":"22","TdDHf59J":"20001","mnZ5K4Ii":"3","wJsB35iH":"9","73BLWpUu":"1"}])"})},
+        {"ShopUse of a sex change, without targets",
+         [] {
+             ShopUseInfo* use = ShopUseInfo::shared();
+             use->setUseType(8);
+             use->setAmount(300);
+             use->setSubAmount(1);
+             use->setExtraValue(2);
+             use->setShopItemID(60);
+         },
+         [] { return new ShopUseRequest(); }, "xe8tiSf4", "/actionSymbol/T10fSAQ6.php", 8,
+         body({U, S,
+               R"("32ibWjFG":[{"60IsqxDt":"8","03UGMHxF":"300","5gXxT7LZ":"1","chi8BwY9":"0","QkXo3AI5":"2",)"
+               R"("0P4KLAhs":"60"}])",
+               R"("8Z2NQrx1":[])"})},
         {"ExchangeUnitTicketUse", nullptr, [] { return new ExchangeUnitTicketUseRequest(10011, 2, 880); }, "C3uxNnp5",
          "/actionSymbol/xMmS8w4c.php", 8,
          body({U, S, V,
