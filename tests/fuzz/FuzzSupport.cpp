@@ -99,4 +99,9 @@ size_t mutateNesting(uint8_t* data, size_t size, size_t maxSize, unsigned seed,
     return out.size();
 }
 
+void drainPool() {
+    engine::AutoreleasePool* pool = engine::AutoreleasePool::getInstance();
+    for (int drain = 0; drain < 64 && pool->size() > 0; ++drain) pool->clear();
+}
+
 }  // namespace tv2fuzz

@@ -32,6 +32,11 @@ std::string writeFile(const std::string& name, const std::string& bytes);
 // recording backend (no GL), as the director does when a frame is drawn.
 void drawFrame(engine::Node* node);
 
+// Drains the frame pool until it is empty: nodes a drain frees hand their
+// parts and their stopped actions' targets to the next drain, which the
+// game's next frames would run; nothing of one input may outlive it.
+void drainPool();
+
 }  // namespace tv2fuzz
 
 // For targets whose format nests (JSON): a custom mutator that now and then

@@ -55,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (sure > 1 || (sure == 1 && !battle.dropInfo.valid)) std::abort();
     UserArenaBattleInfoList::shared()->clear();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }

@@ -81,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t bar = text.find('|');
     boxes(text.substr(0, bar));
     gauge(bar == std::string::npos ? std::string() : text.substr(bar + 1));
-    engine::AutoreleasePool::getInstance()->clear();
+    // The drops' figures stop their moves as they go.
+    tv2fuzz::drainPool();
     return 0;
 }

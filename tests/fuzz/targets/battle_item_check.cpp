@@ -68,6 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ItemMstList::shared()->removeAllObjects();
     SkillLevelMstList::shared()->removeAllObjects();
     SkillMstList::shared()->removeAllObjects();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }

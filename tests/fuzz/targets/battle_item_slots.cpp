@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (slots->getObject(count) != nullptr) std::abort();
     slots->removeAllObjects();
-    engine::AutoreleasePool::getInstance()->clear();  // the list took the records autoreleased
+    tv2fuzz::drainPool();  // the list took the records autoreleased
     return 0;
 }

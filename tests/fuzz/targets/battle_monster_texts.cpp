@@ -84,6 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every drop read is a real entry: at least its three fields were there.
     if (static_cast<size_t>(unit->getDropItemCnt()) > text.size() / 3 + 1) std::abort();
     UserMissionInfo::shared()->setMissionText(1, "");
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }

@@ -44,6 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The text keeps six digits of the turns, so the written text, not the
     // one read, is what must come back the same.
     if (again->getSuspendStatusStr() != written) std::abort();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sum += anime->getFrameIndex() + anime->getSize().width;
     }
     seq->release();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     static volatile double sink;
     sink = sum;
     return 0;

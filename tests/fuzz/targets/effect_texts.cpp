@@ -115,6 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SSAnimeList::shared()->removeAnime();
     MWNodeManager::shared()->removeAll();
     LayerManager::getInstance()->removeAllChildren();
-    engine::AutoreleasePool::getInstance()->clear();  // the tables took their rows autoreleased
+    tv2fuzz::drainPool();  // the tables took their rows autoreleased
     return 0;
 }

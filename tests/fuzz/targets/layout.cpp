@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     buildScreen(*list, names, size ? data[0] : 0);
     list->dummyCreate("fuzz");
     list->release();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     static volatile double sink;
     sink = sum;
     return 0;

@@ -82,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!icon.empty() && icon != "treasurebox_large.png" && icon != "mail_large.png") __builtin_trap();
 
     mail->release();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)list->getRect();
     (void)list->getStringHeight();
     list->release();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     // No purge of the font atlases: the game never purges them, so the
     // atlas cache's own bound is what keeps a long run's memory in check.
     return 0;

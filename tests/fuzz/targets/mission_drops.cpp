@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UserMissionInfo::shared()->ParseDeckNo(text);
     UserMissionInfo::shared()->ClearPartyIndexList();
     drops->removeAllObjects();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }

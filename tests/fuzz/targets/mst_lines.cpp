@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     tv2fuzz::writeFile(lines->getVersionedFileName(), mstfixture::encodeText(plain, lines->getMstFileKey()));
     lines->loadMst();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }
 

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = tv2fuzz::writeFile("fuzz.plist", tv2fuzz::text(data, size));
     engine::ParticleSystemQuad* system = engine::ParticleSystemQuad::create(path);
     if (!system) {
-        engine::AutoreleasePool::getInstance()->clear();
+        tv2fuzz::drainPool();
         return 0;
     }
     system->retain();

@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     askTheScenarios();
     askTheEffects();
     askTheCombos();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }
 

@@ -58,6 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string shown = GameUtils::maskChallengeText(condition, cleared);
         if (shown.find('<') != std::string::npos || shown.find('>') != std::string::npos) __builtin_trap();
     }
-    engine::AutoreleasePool::getInstance()->clear();  // the lists took the rows autoreleased
+    tv2fuzz::drainPool();  // the lists took the rows autoreleased
     return 0;
 }

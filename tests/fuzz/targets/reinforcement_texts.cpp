@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto again = engine::adoptRef(new ReinforcementInfo());
     again->loadJson(read->getJson());
     again->load(read->getCsv());
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return tv2fuzz::requestKey(tv2fuzz::kReplyRequestId);
     }();
     GameResponseParser::shared()->parse(tv2fuzz::text(data, size), key);
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }
 

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             readUntagged<UserUnitDictionaryResponse>(member.second);
         }
     }
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }
 

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // worker idle with nothing left for the callback.
     tv2fuzz::require(pumpUntil([&] { return parser->isAsyncWorkerIdle() && parser->getAsyncResultCount() == 0; }));
     server->clearReceived();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }
 

@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sum += static_cast<double>(values.size() + value.size());
     }
     CLayoutMng::ClearLayout();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     static volatile double sink;
     sink = sum;
     return 0;

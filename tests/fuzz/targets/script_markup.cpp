@@ -81,6 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mng.disp(1);
     check(mng);
     mng.Release(-1);
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }

@@ -84,10 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     runBattleScript(std::string(reinterpret_cast<const char*>(data), size));
     // The scenes and covers a script makes live to the end of the frame, and
     // the nodes its clock lets go at its end join them: drained once the
-    // script is gone, so nothing of one input outlives it. Parts that a
-    // node freed by a drain lets go wait for the next drain, as they would
-    // for the next frame: drained until none is left.
-    engine::AutoreleasePool* pool = engine::AutoreleasePool::getInstance();
-    for (int drain = 0; drain < 64 && pool->size() > 0; ++drain) pool->clear();
+    // script is gone, so nothing of one input outlives it.
+    tv2fuzz::drainPool();
     return 0;
 }

@@ -72,7 +72,7 @@ Rows makeRows() {
     pet->setSkillId(51);
     pet->setName("Bite");
     PetSkillMstList::shared()->storeRecord(pet);
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return rows;
 }
 
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tv2fuzz::require(fontSize >= 1 && fontSize <= 20);
 
     // The lists, not the frame, hold their lines.
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     for (const SkillUtils::DescList* list : {&levelLines, &plain, &leaderLines})
         for (const SkillUtils::SkillDescInfo* info : *list) tv2fuzz::require(info->getReferenceCount() >= 1);
     for (const SkillUtils::SkillDescInfo* info : plain) tv2fuzz::require(info->text.size() <= explain.size());

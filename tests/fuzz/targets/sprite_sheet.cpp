@@ -61,6 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cache->removeSpriteFramesFromFile(path);
     tv2fuzz::require(cache->getSpriteFrameCount() == 0);
     for (const std::string& alias : aliases) tv2fuzz::require(cache->getSpriteFrameByName(alias) == nullptr);
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }

@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         list->removeResource("fuzz");
     }
     LayerManager::getInstance()->get(kLayer)->reset();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     static volatile double sink;
     sink = sum;
     return 0;

@@ -53,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     suspend->restartMissionMonster();
     roundTrip(MissionSerifLogInfoList::shared());
     roundTrip(MissionSkillLogInfoList::shared());
-    engine::AutoreleasePool::getInstance()->clear();  // the lists took the records autoreleased
+    tv2fuzz::drainPool();  // the lists took the records autoreleased
     return 0;
 }

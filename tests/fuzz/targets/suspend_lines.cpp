@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Encoding every line costs; long inputs take the plain road only.
     if (size < 4096) reader->parse(mstfixture::encodeText(plain, "SuspKey1"), "SuspKey1");
     reader->release();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }
 

@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     askTheLibrary();
     askTheGuidesAndNotices();
     askTheTrophies();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }
 

@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A reply patch on top of the file, as the unit group would bring it.
     tv2fuzz::loadPlainLines(units, plain);
     units->removeAllObjects();
-    engine::AutoreleasePool::getInstance()->clear();
+    tv2fuzz::drainPool();
     return 0;
 }
 
