@@ -43,7 +43,7 @@ void MonsterPartyList::setMonsterPanelManager(MonsterPanelManager* manager) {
 }
 
 void MonsterPartyList::createPanelManager() {
-    setMonsterPanelManager(MonsterPanelManager::create(getBattleScene(), 0));
+    setMonsterPanelManager(MonsterPanelManager::create(getBattleScene()));
     for (int i = 0; i < getCount(); ++i) createPanels(getBattleParty(i));
     BattleParty* first = getBattleParty(0);
     _panelManager->setMainPanelAtObject(first ? first->getBattleUnit(0) : nullptr);

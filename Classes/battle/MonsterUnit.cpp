@@ -6,6 +6,7 @@
 #include "battle/BattleParty.h"
 #include "battle/BattleState.h"
 #include "battle/EnemyPartyList.h"
+#include "battle/view/MonsterPanel.h"
 #include "battle/view/MonsterPanelManager.h"
 #include "battle/view/SSMonsterAnime.h"
 #include "common/CommonUtils.h"
@@ -261,7 +262,7 @@ void MonsterUnit::endMoveBattlePosition() {
     _appearAnimeCount = 0;
     setPosition(_defaultX, _defaultY);
     MonsterPanelManager* panels = getPanelManager();
-    if (panels && panels->hasPanel(this)) panels->setMiniHpBarPos(this, _x, _y);
+    if (MonsterPanel* panel = panels ? panels->getMonsterPanel(this) : nullptr) panel->setMiniHpBarPos(_x, _y);
     changeAnime(0);
 }
 

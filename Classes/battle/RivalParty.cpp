@@ -99,7 +99,8 @@ void RivalParty::initialize() {
 }
 
 void RivalParty::createPanelManager(GameScene* scene) {
-    setArenaPanelManager(ArenaPanelManager::create(scene, 0));
+    setArenaPanelManager(ArenaPanelManager::create(scene));
+    _panelManager->setPanelType(0);
     for (BattleUnit* unit : getBattleUnitList())
         if (unit) _panelManager->createPanel(unit, BattleUtils::getUnitMiniHpBarPoint(unit));
     _panelManager->setMainPanelAtObject(getBattleUnit(0));

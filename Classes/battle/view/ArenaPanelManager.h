@@ -1,19 +1,20 @@
 #pragma once
 #include "battle/view/MonsterPanelManager.h"
 
-// The panels of the arena opponent's units: the monster panels' arena kind,
-// which also shows each rival's QB gauge.
-// Least form: a recorder like the monster panels ("updateQb <unit name>"
-// beside their calls); nothing is drawn.
+// The panels of the arena opponent's units: the monster panels in arena
+// form, whose main panel stands at the arena's controls.
+// Least form: its panels are monster panels, so the rival's QB/SQB gauge
+// and the arena's own images are not shown yet.
 class ArenaPanelManager : public MonsterPanelManager {
 public:
-    static ArenaPanelManager* create(GameScene* scene, int panelType) {
-        auto* manager = new ArenaPanelManager(scene, panelType);
+    static ArenaPanelManager* create(GameScene* scene) {
+        auto* manager = new ArenaPanelManager();
+        manager->init();
+        manager->initialize(scene);
         manager->autorelease();
         return manager;
     }
-    void updateQb(BattleUnit* unit) { record("updateQb", unit, ""); }
 
 private:
-    ArenaPanelManager(GameScene* scene, int panelType) : MonsterPanelManager(scene, panelType) {}
+    ArenaPanelManager() { _arena = true; }
 };

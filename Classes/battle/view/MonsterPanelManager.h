@@ -1,66 +1,68 @@
 #pragma once
-#include <string>
-#include <vector>
+#include <unordered_map>
 
 #include "base/Ref.h"
 #include "base/Types.h"
+#include "battle/view/MonsterPanel.h"
+#include "core/Node.h"
 
 class BattleUnit;
 class GameScene;
 
-// The HP panels of the monsters of one enemy side: a mini HP bar over each
-// monster and the main panel of the monster whose HP is shown.
-// Least form: a recorder. Each call is kept as one line ("<call> <unit
-// name>" and its argument), a panel is only a unit and its bar point; no
-// panel is drawn and nothing is ever erasing.
-class MonsterPanelManager : public engine::Ref {
+// The panels of one enemy side: the main panel of the enemy whose HP is
+// shown in the status area, and a mini HP bar at every other enemy. Calls
+// taking a unit do nothing for a unit without a panel.
+class MonsterPanelManager : public engine::Node {
 public:
-    static MonsterPanelManager* create(GameScene* scene, int panelType);
+    static constexpr int ICON_TIMER_LIMIT = 1999999999;
 
-    GameScene* getScene() const { return _scene; }
-    int getPanelType() const { return _panelType; }
+    static MonsterPanelManager* create(GameScene* scene);
+    ~MonsterPanelManager() override;
 
-    void createPanel(BattleUnit* unit, const engine::Vec2& point);
-    bool hasPanel(BattleUnit* unit) const;
-    // The mini HP bar follows the unit to its place.
-    void setMiniHpBarPos(BattleUnit* unit, float x, float y);
-    engine::Vec2 getMiniHpBarPos(BattleUnit* unit) const;
-    void setMainPanelAtObject(BattleUnit* unit) {
-        _mainUnit = unit;
-        record("setMainPanelAtObject", unit, "");
-    }
-    BattleUnit* getMainPanelUnit() const { return _mainUnit; }
-    void updatePanelPosiotion() { record("updatePanelPosiotion", nullptr, ""); }
-    void updateHp() { record("updateHp", nullptr, ""); }
-    void updateHp(BattleUnit* unit) { record("updateHp", unit, ""); }
-    void updateStateIcon(BattleUnit* unit) { record("updateStateIcon", unit, ""); }
-    void refreshMonsterPanel(BattleUnit* unit) { record("refreshMonsterPanel", unit, ""); }
-    void onRevive(BattleUnit* unit) { record("onRevive", unit, ""); }
-    void onDead(BattleUnit* unit) { record("onDead", unit, ""); }
-    void update() { ++_updates; }
-    bool isErasing() const { return false; }
-    // A unit about to be released leaves its panel.
-    void removePanel(BattleUnit* unit);
+    void initialize(GameScene* scene) { setBattleScene(scene); }
+    virtual void setLayerID() { _layerID = 10; }
+    virtual GameScene* getBattleScene() const { return _scene; }
+    virtual void setBattleScene(GameScene* scene) { _scene = scene; }
+    int getLayerID() const { return _layerID; }
+    bool isArena() const { return _arena; }
 
-    const std::vector<std::string>& getCalls() const { return _calls; }
-    void clearCalls() { _calls.clear(); }
+    virtual void createPanel(BattleUnit* unit, float x, float y);
+    void createPanel(BattleUnit* unit, const engine::Vec2& point) { createPanel(unit, point.x, point.y); }
+    void addPanel(BattleUnit* unit, MonsterPanel* panel);
+    MonsterPanel* getMonsterPanel(BattleUnit* unit) const;
     int getPanelCount() const { return static_cast<int>(_panels.size()); }
-    int getUpdates() const { return _updates; }
+
+    void onDead(BattleUnit* unit);
+    void onRevive(BattleUnit* unit);
+    void updateHp(BattleUnit* unit);
+    void updateQb(BattleUnit* unit);
+    void updateStateIcon(BattleUnit* unit);
+    void updateHp();
+    void updateStateIcon();
+    // Once per frame, from the battle manager.
+    virtual void update();
+    using engine::Node::update;
+    int getIconTimer() const { return _iconTimer; }
+    bool isErasing() const;
+
+    void setMainPanelAtObject(BattleUnit* unit);
+    MonsterPanel* getMainPanel() const { return _mainPanel; }
+    int getPanelType() const { return _panelType; }
+    void setPanelType(int type);
+    void updatePanelPosiotion();
+    void changePositionNormal();
+    void refreshMonsterPanel(BattleUnit* unit);
+    void removeAllObject();
 
 protected:
-    MonsterPanelManager(GameScene* scene, int panelType) : _scene(scene), _panelType(panelType) {}
-    void record(const char* call, BattleUnit* unit, const std::string& value);
+    MonsterPanelManager() = default;
 
-private:
-
-    struct Panel {
-        BattleUnit* unit;
-        engine::Vec2 barPos;
-    };
-    GameScene* _scene = nullptr;
+    std::unordered_map<BattleUnit*, engine::RefPtr<MonsterPanel>> _panels;
+    // Cleared whenever its panel leaves the map, so it never outlives it.
+    MonsterPanel* _mainPanel = nullptr;
     int _panelType = 0;
-    BattleUnit* _mainUnit = nullptr;
-    int _updates = 0;
-    std::vector<Panel> _panels;
-    std::vector<std::string> _calls;
+    int _iconTimer = 0;
+    bool _arena = false;
+    GameScene* _scene = nullptr;  // not owned
+    int _layerID = 10;
 };

@@ -16,6 +16,7 @@
 #include "battle/RivalParty.h"
 #include "battle/RivalUnit.h"
 #include "battle/view/ArenaPanelManager.h"
+#include "battle/view/BattleUtils.h"
 #include "master/ArenaMst.h"
 #include "master/UnitMst.h"
 #include "player/ArenaOppositionInfo.h"
@@ -267,14 +268,19 @@ TEST_F(ArenaBattle, TheRivalsFeedTheArenaPanels) {
     ASSERT_NE(panels, nullptr);
     EXPECT_EQ(panels->getPanelCount(), 4);
     BattleUnit* rival = manager->getRivalParty()->getBattleUnit(2);
-    EXPECT_EQ(panels->getMainPanelUnit(), manager->getRivalParty()->getBattleUnit(0));
-    panels->clearCalls();
-    rival->updateSkillGage();
+    EXPECT_EQ(panels->getMainPanel(), panels->getMonsterPanel(manager->getRivalParty()->getBattleUnit(0)));
+    EXPECT_TRUE(panels->isArena());
+    MonsterPanel* panel = panels->getMonsterPanel(rival);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getHpbar(), nullptr);
+    rival->setHp(rival->getTotalMaxHp() / 2);
     rival->updateHp();
+    EXPECT_FLOAT_EQ(panel->getHpbar()->getPecentage(),
+                    BattleUtils::getDispPercent(float(rival->getTotalMaxHp()), float(rival->getHp())));
+    EXPECT_FALSE(panels->isErasing());
     rival->onDead();
-    const std::string name = rival->getUnitName();
-    const std::vector<std::string> expected = {"updateQb " + name, "updateHp " + name, "onDead " + name};
-    EXPECT_EQ(panels->getCalls(), expected);
+    EXPECT_TRUE(panel->getIsFade());
+    EXPECT_TRUE(panels->isErasing());
 }
 
 TEST_F(ArenaBattle, DownUnitsAreKeptInOrderAndAStrangerChangesNothing) {

@@ -17,6 +17,7 @@
 #include "battle/MonsterUnit.h"
 #include "battle/PlayerParty.h"
 #include "battle/PlayerPartyList.h"
+#include "battle/view/BattleUtils.h"
 #include "battle/view/MonsterPanelManager.h"
 #include "battle/view/PlayerPanelManager.h"
 #include "common/LogUtils.h"
@@ -254,12 +255,19 @@ TEST_F(MissionManager, PanelCallsGoToTheSideOfTheUnit) {
     PlayerPanel* panel = players->getPlayerPanel(player);
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->getOffFrame(), nullptr);
-    monsters->clearCalls();
+    MonsterPanel* enemy = monsters->getMonsterPanel(monster);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(enemy->getMiniHpbar(), nullptr);
 
+    monster->setHp(monster->getTotalMaxHp() / 2);
     m->updateEnemyHp(monster);
+    EXPECT_FLOAT_EQ(enemy->getMiniHpbar()->getPecentage(),
+                    BattleUtils::getDispPercent(float(monster->getTotalMaxHp()), float(monster->getHp())));
+    EXPECT_FALSE(monsters->isErasing());
     m->onDeadEnemyUnit(monster);
+    EXPECT_TRUE(monsters->isErasing());
     m->updateEnemyHp(player);  // a player unit has no monster panel
-    EXPECT_EQ(monsters->getCalls(), (std::vector<std::string>{"updateHp Slime", "onDead Slime"}));
+    EXPECT_EQ(monsters->getMonsterPanel(player), nullptr);
     m->updateIsEndActionPanel(monster, true);  // nor a monster a player panel
     EXPECT_FALSE(panel->getOffFrame()->isVisible());
     m->updateIsEndActionPanel(player, true);

@@ -14,6 +14,8 @@
 #include "battle/EnemyPartyList.h"
 #include "battle/MonsterParty.h"
 #include "battle/MonsterUnit.h"
+#include "battle/view/BattleUtils.h"
+#include "battle/view/MonsterPanel.h"
 #include "battle/view/MonsterPanelManager.h"
 #include "common/LogUtils.h"
 #include "lib/anime/BattleAnime.h"
@@ -411,14 +413,109 @@ TEST_F(MonsterSide, TheListAnswersItsFirstPartyAndKeepsThePanels) {
     MonsterPanelManager* panels = list->getMonsterPanelManager();
     ASSERT_NE(panels, nullptr);
     EXPECT_EQ(panels->getPanelCount(), 2);
-    EXPECT_EQ(panels->getMainPanelUnit(), first->getBattleUnit(0));
+    EXPECT_EQ(panels->getMainPanel(), panels->getMonsterPanel(first->getBattleUnit(0)));
     second->addEntry(0);  // no such group: nobody
     list->addPanel(1);
     EXPECT_EQ(panels->getPanelCount(), 2);
     EXPECT_EQ(list->getBattleUnitWithMonsterIDRev(kSlime), first->getBattleUnit(1));
     EXPECT_EQ(list->getBattleUnitWithMonsterGroupOrder(2), first->getBattleUnit(1));
-    first->getBattleUnit(0)->updateHp();
-    EXPECT_EQ(panels->getCalls().back(), "updateHp SlimeA");
+    BattleUnit* slime = first->getBattleUnit(0);
+    slime->setHp(slime->getTotalMaxHp() / 4);
+    slime->updateHp();
+    ASSERT_NE(panels->getMainPanel()->getMiniHpbar(), nullptr);
+    EXPECT_FLOAT_EQ(panels->getMainPanel()->getMiniHpbar()->getPecentage(),
+                    BattleUtils::getDispPercent(float(slime->getTotalMaxHp()), float(slime->getHp())));
+}
+
+TEST_F(MonsterSide, ADefeatedEnemysPanelFadesOutInNineUpdates) {
+    addMonster(kSlime, "Slime");
+    addMonsterGroupRow("g1", kSlime, "100,300", 1);
+    addMonsterGroupRow("g1", kSlime, "200,300", 2);
+    auto list = engine::adoptRef(new MonsterPartyList());
+    auto* party = new MonsterParty();
+    party->entryMonsters("g1", true, false, false);
+    list->addBattleParty(party);
+    list->createPanelManager();
+    MonsterPanelManager* panels = list->getMonsterPanelManager();
+    BattleUnit* slime = party->getBattleUnit(0);
+    MonsterPanel* panel = panels->getMonsterPanel(slime);
+    ASSERT_NE(panel, nullptr);
+
+    panels->onDead(slime);
+    std::vector<int> alphas;
+    std::vector<bool> erasing;
+    for (int frame = 0; frame < 10; ++frame) {
+        erasing.push_back(panels->isErasing());
+        panels->update();
+        alphas.push_back(panel->getFadeAlpha());
+    }
+    std::vector<int> expected;
+    for (int alpha = 255 - MonsterPanel::FADE_STEP; alpha > 0; alpha -= MonsterPanel::FADE_STEP) expected.push_back(alpha);
+    expected.push_back(0);
+    expected.push_back(0);
+    EXPECT_EQ(alphas, expected);
+    EXPECT_EQ(erasing, (std::vector<bool>{true, true, true, true, true, true, true, true, true, false}));
+    EXPECT_EQ(panels->getIconTimer(), 10);
+
+    panels->onRevive(slime);
+    EXPECT_EQ(panel->getFadeAlpha(), 255);
+    EXPECT_FALSE(panel->getIsFade());
+    EXPECT_TRUE(panel->isPanelVisible());
+}
+
+TEST_F(MonsterSide, PanelTypesOutsideTheThreeReadAsNormalAndOnlyNormalArranges) {
+    addMonster(kSlime, "Slime");
+    addMonsterGroupRow("g1", kSlime, "100,300", 1);
+    addMonsterGroupRow("g1", kSlime, "200,300", 2);
+    auto list = engine::adoptRef(new MonsterPartyList());
+    auto* party = new MonsterParty();
+    party->entryMonsters("g1", true, false, false);
+    list->addBattleParty(party);
+    list->createPanelManager();
+    MonsterPanelManager* panels = list->getMonsterPanelManager();
+    MonsterPanel* other = panels->getMonsterPanel(party->getBattleUnit(1));
+    ASSERT_NE(other, nullptr);
+    struct Case {
+        int type;
+        int stored;
+        bool arranges;
+    };
+    for (const Case& c : {Case{5, 0, true}, Case{1, 1, false}, Case{2, 2, false}, Case{-1, 0, true}, Case{0, 0, true}}) {
+        other->setMiniHpBarPos(float(40 + c.type), 70);
+        other->setPosition(1, 1);
+        panels->setPanelType(c.type);
+        EXPECT_EQ(panels->getPanelType(), c.stored) << c.type;
+        const engine::Vec2 expected = c.arranges ? other->getMiniHpBarPos() : engine::Vec2(1, 1);
+        EXPECT_EQ(other->getPanelPosition(), expected) << c.type;
+    }
+}
+
+TEST_F(MonsterSide, EmptiedOrReplacedPanelsNeverLeaveTheMainPanelBehind) {
+    addMonster(kSlime, "Slime");
+    addMonsterGroupRow("g1", kSlime, "100,300", 1);
+    addMonsterGroupRow("g1", kSlime, "200,300", 2);
+    auto list = engine::adoptRef(new MonsterPartyList());
+    auto* party = new MonsterParty();
+    party->entryMonsters("g1", true, false, false);
+    list->addBattleParty(party);
+    list->createPanelManager();
+    MonsterPanelManager* panels = list->getMonsterPanelManager();
+    BattleUnit* slime = party->getBattleUnit(0);
+    ASSERT_NE(panels->getMainPanel(), nullptr);
+
+    panels->createPanel(slime, 5, 5);  // a new panel for the main unit
+    EXPECT_EQ(panels->getMainPanel(), nullptr);
+    panels->setMainPanelAtObject(slime);
+    EXPECT_EQ(panels->getMainPanel(), panels->getMonsterPanel(slime));
+
+    panels->removeAllObject();
+    EXPECT_EQ(panels->getMainPanel(), nullptr);
+    EXPECT_EQ(panels->getPanelCount(), 0);
+    panels->updatePanelPosiotion();  // touches no released panel
+    panels->refreshMonsterPanel(slime);
+    ASSERT_NE(panels->getMonsterPanel(slime), nullptr) << "a unit without a panel gets one";
+    EXPECT_EQ(panels->getMonsterPanel(slime)->getMiniHpBarPos(),
+              engine::Vec2(slime->getAnimeSize().width, slime->getAnimeSize().height));
 }
 
 }  // namespace
