@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <iterator>
 
 #include "base/Log.h"
 #include "core/Director.h"
@@ -20,23 +19,7 @@ namespace host {
 
 namespace {
 const char* kTag = "road";
-
-// The walk after home: on each screen, a tap at a point of the 640-wide UI
-// (the middles of the buttons the demo layouts place), repeated every few
-// frames until another screen is entered, since a screen still setting up
-// or switching takes none.
-struct WalkStep {
-    int sceneId;
-    float x, y;
-    const char* what;
-};
-const WalkStep kWalk[] = {
-    {GameRoad::HOME_SCENE_ID, 159, 1086, "the footer's unit button"},
-    {2000, 170, 714, "the unit list button"},
-    {2100, 71, 198, "the back button"},
-    {2000, 71, 198, "the back button"},
-};
-}  // namespace
+}
 
 std::string GameRoad::shotPath() const {
     char name[48];
@@ -47,23 +30,6 @@ std::string GameRoad::shotPath() const {
 void GameRoad::tapAt(engine::GLView* view, const HostTap& tap) const {
     tapUiAt(view, tap.x, tap.y);
     ENGINE_LOGI(kTag, "tap at UI (%.0f, %.0f), frame %d of scene id %d", tap.x, tap.y, tap.frame, _targetId);
-}
-
-void GameRoad::walk(int id, engine::GLView* view) {
-    if (_walkStep < std::size(kWalk) && _walkTapped && id != kWalk[_walkStep].sceneId) {
-        ++_walkStep;
-        _walkTapped = false;
-    }
-    if (_walkStep == std::size(kWalk)) {
-        _walkDone = id == HOME_SCENE_ID && _sceneFrames >= HOME_FRAMES;
-        return;
-    }
-    const WalkStep& step = kWalk[_walkStep];
-    const int first = step.sceneId == HOME_SCENE_ID ? HOME_FRAMES : LEG_FRAMES;
-    if (id != step.sceneId || !view || _sceneFrames < first || (_sceneFrames - first) % TAP_EVERY != 0) return;
-    tapUiAt(view, step.x, step.y);
-    _walkTapped = true;
-    ENGINE_LOGI(kTag, "tap on %s at UI (%.0f, %.0f) of scene id %d", step.what, step.x, step.y, id);
 }
 
 bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* view, engine::GLContext* context) {
@@ -89,7 +55,6 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     }
     if (auto* story = dynamic_cast<BaseEventScene*>(running)) _reader.afterFrame(frame, story, view, nullptr);
     if (game && id == HOME_SCENE_ID) ++_homeFrames;
-    if (game && !hasTarget()) walk(id, view);
     if (hasTarget() && game) {
         if (!_targetAsked && id == HOME_SCENE_ID && reachedHome()) {
             _targetAsked = true;
