@@ -8,9 +8,15 @@
 
 #include "../lib/cri/CriWorld.h"
 #include "GameSwitches.h"
+#include "GLTestContext.h"
 #include "GameWorld.h"
+#include "RenderTestFixture.h"
 #include "common/Screen.h"
+#include "core/Director.h"
+#include "core/Event.h"
+#include "core/EventDispatcher.h"
 #include "core/Scene.h"
+#include "core/Touch.h"
 #include "lib/cri/FileManager.h"
 #include "master/GachaMst.h"
 #include "master/LibraryMst.h"
@@ -23,6 +29,8 @@
 #include "player/UserPointInfo.h"
 #include "player/UserState.h"
 #include "player/UserTeamInfo.h"
+#include "texture/SpriteFrameCache.h"
+#include "texture/Texture2D.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameButton.h"
 #include "ui/GameLayer.h"
@@ -333,6 +341,41 @@ TEST_F(HeaderFooterTest, FooterButtonsSitOnTheBottomAndMaskedOnesGetCovers) {
     EXPECT_EQ(unit, 1);
     f->getButton(NormalFooter::SHOP)->getTouchComponent()->onTap();  // no handler: nothing
     EXPECT_EQ(unit, 1);
+}
+
+TEST_F(HeaderFooterTest, AFingerOnAFooterButtonRunsItsHandlerUnlessItIsMasked) {
+    TV2_REQUIRE_GL();
+    Texture2D* picture = tv2test::RenderTestFixture::solidTexture(106, 100, tv2test::colors::kWhite);
+    ASSERT_NE(picture, nullptr);
+    NormalFooter* f = makeFooter();
+    for (int b = 0; b < NormalFooter::BUTTON_COUNT; ++b)
+        for (const std::string& name : {f->normalImage(NormalFooter::Button(b), 1), f->pressedImage(NormalFooter::Button(b), 1)})
+            SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(picture, Rect(0, 0, 106, 100)), name);
+    f->setMask(NormalFooter::TOWN);
+    f->setStatus(1, true);
+    settle(f);
+    std::vector<int> presses(NormalFooter::BUTTON_COUNT, 0);
+    for (int b = 0; b < NormalFooter::BUTTON_COUNT; ++b) f->setCallback(NormalFooter::Button(b), [&presses, b] { ++presses[b]; });
+
+    // A finger put down and lifted in the middle of each button's box, in UI points.
+    const float viewHeight = Screen::UIViewHeight();
+    const float centres[] = {53, 159, 266, 374, 481, 587};
+    for (int b = 0; b < NormalFooter::BUTTON_COUNT; ++b) {
+        const Vec2 ui(centres[b], viewHeight - 50);
+        RefPtr<Touch> touch = adoptRef(new Touch());
+        touch->setTouchInfo(b, ui, Director::getInstance()->convertToGL(ui));
+        EventTouch event;
+        event.setTouches({touch.get()});
+        for (auto code : {EventTouch::EventCode::BEGAN, EventTouch::EventCode::ENDED}) {
+            event.setEventCode(code);
+            Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+        }
+        stepFrames(1);
+    }
+    for (int b = 0; b < NormalFooter::BUTTON_COUNT; ++b)
+        EXPECT_EQ(presses[b], b == NormalFooter::TOWN ? 0 : 1) << "button " << b;
+    footer.reset();
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
 }
 
 TEST_F(HeaderFooterTest, TownBadgeCountsRecipesOnlyInFunctionTypeTwo) {
