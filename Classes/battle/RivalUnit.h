@@ -4,7 +4,7 @@
 
 class ArenaPanelManager;
 class NpcUnitInfo;
-struct UserArenaBattleUnitInfo;
+class UserArenaBattleUnitInfo;
 
 // A unit of the arena opponent: another player's unit, built from its deck
 // record and unit record, standing on the enemy side facing the other way
