@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 
 #include "base/Log.h"
 #include "core/Director.h"
@@ -13,13 +14,46 @@
 #include "player/LocalSaveData.h"
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
+#include "ui/GameButton.h"
+#include "ui/NormalFooter.h"
+#include "ui/SpriteButton.h"
 #include "script/BaseEventScene.h"
 
 namespace host {
 
 namespace {
 const char* kTag = "road";
+
+// The walk after home: on each screen, a tap at a point of the 640-wide UI
+// (the middles of the buttons the demo layouts place), repeated every few
+// frames until another screen is entered, since a screen still setting up
+// or switching takes none.
+struct WalkStep {
+    int sceneId;
+    const char* what;
+    // The node to tap, found on the screen: the buttons stand where the view
+    // puts them, not always at their layout rows' points.
+    engine::Node* (*find)(GameScene* scene);
+};
+engine::Node* footerUnitButton(GameScene*) {
+    NormalFooter* footer = NormalFooter::current();
+    return footer ? footer->getButton(NormalFooter::UNIT) : nullptr;
 }
+engine::Node* unitListButton(GameScene* scene) {
+    SpriteButton* button = scene->getCacheSpriteButton("unit_tab", "1");
+    return button ? button->getNormalSprite() : nullptr;
+}
+engine::Node* backButton(GameScene* scene) {
+    SpriteButton* button = scene->getBackBtn();
+    return button ? button->getNormalSprite() : nullptr;
+}
+const WalkStep kWalk[] = {
+    {GameRoad::HOME_SCENE_ID, "the footer's unit button", footerUnitButton},
+    {2000, "the unit list button", unitListButton},
+    {2100, "the back button", backButton},
+    {2000, "the back button", backButton},
+};
+}  // namespace
 
 std::string GameRoad::shotPath() const {
     char name[48];
@@ -30,6 +64,28 @@ std::string GameRoad::shotPath() const {
 void GameRoad::tapAt(engine::GLView* view, const HostTap& tap) const {
     tapUiAt(view, tap.x, tap.y);
     ENGINE_LOGI(kTag, "tap at UI (%.0f, %.0f), frame %d of scene id %d", tap.x, tap.y, tap.frame, _targetId);
+}
+
+void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
+    if (_walkStep < std::size(kWalk) && _walkTapped && id != kWalk[_walkStep].sceneId) {
+        ++_walkStep;
+        _walkTapped = false;
+    }
+    if (_walkStep == std::size(kWalk)) {
+        _walkDone = id == HOME_SCENE_ID && _sceneFrames >= HOME_FRAMES;
+        return;
+    }
+    const WalkStep& step = kWalk[_walkStep];
+    const int first = step.sceneId == HOME_SCENE_ID ? HOME_FRAMES : LEG_FRAMES;
+    if (id != step.sceneId || !view || !scene || _sceneFrames < first || (_sceneFrames - first) % TAP_EVERY != 0)
+        return;
+    engine::Node* node = step.find(scene);
+    if (!node || !node->getParent()) return;
+    const engine::Rect box = node->getBoundingBox();
+    const engine::Vec2 world = node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+    tapDesignAt(view, world);
+    _walkTapped = true;
+    ENGINE_LOGI(kTag, "tap on %s at (%.0f, %.0f) of scene id %d", step.what, world.x, world.y, id);
 }
 
 bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* view, engine::GLContext* context) {
@@ -55,6 +111,7 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     }
     if (auto* story = dynamic_cast<BaseEventScene*>(running)) _reader.afterFrame(frame, story, view, nullptr);
     if (game && id == HOME_SCENE_ID) ++_homeFrames;
+    if (game && !hasTarget()) walk(id, game, view);
     if (hasTarget() && game) {
         if (!_targetAsked && id == HOME_SCENE_ID && reachedHome()) {
             _targetAsked = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ class GLView;
 class Scene;
 }  // namespace engine
 
+class GameScene;
+
 namespace host {
 
 // Watches the game's start-up road frame by frame for the host's default
@@ -22,8 +25,10 @@ namespace host {
 // a tap (a story the login plays), saves one screenshot per screen
 // (the screen's last shot, refreshed every few frames, named by order and
 // scene id; held as pixels and encoded once the screen is left or the run
-// ends) when given a directory, and reports when the home scene has run long
-// enough to call the road done.
+// ends) when given a directory. Without a target, once home has run its
+// frames it walks the unit menu as a person would (the footer's unit button,
+// the unit list button, back twice) and calls the road done when home has
+// run its frames again.
 class GameRoad {
 public:
     static constexpr int TITLE_SCENE_ID = 30;
@@ -31,6 +36,7 @@ public:
     static constexpr int TAP_EVERY = 10;      // frames between taps on the title
     static constexpr int SHOT_EVERY = 15;     // frames between refreshes of a screen's shot
     static constexpr int HOME_FRAMES = 30;    // frames the home scene runs before the road is done
+    static constexpr int LEG_FRAMES = 30;     // frames a screen of the walk runs before its first tap
 
     explicit GameRoad(std::string shotDir = "") : _shotDir(std::move(shotDir)) {}
 
@@ -50,9 +56,7 @@ public:
     bool afterFrame(int frame, engine::Scene* running, engine::GLView* view, engine::GLContext* context);
     // Once the run is over: writes the last screen's shot; false when it could not be.
     bool finish() { return _shots.flush(); }
-    bool isDone() const {
-        return hasTarget() ? _targetFrames >= _targetFramesWanted : _homeFrames >= HOME_FRAMES;
-    }
+    bool isDone() const { return hasTarget() ? _targetFrames >= _targetFramesWanted : _walkDone; }
     bool reachedHome() const { return _homeFrames >= HOME_FRAMES; }
     int screens() const { return _screens; }
     // The game scene id last entered, -2 before any.
@@ -64,6 +68,7 @@ public:
 private:
     std::string shotPath() const;
     void tapAt(engine::GLView* view, const HostTap& tap) const;
+    void walk(int id, GameScene* scene, engine::GLView* view);
 
     std::string _shotDir;
     engine::FrameShotWriter _shots;
@@ -79,6 +84,9 @@ private:
     int _targetFrames = 0;
     bool _targetAsked = false;
     std::vector<HostTap> _taps;
+    size_t _walkStep = 0;
+    bool _walkTapped = false;  // the step's screen was tapped; the next screen entered ends the step
+    bool _walkDone = false;
 };
 
 }  // namespace host

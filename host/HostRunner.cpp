@@ -168,7 +168,7 @@ int runHost(const HostOptions& options) {
         if (game && !road.afterFrame(frame, running, view, context)) ++roadShotsFailed;
         if (screen && !screen->afterFrame(frame, view, context)) ++roadShotsFailed;
     };
-    // Frame by frame, so the game's run can end once the home scene runs
+    // Frame by frame, so the game's run can end once the road is walked
     // (and a screen's once it is over).
     while (ran < frameCap && !(game && road.isDone()) && !(screen && screen->isDone())) {
         const int base = ran;

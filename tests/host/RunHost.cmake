@@ -254,9 +254,10 @@ elseif(MODE STREQUAL "road")
   expect_log("game.resource_url -> http://127.0.0.1:")
   expect_log("Java side: the demo account starts the store")
   # The screens in their order (the title tapped; connect scenes between; the
-  # download screen over the initialisation, then over the login), one shot each.
+  # download screen over the initialisation, then over the login; from home
+  # the unit menu, its unit list and back twice), one shot each.
   set(at 0)
-  foreach(id 1 7 30 15 17 15 20 17 20 1000)
+  foreach(id 1 7 30 15 17 15 20 17 20 1000 2000 2100 2000 1000)
     string(SUBSTRING "${HOST_LOG}" ${at} -1 rest)
     string(FIND "${rest}" "scene id entered: ${id}\n" found)
     if(found EQUAL -1)
@@ -269,6 +270,13 @@ elseif(MODE STREQUAL "road")
   endforeach()
   foreach(state 1 2 4 5 6 7 8 12 14 15 16 17 19)
     expect_log("login state ${state}\n")
+  endforeach()
+  foreach(id 1000 2000)
+    file(GLOB shots "${WORK}/screens/*_scene_${id}.png")
+    list(LENGTH shots count)
+    if(NOT count EQUAL 2)
+      message(FATAL_ERROR "scene ${id} was shown twice but has ${count} shot(s): ${shots}")
+    endif()
   endforeach()
   expect_log("the home scene runs: the road is done")
   # No scenario is pending: the login goes home without a story.
