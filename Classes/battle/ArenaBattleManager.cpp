@@ -255,16 +255,7 @@ void ArenaBattleManager::touchBeganChild(engine::Touch* touch, engine::Event* ev
     if (isStartBattle() && !_readySkillCutin) touchBeganChildBattle(touch, event, id);
 }
 
-void ArenaBattleManager::updateEnemyStatus() {
-    EnemyPartyList* enemies = getEnemyPartyList();
-    if (!enemies || enemies->isPartyGameOver() || !enemies->isReady()) return;
-    BattleUnit* unit = getHpDispEnemyUnit();
-    ArenaPanelManager* panels = getArenaPanelManager();
-    if (!unit || !panels) return;
-    panels->setMainPanelAtObject(unit);
-    panels->updatePanelPosiotion();
-    panels->updateHp();
-}
+void ArenaBattleManager::updateEnemyStatus() { showEnemyStatus(getArenaPanelManager()); }
 
 // --- layout and panels
 

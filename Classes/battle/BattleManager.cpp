@@ -17,6 +17,7 @@
 #include "battle/PlayerPartyList.h"
 #include "battle/view/BattleEffectList.h"
 #include "battle/view/BattlePlusDraw.h"
+#include "battle/view/MonsterPanelManager.h"
 #include "battle/view/BattleScorePanelDraw.h"
 #include "lib/anime/EdgeAnime.h"
 #include "battle/view/SSMonsterAnime.h"
@@ -537,4 +538,14 @@ BattleUnit* BattleManager::getTarget() {
         return _focusTarget;
     }
     return selectable[static_cast<size_t>(GameUtils::getBattleRandom(0, static_cast<int>(selectable.size()) - 1))];
+}
+
+void BattleManager::showEnemyStatus(MonsterPanelManager* panels) {
+    EnemyPartyList* enemies = getEnemyPartyList();
+    if (!enemies || enemies->isPartyGameOver() || !enemies->isReady()) return;
+    BattleUnit* unit = getHpDispEnemyUnit();
+    if (!unit || !panels) return;
+    panels->setMainPanelAtObject(unit);
+    panels->updatePanelPosiotion();
+    panels->updateHp();
 }

@@ -22,6 +22,7 @@ class BattleUnit;
 class EnemyPartyList;
 class GameScene;
 class LayoutControl;
+class MonsterPanelManager;
 class PlayerPartyList;
 class PlayerPanelManager;
 class PlayerUnit;
@@ -495,6 +496,9 @@ public:
     void updatePlayerPartyStatus();
 
 protected:
+    // The enemy the status panel shows, brought to its panels' front with its
+    // HP, while the enemy side stands ready.
+    void showEnemyStatus(MonsterPanelManager* panels);
     // Drops the targets that name a unit of the list about to be released.
     void clearTargetsOf(BattlePartyList* list);
 

@@ -442,16 +442,7 @@ void MissionBattleManager::exitBattleChild() {
     BattlePlusDraw::shared()->drawAnimTrunFlgReset();
 }
 
-void MissionBattleManager::updateEnemyStatus() {
-    EnemyPartyList* enemies = getEnemyPartyList();
-    if (!enemies || enemies->isPartyGameOver() || !enemies->isReady()) return;
-    BattleUnit* unit = getHpDispEnemyUnit();
-    MonsterPanelManager* panels = getMonsterPanelManager();
-    if (!unit || !panels) return;
-    panels->setMainPanelAtObject(unit);
-    panels->updatePanelPosiotion();
-    panels->updateHp();
-}
+void MissionBattleManager::updateEnemyStatus() { showEnemyStatus(getMonsterPanelManager()); }
 
 void MissionBattleManager::changeTurnAlliance() {
     if (!_alliancePartyList) return;
