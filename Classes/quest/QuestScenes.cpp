@@ -2,7 +2,9 @@
 
 #include "quest/AreaEventScene.h"
 #include "quest/MissionStartScene.h"
+#include "quest/ReinforcementSortScene.h"
 #include "rules/TutorialManager.h"
+#include "scene/SceneUtils.h"
 #include "script/Script.h"
 
 void registerQuestScenes() {
@@ -17,4 +19,6 @@ void registerQuestScenes() {
         start->setParam(MissionStartScene::TEMPORARY_DECK_KIND, 1, false);
         return start;
     });
+    SceneUtils::registerGameScene(ReinforcementSortScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ReinforcementSortScene(); });
 }

@@ -313,7 +313,11 @@ void SortFilterBaseScene::pushDecideButton() {
 void SortFilterBaseScene::leave(bool decided) {
     if (_left) return;
     _left = true;
-    pushDecideButton();
+    if (decided) {
+        pushDecideButton();
+    } else {
+        pushCancelButton();
+    }
     setPlaySE(decided);
     popScene();
 }

@@ -15,7 +15,8 @@
 // Five layers from the last layer of the screen below that it hides:
 // + 1 mask, + 2 tabs, + 3 sort page, + 4 filter buttons (scrolling),
 // + 5 filter page's fixed part. Every way out (decide, close, back) goes
-// through pushDecideButton, so the choice is always applied.
+// through pushDecideButton, so the choice is always applied, unless the
+// dialog answers close and back with pushCancelButton of its own.
 //
 // A filter key's flag is the "hidden" flag: set, the items of that key are
 // left out of the list; a key without one shows its items.
@@ -80,6 +81,8 @@ public:
 
     // --- the derived dialog's part
     virtual void pushDecideButton();
+    // Close and back: the same as decide unless the dialog says otherwise.
+    virtual void pushCancelButton() { pushDecideButton(); }
     virtual void updateSortBtn() = 0;
     virtual void updateFilterBtn(int button) = 0;
     virtual void resistFilterBtn() = 0;
@@ -110,6 +113,14 @@ protected:
     // buttons inside "clip_area".
     void setTouchOnFilterButton(bool on) { _touchOnFilterBtn = on; }
     void registerFilterButton(int tag, int key) { _filterButtons[tag] = key; }
+    // The opener's stored choice as the working copy, before anything is
+    // drawn: no sound, unlike a choice the player makes.
+    void setWorkingState(bool filterPage, int sortState, bool descending, const std::map<int, bool>& filterHidden) {
+        _filterPage = filterPage;
+        _sortState = sortState;
+        _descending = descending;
+        _filterHidden = filterHidden;
+    }
     std::map<int, int>& getDialogMap() { return _dialogMap; }
     const std::string& getSubheaderString() const { return _subHeaderText; }
 
