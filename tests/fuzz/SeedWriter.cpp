@@ -444,6 +444,7 @@ void masterSeeds(std::set<std::string>* keys) {
         score->removeAllObjects();
     }
     seed("saved_settings", "sort_odd", "sort_state:5,3:1,3:0,x:1,y");
+    seed("saved_settings", "sort_no_key", "sort_order:1,sort_state:-1,23:1,24:1,103:0,");
     seed("saved_settings", "game_config",
          "game_config_bgm_vol:3,game_config_se_vol:0,game_config_qb_cutin:2,game_config_drop_item_disp:19,"
          "game_config_mirn_wisp_low_mode:1,game_config_growth_push:0,");

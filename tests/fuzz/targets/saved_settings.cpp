@@ -1,11 +1,13 @@
 // The small setting texts the game keeps on the device: the account
 // snapshot in the account store, read at launch (loadAccountFromKeyChain),
-// a list screen's sort settings (SortInfoBase::getFlgWithSceneID), and the
+// a list screen's sort settings (SortInfoBase::getFlgWithSceneID) with the
+// helper list's sort dialog opened over them and decided, and the
 // option, home, book and repetition setting groups and the repetition slot
 // names (loadGameConfig, loadHomeCustomize, loadBookConfig,
 // loadMissionRepeatGroup, loadMissionRepeatNames). The input is the stored
 // text. Checked: the sort settings and the setting groups read back the same
-// after they are written again, and a value
+// after they are written again (through the dialog: the same, but a missing
+// sort key comes back as key 1 ascending), and a value
 // written into a snapshot (the input, whole) reads back unchanged whenever
 // the Java side passes it through.
 #include <cstdlib>
@@ -24,6 +26,8 @@
 #include "player/UserState.h"
 #include "player/UserTeamInfo.h"
 #include "common/SaveUtils.h"
+#include "player/UnitSortInfo.h"
+#include "quest/ReinforcementSortScene.h"
 
 namespace {
 
@@ -124,6 +128,29 @@ void checkRepeatAndBookGroups(const std::string& text) {
     clearAll();
 }
 
+// A helper list's stored text through its sort dialog, decided untouched.
+void checkSortDialog(const std::string& text) {
+    constexpr int kListId = 13000;
+    UnitStatusSortInfo* sort = UnitStatusSortInfo::shared();
+    sort->setTabNo(0);
+    sort->saveSortFilterFlg(text, kListId);
+    sort->getFlgWithSceneID(kListId);
+    const auto filters = sort->getFilterState();
+    const bool noKey = sort->getSortState() == ReinforcementSortScene::NO_SORT_KEY;
+    const int key = noKey ? 1 : sort->getSortState();
+    const int order = !noKey && sort->getOrderFlg() == 1 ? 1 : 0;
+    {
+        engine::RefPtr<ReinforcementSortScene> dialog(new ReinforcementSortScene());
+        dialog->setParam(2, 5, kListId);
+        dialog->pushDecideButton();
+    }
+    tv2fuzz::drainPool();
+    sort->getFlgWithSceneID(kListId);
+    if (sort->getFilterState() != filters || sort->getSortState() != key || sort->getOrderFlg() != order) {
+        std::abort();  // the dialog changed what it was not asked to
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -167,6 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();  // written settings read back differently
     }
     info->release();
+    checkSortDialog(text);
 
     checkSettingGroups(text);
     checkRepeatAndBookGroups(text);
