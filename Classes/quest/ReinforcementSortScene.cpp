@@ -50,7 +50,7 @@ const std::vector<ReinforcementSortScene::FilterGroup>& ReinforcementSortScene::
         for (const std::string& s : names("sort_btn_short_label_", {"weakened", "recovery"})) series.push_back(s);
         series.push_back(large({"auxiliary"})[0]);
         const auto twoButtons = [](const char* area, const char* kind, const char* caption, int button, int filter,
-                                std::vector<std::string> controls, std::vector<std::string> labels) {
+                                   std::vector<std::string> controls, std::vector<std::string> labels) {
             return G{area, kind, caption, button, 2, filter, nullptr, Place::Named, std::move(controls),
                      std::move(labels), kLarge2, kLarge1, 1.0f};
         };
@@ -65,19 +65,19 @@ const std::vector<ReinforcementSortScene::FilterGroup>& ReinforcementSortScene::
                       large({"common", "evo", "powerup", "sale"}), kLarge2, kLarge1, 1.0f});
         g.push_back(G{"series_area", "six", "filter_label_unit_system.png", 10230, 6, 0, &S::getBitRole,
                       Place::Stepped, {"series_btn"}, series, "sort_btn_short2.png", "sort_btn_short1.png", 1.0f});
-        g.push_back(twoButtons("lv_area", "two_left", "filter_label_lv.png", 10244, 23, {"lv_max_btn", "lv_not_max_btn"},
-                            large({"lvmax", "othrelvmax"})));
+        g.push_back(twoButtons("lv_area", "two_left", "filter_label_lv.png", 10244, 23,
+                               {"lv_max_btn", "lv_not_max_btn"}, large({"lvmax", "othrelvmax"})));
         g.push_back(twoButtons("bonus_area", "two_left", "filter_label_bonus_assignment.png", 10246, 103,
-                            {"two_left_btn_1", "two_left_btn_2"},
-                            large({"unallocated_bonus", "unallocated_bonus_none"})));
+                               {"two_left_btn_1", "two_left_btn_2"},
+                               large({"unallocated_bonus", "unallocated_bonus_none"})));
         g.push_back(twoButtons("bonus_max_area", "two_right", "filter_label_bonus.png", 10248, 25,
-                            {"bonus_max_btn", "bonus_not_max_btn"}, large({"bonusmax", "otherbonusmax"})));
+                               {"bonus_max_btn", "bonus_not_max_btn"}, large({"bonusmax", "otherbonusmax"})));
         g.push_back(twoButtons("xqb_area", "two_left", "filter_label_xqb.png", 10253, 27,
-                            {"xqb_have_btn", "xqb_not_have_btn"}, large({"posxqb", "notxqb"})));
+                               {"xqb_have_btn", "xqb_not_have_btn"}, large({"posxqb", "notxqb"})));
         g.push_back(twoButtons("alt_area", "two_right", "filter_label_ex_skill.png", 10255, 30,
-                            {"two_left_btn_1", "two_left_btn_2"}, large({"posalt", "notalt"})));
+                               {"two_left_btn_1", "two_left_btn_2"}, large({"posalt", "notalt"})));
         g.push_back(twoButtons("exs_area", "two_left", "filter_label_alt.png", 10257, 32,
-                            {"two_right_btn_1", "two_right_btn_2"}, large({"posexskill", "notexskill"})));
+                               {"two_right_btn_1", "two_right_btn_2"}, large({"posexskill", "notexskill"})));
         g.push_back(G{"sex_area", "three", "filter_label_sex.png", 10220, 3, 0, &S::getBitSex, Place::Named,
                       {"sex_2_btn", "sex_0_btn", "sex_1_btn"}, large({"otherwise", "male", "female"}), kLarge2,
                       kLarge1, 1.0f});

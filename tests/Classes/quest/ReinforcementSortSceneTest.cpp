@@ -28,6 +28,7 @@
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/StringLabelList.h"
 
 using namespace engine;
 
@@ -447,6 +448,14 @@ TEST_F(ReinforcementSortTest, DecidingWithoutASortKeyStoresKeyOneAscending) {
     d->setDescending(true);
     decide(d);
     EXPECT_NE(storedFor(kListId, 0).find("sort_order:0,sort_state:1,"), std::string::npos) << storedFor(kListId, 0);
+}
+
+TEST_F(ReinforcementSortTest, TheSubHeaderNamesTheHelperChoice) {
+    open();
+    GameLayer* subHeader = layer(LayerManager::LAYER_SUB_HEADER);
+    auto* title = dynamic_cast<StringLabelList*>(subHeader->getChildByName("subheader_title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->getString(), "Helper order");
 }
 
 TEST_F(ReinforcementSortTest, TheDialogOpensOnTheTabLastChosenWithTheStoredChoice) {
