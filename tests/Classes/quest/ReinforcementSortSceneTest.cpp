@@ -392,6 +392,7 @@ TEST_F(ReinforcementSortTest, DecideSavesForTheListWhichReadsItAgainWhenItShows)
     ASSERT_TRUE(d->getSortButtonRect(3, rarity));
     tapTopLeft(rarity);
     ASSERT_EQ(d->getSortState(), 2);
+    EXPECT_EQ(storedFor(kListId, 0), "") << "nothing before decide";
     const int reloads = list->reloads;
     decide(d);
     EXPECT_EQ(list->reloads, reloads + 1);
