@@ -2,7 +2,6 @@
 // a row over a stretched three-piece frame.
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "common/CommonUtils.h"
 #include "core/ActionInterval.h"
@@ -195,6 +194,7 @@ void GameUtils::setCampFrame(int, float x, float y, float width, int z, SpriteBa
 
 void GameUtils::setCampFrame(int layer, float x, float y, float width, int z, Texture2D* left, Texture2D* middle,
                              Texture2D* right, bool withAppear) {
+    if (!left || !middle || !right) return;
     FramePieces f{pieceOnLayer(layer, left, kFramePiece, x, y, z), pieceOnLayer(layer, middle, kFramePiece, x, y, z),
                   pieceOnLayer(layer, right, kFramePiece, x, y, z)};
     layOutFrame(f, x, y, width, withAppear);
@@ -249,7 +249,6 @@ void GameUtils::setCampBonus(int layer, Texture2D* left, Texture2D* middle, Text
 void GameUtils::setCampBonus(UICacheOwner*, int kind, float rate, int layer, float centreX, float y, int white,
                              bool brackets, bool withAppear) {
     const char* const* frame = white == 1 ? kWhiteFrame : kBlackFrame;
-    std::vector<Texture2D*> textures;
     // Holders on the layer keep the textures loaded while the caption shows.
     const auto hold = [&](const char* path, int z) {
         Texture2D* texture = CommonUtils::getTextureForResourceCpk(path);
