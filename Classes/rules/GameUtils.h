@@ -12,6 +12,7 @@
 class ArmsImageMst;
 class ArmsMst;
 class BattleMonsterGroupPartsMst;
+class BitmapLabelEx;
 class EdgeAnime;
 class EffectMst;
 class FriendReinforcementInfo;
@@ -19,6 +20,8 @@ class MissionDeckMst;
 class GameAnimeMWNode;
 class GameSprite;
 class LayoutCache;
+class LeaderSkillMst;
+class SphereItemMst;
 class StringLabel;
 class StringLabelList;
 class UICacheOwner;
@@ -26,6 +29,8 @@ namespace engine {
 class Node;
 class Scene;
 class Sequence;
+class SpriteBatchNode;
+class Texture2D;
 class Touch;
 }  // namespace engine
 class PetMst;
@@ -41,9 +46,10 @@ class UserUnitInfo;
 // Least form: the sequence loader of frame-sprite animations, the archive
 // group binds, the battle random draws, the shakes, flashes and effects by
 // id and by group, the unit thumbnail and illustration names, the count
-// badges, the touch rectangles and the helper list map, the titles, the
-// profile card and the challenge panel; the other helpers come with the game
-// rules.
+// badges, signs, sphere icons and number labels, the campaign captions, the
+// skill texts and suspend fields, the touch rectangles and the helper list
+// map, the titles, the profile card and the challenge panel; the other
+// helpers come with the game rules.
 class GameUtils {
 public:
     GameUtils() = delete;
@@ -180,6 +186,27 @@ public:
     // Nothing: the outside community service's clipboard hand-over does not exist here.
     static void copyClipBoardForLobi();
 
+    // --- skill texts and suspend fields (GameUtilsSkillTexts.cpp)
+    // A null row is named by the text of "NO_LEADER_SKILL".
+    static std::string getUnitLeaderSkillName(const LeaderSkillMst* leaderSkill);
+    static std::string getUnitLeaderSkillName(int unitId);
+    // Empty for a null row, a unit without a row or a skill id without one.
+    static std::string getUnitLeaderSkillDesc(const LeaderSkillMst* leaderSkill);
+    static std::string getUnitLeaderSkillDesc(int unitId);
+    // The text of "NO_KORV_BURST" when the skill has no row.
+    static std::string getUnitQbSkillName(int unitId);
+    static std::string getUnitQbSkillDesc(int unitId);
+    // The sphere's passive lines joined by the text of "AND", cut to about
+    // maxChars characters with the text of "THREE_DOT".
+    static std::string getSpherePassiveDescription(const SphereItemMst* sphere, int maxChars);
+    // The cut: past maxChars x 3 bytes, kept up to the last character start
+    // within maxChars x 3 - 3 bytes, then the text of "THREE_DOT".
+    static std::string shortenPassiveLine(const std::string& text, int maxChars);
+    // csv + value + separator; an empty value is written " ".
+    static std::string appendSuspendCsv(const std::string& csv, const std::string& value,
+                                        const std::string& separator);
+    static std::string appendSuspendCsv(const std::string& csv, long long number, const std::string& separator);
+
     // "unit_ills_thum_<id>.png", or "unit_ills_thum_<id>_<kind>.png" for a kind other than 0.
     static std::string getUnitThumImage(int unitId, int kind);
     static std::string getUnitThumImage(int unitId) { return getUnitThumImage(unitId, 0); }
@@ -269,8 +296,60 @@ public:
     static void drawCountBadge(UICacheOwner* scene, int layer, int z, float x, float y, int count) {
         drawCountBadge(scene, COUNT_BADGE, layer, z, x, y, count);
     }
-    // Hides the pairs of "1" to n (not the capped one).
+    // Hides the pairs of "1" to n; from 100 on also the capped "99+" pair,
+    // which n then covers.
     static void clearCountBadge(UICacheOwner* scene, const std::string& name, int n);
+    static void clearCountBadge(UICacheOwner* scene, int n) { clearCountBadge(scene, COUNT_BADGE, n); }
+
+    // --- campaign captions (GameUtilsCampaign.cpp): pieces cut from the
+    // caption and time sheets, anchored top left, on batches or on a layer
+    // Kinds 1 to 12 the campaign words, 100 the piece after a rate of 1 or
+    // more, 101 the piece instead of a number, 102 and 103 the brackets;
+    // any other an empty rectangle.
+    static engine::Rect getCampCaptionRect(int kind);
+    // 1 the word before the number, 2 hours, 3 minutes, 4 days.
+    static engine::Rect getCampCaptionTimeRect(int type);
+    // z -1 keeps the batch's or layer's default order. Null without a batch
+    // or a texture.
+    static GameSprite* setCampCaption(engine::SpriteBatchNode* batch, int kind, float x, float y, int z);
+    static GameSprite* setCampCaption(engine::SpriteBatchNode* batch, int kind) {
+        return setCampCaption(batch, kind, 0, 0, 0);
+    }
+    static GameSprite* setCampCaption(int layer, int kind, engine::Texture2D* texture, float x, float y, int z);
+    static GameSprite* setCampCaption(int layer, int kind, engine::Texture2D* texture) {
+        return setCampCaption(layer, kind, texture, 0, 0, 0);
+    }
+    static GameSprite* setCampCaptionTime(engine::SpriteBatchNode* batch, int type, float x, float y, int z);
+    static GameSprite* setCampCaptionTime(engine::SpriteBatchNode* batch, int type) {
+        return setCampCaptionTime(batch, type, 0, 0, 0);
+    }
+    static GameSprite* setCampCaptionTime(int layer, int type, engine::Texture2D* texture, float x, float y, int z);
+    static GameSprite* setCampCaptionTime(int layer, int type, engine::Texture2D* texture) {
+        return setCampCaptionTime(layer, type, texture, 0, 0, 0);
+    }
+    // The stretched three-piece frame from x, width wide. The batch form
+    // adds to the batches (the layer is not read) and needs all three.
+    // appear hides the pieces until the caption's appear action shows them.
+    static void setCampFrame(int layer, float x, float y, float width, int z, engine::SpriteBatchNode* left,
+                             engine::SpriteBatchNode* middle, engine::SpriteBatchNode* right, bool appear);
+    static void setCampFrame(int layer, float x, float y, float width, int z, engine::Texture2D* left,
+                             engine::Texture2D* middle, engine::Texture2D* right, bool appear);
+    // The rate of a campaign kind centred on centreX, its frame on the same
+    // layer; a rate of 1 shows nothing.
+    static void setCampBonus(int layer, engine::Texture2D* left, engine::Texture2D* middle, engine::Texture2D* right,
+                             engine::Texture2D* number, engine::Texture2D* caption, int kind, float rate,
+                             float centreX, float y, bool brackets, bool appear);
+    // The same with the white (white 1) or black frame, the textures read
+    // from the resource archive and held on the layer while the caption is.
+    static void setCampBonus(UICacheOwner* scene, int kind, float rate, int layer, float centreX, float y, int white,
+                             bool brackets, bool appear);
+    // The rate's text: "0", "a/b" for a rate below 1, else the rate itself.
+    static std::string getCampRateText(float rate);
+    // Days, else hours, else minutes left, the row ending at rightX; nothing
+    // for a negative time.
+    static void setCampTime(int layer, engine::Texture2D* left, engine::Texture2D* middle, engine::Texture2D* right,
+                            engine::Texture2D* number, engine::Texture2D* caption, long long seconds, float rightX,
+                            float y);
 
     // --- touch rectangles: a UI point shifted by the screen's start offsets,
     // both ends of the rectangle included
@@ -345,10 +424,50 @@ public:
                                   float width);
     static GameSprite* setReadyEvoIcon(UICacheOwner* scene, const std::string& name, int layer, int z, float x,
                                        float y, float width);
-    // Least form: draws nothing yet; not yet the one or two equipped-sphere
-    // icons of the sphere batch.
+    // The favourite check at (x, y), shown or hidden; only the cache holds
+    // it. The two spare numbers are read by nothing.
+    static void setFavIcon(UICacheOwner* scene, const std::string& name, int spare, int spare2, bool visible, float x,
+                           float y);
+    // Shown when the unit is marked favourite; nothing for null.
+    static void setFavIcon(UICacheOwner* scene, const std::string& name, int spare, int spare2, UserUnitInfo* unit,
+                           float x, float y);
+    // The scene's favourite star batch, made on the layer at first use.
+    static engine::SpriteBatchNode* getFavUnitIconNode(UICacheOwner* scene, int layer, int z);
+    // Icon n's 32 x 32 cell of the sphere icon sheet, ten to a row.
+    static engine::Rect getSphereIconRect(int icon);
+    // A sprite of the icon on the scene's sphere batch (made on the layer at
+    // first use), cached under (name, key), anchored top left.
+    static GameSprite* getSphereIconImage(UICacheOwner* scene, const std::string& name, const std::string& key,
+                                          int layer, int icon, int z);
+    // One equipped-sphere icon at the thumbnail's top right: slot 1 the
+    // outer position, any other the inner one.
+    static GameSprite* drawEquipSphereIcon(UICacheOwner* scene, const std::string& name, const std::string& key,
+                                           int layer, int icon, float x, float y, float width, float height, int z,
+                                           int slot);
+    // A unit's worn spheres of the set kind; a single sphere always takes
+    // the outer position, and a unit of one slot shows one icon only.
     static void setEquipSphereIcon(UICacheOwner* scene, const std::string& name, int layer, UserUnitInfo* unit,
                                    int kind, float x, float y, float width, float height, int z);
+    static void setEquipSphere1IconPos(GameSprite* sprite, float x, float y, float width, float height);
+    static void setEquipSphere2IconPos(GameSprite* sprite, float x, float y, float width, float height);
+    // "X" and the count up to 999, "+" after it from 1000 on when plus is set.
+    static BitmapLabelEx* getItemCntLabel(int layer, int z, int count, bool plus);
+    static BitmapLabelEx* getItemCntLabel(int layer, int z, int count) { return getItemCntLabel(layer, z, count, false); }
+    // The same text (with "+" from 1000 on) in the font, its bottom right
+    // 5 inside the right edge.
+    static BitmapLabelEx* drawItemCntLabel(int layer, int z, int count, float x, float y, float width,
+                                           const std::string& font, const std::string& fontImage);
+    // The kind is read by nothing.
+    static BitmapLabelEx* getStatusBitmapLabelEx(int layer, int z, const std::string& text, int kind);
+    // A status number at the slot, scale 0.8, left- or right-aligned; null
+    // without a slot.
+    static BitmapLabelEx* setBitNumV3(const LayoutCache* slot, int layer, int value, float dx, float dy, bool right);
+    // name + ".png" of the resource archive at the slot moved by (dx, dy).
+    static GameSprite* setImage(const LayoutCache* slot, int layer, const std::string& name, float dx, float dy,
+                                int z);
+    // A rectangle of the batch's texture at the slot moved by (dx, dy).
+    static GameSprite* setProfileLabel(const LayoutCache* slot, engine::SpriteBatchNode* batch,
+                                       const engine::Rect& rect, float dx, float dy);
     static float getAnimeFlashFadeTime() { return 0.7f; }
     static float getAnimeFlashWaitTime() { return 0.3f; }
     static void setAnimeFlashLight(engine::Node* sprite);

@@ -34,6 +34,8 @@ constexpr const char* kBadgeFont = "font/badge_num18_font.fnt";
 constexpr const char* kBadgeFontImage = "font/badge_num18_font.png";
 constexpr const char* kBadgeSortFont = "font/badge_num18_font_sort.fnt";
 constexpr const char* kBadgeSortFontImage = "font/badge_num18_font_sort.png";
+constexpr int kBadgeCap = 99;
+constexpr const char* kBadgeCappedKey = "99+";
 constexpr const char* kBoldFont = "HiraKakuProN-W6";
 constexpr int kAlignLeft = 1;
 constexpr int kAlignRight = 3;
@@ -65,8 +67,8 @@ int correctedFontSize(float width, float height, int fontSize, bool multiLine, i
 void GameUtils::drawCountBadge(UICacheOwner* scene, const std::string& name, int layer, int z, float x, float y,
                                int count) {
     if (!scene) return;
-    const bool capped = count > 99;
-    const std::string key = std::to_string(capped ? 99 : count) + (capped ? "+" : "");
+    const bool capped = count > kBadgeCap;
+    const std::string key = capped ? std::string(kBadgeCappedKey) : std::to_string(count);
     UICacheList* cache = scene->getUICacheList();
     GameSprite* sprite = cache->getSprite(name, key);
     if (!sprite) {
@@ -96,11 +98,14 @@ void GameUtils::drawCountBadge(UICacheOwner* scene, const std::string& name, int
 void GameUtils::clearCountBadge(UICacheOwner* scene, const std::string& name, int n) {
     if (!scene) return;
     UICacheList* cache = scene->getUICacheList();
-    for (int i = 1; i <= n; ++i) {
-        const std::string key = std::to_string(i);
+    const auto hide = [&](const std::string& key) {
         if (GameSprite* sprite = cache->getSprite(name, key)) sprite->setVisible(false);
         if (BitmapLabelEx* label = cache->getBitmapLabelEx(name, key)) label->setVisible(false);
-    }
+    };
+    for (int i = 1; i <= n; ++i) hide(std::to_string(i));
+    // Every count above 99 shows under this one key: a clear that reaches
+    // past 99 must take it too, or a capped badge stays on screen.
+    if (n > kBadgeCap) hide(kBadgeCappedKey);
 }
 
 // ---------------------------------------------------------------- touches

@@ -14,6 +14,7 @@
 #include "player/UserTeamInfo.h"
 #include "player/UserUnitEquipInfo.h"
 #include "player/UserUnitInfoList.h"
+#include "ui/TextManager.h"
 
 namespace {
 
@@ -132,6 +133,64 @@ bool ItemUtils::checkEquipSphere(const std::string& userSphereId) {
         }
     }
     return false;
+}
+
+namespace {
+
+// The refusal bits in the order their texts are joined.
+const struct {
+    int bit;
+    const char* textKey;
+} kSphereRefusals[] = {
+    {ItemUtils::SPHERE_FAVORITE, "SPHERE_NOT_PERMIT_APPEND_FAVORITE"},
+    {ItemUtils::SPHERE_EQUIPPED, "SPHERE_NOT_PERMIT_APPEND_EQUIP"},
+    {ItemUtils::SPHERE_UNSELLABLE, "SPHERE_NOT_PERMIT_APPEND_IMPOSSIBLE"},
+};
+
+constexpr int kCautionPrecious = 1;
+constexpr int kCautionUnsellable = 2;
+constexpr int kHighRareAbove = 2;
+
+template <class Test>
+bool anySphereRow(const std::vector<UserSphereInfo*>& spheres, Test test) {
+    for (const UserSphereInfo* sphere : spheres) {
+        if (!sphere) continue;
+        const SphereItemMst* row = recordOf<SphereItemMstList>(sphere->getSphereId());
+        if (row && test(*row)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int ItemUtils::checkPermitSphereSell(const UserSphereInfo* sphere) {
+    if (!sphere) return 0;
+    int flags = 0;
+    if (sphere->getFavorite() == 1) flags |= SPHERE_FAVORITE;
+    if (checkEquipSphere(sphere->getUserSphereId())) flags |= SPHERE_EQUIPPED;
+    if (checkSellImpossibleSphere(sphere->getSphereId())) flags |= SPHERE_UNSELLABLE;
+    return flags;
+}
+
+std::string ItemUtils::getNotPermitAppendMessage(int flags) {
+    std::string message;
+    for (const auto& refusal : kSphereRefusals) {
+        if (flags & refusal.bit) message += TextManager::shared()->getText(refusal.textKey);
+    }
+    return message;
+}
+
+bool ItemUtils::checkSellImpossibleSphere(int sphereId) {
+    const SphereItemMst* row = recordOf<SphereItemMstList>(sphereId);
+    return row && row->getCautionType() == kCautionUnsellable;
+}
+
+bool ItemUtils::checkPreciousSphere(const std::vector<UserSphereInfo*>& spheres) {
+    return anySphereRow(spheres, [](const SphereItemMst& row) { return row.getCautionType() == kCautionPrecious; });
+}
+
+bool ItemUtils::checkHighRareSphere(const std::vector<UserSphereInfo*>& spheres) {
+    return anySphereRow(spheres, [](const SphereItemMst& row) { return row.getRare() > kHighRareAbove; });
 }
 
 int ItemUtils::getItemMax(int type, int /*id*/) {

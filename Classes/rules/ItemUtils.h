@@ -40,6 +40,18 @@ public:
     // by a unit that is gone does not count.
     static bool checkEquipSphere(const std::string& userSphereId);
 
+    // Why a sphere may not be sold or dedicated, as bits.
+    enum SphereRefusal { SPHERE_FAVORITE = 1, SPHERE_EQUIPPED = 2, SPHERE_UNSELLABLE = 4 };
+    // 0 when the sphere may go; 0 for null.
+    static int checkPermitSphereSell(const UserSphereInfo* sphere);
+    // The texts of the set bits, favourite first, joined without a gap.
+    static std::string getNotPermitAppendMessage(int flags);
+    // A sphere id without a master row is neither unsellable, precious nor
+    // high rarity: the sale screens then ask nothing of the player.
+    static bool checkSellImpossibleSphere(int sphereId);
+    static bool checkPreciousSphere(const std::vector<UserSphereInfo*>& spheres);
+    static bool checkHighRareSphere(const std::vector<UserSphereInfo*>& spheres);
+
     // The largest count of one stack; the id plays no part.
     static int getItemMax(int type, int id);
     // Frames of the box for the type: items and materials share one count.

@@ -514,6 +514,7 @@ void uiSeeds() {
     seed("text_units", "text_ja.csv", readWhole(g_tests + "/fixtures/ui/src/text_ja.csv"));
     seed("text_units", "combining.txt", "\x05" "e\xCC\x81>\xCC\x81\n\xE3\x81\x8B\xE3\x82\x99\xE2\x83\x90");
     seed("text_units", "flags.txt", "\x15" "0f8a01");
+    seed("text_units", "passive_names.txt", "HP\xE3\x83\xBB\xE7\x82\x8E\xE3\x81\xAE\xE7\x9B\xBE" "a\xE6\xB0\xB4" "Bb");
     // Glyph tables: the digits font as it is and with CR LF ends.
     const std::string digits = readWhole(g_tests + "/fixtures/ui/src/digits.fnt");
     if (digits.empty()) fail("missing fixture source digits.fnt");
