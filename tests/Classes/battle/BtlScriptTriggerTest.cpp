@@ -20,7 +20,8 @@ using namespace battleharness;
 
 namespace {
 
-constexpr int kWave = 0;
+// The first wave's battle order.
+constexpr int kWave = 1;
 constexpr int kFirst = kMissionSlime;
 constexpr int kSecond = 8102;
 
@@ -93,20 +94,20 @@ TEST_F(BtlScriptTriggerTest, EachMomentQueryAnswersWithItsOwnHeadOnly) {
         const char* head;
         int answer;
     } cases[] = {
-        {"EVT_BTL_PREBTL,param=1,", script->GetPreBtlEvent(1)},
-        {"EVT_BTL_STARTBTL,param=0,", script->GetBattleOpenEvent(kWave)},
-        {"EVT_TURN,param=0:2:1,", script->GetChangeTurnEvent(kWave, 2, 1)},
-        {"EVT_AIFLAG,param=0:8101:3,", script->GetEnemyAIEvent(kWave, first)},
-        {"EVT_BTL_ENDBTL,param=0,", script->GetBattleEndEvent(kWave)},
+        {"EVT_BTL_PREBTL,param=2,", script->GetPreBtlEvent(kWave + 1)},
+        {"EVT_BTL_STARTBTL,param=1,", script->GetBattleOpenEvent(kWave)},
+        {"EVT_TURN,param=1:2:1,", script->GetChangeTurnEvent(kWave, 2, 1)},
+        {"EVT_AIFLAG,param=1:8101:3,", script->GetEnemyAIEvent(kWave, first)},
+        {"EVT_BTL_ENDBTL,param=1,", script->GetBattleEndEvent(kWave)},
         {"EVT_GAMEOVER,", script->GetGameOverEvent()},
         {"EVT_BTL_ENDMISSION1,", script->GetMissionEnd1Event()},
         {"EVT_BTL_ENDMISSION2,", script->GetMissionEnd2Event()},
-        {"EVT_BTL_Escape,param=0:8101,", script->GetEscapeEvent(kWave, first)},
+        {"EVT_BTL_Escape,param=1:8101,", script->GetEscapeEvent(kWave, first)},
         {"EVT_BTL_REGULARLY,param=7,", script->GetBtlRegularlyEvent(7)},
     };
     for (const Case& c : cases) EXPECT_EQ(c.answer, positionOf(*script, c.head)) << c.head;
     const int wrong[] = {
-        script->GetPreBtlEvent(0),
+        script->GetPreBtlEvent(kWave),
         script->GetBattleOpenEvent(kWave + 1),
         script->GetChangeTurnEvent(kWave, 2, 2),
         script->GetChangeTurnEvent(kWave, 1, 1),
@@ -123,8 +124,8 @@ TEST_F(BtlScriptTriggerTest, EachMomentQueryAnswersWithItsOwnHeadOnly) {
 
 TEST_F(BtlScriptTriggerTest, OneDeepHitRunsTheLowestHpBlockAndSpendsTheHigherOne) {
     MonsterUnit* monster = monsters[0];
-    const int fifty = positionOf(*script, "EVT_ENEMY_HP,param=0:8101:HP%$50,");
-    const int twenty = positionOf(*script, "EVT_ENEMY_HP,param=0:8101:HP%$20,");
+    const int fifty = positionOf(*script, "EVT_ENEMY_HP,param=1:8101:HP%$50,");
+    const int twenty = positionOf(*script, "EVT_ENEMY_HP,param=1:8101:HP%$20,");
     setHpPercent(monster, 10);
     EXPECT_EQ(script->GetEnemyHpEvent(kWave, monster), twenty);
     EXPECT_TRUE(flagsAt(*script, fifty) & CScript::kCmdFired) << "spent without running";
@@ -134,8 +135,8 @@ TEST_F(BtlScriptTriggerTest, OneDeepHitRunsTheLowestHpBlockAndSpendsTheHigherOne
 
 TEST_F(BtlScriptTriggerTest, FallingInStepsRunsEachHpBlockInTurn) {
     MonsterUnit* monster = monsters[0];
-    const int fifty = positionOf(*script, "EVT_ENEMY_HP,param=0:8101:HP%$50,");
-    const int twenty = positionOf(*script, "EVT_ENEMY_HP,param=0:8101:HP%$20,");
+    const int fifty = positionOf(*script, "EVT_ENEMY_HP,param=1:8101:HP%$50,");
+    const int twenty = positionOf(*script, "EVT_ENEMY_HP,param=1:8101:HP%$20,");
     setHpPercent(monster, 40);
     EXPECT_EQ(script->GetEnemyHpEvent(kWave, monster), fifty);
     EXPECT_EQ(flagsAt(*script, twenty), 0u) << "kept for later";
@@ -147,8 +148,8 @@ TEST_F(BtlScriptTriggerTest, FallingInStepsRunsEachHpBlockInTurn) {
 
 TEST_F(BtlScriptTriggerTest, OfEqualThresholdsTheEarlierRunsAndTheLaterIsSpent) {
     MonsterUnit* monster = monsters[1];
-    const int plain = positionOf(*script, "EVT_ENEMY_HP,param=0:8102:300,");
-    const int worded = positionOf(*script, "EVT_ENEMY_HP,param=0:8102:HP$300,");
+    const int plain = positionOf(*script, "EVT_ENEMY_HP,param=1:8102:300,");
+    const int worded = positionOf(*script, "EVT_ENEMY_HP,param=1:8102:HP$300,");
     monster->reviveWithHp(299, false);
     EXPECT_EQ(script->GetEnemyHpEvent(kWave, monster), plain);
     EXPECT_TRUE(flagsAt(*script, worded) & CScript::kCmdFired);
@@ -159,14 +160,14 @@ TEST_F(BtlScriptTriggerTest, OfEqualThresholdsTheEarlierRunsAndTheLaterIsSpent) 
 
 TEST_F(BtlScriptTriggerTest, ADeathSpendsTheHpBlocksAndTheLastDeathBlockAnswers) {
     MonsterUnit* monster = monsters[1];
-    const int earlier = positionOf(*script, "EVT_ENEMY_DEAD,param=0:8102,");
+    const int earlier = positionOf(*script, "EVT_ENEMY_DEAD,param=1:8102,");
     int later = -1;
     for (const auto& cmd : script->getCmdList())
         if (cmd->type == SCMD_EVT_ENEMY_DEAD) later = cmd->index;
     ASSERT_GT(later, earlier);
     EXPECT_EQ(script->GetEnemyDeathEvent(kWave, monster), later);
     EXPECT_EQ(flagsAt(*script, earlier), 0u) << "the earlier one stays unfired";
-    for (const char* hp : {"EVT_ENEMY_HP,param=0:8102:300,", "EVT_ENEMY_HP,param=0:8102:HP$300,"})
+    for (const char* hp : {"EVT_ENEMY_HP,param=1:8102:300,", "EVT_ENEMY_HP,param=1:8102:HP$300,"})
         EXPECT_TRUE(flagsAt(*script, positionOf(*script, hp)) & CScript::kCmdFired) << hp;
     monster->reviveWithHp(1, false);
     EXPECT_EQ(script->GetEnemyHpEvent(kWave, monster), -1) << "an HP block of a dead monster never runs";
@@ -177,7 +178,7 @@ TEST_F(BtlScriptTriggerTest, ADeathSpendsTheHpBlocksAndTheLastDeathBlockAnswers)
 
 TEST_F(BtlScriptTriggerTest, ARegularlyBlockRunsAgainAndAnyOtherBlockOnlyOnce) {
     const int regularly = positionOf(*script, "EVT_BTL_REGULARLY,param=8,");
-    const int opening = positionOf(*script, "EVT_BTL_STARTBTL,param=0,");
+    const int opening = positionOf(*script, "EVT_BTL_STARTBTL,param=1,");
     MonsterUnit* monster = monsters[0];
     const int hp = monster->getHp();
     for (int run = 1; run <= 2; ++run) {
@@ -188,7 +189,7 @@ TEST_F(BtlScriptTriggerTest, ARegularlyBlockRunsAgainAndAnyOtherBlockOnlyOnce) {
     EXPECT_EQ(script->GetBattleOpenEvent(kWave), opening);
     runArmed(*script, opening);
     EXPECT_EQ(script->GetBattleOpenEvent(kWave), -1);
-    EXPECT_TRUE(script->armTrigger(positionOf(*script, "EVT_BTL_ENDBTL,param=0,")));
+    EXPECT_TRUE(script->armTrigger(positionOf(*script, "EVT_BTL_ENDBTL,param=1,")));
     EXPECT_EQ(script->GetBattleEndEvent(kWave), -1) << "an armed record answers no query";
     EXPECT_FALSE(script->armTrigger(0)) << "the check is no trigger record";
 }
@@ -209,5 +210,5 @@ TEST_F(BtlScriptTriggerTest, PercentThresholdsHoldForAHugeMaximum) {
     monster->setBaseHp(100000000);
     ASSERT_EQ(monster->getTotalMaxHp(), 100000000);
     setHpPercent(monster, 40);
-    EXPECT_EQ(script->GetEnemyHpEvent(kWave, monster), positionOf(*script, "EVT_ENEMY_HP,param=0:8101:HP%$50,"));
+    EXPECT_EQ(script->GetEnemyHpEvent(kWave, monster), positionOf(*script, "EVT_ENEMY_HP,param=1:8101:HP%$50,"));
 }
