@@ -79,6 +79,18 @@ void CMissionScript::endEvent() {
     askDefenceEnds();
 }
 
+std::vector<CMissionScript::DefenceEnd> CMissionScript::readDefenceEnds(const std::string& text) {
+    std::vector<DefenceEnd> items;
+    for (const std::string& item : string_split(text, "&")) {
+        const std::vector<std::string> pieces = string_split(item, "$");
+        DefenceEnd end;
+        end.threshold = scriptInt(pieces.empty() ? std::string() : pieces[0]);
+        end.regularlyID = scriptInt(pieces.size() > 1 ? pieces[1] : std::string());
+        items.push_back(end);
+    }
+    return items;
+}
+
 bool CMissionScript::askDefenceEnds() {
     EnemyPartyList* enemies = _manager ? _manager->getEnemyPartyList() : nullptr;
     if (!enemies) return false;
@@ -86,11 +98,9 @@ bool CMissionScript::askDefenceEnds() {
         const std::string info = unit->getDefActionEndInfo();
         if (info.empty()) continue;
         unit->setDefActionEndInfo(std::string());
-        // "threshold$regularly id" items joined by "&", in the order to try.
-        for (const std::string& item : string_split(info, "&")) {
-            const std::vector<std::string> pieces = string_split(item, "$");
-            if (scriptInt(pieces.empty() ? std::string() : pieces[0]) > unit->getDefActionResult()) continue;
-            const int position = _script.GetBtlRegularlyEvent(scriptInt(pieces.size() > 1 ? pieces[1] : std::string()));
+        for (const DefenceEnd& item : readDefenceEnds(info)) {
+            if (item.threshold > unit->getDefActionResult()) continue;
+            const int position = _script.GetBtlRegularlyEvent(item.regularlyID);
             if (position >= 0 && unit->getHp() > 0) return requestEvent(position, unit, 0);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "script/BtlScript.h"
 
@@ -45,6 +46,14 @@ public:
     bool setSwitchOpenReq() { return _script.queueOpenSwitches(); }
     void setResultChange(ResultChange change) { _resultChange = std::move(change); }
     CBtlScript& getScript() { return _script; }
+    // An item of a defence game's end information: the result it needs at
+    // least and the regularly block it asks for.
+    struct DefenceEnd {
+        int threshold = 0;
+        int regularlyID = 0;
+    };
+    // "threshold$id" items joined by "&", in the order to try.
+    static std::vector<DefenceEnd> readDefenceEnds(const std::string& text);
     // The name of the script the mission reads, "" when it has none.
     static std::string missionScriptName();
 
