@@ -12,10 +12,6 @@ namespace {
 
 constexpr uint32_t kSpent = CScript::kCmdFired | CScript::kCmdArmed;
 
-int paramInt(const std::vector<std::string>& params, size_t index) {
-    return _drv::stoi(CScript::paramAt(params, index));
-}
-
 // An HP block's threshold in HP: a plain number, or a word, "$" and a
 // number; "HP%$n" is n % of the maximum (wide: a large maximum times the
 // percentage does not fit an int).
@@ -31,24 +27,44 @@ long long hpThreshold(const std::string& text, long long maxHp) {
 
 }  // namespace
 
+const std::vector<CBtlScript::HeadParams>& CBtlScript::headParams() const {
+    if (_headParamsRead && _headParamsGeneration == getListGeneration()) return _headParams;
+    _headParams.clear();
+    for (const auto& head : _trgList) {
+        const size_t at = static_cast<size_t>(head->index);
+        if (_headParams.size() <= at) _headParams.resize(at + 1);
+        HeadParams& read = _headParams[at];
+        read.params = getParams(head->text);
+        read.numbers.clear();
+        for (const std::string& param : read.params) read.numbers.push_back(_drv::stoi(param));
+        read.p0 = read.number(0);
+        read.p1 = read.number(1);
+    }
+    _headParamsGeneration = getListGeneration();
+    _headParamsRead = true;
+    return _headParams;
+}
+
 int CBtlScript::askHead(int head, std::initializer_list<int> values,
-                        const std::function<bool(const std::vector<std::string>&)>& extra) const {
+                        const std::function<bool(const HeadParams&)>& extra) const {
+    const std::vector<HeadParams>& all = headParams();
     return hasTrgEvent([&](const CScriptCmd& cmd) {
         if (cmd.type != head) return false;
-        const std::vector<std::string> params = getParams(cmd.text);
+        const HeadParams& read = all[static_cast<size_t>(cmd.index)];
         size_t index = 0;
         for (int value : values)
-            if (paramInt(params, index++) != value) return false;
-        return !extra || extra(params);
+            if (read.number(index++) != value) return false;
+        return !extra || extra(read);
     });
 }
 
-void CBtlScript::forEachMonsterRecord(
-    int wave, int monsterID, const std::function<void(CScriptCmd&, const std::vector<std::string>&)>& visit) const {
+void CBtlScript::forEachMonsterRecord(int wave, int monsterID,
+                                      const std::function<void(CScriptCmd&, const HeadParams&)>& visit) const {
+    const std::vector<HeadParams>& all = headParams();
     for (const auto& head : _trgList) {
         if (head->flags & kSpent) continue;
-        const std::vector<std::string> params = getParams(head->text);
-        if (paramInt(params, 0) == wave && paramInt(params, 1) == monsterID) visit(*head, params);
+        const HeadParams& read = all[static_cast<size_t>(head->index)];
+        if (read.p0 == wave && read.p1 == monsterID) visit(*head, read);
     }
 }
 
@@ -64,15 +80,15 @@ int CBtlScript::GetMissionEnd2Event() const { return askHead(SCMD_EVT_BTL_ENDMIS
 
 int CBtlScript::GetEnemyAIEvent(int wave, MonsterUnit* monster) const {
     if (!monster) return -1;
-    return askHead(SCMD_EVT_AIFLAG, {wave, monster->getMonsterID()}, [monster](const std::vector<std::string>& params) {
-        return monster->getAIFlg(paramInt(params, 2) - 1) != 0;
+    return askHead(SCMD_EVT_AIFLAG, {wave, monster->getMonsterID()}, [monster](const HeadParams& read) {
+        return monster->getAIFlg(read.number(2) - 1) != 0;
     });
 }
 
 int CBtlScript::GetEnemyDeathEvent(int wave, MonsterUnit* monster) {
     if (!monster) return -1;
     int answer = -1;
-    forEachMonsterRecord(wave, monster->getMonsterID(), [&answer](CScriptCmd& cmd, const std::vector<std::string>&) {
+    forEachMonsterRecord(wave, monster->getMonsterID(), [&answer](CScriptCmd& cmd, const HeadParams&) {
         // An HP block of a dead monster never runs.
         if (cmd.type == SCMD_EVT_ENEMY_HP) cmd.flags |= kCmdFired;
         else if (cmd.type == SCMD_EVT_ENEMY_DEAD) answer = cmd.index;
@@ -86,9 +102,9 @@ int CBtlScript::GetEnemyHpEvent(int wave, MonsterUnit* monster) {
     const long long maxHp = monster->getTotalMaxHp();
     CScriptCmd* answer = nullptr;
     long long lowest = 0;
-    forEachMonsterRecord(wave, monster->getMonsterID(), [&](CScriptCmd& cmd, const std::vector<std::string>& params) {
+    forEachMonsterRecord(wave, monster->getMonsterID(), [&](CScriptCmd& cmd, const HeadParams& read) {
         if (cmd.type != SCMD_EVT_ENEMY_HP) return;
-        const long long threshold = hpThreshold(paramAt(params, 2), maxHp);
+        const long long threshold = hpThreshold(paramAt(read.params, 2), maxHp);
         if (hp >= threshold) return;
         // A hit past several thresholds runs the lowest; the higher ones are spent.
         if (!answer) {
@@ -106,8 +122,9 @@ int CBtlScript::GetEnemyHpEvent(int wave, MonsterUnit* monster) {
 }
 
 int CBtlScript::GetBtlRegularlyEvent(int id) {
+    const std::vector<HeadParams>& all = headParams();
     for (const auto& head : _trgList) {
-        if (head->type != SCMD_EVT_BTL_REGULARLY || paramInt(getParams(head->text), 0) != id) continue;
+        if (head->type != SCMD_EVT_BTL_REGULARLY || all[static_cast<size_t>(head->index)].p0 != id) continue;
         head->flags = 0;
         return head->index;
     }
@@ -117,7 +134,7 @@ int CBtlScript::GetBtlRegularlyEvent(int id) {
 int CBtlScript::GetEscapeEvent(int wave, MonsterUnit* monster) const {
     if (!monster) return -1;
     int answer = -1;
-    forEachMonsterRecord(wave, monster->getMonsterID(), [&answer](CScriptCmd& cmd, const std::vector<std::string>&) {
+    forEachMonsterRecord(wave, monster->getMonsterID(), [&answer](CScriptCmd& cmd, const HeadParams&) {
         if (cmd.type == SCMD_EVT_BTL_Escape) answer = cmd.index;
     });
     return answer;

@@ -216,16 +216,32 @@ private:
     // The selector's units, else the enemy with the selector's number as monster id.
     UnitList monsterTargets(const std::string& selector) const;
 
+    // A trigger record's parameters, read once per parse: the queries ask
+    // every record several times a frame.
+    struct HeadParams {
+        std::vector<std::string> params;
+        // Each as a number; the first two are the wave (a regularly block's
+        // id) and the monster id.
+        std::vector<int> numbers;
+        int p0 = 0;
+        int p1 = 0;
+        // A missing parameter reads as 0.
+        int number(size_t index) const { return index < numbers.size() ? numbers[index] : 0; }
+    };
+    const std::vector<HeadParams>& headParams() const;
     // The first unfired, unarmed record of the head whose first parameters
     // read the values (and that the extra test passes).
     int askHead(int head, std::initializer_list<int> values,
-                const std::function<bool(const std::vector<std::string>&)>& extra = nullptr) const;
+                const std::function<bool(const HeadParams&)>& extra = nullptr) const;
     // Every unfired, unarmed record of the wave and monster, with its parameters.
     void forEachMonsterRecord(int wave, int monsterID,
-                              const std::function<void(CScriptCmd&, const std::vector<std::string>&)>& visit) const;
+                              const std::function<void(CScriptCmd&, const HeadParams&)>& visit) const;
     // Adds an event character for each record's copy to the map.
     void fileEventUnits(const CBattleUnitMng::Map& units, CScriptUnitMng::Map& characters, float facing);
 
+    mutable std::vector<HeadParams> _headParams;
+    mutable uint32_t _headParamsGeneration = 0;
+    mutable bool _headParamsRead = false;
     CBattleUnitMng _battleUnits;
     MissionBattleManager* _battleManager = nullptr;
     BattleUnit* _eventUnit = nullptr;

@@ -168,6 +168,7 @@ CScript::CmdFunc CScript::GetCmdFunc(const CScriptCmd& cmd) const {
 }
 
 int CScript::makeCmdList(const std::string& source, CmdList& list) {
+    ++_listGeneration;
     std::string text = CScriptResMng::Replace(source);
     _chgSceneList.clear();
     _loadScrList.clear();
@@ -278,6 +279,7 @@ void CScript::init(int layerBase, GameScene* scene) {
 }
 
 void CScript::term() {
+    ++_listGeneration;
     _unitMng.clear();
     _resMng.term();
     _moviePlaying = false;

@@ -150,6 +150,9 @@ public:
     // --- state the host and commands read ---------------------------------
     const CmdList& getCmdList() const { return _cmdList; }
     const CmdList& getTriggerList() const { return _trgList; }
+    // Changes whenever the lists are parsed or emptied, so what was read
+    // from their records can be kept until then.
+    uint32_t getListGeneration() const { return _listGeneration; }
     const CmdList& getSceneChangeList() const { return _chgSceneList; }
     const CmdList& getScriptLoadList() const { return _loadScrList; }
     const COpenSwitch& getPendingSwitches() const { return _openSwitch; }
@@ -435,6 +438,7 @@ protected:
     int _returnPos = 0;
     bool _blockEntered = false;
     CmdList _trgList;
+    uint32_t _listGeneration = 0;
     CmdList _chgSceneList;
     CmdList _loadScrList;
     float _lastDt = 0.0f;

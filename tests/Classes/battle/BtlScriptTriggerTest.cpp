@@ -212,3 +212,13 @@ TEST_F(BtlScriptTriggerTest, PercentThresholdsHoldForAHugeMaximum) {
     setHpPercent(monster, 40);
     EXPECT_EQ(script->GetEnemyHpEvent(kWave, monster), positionOf(*script, "EVT_ENEMY_HP,param=1:8101:HP%$50,"));
 }
+
+TEST_F(BtlScriptTriggerTest, AScriptLoadedInPlaceAnswersFromItsOwnRecords) {
+    ASSERT_GE(script->GetGameOverEvent(), 0);
+    // The next script of the same interpreter, as a load request brings it.
+    script->init(50);
+    script->makeCmdList("*EVT_CHKTRG,#*BTL_CMD,param=log:x,#*EVT_BTL_STARTBTL,param=4,#*EVT_BLOCKEND,#");
+    EXPECT_EQ(script->GetGameOverEvent(), -1);
+    EXPECT_EQ(script->GetBattleOpenEvent(kWave), -1);
+    EXPECT_EQ(script->GetBattleOpenEvent(4), positionOf(*script, "EVT_BTL_STARTBTL,param=4,"));
+}
