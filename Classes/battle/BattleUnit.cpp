@@ -143,6 +143,8 @@ void BattleUnit::setZorder(int z) {
     if (_subAnime) _subAnime->setZorder(z);
 }
 
+int BattleUnit::getZorder() const { return _anime ? _anime->getZorder() : 0; }
+
 void BattleUnit::setDefaultPosition() {
     _eventMove = false;
     setPosition(_defaultX, _defaultY);

@@ -221,6 +221,8 @@ public:
     void reStartAction() override {}
     float getSortY() override;
     void setZorder(int z) override;
+    // The drawing order the unit last gave its figure.
+    int getZorder() const;
     void setPosition(float x, float y) override;
     using engine::Node::setPosition;
 
@@ -1242,6 +1244,9 @@ public:
     void setDefActionParams(const std::string& v) { _defActionParams = v; }
     const std::string& getDefActionEndInfo() const { return _defActionEndInfo; }
     void setDefActionEndInfo(const std::string& v) { _defActionEndInfo = v; }
+    // The score the unit's last defence game ended with.
+    int getDefActionResult() const { return _defActionResult; }
+    void setDefActionResult(int v) { _defActionResult = v; }
     // The parts of a body die with it after the delay. Least form: the
     // delay is kept; parts are not yet killed.
     void BodyDeadPartsDead(float seconds) { _partsDeadDelay = seconds; }
@@ -1266,6 +1271,7 @@ private:
     int _reserveDefAction = 0;
     std::string _defActionParams;
     std::string _defActionEndInfo;
+    int _defActionResult = 0;
     float _partsDeadDelay = 0;
     std::vector<EventAction> _eventActions;
 

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "base/Log.h"
+#include "battle/BattleUnit.h"
+#include "battle/DamageList.h"
+#include "battle/EnemyPartyList.h"
+#include "battle/MissionBattleManager.h"
 #include "lib/cri/FileManager.h"
 #include "master/MissionMst.h"
 #include "master/ScenarioMstList.h"
@@ -49,7 +53,75 @@ void CMissionScript::loadScript(const std::string& name) {
     _script.ExcCmd(kFrame);
 }
 
+bool CMissionScript::requestEvent(int position, BattleUnit* unit, int waitFrames) {
+    if (position < 0) return false;
+    _script.setPendingTrigger(position);
+    if (unit) _script.setEventUnit(unit);
+    _event = Event::Waiting;
+    _waitFrames = waitFrames;
+    return true;
+}
+
+void CMissionScript::startEvent() {
+    const int position = _script.getPendingTrigger();
+    _script.setPendingTrigger(-1);
+    if (position >= 0) _script.armTrigger(position);
+    if (_manager) _manager->pause();
+    _event = Event::Running;
+}
+
+void CMissionScript::endEvent() {
+    _event = Event::None;
+    if (_manager) {
+        _manager->resume();
+        _manager->scriptEventExit();
+    }
+    askDefenceEnds();
+}
+
+std::vector<CMissionScript::DefenceEnd> CMissionScript::readDefenceEnds(const std::string& text) {
+    std::vector<DefenceEnd> items;
+    for (const std::string& item : string_split(text, "&")) {
+        const std::vector<std::string> pieces = string_split(item, "$");
+        DefenceEnd end;
+        end.threshold = scriptInt(pieces.empty() ? std::string() : pieces[0]);
+        end.regularlyID = scriptInt(pieces.size() > 1 ? pieces[1] : std::string());
+        items.push_back(end);
+    }
+    return items;
+}
+
+bool CMissionScript::askDefenceEnds() {
+    EnemyPartyList* enemies = _manager ? _manager->getEnemyPartyList() : nullptr;
+    if (!enemies) return false;
+    for (BattleUnit* unit : enemies->getBattleUnitList()) {
+        const std::string info = unit->getDefActionEndInfo();
+        if (info.empty()) continue;
+        unit->setDefActionEndInfo(std::string());
+        for (const DefenceEnd& item : readDefenceEnds(info)) {
+            if (item.threshold > unit->getDefActionResult()) continue;
+            const int position = _script.GetBtlRegularlyEvent(item.regularlyID);
+            if (position >= 0 && unit->getHp() > 0) return requestEvent(position, unit, 0);
+        }
+    }
+    return false;
+}
+
 void CMissionScript::update(float dt) {
+    if (_event == Event::Waiting) {
+        if (DamageList::shared()->getCount() > 0 && _waitFrames > 0) {
+            --_waitFrames;
+            return;
+        }
+        startEvent();
+    }
+    if (_event == Event::Running) {
+        _script.ExcCmd(dt);
+        _script.MessTap();
+        // A block that started a scene change keeps the battle paused while the screen leaves.
+        if (_script.isTriggerIdle() && !_script.isSceneChangeLatched()) endEvent();
+        return;
+    }
     if (_script.isScriptLoadRequested()) {
         const std::string name = _script.getLoadScriptFile();
         _script.clearScriptLoadRequest();

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,17 +11,86 @@
 
 class BattleUnit;
 class MissionBattleManager;
+class MonsterUnit;
+
+// One battle unit a script scene hides, and the event copy of its
+// animation that stands in its place until the scene gives it back.
+class CUnitInf {
+public:
+    class CData {
+    public:
+        engine::RefPtr<BattleAnime> anime;
+        int32_t partyPosition = 0;
+    };
+    virtual ~CUnitInf();
+    // Hides the unit and makes its copy where it stands.
+    void setBattleUnit(BattleUnit* unit);
+    // Shows the unit as it was when it was hidden.
+    void revert();
+    BattleUnit* getBattleUnit() const { return _unit.get(); }
+    BattleAnime* getAnime() const { return _data.anime.get(); }
+    int32_t getPartyPosition() const { return _data.partyPosition; }
+    bool getSavedVisible() const { return _visible; }
+
+private:
+    bool _visible = false;
+    // Held so a copy outliving its battle can still give the unit back.
+    engine::RefPtr<BattleUnit> _unit;
+    CData _data;
+};
+
+// The hidden player and monster units of a script scene by key.
+class CBattleUnitMng {
+public:
+    using Map = std::map<int32_t, std::shared_ptr<CUnitInf>>;
+    // A key already taken moves to +20, +30, ... +90 of the party position.
+    static constexpr int kKeyStep = 10;
+    static constexpr int kFirstKeyOffset = 20;
+    static constexpr int kLastKeyOffset = 90;
+    // Gives every unit back first: a scene cut short must not leave the
+    // battle with hidden units.
+    virtual ~CBattleUnitMng();
+    // The layer is not used: copies always go to layer 6.
+    void setUnit(int layer, Map& map, BattleUnit* unit);
+    // revert() on every record, players first, each in key order.
+    void revertAll();
+    void clear();
+    Map& getPlayers() { return _players; }
+    Map& getMonsters() { return _monsters; }
+
+private:
+    Map _players;
+    Map _monsters;
+};
+
+// A new animation of the unit on the layer (a sprite-animation monster on
+// layer 6), opaque and on the list that steps it each frame; null when none
+// can be made.
+BattleAnime* MkEdgeAnimeFromBattleUnit(int layer, BattleUnit* unit);
+// Takes an animation off whichever of the two frame lists holds its kind.
+void removeBattleUnitAnime(BattleAnime* anime);
 
 // The battle variant of the script interpreter, run by a mission battle for
 // its whole length. Its loop keeps a record's started and done bits, so a
 // block run again finds its timed commands started and only completes them.
 // The battle commands touch battle units, so their bodies live on the
 // battle floor (battle/BtlScriptCommands.cpp); the frame step and the
-// loop live here. Least form: no event copies of battle units yet
-// (BTL_EVTUNIT's entry and delete keep the story behaviour) and no trigger
-// queries; the host arms trigger records itself.
+// loop live here. The battle asks its trigger queries at fixed moments and
+// arms the record an answer names; the check then runs that block.
 class CBtlScript : public CScript {
 public:
+    // The layer every event copy goes to.
+    static constexpr int kEventUnitLayer = 6;
+    // Which builder makes a unit's event copy, and with what.
+    struct CopyLook {
+        enum Kind { kNone, kUnit, kSummoner, kFrameMonster, kSpriteMonster };
+        Kind kind = kNone;
+        // Unit id, summoner id or monster id.
+        int id = 0;
+        // The frame-sprite monster's image monster.
+        int lookId = 0;
+    };
+
     // (end kind, flag): 2 clear, 3 retire, else the script's number.
     using MissionEndCallback = std::function<void(int kind, int flag)>;
     using UnitList = engine::RefVector<BattleUnit>;
@@ -75,6 +147,40 @@ public:
     // dialogue log and the backlog is emptied.
     int ScriptCMD_HCHR_TK_BASE(CScriptCmd* cmd, const std::vector<std::string>& params) override;
 
+    // --- trigger queries: the list position of the record to run, or -1.
+    // Waves are the mission's battle order (0 for the first).
+    int GetPreBtlEvent(int wave) const;
+    int GetBattleOpenEvent(int wave) const;
+    int GetChangeTurnEvent(int wave, int turnNumber, int side) const;
+    int GetEnemyAIEvent(int wave, MonsterUnit* monster) const;
+    int GetBattleEndEvent(int wave) const;
+    int GetGameOverEvent() const;
+    int GetMissionEnd1Event() const;
+    int GetMissionEnd2Event() const;
+    // The last death block of the monster; its unspent HP blocks are spent.
+    int GetEnemyDeathEvent(int wave, MonsterUnit* monster);
+    // Of the HP blocks whose threshold the HP fell below, the lowest; the
+    // others are spent.
+    int GetEnemyHpEvent(int wave, MonsterUnit* monster);
+    // Fired or not: its flags are cleared so it can run again.
+    int GetBtlRegularlyEvent(int id);
+    int GetEscapeEvent(int wave, MonsterUnit* monster) const;
+    // The host's arming of the answered record: the trigger check runs its
+    // block next. False for a position that is no trigger record.
+    bool armTrigger(int position);
+
+    // --- event copies of battle units
+    // Hides the living player units (and, unless option is "NoMon", the
+    // living monsters) and files their copies as event characters.
+    void CScriptUnitENTRY(const std::string& name, const std::string& option) override;
+    // Shows the real units again; copies and event characters go.
+    void CScriptUnitDELETE() override;
+    BattleAnime* MkEdgeAnimeFromBattleUnit(int layer, BattleUnit* unit) const {
+        return ::MkEdgeAnimeFromBattleUnit(layer, unit);
+    }
+    static CopyLook copyLookOf(BattleUnit* unit);
+    CBattleUnitMng& getBattleUnitMng() { return _battleUnits; }
+
     // The units a target selector names: "PPTALL", "MPTALL", or a form and a
     // value joined by "$" ("PINDEX", "PBASEINDEX", "MID", "MINDEX",
     // "GUESTID"); empty for anything else.
@@ -110,6 +216,33 @@ private:
     // The selector's units, else the enemy with the selector's number as monster id.
     UnitList monsterTargets(const std::string& selector) const;
 
+    // A trigger record's parameters, read once per parse: the queries ask
+    // every record several times a frame.
+    struct HeadParams {
+        std::vector<std::string> params;
+        // Each as a number; the first two are the wave (a regularly block's
+        // id) and the monster id.
+        std::vector<int> numbers;
+        int p0 = 0;
+        int p1 = 0;
+        // A missing parameter reads as 0.
+        int number(size_t index) const { return index < numbers.size() ? numbers[index] : 0; }
+    };
+    const std::vector<HeadParams>& headParams() const;
+    // The first unfired, unarmed record of the head whose first parameters
+    // read the values (and that the extra test passes).
+    int askHead(int head, std::initializer_list<int> values,
+                const std::function<bool(const HeadParams&)>& extra = nullptr) const;
+    // Every unfired, unarmed record of the wave and monster, with its parameters.
+    void forEachMonsterRecord(int wave, int monsterID,
+                              const std::function<void(CScriptCmd&, const HeadParams&)>& visit) const;
+    // Adds an event character for each record's copy to the map.
+    void fileEventUnits(const CBattleUnitMng::Map& units, CScriptUnitMng::Map& characters, float facing);
+
+    mutable std::vector<HeadParams> _headParams;
+    mutable uint32_t _headParamsGeneration = 0;
+    mutable bool _headParamsRead = false;
+    CBattleUnitMng _battleUnits;
     MissionBattleManager* _battleManager = nullptr;
     BattleUnit* _eventUnit = nullptr;
     int _pendingTrigger = -1;

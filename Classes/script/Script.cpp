@@ -168,6 +168,7 @@ CScript::CmdFunc CScript::GetCmdFunc(const CScriptCmd& cmd) const {
 }
 
 int CScript::makeCmdList(const std::string& source, CmdList& list) {
+    ++_listGeneration;
     std::string text = CScriptResMng::Replace(source);
     _chgSceneList.clear();
     _loadScrList.clear();
@@ -278,6 +279,7 @@ void CScript::init(int layerBase, GameScene* scene) {
 }
 
 void CScript::term() {
+    ++_listGeneration;
     _unitMng.clear();
     _resMng.term();
     _moviePlaying = false;
@@ -467,6 +469,15 @@ int CScript::cmdWaitBit(CScriptCmd* cmd, uint32_t bit) {
     return stepOver(cmd);
 }
 
+int CScript::hasTrgEvent(const TriggerPredicate& predicate) const {
+    if (!predicate) return -1;
+    for (const auto& head : _trgList) {
+        if (head->flags & (kCmdFired | kCmdArmed)) continue;
+        if (predicate(*head)) return head->index;
+    }
+    return -1;
+}
+
 int CScript::LabelSearch(const std::string& label) const {
     for (const auto& cmd : _cmdList)
         if (cmd->type == SCMD_LABEL_0000 && paramAt(getParams(cmd->text), 0) == label) return cmd->index;
@@ -582,7 +593,8 @@ int CScript::cmdCheckTrigger(CScriptCmd*) {
         if (head->flags & kCmdFired) continue;
         CmdFunc func = GetCmdFunc(*head);
         CMD_RESULT result;
-        if (func && (this->*func)(head.get(), &result) == 2) {
+        // A record the battle armed runs whatever its head answers.
+        if ((head->flags & kCmdArmed) || (func && (this->*func)(head.get(), &result) == 2)) {
             head->flags |= kCmdFired;
             _returnPos = _pc;
             _blockEntered = true;

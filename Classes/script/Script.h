@@ -48,7 +48,9 @@ public:
         kWaitTap = 0x10,
         kWaitMessageDisplay = 0x20,
     };
-    enum CmdFlag : uint32_t { kCmdStarted = 0x1, kCmdDone = 0x2, kCmdFired = 0x100 };
+    // Fired: the trigger check entered the record's block; armed: the
+    // battle wants that block run.
+    enum CmdFlag : uint32_t { kCmdStarted = 0x1, kCmdDone = 0x2, kCmdFired = 0x100, kCmdArmed = 0x200 };
 
     class CScriptCmd : public engine::Ref {
     public:
@@ -67,6 +69,7 @@ public:
     using CmdList = std::vector<engine::RefPtr<CScriptCmd>>;
     using CmdFunc = int (CScript::*)(CScriptCmd*, CMD_RESULT*);
     using COpenSwitch = std::vector<std::string>;
+    using TriggerPredicate = std::function<bool(const CScriptCmd&)>;
 
     // Message events: texts keyed by their first ","-field, first one kept.
     // The event handler of the eleven text managers.
@@ -122,6 +125,9 @@ public:
     static bool isAutofeed() { return s_bAutofeed; }
     void resetAutofeedTimer() { _autofeedTimer = 0.0f; }
     int LabelSearch(const std::string& label) const;
+    // The list position of the first trigger record, neither fired nor
+    // armed, the predicate holds for; -1 for none or an empty predicate.
+    virtual int hasTrgEvent(const TriggerPredicate& predicate) const;
     void StorScriptOpenSwitch();
     bool setSendReq(bool withMissionEnd);
     // Queues an update request for every switch the script opened and
@@ -144,6 +150,9 @@ public:
     // --- state the host and commands read ---------------------------------
     const CmdList& getCmdList() const { return _cmdList; }
     const CmdList& getTriggerList() const { return _trgList; }
+    // Changes whenever the lists are parsed or emptied, so what was read
+    // from their records can be kept until then.
+    uint32_t getListGeneration() const { return _listGeneration; }
     const CmdList& getSceneChangeList() const { return _chgSceneList; }
     const CmdList& getScriptLoadList() const { return _loadScrList; }
     const COpenSwitch& getPendingSwitches() const { return _openSwitch; }
@@ -429,6 +438,7 @@ protected:
     int _returnPos = 0;
     bool _blockEntered = false;
     CmdList _trgList;
+    uint32_t _listGeneration = 0;
     CmdList _chgSceneList;
     CmdList _loadScrList;
     float _lastDt = 0.0f;

@@ -806,7 +806,7 @@ void downloadSeeds() {
 // Scenario scripts: the fixture scripts of the script suite, as they are.
 void scriptSeeds() {
     for (const char* name : {"story_intro.txt", "battle_triggers.txt", "stage_effects.txt", "characters.txt",
-                             "talk_choice.txt", "mission_battle.txt"}) {
+                             "talk_choice.txt", "mission_battle.txt", "trigger_queries.txt"}) {
         const std::string text = readWhole(g_tests + "/fixtures/script/" + name);
         if (text.empty()) fail(std::string("missing script fixture ") + name);
         seed("script_text", name, text);

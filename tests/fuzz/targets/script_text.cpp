@@ -8,11 +8,14 @@
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
 #include "base/AutoreleasePool.h"
+#include "battle/MonsterUnit.h"
+#include "mission/MissionScript.h"
 #include "protocol/ConnectRequestList.h"
 #include "scene/MiniGameBaseScene.h"
 #include "script/BtlScript.h"
 #include "script/LayoutMng.h"
 #include "script/Script.h"
+#include "ui/DrvString.h"
 
 namespace {
 
@@ -38,6 +41,45 @@ void runScript(const std::string& text) {
     CLayoutMng::ClearLayout();
 }
 
+// The battle's questions over the text's trigger records, for a monster
+// each head names (its wave, id, a threshold's worth of HP and AI flag),
+// each answer armed and run as the host does; and each head's text read as
+// a defence game's end information.
+void askTriggers(CBtlScript& script) {
+    engine::RefPtr<MonsterUnit> monster = engine::adoptRef(new MonsterUnit());
+    monster->setBaseHp(1000);
+    const CScript::CmdList heads = script.getTriggerList();
+    for (const auto& head : heads) {
+        const std::vector<std::string> p = CScript::getParams(head->text);
+        const int wave = _drv::stoi(CScript::paramAt(p, 0));
+        monster->setMonsterID(_drv::stoi(CScript::paramAt(p, 1)));
+        monster->setHp(_drv::stoi(CScript::paramAt(p, 1)) % 1000);
+        monster->setAIFlg(_drv::stoi(CScript::paramAt(p, 2)) - 1, 1);
+        const int answers[] = {
+            script.GetPreBtlEvent(wave),
+            script.GetBattleOpenEvent(wave),
+            script.GetChangeTurnEvent(wave, _drv::stoi(CScript::paramAt(p, 1)), _drv::stoi(CScript::paramAt(p, 2))),
+            script.GetEnemyAIEvent(wave, monster.get()),
+            script.GetBattleEndEvent(wave),
+            script.GetGameOverEvent(),
+            script.GetMissionEnd1Event(),
+            script.GetMissionEnd2Event(),
+            script.GetEnemyHpEvent(wave, monster.get()),
+            script.GetEnemyDeathEvent(wave, monster.get()),
+            script.GetBtlRegularlyEvent(wave),
+            script.GetEscapeEvent(wave, monster.get()),
+        };
+        for (int answer : answers) {
+            if (answer < 0) continue;
+            tv2fuzz::require(answer < static_cast<int>(script.getCmdList().size()));
+            tv2fuzz::require(script.armTrigger(answer));
+            script.ExcCmd(1.0f / 60);
+        }
+        for (const CMissionScript::DefenceEnd& end : CMissionScript::readDefenceEnds(head->text))
+            if (end.threshold <= monster->getDefActionResult()) script.GetBtlRegularlyEvent(end.regularlyID);
+    }
+}
+
 // The same text as a mission's battle script: its main body for a few
 // frames, then every record twice, as the battle's triggers reach the
 // blocks (a first run, then a run of a block entered again), with a unit
@@ -61,6 +103,7 @@ void runBattleScript(const std::string& text) {
             (script.*func)(cmd.get(), &result);
         }
     }
+    askTriggers(script);
     script.setSendReq(true);
     ConnectRequestList::shared()->removeAllObjects();
     script.term();
