@@ -15,7 +15,8 @@ class UserItemInfoByFrame;
 class UserSphereInfo;
 
 // The rules of what the player owns by common type and master id: records,
-// names, owned counts, box frames, room for a gain and sale prices. No state.
+// names, owned counts, box frames, room for a gain and sale prices; the
+// item and sphere lists' sorts and filters; the crafting checks. No state.
 class ItemUtils {
 public:
     ItemUtils() = delete;
