@@ -1,5 +1,7 @@
 // The crafting screens' checks: what a recipe takes, whether the player has
 // it, and the recipe behind a material or a sphere.
+#include <algorithm>
+
 #include "common/CommonUtils.h"
 #include "master/RecipeMst.h"
 #include "player/ItemCreateInfo.h"
@@ -37,8 +39,12 @@ bool canCreateAll(const RecipeMst* recipe, int pieces, Owned owned) {
     if (recipe->getCosts().empty()) return true;
     // Every entry comes out of the same Zod: two entries that each fit alone
     // may not fit together.
+    // Held one past the int range: any larger sum compares the same with an
+    // int Zod, and pieces times it stays inside 64 bits.
+    constexpr long long kBound = 1LL << 31;
     long long total = 0;
-    for (const ItemCreateCostInfo* cost : ItemUtils::getRecipeCostList(recipe)) total += cost->getCostNum();
+    for (const ItemCreateCostInfo* cost : ItemUtils::getRecipeCostList(recipe))
+        total = std::clamp(total + cost->getCostNum(), -kBound - 1, kBound);
     return static_cast<long long>(UserPointInfoList::shared()->getZod()) >= static_cast<long long>(pieces) * total;
 }
 

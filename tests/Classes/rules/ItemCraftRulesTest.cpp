@@ -128,6 +128,7 @@ TEST_F(ItemCraftRulesTest, AllCostEntriesComeOutOfTheSameZod) {
         {"30:0:400,30:0:500", 1000, 2, false},
         // Pieces times the sum past the int range still compares right.
         {"30:0:2000000000,30:0:2000000000", 2147483647, 1, false},
+        {"30:0:2147483647,30:0:2147483647,30:0:2147483647", 2147483647, 2147483647, false},
         {"", 0, 5, true},
     };
     for (const Case& c : cases) {
