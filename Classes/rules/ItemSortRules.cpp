@@ -15,11 +15,23 @@ namespace {
 const char* const kItemSortLabels[] = {"ITEM_SORT_KIND", "ITEM_SORT_RARITY", "ITEM_SORT_FAVORITE", "ITEM_SORT_PRICE",
                                        "ITEM_SORT_EQUIP"};
 
+// Categories 1 to 14 in order.
 const char* const kSphereTypeTexts[] = {
-    "SPHERE_TYPE_STATUS",     "SPHERE_TYPE_CRITICAL",     "SPHERE_TYPE_DROP",          "SPHERE_TYPE_BAD_STATE_ADD",
-    "SPHERE_TYPE_BAD_STATE_RESIST", "SPHERE_TYPE_QB",   "SPHERE_TYPE_HP",            "SPHERE_TYPE_TARGET",
-    "SPHERE_TYPE_REFLECT",    "SPHERE_TYPE_DAMAGE_RESIST", "SPHERE_TYPE_SPARK",        "SPHERE_TYPE_IGNORE_DEF",
-    "SPHERE_TYPE_ATTACK",     "SPHERE_TYPE_SPECIAL"};
+    "SPHERE_TYPE_STATUS",
+    "SPHERE_TYPE_CRITICAL",
+    "SPHERE_TYPE_DROP",
+    "SPHERE_TYPE_BAD_STATE_ADD",
+    "SPHERE_TYPE_BAD_STATE_RESIST",
+    "SPHERE_TYPE_QB",
+    "SPHERE_TYPE_HP",
+    "SPHERE_TYPE_TARGET",
+    "SPHERE_TYPE_REFLECT",
+    "SPHERE_TYPE_DAMAGE_RESIST",
+    "SPHERE_TYPE_SPARK",
+    "SPHERE_TYPE_IGNORE_DEF",
+    "SPHERE_TYPE_ATTACK",
+    "SPHERE_TYPE_SPECIAL",
+};
 
 // A value 1 to count maps onto first + value - 1; any other onto the catch-all id.
 struct FlagRange {

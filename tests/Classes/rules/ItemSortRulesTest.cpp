@@ -217,16 +217,21 @@ TEST_F(ItemSortRulesTest, FilteringLeavesTheItemSettingsAsTheyWere) {
 
 TEST_F(ItemSortRulesTest, LabelsComeFromTheTextTable) {
     TextManager::shared()->addLines({"ITEM_SORT_KIND,Kind", "ITEM_SORT_RARITY,Rarity", "ITEM_SORT_FAVORITE,Fav",
-                                     "ITEM_SORT_PRICE,Price", "ITEM_SORT_EQUIP,Equip", "SPHERE_TYPE_STATUS,Status",
-                                     "SPHERE_TYPE_HP,HP", "SPHERE_TYPE_ATTACK,Attack", "SPHERE_TYPE_SPECIAL,Special"});
+                                     "ITEM_SORT_PRICE,Price", "ITEM_SORT_EQUIP,Equip"});
     const std::pair<int, std::string> sortLabels[] = {{0, "Kind"}, {1, "Rarity"}, {2, "Fav"}, {3, "Price"},
                                                       {4, "Equip"}, {5, ""},      {-1, ""}};
     for (const auto& [key, text] : sortLabels) EXPECT_EQ(ItemUtils::getSortLabelStr(key), text) << key;
     ItemSortInfo::shared()->setSortState(3);
     EXPECT_EQ(ItemUtils::getSortLabelStr(), "Price");
-    const std::pair<int, std::string> typeTexts[] = {{1, "Status"}, {7, "HP"}, {13, "Attack"}, {14, "Special"},
-                                                     {0, ""},       {15, ""}, {-3, ""}};
-    for (const auto& [category, text] : typeTexts) EXPECT_EQ(ItemUtils::getSphereTypeText(category), text) << category;
+
+    const char* const categories[] = {"STATUS", "CRITICAL",      "DROP",  "BAD_STATE_ADD", "BAD_STATE_RESIST",
+                                      "QB",     "HP",            "TARGET", "REFLECT",      "DAMAGE_RESIST",
+                                      "SPARK",  "IGNORE_DEF",    "ATTACK", "SPECIAL"};
+    for (const char* name : categories)
+        TextManager::shared()->addLines({std::string("SPHERE_TYPE_") + name + ",type " + name});
+    for (int category = 1; category <= 14; ++category)
+        EXPECT_EQ(ItemUtils::getSphereTypeText(category), std::string("type ") + categories[category - 1]);
+    for (int category : {0, 15, -3}) EXPECT_EQ(ItemUtils::getSphereTypeText(category), "") << category;
 }
 
 }  // namespace
