@@ -2,16 +2,21 @@
 #include <string>
 #include <vector>
 
+#include "base/Ref.h"
 #include "base/RefVector.h"
 
 class ItemBaseMst;
+class ItemCreateCostInfo;
+class RecipeMst;
+class SphereItemMst;
 class ItemExplainMstBase;
 class UserItemInfo;
 class UserItemInfoByFrame;
 class UserSphereInfo;
 
 // The rules of what the player owns by common type and master id: records,
-// names, owned counts, box frames, room for a gain and sale prices. No state.
+// names, owned counts, box frames, room for a gain and sale prices; the
+// item and sphere lists' sorts and filters; the crafting checks. No state.
 class ItemUtils {
 public:
     ItemUtils() = delete;
@@ -84,4 +89,72 @@ public:
     // The item deck editor's "remove" entry and the filter's "all" value.
     static bool isRemoveEditData(int id) { return id == -1; }
     static bool isRemoveFilterData(int value) { return value == -2; }
+
+    // --- sorting and filtering the item and sphere lists ------------------------
+    // Item sort keys 0 kind, 1 rarity, 2 favourite, 3 price, 4 equipment; the
+    // last three sort by display order alone.
+    static std::string getSortLabelStr(int key);
+    static std::string getSortLabelStr();
+    static int getSortItemValue(int key, const ItemBaseMst* record);
+    static int getSortSphereValue(int key, const SphereItemMst* record, const UserSphereInfo* sphere);
+    // Order 1: larger value first, 0: smaller first, ties by the smaller
+    // display order; any other order keeps the list. An entry without its
+    // master record sorts with the values 0 rather than being lost.
+    static std::vector<UserItemInfo*> sortItemList(int key, int order, const std::vector<UserItemInfo*>& stacks);
+    static std::vector<UserItemInfo*> sortItemList(const std::vector<UserItemInfo*>& stacks);
+    static std::vector<UserSphereInfo*> sortSphereList(int key, int order, const std::vector<UserSphereInfo*>& spheres);
+    static std::vector<UserSphereInfo*> sortSphereList(const std::vector<UserSphereInfo*>& spheres);
+    // The filter ids the sort screens store.
+    static int itemRare2BitFlg(int rare);
+    static int sphereType2BitFlg(int category);
+    static int sphereRare2BitFlg(int rare);
+    static int sphereFavorite2BitFlg(int favorite);
+    // The entries whose filter ids are all off; those without a master record
+    // go. The stored settings are read, never changed.
+    static std::vector<UserItemInfo*> filterItemList(const std::vector<UserItemInfo*>& stacks);
+    static std::vector<UserSphereInfo*> filterSphereList(const std::vector<UserSphereInfo*>& spheres);
+    // Categories 1 to 14; "" for any other.
+    static std::string getSphereTypeText(int category);
+
+    // --- crafting --------------------------------------------------------------
+    // One material of a recipe: what it is and how many one piece takes.
+    class RecipeMaterial : public engine::Ref {
+    public:
+        RecipeMaterial(int type, int id, int count) : _type(type), _id(id), _count(count) {}
+        int getType() const { return _type; }
+        int getId() const { return _id; }
+        int getCount() const { return _count; }
+
+    private:
+        int _type;
+        int _id;
+        int _count;
+    };
+
+    // "type:id[:count]" entries joined by ","; an entry of one part is skipped.
+    static engine::RefVector<RecipeMaterial> getRecipeMaterialList(const RecipeMst* recipe);
+    // "kind:text:amount" entries joined by ","; an entry of fewer parts is skipped.
+    static engine::RefVector<ItemCreateCostInfo> getRecipeCostList(const RecipeMst* recipe);
+    static bool canCreateItemSingleMaterial(const RecipeMaterial* material, int pieces);
+    static bool canCreateItemSingleMaterialWithFunctionType(const RecipeMaterial* material, int pieces,
+                                                            int functionType);
+    // Every cost entry is paid in Zod: pieces times the one amount against the
+    // Zod held. The whole-recipe checks compare the sum of every entry.
+    static bool canCreateItemByCost(const ItemCreateCostInfo* cost, int pieces);
+    static bool canCreateItemMultipleMaterialWithCost(const RecipeMst* recipe, int pieces);
+    static bool canCreateItemMultipleMaterialWithFunctionType(const RecipeMst* recipe, int pieces, int functionType);
+    // The first recipe in ascending id making the material; null when none.
+    static RecipeMst* material2Recipe(const RecipeMaterial* material);
+    static ItemBaseMst* recipe2ItemMst(int type, const RecipeMst* recipe);
+    // The sphere recipe of each entry in order; an entry without one is left out.
+    static std::vector<RecipeMst*> userSphere2RecipeList(const std::vector<UserSphereInfo*>& spheres);
+    // Temporary spheres carrying each recipe's product and summoner.
+    static engine::RefVector<UserSphereInfo> recipe2UserSphereList(const std::vector<RecipeMst*>& recipes);
+    // Sphere recipes (type 21) through the sphere list's settings; any other
+    // type gives none.
+    static std::vector<RecipeMst*> filterRecipeList(const std::vector<RecipeMst*>& recipes, int type);
+    static std::vector<RecipeMst*> sortRecipeList(const std::vector<RecipeMst*>& recipes, int type);
+    // Queues one crafting request beside any queued before, when something
+    // was crafted.
+    static void createItemConnectList();
 };

@@ -6,9 +6,11 @@
 #include "base/Ref.h"
 #include "base/RefVector.h"
 
+class ActivateCondMst;
 class ArmsSkillMst;
 class EffectProcessMst;
 class LeaderSkillMst;
+class PassiveSkillMst;
 class SkillLevelMst;
 class SkillMst;
 class SphereItemMst;
@@ -202,4 +204,65 @@ public:
     // The pet's level-up text with each "<n>" naming the pet skill whose id
     // is prefix's digits followed by n; "" without an affinity row.
     static std::string getPetAffinityLevelDescList(int prefix, int affinityId, int level);
+
+    // --- effect and passive template texts ----------------------------------------
+    // A template of the text table filled from a kind's parameters. An
+    // operation given fewer parameters than it reads gives "".
+    using ParamList = std::vector<std::string>;
+    using EffectTextFn = std::string (*)(const SkillLevelMst* row, int index, int target, int range, ParamList& params);
+    using PassiveTextFn = std::string (*)(ParamList& params);
+
+#define TV2_SKILL_EFFECT_TEXTS(X)                                                                               \
+    X(BadStateRecover) X(BadStateAdd) X(BadStateResist) X(SparkEffectAdd) X(DebuffRecover) X(DebuffResist)     \
+    X(SparkEffectAddMyself) X(StatusConvert) X(Raise) X(RandomTarget) X(DrainHP) X(ElementDamageDec)           \
+    X(DamageQBRecover) X(HitCntUp) X(ActElementAdd) X(ElementAdd) X(QBRecoverOther) X(QBDamageUp) X(BcRecover) \
+    X(SparkQBRecover) X(GuardUp) X(DamageDec) X(HpRecover) X(HpRejene) X(QBRecover) X(Reraise) X(MaxHpUp)      \
+    X(QBRejene) X(AttackStatus) X(StatusChange) X(ElemStatusChange) X(DebuffStatusChange)                     \
+    X(StatusChangeMyself) X(DropUp)
+
+#define TV2_SKILL_PASSIVE_TEXTS(X)                                                                             \
+    X(BadStateResist) X(BadStateAdd) X(SomethingDec) X(QBEffectAdd) X(DebuffResist) X(StartTurnBuff) X(ExpUp) \
+    X(LeaderSkillEffectAdd) X(QBRejene) X(HcRecover) X(BcRecover) X(HpRejene) X(QBDamageUp)                   \
+    X(RandomDamageDec) X(HpRecoverEnd) X(QBRecoverEnd) X(DamageHpRecover) X(DamageQBRecover) X(AttackQBInc)   \
+    X(SparkGaugeQBInc) X(RandomNotDie) X(Status) X(DropUp) X(ElementStatus) X(StatusUpHpCondition)            \
+    X(StartStatusUp) X(SparkUp) X(StatusUpQBCondition) X(ElementNumStatus) X(ElementDamageDec)
+
+    // The index is not read. The attack status text needs the row's skill
+    // and the hit list of process 5001025; without either it is "".
+#define TV2_DECLARE_EFFECT_TEXT(name) \
+    static std::string getCommand##name(const SkillLevelMst* row, int index, int target, int range, ParamList& params);
+    TV2_SKILL_EFFECT_TEXTS(TV2_DECLARE_EFFECT_TEXT)
+#undef TV2_DECLARE_EFFECT_TEXT
+#define TV2_DECLARE_PASSIVE_TEXT(name) static std::string getPassive##name(ParamList& params);
+    TV2_SKILL_PASSIVE_TEXTS(TV2_DECLARE_PASSIVE_TEXT)
+#undef TV2_DECLARE_PASSIVE_TEXT
+
+    // The description when set, else the template of the passive's kind
+    // ("" for a kind without one, and for no passive).
+    static std::string getPassiveSkillText(const PassiveSkillMst* passive);
+    // The passive kinds with a template and their operations, in kind order.
+    static const std::vector<std::pair<int, PassiveTextFn>>& getPassiveTextTable();
+
+    // The non-zero values grouped by equal value, ascending, each group
+    // naming its stats in the fixed order.
+    static std::string getStatusPercentText(int hp, int atk, int def, int mdef, int cri);
+    static std::string getDropPercentText(int bc, int hc, int material, int zod);
+    // The type is not read.
+    static std::string getDamageTypePercentText(int type, int percent);
+    // The elements whose argument is above 0, joined by the dot text.
+    static std::string getElementMultiText(int fire, int water, int tree, int thunder, int light, int dark, int none);
+    // moreOrLess "1" more (not at 100), "2" less.
+    static std::string getConditionText(int hpPercent, const std::string& moreOrLess);
+    static std::string getActivateCondText(const ActivateCondMst* cond);
+    static std::string getActiveCondSphereEquip(const std::string& id);
+    static std::string getActiveCondSphereCategoryEquip(const std::string& type);
+    static std::string getActiveCondPartyUnit(const std::string& id);
+    static std::string getActiveCondPartyUnitSeries(const std::string& series);
+    // The description's lines ("<br>" kept) with the passive's kind and class.
+    static DescList createPassiveSkillDescInfoList(const PassiveSkillMst* passive);
+    // 2 for a negative value of the kinds 6, 7, 19, 29, 58 and 59, else getDescType.
+    static int getPassiveDescType(int iconId, const PassiveSkillMst* passive);
+    // The third and fourth parameters; 0 when absent.
+    static int getTargetType(const ParamList& params);
+    static int getRangeType(const ParamList& params);
 };

@@ -408,6 +408,11 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("buff_sheet_texts", "sealed", "15\n15,0,1,0,2,0,1\nSealed\nQB:SQB:XQB:ALT:LS\n");
     seed("buff_sheet_texts", "element", "4\n13,-1,0,0,25\n<param=element> <param=num>%\n\n\n");
     seed("buff_sheet_texts", "short", "5\n110");
+    // A passive kind byte, a pieces byte, then the materials, the costs and the passive's parameters.
+    seed("recipe_texts", "status", std::string("\x01\x02") + "20:1001:3,22:5\n30:0:500,30:0:800\n10,20,30,0");
+    seed("recipe_texts", "short_entries", std::string("\x28\x04") + "20,22:7:2,,\n30:800,1:x:7\n0,2,15,40");
+    seed("recipe_texts", "elements", std::string("\x24\x07") + "20:1001:2147483647\n30:0:2147483647\n1,0,1,0,0,0,25");
+    seed("recipe_texts", "empty", std::string("\x06\x01") + ":\n::\n");
     // The battle's records, each behind the byte that picks its reader: the
     // log's record fresh and after a fight, a table, the used items, the won
     // items, the shown rewards and the point record.
@@ -1060,6 +1065,7 @@ int main(int argc, char** argv) {
     dictionary("battle_unit_states", {}, {":", "#", "|", ",", "-1", "-255", "2.5"});
     dictionary("battle_unit_texts", {}, {":", "$", "|", ",", "&", "#", "-1", "123.75"});
     dictionary("buff_sheet_texts", {}, {"<param=", ">", "<br>", ":", ",", "99", "100", "109", "-1", "nan"});
+    dictionary("recipe_texts", {}, {":", ",", "\n", "-1", "1001", "20:", "21:", "30:0:", "-2147483648", "2147483647"});
     dictionary("suspend_groups", {"json"}, {"@", "%40", "%25", "%2C", "%3A", "none", "VERSION", "SERIF_LOG", "SKILL_LOG",
                                             "BATTLE_STATE_READY", "SPD_KEY_SCRIPT_INFO", "BATTLE_MANAGER_INFO"});
     dictionary("user_default", {"xml"}, keys);
