@@ -405,6 +405,26 @@ TEST_F(EnemyPanels, TheMainRivalShowsItsGaugeAndLocksShowNoMiniBar) {
     manager()->setLockTarget(nullptr);
 }
 
+TEST_F(EnemyPanels, TheRivalsGaugeAddsItsTwoStagesEachHeldToAHundred) {
+    struct Case {
+        int qb, sqb, qbCost;
+        float shown;
+    } cases[] = {{1000, 0, 1000, 100}, {1000, 1000, 1000, 200}, {999, 0, 1000, 99}, {1000, 500, 1000, 150},
+                 // A QB cost of 0 holds no QB gauge: only the SQB stage counts.
+                 {50, 500, 0, 50}};
+    for (const Case& c : cases) {
+        FixtureUnit* unit = enemy(0);
+        RefPtr<ArenaPanelManager> panels = side<ArenaPanelManager>({unit});
+        unit->getSkill()->setKorvBurstCost(c.qbCost);
+        unit->getExtraSkill()->setKorvBurstCost(1000);
+        unit->setNowSkillGage(c.qb);
+        unit->setNowExtraSkillGage(c.sqb);
+        panels->updateQb(unit);
+        auto* panel = static_cast<ArenaPanel*>(panels->getMainPanel());
+        EXPECT_EQ(panel->getSkillbar()->getPecentage(), c.shown) << c.qb << "/" << c.sqb << " cost " << c.qbCost;
+    }
+}
+
 TEST_F(EnemyPanels, ADefeatedRivalsGaugeFadesWithItsPanel) {
     FixtureUnit* a = enemy(0);
     fillQb(a);
