@@ -282,7 +282,6 @@ public:
     PlayerPanelManager* getPlayerPanelManager() override { return nullptr; }
     void initPlayerPanel(BattleUnit*) override {}
     void updatePlayerStateIcon(BattleUnit*) override {}
-    void onRevive(BattleUnit*) override {}
     void updateIsEndActionPanel(BattleUnit*, bool) override {}
     void updateTurnOffPanel(BattleUnit*, bool) override {}
     void updateUnitDeadPanel(BattleUnit*, bool) override {}
