@@ -106,6 +106,8 @@ protected:
     }
     void TearDown() override {
         if (!IsSkipped()) {
+            // The panels leave the layers before the layers close.
+            AutoreleasePool::getInstance()->clear();
             units.clear();
             battle.reset();
             BattleState::shared()->setBattleMode(0);
