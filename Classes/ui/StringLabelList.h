@@ -51,6 +51,7 @@ public:
     void setShadowFlg(bool on);
     bool getShadowFlg() const { return _shadowFlg; }
     void setAutoKaigyouFlg(bool on) { _autoKaigyouFlg = on; }
+    bool getAutoKaigyouFlg() const { return _autoKaigyouFlg; }
     void setLineSpace(float space) { _lineSpace = space; }
 
     // From the labels' stored UI y and content height.

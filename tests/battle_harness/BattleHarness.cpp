@@ -20,6 +20,8 @@
 #include "battle/MonsterUnit.h"
 #include "battle/PlayerParty.h"
 #include "battle/PlayerUnit.h"
+#include "battle/view/MonsterPanel.h"
+#include "battle/view/MonsterPanelManager.h"
 #include "master/ItemMst.h"
 #include "master/MissionDeckMst.h"
 #include "master/PassiveSkillMst.h"
@@ -727,6 +729,32 @@ std::string aiEntryName(const AIMst* mst) {
     return mst ? mst->getAiID() + "@" + std::to_string(mst->getPriority()) + " " + mst->getActionID() : "random";
 }
 
+// "<frame> fade <name>" when an enemy's panel starts fading out, "<frame>
+// faded <name> updates=<n>" when it has, n the panel updates it took.
+std::string fadeLines(HarnessManager* manager, FrameLoop& loop, int frame) {
+    MonsterPanelManager* panels = manager->getMonsterPanelManager();
+    BattlePartyList* enemies = manager->getEnemyPartyList();
+    if (!panels || !enemies) return std::string();
+    std::string out;
+    for (BattleUnit* unit : enemies->getBattleUnitList()) {
+        MonsterPanel* panel = panels->getMonsterPanel(unit);
+        if (!panel) continue;
+        const auto seen = loop.fading.find(unit);
+        const bool was = seen != loop.fading.end();
+        if (panel->getIsFade() == was) continue;
+        const std::string at = std::to_string(frame);
+        if (was) {
+            out += at + " faded " + nameOf(manager, unit) +
+                   " updates=" + std::to_string(panels->getIconTimer() - seen->second) + "\n";
+            loop.fading.erase(seen);
+        } else {
+            out += at + " fade " + nameOf(manager, unit) + "\n";
+            loop.fading[unit] = panels->getIconTimer();
+        }
+    }
+    return out;
+}
+
 // One line per enemy choice as it leaves its wait (the entry it came from)
 // and per regular entry run.
 std::string aiLines(HarnessManager* manager, FrameLoop& loop, int frame) {
@@ -761,6 +789,7 @@ void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop,
     // A wave's units may reuse the last wave's names.
     loop.aiStates.clear();
     loop.aiCounts.clear();
+    loop.fading.clear();
     while (world.frame() < script.frameLimit) {
         if (beforeStep) beforeStep();
         for (const StateHook& hook : script.hooks)
@@ -786,6 +815,7 @@ void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop,
             for (const DamageList::Landing& l : loop.landings) result.transcript += landingLine(manager, world.frame(), l);
             loop.landings.clear();
             result.transcript += aiLines(manager, loop, world.frame());
+            result.transcript += fadeLines(manager, loop, world.frame());
             if (script.treasure) {
                 std::string drops = dropsLine(manager);
                 if (drops != loop.lastDrops) {

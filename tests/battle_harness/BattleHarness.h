@@ -282,9 +282,6 @@ public:
     PlayerPanelManager* getPlayerPanelManager() override { return nullptr; }
     void initPlayerPanel(BattleUnit*) override {}
     void updatePlayerStateIcon(BattleUnit*) override {}
-    void onRevive(BattleUnit*) override {}
-    void updateEnemyHp(BattleUnit*) override {}
-    void onDeadEnemyUnit(BattleUnit*) override {}
     void updateIsEndActionPanel(BattleUnit*, bool) override {}
     void updateTurnOffPanel(BattleUnit*, bool) override {}
     void updateUnitDeadPanel(BattleUnit*, bool) override {}
@@ -465,6 +462,9 @@ struct FrameLoop {
     // Per enemy (by name) its last state and how often each AI entry ran.
     std::map<std::string, int> aiStates;
     std::map<std::string, int> aiCounts;
+    // The enemies whose panels are fading out, with the panel manager's
+    // update count (its icon timer) when the fade was first seen.
+    std::map<const BattleUnit*, int> fading;
 };
 // Steps the world until the battle ends or the frame limit, writing the
 // transcript; beforeStep runs before each frame's own hooks.

@@ -1,19 +1,14 @@
 #pragma once
 #include "battle/view/MonsterPanelManager.h"
 
-// The panels of the arena opponent's units: the monster panels in arena
-// form, whose main panel stands at the arena's controls.
-// Least form: its panels are monster panels, so the rival's QB/SQB gauge
-// and the arena's own images are not shown yet.
+// The panels of the arena opponent's units: arena panels, whose main panel
+// stands at the arena's controls.
 class ArenaPanelManager : public MonsterPanelManager {
 public:
-    static ArenaPanelManager* create(GameScene* scene) {
-        auto* manager = new ArenaPanelManager();
-        manager->init();
-        manager->initialize(scene);
-        manager->autorelease();
-        return manager;
-    }
+    static ArenaPanelManager* create(GameScene* scene);
+
+    void createPanel(BattleUnit* unit, float x, float y) override;
+    using MonsterPanelManager::createPanel;
 
 private:
     ArenaPanelManager() { _arena = true; }

@@ -101,6 +101,14 @@ float BattleUtils::getDispPercent(float max, float value) {
     return std::min(percent, 100.0f);
 }
 
+int BattleUtils::getSkillGaugeValue(BattleUnit* unit) {
+    if (!unit) return 0;
+    // Each stage is held to 0..100: a cost of 0 would make the quotient
+    // infinite, and its truncation undefined.
+    return int(int(getDispPercent(float(unit->getSkillCost()), float(unit->getNowSkillGage()))) +
+               getDispPercent(float(unit->getExtraSkillCost()), float(unit->getNowExtraSkillGage())));
+}
+
 bool BattleUtils::getIconCellRect(int index, float sheetWidth, int cellWidth, int cellHeight, engine::Rect& out) {
     if (index < 0 || cellWidth <= 0 || cellHeight <= 0) return false;
     const int perRow = static_cast<int>(sheetWidth) / cellWidth;

@@ -77,6 +77,9 @@ public:
     // 0 or less (the plain quotient is infinite there), else held to [0, 100]
     // so that a truncation of it is always defined.
     static float getDispPercent(float max, float value);
+    // A unit's QB/SQB gauge as shown, 0 to 200: each stage's share of its
+    // cost, truncated, the QB stage first.
+    static int getSkillGaugeValue(BattleUnit* unit);
 
     // --- icons and actions
     static constexpr const char* BAD_STATE_ICON_SHEET = "battle_bad_icon.png";

@@ -40,6 +40,8 @@ public:
     static constexpr int PANEL_LAYER = 10;
     static constexpr int ICON_PERIOD = 90;
     static constexpr int FADE_STEP = 30;
+    // Updates from the death to alpha 0.
+    static constexpr int FADE_STEPS = (255 + FADE_STEP - 1) / FADE_STEP;
 
     static MonsterPanel* create(BattleUnit* unit, float x, float y, GameScene* scene);
     ~MonsterPanel() override;

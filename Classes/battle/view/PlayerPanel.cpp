@@ -370,10 +370,7 @@ void PlayerPanel::updateHp() {
 void PlayerPanel::updateQb() {
     if (_eventOff || !_drawUnit || !_qbBar) return;
     BattleUnit* u = _drawUnit;
-    // Each stage is held to 0..100: a cost of 0 would make the quotient
-    // infinite, and its truncation undefined.
-    const int g = int(int(BattleUtils::getDispPercent(float(u->getSkillCost()), float(u->getNowSkillGage()))) +
-                      BattleUtils::getDispPercent(float(u->getExtraSkillCost()), float(u->getNowExtraSkillGage())));
+    const int g = BattleUtils::getSkillGaugeValue(u);
     _qbBar->setIsVisible(true);
     _qbBar->update(float(g));
     const bool lit = u->getHp() > 0 && _visible;

@@ -2,6 +2,8 @@
 // replays byte for byte, another seed gives another fight.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <sstream>
 
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "GameWorld.h"
 #include "BattleHarness.h"
+#include "battle/view/MonsterPanel.h"
 #include "../common/DeviceFixture.h"
 #include "player/SuspendManager.h"
 
@@ -229,6 +232,35 @@ TEST_F(BattleHarnessMission, TheMissionRunsItsThreeWavesToAWin) {
 
     const FightResult b = runMission(missionFight(9));
     EXPECT_EQ(a.transcript, b.transcript);
+}
+
+TEST_F(BattleHarnessMission, EachDefeatedMonstersPanelFadesOutInNineUpdatesAfterItsDeath) {
+    const FightResult a = runMission(missionFight(9));
+    ASSERT_EQ(a.result, BattleManager::RESULT_WIN);
+    std::map<std::string, int> started;
+    int faded = 0;
+    for (const std::string& line : linesWith(a.transcript, " fade")) {
+        std::istringstream in(line);
+        int frame = 0;
+        std::string word, name, updates;
+        in >> frame >> word >> name >> updates;
+        if (word == "fade") {
+            EXPECT_EQ(started.count(name), 0u) << line;
+            started[name] = frame;
+            continue;
+        }
+        ASSERT_EQ(word, "faded") << line;
+        ASSERT_EQ(started.count(name), 1u) << line;
+        EXPECT_EQ(updates, "updates=" + std::to_string(MonsterPanel::FADE_STEPS)) << line;
+        // Frames that end early (a suspend save, the wipe-out hold) skip
+        // the panels' update, so a fade may take longer, never shorter.
+        EXPECT_GE(frame - started[name], MonsterPanel::FADE_STEPS) << line;
+        started.erase(name);
+        ++faded;
+    }
+    EXPECT_TRUE(started.empty()) << "a fade that never ended";
+    EXPECT_GE(faded, a.waves) << "every won wave ends with a fade";
+    EXPECT_EQ(a.transcript, runMission(missionFight(9)).transcript);
 }
 
 TEST_F(BattleHarnessMission, HelpersOnBothSidesFightBesideTheirSides) {
