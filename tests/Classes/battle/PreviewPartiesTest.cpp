@@ -15,10 +15,12 @@
 #include "battle/MissionBattleManager.h"
 #include "battle/PlayerPartyList.h"
 #include "battle/PreviewUnits.h"
+#include "lib/anime/EdgeAnime.h"
 #include "master/MonsterMst.h"
 #include "master/SkillMst.h"
 #include "master/UnitMst.h"
 #include "player/UserUnitInfo.h"
+#include "rules/GameUtils.h"
 
 namespace {
 
@@ -57,6 +59,14 @@ void addMonster(int id, const std::string& name) {
     mst->setMaxActCnt(1);
     MonsterMstList::shared()->addObject(id, mst);
 }
+
+// A figure that is not a frame-sprite animation.
+class PlainFigure : public BattleAnime {
+public:
+    int getAnimeType() const override { return 1; }
+    bool existAnimeID(int) const override { return true; }
+    void onSetActiveAnimeID(int, bool) override {}
+};
 
 // A monster the test may bring down through the unit's own death step.
 class DyingMonster : public EditorActionMonster {
@@ -267,6 +277,46 @@ TEST_F(PreviewParties, MarksStandStillAndOnlyTheUnitMarkTakesTurns) {
     EXPECT_EQ(monster->getMoveOffset(), engine::Vec2());
     monster->setPosition(300, 400);
     EXPECT_EQ(monster->getTargetedMovePosition(), engine::Vec2(300 - monster->getAnimeWidth() / 2, 400));
+}
+
+TEST_F(PreviewParties, MarksWearTheScarecrowWhereTheyStand) {
+    addUnit(kUnit, 10, 10);
+    EditorPartySettingList::shared()->addEnemyUnit(std::to_string(kUnit), 2);
+    auto* marks = addEnemyParty<EditorMarkUnitParty>();
+    const size_t figuresBefore = EdgeAnimeList::shared()->getCount();
+    marks->entry();
+    ASSERT_EQ(marks->getCount(), 1);
+    BattleUnit* unitMark = marks->getBattleUnit(0);
+    EXPECT_NE(dynamic_cast<EdgeAnime*>(unitMark->getAnime()), nullptr);
+    EXPECT_EQ(unitMark->getTargetTouchRect(), unitMark->getDefaultTargetTouchRect());
+    EXPECT_EQ(unitMark->getMyParty(), marks);
+
+    auto monster = engine::adoptRef(new EditorMarkMonster());
+    monster->setPosition(210, 330);
+    monster->initAnime("unit_anime_00042");
+    EXPECT_NE(dynamic_cast<EdgeAnime*>(monster->getAnime()), nullptr);
+    EXPECT_EQ(EdgeAnimeList::shared()->getCount(), figuresBefore + 2) << "both figures are stepped each frame";
+    EXPECT_FLOAT_EQ(monster->getX(), 210);
+    EXPECT_FLOAT_EQ(monster->getY(), 330);
+    EdgeAnimeList::shared()->removeAllAnime();
+}
+
+TEST_F(PreviewParties, AShownUnitsLayerMovesAFrameSpriteFigureOnly) {
+    auto unit = engine::adoptRef(new DictionaryUnit());
+    auto summoner = engine::adoptRef(new DictionarySummonerUnit());
+    EXPECT_EQ(unit->getUnitLayer(), DictionaryUnit::kDefaultUnitLayer);
+    EXPECT_EQ(summoner->getUnitLayer(), DictionaryUnit::kDefaultUnitLayer);
+    unit->setAnime(GameUtils::createScarecrowAnime(DictionaryUnit::kDefaultUnitLayer));
+    auto plain = engine::adoptRef(new PlainFigure());
+    plain->setLayerID(3);
+    summoner->setAnime(plain.get());
+
+    unit->setUnitLayer(8);
+    summoner->setUnitLayer(8);
+    EXPECT_EQ(unit->getUnitLayer(), 8);
+    EXPECT_EQ(unit->getAnime()->getLayerID(), 8);
+    EXPECT_EQ(summoner->getUnitLayer(), 8);
+    EXPECT_EQ(summoner->getAnime()->getLayerID(), 3) << "only a frame-sprite figure changes layer";
 }
 
 // A unit with a target to show its queued skills on.
