@@ -219,6 +219,7 @@ TEST_F(PreviewParties, MonsterPreviewsTakeTheirIdsAndOnlyTheActionOneItsName) {
     EXPECT_EQ(mark->getGroupOrder(), 4);
     EXPECT_EQ(mark->getMonsterName(), "");
     EXPECT_EQ(shown->getMyParty(), action) << "found in the player party list";
+    EXPECT_EQ(shown->getOtherParty(), marks);
 }
 
 TEST_F(PreviewParties, TheTargetIsTheEnemyOfGreatestXTheFirstOfEquals) {
@@ -382,6 +383,25 @@ TEST_F(QueuedEffects, RandomTargetsWaitTheirTurnAndTheCommandStaysUntilNoneWaits
     // Target 1 at once, target 0 two frames later; target 2 never.
     EXPECT_EQ(run(4), (std::vector<int>{1, 0, 1, 0}));
     EXPECT_EQ(_unit->getCommandSkillList().size(), 0u);
+}
+
+TEST_F(QueuedEffects, ATargetWhoseWaitEndsReseedsTheBattleStream) {
+    constexpr long kSeed = 4242;
+    GameUtils::initBattleRandom(kSeed);
+    GameUtils::initBattleRandom(GameUtils::getBattleRandom(1, 1000000));
+    const int reseeded = GameUtils::getBattleRandom(1, 1000000);
+    GameUtils::initBattleRandom(kSeed);
+    const int plain = [] {
+        GameUtils::getBattleRandom(1, 1000000);
+        return GameUtils::getBattleRandom(1, 1000000);
+    }();
+    ASSERT_NE(reseeded, plain);
+
+    queue(14, 0, 1);
+    _unit->setRandomTargetWait(0, 1);
+    GameUtils::initBattleRandom(kSeed);
+    run(1);
+    EXPECT_EQ(GameUtils::getBattleRandom(1, 1000000), reseeded);
 }
 
 TEST_F(QueuedEffects, OutsideTheXqbSkillNothingPlays) {
