@@ -491,6 +491,20 @@ public:
     void playBattleEffect(BattleUnit* attacker, BattleUnit* target, const std::string& effectFrames, int hitFrame,
                           int wait);
     int getBattleEffectPlays() const { return _battleEffectPlays; }
+    // The same on a layer offset from the unit's own (least form: counted,
+    // the offset kept per play).
+    void playBattleEffect(BattleUnit* attacker, BattleUnit* target, const std::string& effectFrames, int hitFrame,
+                          int wait, int layerOffset);
+    const std::vector<int>& getBattleEffectLayerOffsets() const { return _battleEffectLayerOffsets; }
+    // An XQB skill is being executed.
+    bool isXqbSkillFlg() const { return _xqbSkillFlg; }
+    void setXqbSkillFlg(bool v) { _xqbSkillFlg = v; }
+    // Previews play the queued skill commands' effects themselves, without
+    // their processes, on the given layer offset; only in the XQB skill phase.
+    void procSkillEffect(int layerOffset);
+    void addCommandSkill(BattleCommandSkill* command) {
+        if (command) _commandSkillList.pushBack(command);
+    }
     // The effect groups asked for (least form: recorded, not played).
     const std::vector<int>& getEffectGroupRequests() const { return _effectGroupRequests; }
     // The hit that no damage reaches on this unit; healing it does nothing.
@@ -1485,6 +1499,8 @@ protected:
     std::vector<BattleUnit*> _reserveBadAndDebuffList;
     int _attackElement = 0;
     int _battleEffectPlays = 0;
+    std::vector<int> _battleEffectLayerOffsets;
+    bool _xqbSkillFlg = false;
     std::vector<int> _effectGroupRequests;
     int _damageMove = 0;
     int _hitDamage = 0;
