@@ -2,6 +2,8 @@
 // limits with their timers, the modes without continue, and the animation
 // that shows a reached limit.
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <string>
 
 #include "battle/BattleManager.h"
@@ -24,7 +26,14 @@ constexpr int kGameOverY = 200;
 // The limit's animation holds the battle end at least this long.
 constexpr float kGameOverHoldSeconds = 1.0f;
 
+std::function<double()>& timerClock() {
+    static std::function<double()> clock;
+    return clock;
+}
+
 }  // namespace
+
+void BattleManager::setTimerClock(std::function<double()> clock) { timerClock() = std::move(clock); }
 
 void BattleManager::setModeBattle() {
     BattleState* state = BattleState::shared();
@@ -89,7 +98,7 @@ bool BattleManager::isSpecialBattleLimitReached() const {
 // --- timers
 
 void BattleManager::battleTimeStart() {
-    if (!_battleTime) _battleTime = engine::adoptRef(new TimeData());
+    if (!_battleTime) _battleTime = engine::adoptRef(new TimeData(timerClock()));
     if (_battleTime->getStartProTime() != 0.0) return;
     _battleTime->startTime(_battleTimeSetting);
 }
@@ -108,7 +117,7 @@ int BattleManager::getBattleTimeLast() const {
 
 void BattleManager::setServerProTime(bool restore) {
     if (!_serverProTime) {
-        _serverProTime = engine::adoptRef(new TimeData());
+        _serverProTime = engine::adoptRef(new TimeData(timerClock()));
         // The count-down part is not read: any positive limit starts the clock.
         _serverProTime->startTime(1);
     }

@@ -402,6 +402,9 @@ public:
     int getSpecialBattleLastTrun() const;
     // Whether the battle's time or turn limit is reached.
     bool isSpecialBattleLimitReached() const;
+    // The clock of the battle's timers (milliseconds); null restores the
+    // device's wall clock.
+    static void setTimerClock(std::function<double()> clock);
     // Milliseconds of a time limit.
     int getBattleTimeSetting() const { return _battleTimeSetting; }
     void setBattleTimeSetting(int v) { _battleTimeSetting = v; }

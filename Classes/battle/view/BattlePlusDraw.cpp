@@ -175,8 +175,8 @@ void BattlePlusDraw::update() {
         const int t = std::min(_battleManager->getBattleTimeLast(), SHOWN_TIME_MAX);
         if (t != _shownRestTime) {
             _shownRestTime = t;
-            // A started second counts as a whole one.
-            const int s = t + 999;
+            // A started second counts as a whole one; the cap still reads 99:59.
+            const int s = std::min(t + 999, SHOWN_TIME_MAX);
             setText(REST_TIME, minutesSeconds(s));
             setColor(REST_TIME, s <= ORANGE_TIME_MS ? kOrange : engine::Color3B::WHITE);
             moved = true;
