@@ -674,6 +674,8 @@ void advanceWorld(const std::vector<StandInFigure*>& figures) {
 void HarnessWorld::step() {
     ++_frame;
     _manager->update();
+    // The host runs the HUD every frame.
+    BattlePlusDraw::shared()->update();
     stepWorld();
 }
 
