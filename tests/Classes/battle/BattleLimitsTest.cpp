@@ -13,6 +13,7 @@
 #include "battle/PlayerPartyList.h"
 #include "master/MissionMst.h"
 #include "platform/Clock.h"
+#include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 
 using namespace battleharness;
@@ -151,4 +152,52 @@ TEST_F(BattleLimitsTest, EnemiesReallyWipedOutWinEvenAtTheLimit) {
     }
     ASSERT_TRUE(manager->isBattleEnd());
     EXPECT_EQ(manager->getBattleResult(), BattleManager::RESULT_WIN);
+}
+
+TEST_F(BattleLimitsTest, TheScoreHuntAndElapsedTimeModesBanTheContinueAndShowTheirRows) {
+    struct Case {
+        int mode;
+        const char* best;
+        int startHigh;
+        bool score, elapsed;
+    } const cases[] = {
+        {BattleState::MODE_SCORE_HUNT, "4200", 4200, true, false},
+        {BattleState::MODE_SCORE_HUNT, "", 0, true, false},
+        {BattleState::MODE_ELAPSED_TIME, "4200", 0, false, true},
+        {0, "4200", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        FightScript script = stalemate(7);
+        script.battleMode = c.mode;
+        auto* record = new UserMissionScoreInfo();
+        record->setMissionID(UserState::shared()->getLastMissionID());
+        record->setScoreInfo(c.best);
+        UserMissionScoreInfoList::shared()->removeAllObjects();
+        UserMissionScoreInfoList::shared()->addObject(record->getMissionID(), record);
+        HarnessWorld world(script);
+        EXPECT_EQ(world.manager()->isContinueBan(), c.score || c.elapsed) << c.mode;
+        EXPECT_EQ(BattleState::shared()->getQHStartHighScore(), c.startHigh) << c.mode << " " << c.best;
+        EXPECT_EQ(BattlePlusDraw::shared()->getRow(BattlePlusDraw::NOW_SCORE).exists, c.score) << c.mode;
+        EXPECT_EQ(BattlePlusDraw::shared()->getRow(BattlePlusDraw::MAX_SCORE).exists, c.score) << c.mode;
+        EXPECT_EQ(BattlePlusDraw::shared()->getRow(BattlePlusDraw::PROGRESS_TIME).exists, c.elapsed) << c.mode;
+        UserMissionScoreInfoList::shared()->removeAllObjects();
+    }
+}
+
+TEST_F(BattleLimitsTest, AResumedBattleCountsItsElapsedTimeFromTheMissionStart) {
+    HarnessWorld world(stalemate(8));
+    HarnessManager* manager = world.manager();
+    const double missionStart = static_cast<double>(engine::Clock::nowMilliseconds()) - 30000;
+    UserMissionInfo::shared()->setMissionStartTime(missionStart);
+    manager->setServerProTime(false);
+    EXPECT_DOUBLE_EQ(manager->getServerTimeDiff(), 30000) << "the battle began 30 s into the mission";
+    engine::Clock::advanceFixedTime(5000);
+    EXPECT_EQ(manager->getServerProTime(), 5000);
+    // The resumed battle's timer starts anew, then moves back by the stored difference.
+    HarnessWorld resumed(stalemate(8));
+    UserMissionInfo::shared()->setMissionStartTime(static_cast<double>(engine::Clock::nowMilliseconds()) - 60000);
+    resumed.manager()->setServerTimeDiff(30000);
+    resumed.manager()->setServerProTime(true);
+    EXPECT_EQ(resumed.manager()->getServerProTime(), 30000);
+    UserMissionInfo::shared()->setMissionStartTime(0);
 }
