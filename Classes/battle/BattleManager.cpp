@@ -76,6 +76,12 @@ BattleManager::~BattleManager() {
     _skillCutinUnits.clear();
     specialBattleGameOverRemove();
     removeBgEffect();
+    // The covers' callbacks name this manager: they go with it.
+    eventFadeDel();
+    if (_startFadeCover) {
+        _startFadeCover->stopAllActions();
+        LayerManager::getInstance()->removeChild(_startFadeCover.get(), true);
+    }
     BattlePlusDraw::shared()->release();
     BattleScorePanelDraw::shared()->release();
     DamageList::shared()->removeAllObjects();

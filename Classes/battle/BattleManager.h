@@ -314,10 +314,12 @@ public:
     // none); false when no enemy has one.
     bool defActionRequestPlay();
     BattleUnit* getDefActionRequestUnit() const { return _defActionRequestUnit; }
-    // The field darkens to the opacity (200 for 0) unless a darkening exists.
-    void eventFadeOut(int opacity);
-    void eventFadeIn();
-    bool isEventFadeAnim() const { return false; }
+    // The field darkens to the opacity (200 for 0) unless a darkening
+    // exists; true when this call made it.
+    bool eventFadeOut(int opacity);
+    // The darkening fades away and goes; false when there was none.
+    bool eventFadeIn();
+    bool isEventFadeAnim() const;
     // The darkening's opacity, -1 when none stands.
     int getEventFadeOpacity() const { return _eventFadeOpacity; }
     // Some unit of either side fades in or out.
@@ -455,6 +457,9 @@ public:
     void changePlayerUnitLayer(int layer);
     void changeEnemyUnitLayer(int layer);
     int getSerifLogEntryNo() const { return _serifLogEntryNo; }
+    // The mission's opening: a black cover over the screen fading away.
+    void startFadeOut();
+    bool isStartFadeAnim() const;
 
     // --- touch input (BattleManagerTouch.cpp)
     static constexpr int LAYER_FIELD_TOUCH = 2;
@@ -716,4 +721,7 @@ protected:
     engine::RefPtr<engine::Sprite> _backGroundSprite;
     std::vector<engine::RefPtr<SSAnime>> _bgEffects;
     int _serifLogEntryNo = 1;
+    engine::RefPtr<engine::Node> _startFadeCover;
+    engine::RefPtr<engine::Node> _eventFadeCover;
+    void eventFadeDel();
 };

@@ -12,9 +12,6 @@
 
 namespace {
 
-// A darkening asked for with opacity 0 takes this one.
-constexpr int kDefaultEventFadeOpacity = 200;
-
 std::vector<BattleUnit*> enemiesOf(const BattleManager* manager) {
     EnemyPartyList* enemies = manager->getEnemyPartyList();
     return enemies ? enemies->getBattleUnitList() : std::vector<BattleUnit*>();
@@ -30,13 +27,6 @@ std::vector<BattleUnit*> bothSides(const BattleManager* manager) {
 }
 
 }  // namespace
-
-void BattleManager::eventFadeOut(int opacity) {
-    if (_eventFadeOpacity >= 0) return;
-    _eventFadeOpacity = opacity == 0 ? kDefaultEventFadeOpacity : opacity;
-}
-
-void BattleManager::eventFadeIn() { _eventFadeOpacity = -1; }
 
 bool BattleManager::isUnitFadeAnim() const {
     for (BattleUnit* unit : bothSides(this))

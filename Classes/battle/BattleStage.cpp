@@ -21,9 +21,27 @@
 #include "player/UserConfigInfo.h"
 #include "rules/GameUtils.h"
 #include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 
 namespace {
+
+// A darkening asked for with opacity 0 takes this one.
+constexpr int kDefaultEventFadeOpacity = 200;
+constexpr int kEventFadeLayer = 31;
+constexpr float kStartFadeSeconds = 0.2f;
+constexpr float kStartFadeDelay = 0.4f;
+constexpr float kEventFadeSeconds = 1.2f;
+constexpr float kEventFadeDelay = 0.4f;
+
+bool running(const engine::Node* node) { return node && node->getNumberOfRunningActions() > 0; }
+
+void removeCover(engine::RefPtr<engine::Node>& cover) {
+    if (!cover) return;
+    cover->stopAllActions();
+    LayerManager::getInstance()->removeChild(cover.get(), true);
+    cover.reset();
+}
 
 // Layer and depth of a background effect by its kind.
 constexpr std::pair<int, int> kBgEffectPlacements[] = {{2, 40}, {2, 50}, {7, 40}, {7, 50}};
@@ -157,3 +175,38 @@ void BattleManager::setCMsgLog(const std::string& name, const std::string& text,
     log->addObject(entry);
     ++_serifLogEntryNo;
 }
+
+// --- fades
+
+void BattleManager::startFadeOut() {
+    removeCover(_startFadeCover);
+    GameSprite* cover = GraphicUtils::fillRect(
+        LAYER_START_FADE, static_cast<float>(CommonUtils::getScreenStartX()),
+        static_cast<float>(CommonUtils::getScreenStartY()), static_cast<float>(CommonUtils::getScreenWidth()),
+        static_cast<float>(CommonUtils::getScreenHeight()), engine::Color3B::BLACK, 0, 255);
+    if (!cover) return;
+    _startFadeCover = cover;
+    GraphicUtils::animFadeIn(cover, [this] { removeCover(_startFadeCover); }, kStartFadeSeconds, kStartFadeDelay);
+}
+
+bool BattleManager::isStartFadeAnim() const { return running(_startFadeCover.get()); }
+
+bool BattleManager::eventFadeOut(int opacity) {
+    if (_eventFadeOpacity >= 0) return false;
+    _eventFadeOpacity = opacity == 0 ? kDefaultEventFadeOpacity : opacity;
+    _eventFadeCover = GraphicUtils::animFadeOut(kEventFadeLayer, 0, _eventFadeOpacity, kEventFadeSeconds, kEventFadeDelay);
+    return true;
+}
+
+bool BattleManager::eventFadeIn() {
+    if (_eventFadeOpacity < 0) return false;
+    _eventFadeOpacity = -1;
+    if (!_eventFadeCover) return true;
+    _eventFadeCover->stopAllActions();
+    GraphicUtils::animFadeIn(_eventFadeCover.get(), [this] { eventFadeDel(); }, kEventFadeSeconds, 0);
+    return true;
+}
+
+void BattleManager::eventFadeDel() { removeCover(_eventFadeCover); }
+
+bool BattleManager::isEventFadeAnim() const { return running(_eventFadeCover.get()); }

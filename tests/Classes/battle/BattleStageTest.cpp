@@ -82,6 +82,8 @@ protected:
         uitest::ArchiveSceneFixture::TearDown();
     }
     static GameLayer* layer(int id) { return LayerManager::getInstance()->get(id); }
+    // The scene's frames for the seconds.
+    void runActions(float seconds) { stepFrames(static_cast<int>(seconds * 60)); }
     engine::RefPtr<MissionBattleManager> manager;
     engine::Texture2D* image = nullptr;
 };
@@ -152,4 +154,23 @@ TEST_F(BattleStageTest, TheMessageLogKeepsTheNewestThousandLines) {
     EXPECT_EQ(log->getObject(log->getCount() - 1)->getLogEntryNo(), BattleManager::SERIF_LOG_MAX + 1);
     EXPECT_EQ(log->getObject(0)->getDispTurn(), 2) << "the player's turn of half-turn 5";
     EXPECT_EQ(log->getObject(0)->getDispWave(), 1);
+}
+
+TEST_F(BattleStageTest, TheCoversFadeAndGoAndAnEventDarkeningIsMadeOnce) {
+    manager->startFadeOut();
+    EXPECT_TRUE(manager->isStartFadeAnim());
+    EXPECT_TRUE(manager->eventFadeOut(0));
+    EXPECT_EQ(manager->getEventFadeOpacity(), 200);
+    EXPECT_FALSE(manager->eventFadeOut(90)) << "one darkening at a time";
+    EXPECT_TRUE(manager->isEventFadeAnim());
+    const size_t covered = layer(31)->getChildrenCount();
+    EXPECT_EQ(covered, 1u);
+    runActions(2.0f);
+    EXPECT_FALSE(manager->isStartFadeAnim());
+    EXPECT_EQ(layer(BattleManager::LAYER_START_FADE)->getChildrenCount(), 0u) << "the opening cover went";
+    EXPECT_TRUE(manager->eventFadeIn());
+    EXPECT_FALSE(manager->eventFadeIn()) << "nothing left to fade";
+    runActions(2.0f);
+    EXPECT_EQ(layer(31)->getChildrenCount(), 0u);
+    EXPECT_FALSE(manager->isEventFadeAnim());
 }
