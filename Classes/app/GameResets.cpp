@@ -77,7 +77,7 @@ void registerGameResets() {
              BattleRewardList::shared()->removeAllRewardObjects();
              BattleItemList::shared()->removeAllObjects();
              BattleTreasureList::shared()->removeAllObjects();
-             BattlePlusDraw::shared()->resetCounts();
+             BattlePlusDraw::shared()->init();
              DamageList::shared()->removeAllObjects();
              DamageList::shared()->setItemUseFlg(false);
              DamageLogList::shared()->removeAllObjects();
@@ -87,7 +87,7 @@ void registerGameResets() {
              SSMonsterAnimeList::shared()->removeAllAnime();
              BossMonsterInfo::shared()->clear();
              BattleScorePanelDraw::shared()->init();
-             BattlePlusDraw::shared()->resetCounts();
+             BattlePlusDraw::shared()->init();
              BattleXqbScriptEngineList::shared()->removeAllObjects();
          }},
         {"SceneManager", [] { SceneManager::getInstance()->resetForTests(); }},

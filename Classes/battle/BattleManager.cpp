@@ -21,7 +21,10 @@
 #include "battle/view/BattleScorePanelDraw.h"
 #include "lib/anime/EdgeAnime.h"
 #include "battle/view/SSMonsterAnime.h"
+#include "lib/anime/SSAnime.h"
+#include "nodes/Sprite.h"
 #include "player/BattleEquipItemInfo.h"
+#include "player/TimeData.h"
 #include "player/UserActualInfo.h"
 #include "player/UserCarryItemInfo.h"
 #include "player/UserMissionInfo.h"
@@ -70,6 +73,16 @@ BattleManager::~BattleManager() {
     _scriptEnemyPartyList.reset();
     _scriptPlayerPartyList.reset();
     _autoPartyList.reset();
+    _skillCutinUnits.clear();
+    specialBattleGameOverRemove();
+    removeBgEffect();
+    // The covers' callbacks name this manager: they go with it.
+    eventFadeDel();
+    if (_startFadeCover) {
+        _startFadeCover->stopAllActions();
+        LayerManager::getInstance()->removeChild(_startFadeCover.get(), true);
+    }
+    BattlePlusDraw::shared()->release();
     BattleScorePanelDraw::shared()->release();
     DamageList::shared()->removeAllObjects();
     BattleEffectList::shared()->removeAllObjects();
@@ -244,8 +257,19 @@ void BattleManager::scriptEventExit() {
 
 void BattleManager::update() {
     if (saveCreateSuspendData()) return;
-    // The combo mini-game, the cut-in scenes and the trance, break and
-    // defence requests come with the cut-in work; none is requested yet.
+    if (_xqbMinigameRequestNum != 0) {
+        pushMinigameScene();
+        return;
+    }
+    if (_xqbCutinRequestFlg) {
+        pushXQBCutinScene();
+        return;
+    }
+    if (!_skillCutinUnits.empty()) {
+        pushSkillCutinScene();
+        return;
+    }
+    if (breakRequestPlay() || defActionRequestPlay()) return;
     PlayerPartyList* players = getPlayerPartyList();
     EnemyPartyList* enemies = getEnemyPartyList();
     bool collect = false;
@@ -278,6 +302,7 @@ void BattleManager::update() {
     checkTurn();
     updateCommon();
     DamageList::shared()->update();
+    battleTimeUpDate();
 }
 
 void BattleManager::updateCommon() {
@@ -356,13 +381,18 @@ bool BattleManager::isBattleEnd() {
     BattleItemList* items = BattleItemList::shared();
     bool over = false;
     if (players && players->isPartyGameOver()) {
+        specialBattleGameOverDraw();
         if (items->getCount() > 0) return false;
         if (!players->isDead() && enemies && !enemies->isDefaultPosition()) return false;
+        if (specialBattleGameOverUpdate()) return false;
         _battleResult = RESULT_LOSE;
         over = true;
     }
     _debugState = 3;
-    if (enemies && enemies->isPartyGameOver()) {
+    // A reached limit says both sides are over: only enemies really wiped
+    // out turn it into a win.
+    const bool limitOnly = isSpecialBattleLimitReached() && enemies && !enemies->isPartyWipedOut();
+    if (enemies && enemies->isPartyGameOver() && !limitOnly) {
         _debugState = 4;
         tutoDrawDel();
         if (items->getCount() > 0) return false;

@@ -11,6 +11,8 @@
 
 namespace engine {
 class Event;
+class Sprite;
+class Texture2D;
 class Touch;
 }  // namespace engine
 
@@ -26,6 +28,8 @@ class MonsterPanelManager;
 class PlayerPartyList;
 class PlayerPanelManager;
 class PlayerUnit;
+class SSAnime;
+class TimeData;
 
 // Runs one battle (one wave of a mission, or one arena fight). The host scene
 // creates it, calls initialize once, initBattle at each wave, update every
@@ -39,8 +43,8 @@ class PlayerUnit;
 // Least form: buttons, the lock mark, the flick guide and the turn label are
 // kept as state (what would be shown, enabled and played) and nothing is
 // drawn for them; the scenes they open and the sounds they play are recorded
-// as requests. Cut-ins, special battle rules, stage, HUD and timers are the
-// later parts' and do nothing here; no score-attack setting is read.
+// as requests; the overlay scenes (cut-ins, mini-games, choices) are pushed
+// through a presenter installed from above. No score-attack setting is read.
 class BattleManager : public engine::Node {
 public:
     static constexpr int SIDE_PLAYER = 1;
@@ -204,13 +208,6 @@ public:
     int getBattleResult() const { return _battleResult; }
     void setBattleResult(int v) { _battleResult = v; }
     int getTurnEndWaitCnt() const { return _turnEndWaitCnt; }
-    // The battle's time limit in seconds and the clock's offset from the
-    // server's. Least form: no timer runs, so the time left is the setting.
-    int getBattleTimeLast() const { return _battleTimeSetting; }
-    int getBattleTimeSetting() const { return _battleTimeSetting; }
-    void setBattleTimeSetting(int v) { _battleTimeSetting = v; }
-    double getServerTimeDiff() const { return _serverTimeDiff; }
-    void setServerTimeDiff(double v) { _serverTimeDiff = v; }
     int getTurnChangeCnt() const { return _turnChangeCnt; }
     void turnDataInit();
     void scriptEventExit();
@@ -271,11 +268,9 @@ public:
     virtual void offFlickNavi();
     virtual void clearSkillInfo();
 
-    // --- requests of the unit numbers (least form: the cut-in and the panel
-    // shake are only recorded; break-end scripts are queued, not played)
-    virtual void requestSkillCutin(BattleUnit* unit) { _skillCutinUnit = unit; }
+    // --- requests of the unit numbers (least form: the panel shake is only
+    // recorded; break-end scripts are queued, not played)
     virtual void setPanelThumVibe(BattleUnit*) {}
-    BattleUnit* getSkillCutinUnit() const { return _skillCutinUnit; }
     void addBreakEndScript(int scriptId, BattleUnit* unit) { _breakEndScripts.emplace_back(scriptId, unit); }
     const std::vector<std::pair<int, BattleUnit*>>& getBreakEndScripts() const { return _breakEndScripts; }
 
@@ -309,17 +304,22 @@ public:
     // Least form: the break cut-in, the defence game, the event party
     // change, the panel mask, the music and the event fade are recorded, not
     // shown; a scripted action counts as played after one frame.
-    // The first enemy with a reserved break or break clear; the reservation is cleared.
-    void breakRequestPlay();
+    // The first enemy with a reserved break or break clear: the reservation
+    // is cleared and the break cut-in shown; false when no enemy has one.
+    bool breakRequestPlay();
     BattleUnit* getBreakRequestUnit() const { return _breakRequestUnit; }
     int getBreakRequestCount() const { return _breakRequestCount; }
-    // The first enemy with a reserved defence action.
-    void defActionRequestPlay();
+    // The first enemy with a reserved defence action: the reservation and its
+    // parameters are taken and the kind's scene shown (an unknown kind shows
+    // none); false when no enemy has one.
+    bool defActionRequestPlay();
     BattleUnit* getDefActionRequestUnit() const { return _defActionRequestUnit; }
-    // The field darkens to the opacity (200 for 0) unless a darkening exists.
-    void eventFadeOut(int opacity);
-    void eventFadeIn();
-    bool isEventFadeAnim() const { return false; }
+    // The field darkens to the opacity (200 for 0) unless a darkening
+    // exists; true when this call made it.
+    bool eventFadeOut(int opacity);
+    // The darkening fades away and goes; false when there was none.
+    bool eventFadeIn();
+    bool isEventFadeAnim() const;
     // The darkening's opacity, -1 when none stands.
     int getEventFadeOpacity() const { return _eventFadeOpacity; }
     // Some unit of either side fades in or out.
@@ -339,6 +339,127 @@ public:
                     const engine::Rect& rect);
     // Advances the scripted actions by one frame; false once none is left.
     bool updateEventAction();
+
+    // --- overlay requests (BattleRequests.cpp)
+    // An overlay scene the battle asks for: its scene name, the unit it is
+    // about (or none) and its integer and text parameters.
+    struct OverlayRequest {
+        std::string scene;
+        BattleUnit* unit = nullptr;
+        std::vector<int> params;
+        std::string text;
+    };
+    // The overlay scenes live above the battle; what shows them is installed
+    // from there. The presenter answers false when it has no such scene.
+    // Without one (or on false) the request finishes at once: a skill cut-in
+    // takes every waiting unit, the others leave nothing behind.
+    using OverlayPresenter = std::function<bool(BattleManager&, const OverlayRequest&)>;
+    static void setOverlayPresenter(OverlayPresenter presenter);
+    static constexpr int MINIGAME_SWORD = 1;
+    static constexpr int MINIGAME_RUSH = 2;
+    static constexpr int MINIGAME_RHYTHM = 3;
+    static constexpr int XQB_SELECT_SCENE_ID = 10010;
+    static constexpr int OVERLAY_PARAM_KIND = 41;
+    // Every overlay asked for, in order: "BattleSkillCutinScene P0",
+    // "XQBActionRushScene 41 0 7".
+    const std::vector<std::string>& getOverlayLog() const { return _overlayLog; }
+    void clearOverlayLog() { _overlayLog.clear(); }
+
+    void addSkillCutinUnit(BattleUnit* unit);
+    BattleUnit* getTopSkillCutinUnit() const;
+    void delSkillCutinUnit(BattleUnit* unit);
+    int skillCutinUnitCount() const { return static_cast<int>(_skillCutinUnits.size()); }
+    // Marks the unit and queues its cut-in, or shows its skill name, by the
+    // unit's kind and the player's cut-in option.
+    virtual void requestSkillCutin(BattleUnit* unit);
+    void requestXQBCutin(int engineIndex, int xqbId, int minigameNum);
+    int getXqbMinigameRequestNum() const { return _xqbMinigameRequestNum; }
+    bool getXQBCutinRequestFlg() const { return _xqbCutinRequestFlg; }
+    int getXqbCutinId() const { return _xqbCutinId; }
+    // The requested mini-game; a number without one pushes nothing. The
+    // request is cleared either way, so the frame road moves on.
+    void pushMinigameScene();
+    void pushXQBCutinScene();
+    void pushSkillCutinScene();
+    void pushSceneXqbSelectScene();
+
+    // --- special battle rules and timers (BattleLimits.cpp)
+    static constexpr int SPECIAL_NONE = 0;
+    static constexpr int SPECIAL_TURN_LIMIT = 2;
+    static constexpr int SPECIAL_TIME_LIMIT = 3;
+    static constexpr int BATTLE_TYPE_NO_ITEMS = 1;
+    static constexpr const char* GAME_OVER_FILE = "spritestudio/battle/game_over/game_over.ssbp";
+    static constexpr const char* TIME_UP_ANIME = "time_up/anime";
+    static constexpr const char* TURN_END_ANIME = "turn_end/anime";
+    // Modes 11 (score hunt) and 12 (elapsed time): no continue, their HUD rows.
+    void setModeBattle();
+    // The mission terms' item ban and time or turn limit, with their HUD row.
+    void setSpecialBattle();
+    void specialBattleInfoDraw();
+    int getSpecialBattleType() const { return _specialBattleType; }
+    void setSpecialBattleType(int v) { _specialBattleType = v; }
+    int getSpecialBattleParam() const { return _specialBattleParam; }
+    void setSpecialBattleParam(int v) { _specialBattleParam = v; }
+    // Turns left of a turn limit, never below 0.
+    int getSpecialBattleLastTrun() const;
+    // Whether the battle's time or turn limit is reached.
+    bool isSpecialBattleLimitReached() const;
+    // The clock of the battle's timers (milliseconds); null restores the
+    // device's wall clock.
+    static void setTimerClock(std::function<double()> clock);
+    // Milliseconds of a time limit.
+    int getBattleTimeSetting() const { return _battleTimeSetting; }
+    void setBattleTimeSetting(int v) { _battleTimeSetting = v; }
+    void battleTimeStart();
+    bool isBattleTimeStart() const;
+    void battleTimeUpDate();
+    // Milliseconds left; the setting while the timer has not started.
+    int getBattleTimeLast() const;
+    // The elapsed timer; restore (a resumed battle) moves its start back to
+    // the mission's start.
+    void setServerProTime(bool restore);
+    int getServerProTime() const;
+    double getServerTimeDiff() const { return _serverTimeDiff; }
+    void setServerTimeDiff(double v) { _serverTimeDiff = v; }
+    void specialBattleGameOverDraw();
+    // True while the game-over animation holds the battle end.
+    bool specialBattleGameOverUpdate() const;
+    void specialBattleGameOverRemove();
+    // The animation the limit showed ("" when none).
+    const std::string& getSpecialGameOverAnime() const { return _specialGameOverName; }
+
+    // --- stage: background, effects, masks and the message log (BattleStage.cpp)
+    static constexpr int LAYER_BG = 2;
+    static constexpr int LAYER_BASE_PANEL = 17;
+    static constexpr int LAYER_PANEL_MASK = 29;
+    static constexpr int LAYER_GAME_OVER = 47;
+    static constexpr int LAYER_START_FADE = 48;
+    static constexpr int SERIF_LOG_MAX = 1000;
+    static constexpr int EFFECT_TYPE_SPRITE = 3;
+    // The layer and depth of a background effect of the kind (kinds 0 to 3:
+    // behind or before the units, low or high); other kinds as kind 0.
+    static std::pair<int, int> bgEffectPlacement(int kind);
+    // The background's image and effects from its record. The image path
+    // comes from downloaded data: only a plain path inside the archive shows.
+    virtual void setBackGround(int bgId, bool withImage, bool withEffect);
+    void setBackGround(engine::Texture2D* texture, float x, float y, float width, float height);
+    void setBackGround(engine::Sprite* sprite);
+    engine::Sprite* getBackGround() const { return _backGroundSprite.get(); }
+    void pushBgEffect(SSAnime* anime);
+    void removeBgEffect();
+    const std::vector<engine::RefPtr<SSAnime>>& getBgEffectList() const { return _bgEffects; }
+    void setBgEffectVisible(bool visible);
+    void setBgEffectVisible();
+    static std::string getLayoutFile() { return "layout/battle/Battle.csv"; }
+    // Every unit's animation to the layer.
+    void changeUnitLayer(int layer, BattleUnit* unit);
+    void changeUnitLayer(int layer, BattlePartyList* list);
+    void changePlayerUnitLayer(int layer);
+    void changeEnemyUnitLayer(int layer);
+    int getSerifLogEntryNo() const { return _serifLogEntryNo; }
+    // The mission's opening: a black cover over the screen fading away.
+    void startFadeOut();
+    bool isStartFadeAnim() const;
 
     // --- touch input (BattleManagerTouch.cpp)
     static constexpr int LAYER_FIELD_TOUCH = 2;
@@ -540,7 +661,6 @@ protected:
     bool _readySkillCutin = false;
     bool _restartStartEventGo = false;
     bool _lastEnemyBgmOutOff = false;
-    BattleUnit* _skillCutinUnit = nullptr;
     std::vector<std::pair<int, BattleUnit*>> _breakEndScripts;
 
     // touch state
@@ -585,4 +705,23 @@ protected:
     std::vector<std::string> _scriptPtChanges;
     std::string _bgmFile;
     bool _playerPanelMask = false;
+    // --- overlay requests
+    void showOverlay(const OverlayRequest& request);
+    std::vector<engine::RefPtr<BattleUnit>> _skillCutinUnits;
+    int _xqbCutinId = 0;
+    std::vector<std::string> _overlayLog;
+    // --- special battle rules
+    int _specialBattleType = SPECIAL_NONE;
+    int _specialBattleParam = 0;
+    engine::RefPtr<TimeData> _battleTime;
+    engine::RefPtr<TimeData> _serverProTime;
+    engine::RefPtr<engine::Node> _specialGameOverNode;
+    std::string _specialGameOverName;
+    // --- stage
+    engine::RefPtr<engine::Sprite> _backGroundSprite;
+    std::vector<engine::RefPtr<SSAnime>> _bgEffects;
+    int _serifLogEntryNo = 1;
+    engine::RefPtr<engine::Node> _startFadeCover;
+    engine::RefPtr<engine::Node> _eventFadeCover;
+    void eventFadeDel();
 };

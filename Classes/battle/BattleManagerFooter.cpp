@@ -68,6 +68,7 @@ void BattleManager::setButtonEnabled(int tag, bool enabled) {
 // --- construction
 
 void BattleManager::initializeUI() {
+    BattlePlusDraw::shared()->setParam(this);
     BattleScorePanelDraw::shared()->setParam(_battleScene, this);
     setItemUseEnable(true);
     BattleState::shared()->setAutoBattleFlg(false);
@@ -76,6 +77,10 @@ void BattleManager::initializeUI() {
     updateAutoBattleBtn();
     updateAutoRepeatStopBtn();
     createTurnCntBtn();
+    setModeBattle();
+    setSpecialBattle();
+    BattlePlusDraw::shared()->createSparkTrun();
+    BattlePlusDraw::shared()->createCriticalTrun();
 }
 
 void BattleManager::createCommonSprite() {

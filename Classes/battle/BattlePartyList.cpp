@@ -223,8 +223,17 @@ bool BattlePartyList::isReady() const {
 bool BattlePartyList::isPartyGameOver() const {
     if (BattleManager* manager = BattleState::shared()->getBattleManager()) {
         if (manager->getBattleCompEnd() == 1) return true;
-        // The special battle limits (time, turns) come with the battle rules.
+        // A reached time or turn limit ends it for both sides; the battle end
+        // decides that the player lost.
+        if (manager->isSpecialBattleLimitReached()) {
+            manager->setIsContinueBan(true);
+            return true;
+        }
     }
+    return isPartyWipedOut();
+}
+
+bool BattlePartyList::isPartyWipedOut() const {
     for (BattleParty* party : _parties) {
         if (!party->isPartyGameOver()) return false;
     }

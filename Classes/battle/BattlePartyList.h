@@ -90,6 +90,8 @@ public:
     bool isReady() const;
     // This side has lost (or a battle limit ended the battle for both sides).
     bool isPartyGameOver() const;
+    // Every party is over by its units alone, whatever the battle's limits.
+    bool isPartyWipedOut() const;
     int getAliveCnt() const;
     int getTurnCriticalStock() const;
     void incTurnKoCnt(int n) { _turnKoCnt += n; }

@@ -317,6 +317,8 @@ public:
     virtual int getEnemyType() const { return 0; }
     virtual bool isMyTurn() = 0;
     virtual std::string getUnitName() const { return std::string(); }
+    // Whether the unit's skills play a cut-in scene.
+    virtual bool isSkillCutin() const { return false; }
     virtual int getMaxHp() const { return _baseHp; }
     virtual int getAtk() const { return _baseAtk; }
     virtual int getDef() const { return _baseDef; }

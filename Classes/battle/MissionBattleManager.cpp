@@ -390,11 +390,14 @@ void MissionBattleManager::setBackGround() {
     const int image = BattleState::shared()->getChangeBgImg();
     const int effect = BattleState::shared()->getChangeBgEffect();
     _backGround = {image != 0 ? image : fallback, effect != 0 ? effect : fallback};
+    BattleManager::setBackGround(_backGround.first, true, false);
+    BattleManager::setBackGround(_backGround.second, false, true);
 }
 
 void MissionBattleManager::setBackGround(int id, bool image, bool effect) {
     if (image) _backGround.first = id;
     if (effect) _backGround.second = id;
+    BattleManager::setBackGround(id, image, effect);
 }
 
 // --- lifecycle

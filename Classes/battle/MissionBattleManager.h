@@ -19,9 +19,8 @@ class PlayerPanelManager;
 // monster panels, tutorial guidance, the party change button and its own
 // part of the suspend record. What the mission screen decides goes to the
 // host scene's hooks.
-// Least form: the background, the
-// tutorial pictures and the party change button are kept as state, not
-// drawn; no challenge score labels are fed.
+// Least form: the tutorial pictures and the party change button are kept
+// as state, not drawn; no challenge score labels are fed.
 class MissionBattleManager : public BattleManager {
 public:
     static constexpr int TAG_CHANGE_PARTY_BTN = 1140;
@@ -107,9 +106,11 @@ public:
     virtual void createMonsterParty();
     virtual void addMonsterParty(int entry);
     virtual void createAutoParty(int kind, int id);
+    // The wave's background: the changed image and effect, else the mission's.
     virtual void setBackGround();
     // The script's background: the image, the effect or both become id.
-    virtual void setBackGround(int id, bool image, bool effect);
+    void setBackGround(int id, bool image, bool effect) override;
+    using BattleManager::setBackGround;
     MonsterPanelManager* getMonsterPanelManager() const;
     void createMimicParty(BattleTreasure* treasure);
     // The enemy list's active party; null while the mission has none.

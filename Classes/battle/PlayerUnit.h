@@ -100,6 +100,7 @@ public:
     virtual std::string getUnitThumName() const { return std::string(); }
     virtual void touch(int kind);
     virtual bool isSummoner() const { return false; }
+    bool isSkillCutin() const override { return true; }
     void updateAltPoint();
     // A copy standing where this unit stands, with its figure ("CopyUnit").
     virtual PlayerUnit* copyUnit();

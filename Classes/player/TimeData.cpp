@@ -5,6 +5,8 @@
 #include "common/CommonUtils.h"
 #include "common/Talvessa2JNI.h"
 
+double TimeData::now() const { return _clock ? _clock() : callGetNowUnixTimeMill(); }
+
 void TimeData::timeInit() {
     _remainingMs = _limitMs = _lastUpdateMs = _startMs = 0;
     _stopped = false;
@@ -13,15 +15,15 @@ void TimeData::timeInit() {
 void TimeData::startTime(int limitMs) {
     if (limitMs <= 0) return;
     _remainingMs = _limitMs = limitMs;
-    _lastUpdateMs = _startMs = callGetNowUnixTimeMill();
+    _lastUpdateMs = _startMs = now();
 }
 
 void TimeData::upDateTime() {
     if (_stopped || _remainingMs <= 0) return;
-    const double now = callGetNowUnixTimeMill();
-    if (now > _lastUpdateMs) _remainingMs -= std::min(now - _lastUpdateMs, MAX_STEP_MS);
+    const double nowMs = now();
+    if (nowMs > _lastUpdateMs) _remainingMs -= std::min(nowMs - _lastUpdateMs, MAX_STEP_MS);
     if (_remainingMs < 0) _remainingMs = 0;
-    _lastUpdateMs = now;
+    _lastUpdateMs = nowMs;
 }
 
 int TimeData::getLastTime() const { return static_cast<int>(_remainingMs); }
@@ -34,7 +36,7 @@ float TimeData::getLastTimePer() const {
 
 double TimeData::getStartProTime() const {
     if (!isStartTime()) return 0.0;
-    return std::max(0.0, callGetNowUnixTimeMill() - _startMs);
+    return std::max(0.0, now() - _startMs);
 }
 
 void TimeData::setStartMillisecond(double ms) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <utility>
+
 #include "base/Ref.h"
 
 // A millisecond countdown on the wall clock (the battle time limit, the
@@ -10,7 +13,13 @@ public:
     // background costs no more than this.
     static constexpr double MAX_STEP_MS = 50.0;
 
+    // Milliseconds of the wall clock the timer reads.
+    using Clock = std::function<double()>;
+
     TimeData() = default;
+    // A timer on another clock (a battle's, stepped with its frames); null
+    // reads the device's clock.
+    explicit TimeData(Clock clock) : _clock(std::move(clock)) {}
 
     // Zeroes the four times and clears the pause: a used timer as new.
     void timeInit();
@@ -33,6 +42,9 @@ public:
     void resume() { _stopped = false; }
 
 private:
+    double now() const;
+
+    Clock _clock;
     double _remainingMs = 0;
     double _limitMs = 0;
     double _lastUpdateMs = 0;

@@ -35,6 +35,10 @@ public:
     // How the mission ended: 2 played to its end, anything else a give-up.
     int getMissionResultKind() const { return _resultKind; }
     void setMissionResultKind(int kind) { _resultKind = kind; }
+    // When the mission started, in milliseconds of the wall clock: a resumed
+    // battle counts its elapsed time from there.
+    double getMissionStartTime() const { return _missionStartTime; }
+    void setMissionStartTime(double ms) { _missionStartTime = ms; }
 
     // --- parties -------------------------------------------------------------
     // Kept ascending, without repeats.
@@ -116,6 +120,7 @@ private:
     int _campaignBonusID = 0;
     float _campaignRate = 1.0f;
     std::string _campaignText;
+    double _missionStartTime = 0;
     int _resultKind = 0;
     std::string _dropText;
     std::string _reinText;

@@ -3,6 +3,7 @@
 #include "TouchDriver.h"
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
+#include "battle/view/BattlePlusDraw.h"
 #include "core/Touch.h"
 #include "master/AIMst.h"
 #include "master/ItemMst.h"
@@ -590,6 +591,22 @@ HarnessWorld::HarnessWorld(const FightScript& script) {
         _layers = true;
         cacheDropFigures();
     }
+    if (script.turnLimit != 0 || script.timeLimitSeconds != 0) {
+        auto* terms = new MissionTermsMst();
+        terms->setMissionID(UserState::shared()->getLastMissionID());
+        terms->setMissionBattleType(script.timeLimitSeconds != 0 ? "3," + std::to_string(script.timeLimitSeconds)
+                                                                 : "2," + std::to_string(script.turnLimit));
+        MissionTermsMstList::shared()->addObject(terms->getMissionID(), terms);
+    }
+    // The battle's timers run on the frames' clock.
+    BattleManager::setTimerClock([] { return static_cast<double>(engine::Clock::nowMilliseconds()); });
+    BattleManager::setOverlayPresenter([this](BattleManager&, const BattleManager::OverlayRequest& r) {
+        std::string line = "overlay " + r.scene + " " + nameOf(_manager, r.unit);
+        for (int p : r.params) line += " " + std::to_string(p);
+        if (!r.text.empty()) line += " " + r.text;
+        _overlays.push_back(line);
+        return false;
+    });
     _manager = new HarnessManager(script);
     _manager->setField(_field);
     // A 640 x 824 field: several targets are struck from (320, 560).
@@ -598,6 +615,13 @@ HarnessWorld::HarnessWorld(const FightScript& script) {
     _manager->initialize(_host);
     _manager->initBattle();
     _manager->createSuspendData(true);
+    if (script.timeLimitSeconds != 0) _manager->battleTimeStart();
+}
+
+std::vector<std::string> HarnessWorld::takeOverlays() {
+    std::vector<std::string> out;
+    out.swap(_overlays);
+    return out;
 }
 
 bool HarnessWorld::resumeFromStore() {
@@ -615,6 +639,8 @@ HarnessWorld::~HarnessWorld() {
     BattleItemList::shared()->removeAllObjects();
     BattleTreasureList::shared()->removeAllObjects();
     _manager->release();
+    BattleManager::setOverlayPresenter(nullptr);
+    BattleManager::setTimerClock(nullptr);
     closeHostField(_host, _field);
     if (_layers) LayerManager::getInstance()->init(0);
 }
@@ -650,6 +676,8 @@ void advanceWorld(const std::vector<StandInFigure*>& figures) {
 void HarnessWorld::step() {
     ++_frame;
     _manager->update();
+    // The host runs the HUD every frame.
+    BattlePlusDraw::shared()->update();
     stepWorld();
 }
 
@@ -816,6 +844,13 @@ void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop,
             loop.landings.clear();
             result.transcript += aiLines(manager, loop, world.frame());
             result.transcript += fadeLines(manager, loop, world.frame());
+            for (const std::string& overlay : world.takeOverlays())
+                result.transcript += std::to_string(world.frame()) + " " + overlay + "\n";
+            std::string hud = BattlePlusDraw::shared()->describe();
+            if (hud != loop.lastHud) {
+                result.transcript += std::to_string(world.frame()) + " hud " + hud + "\n";
+                loop.lastHud = std::move(hud);
+            }
             if (script.treasure) {
                 std::string drops = dropsLine(manager);
                 if (drops != loop.lastDrops) {

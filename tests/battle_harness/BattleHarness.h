@@ -259,6 +259,10 @@ struct FightScript {
     // Automatic parties (kind 1 the player's side, 2 the enemy's, and the
     // mission deck id) the mission manager makes before the first wave.
     std::vector<std::pair<int, int>> autoParties;
+    // The mission's terms limit the battle to these player turns, or to
+    // these seconds (the timer starts with the battle); 0 for none.
+    int turnLimit = 0;
+    int timeLimitSeconds = 0;
 };
 
 // The test manager: a mission manager whose parties come from a script.
@@ -352,6 +356,9 @@ public:
     FixtureUnit* player(int i) const;
     FixtureUnit* enemy(int i) const;
     int frame() const { return _frame; }
+    // The overlays the battle asked for since the last take, one
+    // "overlay <scene> <unit> <parameters>" each; the stand-in scenes end at once.
+    std::vector<std::string> takeOverlays();
     // Restores the three stored mission groups into this world's battle;
     // true when each was stored, decoded and of the current version.
     bool resumeFromStore();
@@ -362,6 +369,7 @@ private:
     HarnessManager* _manager = nullptr;
     int _frame = 0;
     bool _layers = false;
+    std::vector<std::string> _overlays;
 };
 
 struct FightResult {
@@ -445,7 +453,10 @@ void cacheDropFigures();
 // that landed in that frame: "<frame> hit <dealer> <receiver> <amount>
 // out=<outcome> spark=<0|1> crit=<0|1>" (units named P0.. and E0.. by side
 // and place; outcome 0 hit, 1 miss, 2 parry, 3 avoided, 4 invalid; a
-// turn-end number, such as poison's, ends in " turnend"). When the turn
+// turn-end number, such as poison's, ends in " turnend"). Overlays asked
+// for in a frame follow as "<frame> overlay <scene> <unit> <parameters>",
+// and the HUD's rows whenever one changes as "<frame> hud <row>=<text> ..."
+// (an orange row marked "(orange)"). When the turn
 // changes, one line names every unit's effective buffs and bad states:
 // "<frame> states P0[b<kind>:<merged parameters>/<rest> s<id>:<parameters>/<rest>] ...",
 // units with none left out, no line when no unit has any.
@@ -465,6 +476,7 @@ struct FrameLoop {
     // The enemies whose panels are fading out, with the panel manager's
     // update count (its icon timer) when the fade was first seen.
     std::map<const BattleUnit*, int> fading;
+    std::string lastHud;
 };
 // Steps the world until the battle ends or the frame limit, writing the
 // transcript; beforeStep runs before each frame's own hooks.

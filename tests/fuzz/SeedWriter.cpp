@@ -350,6 +350,9 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("battle_field_texts", "boxes", BattleTreasureList::shared()->getSuspendStr() + "|100:37.5:40:,");
     seed("battle_field_texts", "crystals", "64:500:0:3:1:0:12,80,,6,:1:|");
     BattleTreasureList::shared()->removeAllObjects();
+    // A stage: a picture, two effects, a turn limit and a line with a break.
+    seed("battle_stage_texts", "turns", "image/battle/bg_01.png|0,120|0:7001,3:7002|2,5|Ada\nsays");
+    seed("battle_stage_texts", "time", "../bg.png|12.5,7|2:1,,9|3,90|");
     // Skill process texts: two processes with parameters, a short piece.
     seed("battle_skill_process", "two", "1:12:1:1:100@0@0@0@0@0@1:0,3:0:2:2:20@3@0@0@1@0");
     seed("battle_skill_process", "short", "1:0:1:1,5:9");

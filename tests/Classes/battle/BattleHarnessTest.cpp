@@ -284,3 +284,39 @@ TEST_F(BattleHarnessMission, HelpersOnBothSidesFightBesideTheirSides) {
     EXPECT_NE(a.transcript, runMission(missionFight(7)).transcript);
     EXPECT_EQ(a.transcript, runMission(missionFightWithHelpers(7)).transcript) << "one seed replays";
 }
+
+TEST_F(BattleHarness, ATurnLimitedFightEndsLostAndItsTranscriptShowsTheHud) {
+    // Strong enough to hurt, too weak to wipe six out in two turns.
+    FightScript script = sixOnSix(7);
+    for (UnitSetup& s : script.enemies) s.hp = 20000;
+    script.turnLimit = 2;
+    const FightResult a = runFight(script);
+    EXPECT_EQ(a.result, BattleManager::RESULT_LOSE) << a.transcript;
+    const std::vector<std::string> hud = linesWith(a.transcript, " hud ");
+    ASSERT_FALSE(hud.empty()) << a.transcript;
+    EXPECT_NE(hud.front().find("rest_turn=2(orange)"), std::string::npos) << hud.front();
+    EXPECT_NE(hud.back().find("rest_turn=0(orange)"), std::string::npos) << hud.back();
+    size_t oneLeft = 0;
+    for (const std::string& line : hud) oneLeft += line.find("rest_turn=1(orange)") != std::string::npos;
+    EXPECT_EQ(oneLeft, 1u) << "one line a change";
+    EXPECT_EQ(a.transcript, runFight(script).transcript) << "one seed replays byte for byte";
+}
+
+TEST_F(BattleHarness, TheTranscriptShowsTheOverlaysInFrameRoadOrder) {
+    // Asked for on one frame: the mini-game, the combo cut-in and the break
+    // cut-in come one a frame, in the frame road's order.
+    const FightScript script = sixOnSix(3);
+    HarnessWorld world(script);
+    FrameLoop loop(world.manager());
+    FightResult r;
+    playFrames(world, script, loop, r, [&world] {
+        if (world.frame() != 30) return;
+        world.enemy(1)->setReserveBreak(2);
+        world.manager()->requestXQBCutin(0, 5, BattleManager::MINIGAME_RUSH);
+    });
+    const std::vector<std::string> overlays = linesWith(r.transcript, " overlay ");
+    ASSERT_EQ(overlays.size(), 3u) << r.transcript;
+    EXPECT_EQ(overlays[0], "31 overlay XQBActionRushScene - 41 0 5");
+    EXPECT_EQ(overlays[1], "32 overlay BattleXQBCutinScene - 5");
+    EXPECT_EQ(overlays[2], "33 overlay BattleBreakCutinScene E1 2 on");
+}

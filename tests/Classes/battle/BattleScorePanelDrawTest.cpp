@@ -220,10 +220,14 @@ TEST_F(BattleScorePanelDrawTest, InTheScoreHuntTheOverlayShowsTheRunningScoreWit
     panel()->update();
     EXPECT_EQ(BattlePlusDraw::shared()->getNowScore(), 0) << "only in the score hunt";
     BattleState::shared()->setBattleMode(11);
+    // The score-hunt battle has its score row on the HUD.
+    BattlePlusDraw::shared()->setParam(manager.get());
+    BattlePlusDraw::shared()->createNowScore();
     panel()->clearPanel();
     drawPanel();
     panel()->update();
     EXPECT_EQ(BattlePlusDraw::shared()->getNowScore(), 1000 + 30 + 20);
+    EXPECT_EQ(BattlePlusDraw::shared()->getRow(BattlePlusDraw::NOW_SCORE).text, "1050") << "shown at once";
 }
 
 TEST_F(BattleScorePanelDrawTest, TheLargestHitShowsTheUnitThatDealtItLeftOfTheNumber) {

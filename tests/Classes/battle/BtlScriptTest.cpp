@@ -230,8 +230,13 @@ TEST_F(BtlScriptTest, TimedCommandsHoldASixthOfASecondOnceAndCompleteWhenRunAgai
     } cases[] = {
         {"BTL_STARTBREAK,param=2:1:7,", [](BattleUnit* u) { return u->getIsBreak() && u->getBreakEndScript() == 7; }},
         {"BTL_ENDBREAK,param=1,", [](BattleUnit* u) { return !u->getIsBreak(); }},
+        // The battle takes the reservation at once and shows the snake game
+        // with the parameters.
         {"BTL_SETDEFENSE,param=SNAKE:a$b:end,",
-         [](BattleUnit* u) { return u->getReserveDefAction() == 2 && u->getDefActionParams() == "a$b"; }},
+         [manager](BattleUnit* u) {
+             return u->getReserveDefAction() == 0 && u->getDefActionParams().empty() &&
+                    !manager->getOverlayLog().empty() && manager->getOverlayLog().back() == "BattledefActionSnakeScene a$b";
+         }},
     };
     for (const Case& c : cases) {
         CBtlScript script;
@@ -250,6 +255,7 @@ TEST_F(BtlScriptTest, TimedCommandsHoldASixthOfASecondOnceAndCompleteWhenRunAgai
         unit->setIsBreak(c.text.find("ENDBREAK") == std::string::npos ? false : true);
         unit->setReserveDefAction(0);
         const int requests = manager->getBreakRequestCount();
+        manager->clearOverlayLog();
         EXPECT_EQ(run(script, cmd.get()), 0) << c.text;
         EXPECT_EQ(manager->getBreakRequestCount(), requests) << c.text;
         EXPECT_FALSE(c.acted(unit)) << c.text << " acted a second time";
@@ -286,8 +292,9 @@ TEST_F(BtlScriptTest, AMissingDefenceParameterIsEmptyText) {
     BattleUnit* unit = world.enemy(0);
     script.setEventUnit(unit);
     EXPECT_EQ(runOnce(script, "BTL_SETDEFENSE,param=CARD,"), 1);
-    EXPECT_EQ(unit->getReserveDefAction(), 1);
-    EXPECT_EQ(unit->getDefActionParams(), "");
+    ASSERT_FALSE(world.manager()->getOverlayLog().empty());
+    EXPECT_EQ(world.manager()->getOverlayLog().back(), "BattledefActionCardScene") << "the card game, no parameters";
+    EXPECT_EQ(unit->getReserveDefAction(), 0) << "the request takes the reservation";
     EXPECT_EQ(unit->getDefActionEndInfo(), "");
     EXPECT_EQ(world.manager()->getDefActionRequestUnit(), unit);
     // No game of that name, or no battle: nothing reserved, no hold.

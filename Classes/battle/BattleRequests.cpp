@@ -1,0 +1,185 @@
+// The overlay scenes the battle asks for: skill cut-ins, the party-combo
+// mini-games and cut-in, break cut-ins and the enemies' defence actions.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleUnit.h"
+#include "battle/EnemyPartyList.h"
+#include "player/UserConfigInfo.h"
+
+namespace {
+
+constexpr char kSkillCutinScene[] = "BattleSkillCutinScene";
+constexpr char kXqbCutinScene[] = "BattleXQBCutinScene";
+constexpr char kBreakCutinScene[] = "BattleBreakCutinScene";
+constexpr char kXqbSelectScene[] = "XqbSelectScene";
+
+// The player's cut-in option: 0 the cut-in, 1 the small skill-name plate.
+constexpr int kCutinFull = 0;
+constexpr int kCutinNamePlate = 1;
+
+// The mini-game scenes by request number (1 to 3).
+constexpr const char* kMinigameScenes[] = {"XQBActionSwordScene", "XQBActionRushScene", "XQBActionRhythmScene"};
+// The defence-action scenes by kind (1 to 5).
+constexpr const char* kDefActionScenes[] = {"BattledefActionCardScene", "BattledefActionSnakeScene",
+                                            "BattledefActionPowerScene", "BattledefActionFairyScene",
+                                            "BattledefActionThunderScene"};
+
+template <size_t N>
+const char* sceneByNumber(const char* const (&scenes)[N], int number) {
+    return number >= 1 && static_cast<size_t>(number) <= N ? scenes[number - 1] : nullptr;
+}
+
+BattleManager::OverlayPresenter& presenter() {
+    static BattleManager::OverlayPresenter installed;
+    return installed;
+}
+
+std::vector<BattleUnit*> enemiesOf(const BattleManager* manager) {
+    EnemyPartyList* enemies = manager->getEnemyPartyList();
+    return enemies ? enemies->getBattleUnitList() : std::vector<BattleUnit*>();
+}
+
+}  // namespace
+
+void BattleManager::setOverlayPresenter(OverlayPresenter p) { presenter() = std::move(p); }
+
+void BattleManager::showOverlay(const OverlayRequest& request) {
+    std::string line = request.scene;
+    for (int p : request.params) line += " " + std::to_string(p);
+    if (!request.text.empty()) line += " " + request.text;
+    _overlayLog.push_back(line);
+    if (presenter() && presenter()(*this, request)) return;
+    // No scene to show it: it is over at once.
+    if (request.scene == kSkillCutinScene) {
+        while (BattleUnit* unit = getTopSkillCutinUnit()) delSkillCutinUnit(unit);
+    }
+}
+
+// --- skill cut-ins
+
+void BattleManager::addSkillCutinUnit(BattleUnit* unit) {
+    if (!unit) return;
+    for (const engine::RefPtr<BattleUnit>& held : _skillCutinUnits)
+        if (held.get() == unit) return;
+    _skillCutinUnits.emplace_back(unit);
+}
+
+BattleUnit* BattleManager::getTopSkillCutinUnit() const {
+    return _skillCutinUnits.empty() ? nullptr : _skillCutinUnits.front().get();
+}
+
+void BattleManager::delSkillCutinUnit(BattleUnit* unit) {
+    auto it = std::find_if(_skillCutinUnits.begin(), _skillCutinUnits.end(),
+                           [unit](const engine::RefPtr<BattleUnit>& held) { return held.get() == unit; });
+    if (it != _skillCutinUnits.end()) _skillCutinUnits.erase(it);
+}
+
+void BattleManager::requestSkillCutin(BattleUnit* unit) {
+    if (!unit) return;
+    if (unit->isSkillCutin()) {
+        if (unit->isMonsterUnit() || unit->isEventPlay()) {
+            addSkillCutinUnit(unit);
+        } else {
+            const int option = UserConfigInfo::shared()->getQBCutIn();
+            if (option == kCutinFull) addSkillCutinUnit(unit);
+            else if (option == kCutinNamePlate) request("skill_name_plate " + unit->getUnitName());
+        }
+    } else {
+        requesSkillNameDisp(unit);
+    }
+    _readySkillCutin = false;
+}
+
+void BattleManager::pushSkillCutinScene() {
+    OverlayRequest r;
+    r.scene = kSkillCutinScene;
+    r.unit = getTopSkillCutinUnit();
+    showOverlay(r);
+}
+
+// --- party combo
+
+void BattleManager::requestXQBCutin(int, int xqbId, int minigameNum) {
+    _xqbMinigameRequestNum = minigameNum;
+    _xqbCutinId = xqbId;
+    _xqbCutinRequestFlg = true;
+}
+
+void BattleManager::pushMinigameScene() {
+    const int number = _xqbMinigameRequestNum;
+    // Cleared first: a number without a game must not hold every frame.
+    _xqbMinigameRequestNum = 0;
+    const char* scene = sceneByNumber(kMinigameScenes, number);
+    if (!scene) return;
+    OverlayRequest r;
+    r.scene = scene;
+    r.params = {OVERLAY_PARAM_KIND, 0, _xqbCutinId};
+    showOverlay(r);
+}
+
+void BattleManager::pushXQBCutinScene() {
+    _xqbCutinRequestFlg = false;
+    OverlayRequest r;
+    r.scene = kXqbCutinScene;
+    r.params = {_xqbCutinId};
+    showOverlay(r);
+}
+
+void BattleManager::pushSceneXqbSelectScene() {
+    OverlayRequest r;
+    r.scene = kXqbSelectScene;
+    r.params = {XQB_SELECT_SCENE_ID};
+    showOverlay(r);
+}
+
+// --- break and defence
+
+bool BattleManager::breakRequestPlay() {
+    if (!getPlayerPartyList() || !getEnemyPartyList()) return false;
+    for (BattleUnit* unit : enemiesOf(this)) {
+        const int on = unit->getReserveBreak();
+        const int off = unit->getReserveClearBreak();
+        if (on == 0 && off == 0) continue;
+        OverlayRequest r;
+        r.scene = kBreakCutinScene;
+        r.unit = unit;
+        if (on != 0) {
+            unit->setReserveBreak(0);
+            r.params = {on};
+            r.text = "on";
+        } else {
+            unit->setReserveClearBreak(0);
+            r.params = {off};
+            r.text = "off";
+        }
+        _breakRequestUnit = unit;
+        ++_breakRequestCount;
+        showOverlay(r);
+        return true;
+    }
+    return false;
+}
+
+bool BattleManager::defActionRequestPlay() {
+    if (!getPlayerPartyList() || !getEnemyPartyList()) return false;
+    for (BattleUnit* unit : enemiesOf(this)) {
+        const int kind = unit->getReserveDefAction();
+        if (kind == 0) continue;
+        OverlayRequest r;
+        r.unit = unit;
+        r.text = unit->getDefActionParams();
+        unit->setReserveDefAction(0);
+        unit->setDefActionParams(std::string());
+        _defActionRequestUnit = unit;
+        if (const char* scene = sceneByNumber(kDefActionScenes, kind)) {
+            r.scene = scene;
+            showOverlay(r);
+        }
+        return true;
+    }
+    return false;
+}
