@@ -356,7 +356,7 @@ void MixMaterialSelectBaseScene::touchItemThum(int rearIndex) {
         afterChange();
         return;
     }
-    updateReachInfo();
+    // The popup's maximum is reckoned from the preview before this one item.
     RefPtr<UnitMixItemSelectScene> popup(new UnitMixItemSelectScene());
     popup->initParam(this, ITEM_POPUP_LAYER, item, 1, 1, std::min(item->getPossessionCnt(), getNeedItemMaxCnt(item)),
                      item->getPossessionCnt());
@@ -780,9 +780,10 @@ void MixMaterialSelectBaseScene::initSubHeader() {
 }
 
 void MixMaterialSelectBaseScene::onSceneVisible() {
-    const bool again = getPushFlg();
+    // Initialised already: back from a pushed scene.
+    const bool again = isInitialized();
     UnitListBaseScene::onSceneVisible();
-    if (again && isInitialized()) {
+    if (again) {
         bool removed = false;
         for (UserMaterialInfo* m : materials()) {
             if (m->getCommonType() != TYPE_UNIT) continue;

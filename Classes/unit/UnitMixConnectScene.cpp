@@ -33,7 +33,7 @@ void UnitMixConnectScene::updateEvent() {
 }
 
 void UnitMixConnectScene::onSceneVisible() {
-    const bool again = getPushFlg();
+    const bool again = isInitialized();
     GameScene::onSceneVisible();
     if (again) return;
     clearWorkLayer();
