@@ -758,8 +758,8 @@ void MixMaterialSelectBaseScene::loadFiles() {
 
 void MixMaterialSelectBaseScene::initialize() {
     setIsReadyEvoMark(true);
+    // The grid's own layouts (with the thumbnail offset) come with the base.
     loadLayout(LAYOUT_MIX);
-    loadLayoutSetOffset(LAYOUT_THUM, "unit_thum_offset");
     loadLayoutSetOffset(LAYOUT_UNIT_INFO, "mix_unit_info_offset");
     loadSpriteFrame("colorlabel.plist", "colorlabel.png");
     for (const std::string& id : UserState::shared()->getSelectUserUnitList())

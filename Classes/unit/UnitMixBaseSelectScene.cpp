@@ -37,8 +37,8 @@ void UnitMixBaseSelectScene::touchUnitThum(int index) {
 
 void UnitMixBaseSelectScene::initialize() {
     setIsReadyEvoMark(true);
+    // The thumbnail layout with its offset comes with the base.
     loadLayout(LAYOUT_BASE);
-    loadLayoutSetOffset(LAYOUT_THUM, "unit_thum_offset");
     UnitListBaseScene::initialize();
     // The material list opens at the top for every new base.
     UserState::shared()->removeScrollPosition(MATERIAL_SCENE_ID);

@@ -107,11 +107,15 @@ public:
 
 // x, y, width, height, id, control: the operation area under the grid.
 std::vector<std::string> mixLayout() {
-    return {"10,900,620,200,0,ope_info_frame", "10,905,620,2,0,unit_info_line",   "20,920,100,100,0,base_unit_thum",
-            "140,920,80,24,0,sell_zod_cap",    "230,920,80,24,0,sell_zod_value",  "140,950,80,24,0,get_exp_cap",
-            "230,950,80,24,0,get_exp_value",   "140,980,40,24,0,unit_lv_cap",     "190,980,60,24,0,after_unit_level",
-            "260,980,60,24,0,next_level_cap",  "330,980,80,24,0,next_level_exp",  "140,1010,300,10,0,unit_exp_bar",
-            "450,920,64,32,0,select_btn",      "450,960,64,32,0,no_money",        "450,1040,64,32,0,all_select_btn"};
+    return {"10,900,620,200,0,ope_info_frame", "10,905,620,2,0,unit_info_line", "20,920,100,100,0,base_unit_thum",
+            "140,920,0,0,0,mix_unit_info_offset", "450,920,64,32,0,select_btn", "450,960,64,32,0,no_money",
+            "450,1040,64,32,0,all_select_btn"};
+}
+// The preview's controls, from the offset control above.
+std::vector<std::string> mixInfoLayout() {
+    return {"0,0,80,24,0,sell_zod_cap",   "90,0,80,24,0,sell_zod_value",  "0,30,80,24,0,get_exp_cap",
+            "90,30,80,24,0,get_exp_value", "0,60,40,24,0,unit_lv_cap",     "50,60,60,24,0,after_unit_level",
+            "120,60,60,24,0,next_level_cap", "190,60,80,24,0,next_level_exp", "0,90,300,10,0,unit_exp_bar"};
 }
 
 std::vector<std::string> mixFrameNames() {
@@ -126,7 +130,7 @@ protected:
         unittest::UnitMenuFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         world.pack("unitmix.cpk", {{MixMaterialSelectBaseScene::LAYOUT_MIX, unittest::joinLines(mixLayout()), "", ""},
-                                   {MixMaterialSelectBaseScene::LAYOUT_UNIT_INFO, "", "", ""}});
+                                   {MixMaterialSelectBaseScene::LAYOUT_UNIT_INFO, unittest::joinLines(mixInfoLayout()), "", ""}});
         FileManager::shared()->bindCpkAndWait("unitmix.cpk");
         addFrames(mixFrameNames());
         TextManager::shared()->addLines(
