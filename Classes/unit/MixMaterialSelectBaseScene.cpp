@@ -228,38 +228,49 @@ int MixMaterialSelectBaseScene::getNeedAllSkillExp() {
 
 int MixMaterialSelectBaseScene::getNeedItemMaxCnt(UserItemInfo* item) {
     if (!item) return 0;
-    int exp = 0, skillExp = 0, expCost = 0, skillCost = 0, expChance = 0, skillChance = 0;
-    getMixInfo(TYPE_ITEM, item->getItemId(), 0, 0, exp, skillExp, expCost, skillCost, expChance, skillChance);
+    const Yields y = yieldsOf(TYPE_ITEM, item->getItemId(), 0, 0);
     const auto count = [](int missing, int each) {
         return missing > 0 && each > 0 ? (missing + each - 1) / each : 0;
     };
-    const int forLevel = count(getNeedAllExp() - _reachInfo->getExp(), exp);
-    const int forSkill = count(getNeedAllSkillExp() - _reachInfo->getSkillState().gainExp, skillExp);
+    const int forLevel = count(getNeedAllExp() - _reachInfo->getExp(), y.exp);
+    const int forSkill = count(getNeedAllSkillExp() - _reachInfo->getSkillState().gainExp, y.skillExp);
     return std::max(forLevel, forSkill);
 }
 
-bool MixMaterialSelectBaseScene::causesNothing(int exp, int skillExp, int expChance, int skillChance,
-                                               bool chanceCounts) const {
+MixMaterialSelectBaseScene::Yields MixMaterialSelectBaseScene::yieldsOf(int kind, int id, int totalExp,
+                                                                      int totalSkillExp) {
+    Yields y;
+    getMixInfo(kind, id, totalExp, totalSkillExp, y.exp, y.skillExp, y.expCost, y.skillCost, y.expChance,
+               y.skillChance);
+    return y;
+}
+
+bool MixMaterialSelectBaseScene::causesNothing(const Yields& y, bool chanceCounts) const {
     const bool levelEnd = _reachInfo->getMaxLevelFlg();
     const bool skillEnd = _reachInfo->getSkillState().maxFlg;
-    const bool givesExp = exp > 0 || (chanceCounts && expChance > 0);
-    const bool givesSkill = skillExp > 0 || (chanceCounts && skillChance > 0);
+    const bool givesExp = y.exp > 0 || (chanceCounts && y.expChance > 0);
+    const bool givesSkill = y.skillExp > 0 || (chanceCounts && y.skillChance > 0);
     return !((givesExp && !levelEnd) || (givesSkill && !skillEnd));
 }
 
 bool MixMaterialSelectBaseScene::isGainUnit(UserUnitInfo* unit) {
     if (!unit) return false;
-    int exp = 0, skillExp = 0, expCost = 0, skillCost = 0, expChance = 0, skillChance = 0;
-    getMixInfo(TYPE_UNIT, unit->getUnitID(), unit->getTotalExp(), unit->getTotalQbExp(), exp, skillExp, expCost,
-               skillCost, expChance, skillChance);
-    return !causesNothing(exp, skillExp, expChance, skillChance, true);
+    return !causesNothing(yieldsOf(TYPE_UNIT, unit->getUnitID(), unit->getTotalExp(), unit->getTotalQbExp()), true);
 }
 
 bool MixMaterialSelectBaseScene::isGainItem(UserItemInfo* item) {
     if (!item) return false;
-    int exp = 0, skillExp = 0, expCost = 0, skillCost = 0, expChance = 0, skillChance = 0;
-    getMixInfo(TYPE_ITEM, item->getItemId(), 0, 0, exp, skillExp, expCost, skillCost, expChance, skillChance);
-    return !causesNothing(exp, skillExp, expChance, skillChance, false);
+    // Chance yields do not count for items.
+    return !causesNothing(yieldsOf(TYPE_ITEM, item->getItemId(), 0, 0), false);
+}
+
+bool MixMaterialSelectBaseScene::hasCautionMaterial() const {
+    for (const UserMaterialInfo* m : materials()) {
+        if (m->getCommonType() == TYPE_UNIT &&
+            cautionOf(UserUnitInfoList::shared()->getObjectWithUserUnitID(m->getUserID())) > 0)
+            return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- masks
@@ -379,7 +390,6 @@ void MixMaterialSelectBaseScene::swipeUnitThum(int index) {
 
 void MixMaterialSelectBaseScene::allSelect() {
     playOkSe();
-    bool caution = false;
     for (UserUnitInfo* unit : getUnitListEntries()) {
         if (isMaterialFull()) break;
         if (getMaskVisibleFlg(unit) || cautionOf(unit) != 0) continue;
@@ -388,15 +398,11 @@ void MixMaterialSelectBaseScene::allSelect() {
         addUnitMaterial(unit);
         updateReachInfo();
     }
-    for (UserMaterialInfo* m : materials()) {
-        if (m->getCommonType() != TYPE_UNIT) continue;
-        if (cautionOf(UserUnitInfoList::shared()->getObjectWithUserUnitID(m->getUserID())) > 0) caution = true;
-    }
     updateOperationBtn(getSelectTab());
     drawMixExp();
     drawCountBatch();
     drawMaskList();
-    if (caution)
+    if (hasCautionMaterial())
         changeConfirmScene(CONFIRM_ALL_SELECT_CAUTION, getText("UNIT_MIX_CAUTION_DIALOG_TITLE"),
                            getText("UNIT_MIX_CAUTION_DIALOG"), true);
 }
@@ -466,12 +472,7 @@ void MixMaterialSelectBaseScene::mixCheck() {
             _mixCheckState = 3;
             break;
         case 3: {
-            bool caution = false;
-            for (UserMaterialInfo* m : materials())
-                if (m->getCommonType() == TYPE_UNIT &&
-                    cautionOf(UserUnitInfoList::shared()->getObjectWithUserUnitID(m->getUserID())) > 0)
-                    caution = true;
-            if (caution) {
+            if (hasCautionMaterial()) {
                 changeConfirmScene(CONFIRM_CAUTION, getText("UNIT_MIX_CAUTION_DIALOG_TITLE"),
                                    getText("UNIT_MIX_CAUTION_DIALOG"), true);
                 return;
@@ -561,11 +562,12 @@ void MixMaterialSelectBaseScene::drawUnitInfo(UserUnitInfo* unit, float x, float
 
 void MixMaterialSelectBaseScene::drawQBUpMark(const std::string& key, int kind, int id, int totalExp,
                                               int totalSkillExp, float x, float y, float width, float height) {
-    int exp = 0, skillExp = 0, expCost = 0, skillCost = 0, expChance = 0, skillChance = 0;
-    getMixInfo(kind, id, totalExp, totalSkillExp, exp, skillExp, expCost, skillCost, expChance, skillChance);
-    const char* frame = skillExp > 0 ? "c_label_green22_qbup.png" : skillChance > 0 ? "c_label_yellow22_qbup.png" : nullptr;
+    const Yields gives = yieldsOf(kind, id, totalExp, totalSkillExp);
+    const char* frame = gives.skillExp > 0      ? "c_label_green22_qbup.png"
+                        : gives.skillChance > 0 ? "c_label_yellow22_qbup.png"
+                                                : nullptr;
     if (!frame) return;
-    const char* name = skillExp > 0 ? "qb_up2" : "qb_up1";
+    const char* name = gives.skillExp > 0 ? "qb_up2" : "qb_up1";
     GameSprite* sign = getCacheSprite(key, name);
     if (!sign) {
         sign = GameSprite::createWithSpriteFrameName(frame);

@@ -153,7 +153,13 @@ protected:
     std::vector<UserMaterialInfo*> materials() const;
 
 private:
-    bool causesNothing(int exp, int skillExp, int expChance, int skillChance, bool chanceCounts) const;
+    // The six yields of one material, in the order of getMixInfo.
+    struct Yields {
+        int exp = 0, skillExp = 0, expCost = 0, skillCost = 0, expChance = 0, skillChance = 0;
+    };
+    Yields yieldsOf(int kind, int id, int totalExp, int totalSkillExp);
+    bool causesNothing(const Yields& yields, bool chanceCounts) const;
+    bool hasCautionMaterial() const;
     // The walk shared by the level and skill previews: from the rest of the
     // first level, the needs of the next; true when it ran past the end.
     template <class Need>
