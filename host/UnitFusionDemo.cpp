@@ -98,6 +98,7 @@ void addPlayer() {
         owned->setSummonerID(1);
         owned->setUnitLv(i == 1 ? 10 : i);
         owned->setQbSkillLv(1);
+        owned->setSqbSkillLv(0);  // no SQB open: the QB part of the cost counts
         UserUnitInfoList::shared()->addObject(owned);
     }
     // A favourite is never a material: greyed.
