@@ -194,6 +194,19 @@ protected:
             if (entries.at(i)->getUserUnitID() == userUnitId) return static_cast<int>(i);
         return -1;
     }
+    // A stack of the fusion material item (use case 4).
+    static UserItemInfo* addReinforcementItem(int count) {
+        auto* material = new ElementItemMst();
+        material->setItemID(kItem);
+        material->setUseCase("0,0,0,0,1");
+        ElementItemMstList::shared()->addObject(kItem, material);
+        auto* stack = new UserItemInfo();
+        stack->setItemKind(22);
+        stack->setItemId(kItem);
+        stack->setPossession(count, 99);
+        UserItemInfoList::shared()->addObject(stack);
+        return stack;
+    }
     static int materialCount() { return UserMaterialInfoList::shared()->getCount(); }
     // The dialog on top, answered; its id, 10008 for the fusion confirmation, 0 when none.
     int answerTop(bool yes) {
@@ -357,10 +370,12 @@ TEST_F(MixTest, AMaterialMadeAFavouriteOnItsDetailPageLeavesWhenTheListShowsAgai
     EXPECT_EQ(scene->getReachInfo()->getExp(), 100) << "the preview follows";
 }
 
-TEST_F(MixTest, MaximumChoiceStopsBeforeTheUnitThatAddsNothingAndSkipsCautionUnits) {
+TEST_F(MixTest, MaximumChoiceStopsBeforeTheUnitThatAddsNothingAndSkipsCautionUnitsAndItems) {
     addUnit("502", kCaution);  // listed first (display order 1)
     units(10, kNormal);
+    addReinforcementItem(5);
     FakeMix* scene = open();
+    ASSERT_EQ(scene->getItemList().size(), 1u) << "an item is listed and could be chosen";
     sounds();
     scene->allSelect();
     // 550 exp reach the maximum: six units of 100, the seventh would add nothing.
@@ -412,15 +427,7 @@ TEST_F(MixTest, TheItemCountAnswerRemovesRecountsOrAdds) {
 }
 
 TEST_F(MixTest, AStackOfOneIsAddedAtOnceAndAStackOfSeveralAsksHowMany) {
-    auto* material = new ElementItemMst();
-    material->setItemID(kItem);
-    material->setUseCase("0,0,0,0,1");
-    ElementItemMstList::shared()->addObject(kItem, material);
-    auto* stack = new UserItemInfo();
-    stack->setItemKind(22);
-    stack->setItemId(kItem);
-    stack->setPossession(1, 99);
-    UserItemInfoList::shared()->addObject(stack);
+    UserItemInfo* stack = addReinforcementItem(1);
     units(2, kNormal);
     FakeMix* scene = open();
     ASSERT_EQ(scene->getItemList().size(), 1u);
