@@ -346,9 +346,8 @@ void MixMaterialSelectBaseScene::touchUnitThum(int index) {
         playOkSe();
         addUnitMaterial(unit);
     }
-    updateReachInfo();
-    redrawUnit(unit);
     afterChange();
+    redrawUnit(unit);
 }
 
 void MixMaterialSelectBaseScene::touchItemThum(int rearIndex) {
