@@ -275,10 +275,26 @@ bool MixMaterialSelectBaseScene::hasCautionMaterial() const {
 
 // ---------------------------------------------------------------- masks
 
+// The unit's own reasons (favourite, parties, caution kind) do not change
+// while the list shows, so each is asked once; the box-size reason depends
+// on the count alone. A grid of 1,500 cells asks them at every change.
+int MixMaterialSelectBaseScene::permitReasons(UserUnitInfo* unit) {
+    if (!unit) return 0;
+    auto it = _permitCache.find(unit);
+    if (it == _permitCache.end())
+        it = _permitCache.emplace(unit, UnitUtils::checkPermitUnitSell(unit, -1) & ~UnitUtils::SELL_MINIMUM).first;
+    const int count = getMaterialCount();
+    if (count != _minimumCount) {
+        _minimumCount = count;
+        _minimumReason = UnitUtils::checkPermitUnitSellNum(count + 1);
+    }
+    return it->second | _minimumReason;
+}
+
 bool MixMaterialSelectBaseScene::getMaskVisibleFlg(UserUnitInfo* unit) {
     if (!unit) return false;
     if (isMaterialFull() || findMaterial(unit)) return true;
-    if (UnitUtils::checkPermitUnitSell(unit, getMaterialCount()) != 0) return true;
+    if (permitReasons(unit) != 0) return true;
     return !isGainUnit(unit);
 }
 
@@ -330,7 +346,7 @@ void MixMaterialSelectBaseScene::touchUnitThum(int index) {
         removeMaterial(material);
     } else {
         if (isMaterialFull()) return;
-        if (const int reasons = UnitUtils::checkPermitUnitSell(unit, getMaterialCount())) {
+        if (const int reasons = permitReasons(unit)) {
             changeNoticeScene(NOTICE_REFUSED,
                               getText("UNIT_NOT_PERMIT_MIX_ELEM_MESSAGE") + UnitUtils::getNotPermitAppendMessage(reasons),
                               true, "");
@@ -381,7 +397,7 @@ void MixMaterialSelectBaseScene::swipeUnitThum(int index) {
     UserUnitInfo* unit = units.at(static_cast<size_t>(listIndex));
     if (UserMaterialInfo* material = findMaterial(unit)) {
         removeMaterial(material);
-    } else if (!isMaterialFull() && UnitUtils::checkPermitUnitSell(unit, getMaterialCount()) == 0) {
+    } else if (!isMaterialFull() && permitReasons(unit) == 0) {
         addUnitMaterial(unit);
     }
     afterChange();
@@ -781,8 +797,10 @@ void MixMaterialSelectBaseScene::initSubHeader() {
 }
 
 void MixMaterialSelectBaseScene::onSceneVisible() {
-    // Initialised already: back from a pushed scene.
+    // Initialised already: back from a pushed scene, where a favourite may have changed.
     const bool again = isInitialized();
+    _permitCache.clear();
+    _minimumCount = -1;
     UnitListBaseScene::onSceneVisible();
     if (again) {
         bool removed = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Ref.h"
@@ -160,6 +161,8 @@ private:
     Yields yieldsOf(int kind, int id, int totalExp, int totalSkillExp);
     bool causesNothing(const Yields& yields, bool chanceCounts) const;
     bool hasCautionMaterial() const;
+    // UnitUtils::checkPermitUnitSell for the current count.
+    int permitReasons(UserUnitInfo* unit);
     // The walk shared by the level and skill previews: from the rest of the
     // first level, the needs of the next; true when it ran past the end.
     template <class Need>
@@ -173,4 +176,7 @@ private:
     bool _isRedraw = false;
     bool _frameDrawn = false;
     std::vector<std::string> _badgeKeys;
+    std::unordered_map<const UserUnitInfo*, int> _permitCache;
+    int _minimumCount = -1;
+    int _minimumReason = 0;
 };
