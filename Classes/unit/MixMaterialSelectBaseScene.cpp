@@ -7,6 +7,7 @@
 #include "common/CommonUtils.h"
 #include "common/ParamList.h"
 #include "core/Touch.h"
+#include "master/ItemMst.h"
 #include "master/UnitMst.h"
 #include "player/UserItemInfo.h"
 #include "player/UserMaterialInfo.h"
@@ -565,6 +566,22 @@ void MixMaterialSelectBaseScene::addRearListDraw(int index, int cell) {
                                     THUMB_TAG_BASE + cell, key, item);
     getUICacheList()->setIsVisible(key, true);
     drawQBUpMark(key, TYPE_ITEM, item->getItemId(), 0, 0, r.origin.x, y, r.size.width, r.size.height);
+    GameLayer* layer = getLayer(LIST_LAYER);
+    const auto label = [&](const std::string& name, const std::string& text, float x, float at, int align) {
+        if (layer)
+            if (Node* old = layer->getChildByName(name)) old->removeFromParent();
+        StringLabel* l = StringLabel::set(LIST_LAYER, text, x, at, kWhite, align, kFontSize);
+        if (l) {
+            l->setName(name);
+            l->setLocalZOrder(kBadgeZ);
+        }
+        return l;
+    };
+    if (StringLabel* count = label(key + ":item_num", std::to_string(item->getPossessionCnt()), r.getMaxX() - 4, y + 14,
+                                   kAlignRight))
+        count->setVisible(!findItemMaterial(item->getItemId()));
+    if (const ElementItemMst* mst = ElementItemMstList::shared()->getObject(item->getItemId()))
+        label(key + ":name", mst->getAbbrName(), r.origin.x, y + r.size.height + 12, kAlignLeft);
 }
 
 void MixMaterialSelectBaseScene::drawUnitInfo(UserUnitInfo* unit, float x, float y, float width, float height,
@@ -604,6 +621,10 @@ void MixMaterialSelectBaseScene::drawCountBatch() {
     for (const std::string& name : _badgeKeys)
         if (Node* old = layer->getChildByName(name)) old->removeFromParent();
     _badgeKeys.clear();
+    // An item's owned count gives way to its chosen count while it is a material.
+    for (UserItemInfo* item : _itemList)
+        if (Node* count = layer->getChildByName(std::to_string(item->getItemId()) + "itemList:item_num"))
+            count->setVisible(!findItemMaterial(item->getItemId()));
     const Units& units = getUnitListEntries();
     const int first = addFirstListNum();
     int position = 0;

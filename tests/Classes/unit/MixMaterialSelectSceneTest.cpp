@@ -19,6 +19,7 @@
 #include "scene/NoticeScene.h"
 #include "scene/SceneUtils.h"
 #include "scene/UnitDetailStepScene.h"
+#include "ui/GameLayer.h"
 #include "unit/MixMaterialSelectBaseScene.h"
 #include "unit/UnitListConfirmScene.h"
 #include "unit/UnitMixBaseSelectScene.h"
@@ -431,9 +432,16 @@ TEST_F(MixTest, AStackOfOneIsAddedAtOnceAndAStackOfSeveralAsksHowMany) {
     units(2, kNormal);
     FakeMix* scene = open();
     ASSERT_EQ(scene->getItemList().size(), 1u);
+    GameLayer* list = LayerManager::getInstance()->get(UnitListBaseScene::LIST_LAYER);
+    Node* owned = list->getChildByName(std::to_string(kItem) + "itemList:item_num");
+    ASSERT_NE(owned, nullptr) << "the owned count on the item cell";
+    EXPECT_TRUE(owned->isVisible());
     scene->touchItemThum(0);
     settle();
     EXPECT_EQ(running(), scene);
+    owned = list->getChildByName(std::to_string(kItem) + "itemList:item_num");
+    ASSERT_NE(owned, nullptr);
+    EXPECT_FALSE(owned->isVisible()) << "hidden while the item is a material";
     ASSERT_NE(scene->findItemMaterial(kItem), nullptr);
     EXPECT_EQ(scene->findItemMaterial(kItem)->getPossessionCnt(), 1);
     scene->touchItemThum(0);
