@@ -8,6 +8,7 @@
 #include "StoryDemo.h"
 #include "ThumbnailsDemo.h"
 #include "UnitConfirmDemo.h"
+#include "UnitFusionDemo.h"
 #include "UnitViewsDemo.h"
 #include "ViewsDemo.h"
 #include "app/AppDelegate.h"
@@ -50,6 +51,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "unit-confirm") {
         if (description) *description = "unit confirmation scene";
         return std::make_unique<UnitConfirmDemoApplication>();
+    }
+    if (options.scene == "unit-fusion") {
+        if (description) *description = "unit fusion scene";
+        return std::make_unique<UnitFusionDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

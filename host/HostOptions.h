@@ -40,7 +40,8 @@ struct HostOptions {
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
-                                                   "ui-unit-views", "ui-views", "battle-panels", "unit-confirm"};
+                                                   "ui-unit-views", "ui-views", "battle-panels", "unit-confirm",
+                                                   "unit-fusion"};
     return names;
 }
 
@@ -81,6 +82,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   comment balloon, the pager and the sort button)\n"
            "                   or battle-panels (a strip of player unit panels: HP, gauges,\n"
            "                   full-gauge plates, a fallen unit and two empty slots)\n"
+           "                   or unit-fusion (the unit fusion material list: two chosen\n"
+           "                   materials with their numbers, greyed cells, QB-up signs, the preview)\n"
            "  --scene ID       the game's start-up road to the home screen, then a change to\n"
            "                   that scene id (2100 the unit box); --frames then counts from\n"
            "                   that screen's entry and --screenshot takes its last frame\n"

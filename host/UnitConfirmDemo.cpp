@@ -110,11 +110,11 @@ private:
         reach->setExpPer(100);
         reach->setReachLevel(80);
         reach->setMaxLevelFlg(true);
-        MixReachInfo::SkillState skill;
+        MixReachInfo::SkillReachState skill;
         skill.expPer = 40;
-        skill.reachLevel = 3;
+        skill.qbLevel = 3;
         skill.nextExp = 120;
-        skill.gainedExp = 35;
+        skill.gainExp = 35;
         reach->setSkillState(skill);
         auto* dialog = new UnitListConfirmScene();
         dialog->setParam(this, 10008, "", materials(kUnitType, kUnit, 6), true);

@@ -32,6 +32,8 @@ float CommonUtils::calcPercent(float value, float percent) {
 float CommonUtils::getPercent(float whole, float part) {
     if (part == 0.0f) return 0.0f;
     if (part == whole) return 100.0f;
+    // An empty whole (a need of 0, a curve without rows) is full, not infinite.
+    if (whole <= 0.0f) return 100.0f;
     return part / (whole / 100.0f);
 }
 

@@ -1,41 +1,64 @@
 #pragma once
 #include "base/Ref.h"
 
-// What a fusion would make of its base: the level and exp reached, the exp
-// to the next level and the skill's part of it.
-// Least form: a record the fusion screen fills and the confirmation reads;
-// not yet the reckoning from the materials, which the fusion screen owns.
+// What a fusion would make of its target: the Zod it costs, the level and
+// exp reached, the exp to the next level and the skill's part of it. The
+// material lists fill it from their materials; the confirmation and the
+// item count popup read it.
 class MixReachInfo : public engine::Ref {
 public:
-    // The skill the fusion feeds: its kind, gauge and level reached.
-    struct SkillState {
-        bool sqb = false;        // the SQB rather than the QB
-        float expPer = 0;        // 0 to 100
-        int reachLevel = 0;
-        bool maxLevel = false;
-        int nextExp = 0;         // exp to its next level
-        int gainedExp = 0;       // skill exp the fusion gives
+    // The skill the fusion feeds; -1 in surplusExp and nextExp: past the end.
+    struct SkillReachState {
+        int qbLevel = 0;
+        int sqbLevel = 0;
+        int gainExp = 0;
+        int surplusExp = 0;
+        bool maxFlg = false;
+        int nextExp = 0;
+        float expPer = 0;  // 0 to 100
+        // The SQB level once it is open, else the QB level.
+        int shownLevel() const { return sqbLevel > 0 ? sqbLevel : qbLevel; }
     };
 
     static MixReachInfo* create() { return new MixReachInfo(); }
+    ~MixReachInfo() override = default;
 
-    float getExpPer() const { return _expPer; }
-    void setExpPer(float v) { _expPer = v; }
-    int getReachLevel() const { return _reachLevel; }
-    void setReachLevel(int v) { _reachLevel = v; }
-    bool getMaxLevelFlg() const { return _maxLevel; }
-    void setMaxLevelFlg(bool v) { _maxLevel = v; }
-    int getNextExp() const { return _nextExp; }
-    void setNextExp(int v) { _nextExp = v; }
-    const SkillState& getSkillState() const { return _skill; }
-    void setSkillState(const SkillState& v) { _skill = v; }
+    virtual int getMixCost() const { return _mixCost; }
+    virtual void setMixCost(int v) { _mixCost = v; }
+    virtual int getReachLevel() const { return _reachLevel; }
+    virtual void setReachLevel(int v) { _reachLevel = v; }
+    virtual int getExp() const { return _exp; }
+    virtual void setExp(int v) { _exp = v; }
+    virtual int getSurplusExp() const { return _surplusExp; }
+    virtual void setSurplusExp(int v) { _surplusExp = v; }
+    virtual bool getMaxLevelFlg() const { return _maxLevelFlg; }
+    virtual void setMaxLevelFlg(bool v) { _maxLevelFlg = v; }
+    virtual const SkillReachState& getSkillState() const { return _skillState; }
+    virtual void setSkillState(const SkillReachState& v) { _skillState = v; }
+    virtual int getNextExp() const { return _nextExp; }
+    virtual void setNextExp(int v) { _nextExp = v; }
+    virtual float getExpPer() const { return _expPer; }
+    virtual void setExpPer(float v) { _expPer = v; }
+
+    // The next-level exp and the bar's fill are left: every walk sets both.
+    void clear() {
+        _mixCost = 0;
+        _reachLevel = 0;
+        _exp = 0;
+        _surplusExp = 0;
+        _maxLevelFlg = false;
+        _skillState = SkillReachState();
+    }
 
 private:
-    MixReachInfo() = default;
+    MixReachInfo() { clear(); }
 
-    float _expPer = 0;
+    int _mixCost = 0;
     int _reachLevel = 0;
-    bool _maxLevel = false;
+    int _exp = 0;
+    int _surplusExp = 0;
+    bool _maxLevelFlg = false;
+    SkillReachState _skillState;
     int _nextExp = 0;
-    SkillState _skill;
+    float _expPer = 0;
 };

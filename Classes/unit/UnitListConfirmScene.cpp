@@ -289,23 +289,23 @@ void UnitListConfirmScene::drawMixInfo(float shift) {
                                               n.getMidY(), kWhite, kAlignLeft, kFontSize);
         if (label) label->setName(number);
     };
-    const MixReachInfo::SkillState skill = reach ? reach->getSkillState() : MixReachInfo::SkillState();
+    const MixReachInfo::SkillReachState skill = reach ? reach->getSkillState() : MixReachInfo::SkillReachState();
     bar("unit_exp_bar", reach ? reach->getExpPer() : 0);
     level("unit_lv_cap", "after_unit_level", reach ? reach->getReachLevel() : 0, reach && reach->getMaxLevelFlg());
     next("next_level_cap", "next_level_exp", reach ? reach->getNextExp() : 0, reach && reach->getMaxLevelFlg());
-    if (GameSprite* kind = frameSprite(skill.sqb ? "c_label_yellow18_sqb.png" : "c_label_blue18_qb.png")) {
+    if (GameSprite* kind = frameSprite(skill.sqbLevel > 0 ? "c_label_yellow18_sqb.png" : "c_label_blue18_qb.png")) {
         const Rect r = at("skill_type");
         kind->setAnchorPoint(Vec2(0.5f, 0.5f));
         layers->addChild(LAYER_WINDOW, kFigureZ, kind);
         kind->setPositionUI(r.getMidX(), r.getMidY());
     }
     bar("skill_exp_bar", skill.expPer);
-    level("skill_lv_cap", "after_skill_level", skill.reachLevel, skill.maxLevel);
-    next("next_skill_level_cap", "next_skill_exp", skill.nextExp, skill.maxLevel);
+    level("skill_lv_cap", "after_skill_level", skill.shownLevel(), skill.maxFlg);
+    next("next_skill_level_cap", "next_skill_exp", skill.nextExp, skill.maxFlg);
 
     // The narrower gain gets the difference between image and number, so
     // both read as one column.
-    const ConfirmDrawParts gains[2] = {_data.first, {kQbExp, "", 0, skill.gainedExp}};
+    const ConfirmDrawParts gains[2] = {_data.first, {kQbExp, "", 0, skill.gainExp}};
     const float widths[2] = {figureWidth(gains[0]), figureWidth(gains[1])};
     const float widest = std::max(widths[0], widths[1]);
     const char* areas[2] = {"get_exp", "get_skill_exp"};

@@ -5,6 +5,9 @@
 #include "unit/SummonSelectUnitGetScene.h"
 #include "unit/UnitBoxScene.h"
 #include "unit/UnitListConfirmScene.h"
+#include "unit/UnitMixBaseSelectScene.h"
+#include "unit/UnitMixConnectScene.h"
+#include "unit/UnitMixMaterialSelectScene.h"
 #include "unit/UnitSortScene.h"
 #include "unit/UnitTopScene.h"
 
@@ -13,6 +16,9 @@ void registerUnitScenes() {
     SceneUtils::registerGameScene(UnitSortScene::SCENE_ID, [](int) -> GameScene* { return new UnitSortScene(); });
     SceneUtils::registerGameScene(UnitListConfirmScene::SCENE_ID, [](int) -> GameScene* { return new UnitListConfirmScene(); });
     SceneUtils::registerGameScene(UnitTopScene::SCENE_ID, [](int) -> GameScene* { return UnitTopScene::create(); });
+    SceneUtils::registerGameScene(UnitMixBaseSelectScene::SCENE_ID, [](int) -> GameScene* { return UnitMixBaseSelectScene::create(); });
+    SceneUtils::registerGameScene(UnitMixMaterialSelectScene::SCENE_ID, [](int) -> GameScene* { return UnitMixMaterialSelectScene::create(); });
+    SceneUtils::registerGameScene(UnitMixConnectScene::SCENE_ID, [](int) -> GameScene* { return UnitMixConnectScene::create(); });
     UnitGetScreens::setMaker(UnitGetScreens::Kind::SummonSelect, [](int unitID, int layerOffset) -> GameScene* {
         SummonSelectUnitGetScene* scene = SummonSelectUnitGetScene::create();
         scene->setParams(unitID, layerOffset);

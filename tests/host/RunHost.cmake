@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000 [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -69,7 +69,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 7510 13001\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2340 7510 13001\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -472,6 +472,15 @@ elseif(MODE STREQUAL "scene2000")
   run_host(0 --scene 2000 --frames 40 --width 180 --height 320 --tap 470,618@20 --screenshot "${WORK}/summoner.png")
   expect_png("${WORK}/summoner.png")
   expect_log("tab summoner shown")
+elseif(MODE STREQUAL "unitfusion")
+  # The fusion material list over twelve demo units, two already chosen;
+  # every picture, layout and text it draws is in the demo data.
+  run_host(0 --scene unit-fusion --frames 30 --width 180 --height 320 --screenshot "${WORK}/fusion.png")
+  expect_png("${WORK}/fusion.png")
+  expect_log("unit-fusion: base 101 with materials 102 and 103 over 12 box units")
+  expect_log("running scene: UnitMixMaterialSelectScene")
+  expect_nothing_missing("the fusion material list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

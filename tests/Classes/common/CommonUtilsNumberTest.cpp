@@ -23,6 +23,19 @@ TEST(CommonUtilsNumber, Percentages) {
     EXPECT_FLOAT_EQ(CommonUtils::getPercent(80.0f, 20.0f), 25.0f);
 }
 
+// A whole of 0 or less (a skill need of 0, a unit without exp rows) used to
+// divide by zero and answer infinity.
+TEST(CommonUtilsNumber, AnEmptyWholeWithAPartIsFull) {
+    const struct {
+        float whole, part, percent;
+    } cases[] = {{0.0f, 30.0f, 100.0f}, {-5.0f, 1.0f, 100.0f}, {0.0f, 0.0f, 0.0f}, {-5.0f, 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        const float got = CommonUtils::getPercent(c.whole, c.part);
+        EXPECT_TRUE(std::isfinite(got)) << c.whole << " " << c.part;
+        EXPECT_FLOAT_EQ(got, c.percent) << c.whole << " " << c.part;
+    }
+}
+
 TEST(CommonUtilsNumber, RandomIntCoversTheRangeInEitherOrder) {
     engine::Random::seed(1234);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(CommonUtils::getRandomForInt(5, 5), 5);

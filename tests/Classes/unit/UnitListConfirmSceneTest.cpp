@@ -297,10 +297,10 @@ TEST_F(UnitListConfirmTest, AFusionToTheMaximumLevelShowsTheOrangeLevelAndNoNext
     reach->setReachLevel(80);
     reach->setMaxLevelFlg(true);
     reach->setNextExp(5000);
-    MixReachInfo::SkillState skill;
-    skill.reachLevel = 3;
+    MixReachInfo::SkillReachState skill;
+    skill.qbLevel = 3;
     skill.nextExp = 40;
-    skill.gainedExp = 7;
+    skill.gainExp = 7;
     reach->setSkillState(skill);
     show(1, 0, 3, reach.get());
     GameLayer* window = LayerManager::getInstance()->get(UnitListConfirmScene::LAYER_WINDOW);

@@ -1,0 +1,654 @@
+// The fusion material list over a target with fixed answers: the level and
+// skill previews, what is still useful, the masks and the 99 limit, taps,
+// swipes, the maximum choice, the item counts, the confirmation chain and
+// the refusals; then the base choice and the unit scenes of the fusion.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "UnitMenuFixture.h"
+#include "master/ItemMst.h"
+#include "master/SkillMst.h"
+#include "player/MessageState.h"
+#include "player/UserItemInfo.h"
+#include "player/UserMaterialInfo.h"
+#include "player/UserPointInfo.h"
+#include "scene/ConfirmScene.h"
+#include "scene/NoticeScene.h"
+#include "scene/SceneUtils.h"
+#include "scene/UnitDetailStepScene.h"
+#include "ui/GameLayer.h"
+#include "unit/MixMaterialSelectBaseScene.h"
+#include "unit/UnitListConfirmScene.h"
+#include "unit/UnitMixBaseSelectScene.h"
+#include "unit/UnitMixConnectScene.h"
+#include "unit/UnitMixItemSelectScene.h"
+#include "unit/UnitMixMaterialSelectScene.h"
+#include "unit/UnitScenes.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kQbSkill = 900;
+constexpr int kSqbSkill = 901;
+constexpr int kNormal = 100;     // gives 100 exp
+constexpr int kSkillUnit = 110;  // gives skill exp only
+constexpr int kCaution = 111;    // caution kind 1, gives 100 exp
+constexpr int kRare = 112;       // rarity 4, gives 100 exp
+constexpr int kItem = 40001;
+
+struct Yield {
+    int exp = 0, skill = 0, expCost = 0, skillCost = 0, expChance = 0, skillChance = 0;
+};
+
+// A target at level 5 of 8 with 50 of 100 exp, needs 100, 200 and 300.
+class FakeMix : public MixMaterialSelectBaseScene {
+public:
+    FakeMix() {
+        setMySceneID(2320);
+        needs = {{5, 100}, {6, 200}, {7, 300}};
+    }
+    bool isSummoner() override { return false; }
+    std::string getTargetUserId() override { return "base"; }
+    int getTargetId() override { return 100; }
+    void getMixInfo(int& exp, int& skillExp, int& expCost, int& skillCost, int& expChance, int& skillChance) override {
+        for (const UserMaterialInfo* m : *UserMaterialInfoList::shared()) {
+            for (int n = 0; n < m->getPossessionCnt(); ++n)
+                getMixInfo(m->getCommonType(), m->getTargetID(), 0, 0, exp, skillExp, expCost, skillCost, expChance,
+                           skillChance);
+        }
+    }
+    void getMixInfo(int kind, int id, int, int, int& exp, int& skillExp, int& expCost, int& skillCost, int& expChance,
+                    int& skillChance) override {
+        const auto it = yields.find({kind, id});
+        if (it == yields.end()) return;
+        exp += it->second.exp;
+        skillExp += it->second.skill;
+        expCost += it->second.expCost;
+        skillCost += it->second.skillCost;
+        expChance += it->second.expChance;
+        skillChance += it->second.skillChance;
+    }
+    int getCurrentLv() override { return lv; }
+    int getMaxLv() override { return maxLv; }
+    int getCurrentExp() override { return exp; }
+    int getNeedExp() override { return getNeedExp(lv); }
+    int getNeedExp(int l) override {
+        const auto it = needs.find(l);
+        return it == needs.end() ? -1 : it->second;
+    }
+    int getRestExp() override {
+        const int need = getNeedExp(lv);
+        return need < 0 ? -1 : need - exp;
+    }
+    float getRestExpPer() override { return CommonUtils::getPercent(static_cast<float>(getNeedExp(lv)), exp); }
+    int getQbExp() override { return qbExp; }
+    bool isHaveSQBSkill() override { return haveSqb; }
+    bool isExistSQBSkill() override { return existSqb; }
+    int getMaxQBSkillLevel() override { return maxQ; }
+    int getCurrentQBSkillLevel() override { return q; }
+    int getMaxSQBSkillLevel() override { return maxS; }
+    int getCurrentSQBSkillLevel() override { return s; }
+    int getQBID() override { return kQbSkill; }
+    int getSQBID() override { return existSqb ? kSqbSkill : 0; }
+    void drawBaseThumbnail(int, LayoutCache*, int, const std::string&, const Vec2&) override {}
+    void pushBaseDetail() override { ++baseDetails; }
+    void changeConnectScene() override { ++connects; }
+
+    std::map<std::pair<int, int>, Yield> yields;
+    std::map<int, int> needs;
+    int lv = 5, maxLv = 8, exp = 50;
+    int q = 3, maxQ = 10, s = 0, maxS = 5, qbExp = 0;
+    bool haveSqb = false, existSqb = false;
+    int connects = 0, baseDetails = 0;
+};
+
+// x, y, width, height, id, control: the operation area under the grid.
+std::vector<std::string> mixLayout() {
+    return {"10,900,620,200,0,ope_info_frame", "10,905,620,2,0,unit_info_line", "20,920,100,100,0,base_unit_thum",
+            "140,920,0,0,0,mix_unit_info_offset", "450,920,64,32,0,select_btn", "450,960,64,32,0,no_money",
+            "450,1040,64,32,0,all_select_btn"};
+}
+// The preview's controls, from the offset control above.
+std::vector<std::string> mixInfoLayout() {
+    return {"0,0,80,24,0,sell_zod_cap",   "90,0,80,24,0,sell_zod_value",  "0,30,80,24,0,get_exp_cap",
+            "90,30,80,24,0,get_exp_value", "0,60,40,24,0,unit_lv_cap",     "50,60,60,24,0,after_unit_level",
+            "120,60,60,24,0,next_level_cap", "190,60,80,24,0,next_level_exp", "0,90,300,10,0,unit_exp_bar"};
+}
+
+std::vector<std::string> mixFrameNames() {
+    return {"function_plate.png", "c_label_yellow22_necessary_zod.png", "txt_getexp.png", "btn_middle_label_synthesis.png",
+            "unit_nozod_label.png", "btn_short_label_maximumchoice.png", "unit_txt_clear.png", "c_label_green22_qbup.png",
+            "c_label_yellow22_qbup.png"};
+}
+
+class MixTest : public unittest::UnitMenuFixture {
+protected:
+    void SetUp() override {
+        unittest::UnitMenuFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        world.pack("unitmix.cpk", {{MixMaterialSelectBaseScene::LAYOUT_MIX, unittest::joinLines(mixLayout()), "", ""},
+                                   {MixMaterialSelectBaseScene::LAYOUT_UNIT_INFO, unittest::joinLines(mixInfoLayout()), "", ""}});
+        FileManager::shared()->bindCpkAndWait("unitmix.cpk");
+        addFrames(mixFrameNames());
+        TextManager::shared()->addLines(
+            {"UNIT_MIX_NOT_SELECT,Choose a material", "UNIT_MIX_SHORTAGE_PRICE,Not enough Zod",
+             "UNIT_MIX_NOT_STATUS,Nothing to raise", "UNIT_MIX_CAUTION_DIALOG_TITLE,Caution",
+             "UNIT_MIX_CAUTION_DIALOG,A precious unit", "UNIT_MIX_CONFIRM,Fuse?"});
+        // The menu's leader skill (a row without passive effects) would hide unit 100 from the list.
+        UnitMstList::shared()->getObject(kNormal)->setLeaderSkillInfo("");
+        unitRow(kSkillUnit, 0, 5);
+        unitRow(kCaution, 0, 1)->setCautionFlag(1);
+        unitRow(kRare, 0, 5)->setRare(4);
+        skillRows();
+        auto* zod = new UserPointInfo();
+        zod->setCommonType(UserPointInfoList::ZOD);
+        UserPointInfoList::shared()->addObject(zod);
+        UserPointInfoList::shared()->setZod(1000000);
+    }
+    void TearDown() override {
+        mix.reset();
+        AutoreleasePool::getInstance()->clear();
+        unittest::UnitMenuFixture::TearDown();
+    }
+    // QB skill 900 needs 10 a level, SQB skill 901 20 a level.
+    static void skillRows() {
+        for (auto [id, pattern] : {std::pair{kQbSkill, 1}, {kSqbSkill, 2}}) {
+            auto* skill = new SkillMst();
+            skill->setSkillID(id);
+            skill->setExpPatternID(pattern);
+            SkillMstList::shared()->addObject(id, skill);
+            for (int l = 2; l <= 10; ++l) {
+                auto* row = new SkillExpMst();
+                row->setExpPatternID(pattern);
+                row->setLv(l);
+                row->setNeedExp(10 * pattern);
+                SkillExpMstList::shared()->addObject(row);
+            }
+        }
+    }
+    FakeMix* make() {
+        mix = RefPtr<FakeMix>(new FakeMix());
+        mix->yields[{10, kNormal}] = {100, 0, 10, 0, 0, 0};
+        mix->yields[{10, kSkillUnit}] = {0, 5, 0, 7, 0, 0};
+        mix->yields[{10, kCaution}] = {100, 0, 10, 0, 0, 0};
+        mix->yields[{10, kRare}] = {100, 0, 10, 0, 0, 0};
+        mix->yields[{22, kItem}] = {40, 0, 5, 0, 0, 0};
+        return mix.get();
+    }
+    FakeMix* open() {
+        FakeMix* scene = mix ? mix.get() : make();
+        runScene(scene);
+        EXPECT_TRUE(stepUntil([&] { return scene->isInitialized() && !SceneManager::getInstance()->isSwitching(); }));
+        return scene;
+    }
+    // n units "1" .. of the unit id (user unit ids are numbers).
+    static void units(int n, int unitId, int from = 1) {
+        for (int i = from; i < from + n; ++i) addUnit(std::to_string(i), unitId);
+    }
+    int indexOf(const std::string& userUnitId) const {
+        const auto& entries = mix->getUnitListEntries();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries.at(i)->getUserUnitID() == userUnitId) return static_cast<int>(i);
+        return -1;
+    }
+    // A stack of the fusion material item (use case 4).
+    static UserItemInfo* addReinforcementItem(int count) {
+        auto* material = new ElementItemMst();
+        material->setItemID(kItem);
+        material->setUseCase("0,0,0,0,1");
+        ElementItemMstList::shared()->addObject(kItem, material);
+        auto* stack = new UserItemInfo();
+        stack->setItemKind(22);
+        stack->setItemId(kItem);
+        stack->setPossession(count, 99);
+        UserItemInfoList::shared()->addObject(stack);
+        return stack;
+    }
+    static int materialCount() { return UserMaterialInfoList::shared()->getCount(); }
+    // The dialog on top, answered; its id, 10008 for the fusion confirmation, 0 when none.
+    int answerTop(bool yes) {
+        // A dialog is pushed once the screen's slides are done.
+        stepUntil([&] { return running() != mix.get() && !SceneManager::getInstance()->isSwitching(); }, 120);
+        settle();
+        if (auto* c = dynamic_cast<ConfirmScene*>(running())) {
+            const int id = c->getDialogID();
+            yes ? c->answerYes() : c->answerNo();
+            settle();
+            return id;
+        }
+        if (auto* c = dynamic_cast<UnitListConfirmScene*>(running())) {
+            yes ? c->answerYes() : c->answerNo();
+            settle();
+            return MixMaterialSelectBaseScene::CONFIRM_MIX;
+        }
+        return 0;
+    }
+
+    RefPtr<FakeMix> mix;
+};
+
+// ---------------------------------------------------------------- previews
+
+TEST_F(MixTest, TheLevelWalkStopsInsideALevelOrAtTheMaximum) {
+    FakeMix* scene = make();
+    const struct {
+        int exp, level, surplus, next;
+        float fill;
+        bool max;
+    } cases[] = {
+        {30, 5, 30, 20, 80.0f, false},
+        {300, 7, 50, 250, 50.0f / 3.0f, false},
+        {10000, 8, -1, -1, 100.0f, true},
+    };
+    RefPtr<MixReachInfo> info = adoptRef(MixReachInfo::create());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exp);
+        scene->checkReachLevel(info.get(), c.exp, 0, 0, 0);
+        EXPECT_EQ(info->getReachLevel(), c.level);
+        EXPECT_EQ(info->getSurplusExp(), c.surplus);
+        EXPECT_EQ(info->getNextExp(), c.next);
+        EXPECT_NEAR(info->getExpPer(), c.fill, 0.01f);
+        EXPECT_EQ(info->getMaxLevelFlg(), c.max);
+        EXPECT_EQ(info->getExp(), c.exp);
+    }
+}
+
+TEST_F(MixTest, TheSkillWalkEntersTheSqbFromLevelOneAndStopsAtItsEnd) {
+    FakeMix* scene = make();
+    const struct {
+        const char* what;
+        int q, s, qbExp;
+        bool exist, have;
+        int gain;
+        int qbLevel, sqbLevel, shown, next;
+        float fill;
+        bool end;
+        int surplus;
+    } cases[] = {
+        {"inside a QB level, its exp counted", 3, 0, 4, false, false, 3, 3, 0, 3, 3, 70.0f, false, 3},
+        {"past the last QB level into SQB 1", 9, 0, 4, true, false, 10, 10, 1, 1, 16, 20.0f, false, 4},
+        {"on to SQB 2", 9, 0, 4, true, false, 40, 10, 2, 2, 6, 70.0f, false, 14},
+        {"past the last QB level, no SQB", 9, 0, 4, false, false, 40, 10, 0, 10, -1, 100.0f, true, -1},
+        {"at the SQB maximum", 10, 5, 0, true, true, 40, 10, 5, 5, -1, 100.0f, true, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->q = c.q;
+        scene->s = c.s;
+        scene->qbExp = c.qbExp;
+        scene->existSqb = c.exist;
+        scene->haveSqb = c.have;
+        const MixReachInfo::SkillReachState st = scene->checkReachSkillLevel(c.gain);
+        EXPECT_EQ(st.gainExp, c.gain);
+        EXPECT_EQ(st.qbLevel, c.qbLevel);
+        EXPECT_EQ(st.sqbLevel, c.sqbLevel);
+        EXPECT_EQ(st.shownLevel(), c.shown);
+        EXPECT_EQ(st.nextExp, c.next);
+        EXPECT_NEAR(st.expPer, c.fill, 0.01f);
+        EXPECT_EQ(st.maxFlg, c.end);
+        EXPECT_EQ(st.surplusExp, c.surplus);
+    }
+}
+
+TEST_F(MixTest, AtTheMaximumLevelExpCostsNothingAndExpOnlyUnitsAreMasked) {
+    units(3, kNormal);
+    addUnit("505", kSkillUnit);
+    FakeMix* scene = make();
+    scene->lv = 8;
+    scene->exp = 0;
+    scene->updateReachInfo();
+    RefPtr<MixReachInfo> info = adoptRef(MixReachInfo::create());
+    scene->checkReachLevel(info.get(), 100, 5, 10, 7);
+    EXPECT_EQ(info->getMixCost(), 7) << "the skill part alone";
+    EXPECT_TRUE(info->getMaxLevelFlg());
+    UserUnitInfoList* list = UserUnitInfoList::shared();
+    EXPECT_TRUE(scene->getMaskVisibleFlg(list->getObjectWithUserUnitID("1")));
+    EXPECT_FALSE(scene->getMaskVisibleFlg(list->getObjectWithUserUnitID("505")));
+    // Below the maximum both count.
+    scene->lv = 5;
+    scene->checkReachLevel(info.get(), 0, 0, 10, 7);
+    EXPECT_EQ(info->getMixCost(), 17);
+}
+
+TEST_F(MixTest, StillUsefulItemsAreCountedUpwardsByTheLargerNeed) {
+    FakeMix* scene = make();
+    scene->updateReachInfo();
+    EXPECT_EQ(scene->getNeedAllExp(), 100 + 200 + 300 - 50);
+    // QB 3 to 10 at 10 a level, less the 4 gathered.
+    scene->qbExp = 4;
+    EXPECT_EQ(scene->getNeedAllSkillExp(), 70 - 4);
+    RefPtr<UserItemInfo> item = adoptRef(new UserItemInfo());
+    item->setItemId(kItem);
+    EXPECT_EQ(scene->getNeedItemMaxCnt(item.get()), (550 + 39) / 40);
+    scene->yields[{22, kItem}] = {0, 30, 0, 0, 0, 0};
+    EXPECT_EQ(scene->getNeedItemMaxCnt(item.get()), 3) << "66 skill exp at 30 an item";
+}
+
+// ---------------------------------------------------------------- choices
+
+TEST_F(MixTest, NinetyNineMaterialsMaskEveryOtherCellUntilOneLeaves) {
+    units(110, kNormal);
+    FakeMix* scene = open();
+    scene->needs[7] = 1000000;  // the materials never reach the maximum
+    for (int i = 1; i <= 99; ++i) scene->swipeUnitThum(indexOf(std::to_string(i)));
+    ASSERT_EQ(scene->getUnitListEntries().size(), 110u);
+    ASSERT_EQ(materialCount(), 99);
+    UserUnitInfoList* list = UserUnitInfoList::shared();
+    for (int i = 1; i <= 110; ++i)
+        EXPECT_TRUE(scene->getMaskVisibleFlg(list->getObjectWithUserUnitID(std::to_string(i)))) << i;
+    scene->touchUnitThum(indexOf("105"));
+    scene->swipeUnitThum(indexOf("106"));
+    EXPECT_EQ(materialCount(), 99) << "a full list takes nothing";
+    scene->touchUnitThum(indexOf("7"));
+    EXPECT_EQ(materialCount(), 98);
+    EXPECT_FALSE(scene->getMaskVisibleFlg(list->getObjectWithUserUnitID("105")));
+    EXPECT_FALSE(scene->getMaskVisibleFlg(list->getObjectWithUserUnitID("7")));
+    scene->touchUnitThum(indexOf("105"));
+    EXPECT_NE(scene->findMaterial(list->getObjectWithUserUnitID("105")), nullptr);
+}
+
+TEST_F(MixTest, AMaterialMadeAFavouriteOnItsDetailPageLeavesWhenTheListShowsAgain) {
+    units(5, kNormal);
+    FakeMix* scene = open();
+    UserUnitInfo* u2 = UserUnitInfoList::shared()->getObjectWithUserUnitID("2");
+    scene->touchUnitThum(indexOf("2"));
+    scene->touchUnitThum(indexOf("3"));
+    ASSERT_EQ(materialCount(), 2);
+    scene->touchLongUnitThum(indexOf("2"));
+    settle();
+    auto* detail = dynamic_cast<UnitDetailStepScene*>(running());
+    ASSERT_NE(detail, nullptr);
+    u2->setFavorite(1);
+    detail->popScene();
+    settle();
+    ASSERT_EQ(running(), scene);
+    EXPECT_EQ(materialCount(), 1);
+    EXPECT_EQ(scene->findMaterial(u2), nullptr);
+    EXPECT_EQ(scene->getReachInfo()->getExp(), 100) << "the preview follows";
+}
+
+TEST_F(MixTest, MaximumChoiceStopsBeforeTheUnitThatAddsNothingAndSkipsCautionUnitsAndItems) {
+    addUnit("502", kCaution);  // listed first (display order 1)
+    units(10, kNormal);
+    addReinforcementItem(5);
+    FakeMix* scene = open();
+    ASSERT_EQ(scene->getItemList().size(), 1u) << "an item is listed and could be chosen";
+    sounds();
+    scene->allSelect();
+    // 550 exp reach the maximum: six units of 100, the seventh would add nothing.
+    EXPECT_EQ(materialCount(), 6);
+    for (const UserMaterialInfo* m : *UserMaterialInfoList::shared()) {
+        EXPECT_EQ(m->getCommonType(), 10);
+        EXPECT_NE(m->getUserID(), "502");
+    }
+    EXPECT_TRUE(scene->getReachInfo()->getMaxLevelFlg());
+    EXPECT_EQ(sounds(), std::vector<int>{kOkCue});
+}
+
+TEST_F(MixTest, ACautionUnitTappedAloneAsksFirst) {
+    addUnit("502", kCaution);
+    units(3, kNormal);
+    FakeMix* scene = open();
+    scene->touchUnitThum(indexOf("502"));
+    EXPECT_EQ(materialCount(), 0);
+    EXPECT_EQ(answerTop(true), MixMaterialSelectBaseScene::CONFIRM_UNIT_CAUTION);
+    EXPECT_EQ(materialCount(), 1);
+    EXPECT_EQ(scene->getCautionUnit(), nullptr);
+}
+
+TEST_F(MixTest, TheItemCountAnswerRemovesRecountsOrAdds) {
+    FakeMix* scene = make();
+    const struct {
+        const char* what;
+        bool material;
+        int count;
+        int entries, used;
+    } cases[] = {
+        {"material, 0: removed", true, 0, 0, 0},
+        {"material, 3: re-counted", true, 3, 1, 3},
+        {"not a material, 0: unchanged", false, 0, 0, 0},
+        {"not a material, 2: added", false, 2, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserMaterialInfoList::shared()->removeAllObjects();
+        if (c.material) UserMaterialInfoList::shared()->addObj(22, kItem, "", 1);
+        scene->updateReachInfo();
+        scene->setItemNum(kItem, c.count);
+        EXPECT_EQ(materialCount(), c.entries);
+        UserMaterialInfo* m = scene->findItemMaterial(kItem);
+        EXPECT_EQ(m ? m->getPossessionCnt() : 0, c.used);
+        EXPECT_EQ(scene->getReachInfo()->getExp(), 40 * c.used);
+        EXPECT_TRUE(scene->getIsRedraw());
+    }
+}
+
+TEST_F(MixTest, AStackOfOneIsAddedAtOnceAndAStackOfSeveralAsksHowMany) {
+    UserItemInfo* stack = addReinforcementItem(1);
+    units(2, kNormal);
+    FakeMix* scene = open();
+    ASSERT_EQ(scene->getItemList().size(), 1u);
+    GameLayer* list = LayerManager::getInstance()->get(UnitListBaseScene::LIST_LAYER);
+    Node* owned = list->getChildByName(std::to_string(kItem) + "itemList:item_num");
+    ASSERT_NE(owned, nullptr) << "the owned count on the item cell";
+    EXPECT_TRUE(owned->isVisible());
+    scene->touchItemThum(0);
+    settle();
+    EXPECT_EQ(running(), scene);
+    owned = list->getChildByName(std::to_string(kItem) + "itemList:item_num");
+    ASSERT_NE(owned, nullptr);
+    EXPECT_FALSE(owned->isVisible()) << "hidden while the item is a material";
+    ASSERT_NE(scene->findItemMaterial(kItem), nullptr);
+    EXPECT_EQ(scene->findItemMaterial(kItem)->getPossessionCnt(), 1);
+    scene->touchItemThum(0);
+    EXPECT_EQ(materialCount(), 0) << "a second tap takes it out";
+
+    // 30 owned, 14 still useful (550 exp at 40).
+    stack->setPossession(30, 99);
+    scene->touchItemThum(0);
+    UnitMixItemSelectScene* popup = nullptr;
+    stepUntil([&] { return (popup = dynamic_cast<UnitMixItemSelectScene*>(running())) != nullptr; }, 60);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getMaxValue(), 14);
+    EXPECT_EQ(popup->getPossessionCount(), 30);
+    EXPECT_EQ(popup->getBaseLayer(), MixMaterialSelectBaseScene::ITEM_POPUP_LAYER);
+    settle();
+    EXPECT_EQ(running(), scene);
+    EXPECT_EQ(scene->findItemMaterial(kItem)->getPossessionCnt(), 1) << "the popup's start value";
+}
+
+// ---------------------------------------------------------------- the fusion button
+
+TEST_F(MixTest, TheChainAsksEachStageWhoseTestHoldsThenTheConfirmationScreen) {
+    addUnit("501", kNormal);
+    addUnit("502", kCaution);
+    addUnit("503", kRare);
+    addUnit("504", kNormal)->setSphereCnt(2);
+    units(4, kNormal, 10);
+    const struct {
+        const char* what;
+        std::vector<std::string> materials;
+        int q;
+        std::vector<int> asked;
+    } cases[] = {
+        {"nothing to ask", {"501"}, 3, {10008}},
+        {"rare", {"503"}, 3, {10002, 10008}},
+        {"sphere", {"504"}, 3, {10003, 10008}},
+        {"rare and sphere, over the QB maximum, caution", {"503", "504", "502"}, 12, {10004, 10006, 10005, 10008}},
+    };
+    FakeMix* scene = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserMaterialInfoList::shared()->removeAllObjects();
+        scene->connects = 0;
+        scene->q = c.q;
+        for (const std::string& id : c.materials)
+            UserMaterialInfoList::shared()->addObj(10, UserUnitInfoList::shared()->getObjectWithUserUnitID(id)->getUnitID(), id, 1);
+        scene->updateReachInfo();
+        ASSERT_TRUE(scene->isMix());
+        std::vector<int> asked;
+        for (int i = 0; i < 6; ++i) {
+            const int id = answerTop(true);
+            if (id == 0) break;
+            asked.push_back(id);
+        }
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(scene->connects, 1) << "yes to the last goes to the request";
+        EXPECT_EQ(scene->getMixCheckState(), 0);
+    }
+}
+
+TEST_F(MixTest, ANoAnywhereInTheChainReturnsToTheStart) {
+    addUnit("503", kRare);
+    addUnit("502", kCaution);
+    units(3, kNormal, 10);
+    FakeMix* scene = open();
+    for (int refuseAt = 0; refuseAt < 3; ++refuseAt) {
+        SCOPED_TRACE(refuseAt);
+        UserMaterialInfoList::shared()->removeAllObjects();
+        UserMaterialInfoList::shared()->addObj(10, kRare, "503", 1);
+        UserMaterialInfoList::shared()->addObj(10, kCaution, "502", 1);
+        scene->updateReachInfo();
+        ASSERT_TRUE(scene->isMix());
+        for (int i = 0; i < refuseAt; ++i) answerTop(true);
+        EXPECT_NE(answerTop(false), 0);
+        EXPECT_EQ(scene->getMixCheckState(), 0);
+        settle();
+        EXPECT_EQ(running(), scene) << "nothing more is asked";
+        EXPECT_EQ(scene->connects, 0);
+        EXPECT_EQ(materialCount(), 2) << "the materials stay";
+    }
+}
+
+TEST_F(MixTest, AFusionThatCannotStartSaysWhyInTheOrderOfTheTests) {
+    units(3, kNormal);
+    const struct {
+        const char* what;
+        bool material;
+        int zod;
+        bool atEnd;
+        const char* text;
+    } cases[] = {
+        {"no material, short of Zod, at the end", false, 0, true, "Choose a material"},
+        {"short of Zod, at the end", true, 0, true, "Not enough Zod"},
+        {"at the end", true, 1000, true, "Nothing to raise"},
+    };
+    FakeMix* scene = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserMaterialInfoList::shared()->removeAllObjects();
+        if (c.atEnd) {
+            scene->lv = 8;
+            scene->q = 10;
+        }
+        UserPointInfoList::shared()->setZod(c.zod);
+        if (c.material) UserMaterialInfoList::shared()->addObj(10, kNormal, "1", 1);
+        scene->yields[{10, kNormal}].skillCost = 500;  // counted once the skill can rise; the refusal is not about it
+        scene->updateReachInfo();
+        scene->getReachInfo()->setMixCost(500);
+        EXPECT_FALSE(scene->isMix());
+        stepUntil([&] { return running() != scene && !SceneManager::getInstance()->isSwitching(); }, 120);
+        auto* notice = dynamic_cast<NoticeScene*>(running());
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->getMessage(), c.text);
+        EXPECT_EQ(scene->getMixCheckState(), 0);
+        notice->popScene();
+        stepUntil([&] { return running() == scene; }, 120);
+    }
+}
+
+// ---------------------------------------------------------------- the unit scenes
+
+TEST_F(MixTest, ABaseIsAUnitOfKindZeroThatCanStillGainAndChoosingOneEmptiesTheSelection) {
+    for (auto [id, max] : {std::pair{kQbSkill, 10}, {kSqbSkill, 5}}) {
+        for (int l = 1; l <= max; ++l) {
+            auto* row = new SkillLevelMst();
+            row->setSkillID(id);
+            row->setLv(l);
+            SkillLevelMstList::shared()->addObject(row);
+        }
+    }
+    unitRow(120, 0, 5)->setSkillInfo("900,901");
+    unitRow(121, 0, 5)->setSkillInfo("900");
+    unitRow(122, 0, 5);
+    unitRow(123, 2, 5);
+    const struct {
+        const char* what;
+        int unitId, level, qb, sqb;
+        bool base;
+    } cases[] = {
+        {"material kind, level 1", 123, 1, 0, 0, false},
+        {"below the maximum level", 120, 10, 10, 5, true},
+        {"maximum level, SQB defined, level 0", 120, 80, 10, 0, true},
+        {"maximum level, SQB at its maximum", 120, 80, 10, 5, false},
+        {"maximum level, QB only at its maximum", 121, 80, 10, 0, false},
+        {"maximum level, QB only below it", 121, 80, 4, 0, true},
+        {"maximum level, no skill", 122, 80, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RefPtr<UserUnitInfo> unit = adoptRef(new UserUnitInfo());
+        unit->setUnitID(c.unitId);
+        unit->setUnitLv(c.level);
+        unit->setQbSkillLv(c.qb);
+        unit->setSqbSkillLv(c.sqb);
+        EXPECT_EQ(UnitMixBaseSelectScene::selectCheck(unit.get()), c.base);
+    }
+    registerUnitScenes();
+    addUnit("506", 122)->setUnitLv(3);
+    addUnit("507", 123);
+    UserState::shared()->addSelectUserUnitIDList("old");
+    RefPtr<UnitMixBaseSelectScene> base(UnitMixBaseSelectScene::create());
+    base->createUnitList();
+    const auto& entries = base->getUnitListEntries();
+    const auto at = [&](const std::string& id) {
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries.at(i)->getUserUnitID() == id) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_TRUE(base->getMaskVisibleFlg(entries.at(static_cast<size_t>(at("507")))));
+    base->touchUnitThum(at("507"));
+    EXPECT_TRUE(UserState::shared()->existSelectUserUnitIDList("old")) << "a greyed unit ignores the tap";
+    base->touchUnitThum(at("506"));
+    EXPECT_EQ(UserState::shared()->getSelectUserUnitID(), "506");
+    EXPECT_TRUE(UserState::shared()->getSelectUserUnitList().empty());
+    ASSERT_NE(base->getChangecSceneInstance(), nullptr);
+    EXPECT_EQ(base->getChangecSceneInstance()->getMySceneID(), UnitMixMaterialSelectScene::SCENE_ID);
+    base.reset();
+}
+
+TEST_F(MixTest, TheUnitMaterialListAnswersForTheSelectedBaseAndNeverListsIt) {
+    units(3, kNormal);
+    UserUnitInfo* b = UserUnitInfoList::shared()->getObjectWithUserUnitID("2");
+    b->setUnitLv(7);
+    b->setQbSkillLv(4);
+    UserState::shared()->setSelectUserUnitID("2");
+    UserState::shared()->removeSelectUserUnitIDList();
+    UserState::shared()->addSelectUserUnitIDList("1");
+    RefPtr<UnitMixMaterialSelectScene> scene(UnitMixMaterialSelectScene::create());
+    EXPECT_EQ(scene->getTargetUserId(), "2");
+    EXPECT_EQ(scene->getTargetId(), kNormal);
+    EXPECT_EQ(scene->getCurrentLv(), 7);
+    EXPECT_EQ(scene->getMaxLv(), 80);
+    EXPECT_EQ(scene->getCurrentQBSkillLevel(), 4);
+    EXPECT_FALSE(scene->isSummoner());
+    EXPECT_EQ(scene->getFilterUserUnitIdList(), std::vector<std::string>{"2"});
+    scene->createUnitList();
+    for (const UserUnitInfo* u : scene->getUnitListEntries()) EXPECT_NE(u->getUserUnitID(), "2");
+    scene.reset();
+}
+
+TEST_F(MixTest, TheRequestSceneReturnsToTheBaseChoiceWhenItsNoticeCloses) {
+    registerUnitScenes();
+    RefPtr<UnitMixConnectScene> scene(UnitMixConnectScene::create());
+    scene->noticeOK(MessageState::NOTICE_BACK);
+    ASSERT_NE(scene->getChangecSceneInstance(), nullptr);
+    EXPECT_EQ(scene->getChangecSceneInstance()->getMySceneID(), UnitMixBaseSelectScene::SCENE_ID);
+    scene.reset();
+}
+
+}  // namespace
