@@ -82,6 +82,7 @@ public:
     bool isDropHeartCrystal() const override;
     bool isDropBattleCrystal() const override;
     engine::Vec2 getTargetCursorDispOffset() const override;
+    engine::Vec2 getBuffIconDispOffset() const override;
     int getActionMoveType() const override;
     int getBackMoveType() const override;
     void checkCmdInput() override;
@@ -96,7 +97,7 @@ public:
 
     // --- the kind's own
     int getLeaderSkillID() const;
-    std::string getUnitBattleThumName() const;
+    virtual std::string getUnitBattleThumName() const;
     virtual std::string getUnitThumName() const { return std::string(); }
     virtual void touch(int kind);
     virtual bool isSummoner() const { return false; }
@@ -135,6 +136,13 @@ public:
 
 protected:
     ~PlayerUnit() override;
+    // The figure takes the unit's place, name and scale; hidden at 0 HP
+    // when asked.
+    void placeNewFigure(BattleAnime* figure, bool hideWhenDown);
+    // The entry walk's length and whether a fading entry stands on its
+    // place before the fade.
+    virtual float entryWalkSeconds() const;
+    virtual bool entryPlacedBeforeFade() const { return true; }
 
     int _uniqueLeaderSkillID = 0;
 
