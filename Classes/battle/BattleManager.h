@@ -308,7 +308,7 @@ public:
     // --- what the battle script asks of the battle (BattleManagerScript.cpp).
     // Least form: the break cut-in, the defence game, the event party
     // change, the panel mask, the music and the event fade are recorded, not
-    // shown; a scripted action counts as played after one frame.
+    // shown.
     // The first enemy with a reserved break or break clear; the reservation is cleared.
     void breakRequestPlay();
     BattleUnit* getBreakRequestUnit() const { return _breakRequestUnit; }
@@ -337,8 +337,15 @@ public:
     // An entry of the mission's dialogue log for the wave and turn.
     void setCMsgLog(const std::string& name, const std::string& text, const std::string& thumbnail,
                     const engine::Rect& rect);
-    // Advances the scripted actions by one frame; false once none is left.
+    // Whether a unit of either side still plays a scripted action.
     bool updateEventAction();
+
+    // --- what the units' scripted actions and combos ask of the battle.
+    // Least form: recorded, in order, as "xqbcutin <index> <combo> <mini-game>"
+    // and "unique <user unit id> <index>"; no cut-in or unique action plays.
+    virtual void requestXQBCutin(int index, int xqbID, int minigame);
+    virtual void setUniqueAction(BattleUnit* unit, int index);
+    const std::vector<std::string>& getUnitActionRequests() const { return _unitActionRequests; }
 
     // --- touch input (BattleManagerTouch.cpp)
     static constexpr int LAYER_FIELD_TOUCH = 2;
@@ -585,4 +592,5 @@ protected:
     std::vector<std::string> _scriptPtChanges;
     std::string _bgmFile;
     bool _playerPanelMask = false;
+    std::vector<std::string> _unitActionRequests;
 };

@@ -102,20 +102,21 @@ void BattleManager::setCMsgLog(const std::string& name, const std::string& text,
 }
 
 bool BattleManager::updateEventAction() {
-    bool any = false;
-    for (BattleUnit* unit : bothSides(this)) {
-        if (unit->getEventActions().empty()) continue;
-        unit->getEventActions().erase(unit->getEventActions().begin());
-        any = true;
-    }
-    return any;
+    for (BattleUnit* unit : bothSides(this))
+        if (unit->isEventPlay()) return true;
+    return false;
 }
 
 void BattleUnit::setAnimOpacity(int opacity) {
     if (BattleAnime* anime = getAnime()) anime->setOpacity(opacity);
 }
 
-void BattleUnit::eventActionPlay(const std::string& action, const std::string& params, int number,
-                                 const std::vector<BattleUnit*>& targets) {
-    _eventActions.push_back(EventAction{action, params, number, targets});
+void BattleManager::requestXQBCutin(int index, int xqbID, int minigame) {
+    _unitActionRequests.push_back("xqbcutin " + std::to_string(index) + " " + std::to_string(xqbID) + " " +
+                                  std::to_string(minigame));
+}
+
+void BattleManager::setUniqueAction(BattleUnit* unit, int index) {
+    _unitActionRequests.push_back("unique " + (unit ? unit->getUserUnitID() : std::string()) + " " +
+                                  std::to_string(index));
 }

@@ -112,8 +112,12 @@ public:
     void revive() { revive(100); }
     void revive(int hpPer);
     void continueRevive();
-    void setTargetList(bool flag);
+    void setTargetList(bool flag) override;
     void setTargetList() { setTargetList(false); }
+    void onEventTouch() override {
+        setIsTouch();
+        updateUnitFrame();
+    }
     void setDefaultLine();
     void changePosition(float x, float y);
     void updateStateEffect() { updateSkillGage(); }

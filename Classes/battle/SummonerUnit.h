@@ -67,6 +67,7 @@ public:
     std::string getUnitThumName() const override { return std::string(); }
     void touch(int kind) override;
     bool isSummoner() const override { return true; }
+    BattleUnit* getComboPet() const override { return _petUnit.get(); }
 
 protected:
     ~SummonerUnit() override;
