@@ -1,6 +1,7 @@
 // What the battle script and the party-combo choreography make a unit do:
 // the scripted action with its words, the scripted move, the event settings,
 // the combo start from a unique skill and the combo's move and back steps.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ constexpr int kMoveFields = 5;
 constexpr float kEventMoveGravity = 0.002f;
 constexpr float kXqbFade = 1.0f;
 constexpr int kAnimeMove = 1;
+// A script's move is held to these, so its frame count and the place stay
+// whole numbers the unit can hold.
+constexpr float kMaxEventMoveSeconds = 600.0f;
+constexpr float kMaxEventCoordinate = 100000.0f;
 
 struct AnimeName {
     const char* name;
@@ -102,17 +107,17 @@ bool BattleUnit::eventMovePlay(const std::string& word, const std::string& param
     auto coordinate = [](const std::string& text, float byDefault, float offScreen) {
         if (text == "DEFAULT") return byDefault;
         if (text == "SCREEN") return offScreen;
-        return text_numbers::readFloat(text);
+        return std::clamp(text_numbers::readFloat(text), -kMaxEventCoordinate, kMaxEventCoordinate);
     };
     float x = coordinate(f[0], _defaultX,
                          static_cast<float>(CommonUtils::getScreenStartX() + CommonUtils::getScreenWidth()) + animeX);
     float y = coordinate(f[1], _defaultY,
                          static_cast<float>(CommonUtils::getScreenStartY() + CommonUtils::getScreenHeight()) + animeY);
     if (by) {
-        x += _x;
-        y += _y;
+        x = std::clamp(x + _x, -kMaxEventCoordinate, kMaxEventCoordinate);
+        y = std::clamp(y + _y, -kMaxEventCoordinate, kMaxEventCoordinate);
     }
-    const float seconds = text_numbers::readFloat(f[2]);
+    const float seconds = std::clamp(text_numbers::readFloat(f[2]), 0.0f, kMaxEventMoveSeconds);
     _moveTime = seconds;
     if (_anime && _anime->getAnimeType() == 2) _moveFrames = 0;
     _moveFlg = false;

@@ -120,6 +120,17 @@ TEST_F(BattleUnitEvent, ScriptedMovesJumpOrArcAndShortTextsAreRefused) {
     EXPECT_EQ(unit->getActiveAnimeID(), 0) << "the end animation";
 }
 
+TEST_F(BattleUnitEvent, AScriptedMoveIsHeldToPlacesAndLengthsTheUnitCanCount) {
+    HarnessWorld world(twoOnTwo());
+    FixtureUnit* unit = world.player(0);
+    ASSERT_TRUE(unit->eventMovePlay("MOVETO", "1e30$-1e30$1e30$MOVE$IDLE"));
+    EXPECT_FLOAT_EQ(unit->getMoveTime(), 600.0f);
+    EXPECT_TRUE(unit->isMoveFlg());
+    ASSERT_TRUE(unit->eventMovePlay("MOVEBY", "1e30$0$-5$IDLE$IDLE"));
+    EXPECT_FALSE(unit->isMoveFlg()) << "a negative length jumps";
+    EXPECT_FLOAT_EQ(unit->getX(), 100000.0f);
+}
+
 TEST_F(BattleUnitEvent, AScriptedComboStartsWhenItsUnitsStandAndElseTheUnitAttacks) {
     struct Case {
         const char* word;
