@@ -134,6 +134,11 @@ void PetUnit::initParam() { BattleUnit::initParam(); }
 void PetUnit::reAction() { BattleUnit::reAction(); }
 void PetUnit::exitAction() { BattleUnit::exitAction(); }
 
+void PetUnit::initTurn() {
+    BattleUnit::initTurn();
+    setSelectAlt(nullptr);
+}
+
 void PetUnit::setDefaultLine() {
     const int position = getPartyPosition();
     const int line = position >= 0 && position <= 2 ? 2 : 1;

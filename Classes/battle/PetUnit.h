@@ -48,6 +48,8 @@ public:
     void initParam() override;
     void reAction() override;
     void exitAction() override;
+    // Also drops the unique skill the pet had chosen.
+    void initTurn() override;
     void updateUnitStatus() override {}
     void initDeadChild() override {}
     void onDead() override {}

@@ -122,6 +122,16 @@ void SummonerUnit::restartMission() {
     if (_petUnit) _petUnit->restartMission();
 }
 
+void SummonerUnit::initTurn() {
+    PlayerUnit::initTurn();
+    if (_petUnit) _petUnit->initTurn();
+}
+
+void SummonerUnit::changeTurn() {
+    PlayerUnit::changeTurn();
+    if (_petUnit) _petUnit->changeTurn();
+}
+
 void SummonerUnit::initActionAttack() {
     PlayerUnit::initActionAttack();
     // The pet chases after its master's attack.

@@ -47,6 +47,9 @@ public:
     void exitBattle(bool keepPassiveLimits) override;
     void initParam() override;
     void restartMission() override;
+    // The pet's turn follows its master's, so that it waits to chase again.
+    void initTurn() override;
+    void changeTurn() override;
     void initActionAttack() override;
     int getElement() const override;
     engine::Vec2 getMoveOffset() const override;

@@ -252,3 +252,17 @@ TEST_F(BattleHarnessMission, HelpersOnBothSidesFightBesideTheirSides) {
     EXPECT_NE(a.transcript, runMission(missionFight(7)).transcript);
     EXPECT_EQ(a.transcript, runMission(missionFightWithHelpers(7)).transcript) << "one seed replays";
 }
+
+TEST_F(BattleHarness, ASummonersPetChasesAfterItsMastersAttacksAndOneSeedReplays) {
+    const FightResult a = runFight(summonerFight(3));
+    EXPECT_NE(a.result, 0) << a.transcript;
+    const std::string pet = "P_" + std::to_string(kFixtureArms);
+    // The summoner names itself by its user unit id; the pet hits as its own.
+    EXPECT_NE(a.transcript.find(" hit -1 E"), std::string::npos) << a.transcript;
+    EXPECT_NE(a.transcript.find(" chase " + pet + " E"), std::string::npos) << a.transcript;
+    EXPECT_NE(a.transcript.find(" hit " + pet + " E"), std::string::npos) << a.transcript;
+    // The chance is below 100: some of the master's attacks go without one.
+    EXPECT_NE(a.transcript.find(" stays " + pet), std::string::npos) << a.transcript;
+    const FightResult b = runFight(summonerFight(3));
+    EXPECT_EQ(a.transcript, b.transcript) << "one seed replays";
+}
