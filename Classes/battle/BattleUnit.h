@@ -1271,6 +1271,9 @@ public:
     virtual void initXqbMove(float x, float y, int);
     virtual bool loopXqbMove();
     virtual bool loopXqbBack();
+    // A script's animation name ("IDLE", "MOVE", "ATTACK", "SKILL",
+    // "SCRIPT1" to "SCRIPT3") as an animation id; -1 for another name.
+    static int getEventAnimeID(const std::string& name);
     // The pet that joins its master's combos; none but a summoner's.
     virtual BattleUnit* getComboPet() const { return nullptr; }
     // A scripted action counts as the player's touch on the player kinds.

@@ -42,6 +42,16 @@ struct AnimeName {
 constexpr AnimeName kEventAnimes[] = {{"IDLE", 0},    {"MOVE", 1},    {"ATTACK", 2},  {"SKILL", 3},
                                       {"SCRIPT1", 9}, {"SCRIPT2", 10}, {"SCRIPT3", 11}};
 
+}  // namespace
+
+int BattleUnit::getEventAnimeID(const std::string& name) {
+    for (const AnimeName& a : kEventAnimes)
+        if (name == a.name) return a.id;
+    return -1;
+}
+
+namespace {
+
 int trunc(float v) { return static_cast<int>(v); }
 
 }  // namespace
@@ -127,8 +137,8 @@ bool BattleUnit::eventMovePlay(const std::string& word, const std::string& param
     } else {
         _moveGravity = kEventMoveGravity;
         setDestPositon(x, y);
-        for (const AnimeName& a : kEventAnimes)
-            if (f[3] == a.name) changeAnime(a.id);
+        const int start = getEventAnimeID(f[3]);
+        if (start >= 0) changeAnime(start);
         _eventMoveEndAnim = f[4];
     }
     _eventMove = true;

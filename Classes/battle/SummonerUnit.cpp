@@ -44,6 +44,14 @@ void SummonerUnit::initializeBaseStatus(UserUnitInfoBase* record) {
                      : ArmsImageMstList::shared()->getObject(GameUtils::convertUserUnitIDToSummonerID(getUserUnitID()),
                                                              UserState::shared()->getFunctionType());
     setStateIconPoint("0,0");
+    // A record that carries its status (a copy of the arms at a level, the
+    // screens' summoner) keeps it, with its added points; so does one whose
+    // arms have no row.
+    const bool ownStatus = record->getBaseHp() != 0 || record->getBaseAtk() != 0 || record->getBaseDef() != 0 ||
+                           record->getBaseMDef() != 0;
+    if (!_armsMst || ownStatus)
+        setOriginBaseStatus(record->getBaseHp(), record->getAddHp(), record->getBaseAtk(), record->getAddAtk(),
+                            record->getBaseDef(), record->getAddDef(), record->getBaseMDef(), record->getAddMDef());
     if (!_armsMst) {
         ENGINE_LOGW(kTag, "initializeBaseStatus: arms %d has no row", _unitID);
         return;
@@ -70,10 +78,11 @@ void SummonerUnit::initializeBaseStatus(UserUnitInfoBase* record) {
     }
     _uniquePointMax = _armsMst->getAltPoint();
     _uniquePoint = _uniquePointMax;
-    setOriginBaseStatus(SummonerUnitUtils::getArmsBaseHp(_armsMst, level), 0,
-                        SummonerUnitUtils::getArmsBaseAtk(_armsMst, level), 0,
-                        SummonerUnitUtils::getArmsBaseDef(_armsMst, level), 0,
-                        SummonerUnitUtils::getArmsBaseMDef(_armsMst, level), 0);
+    if (!ownStatus)
+        setOriginBaseStatus(SummonerUnitUtils::getArmsBaseHp(_armsMst, level), 0,
+                            SummonerUnitUtils::getArmsBaseAtk(_armsMst, level), 0,
+                            SummonerUnitUtils::getArmsBaseDef(_armsMst, level), 0,
+                            SummonerUnitUtils::getArmsBaseMDef(_armsMst, level), 0);
 }
 
 bool SummonerUnit::isDefaultPosition() {

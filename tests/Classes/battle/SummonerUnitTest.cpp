@@ -104,13 +104,6 @@ void addPetSkill(int skillId, int lv, const std::string& name, const std::string
     PetSkillMstList::shared()->storeRecord(skill);
 }
 
-FightScript oneOnOne() {
-    FightScript script;
-    script.players = {UnitSetup{}};
-    script.enemies = {UnitSetup{}};
-    return script;
-}
-
 class SummonerBattle : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
@@ -235,7 +228,7 @@ TEST_F(SummonerBattle, ThePetsPassivesAddUpAndItsAttackIsTheAffinityShareOfItsMa
 }
 
 TEST_F(SummonerBattle, APetChasesOnlyWithAChanceAndOnlyWhileItsMasterLives) {
-    HarnessWorld world(oneOnOne());
+    HarnessWorld world(sixOnSix(1));
     world.manager()->setNowTurn(1);
     struct Case {
         const char* chance;
