@@ -183,6 +183,16 @@ int PetUnit::getAtk() const {
 int PetUnit::getPhysicalAtkRate() const { return _masterUnit ? _masterUnit->getPhysicalAtkRate() : 100; }
 int PetUnit::getMagicAtkRate() const { return _masterUnit ? _masterUnit->getMagicAtkRate() : 0; }
 
+PlayerUnit* PetUnit::copyUnit() {
+    auto* copy = new PetUnit();
+    copy->_petMst = _petMst;
+    copy->_affinityMst = _affinityMst;
+    copy->_petLv = _petLv;
+    copy->_masterUnit = _masterUnit;
+    copy->_nickname = _nickname;
+    return copyInto(copy);
+}
+
 void PetUnit::touch(int kind) {
     PlayerUnit::touch(kind);
     // Its own combo start.

@@ -81,6 +81,8 @@ public:
     std::string getAiId() const override { return std::string(); }
     void touch(int kind) override;
     bool isSummoner() const override { return false; }
+    // A copy of the same pet and master standing where this one stands.
+    PlayerUnit* copyUnit() override;
 
 protected:
     ~PetUnit() override = default;

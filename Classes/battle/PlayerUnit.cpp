@@ -577,8 +577,9 @@ void PlayerUnit::transEffectLoopRemove() {
 
 // --- copy
 
-PlayerUnit* PlayerUnit::copyUnit() {
-    auto* copy = new PlayerUnit();
+PlayerUnit* PlayerUnit::copyUnit() { return copyInto(new PlayerUnit()); }
+
+PlayerUnit* PlayerUnit::copyInto(PlayerUnit* copy) {
     copy->setUnitID(getUnitID());
     copy->_unitMst = _unitMst;
     copy->setBaseHp(getBaseHp());

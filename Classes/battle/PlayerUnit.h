@@ -147,6 +147,8 @@ protected:
     // place before the fade.
     virtual float entryWalkSeconds() const;
     virtual bool entryPlacedBeforeFade() const { return true; }
+    // Fills a new unit of the kind as copyUnit's copy (autoreleased).
+    PlayerUnit* copyInto(PlayerUnit* copy);
 
     int _uniqueLeaderSkillID = 0;
 

@@ -225,6 +225,11 @@ TEST_F(SummonerBattle, ThePetsPassivesAddUpAndItsAttackIsTheAffinityShareOfItsMa
     EXPECT_EQ(pet->getElement(), 2);
     EXPECT_EQ(pet->getLineNum(), unit->getLineNum());
     EXPECT_TRUE(engine::adoptRef(new SummonerUnit())->getPetUnit() == nullptr);
+    auto* copy = dynamic_cast<PetUnit*>(unit->getPetUnit()->copyUnit());
+    ASSERT_NE(copy, nullptr) << "a pet copies into a pet";
+    EXPECT_EQ(copy->getPetID(), kPet);
+    EXPECT_EQ(copy->getAtk(), pet->getAtk());
+    EXPECT_EQ(copy->getUserUnitID(), "CopyUnit");
 }
 
 TEST_F(SummonerBattle, APetChasesOnlyWithAChanceAndOnlyWhileItsMasterLives) {
