@@ -337,7 +337,7 @@ public:
     // An entry of the mission's dialogue log for the wave and turn.
     void setCMsgLog(const std::string& name, const std::string& text, const std::string& thumbnail,
                     const engine::Rect& rect);
-    // Advances the scripted actions by one frame; false once none is left.
+    // Whether a unit of either side still plays a scripted action.
     bool updateEventAction();
 
     // --- overlay requests (BattleRequests.cpp)
@@ -460,6 +460,11 @@ public:
     // The mission's opening: a black cover over the screen fading away.
     void startFadeOut();
     bool isStartFadeAnim() const;
+    // --- what the units' scripted actions ask of the battle.
+    // Least form: recorded, in order, as "unique <user unit id> <index>"; no
+    // unique action plays yet.
+    virtual void setUniqueAction(BattleUnit* unit, int index);
+    const std::vector<std::string>& getUnitActionRequests() const { return _unitActionRequests; }
 
     // --- touch input (BattleManagerTouch.cpp)
     static constexpr int LAYER_FIELD_TOUCH = 2;
@@ -724,4 +729,5 @@ protected:
     engine::RefPtr<engine::Node> _startFadeCover;
     engine::RefPtr<engine::Node> _eventFadeCover;
     void eventFadeDel();
+    std::vector<std::string> _unitActionRequests;
 };

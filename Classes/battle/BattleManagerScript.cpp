@@ -48,20 +48,16 @@ void BattleManager::setBattleUnitVisible(bool visible) {
 }
 
 bool BattleManager::updateEventAction() {
-    bool any = false;
-    for (BattleUnit* unit : bothSides(this)) {
-        if (unit->getEventActions().empty()) continue;
-        unit->getEventActions().erase(unit->getEventActions().begin());
-        any = true;
-    }
-    return any;
+    for (BattleUnit* unit : bothSides(this))
+        if (unit->isEventPlay()) return true;
+    return false;
 }
 
 void BattleUnit::setAnimOpacity(int opacity) {
     if (BattleAnime* anime = getAnime()) anime->setOpacity(opacity);
 }
 
-void BattleUnit::eventActionPlay(const std::string& action, const std::string& params, int number,
-                                 const std::vector<BattleUnit*>& targets) {
-    _eventActions.push_back(EventAction{action, params, number, targets});
+void BattleManager::setUniqueAction(BattleUnit* unit, int index) {
+    _unitActionRequests.push_back("unique " + (unit ? unit->getUserUnitID() : std::string()) + " " +
+                                  std::to_string(index));
 }

@@ -352,14 +352,8 @@ void BattleUnit::moveProcess() {
     _moveFlg = false;
     if (!_eventMove) return;
     if (isDefaultPosition()) _eventMove = false;
-    static const struct {
-        const char* name;
-        int id;
-    } kEndAnime[] = {{"IDLE", 0},     {"MOVE", 1},     {"ATTACK", 2},  {"SKILL", 3},
-                     {"SCRIPT1", 9}, {"SCRIPT2", 10}, {"SCRIPT3", 11}};
-    for (const auto& e : kEndAnime) {
-        if (_eventMoveEndAnim == e.name) changeAnime(e.id);
-    }
+    const int end = getEventAnimeID(_eventMoveEndAnim);
+    if (end >= 0) changeAnime(end);
     _eventMoveEndAnim.clear();
 }
 

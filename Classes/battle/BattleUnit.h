@@ -29,6 +29,7 @@ class ItemMst;
 class MonsterMst;
 class UnitMst;
 class UserUnitInfoBase;
+class XQBMst;
 
 // Per target, the outcome kinds the reserve pass recorded for its hits, in
 // hit order (0 hit, 1 miss, 2 parry, 3 avoided, 4 damage invalid).
@@ -1244,9 +1245,8 @@ public:
     float getEraseFadeTime() const { return _eraseFadeTime; }
 
     // --- what a battle script asks of the unit. Least form: the break and
-    // defence reservations and the scripted action are kept for the
-    // manager's requests, which do not yet play cut-ins, the defence game or
-    // the action itself.
+    // defence reservations are kept for the manager's requests, which do not
+    // yet play cut-ins or the defence game.
     void setBreakTurn(float turns) { _breakTurn = turns; }
     int getBreakEndScript() const { return _breakEndScript; }
     void setBreakEndScript(int script) { _breakEndScript = script; }
@@ -1268,17 +1268,42 @@ public:
     void BodyDeadPartsDead(float seconds) { _partsDeadDelay = seconds; }
     float getPartsDeadDelay() const { return _partsDeadDelay; }
     void setAnimOpacity(int opacity);
-    struct EventAction {
-        std::string action;
-        std::string params;
-        int number = 0;
-        // Not retained: the action plays within the battle that owns them.
-        std::vector<BattleUnit*> targets;
-    };
-    void eventActionPlay(const std::string& action, const std::string& params, int number,
+
+    // --- scripted actions and the party-combo steps (BattleUnitEvent.cpp)
+    // The script's action word on the unit, with the targets it may choose
+    // from: a move, an event setting, "GUARD", "SKILL", "ALT", "XQB" or
+    // "XQB_ANIM"; any other word attacks. Nothing without a battle manager.
+    void eventActionPlay(const std::string& word, const std::string& param, int wait,
                          const std::vector<BattleUnit*>& targets);
-    // The scripted actions asked for and not yet advanced, oldest first.
-    std::vector<EventAction>& getEventActions() { return _eventActions; }
+    // "MOVETO" or "MOVEBY" with "x$y$seconds$start animation$end animation";
+    // false for other words and for fewer than five fields.
+    bool eventMovePlay(const std::string& word, const std::string& param);
+    // "ATKMISS" or "DEFPARRY" on ("ON") or off; false for other words.
+    bool eventSettingPlay(const std::string& word, const std::string& value);
+    // The skill a scripted "SKILL" uses: "QB" or "SQB" of a player unit when
+    // usable, skill number param of a monster; else none.
+    BattleUnitSkill* getEventActionSkill(const std::string& param);
+    // The combo the selected unique skill names; true when a pet took part.
+    bool startXqbFromUniqeSkill();
+    bool initUniqeInitXqb() { return startXqbFromUniqeSkill(); }
+    // Hands the combo to the choreography and the active player party.
+    void settingStartXqb(int index, int type, XQBMst* combo, const std::vector<BattleUnit*>& units, bool flag);
+    virtual void readyXqbSkill();
+    virtual void initXqbMove(float x, float y, int);
+    virtual bool loopXqbMove();
+    virtual bool loopXqbBack();
+    // A script's animation name ("IDLE", "MOVE", "ATTACK", "SKILL",
+    // "SCRIPT1" to "SCRIPT3") as an animation id; -1 for another name.
+    static int getEventAnimeID(const std::string& name);
+    // The pet that joins its master's combos; none but a summoner's.
+    virtual BattleUnit* getComboPet() const { return nullptr; }
+    // A scripted action counts as the player's touch on the player kinds.
+    virtual void onEventTouch() {}
+    // The kind's choice of targets (the player kinds aim at the battle's target).
+    virtual void setTargetList(bool) {}
+    void setTargetList() { setTargetList(false); }
+    AltSkillMst* getSelectAlt() const { return _selectAlt.get(); }
+    void setSelectAlt(AltSkillMst* alt) { _selectAlt = alt; }
 
 private:
     // The AI's word tables (BattleUnitAI.cpp); their rows read the fields.
@@ -1289,7 +1314,7 @@ private:
     std::string _defActionEndInfo;
     int _defActionResult = 0;
     float _partsDeadDelay = 0;
-    std::vector<EventAction> _eventActions;
+    engine::RefPtr<AltSkillMst> _selectAlt;
 
     struct AiTermArgs;
     bool testAiTermWord(const std::string& word, const AiTermArgs& args);

@@ -76,7 +76,7 @@ PlayerUnit* PlayerParty::makeDeckUnit(UserUnitInfo* record, int position, bool l
     if (record->isSummoner()) {
         auto* summoner = new SummonerUnit();
         const int summonerID = GameUtils::convertUserUnitIDToSummonerID(record->getUserUnitID());
-        summoner->setSummonerName(GameUtils::getSummonerUnitName(summonerID));
+        summoner->setUnitName(GameUtils::getSummonerUnitName(summonerID));
         summoner->setArmsSkillIDList(equippedArmsSkillsOf(record, summonerID));
         if (const UserPetInfo* pet = UserPetInfoList::shared()->getObjectWithSummonerID(summonerID))
             givePet(summoner, pet->getPetID(), pet->getPetLv());
@@ -139,7 +139,7 @@ void PlayerParty::addSupportUnit(int partyIndex) {
     PlayerUnit* unit = nullptr;
     if (support->isSummoner()) {
         auto* summoner = new SummonerUnit();
-        summoner->setSummonerName(support->getHandleName());
+        summoner->setUnitName(support->getHandleName());
         summoner->setArmsSkillIDList(support->getArmsSkillIDs());
         givePet(summoner, support->getPetID(), support->getPetLv());
         unit = summoner;

@@ -148,6 +148,10 @@ void PlayerUnit::initAnime() {
         ENGINE_LOGW(kTag, "initAnime: unit %d has no figure", getMstID());
         return;
     }
+    placeNewFigure(figure, true);
+}
+
+void PlayerUnit::placeNewFigure(BattleAnime* figure, bool hideWhenDown) {
     figure->setName(getUnitName());
     figure->setScale(BattleState::shared()->getUnitScale());
     figure->setActiveAnimeID(0, false);
@@ -156,7 +160,7 @@ void PlayerUnit::initAnime() {
     setPosition(_x, _y);
     setZorder(static_cast<int>(_y / 10));
     changeAnime(0);
-    if (_hp <= 0) figure->setIsVisible(false);
+    if (hideWhenDown && _hp <= 0) figure->setIsVisible(false);
 }
 
 // --- BattleUnit answers
@@ -288,6 +292,10 @@ engine::Vec2 PlayerUnit::getTargetCursorDispOffset() const {
     return _unitMst ? _unitMst->getCursorDispPoint() : engine::Vec2();
 }
 
+engine::Vec2 PlayerUnit::getBuffIconDispOffset() const {
+    return _unitMst ? _unitMst->getBuffIconDispPoint() : engine::Vec2();
+}
+
 engine::Vec2 PlayerUnit::getTargetedMovePosition() { return engine::Vec2(_x - getAnimeWidth() / 2.0f, _y); }
 
 bool PlayerUnit::isMyTurn() { return BattleState::shared()->isMyTurn(1); }
@@ -316,19 +324,23 @@ void PlayerUnit::initMoveBattlePosition(bool) {
     auto done = engine::CallFunc::create([this] { endMoveBattlePosition(); });
     if (getActionMoveType() == 1) {
         changeAnime(1);
-        const float seconds = kEntryMoveBase + kEntryMovePerSpeed * static_cast<float>(getMoveSpeed());
+        const float seconds = entryWalkSeconds();
         if (_anime)
             _anime->runAnimeAction(
                 engine::Sequence::create(GameMoveTo::createWithPositionUI(seconds, engine::Vec2(_defaultX, _defaultY)), done),
                 false);
     } else {
         if (_anime) _anime->setOpacity(0);
-        setPosition(_defaultX, _defaultY);
+        if (entryPlacedBeforeFade()) setPosition(_defaultX, _defaultY);
         if (_anime)
             _anime->runAnimeAction(engine::Sequence::create(engine::FadeIn::create(kEntryFade), done), false);
     }
     if (!_anime) endMoveBattlePosition();
     setLineNum(getBaseLineNum() + 4);
+}
+
+float PlayerUnit::entryWalkSeconds() const {
+    return kEntryMoveBase + kEntryMovePerSpeed * static_cast<float>(getMoveSpeed());
 }
 
 void PlayerUnit::initMoveSpBattlePosition(bool flag) {
@@ -565,8 +577,9 @@ void PlayerUnit::transEffectLoopRemove() {
 
 // --- copy
 
-PlayerUnit* PlayerUnit::copyUnit() {
-    auto* copy = new PlayerUnit();
+PlayerUnit* PlayerUnit::copyUnit() { return copyInto(new PlayerUnit()); }
+
+PlayerUnit* PlayerUnit::copyInto(PlayerUnit* copy) {
     copy->setUnitID(getUnitID());
     copy->_unitMst = _unitMst;
     copy->setBaseHp(getBaseHp());

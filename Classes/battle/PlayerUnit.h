@@ -82,6 +82,7 @@ public:
     bool isDropHeartCrystal() const override;
     bool isDropBattleCrystal() const override;
     engine::Vec2 getTargetCursorDispOffset() const override;
+    engine::Vec2 getBuffIconDispOffset() const override;
     int getActionMoveType() const override;
     int getBackMoveType() const override;
     void checkCmdInput() override;
@@ -96,7 +97,7 @@ public:
 
     // --- the kind's own
     int getLeaderSkillID() const;
-    std::string getUnitBattleThumName() const;
+    virtual std::string getUnitBattleThumName() const;
     virtual std::string getUnitThumName() const { return std::string(); }
     virtual void touch(int kind);
     virtual bool isSummoner() const { return false; }
@@ -112,8 +113,12 @@ public:
     void revive() { revive(100); }
     void revive(int hpPer);
     void continueRevive();
-    void setTargetList(bool flag);
+    void setTargetList(bool flag) override;
     void setTargetList() { setTargetList(false); }
+    void onEventTouch() override {
+        setIsTouch();
+        updateUnitFrame();
+    }
     void setDefaultLine();
     void changePosition(float x, float y);
     void updateStateEffect() { updateSkillGage(); }
@@ -136,6 +141,15 @@ public:
 
 protected:
     ~PlayerUnit() override;
+    // The figure takes the unit's place, name and scale; hidden at 0 HP
+    // when asked.
+    void placeNewFigure(BattleAnime* figure, bool hideWhenDown);
+    // The entry walk's length and whether a fading entry stands on its
+    // place before the fade.
+    virtual float entryWalkSeconds() const;
+    virtual bool entryPlacedBeforeFade() const { return true; }
+    // Fills a new unit of the kind as copyUnit's copy (autoreleased).
+    PlayerUnit* copyInto(PlayerUnit* copy);
 
     int _uniqueLeaderSkillID = 0;
 

@@ -271,6 +271,7 @@ HarnessParty* HarnessManager::makeParty(int side, const std::vector<UnitSetup>& 
         unit->release();
         ++position;
     }
+    if (side == 1 && _script.summoner) addFixtureSummoner(party, position, _field, figures);
     return party;
 }
 
@@ -374,7 +375,7 @@ BattleParty* HarnessManager::makeDeckParty() {
 void HarnessManager::createPlayerParty() {
     auto* list = new PlayerPartyList();
     list->initialize(getBattleScene());
-    if (_script.deck) BattleState::shared()->setAutoBattleFlg(true);
+    if (_script.deck || _script.summoner) BattleState::shared()->setAutoBattleFlg(true);
     list->addBattleParty(_script.deck ? makeDeckParty() : makeParty(1, _script.players));
     setPlayerPartyList(list);
     list->release();
@@ -447,6 +448,8 @@ std::string snapshot(HarnessManager* manager) {
     return out;
 }
 
+}  // namespace
+
 // "P<i>" or "E<i>" by side and place in the first party; "-" for none.
 std::string nameOf(HarnessManager* manager, const BattleUnit* unit) {
     auto find = [unit](BattlePartyList* list, const char* side) -> std::string {
@@ -467,6 +470,8 @@ std::string nameOf(HarnessManager* manager, const BattleUnit* unit) {
     if (name.empty()) name = find(manager->getAutoPartyList(), "A");
     return name.empty() ? "-" : name;
 }
+
+namespace {
 
 std::string landingLine(HarnessManager* manager, int frame, const DamageList::Landing& l) {
     char buf[160];
@@ -851,6 +856,7 @@ void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop,
                 result.transcript += std::to_string(world.frame()) + " hud " + hud + "\n";
                 loop.lastHud = std::move(hud);
             }
+            if (script.summoner) result.transcript += petLines(manager, loop, world.frame());
             if (script.treasure) {
                 std::string drops = dropsLine(manager);
                 if (drops != loop.lastDrops) {

@@ -263,6 +263,11 @@ struct FightScript {
     // these seconds (the timer starts with the battle); 0 for none.
     int turnLimit = 0;
     int timeLimitSeconds = 0;
+    // The fixture summoner with its partner pet joins the player party after
+    // the players, in auto battle; the transcript adds a line whenever the
+    // pet leaves its wait: "<frame> chase <pet> <target>" when it runs after
+    // its master's attack, "<frame> stays <pet>" when its chance fails.
+    bool summoner = false;
 };
 
 // The test manager: a mission manager whose parties come from a script.
@@ -477,6 +482,8 @@ struct FrameLoop {
     // update count (its icon timer) when the fade was first seen.
     std::map<const BattleUnit*, int> fading;
     std::string lastHud;
+    // Per pet (by name) its state after the last frame.
+    std::map<std::string, int> petStates;
 };
 // Steps the world until the battle ends or the frame limit, writing the
 // transcript; beforeStep runs before each frame's own hooks.
@@ -519,5 +526,22 @@ void installDeckFixture(int supportKind);
 // Three against three: P0 heals, buffs and fills gauges, P1 poisons, then
 // both attack; P2 uses a healing item on frame 400.
 FightScript effectFight(long seed);
+
+// The fixture summoner: arms kFixtureArms (the fixture attack, no skills),
+// its pet kFixturePet at affinity level kFixturePetLv (a chase chance of
+// kFixturePetChase percent, half its master's attack); both take stand-in
+// figures on the field.
+constexpr int kFixtureArms = 9700;
+constexpr int kFixturePet = 9710;
+constexpr int kFixturePetLv = 3;
+constexpr int kFixturePetChase = 60;
+void addFixtureSummoner(BattleParty* party, int position, engine::Node* field, std::vector<StandInFigure*>& figures);
+// A unit's name in the transcript: a monster's name, a player unit's guest
+// or user unit id, else "P<i>", "E<i>" or "A<i>" by side and place; "-".
+std::string nameOf(HarnessManager* manager, const BattleUnit* unit);
+// The pets' chase lines of the frame (see FightScript::summoner).
+std::string petLines(HarnessManager* manager, FrameLoop& loop, int frame);
+// Three players and the fixture summoner with its pet against three enemies.
+FightScript summonerFight(long seed);
 
 }  // namespace battleharness

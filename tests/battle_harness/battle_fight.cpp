@@ -1,6 +1,7 @@
 // Runs the six-against-six harness fight for a seed and prints its
 // transcript: battle_fight [seed] [deck], deck 1 or 2 the deck fight with
-// that support kind instead, "touch" the fight steered by touches.
+// that support kind instead, "touch" the fight steered by touches,
+// "summoner" the fight with the fixture summoner and its pet.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,9 +11,11 @@
 int main(int argc, char** argv) {
     const long seed = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1;
     const bool touch = argc > 2 && std::strcmp(argv[2], "touch") == 0;
-    const int deck = argc > 2 && !touch ? std::atoi(argv[2]) : 0;
+    const bool summoner = argc > 2 && std::strcmp(argv[2], "summoner") == 0;
+    const int deck = argc > 2 && !touch && !summoner ? std::atoi(argv[2]) : 0;
     const battleharness::FightResult r = battleharness::runFight(
-        touch  ? battleharness::touchFight(seed)
+        touch      ? battleharness::touchFight(seed)
+        : summoner ? battleharness::summonerFight(seed)
         : deck ? battleharness::deckFight(seed, deck)
                : battleharness::sixOnSix(seed));
     std::fputs(r.transcript.c_str(), stdout);

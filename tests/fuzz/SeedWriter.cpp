@@ -405,6 +405,9 @@ void masterSeeds(std::set<std::string>* keys) {
          "u-77:30:12:640:0:0:5:123.75:-40.5:120:80.25:3:4:1:0:1:98765:1:0:1:1:2:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:");
     seed("battle_unit_texts", "short", "1:1:0|52,1,1|u-1:0:0:420:");
     seed("battle_unit_texts", "none", "||");
+    seed("battle_unit_event", "move_by", "MOVEBY|10$-20$0$IDLE$IDLE");
+    seed("battle_unit_event", "move_to", "MOVETO|SCREEN$DEFAULT$0.5$MOVE$SCRIPT1");
+    seed("battle_unit_event", "setting", "ATKMISS|ON");
     // A status sheet row: pattern, "id,element,parameters", templates P1 to P4.
     seed("buff_sheet_texts", "pair", "9\n1,0,5,3,4,2\n<param=num1>/<param=num2>\n<param=num3>/<param=num4>\n<param=num1>\n<param=num3>");
     seed("buff_sheet_texts", "skill_kinds", "12\n1,0,10,0,20,30\n<param=qbtype> +<param=num>%\n\n\n");
@@ -1067,6 +1070,8 @@ int main(int argc, char** argv) {
     dictionary("battle_item_slots", {}, {BattleEquipItemInfoList::EMPTY_TEXT, ":", ",", "-", "2147483647"});
     dictionary("battle_unit_states", {}, {":", "#", "|", ",", "-1", "-255", "2.5"});
     dictionary("battle_unit_texts", {}, {":", "$", "|", ",", "&", "#", "-1", "123.75"});
+    dictionary("battle_unit_event", {}, {"MOVETO", "MOVEBY", "ATKMISS", "DEFPARRY", "ON", "DEFAULT", "SCREEN",
+                                         "IDLE", "MOVE", "SCRIPT3", "$", "|", "1e9", "-0.5"});
     dictionary("buff_sheet_texts", {}, {"<param=", ">", "<br>", ":", ",", "99", "100", "109", "-1", "nan"});
     dictionary("recipe_texts", {}, {":", ",", "\n", "-1", "1001", "20:", "21:", "30:0:", "-2147483648", "2147483647"});
     dictionary("suspend_groups", {"json"}, {"@", "%40", "%25", "%2C", "%3A", "none", "VERSION", "SERIF_LOG", "SKILL_LOG",

@@ -21,7 +21,21 @@ std::vector<BattleUnit*> BattleXqbScriptEngineList::getXQBUnit(int index) const 
 
 bool BattleXqbScriptEngineList::isEndAll(int index) const { return valid(index) && _engines[index].ended; }
 
+void BattleXqbScriptEngineList::setReadyParam(int index, int type, XQBMst* xqb, const std::vector<BattleUnit*>& units,
+                                              bool) {
+    if (!valid(index)) return;
+    setEngine(index, xqb, units);
+    _calls.push_back("setReadyParam " + std::to_string(index) + " " + std::to_string(type));
+}
+
+int BattleXqbScriptEngineList::getVacantIndexUniqe() const {
+    for (int i = 0; i < kEngineCount; ++i)
+        if (!_engines[i].xqb && _engines[i].units.empty()) return i;
+    return -1;
+}
+
 void BattleXqbScriptEngineList::removeAllObjects() {
     for (Engine& e : _engines) e = Engine();
     _calls.clear();
+    _runIndex = -1;
 }

@@ -33,6 +33,14 @@ public:
     void exit(int index) { record("exit", index); }
     void process(int index) { record("process", index); }
     bool isEndAll(int index) const;
+    // A combo or unique action readied on the index (type 0 a combo of the
+    // script or the panel, 1 one from a unique skill): kept as setEngine
+    // does, recorded as "setReadyParam <index> <type>".
+    void setReadyParam(int index, int type, XQBMst* xqb, const std::vector<BattleUnit*>& units, bool flag);
+    // The first index holding no combo and no units; -1 when all are taken.
+    int getVacantIndexUniqe() const;
+    void setRunIndex(int index) { _runIndex = index; }
+    int getRunIndex() const { return _runIndex; }
 
     const std::vector<std::string>& getCalls() const { return _calls; }
     void removeAllObjects();
@@ -48,4 +56,5 @@ private:
 
     Engine _engines[kEngineCount];
     std::vector<std::string> _calls;
+    int _runIndex = -1;
 };

@@ -320,3 +320,31 @@ TEST_F(BattleHarness, TheTranscriptShowsTheOverlaysInFrameRoadOrder) {
     EXPECT_EQ(overlays[1], "32 overlay BattleXQBCutinScene - 5");
     EXPECT_EQ(overlays[2], "33 overlay BattleBreakCutinScene E1 2 on");
 }
+
+TEST_F(BattleHarness, ASummonersPetChasesAfterItsMastersAttacksAndOneSeedReplays) {
+    const FightResult a = runFight(summonerFight(3));
+    EXPECT_NE(a.result, 0) << a.transcript;
+    const std::string pet = "P_" + std::to_string(kFixtureArms);
+    // The summoner names itself by its user unit id; the pet hits as its own.
+    EXPECT_NE(a.transcript.find(" hit -1 E"), std::string::npos) << a.transcript;
+    EXPECT_NE(a.transcript.find(" chase " + pet + " E"), std::string::npos) << a.transcript;
+    EXPECT_NE(a.transcript.find(" hit " + pet + " E"), std::string::npos) << a.transcript;
+    // The chance is below 100: some of the master's attacks go without one.
+    EXPECT_NE(a.transcript.find(" stays " + pet), std::string::npos) << a.transcript;
+    const FightResult b = runFight(summonerFight(3));
+    EXPECT_EQ(a.transcript, b.transcript) << "one seed replays";
+}
+
+TEST_F(BattleHarness, ASummonerWithItsPetUnderATurnLimitFightsToItsResultAndOneSeedReplays) {
+    FightScript script = summonerFight(5);
+    for (UnitSetup& s : script.enemies) s.hp = 20000;
+    script.turnLimit = 2;
+    const FightResult a = runFight(script);
+    EXPECT_EQ(a.result, BattleManager::RESULT_LOSE) << a.transcript;
+    const std::string pet = "P_" + std::to_string(kFixtureArms);
+    EXPECT_NE(a.transcript.find(" chase " + pet + " E"), std::string::npos) << a.transcript;
+    const std::vector<std::string> hud = linesWith(a.transcript, " hud ");
+    ASSERT_FALSE(hud.empty()) << a.transcript;
+    EXPECT_NE(hud.back().find("rest_turn=0(orange)"), std::string::npos) << hud.back();
+    EXPECT_EQ(a.transcript, runFight(script).transcript) << "one seed replays byte for byte";
+}

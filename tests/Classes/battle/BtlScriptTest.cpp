@@ -511,24 +511,26 @@ TEST_F(BtlScriptTest, AScriptedActionIsAskedOnceAndWaitedForWithTheBattleRunning
     const std::string selector = "PINDEX$" + std::to_string(actor->getPartyPosition());
     engine::RefPtr<CScript::CScriptCmd> ask = record("BTL_ReqAction,param=" + selector + ":MPTALL:attack:a$b:2,");
     EXPECT_EQ(run(script, ask.get()), 0);
+    EXPECT_TRUE(actor->isEventPlay());
+    EXPECT_EQ(actor->getUnitState(), BattleUnit::STATE_MOVE_WAIT);
+    EXPECT_EQ(actor->getActionType(), BattleUnit::ACTION_ATTACK) << "a word without a meaning attacks";
+    EXPECT_EQ(actor->getTargetList().size(), 6u) << "every selectable unit the script names";
     EXPECT_EQ(run(script, ask.get()), 0) << "a started request asks nothing more";
-    ASSERT_EQ(actor->getEventActions().size(), 1u);
-    const BattleUnit::EventAction& action = actor->getEventActions().front();
-    EXPECT_EQ(action.action, "attack");
-    EXPECT_EQ(action.params, "a$b");
-    EXPECT_EQ(action.number, 2);
-    EXPECT_EQ(action.targets.size(), 6u);
 
     manager->pause();
     engine::RefPtr<CScript::CScriptCmd> wait = record("BTL_WaitAction,param=2,");
-    // One frame for the action, then the two frames asked for; the battle
-    // runs meanwhile and is paused again at the end.
-    const int expected[] = {1, 1, 1, 0};
-    for (int r : expected) {
-        EXPECT_EQ(run(script, wait.get()), r);
-        EXPECT_EQ(manager->isPause(), r == 0);
+    // The battle runs while the action plays, then for the two frames asked
+    // for, and is paused again at the end.
+    int frames = 0;
+    while (run(script, wait.get()) == 1 && frames < 2000) {
+        EXPECT_FALSE(manager->isPause());
+        world.step();
+        ++frames;
     }
-    EXPECT_TRUE(actor->getEventActions().empty());
+    EXPECT_TRUE(manager->isPause());
+    EXPECT_FALSE(actor->isEventPlay());
+    EXPECT_GT(frames, 2);
+    EXPECT_LT(frames, 2000);
 }
 
 TEST_F(BtlScriptTest, AUnitEntryRunsTheBattleAndPausesItAgain) {
