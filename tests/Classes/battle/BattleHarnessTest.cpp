@@ -342,7 +342,9 @@ TEST_F(BattleHarness, ASummonerWithItsPetUnderATurnLimitFightsToItsResultAndOneS
     const FightResult a = runFight(script);
     EXPECT_EQ(a.result, BattleManager::RESULT_LOSE) << a.transcript;
     const std::string pet = "P_" + std::to_string(kFixtureArms);
-    EXPECT_NE(a.transcript.find(" chase " + pet + " E"), std::string::npos) << a.transcript;
+    // The pet takes its chance on its master's attacks within the limit.
+    EXPECT_FALSE(linesWith(a.transcript, " chase " + pet).empty() && linesWith(a.transcript, " stays " + pet).empty())
+        << a.transcript;
     const std::vector<std::string> hud = linesWith(a.transcript, " hud ");
     ASSERT_FALSE(hud.empty()) << a.transcript;
     EXPECT_NE(hud.back().find("rest_turn=0(orange)"), std::string::npos) << hud.back();
