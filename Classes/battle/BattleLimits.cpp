@@ -2,6 +2,7 @@
 // limits with their timers, the modes without continue, and the animation
 // that shows a reached limit.
 #include <algorithm>
+#include <limits>
 #include <functional>
 #include <utility>
 #include <string>
@@ -66,11 +67,14 @@ void BattleManager::setSpecialBattle() {
         if (terms->isBattleType(BATTLE_TYPE_NO_ITEMS)) setItemUseEnable(false);
         const int seconds = terms->getBattleTypeParam(SPECIAL_TIME_LIMIT);
         const int turns = terms->getBattleTypeParam(SPECIAL_TURN_LIMIT);
-        if (seconds != 0) {
+        // The terms are downloaded: a limit below 1 is none, and a time limit
+        // is held to the milliseconds an int counts.
+        constexpr int kMaxLimitSeconds = std::numeric_limits<int>::max() / 1000;
+        if (seconds > 0) {
             _specialBattleType = SPECIAL_TIME_LIMIT;
-            _specialBattleParam = seconds * 1000;
+            _specialBattleParam = std::min(seconds, kMaxLimitSeconds) * 1000;
             _battleTimeSetting = _specialBattleParam;
-        } else if (turns != 0) {
+        } else if (turns > 0) {
             _specialBattleType = SPECIAL_TURN_LIMIT;
             _specialBattleParam = turns;
         }

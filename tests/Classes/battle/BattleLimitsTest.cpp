@@ -1,6 +1,7 @@
 // The mission's special rules on the harness battle: the turns and time
 // left, the terms that set them, and a reached limit ending the battle lost
 // with continuing banned.
+#include <limits>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -102,6 +103,32 @@ TEST_F(BattleLimitsTest, BattleTypeOneForbidsItemsAndAMissionWithoutTermsKeepsIt
     manager->setSpecialBattle();
     EXPECT_FALSE(manager->isItemUseEnable());
     EXPECT_EQ(manager->getSpecialBattleType(), BattleManager::SPECIAL_NONE);
+}
+
+TEST_F(BattleLimitsTest, NegativeOrHugeLimitsFromTheTermsNeitherEndTheBattleNorOverflow) {
+    struct Case {
+        const char* battleType;
+        int type, setting;
+    } const cases[] = {
+        {"3,-8", BattleManager::SPECIAL_NONE, 0},
+        {"2,-3", BattleManager::SPECIAL_NONE, 0},
+        {"3,2147483647", BattleManager::SPECIAL_TIME_LIMIT, std::numeric_limits<int>::max() / 1000 * 1000},
+    };
+    for (const Case& c : cases) {
+        HarnessWorld world(stalemate(4));
+        HarnessManager* manager = world.manager();
+        auto* terms = new MissionTermsMst();
+        terms->setMissionID(UserState::shared()->getLastMissionID());
+        terms->setMissionBattleType(c.battleType);
+        MissionTermsMstList::shared()->addObject(terms->getMissionID(), terms);
+        manager->setSpecialBattle();
+        EXPECT_EQ(manager->getSpecialBattleType(), c.type) << c.battleType;
+        EXPECT_EQ(manager->getBattleTimeSetting(), c.setting) << c.battleType;
+        manager->setTotalPlayerTurnCnt(1);
+        EXPECT_FALSE(manager->isSpecialBattleLimitReached()) << c.battleType;
+        EXPECT_GE(manager->getBattleTimeLast(), 0) << c.battleType;
+        MissionTermsMstList::shared()->removeAllObjects();
+    }
 }
 
 TEST_F(BattleLimitsTest, TheTimerRunsWithTheFramesWhileEnemiesStand) {
