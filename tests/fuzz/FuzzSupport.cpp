@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -52,6 +52,14 @@ const std::string& writableDir() { return dir(); }
 
 std::string text(const uint8_t* data, size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+std::string nextLine(const std::string& text, size_t* at) {
+    if (*at > text.size()) return "";
+    const size_t end = std::min(text.find('\n', *at), text.size());
+    std::string out = text.substr(*at, end - *at);
+    *at = end + 1;
+    return out;
 }
 
 std::string writeFile(const std::string& name, const std::string& bytes) {

@@ -25,6 +25,15 @@ std::string text(const uint8_t* data, size_t size);
 inline void require(bool holds) {
     if (!holds) std::abort();
 }
+// The line of the text from *at to the next line feed (or the end); *at
+// moves past it. Past the end, "".
+std::string nextLine(const std::string& text, size_t* at);
+// A master row kept alive past its table's reference, which the pool takes.
+template <class T>
+T* keepRow(T* row) {
+    row->retain();
+    return row;
+}
 // Writes bytes to a file of the writable directory; the path.
 std::string writeFile(const std::string& name, const std::string& bytes);
 

@@ -43,15 +43,6 @@ void addEffect(int id, int kind, const std::string& file, const std::string& sou
     EffectMstList::shared()->addObject(id, row);
 }
 
-// The input's lines: the effect list, the sound text, then the shake text.
-std::string line(const std::string& text, size_t* at) {
-    if (*at > text.size()) return "";
-    const size_t end = std::min(text.find('\n', *at), text.size());
-    std::string out = text.substr(*at, end - *at);
-    *at = end + 1;
-    return out;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -78,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 4096) return 0;  // an entry per few bytes: keep runs fast
     const std::string text = tv2fuzz::text(data, size);
     size_t at = 0;
-    const std::string effects = line(text, &at), sounds = line(text, &at), shake = line(text, &at);
+    const std::string effects = tv2fuzz::nextLine(text, &at), sounds = tv2fuzz::nextLine(text, &at), shake = tv2fuzz::nextLine(text, &at);
 
     auto* group = new EffectGroupMst();
     group->setEffectGroupID(kGroup);

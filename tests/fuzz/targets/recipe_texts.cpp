@@ -28,31 +28,17 @@ struct Rows {
     SkillLevelMst* level;
 };
 
-std::string line(const std::string& text, size_t* at) {
-    if (*at > text.size()) return "";
-    const size_t end = std::min(text.find('\n', *at), text.size());
-    std::string out = text.substr(*at, end - *at);
-    *at = end + 1;
-    return out;
-}
-
-template <class T>
-T* keep(T* row) {
-    row->retain();  // the table's reference may go; this one stays
-    return row;
-}
-
 Rows makeRows() {
     Rows rows{};
-    rows.recipe = keep(new RecipeMst());
+    rows.recipe = tv2fuzz::keepRow(new RecipeMst());
     rows.recipe->setRecipeID(1);
     rows.recipe->setTargetType(20);
     rows.recipe->setTargetID(1001);
     RecipeMstList::shared()->addObject(1, rows.recipe);
-    rows.passive = keep(new PassiveSkillMst());
+    rows.passive = tv2fuzz::keepRow(new PassiveSkillMst());
     rows.passive->setPassiveSkillID(7);
     PassiveSkillMstList::shared()->storeRecord(rows.passive);
-    rows.level = keep(new SkillLevelMst());
+    rows.level = tv2fuzz::keepRow(new SkillLevelMst());
     rows.level->setSkillID(10);
     rows.level->setLv(1);
     auto* zod = new UserPointInfo();
@@ -82,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int pieces = data[1] % 8;
     const std::string text = tv2fuzz::text(data + 2, size - 2);
     size_t at = 0;
-    const std::string materials = line(text, &at), costs = line(text, &at), params = line(text, &at);
+    const std::string materials = tv2fuzz::nextLine(text, &at), costs = tv2fuzz::nextLine(text, &at), params = tv2fuzz::nextLine(text, &at);
 
     rows.recipe->setMaterials(materials);
     rows.recipe->setCosts(costs);

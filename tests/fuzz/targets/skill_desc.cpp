@@ -30,41 +30,26 @@ struct Rows {
     PetAffinityMst* affinity;
 };
 
-// The input's lines: the description text, then the effect parameter text.
-std::string line(const std::string& text, size_t* at) {
-    if (*at > text.size()) return "";
-    const size_t end = std::min(text.find('\n', *at), text.size());
-    std::string out = text.substr(*at, end - *at);
-    *at = end + 1;
-    return out;
-}
-
-template <class T>
-T* keep(T* row) {
-    row->retain();  // the table's reference goes to the pool; this one stays
-    return row;
-}
-
 Rows makeRows() {
     Rows rows{};
-    rows.skill = keep(new SkillMst());
+    rows.skill = tv2fuzz::keepRow(new SkillMst());
     rows.skill->setSkillID(kSkill);
     SkillMstList::shared()->storeRecord(rows.skill);
     for (int lv : {1, 2}) {
-        auto* level = keep(new SkillLevelMst());
+        auto* level = tv2fuzz::keepRow(new SkillLevelMst());
         level->setSkillID(kSkill);
         level->setLv(lv);
         SkillLevelMstList::shared()->storeRecord(level);
         (lv == 1 ? rows.level1 : rows.level2) = level;
     }
-    rows.passive = keep(new PassiveSkillMst());
+    rows.passive = tv2fuzz::keepRow(new PassiveSkillMst());
     rows.passive->setPassiveSkillID(kPassive);
     PassiveSkillMstList::shared()->storeRecord(rows.passive);
-    rows.leader = keep(new LeaderSkillMst());
+    rows.leader = tv2fuzz::keepRow(new LeaderSkillMst());
     rows.leader->addPassiveSkillID(kPassive);
     rows.leader->addPassiveSkillID(99);
     rows.leader->addPassiveSkillID(kPassive);
-    rows.affinity = keep(new PetAffinityMst());
+    rows.affinity = tv2fuzz::keepRow(new PetAffinityMst());
     rows.affinity->setSummonerID(kSummoner);
     rows.affinity->setLv(1);
     PetAffinityMstList::shared()->storeRecord(rows.affinity);
@@ -95,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 4096) return 0;
     const std::string text = tv2fuzz::text(data, size);
     size_t at = 0;
-    const std::string explain = line(text, &at), process = line(text, &at);
+    const std::string explain = tv2fuzz::nextLine(text, &at), process = tv2fuzz::nextLine(text, &at);
 
     rows.level1->setExplain(explain);
     rows.level1->setProcessParamText(process);
