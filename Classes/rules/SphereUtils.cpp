@@ -69,9 +69,16 @@ SphereUtils::ArenaEquipInfo SphereUtils::createArenaEquipInfo(const std::string&
 
 void SphereUtils::stackEquipSphereRequest(const std::string& userUnitID, int functionType) {
     UserState* state = UserState::shared();
-    if (state->existSelectUserUnitIDList(userUnitID)) return;
-    state->addSelectUserUnitIDList(userUnitID);
+    if (!state->existSelectUserUnitIDList(userUnitID)) state->addSelectUserUnitIDList(userUnitID);
+    ConnectRequestList* queue = ConnectRequestList::shared();
+    // The queued request remembers the unit itself: by the time it is sent
+    // another screen may have emptied the shared selection.
+    if (auto* queued = dynamic_cast<UnitEquipSphereRequest*>(queue->getObjectRequestID(UnitEquipSphereRequest::kRequestID))) {
+        queued->addUserUnitID(userUnitID);
+        return;
+    }
     auto* request = new UnitEquipSphereRequest();
     request->setParam(functionType);
-    ConnectRequestList::shared()->addObject(request);
+    for (const std::string& id : state->getSelectUserUnitList()) request->addUserUnitID(id);
+    queue->addObject(request);
 }

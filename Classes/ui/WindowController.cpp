@@ -6,15 +6,13 @@
 #include "base/CreateHelpers.h"
 #include "common/Coord.h"
 #include "ui/BitmapLabelEx.h"
-#include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
-#include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/ProgressBar.h"
 #include "ui/ScaleGameSprite.h"
-#include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabelList.h"
+#include "ui/WindowScroll.h"
 
 using engine::Rect;
 using engine::Size;
@@ -248,28 +246,5 @@ void CWindowController::updateScrollBar(float height) {
     if (height != -1) _scrollHeight = engine::clampToInt(height);
     const float excess = float(_scrollHeight) - _scrollSize.height;
 
-    LayerManager* layers = LayerManager::getInstance();
-    GameLayer* layer = layers->get(_scrollLayer);
-    if (!layer) return;
-    layer->setClipArea(getClipRect());
-    if (excess > 0) {
-        layer->setScrollArea(getScrollRect());
-        if (ScrollBar* bar = layer->getScrollBar()) {
-            layer->setScrollHeight(0, excess);
-            layer->setScrollPosition(Vec2(layer->getRealPosition().x, bar->getNowValue()));
-            bar->setScrollbarPositionUI(barRect.origin.x, barRect.origin.y);
-            bar->setMaxValue(excess);
-            bar->setBaseHeight(barRect.size.height);
-            bar->update();
-        } else {
-            ScrollBar::create(layer, layers->get(_barLayer), barRect.origin.x, barRect.origin.y,
-                              barRect.size.width, barRect.size.height, excess, true);
-        }
-        layer->setScrollBarVisible(_scrollBarShown);
-    } else {
-        layer->setVerticalScroll(false);
-        layer->resetScrollState();
-        layer->setScrollPosition(Vec2(layer->getRealPosition().x, 0));
-        layer->setScrollBarVisible(false);
-    }
+    fitWindowScrollLayer(_scrollLayer, _barLayer, getClipRect(), getScrollRect(), barRect, excess, _scrollBarShown);
 }

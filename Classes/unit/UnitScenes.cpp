@@ -10,6 +10,8 @@
 #include "unit/UnitMixMaterialSelectScene.h"
 #include "unit/UnitSortScene.h"
 #include "unit/UnitTopScene.h"
+#include "unit/UnitEqpSphereScene.h"
+#include "unit/UnitEqpSphereSelectScene.h"
 
 void registerUnitScenes() {
     SceneUtils::registerGameScene(UnitBoxScene::SCENE_ID, [](int) -> GameScene* { return UnitBoxScene::create(); });
@@ -19,6 +21,8 @@ void registerUnitScenes() {
     SceneUtils::registerGameScene(UnitMixBaseSelectScene::SCENE_ID, [](int) -> GameScene* { return UnitMixBaseSelectScene::create(); });
     SceneUtils::registerGameScene(UnitMixMaterialSelectScene::SCENE_ID, [](int) -> GameScene* { return UnitMixMaterialSelectScene::create(); });
     SceneUtils::registerGameScene(UnitMixConnectScene::SCENE_ID, [](int) -> GameScene* { return UnitMixConnectScene::create(); });
+    SceneUtils::registerGameScene(UnitEqpSphereScene::SCENE_ID, [](int) -> GameScene* { return UnitEqpSphereScene::create(); });
+    SceneUtils::registerGameScene(UnitEqpSphereSelectScene::SCENE_ID, [](int) -> GameScene* { return UnitEqpSphereSelectScene::create(); });
     UnitGetScreens::setMaker(UnitGetScreens::Kind::SummonSelect, [](int unitID, int layerOffset) -> GameScene* {
         SummonSelectUnitGetScene* scene = SummonSelectUnitGetScene::create();
         scene->setParams(unitID, layerOffset);

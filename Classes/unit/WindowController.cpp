@@ -1,67 +1,289 @@
 #include "unit/WindowController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/Coord.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameSprite.h"
+#include "ui/LayoutCacheList.h"
 #include "ui/ProgressBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabelList.h"
+#include "ui/WindowScroll.h"
 
-using namespace engine;
+using engine::Node;
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
 
-void WindowController::add(Kind kind, Node* node, const Vec2& at) {
-    if (!node || contains(node)) return;
-    _entries.push_back({kind, RefPtr<Node>(node), at - _origin});
+namespace {
+
+// Each kind keeps its own idea of a UI position (a label list its base, a
+// button its stored corner), so each is read and moved through its own call.
+Vec2 placeOf(GameSprite* sprite) { return Coord::CCStoUI(sprite->getPosition()); }
+Vec2 placeOf(StringLabelList* label) { return Vec2(label->getBaseX(), label->getBaseY()); }
+Vec2 placeOf(SpriteButton* button) { return Vec2(button->getPositionX(), button->getPositionY()); }
+Vec2 placeOf(BitmapLabelEx* label) { return Coord::CCStoUI(label->getPosition()); }
+Vec2 placeOf(CProgressBar* bar) { return Coord::CCStoUI(bar->getPosition()); }
+
+void placeItem(GameSprite* sprite, const Vec2& at) { sprite->setPositionUI(at); }
+void placeItem(StringLabelList* label, const Vec2& at) { label->setBasePosition(at.x, at.y); }
+void placeItem(SpriteButton* button, const Vec2& at) { button->updatePosition(at.x, at.y); }
+void placeItem(BitmapLabelEx* label, const Vec2& at) { label->setPositionUI(at); }
+void placeItem(CProgressBar* bar, const Vec2& at) { bar->SetPositionUI(at); }
+
+void showItem(Node* node, bool on) { node->setVisible(on); }
+void showItem(SpriteButton* button, bool on) { button->setIsVisible(on); }
+
+template <class Set>
+void withRect(const LayoutCache* entry, Set set) {
+    if (!entry) return;
+    const Rect& r = entry->rect;
+    set(r.origin.x, r.origin.y, r.size.width, r.size.height);
+}
+
+float frameHeight(const GameSprite* sprite) { return sprite ? sprite->getContentSize().height : 0.0f; }
+
+}  // namespace
+
+// Defined here, where the held kinds are complete.
+WindowController::WindowController() = default;
+WindowController::~WindowController() = default;
+
+// ---------------------------------------------------------------- set-up
+
+void WindowController::setWindow(float x, float y, float width, float height) {
+    _basePosition = _position = Vec2(x, y);
+    _baseSize = _size = Size(width, height);
+}
+
+void WindowController::setClip(float x, float y, float width, float height) {
+    _clipBasePosition = _clipPosition = Vec2(x, y);
+    _clipBaseSize = _clipSize = Size(width, height);
+}
+
+void WindowController::setScroll(float x, float y, float width, float height) {
+    _scrollBasePosition = _scrollPosition = Vec2(x, y);
+    _scrollBaseSize = _scrollSize = Size(width, height);
+}
+
+void WindowController::setWindow(const LayoutCache* entry) {
+    withRect(entry, [this](float x, float y, float w, float h) { setWindow(x, y, w, h); });
+}
+
+void WindowController::setClip(const LayoutCache* entry) {
+    withRect(entry, [this](float x, float y, float w, float h) { setClip(x, y, w, h); });
+}
+
+void WindowController::setScroll(const LayoutCache* entry) {
+    withRect(entry, [this](float x, float y, float w, float h) { setScroll(x, y, w, h); });
+}
+
+void WindowController::createWindow(const LayoutCache* window, const LayoutCache* clip, const LayoutCache* scroll) {
+    _frameTop = _frameMiddle = _frameBottom = nullptr;
+    setWindow(window);
+    if (clip) {
+        setClip(clip);
+        _minimumSize = Size(_baseSize.width, _baseSize.height - clip->rect.size.height);
+    }
+    setScroll(scroll ? scroll : clip);
+    _layoutChanged = true;
+}
+
+void WindowController::setScrollBar(int scrollLayer, int barLayer, LayoutCache* barLayout) {
+    _scrollLayer = scrollLayer;
+    _barLayer = barLayer;
+    _barLayout = barLayout;
+    _contentHeight = 0;
+}
+
+void WindowController::setWindowSprite(GameSprite* top, GameSprite* middle, GameSprite* bottom, bool refit) {
+    _frameTop = top;
+    _frameMiddle = middle;
+    _frameBottom = bottom;
+    if (refit) _layoutChanged = true;
+}
+
+// ---------------------------------------------------------------- elements
+
+template <class T>
+void WindowController::add(Items<T>& list, T* item, const Vec2& at) {
+    for (const auto& held : list.items)
+        if (held.get() == item) return;
+    list.offsets.push_back(at);
+    list.items.emplace_back(item);
+    placeItem(item, at + getChangePoint());
+}
+
+template <class T>
+void WindowController::remove(Items<T>& list, T* item) {
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        if (list.items[i].get() != item) continue;
+        list.items.erase(list.items.begin() + long(i));
+        list.offsets.erase(list.offsets.begin() + long(i));
+        return;
+    }
+}
+
+template <class T>
+void WindowController::placeAll(const Items<T>& list) const {
+    const Vec2 change = getChangePoint();
+    for (size_t i = 0; i < list.items.size(); ++i) placeItem(list.items[i].get(), list.offsets[i] + change);
 }
 
 void WindowController::addSprite(GameSprite* sprite) {
-    if (sprite) add(Kind::Sprite, sprite, sprite->getPositionUI());
+    if (sprite) add(_sprites, sprite, placeOf(sprite));
 }
 
 void WindowController::addString(StringLabelList* label) {
-    if (label) add(Kind::String, label, Vec2(label->getBaseX(), label->getBaseY()));
-}
-
-void WindowController::addBitmap(BitmapLabelEx* label) {
-    if (label) add(Kind::Bitmap, label, label->getPositionUI());
-}
-
-void WindowController::addCProgress(CProgressBar* bar) {
-    if (bar) add(Kind::Progress, bar, Coord::CCStoUI(bar->getPosition()));
+    if (label) add(_strings, label, placeOf(label));
 }
 
 void WindowController::addSpriteButton(SpriteButton* button) {
-    if (button) add(Kind::Button, button, Vec2(button->getPositionX(), button->getPositionY()));
+    if (button) add(_buttons, button, placeOf(button));
 }
 
-// Each kind keeps its own idea of a UI position (a label list its base, a
-// button its stored corner), so each is moved through its own call.
-void WindowController::place(const Entry& entry, const Vec2& at) {
-    Node* node = entry.node.get();
-    switch (entry.kind) {
-        case Kind::Sprite: static_cast<GameSprite*>(node)->setPositionUI(at); break;
-        case Kind::String: static_cast<StringLabelList*>(node)->setBasePosition(at.x, at.y); break;
-        case Kind::Bitmap: static_cast<BitmapLabelEx*>(node)->setPositionUI(at); break;
-        case Kind::Progress: static_cast<CProgressBar*>(node)->SetPositionUI(at); break;
-        case Kind::Button: static_cast<SpriteButton*>(node)->updatePosition(at.x, at.y); break;
-    }
+void WindowController::addBitmap(BitmapLabelEx* label) {
+    if (label) add(_bitmaps, label, placeOf(label));
 }
 
-void WindowController::setPosition(const Vec2& origin) {
-    _origin = origin;
-    for (const Entry& e : _entries) place(e, _origin + e.offset);
+void WindowController::addCProgress(CProgressBar* bar) {
+    if (bar) add(_bars, bar, placeOf(bar));
 }
 
-bool WindowController::contains(const Node* node) const {
-    for (const Entry& e : _entries) {
-        if (e.node.get() == node) return true;
-    }
-    return false;
+void WindowController::removeSprite(GameSprite* sprite) { remove(_sprites, sprite); }
+
+void WindowController::removeString(StringLabelList* label) { remove(_strings, label); }
+
+void WindowController::setWindowVisible(bool visible) {
+    _visible = visible;
+    for (const auto& item : _sprites.items) showItem(item.get(), visible);
+    for (const auto& item : _strings.items) showItem(item.get(), visible);
+    for (const auto& item : _buttons.items) showItem(item.get(), visible);
+    for (const auto& item : _bitmaps.items) showItem(item.get(), visible);
+    for (const auto& item : _bars.items) showItem(item.get(), visible);
+    for (GameSprite* frame : {_frameTop, _frameMiddle, _frameBottom})
+        if (frame) frame->setVisible(visible);
+}
+
+size_t WindowController::getCount() const {
+    return _sprites.items.size() + _strings.items.size() + _buttons.items.size() + _bitmaps.items.size() +
+           _bars.items.size();
 }
 
 Vec2 WindowController::getOffset(const Node* node) const {
-    for (const Entry& e : _entries) {
-        if (e.node.get() == node) return e.offset;
+    Vec2 found;
+    const auto look = [&](const auto& list) {
+        for (size_t i = 0; i < list.items.size(); ++i)
+            if (static_cast<const Node*>(list.items[i].get()) == node) found = list.offsets[i];
+    };
+    look(_sprites);
+    look(_strings);
+    look(_buttons);
+    look(_bitmaps);
+    look(_bars);
+    return found;
+}
+
+// ---------------------------------------------------------------- position and size
+
+void WindowController::setPosition(const Vec2& point) {
+    _position = point;
+    _moved = true;
+    _layoutChanged = true;
+}
+
+Size WindowController::calcAreaSize(const Size& areaBase, const Size& windowBase, const Size& windowNow) {
+    return Size(windowNow.width - windowBase.width + areaBase.width,
+                windowNow.height - windowBase.height + areaBase.height);
+}
+
+void WindowController::setSize(const Size& size) {
+    _size = Size(std::max(size.width, _minimumSize.width), std::max(size.height, _minimumSize.height));
+    _clipSize = calcAreaSize(_clipBaseSize, _baseSize, _size);
+    _scrollSize = calcAreaSize(_scrollBaseSize, _baseSize, _size);
+    _layoutChanged = true;
+}
+
+Rect WindowController::getClipRect() const {
+    return Rect(_clipPosition.x, _clipPosition.y, _clipSize.width, _clipSize.height);
+}
+
+Rect WindowController::getScrollRect() const {
+    return Rect(_scrollPosition.x, _scrollPosition.y, _scrollSize.width, _scrollSize.height);
+}
+
+float WindowController::getAjastScrollHeight(const Size& windowSize) const {
+    return calcAreaSize(_scrollBaseSize, _baseSize, windowSize).height;
+}
+
+// ---------------------------------------------------------------- animation and the frame
+
+void WindowController::startAnimToFrame(float x, float y, float width, float height, int32_t frames) {
+    _animStart = _position;
+    _animStartSize = _size;
+    _animTarget = Vec2(x, y);
+    _animTargetSize = Size(width, height);
+    // No frames to share the way over: the whole way in one step.
+    const float n = frames > 0 ? float(frames) : 1.0f;
+    _animStep = Vec2(std::ceil((x - _animStart.x) / n), std::ceil((y - _animStart.y) / n));
+    _animSizeStep = Size(std::ceil((width - _animStartSize.width) / n), std::ceil((height - _animStartSize.height) / n));
+    _animFrames = std::max(frames, 1);
+    _animCount = 0;
+    _animating = true;
+}
+
+void WindowController::animUpdate() {
+    if (!_animating) return;
+    setPosition(_position + _animStep);
+    setSize(Size(_size.width + _animSizeStep.width, _size.height + _animSizeStep.height));
+    if (++_animCount >= _animFrames) _animating = false;
+}
+
+void WindowController::update() {
+    animUpdate();
+    if (_moved) {
+        const Vec2 change = getChangePoint();
+        _clipPosition = _clipBasePosition + change;
+        _scrollPosition = _scrollBasePosition + change;
+        placeAll(_sprites);
+        placeAll(_strings);
+        placeAll(_buttons);
+        placeAll(_bitmaps);
+        placeAll(_bars);
+        _moved = false;
     }
-    return Vec2(0, 0);
+    if (_layoutChanged) {
+        adjustWindowSprite();
+        _layoutChanged = false;
+        updateScrollBar(-1);
+    }
+}
+
+void WindowController::adjustWindowSprite() {
+    const float topHeight = frameHeight(_frameTop);
+    if (_frameTop) _frameTop->setPositionUI(_position);
+    if (_frameMiddle) {
+        _frameMiddle->setPositionUI(Vec2(_position.x, _position.y + topHeight));
+        const float content = frameHeight(_frameMiddle);
+        const float scale = content > 0 ? (_size.height - topHeight) / content : 1.0f;
+        if (_frameMiddle->getScaleY() != scale) _frameMiddle->setScaleY(scale);
+    }
+    if (_frameBottom) _frameBottom->setPositionUI(Vec2(_position.x, _position.y + _size.height - frameHeight(_frameBottom)));
+}
+
+void WindowController::updateScrollBar(float contentHeight) {
+    if (!_barLayout) return;
+    const Vec2 change = getChangePoint();
+    const Rect& layout = _barLayout->rect;
+    const Rect bar(layout.origin.x + change.x, layout.origin.y + change.y, layout.size.width, _scrollSize.height);
+    if (contentHeight != -1) _contentHeight = engine::clampToInt(contentHeight);
+    updateScrollBar(_scrollLayer, _barLayer, getClipRect(), getScrollRect(), bar,
+                    float(_contentHeight) - _scrollSize.height);
+}
+
+void WindowController::updateScrollBar(int scrollLayer, int barLayer, const Rect& clip, const Rect& scroll,
+                                       const Rect& bar, float overflow) {
+    fitWindowScrollLayer(scrollLayer, barLayer, clip, scroll, bar, overflow, _scrollBarShown);
 }

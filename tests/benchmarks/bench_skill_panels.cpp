@@ -122,6 +122,7 @@ void BM_UnitDetailSkillPanelsRedraw(benchmark::State& state) {
             for (int frame = 0; frame < kFrames; ++frame) {
                 scroll += 3;
                 window.setPosition(engine::Vec2(0, -scroll));
+                window.update();
                 drawPage(&page, &window);
             }
             created += long(nodesNow(&page)) - long(nodes);

@@ -1,5 +1,7 @@
 #include "protocol/request/UnitRequests.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include "master/UnitGrowthMst.h"
@@ -92,11 +94,16 @@ void UnitStatusEditRequest::createBody() {
     for (int i = 0; i < 4; ++i) node->addParam(keys[i], _points[i]);
 }
 
+void UnitEquipSphereRequest::addUserUnitID(const std::string& userUnitID) {
+    if (std::find(_userUnitIDs.begin(), _userUnitIDs.end(), userUnitID) == _userUnitIDs.end())
+        _userUnitIDs.push_back(userUnitID);
+}
+
 void UnitEquipSphereRequest::createBody() {
     createCommonTags();
     JsonGroup* group = addGroup("SULK9x6P");
     const UserUnitEquipInfoList* equips = UserUnitEquipInfoList::shared();
-    for (const std::string& id : UserState::shared()->getSelectUserUnitList()) {
+    for (const std::string& id : _userUnitIDs) {
         const UserUnitEquipInfo* equip = equips->getObjectWithUserUnitID(id, _functionType);
         if (!equip) continue;  // nothing worn to report
         const std::vector<std::string> ids = equip->getSphereIDList();

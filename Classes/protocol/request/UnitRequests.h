@@ -81,20 +81,28 @@ private:
     int _points[4] = {0, 0, 0, 0};
 };
 
-// The spheres the selected units wear under a function type. Its address
+// The spheres the changed units wear under a function type. Its address
 // is the score-hunt info's: the server tells them apart by request id.
+// It keeps its own list of units: the shared selection in UserState is
+// emptied by the fusion screens before a queued request is sent.
 class UnitEquipSphereRequest : public BaseRequest {
 public:
+    static constexpr const char* kRequestID = "jYFJ2I4r";
     UnitEquipSphereRequest() = default;
-    std::string getRequestID() const override { return "jYFJ2I4r"; }
+    std::string getRequestID() const override { return kRequestID; }
     std::string getUrl() const override { return "/actionSymbol/b2JQsRZ1.php"; }
     void setParam(int functionType) { _functionType = functionType; }
+    int getFunctionType() const { return _functionType; }
+    // A unit already listed is passed over.
+    void addUserUnitID(const std::string& userUnitID);
+    const std::vector<std::string>& getUserUnitIDList() const { return _userUnitIDs; }
 
 protected:
     void createBody() override;
 
 private:
     int _functionType = 1;
+    std::vector<std::string> _userUnitIDs;
 };
 
 // The favourite changes of units, arms and spheres. A detail screen finds

@@ -249,12 +249,13 @@ TEST_F(EditRequestsTest, EachUnitKindSendsItsGroupsAndKeysInOrder) {
          [] {
              addEquip(2, "501", {"S-1", "", "S-3"});
              addEquip(1, "502", {"S-9"});  // another function type
-             UserState::shared()->addSelectUserUnitIDList("501");
-             UserState::shared()->addSelectUserUnitIDList("502");
          },
          [] {
              auto* r = new UnitEquipSphereRequest();
              r->setParam(2);
+             r->addUserUnitID("501");
+             r->addUserUnitID("502");
+             r->addUserUnitID("501");
              return r;
          },
          "jYFJ2I4r", "/actionSymbol/b2JQsRZ1.php", 8,

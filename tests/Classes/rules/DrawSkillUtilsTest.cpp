@@ -394,6 +394,7 @@ TEST_F(DrawSkillUtilsTest, TheWindowFrameReachesItsBottomAndItsNodesFollowTheCon
     EXPECT_EQ(controller.getCount(), 3u) << "each node is handed over once";
     headline(DrawSkillUtils::KIND_QB, "60,40", 5, 40, "moved", &controller);
     controller.setPosition(Vec2(0, -100));
+    controller.update();
     EXPECT_EQ(bottom->getPositionUI(), Vec2(10, 90));
     EXPECT_EQ(sprite("movedmagical_attack")->getPositionUI(), Vec2(450, 10));
     EXPECT_EQ(Coord::CCStoUI(cache()->getCProgressBar(kGroup, "movedcprog_base")->getPosition()), Vec2(500, 30));

@@ -180,4 +180,21 @@ TEST_F(SphereEquipRules, OneQueuedEquipmentRequestCarriesEverySelectedUnit) {
     EXPECT_EQ(UserState::shared()->getSelectUserUnitList(), (std::vector<std::string>{"1", "2"}));
 }
 
+TEST_F(SphereEquipRules, TheQueuedEquipmentRequestKeepsItsUnitsWhenTheSelectionIsEmptied) {
+    ConnectRequestList* queue = ConnectRequestList::shared();
+    UserState* state = UserState::shared();
+    state->addSelectUserUnitIDList("7");  // a fusion base chosen before the change
+    SphereUtils::stackEquipSphereRequest("7", 3);
+    ASSERT_EQ(queue->getCount(), 1) << "a unit the shared selection already names is still queued";
+    SphereUtils::stackEquipSphereRequest("1", 3);
+    state->removeSelectUserUnitIDList();  // a fusion screen before the step scene sends
+    SphereUtils::stackEquipSphereRequest("2", 3);
+    SphereUtils::stackEquipSphereRequest("1", 3);
+    ASSERT_EQ(queue->getCount(), 1);
+    auto* queued = dynamic_cast<UnitEquipSphereRequest*>(queue->getObject(0));
+    ASSERT_NE(queued, nullptr);
+    EXPECT_EQ(queued->getUserUnitIDList(), (std::vector<std::string>{"7", "1", "2"}));
+    EXPECT_EQ(queued->getFunctionType(), 3);
+}
+
 }  // namespace
