@@ -12,6 +12,7 @@
 #include "battle/DamageList.h"
 #include "battle/MonsterUnit.h"
 #include "battle/StateDescLists.h"
+#include "battle/view/BattleCutinData.h"
 #include "battle/view/BattleEffectList.h"
 #include "battle/view/BattlePlusDraw.h"
 #include "battle/view/BattleXqbScriptEngineList.h"
@@ -84,6 +85,7 @@ void registerGameResets() {
              BattleEffectList::shared()->removeAllObjects();
              BattleEffectList::shared()->resume();
              BattleEffectList::shared()->resetCounts();
+             BattleCutinDataList::shared()->removeAllObjects();
              SSMonsterAnimeList::shared()->removeAllAnime();
              BossMonsterInfo::shared()->clear();
              BattleScorePanelDraw::shared()->init();

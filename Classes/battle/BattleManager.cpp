@@ -15,6 +15,7 @@
 #include "battle/DamageList.h"
 #include "battle/EnemyPartyList.h"
 #include "battle/PlayerPartyList.h"
+#include "battle/view/BattleCutinData.h"
 #include "battle/view/BattleEffectList.h"
 #include "battle/view/BattlePlusDraw.h"
 #include "battle/view/MonsterPanelManager.h"
@@ -108,6 +109,7 @@ void BattleManager::initialize(GameScene* scene) {
 void BattleManager::initBattle() {
     DamageLogList::shared()->removeAllObjects();
     DamageList::shared()->removeAllObjects();
+    BattleCutinDataList::shared()->removeAllObjects();
     _exitBattleFlg = false;
     _turnCnt = _dispTurnCnt = _nowTurn = 1;
     _readySkillCutin = false;
@@ -308,6 +310,7 @@ void BattleManager::update() {
 void BattleManager::updateCommon() {
     BattleItemList::shared()->update();
     BattleEffectList::shared()->update();
+    BattleCutinUtil::skillCutinUpdate();
     SSMonsterAnimeList::shared()->action();
     updateTargetMark();
     updateDrawSkillInfo();
@@ -517,6 +520,7 @@ void BattleManager::pause() {
     _pauseFlg = true;
     EdgeAnimeList::shared()->partPause();
     BattleEffectList::shared()->pause();
+    BattleCutinUtil::pause();
     LayerManager* layers = LayerManager::getInstance();
     layers->setPauseNodeList();
     layers->pauseNodeActions();
@@ -527,6 +531,7 @@ void BattleManager::resume() {
     _pauseFlg = false;
     EdgeAnimeList::shared()->partResume();
     BattleEffectList::shared()->resume();
+    BattleCutinUtil::resume();
     LayerManager* layers = LayerManager::getInstance();
     layers->clearPauseNodeList();
     layers->resumeNodeActions();

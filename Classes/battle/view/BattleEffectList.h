@@ -1,25 +1,23 @@
 #pragma once
-#include <algorithm>
-
+#include "base/Ref.h"
 #include "base/RefVector.h"
 #include "battle/BattleObject.h"
 
-// A short reaction to a hit (critical flash, miss or parry sign, spark),
-// stepped by BattleEffectList: it waits its wait count, is initialised
-// once, updated every frame, and dropped after the update that clears its
-// enable flag.
-// Least form: no picture is drawn; an animated effect stays for
-// PLAY_FRAMES updates (its animation's stand-in), then ends.
+#include "lib/anime/SSAnime.h"
+
+// A short reaction to a hit (critical flash, miss or parry sign, spark,
+// shake), stepped by BattleEffectList: it waits its wait count, is
+// initialised once, updated every frame, and dropped after the update that
+// clears its enable flag.
 class BattleBaseEffect : public BattleObject {
 public:
-    static constexpr int PLAY_FRAMES = 30;
-
     void stopAction() override { _pause = true; }
     void reStartAction() override { _pause = false; }
     void setZorder(int z) override { _zorder = z; }
     virtual void initialize() { _init = true; }
-    virtual void update();
+    virtual void update() {}
     using engine::Node::update;
+    virtual int getEffectId() const { return 0; }
 
     float getEffectX() const { return _effectX; }
     void setEffectX(float v) { _effectX = v; }
@@ -37,7 +35,6 @@ public:
     bool isInit() const { return _init; }
     int getZorder() const { return _zorder; }
     bool isPause() const { return _pause; }
-    int getPlayedFrames() const { return _played; }
 
 protected:
     BattleBaseEffect(int layer, float x, float y, int z, int wait)
@@ -51,24 +48,47 @@ protected:
     bool _pause = false;
     int _waitCount = 0;
     int _zorder = 0;
-    int _played = 0;
+};
+
+// An effect drawn by one sprite-animation player played once; it ends when
+// the animation has played through, or at once when no player could be made.
+class BattleAnimeEffect : public BattleBaseEffect {
+public:
+    ~BattleAnimeEffect() override;
+    SSAnime* getAnime() const { return _anime.get(); }
+
+protected:
+    using BattleBaseEffect::BattleBaseEffect;
+    // Plays the animation at UI (x, y); removeOnEnd: the end takes the player
+    // off its list and layer rather than leaving that to the destructor.
+    void play(const char* package, const char* animation, float x, float y, bool removeOnEnd);
+
+private:
+    void dropAnime();
+    engine::RefPtr<SSAnime> _anime;
 };
 
 // The critical-hit flash, at x held to 100..540 and y - 60 raised to 12.
-class BattleCriticalEffect : public BattleBaseEffect {
+class BattleCriticalEffect : public BattleAnimeEffect {
 public:
+    static constexpr const char* PACKAGE = "spritestudio/battle/battle_critical/battle_critical.ssbp";
+    static constexpr const char* ANIMATION = "critical/anime";
     static BattleCriticalEffect* create(int layer, float x, float y, int z, int waitCount);
+    void initialize() override;
 
 private:
-    BattleCriticalEffect(int layer, float x, float y, int z, int wait)
-        : BattleBaseEffect(layer, std::clamp(x, 100.0f, 540.0f), std::max(y - 60.0f, 12.0f), z, wait) {}
+    using BattleAnimeEffect::BattleAnimeEffect;
 };
 
 // The sign of a missed (1), parried (2) or avoided (3) hit; a parry asks
 // for its sound at once.
-class BattleMissEffect : public BattleBaseEffect {
+class BattleMissEffect : public BattleAnimeEffect {
 public:
     static constexpr int SE_PARRY = 205;
+    static constexpr const char* PACKAGE = "spritestudio/battle/battle.ssbp";
+    static constexpr const char* ANIMATION = "miss/anime";
+    static constexpr const char* PARRY_PACKAGE = "spritestudio/battle/battle_guard/battle_guard_parry_dodge.ssbp";
+    static constexpr const char* PARRY_ANIMATION = "parry/anime";
     static BattleMissEffect* create(int layer, float x, float y, int z, int missType);
     void initialize() override;
     int getMissType() const { return _missType; }
@@ -76,14 +96,16 @@ public:
 
 private:
     BattleMissEffect(int layer, float x, float y, int z, int missType)
-        : BattleBaseEffect(layer, x, y, z, 0), _missType(missType) {}
+        : BattleAnimeEffect(layer, x, y, z, 0), _missType(missType) {}
     int _missType = 0;
 };
 
 // The spark at a point, x held to 60..540 and y raised to 12; spark types
 // other than 1 have no picture and end at once.
-class BattleSparkEffect : public BattleBaseEffect {
+class BattleSparkEffect : public BattleAnimeEffect {
 public:
+    static constexpr const char* PACKAGE = "spritestudio/battle/battle_spark/battle_spark.ssbp";
+    static constexpr const char* ANIMATION = "spark/anime";
     static BattleSparkEffect* create(int layer, float x, float y, int z, int sparkType);
     void initialize() override;
     int getSparkType() const { return _sparkType; }
@@ -91,7 +113,7 @@ public:
 
 private:
     BattleSparkEffect(int layer, float x, float y, int z, int sparkType)
-        : BattleBaseEffect(layer, std::clamp(x, 60.0f, 540.0f), std::max(y, 12.0f), z, 0), _sparkType(sparkType) {}
+        : BattleAnimeEffect(layer, x, y, z, 0), _sparkType(sparkType) {}
     int _sparkType = 1;
 };
 

@@ -58,13 +58,13 @@ TEST_F(BattleShakeText, EachEntryOfAKnownKindAddsOneShake) {
             ASSERT_TRUE(e) << c.text;
             const Shake& w = c.shakes[i];
             EXPECT_EQ(e->isEasing(), w.easing) << c.text;
-            EXPECT_FLOAT_EQ(e->getWidth(), w.width) << c.text;
-            EXPECT_FLOAT_EQ(e->getHeight(), w.height) << c.text;
-            if (!w.easing) EXPECT_EQ(e->getCount(), w.count) << c.text;
-            EXPECT_FLOAT_EQ(e->getSeconds(), w.seconds) << c.text;
-            EXPECT_FLOAT_EQ(e->getSeconds2(), w.seconds2) << c.text;
+            EXPECT_FLOAT_EQ(e->getShakeW(), w.width) << c.text;
+            EXPECT_FLOAT_EQ(e->getShakeH(), w.height) << c.text;
+            if (!w.easing) EXPECT_EQ(e->getShakeCnt(), w.count) << c.text;
+            EXPECT_FLOAT_EQ(e->getShakeTime(), w.seconds) << c.text;
+            EXPECT_FLOAT_EQ(e->getShakeTime2(), w.seconds2) << c.text;
             EXPECT_EQ(e->getWaitFrames(), w.wait) << c.text;
-            EXPECT_FALSE(e->isReverse()) << c.text;
+            EXPECT_FALSE(e->getReverseFlg()) << c.text;
         }
     }
 }
