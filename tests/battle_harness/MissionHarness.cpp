@@ -372,7 +372,14 @@ void playTreasurePhase(HarnessWorld& world, FightResult& result) {
 
 FightResult runMission(const FightScript& script) {
     FightResult result;
-    installMissionFixtures();
+    if (script.grand) {
+        if (!installGrandMissionFixtures()) {
+            result.transcript = "the grand mission's source did not read\n";
+            return result;
+        }
+    } else {
+        installMissionFixtures();
+    }
     if (script.treasure) installTreasureFixtures();
     HarnessWorld world(script);
     HarnessManager* manager = world.manager();
@@ -411,7 +418,7 @@ FightResult runMission(const FightScript& script) {
         }
         const int waveStart = world.frame();
         playFrames(world, script, loop, result, [&] {
-            if (wave != 3 || world.frame() - waveStart != kReinforcementFrame) return;
+            if (script.grand || wave != 3 || world.frame() - waveStart != kReinforcementFrame) return;
             MonsterParty* party = manager->getMonsterParty();
             BattleUnit* rein =
                 party ? party->entryReinforcement(kReinforcementGroup, 0, kReinforcementX, kReinforcementY, false)
