@@ -389,6 +389,11 @@ struct FightResult {
     std::string transcript;
     // What the mission's end request would send, one "name=text" a line.
     std::string endTexts;
+    // The grand mission's check at every turn switch: the three mission
+    // groups built, read back into their stores and built again; the
+    // switches checked and those whose second text differed.
+    int suspendChecks = 0;
+    std::vector<int> suspendMismatches;
 };
 
 // The treasure mission's texts: what its monsters drop when they die and
