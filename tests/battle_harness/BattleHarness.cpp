@@ -1,5 +1,7 @@
 #include "BattleHarness.h"
 
+#include <chrono>
+
 #include "TouchDriver.h"
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
@@ -846,7 +848,13 @@ void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop,
             for (const std::string& order : manager->orders) result.transcript += std::to_string(world.frame() + 1) + " " + order + "\n";
         }
         manager->orders.clear();
-        world.step();
+        if (script.frameTimer) {
+            const auto start = std::chrono::steady_clock::now();
+            world.step();
+            script.frameTimer(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        } else {
+            world.step();
+        }
         if (script.transcript) {
             for (const DamageList::Landing& l : loop.landings) result.transcript += landingLine(manager, world.frame(), l);
             loop.landings.clear();

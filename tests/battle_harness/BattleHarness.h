@@ -271,6 +271,8 @@ struct FightScript {
     // The grand mission: its waves from the reply-group source, the deck's
     // own units carrying the multi-hit skills.
     bool grand = false;
+    // Called with each battle frame's step time in seconds (benchmarks).
+    std::function<void(double)> frameTimer;
 };
 
 // The test manager: a mission manager whose parties come from a script.
