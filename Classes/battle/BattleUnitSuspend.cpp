@@ -104,6 +104,9 @@ std::string BattleUnit::getSuspendPassiveLimitDataStr() const {
 void BattleUnit::parseSuspendPassiveLimitDataStr(const std::string& text) {
     ++_suspendTextsRead;
     if (text.empty()) return;
+    // The text is the whole list: a unit restored twice must not hold each
+    // limit twice. A text with no whole record leaves the list as it is.
+    BattleUnitPassive::LimitList read;
     for (const std::string& record : CommonUtils::split(text, ":")) {
         const std::vector<std::string> f = CommonUtils::split(record, ",");
         // A record cut short would arm a passive with made-up counts.
@@ -116,8 +119,9 @@ void BattleUnit::parseSuspendPassiveLimitDataStr(const std::string& text) {
         r->setNextTurn(text_numbers::readInt(f[4]));
         r->setPassiveIndex(text_numbers::readInt(f[5]));
         r->setBuffID(text_numbers::readInt(f[6]));
-        _passiveLimitList.pushBack(r.get());
+        read.pushBack(r.get());
     }
+    if (!read.empty()) _passiveLimitList = read;
 }
 
 void BattleUnit::parseSuspendPassiveStr(const std::string& text) {

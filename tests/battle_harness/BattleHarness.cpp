@@ -1,5 +1,7 @@
 #include "BattleHarness.h"
 
+#include <chrono>
+
 #include "TouchDriver.h"
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
@@ -276,7 +278,7 @@ HarnessParty* HarnessManager::makeParty(int side, const std::vector<UnitSetup>& 
 }
 
 namespace {
-constexpr int kDeckUnitBase = 20001;
+constexpr int kDeckUnitBase = kDeckUnitID;
 constexpr int kDeckKind = 1;
 constexpr int kDeckNo = 3;
 constexpr int kDeckMission = 5;
@@ -287,12 +289,12 @@ constexpr int kSupportUnitID = 20006;
 
 // Four own units on display orders 0 to 3 (the first the leader), the guest
 // key of unit 20005 on order 4, and the support text of the kind.
-void installDeckFixture(int supportKind) {
+void installDeckFixture(int supportKind, int members) {
     for (int i = 0; i < 6; ++i) addUnitRow(kDeckUnitBase + i, 1200, 120, 100, "");
     auto* deck = new UserPartyDeck();
     deck->setFunctionType(kDeckKind);
     deck->setDeckNo(kDeckNo);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < members; ++i) {
         auto* record = new UserUnitInfo();
         record->setUserUnitID(std::to_string(100 + i));
         record->setUnitID(kDeckUnitBase + i);
@@ -359,7 +361,9 @@ void addUnitRow(int unitID, int hp, int atk, int def, const std::string& skills)
 }
 
 BattleParty* HarnessManager::makeDeckParty() {
-    installDeckFixture(_script.deck);
+    // The summoner takes the fourth member's place.
+    installDeckFixture(_script.deck, _script.summoner ? 3 : 4);
+    if (_script.grand) installGrandSkills();
     auto* party = new PlayerParty();
     party->entry(0);
     for (BattleUnit* unit : party->getBattleUnitList()) {
@@ -369,6 +373,7 @@ BattleParty* HarnessManager::makeDeckParty() {
         unit->setAnime(figure);
         unit->setPosition(unit->getDefaultX(), unit->getDefaultY());
     }
+    if (_script.summoner) addFixtureSummoner(party, 3, _field, figures);
     return party;
 }
 
@@ -843,7 +848,13 @@ void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop,
             for (const std::string& order : manager->orders) result.transcript += std::to_string(world.frame() + 1) + " " + order + "\n";
         }
         manager->orders.clear();
-        world.step();
+        if (script.frameTimer) {
+            const auto start = std::chrono::steady_clock::now();
+            world.step();
+            script.frameTimer(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        } else {
+            world.step();
+        }
         if (script.transcript) {
             for (const DamageList::Landing& l : loop.landings) result.transcript += landingLine(manager, world.frame(), l);
             loop.landings.clear();

@@ -268,6 +268,11 @@ struct FightScript {
     // pet leaves its wait: "<frame> chase <pet> <target>" when it runs after
     // its master's attack, "<frame> stays <pet>" when its chance fails.
     bool summoner = false;
+    // The grand mission: its waves from the reply-group source, the deck's
+    // own units carrying the multi-hit skills.
+    bool grand = false;
+    // Called with each battle frame's step time in seconds (benchmarks).
+    std::function<void(double)> frameTimer;
 };
 
 // The test manager: a mission manager whose parties come from a script.
@@ -386,6 +391,11 @@ struct FightResult {
     std::string transcript;
     // What the mission's end request would send, one "name=text" a line.
     std::string endTexts;
+    // The grand mission's check at every turn switch: the three mission
+    // groups built, read back into their stores and built again; the
+    // switches checked and those whose second text differed.
+    int suspendChecks = 0;
+    std::vector<int> suspendMismatches;
 };
 
 // The treasure mission's texts: what its monsters drop when they die and
@@ -522,7 +532,7 @@ void addUnitRow(int unitID, int hp, int atk, int def, const std::string& skills)
 // against four enemies.
 FightScript deckFight(long seed, int supportKind);
 // The deck fixture's records: its units, deck, guest rows and support text.
-void installDeckFixture(int supportKind);
+void installDeckFixture(int supportKind, int members = 4);
 // Three against three: P0 heals, buffs and fills gauges, P1 poisons, then
 // both attack; P2 uses a healing item on frame 400.
 FightScript effectFight(long seed);
@@ -543,5 +553,23 @@ std::string nameOf(HarnessManager* manager, const BattleUnit* unit);
 std::string petLines(HarnessManager* manager, FrameLoop& loop, int frame);
 // Three players and the fixture summoner with its pet against three enemies.
 FightScript summonerFight(long seed);
+
+// The grand mission (FightScript::grand): three deck units, the fixture
+// summoner at place 3, the guest and another player's support; three waves
+// of six monsters read through their reply readers from
+// tests/battle_harness/mission/grand_mission.json, the third led by a boss;
+// auto battle with automatic QB, SQB and treasure.
+constexpr int kDeckUnitID = 20001;
+constexpr int kGrandHitProcessID = 9005;
+constexpr int kGrandQbSkill = 9160;
+constexpr int kGrandSqbSkill = 9161;
+FightScript grandMission(long seed);
+// Feeds each reply group of a source ({"groups": {tag: records}}) through
+// the reader of its tag; false when the source does not parse, or a group
+// has no reader or is refused.
+bool feedReplyGroups(const std::string& sourceText);
+bool installGrandMissionFixtures();
+// The ten-hit process and the QB and SQB skills on the deck's own units.
+void installGrandSkills();
 
 }  // namespace battleharness

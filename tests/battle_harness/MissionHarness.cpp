@@ -2,12 +2,15 @@
 // through the mission manager's own monster parties, a first strike in the
 // second wave, a reinforcement in the third and the suspend record written
 // and read back at each switch of waves.
+#include <cctype>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
 
 #include "BattleHarness.h"
 #include "base/AutoreleasePool.h"
+#include "base/Settings.h"
 #include "battle/AutoParty.h"
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
@@ -27,6 +30,7 @@
 #include "lib/cri/SoundRequestList.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserMissionInfo.h"
+#include "player/SuspendManager.h"
 #include "player/UserState.h"
 
 namespace battleharness {
@@ -370,9 +374,58 @@ void playTreasurePhase(HarnessWorld& world, FightResult& result) {
     host->touchPoints.clear();
 }
 
+namespace {
+
+// A unit's position is read back whole, so a figure caught mid-move
+// (480.1) rebuilds as 480: the check compares numbers without fractions.
+std::string wholeNumbers(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '.' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+            while (i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// Each mission group's text, stored, read back into its records and built
+// again, on a store of the check's own so the host's records stay as written.
+void checkSuspendRebuild(FightResult& result) {
+    SuspendManager* suspend = SuspendManager::shared();
+    std::map<std::string, std::string> texts;
+    suspend->setStore({[&texts](const std::string& name, const std::string& text) { texts[name] = text; },
+                       [&texts](const std::string& name) { return texts[name]; }});
+    const std::pair<SuspendManager::Group, const char*> groups[] = {
+        {suspend->getMissionGroupList(), SuspendManager::kMissionKeySetting},
+        {suspend->getMissionReadyGroupList(), SuspendManager::kMissionReadyKeySetting},
+        {suspend->getMissionMonsterList(), SuspendManager::kMissionMonsterKeySetting},
+    };
+    bool same = true;
+    for (const auto& [group, setting] : groups) {
+        const std::string key = engine::Settings::shared().get(setting);
+        const std::string text = SuspendManager::suspendStr(group);
+        same = suspend->suspend(group, key, "rebuild") && suspend->restart(group, key, "rebuild") && same;
+        same = same && wholeNumbers(SuspendManager::suspendStr(group)) == wholeNumbers(text);
+    }
+    suspend->resetStore();
+    if (!same) result.suspendMismatches.push_back(result.suspendChecks);
+    ++result.suspendChecks;
+}
+
+}  // namespace
+
 FightResult runMission(const FightScript& script) {
     FightResult result;
-    installMissionFixtures();
+    if (script.grand) {
+        if (!installGrandMissionFixtures()) {
+            result.transcript = "the grand mission's source did not read\n";
+            return result;
+        }
+    } else {
+        installMissionFixtures();
+    }
     if (script.treasure) installTreasureFixtures();
     HarnessWorld world(script);
     HarnessManager* manager = world.manager();
@@ -383,6 +436,7 @@ FightResult runMission(const FightScript& script) {
     if (!script.autoParties.empty()) installHelperFixtures();
     for (const auto& [kind, deck] : script.autoParties) manager->createAutoParty(kind, deck);
     manager->dressHelpers();
+    if (script.grand) manager->onChangeTurn = [&result] { checkSuspendRebuild(result); };
     FrameLoop loop(manager);
     DamageList* hits = DamageList::shared();
     if (script.transcript) hits->setLandingRecorder(&loop.landings);
@@ -411,7 +465,7 @@ FightResult runMission(const FightScript& script) {
         }
         const int waveStart = world.frame();
         playFrames(world, script, loop, result, [&] {
-            if (wave != 3 || world.frame() - waveStart != kReinforcementFrame) return;
+            if (script.grand || wave != 3 || world.frame() - waveStart != kReinforcementFrame) return;
             MonsterParty* party = manager->getMonsterParty();
             BattleUnit* rein =
                 party ? party->entryReinforcement(kReinforcementGroup, 0, kReinforcementX, kReinforcementY, false)

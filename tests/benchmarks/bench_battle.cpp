@@ -1,8 +1,10 @@
-// Simulated half-turns per second of the six-against-six harness fight and of
-// the arena fight (ten rounds to the judgement): a whole fight per iteration
-// (no transcript), the half-turns counted as a rate.
+// Simulated half-turns per second of the six-against-six harness fight, of
+// the arena fight (ten rounds to the judgement) and of the grand mission's
+// three waves: a whole fight per iteration (no transcript), the half-turns
+// counted as a rate; the mission also gives its mean and worst frame time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "ArenaHarness.h"
@@ -46,5 +48,26 @@ void BM_BattleArenaSixOnSix(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_BattleArenaSixOnSix)->Unit(benchmark::kMillisecond);
+
+void BM_BattleGrandMission(benchmark::State& state) {
+    double frameSeconds = 0;
+    double worst = 0;
+    int64_t timed = 0;
+    countFights(state, [&](long seed) {
+        battleharness::FightScript script = battleharness::grandMission(seed);
+        script.transcript = false;
+        script.frameTimer = [&](double seconds) {
+            frameSeconds += seconds;
+            worst = std::max(worst, seconds);
+            ++timed;
+        };
+        const battleharness::FightResult r = battleharness::runMission(script);
+        benchmark::DoNotOptimize(r.result);
+        return std::make_pair(r.halfTurns, r.frames);
+    });
+    state.counters["mean_frame_us"] = timed ? frameSeconds / static_cast<double>(timed) * 1e6 : 0;
+    state.counters["worst_frame_us"] = worst * 1e6;
+}
+BENCHMARK(BM_BattleGrandMission)->Unit(benchmark::kMillisecond);
 
 }  // namespace

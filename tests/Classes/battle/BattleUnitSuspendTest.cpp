@@ -121,6 +121,11 @@ TEST_F(BattleUnitSuspendTest, PassiveLimitRecordsAreSevenValuesEachAndRoundTrip)
     EXPECT_EQ(back.getSuspendPassiveLimitDataStr(), text);
     back.parseSuspendPassiveLimitDataStr("53,1,1,0,0");
     EXPECT_EQ(back.getPassiveLimitList().size(), 2u) << "five values are not a record";
+    // Read again (a second resume), the list is the text's, not twice over.
+    back.parseSuspendPassiveLimitDataStr(text);
+    EXPECT_EQ(back.getSuspendPassiveLimitDataStr(), text);
+    back.parseSuspendPassiveLimitDataStr("40,1,0,0,0,-1,12,");
+    EXPECT_EQ(back.getSuspendPassiveLimitDataStr(), "40,1,0,0,0,-1,12,");
 }
 
 TEST_F(BattleUnitSuspendTest, ThePassiveTextIsTheEvaluatorsAndComesBack) {
