@@ -8,6 +8,7 @@
 #include "unit/UnitMixBaseSelectScene.h"
 #include "unit/UnitMixConnectScene.h"
 #include "unit/UnitMixMaterialSelectScene.h"
+#include "unit/UnitMixPlayScene.h"
 #include "unit/UnitSortScene.h"
 #include "unit/UnitTopScene.h"
 
@@ -19,6 +20,7 @@ void registerUnitScenes() {
     SceneUtils::registerGameScene(UnitMixBaseSelectScene::SCENE_ID, [](int) -> GameScene* { return UnitMixBaseSelectScene::create(); });
     SceneUtils::registerGameScene(UnitMixMaterialSelectScene::SCENE_ID, [](int) -> GameScene* { return UnitMixMaterialSelectScene::create(); });
     SceneUtils::registerGameScene(UnitMixConnectScene::SCENE_ID, [](int) -> GameScene* { return UnitMixConnectScene::create(); });
+    SceneUtils::registerGameScene(UnitMixPlayScene::SCENE_ID, [](int) -> GameScene* { return UnitMixPlayScene::create(); });
     UnitGetScreens::setMaker(UnitGetScreens::Kind::SummonSelect, [](int unitID, int layerOffset) -> GameScene* {
         SummonSelectUnitGetScene* scene = SummonSelectUnitGetScene::create();
         scene->setParams(unitID, layerOffset);
