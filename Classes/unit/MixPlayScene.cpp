@@ -64,6 +64,7 @@ MixResultStatus* MixPlayScene::recordOf(int level) const {
 }
 
 void MixPlayScene::parseMixResult() {
+    statusInfo = getStatusInfo();
     beforeList = UserState::shared()->getBeforeMixStatus();
     hpBefore = before(0);
     atkBefore = before(1);
@@ -147,7 +148,6 @@ Vec2 MixPlayScene::centreOf(const std::string& control) const {
 }
 
 void MixPlayScene::initialize() {
-    statusInfo = getStatusInfo();
     parseMixResult();
     loadLayout(LAYOUT);
     clearWorkLayer();
@@ -516,7 +516,8 @@ void MixPlayScene::updateEvent() {
     for (int guard = 0; guard < 64 && !leaving; ++guard) {
         const int was = playState;
         runState();
-        if (playState <= was) break;
+        // A wait begins on the next frame.
+        if (playState <= was || waitFrame > 0) break;
     }
     tapped = false;
 }
@@ -610,7 +611,7 @@ void MixPlayScene::runState() {
         setLayerVisible(AFTER_LAYER, true);
         updateRestExp();
         waitFrame = 10;
-        playState = 18;
+        playState = 17;
         break;
     }
     case 18:
