@@ -46,6 +46,12 @@ GameSprite* addSprite(int layer, const std::string& frame, float x, float y) {
 MixPlayScene::MixPlayScene() { setName("MixPlayScene"); }
 
 MixPlayScene::~MixPlayScene() {
+    // The players may outlive the scene in their layers: no callback into it.
+    for (SSAnime* player : {fusionAnime, textAnime, levelAnime, skillAnime, openAnime}) {
+        if (!player) continue;
+        player->setUserDataCallback(nullptr);
+        player->setPlayEndCallback(nullptr);
+    }
     SSAnimeList::shared()->removeAllAnime();
     levelStatusList.clear();
 }
@@ -463,7 +469,6 @@ void MixPlayScene::skip() {
     shownExp = expAfter;
     restGainExp = 0;
     restGainSkillExp = 0;
-    drawNowStatus(levelAfter, true);
     if (sqbLevelAfter > 0) {
         onSqb = true;
         skillIconFrame = SQB_ICON;
