@@ -8,6 +8,7 @@
 #include "unit/UnitMixBaseSelectScene.h"
 #include "unit/UnitMixConnectScene.h"
 #include "unit/UnitMixMaterialSelectScene.h"
+#include "unit/UnitMixPlayScene.h"
 #include "unit/UnitSortScene.h"
 #include "unit/UnitTopScene.h"
 #include "unit/UnitEqpSphereScene.h"
@@ -23,6 +24,7 @@ void registerUnitScenes() {
     SceneUtils::registerGameScene(UnitMixConnectScene::SCENE_ID, [](int) -> GameScene* { return UnitMixConnectScene::create(); });
     SceneUtils::registerGameScene(UnitEqpSphereScene::SCENE_ID, [](int) -> GameScene* { return UnitEqpSphereScene::create(); });
     SceneUtils::registerGameScene(UnitEqpSphereSelectScene::SCENE_ID, [](int) -> GameScene* { return UnitEqpSphereSelectScene::create(); });
+    SceneUtils::registerGameScene(UnitMixPlayScene::SCENE_ID, [](int) -> GameScene* { return UnitMixPlayScene::create(); });
     UnitGetScreens::setMaker(UnitGetScreens::Kind::SummonSelect, [](int unitID, int layerOffset) -> GameScene* {
         SummonSelectUnitGetScene* scene = SummonSelectUnitGetScene::create();
         scene->setParams(unitID, layerOffset);
