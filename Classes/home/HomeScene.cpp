@@ -125,7 +125,8 @@ constexpr IconButton kIconButtons[] = {
 constexpr const char* kMailBadge = "mail_count_badge";
 constexpr const char* kInfoBadge = "info_count_badge";
 constexpr const char* kBookBadge = "book_count_badge";
-constexpr int kBadgeClearMax = 99;
+// Past 99, so the capped "99+" badge goes with the rest when a count falls.
+constexpr int kBadgeClearMax = 100;
 
 bool isWebAddress(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;

@@ -421,6 +421,21 @@ TEST_F(HomeSceneTest, PollingSendsOneRequestAtATimeAndANoticeReplyRebuildsTheBan
     EXPECT_EQ(server->receivedCount(), 2u);
 }
 
+TEST_F(HomeSceneTest, ACappedBadgeGoesWhenItsCountFalls) {
+    HomeScene* scene = open();
+    for (int id = 1; id <= 150; ++id) addNotice(id, 1, "", "");
+    scene->drawBadges();
+    GameSprite* capped = scene->getCacheSprite("info_count_badge", "99+");
+    ASSERT_NE(capped, nullptr);
+    EXPECT_TRUE(capped->isVisible());
+    NoticeMstNewList::shared()->removeAllObjects();
+    addNotice(1, 1, "", "");
+    scene->drawBadges();
+    EXPECT_FALSE(capped->isVisible()) << "one unread notice left";
+    ASSERT_NE(scene->getCacheSprite("info_count_badge", "1"), nullptr);
+    EXPECT_TRUE(scene->getCacheSprite("info_count_badge", "1")->isVisible());
+}
+
 // ---------------------------------------------------------------- back key and entry check
 
 TEST_F(HomeSceneTest, TheBackKeyAsksToQuitAndYesLeavesForTheExitScreen) {
