@@ -18,23 +18,6 @@ using engine::Rect;
 using engine::Size;
 using engine::Vec2;
 
-namespace {
-
-// Each kind of item has its own way of being placed in UI space.
-void placeItem(GameSprite* sprite, const Vec2& at) { sprite->setPositionUI(at); }
-void placeItem(StringLabelList* text, const Vec2& at) { text->setBasePosition(at.x, at.y); }
-void placeItem(SpriteButton* button, const Vec2& at) { button->updatePosition(at.x, at.y); }
-void placeItem(BitmapLabelEx* label, const Vec2& at) { label->setPositionUI(at); }
-void placeItem(CProgressBar* bar, const Vec2& at) { bar->SetPositionUI(at); }
-
-void showItem(GameSprite* sprite, bool on) { sprite->setVisible(on); }
-void showItem(StringLabelList* text, bool on) { text->setVisible(on); }
-void showItem(SpriteButton* button, bool on) { button->setIsVisible(on); }
-void showItem(BitmapLabelEx* label, bool on) { label->setVisible(on); }
-void showItem(CProgressBar* bar, bool on) { bar->setVisible(on); }
-
-}  // namespace
-
 CWindowController* CWindowController::create() {
     auto* controller = new CWindowController();
     return engine::autoreleasedIf(controller, controller->init());
@@ -117,54 +100,32 @@ void CWindowController::setWindowSprite(const std::string& baseName, bool dirty)
 
 // ---------------------------------------------------------------- items
 
-template <class T>
-void CWindowController::add(Items<T>& list, T* item, const Vec2& at) {
-    if (!item) return;
-    for (const auto& held : list.items)
-        if (held.get() == item) return;
-    list.offsets.push_back(at);
-    list.items.emplace_back(item);
-    placeItem(item, at + getChangePoint());
-}
-
-template <class T>
-void CWindowController::placeAll(const Items<T>& list, const Vec2& change) {
-    for (size_t i = 0; i < list.items.size(); ++i) placeItem(list.items[i].get(), list.offsets[i] + change);
-}
-
 void CWindowController::addSprite(GameSprite* sprite) {
-    if (sprite) add(_sprites, sprite, Coord::CCStoUI(sprite->getPosition()));
+    if (sprite) _elements.add(sprite, Coord::CCStoUI(sprite->getPosition()), getChangePoint());
 }
 
 void CWindowController::addString(StringLabelList* text) {
-    if (text) add(_strings, text, Vec2(text->getBaseX(), text->getBaseY()));
+    if (text) _elements.add(text, Vec2(text->getBaseX(), text->getBaseY()), getChangePoint());
 }
 
 void CWindowController::addSpriteButton(SpriteButton* button) {
-    if (button) add(_buttons, button, Vec2(button->getPositionX(), button->getPositionY()));
+    if (button) _elements.add(button, Vec2(button->getPositionX(), button->getPositionY()), getChangePoint());
 }
 
 void CWindowController::addBitmap(BitmapLabelEx* label) {
-    if (label) add(_bitmaps, label, label->getPositionUI());
+    if (label) _elements.add(label, label->getPositionUI(), getChangePoint());
 }
 
 void CWindowController::addCProgress(CProgressBar* bar) {
-    if (bar) add(_bars, bar, Coord::CCStoUI(bar->getPosition()));
+    if (bar) _elements.add(bar, Coord::CCStoUI(bar->getPosition()), getChangePoint());
 }
 
 void CWindowController::setWindowVisible(bool visible) {
     _visible = visible;
-    for (const auto& item : _sprites.items) showItem(item.get(), visible);
-    for (const auto& item : _strings.items) showItem(item.get(), visible);
-    for (const auto& item : _buttons.items) showItem(item.get(), visible);
-    for (const auto& item : _bitmaps.items) showItem(item.get(), visible);
-    for (const auto& item : _bars.items) showItem(item.get(), visible);
+    _elements.setVisible(visible);
 }
 
-size_t CWindowController::getItemCount() const {
-    return _sprites.items.size() + _strings.items.size() + _buttons.items.size() + _bitmaps.items.size() +
-           _bars.items.size();
-}
+size_t CWindowController::getItemCount() const { return _elements.count(); }
 
 // ---------------------------------------------------------------- size and position
 
@@ -223,11 +184,7 @@ void CWindowController::update() {
         const Vec2 change = getChangePoint();
         _clipPosition = _clipBasePosition + change;
         _scrollPosition = _scrollBasePosition + change;
-        placeAll(_sprites, change);
-        placeAll(_strings, change);
-        placeAll(_buttons, change);
-        placeAll(_bitmaps, change);
-        placeAll(_bars, change);
+        _elements.placeAll(change);
         _positionDirty = false;
     }
     if (_windowDirty) {

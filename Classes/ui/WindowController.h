@@ -5,6 +5,7 @@
 #include "base/Ref.h"
 #include "base/Types.h"
 #include "ui/GameNodeBase.h"
+#include "ui/WindowElements.h"
 #include "ui/WindowNodeHolder.h"
 
 class BitmapLabelEx;
@@ -85,16 +86,6 @@ protected:
     CWindowController() = default;
 
 private:
-    template <class T>
-    struct Items {
-        std::vector<engine::RefPtr<T>> items;
-        std::vector<engine::Vec2> offsets;  // UI, relative to the window when added
-    };
-    template <class T>
-    void add(Items<T>& list, T* item, const engine::Vec2& at);
-    template <class T>
-    void placeAll(const Items<T>& list, const engine::Vec2& change);
-
     engine::Vec2 _basePosition;
     engine::Size _baseSize;
     engine::Size _minimumSize;
@@ -107,11 +98,7 @@ private:
     engine::Size _scrollBaseSize;
     engine::Vec2 _scrollPosition;
     engine::Size _scrollSize;
-    Items<GameSprite> _sprites;
-    Items<StringLabelList> _strings;
-    Items<SpriteButton> _buttons;
-    Items<BitmapLabelEx> _bitmaps;
-    Items<CProgressBar> _bars;
+    WindowElements _elements;
     CScale3GameSprite* _frame = nullptr;  // a child
     bool _animating = false;
     bool _visible = true;

@@ -27,15 +27,6 @@ Vec2 placeOf(SpriteButton* button) { return Vec2(button->getPositionX(), button-
 Vec2 placeOf(BitmapLabelEx* label) { return Coord::CCStoUI(label->getPosition()); }
 Vec2 placeOf(CProgressBar* bar) { return Coord::CCStoUI(bar->getPosition()); }
 
-void placeItem(GameSprite* sprite, const Vec2& at) { sprite->setPositionUI(at); }
-void placeItem(StringLabelList* label, const Vec2& at) { label->setBasePosition(at.x, at.y); }
-void placeItem(SpriteButton* button, const Vec2& at) { button->updatePosition(at.x, at.y); }
-void placeItem(BitmapLabelEx* label, const Vec2& at) { label->setPositionUI(at); }
-void placeItem(CProgressBar* bar, const Vec2& at) { bar->SetPositionUI(at); }
-
-void showItem(Node* node, bool on) { node->setVisible(on); }
-void showItem(SpriteButton* button, bool on) { button->setIsVisible(on); }
-
 template <class Set>
 void withRect(const LayoutCache* entry, Set set) {
     if (!entry) return;
@@ -107,84 +98,40 @@ void WindowController::setWindowSprite(GameSprite* top, GameSprite* middle, Game
 
 // ---------------------------------------------------------------- elements
 
-template <class T>
-void WindowController::add(Items<T>& list, T* item, const Vec2& at) {
-    for (const auto& held : list.items)
-        if (held.get() == item) return;
-    list.offsets.push_back(at);
-    list.items.emplace_back(item);
-    placeItem(item, at + getChangePoint());
-}
-
-template <class T>
-void WindowController::remove(Items<T>& list, T* item) {
-    for (size_t i = 0; i < list.items.size(); ++i) {
-        if (list.items[i].get() != item) continue;
-        list.items.erase(list.items.begin() + long(i));
-        list.offsets.erase(list.offsets.begin() + long(i));
-        return;
-    }
-}
-
-template <class T>
-void WindowController::placeAll(const Items<T>& list) const {
-    const Vec2 change = getChangePoint();
-    for (size_t i = 0; i < list.items.size(); ++i) placeItem(list.items[i].get(), list.offsets[i] + change);
-}
-
 void WindowController::addSprite(GameSprite* sprite) {
-    if (sprite) add(_sprites, sprite, placeOf(sprite));
+    if (sprite) _elements.add(sprite, placeOf(sprite), getChangePoint());
 }
 
 void WindowController::addString(StringLabelList* label) {
-    if (label) add(_strings, label, placeOf(label));
+    if (label) _elements.add(label, placeOf(label), getChangePoint());
 }
 
 void WindowController::addSpriteButton(SpriteButton* button) {
-    if (button) add(_buttons, button, placeOf(button));
+    if (button) _elements.add(button, placeOf(button), getChangePoint());
 }
 
 void WindowController::addBitmap(BitmapLabelEx* label) {
-    if (label) add(_bitmaps, label, placeOf(label));
+    if (label) _elements.add(label, placeOf(label), getChangePoint());
 }
 
 void WindowController::addCProgress(CProgressBar* bar) {
-    if (bar) add(_bars, bar, placeOf(bar));
+    if (bar) _elements.add(bar, placeOf(bar), getChangePoint());
 }
 
-void WindowController::removeSprite(GameSprite* sprite) { remove(_sprites, sprite); }
+void WindowController::removeSprite(GameSprite* sprite) { _elements.remove(sprite); }
 
-void WindowController::removeString(StringLabelList* label) { remove(_strings, label); }
+void WindowController::removeString(StringLabelList* label) { _elements.remove(label); }
 
 void WindowController::setWindowVisible(bool visible) {
     _visible = visible;
-    for (const auto& item : _sprites.items) showItem(item.get(), visible);
-    for (const auto& item : _strings.items) showItem(item.get(), visible);
-    for (const auto& item : _buttons.items) showItem(item.get(), visible);
-    for (const auto& item : _bitmaps.items) showItem(item.get(), visible);
-    for (const auto& item : _bars.items) showItem(item.get(), visible);
+    _elements.setVisible(visible);
     for (GameSprite* frame : {_frameTop, _frameMiddle, _frameBottom})
         if (frame) frame->setVisible(visible);
 }
 
-size_t WindowController::getCount() const {
-    return _sprites.items.size() + _strings.items.size() + _buttons.items.size() + _bitmaps.items.size() +
-           _bars.items.size();
-}
+size_t WindowController::getCount() const { return _elements.count(); }
 
-Vec2 WindowController::getOffset(const Node* node) const {
-    Vec2 found;
-    const auto look = [&](const auto& list) {
-        for (size_t i = 0; i < list.items.size(); ++i)
-            if (static_cast<const Node*>(list.items[i].get()) == node) found = list.offsets[i];
-    };
-    look(_sprites);
-    look(_strings);
-    look(_buttons);
-    look(_bitmaps);
-    look(_bars);
-    return found;
-}
+Vec2 WindowController::getOffset(const Node* node) const { return _elements.offsetOf(node); }
 
 // ---------------------------------------------------------------- position and size
 
@@ -247,11 +194,7 @@ void WindowController::update() {
         const Vec2 change = getChangePoint();
         _clipPosition = _clipBasePosition + change;
         _scrollPosition = _scrollBasePosition + change;
-        placeAll(_sprites);
-        placeAll(_strings);
-        placeAll(_buttons);
-        placeAll(_bitmaps);
-        placeAll(_bars);
+        _elements.placeAll(getChangePoint());
         _moved = false;
     }
     if (_layoutChanged) {

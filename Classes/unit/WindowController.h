@@ -4,6 +4,7 @@
 
 #include "base/Ref.h"
 #include "base/Types.h"
+#include "ui/WindowElements.h"
 #include "ui/WindowNodeHolder.h"
 
 namespace engine {
@@ -83,17 +84,6 @@ public:
                          const engine::Rect& bar, float overflow);
 
 private:
-    template <class T>
-    struct Items {
-        std::vector<engine::RefPtr<T>> items;
-        std::vector<engine::Vec2> offsets;
-    };
-    template <class T>
-    void add(Items<T>& list, T* item, const engine::Vec2& at);
-    template <class T>
-    static void remove(Items<T>& list, T* item);
-    template <class T>
-    void placeAll(const Items<T>& list) const;
 
     engine::Vec2 _basePosition;
     engine::Size _baseSize;
@@ -108,11 +98,7 @@ private:
     engine::Size _scrollBaseSize;
     engine::Vec2 _scrollPosition;
     engine::Size _scrollSize;
-    Items<GameSprite> _sprites;
-    Items<StringLabelList> _strings;
-    Items<SpriteButton> _buttons;
-    Items<BitmapLabelEx> _bitmaps;
-    Items<CProgressBar> _bars;
+    WindowElements _elements;
     GameSprite* _frameTop = nullptr;
     GameSprite* _frameMiddle = nullptr;
     GameSprite* _frameBottom = nullptr;
