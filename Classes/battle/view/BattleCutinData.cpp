@@ -106,7 +106,10 @@ void BattleCutinUtil::skillCutinDrawDel(BattleCutinData* entry) {
     if (!entry) return;
     dropPlayer(entry->getEffect());
     dropPlayer(entry->getBackEffect());
-    if (StringLabelList* label = entry->getLabel()) takeOff(label);
+    if (StringLabelList* label = entry->getLabel()) {
+        label->stopStringActions();
+        takeOff(label);
+    }
     for (engine::Node* sprite : entry->getSprites()) takeOff(sprite);
     entry->clear();
 }
@@ -120,12 +123,21 @@ void BattleCutinUtil::skillCutinAllDel() {
     }
 }
 
+// The name's flight runs on its driver; the label's own actions go with it.
 void BattleCutinUtil::pause() {
-    for (BattleCutinData* entry : BattleCutinDataList::shared()->getList())
-        if (StringLabelList* label = entry->getLabel()) label->getActionManager()->pauseTarget(label);
+    for (BattleCutinData* entry : BattleCutinDataList::shared()->getList()) {
+        if (StringLabelList* label = entry->getLabel()) {
+            label->getActionManager()->pauseTarget(label);
+            label->pauseAnime();
+        }
+    }
 }
 
 void BattleCutinUtil::resume() {
-    for (BattleCutinData* entry : BattleCutinDataList::shared()->getList())
-        if (StringLabelList* label = entry->getLabel()) label->getActionManager()->resumeTarget(label);
+    for (BattleCutinData* entry : BattleCutinDataList::shared()->getList()) {
+        if (StringLabelList* label = entry->getLabel()) {
+            label->getActionManager()->resumeTarget(label);
+            label->resumeAnime();
+        }
+    }
 }
