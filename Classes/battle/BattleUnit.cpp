@@ -813,6 +813,7 @@ void BattleUnit::initBackState() { initBack(); }
 
 void BattleUnit::loopBack() {
     if (_moveFlg || DamageList::shared()->isUnsetDamage(this)) return;
+    removeBrokenBarriers();
     changeState(STATE_END_WAIT);
     exitAction();
 }

@@ -251,7 +251,8 @@ public:
     virtual void decHp(int kind, int amount);
     virtual void restartMission();
     virtual void initParam();
-    virtual void exitAttack() {}
+    // The targets struck in this action lose their broken barriers.
+    virtual void exitAttack();
     virtual void exitAction();
     // Every frame: the icon of one displayed state at a time, each shown for
     // 90 frames in turn (BattleUnitIcons.cpp).
@@ -1338,6 +1339,7 @@ protected:
     void loopAction();
     void initBackState();
     void loopBack();
+    void removeBrokenBarriers();
     void loopEndWait();
     void initReset();
     void initDead();

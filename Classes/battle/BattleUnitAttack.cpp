@@ -13,7 +13,9 @@
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
 #include "battle/DamageList.h"
+#include "battle/DamageLogList.h"
 #include "battle/view/BattleEffectList.h"
+#include "battle/view/BattleShakeEffect.h"
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
 #include "master/EffectProcessMst.h"
@@ -644,4 +646,29 @@ void BattleUnit::initXqbAttack() {
     const engine::RefVector<BattleUnit> targets = _targetList;
     for (BattleUnit* target : targets) procAttack(this, target, false);
     changeAnime(kAnimeAttack);
+}
+
+// --- element barriers
+
+namespace {
+constexpr int kBarrierBreakLayer = 10;
+constexpr int kBarrierBreakZ = 2000;
+}  // namespace
+
+void BattleUnit::exitAttack() { removeBrokenBarriers(); }
+
+void BattleUnit::removeBrokenBarriers() {
+    const DamageLogList* logs = DamageLogList::shared();
+    std::vector<BattleUnit*> struck;
+    for (int i = 0; i < logs->getCount(); ++i) {
+        const ::DamageLog* log = logs->getObject(i);
+        BattleUnit* target = log->getActionUnit() == this ? log->getDamageUnit() : nullptr;
+        if (!target || std::find(struck.begin(), struck.end(), target) != struck.end()) continue;
+        struck.push_back(target);
+    }
+    for (BattleUnit* target : struck) {
+        if (!target->isElemBarrier() || !target->isElemBarrierBreak()) continue;
+        BattleBarrierEffect::createBreak(kBarrierBreakLayer, target, 0, kBarrierBreakZ);
+        target->getBuffList().elemBarrierRemove();
+    }
 }

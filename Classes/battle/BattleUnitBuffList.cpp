@@ -675,6 +675,15 @@ void BattleUnitBuffList::elemBarrierHpSet(BattleUnitBuff* buff, int hp) {
     buff->buffParamsClean();
 }
 
+int BattleUnitBuffList::getElemBarrierElem() const {
+    for (BattleUnitBuff* buff : _buffs) {
+        const int kind = buff->getBuffID();
+        if (kind >= BattleUnitBuff::ELEM_BARRIER_FIRST && kind <= BattleUnitBuff::ELEM_BARRIER_LAST)
+            return kind - BattleUnitBuff::ELEM_BARRIER_FIRST + 1;
+    }
+    return 0;
+}
+
 void BattleUnitBuffList::elemBarrierRemove() {
     for (int kind = BattleUnitBuff::ELEM_BARRIER_FIRST; kind <= BattleUnitBuff::ELEM_BARRIER_LAST; ++kind)
         removeObject(kind, 0);

@@ -220,7 +220,9 @@ private:
 // list: one effective buff per kind and duplication slot, carrying the
 // slot's merged parameters. The queries turn the effective buffs into the
 // unit's numbers. Held by value in its unit, which it names as owner.
-// The element barrier is never laid (no barrier buff exists), slip damage
+// The element barrier never takes effect (no barrier buff is found, so it
+// neither shields nor breaks), though its element is read from its entry for
+// the guard and break signs; slip damage
 // finds no layer (units carry no search ids yet) and answers 0.
 class BattleUnitBuffList {
 public:
@@ -303,7 +305,8 @@ public:
     BattleUnitBuff* getElemBarrier() const { return nullptr; }
     bool isElemBarrier() const { return getElemBarrier() != nullptr; }
     bool isElemBarrierBreak() const { return false; }
-    int getElemBarrierElem() const { return 0; }
+    // 1 to 6 by the kind of the first barrier entry; 0 without one.
+    int getElemBarrierElem() const;
     void elemBarrierHpSet(BattleUnitBuff* buff, int hp);
     float elemBarrierDamage(float, bool) const { return 0; }
     float elemBarrierDamage(float) const { return 0; }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "../ui/ControlsFixture.h"
+#include "BattleEffectFixtures.h"
+#include "BattleNumbersUnit.h"
 #include "GameWorld.h"
 #include "RenderTestFixture.h"
 #include "SpriteStudio/ResourceManager.h"
@@ -20,6 +22,7 @@
 #include "lib/anime/SSAnimeList.h"
 #include "lib/cri/FileManager.h"
 #include "lib/cri/SoundRequestList.h"
+#include "master/EffectMst.h"
 #include "player/UserState.h"
 #include "texture/Texture2D.h"
 
@@ -29,16 +32,9 @@ namespace {
 
 constexpr int kLayer = 10;
 constexpr int kZ = 4000;
-constexpr int kAnimeFrames = 10;
+// The hit packages' animations all play this long (effect_packages.txt).
+const int kAnimeFrames = battletest::effectPackageFrames(BattleCriticalEffect::PACKAGE);
 constexpr float kFrame = 1.0f / 30.0f;
-
-// A project of one animation per name, each kAnimeFrames long at 30 fps.
-std::string project(const std::vector<std::string>& names) {
-    ssbptest::Project p;
-    p.cellMap("map", "fx.png").cell("map", "c", 0, 0, 8, 8);
-    for (const std::string& name : names) p.anime(name, 30, kAnimeFrames).part("body").key(0, "cell", 0, "map/c");
-    return ssbptest::write(p);
-}
 
 class BattleHitEffects : public controlstest::ControlsFixture {
 protected:
@@ -49,11 +45,8 @@ protected:
         image = tv2test::RenderTestFixture::solidTexture(8, 8, tv2test::colors::kWhite);
         image->retain();
         ss::ResourceManager::setImageLoader([this](const std::string&) { return image; });
-        ASSERT_NO_FATAL_FAILURE(world.pack(
-            "hits.cpk", {{BattleCriticalEffect::PACKAGE, project({BattleCriticalEffect::ANIMATION}), "", ""},
-                         {BattleMissEffect::PACKAGE, project({BattleMissEffect::ANIMATION}), "", ""},
-                         {BattleMissEffect::PARRY_PACKAGE, project({BattleMissEffect::PARRY_ANIMATION}), "", ""},
-                         {BattleSparkEffect::PACKAGE, project({BattleSparkEffect::ANIMATION}), "", ""}}));
+        ASSERT_GT(kAnimeFrames, 0);
+        ASSERT_NO_FATAL_FAILURE(world.pack("hits.cpk", battletest::effectPackageEntries()));
         FileManager::shared()->bindCpkAndWait("hits.cpk");
         list()->removeAllObjects();
         list()->resume();
@@ -268,6 +261,42 @@ TEST_F(BattleHitEffects, BarrierGroupsFollowTheElement) {
     BattleBarrierEffect::createBreak(kLayer, nullptr, 0, kZ);
     EXPECT_EQ(SSAnimeList::shared()->getCount(), 0u);
     EXPECT_EQ(SoundRequestList::shared()->getCount(), 0u);
+}
+
+TEST_F(BattleHitEffects, ABarrierPlaysTheGroupOfItsElementInTheUnitsEffectRectangle) {
+    battletest::installEffectGroups();
+    struct Case {
+        const char* what;
+        int barrierKind;  // 0 none
+        bool guard;
+        int group;        // 0 nothing played
+    };
+    const Case cases[] = {
+        {"guard of a tree barrier", BattleUnitBuff::ELEM_BARRIER_FIRST + 2, true, 982},
+        {"break of a dark barrier", BattleUnitBuff::ELEM_BARRIER_FIRST + 5, false, 995},
+        {"guard without a barrier", 0, true, 0},
+        {"break without a barrier", 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SSAnimeList::shared()->removeAllAnime();
+        NumbersUnit unit(BattleUnit::TYPE_ENEMY, 100, 100);
+        unit.setPosition(200, 300);
+        if (c.barrierKind != 0) unit.getBuffList().set(c.barrierKind, nullptr, BattleUnitBuff::TYPE_SKILL, -1, "1,2,300,4,5", -1, 0);
+        if (c.guard) BattleBarrierEffect::createGuard(kLayer, &unit, 0, kZ);
+        else BattleBarrierEffect::createBreak(kLayer, &unit, 0, kZ);
+        if (c.group == 0) {
+            EXPECT_EQ(SSAnimeList::shared()->getCount(), 0u) << c.what;
+            continue;
+        }
+        ASSERT_EQ(SSAnimeList::shared()->getCount(), 1u) << c.what;
+        SSAnime* played = SSAnimeList::shared()->getPlayer(0);
+        EXPECT_EQ(played->getAnimeName(), battletest::effectGroupAnimation(c.group)) << c.what;
+        const Rect r = unit.getEffectDispRect();
+        EXPECT_EQ(played->getPositionUI(), Vec2(int(r.getMidX()), int(r.getMidY()))) << c.what;
+        EXPECT_EQ(played->getLocalZOrder(), kZ) << c.what;
+        unit.getBuffList().removeAllObjects();
+    }
+    SSAnimeList::shared()->removeAllAnime();
 }
 
 }  // namespace

@@ -294,9 +294,11 @@ TEST_F(BattleUnitBuffListTest, ParametersAndTheirUpdate) {
 
 TEST_F(BattleUnitBuffListTest, TheElementBarrierIsNeverFoundAndItsEntriesAreRewrittenOrRemoved) {
     NumbersUnit u(BattleUnit::TYPE_ENEMY, 1000, 100);
-    BattleUnitBuff* barrier = give(u, 10002, "1,2,300,4,5");
     BattleUnitBuff* other = give(u, 9, "1,2,300,4,5");
+    EXPECT_EQ(u.getElemBarrierElem(), 0);
+    BattleUnitBuff* barrier = give(u, 10002, "1,2,300,4,5");
     EXPECT_FALSE(u.getBuffList().isElemBarrier());
+    EXPECT_EQ(u.getElemBarrierElem(), 3) << "its element is its kind's";
     EXPECT_EQ(u.getBuffList().elemBarrierDamage(100.0f, true), 0);
     u.getBuffList().elemBarrierHpSet(barrier, 120);
     EXPECT_EQ(barrier->getBaseParams(), "1,2,120,4,5");
@@ -304,6 +306,7 @@ TEST_F(BattleUnitBuffListTest, TheElementBarrierIsNeverFoundAndItsEntriesAreRewr
     u.getBuffList().elemBarrierHpSet(other, 120);
     EXPECT_EQ(other->getBaseParams(), "1,2,300,4,5") << "not a barrier kind";
     u.getBuffList().elemBarrierRemove();
+    EXPECT_EQ(u.getElemBarrierElem(), 0);
     EXPECT_EQ(u.getBuffList().getCount(), 1);
     EXPECT_EQ(u.getBuffList().getObject(0), other);
 }

@@ -6,6 +6,7 @@
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
 #include "base/AutoreleasePool.h"
+#include "battle/view/BattleShakeEffect.h"
 #include "battle/BattleUnit.h"
 
 #include <cstdlib>
@@ -64,6 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     float p = 1000, m = 1000;
     unit->getBuffList().calcDefDamageCorrection(1, p, m);
     for (int i = 0; i < unit->getBuffList().getCount(); ++i) (void)unit->getBuffList().getObject(i)->getIconIndex();
+    // A stored barrier entry names the guard and break signs' element.
+    const int barrier = unit->getElemBarrierElem();
+    if (barrier < 0 || barrier > 6) std::abort();
+    BattleBarrierEffect::createGuard(10, unit, 0, 2000);
     for (int i = 0; i < 8; ++i) {
         unit->decStateTurn();
         unit->getBuffList().update();
