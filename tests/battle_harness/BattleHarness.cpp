@@ -615,6 +615,7 @@ HarnessWorld::HarnessWorld(const FightScript& script) {
         for (int p : r.params) line += " " + std::to_string(p);
         if (!r.text.empty()) line += " " + r.text;
         _overlays.push_back(line);
+        if (r.scene == "BattleSkillCutinScene") presentSkillCutins(*_manager);
         return false;
     });
     _manager = new HarnessManager(script);
@@ -645,9 +646,11 @@ bool HarnessWorld::resumeFromStore() {
 }
 
 HarnessWorld::~HarnessWorld() {
-    // The host empties both lists when the battle ends.
+    // The host empties these lists when the battle ends.
     BattleItemList::shared()->removeAllObjects();
     BattleTreasureList::shared()->removeAllObjects();
+    BattleCutinUtil::skillCutinAllDel();
+    BattleCutinDataList::shared()->removeAllObjects();
     _manager->release();
     BattleManager::setOverlayPresenter(nullptr);
     BattleManager::setTimerClock(nullptr);
@@ -862,6 +865,7 @@ void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop,
             result.transcript += fadeLines(manager, loop, world.frame());
             for (const std::string& overlay : world.takeOverlays())
                 result.transcript += std::to_string(world.frame()) + " " + overlay + "\n";
+            result.transcript += shownEffectLines(loop, world.frame());
             std::string hud = BattlePlusDraw::shared()->describe();
             if (hud != loop.lastHud) {
                 result.transcript += std::to_string(world.frame()) + " hud " + hud + "\n";

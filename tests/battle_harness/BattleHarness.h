@@ -13,6 +13,8 @@
 #include "battle/EnemyPartyList.h"
 #include "battle/MissionBattleManager.h"
 #include "battle/PlayerPartyList.h"
+#include "battle/view/BattleCutinData.h"
+#include "battle/view/BattleEffectList.h"
 #include "TouchDriver.h"
 
 namespace engine {
@@ -494,7 +496,18 @@ struct FrameLoop {
     std::string lastHud;
     // Per pet (by name) its state after the last frame.
     std::map<std::string, int> petStates;
+    // The hit effects and cut-ins in their lists after the last frame.
+    std::vector<engine::RefPtr<BattleBaseEffect>> effects;
+    std::vector<engine::RefPtr<BattleCutinData>> cutins;
 };
+// The stand-in skill cut-in overlay: every queued unit's full cut-in joins
+// the cut-in list, and the overlay is over at once.
+void presentSkillCutins(BattleManager& manager);
+// One line per hit effect and cut-in that joined its list since the last
+// frame: "<frame> effect critical <x>,<y> wait=<frames>", "<frame> effect
+// miss <type> <x>,<y>", "<frame> effect spark <type> <x>,<y>", "<frame> cutin
+// <name> z=<name's z order> effect=<animation or ->".
+std::string shownEffectLines(FrameLoop& loop, int frame);
 // Steps the world until the battle ends or the frame limit, writing the
 // transcript; beforeStep runs before each frame's own hooks.
 void playFrames(HarnessWorld& world, const FightScript& script, FrameLoop& loop, FightResult& result,

@@ -31,9 +31,10 @@ std::string tenHitFrames() {
     return frames;
 }
 
-void addSkill(int skillID, const std::string& processes) {
+void addSkill(int skillID, const std::string& name, const std::string& processes) {
     auto* skill = new SkillMst();
     skill->setSkillID(skillID);
+    skill->setSkillName(name);
     SkillMstList::shared()->storeRecord(skill);
     auto* level = new SkillLevelMst();
     level->setSkillID(skillID);
@@ -85,8 +86,8 @@ void installGrandSkills() {
     process->setDamageFrame(tenHitFrames());
     EffectProcessMstList::shared()->addObject(kGrandHitProcessID, process);
     const std::string hits = std::to_string(kGrandHitProcessID);
-    addSkill(kGrandQbSkill, "1:" + hits + ":1:1:0@0@0@0@0@0@0:0,5:9004:2:2:20@0@0@2@0:0");
-    addSkill(kGrandSqbSkill, "1:" + hits + ":1:1:0@0@0@0@0@0@0:0,12:9004:1:2:100@1#3#10#100:0,5:9004:2:2:0@20@0@2@0:0");
+    addSkill(kGrandQbSkill, "GrandQB", "1:" + hits + ":1:1:0@0@0@0@0@0@0:0,5:9004:2:2:20@0@0@2@0:0");
+    addSkill(kGrandSqbSkill, "GrandSQB", "1:" + hits + ":1:1:0@0@0@0@0@0@0:0,12:9004:1:2:100@1#3#10#100:0,5:9004:2:2:0@20@0@2@0:0");
     const std::string skills = std::to_string(kGrandQbSkill) + "," + std::to_string(kGrandSqbSkill);
     for (int unitID : {kDeckUnitID, kDeckUnitID + 1, kDeckUnitID + 2})
         if (UnitMst* unit = UnitMstList::shared()->getObject(unitID)) unit->setSkillInfo(skills);

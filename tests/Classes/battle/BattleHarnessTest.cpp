@@ -11,6 +11,7 @@
 
 #include "GameWorld.h"
 #include "BattleHarness.h"
+#include "battle/BattleUnitBadStateList.h"
 #include "battle/view/MonsterPanel.h"
 #include "../common/DeviceFixture.h"
 #include "player/SuspendManager.h"
@@ -348,5 +349,23 @@ TEST_F(BattleHarness, ASummonerWithItsPetUnderATurnLimitFightsToItsResultAndOneS
     const std::vector<std::string> hud = linesWith(a.transcript, " hud ");
     ASSERT_FALSE(hud.empty()) << a.transcript;
     EXPECT_NE(hud.back().find("rest_turn=0(orange)"), std::string::npos) << hud.back();
+    EXPECT_EQ(a.transcript, runFight(script).transcript) << "one seed replays byte for byte";
+}
+
+TEST_F(BattleHarness, TheFightShowsItsCriticalsMissesAndSparksThroughTheEffectList) {
+    // Dazzled enemies miss some of their strikes back.
+    FightScript script = sixOnSix(5);
+    for (int i = 0; i < 6; ++i)
+        script.hooks.push_back(StateHook{1, 2, i, true, BattleUnitBadStateList::HALLUCINATION, 20, "60"});
+    const FightResult a = runFight(script);
+    EXPECT_NE(a.result, 0) << a.transcript;
+    const std::vector<std::string> misses = linesWith(a.transcript, " effect miss 1 ");
+    EXPECT_FALSE(misses.empty()) << a.transcript;
+    EXPECT_EQ(misses.size(), linesWith(a.transcript, " out=1 ").size()) << "one sign a missed hit";
+    EXPECT_FALSE(linesWith(a.transcript, " effect critical ").empty()) << a.transcript;
+    // A spark on a target that falls, or past the shown limit, has no sign.
+    const size_t sparks = linesWith(a.transcript, " effect spark 1 ").size();
+    EXPECT_GT(sparks, 0u) << a.transcript;
+    EXPECT_LE(sparks, linesWith(a.transcript, " spark=1 ").size());
     EXPECT_EQ(a.transcript, runFight(script).transcript) << "one seed replays byte for byte";
 }

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../common/DeviceFixture.h"
 #include "BattleHarness.h"
@@ -14,6 +16,7 @@
 #include "master/BattleGroupMst.h"
 #include "master/MonsterMst.h"
 #include "player/SuspendManager.h"
+#include "player/UserConfigInfo.h"
 
 using namespace battleharness;
 
@@ -76,6 +79,45 @@ TEST_F(GrandMission, OneSeedReplaysByteForByteAndAnotherDiffers) {
     EXPECT_EQ(a.transcript, b.transcript);
     EXPECT_EQ(a.endTexts, b.endTexts);
     EXPECT_NE(a.transcript, c.transcript);
+}
+
+}  // namespace
+
+namespace {
+
+// The cut-in lines of a transcript: "<frame> cutin <name> z=<z> ...".
+std::vector<std::string> cutinLines(const std::string& transcript) {
+    std::vector<std::string> out;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" cutin ") != std::string::npos) out.push_back(line);
+    return out;
+}
+
+TEST_F(GrandMission, QbAndSqbSkillsShowTheirCutinsAndOneSeedReplays) {
+    struct Case {
+        const char* what;
+        int autoSqb;
+        const char* shown;
+        const char* notShown;
+    };
+    const Case cases[] = {
+        {"automatic SQB", 1, " cutin GrandSQB ", " cutin GrandQB "},
+        {"QB only", 0, " cutin GrandQB ", " cutin GrandSQB "},
+    };
+    for (const Case& c : cases) {
+        FightScript script = grandMission(7);
+        UserConfigInfo::shared()->setAutoSQB(c.autoSqb);
+        const FightResult a = runMission(script);
+        const std::vector<std::string> cutins = cutinLines(a.transcript);
+        ASSERT_FALSE(cutins.empty()) << c.what << a.transcript;
+        for (const std::string& line : cutins) {
+            EXPECT_NE(line.find(c.shown), std::string::npos) << c.what << ": " << line;
+            EXPECT_EQ(line.find(c.notShown), std::string::npos) << c.what << ": " << line;
+        }
+        UserConfigInfo::shared()->setAutoSQB(c.autoSqb);
+        EXPECT_EQ(a.transcript, runMission(script).transcript) << c.what << ": one seed replays";
+    }
 }
 
 }  // namespace
