@@ -472,6 +472,7 @@ void cacheDropFigures();
 // and place; outcome 0 hit, 1 miss, 2 parry, 3 avoided, 4 invalid; a
 // turn-end number, such as poison's, ends in " turnend"). Overlays asked
 // for in a frame follow as "<frame> overlay <scene> <unit> <parameters>",
+// then the hit effects and cut-ins that joined their lists (shownEffectLines),
 // and the HUD's rows whenever one changes as "<frame> hud <row>=<text> ..."
 // (an orange row marked "(orange)"). When the turn
 // changes, one line names every unit's effective buffs and bad states:

@@ -69,20 +69,14 @@ private:
     RefPtr<AltSkillMst> _alt;
 };
 
-class BattleCutinUtilTest : public controlstest::ControlsFixture {
+class BattleCutinUtilTest : public battletest::EffectPackagesFixture {
 protected:
     void SetUp() override {
-        controlstest::ControlsFixture::SetUp();
+        battletest::EffectPackagesFixture::SetUp();
         if (IsSkipped()) return;
-        openLayers();
-        image = tv2test::RenderTestFixture::solidTexture(8, 8, tv2test::colors::kWhite);
-        image->retain();
-        ss::ResourceManager::setImageLoader([this](const std::string&) { return image; });
-        std::vector<critest::Entry> entries = battletest::effectPackageEntries();
-        entries.push_back({GameUtils::getUnitIllsImage(kUnitId, "full", 0),
-                           tv2test::solidPNG(kPictureWidth, 40, tv2test::colors::kWhite), "", ""});
-        ASSERT_NO_FATAL_FAILURE(world.pack("cutins.cpk", entries));
-        FileManager::shared()->bindCpkAndWait("cutins.cpk");
+        ASSERT_NO_FATAL_FAILURE(openPackages("cutins.cpk", {{GameUtils::getUnitIllsImage(kUnitId, "full", 0),
+                                                             tv2test::solidPNG(kPictureWidth, 40, tv2test::colors::kWhite),
+                                                             "", ""}}));
         list()->removeAllObjects();
         SoundRequestList::shared()->removeAllObjects();
         illust = adoptRef(new LayoutCache(Rect(30, 200, 400, 300), 0));
@@ -93,11 +87,8 @@ protected:
         if (!IsSkipped()) {
             BattleCutinUtil::skillCutinAllDel();
             list()->removeAllObjects();
-            tv2test::GameWorld::reset();
-            ss::ResourceManager::setImageLoader(nullptr);
-            image->release();
         }
-        controlstest::ControlsFixture::TearDown();
+        battletest::EffectPackagesFixture::TearDown();
     }
     static BattleCutinDataList* list() { return BattleCutinDataList::shared(); }
     static BattleCutinData* entry(int i) { return list()->getList().at(static_cast<size_t>(i)); }
@@ -123,7 +114,6 @@ protected:
     }
 
     static constexpr int kPictureWidth = 120;
-    Texture2D* image = nullptr;
     RefPtr<LayoutCache> illust, effectPlace, namePlace;
 };
 

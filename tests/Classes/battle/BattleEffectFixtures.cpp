@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "RenderTestFixture.h"
+#include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
 #include "common/TextLists.h"
 #include "master/EffectMst.h"
@@ -72,6 +74,27 @@ std::string effectGroupAnimation(int group) {
     for (const std::vector<std::string>& row : sourceRows("effect_groups.txt"))
         if (row.size() >= 4 && std::atoi(row[0].c_str()) == group) return row[3];
     return "";
+}
+
+void EffectPackagesFixture::openPackages(const std::string& archive, std::vector<critest::Entry> extra) {
+    openLayers();
+    _image = tv2test::RenderTestFixture::solidTexture(8, 8, tv2test::colors::kWhite);
+    _image->retain();
+    ss::ResourceManager::setImageLoader([this](const std::string&) { return _image; });
+    std::vector<critest::Entry> entries = effectPackageEntries();
+    entries.insert(entries.end(), extra.begin(), extra.end());
+    ASSERT_NO_FATAL_FAILURE(world.pack(archive, entries));
+    FileManager::shared()->bindCpkAndWait(archive);
+}
+
+void EffectPackagesFixture::TearDown() {
+    if (!IsSkipped()) {
+        tv2test::GameWorld::reset();
+        ss::ResourceManager::setImageLoader(nullptr);
+        if (_image) _image->release();
+        _image = nullptr;
+    }
+    controlstest::ControlsFixture::TearDown();
 }
 
 }  // namespace battletest

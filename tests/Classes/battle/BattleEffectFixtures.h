@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
+#include "../ui/ControlsFixture.h"
+#include "texture/Texture2D.h"
 
 namespace battletest {
 
@@ -17,5 +19,17 @@ int effectPackageFrames(const std::string& package);
 void installEffectGroups();
 // The package and animation a group of effect_groups.txt plays; "" when absent.
 std::string effectGroupAnimation(int group);
+
+// The numbered layers on a running scene and the effect packages (with any
+// extra entries) in one bound archive, every picture drawn from one white
+// 8 x 8 texture.
+class EffectPackagesFixture : public controlstest::ControlsFixture {
+protected:
+    void openPackages(const std::string& archive, std::vector<critest::Entry> extra = {});
+    void TearDown() override;
+
+private:
+    engine::Texture2D* _image = nullptr;
+};
 
 }  // namespace battletest

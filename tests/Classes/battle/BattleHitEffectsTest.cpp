@@ -36,18 +36,13 @@ constexpr int kZ = 4000;
 const int kAnimeFrames = battletest::effectPackageFrames(BattleCriticalEffect::PACKAGE);
 constexpr float kFrame = 1.0f / 30.0f;
 
-class BattleHitEffects : public controlstest::ControlsFixture {
+class BattleHitEffects : public battletest::EffectPackagesFixture {
 protected:
     void SetUp() override {
-        controlstest::ControlsFixture::SetUp();
+        battletest::EffectPackagesFixture::SetUp();
         if (IsSkipped()) return;
-        openLayers();
-        image = tv2test::RenderTestFixture::solidTexture(8, 8, tv2test::colors::kWhite);
-        image->retain();
-        ss::ResourceManager::setImageLoader([this](const std::string&) { return image; });
         ASSERT_GT(kAnimeFrames, 0);
-        ASSERT_NO_FATAL_FAILURE(world.pack("hits.cpk", battletest::effectPackageEntries()));
-        FileManager::shared()->bindCpkAndWait("hits.cpk");
+        ASSERT_NO_FATAL_FAILURE(openPackages("hits.cpk"));
         list()->removeAllObjects();
         list()->resume();
         SoundRequestList::shared()->removeAllObjects();
@@ -56,11 +51,8 @@ protected:
         if (!IsSkipped()) {
             list()->removeAllObjects();
             list()->resume();
-            tv2test::GameWorld::reset();
-            ss::ResourceManager::setImageLoader(nullptr);
-            image->release();
         }
-        controlstest::ControlsFixture::TearDown();
+        battletest::EffectPackagesFixture::TearDown();
     }
     static BattleEffectList* list() { return BattleEffectList::shared(); }
     // One frame of the battle: the effects, then the players.
@@ -77,7 +69,6 @@ protected:
         for (const auto& r : SoundRequestList::shared()->getNowQueue()) out.push_back(r->getSoundID());
         return out;
     }
-    Texture2D* image = nullptr;
 };
 
 TEST_F(BattleHitEffects, CriticalAndSparkArePlayedWithinTheirBounds) {
