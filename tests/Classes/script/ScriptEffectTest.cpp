@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "EffectEngineStandIn.h"
 #include "ScriptStageFixture.h"
 #include "common/Coord.h"
 #include "lib/anime/EffectCache.h"
 #include "lib/anime/GameAnimeMWNode.h"
-#include "lib/anime/MWEngineCalls.h"
 #include "lib/anime/MWNodeManager.h"
 #include "lib/cri/SoundRequestList.h"
 #include "master/EffectMst.h"
@@ -25,46 +25,6 @@ namespace {
 
 constexpr int kWisp = 2001, kGroup = 5;
 
-// What the engine was asked.
-struct Recorder {
-    std::vector<int> triggers;
-    std::vector<bool> lowSpec;
-    int plays = 0;
-};
-Recorder* g_rec = nullptr;
-char g_token;
-MIRNEngine_Data* const kData = reinterpret_cast<MIRNEngine_Data*>(&g_token);
-MIRNEngine_Instance* const kInstance = reinterpret_cast<MIRNEngine_Instance*>(&g_token);
-
-// Data and an instance for any file, always playing.
-void recordingEngine() {
-    MWEngineCalls& c = mwEngineCalls();
-    c.initializeFor2D = [](const MIRNEngine_InitializeParameters*, const MIRNEngine_Viewport2D*) { return true; };
-    c.uninitialize = [] {};
-    c.update = [](float, const float*) {};
-    c.setupDraw = [] {};
-    c.setupDrawByView = [](MIRNEngine_DrawViewType, uint32_t, uint32_t, uint32_t, const float*, const float*,
-                           const float*, const float*, const float*, const float*, void*,
-                           const MIRN_TexcoordScaleOffset*) {};
-    c.createDataFromFile = [](const char*, void*, const char*, int, const char*) { return kData; };
-    c.createInstance = [](MIRNEngine_Data*, const MIRNEngine_InstanceCallbackParameters*, void*, const char*, int,
-                          const char*) { return kInstance; };
-    c.deleteData = [](MIRNEngine_Data*) {};
-    c.deleteInstance = [](MIRNEngine_Instance*) {};
-    c.setLowSpecMode = [](bool on) { g_rec->lowSpec.push_back(on); };
-    c.play = [](MIRNEngine_Instance*, float, bool) { ++g_rec->plays; };
-    c.stop = [](MIRNEngine_Instance*) {};
-    c.pause = [](MIRNEngine_Instance*) {};
-    c.isPlaying = [](MIRNEngine_Instance*) { return true; };
-    c.kickTrigger = [](MIRNEngine_Instance*, int t) { g_rec->triggers.push_back(t); };
-    c.setTransform = [](MIRNEngine_Instance*, const float*) {};
-    c.setModulateColor = [](MIRNEngine_Instance*, float, float, float) {};
-    c.setModulateAlpha = [](MIRNEngine_Instance*, float) {};
-    c.setSpeed = [](MIRNEngine_Instance*, float) {};
-    c.drawSingle = [](MIRNEngine_Instance*, bool) {};
-    c.getTextureResourceTable = [](void*, uint32_t, const char**) -> uint32_t { return 0; };
-}
-
 class ScriptEffects : public scripttest::ScriptStageFixture {
 protected:
     const char* archiveName() const override { return "effects"; }
@@ -74,8 +34,8 @@ protected:
     void SetUp() override {
         scripttest::ScriptStageFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        g_rec = &rec;
-        recordingEngine();
+        rec.playing = true;
+        tv2test::useEffectEngineStandIn(&rec);
         auto* effect = new EffectMst();
         effect->setEffectID(kWisp);
         effect->setEffectType(2);
@@ -93,14 +53,13 @@ protected:
         EffectCache::shared()->clear();
         scripttest::ScriptStageFixture::TearDown();
         GameAnimeMWNode::deleteInstance();
-        resetMWEngineCalls();
-        g_rec = nullptr;
+        tv2test::endEffectEngineStandIn();
     }
     CGmMWNode* wrapper(const std::string& name) const {
         COpeNodeIf* entry = script->getResMng().getCOpeNodeIf(name);
         return entry ? dynamic_cast<CGmMWNode*>(entry->getNode()) : nullptr;
     }
-    Recorder rec;
+    tv2test::EffectEngineRecord rec;
 };
 
 TEST_F(ScriptEffects, APackagePlaysInItsWrapperOnTheScriptClock) {
