@@ -169,6 +169,25 @@ TEST_F(ScriptMedia, ADamagedMissingOrClimbingMovieOrAStopEndsTheCommandWithinTwo
     }
 }
 
+TEST_F(ScriptMedia, AScriptEndedDuringAMovieTakesItOffTheLayer) {
+    run("*PLAYMOVIE_0000,param=movie/op.usm,#");
+    frames(5);
+    engine::RefPtr<CriMovieSprite> movie(movieOnLayer());
+    ASSERT_NE(movie, nullptr);
+    script->term();
+    EXPECT_EQ(movie->getParent(), nullptr);
+    EXPECT_FALSE(script->isMoviePlaying());
+    EXPECT_EQ(script->getMovieCallback(), nullptr);
+}
+
+TEST_F(ScriptMedia, AMovieReachedAgainByAJumpPlaysAgain) {
+    run("*LABEL_0000,param=top,#*PLAYMOVIE_0000,param=movie/bad.usm,#*SWOPEN_0000,param=1:RUNTIME,#*GOTO_0000,param=top,#");
+    frames(2);
+    EXPECT_EQ(script->getPendingSwitches().size(), 1u);
+    frames(2);
+    EXPECT_EQ(script->getPendingSwitches().size(), 2u) << "the movie command started afresh and ended again";
+}
+
 TEST_F(ScriptMedia, MovieZeroEndsAtOnce) {
     run("*MOVIE_0000,#*BTL_FADE,#*BTL_CHANGE_BGM,#*BGM_CONTINUE,#");
     EXPECT_TRUE(script->isBgmContinue());
