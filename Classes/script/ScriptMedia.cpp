@@ -70,6 +70,10 @@ int CScript::cmdPlayMovie(CScriptCmd* cmd) {
             return 1;
         }
         CriMovieSprite* sprite = CriMovieSprite::create();
+        if (!sprite) {
+            delete[] data;
+            return 1;
+        }
         const float w = static_cast<float>(CommonUtils::getScreenWidth());
         const float h = static_cast<float>(CommonUtils::getScreenHeight());
         sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
