@@ -230,7 +230,10 @@ TEST_F(ScriptMedia, TheSoundStandInsMusicPlayerFadesInOverTheGivenSeconds) {
     row->setSoundFile("town.acb");
     SoundMstList::shared()->addObject(12, row);
     world.step(0);
-    run("*BGM_0000,param=12:1.0:0,#");
+    run("*BGM_0000,param=12:1.0:1.5,#");
+    frames(85);
+    EXPECT_EQ(AdxSoundPlayer::shared()->getPlayBgmPath(), "") << "before its delay";
+    frames(10);
     EXPECT_EQ(AdxSoundPlayer::shared()->getBgmName(), "town.acb");
     world.step(500);
     EXPECT_NEAR(criAtomExTween_GetValue(AdxSoundPlayer::shared()->getBgmTween()), 0.5f, 1e-3) << "half of 1000 ms";
