@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "lib/cri/SoundUtils.h"
 #include "master/SoundMst.h"
 #include "script/Script.h"
+#include "script/ScriptActions.h"
 #include "script/WNode.h"
 #include "ui/LayerManager.h"
 
@@ -284,6 +286,33 @@ TEST_F(ScriptMedia, ADelayedSoundEffectQueuesOnceAndClearingTheStageCancelsIt) {
     frames(60);
     EXPECT_EQ(SoundRequestList::shared()->getCount(), 0u);
     EXPECT_EQ(SoundUtils::state().bgmId, -1);
+}
+
+TEST_F(ScriptMedia, AFrozenDelayLetsNoTimePassButStillCallsItsFunction) {
+    engine::RefPtr<engine::Node> target(engine::Node::create());
+    std::vector<float> seen;
+    bool freeze = false;
+    engine::RefPtr<ZeroToOne2> delay(ZeroToOne2::create(1.0f, [&](ZeroToOne2* self, float p) {
+        self->setFrozen(freeze);
+        seen.push_back(p);
+    }));
+    ASSERT_NE(delay, nullptr);
+    EXPECT_FALSE(delay->isFrozen());
+    delay->startWithTarget(target.get());
+    delay->step(0.25f);
+    freeze = true;
+    delay->step(0.25f);  // this step still counts: the flag is read for the next
+    delay->step(0.25f);
+    delay->step(0.25f);
+    EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.5f, 0.5f, 0.5f}));
+    freeze = false;
+    delay->step(0.25f);
+    delay->step(0.25f);
+    delay->step(0.25f);
+    EXPECT_EQ(seen.back(), 1.0f);
+    EXPECT_TRUE(delay->isDone());
+    for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(ZeroToOne2::create(bad, nullptr), nullptr) << bad;
 }
 
 TEST_F(ScriptMedia, DelayTimersAreScriptNodesUnderTheCommandNameAndARunningNumber) {
