@@ -827,7 +827,7 @@ void downloadSeeds() {
 // Scenario scripts: the fixture scripts of the script suite, as they are.
 void scriptSeeds() {
     for (const char* name : {"story_intro.txt", "battle_triggers.txt", "stage_effects.txt", "characters.txt",
-                             "talk_choice.txt", "mission_battle.txt", "trigger_queries.txt"}) {
+                             "talk_choice.txt", "mission_battle.txt", "trigger_queries.txt", "media_effects.txt"}) {
         const std::string text = readWhole(g_tests + "/fixtures/script/" + name);
         if (text.empty()) fail(std::string("missing script fixture ") + name);
         seed("script_text", name, text);
@@ -1109,7 +1109,8 @@ int main(int argc, char** argv) {
     dictionary("sound_players", {"cue_sheet"}, {});
     dictionary("ssbp", {}, {"TV2SS 1\n", "cellmap ", "cell ", "anime ", "label ", "user ", "part ", "key ", " x ", " y ",
                             " sx ", " sy ", " rot ", " alpha ", " cell ", " hide ", "JMP1:", "PAUSE", " -1"});
-    std::set<std::string> scriptWords = {"*", "#", "param=", ",type=", "MESTRG,", "LOAD_0000,", "<rep_handlename>", "SW$", "RUNTIME"};
+    std::set<std::string> scriptWords = {"*", "#", "param=", ",type=", "MESTRG,", "LOAD_0000,", "<rep_handlename>", "SW$", "RUNTIME",
+                                            "KICK$", "SKIPFADE", "START", "END", "ON"};
     for (int no = 1; no < kScriptCommandCount; ++no) scriptWords.insert(CScript::GetCmdName(no));
     dictionary("script_text", {}, scriptWords);
     dictionary("web_command", {}, {"tv2call://", "openbrowser=", "movescene=", "startvq1", "webviewclose", "http//",

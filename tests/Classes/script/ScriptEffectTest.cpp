@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "EffectEngineStandIn.h"
+#include "MovieFileWriter.h"
+#include "Cri/CriMana.h"
+#include "ScriptFixtures.h"
 #include "ScriptStageFixture.h"
 #include "common/Coord.h"
 #include "lib/anime/EffectCache.h"
@@ -29,7 +32,10 @@ class ScriptEffects : public scripttest::ScriptStageFixture {
 protected:
     const char* archiveName() const override { return "effects"; }
     std::vector<critest::Entry> archive() override {
-        return {{"effect/pkg.vfxb", "package", "", ""}, {"effect/hit.vfxb", "hit", "", ""}};
+        const std::string movie = tv2test::movieFile(6, 30, 64, 64);
+        return {{"effect/pkg.vfxb", "package", "", ""}, {"effect/hit.vfxb", "hit", "", ""},
+                {"movie/op.usm", movie, "", ""}, {"movie/bad.usm", movie.substr(0, 12), "", ""},
+                {"../x.usm", movie, "", ""}};
     }
     void SetUp() override {
         scripttest::ScriptStageFixture::SetUp();
@@ -50,6 +56,7 @@ protected:
         SoundRequestList::shared()->removeAllObjects();
     }
     void TearDown() override {
+        criMana_SetTimeSource(nullptr);
         EffectCache::shared()->clear();
         scripttest::ScriptStageFixture::TearDown();
         GameAnimeMWNode::deleteInstance();
@@ -167,6 +174,20 @@ TEST_F(ScriptEffects, BattleEffectSlotsEndAtOnceInAStory) {
     run("*BTL_PLAY_EFFECT,#*BTL_CHANGE_BG_EFFECT,#*BGM_CONTINUE,#");
     EXPECT_TRUE(script->isBgmContinue());
     EXPECT_EQ(MWNodeManager::shared()->getCount(), 0u);
+}
+
+TEST_F(ScriptEffects, TheMediaAndEffectFixtureRunsToItsEndLeavingNothingPlaying) {
+    criMana_SetTimeSource([this] { return static_cast<int64_t>(script->getClock() * 1000.0); });
+    script->makeCmdList(scripttest::fixture("script", "media_effects.txt"));
+    int frame = 0;
+    for (; frame < 2000 && !script->isEnd(); ++frame) script->ExcCmd(kScriptFrame);
+    EXPECT_TRUE(script->isEnd()) << "stopped at " << script->getProgramCounter();
+    EXPECT_FALSE(script->isMoviePlaying());
+    EXPECT_EQ(script->getMovieCallback(), nullptr);
+    EXPECT_EQ(EffectCache::shared()->get("k1"), nullptr);
+    EXPECT_FALSE(ConnectEffectManager::shared()->isVisible());
+    EXPECT_EQ(script->getResMng().getCOpeNodeIf("fx"), nullptr);
+    ConnectEffectManager::shared()->setVisible(true);
 }
 
 }  // namespace
