@@ -228,6 +228,7 @@ CScript::~CScript() {
     // The script's objects leave the stage before what holds them goes.
     _unitMng.clear();
     _resMng.term();
+    endMovie();
     clearContainers();
     _feedArrow.term();
 }
@@ -283,6 +284,7 @@ void CScript::term() {
     _unitMng.clear();
     _resMng.term();
     _moviePlaying = false;
+    endMovie();
     clearContainers();
     _sepia = false;
     _sepiaColor = defaultSepiaColor();
@@ -1023,6 +1025,21 @@ int CScript::runCommand(ScriptCommand command, CScriptCmd* cmd, CMD_RESULT* resu
     case SCMD_HCHR_PRM00: return cmdCharParam(cmd);
     case SCMD_HCHR_SHK00: return cmdCharShake(cmd, false);
     case SCMD_HCHR_SHK01: return cmdCharShake(cmd, true);
+    case SCMD_PLAYMOVIE_0000: return cmdPlayMovie(cmd);
+    case SCMD_BGM_0000: return cmdMusicIn(cmd);
+    case SCMD_BGM_0001: return cmdMusicOut(cmd);
+    case SCMD_BGM_0002: return cmdMusicStop(cmd);
+    case SCMD_SE_0000: return cmdSoundEffect(cmd);
+    case SCMD_BTL_STORY: return cmdBattleStory(cmd);
+    case SCMD_BTL_FADEIN: return cmdBattleFade(cmd, false);
+    case SCMD_BTL_FADEOUT: return cmdBattleFade(cmd, true);
+    case SCMD_SPKG_0000: return cmdEffectPackage(cmd);
+    case SCMD_SPKG_0001: return cmdEffectPackageKick(cmd);
+    case SCMD_SPKG_0002: return cmdDeleteEntry(cmd);
+    case SCMD_EFFECT_GP: return cmdEffectGroup(cmd);
+    case SCMD_EFFECT_MSTID_00: return cmdMasterEffect(cmd);
+    case SCMD_EFFECT_MSTID_01: return cmdMasterEffectClear(cmd);
+    case SCMD_EFF_CONNECT: return cmdConnectEffect(cmd);
     default:
         break;
     }

@@ -316,6 +316,22 @@ public:
     // The text without its tags, line breaks as the script line feed.
     static std::string plainText(const std::string& text);
 
+    // --- movies, music, sound and battle-story fades
+    // What PLAYMOVIE_0000 asks each frame: 1 while its movie plays, 0 once
+    // it has ended (the sprite then has left the stage).
+    using MovieCallback = std::function<int()>;
+    void setMovieCallback(MovieCallback callback) { _movieCallback = std::move(callback); }
+    const MovieCallback& getMovieCallback() const { return _movieCallback; }
+    // Runs the call after the seconds of script time, not counting time with
+    // the story menu open, through a timer node registered under the command
+    // name and a running number (clearing the registry cancels it); at once
+    // for no delay.
+    void callAfterDelay(const std::string& command, float seconds, std::function<void()> call);
+    // The black fill of the battle-story fades: window width x height,
+    // anchored bottom-centre at the top middle of the screen, on the script clock.
+    GameSprite* makeBattleStoryMask(float height);
+    float getLastDt() const { return _lastDt; }
+
     // Switch state for SWJUMP_0000; the player's switch store unless a test
     // or tool sets another.
     using SwitchQuery = std::function<bool(int switchID)>;
@@ -413,6 +429,24 @@ protected:
     // talk cannot show text.
     bool buildBalloon(CGmHCHR* character, const std::string& form, const std::string& text);
 
+    // Movies, music, sound and battle-story fades.
+    int cmdPlayMovie(CScriptCmd* cmd);
+    int cmdMusicIn(CScriptCmd* cmd);
+    int cmdMusicOut(CScriptCmd* cmd);
+    int cmdMusicStop(CScriptCmd* cmd);
+    int cmdSoundEffect(CScriptCmd* cmd);
+    int cmdBattleStory(CScriptCmd* cmd);
+    int cmdBattleFade(CScriptCmd* cmd, bool toBlack);
+    // The movie sprite leaves layer 70 and the callback goes.
+    void endMovie();
+    // Effect packages and effects of the master data.
+    int cmdEffectPackage(CScriptCmd* cmd);
+    int cmdEffectPackageKick(CScriptCmd* cmd);
+    int cmdEffectGroup(CScriptCmd* cmd);
+    int cmdMasterEffect(CScriptCmd* cmd);
+    int cmdMasterEffectClear(CScriptCmd* cmd);
+    int cmdConnectEffect(CScriptCmd* cmd);
+
     static bool s_bAutofeed;
     // The battle loop leaves a record's started and done bits set for the
     // script's life; the story loop clears them after each step.
@@ -484,6 +518,8 @@ protected:
     engine::Vec3 _sepiaColor = defaultSepiaColor();
     std::map<std::string, engine::RefPtr<engine::Node>> _containers;
     CScriptUnitMng _unitMng;
+    MovieCallback _movieCallback;
+    engine::RefPtr<engine::Node> _movieSprite;
     // Callbacks of objects that may outlive the interpreter (players kept by
     // the shared sprite-animation list) hold this weakly and do nothing once it is gone.
     std::shared_ptr<char> _lifeToken = std::make_shared<char>(0);

@@ -17,6 +17,22 @@ void ZeroToOne::update(float t) {
     if (_function) _function(t);
 }
 
+ZeroToOne2::ZeroToOne2(float duration, Function function)
+    : engine::ActionInterval(duration), _function(std::move(function)) {}
+
+ZeroToOne2* ZeroToOne2::create(float duration, Function function) {
+    if (!(duration >= 0.0f) || std::isinf(duration)) return nullptr;
+    return engine::makeAutoreleased<ZeroToOne2>(duration, std::move(function));
+}
+
+ZeroToOne2* ZeroToOne2::clone() const { return create(_duration, _function); }
+
+void ZeroToOne2::step(float dt) { engine::ActionInterval::step(_frozen ? 0.0f : dt); }
+
+void ZeroToOne2::update(float t) {
+    if (_function) _function(this, t);
+}
+
 float smoothProgress(float p) { return p * p * (3.0f - 2.0f * p); }
 
 MoveTo3fi* MoveTo3fi::create(float duration, const engine::Vec2& position) {

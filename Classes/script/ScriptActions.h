@@ -22,6 +22,27 @@ private:
     Function _function;
 };
 
+// A delay on the script clock: calls its function with itself and the
+// progress on every step, and while frozen lets no time pass (the function
+// still runs, so it can thaw the action).
+class ZeroToOne2 : public engine::ActionInterval {
+public:
+    using Function = std::function<void(ZeroToOne2* action, float progress)>;
+    // Null when the duration cannot be set up (negative or not a number).
+    static ZeroToOne2* create(float duration, Function function);
+    ZeroToOne2* clone() const override;
+    void step(float dt) override;
+    void update(float t) override;
+    void setFrozen(bool frozen) { _frozen = frozen; }
+    bool isFrozen() const { return _frozen; }
+
+    ZeroToOne2(float duration, Function function);
+
+private:
+    Function _function;
+    bool _frozen = false;
+};
+
 // The smoothstep of a linear progress: p * p * (3 - 2p).
 float smoothProgress(float p);
 

@@ -30,6 +30,7 @@
 #include "ParticleFixtures.h"
 #include "PlistWriter.h"
 #include "SevenSegmentFont.h"
+#include "MovieFileWriter.h"
 #include "SoundFileWriter.h"
 #include "SsbpWriter.h"
 #include "VfxbWriter.h"
@@ -805,6 +806,15 @@ void soundFileSeeds() {
     seed("sound_durations", "looped.mp3", withKind('\2', tv2test::mp3File(1, false)));
 }
 
+// Movie files: short and long movies, and one cut inside its header.
+void movieSeeds() {
+    seed("movie_file", "short.usm", tv2test::movieFile(30, 30, 640, 1136));
+    seed("movie_file", "long.usm", tv2test::movieFile(1000000, 240, 8192, 8192));
+    seed("movie_file", "odd_rate.usm", tv2test::movieFile(7, 24, 1, 1));
+    const std::string whole = tv2test::movieFile(3, 60, 32, 32);
+    seed("movie_file", "cut.usm", whole.substr(0, whole.find("size") + 6));
+}
+
 // Downloads: a path line as the server lists name files, then the body.
 void downloadSeeds() {
     seed("download", "png", "a/b.png\n" + bytes(tv2test::encodePNG(2, 2, 4, tv2test::solidPixels(2, 2, {1, 2, 3, 255}))));
@@ -817,7 +827,7 @@ void downloadSeeds() {
 // Scenario scripts: the fixture scripts of the script suite, as they are.
 void scriptSeeds() {
     for (const char* name : {"story_intro.txt", "battle_triggers.txt", "stage_effects.txt", "characters.txt",
-                             "talk_choice.txt", "mission_battle.txt", "trigger_queries.txt"}) {
+                             "talk_choice.txt", "mission_battle.txt", "trigger_queries.txt", "media_effects.txt"}) {
         const std::string text = readWhole(g_tests + "/fixtures/script/" + name);
         if (text.empty()) fail(std::string("missing script fixture ") + name);
         seed("script_text", name, text);
@@ -1041,6 +1051,7 @@ int main(int argc, char** argv) {
     webCommandSeeds();
     scriptLayoutSeeds();
     soundFileSeeds();
+    movieSeeds();
     effectTextSeeds();
     skillDescSeeds();
     reinforcementTextSeeds();
@@ -1094,10 +1105,12 @@ int main(int argc, char** argv) {
     dictionary("archive_files", {"cpk"}, {});
     dictionary("sound_durations", {"sound"}, {});
     dictionary("cue_sheet", {"cue_sheet"}, {});
+    dictionary("movie_file", {}, {"TV2USM 1\n", "frames ", "rate ", "size ", " ", "\r\n"});
     dictionary("sound_players", {"cue_sheet"}, {});
     dictionary("ssbp", {}, {"TV2SS 1\n", "cellmap ", "cell ", "anime ", "label ", "user ", "part ", "key ", " x ", " y ",
                             " sx ", " sy ", " rot ", " alpha ", " cell ", " hide ", "JMP1:", "PAUSE", " -1"});
-    std::set<std::string> scriptWords = {"*", "#", "param=", ",type=", "MESTRG,", "LOAD_0000,", "<rep_handlename>", "SW$", "RUNTIME"};
+    std::set<std::string> scriptWords = {"*", "#", "param=", ",type=", "MESTRG,", "LOAD_0000,", "<rep_handlename>", "SW$", "RUNTIME",
+                                            "KICK$", "SKIPFADE", "START", "END", "ON"};
     for (int no = 1; no < kScriptCommandCount; ++no) scriptWords.insert(CScript::GetCmdName(no));
     dictionary("script_text", {}, scriptWords);
     dictionary("web_command", {}, {"tv2call://", "openbrowser=", "movescene=", "startvq1", "webviewclose", "http//",

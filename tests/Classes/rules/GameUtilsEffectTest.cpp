@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../ui/ArchiveSceneFixture.h"
+#include "EffectEngineStandIn.h"
 #include "GameWorld.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
@@ -42,40 +43,6 @@ constexpr int kLayer = 7;
 constexpr int kEdge = 1001, kWisp = 2001, kSprite = 3001, kSilent = 4001;
 const Rect kRect1(100, 200, 50, 60);
 const Rect kRect2(40, 500, 300, 120);
-
-char g_token;
-MIRNEngine_Data* const kData = reinterpret_cast<MIRNEngine_Data*>(&g_token);
-MIRNEngine_Instance* const kInstance = reinterpret_cast<MIRNEngine_Instance*>(&g_token);
-
-// The effects engine's calls answered at once: data and an instance for any
-// file, nothing ever playing (so a started node ends on its next update).
-void standInEngine() {
-    MWEngineCalls& c = mwEngineCalls();
-    c.initializeFor2D = [](const MIRNEngine_InitializeParameters*, const MIRNEngine_Viewport2D*) { return true; };
-    c.uninitialize = [] {};
-    c.update = [](float, const float*) {};
-    c.setupDraw = [] {};
-    c.setupDrawByView = [](MIRNEngine_DrawViewType, uint32_t, uint32_t, uint32_t, const float*, const float*,
-                           const float*, const float*, const float*, const float*, void*,
-                           const MIRN_TexcoordScaleOffset*) {};
-    c.createDataFromFile = [](const char*, void*, const char*, int, const char*) { return kData; };
-    c.createInstance = [](MIRNEngine_Data*, const MIRNEngine_InstanceCallbackParameters*, void*, const char*, int,
-                          const char*) { return kInstance; };
-    c.deleteData = [](MIRNEngine_Data*) {};
-    c.deleteInstance = [](MIRNEngine_Instance*) {};
-    c.setLowSpecMode = [](bool) {};
-    c.play = [](MIRNEngine_Instance*, float, bool) {};
-    c.stop = [](MIRNEngine_Instance*) {};
-    c.pause = [](MIRNEngine_Instance*) {};
-    c.isPlaying = [](MIRNEngine_Instance*) { return false; };
-    c.kickTrigger = [](MIRNEngine_Instance*, int) {};
-    c.setTransform = [](MIRNEngine_Instance*, const float*) {};
-    c.setModulateColor = [](MIRNEngine_Instance*, float, float, float) {};
-    c.setModulateAlpha = [](MIRNEngine_Instance*, float) {};
-    c.setSpeed = [](MIRNEngine_Instance*, float) {};
-    c.drawSingle = [](MIRNEngine_Instance*, bool) {};
-    c.getTextureResourceTable = [](void*, uint32_t, const char**) -> uint32_t { return 0; };
-}
 
 void addEffect(int id, int kind, const std::string& file, const std::string& sounds, float scale = 100) {
     auto* row = new EffectMst();
@@ -109,7 +76,7 @@ protected:
     void SetUp() override {
         uitest::ArchiveSceneFixture::SetUp();
         if (IsSkipped()) return;
-        standInEngine();
+        tv2test::useEffectEngineStandIn(nullptr);
         ASSERT_NO_FATAL_FAILURE(world.open());
         tv2test::GameWorld::openLayersOnView(scene);
         ssbptest::Project project = ssbptest::twoAnimationEmblem();
