@@ -205,6 +205,13 @@ TEST_F(StoryMenuTest, SkipAsksWithItsTextAndLeavesTheMenuOpen) {
     EXPECT_EQ(menu.isOpen(), 1);
     EXPECT_TRUE(menu.isMainMenuOpen());
     EXPECT_FALSE(menu.isReqSkip()) << "the scene decides on the answer";
+    EXPECT_NE(menu.getMainMenu().getPanel()->getParent(), nullptr) << "the menu stays under the dialog";
+    // No: the dialog goes and the menu answers again where it was.
+    confirm->answerNo();
+    ASSERT_TRUE(stepUntil([&] { return running() == scene; }, 30));
+    tapAt(kCloseItem);
+    EXPECT_EQ(menu.isOpen(), 0);
+    EXPECT_EQ(menu.getActiveGroup(), CScriptMenuMng::kGroupStage);
 }
 
 // Each page from the main menu and back by its own close button.
