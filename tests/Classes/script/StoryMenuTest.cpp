@@ -15,6 +15,7 @@
 #include "ImageFixtures.h"
 #include "RenderTestFixture.h"
 #include "ScriptFixtures.h"
+#include "common/CommonUtils.h"
 #include "common/Screen.h"
 #include "core/TouchInput.h"
 #include "label/Label.h"
@@ -40,6 +41,7 @@ namespace {
 
 constexpr CriAtomExCueId kOkCue = 2, kProbeCue = 9;
 const char* const kSkipText = "Skip the story?";
+const char* const kBeginningText = "Start again?";
 
 // The frames the menu names, each a plain cell of its size.
 struct Frame {
@@ -73,6 +75,7 @@ const engine::Vec2 kAutoFeed(60, 1090);
 const engine::Vec2 kBackLogItem(300, 380);
 const engine::Vec2 kSummaryItem(440, 560);
 const engine::Vec2 kSkipItem(100, 740);
+const engine::Vec2 kBeginningItem(150, 580);
 const engine::Vec2 kCloseItem(440, 740);
 const engine::Vec2 kSummaryClose(300, 740);
 const engine::Vec2 kBackLogClose(300, 1000);
@@ -96,7 +99,7 @@ protected:
         lastProbe = AdxSoundPlayer::shared()->playBuiltInSe(kProbeCue);
         tv2test::GameWorld::openLayers();
         TutorialManager::shared()->setEndOpening(true);
-        TextManager::shared()->addLines({std::string("SCRIPT_SKIP_YN,") + kSkipText, "SCRIPT_MENU_TITLE,Menu",
+        TextManager::shared()->addLines({std::string("SCRIPT_SKIP_YN,") + kSkipText, std::string("SCRIPT_BEGINNING_YN,") + kBeginningText, "SCRIPT_MENU_TITLE,Menu",
                                          "SCRIPT_MENU_SKIP_STORY,Skip to the end", "SCRIPT_MENU_SUMMARY,Summary"});
         engine::Texture2D* cell = tv2test::RenderTestFixture::solidTexture(640, 160, engine::Color4B(90, 90, 90, 255));
         ASSERT_NE(cell, nullptr);
@@ -192,26 +195,67 @@ TEST_F(StoryMenuTest, TheMenuButtonOpensTheMainMenuAndTheTogglesThenDoNotAnswer)
     EXPECT_TRUE(menu.getMenuButton()->getBaseNode()->isVisible());
 }
 
-TEST_F(StoryMenuTest, SkipAsksWithItsTextAndLeavesTheMenuOpen) {
+// Skip and beginning each ask with their own dialog; the scene decides on the answer.
+TEST_F(StoryMenuTest, SkipAndBeginningAskWithTheirTextsAndLeaveTheMenuOpen) {
+    const struct {
+        engine::Vec2 item;
+        int dialog;
+        const char* text;
+    } cases[] = {{kSkipItem, CScriptMenuMng::kSkipDialog, kSkipText},
+                 {kBeginningItem, CScriptMenuMng::kBeginningDialog, kBeginningText}};
     BaseEventScene* scene = play("*CSYN_0000,#");
     CScriptMenuMng& menu = scene->getMenu();
     tapAt(kMenuButton);
-    tapAt(kSkipItem);
-    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ConfirmScene*>(running()) != nullptr; }, 30));
-    auto* confirm = dynamic_cast<ConfirmScene*>(running());
-    EXPECT_EQ(confirm->getDialogID(), CScriptMenuMng::kSkipDialog);
-    ASSERT_NE(confirm->getMessageLabel(), nullptr);
-    EXPECT_NE(confirm->getMessageLabel()->getString().find(kSkipText), std::string::npos);
-    EXPECT_EQ(menu.isOpen(), 1);
-    EXPECT_TRUE(menu.isMainMenuOpen());
-    EXPECT_FALSE(menu.isReqSkip()) << "the scene decides on the answer";
-    EXPECT_NE(menu.getMainMenu().getPanel()->getParent(), nullptr) << "the menu stays under the dialog";
-    // No: the dialog goes and the menu answers again where it was.
-    confirm->answerNo();
-    ASSERT_TRUE(stepUntil([&] { return running() == scene; }, 30));
+    for (const auto& c : cases) {
+        tapAt(c.item);
+        ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ConfirmScene*>(running()) != nullptr; }, 30)) << c.dialog;
+        auto* confirm = dynamic_cast<ConfirmScene*>(running());
+        EXPECT_EQ(confirm->getDialogID(), c.dialog);
+        ASSERT_NE(confirm->getMessageLabel(), nullptr);
+        EXPECT_NE(confirm->getMessageLabel()->getString().find(c.text), std::string::npos) << c.dialog;
+        EXPECT_EQ(menu.isOpen(), 1) << c.dialog;
+        EXPECT_TRUE(menu.isMainMenuOpen()) << c.dialog;
+        EXPECT_FALSE(menu.isReqSkip() || menu.isFromBegin()) << "nothing before the answer";
+        EXPECT_NE(menu.getMainMenu().getPanel()->getParent(), nullptr) << "the menu stays under the dialog";
+        // No: the dialog goes and the menu answers again where it was.
+        confirm->answerNo();
+        ASSERT_TRUE(stepUntil([&] { return running() == scene; }, 30));
+    }
     tapAt(kCloseItem);
     EXPECT_EQ(menu.isOpen(), 0);
     EXPECT_EQ(menu.getActiveGroup(), CScriptMenuMng::kGroupStage);
+}
+
+TEST_F(StoryMenuTest, TheScriptGreysItemsAndTakesTheMenuButtonAway) {
+    BaseEventScene* scene = play("*MENUCTL_0000,param=skip$off,#*CSYN_0000,#*SYSTEM_UI_DISP,param=OFF,#*CSYN_0000,#");
+    CScriptMenuMng& menu = scene->getMenu();
+    stepFrames(1);
+    const CScriptMainMenu& main = menu.getMainMenu();
+    EXPECT_EQ(main.getItem(CScriptMainMenu::kSkip)->getBaseNode()->getColor(), engine::Color3B(128, 128, 128));
+    EXPECT_EQ(main.getItem(CScriptMainMenu::kBeginning)->getBaseNode()->getColor(), engine::Color3B(255, 255, 255));
+    engine::TouchInput::getInstance()->tap(engine::Vec2(320, 600));
+    stepFrames(2);
+    // Hidden and not answering: a touch at its place is a tap for the script.
+    EXPECT_FALSE(menu.getMenuButton()->getBaseNode()->isVisible());
+    EXPECT_FALSE(menu.getFastForward().getButton()->getBaseNode()->isVisible());
+    tapAt(kMenuButton);
+    EXPECT_EQ(menu.isOpen(), 0);
+    EXPECT_EQ(menu.getActiveGroup(), CScriptMenuMng::kGroupStage);
+}
+
+TEST_F(StoryMenuTest, TheManagersOwnDimIsAHiddenScreenFillOverTheMenuLayer) {
+    BaseEventScene* scene = play("*CSYN_0000,#");
+    CScriptMenuMng& menu = scene->getMenu();
+    EXPECT_EQ(menu.getDimNode(), nullptr) << "the scene does not lay it";
+    menu.mkBG();
+    auto* dim = dynamic_cast<GameSprite*>(menu.getDimNode());
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->getParent(), layer(menu.getMenuLayer()));
+    EXPECT_EQ(dim->getLocalZOrder(), 10);
+    EXPECT_EQ(dim->getOpacity(), 160);
+    EXPECT_FALSE(dim->isVisible());
+    EXPECT_EQ(dim->getPositionUI(), engine::Vec2((640 - CommonUtils::getScreenWidth()) * 0.5f, 0));
+    EXPECT_EQ(dim->getSizeUI(true), engine::Size(CommonUtils::getScreenWidth(), CommonUtils::getScreenHeight()));
 }
 
 // Each page from the main menu and back by its own close button.
