@@ -311,6 +311,8 @@ void BaseEventScene::updateEvent() {
             _fade.setCallback([this, file, summary] {
                 setNewData(file, summary);
                 setEnding(false);
+                // The confirm left no group answering: back to the bare stage's.
+                _menu.DspMainBtn();
                 _menu.mainButton().set(true);
             });
             _fade.startFadeOut(kFadeTime, 0);
@@ -511,6 +513,7 @@ void BaseEventScene::restartScript() {
     _scriptText = getScript();
     _script->clearWaits();
     _script->makeCmdList(_scriptText);
+    _menu.DspMainBtn();
     _menu.mainButton().set(true);
 }
 

@@ -153,6 +153,7 @@ protected:
     }
     static GameLayer* layer(int id) { return LayerManager::getInstance()->get(id); }
     int framesOfATwoSecondWait(bool fast);
+    void menuAnswersAfterTheAnswer(int dialog);
 
     critest::CriWorld world;
     engine::RefPtr<BaseEventScene> story;
@@ -256,6 +257,32 @@ TEST_F(StoryMenuTest, TheManagersOwnDimIsAHiddenScreenFillOverTheMenuLayer) {
     EXPECT_FALSE(dim->isVisible());
     EXPECT_EQ(dim->getPositionUI(), engine::Vec2((640 - CommonUtils::getScreenWidth()) * 0.5f, 0));
     EXPECT_EQ(dim->getSizeUI(true), engine::Size(CommonUtils::getScreenWidth(), CommonUtils::getScreenHeight()));
+}
+
+// After a restart, or a skip to a chained script, the menu answers again.
+void StoryMenuTest::menuAnswersAfterTheAnswer(int dialog) {
+    ASSERT_NO_FATAL_FAILURE(packFiles({{"event/next.csv", "*CSYN_0000,#", "", ""}}));
+    BaseEventScene* scene = play("*CSYN_0000,#*LOADSCR_0000,param=event/next.csv:0,#");
+    CScriptMenuMng& menu = scene->getMenu();
+    tapAt(kMenuButton);
+    ASSERT_EQ(menu.isOpen(), 1);
+    scene->confirmAnswerYes(dialog);
+    EXPECT_EQ(menu.getActiveGroup(), CScriptMenuMng::kGroupNone);
+    stepFrames(2);
+    ASSERT_TRUE(stepUntil(
+        [&] { return !scene->getFade().isActive() && scene->getExitKind() == BaseEventScene::EXIT_NONE; }, 90));
+    stepFrames(2);
+    EXPECT_EQ(menu.getActiveGroup(), CScriptMenuMng::kGroupStage);
+    EXPECT_TRUE(menu.getMenuButton()->getBaseNode()->isVisible());
+    tapAt(kMenuButton);
+    EXPECT_EQ(menu.isOpen(), 1);
+    EXPECT_TRUE(menu.isMainMenuOpen());
+}
+
+TEST_F(StoryMenuTest, TheMenuAnswersAgainAfterARestart) { menuAnswersAfterTheAnswer(CScriptMenuMng::kBeginningDialog); }
+
+TEST_F(StoryMenuTest, TheMenuAnswersAgainAfterASkipToTheNextScript) {
+    menuAnswersAfterTheAnswer(CScriptMenuMng::kSkipDialog);
 }
 
 // Each page from the main menu and back by its own close button.
