@@ -6,6 +6,7 @@
 #include "BattlePanelsDemo.h"
 #include "LayersDemo.h"
 #include "StoryDemo.h"
+#include "StoryMenuDemo.h"
 #include "ThumbnailsDemo.h"
 #include "UnitConfirmDemo.h"
 #include "UnitFusionDemo.h"
@@ -55,6 +56,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "unit-fusion") {
         if (description) *description = "unit fusion scene";
         return std::make_unique<UnitFusionDemoApplication>();
+    }
+    if (options.scene == "story-menu") {
+        if (description) *description = "story menu scene";
+        return std::make_unique<StoryMenuDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

@@ -98,7 +98,8 @@ void StoryReader::logColours(BaseEventScene* story, engine::GLContext* context) 
     const int h = frame->getHeight(), w = frame->getWidth();
     const float band = top->getContentSize().height;
     auto at = [&](float uiY) {
-        const uint8_t* p = pixelAt(frame, w / 4, static_cast<int>(uiY * static_cast<float>(h) / design));
+        // The middle column: the menu's two toggles lie over the bottom band at its sides.
+        const uint8_t* p = pixelAt(frame, w / 2, static_cast<int>(uiY * static_cast<float>(h) / design));
         char text[32];
         std::snprintf(text, sizeof text, "%d %d %d", p[0], p[1], p[2]);
         return std::string(text);

@@ -311,8 +311,9 @@ void BaseEventScene::updateEvent() {
             _fade.setCallback([this, file, summary] {
                 setNewData(file, summary);
                 setEnding(false);
-                _menu.mainButton().shown = true;
-                _menu.mainButton().enabled = true;
+                // The confirm left no group answering: back to the bare stage's.
+                _menu.DspMainBtn();
+                _menu.mainButton().set(true);
             });
             _fade.startFadeOut(kFadeTime, 0);
             return;
@@ -347,9 +348,7 @@ void BaseEventScene::MenuCtl() {
     _lastSystemUI = now;
     if (!changed) return;
     auto show = [&](uint32_t bit, CScriptMenuMng::ButtonState& button) {
-        if (!(changed & bit)) return;
-        button.enabled = (now & bit) != 0;
-        button.shown = button.enabled;
+        if (changed & bit) button.set((now & bit) != 0);
     };
     if ((changed & kUiLetterbox) && _param.letterbox) _maskBand.setVisible((now & kUiLetterbox) != 0);
     show(kUiMainButton, _menu.mainButton());
@@ -363,7 +362,14 @@ void BaseEventScene::initMenu() {
     const int layers[5] = {_param.layers[1], _param.layers[2], _param.layers[3], _param.layers[4], _param.layers[5]};
     std::string summary = _param.summary;
     if (summary.empty() && _scenario) summary = _scenario->getExtraText2();
-    _menu.set(this, layers, summary);
+    _menu.set(this, layers, &_script->getResMng().getLogMsg(), summary);
+    _menu.setupToggles();
+    _menu.mkMenuBtn();
+    _menu.mkMainMenu();
+    _menu.mkSummary();
+    _menu.mkBackLog(_menu.getButtons());
+    _menu.initButon();
+    _menu.setOpen(0);
 }
 
 // --- touches ----------------------------------------------------------------------------
@@ -507,8 +513,8 @@ void BaseEventScene::restartScript() {
     _scriptText = getScript();
     _script->clearWaits();
     _script->makeCmdList(_scriptText);
-    _menu.mainButton().shown = true;
-    _menu.mainButton().enabled = true;
+    _menu.DspMainBtn();
+    _menu.mainButton().set(true);
 }
 
 bool BaseEventScene::changeNextScene() {

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -481,6 +481,44 @@ elseif(MODE STREQUAL "unitfusion")
   expect_log("running scene: UnitMixMaterialSelectScene")
   expect_nothing_missing("the fusion material list lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+elseif(MODE STREQUAL "storymenu")
+  # The menu button pressed at frame 30: the main menu over the dimmed stage,
+  # its title, five items and skip caption, the menu button gone.
+  run_host(0 --scene story-menu --frames 40 --width 360 --height 640 --screenshot "${WORK}/storymenu.png")
+  expect_png("${WORK}/storymenu.png")
+  expect_log("scene entered: StoryMenuDemoScene")
+  expect_log("story-menu: frame 30: presses the menu button")
+  expect_log("story-menu: menu open 1, group 2, main menu shown, menu button hidden")
+  expect_log("5 items shown")
+  string(REGEX MATCH "title \"([^\"]+)\", caption \"([^\"]+)\"" texts "${HOST_LOG}")
+  if(NOT texts)
+    message(FATAL_ERROR "the menu's title or skip caption is empty:\n${HOST_LOG}")
+  endif()
+  expect_nothing_missing("the story menu lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no image")
+  string(REGEX MATCH "stage rgb ([0-9]+) ([0-9]+) ([0-9]+) before, ([0-9]+) ([0-9]+) ([0-9]+) under the dim"
+         stage "${HOST_LOG}")
+  if(NOT stage)
+    message(FATAL_ERROR "no stage colours logged under the menu:\n${HOST_LOG}")
+  endif()
+  math(EXPR before "${CMAKE_MATCH_1} + ${CMAKE_MATCH_2} + ${CMAKE_MATCH_3}")
+  math(EXPR dimmed "${CMAKE_MATCH_4} + ${CMAKE_MATCH_5} + ${CMAKE_MATCH_6}")
+  math(EXPR dim_limit "${before} * 3 / 5")
+  if(before LESS 150 OR NOT dimmed LESS dim_limit OR dimmed EQUAL 0)
+    message(FATAL_ERROR "the stage is not dimmed under the menu (${stage})")
+  endif()
+  string(REGEX MATCH "panel rgb ([0-9]+) ([0-9]+) ([0-9]+), menu button's place rgb ([0-9]+) ([0-9]+) ([0-9]+)"
+         colours "${HOST_LOG}")
+  if(NOT colours)
+    message(FATAL_ERROR "no panel colours logged under the menu:\n${HOST_LOG}")
+  endif()
+  math(EXPR place "${CMAKE_MATCH_4} + ${CMAKE_MATCH_5} + ${CMAKE_MATCH_6}")
+  if(NOT CMAKE_MATCH_3 GREATER CMAKE_MATCH_1)
+    message(FATAL_ERROR "the panel's blue base is not drawn (${colours})")
+  endif()
+  if(place GREATER 48)
+    message(FATAL_ERROR "the menu button still shows (${colours})")
+  endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

@@ -297,7 +297,9 @@ TEST_F(StorySceneTest, TheBackKeyInTheBacklogGoesBackToTheMainMenu) {
     for (const auto& c : cases) {
         menu.setActiveGroup(c.from);
         menu.setOpen(1);
-        menu.openPage(c.from != CScriptMenuMng::kGroupMainMenu);
+        menu.openBackLog(c.from == CScriptMenuMng::kGroupBackLog);
+        menu.openSummary(c.from == CScriptMenuMng::kGroupSummary);
+        EXPECT_EQ(menu.isPageOpen(), c.from != CScriptMenuMng::kGroupMainMenu) << c.from;
         scene->onTouchAndroidBackKey();
         EXPECT_EQ(menu.getActiveGroup(), c.to) << c.from;
         EXPECT_EQ(menu.isOpen(), c.open) << c.from;

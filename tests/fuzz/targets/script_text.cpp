@@ -1,7 +1,8 @@
 // A scenario script read from an archive: parsed into command records, then
 // run for a few frames with taps and a mini-game that always ends, so every
 // command reads its parameters as a real script would make it; its layout
-// rows fill the layout tables first, so characters enter and act.
+// rows fill the layout tables first, so characters enter and act; the
+// summaries of its chained scripts are read as the story menu shows them.
 #include <string>
 
 #include "FuzzBattleUnit.h"
@@ -15,6 +16,7 @@
 #include "script/BtlScript.h"
 #include "script/LayoutMng.h"
 #include "script/Script.h"
+#include "script/ScriptSummary.h"
 #include "ui/DrvString.h"
 
 namespace {
@@ -34,6 +36,11 @@ void runScript(const std::string& text) {
     for (int frame = 0; frame < 6 && !script.isEnd(); ++frame) {
         script.SetTouch();
         script.ExcCmd(1.0f);
+    }
+    // A chained script's summary reaches the menu's summary page as shown text.
+    for (const auto& load : script.getScriptLoadList()) {
+        const std::string shown = CScriptSummary::shownText(CScript::paramAt(CScript::getParams(load->text), 1));
+        tv2fuzz::require(shown.find("<br>") == std::string::npos && shown.find("<BR>") == std::string::npos);
     }
     script.setSendReq(true);
     ConnectRequestList::shared()->removeAllObjects();
