@@ -186,8 +186,8 @@ void initEffectPlay(Cmd& c) {
     BattleUnit* player = nullptr;
     for (BattleUnit* unit : engine->getXQBUnit())
         if (unit->getUnitID() == unitID) player = unit;
-    if (!player || player->getTargetList().empty()) return;
-    BattleUtils::playBattleEffect(player, player->getTargetList().at(0), c.getCmdParam(0), 0, 0);
+    if (player && !player->getTargetList().empty())
+        BattleUtils::playBattleEffect(player, player->getTargetList().at(0), c.getCmdParam(0), 0, 0);
 }
 
 // --- the table: a command's cells for unit, animation and effect scripts

@@ -311,10 +311,11 @@ TEST_F(XqbChoreography, FadeInLandAnimeLiftsTheUnitAndEndsFadedIn) {
 
 TEST_F(XqbChoreography, ExitLetsUnitsActAgainOrEndsTheirTurnAndClearsTheEngine) {
     addXqbIncidental(2, "2,flash:img.png:parts.csv:s1.csv");
+    addXqbIncidental(3, "3,unused.png,parts.csv");
     for (bool reAction : {false, true}) {
         BattleXqbScriptEngineList::shared()->removeAllObjects();
         XQBProcessMstList::shared()->removeAllObjects();
-        BattleXqbScriptEngine* engine = ready({{1, 1, "3001", 3, "1"}, {1, 2, "flash", 3, "1"}}, "2");
+        BattleXqbScriptEngine* engine = ready({{1, 1, "3001", 3, "1"}, {1, 2, "flash", 3, "1"}}, "2,3");
         engine->setReAction(reAction);
         for (int i = 0; i < 3; ++i) {
             unit(i)->getAnime()->setIsVisible(false);
@@ -331,7 +332,7 @@ TEST_F(XqbChoreography, ExitLetsUnitsActAgainOrEndsTheirTurnAndClearsTheEngine) 
         EXPECT_TRUE(engine->getScripts().empty());
         EXPECT_EQ(engine->getProcXqbMst(), nullptr);
         EXPECT_EQ(engine->getTargetUnit(), nullptr);
-        EXPECT_EQ(EdgeAnimeList::shared()->getCount(), animes - 1) << "the animation left the stepped list";
+        EXPECT_EQ(EdgeAnimeList::shared()->getCount(), animes - 2) << "both animations left the stepped list";
     }
 }
 
