@@ -87,6 +87,10 @@ TEST_F(XqbChoreography, SevenStartedEnginesLeaveNoIndexAndAnExitedOneIsGivenOutA
     EXPECT_EQ(list->getVacantIndexUniqe(), 3);
     EXPECT_EQ(list->getEngine(5)->getKey(), "5");
     EXPECT_EQ(list->getEngineCount(), 7u) << "an existing key is found, not made again";
+    list->setProcXqbMst(4, nullptr);
+    EXPECT_EQ(list->getProcXqbIndex(), 4) << "the combo the cut-ins show";
+    list->clearProcXqbIndex();
+    EXPECT_EQ(list->getProcXqbIndex(), 0);
 }
 
 TEST_F(XqbChoreography, AComboWithoutRowsAndAnEngineNeverReadiedEndAtTheFirstTest) {
@@ -295,13 +299,19 @@ TEST_F(XqbChoreography, FadeInLandAnimeLiftsTheUnitAndEndsFadedIn) {
     BattleXqbScriptEngine* engine = ready({{1, 1, "3001", 17, "0.2"}});
     BattleAnime* anime = unit(0)->getAnime();
     const float y = unit(0)->getY();
+    const float animeY = anime->getPositionUI().y;
     engine->setStartFlg(true);
     engine->process();
     EXPECT_FLOAT_EQ(unit(0)->getY(), y - BattleXqbScriptCmd::LAND_LIFT);
+    EXPECT_FLOAT_EQ(anime->getPositionUI().y, animeY - BattleXqbScriptCmd::LAND_LIFT);
+    EXPECT_EQ(anime->getOpacity(), 0);
     EXPECT_TRUE(anime->isRunnningActions());
     int frames = 1;
     for (; frames < 60 && !cmd(engine, 0, 0)->isEnd(); ++frames) {
         advanceWorld({});
+        // The drop takes a quarter of the 12 frames, the fade all of them.
+        if (frames == 3) EXPECT_NEAR(anime->getPositionUI().y, animeY, 0.01);
+        if (frames == 3) EXPECT_LT(anime->getOpacity(), 255);
         engine->process();
     }
     EXPECT_TRUE(cmd(engine, 0, 0)->isEnd());
