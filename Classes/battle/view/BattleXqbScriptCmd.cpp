@@ -1,5 +1,8 @@
 #include "battle/view/BattleXqbScriptCmd.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/BattleManager.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
@@ -27,6 +30,15 @@ struct CmdCell {
 
 constexpr CmdCell kNone{};
 constexpr int kFullOpacity = 255;
+// Master rows are outside data: places and durations are held where the
+// unit's moves and the mirroring stay within int and float.
+constexpr float kMaxCoordinate = 100000.0f;
+constexpr float kMaxSeconds = 600.0f;
+
+float coordinate(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -kMaxCoordinate, kMaxCoordinate); }
+int coordinate(int v) {
+    return std::clamp(v, -static_cast<int>(kMaxCoordinate), static_cast<int>(kMaxCoordinate));
+}
 
 // --- shared by every kind
 
@@ -37,7 +49,12 @@ BattleAnime* workAnime(Cmd& c) {
 }
 
 void initWaitFrame(Cmd& c) { c.frames = c.getCmdParamInt(0); }
-bool loopWaitFrame(Cmd& c) { return --c.frames <= 0; }
+// Counted down in each step, the first included: N frames, 1 for N <= 0.
+bool loopWaitFrame(Cmd& c) {
+    if (c.frames <= 1) return true;
+    --c.frames;
+    return false;
+}
 
 void initWaitCmd(Cmd& c) {
     c.awaitedName = c.getCmdParam(0);
@@ -52,10 +69,13 @@ bool loopWaitCmd(Cmd& c) {
 }
 
 void readPosition(Cmd& c) {
-    c.x = c.getCmdParamInt(0);
-    c.y = c.getCmdParamInt(1);
+    c.x = coordinate(c.getCmdParamInt(0));
+    c.y = coordinate(c.getCmdParamInt(1));
 }
-void readDuration(Cmd& c) { c.duration = c.getCmdParamFloat(0); }
+void readDuration(Cmd& c) {
+    const float seconds = c.getCmdParamFloat(0);
+    c.duration = std::isnan(seconds) ? 0.0f : std::clamp(seconds, 0.0f, kMaxSeconds);
+}
 
 bool endNow(Cmd&) { return true; }
 bool loopAnimeEnd(Cmd& c) {
@@ -76,7 +96,8 @@ bool loopFadeIn(Cmd& c) { return fadeEnded(c, kFullOpacity); }
 
 bool loopUnitMove(Cmd& c) { return c.getTargetUnit()->loopXqbMove(); }
 void initUnitMove(Cmd& c) {
-    c.getTargetUnit()->initXqbMove(c.getCmdParamFloat(0), c.getCmdParamFloat(1), c.getCmdParamInt(2));
+    c.getTargetUnit()->initXqbMove(coordinate(c.getCmdParamFloat(0)), coordinate(c.getCmdParamFloat(1)),
+                                   c.getCmdParamInt(2));
 }
 void initUnitMoveTarget(Cmd& c) {
     BattleUnit* unit = c.getTargetUnit();
@@ -87,7 +108,8 @@ void initUnitMoveTarget(Cmd& c) {
 }
 void initUnitMoveBy(Cmd& c) {
     BattleUnit* unit = c.getTargetUnit();
-    unit->initXqbMove(unit->getX() + c.getCmdParamFloat(0), unit->getY() + c.getCmdParamFloat(1), 0);
+    unit->initXqbMove(coordinate(unit->getX() + coordinate(c.getCmdParamFloat(0))),
+                      coordinate(unit->getY() + coordinate(c.getCmdParamFloat(1))), 0);
 }
 void initUnitChangeAnime(Cmd& c) {
     c.getTargetUnit()->changeAnime(c.getCmdParamInt(0));

@@ -4,6 +4,7 @@
 // script could ever finish end at once.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -221,7 +222,7 @@ TEST_F(XqbChoreography, WaitFrameAndWaitCmdEndInTheirStep) {
     struct Case {
         const char* param;
         int steps;
-    } waits[] = {{"3", 3}, {"1", 1}, {"0", 1}, {"-1", 1}, {"", 1}};
+    } waits[] = {{"3", 3}, {"1", 1}, {"0", 1}, {"-1", 1}, {"", 1}, {"-2147483648", 1}};
     for (const Case& c : waits) {
         BattleXqbScriptEngineList::shared()->removeAllObjects();
         XQBProcessMstList::shared()->removeAllObjects();
@@ -272,6 +273,28 @@ TEST_F(XqbChoreography, CommandsOnEachKindOfScript) {
     EXPECT_EQ(flash->getPositionUI().y, 50);
     EXPECT_TRUE(flash->isPause());
     EXPECT_EQ(unit(1)->getAnime()->getIsFlipX(), facing) << "flipped twice";
+}
+
+TEST_F(XqbChoreography, PlacesAndMovesOfAbsurdSizeAreHeldOnTheField) {
+    addXqbIncidental(2, "2,flash:img.png:parts.csv:s1.csv");
+    BattleXqbScriptEngine* engine = ready({{1, 2, "flash", 15, "-2147483648:2147483647"},
+                                           {1, 1, "3001", 1, "1e30:-1e30:0"},
+                                           {1, 1, "3002", 16, "1e38:1e38"},
+                                           {1, 1, "3003", 9, "1e30"}},
+                                          "2");
+    engine->getAnime("flash")->setIsFlipX(true);
+    engine->setStartFlg(true);
+    for (int frame = 0; frame < 5; ++frame) {
+        engine->process();
+        advanceWorld({});
+    }
+    EXPECT_EQ(engine->getAnime("flash")->getPositionUI().x, CommonUtils::getGameCanvasWidth() + 100000);
+    EXPECT_EQ(engine->getAnime("flash")->getPositionUI().y, 100000);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_LE(std::abs(unit(i)->getX()), 100000.0f) << i;
+        EXPECT_LE(std::abs(unit(i)->getY()), 100000.0f) << i;
+    }
+    EXPECT_EQ(cmd(engine, 3, 0)->duration, 600.0f) << "ten minutes at most";
 }
 
 TEST_F(XqbChoreography, TheComboSkillTakesTheMiniGameGradeOrLevelOneWhenUnique) {
