@@ -18,6 +18,7 @@
 #include "battle/view/BattleCutinData.h"
 #include "battle/view/BattleEffectList.h"
 #include "battle/view/BattlePlusDraw.h"
+#include "battle/view/BattleXqbScriptEngineList.h"
 #include "battle/view/MonsterPanelManager.h"
 #include "battle/view/BattleScorePanelDraw.h"
 #include "lib/anime/EdgeAnime.h"
@@ -407,6 +408,8 @@ bool BattleManager::isBattleEnd() {
         _debugState = 6;
         return _battleCompEnd != 0;
     }
+    // A running combo choreography finishes before the battle does.
+    if (!BattleXqbScriptEngineList::shared()->isEndAll()) return false;
     _debugState = 106;
     return true;
 }

@@ -144,9 +144,10 @@ std::vector<BattleUnit*> BattleParty::getXqbBattleUnitList() const {
 void BattleParty::readyXQB(int index) {
     BattleXqbScriptEngineList* engines = BattleXqbScriptEngineList::shared();
     const bool combo = engines->isIndexXqb(index);
+    XQBMst* record = engines->getProcXqbMst(index);
     changeXQBState(index, kStateWait);
-    if (!combo) return;
-    const std::vector<std::string> cost = text_lists::splitKeepEmpty(engines->getProcXqbMst(index)->getCostInfo(), ",");
+    if (!combo || !record) return;
+    const std::vector<std::string> cost = text_lists::splitKeepEmpty(record->getCostInfo(), ",");
     // A cost without kind and amount is a master fault: the gauge is left alone.
     if (cost.size() >= 2 && text_numbers::readInt(cost[0]) == kCostKindGauge) useXqbGauge(text_numbers::readInt(cost[1]));
     if (auto* mission = dynamic_cast<MissionBattleManager*>(BattleState::shared()->getMissionBattleManager()))

@@ -1070,6 +1070,8 @@ public:
     bool getReviveFlg() const { return _reviveFlg; }
     void updateBattleEvent();
     int getXqbSkillLevel() const { return _xqbSkillLevel; }
+    // The grade of the combo's timing game (1 again at each turn's start).
+    void setXqbSkillLevel(int v) { _xqbSkillLevel = v; }
     bool isUseItem() const { return _useItem; }
     // Whether the battle item would change anything on this unit: one of its
     // skill's level-1 processes would take effect (no process runs, no
@@ -1293,6 +1295,12 @@ public:
     virtual void initXqbMove(float x, float y, int);
     virtual bool loopXqbMove();
     virtual bool loopXqbBack();
+    // The combo's own steps: each loop is asked once per frame and is true
+    // once that step has finished.
+    virtual void initXqbBack();
+    virtual bool loopXqbAttack();
+    virtual void initXqbSkill();
+    virtual bool loopXqbSkill();
     // A script's animation name ("IDLE", "MOVE", "ATTACK", "SKILL",
     // "SCRIPT1" to "SCRIPT3") as an animation id; -1 for another name.
     static int getEventAnimeID(const std::string& name);

@@ -640,6 +640,7 @@ void BattleUnit::procSkill(bool reserve) {
 }
 
 void BattleUnit::initXqbAttack() {
+    _actionFrameCount = 0;
     readySkill();
     initActionAttack();
     GameUtils::initBattleRandom(_randmSeed);

@@ -29,6 +29,7 @@ namespace {
 constexpr int kMoveFields = 5;
 constexpr float kEventMoveGravity = 0.002f;
 constexpr float kXqbFade = 1.0f;
+constexpr int kAnimeStand = 0;
 constexpr int kAnimeMove = 1;
 // A script's move is held to these, so its frame count and the place stay
 // whole numbers the unit can hold.
@@ -262,4 +263,29 @@ bool BattleUnit::loopXqbMove() {
 bool BattleUnit::loopXqbBack() {
     moveProcess();
     return !_moveFlg && !DamageList::shared()->isUnsetDamage(this);
+}
+
+void BattleUnit::initXqbBack() { initBack(); }
+
+bool BattleUnit::loopXqbAttack() {
+    const bool ended = !_anime || _anime->isEnd() || ++_actionFrameCount > ANIME_END_LIMIT;
+    if (!ended) return false;
+    changeAnime(kAnimeStand);
+    return true;
+}
+
+void BattleUnit::initXqbSkill() {
+    // The skill's hits draw from the seed its targets were drawn with.
+    GameUtils::initBattleRandom(_randmSeed);
+    _skillRunning = true;
+    _actionFrameCount = 0;
+    changeAnime(getSkillAnimeID(1));
+}
+
+bool BattleUnit::loopXqbSkill() {
+    if (_skillRunning) {
+        procSkill(false);
+        if (_commandSkillList.empty()) _skillRunning = false;
+    }
+    return !_skillRunning && !DamageList::shared()->isUnsetDamage(this);
 }

@@ -594,12 +594,12 @@ HarnessWorld::HarnessWorld(const FightScript& script) {
     state->setBattleMode(script.battleMode);
     state->setMissionId(5);
     openHostField(&_host, &_field, [this] { return _frame; });
-    if (script.treasure) {
+    if (script.treasure || script.layers) {
         // The drops and boxes run their moves on the layers.
         LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
         LayerManager::getInstance()->addToScene(_field);
         _layers = true;
-        cacheDropFigures();
+        if (script.treasure) cacheDropFigures();
     }
     if (script.turnLimit != 0 || script.timeLimitSeconds != 0) {
         auto* terms = new MissionTermsMst();

@@ -254,6 +254,9 @@ struct FightScript {
     // once. The transcript adds a line whenever the drops on the field, those
     // delivered or the combo gauge change, and the phase's taps and collection.
     bool treasure = false;
+    // The numbered layers open on the field without the treasure phase (the
+    // combo's extra animations run their fades on them).
+    bool layers = false;
     // A mission of this many waves: each wave's monsters come from the
     // battle-group fixtures of the mission (installMissionFixtures) through
     // the mission manager's own monster party; enemies is not read.

@@ -409,6 +409,13 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("battle_unit_event", "move_by", "MOVEBY|10$-20$0$IDLE$IDLE");
     seed("battle_unit_event", "move_to", "MOVETO|SCREEN$DEFAULT$0.5$MOVE$SCRIPT1");
     seed("battle_unit_event", "setting", "ATKMISS|ON");
+    // A combo: a unit walking aside and back, a wait on it, an animation
+    // fading in, an effect; then copy units and waits nothing answers.
+    seed("battle_xqb_combo", "moves", "C|1,2\nI|1|1,5001,3001$1\nI|2|2,fx:a.png:a_cgg.csv:a_cgs.csv\n"
+                                      "P|1|1|3001|16|-60:0\nP|2|1|3001|3|5\nP|1|4|3002|4|3001:2\n"
+                                      "P|1|2|fx|15|100:200\nP|2|2|fx|9|0.5\nP|1|5|burst|14|-2:3001");
+    seed("battle_xqb_combo", "copies", "C|1,,1\nI|1|1,5001,3001,3002$1\nP|1|4|5001|17|0.2\nP|1|1|3003|4|nobody:1\n"
+                                       "P|1|1|3003|11|\nP|1|3|3001|1|0:0:0");
     // A status sheet row: pattern, "id,element,parameters", templates P1 to P4.
     seed("buff_sheet_texts", "pair", "9\n1,0,5,3,4,2\n<param=num1>/<param=num2>\n<param=num3>/<param=num4>\n<param=num1>\n<param=num3>");
     seed("buff_sheet_texts", "skill_kinds", "12\n1,0,10,0,20,30\n<param=qbtype> +<param=num>%\n\n\n");
@@ -1081,6 +1088,7 @@ int main(int argc, char** argv) {
     dictionary("battle_item_slots", {}, {BattleEquipItemInfoList::EMPTY_TEXT, ":", ",", "-", "2147483647"});
     dictionary("battle_unit_states", {}, {":", "#", "|", ",", "-1", "-255", "2.5"});
     dictionary("battle_unit_texts", {}, {":", "$", "|", ",", "&", "#", "-1", "123.75"});
+    dictionary("battle_xqb_combo", {}, {"P|", "I|", "C|", "|", ":", ",", "$", "\n", "3001", "5001", "17", "-1"});
     dictionary("battle_unit_event", {}, {"MOVETO", "MOVEBY", "ATKMISS", "DEFPARRY", "ON", "DEFAULT", "SCREEN",
                                          "IDLE", "MOVE", "SCRIPT3", "$", "|", "1e9", "-0.5"});
     dictionary("buff_sheet_texts", {}, {"<param=", ">", "<br>", ":", ",", "99", "100", "109", "-1", "nan"});

@@ -54,15 +54,26 @@ protected:
         tv2test::GameTestFixture::TearDown();
     }
     HarnessParty* party() const { return _party.get(); }
-    // A combo record on engine 0 with the cost text.
-    static void comboOnEngine(int index, const std::string& cost) {
-        auto xqb = engine::adoptRef(new XQBMst());
-        xqb->setXqbID(77);
-        xqb->setCostInfo(cost);
-        BattleXqbScriptEngineList::shared()->setEngine(index, xqb.get(), {});
+    // A combo record readied on the engine with the cost text and the units.
+    void comboOnEngine(int index, const std::string& cost, const std::vector<BattleUnit*>& units = {}) {
+        _xqb = engine::adoptRef(new XQBMst());
+        _xqb->setXqbID(77);
+        _xqb->setCostInfo(cost);
+        BattleXqbScriptEngineList::shared()->setReadyParam(index, 0, _xqb.get(), units, false);
+    }
+    // Combo 77's one row: an effect script waiting two frames.
+    static void waitTwoFramesRow() {
+        auto* row = new XQBProcessMst();
+        row->setXqbID(77);
+        row->setTargetType(5);
+        row->setTargetID("fx");
+        row->setCmdID(3);
+        row->setProcessParam("2");
+        XQBProcessMstList::shared()->addObject(row);
     }
 
     engine::RefPtr<HarnessParty> _party;
+    engine::RefPtr<XQBMst> _xqb;
 };
 
 }  // namespace
@@ -176,26 +187,31 @@ TEST_F(BattlePartyXqb, AComboCostOfKindThreeDrawsOnTheGaugeAndOtherCostsDoNot) {
 
 TEST_F(BattlePartyXqb, AComboGoesFromWaitingToRunningToIdleAsItsEngineFinishes) {
     BattleXqbScriptEngineList* engines = BattleXqbScriptEngineList::shared();
-    comboOnEngine(3, "1,0");
+    waitTwoFramesRow();
+    comboOnEngine(3, "1,0", party()->getBattleUnitList());
     party()->readyXQB(3);
     EXPECT_TRUE(party()->isXQBAndUniqeMode());
+    EXPECT_EQ(engines->getEngine(3)->getScripts().size(), 1u) << "readying builds the scripts";
+    EXPECT_FALSE(engines->getStartFlg(3));
     party()->changeXQBState(3, 3);
+    EXPECT_TRUE(engines->getStartFlg(3));
     party()->updateXQB();
-    EXPECT_EQ(party()->getXQBState(3), 3) << "still running";
-    engines->setEndAll(3, true);
+    EXPECT_EQ(party()->getXQBState(3), 3) << "one frame of two waited";
     party()->updateXQB();
     EXPECT_EQ(party()->getXQBState(3), 1) << "state 4 is left at once";
     EXPECT_FALSE(party()->isXQBAndUniqeMode());
-    EXPECT_EQ(engines->getCalls(), (std::vector<std::string>{"initEngine 3", "setStartFlg 1 3", "process 3",
-                                                             "process 3", "exit 3"}));
+    EXPECT_EQ(engines->getProcXqbMst(3), nullptr) << "the engine exited";
+    EXPECT_EQ(party()->getBattleUnit(0)->getUnitState(), BattleUnit::STATE_END_WAIT);
 }
 
 TEST_F(BattlePartyXqb, AGameOverPartyChangesNoComboState) {
+    waitTwoFramesRow();
+    comboOnEngine(1, "1,0", party()->getBattleUnitList());
     _party = engine::adoptRef(new HarnessParty(1));  // nobody left standing
     ASSERT_TRUE(party()->isPartyGameOver());
     party()->changeXQBState(1, 2);
     EXPECT_EQ(party()->getXQBState(1), 1);
-    EXPECT_TRUE(BattleXqbScriptEngineList::shared()->getCalls().empty());
+    EXPECT_TRUE(BattleXqbScriptEngineList::shared()->getEngine(1)->getScripts().empty()) << "not initialised";
 }
 
 TEST_F(BattlePartyXqb, TheSuspendTextKeepsLimitValueAndUseExactly) {

@@ -155,17 +155,17 @@ TEST_F(BattleUnitEvent, AScriptedComboStartsWhenItsUnitsStandAndElseTheUnitAttac
         if (!c.available) {
             EXPECT_EQ(unit->getActionType(), BattleUnit::ACTION_ATTACK);
             EXPECT_EQ(unit->getUnitState(), BattleUnit::STATE_MOVE_WAIT);
-            EXPECT_EQ(engines->getRunIndex(), -1);
+            EXPECT_EQ(engines->getProcXqbMst(0), nullptr);
             continue;
         }
-        EXPECT_EQ(engines->getRunIndex(), 0);
+        EXPECT_EQ(engines->getProcXqbIndex(), 0);
         ASSERT_NE(engines->getProcXqbMst(0), nullptr);
         EXPECT_EQ(engines->getProcXqbMst(0)->getXqbID(), kComboID);
         EXPECT_EQ(engines->getXQBUnit(0), (std::vector<BattleUnit*>{world.player(0), world.player(1)}));
-        EXPECT_EQ(engines->getCalls().front(), "setReadyParam 0 0");
+        EXPECT_TRUE(engines->isIndexXqb(0)) << "a party combo";
         EXPECT_EQ(world.manager()->getPlayerPartyList()->getBattleParty(0)->getXQBState(0), 2) << "readied";
         EXPECT_EQ(unit->getUnitState(), BattleUnit::STATE_WAIT) << "the combo moves the unit, not its action";
-        EXPECT_EQ(engines->getVacantIndexUniqe(), 1);
+        EXPECT_EQ(engines->getVacantIndexUniqe(), 0) << "readied, not started: the harness party starts nothing";
     }
 }
 
@@ -200,7 +200,7 @@ TEST_F(BattleUnitEvent, AUniqueSkillWithoutAComboResetsTheUnit) {
     unit->setUnitState(BattleUnit::STATE_WAIT);
     EXPECT_FALSE(unit->startXqbFromUniqeSkill()) << "no pet took part";
     EXPECT_EQ(BattleXqbScriptEngineList::shared()->getXQBUnit(0), std::vector<BattleUnit*>{unit});
-    EXPECT_EQ(BattleXqbScriptEngineList::shared()->getCalls().front(), "setReadyParam 0 1");
+    EXPECT_EQ(BattleXqbScriptEngineList::shared()->getEngine(0)->getEngingType(), 1) << "from a unique skill";
 }
 
 TEST_F(BattleUnitEvent, TheComboMoveEndsOnItsPointAndTheBackStepWhenStill) {

@@ -437,7 +437,7 @@ TEST_F(PlayerSide, AStartedComboTouchesItsUnitsWithItsKindAndRunsItsEngine) {
         auto xqb = engine::adoptRef(new XQBMst());
         xqb->setXqbID(77);
         std::vector<BattleUnit*> units = {party->getPlayerUnit(0), party->getPlayerUnit(1)};
-        engines->setEngine(2, c.combo ? xqb.get() : nullptr, units);
+        engines->setReadyParam(2, c.combo ? 0 : 1, c.combo ? xqb.get() : nullptr, units, false);
         party->changeXQBState(2, 2);
         party->startXQB(2, units);
         for (BattleUnit* u : units) {
@@ -445,7 +445,7 @@ TEST_F(PlayerSide, AStartedComboTouchesItsUnitsWithItsKindAndRunsItsEngine) {
             EXPECT_EQ(u->getBeforeTurnXqbID(), c.xqbID) << c.combo;
         }
         EXPECT_EQ(party->getXQBState(2), 3) << c.combo;
-        EXPECT_EQ(engines->getCalls(), (std::vector<std::string>{"initEngine 2", "setStartFlg 1 2"})) << c.combo;
+        EXPECT_TRUE(engines->getStartFlg(2)) << c.combo;
     }
 }
 
