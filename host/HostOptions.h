@@ -41,7 +41,7 @@ struct HostOptions {
 inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
                                                    "ui-unit-views", "ui-views", "battle-panels", "unit-confirm",
-                                                   "unit-fusion"};
+                                                   "unit-fusion", "sphere-choice"};
     return names;
 }
 
@@ -84,6 +84,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   full-gauge plates, a fallen unit and two empty slots)\n"
            "                   or unit-fusion (the unit fusion material list: two chosen\n"
            "                   materials with their numbers, greyed cells, QB-up signs, the preview)\n"
+           "                   or sphere-choice (the sphere equipment unit list, then the sphere\n"
+           "                   choice of a unit wearing two spheres: rows, wearers, badges, buttons)\n"
            "  --scene ID       the game's start-up road to the home screen, then a change to\n"
            "                   that scene id (2100 the unit box); --frames then counts from\n"
            "                   that screen's entry and --screenshot takes its last frame\n"

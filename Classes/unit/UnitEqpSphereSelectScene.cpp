@@ -93,6 +93,7 @@ void UnitEqpSphereSelectScene::loadFiles() {
     GameUtils::groupBindCpkAsync("item", false);
     GameUtils::groupBindCpkAsync("unit", false);
     GameUtils::groupBindWait();
+    loadSpriteFrame("item.plist", "item.png");
 }
 
 void UnitEqpSphereSelectScene::initialize() {
@@ -128,17 +129,15 @@ void UnitEqpSphereSelectScene::initialize() {
 }
 
 void UnitEqpSphereSelectScene::initSubHeader() {
+    removeSearchIcon();
     GameScene::initSubHeader();
     setSubHeaderUp(getText("UNIT_EQUIP_SPHERE_SELECT_TITLE"));
     const int count = static_cast<int>(UserSphereInfoList::shared()->getSummonerFunctionUserSphereInfoList().size());
     setSubHeaderPossessionLeftJustified("txt_possessionnumber_s.png", count,
                                         UserTeamInfo::shared()->getMaxSphereItemCnt(), 2, 125);
-    if (!_searchIcon) {
-        _searchIcon = SearchIconView::create(GetSubHeaderLayerID());
-        if (_searchIcon) addChild(_searchIcon);
-    } else {
-        _searchIcon->updateView();
-    }
+    // Made again each time: the sub-header layer was cleared under it.
+    _searchIcon = SearchIconView::create(GetSubHeaderLayerID());
+    if (_searchIcon) addChild(_searchIcon);
 }
 
 void UnitEqpSphereSelectScene::updateEvent() {
@@ -154,6 +153,8 @@ void UnitEqpSphereSelectScene::onSceneVisible() {
     setSubHeaderSlideFlg(true);
     setLayerActive(2, _layerBase, false);
     setLayerVisible(2, _layerBase, false);
+    setLayerActive(getMessageLayer(), getUiLayer(), true);
+    setLayerVisible(getMessageLayer(), getUiLayer(), true);
     if (!_initDone) return;
     if (_detailOpen) {
         _detailOpen = false;
@@ -178,15 +179,31 @@ void UnitEqpSphereSelectScene::onSceneVisible() {
 
 void UnitEqpSphereSelectScene::onSceneInvisible() {
     GameScene::onSceneInvisible();
-    clearLayer(getMessageLayer(), getUiLayer());
+    // Its destructor clears the sub-header layer: it goes now, before the
+    // screen below draws its own sub-header there.
+    removeSearchIcon();
     setLayerActive(2, getMessageLayer(), true);
     setLayerVisible(2, getMessageLayer(), true);
+    if (_leaving) {
+        clearLayer(getMessageLayer(), getUiLayer());
+        return;
+    }
+    // A page over this one: the list stays drawn (a return may redraw
+    // nothing) but takes no touches.
+    setLayerActive(getListLayer(), getUiLayer(), false);
 }
 
 bool UnitEqpSphereSelectScene::touchBackPressed() {
     playCancelSe();
+    _leaving = true;
     popScene();
     return true;
+}
+
+void UnitEqpSphereSelectScene::removeSearchIcon() {
+    if (!_searchIcon) return;
+    _searchIcon->removeFromParent();
+    _searchIcon = nullptr;
 }
 
 // ---------------------------------------------------------------- the list
@@ -287,8 +304,10 @@ void UnitEqpSphereSelectScene::drawSphereInfo(int index) {
 
     const Rect nameAt = rectOf(getCacheLayout("sphere_name"));
     if (StringLabel* name = getCacheStringLabel(layer, key, "name", mst ? mst->getName() : std::string(), kNameColour,
-                                                0, kNameFontSize))
+                                                0, kNameFontSize)) {
+        name->setAnchorPoint(Vec2(0, 1));
         name->setPosition(CommonUtils::convertPosition(layer, nameAt.origin.x, nameAt.origin.y + dy));
+    }
 
     const Rect descAt = rectOf(getCacheLayout("sphere_desc"));
     auto desc = _descViews.find(key);

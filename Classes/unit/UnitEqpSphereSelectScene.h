@@ -154,6 +154,7 @@ private:
     void addChanged(const std::string& userSphereId);
     void userStateUpdate(UserUnitInfo* unit);
     void refreshChangedRows();
+    void removeSearchIcon();
     // The first displayed row on screen and how many fit the canvas.
     int firstRowOnScreen() const;
     int rowsOnScreen() const;
@@ -182,6 +183,7 @@ private:
     bool _searchListening = false;
     bool _resetShown = false;
     bool _initDone = false;
+    bool _leaving = false;
     std::vector<int> _badgeRows;
     // Made once per sphere and moved afterwards.
     std::map<std::string, engine::RefPtr<engine::Node>> _rowFrames;
