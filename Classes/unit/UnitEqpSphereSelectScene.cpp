@@ -271,7 +271,8 @@ void UnitEqpSphereSelectScene::drawSphereInfo(int index) {
     if (!sphere) return;
     const SphereItemMst* mst = masterOf(sphere);
     const std::string key = rowKey(sphere);
-    if (std::find(_drawnKeys.begin(), _drawnKeys.end(), key) == _drawnKeys.end()) _drawnKeys.push_back(key);
+    // Kept once; the set answers without a walk, which 500 rows would make quadratic.
+    if (_drawnKeySet.insert(key).second) _drawnKeys.push_back(key);
     const int layer = getListLayer();
     const float dy = static_cast<float>(index) * getRowHeight();
     UICacheList* cache = getUICacheList();
@@ -516,6 +517,7 @@ void UnitEqpSphereSelectScene::hideDrawnRows() {
         }
     }
     _drawnKeys.clear();
+    _drawnKeySet.clear();
     _wearerKeys.clear();
     _drawnRows = 0;
     _allDrawn = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Ref.h"
@@ -169,6 +170,7 @@ private:
     int _drawnRows = 0;
     bool _allDrawn = false;
     std::vector<std::string> _drawnKeys;
+    std::unordered_set<std::string> _drawnKeySet;
     int _pendingRow = -1;
     bool _noSpheres = false;
     bool _requestQueued = false;
