@@ -16,6 +16,7 @@
 #include "item/SphereItemDetailScene.h"
 #include "item/SphereSortScene.h"
 #include "protocol/request/UnitRequests.h"
+#include "rules/ItemUtils.h"
 #include "scene/ConfirmScene.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
@@ -174,7 +175,7 @@ TEST_F(SphereChoiceTest, BadgesNumberOnlyTheListedSpheresOfTheUnitAndTheRemoveBu
     ASSERT_EQ(scene->getSphereList().size(), 2u);
     EXPECT_EQ(scene->getBadgeRows(), (std::vector<int>{row("c1")})) << "badge 1 on the only listed one";
 
-    scene->takeoffSphere();
+    scene->confirmAnswerYes(UnitEqpSphereSelectScene::CONFIRM_TAKEOFF_ALL);
     EXPECT_TRUE(slotsOf("1").empty()) << "every slot, from the last to the first";
     EXPECT_TRUE(scene->getBadgeRows().empty());
     EXPECT_FALSE(scene->isRemoveButtonEnabled());
@@ -307,6 +308,33 @@ TEST_F(SphereChoiceTest, AnUnchangedSphereBackFromItsDetailPageLeavesTheList) {
     ASSERT_TRUE(stepUntil([&] { return running() == scene; }));
     settle();
     EXPECT_TRUE(scene->batches.empty());
+}
+
+TEST_F(SphereChoiceTest, AChangedFilterOnTheSortPageRebuildsTheListAndItsResetShowsEverySphere) {
+    ownSpheres();
+    slottedUnit("1", 3);
+    RecordingChoice* scene = open("1");
+    scene->openSortFilter();
+    auto* sort = dynamic_cast<SphereSortScene*>(scene->getChangecSceneInstance());
+    ASSERT_NE(sort, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return running() == sort; }));
+    settle();
+    SphereSortInfo::shared()->setFilterState(ItemUtils::sphereType2BitFlg(1), true);  // type 1 hidden
+    sort->touchBackPressed();
+    ASSERT_TRUE(stepUntil([&] { return running() == scene; }));
+    settle();
+    EXPECT_FALSE(scene->isSortFilterOpened());
+    EXPECT_EQ(row("a1"), -1);
+    EXPECT_EQ(row("b1"), -1);
+    EXPECT_EQ(scene->getSphereList().size(), 5u);
+    EXPECT_TRUE(scene->getSortFilterButton(true)->getIsEnable()) << "the filter-in-use look";
+    EXPECT_FALSE(scene->getSortFilterButton(false)->getIsEnable());
+
+    scene->touchFilterReset();
+    EXPECT_EQ(scene->getSphereList().size(), 8u);
+    EXPECT_FALSE(SphereSortInfo::shared()->isFilterUse());
+    EXPECT_TRUE(scene->getSortFilterButton(false)->getIsEnable());
+    EXPECT_FALSE(scene->getSortFilterButton(true)->getIsEnable());
 }
 
 }  // namespace
