@@ -37,6 +37,7 @@
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
 #include "ui/UICacheList.h"
+#include "unit/SortFilterButtons.h"
 
 using namespace engine;
 
@@ -44,7 +45,6 @@ namespace {
 
 constexpr const char* kTag = "UnitEqpSphereSelectScene";
 const std::string kRowPrefix = "sphere_";
-constexpr const char* kSortGroup = "sort_filter_btn";
 constexpr const char* kRemoveGroup = "remove_btn";
 constexpr const char* kNoneGroup = "none_sphere";
 constexpr float kSortButtonX = 464;
@@ -416,7 +416,7 @@ bool UnitEqpSphereSelectScene::isRemoveButtonEnabled() const {
 SpriteButton* UnitEqpSphereSelectScene::getRemoveButton() const { return getCacheSpriteButton(kRemoveGroup, "remove"); }
 
 SpriteButton* UnitEqpSphereSelectScene::getSortFilterButton(bool filterUse) const {
-    return getCacheSpriteButton(kSortGroup, filterUse ? "used" : "default");
+    return SortFilterButtons::get(this, filterUse);
 }
 
 void UnitEqpSphereSelectScene::updateRemoveBtn() {
@@ -424,31 +424,8 @@ void UnitEqpSphereSelectScene::updateRemoveBtn() {
 }
 
 void UnitEqpSphereSelectScene::updateSortFilterBtn() {
-    // The two buttons of one place: exactly one is shown and takes touches.
-    struct Look {
-        const char* name;
-        int tag;
-        const char* normal;
-        const char* label;
-        bool shown;
-    };
-    const bool use = SphereSortInfo::shared()->isFilterUse();
-    const Look looks[] = {
-        {"default", SORT_BUTTON_TAG, "btn_square_sub1.png", "btn_square_sub_label_sortfilter.png", !use},
-        {"used", SORT_BUTTON_USED_TAG, "btn_square_sub_red1.png", "btn_square_sub_label_filteruse.png", use},
-    };
-    for (const Look& look : looks) {
-        SpriteButton* button = getCacheSpriteButton(kSortGroup, look.name);
-        if (!button) {
-            button = SpriteButton::createWithSpriteFrameName(getUiLayer(), kSortButtonX, kButtonY, look.tag,
-                                                             look.normal, look.label, "btn_square_sub2.png",
-                                                             look.label);
-            if (!button) continue;
-            setCacheSpriteButton(kSortGroup, look.name, button);
-        }
-        button->setIsVisible(look.shown);
-        button->setIsEnable(look.shown);
-    }
+    SortFilterButtons::update(this, getUiLayer(), kSortButtonX, kButtonY, SORT_BUTTON_TAG, SORT_BUTTON_USED_TAG,
+                              SphereSortInfo::shared()->isFilterUse());
 }
 
 void UnitEqpSphereSelectScene::updateScrollInfo() {
@@ -568,8 +545,7 @@ void UnitEqpSphereSelectScene::checkChangeSpherEquip(int index) {
         return;
     }
     _pendingRow = index;
-    const auto wearer = _wearers.find(sphere->getUserSphereId());
-    if (wearer != _wearers.end() && wearer->second == _unit->getUserUnitID()) {
+    if (wearerOf(sphere) == _unit->getUserUnitID()) {
         unEquipSphere(index);
         playOkSe();
         return;
@@ -596,12 +572,16 @@ void UnitEqpSphereSelectScene::checkChangeSpherEquip(int index) {
     playOkSe();
 }
 
+std::string UnitEqpSphereSelectScene::wearerOf(const UserSphereInfo* sphere) const {
+    const auto wearer = sphere ? _wearers.find(sphere->getUserSphereId()) : _wearers.end();
+    return wearer == _wearers.end() ? std::string() : wearer->second;
+}
+
 void UnitEqpSphereSelectScene::unEquipSphere(int index) {
     UserSphereInfo* sphere = sphereAt(index);
-    if (!sphere) return;
-    const auto wearer = _wearers.find(sphere->getUserSphereId());
-    if (wearer == _wearers.end()) return;
-    UserUnitInfo* unit = UserUnitInfoList::shared()->getObjectWithUserUnitID(wearer->second);
+    const std::string wearer = wearerOf(sphere);
+    if (wearer.empty()) return;
+    UserUnitInfo* unit = UserUnitInfoList::shared()->getObjectWithUserUnitID(wearer);
     dropWearer(sphere->getUserSphereId());
     GameUtils::clearCountBadge(this, BADGE_KEY, _unit ? _unit->getSphereCnt() : 0);
     if (!unit) return;
@@ -760,12 +740,7 @@ bool UnitEqpSphereSelectScene::doCustomEvent(const std::string& name, const std:
             updateDisp();
             if (_resetView) _resetView->setViewVisible(true);
             _resetShown = true;
-            for (const char* look : {"default", "used"}) {
-                if (SpriteButton* button = getCacheSpriteButton(kSortGroup, look)) {
-                    button->setIsVisible(false);
-                    button->setIsEnable(false);
-                }
-            }
+            SortFilterButtons::hide(this);
         }
         _searchText = value;
         return true;
@@ -867,11 +842,8 @@ void UnitEqpSphereSelectScene::openSphereDetail(int index) {
 }
 
 void UnitEqpSphereSelectScene::openWearerDetail(int index) {
-    UserSphereInfo* sphere = sphereAt(index);
-    if (!sphere) return;
-    const auto wearer = _wearers.find(sphere->getUserSphereId());
-    if (wearer == _wearers.end()) return;
-    UserUnitInfo* unit = UserUnitInfoList::shared()->getObjectWithUserUnitID(wearer->second);
+    const std::string wearer = wearerOf(sphereAt(index));
+    UserUnitInfo* unit = wearer.empty() ? nullptr : UserUnitInfoList::shared()->getObjectWithUserUnitID(wearer);
     if (!unit) return;
     playOkSe();
     pushUnitDetailScene(getUiLayer(), unit, 1, false, _functionType, true);

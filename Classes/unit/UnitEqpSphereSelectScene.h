@@ -144,6 +144,8 @@ private:
     bool isChangeSortFilterSettings() const { return takeSortSnapshot() != _snapshot; }
 
     UserSphereInfo* sphereAt(int index) const;
+    // The id of the unit wearing the sphere; "" for none (or no sphere).
+    std::string wearerOf(const UserSphereInfo* sphere) const;
     static const SphereItemMst* masterOf(const UserSphereInfo* sphere);
     static const SphereItemMst* masterOfItem(int itemId);
     void rebuildWearerMap();

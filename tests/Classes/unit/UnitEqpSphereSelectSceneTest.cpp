@@ -52,6 +52,22 @@ protected:
         return choice.get();
     }
     int row(const std::string& userSphereId) const { return choice->getSphereIndex(userSphereId); }
+    // The page the choice pushed, once it runs; its back, until the choice
+    // runs again.
+    template <class Page>
+    Page* pageOver() {
+        auto* page = dynamic_cast<Page*>(choice->getChangecSceneInstance());
+        EXPECT_NE(page, nullptr);
+        if (!page) return nullptr;
+        EXPECT_TRUE(stepUntil([&] { return running() == page; }));
+        settle();
+        return page;
+    }
+    void back(GameScene* page) {
+        page->touchBackPressed();
+        EXPECT_TRUE(stepUntil([&] { return running() == choice.get(); }));
+        settle();
+    }
     UnitEquipSphereRequest* queued() const {
         return dynamic_cast<UnitEquipSphereRequest*>(
             ConnectRequestList::shared()->getObjectRequestID(UnitEquipSphereRequest::kRequestID));
@@ -257,15 +273,11 @@ TEST_F(SphereChoiceTest, TheLongTouchAndSortPagesGetTheirParameters) {
     slottedUnit("1", 3);
     RecordingChoice* scene = open("1");
     scene->openSphereDetail(row("c2"));
-    auto* detail = dynamic_cast<SphereItemDetailScene*>(scene->getChangecSceneInstance());
+    auto* detail = pageOver<SphereItemDetailScene>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getSphere(), UserSphereInfoList::shared()->getObjectWithUserSphereId("c2"));
     EXPECT_EQ(detail->getReturnLayer(), 73);
-    ASSERT_TRUE(stepUntil([&] { return running() == detail; }));
-    settle();
-    detail->touchBackPressed();
-    ASSERT_TRUE(stepUntil([&] { return running() == scene; }));
-    settle();
+    back(detail);
 
     scene->openSortFilter();
     auto* sort = dynamic_cast<SphereSortScene*>(scene->getChangecSceneInstance());
@@ -282,14 +294,10 @@ TEST_F(SphereChoiceTest, ASphereGoneWhileItsDetailPageWasOpenRedrawsTheList) {
     slottedUnit("1", 3);
     RecordingChoice* scene = open("1");
     scene->openSphereDetail(row("c2"));
-    auto* detail = dynamic_cast<SphereItemDetailScene*>(scene->getChangecSceneInstance());
+    auto* detail = pageOver<SphereItemDetailScene>();
     ASSERT_NE(detail, nullptr);
-    ASSERT_TRUE(stepUntil([&] { return running() == detail; }));
-    settle();
     UserSphereInfoList::shared()->removeObject("c2");  // sold from its page
-    detail->touchBackPressed();
-    ASSERT_TRUE(stepUntil([&] { return running() == scene; }));
-    settle();
+    back(detail);
     EXPECT_EQ(row("c2"), -1);
     EXPECT_EQ(scene->getSphereList().size(), 7u);
 }
@@ -299,14 +307,10 @@ TEST_F(SphereChoiceTest, AnUnchangedSphereBackFromItsDetailPageLeavesTheList) {
     slottedUnit("1", 3);
     RecordingChoice* scene = open("1");
     scene->openSphereDetail(row("c2"));
-    auto* detail = dynamic_cast<SphereItemDetailScene*>(scene->getChangecSceneInstance());
+    auto* detail = pageOver<SphereItemDetailScene>();
     ASSERT_NE(detail, nullptr);
-    ASSERT_TRUE(stepUntil([&] { return running() == detail; }));
-    settle();
     scene->batches.clear();
-    detail->touchBackPressed();
-    ASSERT_TRUE(stepUntil([&] { return running() == scene; }));
-    settle();
+    back(detail);
     EXPECT_TRUE(scene->batches.empty());
 }
 
@@ -315,14 +319,10 @@ TEST_F(SphereChoiceTest, AChangedFilterOnTheSortPageRebuildsTheListAndItsResetSh
     slottedUnit("1", 3);
     RecordingChoice* scene = open("1");
     scene->openSortFilter();
-    auto* sort = dynamic_cast<SphereSortScene*>(scene->getChangecSceneInstance());
+    auto* sort = pageOver<SphereSortScene>();
     ASSERT_NE(sort, nullptr);
-    ASSERT_TRUE(stepUntil([&] { return running() == sort; }));
-    settle();
     SphereSortInfo::shared()->setFilterState(ItemUtils::sphereType2BitFlg(1), true);  // type 1 hidden
-    sort->touchBackPressed();
-    ASSERT_TRUE(stepUntil([&] { return running() == scene; }));
-    settle();
+    back(sort);
     EXPECT_FALSE(scene->isSortFilterOpened());
     EXPECT_EQ(row("a1"), -1);
     EXPECT_EQ(row("b1"), -1);
