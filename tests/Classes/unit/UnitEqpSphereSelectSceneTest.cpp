@@ -51,6 +51,14 @@ protected:
         EXPECT_TRUE(stepUntil([&] { return choice->isInitialized() && !SceneManager::getInstance()->isSwitching(); }));
         return choice.get();
     }
+    // Every sphere of ownSpheres, unit "1" of three slots wearing those
+    // given, its choice open.
+    RecordingChoice* openWithSpheres(const std::string& worn = "") {
+        ownSpheres();
+        slottedUnit("1", 3);
+        if (!worn.empty()) equip("1", worn);
+        return open("1");
+    }
     int row(const std::string& userSphereId) const { return choice->getSphereIndex(userSphereId); }
     // The page the choice pushed, once it runs; its back, until the choice
     // runs again.
@@ -134,10 +142,7 @@ TEST_P(SphereTapTest, ATapOnTheEquipControlFollowsTheSphereRules) {
 INSTANTIATE_TEST_SUITE_P(Rules, SphereTapTest, ::testing::ValuesIn(kTapCases));
 
 TEST_F(SphereChoiceTest, TheReplaceConfirmationPutsTheSphereInTheSlotOfItsTypeOnYesOnly) {
-    ownSpheres();
-    slottedUnit("1", 3);
-    equip("1", "c1,a1");
-    RecordingChoice* scene = open("1");
+    RecordingChoice* scene = openWithSpheres("c1,a1");
     scene->checkChangeSpherEquip(row("b1"));
     scene->confirmAnswerNo(UnitEqpSphereSelectScene::CONFIRM_REPLACE);
     EXPECT_EQ(scene->getPendingRow(), -1);
@@ -178,10 +183,7 @@ TEST_F(SphereChoiceTest, TheQueuedRequestKeepsTheChangedUnitsWhenAFusionScreenEm
 }
 
 TEST_F(SphereChoiceTest, BadgesNumberOnlyTheListedSpheresOfTheUnitAndTheRemoveButtonFollowsTheWearers) {
-    ownSpheres();
-    slottedUnit("1", 3);
-    equip("1", "d1,c1,a1");
-    RecordingChoice* scene = open("1");
+    RecordingChoice* scene = openWithSpheres("d1,c1,a1");
     EXPECT_EQ(scene->getBadgeRows(), (std::vector<int>{row("d1"), row("c1"), row("a1")}));
     EXPECT_TRUE(scene->isRemoveButtonEnabled());
     ASSERT_NE(scene->getRemoveButton(), nullptr);
@@ -212,9 +214,7 @@ TEST_F(SphereChoiceTest, ASummonerWithoutSpheresShowsTheNoSphereText) {
 }
 
 TEST_F(SphereChoiceTest, AnEmptySearchOnlyClearsTheTextAndTheResetShowsTheFullListAndItsSortButton) {
-    ownSpheres();
-    slottedUnit("1", 3);
-    RecordingChoice* scene = open("1");
+    RecordingChoice* scene = openWithSpheres();
     const size_t all = scene->getSphereList().size();
     ASSERT_EQ(all, 8u);
     scene->doCustomEvent(VIEW_MSG_SEARCH_NAME_EXE, "Orb");
@@ -257,10 +257,7 @@ TEST_F(SphereChoiceTest, RowsAreDrawnTwentyAtEntryTwelveOnARedrawThenTwentyAFram
 }
 
 TEST_F(SphereChoiceTest, ChangedRowsAreRefreshedAtTheNextFrame) {
-    ownSpheres();
-    slottedUnit("1", 3);
-    equip("1", "a1");
-    RecordingChoice* scene = open("1");
+    RecordingChoice* scene = openWithSpheres("a1");
     scene->checkChangeSpherEquip(row("c1"));
     EXPECT_TRUE(scene->isRefreshRows());
     stepFrames(1);
@@ -269,9 +266,7 @@ TEST_F(SphereChoiceTest, ChangedRowsAreRefreshedAtTheNextFrame) {
 }
 
 TEST_F(SphereChoiceTest, TheLongTouchAndSortPagesGetTheirParameters) {
-    ownSpheres();
-    slottedUnit("1", 3);
-    RecordingChoice* scene = open("1");
+    RecordingChoice* scene = openWithSpheres();
     scene->openSphereDetail(row("c2"));
     auto* detail = pageOver<SphereItemDetailScene>();
     ASSERT_NE(detail, nullptr);
@@ -290,9 +285,7 @@ TEST_F(SphereChoiceTest, TheLongTouchAndSortPagesGetTheirParameters) {
 }
 
 TEST_F(SphereChoiceTest, ASphereGoneWhileItsDetailPageWasOpenRedrawsTheList) {
-    ownSpheres();
-    slottedUnit("1", 3);
-    RecordingChoice* scene = open("1");
+    RecordingChoice* scene = openWithSpheres();
     scene->openSphereDetail(row("c2"));
     auto* detail = pageOver<SphereItemDetailScene>();
     ASSERT_NE(detail, nullptr);
@@ -303,9 +296,7 @@ TEST_F(SphereChoiceTest, ASphereGoneWhileItsDetailPageWasOpenRedrawsTheList) {
 }
 
 TEST_F(SphereChoiceTest, AnUnchangedSphereBackFromItsDetailPageLeavesTheList) {
-    ownSpheres();
-    slottedUnit("1", 3);
-    RecordingChoice* scene = open("1");
+    RecordingChoice* scene = openWithSpheres();
     scene->openSphereDetail(row("c2"));
     auto* detail = pageOver<SphereItemDetailScene>();
     ASSERT_NE(detail, nullptr);
@@ -315,9 +306,7 @@ TEST_F(SphereChoiceTest, AnUnchangedSphereBackFromItsDetailPageLeavesTheList) {
 }
 
 TEST_F(SphereChoiceTest, AChangedFilterOnTheSortPageRebuildsTheListAndItsResetShowsEverySphere) {
-    ownSpheres();
-    slottedUnit("1", 3);
-    RecordingChoice* scene = open("1");
+    RecordingChoice* scene = openWithSpheres();
     scene->openSortFilter();
     auto* sort = pageOver<SphereSortScene>();
     ASSERT_NE(sort, nullptr);
