@@ -154,6 +154,9 @@ bool SphereChoiceDemoApplication::afterFrame(int frame, GLView*, GLContext*) {
                     choice->getUnit() ? choice->getUnit()->getUserUnitID().c_str() : "(none)",
                     choice->getSphereList().size(), choice->getBadgeRows().size(),
                     choice->isRemoveButtonEnabled() ? "enabled" : "disabled");
+        // The scene stack holds the list now; the host lets go of it before
+        // the engine goes down.
+        _list.reset();
     }
     return true;
 }
