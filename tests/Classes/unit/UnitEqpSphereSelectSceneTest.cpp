@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,6 +106,9 @@ const TapCase kTapCases[] = {
     {"full, chosen slot 2: only slot 2 changes", 3, "a1,c1,d1", "", 2, "e1", false, {"a1", "e1", "d1"}, {}},
     {"a sphere another unit wears moves", 3, "a1", "d1,c2", 0, "d1", false, {"a1", "d1"}, {"c2"}},
 };
+
+// Named by what it shows, not by its bytes.
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.what; }
 
 class SphereTapTest : public SphereChoiceTest, public ::testing::WithParamInterface<TapCase> {};
 
