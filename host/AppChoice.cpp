@@ -10,6 +10,7 @@
 #include "ThumbnailsDemo.h"
 #include "UnitConfirmDemo.h"
 #include "UnitFusionDemo.h"
+#include "SphereChoiceDemo.h"
 #include "UnitViewsDemo.h"
 #include "ViewsDemo.h"
 #include "app/AppDelegate.h"
@@ -60,6 +61,9 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "story-menu") {
         if (description) *description = "story menu scene";
         return std::make_unique<StoryMenuDemoApplication>();
+    if (options.scene == "sphere-choice") {
+        if (description) *description = "sphere choice scene";
+        return std::make_unique<SphereChoiceDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

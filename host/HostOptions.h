@@ -41,7 +41,7 @@ struct HostOptions {
 inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
                                                    "ui-unit-views", "ui-views", "battle-panels", "unit-confirm",
-                                                   "unit-fusion", "story-menu"};
+                                                   "unit-fusion", "story-menu", "sphere-choice"};
     return names;
 }
 
@@ -87,6 +87,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   or story-menu (a story whose menu button is pressed after 30 frames:\n"
            "                   the dimmed stage under the menu's panel, its title, five items\n"
            "                   and skip caption)\n"
+           "                   or sphere-choice (the sphere equipment unit list, then the sphere\n"
+           "                   choice of a unit wearing two spheres: rows, wearers, badges, buttons)\n"
            "  --scene ID       the game's start-up road to the home screen, then a change to\n"
            "                   that scene id (2100 the unit box); --frames then counts from\n"
            "                   that screen's entry and --screenshot takes its last frame\n"

@@ -26,6 +26,7 @@
 #include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/UICacheList.h"
+#include "unit/SortFilterButtons.h"
 #include "unit/UnitSortScene.h"
 
 using namespace engine;
@@ -33,7 +34,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTag = "UnitListBaseScene";
-constexpr const char* kSortGroup = "sort_filter_btn";
 constexpr const char* kTabGroup = "filter_btn";
 constexpr const char* kRemoveGroup = "unitList";
 constexpr const char* kRemoveName = "filterRemove";
@@ -579,31 +579,8 @@ void UnitListBaseScene::updateFilterRemoveBtn() {
 }
 
 void UnitListBaseScene::updateSortFilterBtn() {
-    // The two buttons of one place: exactly one is shown and takes touches.
-    struct Look {
-        const char* name;
-        int tag;
-        const char* normal;
-        const char* label;
-        bool shown;
-    };
-    const bool use = checkFilterUse();
-    const Look looks[] = {
-        {"default", SORT_BUTTON_TAG, "btn_square_sub1.png", "btn_square_sub_label_sortfilter.png", !use},
-        {"used", SORT_BUTTON_USED_TAG, "btn_square_sub_red1.png", "btn_square_sub_label_filteruse.png", use},
-    };
-    for (const Look& look : looks) {
-        SpriteButton* button = getCacheSpriteButton(kSortGroup, look.name);
-        if (!button) {
-            button = SpriteButton::createWithSpriteFrameName(UI_LAYER, SORT_BUTTON_X, SORT_BUTTON_Y, look.tag,
-                                                             look.normal, look.label, "btn_square_sub2.png",
-                                                             look.label);
-            if (!button) continue;
-            setCacheSpriteButton(kSortGroup, look.name, button);
-        }
-        button->setIsVisible(look.shown);
-        button->setIsEnable(look.shown);
-    }
+    SortFilterButtons::update(this, UI_LAYER, SORT_BUTTON_X, SORT_BUTTON_Y, SORT_BUTTON_TAG, SORT_BUTTON_USED_TAG,
+                              checkFilterUse());
 }
 
 void UnitListBaseScene::updateUnitListWindow() {

@@ -519,6 +519,17 @@ elseif(MODE STREQUAL "storymenu")
   if(place GREATER 48)
     message(FATAL_ERROR "the menu button still shows (${colours})")
   endif()
+elseif(MODE STREQUAL "spherechoice")
+  # The sphere equipment unit list, then the sphere choice of its first unit
+  # (two of three slots filled); every picture, layout and text is in the demo data.
+  run_host(0 --scene sphere-choice --frames 60 --width 180 --height 320 --screenshot "${WORK}/spheres.png")
+  expect_png("${WORK}/spheres.png")
+  expect_log("sphere-choice: 6 box units, 12 spheres of 3 types; unit 101 wears 2 in 3 slots")
+  expect_log("sphere-choice: unit 101 tapped on the list")
+  expect_log("sphere-choice: choice of unit 101: 12 spheres, 2 badges, remove button enabled")
+  expect_log("running scene: UnitEqpSphereSelectScene")
+  expect_nothing_missing("the sphere choice lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()
