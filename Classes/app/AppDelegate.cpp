@@ -35,6 +35,7 @@
 #include "startup/StartupScenes.h"
 #include "home/HomeScenes.h"
 #include "unit/UnitScenes.h"
+#include "town/TownScenes.h"
 #include "account/AccountScenes.h"
 #include "quest/QuestScenes.h"
 #include "tutorial/TutorialScenes.h"
@@ -145,6 +146,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerSummonScenes();
     registerBattleEffects();
     registerUnitScenes();
+    registerTownScenes();
     std::string sceneIds;
     for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);
     ENGINE_LOGI(kTag, "scene ids registered: %s", sceneIds.c_str());

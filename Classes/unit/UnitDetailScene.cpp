@@ -13,6 +13,7 @@
 #include "rules/GameUtils.h"
 #include "rules/SummonerUnitUtils.h"
 #include "rules/UnitUtils.h"
+#include "scene/SceneUtils.h"
 #include "scene/UnitDetailStepScene.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -646,6 +647,20 @@ void UnitDetailScene::slideUnit(int direction) {
     }
     popScene();
     _leftByPaging = true;
+}
+
+void UnitDetailScene::pushXqbListScene(UnitMst* unit) {
+    if (unit) pushXqbList(XQB_UNIT_LIST_SCENE_ID, unit->getUnitID());
+}
+
+void UnitDetailScene::pushXqbListScene(ArmsMst* arms) {
+    if (arms) pushXqbList(XQB_ARMS_LIST_SCENE_ID, arms->getArmsID());
+}
+
+void UnitDetailScene::pushXqbList(int sceneId, int recordId) {
+    if (!_statusVisible) return;
+    playOkSe();
+    if (GameScene* list = SceneUtils::getGameScene(sceneId, {recordId, _layers[10]})) pushScene(list, true);
 }
 
 void UnitDetailScene::SphereSelectSceneMove(int slot) {

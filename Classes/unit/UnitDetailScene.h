@@ -22,7 +22,7 @@ class WindowController;
 // window with its attack, skill and equipment tabs. It uses layers B to
 // B + 10 from its base layer B, and B + 11 as its sub-header. Variants
 // decide the illustration, which buttons exist and what they do.
-// Not yet: the XQB list pushes and the arms slot panels of the equipment tab.
+// Not yet: the arms slot panels of the equipment tab.
 class UnitDetailScene : public GameScene {
 public:
     static constexpr const char* CACHE_KEY_QB_SKILL = "cache_key_qb_skill";
@@ -47,6 +47,9 @@ public:
     static constexpr int HIDE_SPHERE_CHOICE = 1 << 0;
     static constexpr int HIDE_FAVORITE = 1 << 1;
     static constexpr int FAVORITE_NOTICE_ID = 20;
+    // The combo lists of a unit or an arms, asked by id with {record id, use layer}.
+    static constexpr int XQB_UNIT_LIST_SCENE_ID = 30602;
+    static constexpr int XQB_ARMS_LIST_SCENE_ID = 30603;
     enum Tab { TAB_ATTACK = 0, TAB_SKILL = 1, TAB_EQUIP = 2 };
     enum Anim { ANIM_NONE = 0, ANIM_ENLARGE = 1, ANIM_SHRINK = 2 };
 
@@ -80,6 +83,8 @@ public:
     // --- the page's own operations
     virtual void updateUnitStatus();
     virtual void touchTab(int index);
+    virtual void pushXqbListScene(UnitMst* unit);
+    virtual void pushXqbListScene(ArmsMst* arms);
     virtual bool isDispXqbBtn() { return false; }
     virtual bool isDispAltBtn() { return false; }
     virtual bool isDispEquipTab() { return false; }
@@ -149,6 +154,7 @@ protected:
 
 private:
     void drawTabContent(int tab);
+    void pushXqbList(int sceneId, int recordId);
     void setTabShown(int tab, bool on);
     void beginDrag(const engine::Vec2& at);
     void dragTo(const engine::Vec2& previous, const engine::Vec2& at);

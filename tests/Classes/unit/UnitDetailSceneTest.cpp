@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "UnitDetailFixture.h"
+#include "master/ArmsMst.h"
 #include "rules/DrawSkillUtils.h"
+#include "scene/SceneUtils.h"
 #include "scene/UnitDetailStepScene.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -310,6 +312,65 @@ TEST_F(UnitDetailSceneTest, TheDictionaryButtonGoesWithTheFavouriteButtonsGroup)
     detail->removeAllCacheAndChildrenWithKey(UnitDetailScene::BUTTON_CACHE_KEY);
     EXPECT_EQ(detail->getCacheSpriteButton(UnitDetailScene::BUTTON_CACHE_KEY, "dictionary"), nullptr);
     EXPECT_EQ(detail->getCacheSpriteButton(UnitDetailScene::BUTTON_CACHE_KEY, "favorite_on"), nullptr);
+}
+
+// What a combo list was asked for.
+struct AskedList {
+    int id = 0;
+    std::vector<int> params;
+};
+AskedList g_asked;
+
+class ListStandIn : public GameScene {};
+
+TEST_F(UnitDetailSceneTest, TheComboListsArePushedWithTheRecordAndTheTopLayerOnlyWhileTheStatusShows) {
+    g_asked = AskedList();
+    for (int id : {UnitDetailScene::XQB_UNIT_LIST_SCENE_ID, UnitDetailScene::XQB_ARMS_LIST_SCENE_ID}) {
+        SceneUtils::registerGameSceneWithParams(id, [](int asked, const std::vector<int>& params) -> GameScene* {
+            g_asked = AskedList{asked, params};
+            return new ListStandIn();
+        });
+    }
+    tv2test::addArmsRow({500, 1, 80});
+    struct Case {
+        const char* name;
+        bool covered;
+        bool arms;
+    };
+    const Case cases[] = {{"unit", false, false}, {"arms", false, true}, {"covered", true, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        g_asked = AskedList();
+        TestDetailPage* detail = open(addUnit("x" + std::to_string(++n)));
+        if (c.covered) {
+            TouchInput::getInstance()->begin(dragArea(700));
+            TouchInput::getInstance()->move(dragArea(400));
+            TouchInput::getInstance()->end(dragArea(400));
+            stepFrames(1);
+            ASSERT_FALSE(detail->isStatusVisible());
+        }
+        if (c.arms) {
+            detail->pushXqbListScene(ArmsMstList::shared()->getObject(500));
+        } else {
+            detail->pushXqbListScene(UnitMstList::shared()->getObject(100));
+        }
+        if (c.covered) {
+            EXPECT_EQ(g_asked.id, 0) << c.name;
+            tap(Vec2(600, 600));
+            ASSERT_TRUE(pageClosed());
+            continue;
+        }
+        EXPECT_EQ(g_asked.id, c.arms ? UnitDetailScene::XQB_ARMS_LIST_SCENE_ID : UnitDetailScene::XQB_UNIT_LIST_SCENE_ID)
+            << c.name;
+        EXPECT_EQ(g_asked.params, (std::vector<int>{c.arms ? 500 : 100, kBase + 10})) << c.name;
+        ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ListStandIn*>(running()) != nullptr; })) << c.name;
+        settle();
+        static_cast<GameScene*>(running())->popScene();
+        ASSERT_TRUE(stepUntil([&] { return running() == detail && !SceneManager::getInstance()->isSwitching(); }));
+        settle();
+        tap(Vec2(600, 600));
+        ASSERT_TRUE(pageClosed()) << c.name;
+    }
 }
 
 }  // namespace
