@@ -5,6 +5,7 @@
 #include "core/Touch.h"
 #include "master/ArmsMst.h"
 #include "master/ItemMst.h"
+#include "master/PassiveSkillMst.h"
 #include "master/PetMst.h"
 #include "master/UnitMst.h"
 #include "player/UnitStatusInfo.h"
@@ -15,6 +16,7 @@
 #include "rules/UnitUtils.h"
 #include "scene/SceneUtils.h"
 #include "scene/UnitDetailStepScene.h"
+#include "ui/ArmsSlotPanel.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
@@ -426,6 +428,33 @@ void UnitDetailScene::drawSphereEquipInfo(int tagBase) {
                                              "sphere_" + std::to_string(i), _window.get());
     }
     _window->updateScrollBar(y - origin.origin.y);
+}
+
+void UnitDetailScene::drawArmsSlotInfo(bool keepScroll) {
+    if (!_status) return;
+    const ArmsMst* arms = ArmsMstList::shared()->getObject(_status->getUnitID());
+    const int slots = arms ? arms->getSkillSlotNum() : 0;
+    const std::vector<int> equipped = _status->getEquipArmsSkillList();
+    float y = 0;
+    for (int i = 0; i < slots; ++i) {
+        ArmsSkillMst* skill =
+            i < static_cast<int>(equipped.size()) ? ArmsSkillMstList::shared()->getObject(equipped[i]) : nullptr;
+        ArmsSlotPanel* view = i < static_cast<int>(_armsSlotViews.size()) ? _armsSlotViews.at(i) : nullptr;
+        if (view) {
+            view->updateView(skill);
+        } else {
+            view = ArmsSlotPanel::make(_layers[7], 0, y, i, _status.get(), skill, _window.get());
+            if (!view) break;
+            addChild(view);
+            _armsSlotViews.pushBack(view);
+        }
+        y += view->getViewHeight();
+    }
+    if (!keepScroll) _window->updateScrollBar(y + 24);
+}
+
+void UnitDetailScene::setArmsSlotInfoVisible() {
+    for (ArmsSlotPanel* view : _armsSlotViews) view->setCacheVisible(false);
 }
 
 void UnitDetailScene::touchTab(int index) {

@@ -10,6 +10,7 @@
 #include "scene/GameScene.h"
 
 class ArmsMst;
+class ArmsSlotPanel;
 class LayoutControl;
 class UnitDetailStepScene;
 class UnitMst;
@@ -22,7 +23,6 @@ class WindowController;
 // window with its attack, skill and equipment tabs. It uses layers B to
 // B + 10 from its base layer B, and B + 11 as its sub-header. Variants
 // decide the illustration, which buttons exist and what they do.
-// Not yet: the arms slot panels of the equipment tab.
 class UnitDetailScene : public GameScene {
 public:
     static constexpr const char* CACHE_KEY_QB_SKILL = "cache_key_qb_skill";
@@ -108,6 +108,10 @@ public:
     void drawQBSkillInfo();
     void drawUnitSkillInfo();
     void drawSphereEquipInfo(int tagBase);
+    // One panel per arms skill slot; the scroll stays when asked to keep it.
+    void drawArmsSlotInfo(bool keepScroll);
+    void setArmsSlotInfoVisible();
+    const engine::RefVector<ArmsSlotPanel>& getArmsSlotViews() const { return _armsSlotViews; }
     void touchEnlargementTabMenu(int request);
     void tabAnimSeaq();
     void updateStatusLayer();
@@ -184,4 +188,5 @@ private:
     bool _layerSlide = true;
     bool _backHiddenFooter = false;
     engine::RefVector<UserUnitInfo> _unitList;
+    engine::RefVector<ArmsSlotPanel> _armsSlotViews;
 };

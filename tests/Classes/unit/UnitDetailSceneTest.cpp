@@ -12,6 +12,8 @@
 
 #include "UnitDetailFixture.h"
 #include "master/ArmsMst.h"
+#include "master/PassiveSkillMst.h"
+#include "ui/ArmsSlotPanel.h"
 #include "rules/DrawSkillUtils.h"
 #include "scene/SceneUtils.h"
 #include "scene/UnitDetailStepScene.h"
@@ -371,6 +373,66 @@ TEST_F(UnitDetailSceneTest, TheComboListsArePushedWithTheRecordAndTheTopLayerOnl
         tap(Vec2(600, 600));
         ASSERT_TRUE(pageClosed()) << c.name;
     }
+}
+
+// An arms slot panel that records what the page asked of it.
+class RecordingSlotPanel : public ArmsSlotPanel {
+public:
+    static RecordingSlotPanel* create(int slot, float y, ArmsSkillMst* skill) {
+        auto* panel = new RecordingSlotPanel();
+        panel->BaseView::init();
+        panel->autorelease();
+        panel->slot = slot;
+        panel->y = y;
+        panel->skill = skill;
+        return panel;
+    }
+    void updateView(ArmsSkillMst* now) override {
+        skill = now;
+        ++updates;
+    }
+    int getViewHeight() const override { return 120; }
+    void setCacheVisible(bool visible) override { shown = visible; }
+    int slot = 0;
+    float y = 0;
+    ArmsSkillMst* skill = nullptr;
+    int updates = 0;
+    bool shown = true;
+};
+
+TEST_F(UnitDetailSceneTest, EveryArmsSkillSlotGetsOnePanelStackedAndRefreshedInPlace) {
+    ArmsSlotPanel::setMaker([](int, float, float y, int slot, UnitStatusInfo*, ArmsSkillMst* skill,
+                               WindowNodeHolder*) -> ArmsSlotPanel* {
+        return RecordingSlotPanel::create(slot, y, skill);
+    });
+    tv2test::addArmsRow({500, 1, 80})->setSkillSlotNum(3);
+    auto* skill = new ArmsSkillMst();
+    skill->setArmsSkillID(40);
+    ArmsSkillMstList::shared()->addObject(40, skill);
+    UserUnitInfo* unit = addUnit("u1");
+    auto* status = new UnitStatusInfo(unit, 1);
+    status->setUnitID(500);
+    status->setEquipArmsSkillList({0, 40});
+    TestDetailPage* detail = open(unit, 0, status);
+    detail->drawArmsSlotInfo(false);
+    const RefVector<ArmsSlotPanel>& views = detail->getArmsSlotViews();
+    ASSERT_EQ(views.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = static_cast<RecordingSlotPanel*>(views.at(i));
+        EXPECT_EQ(panel->slot, i);
+        EXPECT_FLOAT_EQ(panel->y, 120.0f * i);
+        EXPECT_EQ(panel->skill, i == 1 ? skill : nullptr) << "slot " << i;
+        EXPECT_EQ(panel->getParent(), detail);
+    }
+    status->setEquipArmsSkillList({40});
+    detail->drawArmsSlotInfo(true);
+    ASSERT_EQ(views.size(), 3u);
+    auto* first = static_cast<RecordingSlotPanel*>(views.at(0));
+    EXPECT_EQ(first->updates, 1);
+    EXPECT_EQ(first->skill, skill);
+    detail->setArmsSlotInfoVisible();
+    EXPECT_FALSE(first->shown);
+    ArmsSlotPanel::setMaker(nullptr);
 }
 
 }  // namespace
