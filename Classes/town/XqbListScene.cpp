@@ -22,18 +22,12 @@ void XqbListScene::onSceneVisible() {
     setLayerVisible(_baseLayer, getTopLayer(), true);
 }
 
+bool XqbListScene::touchBackPressed() {
+    playCancelSe();
+    popScene();
+    return true;
+}
+
 XqbUnitListScene::XqbUnitListScene() : XqbListScene(SCENE_ID) { setName("XqbUnitListScene"); }
 
-bool XqbUnitListScene::touchBackPressed() {
-    playCancelSe();
-    popScene();
-    return true;
-}
-
 XqbArmsListScene::XqbArmsListScene() : XqbListScene(SCENE_ID) { setName("XqbArmsListScene"); }
-
-bool XqbArmsListScene::touchBackPressed() {
-    playCancelSe();
-    popScene();
-    return true;
-}

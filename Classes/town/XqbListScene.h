@@ -23,6 +23,9 @@ public:
 
     bool isCheckConnectResult() const override { return false; }
     void onSceneVisible() override;
+    // A list pushed over a page pops itself.
+    bool touchBackPressed() override;
+    void onTouchAndroidBackKey() override { touchBackPressed(); }
 
 private:
     int _baseLayer = 2;
@@ -36,8 +39,6 @@ public:
     XqbUnitListScene();
     void setParam(UnitMst* unit) { _unit = unit; }
     UnitMst* getUnit() const { return _unit.get(); }
-    bool touchBackPressed() override;
-    void onTouchAndroidBackKey() override { touchBackPressed(); }
 
 private:
     engine::RefPtr<UnitMst> _unit;
@@ -51,8 +52,6 @@ public:
     XqbArmsListScene();
     void setParam(ArmsMst* arms) { _arms = arms; }
     ArmsMst* getArms() const { return _arms.get(); }
-    bool touchBackPressed() override;
-    void onTouchAndroidBackKey() override { touchBackPressed(); }
 
 private:
     engine::RefPtr<ArmsMst> _arms;

@@ -346,21 +346,26 @@ void UnitDetailScene::drawQBSkillInfo() {
     float y = origin.origin.y;
     const std::string group = CACHE_KEY_QB_SKILL;
     WindowController* window = _window.get();
-    const int qbLevel = _status->getQbSkillLv();
-    const int sqbLevel = _status->getSqbSkillLv();
+    // Both panels show the record's one skill experience.
+    const auto drawSpecials = [&](int qb, int sqb) {
+        const struct {
+            int id;
+            int level;
+            int kind;
+            const char* key;
+        } panels[] = {{qb, _status->getQbSkillLv(), DrawSkillUtils::KIND_QB, "qb"},
+                      {sqb, _status->getSqbSkillLv(), DrawSkillUtils::KIND_SQB, "sqb"}};
+        for (const auto& p : panels) {
+            const float rest = UnitUtils::getRestUnitSkillExpPer(p.id, p.level, _status->getQbExp());
+            y += DrawSkillUtils::drawQbSqbSkill(this, layer, p.id, p.level, rest, p.kind, x, y, group, p.key, window);
+        }
+    };
     if (_status->isSummoner()) {
         const ArmsMst* arms = ArmsMstList::shared()->getObject(_status->getUnitID());
         if (arms) {
             y += DrawSkillUtils::drawNormalAttack(this, arms, layer, x, y, group, window);
             y += origin.size.height;
-            const int qb = arms->getQbSkillID();
-            const int sqb = arms->getSqbSkillID();
-            y += DrawSkillUtils::drawQbSqbSkill(this, layer, qb, qbLevel,
-                                                UnitUtils::getRestUnitSkillExpPer(qb, qbLevel, _status->getQbExp()),
-                                                DrawSkillUtils::KIND_QB, x, y, group, "qb", window);
-            y += DrawSkillUtils::drawQbSqbSkill(this, layer, sqb, sqbLevel,
-                                                UnitUtils::getRestUnitSkillExpPer(sqb, sqbLevel, _status->getQbExp()),
-                                                DrawSkillUtils::KIND_SQB, x, y, group, "sqb", window);
+            drawSpecials(arms->getQbSkillID(), arms->getSqbSkillID());
         }
         const RefVector<PetSkillMst> pets = _status->getPetSkilList();
         for (size_t i = 0; i < pets.size(); ++i)
@@ -368,15 +373,7 @@ void UnitDetailScene::drawQBSkillInfo() {
                                                  window);
     } else if (const UnitMst* unit = UnitMstList::shared()->getObject(_status->getUnitID())) {
         y += DrawSkillUtils::drawNormalAttack(this, unit, layer, x, y, group, window);
-        const int qb = unit->getQbSkillID();
-        const int sqb = unit->getSqbSkillID();
-        // Both panels show the record's one skill experience.
-        y += DrawSkillUtils::drawQbSqbSkill(this, layer, qb, qbLevel,
-                                            UnitUtils::getRestUnitSkillExpPer(qb, qbLevel, _status->getQbExp()),
-                                            DrawSkillUtils::KIND_QB, x, y, group, "qb", window);
-        y += DrawSkillUtils::drawQbSqbSkill(this, layer, sqb, sqbLevel,
-                                            UnitUtils::getRestUnitSkillExpPer(sqb, sqbLevel, _status->getQbExp()),
-                                            DrawSkillUtils::KIND_SQB, x, y, group, "sqb", window);
+        drawSpecials(unit->getQbSkillID(), unit->getSqbSkillID());
         if (_status->getAltSkillID() != -1)
             y += DrawSkillUtils::drawAltSkill(this, layer, unit->getAltSkillID(0), 0, 0, x, y, group, "alt", window);
     }
