@@ -102,11 +102,10 @@ void UnitDetailScene::initialize() {
     drawTabMenu(_selectedTab);
     createXqbBtn();
     drawTabContent(_selectedTab);
-    setMask(_layers[1], Rect(getScreenStartX(), getScreenStartY(), getScreenWidth(), getScreenHeight()),
-            Color3B(0, 0, 0));
-    if (GameLayer* dim = getLayer(_layers[1])) {
-        for (Node* child : dim->getChildren()) child->setOpacity(100);
-    }
+    if (GameSprite* dim = setMask(_layers[1], Rect(getScreenStartX(), getScreenStartY(), getScreenWidth(),
+                                                    getScreenHeight()),
+                                  Color3B(0, 0, 0)))
+        dim->setOpacity(100);
 }
 
 void UnitDetailScene::initSubHeader() {
@@ -165,9 +164,12 @@ void UnitDetailScene::drawStatusLabel(const std::string& control, const std::str
 
 void UnitDetailScene::drawUnitInfo() {
     drawUnitIllust();
-    if (const LayoutCache* base = getCacheLayout("unit_status_base")) {
-        if (GameSprite* bg = GameSprite::createWithSpriteFrameName("unit_status_bg.png"))
+    const LayoutCache* base = getCacheLayout("unit_status_base");
+    if (base && !getCacheSprite(STATUS_CACHE_KEY, "unit_status_bg")) {
+        if (GameSprite* bg = GameSprite::createWithSpriteFrameName("unit_status_bg.png")) {
             LayerManager::getInstance()->addSprite(_layers[3], bg, base->rect.origin.x, base->rect.origin.y, 0);
+            setCacheSprite(STATUS_CACHE_KEY, "unit_status_bg", bg);
+        }
     }
     if (!_status) return;
     const int level = _status->getLv();
@@ -739,11 +741,14 @@ void UnitDetailScene::createDictionaryBtn() {
 }
 
 void UnitDetailScene::createXqbBtn() {
-    if (!isDispXqbBtn()) return;
+    // Each redraw asks again: one button is enough.
+    if (!isDispXqbBtn() || getCacheSpriteButton(BUTTON_CACHE_KEY, "xqb")) return;
     SpriteButton* button = SpriteButton::createWithSpriteFrameName(
         _layers[3], 548, 262, "library_btn_square.png", "library_btnicon_xqb.png", "btn_square_sub2.png", "",
         whileStatusShown(&UnitDetailScene::touchXqbBtn));
-    if (button) button->setSwallowTouches(false);
+    if (!button) return;
+    button->setSwallowTouches(false);
+    setCacheSpriteButton(BUTTON_CACHE_KEY, "xqb", button);
 }
 
 void UnitDetailScene::createAltBtn() {

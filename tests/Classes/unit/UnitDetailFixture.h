@@ -60,7 +60,8 @@ inline std::vector<std::string> detailFrameNames() {
         "btn_square_sub2.png", "btn_square_sub_label_favoriterelease.png",
         "btn_square_sub_label_favoriteregistration.png", "btn_large_label_library.png", "raritystar_middle.png",
         "unit_sphere_a.png", "unit_sphere_b.png", "txt_change.png", "btn_square_sub_label_equipment.png",
-        "btn_short1.png", "btn_short2.png", "btn_short_label_bonuspoint.png", "unit_status_lv.png"};
+        "btn_short1.png", "btn_short2.png", "btn_short_label_bonuspoint.png", "unit_status_lv.png",
+        "library_btn_square.png", "library_btnicon_xqb.png"};
     for (const char* t : {"attack", "skill", "equipment"}) {
         names.push_back(std::string("tab_three_label_") + t + "1.png");
         names.push_back(std::string("tab_three_label_") + t + "2.png");
@@ -80,7 +81,11 @@ public:
     bool isDispEquipTab() override { return true; }
     void drawEquipInfo() override { drawSphereEquipInfo(tagBase); }
     void touchFavoriteBtn() override { ++favouriteTaps; }
+    bool isDispXqbBtn() override { return showXqb; }
+    void touchXqbBtn() override { ++xqbTaps; }
     int illustrations = 0;
+    bool showXqb = false;
+    int xqbTaps = 0;
     int favouriteTaps = 0;
     int tagBase = SPHERE_SLOT_TAG_FIRST;
 };

@@ -14,6 +14,7 @@
 #include "master/ArmsMst.h"
 #include "master/PassiveSkillMst.h"
 #include "ui/ArmsSlotPanel.h"
+#include "ui/TouchComponent.h"
 #include "rules/DrawSkillUtils.h"
 #include "scene/SceneUtils.h"
 #include "scene/UnitDetailStepScene.h"
@@ -433,6 +434,36 @@ TEST_F(UnitDetailSceneTest, EveryArmsSkillSlotGetsOnePanelStackedAndRefreshedInP
     detail->setArmsSlotInfoVisible();
     EXPECT_FALSE(first->shown);
     ArmsSlotPanel::setMaker(nullptr);
+}
+
+TEST_F(UnitDetailSceneTest, ARedrawAddsNothingAndTheXqbButtonAnswersOnlyWhileTheStatusShows) {
+    TestDetailPage* detail = open(addUnit("u1"));
+    detail->showXqb = true;
+    detail->drawUnitDetail();
+    const size_t status = detail->getLayer(kBase + 3)->getChildrenCount();
+    detail->drawUnitDetail();
+    EXPECT_EQ(detail->getLayer(kBase + 3)->getChildrenCount(), status);
+    EXPECT_EQ(detail->illustrations, 3);
+    SpriteButton* xqb = detail->getCacheSpriteButton(UnitDetailScene::BUTTON_CACHE_KEY, "xqb");
+    ASSERT_NE(xqb, nullptr);
+    ASSERT_NE(xqb->getTouchComponent(), nullptr);
+    xqb->getTouchComponent()->onTap();
+    EXPECT_EQ(detail->xqbTaps, 1);
+    TouchInput::getInstance()->begin(dragArea(700));
+    TouchInput::getInstance()->move(dragArea(400));
+    TouchInput::getInstance()->end(dragArea(400));
+    stepFrames(1);
+    ASSERT_FALSE(detail->isStatusVisible());
+    xqb->getTouchComponent()->onTap();
+    EXPECT_EQ(detail->xqbTaps, 1);
+}
+
+TEST_F(UnitDetailSceneTest, TheDimmingCoversTheScreenAtOpacityOneHundred) {
+    TestDetailPage* detail = open(addUnit("u1"));
+    ASSERT_EQ(detail->getLayer(kBase + 1)->getChildrenCount(), 1u);
+    Node* dim = detail->getLayer(kBase + 1)->getChildren().at(0);
+    EXPECT_EQ(dim->getOpacity(), 100);
+    EXPECT_FLOAT_EQ(static_cast<GameSprite*>(dim)->getSizeUI(true).width, 640);
 }
 
 }  // namespace
