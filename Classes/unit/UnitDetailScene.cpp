@@ -155,6 +155,8 @@ void UnitDetailScene::drawStatusLabel(const std::string& control, const std::str
                                       int align) {
     StringLabelList* label = getCacheStringLabelList(STATUS_CACHE_KEY, control);
     if (label) {
+        // The level turns orange once it reaches the maximum.
+        label->setBaseColor(colour);
         label->changeString(text);
         return;
     }

@@ -466,4 +466,19 @@ TEST_F(UnitDetailSceneTest, TheDimmingCoversTheScreenAtOpacityOneHundred) {
     EXPECT_FLOAT_EQ(static_cast<GameSprite*>(dim)->getSizeUI(true).width, 640);
 }
 
+TEST_F(UnitDetailSceneTest, ARedrawAfterTheUnitReachedItsMaximumTurnsTheLevelOrange) {
+    UserUnitInfo* unit = addUnit("u1", 100, 79);
+    TestDetailPage* detail = open(unit);
+    StringLabelList* level = statusLabel("unit_level_label");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getBaseColor(), Color3B(255, 255, 255));
+    unit->setUnitLv(80);
+    detail->getStatusInfo()->updateStatus();
+    detail->drawUnitDetail();
+    EXPECT_EQ(statusLabel("unit_level_label"), level) << "re-texted, not made again";
+    EXPECT_EQ(level->getString(), "80");
+    EXPECT_EQ(level->getBaseColor(), Color3B(255, 165, 0));
+    EXPECT_EQ(statusLabel("next_exp_label")->getString(), "----");
+}
+
 }  // namespace
