@@ -83,9 +83,13 @@ public:
     void touchFavoriteBtn() override { ++favouriteTaps; }
     bool isDispXqbBtn() override { return showXqb; }
     void touchXqbBtn() override { ++xqbTaps; }
+    void touchDictionaryBtn() override { ++dictionaryTaps; }
+    void touchBonusPointBtn() override { ++bonusTaps; }
     int illustrations = 0;
     bool showXqb = false;
     int xqbTaps = 0;
+    int dictionaryTaps = 0;
+    int bonusTaps = 0;
     int favouriteTaps = 0;
     int tagBase = SPHERE_SLOT_TAG_FIRST;
 };

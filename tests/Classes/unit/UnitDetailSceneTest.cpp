@@ -436,7 +436,7 @@ TEST_F(UnitDetailSceneTest, EveryArmsSkillSlotGetsOnePanelStackedAndRefreshedInP
     ArmsSlotPanel::setMaker(nullptr);
 }
 
-TEST_F(UnitDetailSceneTest, ARedrawAddsNothingAndTheXqbButtonAnswersOnlyWhileTheStatusShows) {
+TEST_F(UnitDetailSceneTest, ARedrawAddsNothingAndTheStatusButtonsAnswerOnlyWhileTheStatusShows) {
     TestDetailPage* detail = open(addUnit("u1"));
     detail->showXqb = true;
     detail->drawUnitDetail();
@@ -444,18 +444,55 @@ TEST_F(UnitDetailSceneTest, ARedrawAddsNothingAndTheXqbButtonAnswersOnlyWhileThe
     detail->drawUnitDetail();
     EXPECT_EQ(detail->getLayer(kBase + 3)->getChildrenCount(), status);
     EXPECT_EQ(detail->illustrations, 3);
+    detail->createDictionaryBtn();
     SpriteButton* xqb = detail->getCacheSpriteButton(UnitDetailScene::BUTTON_CACHE_KEY, "xqb");
+    SpriteButton* dictionary = detail->getCacheSpriteButton(UnitDetailScene::BUTTON_CACHE_KEY, "dictionary");
     ASSERT_NE(xqb, nullptr);
-    ASSERT_NE(xqb->getTouchComponent(), nullptr);
-    xqb->getTouchComponent()->onTap();
-    EXPECT_EQ(detail->xqbTaps, 1);
+    ASSERT_NE(dictionary, nullptr);
+    const size_t before = detail->getLayer(kBase + 3)->getChildrenCount();
+    detail->createBonusPointBtn();
+    ASSERT_GT(detail->getLayer(kBase + 3)->getChildrenCount(), before);
+    SpriteButton* bonus = nullptr;
+    for (Node* child : detail->getLayer(kBase + 3)->getChildren()) {
+        auto* button = dynamic_cast<SpriteButton*>(child);
+        if (button && button != xqb && button != dictionary && button->hasCallback()) bonus = button;
+    }
+    ASSERT_NE(bonus, nullptr);
+    const auto tapAll = [&] {
+        for (SpriteButton* b : {xqb, dictionary, bonus}) b->getTouchComponent()->onTap();
+    };
+    tapAll();
+    EXPECT_EQ(detail->xqbTaps + detail->dictionaryTaps + detail->bonusTaps, 3);
     TouchInput::getInstance()->begin(dragArea(700));
     TouchInput::getInstance()->move(dragArea(400));
     TouchInput::getInstance()->end(dragArea(400));
     stepFrames(1);
     ASSERT_FALSE(detail->isStatusVisible());
-    xqb->getTouchComponent()->onTap();
+    tapAll();
     EXPECT_EQ(detail->xqbTaps, 1);
+    EXPECT_EQ(detail->dictionaryTaps, 1);
+    EXPECT_EQ(detail->bonusTaps, 1);
+}
+
+TEST_F(UnitDetailSceneTest, TheStatusAreaHidesOnceTheWindowTopIsLessThanSixtyBelowTheBonusButton) {
+    // The bonus button's bottom is at 570: a top of 630 still shows it, 629 does not.
+    struct Case {
+        float top;
+        bool shown;
+    };
+    for (const Case c : {Case{630, true}, Case{629, false}}) {
+        TestDetailPage* detail = open(addUnit("t" + std::to_string(int(c.top))));
+        TouchInput::getInstance()->begin(dragArea(700));
+        TouchInput::getInstance()->move(dragArea(c.top));
+        stepFrames(1);
+        ASSERT_FLOAT_EQ(windowTop(), c.top);
+        EXPECT_EQ(detail->isStatusVisible(), c.shown) << c.top;
+        EXPECT_EQ(detail->getLayer(kBase + 3)->isVisible(), c.shown) << c.top;
+        TouchInput::getInstance()->end(dragArea(c.top));
+        stepFrames(1);
+        tap(Vec2(600, 1120));
+        ASSERT_TRUE(pageClosed()) << c.top;
+    }
 }
 
 TEST_F(UnitDetailSceneTest, TheDimmingCoversTheScreenAtOpacityOneHundred) {
