@@ -4,6 +4,7 @@
 // buttons off.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "../scenekernel/KernelFixture.h"
@@ -37,6 +38,7 @@ protected:
     }
     void TearDown() override {
         view.reset();
+        window.reset();
         status.reset();
         skill.reset();
         AutoreleasePool::getInstance()->clear();
@@ -49,12 +51,12 @@ protected:
         status = adoptRef(new UnitStatusInfo(unit, 1));
         status->setOwnListEntry(!helper);
         unit->release();
-        view = SlotArmsDetailView::create(16, 0, 200, 1, status.get(), inSlot, &window);
+        view = SlotArmsDetailView::create(16, 0, 200, 1, status.get(), inSlot, window.get());
         return view.get();
     }
     static bool shown(SpriteButton* button) { return button && button->getIsEnable() && button->isVisible(); }
 
-    WindowController window;
+    std::unique_ptr<WindowController> window = std::make_unique<WindowController>();
     RefPtr<ArmsSkillMst> skill;
     RefPtr<UnitStatusInfo> status;
     RefPtr<SlotArmsDetailView> view;
@@ -75,7 +77,7 @@ TEST_F(SlotArmsDetailViewTest, AnEmptySlotShowsNoneAndTheSetButtonThatPostsTheSl
     panel->getSetButton()->getTouchComponent()->onTap();
     EXPECT_EQ(posted, 1);
     dispatcher->removeEventListener(listener);
-    EXPECT_GT(window.getCount(), 0u) << "its nodes move with the window";
+    EXPECT_GT(window->getCount(), 0u) << "its nodes move with the window";
 }
 
 TEST_F(SlotArmsDetailViewTest, ASkillInTheSlotShowsItsNameAndTheChangeButtonAndUpdatesInPlace) {
