@@ -36,6 +36,7 @@
 #include "home/HomeScenes.h"
 #include "unit/UnitScenes.h"
 #include "item/ItemScenes.h"
+#include "town/TownScenes.h"
 #include "account/AccountScenes.h"
 #include "quest/QuestScenes.h"
 #include "tutorial/TutorialScenes.h"
@@ -147,6 +148,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerBattleEffects();
     registerUnitScenes();
     registerItemScenes();
+    registerTownScenes();
     std::string sceneIds;
     for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);
     ENGINE_LOGI(kTag, "scene ids registered: %s", sceneIds.c_str());

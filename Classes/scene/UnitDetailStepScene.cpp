@@ -20,6 +20,17 @@ void UnitDetailStepScene::createSlideList(int index, const engine::RefVector<Use
     _slideIndex = index;
 }
 
+void UnitDetailStepScene::slideNextUnit() {
+    if (_slideList.empty()) return;
+    _slideIndex = (_slideIndex + 1) % static_cast<int>(_slideList.size());
+}
+
+void UnitDetailStepScene::slideBeforeUnit() {
+    if (_slideList.empty()) return;
+    const int count = static_cast<int>(_slideList.size());
+    _slideIndex = (_slideIndex + count - 1) % count;
+}
+
 bool UnitDetailStepScene::touchBackPressed() {
     if (isChangePending()) return true;
     playCancelSe();

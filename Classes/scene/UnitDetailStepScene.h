@@ -21,7 +21,8 @@ private:
 // The step into a unit's detail pages, pushed over the screen that asked
 // for it; the back key pops it.
 // Least form: keeps the parent, the five values, the detail record and the
-// swipe list it was given, and shows nothing; not yet the detail pages.
+// swipe list it was given and moves through it, and shows nothing; not yet
+// the detail pages.
 class UnitDetailStepScene : public GameScene {
 public:
     struct Params {
@@ -44,6 +45,11 @@ public:
     void createSlideList(int index, const engine::RefVector<UserUnitInfo>& units);
     int getSlideIndex() const { return _slideIndex; }
     const engine::RefVector<UserUnitInfo>& getSlideList() const { return _slideList; }
+    // The page may swipe: it was asked for and there is somewhere to go.
+    bool isSlideUnit() const { return _params.slide && _slideList.size() > 1; }
+    // The index one on or one back, round the list's ends.
+    void slideNextUnit();
+    void slideBeforeUnit();
 
     void initialize() override {}
     bool isCheckConnectResult() const override { return false; }

@@ -1,5 +1,6 @@
 #include "summon/SummonScenes.h"
 
+#include "summon/SlotArmsDetailView.h"
 #include "rules/TutorialManager.h"
 #include "summon/SummonsUtils.h"
 #include "ui/NormalFooter.h"
@@ -8,6 +9,7 @@
 #include "summon/TutorialUnitSelectAnimeScene.h"
 
 void registerSummonScenes() {
+    registerSlotArmsDetailView();
     // The footer's summon badge counts the draws of the page's friend gacha.
     NormalFooter::setFriendSummonIdSource([] { return SummonsUtils::getFriendSummonId(); });
     using Screen = TutorialManager::FirstTimeScreen;

@@ -335,6 +335,9 @@ void masterSeeds(std::set<std::string>* keys) {
          "keychain_data_handle_name:100%,keychain_data_contact_id:C-5,keychain_data_model_change_cnt:x7,"
          "keychain_data_title_info:3,12,");
     seed("saved_settings", "sort", "sort_order:1,sort_state:3,1:0,9:1,");
+    // A unit row's bonus caps, whole and cut short, with the points saved.
+    seed("bonus_caps", "whole", "50,40,30,20\n3,0,2,0");
+    seed("bonus_caps", "short", "50,40\n1,1");
     // The battle's ready text as a fresh battle and a scenario-marked one write it.
     BattleState::shared()->resetForTests();
     BattleState::shared()->setMissionId(5);

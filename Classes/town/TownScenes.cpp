@@ -1,0 +1,28 @@
+#include "town/TownScenes.h"
+
+#include "master/ArmsMst.h"
+#include "master/UnitMst.h"
+#include "scene/SceneUtils.h"
+#include "town/XqbListScene.h"
+
+namespace {
+
+// The values a pusher hands over: the record's id, then the use layer.
+template <class List, class Table>
+GameScene* makeList(const std::vector<int>& params) {
+    auto* list = new List();
+    if (!params.empty()) list->setParam(Table::shared()->getObject(params[0]));
+    if (params.size() > 1) list->setUseLayer(params[1]);
+    return list;
+}
+
+}  // namespace
+
+void registerTownScenes() {
+    SceneUtils::registerGameSceneWithParams(XqbUnitListScene::SCENE_ID, [](int, const std::vector<int>& params) {
+        return makeList<XqbUnitListScene, UnitMstList>(params);
+    });
+    SceneUtils::registerGameSceneWithParams(XqbArmsListScene::SCENE_ID, [](int, const std::vector<int>& params) {
+        return makeList<XqbArmsListScene, ArmsMstList>(params);
+    });
+}
