@@ -61,6 +61,7 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "story-menu") {
         if (description) *description = "story menu scene";
         return std::make_unique<StoryMenuDemoApplication>();
+    }
     if (options.scene == "sphere-choice") {
         if (description) *description = "sphere choice scene";
         return std::make_unique<SphereChoiceDemoApplication>();
