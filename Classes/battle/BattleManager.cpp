@@ -271,7 +271,7 @@ void BattleManager::update() {
         pushSkillCutinScene();
         return;
     }
-    if (breakRequestPlay() || defActionRequestPlay()) return;
+    if (transRequestPlay() || breakRequestPlay() || defActionRequestPlay()) return;
     PlayerPartyList* players = getPlayerPartyList();
     EnemyPartyList* enemies = getEnemyPartyList();
     bool collect = false;

@@ -382,6 +382,16 @@ public:
     void pushXQBCutinScene();
     void pushSkillCutinScene();
     void pushSceneXqbSelectScene();
+    // The first player unit with a trance reservation, or else a trance end
+    // reservation, has it cleared and its cut-in shown (when it has an
+    // alternative, or is in trance); false when no unit has one.
+    bool transRequestPlay();
+    // The unique-skill choice, while the unit has a living opponent.
+    void uniqueSelectRequest(BattleUnit* unit);
+    // Plays the unit's unique skill at the index (the choice's answer, or a
+    // scripted action): a trance, a party combo or a skill by its kind, with
+    // its points spent and its cut-in asked for; false when there is none.
+    virtual bool setUniqueAction(BattleUnit* unit, int index);
 
     // --- special battle rules and timers (BattleLimits.cpp)
     static constexpr int SPECIAL_NONE = 0;
@@ -460,11 +470,6 @@ public:
     // The mission's opening: a black cover over the screen fading away.
     void startFadeOut();
     bool isStartFadeAnim() const;
-    // --- what the units' scripted actions ask of the battle.
-    // Least form: recorded, in order, as "unique <user unit id> <index>"; no
-    // unique action plays yet.
-    virtual void setUniqueAction(BattleUnit* unit, int index);
-    const std::vector<std::string>& getUnitActionRequests() const { return _unitActionRequests; }
 
     // --- touch input (BattleManagerTouch.cpp)
     static constexpr int LAYER_FIELD_TOUCH = 2;
@@ -729,5 +734,4 @@ protected:
     engine::RefPtr<engine::Node> _startFadeCover;
     engine::RefPtr<engine::Node> _eventFadeCover;
     void eventFadeDel();
-    std::vector<std::string> _unitActionRequests;
 };

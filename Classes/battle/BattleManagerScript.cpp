@@ -56,8 +56,3 @@ bool BattleManager::updateEventAction() {
 void BattleUnit::setAnimOpacity(int opacity) {
     if (BattleAnime* anime = getAnime()) anime->setOpacity(opacity);
 }
-
-void BattleManager::setUniqueAction(BattleUnit* unit, int index) {
-    _unitActionRequests.push_back("unique " + (unit ? unit->getUserUnitID() : std::string()) + " " +
-                                  std::to_string(index));
-}

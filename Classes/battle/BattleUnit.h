@@ -530,6 +530,8 @@ public:
     void setUniqueSkillList(const std::vector<int>& ids);
     void addUniqueSkillList(AltSkillMst* mst);
     const engine::RefVector<AltSkillMst>& getUniqueSkillList() const { return _uniqueSkillList; }
+    // The unique skill at the index of the list; none outside it.
+    AltSkillMst* getUniqueSkill(int index) const;
     void removeSkillList();
     void clearSkill();
     // 1 attack, 2 heal, 3 support; 0 without a skill or its record.
@@ -826,6 +828,11 @@ public:
     }
     float getTranceTurn() const { return _tranceTurn; }
     bool getReserveClearTransFlg() const { return _reserveClearTransFlg; }
+    // The trance cut-in's reservations, served by the battle's frame road.
+    bool isReserveTrans() const { return _reserveTransFlg; }
+    void setReserveTrans(bool v) { _reserveTransFlg = v; }
+    bool isReserveClearTrans() const { return _reserveClearTransFlg; }
+    void setReserveClearTrans(bool v) { _reserveClearTransFlg = v; }
     void setBreak(float turns, int endScript) {
         _isBreak = true;
         _breakTurn = turns;
@@ -1339,6 +1346,9 @@ protected:
     void initBackState();
     void loopBack();
     void loopEndWait();
+    // Waits while the trance is reserved; then acts again when the unique
+    // skill says so, else ends its action.
+    void loopUniqeTrans();
     void initReset();
     void initDead();
     void moveProcess();
@@ -1480,6 +1490,7 @@ protected:
     float _breakTurn = 0;
     int _breakEndScript = 0;
     bool _reserveClearTransFlg = false;
+    bool _reserveTransFlg = false;
     int _reserveDamage = 0;
     int _calcDamageType = 0;
     int _criCnt = 0;

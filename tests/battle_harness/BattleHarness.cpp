@@ -189,9 +189,9 @@ void FixtureUnit::checkCmdInput() {
         if (order == ACTION_GUARD) {
             setActionType(ACTION_GUARD);
             setTarget(this);
-        } else if (order == ACTION_SKILL) {
+        } else if (order == ACTION_SKILL || order == ACTION_UNIQUE_SKILL || order == ACTION_UNIQUE_TRANCE) {
             setAiTargetList();
-            setActionType(ACTION_SKILL);
+            setActionType(order);
         } else if (BattleUnit* target = manager->getTarget()) {
             setActionType(ACTION_ATTACK);
             setTarget(target);

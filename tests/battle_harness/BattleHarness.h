@@ -156,7 +156,8 @@ public:
     int getSide() const { return _side; }
     // The SQB counts as the unit's own, as a guest's does.
     bool isGuestUnit() const override { return _hasSqb; }
-    // A touch order (0 attack, 1 skill, 3 guard), taken at the next command input.
+    // A touch order (0 attack, 1 skill, 3 guard, 8 unique skill, 9 unique
+    // trance), taken at the next command input.
     void takeOrder(int kind);
     bool hasTouched() const { return _touched; }
     int getLeaderSkillID() const override { return _leaderSkill; }
