@@ -9,6 +9,7 @@
 #include "battle/PlayerPartyList.h"
 #include "lib/anime/BattleAnime.h"
 #include "player/MissionLogInfo.h"
+#include "scene/GameScene.h"
 
 namespace {
 
@@ -34,13 +35,39 @@ bool BattleManager::isUnitFadeAnim() const {
     return false;
 }
 
-void BattleManager::unitFadeInAnim(bool players, bool monsters) { _unitFadeInRequest = {players, monsters}; }
-
-void BattleManager::scriptEventPtChange(bool on, const std::string& playerParty, const std::string& enemyGroup) {
-    _scriptPtChanges.push_back(std::string(on ? "on:" : "off:") + playerParty + ":" + enemyGroup);
+void BattleManager::unitFadeInAnim(bool players, bool monsters) {
+    _unitFadeInRequest = {players, monsters};
+    if (players)
+        if (PlayerPartyList* list = getPlayerPartyList()) list->fadeInAnim();
+    if (monsters)
+        if (EnemyPartyList* list = getEnemyPartyList()) list->fadeInAnim();
 }
 
-void BattleManager::setBGM(const std::string& file, bool) { _bgmFile = file; }
+void BattleManager::scriptEventPtChange(bool on, const std::string& playerParty, const std::string& enemyGroup) {
+    BattleState* state = BattleState::shared();
+    if (on == state->isScriptPT()) return;
+    _scriptPtChanges.push_back(std::string(on ? "on:" : "off:") + playerParty + ":" + enemyGroup);
+    if (on) {
+        lockOff();
+        setBattleUnitVisible(false);
+        createScriptParty(playerParty, enemyGroup);
+    } else {
+        releaseScriptParty();
+    }
+    // The lists switch with the flag: the focus goes to the side now shown.
+    state->setIsScriptPT(on);
+    if (!on) setBattleUnitVisible(true);
+    const std::vector<BattleUnit*> enemies = enemiesOf(this);
+    if (!enemies.empty()) setFocusTarget(enemies.front());
+    updateEnemyStatus();
+}
+
+void BattleManager::setBGM(const std::string& file, bool) {
+    if (file.empty()) return;
+    _bgmFile = file;
+    // Battle music comes with the downloaded resources.
+    GameScene::playBgm(file, false);
+}
 
 void BattleManager::setBattleUnitVisible(bool visible) {
     if (PlayerPartyList* players = getPlayerPartyList()) players->setBattleUnitVisible(visible);

@@ -396,6 +396,10 @@ BattleParty* BattlePartyList::getDirBattleParty(BattleUnit* actor, bool ahead) c
     return nullptr;
 }
 
+void BattlePartyList::fadeInAnim() {
+    for (BattleUnit* u : getBattleUnitList()) u->fadeInAnim(0);
+}
+
 void BattlePartyList::setBattleUnitVisible(bool visible) {
     for (BattleUnit* u : getBattleUnitList()) {
         if (!u->getAnime()) continue;

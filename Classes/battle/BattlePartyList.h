@@ -69,6 +69,8 @@ public:
     BattleUnit* getUnitAutoSearchID(const std::string& id) const;
     BattleParty* getDirBattleParty(BattleUnit* actor, bool ahead) const;
     void setBattleUnitVisible(bool visible);
+    // Every unit's figure fades in.
+    void fadeInAnim();
 
     // --- frame, turn and the turn-end tests
     void update(bool force);

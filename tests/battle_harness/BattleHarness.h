@@ -280,8 +280,10 @@ struct FightScript {
 class HarnessManager : public MissionBattleManager {
 public:
     explicit HarnessManager(const FightScript& script) : _script(script) {}
-    void createScriptParty(std::string, std::string) override {}
-    void releaseScriptParty() override {}
+    void createScriptParty(std::string a, std::string b) override { scriptParties.push_back("create " + a + ":" + b); }
+    void releaseScriptParty() override { scriptParties.push_back("release"); }
+    // The script party calls, in order.
+    std::vector<std::string> scriptParties;
     bool isDropBattleCrystal() override { return _script.drops; }
     bool isDropHeartCrystal() override { return _script.drops; }
     bool isDropMaterial() override { return _script.drops; }

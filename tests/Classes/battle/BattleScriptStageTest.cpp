@@ -1,0 +1,88 @@
+// What the battle script changes on the stage: the scenario party switch
+// with the units hidden and shown, the units' fade-in and the music.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BattleHarness.h"
+#include "GameWorld.h"
+#include "battle/BattleState.h"
+#include "battle/EnemyPartyList.h"
+#include "lib/cri/AdxSoundPlayer.h"
+
+using namespace battleharness;
+
+namespace {
+
+FightScript twoOnTwo() {
+    FightScript script;
+    script.players = {UnitSetup{}, UnitSetup{}};
+    script.enemies = {UnitSetup{}, UnitSetup{}};
+    return script;
+}
+
+class BattleScriptStageTest : public tv2test::GameTestFixture {
+protected:
+    void TearDown() override {
+        BattleState::shared()->setIsScriptPT(false);
+        AdxSoundPlayer::shared()->stopBgm(true);
+        tv2test::GameTestFixture::TearDown();
+    }
+    static int opacityOf(BattleUnit* unit) { return unit->getAnime() ? unit->getAnime()->getOpacity() : -1; }
+};
+
+}  // namespace
+
+TEST_F(BattleScriptStageTest, TheScenarioPartySwitchHidesTheBattleAndBringsItBack) {
+    HarnessWorld world(twoOnTwo());
+    world.step();
+    HarnessManager* manager = world.manager();
+    BattleState* state = BattleState::shared();
+    // Taken before the switch: the world's lookups follow the lists shown.
+    BattleUnit* player = world.player(0);
+    BattleUnit* enemy = world.enemy(1);
+    BattleUnit* firstEnemy = world.enemy(0);
+    manager->lockOn(enemy);
+    manager->scriptEventPtChange(false, "event", "9003");
+    EXPECT_TRUE(manager->scriptParties.empty()) << "nothing to switch off";
+    manager->scriptEventPtChange(true, "event", "9003");
+    manager->scriptEventPtChange(true, "event", "9004");
+    EXPECT_EQ(manager->scriptParties, (std::vector<std::string>{"create event:9003"})) << "switched on once";
+    EXPECT_TRUE(state->isScriptPT());
+    EXPECT_EQ(manager->getLockTarget(), nullptr);
+    for (BattleUnit* unit : {player, enemy}) EXPECT_EQ(opacityOf(unit), 0);
+    manager->setFocusTarget(nullptr);
+    manager->scriptEventPtChange(false, "", "");
+    EXPECT_EQ(manager->scriptParties, (std::vector<std::string>{"create event:9003", "release"}));
+    EXPECT_FALSE(state->isScriptPT());
+    EXPECT_EQ(manager->getFocusTarget(), firstEnemy) << "the real enemies' first unit";
+    for (BattleUnit* unit : {player, enemy}) EXPECT_EQ(opacityOf(unit), 255);
+}
+
+TEST_F(BattleScriptStageTest, TheFadeInReachesOnlyTheSidesAskedFor) {
+    struct Case {
+        bool players;
+        bool enemies;
+    } const cases[] = {{true, false}, {false, true}, {true, true}};
+    for (const Case& c : cases) {
+        HarnessWorld world(twoOnTwo());
+        world.step();
+        HarnessManager* manager = world.manager();
+        EXPECT_FALSE(manager->isUnitFadeAnim());
+        manager->unitFadeInAnim(c.players, c.enemies);
+        EXPECT_EQ(world.player(1)->isFadeAnim(), c.players);
+        EXPECT_EQ(world.enemy(1)->isFadeAnim(), c.enemies);
+        EXPECT_TRUE(manager->isUnitFadeAnim());
+    }
+}
+
+TEST_F(BattleScriptStageTest, TheMusicPlaysFromTheResourcesAndAnEmptyNameKeepsIt) {
+    HarnessWorld world(twoOnTwo());
+    HarnessManager* manager = world.manager();
+    manager->setBGM("bgm_31", true);
+    EXPECT_EQ(AdxSoundPlayer::shared()->getBgmName(), "bgm_31");
+    manager->setBGM("", true);
+    EXPECT_EQ(AdxSoundPlayer::shared()->getBgmName(), "bgm_31");
+    EXPECT_EQ(manager->getBgmFile(), "bgm_31");
+}
