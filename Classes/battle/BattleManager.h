@@ -111,10 +111,30 @@ public:
     virtual void setBgEffectOnTimer(int) {}
     virtual void setBgEffectOffTimer(int) {}
     virtual engine::Rect getUnitRect(int, int) { return engine::Rect(); }
-    // The battle field; one side's part of it is, for now, the whole field.
+    // --- the field's rectangles, the event scroll and the panel mask (BattleGeometry.cpp)
     virtual engine::Rect getFieldRect() const { return _fieldRect; }
     void setFieldRect(const engine::Rect& rect) { _fieldRect = rect; }
-    virtual engine::Rect getPartyFieldRect(BattleParty*) const { return _fieldRect; }
+    engine::Rect getEffectFieldRect() const { return _effectFieldRect; }
+    void setEffectFieldRect(const engine::Rect& rect) { _effectFieldRect = rect; }
+    engine::Rect getItemRect() const { return _itemRect; }
+    void setItemRect(const engine::Rect& rect) { _itemRect = rect; }
+    engine::Rect getPartyPanelRect() const { return _partyPanelRect; }
+    void setPartyPanelRect(const engine::Rect& rect) { _partyPanelRect = rect; }
+    // The rectangles stretched over the margins beyond the game canvas.
+    engine::Rect getFieldMaskRect() const;
+    engine::Rect getItemMaskRect() const;
+    engine::Rect getPartyPanelMaskRect() const;
+    // The effect field cut by the party's display state: 1 the right half,
+    // 2 the left half, 3 the middle half, otherwise the whole.
+    virtual engine::Rect getPartyFieldRect(BattleParty* party) const;
+    // The field, effect field and party panel rectangles from the layout;
+    // a box the layout lacks leaves its rectangle.
+    void readFieldLayout();
+    // How far the field slides for an event: the stage is 790 wide.
+    static int getEventScrollW();
+    // The field slides to its far end and back; the panels hide meanwhile.
+    void setScreenEventScroll();
+    bool isScreenEventScroll() const { return _screenEventScroll; }
     virtual void setEnemyTouchArea();
     virtual PlayerPanelManager* getPlayerPanelManager() = 0;
     virtual void initPlayerPanel(BattleUnit*) = 0;
@@ -331,8 +351,9 @@ public:
     void setBGM(const std::string& file, bool loop);
     const std::string& getBgmFile() const { return _bgmFile; }
     void setBattleUnitVisible(bool visible);
-    void setPlayerPanelMask() { _playerPanelMask = true; }
-    void removePlayerPanelMask() { _playerPanelMask = false; }
+    // The top plate's mask and a darkening of the panels below it.
+    void setPlayerPanelMask();
+    void removePlayerPanelMask();
     bool isPlayerPanelMask() const { return _playerPanelMask; }
     // An entry of the mission's dialogue log for the wave and turn.
     void setCMsgLog(const std::string& name, const std::string& text, const std::string& thumbnail,
@@ -650,6 +671,10 @@ protected:
     // The rectangles of player panel places with no unit, by index.
     std::map<int, engine::Rect> _emptyPlayerPanelRects;
     engine::Rect _fieldRect;
+    engine::Rect _effectFieldRect;
+    engine::Rect _itemRect;
+    engine::Rect _partyPanelRect;
+    bool _screenEventScroll = false;
     int _turnEndWaitCnt = 0;
     int _turnChangeCnt = 0;
     bool _exitBattleFlg = false;

@@ -621,6 +621,7 @@ HarnessWorld::HarnessWorld(const FightScript& script) {
     _manager->setField(_field);
     // A 640 x 824 field: several targets are struck from (320, 560).
     _manager->setFieldRect(engine::Rect(0, 0, 640, 824));
+    _manager->setEffectFieldRect(engine::Rect(0, 0, 640, 824));
     _host->lastBattle = script.lastBattle;
     _manager->initialize(_host);
     _manager->initBattle();

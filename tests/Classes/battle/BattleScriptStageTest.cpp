@@ -1,5 +1,6 @@
 // What the battle script changes on the stage: the scenario party switch
-// with the units hidden and shown, the units' fade-in and the music.
+// with the units hidden and shown, the units' fade-in and the music; the
+// field's rectangles from the layout and each party's part of it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "battle/BattleState.h"
 #include "battle/EnemyPartyList.h"
 #include "lib/cri/AdxSoundPlayer.h"
+#include "ui/LayoutCacheList.h"
 
 using namespace battleharness;
 
@@ -85,4 +87,37 @@ TEST_F(BattleScriptStageTest, TheMusicPlaysFromTheResourcesAndAnEmptyNameKeepsIt
     manager->setBGM("", true);
     EXPECT_EQ(AdxSoundPlayer::shared()->getBgmName(), "bgm_31");
     EXPECT_EQ(manager->getBgmFile(), "bgm_31");
+}
+
+TEST_F(BattleScriptStageTest, ThePartysPartOfTheEffectFieldFollowsItsDisplayState) {
+    HarnessWorld world(twoOnTwo());
+    HarnessManager* manager = world.manager();
+    manager->setEffectFieldRect(engine::Rect(40, 100, 640, 600));
+    struct Case {
+        int state;
+        engine::Rect part;
+    } const cases[] = {{1, engine::Rect(360, 100, 320, 600)},
+                       {2, engine::Rect(40, 100, 320, 600)},
+                       {3, engine::Rect(200, 100, 320, 600)},
+                       {0, engine::Rect(40, 100, 640, 600)},
+                       {7, engine::Rect(40, 100, 640, 600)}};
+    BattleParty* party = manager->getPlayerPartyList()->getBattleParty(0);
+    for (const Case& c : cases) {
+        party->setDispFieldRectState(c.state);
+        EXPECT_EQ(manager->getPartyFieldRect(party), c.part) << c.state;
+    }
+    EXPECT_EQ(manager->getPartyFieldRect(nullptr), engine::Rect(40, 100, 640, 600));
+}
+
+TEST_F(BattleScriptStageTest, TheFieldRectanglesComeFromTheLayoutBoxesItHas) {
+    HarnessWorld world(twoOnTwo());
+    HarnessManager* manager = world.manager();
+    const engine::Rect before = manager->getFieldRect();
+    LayoutCacheList* boxes = world.host()->getLayoutCacheList();
+    boxes->addLayout("effect_field_area", engine::Rect(0, 80, 640, 700), 1);
+    boxes->addLayout("player_panel_area", engine::Rect(0, 880, 640, 256), 2);
+    manager->readFieldLayout();
+    EXPECT_EQ(manager->getEffectFieldRect(), engine::Rect(0, 80, 640, 700));
+    EXPECT_EQ(manager->getPartyPanelRect(), engine::Rect(0, 880, 640, 256));
+    EXPECT_EQ(manager->getFieldRect(), before) << "no field box: the field stays";
 }
