@@ -12,6 +12,7 @@
 namespace engine {
 class Event;
 class Sprite;
+class SpriteBatchNode;
 class Texture2D;
 class Touch;
 }  // namespace engine
@@ -20,9 +21,11 @@ class AutoPartyList;
 class BattleEquipItemInfo;
 class BattlePartyList;
 class BattleParty;
+class BattleTreasure;
 class BattleUnit;
 class EnemyPartyList;
 class GameScene;
+class GameSprite;
 class LayoutControl;
 class MonsterPanelManager;
 class PlayerPartyList;
@@ -288,9 +291,9 @@ public:
     virtual void offFlickNavi();
     virtual void clearSkillInfo();
 
-    // --- requests of the unit numbers (least form: the panel shake is only
-    // recorded; break-end scripts are queued, not played)
-    virtual void setPanelThumVibe(BattleUnit*) {}
+    // --- requests of the unit numbers (break-end scripts are queued, not played)
+    // Shakes a player unit's panel thumbnail.
+    virtual void setPanelThumVibe(BattleUnit* unit);
     void addBreakEndScript(int scriptId, BattleUnit* unit) { _breakEndScripts.emplace_back(scriptId, unit); }
     const std::vector<std::pair<int, BattleUnit*>>& getBreakEndScripts() const { return _breakEndScripts; }
 
@@ -487,6 +490,22 @@ public:
     void changeUnitLayer(int layer, BattlePartyList* list);
     void changePlayerUnitLayer(int layer);
     void changeEnemyUnitLayer(int layer);
+
+    // --- unit presentation and the stage's pieces (BattlePresentation.cpp)
+    void changeActivePlayerUnitLayer(int layer);
+    // A player unit's panel thumbnail centre; (0, 0) for other units.
+    engine::Vec2 getThumPos(BattleUnit* unit);
+    static GameSprite* getElementBg(int element);
+    static GameSprite* getElementIcon(int element);
+    // The scene's batch node under the key, made for the texture on the
+    // layer with the tag when it has none yet; null without a scene or texture.
+    engine::SpriteBatchNode* cacheBatchNode(const std::string& key, const std::string& texturePath, int layer,
+                                            int tag);
+    void addTreasureInfo(BattleTreasure* treasure);
+    const std::vector<engine::RefPtr<BattleTreasure>>& getTreasureInfoList() const { return _treasureInfos; }
+    // The panel base picture on its layer at (x, y), replacing the last one.
+    void setBasePanelSprite(GameSprite* sprite, float x, float y);
+    GameSprite* getBasePanelSprite() const { return _basePanelSprite.get(); }
     int getSerifLogEntryNo() const { return _serifLogEntryNo; }
     // The mission's opening: a black cover over the screen fading away.
     void startFadeOut();
@@ -755,6 +774,8 @@ protected:
     // --- stage
     engine::RefPtr<engine::Sprite> _backGroundSprite;
     std::vector<engine::RefPtr<SSAnime>> _bgEffects;
+    std::vector<engine::RefPtr<BattleTreasure>> _treasureInfos;
+    engine::RefPtr<GameSprite> _basePanelSprite;
     int _serifLogEntryNo = 1;
     engine::RefPtr<engine::Node> _startFadeCover;
     engine::RefPtr<engine::Node> _eventFadeCover;

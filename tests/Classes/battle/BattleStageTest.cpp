@@ -12,7 +12,9 @@
 #include "ImageFixtures.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
+#include "nodes/SpriteBatchNode.h"
 #include "texture/Texture2D.h"
+#include "battle/BattleTreasure.h"
 #include "battle/MissionBattleManager.h"
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
@@ -216,4 +218,34 @@ TEST_F(BattleStageTest, ThePanelMaskDarkensBelowTheTopPlateAndGoesAway) {
     EXPECT_FALSE(manager->isPlayerPanelMask());
     EXPECT_EQ(layer(BattleManager::LAYER_PANEL_MASK)->getChildrenCount(), 0u);
     manager->setBattleScene(nullptr);
+}
+
+TEST_F(BattleStageTest, ABatchNodeIsMadeOncePerKeyOnItsLayer) {
+    auto host = engine::RefPtr<BoxScene>(new BoxScene());
+    EXPECT_EQ(manager->cacheBatchNode("fx", kPicture, 7, 55), nullptr) << "no scene to cache it";
+    manager->setBattleScene(host.get());
+    engine::SpriteBatchNode* node = manager->cacheBatchNode("fx", kPicture, 7, 55);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getTag(), 55);
+    EXPECT_EQ(node->getParent(), layer(7));
+    EXPECT_EQ(manager->cacheBatchNode("fx", "image/battle/none.png", 8, 56), node) << "the key is taken";
+    EXPECT_EQ(layer(7)->getChildrenCount(), 1u);
+    EXPECT_EQ(manager->cacheBatchNode("other", "image/battle/none.png", 7, 57), nullptr) << "no such texture";
+    manager->setBattleScene(nullptr);
+}
+
+TEST_F(BattleStageTest, TheBasePanelPictureIsReplacedAndTreasuresAreHeld) {
+    for (int i = 0; i < 2; ++i) {
+        GameSprite* plate = GameSprite::createWithTexture(image);
+        manager->setBasePanelSprite(plate, 10, 20);
+        EXPECT_EQ(manager->getBasePanelSprite(), plate);
+    }
+    EXPECT_EQ(layer(BattleManager::LAYER_BASE_PANEL)->getChildrenCount(), 1u) << "the first plate went";
+    manager->setBasePanelSprite(nullptr, 0, 0);
+    EXPECT_NE(manager->getBasePanelSprite(), nullptr);
+    auto box = engine::adoptRef(new BattleTreasure());
+    manager->addTreasureInfo(box.get());
+    manager->addTreasureInfo(nullptr);
+    ASSERT_EQ(manager->getTreasureInfoList().size(), 1u);
+    EXPECT_EQ(box->getReferenceCount(), 2u) << "the manager holds its own reference";
 }
