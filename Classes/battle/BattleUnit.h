@@ -320,6 +320,16 @@ public:
     virtual std::string getUnitName() const { return std::string(); }
     // Whether the unit's skills play a cut-in scene.
     virtual bool isSkillCutin() const { return false; }
+    // Where the kind's picture stands in its cut-in; none for a kind without one.
+    virtual engine::Vec2 getBaseImgPos() const { return engine::Vec2(); }
+    virtual engine::Vec2 getSkillCutinImgPos() const { return engine::Vec2(); }
+    virtual float getCutInImgScale() const { return 1.0f; }
+    // The voice files of the kind's attacks, skills and hits; "" for no voice.
+    virtual std::string getAtkStartVoiceFile() const { return std::string(); }
+    virtual std::string getAtkVoiceFile() const { return std::string(); }
+    virtual std::string getQbCutinVoiceFile() const { return std::string(); }
+    virtual std::string getQbVoiceFile() const { return std::string(); }
+    virtual std::string getDamageVoiceFile() const { return std::string(); }
     virtual int getMaxHp() const { return _baseHp; }
     virtual int getAtk() const { return _baseAtk; }
     virtual int getDef() const { return _baseDef; }
