@@ -324,9 +324,7 @@ public:
 
 
     // --- what the battle script asks of the battle (BattleManagerScript.cpp).
-    // Least form: the break cut-in, the defence game, the event party
-    // change, the panel mask, the music and the event fade are recorded, not
-    // shown; a scripted action counts as played after one frame.
+    // The scripted party changes and the music are also kept as texts, in order.
     // The first enemy with a reserved break or break clear: the reservation
     // is cleared and the break cut-in shown; false when no enemy has one.
     bool breakRequestPlay();
@@ -361,7 +359,9 @@ public:
     // An entry of the mission's dialogue log for the wave and turn.
     void setCMsgLog(const std::string& name, const std::string& text, const std::string& thumbnail,
                     const engine::Rect& rect);
-    // Whether a unit of either side still plays a scripted action.
+    // The battle script's wait for the units: serves the waiting cut-ins,
+    // then steps the field while drops fly, hits wait or a scripted event
+    // plays out; false once all is still.
     bool updateEventAction();
 
     // --- overlay requests (BattleRequests.cpp)

@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleItemList.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
+#include "battle/DamageList.h"
 #include "battle/EnemyPartyList.h"
 #include "battle/PlayerPartyList.h"
 #include "lib/anime/BattleAnime.h"
@@ -75,9 +77,27 @@ void BattleManager::setBattleUnitVisible(bool visible) {
 }
 
 bool BattleManager::updateEventAction() {
-    for (BattleUnit* unit : bothSides(this))
-        if (unit->isEventPlay()) return true;
-    return false;
+    if (!_skillCutinUnits.empty()) {
+        pushSkillCutinScene();
+        return true;
+    }
+    if (_xqbCutinRequestFlg) {
+        pushXQBCutinScene();
+        return true;
+    }
+    if (transRequestPlay()) return true;
+    PlayerPartyList* players = getPlayerPartyList();
+    EnemyPartyList* enemies = getEnemyPartyList();
+    BattleItemList* items = BattleItemList::shared();
+    const bool playing = (players && players->isEventAction()) || (enemies && enemies->isEventAction());
+    if (items->getCount() == 0 && !playing && DamageList::shared()->getCount() == 0) return false;
+    if (items->getMoveCount() > 0) items->getAll();
+    sort();
+    if (players) players->update(true);
+    if (enemies) enemies->update(true);
+    if (_autoPartyList) _autoPartyList->update(false);
+    updateCommon();
+    return true;
 }
 
 void BattleUnit::setAnimOpacity(int opacity) {

@@ -86,6 +86,9 @@ public:
     bool exitDamageTurn();
     bool isNonAction() const;
     bool isAction() const;
+    // Whether a scripted event still plays out: a party off its places, or a
+    // unit in a scripted action or move, escaping, dying or fading.
+    bool isEventAction() const;
     bool isTargetSelect() const;
     bool isDead() const;
     bool isErase() const;

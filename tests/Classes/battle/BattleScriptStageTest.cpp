@@ -3,6 +3,7 @@
 // field's rectangles from the layout and each party's part of it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,4 +121,40 @@ TEST_F(BattleScriptStageTest, TheFieldRectanglesComeFromTheLayoutBoxesItHas) {
     EXPECT_EQ(manager->getEffectFieldRect(), engine::Rect(0, 80, 640, 700));
     EXPECT_EQ(manager->getPartyPanelRect(), engine::Rect(0, 880, 640, 256));
     EXPECT_EQ(manager->getFieldRect(), before) << "no field box: the field stays";
+}
+
+TEST_F(BattleScriptStageTest, TheScriptsWaitHoldsWhileCutinsWaitOrAnEventPlaysOut) {
+    struct Case {
+        const char* what;
+        std::function<void(HarnessWorld&)> set;
+        bool holds;
+        const char* overlay;  // the overlay served, or null
+    } const cases[] = {
+        {"all still", [](HarnessWorld&) {}, false, nullptr},
+        {"a cut-in waits", [](HarnessWorld& w) { w.manager()->addSkillCutinUnit(w.player(0)); }, true,
+         "overlay BattleSkillCutinScene P0"},
+        {"a combo cut-in waits", [](HarnessWorld& w) { w.manager()->requestXQBCutin(0, 7, 0); }, true,
+         "overlay BattleXQBCutinScene - 7"},
+        {"a trance end waits",
+         [](HarnessWorld& w) {
+             w.player(1)->setIsTrance(true);
+             w.player(1)->setReserveClearTrans(true);
+         },
+         true, "overlay BattleTransCutinScene P1 off"},
+        {"a unit fades in", [](HarnessWorld& w) { w.enemy(0)->fadeInAnim(0); }, true, nullptr},
+        {"a unit dies", [](HarnessWorld& w) { w.enemy(1)->setHp(0); }, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        HarnessWorld world(twoOnTwo());
+        world.step();
+        world.takeOverlays();
+        c.set(world);
+        EXPECT_EQ(world.manager()->updateEventAction(), c.holds) << c.what;
+        const std::vector<std::string> shown = world.takeOverlays();
+        if (c.overlay) {
+            EXPECT_EQ(shown, (std::vector<std::string>{c.overlay})) << c.what;
+        } else {
+            EXPECT_TRUE(shown.empty()) << c.what;
+        }
+    }
 }
