@@ -42,6 +42,7 @@
 #include "tutorial/TutorialScenes.h"
 #include "summon/SummonScenes.h"
 #include "ui/TouchComponent.h"
+#include "battle/overlay/BattleOverlayScene.h"
 #include "battle/view/BattleEffectList.h"
 
 using namespace engine;
@@ -149,6 +150,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerUnitScenes();
     registerItemScenes();
     registerTownScenes();
+    registerBattleOverlays();
     std::string sceneIds;
     for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);
     ENGINE_LOGI(kTag, "scene ids registered: %s", sceneIds.c_str());

@@ -11,6 +11,7 @@
 #include "battle/BattleRewardList.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleState.h"
+#include "battle/BattleTreasure.h"
 #include "battle/BattleUnit.h"
 #include "battle/DamageList.h"
 #include "battle/EnemyPartyList.h"
@@ -34,6 +35,7 @@
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
 #include "rules/GameUtils.h"
+#include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
 #include "lib/cri/SoundRequestList.h"
@@ -272,7 +274,7 @@ void BattleManager::update() {
         pushSkillCutinScene();
         return;
     }
-    if (breakRequestPlay() || defActionRequestPlay()) return;
+    if (transRequestPlay() || breakRequestPlay() || defActionRequestPlay()) return;
     PlayerPartyList* players = getPlayerPartyList();
     EnemyPartyList* enemies = getEnemyPartyList();
     bool collect = false;

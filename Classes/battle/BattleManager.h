@@ -12,6 +12,7 @@
 namespace engine {
 class Event;
 class Sprite;
+class SpriteBatchNode;
 class Texture2D;
 class Touch;
 }  // namespace engine
@@ -20,9 +21,11 @@ class AutoPartyList;
 class BattleEquipItemInfo;
 class BattlePartyList;
 class BattleParty;
+class BattleTreasure;
 class BattleUnit;
 class EnemyPartyList;
 class GameScene;
+class GameSprite;
 class LayoutControl;
 class MonsterPanelManager;
 class PlayerPartyList;
@@ -111,10 +114,30 @@ public:
     virtual void setBgEffectOnTimer(int) {}
     virtual void setBgEffectOffTimer(int) {}
     virtual engine::Rect getUnitRect(int, int) { return engine::Rect(); }
-    // The battle field; one side's part of it is, for now, the whole field.
+    // --- the field's rectangles, the event scroll and the panel mask (BattleGeometry.cpp)
     virtual engine::Rect getFieldRect() const { return _fieldRect; }
     void setFieldRect(const engine::Rect& rect) { _fieldRect = rect; }
-    virtual engine::Rect getPartyFieldRect(BattleParty*) const { return _fieldRect; }
+    engine::Rect getEffectFieldRect() const { return _effectFieldRect; }
+    void setEffectFieldRect(const engine::Rect& rect) { _effectFieldRect = rect; }
+    engine::Rect getItemRect() const { return _itemRect; }
+    void setItemRect(const engine::Rect& rect) { _itemRect = rect; }
+    engine::Rect getPartyPanelRect() const { return _partyPanelRect; }
+    void setPartyPanelRect(const engine::Rect& rect) { _partyPanelRect = rect; }
+    // The rectangles stretched over the margins beyond the game canvas.
+    engine::Rect getFieldMaskRect() const;
+    engine::Rect getItemMaskRect() const;
+    engine::Rect getPartyPanelMaskRect() const;
+    // The effect field cut by the party's display state: 1 the right half,
+    // 2 the left half, 3 the middle half, otherwise the whole.
+    virtual engine::Rect getPartyFieldRect(BattleParty* party) const;
+    // The field, effect field and party panel rectangles from the layout;
+    // a box the layout lacks leaves its rectangle.
+    void readFieldLayout();
+    // How far the field slides for an event: the stage is 790 wide.
+    static int getEventScrollW();
+    // The field slides to its far end and back; the panels hide meanwhile.
+    void setScreenEventScroll();
+    bool isScreenEventScroll() const { return _screenEventScroll; }
     virtual void setEnemyTouchArea();
     virtual PlayerPanelManager* getPlayerPanelManager() = 0;
     virtual void initPlayerPanel(BattleUnit*) = 0;
@@ -268,9 +291,9 @@ public:
     virtual void offFlickNavi();
     virtual void clearSkillInfo();
 
-    // --- requests of the unit numbers (least form: the panel shake is only
-    // recorded; break-end scripts are queued, not played)
-    virtual void setPanelThumVibe(BattleUnit*) {}
+    // --- requests of the unit numbers (break-end scripts are queued, not played)
+    // Shakes a player unit's panel thumbnail.
+    virtual void setPanelThumVibe(BattleUnit* unit);
     void addBreakEndScript(int scriptId, BattleUnit* unit) { _breakEndScripts.emplace_back(scriptId, unit); }
     const std::vector<std::pair<int, BattleUnit*>>& getBreakEndScripts() const { return _breakEndScripts; }
 
@@ -301,9 +324,7 @@ public:
 
 
     // --- what the battle script asks of the battle (BattleManagerScript.cpp).
-    // Least form: the break cut-in, the defence game, the event party
-    // change, the panel mask, the music and the event fade are recorded, not
-    // shown; a scripted action counts as played after one frame.
+    // The scripted party changes and the music are also kept as texts, in order.
     // The first enemy with a reserved break or break clear: the reservation
     // is cleared and the break cut-in shown; false when no enemy has one.
     bool breakRequestPlay();
@@ -331,13 +352,16 @@ public:
     void setBGM(const std::string& file, bool loop);
     const std::string& getBgmFile() const { return _bgmFile; }
     void setBattleUnitVisible(bool visible);
-    void setPlayerPanelMask() { _playerPanelMask = true; }
-    void removePlayerPanelMask() { _playerPanelMask = false; }
+    // The top plate's mask and a darkening of the panels below it.
+    void setPlayerPanelMask();
+    void removePlayerPanelMask();
     bool isPlayerPanelMask() const { return _playerPanelMask; }
     // An entry of the mission's dialogue log for the wave and turn.
     void setCMsgLog(const std::string& name, const std::string& text, const std::string& thumbnail,
                     const engine::Rect& rect);
-    // Whether a unit of either side still plays a scripted action.
+    // The battle script's wait for the units: serves the waiting cut-ins,
+    // then steps the field while drops fly, hits wait or a scripted event
+    // plays out; false once all is still.
     bool updateEventAction();
 
     // --- overlay requests (BattleRequests.cpp)
@@ -382,6 +406,16 @@ public:
     void pushXQBCutinScene();
     void pushSkillCutinScene();
     void pushSceneXqbSelectScene();
+    // The first player unit with a trance reservation, or else a trance end
+    // reservation, has it cleared and its cut-in shown (when it has an
+    // alternative, or is in trance); false when no unit has one.
+    bool transRequestPlay();
+    // The unique-skill choice, while the unit has a living opponent.
+    void uniqueSelectRequest(BattleUnit* unit);
+    // Plays the unit's unique skill at the index (the choice's answer, or a
+    // scripted action): a trance, a party combo or a skill by its kind, with
+    // its points spent and its cut-in asked for; false when there is none.
+    virtual bool setUniqueAction(BattleUnit* unit, int index);
 
     // --- special battle rules and timers (BattleLimits.cpp)
     static constexpr int SPECIAL_NONE = 0;
@@ -456,15 +490,26 @@ public:
     void changeUnitLayer(int layer, BattlePartyList* list);
     void changePlayerUnitLayer(int layer);
     void changeEnemyUnitLayer(int layer);
+
+    // --- unit presentation and the stage's pieces (BattlePresentation.cpp)
+    void changeActivePlayerUnitLayer(int layer);
+    // A player unit's panel thumbnail centre; (0, 0) for other units.
+    engine::Vec2 getThumPos(BattleUnit* unit);
+    static GameSprite* getElementBg(int element);
+    static GameSprite* getElementIcon(int element);
+    // The scene's batch node under the key, made for the texture on the
+    // layer with the tag when it has none yet; null without a scene or texture.
+    engine::SpriteBatchNode* cacheBatchNode(const std::string& key, const std::string& texturePath, int layer,
+                                            int tag);
+    void addTreasureInfo(BattleTreasure* treasure);
+    const std::vector<engine::RefPtr<BattleTreasure>>& getTreasureInfoList() const { return _treasureInfos; }
+    // The panel base picture on its layer at (x, y), replacing the last one.
+    void setBasePanelSprite(GameSprite* sprite, float x, float y);
+    GameSprite* getBasePanelSprite() const { return _basePanelSprite.get(); }
     int getSerifLogEntryNo() const { return _serifLogEntryNo; }
     // The mission's opening: a black cover over the screen fading away.
     void startFadeOut();
     bool isStartFadeAnim() const;
-    // --- what the units' scripted actions ask of the battle.
-    // Least form: recorded, in order, as "unique <user unit id> <index>"; no
-    // unique action plays yet.
-    virtual void setUniqueAction(BattleUnit* unit, int index);
-    const std::vector<std::string>& getUnitActionRequests() const { return _unitActionRequests; }
 
     // --- touch input (BattleManagerTouch.cpp)
     static constexpr int LAYER_FIELD_TOUCH = 2;
@@ -645,6 +690,10 @@ protected:
     // The rectangles of player panel places with no unit, by index.
     std::map<int, engine::Rect> _emptyPlayerPanelRects;
     engine::Rect _fieldRect;
+    engine::Rect _effectFieldRect;
+    engine::Rect _itemRect;
+    engine::Rect _partyPanelRect;
+    bool _screenEventScroll = false;
     int _turnEndWaitCnt = 0;
     int _turnChangeCnt = 0;
     bool _exitBattleFlg = false;
@@ -725,9 +774,10 @@ protected:
     // --- stage
     engine::RefPtr<engine::Sprite> _backGroundSprite;
     std::vector<engine::RefPtr<SSAnime>> _bgEffects;
+    std::vector<engine::RefPtr<BattleTreasure>> _treasureInfos;
+    engine::RefPtr<GameSprite> _basePanelSprite;
     int _serifLogEntryNo = 1;
     engine::RefPtr<engine::Node> _startFadeCover;
     engine::RefPtr<engine::Node> _eventFadeCover;
     void eventFadeDel();
-    std::vector<std::string> _unitActionRequests;
 };

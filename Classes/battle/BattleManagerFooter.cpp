@@ -69,6 +69,7 @@ void BattleManager::setButtonEnabled(int tag, bool enabled) {
 
 void BattleManager::initializeUI() {
     BattlePlusDraw::shared()->setParam(this);
+    readFieldLayout();
     BattleScorePanelDraw::shared()->setParam(_battleScene, this);
     setItemUseEnable(true);
     BattleState::shared()->setAutoBattleFlg(false);

@@ -2,13 +2,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleItemList.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
+#include "battle/DamageList.h"
 #include "battle/EnemyPartyList.h"
 #include "battle/PlayerPartyList.h"
 #include "lib/anime/BattleAnime.h"
 #include "player/MissionLogInfo.h"
+#include "scene/GameScene.h"
 
 namespace {
 
@@ -34,13 +37,39 @@ bool BattleManager::isUnitFadeAnim() const {
     return false;
 }
 
-void BattleManager::unitFadeInAnim(bool players, bool monsters) { _unitFadeInRequest = {players, monsters}; }
-
-void BattleManager::scriptEventPtChange(bool on, const std::string& playerParty, const std::string& enemyGroup) {
-    _scriptPtChanges.push_back(std::string(on ? "on:" : "off:") + playerParty + ":" + enemyGroup);
+void BattleManager::unitFadeInAnim(bool players, bool monsters) {
+    _unitFadeInRequest = {players, monsters};
+    if (players)
+        if (PlayerPartyList* list = getPlayerPartyList()) list->fadeInAnim();
+    if (monsters)
+        if (EnemyPartyList* list = getEnemyPartyList()) list->fadeInAnim();
 }
 
-void BattleManager::setBGM(const std::string& file, bool) { _bgmFile = file; }
+void BattleManager::scriptEventPtChange(bool on, const std::string& playerParty, const std::string& enemyGroup) {
+    BattleState* state = BattleState::shared();
+    if (on == state->isScriptPT()) return;
+    _scriptPtChanges.push_back(std::string(on ? "on:" : "off:") + playerParty + ":" + enemyGroup);
+    if (on) {
+        lockOff();
+        setBattleUnitVisible(false);
+        createScriptParty(playerParty, enemyGroup);
+    } else {
+        releaseScriptParty();
+    }
+    // The lists switch with the flag: the focus goes to the side now shown.
+    state->setIsScriptPT(on);
+    if (!on) setBattleUnitVisible(true);
+    const std::vector<BattleUnit*> enemies = enemiesOf(this);
+    if (!enemies.empty()) setFocusTarget(enemies.front());
+    updateEnemyStatus();
+}
+
+void BattleManager::setBGM(const std::string& file, bool) {
+    if (file.empty()) return;
+    _bgmFile = file;
+    // Battle music comes with the downloaded resources.
+    GameScene::playBgm(file, false);
+}
 
 void BattleManager::setBattleUnitVisible(bool visible) {
     if (PlayerPartyList* players = getPlayerPartyList()) players->setBattleUnitVisible(visible);
@@ -48,16 +77,29 @@ void BattleManager::setBattleUnitVisible(bool visible) {
 }
 
 bool BattleManager::updateEventAction() {
-    for (BattleUnit* unit : bothSides(this))
-        if (unit->isEventPlay()) return true;
-    return false;
+    if (!_skillCutinUnits.empty()) {
+        pushSkillCutinScene();
+        return true;
+    }
+    if (_xqbCutinRequestFlg) {
+        pushXQBCutinScene();
+        return true;
+    }
+    if (transRequestPlay()) return true;
+    PlayerPartyList* players = getPlayerPartyList();
+    EnemyPartyList* enemies = getEnemyPartyList();
+    BattleItemList* items = BattleItemList::shared();
+    const bool playing = (players && players->isEventAction()) || (enemies && enemies->isEventAction());
+    if (items->getCount() == 0 && !playing && DamageList::shared()->getCount() == 0) return false;
+    if (items->getMoveCount() > 0) items->getAll();
+    sort();
+    if (players) players->update(true);
+    if (enemies) enemies->update(true);
+    if (_autoPartyList) _autoPartyList->update(false);
+    updateCommon();
+    return true;
 }
 
 void BattleUnit::setAnimOpacity(int opacity) {
     if (BattleAnime* anime = getAnime()) anime->setOpacity(opacity);
-}
-
-void BattleManager::setUniqueAction(BattleUnit* unit, int index) {
-    _unitActionRequests.push_back("unique " + (unit ? unit->getUserUnitID() : std::string()) + " " +
-                                  std::to_string(index));
 }

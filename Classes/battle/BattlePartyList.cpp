@@ -192,6 +192,18 @@ bool BattlePartyList::isAction() const {
     return false;
 }
 
+bool BattlePartyList::isEventAction() const {
+    for (BattleParty* party : _parties) {
+        if (!party || !party->isDefaultPosition()) return true;
+        for (BattleUnit* u : party->getBattleUnitList()) {
+            if (u->isEventPlay() || (u->isEventMove() && u->isMoveFlg()) || u->isEscapeAction() || u->isFadeAnim())
+                return true;
+            if (u->getHp() <= 0 && !u->isDead()) return true;
+        }
+    }
+    return false;
+}
+
 bool BattlePartyList::isTargetSelect() const {
     for (BattleParty* party : _parties) {
         if (party->isTargetSelect()) return true;
@@ -394,6 +406,10 @@ BattleParty* BattlePartyList::getDirBattleParty(BattleUnit* actor, bool ahead) c
         }
     }
     return nullptr;
+}
+
+void BattlePartyList::fadeInAnim() {
+    for (BattleUnit* u : getBattleUnitList()) u->fadeInAnim(0);
 }
 
 void BattlePartyList::setBattleUnitVisible(bool visible) {

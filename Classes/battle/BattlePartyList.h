@@ -69,6 +69,8 @@ public:
     BattleUnit* getUnitAutoSearchID(const std::string& id) const;
     BattleParty* getDirBattleParty(BattleUnit* actor, bool ahead) const;
     void setBattleUnitVisible(bool visible);
+    // Every unit's figure fades in.
+    void fadeInAnim();
 
     // --- frame, turn and the turn-end tests
     void update(bool force);
@@ -84,6 +86,9 @@ public:
     bool exitDamageTurn();
     bool isNonAction() const;
     bool isAction() const;
+    // Whether a scripted event still plays out: a party off its places, or a
+    // unit in a scripted action or move, escaping, dying or fading.
+    bool isEventAction() const;
     bool isTargetSelect() const;
     bool isDead() const;
     bool isErase() const;

@@ -1,13 +1,22 @@
 // The overlay scenes the battle asks for: skill cut-ins, the party-combo
-// mini-games and cut-in, break cut-ins and the enemies' defence actions.
+// mini-games and cut-in, trance and break cut-ins, the enemies' defence
+// actions and the unique-skill choice, with the unique action it answers.
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/BattleLog.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleParty.h"
+#include "battle/BattlePartyList.h"
+#include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
 #include "battle/EnemyPartyList.h"
+#include "battle/PlayerPartyList.h"
+#include "battle/PlayerUnit.h"
+#include "common/TextNumbers.h"
+#include "master/PassiveSkillMst.h"
 #include "player/UserConfigInfo.h"
 
 namespace {
@@ -16,6 +25,17 @@ constexpr char kSkillCutinScene[] = "BattleSkillCutinScene";
 constexpr char kXqbCutinScene[] = "BattleXQBCutinScene";
 constexpr char kBreakCutinScene[] = "BattleBreakCutinScene";
 constexpr char kXqbSelectScene[] = "XqbSelectScene";
+constexpr char kTransCutinScene[] = "BattleTransCutinScene";
+constexpr char kUniqueSelectScene[] = "BattleUniqueSelectScene";
+
+// The unique skill kinds: 1 a trance, 2 a party combo, 3 a skill.
+constexpr int kAltTrance = 1;
+constexpr int kAltCombo = 2;
+constexpr int kAltSkill = 3;
+// A unique skill's hits wait this long after its order.
+constexpr int kUniqueSkillEffectWait = 15;
+// The battle log's count of unique skills used.
+constexpr int kUseCountUnique = 5;
 
 // The player's cut-in option: 0 the cut-in, 1 the small skill-name plate.
 constexpr int kCutinFull = 0;
@@ -41,6 +61,13 @@ BattleManager::OverlayPresenter& presenter() {
 std::vector<BattleUnit*> enemiesOf(const BattleManager* manager) {
     EnemyPartyList* enemies = manager->getEnemyPartyList();
     return enemies ? enemies->getBattleUnitList() : std::vector<BattleUnit*>();
+}
+
+bool hasLivingUnit(BattlePartyList* list) {
+    if (!list) return false;
+    for (BattleUnit* unit : list->getBattleUnitList())
+        if (!unit->isDead()) return true;
+    return false;
 }
 
 }  // namespace
@@ -182,4 +209,84 @@ bool BattleManager::defActionRequestPlay() {
         return true;
     }
     return false;
+}
+
+// --- trance
+
+bool BattleManager::transRequestPlay() {
+    PlayerPartyList* players = getPlayerPartyList();
+    if (!players) return false;
+    for (BattleUnit* unit : players->getBattleUnitList()) {
+        OverlayRequest r;
+        r.scene = kTransCutinScene;
+        r.unit = unit;
+        if (unit->isReserveTrans()) {
+            unit->setReserveTrans(false);
+            if (AltSkillMst* alt = unit->getSelectAlt()) {
+                r.params = {text_numbers::readInt(alt->getAltParam())};
+                r.text = "on";
+                showOverlay(r);
+            }
+            return true;
+        }
+        if (unit->isReserveClearTrans()) {
+            unit->setReserveClearTrans(false);
+            if (unit->getIsTrance()) {
+                r.text = "off";
+                showOverlay(r);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- unique skills
+
+void BattleManager::uniqueSelectRequest(BattleUnit* unit) {
+    if (!unit || !hasLivingUnit(unit->getOtherPartyList())) return;
+    clearSkillInfo();
+    OverlayRequest r;
+    r.scene = kUniqueSelectScene;
+    r.unit = unit;
+    showOverlay(r);
+}
+
+bool BattleManager::setUniqueAction(BattleUnit* unit, int index) {
+    AltSkillMst* skill = unit ? unit->getUniqueSkill(index) : nullptr;
+    if (!skill) return false;
+    unit->setSelectAlt(skill);
+    bool comboStarted = false;
+    BattleParty* active = getPlayerPartyList() ? getPlayerPartyList()->getActivePlayerParty() : nullptr;
+    switch (skill->getAltType()) {
+    case kAltCombo: comboStarted = unit->startXqbFromUniqeSkill(); break;
+    case kAltSkill:
+        unit->setUnitUniqueSkill(skill);
+        unit->setSelectSkill(unit->getUniqueSkill());
+        if (active) active->touchPlayer(unit, BattleUnit::ACTION_UNIQUE_SKILL);
+        unit->setActionBeforeEffectWait(kUniqueSkillEffectWait);
+        break;
+    case kAltTrance:
+        if (active) active->touchPlayer(unit, BattleUnit::ACTION_UNIQUE_TRANCE);
+        break;
+    default: break;
+    }
+    unit->setUniqueUseTurnFlg(true);
+    unit->decUniquePoint(skill->getAltPoint());
+    unit->setBeforeTurnAltID(skill->getAltSkillID());
+    BattleManager* current = BattleState::shared()->getBattleManager();
+    if (!current) current = this;
+    if (!comboStarted) {
+        current->requestSkillCutin(unit);
+    } else if (unit->isSummonerFlg()) {
+        if (BattleUnit* pet = unit->getComboPet()) {
+            pet->setSelectAlt(skill);
+            current->requestSkillCutin(pet);
+        }
+    }
+    if (!unit->isScriptUnitFlg())
+        if (auto* player = dynamic_cast<PlayerUnit*>(unit)) player->updateAltPoint();
+    BattleLog::shared()->setUseSkillCntData(unit->getUserUnitID(), kUseCountUnique, 0);
+    unit->updateSkillGage();
+    return true;
 }

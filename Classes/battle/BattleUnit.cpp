@@ -15,6 +15,7 @@
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
 #include "master/EffectProcessMst.h"
+#include "master/PassiveSkillMst.h"
 #include "player/UserState.h"
 #include "rules/GameUtils.h"
 #include "common/CommonUtils.h"
@@ -598,6 +599,7 @@ void BattleUnit::changeState(int state) {
     case STATE_WAIT: changeAnime(kAnimeStand); break;
     case STATE_RESET: initReset(); break;
     case STATE_WIN: changeAnime(kAnimeWin); break;
+    case STATE_UNIQUE_TRANS: setReserveTrans(true); break;
     case STATE_ERASE: initErase(); break;
     case STATE_DEAD: initDead(); break;
     default: break;
@@ -615,7 +617,7 @@ bool BattleUnit::update() {
         if (_unitState == STATE_ACTION) loopAction();
         if (_unitState == STATE_BACK) loopBack();
         if (_unitState == STATE_END_WAIT) loopEndWait();
-        if (_unitState == STATE_UNIQUE_TRANS) changeState(STATE_END_WAIT);
+        if (_unitState == STATE_UNIQUE_TRANS) loopUniqeTrans();
         if (_unitState > STATE_MOVE && _attackHitReserve) {
             --_attackHitWait;
             if (_attackHitWait <= 0) {
@@ -816,6 +818,12 @@ void BattleUnit::loopBack() {
     removeBrokenBarriers();
     changeState(STATE_END_WAIT);
     exitAction();
+}
+
+void BattleUnit::loopUniqeTrans() {
+    if (_reserveTransFlg) return;
+    if (_selectAlt && _selectAlt->getRepeatFlag()) reAction();
+    else changeState(STATE_END_WAIT);
 }
 
 void BattleUnit::loopEndWait() {

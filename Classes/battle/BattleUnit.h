@@ -321,6 +321,16 @@ public:
     virtual std::string getUnitName() const { return std::string(); }
     // Whether the unit's skills play a cut-in scene.
     virtual bool isSkillCutin() const { return false; }
+    // Where the kind's picture stands in its cut-in; none for a kind without one.
+    virtual engine::Vec2 getBaseImgPos() const { return engine::Vec2(); }
+    virtual engine::Vec2 getSkillCutinImgPos() const { return engine::Vec2(); }
+    virtual float getCutInImgScale() const { return 1.0f; }
+    // The voice files of the kind's attacks, skills and hits; "" for no voice.
+    virtual std::string getAtkStartVoiceFile() const { return std::string(); }
+    virtual std::string getAtkVoiceFile() const { return std::string(); }
+    virtual std::string getQbCutinVoiceFile() const { return std::string(); }
+    virtual std::string getQbVoiceFile() const { return std::string(); }
+    virtual std::string getDamageVoiceFile() const { return std::string(); }
     virtual int getMaxHp() const { return _baseHp; }
     virtual int getAtk() const { return _baseAtk; }
     virtual int getDef() const { return _baseDef; }
@@ -531,6 +541,8 @@ public:
     void setUniqueSkillList(const std::vector<int>& ids);
     void addUniqueSkillList(AltSkillMst* mst);
     const engine::RefVector<AltSkillMst>& getUniqueSkillList() const { return _uniqueSkillList; }
+    // The unique skill at the index of the list; none outside it.
+    AltSkillMst* getUniqueSkill(int index) const;
     void removeSkillList();
     void clearSkill();
     // 1 attack, 2 heal, 3 support; 0 without a skill or its record.
@@ -827,6 +839,11 @@ public:
     }
     float getTranceTurn() const { return _tranceTurn; }
     bool getReserveClearTransFlg() const { return _reserveClearTransFlg; }
+    // The trance cut-in's reservations, served by the battle's frame road.
+    bool isReserveTrans() const { return _reserveTransFlg; }
+    void setReserveTrans(bool v) { _reserveTransFlg = v; }
+    bool isReserveClearTrans() const { return _reserveClearTransFlg; }
+    void setReserveClearTrans(bool v) { _reserveClearTransFlg = v; }
     void setBreak(float turns, int endScript) {
         _isBreak = true;
         _breakTurn = turns;
@@ -1349,6 +1366,9 @@ protected:
     void loopBack();
     void removeBrokenBarriers();
     void loopEndWait();
+    // Waits while the trance is reserved; then acts again when the unique
+    // skill says so, else ends its action.
+    void loopUniqeTrans();
     void initReset();
     void initDead();
     void moveProcess();
@@ -1490,6 +1510,7 @@ protected:
     float _breakTurn = 0;
     int _breakEndScript = 0;
     bool _reserveClearTransFlg = false;
+    bool _reserveTransFlg = false;
     int _reserveDamage = 0;
     int _calcDamageType = 0;
     int _criCnt = 0;

@@ -183,6 +183,10 @@ void BattleUnit::addUniqueSkillList(AltSkillMst* mst) {
     _uniqueSkillList.pushBack(mst);
 }
 
+AltSkillMst* BattleUnit::getUniqueSkill(int index) const {
+    return index >= 0 && index < static_cast<int>(_uniqueSkillList.size()) ? _uniqueSkillList.at(index) : nullptr;
+}
+
 void BattleUnit::removeSkillList() {
     _skillList.clear();
     _extraSkill.reset();

@@ -24,9 +24,6 @@ public:
     // 1 a monster (and scarecrow), 2 a rival.
     int getEnemyType() const override = 0;
 
-    virtual engine::Vec2 getBaseImgPos() const { return engine::Vec2(); }
-    virtual engine::Vec2 getSkillCutinImgPos() const { return engine::Vec2(); }
-    virtual float getCutInImgScale() const { return 1.0f; }
     // Enemies are not copied.
     virtual BattleUnit* copyUnit() { return nullptr; }
 };

@@ -168,6 +168,12 @@ BattleParty* PetUnit::getMyParty() { return _masterUnit ? _masterUnit->getMyPart
 BattlePartyList* PetUnit::getMyPartyList() { return _masterUnit ? _masterUnit->getMyPartyList() : nullptr; }
 
 int PetUnit::getElement() const { return _petMst ? _petMst->getElement() : 0; }
+
+engine::Vec2 PetUnit::getBaseImgPos() const { return _petMst ? _petMst->getBaseImgPos() : engine::Vec2(); }
+
+engine::Vec2 PetUnit::getSkillCutinImgPos() const { return _petMst ? _petMst->getCutInImgPos() : engine::Vec2(); }
+
+float PetUnit::getCutInImgScale() const { return _petMst ? _petMst->getCutInImgScale() : 1.0f; }
 engine::Vec2 PetUnit::getMoveOffset() const { return _petMst ? _petMst->getMoveOffset() : engine::Vec2(); }
 int PetUnit::getActionMoveType() const { return _petMst ? _petMst->getActionMoveType() : 1; }
 int PetUnit::getBackMoveType() const { return _petMst ? _petMst->getBackMoveType() : 1; }

@@ -66,6 +66,9 @@ public:
     BattlePartyList* getMyPartyList() override;
     int getElement() const override;
     engine::Vec2 getMoveOffset() const override;
+    engine::Vec2 getBaseImgPos() const override;
+    engine::Vec2 getSkillCutinImgPos() const override;
+    float getCutInImgScale() const override;
     int getActionMoveType() const override;
     int getBackMoveType() const override;
     int getMoveSpeed() const override;

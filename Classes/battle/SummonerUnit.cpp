@@ -171,6 +171,24 @@ int SummonerUnit::getBackMoveType() const { return _armsMst ? _armsMst->getBackM
 int SummonerUnit::getSex() const { return _summonerImageMst ? _summonerImageMst->getSummonerSex() : 0; }
 int SummonerUnit::getPhysicalAtkRate() const { return _armsMst ? _armsMst->getAtkParititionPhysical() : 100; }
 int SummonerUnit::getMagicAtkRate() const { return _armsMst ? _armsMst->getAtkParititionMagic() : 0; }
+engine::Vec2 SummonerUnit::getBaseImgPos() const {
+    return _summonerImageMst ? _summonerImageMst->getBaseImgPos() : engine::Vec2();
+}
+
+engine::Vec2 SummonerUnit::getSkillCutinImgPos() const {
+    return _summonerImageMst ? _summonerImageMst->getCutInImgPos() : engine::Vec2();
+}
+
+float SummonerUnit::getCutInImgScale() const {
+    return _summonerImageMst ? _summonerImageMst->getCutInImgScale() : 1.0f;
+}
+
+void SummonerUnit::initMoveBattlePosition(bool flag) {
+    PlayerUnit::initMoveBattlePosition(flag);
+    // The pet is outside the party's list: no one else walks it in.
+    if (_petUnit) _petUnit->initMoveBattlePosition(flag);
+}
+
 engine::Vec2 SummonerUnit::getHpDispOffset() const {
     return _summonerImageMst ? _summonerImageMst->getHpDispPoint() : engine::Vec2();
 }

@@ -61,6 +61,12 @@ public:
     int getPhysicalAtkRate() const override;
     int getMagicAtkRate() const override;
     std::string getAiId() const override { return std::string(); }
+    // The appearance's picture places; a summoner has no voice (the base's "").
+    engine::Vec2 getBaseImgPos() const override;
+    engine::Vec2 getSkillCutinImgPos() const override;
+    float getCutInImgScale() const override;
+    // The summoner's walk in, and its pet's beside it.
+    void initMoveBattlePosition(bool flag) override;
     engine::Vec2 getHpDispOffset() const override;
     engine::Vec2 getTargetCursorDispOffset() const override;
     // No unit row gives the buff icons their place: they stand where the

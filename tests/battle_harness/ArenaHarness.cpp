@@ -127,6 +127,7 @@ ArenaWorld::ArenaWorld(const ArenaScript& script) {
     _manager = new ArenaHarnessManager();
     _manager->setField(_field);
     _manager->setFieldRect(engine::Rect(0, 0, 640, 824));
+    _manager->setEffectFieldRect(engine::Rect(0, 0, 640, 824));
     _manager->initialize(_host);
     _manager->createTurnCntBtn();
     // Nobody steers an arena fight: both sides choose their own commands.

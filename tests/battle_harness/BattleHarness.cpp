@@ -189,9 +189,9 @@ void FixtureUnit::checkCmdInput() {
         if (order == ACTION_GUARD) {
             setActionType(ACTION_GUARD);
             setTarget(this);
-        } else if (order == ACTION_SKILL) {
+        } else if (order == ACTION_SKILL || order == ACTION_UNIQUE_SKILL || order == ACTION_UNIQUE_TRANCE) {
             setAiTargetList();
-            setActionType(ACTION_SKILL);
+            setActionType(order);
         } else if (BattleUnit* target = manager->getTarget()) {
             setActionType(ACTION_ATTACK);
             setTarget(target);
@@ -622,6 +622,7 @@ HarnessWorld::HarnessWorld(const FightScript& script) {
     _manager->setField(_field);
     // A 640 x 824 field: several targets are struck from (320, 560).
     _manager->setFieldRect(engine::Rect(0, 0, 640, 824));
+    _manager->setEffectFieldRect(engine::Rect(0, 0, 640, 824));
     _host->lastBattle = script.lastBattle;
     _manager->initialize(_host);
     _manager->initBattle();

@@ -158,7 +158,8 @@ public:
     int getSide() const { return _side; }
     // The SQB counts as the unit's own, as a guest's does.
     bool isGuestUnit() const override { return _hasSqb; }
-    // A touch order (0 attack, 1 skill, 3 guard), taken at the next command input.
+    // A touch order (0 attack, 1 skill, 3 guard, 8 unique skill, 9 unique
+    // trance), taken at the next command input.
     void takeOrder(int kind);
     bool hasTouched() const { return _touched; }
     int getLeaderSkillID() const override { return _leaderSkill; }
@@ -284,8 +285,10 @@ struct FightScript {
 class HarnessManager : public MissionBattleManager {
 public:
     explicit HarnessManager(const FightScript& script) : _script(script) {}
-    void createScriptParty(std::string, std::string) override {}
-    void releaseScriptParty() override {}
+    void createScriptParty(std::string a, std::string b) override { scriptParties.push_back("create " + a + ":" + b); }
+    void releaseScriptParty() override { scriptParties.push_back("release"); }
+    // The script party calls, in order.
+    std::vector<std::string> scriptParties;
     bool isDropBattleCrystal() override { return _script.drops; }
     bool isDropHeartCrystal() override { return _script.drops; }
     bool isDropMaterial() override { return _script.drops; }

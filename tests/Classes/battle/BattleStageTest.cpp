@@ -1,6 +1,7 @@
 // The battle's stage over archived pictures: the background from its
 // record, only from a plain path inside the archives; its effects on the
-// layer and depth of their kind; the message log's cap.
+// layer and depth of their kind; the message log's cap; the event scroll
+// and the player panel mask.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +12,9 @@
 #include "ImageFixtures.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
+#include "nodes/SpriteBatchNode.h"
 #include "texture/Texture2D.h"
+#include "battle/BattleTreasure.h"
 #include "battle/MissionBattleManager.h"
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
@@ -20,7 +23,10 @@
 #include "master/EffectMst.h"
 #include "player/MissionLogInfo.h"
 #include "player/UserConfigInfo.h"
+#include "scene/GameScene.h"
 #include "ui/GameLayer.h"
+#include "ui/GameSprite.h"
+#include "ui/LayoutCacheList.h"
 #include "ui/LayerManager.h"
 
 namespace {
@@ -48,6 +54,13 @@ void addEffect(int id, int type, const std::string& anime) {
     fx->setEffectFile(std::string(kProject) + "," + anime);
     EffectMstList::shared()->addObject(id, fx);
 }
+
+// A host scene holding only layout boxes.
+class BoxScene : public GameScene {
+public:
+    void initialize() override {}
+    bool isCheckConnectResult() const override { return false; }
+};
 
 class BattleStageTest : public uitest::ArchiveSceneFixture {
 protected:
@@ -173,4 +186,66 @@ TEST_F(BattleStageTest, TheCoversFadeAndGoAndAnEventDarkeningIsMadeOnce) {
     runActions(2.0f);
     EXPECT_EQ(layer(31)->getChildrenCount(), 0u);
     EXPECT_FALSE(manager->isEventFadeAnim());
+}
+
+TEST_F(BattleStageTest, TheEventScrollSlidesTheStageAndBringsThePanelsBack) {
+    const float home = layer(2)->getPositionX();
+    manager->setScreenEventScroll();
+    EXPECT_TRUE(manager->isScreenEventScroll());
+    for (int hidden : {10, 39}) EXPECT_FALSE(layer(hidden)->isVisible()) << hidden;
+    runActions(0.6f);
+    for (int slid : {6, 2, 3})
+        EXPECT_FLOAT_EQ(layer(slid)->getPositionX(), static_cast<float>(-BattleManager::getEventScrollW())) << slid;
+    manager->setScreenEventScroll();  // asked again while it runs: nothing more
+    runActions(1.0f);
+    EXPECT_FALSE(manager->isScreenEventScroll());
+    for (int hidden : {10, 39}) EXPECT_TRUE(layer(hidden)->isVisible()) << hidden;
+    EXPECT_FLOAT_EQ(layer(2)->getPositionX(), home);
+}
+
+TEST_F(BattleStageTest, ThePanelMaskDarkensBelowTheTopPlateAndGoesAway) {
+    auto host = engine::RefPtr<BoxScene>(new BoxScene());
+    host->getLayoutCacheList()->addLayout("ui_bg", engine::Rect(0, 700, 640, 436), 1);
+    manager->setBattleScene(host.get());
+    manager->setPlayerPanelMask();
+    EXPECT_TRUE(manager->isPlayerPanelMask());
+    ASSERT_EQ(layer(BattleManager::LAYER_PANEL_MASK)->getChildrenCount(), 1u) << "no top box: only the darkening";
+    auto* mask = dynamic_cast<GameSprite*>(layer(BattleManager::LAYER_PANEL_MASK)->getChildren().at(0));
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->getOpacity(), 130);
+    EXPECT_FLOAT_EQ(mask->getContentSize().height, 436);
+    manager->removePlayerPanelMask();
+    EXPECT_FALSE(manager->isPlayerPanelMask());
+    EXPECT_EQ(layer(BattleManager::LAYER_PANEL_MASK)->getChildrenCount(), 0u);
+    manager->setBattleScene(nullptr);
+}
+
+TEST_F(BattleStageTest, ABatchNodeIsMadeOncePerKeyOnItsLayer) {
+    auto host = engine::RefPtr<BoxScene>(new BoxScene());
+    EXPECT_EQ(manager->cacheBatchNode("fx", kPicture, 7, 55), nullptr) << "no scene to cache it";
+    manager->setBattleScene(host.get());
+    engine::SpriteBatchNode* node = manager->cacheBatchNode("fx", kPicture, 7, 55);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getTag(), 55);
+    EXPECT_EQ(node->getParent(), layer(7));
+    EXPECT_EQ(manager->cacheBatchNode("fx", "image/battle/none.png", 8, 56), node) << "the key is taken";
+    EXPECT_EQ(layer(7)->getChildrenCount(), 1u);
+    EXPECT_EQ(manager->cacheBatchNode("other", "image/battle/none.png", 7, 57), nullptr) << "no such texture";
+    manager->setBattleScene(nullptr);
+}
+
+TEST_F(BattleStageTest, TheBasePanelPictureIsReplacedAndTreasuresAreHeld) {
+    for (int i = 0; i < 2; ++i) {
+        GameSprite* plate = GameSprite::createWithTexture(image);
+        manager->setBasePanelSprite(plate, 10, 20);
+        EXPECT_EQ(manager->getBasePanelSprite(), plate);
+    }
+    EXPECT_EQ(layer(BattleManager::LAYER_BASE_PANEL)->getChildrenCount(), 1u) << "the first plate went";
+    manager->setBasePanelSprite(nullptr, 0, 0);
+    EXPECT_NE(manager->getBasePanelSprite(), nullptr);
+    auto box = engine::adoptRef(new BattleTreasure());
+    manager->addTreasureInfo(box.get());
+    manager->addTreasureInfo(nullptr);
+    ASSERT_EQ(manager->getTreasureInfoList().size(), 1u);
+    EXPECT_EQ(box->getReferenceCount(), 2u) << "the manager holds its own reference";
 }

@@ -169,7 +169,7 @@ TEST_F(BattleUnitEvent, AScriptedComboStartsWhenItsUnitsStandAndElseTheUnitAttac
     }
 }
 
-TEST_F(BattleUnitEvent, AScriptedUniqueSkillRefillsThePointsAndStartsWhenTheUnitHasIt) {
+TEST_F(BattleUnitEvent, AScriptedUniqueSkillTheUnitLacksOnlyRefillsThePoints) {
     HarnessWorld world(twoOnTwo());
     FixtureUnit* unit = world.player(0);
     for (int id : {-71, 5}) {
@@ -180,9 +180,8 @@ TEST_F(BattleUnitEvent, AScriptedUniqueSkillRefillsThePointsAndStartsWhenTheUnit
     unit->setUniquePointMax(6);
     unit->setUniqueUseTurnFlg(true);
     unit->setUserUnitID("u0");
-    unit->eventActionPlay("ALT", "5", 0, enemiesOf(world));
     unit->eventActionPlay("ALT", "9", 0, enemiesOf(world));
-    EXPECT_EQ(world.manager()->getUnitActionRequests(), (std::vector<std::string>{"unique u0 1"}));
+    EXPECT_EQ(unit->getSelectAlt(), nullptr);
     EXPECT_EQ(unit->getUniquePoint(), 6);
     EXPECT_FALSE(unit->isUniqueUseTurn());
 }

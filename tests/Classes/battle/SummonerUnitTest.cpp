@@ -268,3 +268,43 @@ TEST_F(SummonerBattle, APetChasesOnlyWithAChanceAndOnlyWhileItsMasterLives) {
 }
 
 }  // namespace
+
+TEST_F(SummonerBattle, ThePicturePlacesComeFromTheAppearanceAndThePetRecordAndNoVoiceIsHeard) {
+    addPetRows("", "", 50);
+    engine::RefPtr<SummonerUnit> unit = summoner(1, 1, true);
+    PetUnit* pet = unit->getPetUnit();
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(unit->getSkillCutinImgPos(), engine::Vec2()) << "no appearance yet";
+    EXPECT_FLOAT_EQ(unit->getCutInImgScale(), 1.0f);
+    auto image = engine::adoptRef(new ArmsImageMst());
+    image->setBaseImgPos("10,20");
+    image->setCutInImgPos("30,40,150");
+    unit->setSummonerImageMst(image.get());
+    PetMstList::shared()->getObject(kPet)->setBaseImgPos("-5,7");
+    PetMstList::shared()->getObject(kPet)->setCutInImgPos("1,2,80");
+    struct Case {
+        const BattleUnit* unit;
+        engine::Vec2 base;
+        engine::Vec2 cutin;
+        float scale;
+    } const cases[] = {{unit.get(), {10, 20}, {30, 40}, 1.5f}, {pet, {-5, 7}, {1, 2}, 0.8f}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.unit->getBaseImgPos(), c.base);
+        EXPECT_EQ(c.unit->getSkillCutinImgPos(), c.cutin);
+        EXPECT_FLOAT_EQ(c.unit->getCutInImgScale(), c.scale);
+        EXPECT_TRUE(c.unit->isSkillCutin());
+    }
+    for (const std::string& voice : {unit->getAtkStartVoiceFile(), unit->getAtkVoiceFile(), unit->getQbCutinVoiceFile(),
+                                     unit->getQbVoiceFile(), unit->getDamageVoiceFile()})
+        EXPECT_EQ(voice, "");
+}
+
+TEST_F(SummonerBattle, ThePetWalksInWithItsMaster) {
+    addPetRows("", "", 50);
+    engine::RefPtr<SummonerUnit> unit = summoner(1, 1, true);
+    PetUnit* pet = unit->getPetUnit();
+    ASSERT_NE(pet, nullptr);
+    ASSERT_TRUE(pet->isMoveBattlePosition());
+    unit->initMoveBattlePosition(false);
+    EXPECT_FALSE(pet->isMoveBattlePosition()) << "the pet's own entry runs";
+}

@@ -1,0 +1,73 @@
+#include "battle/overlay/BattleOverlayScene.h"
+
+#include "battle/BattleUnit.h"
+
+namespace {
+
+constexpr char kSkillCutinScene[] = "BattleSkillCutinScene";
+
+BattleOverlayScene*& showing() {
+    static BattleOverlayScene* scene = nullptr;
+    return scene;
+}
+
+}  // namespace
+
+BattleOverlayScene::BattleOverlayScene(BattleManager* manager, const BattleManager::OverlayRequest& request)
+    : _manager(manager) {
+    setName("BattleOverlayScene");
+    setProcessingScene(true);
+    addRequest(request);
+    showing() = this;
+}
+
+BattleOverlayScene::~BattleOverlayScene() {
+    if (showing() == this) showing() = nullptr;
+}
+
+BattleOverlayScene* BattleOverlayScene::getShowing() { return showing(); }
+
+void BattleOverlayScene::addRequest(const BattleManager::OverlayRequest& request) {
+    // The cut-in list is the manager's: one waiting cut-in plays every unit.
+    if (request.scene == kSkillCutinScene)
+        for (const Entry& e : _queue)
+            if (e.scene == kSkillCutinScene) return;
+    _queue.push_back(Entry{request.scene, request.unit});
+}
+
+std::string BattleOverlayScene::getPlayingScene() const { return _queue.empty() ? std::string() : _queue.front().scene; }
+
+void BattleOverlayScene::finishFront() {
+    if (_queue.front().scene == kSkillCutinScene && _manager) {
+        // One unit's cut-in is over; the next waiting one plays in turn.
+        if (BattleUnit* unit = _manager->getTopSkillCutinUnit()) _manager->delSkillCutinUnit(unit);
+        if (_manager->getTopSkillCutinUnit()) return;
+    }
+    _queue.pop_front();
+}
+
+void BattleOverlayScene::updateEvent() {
+    if (_popped) return;
+    if (!_queue.empty() && ++_frames >= PLAY_FRAMES) {
+        _frames = 0;
+        finishFront();
+    }
+    if (!_queue.empty()) return;
+    _popped = true;
+    // New requests from here on push a scene of their own.
+    if (showing() == this) showing() = nullptr;
+    popScene();
+}
+
+void registerBattleOverlays() {
+    BattleManager::setOverlayPresenter([](BattleManager& manager, const BattleManager::OverlayRequest& request) {
+        GameScene* host = manager.getBattleScene();
+        if (!host) return false;
+        if (BattleOverlayScene* scene = BattleOverlayScene::getShowing()) {
+            scene->addRequest(request);
+            return true;
+        }
+        host->pushScene(new BattleOverlayScene(&manager, request));
+        return true;
+    });
+}

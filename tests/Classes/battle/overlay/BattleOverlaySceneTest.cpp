@@ -1,0 +1,82 @@
+// The overlay pushed over a battle: it holds the battle for its time, a
+// skill cut-in for each waiting unit in turn, takes later requests into its
+// queue, and leaves when the last is done.
+#include <gtest/gtest.h>
+
+#include "BattleHarness.h"
+#include "GameWorld.h"
+#include "battle/overlay/BattleOverlayScene.h"
+
+using namespace battleharness;
+
+namespace {
+
+FightScript twoOnTwo() {
+    FightScript script;
+    script.players = {UnitSetup{}, UnitSetup{}};
+    script.enemies = {UnitSetup{}, UnitSetup{}};
+    return script;
+}
+
+class BattleOverlaySceneTest : public tv2test::GameTestFixture {
+protected:
+    static void play(BattleOverlayScene* scene, int frames) {
+        for (int i = 0; i < frames; ++i) scene->updateEvent();
+    }
+};
+
+}  // namespace
+
+TEST_F(BattleOverlaySceneTest, ASkillCutinHoldsTheBattleForEachWaitingUnitInTurn) {
+    HarnessWorld world(twoOnTwo());
+    registerBattleOverlays();
+    HarnessManager* manager = world.manager();
+    manager->addSkillCutinUnit(world.player(0));
+    manager->addSkillCutinUnit(world.player(1));
+    manager->pushSkillCutinScene();
+    BattleOverlayScene* scene = BattleOverlayScene::getShowing();
+    ASSERT_NE(scene, nullptr) << "the presenter pushed a scene over the host";
+    EXPECT_EQ(manager->skillCutinUnitCount(), 2) << "nothing finishes at once";
+    manager->pushSkillCutinScene();
+    EXPECT_EQ(scene->getWaitingCount(), 1) << "the waiting cut-in plays the list";
+    play(scene, BattleOverlayScene::PLAY_FRAMES - 1);
+    EXPECT_EQ(manager->getTopSkillCutinUnit(), world.player(0));
+    play(scene, 1);
+    EXPECT_EQ(manager->getTopSkillCutinUnit(), world.player(1)) << "the first unit's cut-in is over";
+    EXPECT_EQ(scene->getPlayingScene(), "BattleSkillCutinScene");
+    play(scene, BattleOverlayScene::PLAY_FRAMES);
+    EXPECT_EQ(manager->skillCutinUnitCount(), 0);
+    EXPECT_TRUE(scene->isFinished());
+    EXPECT_EQ(BattleOverlayScene::getShowing(), nullptr) << "it popped";
+}
+
+TEST_F(BattleOverlaySceneTest, RequestsAskedWhileOneShowsWaitTheirTurn) {
+    HarnessWorld world(twoOnTwo());
+    registerBattleOverlays();
+    HarnessManager* manager = world.manager();
+    manager->requestXQBCutin(0, 7, BattleManager::MINIGAME_RUSH);
+    manager->pushMinigameScene();
+    manager->pushXQBCutinScene();
+    BattleOverlayScene* scene = BattleOverlayScene::getShowing();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getWaitingCount(), 2);
+    const char* order[] = {"XQBActionRushScene", "BattleXQBCutinScene", ""};
+    for (const char* playing : order) {
+        EXPECT_EQ(scene->getPlayingScene(), playing);
+        play(scene, BattleOverlayScene::PLAY_FRAMES);
+    }
+    EXPECT_EQ(BattleOverlayScene::getShowing(), nullptr);
+}
+
+TEST_F(BattleOverlaySceneTest, WithoutAHostTheRequestFinishesAtOnce) {
+    HarnessWorld world(twoOnTwo());
+    registerBattleOverlays();
+    HarnessManager* manager = world.manager();
+    GameScene* host = manager->getBattleScene();
+    manager->setBattleScene(nullptr);
+    manager->addSkillCutinUnit(world.player(0));
+    manager->pushSkillCutinScene();
+    EXPECT_EQ(BattleOverlayScene::getShowing(), nullptr);
+    EXPECT_EQ(manager->skillCutinUnitCount(), 0);
+    manager->setBattleScene(host);
+}
