@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lib/anime/BattleAnime.h"
-#include "battle/BattleBaseScene.h"
+#include "battle/BaseBattleScene.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleUnit.h"
 #include "battle/DamageList.h"
@@ -67,7 +67,7 @@ private:
 
 // Writes the three mission groups on every suspend request (records holds
 // each stored "SuspendMission" text); fails the next failWrites ones.
-class HostScene : public BattleBaseScene {
+class HostScene : public BaseBattleScene {
 public:
     bool encodeSuspendData() override;
     int writes = 0;

@@ -12,7 +12,7 @@
 #include "../ui/ControlsFixture.h"
 #include "GameWorld.h"
 #include "ImageFixtures.h"
-#include "battle/BattleBaseScene.h"
+#include "battle/BaseBattleScene.h"
 #include "battle/BattleScoreInfoList.h"
 #include "battle/BattleState.h"
 #include "battle/MissionBattleManager.h"
@@ -72,7 +72,7 @@ protected:
 
         // The manager empties the score records and rules: made first.
         manager = engine::adoptRef(new MissionBattleManager());
-        scene = RefPtr<BattleBaseScene>(new BattleBaseScene());
+        scene = RefPtr<BaseBattleScene>(new BaseBattleScene());
         panel()->setParam(scene.get(), manager.get());
         scores()->setIsEnable(true);
         scores()->addObject(kOrder);
@@ -131,7 +131,7 @@ protected:
     }
 
     RefPtr<MissionBattleManager> manager;
-    RefPtr<BattleBaseScene> scene;
+    RefPtr<BaseBattleScene> scene;
 };
 
 TEST_F(BattleScorePanelDrawTest, OnlyRowsThatScoredAreDrawnAndTheWindowGrowsByThem) {

@@ -8,9 +8,9 @@ class LayoutControl;
 // sub-header layer, no sub-header, no layout control of its own. The
 // battle managers reach their host through the hooks below; the base
 // answers each neutrally.
-class BattleBaseScene : public GameScene {
+class BaseBattleScene : public GameScene {
 public:
-    BattleBaseScene() : GameScene(LayerManager::LAYER_SUB_HEADER) {}
+    BaseBattleScene() : GameScene(LayerManager::LAYER_SUB_HEADER) {}
 
     void initSubHeader() override {}
     virtual void setLayoutControl(LayoutControl*) {}
