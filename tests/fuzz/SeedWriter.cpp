@@ -408,6 +408,9 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("battle_unit_event", "move_by", "MOVEBY|10$-20$0$IDLE$IDLE");
     seed("battle_unit_event", "move_to", "MOVETO|SCREEN$DEFAULT$0.5$MOVE$SCRIPT1");
     seed("battle_unit_event", "setting", "ATKMISS|ON");
+    // A defence game's indexes, then its parameters: a difficulty and a count, a word.
+    seed("battle_defence_params", "two", "0,1,2\n30$5");
+    seed("battle_defence_params", "word", "0,1,-1\na$7");
     // A status sheet row: pattern, "id,element,parameters", templates P1 to P4.
     seed("buff_sheet_texts", "pair", "9\n1,0,5,3,4,2\n<param=num1>/<param=num2>\n<param=num3>/<param=num4>\n<param=num1>\n<param=num3>");
     seed("buff_sheet_texts", "skill_kinds", "12\n1,0,10,0,20,30\n<param=qbtype> +<param=num>%\n\n\n");

@@ -38,4 +38,5 @@ void BattleXqbScriptEngineList::removeAllObjects() {
     for (Engine& e : _engines) e = Engine();
     _calls.clear();
     _runIndex = -1;
+    _minigameValues.clear();
 }

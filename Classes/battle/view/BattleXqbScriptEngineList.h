@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,16 @@ public:
     const std::vector<std::string>& getCalls() const { return _calls; }
     void removeAllObjects();
 
+    // --- what the combo timing games reach until the engines run
+    // The running engine (the run index), -1 when none runs.
+    int getProcXqbIndex() const { return valid(_runIndex) ? _runIndex : -1; }
+    // A taking-part unit's mini-game value; 0 until a game wrote one.
+    void setMinigameValue(const BattleUnit* unit, int value) { _minigameValues[unit] = value; }
+    int getMinigameValue(const BattleUnit* unit) const {
+        auto found = _minigameValues.find(unit);
+        return found == _minigameValues.end() ? 0 : found->second;
+    }
+
 private:
     struct Engine {
         engine::RefPtr<XQBMst> xqb;
@@ -57,4 +68,5 @@ private:
     Engine _engines[kEngineCount];
     std::vector<std::string> _calls;
     int _runIndex = -1;
+    std::map<const BattleUnit*, int> _minigameValues;
 };

@@ -12,6 +12,7 @@
 #include "../ui/ControlsFixture.h"
 #include "GameWorld.h"
 #include "ImageFixtures.h"
+#include "BattleHarness.h"
 #include "battle/BaseBattleScene.h"
 #include "battle/BattleScoreInfoList.h"
 #include "battle/BattleState.h"
@@ -72,7 +73,7 @@ protected:
 
         // The manager empties the score records and rules: made first.
         manager = engine::adoptRef(new MissionBattleManager());
-        scene = RefPtr<BaseBattleScene>(new BaseBattleScene());
+        scene = RefPtr<BaseBattleScene>(new battleharness::HostScene());
         panel()->setParam(scene.get(), manager.get());
         scores()->setIsEnable(true);
         scores()->addObject(kOrder);

@@ -10,6 +10,7 @@
 #include "../ui/ControlsFixture.h"
 #include "GameWorld.h"
 #include "ImageFixtures.h"
+#include "BattleHarness.h"
 #include "battle/BaseBattleScene.h"
 #include "battle/view/BattleUtils.h"
 #include "battle/view/XqbListExt.h"
@@ -77,7 +78,7 @@ protected:
         unit->setElement(kElement);
         UnitMstList::shared()->storeRecord(unit);
         setMaxGauge("200");
-        scene = RefPtr<BaseBattleScene>(new BaseBattleScene());
+        scene = RefPtr<BaseBattleScene>(new battleharness::HostScene());
     }
     void TearDown() override {
         if (!IsSkipped()) {
