@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kFirstBattleLayer = 2;
 constexpr float kGuideTextScale = 0.9f;
-// The guide text holds on this frame while it moves up.
+// Past its frame 9 the guide text holds on this frame while it moves up.
 constexpr int kGuideTextHoldFrame = 10;
 constexpr float kGuideTextMoveSeconds = 0.4f;
 
@@ -126,7 +126,7 @@ void XQBActionBaseScene::stateMiniGameInit() {
 
 void XQBActionBaseScene::stateMiniGameUpdate() {
     if (_guideText && !_touchOpen && !_guideTextMoving && _guideText->isStart() &&
-        _guideText->getFrameNo() >= kGuideTextHoldFrame - 1) {
+        _guideText->getFrameNo() >= kGuideTextHoldFrame) {
         _guideText->ReqChangeFrameNo(kGuideTextHoldFrame);
         _guideText->animePause();
         _guideTextMoving = true;

@@ -47,15 +47,21 @@ Calls startingWith(const Calls& calls, const std::string& prefix) {
     return out;
 }
 
-// Notes the two battle lists' counts when it leaves its layer.
+// Notes the two battle lists' counts when its layer lets it go.
+struct ListCounts {
+    int damages = -1, items = -1;
+};
 class LeavingNode : public Node {
 public:
-    int damages = -1, items = -1;
-    void onExit() override {
-        damages = DamageList::shared()->getCount();
-        items = BattleItemList::shared()->getCount();
-        Node::onExit();
+    explicit LeavingNode(ListCounts* seen) : _seen(seen) {}
+    void cleanup() override {
+        _seen->damages = DamageList::shared()->getCount();
+        _seen->items = BattleItemList::shared()->getCount();
+        Node::cleanup();
     }
+
+private:
+    ListCounts* _seen;
 };
 
 class BaseBattleSceneTest : public tv2test::GameTestFixture {
@@ -174,14 +180,15 @@ TEST_F(BaseBattleSceneTest, AMovedTouchEndsWithoutATap) {
     struct Case {
         float dx;
         Calls ends;
-    } const cases[] = {{9, {"touchEnded2"}}, {8, {"touchEnded", "touchEnded2"}}};
+        int moves;  // within the dead zone a move is not one
+    } const cases[] = {{9, {"touchEnded2"}, 1}, {8, {"touchEnded", "touchEnded2"}, 0}};
     for (const Case& c : cases) {
         host->calls.clear();
         input()->begin(Vec2(200, 300));
         input()->move(Vec2(200 + c.dx, 300));
         input()->end(Vec2(200 + c.dx, 300));
         EXPECT_EQ(startingWith(host->calls, "touchEnded"), c.ends) << "moved " << c.dx;
-        EXPECT_EQ(count("touchMoved"), 1) << "every move is handed on";
+        EXPECT_EQ(count("touchMoved"), c.moves) << "moved " << c.dx;
     }
     input()->begin(Vec2(100, 100), 2);
     input()->cancel(Vec2(100, 100), 2);
@@ -195,9 +202,9 @@ TEST_F(BaseBattleSceneTest, ItsEndClearsTheListsThenTheLayersAndResetsTheBattleC
     DamageList::shared()->addObject(adoptRef(new DamageData(nullptr, nullptr, 0, 0, 0, 10, 0, DamageData::KIND_ATTACK, 0, 0)).get());
     BattleItemList::shared()->addObject(BattleItemCrystal::create());
     ASSERT_GT(BattleItemList::shared()->getCount(), 0);
-    RefPtr<LeavingNode> sentinel = adoptRef(new LeavingNode());
+    ListCounts seen;
     GameLayer* work = tv2test::GameWorld::layer(LayerManager::LAYER_BOTTOM + 1);
-    work->addChild(sentinel.get());
+    work->addChild(adoptRef(new LeavingNode(&seen)).get());
     BattleState* state = BattleState::shared();
     state->setBattleMode(12);
     state->setTutorialMode(2);
@@ -209,9 +216,9 @@ TEST_F(BaseBattleSceneTest, ItsEndClearsTheListsThenTheLayersAndResetsTheBattleC
     AutoreleasePool::getInstance()->clear();
     EXPECT_EQ(DamageList::shared()->getCount(), 0);
     EXPECT_EQ(BattleItemList::shared()->getCount(), 0);
-    EXPECT_EQ(sentinel->damages, 0) << "the hits go before the layers";
-    EXPECT_EQ(sentinel->items, 0) << "the drops go before the layers";
-    EXPECT_EQ(sentinel->getParent(), nullptr);
+    EXPECT_EQ(seen.damages, 0) << "the hits go before the layers";
+    EXPECT_EQ(seen.items, 0) << "the drops go before the layers";
+    EXPECT_TRUE(work->getChildren().empty());
     EXPECT_EQ(state->getBattleMode(), 0);
     EXPECT_EQ(state->getTutorialMode(), 0);
     EXPECT_FALSE(state->isPetChaseActInvalid());

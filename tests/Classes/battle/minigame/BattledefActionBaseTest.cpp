@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kGuide = 40002000;
 constexpr int kMissingGuide = 40002999;  // no effect row
-constexpr int kGuideFrames = 12, kStartFrames = 6, kFinishFrames = 8, kPerfectFrames = 30;
+constexpr int kGuideFrames = 12, kStartFrames = 6, kFinishFrames = 24, kPerfectFrames = 8;
 constexpr int kKind = 2;
 // Past the course: the test's game waits there, doing nothing.
 constexpr int kIdle = 10;
@@ -35,8 +35,10 @@ public:
     int score = 0;
     bool perfect = false;
     int guide = kGuide;
+    std::vector<int> visited;  // each state the step ran in, once
     void updateEvent() override {
         if (!update()) return;
+        if (visited.empty() || visited.back() != getSceneState()) visited.push_back(getSceneState());
         switch (getSceneState()) {
             case 0: waitSet(50); sceneStateChange(1); break;
             case 1: guideDraw(guide, 100, 0, 0, 3); sceneStateChange(2); break;
@@ -233,12 +235,8 @@ TEST_F(BattledefActionBaseTest, AWholeRunHandsTheScoreBackAndPops) {
     game->setting(unit, "30$5");
     game->score = 64;
     game->initialize();
-    std::vector<int> states;
-    ASSERT_TRUE(runUntil([&] {
-        if (states.empty() || states.back() != game->getSceneState()) states.push_back(game->getSceneState());
-        return game->isPopPending();
-    }, 2000));
-    EXPECT_EQ(states, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    ASSERT_TRUE(runUntil([&] { return game->isPopPending(); }, 2000));
+    EXPECT_EQ(game->visited, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << "after the exit no step runs";
     EXPECT_EQ(unit->getDefActionResult(), 64);
 }
 

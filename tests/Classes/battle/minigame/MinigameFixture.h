@@ -13,13 +13,12 @@
 
 #include "../../lib/cri/CriWorld.h"
 #include "../../ui/ArchiveSceneFixture.h"
+#include "../../ui/BitmapFontFixture.h"
 #include "Android/host/HostJavaSide.h"
 #include "BattleHarness.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
 #include "base/AutoreleasePool.h"
-#include "core/Director.h"
-#include "core/ActionManager.h"
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
 #include "master/EffectMst.h"
@@ -38,6 +37,7 @@ protected:
         if (IsSkipped()) return;
         ASSERT_NO_FATAL_FAILURE(world.open());
         tv2test::GameWorld::openLayersOnView(scene);
+        stepFrames(1);  // the scene and its layers enter: their actions run
         image = makeTexture(8, 8, std::vector<uint8_t>(8 * 8 * 4, 255));
         image->retain();
         ss::ResourceManager::setImageLoader([this](const std::string&) { return image; });
@@ -66,6 +66,9 @@ protected:
                 project.anime(anime.first, 60, anime.second).part("body").key(0, "cell", 0, "fx/a");
             entries.push_back({package.first, ssbptest::write(project), "", ""});
         }
+        // The count's font: the digits of the ui fixtures.
+        entries.push_back({"font/num64_font.fnt", uitest::digitsFnt(), "", ""});
+        entries.push_back({"font/num64_font.png", uitest::digitsPagePNG(), "", ""});
         ASSERT_NO_FATAL_FAILURE(world.pack("minigame.cpk", entries));
         FileManager::shared()->bindCpkAndWait("minigame.cpk");
     }
@@ -78,13 +81,13 @@ protected:
         row->setScale(100);
         EffectMstList::shared()->addObject(id, row);
     }
-    // One frame: the game's step, the players, the timed actions, the pool.
+    // One frame: the game's step, the players, then the engine's frame
+    // (timed actions, the pool).
     template <class Game>
     void frame(Game* game) {
         game->updateEvent();
-        SSAnimeList::shared()->update(tv2test::EngineTestFixture::kFrame);
-        engine::Director::getInstance()->getActionManager()->update(tv2test::EngineTestFixture::kFrame);
-        engine::AutoreleasePool::getInstance()->clear();
+        SSAnimeList::shared()->update(kFrame);
+        stepFrames(1);
     }
     // The players of the animation now listed.
     static std::vector<SSAnime*> players(const std::string& anime) {

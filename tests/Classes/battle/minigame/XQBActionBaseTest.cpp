@@ -17,6 +17,7 @@
 #include "lib/cri/SoundRequestList.h"
 #include "master/XQBMst.h"
 #include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
 
 using namespace engine;
 
@@ -39,6 +40,7 @@ public:
     RefPtr<Node> framePicture = RefPtr<Node>(Node::create());
     void initialize() override {
         XQBActionBaseScene::initialize();
+        LayerManager::getInstance()->addChild(getUseLayer(3), 0, framePicture.get());
         changeNextState();
     }
     std::string getGuideTextName() const override { return "guide_text"; }
