@@ -9,6 +9,7 @@
 #include "lib/anime/SSAnime.h"
 #include "lib/cri/SoundRequestList.h"
 #include "rules/GameUtils.h"
+#include "ui/GameSprite.h"
 
 using engine::RefPtr;
 
@@ -19,6 +20,7 @@ constexpr float kGuideTextScale = 0.9f;
 // Past its frame 9 the guide text holds on this frame while it moves up.
 constexpr int kGuideTextHoldFrame = 10;
 constexpr float kGuideTextMoveSeconds = 0.4f;
+constexpr float kMaskFadeSeconds = 0.3f;
 
 struct GradeRow {
     const char* anime;
@@ -80,7 +82,7 @@ void XQBActionBaseScene::initialize() {
     MiniGameBaseScene::initialize();
     for (int n = 2; n <= 4; ++n) clearLayer(getUseLayer(n));
     setLayerActive(kFirstBattleLayer, getUseLayer(1), false);
-    setMask(getUseLayer(2), MASK_ALPHA);
+    _mask = setMask(getUseLayer(2), MASK_ALPHA);
     for (const char* sheet : {"xqbtrigger", "battle2", "battle"})
         loadSpriteFrame(std::string(sheet) + ".plist", std::string(sheet) + ".png");
 }
@@ -164,6 +166,10 @@ void XQBActionBaseScene::stateBackInit() {
 }
 
 void XQBActionBaseScene::stateBackUpdate() {
+    if (!_backStarted) {
+        _backStarted = true;
+        if (_mask) _mask->runAction(engine::FadeOut::create(kMaskFadeSeconds));
+    }
     if (!isOncePlayEnded(_energyAnime.get()) || !isFrameIdle()) return;
     if (engine::Node* frame = getFrameNode()) frame->setVisible(false);
     changeNextState();

@@ -5,6 +5,7 @@
 #include "base/Ref.h"
 #include "scene/MiniGameBaseScene.h"
 
+class GameSprite;
 class SSAnime;
 
 // The base of the party-combo timing games pushed before a combo plays: its
@@ -118,6 +119,8 @@ private:
     int _leaveCount = LEAVE_FRAMES;
     bool _touchOpen = false;
     bool _guideTextMoving = false;
+    bool _backStarted = false;
+    engine::RefPtr<GameSprite> _mask;
     engine::RefPtr<SSAnime> _guideText;
     engine::RefPtr<SSAnime> _gradeAnime;
     engine::RefPtr<SSAnime> _energyAnime;

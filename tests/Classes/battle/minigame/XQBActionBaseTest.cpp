@@ -197,6 +197,9 @@ TEST_F(XQBActionBaseTest, EveryUnitOfTheRunningComboHoldsTheValueBeforeThePop) {
     for (BattleUnit* unit : units) EXPECT_EQ(list->getMinigameValue(unit), XQBActionBaseScene::GRADE_FANTASTIC);
     EXPECT_FALSE(game->isPopPending());
     ASSERT_TRUE(runUntil([&] { return game->isPopPending(); }));
+    const auto& mask = tv2test::GameWorld::layer(kBaseLayer + 2)->getChildren();
+    ASSERT_EQ(mask.size(), 1u);
+    EXPECT_EQ(mask.at(0)->getOpacity(), 0) << "the dimming faded out on the way back";
 }
 
 TEST_F(XQBActionBaseTest, WithNoComboRunningNoUnitIsWritten) {
