@@ -1,5 +1,7 @@
 #include "battle/minigame/XQBActionBaseScene.h"
 
+#include <algorithm>
+
 #include "battle/minigame/MinigameAnime.h"
 #include "battle/view/BattleXqbScriptEngineList.h"
 #include "common/Coord.h"
@@ -127,6 +129,7 @@ void XQBActionBaseScene::stateMiniGameInit() {
 }
 
 void XQBActionBaseScene::stateMiniGameUpdate() {
+    dropFinishedTapEffects();
     if (_guideText && !_touchOpen && !_guideTextMoving && _guideText->isStart() &&
         _guideText->getFrameNo() >= kGuideTextHoldFrame) {
         _guideText->ReqChangeFrameNo(kGuideTextHoldFrame);
@@ -193,9 +196,24 @@ SSAnime* XQBActionBaseScene::playAnime(const std::string& package, const std::st
 
 bool XQBActionBaseScene::isAnimeEnd(const SSAnime* anime) { return isOncePlayEnded(anime); }
 
+void XQBActionBaseScene::addTapEffect(SSAnime* effect) {
+    if (effect) _tapEffects.emplace_back(effect);
+}
+
+void XQBActionBaseScene::dropFinishedTapEffects() {
+    auto finished = [this](const RefPtr<SSAnime>& effect) {
+        if (!isOncePlayEnded(effect.get())) return false;
+        stopSsbpAnime(effect.get());
+        return true;
+    };
+    _tapEffects.erase(std::remove_if(_tapEffects.begin(), _tapEffects.end(), finished), _tapEffects.end());
+}
+
 void XQBActionBaseScene::stopAllAnime() {
     for (RefPtr<SSAnime>& player : _players) stopSsbpAnime(player.get());
+    for (RefPtr<SSAnime>& effect : _tapEffects) stopSsbpAnime(effect.get());
     _players.clear();
+    _tapEffects.clear();
     _guideText.reset();
     _gradeAnime.reset();
     _energyAnime.reset();

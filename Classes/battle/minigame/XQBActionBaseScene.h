@@ -65,6 +65,10 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // Touches reach the game only once its guide text has moved up.
     bool isTouchOpen() const { return _touchOpen; }
+    // A short-lived tap effect, held while listed; every frame of play
+    // stops and drops the finished ones.
+    void addTapEffect(SSAnime* effect);
+    size_t getTapEffectCount() const { return _tapEffects.size(); }
 
 protected:
     // --- the nine steps; the base does the shared work of its course
@@ -109,6 +113,7 @@ protected:
 
 private:
     bool isFrameIdle() const;
+    void dropFinishedTapEffects();
 
     int _state = STATE_ENTER;
     int _grade = GRADE_NONE;
@@ -125,4 +130,5 @@ private:
     engine::RefPtr<SSAnime> _gradeAnime;
     engine::RefPtr<SSAnime> _energyAnime;
     std::vector<engine::RefPtr<SSAnime>> _players;
+    std::vector<engine::RefPtr<SSAnime>> _tapEffects;
 };

@@ -16,6 +16,9 @@
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
 #include "ui/ProgressBar.h"
+#include "nodes/ProgressTimer.h"
+#include "texture/SpriteFrame.h"
+#include "texture/SpriteFrameCache.h"
 
 using namespace engine;
 
@@ -153,6 +156,38 @@ TEST_F(BattledefActionBaseTest, ASlowFrameTakesAtMostFiftyMillisecondsOffThePlay
     nowMs += 40;
     game->updateTime();
     EXPECT_EQ(game->getTime(), 7950) << "a stopped timer keeps its time";
+}
+
+TEST_F(BattledefActionBaseTest, TheGaugeStandsHiddenOnTheFrontLayerAndFillsWithTheTimeLeft) {
+    Texture2D* white = solidTexture(400, 40, Color4B(255, 255, 255, 255));
+    const int fillWidth = 300;
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(white, Rect(0, 0, 360, 40)),
+                                                    "battle_timegauge1.png");
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(white, Rect(0, 0, fillWidth, 20)),
+                                                    "battle_timegauge2.png");
+    game->initialize();
+    ProgressBar* gauge = game->getTimeGauge();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(game->getGaugeWidth(), fillWidth - 22);
+    EXPECT_EQ(gauge->getBar()->getParent(), tv2test::GameWorld::layer(BattledefActionBaseScene::LAYER_FRONT));
+    EXPECT_FALSE(gauge->getBar()->isVisible()) << "hidden until the play starts";
+    EXPECT_EQ(gauge->getUIPosition(), Vec2(22, 22));
+    EXPECT_FLOAT_EQ(gauge->getPercent(), 100);
+    game->drawTimeGaugeVisible(true);
+    game->startTimeSet(BattledefActionBaseScene::PLAY_TIME_MS);
+    for (int i = 0; i < 40; ++i) {
+        nowMs += 50;
+        game->updateTime();
+    }
+    EXPECT_EQ(game->getTime(), 6000);
+    EXPECT_FLOAT_EQ(gauge->getPercent(), 75);
+    for (int i = 0; i < 200 && !game->isTimeUp(); ++i) {
+        nowMs += 50;
+        game->updateTime();
+    }
+    EXPECT_TRUE(game->isTimeUp());
+    EXPECT_EQ(game->getTime(), 0) << "it stops at 0";
+    EXPECT_FLOAT_EQ(gauge->getPercent(), 0);
 }
 
 TEST_F(BattledefActionBaseTest, TheScoreReachesTheUnitAndNeverBelowZero) {

@@ -16,6 +16,7 @@
 #include "lib/cri/SoundRequest.h"
 #include "lib/cri/SoundRequestList.h"
 #include "master/XQBMst.h"
+#include "rules/GameUtils.h"
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
 
@@ -252,6 +253,37 @@ TEST_F(XQBActionBaseTest, WithoutTheWaitForATouchTheGameLeavesByItselfWithinTwen
         tap();
         EXPECT_TRUE(runUntil([&] { return game->isPopPending(); }, XQBActionBaseScene::LEAVE_FRAMES));
     }
+}
+
+TEST_F(XQBActionBaseTest, AStoppedPlayerLeavesItsListAndLayer) {
+    game->initialize();
+    ASSERT_TRUE(runUntil([&] { return getGuideText() != nullptr; }));
+    SSAnime* text = getGuideText();
+    ASSERT_NE(text->getParent(), nullptr);
+    RefPtr<SSAnime> held(text);
+    game->stopSsbpAnime(text);
+    EXPECT_FALSE(text->isPlaying());
+    EXPECT_EQ(text->getParent(), nullptr);
+    frame(game.get());
+    EXPECT_TRUE(players("guide_text").empty());
+    game->stopSsbpAnime(nullptr);
+}
+
+TEST_F(XQBActionBaseTest, FinishedTapEffectsAreDroppedDuringPlay) {
+    game->initialize();
+    game->changeState(XQBActionBaseScene::STATE_GAME_UPDATE);
+    for (int delay : {0, kEnergyFrames}) {
+        SSAnime* effect = GameUtils::createEffectSpriteStudio(XQBActionBaseScene::PACKAGE, "energy_max", 100, 100 + delay,
+                                                              kBaseLayer + 4, 0, 1, delay);
+        ASSERT_NE(effect, nullptr);
+        game->addTapEffect(effect);
+    }
+    game->addTapEffect(nullptr);
+    EXPECT_EQ(game->getTapEffectCount(), 2u);
+    ASSERT_TRUE(runUntil([&] { return game->getTapEffectCount() == 1; }, kEnergyFrames + 3));
+    ASSERT_TRUE(runUntil([&] { return game->getTapEffectCount() == 0; }, 2 * kEnergyFrames + 3));
+    frame(game.get());
+    EXPECT_TRUE(players("energy_max").empty());
 }
 
 TEST_F(XQBActionBaseTest, TheMultiTouchSwitchIsOnWhileAGameLives) {
