@@ -64,6 +64,8 @@ BattledefActionBaseScene::BattledefActionBaseScene()
 }
 
 BattledefActionBaseScene::~BattledefActionBaseScene() {
+    // The count's steps call back into this scene: they stop with it.
+    BitMapLabelRemoveChild(_countLabel);
     SSAnimeRemoveAnime(_guide);
     SSAnimeRemoveAnime(_countEffect);
     SSAnimeRemoveAnime(_finish);

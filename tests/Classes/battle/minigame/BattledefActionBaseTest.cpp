@@ -142,6 +142,19 @@ TEST_F(BattledefActionBaseTest, TheCountShowsThreeTwoOneThenTheStartEffectAndGoe
     EXPECT_TRUE(players("start").empty()) << "the effect goes with the label";
 }
 
+TEST_F(BattledefActionBaseTest, AGameLeftDuringItsCountTakesTheCountWithIt) {
+    game->sceneStateChange(kIdle);
+    game->startCountSet();
+    RefPtr<BitmapLabelEx> label(game->getCountLabel());
+    ASSERT_NE(label.get(), nullptr);
+    EXPECT_TRUE(label->isRunningAction());
+    game.reset();
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_FALSE(label->isRunningAction()) << "no step of the count outlives the game";
+    EXPECT_EQ(label->getParent(), nullptr);
+    stepFrames(60);
+}
+
 TEST_F(BattledefActionBaseTest, ASlowFrameTakesAtMostFiftyMillisecondsOffThePlayTime) {
     game->initialize();
     game->startTimeSet(BattledefActionBaseScene::PLAY_TIME_MS);
