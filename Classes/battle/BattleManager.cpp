@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "battle/BattleBaseScene.h"
+#include "battle/BaseBattleScene.h"
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleScoreInfoList.h"
@@ -461,7 +461,7 @@ void BattleManager::createSuspendData(bool atWaveStart) {
 
 bool BattleManager::saveCreateSuspendData() {
     if (!_suspendPending || isTutoMission() || BattleState::shared()->isScriptPT()) return false;
-    auto* scene = dynamic_cast<BattleBaseScene*>(_battleScene);
+    auto* scene = dynamic_cast<BaseBattleScene*>(_battleScene);
     if (scene && scene->encodeSuspendData()) {
         _suspendPending = false;
         _suspendFailCnt = 0;

@@ -18,6 +18,8 @@ class Touch;
 }  // namespace engine
 
 class AutoPartyList;
+class BattledefActionBaseScene;
+class XQBActionBaseScene;
 class BattleEquipItemInfo;
 class BattlePartyList;
 class BattleParty;
@@ -331,8 +333,9 @@ public:
     BattleUnit* getBreakRequestUnit() const { return _breakRequestUnit; }
     int getBreakRequestCount() const { return _breakRequestCount; }
     // The first enemy with a reserved defence action: the reservation and its
-    // parameters are taken and the kind's scene shown (an unknown kind shows
-    // none); false when no enemy has one.
+    // parameters are taken and the kind's game pushed over the battle (a
+    // named kind whose game is not entered is only shown as an overlay);
+    // false when no enemy has one or its kind names no game.
     bool defActionRequestPlay();
     BattleUnit* getDefActionRequestUnit() const { return _defActionRequestUnit; }
     // The field darkens to the opacity (200 for 0) unless a darkening
@@ -403,6 +406,15 @@ public:
     // The requested mini-game; a number without one pushes nothing. The
     // request is cleared either way, so the frame road moves on.
     void pushMinigameScene();
+
+    // --- the overlay games, made by kind (BattleRequests.cpp)
+    // Each game's directory enters its maker; a kind without one starts
+    // no game of its own.
+    using DefActionGameMaker = std::function<BattledefActionBaseScene*()>;
+    using MinigameMaker = std::function<XQBActionBaseScene*()>;
+    static void setDefActionGame(int kind, DefActionGameMaker maker);
+    static void setMinigameGame(int kind, MinigameMaker maker);
+
     void pushXQBCutinScene();
     void pushSkillCutinScene();
     void pushSceneXqbSelectScene();

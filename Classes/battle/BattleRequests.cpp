@@ -2,6 +2,7 @@
 // mini-games and cut-in, trance and break cut-ins, the enemies' defence
 // actions and the unique-skill choice, with the unique action it answers.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "battle/PlayerUnit.h"
 #include "common/TextNumbers.h"
 #include "master/PassiveSkillMst.h"
+#include "battle/minigame/BattledefActionBaseScene.h"
+#include "battle/minigame/XQBActionBaseScene.h"
 #include "player/UserConfigInfo.h"
 
 namespace {
@@ -70,15 +73,45 @@ bool hasLivingUnit(BattlePartyList* list) {
     return false;
 }
 
+std::map<int, BattleManager::DefActionGameMaker>& defActionGames() {
+    static std::map<int, BattleManager::DefActionGameMaker> games;
+    return games;
+}
+
+std::map<int, BattleManager::MinigameMaker>& minigameGames() {
+    static std::map<int, BattleManager::MinigameMaker> games;
+    return games;
+}
+
+std::string overlayLine(const BattleManager::OverlayRequest& request) {
+    std::string line = request.scene;
+    for (int p : request.params) line += " " + std::to_string(p);
+    if (!request.text.empty()) line += " " + request.text;
+    return line;
+}
+
+template <class Maker>
+Maker makerOf(const std::map<int, Maker>& games, int kind) {
+    auto found = games.find(kind);
+    return found == games.end() ? Maker() : found->second;
+}
+
 }  // namespace
+
+void BattleManager::setDefActionGame(int kind, DefActionGameMaker maker) {
+    if (maker) defActionGames()[kind] = std::move(maker);
+    else defActionGames().erase(kind);
+}
+
+void BattleManager::setMinigameGame(int kind, MinigameMaker maker) {
+    if (maker) minigameGames()[kind] = std::move(maker);
+    else minigameGames().erase(kind);
+}
 
 void BattleManager::setOverlayPresenter(OverlayPresenter p) { presenter() = std::move(p); }
 
 void BattleManager::showOverlay(const OverlayRequest& request) {
-    std::string line = request.scene;
-    for (int p : request.params) line += " " + std::to_string(p);
-    if (!request.text.empty()) line += " " + request.text;
-    _overlayLog.push_back(line);
+    _overlayLog.push_back(overlayLine(request));
     if (presenter() && presenter()(*this, request)) return;
     // No scene to show it: it is over at once.
     if (request.scene == kSkillCutinScene) {
@@ -145,6 +178,14 @@ void BattleManager::pushMinigameScene() {
     OverlayRequest r;
     r.scene = scene;
     r.params = {OVERLAY_PARAM_KIND, 0, _xqbCutinId};
+    if (MinigameMaker make = makerOf(minigameGames(), number)) {
+        XQBActionBaseScene* game = make();
+        if (!game || !_battleScene) return;
+        _overlayLog.push_back(overlayLine(r));
+        game->setParame(OVERLAY_PARAM_KIND, false, _xqbCutinId);
+        _battleScene->pushScene(game);
+        return;
+    }
     showOverlay(r);
 }
 
@@ -202,10 +243,20 @@ bool BattleManager::defActionRequestPlay() {
         unit->setReserveDefAction(0);
         unit->setDefActionParams(std::string());
         _defActionRequestUnit = unit;
-        if (const char* scene = sceneByNumber(kDefActionScenes, kind)) {
-            r.scene = scene;
-            showOverlay(r);
+        const char* scene = sceneByNumber(kDefActionScenes, kind);
+        // The kind comes from downloaded script text: one without a game
+        // starts nothing, and the battle goes on this frame.
+        if (!scene) return false;
+        r.scene = scene;
+        if (DefActionGameMaker make = makerOf(defActionGames(), kind)) {
+            BattledefActionBaseScene* game = make();
+            if (!game || !_battleScene) return false;
+            _overlayLog.push_back(overlayLine(r));
+            game->setting(unit, r.text);
+            _battleScene->pushScene(game);
+            return true;
         }
+        showOverlay(r);
         return true;
     }
     return false;

@@ -94,6 +94,26 @@ bool StandInFigure::isRunnningActions() { return getNumberOfRunningActions() > 0
 
 // --- host scene
 
+void HostScene::bindGroup(const char* group) {
+    calls.push_back(std::string("bind ") + group);
+    BaseBattleScene::bindGroup(group);
+}
+
+void HostScene::loadSheet(const char* plist, const char* texture) {
+    calls.push_back(std::string("sheet ") + plist + " " + texture);
+    BaseBattleScene::loadSheet(plist, texture);
+}
+
+void HostScene::loadBattleLayout(const char* path) {
+    calls.push_back(std::string("layout ") + path);
+    BaseBattleScene::loadBattleLayout(path);
+}
+
+void HostScene::waitBinds() {
+    calls.push_back("bindWait");
+    BaseBattleScene::waitBinds();
+}
+
 bool HostScene::encodeSuspendData() {
     ++attempts;
     if (failWrites > 0) {

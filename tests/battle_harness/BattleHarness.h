@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lib/anime/BattleAnime.h"
-#include "battle/BattleBaseScene.h"
+#include "battle/BaseBattleScene.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleUnit.h"
 #include "battle/DamageList.h"
@@ -69,7 +69,7 @@ private:
 
 // Writes the three mission groups on every suspend request (records holds
 // each stored "SuspendMission" text); fails the next failWrites ones.
-class HostScene : public BattleBaseScene {
+class HostScene : public BaseBattleScene {
 public:
     bool encodeSuspendData() override;
     int writes = 0;
@@ -93,6 +93,23 @@ public:
     static constexpr int kTreasureTouchBase = 900;
     std::map<int, engine::Rect> touchPoints;
     bool touchTreasure(int tag);
+
+    // What the base handed on, in order: its loading steps ("bind unit",
+    // "sheet battle.plist battle.png", "layout layout/battle/Battle.csv",
+    // "bindWait"; each also done) and the touches ("touchBegan", "touchLong").
+    std::vector<std::string> calls;
+    void touchBeganChild(engine::Touch*, engine::Event*) override { calls.push_back("touchBegan"); }
+    void touchMovedChild(engine::Touch*, engine::Event*) override { calls.push_back("touchMoved"); }
+    void touchEndedChild(engine::Touch*, engine::Event*) override { calls.push_back("touchEnded"); }
+    void touchEnded2Child(engine::Touch*, engine::Event*) override { calls.push_back("touchEnded2"); }
+    void touchLongChild(engine::Touch*, engine::Event*) override { calls.push_back("touchLong"); }
+    void touchCancelledChild(engine::Touch*, engine::Event*) override { calls.push_back("touchCancelled"); }
+
+protected:
+    void bindGroup(const char* group) override;
+    void loadSheet(const char* plist, const char* texture) override;
+    void loadBattleLayout(const char* path) override;
+    void waitBinds() override;
 };
 
 class FixtureUnit;

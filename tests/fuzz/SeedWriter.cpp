@@ -419,6 +419,9 @@ void masterSeeds(std::set<std::string>* keys) {
                                       "P|1|2|fx|15|100:200\nP|2|2|fx|9|0.5\nP|1|5|burst|14|-2:3001");
     seed("battle_xqb_combo", "copies", "C|1,,1\nI|1|1,5001,3001,3002$1\nP|1|4|5001|17|0.2\nP|1|1|3003|4|nobody:1\n"
                                        "P|1|1|3003|11|\nP|1|3|3001|1|0:0:0");
+    // A defence game's indexes, then its parameters: a difficulty and a count, a word.
+    seed("battle_defence_params", "two", "0,1,2\n30$5");
+    seed("battle_defence_params", "word", "0,1,-1\na$7");
     // A status sheet row: pattern, "id,element,parameters", templates P1 to P4.
     seed("buff_sheet_texts", "pair", "9\n1,0,5,3,4,2\n<param=num1>/<param=num2>\n<param=num3>/<param=num4>\n<param=num1>\n<param=num3>");
     seed("buff_sheet_texts", "skill_kinds", "12\n1,0,10,0,20,30\n<param=qbtype> +<param=num>%\n\n\n");

@@ -80,6 +80,7 @@ void HostJavaSide::resetState() {
     _clipboard.clear();
     _dimEnabled = true;
     _multipleTouch = true;
+    _multipleTouchCalls.clear();
     _navigationHidden = false;
     _exitRequested = false;
     _exitHandler = nullptr;
@@ -203,6 +204,10 @@ std::string HostJavaSide::deviceId() {
 std::string HostJavaSide::clipboard() const { std::lock_guard<std::recursive_mutex> l(_mutex); return _clipboard; }
 bool HostJavaSide::isDimEnabled() const { std::lock_guard<std::recursive_mutex> l(_mutex); return _dimEnabled; }
 bool HostJavaSide::isMultipleTouchEnabled() const { std::lock_guard<std::recursive_mutex> l(_mutex); return _multipleTouch; }
+std::vector<std::string> HostJavaSide::multipleTouchCalls() const {
+    std::lock_guard<std::recursive_mutex> l(_mutex);
+    return _multipleTouchCalls;
+}
 bool HostJavaSide::isNavigationBarHidden() const { std::lock_guard<std::recursive_mutex> l(_mutex); return _navigationHidden; }
 bool HostJavaSide::exitRequested() const { std::lock_guard<std::recursive_mutex> l(_mutex); return _exitRequested; }
 void HostJavaSide::setAppExitHandler(std::function<void()> h) { std::lock_guard<std::recursive_mutex> l(_mutex); _exitHandler = std::move(h); }
@@ -338,8 +343,15 @@ void HostJavaSide::defineBridge() {
     };
     def("enableDim", sig::kVoid, flag(&HostJavaSide::_dimEnabled, true));
     def("disableDim", sig::kVoid, flag(&HostJavaSide::_dimEnabled, false));
-    def("enableMultipleTouch", sig::kVoid, flag(&HostJavaSide::_multipleTouch, true));
-    def("disableMultipleTouch", sig::kVoid, flag(&HostJavaSide::_multipleTouch, false));
+    for (const bool on : {true, false}) {
+        const char* name = on ? "enableMultipleTouch" : "disableMultipleTouch";
+        def(name, sig::kVoid, [this, on, name](Env&, Args) -> Value {
+            std::lock_guard<std::recursive_mutex> l(_mutex);
+            _multipleTouch = on;
+            _multipleTouchCalls.push_back(name);
+            return std::monostate();
+        });
+    }
     def("hideNavigationBar", sig::kVoid, flag(&HostJavaSide::_navigationHidden, true));
     def("callCheckPermissionWriteExternalStorage", sig::kInt, [this](Env&, Args) -> Value {
         std::lock_guard<std::recursive_mutex> l(_mutex);

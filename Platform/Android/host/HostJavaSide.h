@@ -48,6 +48,8 @@ public:
     std::string clipboard() const;
     bool isDimEnabled() const;             // default true: the screen may sleep
     bool isMultipleTouchEnabled() const;   // default true
+    // Every switch of multi-touch, in order: "enableMultipleTouch" or "disableMultipleTouch".
+    std::vector<std::string> multipleTouchCalls() const;
     bool isNavigationBarHidden() const;
     bool exitRequested() const;
     void setAppExitHandler(std::function<void()> handler);
@@ -106,6 +108,7 @@ private:
     std::string _clipboard;
     bool _dimEnabled = true;
     bool _multipleTouch = true;
+    std::vector<std::string> _multipleTouchCalls;
     bool _navigationHidden = false;
     bool _exitRequested = false;
     std::function<void()> _exitHandler;

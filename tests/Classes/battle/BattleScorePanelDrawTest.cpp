@@ -12,7 +12,8 @@
 #include "../ui/ControlsFixture.h"
 #include "GameWorld.h"
 #include "ImageFixtures.h"
-#include "battle/BattleBaseScene.h"
+#include "BattleHarness.h"
+#include "battle/BaseBattleScene.h"
 #include "battle/BattleScoreInfoList.h"
 #include "battle/BattleState.h"
 #include "battle/MissionBattleManager.h"
@@ -72,7 +73,7 @@ protected:
 
         // The manager empties the score records and rules: made first.
         manager = engine::adoptRef(new MissionBattleManager());
-        scene = RefPtr<BattleBaseScene>(new BattleBaseScene());
+        scene = RefPtr<BaseBattleScene>(new battleharness::HostScene());
         panel()->setParam(scene.get(), manager.get());
         scores()->setIsEnable(true);
         scores()->addObject(kOrder);
@@ -131,7 +132,7 @@ protected:
     }
 
     RefPtr<MissionBattleManager> manager;
-    RefPtr<BattleBaseScene> scene;
+    RefPtr<BaseBattleScene> scene;
 };
 
 TEST_F(BattleScorePanelDrawTest, OnlyRowsThatScoredAreDrawnAndTheWindowGrowsByThem) {

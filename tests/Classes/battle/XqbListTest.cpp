@@ -10,7 +10,8 @@
 #include "../ui/ControlsFixture.h"
 #include "GameWorld.h"
 #include "ImageFixtures.h"
-#include "battle/BattleBaseScene.h"
+#include "BattleHarness.h"
+#include "battle/BaseBattleScene.h"
 #include "battle/view/BattleUtils.h"
 #include "battle/view/XqbListExt.h"
 #include "image/Image.h"
@@ -77,7 +78,7 @@ protected:
         unit->setElement(kElement);
         UnitMstList::shared()->storeRecord(unit);
         setMaxGauge("200");
-        scene = RefPtr<BattleBaseScene>(new BattleBaseScene());
+        scene = RefPtr<BaseBattleScene>(new battleharness::HostScene());
     }
     void TearDown() override {
         if (!IsSkipped()) {
@@ -138,7 +139,7 @@ protected:
     }
 
     std::vector<RefPtr<XQBMst>> combos;
-    RefPtr<BattleBaseScene> scene;
+    RefPtr<BaseBattleScene> scene;
 };
 
 TEST_F(XqbListTest, EachRowGetsItsTouchIdFrameRecordAndMemberThumbnails) {

@@ -268,6 +268,11 @@ TEST_F(HostJavaSideTest, DeviceStateMethods) {
     EXPECT_TRUE(host().isDimEnabled());
     jni::callStaticVoid(kBridgeClass, "disableMultipleTouch", sig::kVoid);
     EXPECT_FALSE(host().isMultipleTouchEnabled());
+    jni::callStaticVoid(kBridgeClass, "enableMultipleTouch", sig::kVoid);
+    EXPECT_TRUE(host().isMultipleTouchEnabled());
+    EXPECT_EQ(host().multipleTouchCalls(), (std::vector<std::string>{"disableMultipleTouch", "enableMultipleTouch"}));
+    host().resetState();
+    EXPECT_TRUE(host().multipleTouchCalls().empty());
 
     host().setInstalledApps({"vq1app://"});
     EXPECT_TRUE(jni::callStaticBoolean(kBridgeClass, "launchNewApplication", sig::kStringToBoolean, {"vq1app://"}));
