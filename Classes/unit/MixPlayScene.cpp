@@ -100,8 +100,13 @@ void MixPlayScene::parseMixResult() {
     const int atkEnd = info ? info->getBaseAtk() : atkBefore;
     const int defEnd = info ? info->getBaseDef() : defBefore;
     const int mdefEnd = info ? info->getBaseMDef() : mdefBefore;
-    // A level lost is no level gained: the one record of the level before.
-    const int n = std::max(0, levelAfter - levelBefore);
+    // One record per level gained: a corrupt level in the reply or the
+    // stored list must not make millions of them, so both stay inside the
+    // unit's level range (a level lost is no level gained).
+    const int maxLv = info ? info->getMaxLv() : 0;
+    levelBefore = std::max(0, maxLv > 0 ? std::min(levelBefore, maxLv) : levelBefore);
+    levelAfter = maxLv > 0 ? std::min(std::max(levelAfter, levelBefore), maxLv) : levelBefore;
+    const int n = levelAfter - levelBefore;
     auto between = [n](int from, int to, int i) {
         if (n == 0) return from;
         return static_cast<int>(static_cast<float>(to) -

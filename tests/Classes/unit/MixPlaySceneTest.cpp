@@ -21,6 +21,7 @@
 #include "player/UnitStatusInfo.h"
 #include "rules/UnitUtils.h"
 #include "scene/SceneUtils.h"
+#include "ui/LayerManager.h"
 #include "unit/MixPlayCount.h"
 #include "unit/MixPlayScene.h"
 #include "unit/UnitMixPlayScene.h"
@@ -169,6 +170,26 @@ TEST_F(MixPlayTest, LevelRecordsInterpolateEachStatusBetweenTheValuesBeforeAndAf
         EXPECT_EQ(hps, c.hps) << c.lvAfter;
         EXPECT_EQ(lvs.front(), 10);
         EXPECT_EQ(lvs.back(), c.lvAfter);
+        play.reset();
+    }
+}
+
+TEST_F(MixPlayTest, ACorruptLevelMakesRecordsOnlyInsideTheUnitsLevelRange) {
+    // The unit's maximum is 80.
+    struct Case {
+        int lvBefore, lvAfter;
+        int first, last;
+    } cases[] = {{10, 100000, 10, 80}, {10, -100000, 10, 10}, {-100000, 12, 0, 12}, {100000, 12, 80, 80}};
+    for (const Case& c : cases) {
+        afterStatus(c.lvAfter, 0, 200);
+        Before before;
+        before.lv = c.lvBefore;
+        make(before, 0)->parseMixResult();
+        const auto& records = play->getLevelStatusList();
+        ASSERT_EQ(records.size(), static_cast<size_t>(c.last - c.first + 1)) << c.lvBefore << " " << c.lvAfter;
+        EXPECT_EQ(records.front()->getLv(), c.first);
+        EXPECT_EQ(records.back()->getLv(), c.last);
+        EXPECT_EQ(records.back()->getHp(), c.last > c.first ? 200 : 100) << "the last record holds the value after";
         play.reset();
     }
 }
@@ -405,14 +426,22 @@ TEST_P(MixPlayTextTest, TheSuccessTextFollowsTheSuccessKind) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MixPlayTextTest, ::testing::Values(0, 1, 2));
 
-TEST_F(MixPlayTest, TheNextButtonChangesToTheBaseChoice) {
+TEST_F(MixPlayTest, TheNextButtonSlidesTheWorkLayersAndTheSubHeaderOutAndChangesToTheBaseChoice) {
     registerUnitScenes();
     afterStatus(10, 0, 100);
     make(Before{}, 0);
     open();
     runTo(60);
+    LayerManager* layers = LayerManager::getInstance();
+    for (int id : {MixPlayScene::PANEL_LAYER, play->GetSubHeaderLayerID()}) {
+        ASSERT_NE(layers->get(id), nullptr) << id;
+        layers->get(id)->setSlideEnabled(true);
+        EXPECT_FALSE(layers->isSlide(id)) << id;
+    }
     play->tap(false);
     stepFrames(1);
+    EXPECT_TRUE(layers->isSlide(MixPlayScene::PANEL_LAYER)) << "the work layers slide out";
+    EXPECT_TRUE(layers->isSlide(play->GetSubHeaderLayerID())) << "the sub header slides out";
     EXPECT_TRUE(stepUntil([&] { return director()->getRunningScene() != play.get(); }, 240));
     const auto* next = dynamic_cast<GameScene*>(director()->getRunningScene());
     ASSERT_NE(next, nullptr);
