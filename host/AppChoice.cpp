@@ -9,6 +9,7 @@
 #include "ThumbnailsDemo.h"
 #include "UnitConfirmDemo.h"
 #include "UnitFusionDemo.h"
+#include "UnitFusionPlayDemo.h"
 #include "UnitViewsDemo.h"
 #include "ViewsDemo.h"
 #include "app/AppDelegate.h"
@@ -55,6 +56,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "unit-fusion") {
         if (description) *description = "unit fusion scene";
         return std::make_unique<UnitFusionDemoApplication>();
+    }
+    if (options.scene == "unit-fusion-play") {
+        if (description) *description = "unit fusion result scene";
+        return std::make_unique<UnitFusionPlayDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

@@ -22,6 +22,7 @@
 #include "rules/UnitUtils.h"
 #include "scene/SceneUtils.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCacheList.h"
 #include "unit/MixPlayCount.h"
 #include "unit/MixPlayScene.h"
 #include "unit/UnitMixPlayScene.h"
@@ -207,6 +208,17 @@ TEST_F(MixPlayTest, AShortBeforeListReadsTheMissingValuesAsZero) {
     EXPECT_EQ(records.at(0)->getDef(), 0);
     EXPECT_EQ(records.at(3)->getHp(), 80);
     EXPECT_EQ(play->getShownExp(), 0);
+}
+
+TEST_F(MixPlayTest, ThePanelsControlsAreFoundByName) {
+    afterStatus(10, 0, 100);
+    make(Before{}, 0);
+    for (const char* line : {"220,1000,200,60,0,skip_btn", "40,510,560,20,0,exp_base"}) {
+        RefPtr<LayoutControl> control = adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
+        play->setLayoutControl(control.get());
+    }
+    ASSERT_NE(play->getCacheLayout("skip_btn"), nullptr) << "a layout read without its controls draws no panel";
+    EXPECT_EQ(play->getCacheLayout("exp_base")->rect.size.width, 560);
 }
 
 // ---------------------------------------------------------------- count-ups
