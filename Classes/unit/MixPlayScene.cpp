@@ -349,9 +349,9 @@ void MixPlayScene::drawNowStatus(int level, bool final) {
     }
 }
 
-void MixPlayScene::drawAfterStatus(int from, int to) {
-    const MixResultStatus* a = recordOf(from);
-    const MixResultStatus* b = recordOf(to);
+void MixPlayScene::drawAfterStatus(int from, int to) { drawRises(recordOf(from), recordOf(to)); }
+
+void MixPlayScene::drawRises(const MixResultStatus* a, const MixResultStatus* b) {
     if (!a || !b) return;
     const int maxLv = statusInfo ? statusInfo->getMaxLv() : 0;
     clearLayer(AFTER_LAYER);
@@ -383,30 +383,22 @@ void MixPlayScene::drawAfterStatus(int from, int to) {
 
 void MixPlayScene::drawParamUpStatus() {
     drawNowStatus(levelAfter, false);
-    // The rises of the whole fusion: a record of the values before against
-    // the values after.
-    MixResultStatus* was = MixResultStatus::create();
-    was->setLv(levelAfter);
+    // The rises of the whole fusion: the values before against the values after.
+    RefPtr<MixResultStatus> was = MixResultStatus::create();
+    was->setLv(levelBefore);
     was->setHp(hpBefore);
     was->setAtk(atkBefore);
     was->setDef(defBefore);
     was->setMDef(mdefBefore);
     was->statusPoint = statusPointBefore;
-    MixResultStatus* now = MixResultStatus::create();
+    RefPtr<MixResultStatus> now = MixResultStatus::create();
     now->setLv(levelAfter);
     now->setHp(std::max(hpAfter, hpBefore));
     now->setAtk(std::max(atkAfter, atkBefore));
     now->setDef(std::max(defAfter, defBefore));
     now->setMDef(std::max(mdefAfter, mdefBefore));
     now->statusPoint = std::max(statusPointAfter, statusPointBefore);
-    RefVector<MixResultStatus> kept = levelStatusList;
-    levelStatusList.clear();
-    levelStatusList.pushBack(was);
-    levelStatusList.pushBack(now);
-    was->setLv(0);
-    now->setLv(1);
-    drawAfterStatus(0, 1);
-    levelStatusList = kept;
+    drawRises(was.get(), now.get());
 }
 
 void MixPlayScene::drawQBUpStatus() {

@@ -118,6 +118,7 @@ protected:
     void drawInitImg();
     void drawNowStatus(int level, bool final);
     void drawAfterStatus(int from, int to);
+    void drawRises(const MixResultStatus* from, const MixResultStatus* to);
     void drawParamUpStatus();
     void drawQBUpStatus();
     void setSkipAnime();

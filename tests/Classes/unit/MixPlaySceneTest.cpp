@@ -422,6 +422,29 @@ TEST_F(MixPlayTest, ASkipInTheFirstLevelUpJumpsToTheFinalValuesAndPlaysThePendin
     EXPECT_TRUE(play->isNextButton());
 }
 
+struct RiseCase {
+    int lvAfter, gain;
+    std::vector<std::string> rises;
+};
+
+class MixPlayRiseTest : public MixPlayTest, public ::testing::WithParamInterface<RiseCase> {};
+
+TEST_P(MixPlayRiseTest, TheRisePanelShowsTheLevelOnlyWhenItRose) {
+    const RiseCase& c = GetParam();
+    afterStatus(c.lvAfter, 20, 150);
+    make(Before{}, c.gain);
+    open();
+    for (int i = 0; i < 2000 && play->getPlayState() != 36; ++i) {
+        if (play->getPlayState() == 18) play->tap(false);
+        stepFrames(1);
+    }
+    ASSERT_EQ(play->getPlayState(), 36);
+    EXPECT_EQ(play->getAfterRises(), c.rises);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MixPlayRiseTest,
+                         ::testing::Values(RiseCase{10, 50, {"hp"}}, RiseCase{11, 120, {"lv", "hp"}}));
+
 class MixPlayTextTest : public MixPlayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MixPlayTextTest, TheSuccessTextFollowsTheSuccessKind) {
