@@ -11,6 +11,7 @@
 #include "UnitConfirmDemo.h"
 #include "UnitFusionDemo.h"
 #include "SphereChoiceDemo.h"
+#include "UnitFusionPlayDemo.h"
 #include "UnitViewsDemo.h"
 #include "ViewsDemo.h"
 #include "app/AppDelegate.h"
@@ -65,6 +66,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "sphere-choice") {
         if (description) *description = "sphere choice scene";
         return std::make_unique<SphereChoiceDemoApplication>();
+    }
+    if (options.scene == "unit-fusion-play") {
+        if (description) *description = "unit fusion result scene";
+        return std::make_unique<UnitFusionPlayDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

@@ -100,8 +100,13 @@ void MixPlayScene::parseMixResult() {
     const int atkEnd = info ? info->getBaseAtk() : atkBefore;
     const int defEnd = info ? info->getBaseDef() : defBefore;
     const int mdefEnd = info ? info->getBaseMDef() : mdefBefore;
-    // A level lost is no level gained: the one record of the level before.
-    const int n = std::max(0, levelAfter - levelBefore);
+    // One record per level gained: a corrupt level in the reply or the
+    // stored list must not make millions of them, so both stay inside the
+    // unit's level range (a level lost is no level gained).
+    const int maxLv = info ? info->getMaxLv() : 0;
+    levelBefore = std::max(0, maxLv > 0 ? std::min(levelBefore, maxLv) : levelBefore);
+    levelAfter = maxLv > 0 ? std::min(std::max(levelAfter, levelBefore), maxLv) : levelBefore;
+    const int n = levelAfter - levelBefore;
     auto between = [n](int from, int to, int i) {
         if (n == 0) return from;
         return static_cast<int>(static_cast<float>(to) -
@@ -344,9 +349,9 @@ void MixPlayScene::drawNowStatus(int level, bool final) {
     }
 }
 
-void MixPlayScene::drawAfterStatus(int from, int to) {
-    const MixResultStatus* a = recordOf(from);
-    const MixResultStatus* b = recordOf(to);
+void MixPlayScene::drawAfterStatus(int from, int to) { drawRises(recordOf(from), recordOf(to)); }
+
+void MixPlayScene::drawRises(const MixResultStatus* a, const MixResultStatus* b) {
     if (!a || !b) return;
     const int maxLv = statusInfo ? statusInfo->getMaxLv() : 0;
     clearLayer(AFTER_LAYER);
@@ -378,30 +383,22 @@ void MixPlayScene::drawAfterStatus(int from, int to) {
 
 void MixPlayScene::drawParamUpStatus() {
     drawNowStatus(levelAfter, false);
-    // The rises of the whole fusion: a record of the values before against
-    // the values after.
-    MixResultStatus* was = MixResultStatus::create();
-    was->setLv(levelAfter);
+    // The rises of the whole fusion: the values before against the values after.
+    RefPtr<MixResultStatus> was = MixResultStatus::create();
+    was->setLv(levelBefore);
     was->setHp(hpBefore);
     was->setAtk(atkBefore);
     was->setDef(defBefore);
     was->setMDef(mdefBefore);
     was->statusPoint = statusPointBefore;
-    MixResultStatus* now = MixResultStatus::create();
+    RefPtr<MixResultStatus> now = MixResultStatus::create();
     now->setLv(levelAfter);
     now->setHp(std::max(hpAfter, hpBefore));
     now->setAtk(std::max(atkAfter, atkBefore));
     now->setDef(std::max(defAfter, defBefore));
     now->setMDef(std::max(mdefAfter, mdefBefore));
     now->statusPoint = std::max(statusPointAfter, statusPointBefore);
-    RefVector<MixResultStatus> kept = levelStatusList;
-    levelStatusList.clear();
-    levelStatusList.pushBack(was);
-    levelStatusList.pushBack(now);
-    was->setLv(0);
-    now->setLv(1);
-    drawAfterStatus(0, 1);
-    levelStatusList = kept;
+    drawRises(was.get(), now.get());
 }
 
 void MixPlayScene::drawQBUpStatus() {

@@ -48,6 +48,8 @@ public:
     void updateEvent() override;
     void onSceneVisible() override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // The panel's controls are looked up by name.
+    void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
 
     // A touch that ended elsewhere than on the skip button (any touch in
     // states 2 and 3), and one on it.
@@ -116,6 +118,7 @@ protected:
     void drawInitImg();
     void drawNowStatus(int level, bool final);
     void drawAfterStatus(int from, int to);
+    void drawRises(const MixResultStatus* from, const MixResultStatus* to);
     void drawParamUpStatus();
     void drawQBUpStatus();
     void setSkipAnime();

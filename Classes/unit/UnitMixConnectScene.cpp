@@ -19,6 +19,9 @@ UnitMixConnectScene::UnitMixConnectScene() : GameScene(TOP_WORK_LAYER) {
 UnitMixConnectScene::~UnitMixConnectScene() { refreshHeader(); }
 
 void UnitMixConnectScene::initConnect() {
+    // Waits behind the connect screen: entering before the reply would drop
+    // the request and show a result the server never sent.
+    setUseConnectScene(true);
     clearLayer(TOP_WORK_LAYER);
     accessPhp(new UnitMixRequest());
 }

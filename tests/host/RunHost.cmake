@@ -530,6 +530,20 @@ elseif(MODE STREQUAL "spherechoice")
   expect_log("running scene: UnitEqpSphereSelectScene")
   expect_nothing_missing("the sphere choice lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+elseif(MODE STREQUAL "unitfusionplay")
+  # The fusion result played through: a shot of the panel sliding in, the
+  # first level-up, the SQB opening and the next button; the host taps at
+  # each wait and the run ends when the result leaves for the base choice.
+  file(REMOVE_RECURSE "${WORK}/fusionplay")
+  run_host(0 --scene unit-fusion-play --frames 3000 --width 180 --height 320 --scene-shots "${WORK}/fusionplay")
+  foreach(shot 01_fusion_play_panel 02_fusion_play_levelup 03_fusion_play_sqb_open 04_fusion_play_next)
+    expect_png("${WORK}/fusionplay/${shot}.png")
+  endforeach()
+  expect_log("unit-fusion-play: base 101 from level 10 to 12, QB 9 to SQB 1")
+  expect_log("taps in state 22 at level 11")
+  expect_log("the result left for scene 2310 after 6 tap(s)")
+  expect_nothing_missing("the fusion result lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

@@ -164,8 +164,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 28u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' and the sphere choice's";
+    EXPECT_EQ(sheets.size(), 29u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's and the fusion result animations'";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -375,6 +375,11 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
          {"unit_paralysis/anime", "unit_curse/anime", "unit_charm/anime", "unit_confusion/anime", "unit_restraint/anime",
           "unit_oblivion_qb/anime", "unit_oblivion_sqb/anime", "unit_oblivion_xqb/anime", "unit_oblivion_alt/anime",
           "unit_oblivion_ls/anime"},
+         false},
+        {"unit_animation.ssbp",
+         {"unit_intensification/anime", "unit_text_result1/anime", "unit_text_result2/anime", "unit_text_result3/anime",
+          "unit_levelup/anime", "unit_bonuspoint_get/anime", "unit_enchant_open/anime", "unit_sqb_open/anime",
+          "unit_wsphere_open/anime", "unit_levelup_qb/anime", "unit_levelup_sqb/anime"},
          false},
     };
     for (const auto& package : packages) {

@@ -4,18 +4,31 @@
 // the refusals; then the base choice and the unit scenes of the fusion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "../protocol/SceneServerFixture.h"
 #include "UnitMenuFixture.h"
+#include "base/Settings.h"
+#include "common/Talvessa2JNI.h"
 #include "master/ItemMst.h"
+#include "master/MixInfoMst.h"
 #include "master/SkillMst.h"
 #include "player/MessageState.h"
+#include "player/UnitOpeResults.h"
 #include "player/UserItemInfo.h"
 #include "player/UserMaterialInfo.h"
 #include "player/UserPointInfo.h"
+#include "protocol/BaseRequest.h"
+#include "protocol/HttpConnector.h"
 #include "scene/ConfirmScene.h"
+#include "scene/ConnectScene.h"
 #include "scene/NoticeScene.h"
 #include "scene/SceneUtils.h"
 #include "scene/UnitDetailStepScene.h"
@@ -26,6 +39,7 @@
 #include "unit/UnitMixConnectScene.h"
 #include "unit/UnitMixItemSelectScene.h"
 #include "unit/UnitMixMaterialSelectScene.h"
+#include "unit/UnitMixPlayScene.h"
 #include "unit/UnitScenes.h"
 
 using namespace engine;
@@ -649,6 +663,147 @@ TEST_F(MixTest, TheRequestSceneReturnsToTheBaseChoiceWhenItsNoticeCloses) {
     ASSERT_NE(scene->getChangecSceneInstance(), nullptr);
     EXPECT_EQ(scene->getChangecSceneInstance()->getMySceneID(), UnitMixBaseSelectScene::SCENE_ID);
     scene.reset();
+}
+
+// ---------------------------------------------------------------- the road
+
+// The fusion from the base choice to its result and back, the request
+// answered by the loopback game server.
+class MixRoadTest : public MixTest {
+protected:
+    void SetUp() override {
+        MixTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(storage.open("tv2mixroad"));
+        Talvessa2JNI::startUp();
+        BaseRequest::setTutorialEndCheck(nullptr);
+        ASSERT_TRUE(server.start());
+        url = std::make_unique<ScopedSetting>("game.server_url", server.baseUrl());
+    }
+    void TearDown() override {
+        HttpConnector::shared()->reset();
+        network::HttpClient::destroyInstance();
+        server.stop();
+        url.reset();
+        BaseRequest::setTutorialEndCheck(nullptr);
+        Talvessa2JNI::unregisterNatives();
+        storage.close();
+        MixResult::shared()->clear();
+        MixTest::TearDown();
+    }
+    int runningId() const {
+        auto* game = dynamic_cast<GameScene*>(running());
+        return game ? game->getMySceneID() : -100;
+    }
+    // Frames (with a short sleep, the reply comes over a socket) until done.
+    bool pumpUntil(const std::function<bool()>& done, int frames = 3000) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            stepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    tv2test::HostStorageDir storage;
+    gameserver::GameServer server;
+    std::unique_ptr<ScopedSetting> url;
+};
+
+TEST_F(MixRoadTest, TheFusionRunsFromTheBaseChoiceThroughTheRequestToItsResultAndBack) {
+    registerUnitScenes();
+    // The base "1" at level 5 of 80; the material "2" gives 300 exp.
+    UnitMst* row = UnitMstList::shared()->getObject(kNormal);
+    row->setRare(3);
+    row->setExpPatternID("1");
+    for (int lv = 2; lv <= 80; ++lv) {
+        auto* need = new UnitExpMst();
+        need->setExpPatternID(1);
+        need->setLv(lv);
+        need->setNeedExp(100 * lv);
+        UnitExpMstList::shared()->addObject(need);
+    }
+    auto* yield = new MixInfoMst();
+    yield->setMixInfoID(1);
+    yield->setMixKind(10);
+    yield->setMaterialType(10);
+    yield->setConditionKind(1);
+    yield->setConditionValue(3);
+    yield->setRewardKind(71);
+    yield->setBaseAmount(300);
+    yield->setZodRate(100);
+    yield->setRate(100);
+    MixInfoMstList::shared()->addObject(yield);
+    addUnit("1", kNormal, 5)->setBaseHp(100);
+    addUnit("2", kNormal, 1);
+    // The reply: the base at level 7 with more HP, the fusion's exp and a great success.
+    server.reply("Mw08CIg2", SceneServerFixture::replyOf(R"({"request": "Mw08CIg2", "header": {"e2LPRjc8": "t"},
+        "body": {"QaKs47oc": [{"edy7fq3L": "1", "D9wXQI2V": "7", "d96tuT2E": "40"}, {"edy7fq3L": "2", "J86NMx0n": "1"}],
+                 "46FpT7Zt": [{"7Ze4FEwS": "71:300,72:0", "6hMI5xeF": 1}]}})"));
+
+    std::vector<int> road;
+    // The connect screen over 2340 is no step of the road.
+    auto note = [&] {
+        if (dynamic_cast<ConnectScene*>(running())) return;
+        if (road.empty() || road.back() != runningId()) road.push_back(runningId());
+    };
+    RefPtr<UnitMixBaseSelectScene> base(UnitMixBaseSelectScene::create());
+    runScene(base.get());
+    ASSERT_TRUE(stepUntil([&] { return base->isInitialized() && !SceneManager::getInstance()->isSwitching(); }));
+    note();
+    const auto& entries = base->getUnitListEntries();
+    int at = -1;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries.at(i)->getUserUnitID() == "1") at = static_cast<int>(i);
+    ASSERT_GE(at, 0);
+    base->touchUnitThum(at);
+    ASSERT_TRUE(pumpUntil([&] {
+        return runningId() == UnitMixMaterialSelectScene::SCENE_ID && !SceneManager::getInstance()->isSwitching();
+    }));
+    note();
+    auto* materials = dynamic_cast<UnitMixMaterialSelectScene*>(running());
+    ASSERT_NE(materials, nullptr);
+    UserMaterialInfoList::shared()->addObj(10, kNormal, "2", 1);
+    materials->updateReachInfo();
+    ASSERT_TRUE(materials->isMix());
+    // Any question of the chain before the confirmation is answered yes.
+    std::vector<int> asked;
+    ConfirmScene* answered = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        if (SceneManager::getInstance()->isSwitching()) return false;
+        auto* question = dynamic_cast<ConfirmScene*>(running());
+        if (question && question != answered) {
+            answered = question;
+            asked.push_back(question->getDialogID());
+            question->answerYes();
+        }
+        return dynamic_cast<UnitListConfirmScene*>(running()) != nullptr;
+    }));
+    EXPECT_EQ(asked, std::vector<int>{10002}) << "a material of rarity 3 is asked about";
+    note();
+    dynamic_cast<UnitListConfirmScene*>(running())->answerYes();
+    ASSERT_TRUE(pumpUntil([&] { note(); return runningId() == UnitMixPlayScene::SCENE_ID; }));
+    note();
+    EXPECT_EQ(server.receivedCount(), 1u);
+    EXPECT_EQ(MixResult::shared()->getExp(71), 300) << "the result shows what the reply said";
+    auto* result = dynamic_cast<UnitMixPlayScene*>(running());
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return result->isInitialized(); }));
+    const auto& records = result->getLevelStatusList();
+    ASSERT_EQ(records.size(), 3u) << "levels 5, 6 and 7";
+    EXPECT_EQ(records.front()->getLv(), 5);
+    EXPECT_EQ(records.back()->getLv(), 7);
+    // A tap whenever the result waits for one, until it leaves.
+    ASSERT_TRUE(pumpUntil([&] {
+        note();
+        if (runningId() != UnitMixPlayScene::SCENE_ID) return true;
+        const int s = result->getPlayState();
+        if (s == 18 || s == 22 || s == 28 || s == 36 || s == 51 || s == 57 || s == 60) result->tap(false);
+        return false;
+    }, 6000));
+    ASSERT_TRUE(pumpUntil([&] { note(); return !SceneManager::getInstance()->isSwitching(); }));
+    note();
+    EXPECT_EQ(road, (std::vector<int>{2310, 2320, 2005, 2340, 2330, 2310}));
+    base.reset();
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "player/UnitStatusInfo.h"
 #include "rules/UnitUtils.h"
 #include "scene/SceneUtils.h"
+#include "ui/LayerManager.h"
+#include "ui/LayoutCacheList.h"
 #include "unit/MixPlayCount.h"
 #include "unit/MixPlayScene.h"
 #include "unit/UnitMixPlayScene.h"
@@ -173,6 +175,26 @@ TEST_F(MixPlayTest, LevelRecordsInterpolateEachStatusBetweenTheValuesBeforeAndAf
     }
 }
 
+TEST_F(MixPlayTest, ACorruptLevelMakesRecordsOnlyInsideTheUnitsLevelRange) {
+    // The unit's maximum is 80.
+    struct Case {
+        int lvBefore, lvAfter;
+        int first, last;
+    } cases[] = {{10, 100000, 10, 80}, {10, -100000, 10, 10}, {-100000, 12, 0, 12}, {100000, 12, 80, 80}};
+    for (const Case& c : cases) {
+        afterStatus(c.lvAfter, 0, 200);
+        Before before;
+        before.lv = c.lvBefore;
+        make(before, 0)->parseMixResult();
+        const auto& records = play->getLevelStatusList();
+        ASSERT_EQ(records.size(), static_cast<size_t>(c.last - c.first + 1)) << c.lvBefore << " " << c.lvAfter;
+        EXPECT_EQ(records.front()->getLv(), c.first);
+        EXPECT_EQ(records.back()->getLv(), c.last);
+        EXPECT_EQ(records.back()->getHp(), c.last > c.first ? 200 : 100) << "the last record holds the value after";
+        play.reset();
+    }
+}
+
 TEST_F(MixPlayTest, AShortBeforeListReadsTheMissingValuesAsZero) {
     afterStatus(3, 0, 80);
     UserState::shared()->setBeforeMixStatus({60, 10});
@@ -186,6 +208,17 @@ TEST_F(MixPlayTest, AShortBeforeListReadsTheMissingValuesAsZero) {
     EXPECT_EQ(records.at(0)->getDef(), 0);
     EXPECT_EQ(records.at(3)->getHp(), 80);
     EXPECT_EQ(play->getShownExp(), 0);
+}
+
+TEST_F(MixPlayTest, ThePanelsControlsAreFoundByName) {
+    afterStatus(10, 0, 100);
+    make(Before{}, 0);
+    for (const char* line : {"220,1000,200,60,0,skip_btn", "40,510,560,20,0,exp_base"}) {
+        RefPtr<LayoutControl> control = adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
+        play->setLayoutControl(control.get());
+    }
+    ASSERT_NE(play->getCacheLayout("skip_btn"), nullptr) << "a layout read without its controls draws no panel";
+    EXPECT_EQ(play->getCacheLayout("exp_base")->rect.size.width, 560);
 }
 
 // ---------------------------------------------------------------- count-ups
@@ -389,6 +422,29 @@ TEST_F(MixPlayTest, ASkipInTheFirstLevelUpJumpsToTheFinalValuesAndPlaysThePendin
     EXPECT_TRUE(play->isNextButton());
 }
 
+struct RiseCase {
+    int lvAfter, gain;
+    std::vector<std::string> rises;
+};
+
+class MixPlayRiseTest : public MixPlayTest, public ::testing::WithParamInterface<RiseCase> {};
+
+TEST_P(MixPlayRiseTest, TheRisePanelShowsTheLevelOnlyWhenItRose) {
+    const RiseCase& c = GetParam();
+    afterStatus(c.lvAfter, 20, 150);
+    make(Before{}, c.gain);
+    open();
+    for (int i = 0; i < 2000 && play->getPlayState() != 36; ++i) {
+        if (play->getPlayState() == 18) play->tap(false);
+        stepFrames(1);
+    }
+    ASSERT_EQ(play->getPlayState(), 36);
+    EXPECT_EQ(play->getAfterRises(), c.rises);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MixPlayRiseTest,
+                         ::testing::Values(RiseCase{10, 50, {"hp"}}, RiseCase{11, 120, {"lv", "hp"}}));
+
 class MixPlayTextTest : public MixPlayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MixPlayTextTest, TheSuccessTextFollowsTheSuccessKind) {
@@ -405,14 +461,22 @@ TEST_P(MixPlayTextTest, TheSuccessTextFollowsTheSuccessKind) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MixPlayTextTest, ::testing::Values(0, 1, 2));
 
-TEST_F(MixPlayTest, TheNextButtonChangesToTheBaseChoice) {
+TEST_F(MixPlayTest, TheNextButtonSlidesTheWorkLayersAndTheSubHeaderOutAndChangesToTheBaseChoice) {
     registerUnitScenes();
     afterStatus(10, 0, 100);
     make(Before{}, 0);
     open();
     runTo(60);
+    LayerManager* layers = LayerManager::getInstance();
+    for (int id : {MixPlayScene::PANEL_LAYER, play->GetSubHeaderLayerID()}) {
+        ASSERT_NE(layers->get(id), nullptr) << id;
+        layers->get(id)->setSlideEnabled(true);
+        EXPECT_FALSE(layers->isSlide(id)) << id;
+    }
     play->tap(false);
     stepFrames(1);
+    EXPECT_TRUE(layers->isSlide(MixPlayScene::PANEL_LAYER)) << "the work layers slide out";
+    EXPECT_TRUE(layers->isSlide(play->GetSubHeaderLayerID())) << "the sub header slides out";
     EXPECT_TRUE(stepUntil([&] { return director()->getRunningScene() != play.get(); }, 240));
     const auto* next = dynamic_cast<GameScene*>(director()->getRunningScene());
     ASSERT_NE(next, nullptr);

@@ -1,14 +1,18 @@
 // A decoded reply body: the input is the plain body, written into a reply
 // with the test key by the game server's reply writer, then parsed as the
 // connector would. Reaches every body group reader of the reply table, and
-// hands each group to the readers no tag selects, as their screens do.
+// hands each group to the readers no tag selects, as their screens do; the
+// fusion result then reads the result and the first unit as scene 2330 does.
 #include "GameFuzzSupport.h"
 #include "FuzzSupport.h"
 #include "base/AutoreleasePool.h"
 #include "base/JsonParse.h"
 #include "gameserver/Envelope.h"
+#include "player/UserState.h"
+#include "player/UserUnitInfoList.h"
 #include "protocol/GameResponseParser.h"
 #include "protocol/response/UnitResponses.h"
+#include "unit/UnitMixPlayScene.h"
 
 namespace {
 
@@ -41,6 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             readUntagged<UnitFavoriteDelResponse>(member.second);
             readUntagged<UserUnitDictionaryResponse>(member.second);
         }
+    }
+    // One level record per level gained: a corrupt level must stay cheap.
+    const UserUnitInfoList::Units units = UserUnitInfoList::shared()->get();
+    if (!units.empty()) {
+        UserState::shared()->setSelectUserUnitID(units.front()->getUserUnitID());
+        engine::RefPtr<UnitMixPlayScene> play(UnitMixPlayScene::create());
+        play->parseMixResult();
     }
     tv2fuzz::drainPool();
     return 0;

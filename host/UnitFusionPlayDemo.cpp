@@ -1,0 +1,207 @@
+#include "UnitFusionPlayDemo.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "base/Log.h"
+#include "core/Director.h"
+#include "lib/anime/AnimeSetup.h"
+#include "master/SkillMst.h"
+#include "master/UnitDisplayMst.h"
+#include "master/UnitGrowthMst.h"
+#include "master/UnitMst.h"
+#include "player/UnitOpeResults.h"
+#include "player/UserState.h"
+#include "player/UserUnitInfo.h"
+#include "player/UserUnitInfoList.h"
+#include "rules/UnitUtils.h"
+#include "scene/SceneUtils.h"
+#include "unit/UnitMixPlayScene.h"
+
+using namespace engine;
+
+namespace host {
+
+namespace {
+
+constexpr const char* kTag = "unit-fusion-play";
+// The demo's own unit (its pictures are in the demo data), its skills and
+// the status pattern that grants bonus points at level 11.
+constexpr int kUnit = 10011;
+constexpr int kQbSkill = 9001;
+constexpr int kSqbSkill = 9002;
+constexpr int kExpPattern = 1;
+constexpr int kStatusPattern = 7;
+constexpr int kGrowType = 2;
+constexpr int kLevelBefore = 10;
+constexpr int kLevelAfter = 12;
+constexpr int kExpAfter = 40;
+
+// Where the result goes: the base choice's id, nothing of its own.
+class FusionPlayDemoBase : public GameScene {
+public:
+    bool isCheckConnectResult() const override { return false; }
+};
+
+void addSkill(int id, int maxLv, int need) {
+    auto* skill = new SkillMst();
+    skill->setSkillID(id);
+    skill->setExpPatternID(id);
+    SkillMstList::shared()->addObject(id, skill);
+    for (int lv = 1; lv <= maxLv; ++lv) {
+        auto* level = new SkillLevelMst();
+        level->setSkillID(id);
+        level->setLv(lv);
+        SkillLevelMstList::shared()->addObject(level);
+        if (lv == 1) continue;
+        auto* row = new SkillExpMst();
+        row->setExpPatternID(id);
+        row->setLv(lv);
+        row->setNeedExp(need);
+        SkillExpMstList::shared()->addObject(row);
+    }
+}
+
+void addMasters() {
+    if (UnitMstList::shared()->getObject(kUnit)) return;
+    auto* unit = new UnitMst();
+    unit->setUnitID(kUnit);
+    unit->setUnitName("Rina");
+    unit->setMaxLv(80);
+    unit->setRare(3);
+    unit->setExpPatternID(std::to_string(kExpPattern));
+    unit->setSkillInfo(std::to_string(kQbSkill) + "," + std::to_string(kSqbSkill));
+    unit->setStatusPatternInfo(std::to_string(kStatusPattern) + ",0");
+    unit->setGrowType(kGrowType);
+    unit->setHpMin(800);
+    unit->setHpMax(4000);
+    unit->setAtkMin(300);
+    unit->setAtkMax(1500);
+    unit->setDefMin(200);
+    unit->setDefMax(1000);
+    unit->setMdefMin(150);
+    unit->setMdefMax(900);
+    UnitMstList::shared()->addObject(unit);
+    for (auto [lv, rate] : {std::pair{1, 0}, {kLevelBefore, 10}, {11, 12}, {kLevelAfter, 14}, {80, 100}}) {
+        auto* g = new UnitGrowMst();
+        g->setMaxLv(80);
+        g->setGrowType(kGrowType);
+        g->setLv(lv);
+        g->setGrowRate(rate);
+        UnitGrowMstList::shared()->addObjectWithKey(g);
+    }
+    for (int lv = 2; lv <= 80; ++lv) {
+        auto* row = new UnitExpMst();
+        row->setExpPatternID(kExpPattern);
+        row->setLv(lv);
+        row->setNeedExp(100 * lv);
+        UnitExpMstList::shared()->addObject(row);
+    }
+    for (auto [lv, points] : {std::pair{11, 3}, {kLevelAfter, 0}}) {
+        auto* row = new UnitLvStatusPointMst();
+        row->setStatusPatternID(kStatusPattern);
+        row->setLv(lv);
+        row->setStatusPoint(points);
+        UnitLvStatusPointMstList::shared()->addObject(row);
+    }
+    // QB 9 to its last level (10) needs 20; the SQB opens at level 1.
+    addSkill(kQbSkill, 10, 20);
+    addSkill(kSqbSkill, 5, 40);
+    auto* explain = new UnitExplainMst();
+    explain->setUnitID(kUnit);
+    explain->setComment1("I feel the power of my friends!");
+    UnitExplainMstList::shared()->addObject(kUnit, explain);
+}
+
+// The base as the fusion's reply leaves it, the before list the material
+// screen stored and the fusion result: two levels, QB 9 to SQB 1.
+void addFusion() {
+    auto* base = new UserUnitInfo();
+    base->setUserUnitID("101");
+    base->setUnitID(kUnit);
+    base->setSummonerID(1);
+    base->setUnitLv(kLevelAfter);
+    base->setExp(kExpAfter);
+    base->setQbSkillLv(10);
+    base->setSqbSkillLv(1);
+    base->setQbExp(5);
+    base->setSphereCnt(1);
+    UserUnitInfoList::shared()->addObject(base);
+    const UnitMst* row = UnitMstList::shared()->getObject(kUnit);
+    UserState* state = UserState::shared();
+    state->setSelectUserUnitID("101");
+    state->setBeforeMixStatus({UnitGrowMstList::getBaseHp(row, kLevelBefore), UnitGrowMstList::getBaseAtk(row, kLevelBefore),
+                               UnitGrowMstList::getBaseDef(row, kLevelBefore), UnitGrowMstList::getBaseMdef(row, kLevelBefore),
+                               kLevelBefore, 0, 10, 9, 0, 1, 0});
+    const int gain = UnitUtils::getLvUpNeedUnitExp(kUnit, kLevelBefore) + UnitUtils::getLvUpNeedUnitExp(kUnit, 11) + kExpAfter;
+    MixResult::shared()->setExpInfo("71:" + std::to_string(gain) + ",72:15");
+    MixResult::shared()->setSuccessType(1);
+}
+
+// The states that wait for a tap: a level, an opening paused on its stop
+// label, the rise panel and the next button.
+bool waitsForTap(int state) {
+    return state == 18 || state == 22 || state == 28 || state == 36 || state == 51 || state == 57 || state == 60;
+}
+
+}  // namespace
+
+GameScene* UnitFusionPlayDemoApplication::makeScene() {
+    registerAnimePlayers();
+    addMasters();
+    addFusion();
+    SceneUtils::registerGameScene(UnitMixPlayScene::BASE_SCENE_ID, [](int) -> GameScene* {
+        auto* base = new FusionPlayDemoBase();
+        base->setName("FusionPlayDemoBase");
+        base->setMySceneID(UnitMixPlayScene::BASE_SCENE_ID);
+        return base;
+    });
+    ENGINE_LOGI(kTag, "base 101 from level %d to %d, QB 9 to SQB 1", kLevelBefore, kLevelAfter);
+    return UnitMixPlayScene::create();
+}
+
+bool UnitFusionPlayDemoApplication::shoot(const char* what, int frame, GLContext* context) {
+    ++_shotsTaken;
+    if (shotDir().empty() || !context) {
+        ENGINE_LOGI(kTag, "frame %d: %s", frame, what);
+        return true;
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "%02d_fusion_play_%s.png", _shotsTaken, what);
+    const bool ok = _shots.take((std::filesystem::path(shotDir()) / name).string(), context);
+    ENGINE_LOGI(kTag, "frame %d: %s: shot %s", frame, what, name);
+    return ok;
+}
+
+bool UnitFusionPlayDemoApplication::afterFrame(int frame, GLView* /*view*/, GLContext* context) {
+    Scene* running = Director::getInstance()->getRunningScene();
+    auto* play = dynamic_cast<UnitMixPlayScene*>(running);
+    if (!play) {
+        auto* game = dynamic_cast<GameScene*>(running);
+        if (_resultSeen && game && _leftFor == -2) {
+            _leftFor = game->getMySceneID();
+            ENGINE_LOGI(kTag, "frame %d: the result left for scene %d after %d tap(s)", frame, _leftFor, _taps);
+        }
+        return true;
+    }
+    _resultSeen = true;
+    const int state = play->getPlayState();
+    _stateFrames = state == _state ? _stateFrames + 1 : 0;
+    _state = state;
+    bool ok = true;
+    // The panel halfway in; the first level-up; the SQB opening paused; the end.
+    if (state == 12 && _stateFrames == 15) ok = shoot("panel", frame, context);
+    if (state == 18 && _stateFrames == READ_FRAMES && play->getShownLevel() == kLevelBefore + 1)
+        ok = shoot("levelup", frame, context);
+    if (state == 51 && _stateFrames == READ_FRAMES) ok = shoot("sqb_open", frame, context);
+    if (state == 60 && _stateFrames == READ_FRAMES) ok = shoot("next", frame, context);
+    if (waitsForTap(state) && _stateFrames == READ_FRAMES) {
+        ++_taps;
+        ENGINE_LOGI(kTag, "frame %d: taps in state %d at level %d", frame, state, play->getShownLevel());
+        play->tap(false);
+    }
+    return ok;
+}
+
+}  // namespace host
