@@ -36,6 +36,7 @@
 #include "home/HomeScenes.h"
 #include "unit/UnitScenes.h"
 #include "account/AccountScenes.h"
+#include "mission/MissionResultScenes.h"
 #include "quest/QuestScenes.h"
 #include "tutorial/TutorialScenes.h"
 #include "summon/SummonScenes.h"
@@ -145,6 +146,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerSummonScenes();
     registerBattleEffects();
     registerUnitScenes();
+    registerMissionResultScenes();
     std::string sceneIds;
     for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);
     ENGINE_LOGI(kTag, "scene ids registered: %s", sceneIds.c_str());
