@@ -201,7 +201,11 @@ void MissionResultStartScene::queueHelperLookups() {
         ids.push_back(helper->getFriendID());
         if (helper->getFriendType() == 0 || helper->getFriendType() == 3) {
             UserState::shared()->setSelectFriendID(helper->getFriendID());
-            ConnectRequestList::shared()->addObject(new FriendSearchRequest());
+            // Its body is written now, while the selected friend is this helper; each
+            // search keeps its place, as they share one request id.
+            auto* search = new FriendSearchRequest();
+            search->create();
+            ConnectRequestList::shared()->addObject(search, false);
         }
     }
     MissionRewardInfo::shared()->setReinFriendTypes(types);
