@@ -18,13 +18,16 @@
 #include "player/MissionRewardInfo.h"
 #include "player/ReinforcementInfo.h"
 #include "player/UserMissionInfo.h"
+#include "player/SuspendManager.h"
 #include "player/UserPartyDeck.h"
+#include "player/UserTeamInfo.h"
 #include "player/UserPointInfo.h"
 #include "player/UserState.h"
 #include "player/UserUnitInfoList.h"
 #include "protocol/ConnectRequestList.h"
 #include "protocol/BaseRequest.h"
 #include "scene/SceneUtils.h"
+#include "common/SaveUtils.h"
 
 using namespace engine;
 
@@ -266,6 +269,47 @@ TEST_F(MissionResultShowTest, AGiveUpWithoutAutoRestartEndsTheRepetitionAndTheCh
     EXPECT_EQ(repeat->getQuestGameOverCount(), 0);
     EXPECT_NE(std::find(seen.begin(), seen.end(), 11700), seen.end()) << "the end step comes first";
     EXPECT_EQ(UserState::shared()->getLastMissionID(), 0) << "the chain's clean-up";
+}
+
+TEST_F(MissionResultShowTest, TheShowingStepDeletesTheSuspendRecordPutsTheBeforeValuesBackAndBuildsTheFrame) {
+    struct Case {
+        bool repeating;
+        bool cancelButton;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        addMission(1);
+        UserMissionInfo::shared()->setMissionResultKind(2);
+        UserTeamInfo::shared()->setLv(3);
+        UserTeamInfo::shared()->setExp(30);
+        RefPtr<MissionResultStartScene> prepared(new MissionResultStartScene(MissionResultStartScene::MODE_PREPARE));
+        prepared->prepare();
+        ConnectRequestList::shared()->removeAllObjects();
+        UserTeamInfo::shared()->setLv(4);  // as the end report's reply leaves it
+        UserTeamInfo::shared()->setExp(5);
+        for (const char* name :
+             {SuspendManager::kMission, SuspendManager::kMissionReady, SuspendManager::kMissionMonster})
+            SaveUtils::saveUserDefaults(name, "kept");
+        ASSERT_TRUE(SuspendManager::shared()->existMissionSpd());
+        MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(c.repeating);
+        RefPtr<MissionResultStartScene> scene(new MissionResultStartScene(MissionResultStartScene::MODE_SHOW));
+        show(scene.get());
+        ASSERT_TRUE(pumpUntil([&] { return scene->isInitialized(); }));
+        EXPECT_FALSE(SuspendManager::shared()->existMissionSpd());
+        EXPECT_EQ(MissionRewardInfo::shared()->getLaetestLv(), 4);
+        EXPECT_EQ(UserTeamInfo::shared()->getLv(), 3) << "the next steps count up from the before values";
+        EXPECT_EQ(UserTeamInfo::shared()->getExp(), 30);
+        GameSprite* mask = MissionResultBaseScene::getResultMask();
+        ASSERT_NE(mask, nullptr);
+        EXPECT_EQ(mask->getOpacity(), MissionResultBaseScene::MASK_OPACITY);
+        EXPECT_EQ(scene->getObjectByTag(MissionResultBaseScene::CANCEL_REPEAT_LAYER,
+                                        MissionResultBaseScene::CANCEL_REPEAT_TAG) != nullptr,
+                  c.cancelButton)
+            << (c.repeating ? "repeating" : "single run");
+        scene.reset();
+        prepared.reset();
+        MissionResultBaseScene::clearResultSlots();
+        MissionRepeatConfigInfo::shared()->init();
+    }
 }
 
 }  // namespace
