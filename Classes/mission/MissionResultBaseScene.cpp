@@ -77,7 +77,9 @@ MissionKind kindOf(int missionID, int areaID) {
 
 }  // namespace
 
-MissionResultBaseScene::MissionResultBaseScene() : GameScene(SUB_HEADER_LAYER) {}
+MissionResultBaseScene::MissionResultBaseScene(int stepID) : GameScene(SUB_HEADER_LAYER), _stepID(stepID) {
+    setMySceneID(stepID);
+}
 
 void MissionResultBaseScene::setNextResultBg(SpriteButton* button) { nextSlot() = button; }
 SpriteButton* MissionResultBaseScene::getNextResultBg() { return nextSlot().get(); }
@@ -97,6 +99,7 @@ void MissionResultBaseScene::loadFiles() {
         const std::string base = std::string("image/ui/") + sheet;
         loadSpriteFrame(base + ".plist", base + ".png");
     }
+    setLoadingFilesFlg(false);
 }
 
 void MissionResultBaseScene::onSceneVisible() {

@@ -24,7 +24,8 @@ public:
     static constexpr int MASK_LAYER = 2;
     static constexpr int MASK_OPACITY = 89;
 
-    MissionResultBaseScene();
+    // The step id is also the scene id.
+    explicit MissionResultBaseScene(int stepID);
 
     // --- the shared frame
     static void setNextResultBg(SpriteButton* button);
@@ -44,8 +45,11 @@ public:
     void setSkipRequested(bool on) { _skip = on; }
 
     // --- scene framework
-    void initConnect() override {}
+    // No request and no download of their own.
+    void initConnect() override { setUseConnectScene(false); }
+    void downloadFiles() override { setDownloadFilesFlg(false); }
     void initialize() override {}
+    // The steps' sheets, without a loading scene.
     void loadFiles() override;
     void onSceneVisible() override;
     void onSceneInvisible() override;

@@ -48,15 +48,7 @@ bool CMissionResult::changeScene(GameScene* from) {
 
 }  // namespace CChgEvent
 
-MissionResultEndScene::MissionResultEndScene() {
-    setStepID(SCENE_ID);
-    setMySceneID(SCENE_ID);
-}
-
-void MissionResultEndScene::loadFiles() {
-    MissionResultBaseScene::loadFiles();
-    setLoadingFilesFlg(false);
-}
+MissionResultEndScene::MissionResultEndScene() : MissionResultBaseScene(SCENE_ID) {}
 
 bool MissionResultEndScene::eventCheck() {
     _storyRunning = false;

@@ -30,9 +30,6 @@ public:
 
     MissionResultEndScene();
 
-    void initConnect() override { setUseConnectScene(false); }
-    void downloadFiles() override { setDownloadFilesFlg(false); }
-    void loadFiles() override;
     void initialize() override;
     void updateEvent() override;
     void initSubHeader() override;

@@ -19,7 +19,6 @@
 #include "player/UserUnitInfoList.h"
 #include "protocol/HttpConnector.h"
 #include "protocol/request/FriendShopRequests.h"
-#include "quest/MissionStartScene.h"
 #include "platform/Random.h"
 #include "rules/FriendUtils.h"
 
@@ -51,17 +50,16 @@ const char* noticeKey(int id) {
 
 UserActionPointInfoList* points() { return UserActionPointInfoList::shared(); }
 
+MissionResultRepeatCheckScene::MissionStartMaker& startMaker() {
+    static MissionResultRepeatCheckScene::MissionStartMaker maker;
+    return maker;
+}
+
 }  // namespace
 
-MissionResultRepeatCheckScene::MissionResultRepeatCheckScene() {
-    setStepID(SCENE_ID);
-    setMySceneID(SCENE_ID);
-}
+MissionResultRepeatCheckScene::MissionResultRepeatCheckScene() : MissionResultBaseScene(SCENE_ID) {}
 
-void MissionResultRepeatCheckScene::loadFiles() {
-    MissionResultBaseScene::loadFiles();
-    setLoadingFilesFlg(false);
-}
+void MissionResultRepeatCheckScene::setMissionStartMaker(MissionStartMaker maker) { startMaker() = std::move(maker); }
 
 void MissionResultRepeatCheckScene::initialize() {
     MissionResultBaseScene::initialize();
@@ -224,8 +222,12 @@ void MissionResultRepeatCheckScene::updateStateQuestRepeat() {
     points()->setActionPoint(_startStamina);
     chooseNextHelper();
     UserMissionInfo* run = UserMissionInfo::shared();
-    auto* start = new MissionStartScene();
-    start->setParam(run->getDeckKind(), run->getFunctionType(), false);
+    GameScene* start = startMaker() ? startMaker()(run->getDeckKind(), run->getFunctionType()) : nullptr;
+    if (!start) {
+        ENGINE_LOGW(kTag, "no mission start screen is installed: the repetition ends");
+        cancelRepeat();
+        return;
+    }
     changeStepScene(start);
     _state = WAITING;
 }

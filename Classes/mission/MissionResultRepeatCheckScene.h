@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "base/RefVector.h"
@@ -29,9 +30,11 @@ public:
 
     MissionResultRepeatCheckScene();
 
-    void initConnect() override { setUseConnectScene(false); }
-    void downloadFiles() override { setDownloadFilesFlg(false); }
-    void loadFiles() override;
+    // The mission start screen for the next run (deck kind, function type),
+    // installed by the launch: the start screen lives beside this floor.
+    using MissionStartMaker = std::function<GameScene*(int deckKind, int functionType)>;
+    static void setMissionStartMaker(MissionStartMaker maker);
+
     void initialize() override;
     void updateEvent() override;
     void noticeOK(int id) override;

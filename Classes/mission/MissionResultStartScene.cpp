@@ -55,10 +55,7 @@ RefPtr<ReinforcementInfo> loadHelper(const std::string& record) {
 
 }  // namespace
 
-MissionResultStartScene::MissionResultStartScene(int mode) : _mode(mode) {
-    setStepID(mode);
-    setMySceneID(mode);
-}
+MissionResultStartScene::MissionResultStartScene(int mode) : MissionResultBaseScene(mode), _mode(mode) {}
 
 MissionResultStartScene::~MissionResultStartScene() {
     if (_mode != MODE_SHOW) return;
@@ -89,11 +86,6 @@ UserUnitInfo* MissionResultStartScene::getBeforeUserUnitInfo(const std::string& 
 void MissionResultStartScene::initConnect() {
     if (_mode == MODE_PREPARE) prepare();
     setUseConnectScene(false);
-}
-
-void MissionResultStartScene::loadFiles() {
-    MissionResultBaseScene::loadFiles();
-    setLoadingFilesFlg(false);
 }
 
 void MissionResultStartScene::prepare() {

@@ -21,7 +21,6 @@ public:
     ~MissionResultStartScene() override;
 
     void initConnect() override;
-    void loadFiles() override;
     void initialize() override;
     void updateEvent() override;
     void setLayoutControl(LayoutControl* control) override;

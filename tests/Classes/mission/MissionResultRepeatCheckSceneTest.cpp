@@ -25,6 +25,7 @@
 #include "player/UserMissionInfo.h"
 #include "player/UserTeamInfo.h"
 #include "player/UserUnitInfoList.h"
+#include "quest/MissionStartScene.h"
 #include "scene/NoticeScene.h"
 #include "scene/SceneUtils.h"
 
@@ -92,10 +93,16 @@ protected:
     void SetUp() override {
         SceneServerFixture::SetUp();
         registerMissionResultScenes();
+        MissionResultRepeatCheckScene::setMissionStartMaker([](int deckKind, int functionType) -> GameScene* {
+            auto* start = new MissionStartScene();
+            start->setParam(deckKind, functionType, false);
+            return start;
+        });
         teamRoom(0, 10);
         server.reply(kShopUse, emptyReplyFor(kShopUse));
     }
     void TearDown() override {
+        MissionResultRepeatCheckScene::setMissionStartMaker(nullptr);
         MissionRepeatConfigInfo::shared()->init();
         MissionResultBaseScene::clearResultSlots();
         SceneServerFixture::TearDown();
