@@ -26,6 +26,7 @@
 #include "player/UserUnitInfoList.h"
 #include "protocol/ConnectRequestList.h"
 #include "protocol/BaseRequest.h"
+#include "scene/ConnectScene.h"
 #include "scene/SceneUtils.h"
 #include "common/SaveUtils.h"
 
@@ -269,6 +270,26 @@ TEST_F(MissionResultShowTest, AGiveUpWithoutAutoRestartEndsTheRepetitionAndTheCh
     EXPECT_EQ(repeat->getQuestGameOverCount(), 0);
     EXPECT_NE(std::find(seen.begin(), seen.end(), 11700), seen.end()) << "the end step comes first";
     EXPECT_EQ(UserState::shared()->getLastMissionID(), 0) << "the chain's clean-up";
+}
+
+TEST_F(MissionResultShowTest, TheStepSceneSendsTheQueueInOrderThenOpensTheShowingStep) {
+    addMission(1);
+    UserMissionInfo::shared()->setMissionResultKind(1);
+    UserMissionInfo::shared()->setReinforcementText(helperText({{"u1", "f1", "201", 3}, {"u2", "f2", "202", 0}}));
+    for (const char* id : {kMissionEnd, kFriendSearch, kReinforcementList}) server.reply(id, emptyReplyFor(id));
+    std::vector<int> seen;
+    show(new MissionResultStartScene(MissionResultStartScene::MODE_PREPARE));
+    ASSERT_TRUE(pumpUntil([&] {
+        // The connect scene over the step scene while each request is out is left out.
+        const int id = runningId();
+        if (id != ConnectScene::SCENE_ID && (seen.empty() || seen.back() != id)) seen.push_back(id);
+        return id == GameScene::HOME_SCENE_ID;
+    }, 10));
+    std::vector<std::string> sent;
+    for (const auto& r : server.received()) sent.push_back(r.requestId);
+    EXPECT_EQ(sent, (std::vector<std::string>{kMissionEnd, kFriendSearch, kFriendSearch, kReinforcementList}));
+    const std::vector<int> road{11000, 4, 11001, 11700, 4, GameScene::HOME_SCENE_ID};
+    EXPECT_EQ(seen, road) << "a lost run: the end step, then home through a step scene";
 }
 
 TEST_F(MissionResultShowTest, TheShowingStepDeletesTheSuspendRecordPutsTheBeforeValuesBackAndBuildsTheFrame) {
