@@ -38,6 +38,9 @@
 #include "item/ItemScenes.h"
 #include "town/TownScenes.h"
 #include "account/AccountScenes.h"
+#include "mission/MissionResultRepeatCheckScene.h"
+#include "mission/MissionResultScenes.h"
+#include "quest/MissionStartScene.h"
 #include "quest/QuestScenes.h"
 #include "tutorial/TutorialScenes.h"
 #include "summon/SummonScenes.h"
@@ -151,6 +154,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerItemScenes();
     registerTownScenes();
     registerBattleOverlays();
+    registerMissionResultScenes();
+    MissionResultRepeatCheckScene::setMissionStartMaker([](int deckKind, int functionType) -> GameScene* {
+        auto* start = new MissionStartScene();
+        start->setParam(deckKind, functionType, false);
+        return start;
+    });
     std::string sceneIds;
     for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);
     ENGINE_LOGI(kTag, "scene ids registered: %s", sceneIds.c_str());

@@ -43,7 +43,10 @@
     X(KEEP, int, SP, "")                                      \
     X(KEEP, int, BeforeZod, "")                               \
     X(KEEP, int, BeforeDia, "")                               \
-    X(KEEP, IntList, BeforeSP, "")
+    X(KEEP, IntList, BeforeSP, "")                            \
+    X(KEEP, int, CurrentPartyNo, "")                          \
+    X(KEEP, int, CurrentReinIndex, "")                        \
+    X(KEEP, int, FriendRequestIndex, "")
 
 class MissionRewardInfo {
 public:

@@ -78,6 +78,8 @@ public:
     const std::string& getDropText() const { return _dropText; }
     void setDropText(const std::string& v) { _dropText = v; }
     const std::string& getReinforcementText() const { return _reinText; }
+    // One helper record per party joined by "|", as a resumed run brings it back.
+    void setReinforcementText(const std::string& text) { _reinText = text; }
     // "id:1" per id of the "," text, joined by ",".
     void setBoostItemCvs(const std::string& ids);
     const std::string& getBoostItemCvs() const { return _boostItemText; }

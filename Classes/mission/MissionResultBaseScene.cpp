@@ -1,0 +1,222 @@
+#include "mission/MissionResultBaseScene.h"
+
+#include "base/Log.h"
+#include "master/AreaMst.h"
+#include "master/MissionMst.h"
+#include "player/DimentionInfo.h"
+#include "player/FriendInfo.h"
+#include "player/GimmickResultList.h"
+#include "player/MissionRepeatConfigInfo.h"
+#include "player/MissionRewardInfo.h"
+#include "player/UserDiamondInfo.h"
+#include "player/UserMissionInfo.h"
+#include "player/UserPointInfo.h"
+#include "player/UserState.h"
+#include "player/UserTeamInfo.h"
+#include "common/CommonUtils.h"
+#include "rules/GameUtils.h"
+#include "scene/StepScene.h"
+#include "ui/GameSprite.h"
+#include "ui/SpriteButton.h"
+
+using namespace engine;
+using namespace mission_result;
+
+namespace {
+
+constexpr const char* kTag = "MissionResult";
+constexpr int kHeaderLayer = 92;
+constexpr int kFooterLayer = 94;
+constexpr int kRankingEventDispType = 6;
+
+RefPtr<SpriteButton>& nextSlot() { static RefPtr<SpriteButton> slot; return slot; }
+RefPtr<SpriteButton>& cancelSlot() { static RefPtr<SpriteButton> slot; return slot; }
+RefPtr<GameSprite>& maskSlot() { static RefPtr<GameSprite> slot; return slot; }
+
+const MissionMst* clearMission() {
+    return MissionMstList::shared()->getObjectWithMissionID(MissionRewardInfo::shared()->getClearMissionID());
+}
+
+bool challengesOpen(int missionID) {
+    if (!MissionChallengeMstList::shared()->isExist(missionID)) return false;
+    const std::string before = MissionRewardInfo::shared()->getBeforeChallengeState();
+    const size_t cleared = before.empty() ? 0 : CommonUtils::split(before, ",").size();
+    return cleared < MissionChallengeMstList::shared()->getObjectList(missionID).size();
+}
+
+bool anyDrop() {
+    for (int kind : {20, 21, 22, 23, 10})
+        if (!GameUtils::getMissionDropInfoWithCommonType(kind).empty()) return true;
+    return false;
+}
+
+bool friendListFull() {
+    const FriendInfoList* friends = FriendInfoList::shared();
+    return friends->getCountFriend() + friends->getCountFollow() >= UserTeamInfo::shared()->getMaxFriendCnt();
+}
+
+// A ranking event mission sits somewhere below an area of the ranking display type.
+bool isRankingEventArea(int areaID) {
+    const AreaMstList* areas = AreaMstList::shared();
+    for (int guard = 0; areaID != 0 && guard < 64; ++guard) {
+        const AreaMst* area = areas->getObject(areaID);
+        if (!area) return false;
+        if (area->IsInDispType(AreaMst::DispType(kRankingEventDispType))) return true;
+        areaID = area->getParentAreaID();
+    }
+    return false;
+}
+
+MissionKind kindOf(int missionID, int areaID) {
+    if (GameUtils::isLaboratoryMission(missionID)) return MissionKind::Laboratory;
+    if (isRankingEventArea(areaID)) return MissionKind::RankingEvent;
+    if (GameUtils::isNormalMission(missionID)) return MissionKind::Normal;
+    if (GameUtils::isDimentionMission(missionID)) return MissionKind::Dimension;
+    return MissionKind::Other;
+}
+
+}  // namespace
+
+MissionResultBaseScene::MissionResultBaseScene(int stepID) : GameScene(SUB_HEADER_LAYER), _stepID(stepID) {
+    setMySceneID(stepID);
+}
+
+void MissionResultBaseScene::setNextResultBg(SpriteButton* button) { nextSlot() = button; }
+SpriteButton* MissionResultBaseScene::getNextResultBg() { return nextSlot().get(); }
+void MissionResultBaseScene::setCancelRepeatButton(SpriteButton* button) { cancelSlot() = button; }
+SpriteButton* MissionResultBaseScene::getCancelRepeatButton() { return cancelSlot().get(); }
+void MissionResultBaseScene::setResultMask(GameSprite* mask) { maskSlot() = mask; }
+GameSprite* MissionResultBaseScene::getResultMask() { return maskSlot().get(); }
+
+void MissionResultBaseScene::clearResultSlots() {
+    nextSlot().reset();
+    cancelSlot().reset();
+    maskSlot().reset();
+}
+
+void MissionResultBaseScene::loadFiles() {
+    for (const char* sheet : {"result", "unit", "quest", "colorlabel", "lab", "header"}) {
+        const std::string base = std::string("image/ui/") + sheet;
+        loadSpriteFrame(base + ".plist", base + ".png");
+    }
+    setLoadingFilesFlg(false);
+}
+
+void MissionResultBaseScene::onSceneVisible() {
+    GameScene::onSceneVisible();
+    setLayerActive(kHeaderLayer, false);
+    setLayerActive(kFooterLayer, false);
+    if (_stepID != STEP_START && _stepID != STEP_START_SHOW && !isGiveUp() && !checkAllResultSkip()) {
+        setLayerVisible(kHeaderLayer, false);
+        setLayerVisible(kFooterLayer, false);
+        clearSubHeaderLayer();
+    }
+}
+
+void MissionResultBaseScene::onSceneInvisible() {
+    GameScene::onSceneInvisible();
+    if (_stepID < STEP_START || _stepID > STEP_QUELHUN_SCORE) {
+        setLayerActive(kHeaderLayer, true);
+        setLayerActive(kFooterLayer, true);
+    }
+}
+
+bool MissionResultBaseScene::isGiveUp() { return UserMissionInfo::shared()->getMissionResultKind() != 2; }
+
+bool MissionResultBaseScene::checkAllResultSkip() {
+    const MissionRewardInfo* reward = MissionRewardInfo::shared();
+    if (reward->getClearMissionType() != 2) return false;
+    if (!MiniGameResultInfo::shared()->getDoResult()) return true;
+    const int id = reward->getClearMissionID();
+    if (reward->getClearBonus() && MissionMstList::shared()->isClearBonus(id)) return false;
+    if (challengesOpen(id)) return false;
+    const bool friendOffer = reward->enableReinFriendRequest() && !friendListFull();
+    return !anyDrop() && !friendOffer;
+}
+
+StepFacts MissionResultBaseScene::gatherStepFacts() {
+    const MissionRewardInfo* reward = MissionRewardInfo::shared();
+    const int id = reward->getClearMissionID();
+    StepFacts f;
+    f.cleared = !isGiveUp();
+    f.clearType = reward->getClearMissionType();
+    f.bonus = reward->getClearBonus() && MissionMstList::shared()->isClearBonus(id);
+    f.challengesOpen = challengesOpen(id);
+    f.challengesToShow = f.challengesOpen;
+    f.drops = anyDrop();
+    f.friendOffer = reward->enableReinFriendRequest() && !friendListFull();
+    f.autoRepeat = MissionRepeatConfigInfo::shared()->getAutoRepeatFlg();
+    f.miniGameResult = MiniGameResultInfo::shared()->getDoResult();
+    f.partyCount = static_cast<int>(reward->getPartyDeckNo().size());
+    f.partyNo = reward->getCurrentPartyNo();
+    const int helpers = static_cast<int>(reward->getReinFriendIDs().size());
+    f.lastFriendRequest = reward->getFriendRequestIndex() >= helpers - 1 || friendListFull();
+    return f;
+}
+
+ReturnFacts MissionResultBaseScene::gatherReturnFacts() {
+    const MissionRewardInfo* reward = MissionRewardInfo::shared();
+    ReturnFacts f;
+    f.bonus = reward->getClearBonus();
+    const MissionMst* mission = clearMission();
+    if (!mission) return f;
+    f.returnKind = mission->getResultReturnType();
+    f.kind = kindOf(mission->getMissionID(), mission->getAreaID());
+    const AreaMstList* areas = AreaMstList::shared();
+    if (const AreaMst* area = areas->getObject(mission->getAreaID())) {
+        f.areaKind = area->getAreaType();
+        f.areaSubKind = area->getDispType();
+        if (const AreaMst* parent = areas->getObject(area->getParentAreaID())) {
+            f.parentKind = parent->getAreaType();
+            f.parentSubKind = parent->getDispType();
+        }
+    }
+    return f;
+}
+
+void MissionResultBaseScene::changeNextScenes(int step) {
+    if (step == STEP_END) {
+        returnFromChain();
+        return;
+    }
+    if (step == STEP_START) removeMask();
+    const StepChoice choice = nextStep(step, gatherStepFacts());
+    MissionRewardInfo* reward = MissionRewardInfo::shared();
+    if (choice.nextParty) {
+        reward->setCurrentPartyNo(reward->getCurrentPartyNo() + 1);
+        reward->setCurrentReinIndex(reward->getCurrentReinIndex() + 1);
+    }
+    if (choice.nextFriend) reward->setFriendRequestIndex(reward->getFriendRequestIndex() + 1);
+    if (step == STEP_START && choice.next != STEP_END) playBgm(8);
+    ENGINE_LOGI(kTag, "result step %d after %d", choice.next, step);
+    _stepID = choice.next;
+    if (choice.viaStepScene) changeStepScene(choice.next, true, 0);
+    else changeScene(choice.next);
+}
+
+void MissionResultBaseScene::returnFromChain() {
+    const ReturnChoice choice = returnScene(gatherReturnFacts());
+    if (choice.dimensionType >= 0) DimentionInfo::shared()->SetLastSelectDimentionType(choice.dimensionType);
+    auto* step = new StepScene();
+    step->setNextSceneID(choice.scene);
+    step->setNextFadeBlack(true);
+    if (choice.backScene >= 0) step->setBackSceneID(choice.backScene);
+    ENGINE_LOGI(kTag, "the result chain returns to %d", choice.scene);
+    changeScene(step);
+
+    UserState* state = UserState::shared();
+    state->setLastMissionID(0);
+    state->noReinforcementCount = 0;
+    if (choice.scene == 15200) state->setLastDungeonID(0);
+    if (choice.scene == 15300) state->setScrollPosition(15200, Vec2(-1, -1));
+    setLayerActive(kHeaderLayer, true);
+    setLayerActive(kFooterLayer, true);
+    GimmickResultList::shared()->removeAllObjects();
+    const MissionRewardInfo* reward = MissionRewardInfo::shared();
+    UserTeamInfo::shared()->setLv(reward->getLaetestLv());
+    UserTeamInfo::shared()->setExp(reward->getLaetestExp());
+    UserDiamondInfoList::shared()->setDispDia(reward->getLaetestDia());
+    UserPointInfoList::shared()->setZod(reward->getLaetestZod());
+    clearResultSlots();
+    _stepID = 0;
+}

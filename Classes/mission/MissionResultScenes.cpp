@@ -1,0 +1,15 @@
+#include "mission/MissionResultScenes.h"
+
+#include "mission/MissionResultEndScene.h"
+#include "mission/MissionResultRepeatCheckScene.h"
+#include "mission/MissionResultStartScene.h"
+#include "scene/SceneUtils.h"
+
+void registerMissionResultScenes() {
+    for (int mode : {MissionResultStartScene::MODE_PREPARE, MissionResultStartScene::MODE_SHOW})
+        SceneUtils::registerGameScene(mode, [](int id) -> GameScene* { return new MissionResultStartScene(id); });
+    SceneUtils::registerGameScene(MissionResultRepeatCheckScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultRepeatCheckScene(); });
+    SceneUtils::registerGameScene(MissionResultEndScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultEndScene(); });
+}
