@@ -298,6 +298,14 @@ struct FightScript {
     std::function<void(double)> frameTimer;
 };
 
+// A fight of default units: so many players against so many enemies.
+inline FightScript plainFight(size_t players, size_t enemies) {
+    FightScript script;
+    script.players.resize(players);
+    script.enemies.resize(enemies);
+    return script;
+}
+
 // The test manager: a mission manager whose parties come from a script.
 class HarnessManager : public MissionBattleManager {
 public:

@@ -28,13 +28,6 @@ long seedFor(Outcome outcome) {
     return -1;
 }
 
-FightScript twoOnTwo() {
-    FightScript script;
-    script.players = {UnitSetup{}, UnitSetup{}};
-    script.enemies = {UnitSetup{}, UnitSetup{}};
-    return script;
-}
-
 // Lays the state for its default turns and lets the list take it in, as
 // the unit's next frame would.
 void lay(BattleUnit* unit, int id) {
@@ -66,7 +59,7 @@ TEST_F(BattleConfusionTest, ConfusedUnitStrikesItsOwnSideTheOtherOrGuardsByTheDr
                  {GUARD, BattleUnit::ACTION_GUARD}};
     for (const Case& c : cases) {
         for (bool throughAutoInput : {false, true}) {
-            HarnessWorld world(twoOnTwo());
+            HarnessWorld world(plainFight(2, 2));
             BattleUnit* unit = world.player(0);
             ASSERT_EQ(unit->getUnitState(), BattleUnit::STATE_WAIT);
             lay(unit, BattleUnitBadStateList::CONFUSION);
@@ -93,7 +86,7 @@ TEST_F(BattleConfusionTest, ConfusedUnitStrikesItsOwnSideTheOtherOrGuardsByTheDr
 }
 
 TEST_F(BattleConfusionTest, OwnSideTargetsAreDrawnFromTheLivingOnly) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     BattleUnit* unit = world.player(0);
     lay(unit, BattleUnitBadStateList::CONFUSION);
     world.player(1)->setHp(0);
@@ -142,7 +135,7 @@ TEST_F(BattleConfusionTest, CharmedUnitStrikesItsOwnSideOnlyWhenItsPartyLetsIt) 
 }
 
 TEST_F(BattleConfusionTest, WithoutConfusionOrCharmTheCommandEndsTheAction) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     BattleUnit* unit = world.player(0);
     unit->confusioCmdInput();
     EXPECT_EQ(unit->getUnitState(), BattleUnit::STATE_RESET);
@@ -168,7 +161,7 @@ TEST_F(BattleConfusionTest, ConfusedUnitActsOnItsOwnOneTimeInTwo) {
             srand48(seed);
             if (GameUtils::judgeBattlePercent(50) == c.rollPasses) break;
         }
-        HarnessWorld world(twoOnTwo());
+        HarnessWorld world(plainFight(2, 2));
         BattleUnit* unit = world.player(0);
         if (c.confused) lay(unit, BattleUnitBadStateList::CONFUSION);
         srand48(seed);

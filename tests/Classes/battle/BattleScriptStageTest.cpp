@@ -18,13 +18,6 @@ using namespace battleharness;
 
 namespace {
 
-FightScript twoOnTwo() {
-    FightScript script;
-    script.players = {UnitSetup{}, UnitSetup{}};
-    script.enemies = {UnitSetup{}, UnitSetup{}};
-    return script;
-}
-
 class BattleScriptStageTest : public tv2test::GameTestFixture {
 protected:
     void TearDown() override {
@@ -38,7 +31,7 @@ protected:
 }  // namespace
 
 TEST_F(BattleScriptStageTest, TheScenarioPartySwitchHidesTheBattleAndBringsItBack) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     world.step();
     HarnessManager* manager = world.manager();
     BattleState* state = BattleState::shared();
@@ -69,7 +62,7 @@ TEST_F(BattleScriptStageTest, TheFadeInReachesOnlyTheSidesAskedFor) {
         bool enemies;
     } const cases[] = {{true, false}, {false, true}, {true, true}};
     for (const Case& c : cases) {
-        HarnessWorld world(twoOnTwo());
+        HarnessWorld world(plainFight(2, 2));
         world.step();
         HarnessManager* manager = world.manager();
         EXPECT_FALSE(manager->isUnitFadeAnim());
@@ -81,7 +74,7 @@ TEST_F(BattleScriptStageTest, TheFadeInReachesOnlyTheSidesAskedFor) {
 }
 
 TEST_F(BattleScriptStageTest, TheMusicPlaysFromTheResourcesAndAnEmptyNameKeepsIt) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     HarnessManager* manager = world.manager();
     manager->setBGM("bgm_31", true);
     EXPECT_EQ(AdxSoundPlayer::shared()->getBgmName(), "bgm_31");
@@ -91,7 +84,7 @@ TEST_F(BattleScriptStageTest, TheMusicPlaysFromTheResourcesAndAnEmptyNameKeepsIt
 }
 
 TEST_F(BattleScriptStageTest, ThePartysPartOfTheEffectFieldFollowsItsDisplayState) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     HarnessManager* manager = world.manager();
     manager->setEffectFieldRect(engine::Rect(40, 100, 640, 600));
     struct Case {
@@ -111,7 +104,7 @@ TEST_F(BattleScriptStageTest, ThePartysPartOfTheEffectFieldFollowsItsDisplayStat
 }
 
 TEST_F(BattleScriptStageTest, TheFieldRectanglesComeFromTheLayoutBoxesItHas) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     HarnessManager* manager = world.manager();
     const engine::Rect before = manager->getFieldRect();
     LayoutCacheList* boxes = world.host()->getLayoutCacheList();
@@ -145,7 +138,7 @@ TEST_F(BattleScriptStageTest, TheScriptsWaitHoldsWhileCutinsWaitOrAnEventPlaysOu
         {"a unit dies", [](HarnessWorld& w) { w.enemy(1)->setHp(0); }, true, nullptr},
     };
     for (const Case& c : cases) {
-        HarnessWorld world(twoOnTwo());
+        HarnessWorld world(plainFight(2, 2));
         world.step();
         world.takeOverlays();
         c.set(world);

@@ -18,13 +18,6 @@ namespace {
 
 constexpr int kTranceTarget = 720;
 
-FightScript twoOnTwo() {
-    FightScript script;
-    script.players = {UnitSetup{}, UnitSetup{}};
-    script.enemies = {UnitSetup{}, UnitSetup{}};
-    return script;
-}
-
 engine::RefPtr<AltSkillMst> uniqueSkill(int id, int kind, const std::string& param, int cost, bool repeat) {
     auto alt = engine::adoptRef(new AltSkillMst());
     alt->setAltSkillID(id);
@@ -64,7 +57,7 @@ TEST_F(BattleUniqueActionTest, EachKindOrdersItsActionAndSpendsItsPoints) {
                        {3, BattleUnit::ACTION_UNIQUE_SKILL, true},
                        {2, -1, true}};  // no combo of that id: no combo started, so the cut-in is asked
     for (const Case& c : cases) {
-        HarnessWorld world(twoOnTwo());
+        HarnessWorld world(plainFight(2, 2));
         settle(world);
         FixtureUnit* unit = withPoints(world, 6);
         unit->addUniqueSkillList(uniqueSkill(31, c.kind, "999", 2, false).get());
@@ -86,7 +79,7 @@ TEST_F(BattleUniqueActionTest, EachKindOrdersItsActionAndSpendsItsPoints) {
 }
 
 TEST_F(BattleUniqueActionTest, AnIndexOutsideTheListPlaysNothing) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     settle(world);
     FixtureUnit* unit = withPoints(world, 6);
     unit->addUniqueSkillList(uniqueSkill(31, 1, "720", 2, false).get());
@@ -102,7 +95,7 @@ TEST_F(BattleUniqueActionTest, AnIndexOutsideTheListPlaysNothing) {
 
 TEST_F(BattleUniqueActionTest, ATranceWaitsForItsCutinThenEndsOrActsAgain) {
     for (bool repeat : {false, true}) {
-        HarnessWorld world(twoOnTwo());
+        HarnessWorld world(plainFight(2, 2));
         settle(world);
         FixtureUnit* unit = withPoints(world, 6);
         unit->addUniqueSkillList(uniqueSkill(31, 1, std::to_string(kTranceTarget), 2, repeat).get());
@@ -136,7 +129,7 @@ TEST_F(BattleUniqueActionTest, ATranceEndIsServedAndShownOnlyWhileInTrance) {
         bool shown;
     } const cases[] = {{true, true}, {false, false}};
     for (const Case& c : cases) {
-        HarnessWorld world(twoOnTwo());
+        HarnessWorld world(plainFight(2, 2));
         settle(world);
         HarnessManager* manager = world.manager();
         EXPECT_FALSE(manager->transRequestPlay()) << "nothing reserved";
@@ -156,7 +149,7 @@ TEST_F(BattleUniqueActionTest, ATranceEndIsServedAndShownOnlyWhileInTrance) {
 }
 
 TEST_F(BattleUniqueActionTest, ATranceReservedWithoutAnAlternativeIsTakenSilently) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     settle(world);
     BattleUnit* unit = world.player(0);
     unit->setReserveTrans(true);
@@ -166,7 +159,7 @@ TEST_F(BattleUniqueActionTest, ATranceReservedWithoutAnAlternativeIsTakenSilentl
 }
 
 TEST_F(BattleUniqueActionTest, TheChoiceOpensOnlyWhileAnOpponentLives) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     settle(world);
     HarnessManager* manager = world.manager();
     manager->uniqueSelectRequest(world.player(0));
@@ -177,7 +170,7 @@ TEST_F(BattleUniqueActionTest, TheChoiceOpensOnlyWhileAnOpponentLives) {
 }
 
 TEST_F(BattleUniqueActionTest, AScriptedAlternativeIsPlayed) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     settle(world);
     FixtureUnit* unit = withPoints(world, 6);
     unit->addUniqueSkillList(uniqueSkill(-71, 2, "0", 1, false).get());

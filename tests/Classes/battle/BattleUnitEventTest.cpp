@@ -20,13 +20,6 @@ namespace {
 
 constexpr int kComboID = 41;
 
-FightScript twoOnTwo() {
-    FightScript script;
-    script.players = {UnitSetup{}, UnitSetup{}};
-    script.enemies = {UnitSetup{}, UnitSetup{}};
-    return script;
-}
-
 class BattleUnitEvent : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
@@ -59,7 +52,7 @@ TEST_F(BattleUnitEvent, ActionWordsChooseTheActionAndAnUnknownWordAttacks) {
                  {"GUARD", false, BattleUnit::ACTION_NONE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + (c.withTargets ? " with targets" : " without"));
-        HarnessWorld world(twoOnTwo());
+        HarnessWorld world(plainFight(2, 2));
         FixtureUnit* unit = world.player(0);
         unit->clearSkillGage();
         unit->eventActionPlay(c.word, "QB", 7, c.withTargets ? enemiesOf(world) : std::vector<BattleUnit*>());
@@ -77,7 +70,7 @@ TEST_F(BattleUnitEvent, ActionWordsChooseTheActionAndAnUnknownWordAttacks) {
 }
 
 TEST_F(BattleUnitEvent, EventSettingsSwitchTheMissAndParryFlags) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     FixtureUnit* unit = world.player(0);
     EXPECT_TRUE(unit->eventSettingPlay("ATKMISS", "ON"));
     EXPECT_TRUE(unit->eventSettingPlay("DEFPARRY", "ON"));
@@ -93,7 +86,7 @@ TEST_F(BattleUnitEvent, EventSettingsSwitchTheMissAndParryFlags) {
 }
 
 TEST_F(BattleUnitEvent, ScriptedMovesJumpOrArcAndShortTextsAreRefused) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     FixtureUnit* unit = world.player(0);
     const float x = unit->getX(), y = unit->getY();
     EXPECT_FALSE(unit->eventMovePlay("MOVEBY", "10$20$0$IDLE")) << "four fields";
@@ -121,7 +114,7 @@ TEST_F(BattleUnitEvent, ScriptedMovesJumpOrArcAndShortTextsAreRefused) {
 }
 
 TEST_F(BattleUnitEvent, AScriptedMoveIsHeldToPlacesAndLengthsTheUnitCanCount) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     FixtureUnit* unit = world.player(0);
     ASSERT_TRUE(unit->eventMovePlay("MOVETO", "1e30$-1e30$1e30$MOVE$IDLE"));
     EXPECT_FLOAT_EQ(unit->getMoveTime(), 600.0f);
@@ -141,7 +134,7 @@ TEST_F(BattleUnitEvent, AScriptedComboStartsWhenItsUnitsStandAndElseTheUnitAttac
         SCOPED_TRACE(std::string(c.word) + (c.available ? "" : " without its units"));
         XQBMstList::shared()->removeAllObjects();
         BattleXqbScriptEngineList::shared()->removeAllObjects();
-        HarnessWorld world(twoOnTwo());
+        HarnessWorld world(plainFight(2, 2));
         FixtureUnit* unit = world.player(0);
         world.player(0)->setUnitID(501);
         world.player(1)->setUnitID(502);
@@ -170,7 +163,7 @@ TEST_F(BattleUnitEvent, AScriptedComboStartsWhenItsUnitsStandAndElseTheUnitAttac
 }
 
 TEST_F(BattleUnitEvent, AScriptedUniqueSkillTheUnitLacksOnlyRefillsThePoints) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     FixtureUnit* unit = world.player(0);
     for (int id : {-71, 5}) {
         auto alt = engine::adoptRef(new AltSkillMst());
@@ -187,7 +180,7 @@ TEST_F(BattleUnitEvent, AScriptedUniqueSkillTheUnitLacksOnlyRefillsThePoints) {
 }
 
 TEST_F(BattleUnitEvent, AUniqueSkillWithoutAComboResetsTheUnit) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     FixtureUnit* unit = world.player(0);
     unit->setUnitID(501);
     addCombo("10:501");
@@ -203,7 +196,7 @@ TEST_F(BattleUnitEvent, AUniqueSkillWithoutAComboResetsTheUnit) {
 }
 
 TEST_F(BattleUnitEvent, TheComboMoveEndsOnItsPointAndTheBackStepWhenStill) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     FixtureUnit* unit = world.player(0);
     const float x = unit->getX() - 120, y = unit->getY();
     unit->initXqbMove(x, y, 0);

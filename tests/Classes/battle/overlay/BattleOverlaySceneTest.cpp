@@ -11,13 +11,6 @@ using namespace battleharness;
 
 namespace {
 
-FightScript twoOnTwo() {
-    FightScript script;
-    script.players = {UnitSetup{}, UnitSetup{}};
-    script.enemies = {UnitSetup{}, UnitSetup{}};
-    return script;
-}
-
 class BattleOverlaySceneTest : public tv2test::GameTestFixture {
 protected:
     static void play(BattleOverlayScene* scene, int frames) {
@@ -28,7 +21,7 @@ protected:
 }  // namespace
 
 TEST_F(BattleOverlaySceneTest, ASkillCutinHoldsTheBattleForEachWaitingUnitInTurn) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     registerBattleOverlays();
     HarnessManager* manager = world.manager();
     manager->addSkillCutinUnit(world.player(0));
@@ -51,7 +44,7 @@ TEST_F(BattleOverlaySceneTest, ASkillCutinHoldsTheBattleForEachWaitingUnitInTurn
 }
 
 TEST_F(BattleOverlaySceneTest, RequestsAskedWhileOneShowsWaitTheirTurn) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     registerBattleOverlays();
     HarnessManager* manager = world.manager();
     manager->requestXQBCutin(0, 7, BattleManager::MINIGAME_RUSH);
@@ -69,7 +62,7 @@ TEST_F(BattleOverlaySceneTest, RequestsAskedWhileOneShowsWaitTheirTurn) {
 }
 
 TEST_F(BattleOverlaySceneTest, WithoutAHostTheRequestFinishesAtOnce) {
-    HarnessWorld world(twoOnTwo());
+    HarnessWorld world(plainFight(2, 2));
     registerBattleOverlays();
     HarnessManager* manager = world.manager();
     GameScene* host = manager->getBattleScene();
