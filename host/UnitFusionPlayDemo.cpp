@@ -118,8 +118,9 @@ void addMasters() {
 void addExplanation(const std::string& demoDir) {
     UnitExplainMstList* list = UnitExplainMstList::shared();
     if (list->getObject(kUnit)) return;
+    // The demo's file is at version 1.
     const std::string path =
-        demoDir + "/resource/mst/" + mst_files::makeVersionedMstFileName(list->getMstFileName(), 1);  // its demo version
+        demoDir + "/resource/mst/" + mst_files::makeVersionedMstFileName(list->getMstFileName(), 1);
     std::string text;
     RefPtr<BaseResponse> reader = adoptRef(list->createParser());
     if (!device::readWholeFile(path, &text) || !mst_text::feedRecords(*reader, text, list->getMstFileKey()) ||
