@@ -4,18 +4,22 @@
 #include <filesystem>
 #include <string>
 
+#include "Android/host/HostStores.h"
 #include "base/Log.h"
+#include "base/Settings.h"
 #include "core/Director.h"
 #include "lib/anime/AnimeSetup.h"
+#include "master/MstFiles.h"
+#include "master/MstText.h"
 #include "master/SkillMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitGrowthMst.h"
 #include "master/UnitMst.h"
-#include "player/UnitOpeResults.h"
 #include "player/UserState.h"
 #include "player/UserUnitInfo.h"
 #include "player/UserUnitInfoList.h"
-#include "rules/UnitUtils.h"
+#include "protocol/GameResponseParser.h"
+#include "protocol/request/UnitRequests.h"
 #include "scene/SceneUtils.h"
 #include "unit/UnitMixPlayScene.h"
 
@@ -36,7 +40,6 @@ constexpr int kStatusPattern = 7;
 constexpr int kGrowType = 2;
 constexpr int kLevelBefore = 10;
 constexpr int kLevelAfter = 12;
-constexpr int kExpAfter = 40;
 
 // Where the result goes: the base choice's id, nothing of its own.
 class FusionPlayDemoBase : public GameScene {
@@ -108,35 +111,47 @@ void addMasters() {
     // QB 9 to its last level (10) needs 20; the SQB opens at level 1.
     addSkill(kQbSkill, 10, 20);
     addSkill(kSqbSkill, 5, 40);
-    auto* explain = new UnitExplainMst();
-    explain->setUnitID(kUnit);
-    explain->setComment1("I feel the power of my friends!");
-    UnitExplainMstList::shared()->addObject(kUnit, explain);
 }
 
-// The base as the fusion's reply leaves it, the before list the material
-// screen stored and the fusion result: two levels, QB 9 to SQB 1.
-void addFusion() {
+// The unit's explanation row, as the demo's master file has it: the
+// result's comment.
+void addExplanation(const std::string& demoDir) {
+    UnitExplainMstList* list = UnitExplainMstList::shared();
+    if (list->getObject(kUnit)) return;
+    // The demo's file is at version 1.
+    const std::string path =
+        demoDir + "/resource/mst/" + mst_files::makeVersionedMstFileName(list->getMstFileName(), 1);
+    std::string text;
+    RefPtr<BaseResponse> reader = adoptRef(list->createParser());
+    if (!device::readWholeFile(path, &text) || !mst_text::feedRecords(*reader, text, list->getMstFileKey()) ||
+        !list->getObject(kUnit)) {
+        ENGINE_LOGE(kTag, "the unit explanations %s cannot be loaded", path.c_str());
+    }
+}
+
+// The base as the material screen left it; the before list taken from it as
+// that screen takes it; then the demo's fusion reply, which moves the base on
+// and fills the fusion result.
+void addFusion(const std::string& demoDir) {
     auto* base = new UserUnitInfo();
     base->setUserUnitID("101");
     base->setUnitID(kUnit);
     base->setSummonerID(1);
-    base->setUnitLv(kLevelAfter);
-    base->setExp(kExpAfter);
-    base->setQbSkillLv(10);
-    base->setSqbSkillLv(1);
-    base->setQbExp(5);
+    base->setUnitLv(kLevelBefore);
+    base->setQbSkillLv(9);
+    base->setSqbSkillLv(0);
+    base->setQbExp(10);
     base->setSphereCnt(1);
     UserUnitInfoList::shared()->addObject(base);
-    const UnitMst* row = UnitMstList::shared()->getObject(kUnit);
     UserState* state = UserState::shared();
     state->setSelectUserUnitID("101");
-    state->setBeforeMixStatus({UnitGrowMstList::getBaseHp(row, kLevelBefore), UnitGrowMstList::getBaseAtk(row, kLevelBefore),
-                               UnitGrowMstList::getBaseDef(row, kLevelBefore), UnitGrowMstList::getBaseMdef(row, kLevelBefore),
-                               kLevelBefore, 0, 10, 9, 0, 1, 0});
-    const int gain = UnitUtils::getLvUpNeedUnitExp(kUnit, kLevelBefore) + UnitUtils::getLvUpNeedUnitExp(kUnit, 11) + kExpAfter;
-    MixResult::shared()->setExpInfo("71:" + std::to_string(gain) + ",72:15");
-    MixResult::shared()->setSuccessType(1);
+    state->setBeforeMixStatus(base);
+    const std::string path = demoDir + "/replies/unit_mix.reply";
+    std::string reply;
+    RefPtr<UnitMixRequest> request = adoptRef(new UnitMixRequest());
+    if (!device::readWholeFile(path, &reply) || !GameResponseParser::shared()->parse(reply, request->getEncodeKey())) {
+        ENGINE_LOGE(kTag, "the fusion reply %s cannot be loaded", path.c_str());
+    }
 }
 
 // The states that wait for a tap: a level, an opening paused on its stop
@@ -149,8 +164,10 @@ bool waitsForTap(int state) {
 
 GameScene* UnitFusionPlayDemoApplication::makeScene() {
     registerAnimePlayers();
+    const std::string demoDir = Settings::shared().get("host.demo_dir");
     addMasters();
-    addFusion();
+    addExplanation(demoDir);
+    addFusion(demoDir);
     SceneUtils::registerGameScene(UnitMixPlayScene::BASE_SCENE_ID, [](int) -> GameScene* {
         auto* base = new FusionPlayDemoBase();
         base->setName("FusionPlayDemoBase");

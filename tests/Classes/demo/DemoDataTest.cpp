@@ -585,7 +585,8 @@ TEST(DemoData, TheInitialisationListsEveryRegisteredTable) {
 
 TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     auto sources = gameserver::listFixtureSources(demoDir("replies"));
-    ASSERT_EQ(sources.size(), 5u) << "initialisation, user info, notice refresh, state refresh and player update";
+    ASSERT_EQ(sources.size(), 6u)
+        << "initialisation, user info, notice refresh, state refresh, player update and the demo fusion";
     const auto storyLogin = gameserver::listFixtureSources(demoDir("story-login"));
     ASSERT_EQ(storyLogin.size(), 1u) << "the user info with a scenario to play";
     sources.insert(sources.end(), storyLogin.begin(), storyLogin.end());
@@ -731,7 +732,9 @@ TEST(DemoData, ThePlayersDecksHoldOwnUnitsAndBothSummonersWearArmsWithThumbnails
 TEST(DemoData, TheServersAnswerFromTheDemoDirectories) {
     gameserver::GameServer game;
     std::string why;
-    EXPECT_EQ(game.replyFromDirectory(demoDir("replies"), &why), 5) << why;
+    EXPECT_EQ(game.replyFromDirectory(demoDir("replies"), &why),
+              static_cast<int>(gameserver::listFixtureSources(demoDir("replies")).size()))
+        << why;
     tv2test::LoopbackResourceServer resources;
     EXPECT_GT(resources.addDirectory(demoDir("resource")), 100);
     ASSERT_TRUE(resources.start());
