@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "FusionDemoMasters.h"
 #include "base/Log.h"
 #include "master/MixInfoMst.h"
 #include "master/SkillMst.h"
@@ -30,14 +31,7 @@ constexpr int kBoxUnits = 12;
 
 void addMasters() {
     if (UnitMstList::shared()->getObject(kUnit)) return;
-    auto* unit = new UnitMst();
-    unit->setUnitID(kUnit);
-    unit->setUnitName("Rina");
-    unit->setMaxLv(80);
-    unit->setRare(3);
-    unit->setExpPatternID(std::to_string(kExpPattern));
-    unit->setSkillInfo(std::to_string(kQbSkill));
-    UnitMstList::shared()->addObject(unit);
+    UnitMstList::shared()->addObject(addDemoFusionUnit(kUnit, kExpPattern, std::to_string(kQbSkill)));
     auto* material = new UnitMst();
     material->setUnitID(kMaterial);
     material->setUnitName("Sol");
@@ -45,29 +39,8 @@ void addMasters() {
     material->setRare(3);
     material->setKind(1);
     UnitMstList::shared()->addObject(material);
-    for (int lv = 2; lv <= 80; ++lv) {
-        auto* row = new UnitExpMst();
-        row->setExpPatternID(kExpPattern);
-        row->setLv(lv);
-        row->setNeedExp(100 * lv);
-        UnitExpMstList::shared()->addObject(row);
-    }
-    auto* skill = new SkillMst();
-    skill->setSkillID(kQbSkill);
-    skill->setExpPatternID(kExpPattern);
-    SkillMstList::shared()->addObject(kQbSkill, skill);
-    for (int lv = 1; lv <= 10; ++lv) {
-        auto* level = new SkillLevelMst();
-        level->setSkillID(kQbSkill);
-        level->setLv(lv);
-        SkillLevelMstList::shared()->addObject(level);
-        if (lv == 1) continue;
-        auto* need = new SkillExpMst();
-        need->setExpPatternID(kExpPattern);
-        need->setLv(lv);
-        need->setNeedExp(20);
-        SkillExpMstList::shared()->addObject(need);
-    }
+    addDemoUnitExpRows(kExpPattern);
+    addDemoSkill(kQbSkill, kExpPattern, 10, 20);
     // One exp row of each match kind (rarity, unit id, series, getting
     // type, both); the unit id match is the strongest. A QB exp row by rarity.
     const struct {

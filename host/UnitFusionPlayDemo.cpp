@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Android/host/HostStores.h"
+#include "FusionDemoMasters.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "core/Director.h"
@@ -47,34 +48,9 @@ public:
     bool isCheckConnectResult() const override { return false; }
 };
 
-void addSkill(int id, int maxLv, int need) {
-    auto* skill = new SkillMst();
-    skill->setSkillID(id);
-    skill->setExpPatternID(id);
-    SkillMstList::shared()->addObject(id, skill);
-    for (int lv = 1; lv <= maxLv; ++lv) {
-        auto* level = new SkillLevelMst();
-        level->setSkillID(id);
-        level->setLv(lv);
-        SkillLevelMstList::shared()->addObject(level);
-        if (lv == 1) continue;
-        auto* row = new SkillExpMst();
-        row->setExpPatternID(id);
-        row->setLv(lv);
-        row->setNeedExp(need);
-        SkillExpMstList::shared()->addObject(row);
-    }
-}
-
 void addMasters() {
     if (UnitMstList::shared()->getObject(kUnit)) return;
-    auto* unit = new UnitMst();
-    unit->setUnitID(kUnit);
-    unit->setUnitName("Rina");
-    unit->setMaxLv(80);
-    unit->setRare(3);
-    unit->setExpPatternID(std::to_string(kExpPattern));
-    unit->setSkillInfo(std::to_string(kQbSkill) + "," + std::to_string(kSqbSkill));
+    UnitMst* unit = addDemoFusionUnit(kUnit, kExpPattern, std::to_string(kQbSkill) + "," + std::to_string(kSqbSkill));
     unit->setStatusPatternInfo(std::to_string(kStatusPattern) + ",0");
     unit->setGrowType(kGrowType);
     unit->setHpMin(800);
@@ -94,13 +70,7 @@ void addMasters() {
         g->setGrowRate(rate);
         UnitGrowMstList::shared()->addObjectWithKey(g);
     }
-    for (int lv = 2; lv <= 80; ++lv) {
-        auto* row = new UnitExpMst();
-        row->setExpPatternID(kExpPattern);
-        row->setLv(lv);
-        row->setNeedExp(100 * lv);
-        UnitExpMstList::shared()->addObject(row);
-    }
+    addDemoUnitExpRows(kExpPattern);
     for (auto [lv, points] : {std::pair{11, 3}, {kLevelAfter, 0}}) {
         auto* row = new UnitLvStatusPointMst();
         row->setStatusPatternID(kStatusPattern);
@@ -109,8 +79,8 @@ void addMasters() {
         UnitLvStatusPointMstList::shared()->addObject(row);
     }
     // QB 9 to its last level (10) needs 20; the SQB opens at level 1.
-    addSkill(kQbSkill, 10, 20);
-    addSkill(kSqbSkill, 5, 40);
+    addDemoSkill(kQbSkill, kQbSkill, 10, 20);
+    addDemoSkill(kSqbSkill, kSqbSkill, 5, 40);
 }
 
 // The unit's explanation row, as the demo's master file has it: the
