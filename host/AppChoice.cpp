@@ -12,6 +12,7 @@
 #include "UnitFusionDemo.h"
 #include "SphereChoiceDemo.h"
 #include "UnitFusionPlayDemo.h"
+#include "ResultChainDemo.h"
 #include "UnitViewsDemo.h"
 #include "ViewsDemo.h"
 #include "app/AppDelegate.h"
@@ -70,6 +71,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "unit-fusion-play") {
         if (description) *description = "unit fusion result scene";
         return std::make_unique<UnitFusionPlayDemoApplication>();
+    }
+    if (options.scene == "result-chain") {
+        if (description) *description = "mission result chain";
+        return std::make_unique<ResultChainDemoApplication>();
     }
     if (options.demo) {
         if (description) *description = "built-in demo scene";

@@ -41,7 +41,8 @@ struct HostOptions {
 inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
                                                    "ui-unit-views", "ui-views", "battle-panels", "unit-confirm",
-                                                   "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play"};
+                                                   "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
+                                                   "result-chain"};
     return names;
 }
 
@@ -91,6 +92,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   choice of a unit wearing two spheres: rows, wearers, badges, buttons)\n"
            "                   or unit-fusion-play (the unit fusion result: two level-ups, the SQB\n"
            "                   opening; the host taps at each wait, the run ends when it leaves)\n"
+           "                   or result-chain (a given-up mission's result screens over the demo\n"
+           "                   game server, through to the home screen)\n"
            "  --scene ID       the game's start-up road to the home screen, then a change to\n"
            "                   that scene id (2100 the unit box); --frames then counts from\n"
            "                   that screen's entry and --screenshot takes its last frame\n"

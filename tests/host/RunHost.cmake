@@ -544,6 +544,25 @@ elseif(MODE STREQUAL "unitfusionplay")
   expect_log("the result left for scene 2310 after 6 tap(s)")
   expect_nothing_missing("the fusion result lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded")
+elseif(MODE STREQUAL "resultchain")
+  # A given-up dimension mission: its requests answered by the demo server,
+  # the chain's steps in their order, home at the end.
+  run_host(0 --scene result-chain --frames 3000 --width 180 --height 320)
+  expect_log("demo game server on http://127.0.0.1:")
+  expect_log("result-chain: the chain went 11000 4 11001 11700 4 1000\n")
+  # The mission end, the helper's friend search and the helper list, in order.
+  string(REGEX MATCHALL "HttpConnector: request [0-9A-Za-z]+" sent "${HOST_LOG}")
+  string(REPLACE "HttpConnector: request " "" sent "${sent}")
+  if(NOT sent STREQUAL "9TvyNR5H;umNt8M7i;c8g1VnqQ")
+    message(FATAL_ERROR "the chain's requests are not the three in their order: ${sent}")
+  endif()
+  expect_log("the result chain returns to 1000")
+  expect_nothing_missing("the result chain lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive")
+  string(REGEX MATCH "ran ([0-9]+) frames" ran "${HOST_LOG}")
+  if(NOT CMAKE_MATCH_1 LESS 3000)
+    message(FATAL_ERROR "the chain did not reach home before the frame cap:\n${HOST_LOG}")
+  endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

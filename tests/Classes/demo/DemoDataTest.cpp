@@ -164,8 +164,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 29u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's and the fusion result animations'";
+    EXPECT_EQ(sheets.size(), 35u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations' and the six of the mission result steps";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -585,8 +585,8 @@ TEST(DemoData, TheInitialisationListsEveryRegisteredTable) {
 
 TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     auto sources = gameserver::listFixtureSources(demoDir("replies"));
-    ASSERT_EQ(sources.size(), 6u)
-        << "initialisation, user info, notice refresh, state refresh, player update and the demo fusion";
+    ASSERT_EQ(sources.size(), 9u) << "initialisation, user info, notice refresh, state refresh, player update, "
+                                     "the demo fusion and the result chain's mission end, friend search and helper list";
     const auto storyLogin = gameserver::listFixtureSources(demoDir("story-login"));
     ASSERT_EQ(storyLogin.size(), 1u) << "the user info with a scenario to play";
     sources.insert(sources.end(), storyLogin.begin(), storyLogin.end());

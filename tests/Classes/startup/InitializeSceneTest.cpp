@@ -126,7 +126,7 @@ TEST_F(InitializeSceneTest, TheQueueTakesMissingNonZeroVersionsOnceAndRefusesCli
 TEST_F(InitializeSceneTest, AFirstStartDownloadsEveryMasterBehindTheScreenASecondSkipsIt) {
     gameserver::GameServer game;
     std::string why;
-    ASSERT_EQ(game.replyFromDirectory(demoDir("replies"), &why), 6) << why;
+    ASSERT_EQ(game.replyFromDirectory(demoDir("replies"), &why), 9) << why;
     ASSERT_TRUE(game.start());
     tv2test::LoopbackResourceServer resources;
     ASSERT_GT(resources.addDirectory(demoDir("resource")), 100);
