@@ -1,6 +1,6 @@
 // The effect commands on a running screen's stage, with the effects engine
 // answered by a recording table: effect packages played by name with their
-// triggers and the low-spec option, master-data effects by id and by group
+// triggers and the low-end device option, master-data effects by id and by group
 // through the shared effect functions, the effect cache and the connecting
 // effect.
 #include <gtest/gtest.h>
