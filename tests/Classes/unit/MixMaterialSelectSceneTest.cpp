@@ -170,19 +170,7 @@ protected:
     }
     // QB skill 900 needs 10 a level, SQB skill 901 20 a level.
     static void skillRows() {
-        for (auto [id, pattern] : {std::pair{kQbSkill, 1}, {kSqbSkill, 2}}) {
-            auto* skill = new SkillMst();
-            skill->setSkillID(id);
-            skill->setExpPatternID(pattern);
-            SkillMstList::shared()->addObject(id, skill);
-            for (int l = 2; l <= 10; ++l) {
-                auto* row = new SkillExpMst();
-                row->setExpPatternID(pattern);
-                row->setLv(l);
-                row->setNeedExp(10 * pattern);
-                SkillExpMstList::shared()->addObject(row);
-            }
-        }
+        unittest::addSkillsNeedingTenPerPattern({{kQbSkill, 1}, {kSqbSkill, 2}});
     }
     FakeMix* make() {
         mix = RefPtr<FakeMix>(new FakeMix());

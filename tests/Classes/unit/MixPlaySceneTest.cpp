@@ -81,19 +81,7 @@ protected:
         unittest::UnitListFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         MixResult::shared()->clear();
-        for (auto [id, pattern] : {std::pair{kQbSkill, 1}, {kSqbSkill, 2}}) {
-            auto* skill = new SkillMst();
-            skill->setSkillID(id);
-            skill->setExpPatternID(pattern);
-            SkillMstList::shared()->addObject(id, skill);
-            for (int l = 2; l <= 10; ++l) {
-                auto* row = new SkillExpMst();
-                row->setExpPatternID(pattern);
-                row->setLv(l);
-                row->setNeedExp(10 * pattern);
-                SkillExpMstList::shared()->addObject(row);
-            }
-        }
+        unittest::addSkillsNeedingTenPerPattern({{kQbSkill, 1}, {kSqbSkill, 2}});
     }
     void TearDown() override {
         play.reset();

@@ -5,7 +5,9 @@
 // space here.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
@@ -17,6 +19,7 @@
 #include "base/AutoreleasePool.h"
 #include "common/Screen.h"
 #include "lib/cri/FileManager.h"
+#include "master/SkillMst.h"
 #include "master/UnitMst.h"
 #include "platform/UserDefault.h"
 #include "player/UnitSortInfo.h"
@@ -241,5 +244,22 @@ protected:
     critest::CriWorld world;
     engine::Texture2D* image = nullptr;
 };
+
+// Skill records whose levels 2 to 10 each need 10 × their exp pattern.
+inline void addSkillsNeedingTenPerPattern(std::initializer_list<std::pair<int, int>> idAndPattern) {
+    for (auto [id, pattern] : idAndPattern) {
+        auto* skill = new SkillMst();
+        skill->setSkillID(id);
+        skill->setExpPatternID(pattern);
+        SkillMstList::shared()->addObject(id, skill);
+        for (int l = 2; l <= 10; ++l) {
+            auto* row = new SkillExpMst();
+            row->setExpPatternID(pattern);
+            row->setLv(l);
+            row->setNeedExp(10 * pattern);
+            SkillExpMstList::shared()->addObject(row);
+        }
+    }
+}
 
 }  // namespace unittest
