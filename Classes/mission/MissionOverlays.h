@@ -1,0 +1,84 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+class BaseBattleScene;
+class BattleUnit;
+class MissionBattleManager;
+
+// What the mission battle host draws over the battle itself: the wave
+// banner, the first-attack notice, the queue of enemy skill-name banners
+// (which also feeds the mission's skill log), the covers that dim the field
+// between waves, the framing of special battles and the score-attack score.
+// The host owns one and forwards its own operations of the same names; what
+// the overlays need back from the host comes through the hooks.
+class MissionOverlays {
+public:
+    struct MonsterSkillDrawStruct {
+        int frames = 0;
+        std::string name;
+        bool hold = false;     // shown until another banner waits
+        bool special = false;  // the special skill-name window
+    };
+
+    struct Host {
+        std::function<int()> waveCount;                  // getMaxBattleCnt()
+        std::function<void(int)> setWait;                // the host's wait counter
+        std::function<void(int)> setPhase;               // the host's phase number
+        std::function<MissionBattleManager*()> manager;  // the running battle, or null
+    };
+
+    MissionOverlays(BaseBattleScene& scene, Host host);
+    ~MissionOverlays();
+    MissionOverlays(const MissionOverlays&) = delete;
+    MissionOverlays& operator=(const MissionOverlays&) = delete;
+
+    // --- wave banner
+    void setMissionInfo(int layer, float y, int wave, bool animate);
+    void clearMissionInfo();
+    void exitMIssionInfoCursorMove();
+
+    // --- first-attack notice; the host counts it down each frame
+    void setFirstAttackNotice();
+    void clearFirstAttackNotice();
+    // Counts down twice and clears the notice when it ran out.
+    void updateFirstAttackNotice();
+    int getFirstAttackCounter() const;
+
+    // --- enemy skill-name banners
+    void setMonsterSkillName(BattleUnit* enemy);
+    void setMonsterSkillName();
+    void clearMonsterSkillName();
+    // The per-frame step of the queue.
+    void updateMonsterSkillName();
+    bool isMonsterSkillNameShown() const;
+    const std::vector<MonsterSkillDrawStruct>& getMonsterSkillQueue() const;
+
+    // --- fade covers
+    void animFadeOut(int type, std::function<void()> callback, bool keepOpacity);
+    void animFadeIn(int type);
+    void delFadeData();
+    bool isFadeData() const;
+    bool isFadeAnim() const;
+
+    // --- special-battle framing
+    void initSpBattle();
+    void readySpBattle(int wave);
+    void resetSpBattle();
+    void scheduleUnitScale(float dt);
+    void changeUnitScale(float scale);
+    float getUnitScale() const;
+
+    // --- score attack and the background effect
+    void setBattlScore(int wave);
+    void setBgEffectVisible(bool visible, int kind);
+    void setBgEffectVisible();
+
+private:
+    BaseBattleScene& _scene;
+    Host _host;
+    std::vector<MonsterSkillDrawStruct> _skillQueue;
+    int _firstAttackCounter = 0;
+    float _unitScale = 1.8f;
+};
