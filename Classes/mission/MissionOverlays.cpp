@@ -65,7 +65,7 @@ constexpr int kAnimeFrames = 1;
 constexpr int kAnimeSprite = 3;
 constexpr int kFieldRectNormal = 1;
 constexpr int kPartyPositions = 6;
-// Float steps of a thirtieth land a hair above the goal.
+// Thirty float steps miss the goal by a hair either way; the last lands on it.
 constexpr float kScaleTolerance = 1e-4f;
 
 engine::Sequence* fadeInWaitOut() {

@@ -11,15 +11,18 @@
 #include "BattleHarness.h"
 #include "GameWorld.h"
 #include "base/AutoreleasePool.h"
+#include "battle/BattleScoreInfoList.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnitSkill.h"
 #include "battle/MonsterUnit.h"
+#include "battle/view/BattlePlusDraw.h"
 #include "battle/view/SSMonsterAnime.h"
 #include "lib/anime/SSAnime.h"
 #include "master/BattleGroupMst.h"
 #include "master/SkillMst.h"
 #include "mission/MissionOverlays.h"
 #include "player/MissionLogInfo.h"
+#include "player/UserConfigInfo.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
 #include "ui/GraphicUtils.h"
@@ -341,10 +344,16 @@ TEST_F(MissionOverlaysTest, ASpecialBattleShrinksTheUnitsToSevenTenthsInThirtyFr
     SSAnime* sprite = SSAnime::createSSAnime();
     figure->addAnime(0, sprite);
     battle->enemy(1)->setAnime(figure);
+    SSAnime* effect = SSAnime::createSSAnime();
+    LayerManager::getInstance()->addChild(2, effect);
+    battle->manager()->pushBgEffect(effect);
     overlays->readySpBattle(1);
     EXPECT_FLOAT_EQ(overlays->getUnitScale(), 1.8f);
+    EXPECT_FLOAT_EQ(effect->getScaleX(), 1.2f) << "the field starts zoomed in";
     overlays->initSpBattle();
     EXPECT_EQ(phases, std::vector<int>{4});
+    for (int i = 0; i < 45; ++i) battle->stepWorld();  // 0.75 s
+    EXPECT_FLOAT_EQ(effect->getScaleX(), 1.0f);
     EXPECT_TRUE(battle->host()->isScheduled(MissionOverlays::UNIT_SCALE_SCHEDULE));
     const float target = 0.7f * 1.8f;
     float last = overlays->getUnitScale();
@@ -377,4 +386,57 @@ TEST_F(MissionOverlaysTest, AWaveWithoutASpecialRowKeepsItsFraming) {
     BattleState::shared()->setUnitScale(1.5f);
     overlays->readySpBattle(2);
     EXPECT_FLOAT_EQ(overlays->getUnitScale(), 1.8f);
+}
+
+// --- score attack and the background effect
+
+TEST_F(MissionOverlaysTest, TheScoreHuntShowsTheEarlierWavesWithThisWavesCrystalsOverTheStartHighScore) {
+    BattleState* state = BattleState::shared();
+    BattleScoreSetting::shared()->setScoreParam("10:10000,2:10000");  // crystals 10 each, sparks 2
+    BattleScoreInfoList* scores = BattleScoreInfoList::shared();
+    scores->setIsEnable(true);
+    scores->addObject(1);
+    scores->addObject(2);
+    scores->incSparkCnt(1, 10);
+    scores->incScoreCrystalCnt(1, 3);
+    scores->incScoreCrystalCnt(2, 4);
+    BattlePlusDraw* hud = BattlePlusDraw::shared();
+    hud->setParam(battle->manager());
+    hud->createNowScore();
+    hud->createMaxScore();
+    overlays->setBattlScore(2);
+    EXPECT_EQ(hud->getNowScore(), 0) << "only in the score hunt";
+    state->setBattleMode(BattleState::MODE_SCORE_HUNT);
+    struct Case {
+        int startHighScore;
+        const char* maxShown;
+    } const cases[] = {{60, "90"}, {500, "500"}};  // the shown maximum never goes down
+    for (const Case& c : cases) {
+        state->setQHStartHighScore(c.startHighScore);
+        overlays->setBattlScore(2);
+        EXPECT_EQ(state->getQHMiddleScore(), 20 + 30) << "wave 1 with its crystals";
+        EXPECT_EQ(hud->getNowScore(), 50 + 40);
+        EXPECT_EQ(hud->getRow(BattlePlusDraw::NOW_SCORE).text, "90");
+        EXPECT_EQ(hud->getRow(BattlePlusDraw::MAX_SCORE).text, c.maxShown) << c.startHighScore;
+    }
+    hud->release();
+    scores->removeAllObjects();
+    BattleScoreSetting::shared()->clear();
+}
+
+TEST_F(MissionOverlaysTest, TheBackgroundEffectFollowsTheOptionOrTheCaller) {
+    SSAnime* effect = SSAnime::createSSAnime();
+    battle->manager()->pushBgEffect(effect);
+    struct Case {
+        int option;
+        bool visible;
+    } const cases[] = {{0, false}, {1, true}};
+    for (const Case& c : cases) {
+        UserConfigInfo::shared()->setBackGroundEffect(c.option);
+        overlays->setBgEffectVisible();
+        EXPECT_EQ(effect->isVisible(), c.visible) << "option " << c.option;
+    }
+    overlays->setBgEffectVisible(false, 0);
+    EXPECT_FALSE(effect->isVisible());
+    UserConfigInfo::shared()->setBackGroundEffect(0);
 }
