@@ -73,10 +73,21 @@ engine::Sequence* fadeInWaitOut() {
                                     engine::FadeOut::create(kBannerFade));
 }
 
-void removeNode(engine::Node* node) {
+// Off its layer with its actions stopped, and our reference let go.
+template <class T>
+void dropNode(engine::RefPtr<T>& node) {
     if (!node) return;
     node->stopAllActions();
     node->removeFromParentAndCleanup(true);
+    node.reset();
+}
+
+// A rich-text label runs its actions on a driver of its own.
+void dropLabel(engine::RefPtr<StringLabelList>& label) {
+    if (!label) return;
+    label->setVisible(false);
+    label->stopStringActions();
+    dropNode(label);
 }
 
 float screenHeight() { return static_cast<float>(CommonUtils::getScreenHeight()); }
@@ -142,18 +153,11 @@ void MissionOverlays::setMissionInfo(int layer, float y, int wave, bool animate)
     }
 }
 
-void MissionOverlays::removeMissionInfoNode(engine::RefPtr<engine::Node>& node) {
-    removeNode(node.get());
-    node.reset();
-}
-
 void MissionOverlays::clearMissionInfo() {
-    removeMissionInfoNode(_waveIcon);
-    removeMissionInfoNode(_waveText);
-    removeNode(_waveNumber.get());
-    _waveNumber.reset();
-    removeNode(_waveCount.get());
-    _waveCount.reset();
+    dropNode(_waveIcon);
+    dropNode(_waveText);
+    dropNode(_waveNumber);
+    dropNode(_waveCount);
 }
 
 void MissionOverlays::exitMIssionInfoCursorMove() {
@@ -181,16 +185,9 @@ void MissionOverlays::setFirstAttackNotice() {
 }
 
 void MissionOverlays::clearFirstAttackNotice() {
-    if (_firstAttackLabel) {
-        _firstAttackLabel->setVisible(false);
-        _firstAttackLabel->stopStringActions();
-        removeNode(_firstAttackLabel.get());
-        _firstAttackLabel.reset();
-    }
-    removeNode(_firstAttackBoxText.get());
-    _firstAttackBoxText.reset();
-    removeNode(_firstAttackBox.get());
-    _firstAttackBox.reset();
+    dropLabel(_firstAttackLabel);
+    dropLabel(_firstAttackBoxText);
+    dropNode(_firstAttackBox);
     _firstAttackCounter = 0;
 }
 
@@ -265,17 +262,8 @@ void MissionOverlays::setMonsterSkillName() {
 }
 
 void MissionOverlays::clearMonsterSkillName() {
-    if (_skillWindow) {
-        _skillWindow->stopAllActions();
-        removeNode(_skillWindow.get());
-        _skillWindow.reset();
-    }
-    if (_skillLabel) {
-        _skillLabel->setVisible(false);
-        _skillLabel->stopStringActions();
-        removeNode(_skillLabel.get());
-        _skillLabel.reset();
-    }
+    dropNode(_skillWindow);
+    dropLabel(_skillLabel);
     _skillSpecial = false;
 }
 
@@ -346,10 +334,7 @@ void MissionOverlays::animFadeIn(int type) {
     if (type == 2) GraphicUtils::animFadeIn(_fadeCover.get(), 0, nullptr, 0.4f, 0.2f);
 }
 
-void MissionOverlays::delFadeData() {
-    removeNode(_fadeCover.get());
-    _fadeCover.reset();
-}
+void MissionOverlays::delFadeData() { dropNode(_fadeCover); }
 
 bool MissionOverlays::isFadeData() const { return _fadeCover != nullptr; }
 

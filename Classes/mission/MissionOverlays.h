@@ -104,7 +104,6 @@ private:
     static constexpr int SP_SCALE_STEPS = 30;
 
     MissionBattleManager* manager() const;
-    void removeMissionInfoNode(engine::RefPtr<engine::Node>& node);
     void addSkillLog(BattleUnit* enemy, int skillID);
     void drawSkillName(const std::string& name, float x, float y, int align, bool special, float fadeSeconds);
     void scaleBackground(float scale, float seconds);
