@@ -92,7 +92,6 @@ public:
     std::string getShownSkillName() const;
     bool isShownSkillSpecial() const { return _skillSpecial; }
     engine::Node* getFadeCover() const;
-    float getUnitScaleStep() const { return _unitScaleStep; }
 
 private:
     // The wave label is centred in its control; a single digit sits further right.

@@ -11,6 +11,8 @@
 #include "BattleHarness.h"
 #include "GameWorld.h"
 #include "base/AutoreleasePool.h"
+#include "core/Director.h"
+#include "core/Scheduler.h"
 #include "battle/BattleScoreInfoList.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnitSkill.h"
@@ -356,15 +358,18 @@ TEST_F(MissionOverlaysTest, ASpecialBattleShrinksTheUnitsToSevenTenthsInThirtyFr
     EXPECT_FLOAT_EQ(effect->getScaleX(), 1.0f);
     EXPECT_TRUE(battle->host()->isScheduled(MissionOverlays::UNIT_SCALE_SCHEDULE));
     const float target = 0.7f * 1.8f;
+    // The host is not on stage here: its schedule runs once let go.
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->resumeTarget(battle->host());
     float last = overlays->getUnitScale();
     for (int i = 0; i < 29; ++i) {
-        overlays->scheduleUnitScale(1.0f / 60);
-        EXPECT_LT(overlays->getUnitScale(), last) << "step " << i + 1;
+        scheduler->update(1.0f / 60);
+        EXPECT_LT(overlays->getUnitScale(), last) << "frame " << i + 1;
         last = overlays->getUnitScale();
     }
     EXPECT_GT(overlays->getUnitScale(), target + 0.001f);
     EXPECT_TRUE(battle->host()->isScheduled(MissionOverlays::UNIT_SCALE_SCHEDULE));
-    overlays->scheduleUnitScale(1.0f / 60);
+    scheduler->update(1.0f / 60);
     EXPECT_FLOAT_EQ(overlays->getUnitScale(), target);
     EXPECT_FALSE(battle->host()->isScheduled(MissionOverlays::UNIT_SCALE_SCHEDULE));
     EXPECT_FLOAT_EQ(BattleState::shared()->getUnitNowScale(), target);
@@ -372,7 +377,7 @@ TEST_F(MissionOverlaysTest, ASpecialBattleShrinksTheUnitsToSevenTenthsInThirtyFr
     EXPECT_FLOAT_EQ(battle->enemy(0)->getAnime()->getScale(), target);
     EXPECT_FLOAT_EQ(sprite->getScaleX(), target / 1.8f);
     EXPECT_FLOAT_EQ(sprite->getScaleY(), target / 1.8f);
-    overlays->scheduleUnitScale(1.0f / 60);
+    scheduler->update(1.0f / 60);
     EXPECT_FLOAT_EQ(overlays->getUnitScale(), target) << "the schedule has ended";
     // The next wave starts at the normal scale again.
     overlays->resetSpBattle();
