@@ -1,5 +1,6 @@
 #include "UnitDetailDemo.h"
 
+#include "GameRoad.h"
 #include "ViewTap.h"
 
 #include <cstdio>
@@ -92,7 +93,7 @@ bool UnitDetailDemo::afterFrame(int frame, Scene* running, GLView* view, GLConte
                 _stepFrames = 0;
                 break;
             }
-            if (_stepFrames < HOME_FRAMES || game->isChangePending()) break;
+            if (_stepFrames < GameRoad::HOME_FRAMES || game->isChangePending()) break;
             _failed = !open(running, frame);
             _step = _failed ? DONE : OPENED;
             _stepFrames = 0;

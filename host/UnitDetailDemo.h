@@ -21,8 +21,9 @@ namespace host {
 // shots go to the scene-shot directory when one is given.
 class UnitDetailDemo {
 public:
-    static constexpr int HOME_FRAMES = 30;  // frames home runs before the push
-    static constexpr int READ_FRAMES = 60;  // frames a page stays on screen before its shot
+    // Frames from the push (and from the swipe) to the shot: the step scene, the
+    // page it opens and their slides have settled by then.
+    static constexpr int READ_FRAMES = 90;
     static constexpr float SWIPE_DISTANCE = 150;
     static constexpr int SLIDE_UNITS = 3;
 
