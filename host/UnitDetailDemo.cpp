@@ -27,10 +27,6 @@ constexpr const char* kTag = "unit-detail";
 constexpr const char* kSlideUnits[UnitDetailDemo::SLIDE_UNITS] = {"900001", "900002", "900003"};
 // The base layer the home screen hands the details it opens.
 constexpr int kDetailLayer = 9;
-// The swipe: across the status area, right to left; its points land on whole
-// frame pixels at the usual frame sizes, so the page reads the full distance.
-const Vec2 kSwipeFrom(480, 400);
-constexpr int kSwipeSteps = 10;
 
 int unallocatedPoints(const UserUnitInfo* unit) {
     return unit->getStatusPoint() - (unit->getAddHpStP() + unit->getAddAtkStP() + unit->getAddDefStP() +
@@ -102,7 +98,10 @@ bool UnitDetailDemo::afterFrame(int frame, Scene* running, GLView* view, GLConte
         case OPENED:
             if (_stepFrames < READ_FRAMES) break;
             ok = shoot("page", frame, context);
-            if (view) swipeUiAt(view, kSwipeFrom, kSwipeFrom - Vec2(SWIPE_DISTANCE, 0), kSwipeSteps);
+            if (view) {
+                swipeUiAt(view, Vec2(SWIPE_FROM_X, SWIPE_Y), Vec2(SWIPE_FROM_X - SWIPE_DISTANCE, SWIPE_Y),
+                          SWIPE_STEPS);
+            }
             ENGINE_LOGI(kTag, "frame %d: a swipe of %.0f units to the left", frame, SWIPE_DISTANCE);
             _step = SWIPED;
             _stepFrames = 0;

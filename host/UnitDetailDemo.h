@@ -25,6 +25,11 @@ public:
     // page it opens and their slides have settled by then.
     static constexpr int READ_FRAMES = 90;
     static constexpr float SWIPE_DISTANCE = 150;
+    // Where the swipe starts, across the status area; the points land on whole
+    // frame pixels at the usual frame sizes, so the page reads the full distance.
+    static constexpr float SWIPE_FROM_X = 480;
+    static constexpr float SWIPE_Y = 400;
+    static constexpr int SWIPE_STEPS = 10;
     static constexpr int SLIDE_UNITS = 3;
 
     explicit UnitDetailDemo(std::string shotDir) : _shotDir(std::move(shotDir)) {}

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include "../../../host/UnitDetailDemo.h"
+#include "../../../host/ViewTap.h"
 #include "UnitDetailFixture.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "master/MstText.h"
@@ -31,8 +33,9 @@ namespace {
 using unittest::DetailBelow;
 
 constexpr int kBase = 60;
-// The demo unit with unallocated bonus points, and its master row.
+// The demo unit with unallocated bonus points, first of the host's slide list.
 constexpr const char* kDemoUnit = "900001";
+const char* const kSlideUnits[] = {kDemoUnit, "900002", "900003"};
 
 std::string demoDir(const std::string& sub) {
     const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
@@ -95,6 +98,7 @@ protected:
     void TearDown() override {
         page.reset();
         below.reset();
+        step.reset();
         AutoreleasePool::getInstance()->clear();
         UnitListFixture::TearDown();
     }
@@ -109,16 +113,21 @@ protected:
         ASSERT_TRUE(mst_text::feedRecords(*reader, mstfixture::encodeLines(source.lines, key), key)) << name;
     }
 
-    // The demo unit's page pushed over a plain screen and settled.
+    // The demo unit's page pushed over a plain screen (the one screen of the
+    // case) and settled.
     DemoDetailPage* open() {
         UserUnitInfo* unit = UserUnitInfoList::shared()->getObjectWithUserUnitID(kDemoUnit);
         EXPECT_NE(unit, nullptr) << "the demo player's user info names unit " << kDemoUnit;
         if (!unit) return nullptr;
-        below = RefPtr<DetailBelow>(new DetailBelow());
-        runScene(below.get());
-        EXPECT_TRUE(stepUntil([&] { return below->isInitialized() && !SceneManager::getInstance()->isSwitching(); }));
+        if (!below) {
+            below = RefPtr<DetailBelow>(new DetailBelow());
+            runScene(below.get());
+            EXPECT_TRUE(
+                stepUntil([&] { return below->isInitialized() && !SceneManager::getInstance()->isSwitching(); }));
+        }
         page = RefPtr<DemoDetailPage>(new DemoDetailPage(kBase));
         page->initParam(kBase, new UnitStatusInfo(unit, 1), 0, false);
+        if (step) page->setStepScene(step.get());
         below->pushScene(page.get(), true);
         EXPECT_TRUE(stepUntil([&] {
             return running() == page.get() && page->isInitialized() && !SceneManager::getInstance()->isSwitching();
@@ -140,6 +149,7 @@ protected:
 
     RefPtr<DetailBelow> below;
     RefPtr<DemoDetailPage> page;
+    RefPtr<UnitDetailStepScene> step;
 };
 
 TEST_F(UnitDetailDemoPageTest, EveryControlThePageLooksUpIsInTheDemoLayouts) {
@@ -208,6 +218,28 @@ TEST_F(UnitDetailDemoPageTest, TheDemoUnitsPageMakesEveryPartOverTheDemoData) {
     EXPECT_GT(detail->getLayer(kBase + 6)->getChildrenCount(), 0u);
     EXPECT_GT(detail->getLayer(kBase + 7)->getChildrenCount(), 0u) << "the attack tab's panels";
     EXPECT_TRUE(detail->missing.empty()) << *detail->missing.begin();
+}
+
+// The host's swipe, played on the view as a finger would, pages at the
+// frame sizes the host runs at: the page reads its full 150 units.
+TEST_F(UnitDetailDemoPageTest, TheHostsSwipePagesOnTheUsualFrames) {
+    const Size frames[] = {{180, 320}, {360, 640}, {1080, 1920}};
+    for (const Size& frame : frames) {
+        GLView* view = useView(frame.width, frame.height, 640, 1136);
+        step = RefPtr<UnitDetailStepScene>(new UnitDetailStepScene());
+        RefVector<UserUnitInfo> units;
+        for (const char* id : kSlideUnits) units.pushBack(UserUnitInfoList::shared()->getObjectWithUserUnitID(id));
+        step->setParams(nullptr, kBase, 0, false, 1, true);
+        step->createSlideList(0, units);
+        DemoDetailPage* detail = open();
+        ASSERT_NE(detail, nullptr);
+        const Vec2 from(host::UnitDetailDemo::SWIPE_FROM_X, host::UnitDetailDemo::SWIPE_Y);
+        host::swipeUiAt(view, from, from - Vec2(host::UnitDetailDemo::SWIPE_DISTANCE, 0),
+                        host::UnitDetailDemo::SWIPE_STEPS);
+        EXPECT_TRUE(detail->isLeftByPaging()) << frame.width << " x " << frame.height;
+        EXPECT_TRUE(stepUntil([&] { return running() == below.get() && !SceneManager::getInstance()->isSwitching(); }))
+            << frame.width;
+    }
 }
 
 }  // namespace
