@@ -111,7 +111,7 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     }
     if (auto* story = dynamic_cast<BaseEventScene*>(running)) _reader.afterFrame(frame, story, view, nullptr);
     if (game && id == HOME_SCENE_ID) ++_homeFrames;
-    if (game && !hasTarget()) walk(id, game, view);
+    if (game && !hasTarget() && !_stayHome) walk(id, game, view);
     if (hasTarget() && game) {
         if (!_targetAsked && id == HOME_SCENE_ID && reachedHome()) {
             _targetAsked = true;

@@ -49,6 +49,9 @@ public:
         _taps = std::move(taps);
     }
     bool hasTarget() const { return _targetId != 0; }
+    // Without a target: the road stays at home instead of walking the unit
+    // menu, and another part of the host says when the run is over.
+    void stayHome() { _stayHome = true; }
     // Frames the target screen has run since its entry.
     int targetFrames() const { return _targetFrames; }
 
@@ -56,7 +59,7 @@ public:
     bool afterFrame(int frame, engine::Scene* running, engine::GLView* view, engine::GLContext* context);
     // Once the run is over: writes the last screen's shot; false when it could not be.
     bool finish() { return _shots.flush(); }
-    bool isDone() const { return hasTarget() ? _targetFrames >= _targetFramesWanted : _walkDone; }
+    bool isDone() const { return hasTarget() ? _targetFrames >= _targetFramesWanted : !_stayHome && _walkDone; }
     bool reachedHome() const { return _homeFrames >= HOME_FRAMES; }
     int screens() const { return _screens; }
     // The game scene id last entered, -2 before any.
@@ -87,6 +90,7 @@ private:
     size_t _walkStep = 0;
     bool _walkTapped = false;  // the step's screen was tapped; the next screen entered ends the step
     bool _walkDone = false;
+    bool _stayHome = false;
 };
 
 }  // namespace host

@@ -42,7 +42,7 @@ inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
                                                    "ui-unit-views", "ui-views", "battle-panels", "unit-confirm",
                                                    "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
-                                                   "result-chain"};
+                                                   "result-chain", "unit-detail"};
     return names;
 }
 
@@ -94,6 +94,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   opening; the host taps at each wait, the run ends when it leaves)\n"
            "                   or result-chain (a given-up mission's result screens over the demo\n"
            "                   game server, through to the home screen)\n"
+           "                   or unit-detail (the game's road home, then the demo unit's detail\n"
+           "                   over it with a slide list of three; a shot, a 150-unit swipe, a shot)\n"
            "  --scene ID       the game's start-up road to the home screen, then a change to\n"
            "                   that scene id (2100 the unit box); --frames then counts from\n"
            "                   that screen's entry and --screenshot takes its last frame\n"
@@ -103,7 +105,8 @@ inline std::string hostUsage(const std::string& program) {
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png;\n"
            "                   the story scene: one PNG per wait for a tap, DIR/NN_story_wait_PC.png;\n"
-           "                   unit-fusion-play: its steps, DIR/NN_fusion_play_STEP.png\n"
+           "                   unit-fusion-play: its steps, DIR/NN_fusion_play_STEP.png;\n"
+           "                   unit-detail: the page and the next, DIR/NN_unit_detail_STEP.png\n"
            "  --no-servers     the game without the demo game and resource servers the host\n"
            "                   otherwise starts on 127.0.0.1 (over the setting host.demo_dir)\n"
            "                   and points game.server_url and game.resource_url at, unless\n"
@@ -256,10 +259,15 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if (!r.options.taps.empty() && r.options.sceneId == 0) return fail("--tap needs --scene with a scene id");
     if (r.options.sceneId != 0 && r.options.noServers)
         return fail("--scene with a scene id runs the road to the home screen: drop --no-servers");
-    // The story scene shoots each wait for a tap, the fusion result its steps; the other scenes have one screen only.
-    const bool shootsSteps = r.options.scene == "story" || r.options.scene == "unit-fusion-play";
+    // The story scene shoots each wait for a tap, the fusion result and the unit detail their steps; the other
+    // scenes have one screen only.
+    const bool shootsSteps =
+        r.options.scene == "story" || r.options.scene == "unit-fusion-play" || r.options.scene == "unit-detail";
     if ((r.options.demo || (!r.options.scene.empty() && !shootsSteps)) && !r.options.sceneShotDir.empty())
-        return fail("--scene-shots is for the game, the story scene and unit-fusion-play; drop --demo or --scene");
+        return fail("--scene-shots is for the game, the story scene, unit-fusion-play and unit-detail; drop --demo or "
+                    "--scene");
+    if (r.options.scene == "unit-detail" && r.options.noServers)
+        return fail("--scene unit-detail runs the road to the home screen: drop --no-servers");
     if (r.options.noRender && (!r.options.screenshotFile.empty() || r.options.shotEvery > 0 ||
                                !r.options.sceneShotDir.empty()))
         return fail("--screenshot, --shot-every and --scene-shots need drawing; drop --no-render");

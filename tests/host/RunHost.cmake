@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -544,6 +544,25 @@ elseif(MODE STREQUAL "unitfusionplay")
   expect_log("the result left for scene 2310 after 6 tap(s)")
   expect_nothing_missing("the fusion result lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded")
+elseif(MODE STREQUAL "unitdetail")
+  # The road home, then the demo unit's detail over it with a slide list of
+  # three: the last frame as the screenshot; once more with the page's shot,
+  # a 150-unit swipe and the shot of the page it goes on to.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene unit-detail --width 180 --height 320 --screenshot "${WORK}/detail.png")
+  expect_png("${WORK}/detail.png")
+  expect_log("unit-detail: frame ")
+  expect_log("unit 900001 (unit 10011, 4 unallocated bonus points) opened over home, a slide list of 3\n")
+  expect_log("scene entered: UnitDetailStepScene\n")
+  expect_log("a swipe of 150 units to the left\n")
+  expect_log("the unit detail over home is done after ")
+  expect_nothing_missing("the unit detail lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no layout entry")
+  file(REMOVE_RECURSE "${WORK}/detail")
+  run_host(0 --scene unit-detail --width 180 --height 320 --scene-shots "${WORK}/detail")
+  foreach(shot 01_unit_detail_page 02_unit_detail_next)
+    expect_png("${WORK}/detail/${shot}.png")
+  endforeach()
 elseif(MODE STREQUAL "resultchain")
   # A given-up dimension mission: its requests answered by the demo server,
   # the chain's steps in their order, home at the end.

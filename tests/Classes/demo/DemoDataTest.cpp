@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <picojson.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,6 +31,7 @@
 #include "label/BMFontConfiguration.h"
 #include "texture/PropertyList.h"
 #include "ui/LayoutCacheList.h"
+#include "unit/UnitDetailScene.h"
 
 // The data the host's default run serves (demo/): written from the readable
 // sources beside it by the suites' writers. With TV2_WRITE_FIXTURES=1 these
@@ -164,8 +169,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 35u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations' and the six of the mission result steps";
+    EXPECT_EQ(sheets.size(), 36u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -634,6 +639,128 @@ TEST(DemoData, TheStoryLayoutTablesFillEveryTableOverPicturesTheArchivesHold) {
         EXPECT_TRUE(paths.count(file)) << file;
     EXPECT_FALSE(tables.getPlayerPos("1").empty());
     EXPECT_EQ(tables.getParam("$MSG_SPEED"), "0.05");
+}
+
+// The unit detail pages' sources: the page base, its variants and the
+// skill panel drawers they draw with.
+std::vector<std::string> detailPageSources() {
+    const std::string classes = demoDir("../Classes/");
+    std::vector<std::string> files = {classes + "rules/DrawSkillUtils.cpp"};
+    for (const auto& entry : std::filesystem::directory_iterator(classes + "unit")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("DetailScene") != std::string::npos && entry.path().extension() == ".cpp")
+            files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The quoted names of a source text ending in the extension.
+std::vector<std::string> quotedNamesEndingIn(const std::string& text, const std::string& ext) {
+    std::vector<std::string> names;
+    for (size_t close = text.find(ext + "\""); close != std::string::npos; close = text.find(ext + "\"", close + 1)) {
+        const size_t open = text.rfind('"', close);
+        if (open != std::string::npos) names.push_back(text.substr(open + 1, close + ext.size() - open - 1));
+    }
+    return names;
+}
+
+// The layout controls a source looks up by name: each quoted name, or
+// named constant, in the control argument of a lookup (the offset layout's
+// both: its file name is left out). A quoted name the argument goes on from
+// (" + ") is the stem of numbered controls.
+struct ControlLookups {
+    std::set<std::string> names;
+    std::set<std::string> stems;
+};
+ControlLookups controlLookups(const std::string& text) {
+    std::map<std::string, std::string> constants;
+    const std::regex constant("constexpr const char\\* (k\\w+) = \"([^\"]*)\";");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it)
+        constants[(*it)[1]] = (*it)[2];
+    ControlLookups found;
+    const std::regex word("\"([^\"]*)\"( \\+)?|\\b(k\\w+)\\b");
+    const struct {
+        const char* call;
+        bool everyArgument;
+    } calls[] = {{"getCacheLayout(", false}, {"existsCacheLayout(", false}, {"rectOf(", false},
+                 {"entry(scene, ", false},   {"drawStatusLabel(", false},   {"loadLayoutSetOffset(", true}};
+    for (const auto& lookup : calls) {
+        const size_t skip = std::strlen(lookup.call);
+        for (size_t at = text.find(lookup.call); at != std::string::npos; at = text.find(lookup.call, at + 1)) {
+            size_t end = at + skip;
+            for (int depth = 1; end < text.size(); ++end) {
+                depth += text[end] == '(' ? 1 : text[end] == ')' ? -1 : 0;
+                if (depth == 0 || (depth == 1 && text[end] == ',' && !lookup.everyArgument)) break;
+            }
+            const std::string args = text.substr(at + skip, end - at - skip);
+            for (auto it = std::sregex_iterator(args.begin(), args.end(), word); it != std::sregex_iterator(); ++it) {
+                if ((*it)[3].matched) {
+                    auto c = constants.find((*it)[3]);
+                    if (c != constants.end()) found.names.insert(c->second);
+                    continue;
+                }
+                const std::string name = (*it)[1];
+                // A file's name (the offset layout's) is no control.
+                if (name.empty() || name.find('.') != std::string::npos) continue;
+                ((*it)[2].matched ? found.stems : found.names).insert(name);
+            }
+        }
+    }
+    return found;
+}
+
+// Every layout control the unit detail pages and their skill panels look up
+// is in the demo layouts the pages load, the numbered tabs each once; every
+// picture they name is in a base archive and every frame in a sheet the
+// page loads or every screen loads.
+TEST(DemoData, TheUnitDetailLayoutsAndSheetsHoldWhatThePagesName) {
+    const std::set<std::string> paths = archivePaths();
+    std::set<std::string> controls;
+    std::set<std::string> pageSheets;
+    for (const std::string& plist : quotedNamesEndingIn(readText(demoDir("../Classes/scene/GameScene.cpp")), ".plist"))
+        pageSheets.insert(plist);
+    ControlLookups lookups;
+    std::vector<std::string> pictures;
+    for (const std::string& file : detailPageSources()) {
+        const std::string text = readText(file);
+        const ControlLookups found = controlLookups(text);
+        lookups.names.insert(found.names.begin(), found.names.end());
+        lookups.stems.insert(found.stems.begin(), found.stems.end());
+        for (const std::string& plist : quotedNamesEndingIn(text, ".plist")) pageSheets.insert(plist);
+        for (const std::string& name : quotedFileNames(text)) {
+            if (name.size() < 4 || name.compare(name.size() - 4, 4, ".csv") != 0) {
+                pictures.push_back(name);
+                continue;
+            }
+            EXPECT_TRUE(paths.count(name)) << file << " loads " << name << ", in no demo base archive";
+            std::istringstream lines(readText(demoDir("base/src/") + name));
+            std::string line;
+            while (std::getline(lines, line)) {
+                LayoutControl* control = LayoutControl::createFromScript(line, 0, 0, false);
+                ASSERT_TRUE(control) << name << ": " << line;
+                controls.insert(control->name);
+                control->release();
+            }
+        }
+    }
+    EXPECT_GT(lookups.names.size(), 40u);
+    for (const std::string& name : lookups.names) EXPECT_TRUE(controls.count(name)) << "no demo control " << name;
+    ASSERT_EQ(lookups.stems, std::set<std::string>{"skill_tab_"});
+    for (int i = 1; i <= UnitDetailScene::TAB_COUNT; ++i)
+        EXPECT_TRUE(controls.count("skill_tab_" + std::to_string(i))) << i;
+
+    std::set<std::string> frames;
+    for (const demodata::Sheet& sheet : demoSheets()) {
+        if (!pageSheets.count(sheet.plist)) continue;
+        for (const demodata::Picture& f : sheet.frames) frames.insert(f.name);
+    }
+    EXPECT_EQ(pageSheets.size(), 9u) << "the five every screen loads and the page's four";
+    for (const std::string& name : pictures) {
+        // "1.png" and ".png" end names the code puts together.
+        if (!std::isalpha(static_cast<unsigned char>(name[0]))) continue;
+        EXPECT_TRUE(frames.count(name) || paths.count(name)) << name << " is in no sheet the page has, nor an archive";
+    }
 }
 
 // Rows of a demo master source, each line parsed.
