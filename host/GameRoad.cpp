@@ -11,7 +11,9 @@
 #include "core/Director.h"
 #include "core/GLView.h"
 #include "core/Scene.h"
+#include "master/MissionMst.h"
 #include "player/LocalSaveData.h"
+#include "player/UserState.h"
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
 #include "ui/GameButton.h"
@@ -61,9 +63,53 @@ std::string GameRoad::shotPath() const {
     return (std::filesystem::path(_shotDir) / name).string();
 }
 
-void GameRoad::tapAt(engine::GLView* view, const HostTap& tap) const {
-    tapUiAt(view, tap.x, tap.y);
-    ENGINE_LOGI(kTag, "tap at UI (%.0f, %.0f), frame %d of scene id %d", tap.x, tap.y, tap.frame, _targetId);
+void GameRoad::setLastMission() const {
+    UserState* state = UserState::shared();
+    state->setLastMissionID(_missionId);
+    // The quest map sets the dungeon the mission is chosen from: its area.
+    const MissionMst* mission = MissionMstList::shared()->getObjectWithMissionID(_missionId);
+    state->setLastDungeonID(mission ? mission->getAreaID() : 0);
+    if (mission) {
+        ENGINE_LOGI(kTag, "last mission %d, dungeon %d", _missionId, state->getLastDungeonID());
+    } else {
+        ENGINE_LOGW(kTag, "last mission %d, dungeon 0: the mission table has no such mission", _missionId);
+    }
+}
+
+void GameRoad::startTouch(engine::GLView* view, const HostTap& tap) {
+    static const char* const kKinds[] = {"tap", "flick", "long press"};
+    ENGINE_LOGI(kTag, "%s at UI (%.0f, %.0f), frame %d of scene id %d", kKinds[tap.kind], tap.x, tap.y, tap.frame,
+                tap.sceneId ? tap.sceneId : _targetId);
+    if (tap.kind == HostTap::TAP) {
+        tapUiAt(view, tap.x, tap.y);
+        return;
+    }
+    const intptr_t touchId = _nextTouchId++;
+    touchUiAt(view, touchId, UiTouchStep::DOWN, tap.x, tap.y);
+    _held.push_back({tap, touchId, 0});
+}
+
+void GameRoad::playTouches(int id, engine::GLView* view) {
+    // The fingers already down first: a flick is lifted at its end a frame
+    // later; a long press stays, moved in place each frame, for its frames.
+    for (size_t i = 0; i < _held.size();) {
+        HeldTouch& held = _held[i];
+        const HostTap& tap = held.tap;
+        const bool flick = tap.kind == HostTap::FLICK;
+        const float x = flick ? tap.x + tap.dx : tap.x, y = flick ? tap.y + tap.dy : tap.y;
+        touchUiAt(view, held.touchId, UiTouchStep::MOVE, x, y);
+        if (flick || ++held.frames >= tap.holdFrames) {
+            touchUiAt(view, held.touchId, UiTouchStep::UP, x, y);
+            _held.erase(_held.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    for (const HostTap& tap : _taps) {
+        const bool due = tap.sceneId == 0 ? _targetAsked && tap.frame == _targetFrames
+                                          : tap.sceneId == id && tap.frame == _idFrames;
+        if (due) startTouch(view, tap);
+    }
 }
 
 void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
@@ -96,11 +142,13 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
         _sceneFrames = 0;
         if (game && id != _sceneId) {
             _sceneId = id;
+            _idFrames = 0;
             ++_screens;
             ENGINE_LOGI(kTag, "frame %d: scene id entered: %d", frame, id);
         }
     }
     ++_sceneFrames;
+    ++_idFrames;
     const int loginState = LocalSaveData::shared()->getLoginState();
     if (loginState != _loginState) {
         _loginState = loginState;
@@ -116,16 +164,12 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
         if (!_targetAsked && id == HOME_SCENE_ID && reachedHome()) {
             _targetAsked = true;
             ENGINE_LOGI(kTag, "frame %d: home reached, changing to scene id %d", frame, _targetId);
+            if (_missionId != 0) setLastMission();
             game->changeScene(_targetId);
         }
         // Counted from the entry on, also under a dialog it pushes.
-        if (_targetAsked && (_targetFrames > 0 || id == _targetId)) {
-            ++_targetFrames;
-            if (view) {
-                for (const HostTap& tap : _taps)
-                    if (tap.frame == _targetFrames) tapAt(view, tap);
-            }
-        }
+        if (_targetAsked && (_targetFrames > 0 || id == _targetId)) ++_targetFrames;
+        if (view && game) playTouches(id, view);
     }
     bool ok = true;
     if (!_shotDir.empty() && context && game && (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {

@@ -144,7 +144,7 @@ int runHost(const HostOptions& options) {
     GameRoad road(options.sceneShotDir);
     // With a scene id the frame count is that screen's; the road to it has its own cap.
     constexpr int kRoadCap = 30000;
-    if (options.sceneId != 0) road.setTarget(options.sceneId, options.frames, options.taps);
+    if (options.sceneId != 0) road.setTarget(options.sceneId, options.frames, options.taps, options.missionId);
     const int frameCap = options.sceneId != 0 ? kRoadCap + options.frames : options.frames;
     int roadShotsFailed = 0;
     int ran = 0;
