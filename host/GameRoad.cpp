@@ -11,9 +11,12 @@
 #include "core/Director.h"
 #include "core/GLView.h"
 #include "core/Scene.h"
+#include "master/BattleGroupMst.h"
 #include "master/MissionMst.h"
 #include "player/LocalSaveData.h"
 #include "player/UserState.h"
+#include "protocol/HttpConnector.h"
+#include "protocol/request/MissionRequests.h"
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
 #include "ui/GameButton.h"
@@ -25,6 +28,9 @@ namespace host {
 
 namespace {
 const char* kTag = "road";
+// The hero's decks and summoner: the mission start the demo player makes.
+constexpr int kHeroDeckType = 1;
+constexpr int kHeroSummonerType = 1;
 
 // The walk after home: on each screen, a tap at a point of the 640-wide UI
 // (the middles of the buttons the demo layouts place), repeated every few
@@ -74,6 +80,19 @@ void GameRoad::setLastMission() const {
     } else {
         ENGINE_LOGW(kTag, "last mission %d, dungeon 0: the mission table has no such mission", _missionId);
     }
+}
+
+bool GameRoad::missionStarted(int frame) {
+    HttpConnector* connector = HttpConnector::shared();
+    if (!connector->isFinished() && !connector->isError()) return false;
+    if (connector->isError()) {
+        ENGINE_LOGE(kTag, "frame %d: the start of mission %d failed: %s", frame, _missionId,
+                    connector->getErrorMessage().c_str());
+    } else {
+        ENGINE_LOGI(kTag, "frame %d: mission %d started: %d wave(s)", frame, _missionId,
+                    BattleGroupMstList::shared()->getCount(_missionId));
+    }
+    return true;
 }
 
 void GameRoad::startTouch(engine::GLView* view, const HostTap& tap) {
@@ -161,10 +180,15 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     if (game && id == HOME_SCENE_ID) ++_homeFrames;
     if (game && !hasTarget()) walk(id, game, view);
     if (hasTarget() && game) {
-        if (!_targetAsked && id == HOME_SCENE_ID && reachedHome()) {
+        if (!_targetAsked && id == HOME_SCENE_ID && reachedHome() && _missionId != 0 && !_missionSent) {
+            _missionSent = true;
+            setLastMission();
+            ENGINE_LOGI(kTag, "frame %d: home reached, sending the start of mission %d", frame, _missionId);
+            game->accessPhp(MissionStartRequest::create(kHeroDeckType, kHeroSummonerType));
+        }
+        if (!_targetAsked && id == HOME_SCENE_ID && reachedHome() && (_missionId == 0 || missionStarted(frame))) {
             _targetAsked = true;
             ENGINE_LOGI(kTag, "frame %d: home reached, changing to scene id %d", frame, _targetId);
-            if (_missionId != 0) setLastMission();
             game->changeScene(_targetId);
         }
         // Counted from the entry on, also under a dialog it pushes.

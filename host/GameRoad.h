@@ -45,7 +45,8 @@ public:
     // the scene factory and is done when that screen has run frames frames,
     // playing the touches (640-wide UI points; frames after the entry of the
     // scene id each names, or of the target). With a mission id, the last
-    // mission and its dungeon are set first, as a mission start sets them.
+    // mission and its dungeon are set first and the mission start is sent
+    // as its start screen sends it; the change waits for its answer.
     void setTarget(int sceneId, int frames, std::vector<HostTap> taps, int missionId = 0) {
         _targetId = sceneId;
         _targetFramesWanted = frames;
@@ -72,6 +73,8 @@ public:
 private:
     std::string shotPath() const;
     void setLastMission() const;
+    // True once the mission start has been answered (or has failed).
+    bool missionStarted(int frame);
     void startTouch(engine::GLView* view, const HostTap& tap);
     void playTouches(int id, engine::GLView* view);
     void walk(int id, GameScene* scene, engine::GLView* view);
@@ -91,6 +94,7 @@ private:
     bool _targetAsked = false;
     std::vector<HostTap> _taps;
     int _missionId = 0;
+    bool _missionSent = false;
     int _idFrames = 0;  // frames since the game scene id last changed
     // Flicks and long presses whose finger is still down, with the frames since.
     struct HeldTouch {

@@ -447,10 +447,12 @@ elseif(MODE STREQUAL "scenetaps")
   run_host(2 --scene 2100 --taps "${WORK}/bad.txt")
   expect_log("${WORK}/bad.txt:2: ")
 elseif(MODE STREQUAL "scenemission")
-  # The last mission and its dungeon are set before the change to the scene.
+  # The last mission and its dungeon are set and the mission start is
+  # answered by the demo server before the change to the scene.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --scene 2000 --frames 5 --no-render --mission 9001)
   expect_log("last mission 9001, dungeon 1101\n")
+  expect_log("mission 9001 started: 2 wave(s)\n")
   string(FIND "${HOST_LOG}" "last mission 9001" set_at)
   string(FIND "${HOST_LOG}" "scene id entered: 2000" entered_at)
   if(set_at GREATER entered_at)
