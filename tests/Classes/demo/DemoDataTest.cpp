@@ -164,8 +164,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 35u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations' and the six of the mission result steps";
+    EXPECT_EQ(sheets.size(), 37u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the battle host's quest and arena sheets";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -493,9 +493,20 @@ TEST(DemoData, TheTextsHoldEveryKeyTheRoadReads) {
     EXPECT_GT(named, 5);
 }
 
-// The title layouts read as controls with the names the title screens lay
-// out, inside the 640-wide interface.
-TEST(DemoData, TheTitleLayoutsNameTheirScreensControls) {
+// Every sheet the battle host loads at its start lies at the base archives'
+// root, its texture beside it.
+TEST(DemoData, TheBattleHostsSheetsAreInTheData) {
+    const std::set<std::string> paths = archivePaths();
+    for (const char* sheet : {"battle", "battle2", "unit", "quest", "unit2", "arena", "colorlabel"}) {
+        EXPECT_TRUE(paths.count(std::string(sheet) + ".plist")) << sheet;
+        EXPECT_TRUE(paths.count(std::string(sheet) + ".png")) << sheet;
+    }
+}
+
+// The title and battle layouts read as controls with the names their
+// screens lay out (the battle manager's field, formation places, item slots
+// and panel area), inside the 640-wide interface.
+TEST(DemoData, TheLayoutsNameTheirScreensControls) {
     const struct {
         const char* file;
         std::vector<const char*> controls;
@@ -506,6 +517,15 @@ TEST(DemoData, TheTitleLayoutsNameTheirScreensControls) {
           "official_banner"}},
         {"layout/title/layout_titleOfficialScene.csv", {"back_btn", "base_frame", "scroll_bar", "scroll_area"}},
         {"layout/title/layout_titleRecommendAppScene.csv", {"back_btn", "base_frame", "scroll_bar", "scroll_area"}},
+        {"layout/battle/Battle.csv", {"player_panel_area", "enemy_hp_gage"}},
+        {"layout/battleinfo/BattleInfo.csv",
+         {"ui_bg", "frame_top_mask", "field_area", "effect_field_area", "unit_dot_1", "unit_dot_6", "side_dot_1",
+          "side_dot_6", "pincer_dot_1", "pincer_dot_6"}},
+        {"layout/battleinfo/BattleItemInfo.csv", {"item_area", "item_thum0", "item_thum4"}},
+        {"layout/battleinfo/BattleMenu.csv", {"menu_window"}},
+        {"layout/battle/BattleCutin.csv", {"cutin_bg"}},
+        {"layout/skill/DrawSkillHeadLine.csv", {"skill_head_bg"}},
+        {"layout/skill/DrawSkillDescLine.csv", {"skill_desc_bg"}},
     };
     const std::set<std::string> paths = archivePaths();
     for (const auto& layout : layouts) {
