@@ -752,6 +752,32 @@ TEST(DemoData, ThePlayersDecksHoldOwnUnitsAndBothSummonersWearArmsWithThumbnails
     EXPECT_EQ(wearing, (std::set<std::string>{"1", "2"}));
 }
 
+// The stand-ins of the packages the battle host binds by group: each packed
+// from its manifest under packages/ into the resource server's package/,
+// named by a resource row of its group; compared byte for byte.
+TEST(DemoData, TheBattlePackagesSayWhatTheirSourcesSayAndEachGroupHasItsRow) {
+    std::map<std::string, std::string> groupOfFile;
+    for (const picojson::object& row : masterRows("resource_mst")) groupOfFile[field(row, "wKo1k2SA")] = field(row, "WRU8I5ck");
+    tv2test::ScopedTempDir dir;
+    std::set<std::string> groups;
+    for (const auto& entry : std::filesystem::directory_iterator(demoDir("packages"))) {
+        if (entry.path().extension() != ".manifest") continue;
+        const std::string name = entry.path().stem().string() + ".cpk";
+        const std::string archive = demoDir("resource/package/") + name;
+        std::string why;
+        if (rewriting()) {
+            ASSERT_TRUE(packArchive(entry.path().string(), archive, &why)) << why;
+        }
+        ASSERT_TRUE(packArchive(entry.path().string(), dir.file("packed.cpk"), &why)) << why;
+        EXPECT_EQ(readText(archive), readText(dir.file("packed.cpk"))) << archive << " differs from its manifest";
+        ASSERT_TRUE(groupOfFile.count(name)) << name << " has no resource row";
+        groups.insert(groupOfFile[name]);
+    }
+    const std::set<std::string> bound = {"unit",    "partner", "weapon",  "item", "effectMW", "effectSS",
+                                         "xqb",     "dungeon", "monster", "uiSS", "ui"};
+    EXPECT_EQ(groups, bound) << "one stand-in for each group the battle host binds";
+}
+
 // The demo missions as the mission start gives them: 9001 of two waves, the
 // second a boss wave, with one treasure box on a monster of wave 1; 9002 of
 // one wave, a continue allowed. Every monster the waves place, its AI, skill
