@@ -438,10 +438,15 @@ elseif(MODE STREQUAL "scenetaps")
   # The unit box's sort button tapped from a taps file, counted from the
   # box's entry: the sort dialog opens.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
-  file(WRITE "${WORK}/taps.txt" "# the sort button\n\n2100:594,220@20\n")
+  # Then a long press on the dialog's header strip, counted from its entry,
+  # opens the header's window, and a flick lands on that.
+  file(WRITE "${WORK}/taps.txt" "# the sort button\n\n2100:594,220@20\n2010:320,20@3~4\n190:320,400>0,30@5\n")
   run_host(0 --scene 2100 --frames 60 --width 180 --height 320 --taps "${WORK}/taps.txt")
   expect_log("tap at UI (594, 220), frame 20 of scene id 2100")
   expect_log("scene id entered: 2010\n")
+  expect_log("long press at UI (320, 20), frame 3 of scene id 2010")
+  expect_log("scene id entered: 190\n")
+  expect_log("flick at UI (320, 400), frame 5 of scene id 190")
   # A bad line stops the run before it starts, naming the file and the line.
   file(WRITE "${WORK}/bad.txt" "2100:594,220@20\n2100:594@x\n")
   run_host(2 --scene 2100 --taps "${WORK}/bad.txt")
