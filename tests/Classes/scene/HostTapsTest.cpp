@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -134,6 +136,20 @@ TEST_F(HostTapsFile, TheOptionReadsTheFileBesideTheTapsGiven) {
     const std::string usage = host::hostUsage("talvessa2");
     EXPECT_NE(usage.find("--taps FILE"), std::string::npos);
     EXPECT_NE(usage.find("--mission ID"), std::string::npos);
+}
+
+// Every taps file the demo keeps reads whole, as the host reads it.
+TEST(HostTaps, TheDemosTapsFilesRead) {
+    const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
+    const std::string dir = std::string(root ? root : "tests") + "/../demo/taps";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::vector<HostTap> taps;
+        std::string why;
+        EXPECT_TRUE(host::readHostTapsFile(entry.path().string(), &taps, &why)) << why;
+        ++files;
+    }
+    EXPECT_GE(files, 1) << "the demo mission's";
 }
 
 }  // namespace
