@@ -34,20 +34,23 @@ inline void tapUiAt(engine::GLView* view, float x, float y) {
     tapFrameAt(view, at.x, at.y);
 }
 
+// One step of a touch that lasts frames (a flick, a long press), at a point
+// of the 640-wide UI: put down, moved or lifted.
+enum class UiTouchStep { DOWN, MOVE, UP };
+inline void touchUiAt(engine::GLView* view, intptr_t touchId, UiTouchStep step, float x, float y) {
+    engine::Vec2 at = uiToFrame(view, x, y);
+    if (step == UiTouchStep::DOWN) view->handleTouchesBegin(1, &touchId, &at.x, &at.y);
+    if (step == UiTouchStep::MOVE) view->handleTouchesMove(1, &touchId, &at.x, &at.y);
+    if (step == UiTouchStep::UP) view->handleTouchesEnd(1, &touchId, &at.x, &at.y);
+}
+
 // One touch put down at a UI point, moved in even steps to another and
 // lifted there, all within one frame: a swipe.
 inline void swipeUiAt(engine::GLView* view, const engine::Vec2& from, const engine::Vec2& to, int steps) {
-    const intptr_t touchId = 0;
     for (int i = 0; i <= steps; ++i) {
         const engine::Vec2 ui = from + (to - from) * (float(i) / float(steps > 0 ? steps : 1));
-        const engine::Vec2 at = uiToFrame(view, ui.x, ui.y);
-        float x = at.x, y = at.y;
-        if (i == 0) {
-            view->handleTouchesBegin(1, &touchId, &x, &y);
-        } else {
-            view->handleTouchesMove(1, &touchId, &x, &y);
-        }
-        if (i == steps) view->handleTouchesEnd(1, &touchId, &x, &y);
+        touchUiAt(view, 0, i == 0 ? UiTouchStep::DOWN : UiTouchStep::MOVE, ui.x, ui.y);
+        if (i == steps) touchUiAt(view, 0, UiTouchStep::UP, ui.x, ui.y);
     }
 }
 

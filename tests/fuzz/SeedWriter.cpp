@@ -313,6 +313,9 @@ void masterSeeds(std::set<std::string>* keys) {
     }
     seed("host_stores", "prefs", readWhole(prefsPath));
     seed("host_stores", "account", readWhole(accountPath));
+    // The host's taps files: each kind of touch, and the demo mission's.
+    seed("host_taps", "kinds", "# a tap, a flick, a long press\n2100:594,220@20\n10000:320,700>-200,40@90\n1000:5,6@3~45\n");
+    seed("host_taps", "demo_mission", readWhole(g_tests + "/../demo/taps/mission-9001.txt"));
     // The identity file as the Java side makes it in an empty directory, and
     // the account file; the first byte picks which file the rest is.
     {
@@ -1093,6 +1096,7 @@ int main(int argc, char** argv) {
                                       "sort_state", "%25", "%2C", "%3A"});
     dictionary("battle_item_slots", {}, {BattleEquipItemInfoList::EMPTY_TEXT, ":", ",", "-", "2147483647"});
     dictionary("battle_unit_states", {}, {":", "#", "|", ",", "-1", "-255", "2.5"});
+    dictionary("host_taps", {}, {":", ",", "@", ">", "~", "#", "\n", "-640", "10000"});
     dictionary("battle_unit_texts", {}, {":", "$", "|", ",", "&", "#", "-1", "123.75"});
     dictionary("battle_xqb_combo", {}, {"P|", "I|", "C|", "|", ":", ",", "$", "\n", "3001", "5001", "17", "-1"});
     dictionary("battle_unit_event", {}, {"MOVETO", "MOVEBY", "ATKMISS", "DEFPARRY", "ON", "DEFAULT", "SCREEN",

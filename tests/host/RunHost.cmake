@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -434,6 +434,35 @@ elseif(MODE STREQUAL "scene2100")
   expect_png("${WORK}/sort.png")
   expect_log("tap at UI (594, 220), frame 20 of scene id 2100")
   expect_log("scene id entered: 2010\n")
+elseif(MODE STREQUAL "scenetaps")
+  # The unit box's sort button tapped from a taps file, counted from the
+  # box's entry: the sort dialog opens.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  # Then a long press on the dialog's header strip, counted from its entry,
+  # opens the header's window, and a flick lands on that.
+  file(WRITE "${WORK}/taps.txt" "# the sort button\n\n2100:594,220@20\n2010:320,20@3~4\n190:320,400>0,30@5\n")
+  run_host(0 --scene 2100 --frames 60 --width 180 --height 320 --taps "${WORK}/taps.txt")
+  expect_log("tap at UI (594, 220), frame 20 of scene id 2100")
+  expect_log("scene id entered: 2010\n")
+  expect_log("long press at UI (320, 20), frame 3 of scene id 2010")
+  expect_log("scene id entered: 190\n")
+  expect_log("flick at UI (320, 400), frame 5 of scene id 190")
+  # A bad line stops the run before it starts, naming the file and the line.
+  file(WRITE "${WORK}/bad.txt" "2100:594,220@20\n2100:594@x\n")
+  run_host(2 --scene 2100 --taps "${WORK}/bad.txt")
+  expect_log("${WORK}/bad.txt:2: ")
+elseif(MODE STREQUAL "scenemission")
+  # The last mission and its dungeon are set and the mission start is
+  # answered by the demo server before the change to the scene.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 2000 --frames 5 --no-render --mission 9001)
+  expect_log("last mission 9001, dungeon 1101\n")
+  expect_log("mission 9001 started: 2 wave(s)\n")
+  string(FIND "${HOST_LOG}" "last mission 9001" set_at)
+  string(FIND "${HOST_LOG}" "scene id entered: 2000" entered_at)
+  if(set_at GREATER entered_at)
+    message(FATAL_ERROR "the last mission was set after the scene was entered:\n${HOST_LOG}")
+  endif()
 elseif(MODE STREQUAL "battlepanels")
   run_host(0 --scene battle-panels --frames 30 --width 360 --height 640 --screenshot "${WORK}/panels.png")
   expect_png("${WORK}/panels.png")

@@ -169,8 +169,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 36u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet";
+    EXPECT_EQ(sheets.size(), 38u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -498,9 +498,20 @@ TEST(DemoData, TheTextsHoldEveryKeyTheRoadReads) {
     EXPECT_GT(named, 5);
 }
 
-// The title layouts read as controls with the names the title screens lay
-// out, inside the 640-wide interface.
-TEST(DemoData, TheTitleLayoutsNameTheirScreensControls) {
+// Every sheet the battle host loads at its start lies at the base archives'
+// root, its texture beside it.
+TEST(DemoData, TheBattleHostsSheetsAreInTheData) {
+    const std::set<std::string> paths = archivePaths();
+    for (const char* sheet : {"battle", "battle2", "unit", "quest", "unit2", "arena", "colorlabel"}) {
+        EXPECT_TRUE(paths.count(std::string(sheet) + ".plist")) << sheet;
+        EXPECT_TRUE(paths.count(std::string(sheet) + ".png")) << sheet;
+    }
+}
+
+// The title and battle layouts read as controls with the names their
+// screens lay out (the battle manager's field, formation places, item slots
+// and panel area), inside the 640-wide interface.
+TEST(DemoData, TheLayoutsNameTheirScreensControls) {
     const struct {
         const char* file;
         std::vector<const char*> controls;
@@ -511,6 +522,15 @@ TEST(DemoData, TheTitleLayoutsNameTheirScreensControls) {
           "official_banner"}},
         {"layout/title/layout_titleOfficialScene.csv", {"back_btn", "base_frame", "scroll_bar", "scroll_area"}},
         {"layout/title/layout_titleRecommendAppScene.csv", {"back_btn", "base_frame", "scroll_bar", "scroll_area"}},
+        {"layout/battle/Battle.csv", {"player_panel_area", "enemy_hp_gage"}},
+        {"layout/battleinfo/BattleInfo.csv",
+         {"ui_bg", "frame_top_mask", "field_area", "effect_field_area", "unit_dot_1", "unit_dot_6", "side_dot_1",
+          "side_dot_6", "pincer_dot_1", "pincer_dot_6"}},
+        {"layout/battleinfo/BattleItemInfo.csv", {"item_area", "item_thum0", "item_thum4"}},
+        {"layout/battleinfo/BattleMenu.csv", {"menu_window"}},
+        {"layout/battle/BattleCutin.csv", {"cutin_bg"}},
+        {"layout/skill/DrawSkillHeadLine.csv", {"skill_headline_base"}},
+        {"layout/skill/DrawSkillDescLine.csv", {"skill_desc_base"}},
     };
     const std::set<std::string> paths = archivePaths();
     for (const auto& layout : layouts) {
@@ -590,8 +610,9 @@ TEST(DemoData, TheInitialisationListsEveryRegisteredTable) {
 
 TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     auto sources = gameserver::listFixtureSources(demoDir("replies"));
-    ASSERT_EQ(sources.size(), 9u) << "initialisation, user info, notice refresh, state refresh, player update, "
-                                     "the demo fusion and the result chain's mission end, friend search and helper list";
+    ASSERT_EQ(sources.size(), 10u) << "initialisation, user info, notice refresh, state refresh, player update, "
+                                      "the demo fusion, the demo missions' start and the result chain's mission end, "
+                                      "friend search and helper list";
     const auto storyLogin = gameserver::listFixtureSources(demoDir("story-login"));
     ASSERT_EQ(storyLogin.size(), 1u) << "the user info with a scenario to play";
     sources.insert(sources.end(), storyLogin.begin(), storyLogin.end());
@@ -782,6 +803,15 @@ std::string field(const picojson::object& row, const char* tag) {
     return it == row.end() ? std::string() : it->second.to_str();
 }
 
+// The records of one group of a reply source's body.
+std::vector<picojson::object> bodyRows(const picojson::value& body, const char* tag) {
+    std::vector<picojson::object> rows;
+    if (body.get(tag).is<picojson::array>())
+        for (const picojson::value& v : body.get(tag).get<picojson::array>())
+            if (v.is<picojson::object>()) rows.push_back(v.get<picojson::object>());
+    return rows;
+}
+
 // The unit box's demo player as its user info says: thirty units, two decks
 // of the hero's naming only units it owns (each at most once) and the hero,
 // and both summoners wearing arms of their own whose picture set names a
@@ -790,12 +820,7 @@ TEST(DemoData, ThePlayersDecksHoldOwnUnitsAndBothSummonersWearArmsWithThumbnails
     picojson::value source;
     ASSERT_EQ(picojson::parse(source, readText(demoDir("replies/user_info.src.json"))), "");
     const picojson::value& body = source.get("body");
-    const auto group = [&body](const char* tag) {
-        std::vector<picojson::object> rows;
-        if (body.get(tag).is<picojson::array>())
-            for (const picojson::value& v : body.get(tag).get<picojson::array>()) rows.push_back(v.get<picojson::object>());
-        return rows;
-    };
+    const auto group = [&body](const char* tag) { return bodyRows(body, tag); };
     const std::set<std::string> paths = archivePaths();
     std::set<std::string> owned;
     for (const picojson::object& unit : group("4ceMWH6k")) {
@@ -852,6 +877,122 @@ TEST(DemoData, ThePlayersDecksHoldOwnUnitsAndBothSummonersWearArmsWithThumbnails
         wearing.insert(summoner);
     }
     EXPECT_EQ(wearing, (std::set<std::string>{"1", "2"}));
+}
+
+// The stand-ins of the packages the battle host binds by group: each packed
+// from its manifest under packages/ into the resource server's package/,
+// named by a resource row of its group; compared byte for byte.
+TEST(DemoData, TheBattlePackagesSayWhatTheirSourcesSayAndEachGroupHasItsRow) {
+    std::map<std::string, std::string> groupOfFile;
+    for (const picojson::object& row : masterRows("resource_mst")) groupOfFile[field(row, "wKo1k2SA")] = field(row, "WRU8I5ck");
+    tv2test::ScopedTempDir dir;
+    std::set<std::string> groups;
+    for (const auto& entry : std::filesystem::directory_iterator(demoDir("packages"))) {
+        if (entry.path().extension() != ".manifest") continue;
+        const std::string name = entry.path().stem().string() + ".cpk";
+        const std::string archive = demoDir("resource/package/") + name;
+        std::string why;
+        if (rewriting()) {
+            ASSERT_TRUE(packArchive(entry.path().string(), archive, &why)) << why;
+        }
+        ASSERT_TRUE(packArchive(entry.path().string(), dir.file("packed.cpk"), &why)) << why;
+        EXPECT_EQ(readText(archive), readText(dir.file("packed.cpk"))) << archive << " differs from its manifest";
+        ASSERT_TRUE(groupOfFile.count(name)) << name << " has no resource row";
+        groups.insert(groupOfFile[name]);
+    }
+    const std::set<std::string> bound = {"unit",    "partner", "weapon",  "item", "effectMW", "effectSS",
+                                         "xqb",     "dungeon", "monster", "uiSS", "ui"};
+    EXPECT_EQ(groups, bound) << "one stand-in for each group the battle host binds";
+}
+
+// The demo missions as the mission start gives them: 9001 of two waves, the
+// second a boss wave, with one treasure box on a monster of wave 1; 9002 of
+// one wave, a continue allowed. Every monster the waves place, its AI, skill
+// set, skills and attack process, and the party's units, resolve in the
+// reply or the demo masters.
+TEST(DemoData, TheDemoMissionsWavesBoxAndMonstersResolve) {
+    picojson::value source;
+    ASSERT_EQ(picojson::parse(source, readText(demoDir("replies/mission_start.src.json"))), "");
+    const picojson::value& body = source.get("body");
+    std::map<std::string, picojson::object> missions;
+    for (const picojson::object& row : masterRows("mission_mst")) missions[field(row, "j28VNcUW")] = row;
+    ASSERT_TRUE(missions.count("9001") && missions.count("9002"));
+    EXPECT_EQ(field(missions["9002"], "HeA4I2dN"), "1") << "9002 allows a continue";
+
+    // Waves by mission and order: its monster group and boss flag.
+    std::map<std::string, std::map<int, std::pair<std::string, std::string>>> waves;
+    for (const picojson::object& row : bodyRows(body, "pj41dy9g"))
+        waves[field(row, "j28VNcUW")][std::stoi(field(row, "VETu07N6"))] = {field(row, "Qzhp8B40"), field(row, "etM5TCb9")};
+    ASSERT_EQ(waves["9001"].size(), 2u);
+    EXPECT_EQ(waves["9001"][1].second, "0");
+    EXPECT_EQ(waves["9001"][2].second, "1") << "wave 2 is the boss wave";
+    ASSERT_EQ(waves["9002"].size(), 1u);
+    for (const auto& [mission, byOrder] : waves) EXPECT_TRUE(missions.count(mission)) << "waves of mission " << mission;
+
+    std::map<std::string, std::map<int, std::string>> members;  // group -> order -> monster
+    for (const picojson::object& row : bodyRows(body, "75t0sx9z"))
+        members[field(row, "Qzhp8B40")][std::stoi(field(row, "hZtF1s8B"))] = field(row, "o49dYfpH");
+
+    // The treasure part of the mission text: "wave:order@mimic@drop..." entries.
+    const std::string text = field(bodyRows(body, "Lon89cRw").at(0), "LE6JkUp7");
+    std::map<int, std::vector<int>> boxOrders;
+    std::istringstream entries(text.substr(text.find('|') + 1));
+    for (std::string entry; std::getline(entries, entry, ',');) {
+        std::istringstream fields(entry);
+        std::string wave, box;
+        std::getline(fields, wave, ':');
+        while (std::getline(fields, box, ':')) boxOrders[std::stoi(wave)].push_back(std::stoi(box));
+    }
+    ASSERT_EQ(boxOrders.size(), 1u) << text;
+    ASSERT_EQ(boxOrders[1].size(), 1u) << "one box, in wave 1: " << text;
+    EXPECT_TRUE(members[waves["9001"][1].first].count(boxOrders[1][0])) << "a monster of 9001's wave 1 carries it";
+    EXPECT_FALSE(members[waves["9002"][1].first].count(boxOrders[1][0])) << "9002's monster carries none";
+
+    std::map<std::string, picojson::object> monsters;
+    for (const picojson::object& row : bodyRows(body, "U0v5IeJo")) monsters[field(row, "o49dYfpH")] = row;
+    std::set<std::string> ais, sets, skills, processes;
+    for (const picojson::object& row : bodyRows(body, "89ausgc4")) ais.insert(field(row, "4eEVw5hL"));
+    std::map<std::string, std::string> skillsOfSet;
+    for (const picojson::object& row : masterRows("monster_skill_set_mst")) skillsOfSet[field(row, "KVZ8ag9n")] = field(row, "5IyS4nBh");
+    for (const picojson::object& row : masterRows("skill_mst")) skills.insert(field(row, "nj9Lw7mV"));
+    for (const picojson::object& row : masterRows("effect_process_mst")) processes.insert(field(row, "y8cu5XYj"));
+    int placed = 0;
+    for (const auto& [mission, byOrder] : waves) {
+        for (const auto& [order, wave] : byOrder) {
+            EXPECT_FALSE(members[wave.first].empty()) << "wave " << order << " of " << mission << " has monsters";
+            for (const auto& [place, monsterID] : members[wave.first]) {
+                ++placed;
+                ASSERT_TRUE(monsters.count(monsterID)) << "monster " << monsterID;
+                const picojson::object& monster = monsters[monsterID];
+                EXPECT_TRUE(ais.count(field(monster, "i74vGUFa"))) << monsterID << "'s AI";
+                EXPECT_TRUE(processes.count(field(monster, "y8cu5XYj"))) << monsterID << "'s attack process";
+                const std::string set = field(monster, "KVZ8ag9n");
+                if (set.empty()) continue;
+                ASSERT_TRUE(skillsOfSet.count(set)) << monsterID << "'s skill set " << set;
+                std::istringstream list(skillsOfSet[set]);
+                for (std::string skill; std::getline(list, skill, ',');)
+                    EXPECT_TRUE(skills.count(skill.substr(0, skill.find(':')))) << "skill " << skill << " of set " << set;
+            }
+        }
+    }
+    EXPECT_GT(placed, 3);
+
+    // The party the demo player takes: the first deck's units stand and strike.
+    picojson::value user;
+    ASSERT_EQ(picojson::parse(user, readText(demoDir("replies/user_info.src.json"))), "");
+    std::map<std::string, std::string> unitOfUserUnit;
+    for (const picojson::object& row : bodyRows(user.get("body"), "4ceMWH6k"))
+        unitOfUserUnit[field(row, "edy7fq3L")] = field(row, "pn16CNah");
+    std::map<std::string, picojson::object> units;
+    for (const picojson::object& row : masterRows("unit_mst")) units[field(row, "pn16CNah")] = row;
+    std::istringstream deck(field(bodyRows(user.get("body"), "dX7S2Lc1").at(0), "bS9s4GCp"));
+    for (std::string member; std::getline(deck, member, ',');) {
+        const std::string id = member.substr(member.rfind(':') + 1);
+        if (id == "-1") continue;
+        const picojson::object& unit = units[unitOfUserUnit[id]];
+        EXPECT_GT(std::atoi(field(unit, "UZ1Bj7w2").c_str()), 0) << "unit " << unitOfUserUnit[id] << " has HP";
+        EXPECT_TRUE(processes.count(field(unit, "y8cu5XYj"))) << "unit " << unitOfUserUnit[id] << "'s attack process";
+    }
 }
 
 // The host serves the directories as they are: one reply per request id, and
