@@ -545,11 +545,15 @@ elseif(MODE STREQUAL "unitfusionplay")
   expect_nothing_missing("the fusion result lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded")
 elseif(MODE STREQUAL "resultchain")
-  # A given-up dimension mission: its requests answered by the demo server,
-  # the chain's steps in their order, home at the end.
-  run_host(0 --scene result-chain --frames 3000 --width 180 --height 320)
+  # A cleared dimension mission: its requests answered by the demo server,
+  # the chain's steps in their order (the reward step shot once counted and
+  # tapped on), home at the end.
+  file(REMOVE_RECURSE "${WORK}/resultchain")
+  run_host(0 --scene result-chain --frames 3000 --width 180 --height 320 --scene-shots "${WORK}/resultchain")
+  expect_png("${WORK}/resultchain/01_result_11010.png")
   expect_log("demo game server on http://127.0.0.1:")
-  expect_log("result-chain: the chain went 11000 4 11001 11700 4 1000\n")
+  expect_log("11010 counted Zod 600, rank exp 250 to level 5, rest 450; tap")
+  expect_log("result-chain: the chain went 11000 4 11001 11010 11100 11700 4 1000\n")
   # The mission end, the helper's friend search and the helper list, in order.
   string(REGEX MATCHALL "HttpConnector: request [0-9A-Za-z]+" sent "${HOST_LOG}")
   string(REPLACE "HttpConnector: request " "" sent "${sent}")
