@@ -435,6 +435,33 @@ TEST_F(RewardStepTest, TheCancelRepeatButtonPushesTheCancelCheckOpenedFromAResul
     EXPECT_NE(scene->getShownText("get_zod_num"), "600") << "no jump";
 }
 
+TEST_F(RewardStepTest, NextDuringTheCountsJumpsToTheEndAndLeavesWithoutASecondTap) {
+    MissionResultBaseScene::setNextResultBg(frameButton(MissionResultBaseScene::NEXT_BUTTON_LAYER,
+                                                        MissionResultBaseScene::NEXT_BUTTON_TAG, 220, 980));
+    setRewards({600, 0, 0, 250});
+    open();
+    stepFrames(3);
+    tap(Vec2(320, 1020));
+    EXPECT_EQ(scene->getShownText("get_zod_num"), "600");
+    EXPECT_EQ(UserTeamInfo::shared()->getLv(), 3);
+    EXPECT_EQ(scene->getState(), Step::SLIDE_OUT_INIT);
+    EXPECT_TRUE(pumpUntil([&] { return runningId() == mission_result::STEP_PARTY; }));
+}
+
+TEST_F(RewardStepTest, TheBackKeyJumpsDuringTheCountsAndLeavesAfterThem) {
+    setRewards({600, 0, 0, 0});
+    open();
+    stepFrames(3);
+    EXPECT_TRUE(scene->touchBackPressed());
+    EXPECT_EQ(scene->getShownText("get_zod_num"), "600");
+    EXPECT_FALSE(scene->isSkipRequested()) << "the counts' back key only jumps";
+    framesUntil(Step::SLIDE_OUT_INIT);
+    stepFrames(10);
+    ASSERT_EQ(scene->getState(), Step::SLIDE_OUT_INIT);
+    scene->touchBackPressed();
+    EXPECT_TRUE(pumpUntil([&] { return runningId() == mission_result::STEP_PARTY; }));
+}
+
 // The walk apart from the screen: a reward that fills a level exactly.
 TEST_F(RewardStepTest, AWalkThatFillsALevelExactlyStartsTheNextFromZero) {
     mission_result::RankExpCount walk;
