@@ -1,6 +1,8 @@
 #include "mission/MissionResultCounts.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "master/SystemMst.h"
 
@@ -35,6 +37,17 @@ int TeamLevels::need(int level) {
 
 bool TeamLevels::has(int level) { return TeamLvMstList::shared()->getObject(level) != nullptr; }
 
+int TeamLevels::needAfter(int level) { return level < INT_MAX ? need(level + 1) : 0; }
+
+bool TeamLevels::hasAfter(int level) { return level < INT_MAX && has(level + 1); }
+
+int clampToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}
+
 int TeamLevels::maxLevel() {
     const TeamLvMst* row = TeamLvMstList::shared()->getMaxTeamLvMst();
     return row ? row->getLv() : 0;
@@ -53,7 +66,7 @@ void RankExpCount::start(int fromLevel, int fromExp, float reward) {
     remaining = reward;
     progress = 0;
     accumulated = 0;
-    requirement = static_cast<float>(std::max(0, TeamLevels::need(level + 1) - expInLevel));
+    requirement = static_cast<float>(std::max(0.0, static_cast<double>(TeamLevels::needAfter(level)) - expInLevel));
     rest = requirement;
     delay = COUNT_DELAY_FRAMES;
     done = false;
@@ -63,8 +76,8 @@ void RankExpCount::startBoost(float fullReward) {
     progress = remaining;
     remaining = fullReward - accumulated;
     done = false;
-    if (!TeamLevels::has(level + 1)) return;
-    requirement = static_cast<float>(TeamLevels::need(level + 1) - expInLevel);
+    if (!TeamLevels::hasAfter(level)) return;
+    requirement = static_cast<float>(static_cast<double>(TeamLevels::needAfter(level)) - expInLevel);
     rest = requirement - progress;
     delay = COUNT_DELAY_FRAMES;
 }
@@ -85,8 +98,8 @@ bool RankExpCount::step(bool skip) {
             remaining -= requirement;
             progress = 0;
             // At the top both stay as they were: the gauge shows full from here on.
-            if (TeamLevels::has(level + 1)) {
-                requirement = static_cast<float>(TeamLevels::need(level + 1));
+            if (TeamLevels::hasAfter(level)) {
+                requirement = static_cast<float>(TeamLevels::needAfter(level));
                 expInLevel = 0;
             }
         }
@@ -97,41 +110,50 @@ bool RankExpCount::step(bool skip) {
 }
 
 RankJump jumpRankExp(int fromLevel, int fromExp, int reward) {
-    RankJump j;
-    j.level = fromLevel;
-    j.expInLevel = fromExp;
-    j.remaining = reward;
+    // Wide sums: the stores' values come from the server.
     const int maxLevel = TeamLevels::maxLevel();
-    j.rest = std::max(0, TeamLevels::need(fromLevel + 1) - fromExp);
-    j.gauge = rankGaugePercent(static_cast<float>(fromExp), static_cast<float>(fromExp + j.rest),
-                               fromLevel >= maxLevel);
-    while (j.remaining > 0) {
-        if (j.level >= maxLevel) {
-            j.gauge = 100;
-            j.rest = 0;
-            j.gained = reward - j.remaining;
-            j.remaining = 0;
+    int level = fromLevel;
+    long long exp = fromExp;
+    long long remaining = reward;
+    long long gained = 0;
+    long long rest = std::max(0LL, TeamLevels::needAfter(level) - exp);
+    float gauge = rankGaugePercent(static_cast<float>(exp), static_cast<float>(exp + rest), level >= maxLevel);
+    bool levelGained = false;
+    while (remaining > 0) {
+        if (level >= maxLevel) {
+            gauge = 100;
+            rest = 0;
+            gained = reward - remaining;
+            remaining = 0;
             break;
         }
-        const int need = TeamLevels::need(j.level + 1);
-        const int requirement = std::max(0, need - j.expInLevel);
-        if (j.remaining < requirement) {
-            j.gauge = rankGaugePercent(static_cast<float>(j.remaining + j.expInLevel), static_cast<float>(need), false);
-            j.rest = requirement - j.remaining;
-            j.gained = reward;
+        const long long need = TeamLevels::needAfter(level);
+        const long long requirement = std::max(0LL, need - exp);
+        if (remaining < requirement) {
+            gauge = rankGaugePercent(static_cast<float>(remaining + exp), static_cast<float>(need), false);
+            rest = requirement - remaining;
+            gained = reward;
             break;
         }
-        ++j.level;
-        j.remaining -= requirement;
-        j.expInLevel = 0;
-        j.gained = reward - j.remaining;
-        j.levelGained = true;
-        if (j.remaining == 0) {
-            const bool top = j.level >= maxLevel;
-            j.rest = top ? 0 : TeamLevels::need(j.level + 1);
-            j.gauge = top ? 100 : 0;
+        ++level;
+        remaining -= requirement;
+        exp = 0;
+        gained = reward - remaining;
+        levelGained = true;
+        if (remaining == 0) {
+            const bool top = level >= maxLevel;
+            rest = top ? 0 : TeamLevels::needAfter(level);
+            gauge = top ? 100 : 0;
         }
     }
+    RankJump j;
+    j.level = level;
+    j.expInLevel = clampToInt(static_cast<double>(exp));
+    j.remaining = clampToInt(static_cast<double>(remaining));
+    j.gained = clampToInt(static_cast<double>(gained));
+    j.rest = clampToInt(static_cast<double>(rest));
+    j.gauge = gauge;
+    j.levelGained = levelGained;
     return j;
 }
 

@@ -36,8 +36,14 @@ struct TeamLevels {
     // Exp needed within level n - 1 to reach level n; 0 without a record.
     static int need(int level);
     static bool has(int level);
+    // The same for the level after this one.
+    static int needAfter(int level);
+    static bool hasAfter(int level);
     static int maxLevel();
 };
+
+// A count's value as the stores hold it: held to int's range, 0 for no number.
+int clampToInt(double value);
 
 // The rank exp walk: fills the current level, then rises a level at a time.
 struct RankExpCount {
@@ -64,7 +70,7 @@ struct RankExpCount {
     // The number the row shows.
     float gained() const { return progress + accumulated; }
     // The team exp within the level the store holds meanwhile.
-    int storeExp() const { return static_cast<int>(progress) + expInLevel; }
+    int storeExp() const { return clampToInt(static_cast<double>(progress) + expInLevel); }
     float gauge() const;
 };
 

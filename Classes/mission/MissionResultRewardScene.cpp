@@ -78,7 +78,7 @@ const char* const kCountNumbers[MissionResultRewardScene::COUNTS] = {"get_zod_nu
 
 std::string groupOf(const std::string& control) { return control + "_key"; }
 
-std::string numberText(float value) { return std::to_string(static_cast<long long>(value)); }
+std::string numberText(float value) { return std::to_string(clampToInt(value)); }
 
 int initialValue(Initial initial, int rest) {
     const BattleLog* log = BattleLog::shared();
@@ -101,6 +101,14 @@ bool repeating() { return MissionRepeatConfigInfo::shared()->getAutoRepeatFlg();
 
 int maxZod() { return DefineMstList::shared()->getMaxZod(); }
 
+// What the first phase divides the rewards by; an item whose effect text
+// gives no positive magnification divides by nothing.
+float unboostedShare() {
+    if (MissionResultBaseScene::getBoostItemIDs().empty()) return 1.0f;
+    const float magnification = MissionResultBaseScene::getBoostMagnification();
+    return magnification > 0 ? magnification : 1.0f;
+}
+
 }  // namespace
 
 MissionResultRewardScene::MissionResultRewardScene() : MissionResultBaseScene(SCENE_ID) {
@@ -118,7 +126,7 @@ void MissionResultRewardScene::initialize() {
     _rank.level = _entryLevel;
     _rank.expInLevel = _entryExp;
     _rank.accumulated = 0;
-    _rank.requirement = static_cast<float>(std::max(0, TeamLevels::need(_entryLevel + 1) - _entryExp));
+    _rank.requirement = static_cast<float>(std::max(0.0, static_cast<double>(TeamLevels::needAfter(_entryLevel)) - _entryExp));
     _rank.rest = _rank.requirement;
 
     loadLayout(kCommonLayout);
@@ -242,8 +250,7 @@ float MissionResultRewardScene::fullReward(Count c) const {
 
 void MissionResultRewardScene::initCounts() {
     setAutoAdvance(repeating());
-    const bool boosted = !getBoostItemIDs().empty();
-    const float magnification = boosted ? getBoostMagnification() : 1.0f;
+    const float magnification = unboostedShare();
     for (int c = 0; c < COUNTS; ++c) {
         _counts[c].shown = 0;
         _counts[c].start(fullReward(static_cast<Count>(c)) / magnification);
@@ -252,8 +259,7 @@ void MissionResultRewardScene::initCounts() {
 }
 
 void MissionResultRewardScene::initRankExp() {
-    const bool boosted = !getBoostItemIDs().empty();
-    const float reward = static_cast<float>(getRewardEXP()) / (boosted ? getBoostMagnification() : 1.0f);
+    const float reward = static_cast<float>(getRewardEXP()) / unboostedShare();
     _rank.start(_rank.level, _rank.expInLevel, reward);
     auto show = [this] {
         setRowsVisible(true, true);
@@ -282,7 +288,8 @@ void MissionResultRewardScene::updateCounts(bool boostOnly) {
         if (!count.step(skip)) continue;
         setNumber(kCountNumbers[c], count.shown);
         if (c == ZOD) {
-            UserPointInfoList::shared()->setZod(std::min(maxZod(), static_cast<int>(count.shown) + _zodStart));
+            UserPointInfoList::shared()->setZod(
+                std::min(maxZod(), clampToInt(static_cast<double>(count.shown) + _zodStart)));
             refreshHeader();
         }
     }
@@ -312,7 +319,7 @@ void MissionResultRewardScene::initBoost() {
     if (!_rank.boost) return;
     _rank.startBoost(static_cast<float>(getRewardEXP()));
     setNumber(kRankNumber, _rank.gained());
-    if (!TeamLevels::has(_rank.level + 1)) return;
+    if (!TeamLevels::hasAfter(_rank.level)) return;
     setNumber(kRestNumber, _rank.rest);
     setRankGauge(_rank.gauge());
 }
@@ -434,7 +441,7 @@ void MissionResultRewardScene::pushNextResultButton() {
         _counts[c].finish();
         setNumber(kCountNumbers[c], _counts[c].shown);
     }
-    UserPointInfoList::shared()->setZod(std::min(maxZod(), getRewardZod() + _zodStart));
+    UserPointInfoList::shared()->setZod(std::min(maxZod(), clampToInt(static_cast<double>(getRewardZod()) + _zodStart)));
 
     const int reward = getRewardEXP();
     const RankJump jump = jumpRankExp(_entryLevel, _entryExp, reward);
@@ -453,7 +460,7 @@ void MissionResultRewardScene::pushNextResultButton() {
         setRankGauge(jump.gauge);
     }
     if (jump.levelGained && UserTeamInfo::shared()->getLv() < jump.level) rankUp(jump.level, false);
-    UserTeamInfo::shared()->setExp(jump.expInLevel + jump.remaining);
+    UserTeamInfo::shared()->setExp(clampToInt(static_cast<double>(jump.expInLevel) + jump.remaining));
     setLvActionHeader(jump.level, jump.levelGained);
     for (const Row& row : kRows)
         if (isTotalRow(row)) setNumber(row.number, static_cast<float>(initialValue(row.initial, 0)));
