@@ -290,6 +290,17 @@ TEST_F(RewardStepTest, ABoostOfFiftyCountsToTheUnboostedAmountThenOnToTheFullRew
     EXPECT_EQ(UserPointInfoList::shared()->getZod(), 1600);
 }
 
+TEST_F(RewardStepTest, ABoostWithoutAPositiveMagnificationCountsTheFullRewardAtOnce) {
+    chooseBoostItem("1,-100:0");
+    ASSERT_FLOAT_EQ(MissionResultBaseScene::getMagnificationOfBoostItem(kBoostItem), 0.0f);
+    setRewards({600, 0, 0, 90});
+    open();
+    framesUntil(Step::ALL_END);
+    EXPECT_EQ(scene->getShownText("get_zod_num"), "600") << "no division by nothing";
+    EXPECT_EQ(UserPointInfoList::shared()->getZod(), 1600);
+    EXPECT_EQ(scene->getShownText("get_rank_exp_num"), "90");
+}
+
 TEST_F(RewardStepTest, TheRankExpRisesTwoLevelsEachWithItsSoundAndAnimationThenRestsAtTheNextWholeNeed) {
     setRewards({0, 0, 0, 250});
     open();
