@@ -203,6 +203,8 @@ void MissionResultRewardScene::setLabels() {
                                     font + ".fnt", font + ".png", Vec2(1, 1), true);
         if (number) setCacheBitmapLabelEx(groupOf(row.number), row.number, number);
     }
+    // The rank rows come in with their count.
+    setRowsVisible(false, true);
 }
 
 std::string MissionResultRewardScene::getShownText(const std::string& numberControl) const {
