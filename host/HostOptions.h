@@ -108,7 +108,8 @@ inline std::string hostUsage(const std::string& program) {
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png;\n"
            "                   the story scene: one PNG per wait for a tap, DIR/NN_story_wait_PC.png;\n"
            "                   unit-fusion-play: its steps, DIR/NN_fusion_play_STEP.png;\n"
-           "                   unit-detail: the page and the next, DIR/NN_unit_detail_STEP.png\n"
+           "                   unit-detail: the page and the next, DIR/NN_unit_detail_STEP.png;\n"
+           "                   result-chain: each counted step, DIR/NN_result_ID.png\n"
            "  --no-servers     the game without the demo game and resource servers the host\n"
            "                   otherwise starts on 127.0.0.1 (over the setting host.demo_dir)\n"
            "                   and points game.server_url and game.resource_url at, unless\n"
@@ -243,13 +244,13 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if (r.options.missionId != 0 && r.options.sceneId == 0) return fail("--mission needs --scene with a scene id");
     if (r.options.sceneId != 0 && r.options.noServers)
         return fail("--scene with a scene id runs the road to the home screen: drop --no-servers");
-    // The story scene shoots each wait for a tap, the fusion result and the unit detail their steps; the other
-    // scenes have one screen only.
-    const bool shootsSteps =
-        r.options.scene == "story" || r.options.scene == "unit-fusion-play" || r.options.scene == "unit-detail";
+    // The story scene shoots each wait for a tap, the fusion result, the unit detail and the result chain their
+    // steps; the other scenes have one screen only.
+    const bool shootsSteps = r.options.scene == "story" || r.options.scene == "unit-fusion-play" ||
+                             r.options.scene == "unit-detail" || r.options.scene == "result-chain";
     if ((r.options.demo || (!r.options.scene.empty() && !shootsSteps)) && !r.options.sceneShotDir.empty())
-        return fail("--scene-shots is for the game, the story scene, unit-fusion-play and unit-detail; drop --demo or "
-                    "--scene");
+        return fail("--scene-shots is for the game, the story scene, unit-fusion-play, unit-detail and result-chain; "
+                    "drop --demo or --scene");
     if (r.options.scene == "unit-detail" && r.options.noServers)
         return fail("--scene unit-detail runs the road to the home screen: drop --no-servers");
     if (r.options.noRender && (!r.options.screenshotFile.empty() || r.options.shotEvery > 0 ||

@@ -2,6 +2,7 @@
 
 #include "mission/MissionResultEndScene.h"
 #include "mission/MissionResultRepeatCheckScene.h"
+#include "mission/MissionResultRewardScene.h"
 #include "mission/MissionResultStartScene.h"
 #include "scene/SceneUtils.h"
 
@@ -12,4 +13,7 @@ void registerMissionResultScenes() {
                                   [](int) -> GameScene* { return new MissionResultRepeatCheckScene(); });
     SceneUtils::registerGameScene(MissionResultEndScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionResultEndScene(); });
+
+    SceneUtils::registerGameScene(MissionResultRewardScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultRewardScene(); });
 }

@@ -69,7 +69,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 7510 11000 11001 11600 11700 13001 30602 30603\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 7510 11000 11001 11010 11600 11700 13001 30602 30603\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -593,11 +593,15 @@ elseif(MODE STREQUAL "unitdetail")
     expect_png("${WORK}/detail/${shot}.png")
   endforeach()
 elseif(MODE STREQUAL "resultchain")
-  # A given-up dimension mission: its requests answered by the demo server,
-  # the chain's steps in their order, home at the end.
-  run_host(0 --scene result-chain --frames 3000 --width 180 --height 320)
+  # A cleared dimension mission: its requests answered by the demo server,
+  # the chain's steps in their order (the reward step shot once counted and
+  # tapped on), home at the end.
+  file(REMOVE_RECURSE "${WORK}/resultchain")
+  run_host(0 --scene result-chain --frames 3000 --width 180 --height 320 --scene-shots "${WORK}/resultchain")
+  expect_png("${WORK}/resultchain/01_result_11010.png")
   expect_log("demo game server on http://127.0.0.1:")
-  expect_log("result-chain: the chain went 11000 4 11001 11700 4 1000\n")
+  expect_log("11010 counted Zod 600, rank exp 250 to level 5, rest 450; tap")
+  expect_log("result-chain: the chain went 11000 4 11001 11010 11100 11700 4 1000\n")
   # The mission end, the helper's friend search and the helper list, in order.
   string(REGEX MATCHALL "HttpConnector: request [0-9A-Za-z]+" sent "${HOST_LOG}")
   string(REPLACE "HttpConnector: request " "" sent "${sent}")

@@ -169,8 +169,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 38u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets";
+    EXPECT_EQ(sheets.size(), 39u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations'";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -385,6 +385,9 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
          {"unit_intensification/anime", "unit_text_result1/anime", "unit_text_result2/anime", "unit_text_result3/anime",
           "unit_levelup/anime", "unit_bonuspoint_get/anime", "unit_enchant_open/anime", "unit_sqb_open/anime",
           "unit_wsphere_open/anime", "unit_levelup_qb/anime", "unit_levelup_sqb/anime"},
+         false},
+        {"spritestudio/battle_text/battle_text.ssbp",
+         {"battleresult_rankup/anime", "battleresult_rankup_header/anime"},
          false},
     };
     for (const auto& package : packages) {
