@@ -90,7 +90,12 @@ UserUnitInfo* summonerNow(const std::string& userUnitID) {
 
 MissionResultExpScene::MissionResultExpScene() : MissionResultBaseScene(SCENE_ID) {}
 
-MissionResultExpScene::~MissionResultExpScene() = default;
+MissionResultExpScene::~MissionResultExpScene() {
+    // The labels live on shared layers; their endings call back into this screen.
+    for (int i = 0; i < getRowCount(); ++i)
+        for (const char* name : {"unit_lv_effect_", "unit_qb_effect_"})
+            if (GameSprite* label = rowSprite(i, name)) label->stopAllActions();
+}
 
 std::string MissionResultExpScene::getSpritePathText(int kind) {
     constexpr int count = static_cast<int>(sizeof(kPictures) / sizeof(kPictures[0]));
@@ -678,8 +683,7 @@ void MissionResultExpScene::stateUnitsEnd() {
     changeState(bonus ? BONUS_INIT : BONUS_UPDATE);
 }
 
-void MissionResultExpScene::stateBonusPointInit() {
-    if (anyLabelAnimating()) return;
+void MissionResultExpScene::setBonusGains() {
     const int sp = MissionRewardInfo::shared()->getSP();
     for (Row& row : _rows) {
         if (row.summoner) {
@@ -689,6 +693,11 @@ void MissionResultExpScene::stateBonusPointInit() {
             row.bonusGain = gain > 0 ? gain : 0;
         }
     }
+}
+
+void MissionResultExpScene::stateBonusPointInit() {
+    if (anyLabelAnimating()) return;
+    setBonusGains();
     changeNextState();
 }
 
@@ -834,6 +843,8 @@ void MissionResultExpScene::playCountSe(int id) { playSeAlloc(id, false, false);
 // ---------------------------------------------------------------- skip
 
 void MissionResultExpScene::pushNextResultButton() {
+    // A tap before the bonus phase still shows the final bonus points.
+    setBonusGains();
     for (int i = 0; i < getRowCount(); ++i) {
         Row& row = _rows[static_cast<size_t>(i)];
         const UserUnitInfo* now = row.current.get();

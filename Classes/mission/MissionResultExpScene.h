@@ -163,6 +163,7 @@ private:
     bool countExp(int index);
     void countQb(int index);
     bool anyLabelAnimating() const;
+    void setBonusGains();
 
     // The row's nodes, by their name and row number; null when absent.
     std::string cacheKey(int index) const;

@@ -321,6 +321,51 @@ TEST_F(ResultExpTest, ARowReachingQbTenGoesOnCountingOnTheSqbLevel) {
     EXPECT_EQ(scene->count(MissionResultExpScene::QB_UP_SE), 2);
 }
 
+TEST_F(ResultExpTest, ATapDuringTheCountsShowsTheFinalValuesAndASecondTapLeaves) {
+    UserUnitInfo* now = unitRecord("100", kQbUnit, 3, 0, 1, 0, 0);
+    now->setBattleStatus(7);
+    UserUnitInfo* before = unitRecord("100", kQbUnit, 1, 0, 1, 0, 0);
+    before->setBattleStatus(3);
+    setParty(1, 3, {{before, now}});
+    MissionRewardInfo::shared()->setUnitExp(2 * kLevelNeed);
+    start();
+    stepFrames(3);
+    ASSERT_EQ(scene->getRow(0).level, 1) << "still counting";
+    const RefPtr<Touch> tap = touchAt(Vec2(320, 600));
+    scene->onTouchEnded2(tap.get(), nullptr);
+    EXPECT_EQ(scene->getState(), MissionResultExpScene::BONUS_END);
+    EXPECT_EQ(number(0, "unit_lv_num_")->getString(), "3");
+    EXPECT_EQ(number(0, "rest_lv_exp_num_")->getString(), std::to_string(kLevelNeed));
+    BitmapLabelEx* bonus = number(0, "unit_point_label_");
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(bonus->getString(), "7");
+    EXPECT_EQ(bonus->getColor(), Color3B(255, 165, 0)) << "risen bonus points in orange";
+    stepFrames(30);
+    EXPECT_EQ(scene->getState(), MissionResultExpScene::BONUS_END) << "waits for the second tap";
+    scene->onTouchEnded2(tap.get(), nullptr);
+    EXPECT_TRUE(stepUntil([&] { return scene->getState() == 0; })) << "slid out and handed over";
+}
+
+TEST_F(ResultExpTest, BonusPointsCountUpToTheGainAndTurnOrange) {
+    UserUnitInfo* now = unitRecord("100", kQbUnit, 1, 0, 1, 0, 0);
+    now->setBattleStatus(33);
+    UserUnitInfo* before = unitRecord("100", kQbUnit, 1, 0, 1, 0, 0);
+    before->setBattleStatus(3);
+    setParty(1, 3, {{before, now}});
+    start();
+    BitmapLabelEx* bonus = number(0, "unit_point_label_");
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(bonus->getString(), "3");
+    ASSERT_TRUE(runUntil(MissionResultExpScene::BONUS_UPDATE));
+    stepFrames(15);
+    const int halfway = std::stoi(bonus->getString());
+    EXPECT_GT(halfway, 3);
+    EXPECT_LT(halfway, 33) << "30 frames for the whole gain";
+    ASSERT_TRUE(runUntil(MissionResultExpScene::BONUS_END));
+    EXPECT_EQ(bonus->getString(), "33");
+    EXPECT_EQ(bonus->getColor(), Color3B(255, 165, 0));
+}
+
 TEST_F(ResultExpTest, StopAtMaximumHoldsTheRepetitionForATapOnlyWhenItsConditionIsMet) {
     struct Case {
         bool lvMaxStop;
