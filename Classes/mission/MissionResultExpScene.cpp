@@ -442,15 +442,18 @@ void MissionResultExpScene::setLayoutControl(LayoutControl* control) {
 
 // ---------------------------------------------------------------- drawing
 
-void MissionResultExpScene::showLevel(int i, int level) {
-    const Row& row = _rows[static_cast<size_t>(i)];
-    const bool atMax = level >= row.maxLv;
-    if (BitmapLabelEx* label = rowNumber(i, "unit_lv_num_")) {
-        label->updateStringV3(std::to_string(level));
+void MissionResultExpScene::showLevelNumber(int i, const std::string& number, const std::string& picture,
+                                            const std::string& text, bool atMax) {
+    if (BitmapLabelEx* label = rowNumber(i, number)) {
+        label->updateStringV3(text);
         label->setColor(atMax ? kGreen : kWhite);
     }
     if (atMax)
-        if (GameSprite* sprite = rowSprite(i, "unit_lv_")) sprite->changeSpriteFrame(getSpritePathText(PIC_LV_MAX));
+        if (GameSprite* sprite = rowSprite(i, picture)) sprite->changeSpriteFrame(getSpritePathText(PIC_LV_MAX));
+}
+
+void MissionResultExpScene::showLevel(int i, int level) {
+    showLevelNumber(i, "unit_lv_num_", "unit_lv_", std::to_string(level), level >= _rows[static_cast<size_t>(i)].maxLv);
 }
 
 void MissionResultExpScene::showRest(int i, const std::string& text) {
@@ -459,23 +462,20 @@ void MissionResultExpScene::showRest(int i, const std::string& text) {
 
 void MissionResultExpScene::showQbLevel(int i) {
     const Row& row = _rows[static_cast<size_t>(i)];
-    BitmapLabelEx* label = rowNumber(i, "unit_qb_lv_num_");
-    if (!label) return;
-    std::string text;
-    bool green = false;
     if (!row.hasQb()) {
-        text = "0";
-    } else if (!row.onSqb) {
-        green = row.qbLevel >= SKILL_MAX_LV;
-        text = std::to_string(std::min(row.qbLevel, SKILL_MAX_LV));
-    } else {
-        green = row.sqbLevel > SKILL_MAX_LV - 1;
-        text = std::to_string(std::min(row.sqbLevel, SKILL_MAX_LV));
+        showLevelNumber(i, "unit_qb_lv_num_", "unit_qb_lv_", "0", false);
+        return;
     }
-    label->updateStringV3(text);
-    label->setColor(green ? kGreen : kWhite);
-    if (green)
-        if (GameSprite* sprite = rowSprite(i, "unit_qb_lv_")) sprite->changeSpriteFrame(getSpritePathText(PIC_LV_MAX));
+    const int level = row.onSqb ? row.sqbLevel : row.qbLevel;
+    showLevelNumber(i, "unit_qb_lv_num_", "unit_qb_lv_", std::to_string(std::min(level, SKILL_MAX_LV)),
+                    level >= SKILL_MAX_LV);
+}
+
+void MissionResultExpScene::showBonus(int i) {
+    if (BitmapLabelEx* label = getCacheBitmapLabelEx(cacheKey(i), "unit_point_label_" + n(i))) {
+        label->setColor(kOrange);
+        label->updateStringV3(std::to_string(static_cast<int>(_rows[static_cast<size_t>(i)].bonusShown)));
+    }
 }
 
 void MissionResultExpScene::showQbRest(int i, const std::string& text) {
@@ -614,49 +614,37 @@ bool MissionResultExpScene::countExp(int i) {
     return row.lvDone;
 }
 
+void MissionResultExpScene::finishQb(int i, bool full) {
+    if (full) setQbGauge(i, 100.0f);
+    showQbRest(i, "0");
+    _rows[static_cast<size_t>(i)].qbDone = true;
+}
+
 void MissionResultExpScene::countQb(int i) {
     Row& row = _rows[static_cast<size_t>(i)];
-    if (!row.hasQb()) {
-        showQbRest(i, "0");
-        row.qbDone = true;
-        return;
-    }
-    if (row.qbComplete()) {
-        setQbGauge(i, 100.0f);
-        showQbRest(i, "0");
-        row.qbDone = true;
+    if (!row.hasQb() || row.qbComplete()) {
+        finishQb(i, row.hasQb());
         return;
     }
     row.qbShown += isSkipRequested() ? row.qbLeft : row.qbLeft / COUNT_FRAMES;
     row.qbShown = std::min(row.qbShown, row.qbLeft);
     if (row.qbRest <= row.qbShown) {
         row.qbShown = row.qbRest;
-        if (row.qbLevel < SKILL_MAX_LV) {
-            ++row.qbLevel;
-            showQbLevel(i);
-            qbLvUpInit(i);
-        } else if (row.hasSqb()) {
-            showSqbSkill(i);
-            if (row.sqbLevel < SKILL_MAX_LV) {
-                ++row.sqbLevel;
-                showQbLevel(i);
-                qbLvUpInit(i);
-            }
+        // QB up to 10, then the SQB level, shown on the SQB skill.
+        int* level = &row.qbLevel;
+        if (row.qbLevel >= SKILL_MAX_LV) {
+            level = row.hasSqb() && row.sqbLevel < SKILL_MAX_LV ? &row.sqbLevel : nullptr;
+            if (row.hasSqb()) showSqbSkill(i);
         }
+        if (level) ++*level;
         showQbLevel(i);
+        if (level) qbLvUpInit(i);
     }
     setQbGauge(i, gaugePercent(row.qbInLevel + row.qbShown, row.qbInLevel + row.qbRest));
     row.qbRestShown = row.qbRest - row.qbShown;
     showQbRest(i, std::to_string(static_cast<int>(row.qbRestShown)));
-    if (row.qbLeft - row.qbShown <= 0) {
-        row.qbDone = true;
-        return;
-    }
-    if (row.qbComplete()) {
-        setQbGauge(i, 100.0f);
-        showQbRest(i, "0");
-        row.qbDone = true;
-    }
+    if (row.qbLeft - row.qbShown <= 0) row.qbDone = true;
+    else if (row.qbComplete()) finishQb(i, true);
 }
 
 void MissionResultExpScene::stateUnitsUpdate() {
@@ -712,11 +700,7 @@ void MissionResultExpScene::stateBonusPointUpdate() {
         }
         const float end = row.bonusStart + row.bonusGain;
         row.bonusShown = isSkipRequested() ? end : std::min(end, row.bonusShown + row.bonusGain / BONUS_FRAMES);
-        if (row.bonusShown >= row.bonusStart + 1)
-            if (BitmapLabelEx* label = getCacheBitmapLabelEx(cacheKey(i), "unit_point_label_" + n(i))) {
-                label->setColor(kOrange);
-                label->updateStringV3(std::to_string(static_cast<int>(row.bonusShown)));
-            }
+        if (row.bonusShown >= row.bonusStart + 1) showBonus(i);
         row.bonusDone = row.bonusShown >= end;
         all = all && row.bonusDone;
     }
@@ -885,10 +869,7 @@ void MissionResultExpScene::pushNextResultButton() {
 
         if (row.bonusGain != 0) {
             row.bonusShown = row.bonusStart + row.bonusGain;
-            if (BitmapLabelEx* label = getCacheBitmapLabelEx(cacheKey(i), "unit_point_label_" + n(i))) {
-                label->setColor(kOrange);
-                label->updateStringV3(std::to_string(static_cast<int>(row.bonusShown)));
-            }
+            showBonus(i);
         }
         row.bonusDone = true;
     }

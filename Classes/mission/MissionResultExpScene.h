@@ -162,6 +162,7 @@ private:
     void countStopAtMax();
     bool countExp(int index);
     void countQb(int index);
+    void finishQb(int index, bool full);
     bool anyLabelAnimating() const;
     void setBonusGains();
 
@@ -170,7 +171,10 @@ private:
     GameSprite* rowSprite(int index, const std::string& name) const;
     BitmapLabelEx* rowNumber(int index, const std::string& name) const;
     engine::Vec2 controlPoint(const std::string& name, int index) const;
+    void showLevelNumber(int index, const std::string& number, const std::string& picture, const std::string& text,
+                         bool atMax);
     void showLevel(int index, int level);
+    void showBonus(int index);
     void showRest(int index, const std::string& text);
     void showQbLevel(int index);
     void showQbRest(int index, const std::string& text);

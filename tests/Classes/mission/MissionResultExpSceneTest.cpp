@@ -192,6 +192,14 @@ protected:
         reward->setPartyDeckNo(decks);
         reward->setPartyFuncType(kinds);
     }
+    // One member from level 1 to levelNow whose bonus points rose.
+    static void setBonusMember(int pointsBefore, int pointsNow, int levelNow) {
+        UserUnitInfo* before = unitRecord("100", kQbUnit, 1, 0, 1, 0, 0);
+        before->setBattleStatus(pointsBefore);
+        UserUnitInfo* now = unitRecord("100", kQbUnit, levelNow, 0, 1, 0, 0);
+        now->setBattleStatus(pointsNow);
+        setParty(1, 3, {{before, now}});
+    }
     // The screen running, through its slides into the count.
     void start() {
         show();
@@ -322,11 +330,7 @@ TEST_F(ResultExpTest, ARowReachingQbTenGoesOnCountingOnTheSqbLevel) {
 }
 
 TEST_F(ResultExpTest, ATapDuringTheCountsShowsTheFinalValuesAndASecondTapLeaves) {
-    UserUnitInfo* now = unitRecord("100", kQbUnit, 3, 0, 1, 0, 0);
-    now->setBattleStatus(7);
-    UserUnitInfo* before = unitRecord("100", kQbUnit, 1, 0, 1, 0, 0);
-    before->setBattleStatus(3);
-    setParty(1, 3, {{before, now}});
+    setBonusMember(3, 7, 3);
     MissionRewardInfo::shared()->setUnitExp(2 * kLevelNeed);
     start();
     stepFrames(3);
@@ -347,11 +351,7 @@ TEST_F(ResultExpTest, ATapDuringTheCountsShowsTheFinalValuesAndASecondTapLeaves)
 }
 
 TEST_F(ResultExpTest, BonusPointsCountUpToTheGainAndTurnOrange) {
-    UserUnitInfo* now = unitRecord("100", kQbUnit, 1, 0, 1, 0, 0);
-    now->setBattleStatus(33);
-    UserUnitInfo* before = unitRecord("100", kQbUnit, 1, 0, 1, 0, 0);
-    before->setBattleStatus(3);
-    setParty(1, 3, {{before, now}});
+    setBonusMember(3, 33, 1);
     start();
     BitmapLabelEx* bonus = number(0, "unit_point_label_");
     ASSERT_NE(bonus, nullptr);
