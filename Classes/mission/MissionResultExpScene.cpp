@@ -540,8 +540,14 @@ void MissionResultExpScene::updateEvent() {
     }
 }
 
+bool MissionResultExpScene::isSliding() const {
+    for (int layer : {NEXT_BUTTON_LAYER, kRowLayer, kBonusLayer, kEffectLayer})
+        if (isSlideLayer(layer)) return true;
+    return false;
+}
+
 void MissionResultExpScene::stateExpInit() {
-    if (isSlideLayer()) return;
+    if (isSliding()) return;
     setAutoAdvance(MissionRepeatConfigInfo::shared()->getAutoRepeatFlg() && !_stopAtMax);
     _unitExp = MissionRewardInfo::shared()->getUnitExp();
     setSkipRequested(false);
@@ -719,7 +725,7 @@ void MissionResultExpScene::stateSlideoutUpdate() {
 }
 
 void MissionResultExpScene::stateSlideoutEnd() {
-    if (isSlideLayer() || isChangePending()) return;
+    if (isSliding() || isChangePending()) return;
     // boost label: shown by the chain base
     _state = 0;
     changeNextScenes(SCENE_ID);

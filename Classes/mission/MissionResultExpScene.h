@@ -164,6 +164,8 @@ private:
     void countQb(int index);
     void finishQb(int index, bool full);
     bool anyLabelAnimating() const;
+    // The rows, the bonus points, the labels or the Next button move in or out.
+    bool isSliding() const;
     void setBonusGains();
 
     // The row's nodes, by their name and row number; null when absent.

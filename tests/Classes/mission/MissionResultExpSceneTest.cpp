@@ -234,6 +234,17 @@ protected:
     RefPtr<CountingExpScene> scene;
 };
 
+TEST_F(ResultExpTest, TheCountsWaitUntilTheRowsAndTheNextButtonHaveSlidIn) {
+    setParty(1, 3, {{unitRecord("100", kQbUnit, 1, 0, 1, 0, 0), unitRecord("100", kQbUnit, 2, 0, 1, 0, 0)}});
+    MissionRewardInfo::shared()->setUnitExp(kLevelNeed);
+    show();
+    stepFrames(20);
+    EXPECT_EQ(scene->getState(), MissionResultExpScene::EXP_INIT) << "the Next button slides in after a delay";
+    EXPECT_TRUE(scene->isSlideLayer(MissionResultBaseScene::NEXT_BUTTON_LAYER));
+    ASSERT_TRUE(stepUntil([&] { return scene->getState() != MissionResultExpScene::EXP_INIT; }, 60));
+    EXPECT_FALSE(scene->isSlideLayer(MissionResultBaseScene::NEXT_BUTTON_LAYER));
+}
+
 TEST_F(ResultExpTest, ALargeRewardRaisesALevelAtMostOncePerFrameEachWithTheLevelUpSound) {
     setParty(1, 3, {{unitRecord("100", kQbUnit, 1, 0, 1, 0, 0), unitRecord("100", kQbUnit, kMaxLv, 0, 1, 0, 0)}});
     MissionRewardInfo::shared()->setUnitExp(100000);
