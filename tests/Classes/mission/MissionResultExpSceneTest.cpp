@@ -193,12 +193,12 @@ protected:
         reward->setPartyFuncType(kinds);
     }
     // One member from level 1 to levelNow whose bonus points rose.
-    static void setBonusMember(int pointsBefore, int pointsNow, int levelNow) {
-        UserUnitInfo* before = unitRecord("100", kQbUnit, 1, 0, 1, 0, 0);
+    static void setBonusMember(const std::string& id, int deckNo, int pointsBefore, int pointsNow, int levelNow) {
+        UserUnitInfo* before = unitRecord(id, kQbUnit, 1, 0, 1, 0, 0);
         before->setBattleStatus(pointsBefore);
-        UserUnitInfo* now = unitRecord("100", kQbUnit, levelNow, 0, 1, 0, 0);
+        UserUnitInfo* now = unitRecord(id, kQbUnit, levelNow, 0, 1, 0, 0);
         now->setBattleStatus(pointsNow);
-        setParty(1, 3, {{before, now}});
+        setParty(1, deckNo, {{before, now}});
     }
     // The screen running, through its slides into the count.
     void start() {
@@ -340,29 +340,39 @@ TEST_F(ResultExpTest, ARowReachingQbTenGoesOnCountingOnTheSqbLevel) {
     EXPECT_EQ(scene->count(MissionResultExpScene::QB_UP_SE), 2);
 }
 
-TEST_F(ResultExpTest, ATapDuringTheCountsShowsTheFinalValuesAndASecondTapLeaves) {
-    setBonusMember(3, 7, 3);
-    MissionRewardInfo::shared()->setUnitExp(2 * kLevelNeed);
-    start();
-    stepFrames(3);
-    ASSERT_EQ(scene->getRow(0).level, 1) << "still counting";
-    const RefPtr<Touch> tap = touchAt(Vec2(320, 600));
-    scene->onTouchEnded2(tap.get(), nullptr);
-    EXPECT_EQ(scene->getState(), MissionResultExpScene::BONUS_END);
-    EXPECT_EQ(number(0, "unit_lv_num_")->getString(), "3");
-    EXPECT_EQ(number(0, "rest_lv_exp_num_")->getString(), std::to_string(kLevelNeed));
-    BitmapLabelEx* bonus = number(0, "unit_point_label_");
-    ASSERT_NE(bonus, nullptr);
-    EXPECT_EQ(bonus->getString(), "7");
-    EXPECT_EQ(bonus->getColor(), Color3B(255, 165, 0)) << "risen bonus points in orange";
-    stepFrames(30);
-    EXPECT_EQ(scene->getState(), MissionResultExpScene::BONUS_END) << "waits for the second tap";
-    scene->onTouchEnded2(tap.get(), nullptr);
-    EXPECT_TRUE(stepUntil([&] { return scene->getState() == 0; })) << "slid out and handed over";
+TEST_F(ResultExpTest, ATapOrTheBackKeyDuringTheCountsShowsTheFinalValuesAndASecondOneLeaves) {
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "tap");
+        const std::string id = backKey ? "101" : "100";
+        const int deckNo = backKey ? 4 : 3;
+        MissionRewardInfo::shared()->setBeforeUnits({});
+        setBonusMember(id, deckNo, 3, 7, 3);
+        MissionRewardInfo::shared()->setUnitExp(2 * kLevelNeed);
+        start();
+        const RefPtr<Touch> tap = touchAt(Vec2(320, 600));
+        const auto press = [&] {
+            if (backKey) EXPECT_TRUE(scene->touchBackPressed());
+            else scene->onTouchEnded2(tap.get(), nullptr);
+        };
+        stepFrames(3);
+        ASSERT_EQ(scene->getRow(0).level, 1) << "still counting";
+        press();
+        EXPECT_EQ(scene->getState(), MissionResultExpScene::BONUS_END);
+        EXPECT_EQ(number(0, "unit_lv_num_")->getString(), "3");
+        EXPECT_EQ(number(0, "rest_lv_exp_num_")->getString(), std::to_string(kLevelNeed));
+        BitmapLabelEx* bonus = number(0, "unit_point_label_");
+        ASSERT_NE(bonus, nullptr);
+        EXPECT_EQ(bonus->getString(), "7");
+        EXPECT_EQ(bonus->getColor(), Color3B(255, 165, 0)) << "risen bonus points in orange";
+        stepFrames(30);
+        EXPECT_EQ(scene->getState(), MissionResultExpScene::BONUS_END) << "waits for the second press";
+        press();
+        EXPECT_TRUE(stepUntil([&] { return scene->getState() == 0; })) << "slid out and handed over";
+    }
 }
 
 TEST_F(ResultExpTest, BonusPointsCountUpToTheGainAndTurnOrange) {
-    setBonusMember(3, 33, 1);
+    setBonusMember("100", 3, 3, 33, 1);
     start();
     BitmapLabelEx* bonus = number(0, "unit_point_label_");
     ASSERT_NE(bonus, nullptr);
