@@ -241,7 +241,6 @@ void MissionResultExpScene::addRow(UserUnitInfo* before, UserUnitInfo* current, 
 void MissionResultExpScene::setUnitList() {
     for (int i = 0; i < getRowCount(); ++i) drawRow(i);
     countStopAtMax();
-    _rowsBuilt = true;
 }
 
 void MissionResultExpScene::countStopAtMax() {

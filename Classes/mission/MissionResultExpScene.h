@@ -192,7 +192,6 @@ private:
     int _state = EXP_INIT;
     int _frames = 0;
     bool _stopAtMax = false;
-    bool _rowsBuilt = false;
     int _unitExp = 0;
     std::string _leaderUserUnitID;
     std::vector<Row> _rows;
