@@ -9,6 +9,7 @@
 
 #include "../ui/BitmapFontFixture.h"
 #include "../ui/ControlsFixture.h"
+#include "ArmsRecords.h"
 #include "ImageFixtures.h"
 #include "lib/cri/FileManager.h"
 #include "master/SkillMst.h"
@@ -48,7 +49,7 @@ constexpr int kSqbNeed = 20;
 
 const char* const kPictures[] = {"txt_lvup.png", "txt_qbup.png", "txt_sqbup.png", "txt_sqb.png",
                                  "txt_lv.png", "txt_lv_orange.png", "c_label_blue16_qb.png",
-                                 "c_label_yellow16_sqb.png"};
+                                 "c_label_yellow16_sqb.png", "c_label_orange18_ep.png"};
 
 // A small layout of the controls the rows use: two rows 100 apart.
 const char* const kLayout =
@@ -385,6 +386,35 @@ TEST_F(ResultExpTest, BonusPointsCountUpToTheGainAndTurnOrange) {
     ASSERT_TRUE(runUntil(MissionResultExpScene::BONUS_END));
     EXPECT_EQ(bonus->getString(), "33");
     EXPECT_EQ(bonus->getColor(), Color3B(255, 165, 0));
+}
+
+TEST_F(ResultExpTest, ASummonerLeaderRowTakesItsArmsMaximumAndCountsItsSpAsEp) {
+    constexpr int kArms = 3001;
+    constexpr int kFunctionType = 1;
+    tv2test::addArmsRow({kArms, 1, kMaxLv});
+    tv2test::addUserArms("a1", kArms, kMaxLv);
+    tv2test::addSummonerEntry(kFunctionType, 1, "a1");
+    UserMissionInfo::shared()->setFunctionType(kFunctionType);
+    MissionRewardInfo* reward = MissionRewardInfo::shared();
+    reward->setBeforeSP({10, 0});
+    reward->setSP(5);
+    UserUnitInfo* before = unitRecord("-1", kArms, kMaxLv, 0, 1, 0, 0);
+    setParty(1, 3, {{before, unitRecord("-1", kArms, kMaxLv, 0, 1, 0, 0)}});
+    start();
+    ASSERT_EQ(scene->getRowCount(), 1);
+    const MissionResultExpScene::Row& row = scene->getRow(0);
+    EXPECT_TRUE(row.summoner);
+    EXPECT_EQ(row.maxLv, kMaxLv) << "from the arms row";
+    ASSERT_NE(row.current, nullptr) << "the arms the summoner wields now";
+    EXPECT_EQ(row.current->getUnitID(), kArms);
+    EXPECT_EQ(number(0, "unit_lv_num_")->getColor(), Color3B(0, 255, 0));
+    EXPECT_TRUE(shows(sprite(0, "unit_point_effect_"), "c_label_orange18_ep.png"));
+    BitmapLabelEx* points = number(0, "unit_point_label_");
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->getString(), "10");
+    ASSERT_TRUE(runUntil(MissionResultExpScene::BONUS_END));
+    EXPECT_EQ(points->getString(), "15");
+    EXPECT_EQ(points->getColor(), Color3B(255, 165, 0));
 }
 
 TEST_F(ResultExpTest, StopAtMaximumHoldsTheRepetitionForATapOnlyWhenItsConditionIsMet) {
