@@ -1,6 +1,7 @@
 #include "mission/MissionResultScenes.h"
 
 #include "mission/MissionResultEndScene.h"
+#include "mission/MissionResultExpScene.h"
 #include "mission/MissionResultRepeatCheckScene.h"
 #include "mission/MissionResultRewardScene.h"
 #include "mission/MissionResultStartScene.h"
@@ -13,6 +14,9 @@ void registerMissionResultScenes() {
                                   [](int) -> GameScene* { return new MissionResultRepeatCheckScene(); });
     SceneUtils::registerGameScene(MissionResultEndScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionResultEndScene(); });
+
+    SceneUtils::registerGameScene(MissionResultExpScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultExpScene(); });
 
     SceneUtils::registerGameScene(MissionResultRewardScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionResultRewardScene(); });

@@ -919,6 +919,16 @@ void missionDropSeeds() {
     for (const auto& [name, text] : texts) seed("mission_drops", name, text);
 }
 
+// The units' QB exp texts of a mission's result, and short or broken ones.
+void unitsQbExpSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"two_units", "u1:30,u2:40"},
+        {"summoners", "-1:120,-2:0,1001:15"},
+        {"short", "u1,:,u2:,:9,u3:x:4"},
+    };
+    for (const auto& [name, text] : texts) seed("units_qb_exp", name, text);
+}
+
 // Script message texts; four bytes first: rectangle x, width, options, font size.
 void scriptMarkupSeeds() {
     const std::pair<const char*, std::string> texts[] = {
@@ -1072,6 +1082,7 @@ int main(int argc, char** argv) {
     skillDescSeeds();
     reinforcementTextSeeds();
     missionDropSeeds();
+    unitsQbExpSeeds();
     scriptMarkupSeeds();
     typedTextSeeds();
     reinTextSeeds();
@@ -1136,6 +1147,7 @@ int main(int argc, char** argv) {
                                    "4230", "140", "9000", "\\"});
     dictionary("effect_texts", {}, {":", ",", "\n", "-1", "1001", "::"});
     dictionary("mission_drops", {}, {"@", "|", " ", "-", "/", ":", ",", "4:0:", "/2/"});
+    dictionary("units_qb_exp", {}, {":", ",", "-1", "-2", "u1", "2147483648", "-2147483648"});
     dictionary("battle_monster_texts", {}, {":", ",", "|", "@", ":::", "1e39", "nan", "-2147483648"});
     dictionary("battle_arena_texts", {}, {":", ",", ":::", "1e39", "nan", "-2147483648"});
     dictionary("mail_rewards", {}, {":", ",", "10:", "20:", "30:0:", "32:0:", "70:", "98:", "99:", "-2147483648"});
