@@ -8,6 +8,7 @@
 #include "master/AreaMst.h"
 #include "master/ItemMst.h"
 #include "master/MissionMst.h"
+#include "mission/MissionRepeatCancelCheckScene.h"
 #include "player/DimentionInfo.h"
 #include "player/FriendInfo.h"
 #include "player/GimmickResultList.h"
@@ -285,6 +286,13 @@ void MissionResultBaseScene::drawBoostInfo() {
 void MissionResultBaseScene::setBoostInfoVisible(bool visible) {
     if (GameSprite* label = getCacheSprite(kBoostGroup, kBoostGroup)) label->setVisible(visible);
     if (StringLabel* value = getCacheStringLabel(kBoostGroup, "magnification")) value->setVisible(visible);
+}
+
+void MissionResultBaseScene::pushRepeatCancelCheck() {
+    playOkSe();
+    auto* check = new MissionRepeatCancelCheckScene();
+    check->setResultFlg(true);
+    pushScene(check);
 }
 
 void MissionResultBaseScene::playRankUpAnime() {

@@ -93,6 +93,8 @@ public:
 
     // --- the rank-up animation the steps share
     // Over the canvas centre, stopping itself at its end.
+    // The cancel-repeat button of a step: the OK sound and the cancel check, opened as from a result.
+    void pushRepeatCancelCheck();
     void playRankUpAnime();
     void stopRankUpAnime();
     SSAnime* getRankUpAnime() const { return _rankUpAnime.get(); }

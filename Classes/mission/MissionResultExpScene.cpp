@@ -9,7 +9,6 @@
 #include "master/ArmsMst.h"
 #include "master/SkillMst.h"
 #include "master/UnitMst.h"
-#include "mission/MissionRepeatCancelCheckScene.h"
 #include "player/MissionRepeatConfigInfo.h"
 #include "player/MissionRewardInfo.h"
 #include "player/UserMissionInfo.h"
@@ -905,10 +904,7 @@ void MissionResultExpScene::onTouchEnded2(Touch* touch, Event* event) {
     const LayoutCache* area = getCacheLayout("result_touch_rect");
     if (!touch || (area && !area->rect.containsPoint(touch->getLocationInView()))) return;
     if (isTouchTag(touch, CANCEL_REPEAT_LAYER, CANCEL_REPEAT_TAG)) {
-        playOkSe();
-        auto* check = new MissionRepeatCancelCheckScene();
-        check->setResultFlg(true);
-        pushScene(check);
+        pushRepeatCancelCheck();
         return;
     }
     setSkipRequested(true);

@@ -16,7 +16,6 @@
 #include "player/UserActionPointInfo.h"
 #include "player/UserPointInfo.h"
 #include "player/UserTeamInfo.h"
-#include "mission/MissionRepeatCancelCheckScene.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -481,10 +480,7 @@ void MissionResultRewardScene::onTouchEnded2(Touch* touch, Event* event) {
     if (!touch || !area || !area->rect.containsPoint(touch->getLocationInView())) return;
     stopRankUpAnime();
     if (isTouchTag(touch, CANCEL_REPEAT_LAYER, CANCEL_REPEAT_TAG)) {
-        playOkSe();
-        auto* check = new MissionRepeatCancelCheckScene();
-        check->setResultFlg(true);
-        pushScene(check);
+        pushRepeatCancelCheck();
         return;
     }
     setSkipRequested(true);
