@@ -294,6 +294,8 @@ struct FightScript {
     // The grand mission: its waves from the reply-group source, the deck's
     // own units carrying the multi-hit skills.
     bool grand = false;
+    // The grand mission's suspend check at every turn switch (see FightResult).
+    bool suspendChecks = true;
     // Called with each battle frame's step time in seconds (benchmarks).
     std::function<void(double)> frameTimer;
 };
@@ -425,10 +427,12 @@ struct FightResult {
     // What the mission's end request would send, one "name=text" a line.
     std::string endTexts;
     // The grand mission's check at every turn switch: the three mission
-    // groups built, read back into their stores and built again; the
-    // switches checked and those whose second text differed.
+    // groups built and stored, then resumed by a new battle on emptied
+    // stores (in a copy of the process) and built again there; the switches
+    // checked, those whose second text differed and how.
     int suspendChecks = 0;
     std::vector<int> suspendMismatches;
+    std::string suspendDifferences;
 };
 
 // The treasure mission's texts: what its monsters drop when they die and

@@ -12,6 +12,7 @@
 #include "BattleHarness.h"
 #include "common/ResponseData.h"
 #include "master/BattleGroupMst.h"
+#include "master/DataMstManager.h"
 #include "master/EffectProcessMst.h"
 #include "master/MonsterMst.h"
 #include "master/SkillMst.h"
@@ -53,6 +54,21 @@ std::string readSource(const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+// The reader of a reply tag, else of a master table by its master name.
+ResponseData* readerOf(const std::string& tag) {
+    for (const ResponseTableRow& row : builtinResponseTable())
+        if (tag == row.tag) return row.factory();
+    for (const DataMstManager::Entry& entry : DataMstManager::registrationTable()) {
+        if (tag != entry.mstName || !entry.loader) continue;
+        if (auto* table = dynamic_cast<ParsableMstDataLoader*>(entry.loader())) return table->createParser();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool feedReplyGroups(const std::string& sourceText) {
     picojson::value source;
     if (!picojson::parse(source, sourceText).empty() || !source.is<picojson::object>()) return false;
@@ -60,14 +76,13 @@ bool feedReplyGroups(const std::string& sourceText) {
     if (!groups.is<picojson::object>()) return false;
     bool ok = true;
     for (const auto& [tag, records] : groups.get<picojson::object>()) {
-        bool read = false;
-        for (const ResponseTableRow& row : builtinResponseTable()) {
-            if (tag != row.tag) continue;
-            engine::RefPtr<ResponseData> reader = engine::adoptRef(row.factory());
-            read = reader->parse(records);
-            break;
+        ResponseData* made = readerOf(tag);
+        if (!made) {
+            ok = false;
+            continue;
         }
-        ok = ok && read;
+        engine::RefPtr<ResponseData> reader = engine::adoptRef(made);
+        ok = reader->parse(records) && ok;
     }
     return ok;
 }

@@ -56,6 +56,7 @@ void BM_BattleGrandMission(benchmark::State& state) {
     countFights(state, [&](long seed) {
         battleharness::FightScript script = battleharness::grandMission(seed);
         script.transcript = false;
+        script.suspendChecks = false;
         script.frameTimer = [&](double seconds) {
             frameSeconds += seconds;
             worst = std::max(worst, seconds);

@@ -62,14 +62,16 @@ TEST_F(GrandMission, ItIsWonAndItsEndTextsAreTheKeptOnes) {
     EXPECT_EQ(run.endTexts, kept);
 }
 
-// At every turn switch the run builds the three mission groups, reads them
-// back into their records and builds them again: each second text is the first.
+// At every turn switch the run stores the three mission groups, resumes
+// them in a new battle over emptied stores and builds them again there:
+// each second text is the first.
 TEST_F(GrandMission, EverySuspendRecordRebuildsAfterAParse) {
     const FightResult run = runMission(grandMission(7));
     ASSERT_EQ(run.result, BattleManager::RESULT_WIN);
     EXPECT_EQ(run.transcript.find("resumed=0"), std::string::npos) << run.transcript;
     EXPECT_GE(run.suspendChecks, run.halfTurns - 3);
-    EXPECT_TRUE(run.suspendMismatches.empty()) << run.suspendMismatches.size() << " of " << run.suspendChecks;
+    EXPECT_TRUE(run.suspendMismatches.empty())
+        << run.suspendMismatches.size() << " of " << run.suspendChecks << "\n" << run.suspendDifferences;
 }
 
 TEST_F(GrandMission, OneSeedReplaysByteForByteAndAnotherDiffers) {
