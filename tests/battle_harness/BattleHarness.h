@@ -580,8 +580,10 @@ void addUnitRow(int unitID, int hp, int atk, int def, const std::string& skills)
 // The deck fixture (four members, a guest, the support of deckFight's kind)
 // against four enemies.
 FightScript deckFight(long seed, int supportKind);
-// The deck fixture's records: its units, deck, guest rows and support text.
-void installDeckFixture(int supportKind, int members = 4);
+// The deck fixture's records: its units, deck and guest rows, and unless
+// missionRecords is false (the grand mission reads them from its source)
+// the mission's terms, its mission record and the support text.
+void installDeckFixture(int supportKind, int members = 4, bool missionRecords = true);
 // Three against three: P0 heals, buffs and fills gauges, P1 poisons, then
 // both attack; P2 uses a healing item on frame 400.
 FightScript effectFight(long seed);
@@ -618,7 +620,9 @@ FightScript grandMission(long seed);
 // has no reader or is refused.
 bool feedReplyGroups(const std::string& sourceText);
 bool installGrandMissionFixtures();
-// The ten-hit process and the QB and SQB skills on the deck's own units.
+// The mission's score rules from the source ("" when it does not read).
+std::string grandScoreSetting();
+// The source's QB and SQB skills on the deck's own units.
 void installGrandSkills();
 
 }  // namespace battleharness

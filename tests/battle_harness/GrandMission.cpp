@@ -13,9 +13,7 @@
 #include "common/ResponseData.h"
 #include "master/BattleGroupMst.h"
 #include "master/DataMstManager.h"
-#include "master/EffectProcessMst.h"
 #include "master/MonsterMst.h"
-#include "master/SkillMst.h"
 #include "master/UnitMst.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserState.h"
@@ -24,25 +22,6 @@
 namespace battleharness {
 
 namespace {
-
-// Ten hits of a tenth each, three frames apart.
-std::string tenHitFrames() {
-    std::string frames;
-    for (int i = 0; i < 10; ++i) frames += (i ? "," : "") + std::to_string(i * 3) + ":10@0:2:1";
-    return frames;
-}
-
-void addSkill(int skillID, const std::string& name, const std::string& processes) {
-    auto* skill = new SkillMst();
-    skill->setSkillID(skillID);
-    skill->setSkillName(name);
-    SkillMstList::shared()->storeRecord(skill);
-    auto* level = new SkillLevelMst();
-    level->setSkillID(skillID);
-    level->setLv(1);
-    level->setProcessParamText(processes);
-    SkillLevelMstList::shared()->storeRecord(level);
-}
 
 std::string readSource(const std::string& name) {
     const char* tests = std::getenv("TV2_TEST_SOURCE_DIR");
@@ -95,14 +74,14 @@ bool installGrandMissionFixtures() {
     return read;
 }
 
+std::string grandScoreSetting() {
+    picojson::value source;
+    if (!picojson::parse(source, readSource("grand_mission.json")).empty() || !source.is<picojson::object>()) return "";
+    const picojson::value& rules = source.get("score_setting");
+    return rules.is<std::string>() ? rules.get<std::string>() : std::string();
+}
+
 void installGrandSkills() {
-    auto* process = new EffectProcessMst();
-    process->setProcessID(kGrandHitProcessID);
-    process->setDamageFrame(tenHitFrames());
-    EffectProcessMstList::shared()->addObject(kGrandHitProcessID, process);
-    const std::string hits = std::to_string(kGrandHitProcessID);
-    addSkill(kGrandQbSkill, "GrandQB", "1:" + hits + ":1:1:0@0@0@0@0@0@0:0,5:9004:2:2:20@0@0@2@0:0");
-    addSkill(kGrandSqbSkill, "GrandSQB", "1:" + hits + ":1:1:0@0@0@0@0@0@0:0,12:9004:1:2:100@1#3#10#100:0,5:9004:2:2:0@20@0@2@0:0");
     const std::string skills = std::to_string(kGrandQbSkill) + "," + std::to_string(kGrandSqbSkill);
     for (int unitID : {kDeckUnitID, kDeckUnitID + 1, kDeckUnitID + 2})
         if (UnitMst* unit = UnitMstList::shared()->getObject(unitID)) unit->setSkillInfo(skills);

@@ -26,6 +26,7 @@
 #include "battle/EnemyPartyList.h"
 #include "battle/MonsterParty.h"
 #include "battle/MonsterUnit.h"
+#include "common/TextLists.h"
 #include "master/AIMst.h"
 #include "lib/anime/EdgeAnime.h"
 #include "master/BattleGroupMst.h"
@@ -274,11 +275,13 @@ void define(const std::string& name, const std::string& value) {
 }
 
 // The boxes and on-death items of the treasure mission, and the combo
-// gauge's constants its players fill it by.
-void installTreasureFixtures() {
-    UserMissionInfo::shared()->setMissionText(1, kTreasureMissionText);
+// gauge's constants its players fill it by (unless the grand mission's
+// source gave them).
+void installTreasureFixtures(bool fromSource) {
     // Two shown at once (250 at 100 %): the rest of a burst is hidden.
     UserConfigInfo::shared()->setDropItemDisp(1);
+    if (fromSource) return;
+    UserMissionInfo::shared()->setMissionText(1, kTreasureMissionText);
     const std::pair<const char*, const char*> constants[] = {
         {"XQB_MAX_GAUGE", "100"},
         {"XQB_GAUGE_UP_TURN_RATE", "10"},
@@ -443,10 +446,30 @@ const StoredGroup kStoredGroups[] = {
     {SuspendManager::kMissionMonster, SuspendManager::kMissionMonsterKeySetting, &SuspendManager::getMissionMonsterList},
 };
 
+// A resume stands every unit on its default spot, so the place a hit's hop
+// or a walk caught it at (fields 8 and 9 of its status) is never read back:
+// the check puts the default spot (fields 10 and 11) there.
+std::string restingPositions(std::string text) {
+    static const std::string key = "\"BATTLE_UNIT_STATUS\":\"";
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        const size_t start = at + key.size();
+        const size_t end = text.find('"', start);
+        if (end == std::string::npos) break;
+        std::vector<std::string> fields = text_lists::splitKeepEmpty(text.substr(start, end - start), ":");
+        if (fields.size() < 11) continue;
+        fields[7] = fields[9];
+        fields[8] = fields[10];
+        std::string joined;
+        for (size_t i = 0; i < fields.size(); ++i) joined += (i ? ":" : "") + fields[i];
+        text.replace(start, end - start, joined);
+    }
+    return text;
+}
+
 std::vector<std::string> groupTexts() {
     SuspendManager* suspend = SuspendManager::shared();
     std::vector<std::string> texts;
-    for (const StoredGroup& g : kStoredGroups) texts.push_back(wholeNumbers(SuspendManager::suspendStr((suspend->*g.members)())));
+    for (const StoredGroup& g : kStoredGroups) texts.push_back(wholeNumbers(restingPositions(SuspendManager::suspendStr((suspend->*g.members)()))));
     return texts;
 }
 
@@ -534,11 +557,12 @@ FightResult runMission(const FightScript& script) {
     } else {
         installMissionFixtures();
     }
-    if (script.treasure) installTreasureFixtures();
+    if (script.treasure) installTreasureFixtures(script.grand);
     HarnessWorld world(script);
     HarnessManager* manager = world.manager();
     BattleScoreInfoList* score = BattleScoreInfoList::shared();
-    BattleScoreSetting::shared()->dummySet();
+    if (script.grand) BattleScoreSetting::shared()->setScoreParam(grandScoreSetting());
+    else BattleScoreSetting::shared()->dummySet();
     score->setIsEnable(true);
     score->addObject(1);
     if (!script.autoParties.empty()) installHelperFixtures();
