@@ -609,7 +609,8 @@ void applyItem(HarnessWorld& world, const ItemUse& item) {
 
 HarnessWorld::HarnessWorld(const FightScript& script) {
     prepareWorld(script.seed);
-    if (script.passives) storeFixturePassives();
+    // The grand mission's passives come from its source.
+    if (script.passives && !script.grand) storeFixturePassives();
     BattleState* state = BattleState::shared();
     state->setRandomSeed(static_cast<int>(script.seed));
     state->setBattleOrder(1);

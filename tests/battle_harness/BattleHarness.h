@@ -622,7 +622,9 @@ bool feedReplyGroups(const std::string& sourceText);
 bool installGrandMissionFixtures();
 // The mission's score rules from the source ("" when it does not read).
 std::string grandScoreSetting();
-// The source's QB and SQB skills on the deck's own units.
+// The source's QB and SQB skills, leader skill and extra skill on the
+// deck's own units (the source's spheres are on the first and third).
+constexpr int kGrandExtraSkillGroup = 9310;
 void installGrandSkills();
 
 }  // namespace battleharness

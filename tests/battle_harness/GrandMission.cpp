@@ -16,6 +16,7 @@
 #include "master/MonsterMst.h"
 #include "master/UnitMst.h"
 #include "player/UserConfigInfo.h"
+#include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 #include "protocol/ResponseTable.h"
 
@@ -71,6 +72,8 @@ bool installGrandMissionFixtures() {
     BattleMonsterGroupMstList::shared()->removeAllObjects();
     const bool read = feedReplyGroups(readSource("grand_mission.json"));
     UserState::shared()->setLastMissionID(5);
+    // The mission start names the function the deck and its spheres serve.
+    UserMissionInfo::shared()->setFunctionType(1);
     return read;
 }
 
@@ -83,8 +86,13 @@ std::string grandScoreSetting() {
 
 void installGrandSkills() {
     const std::string skills = std::to_string(kGrandQbSkill) + "," + std::to_string(kGrandSqbSkill);
-    for (int unitID : {kDeckUnitID, kDeckUnitID + 1, kDeckUnitID + 2})
-        if (UnitMst* unit = UnitMstList::shared()->getObject(unitID)) unit->setSkillInfo(skills);
+    for (int unitID : {kDeckUnitID, kDeckUnitID + 1, kDeckUnitID + 2}) {
+        UnitMst* unit = UnitMstList::shared()->getObject(unitID);
+        if (!unit) continue;
+        unit->setSkillInfo(skills);
+        unit->setLeaderSkillInfo(std::to_string(kFixtureLeaderSkill));
+        unit->setPassiveSkillGroupInfo(std::to_string(kGrandExtraSkillGroup));
+    }
 }
 
 FightScript grandMission(long seed) {
