@@ -395,7 +395,7 @@ BattleParty* HarnessManager::makeDeckParty() {
         unit->setAnime(figure);
         unit->setPosition(unit->getDefaultX(), unit->getDefaultY());
     }
-    if (_script.summoner) addFixtureSummoner(party, 3, _field, figures);
+    if (_script.summoner) addFixtureSummoner(party, 3, _field, figures, _script.grand);
     return party;
 }
 

@@ -15,7 +15,9 @@
 #include "battle/BattleManager.h"
 #include "master/AIMst.h"
 #include "master/BattleGroupMst.h"
+#include "master/DefineMst.h"
 #include "master/MonsterMst.h"
+#include "master/PetMst.h"
 #include "master/PassiveSkillMst.h"
 #include "master/UnitMst.h"
 #include "player/SuspendManager.h"
@@ -65,6 +67,10 @@ TEST_F(GrandMission, TheSourceGivesThreeWavesOfSixAndTheirMonsters) {
         EXPECT_EQ(bodies, wave == 3 ? 1 : 0) << "the boss's body";
         EXPECT_EQ(parts, wave == 3 ? 2 : 0) << "its claws";
     }
+    EXPECT_NE(PetMstList::shared()->getObject(kFixturePet), nullptr) << "the summoner's pet";
+    EXPECT_NE(DefineMstList::shared()->getObject("XQB_MAX_GAUGE"), nullptr);
+    EXPECT_EQ(DefineMstList::shared()->getObject("TREASUREBOX_BCHC_RATE"), nullptr) << "left to its default";
+    EXPECT_FALSE(grandScoreSetting().empty());
     EXPECT_FALSE(feedReplyGroups("{\"groups\": {\"not-a-tag\": []}}"));
     EXPECT_FALSE(feedReplyGroups("{\"groups\": "));
 }
