@@ -105,6 +105,8 @@ FightScript grandMission(long seed) {
     script.treasure = true;
     script.autoBattle = true;
     script.grand = true;
+    // About 2,500 frames at the fixed seeds: a run that needs more has lost its way.
+    script.frameLimit = 6000;
     UserConfigInfo* config = UserConfigInfo::shared();
     config->setAutoQB(1);
     config->setAutoSQB(1);

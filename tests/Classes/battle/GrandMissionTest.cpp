@@ -79,7 +79,7 @@ TEST_F(GrandMission, ItIsWonAndItsEndTextsAreTheKeptOnes) {
     const FightResult run = runMission(grandMission(7));
     ASSERT_EQ(run.result, BattleManager::RESULT_WIN) << run.transcript;
     EXPECT_EQ(run.waves, 3);
-    EXPECT_LT(run.frames, grandMission(7).frameLimit * 3);
+    EXPECT_LT(run.frames, grandMission(7).frameLimit) << "won within the frame budget";
     std::istringstream lines(run.endTexts);
     int texts = 0;
     for (std::string line; std::getline(lines, line); ++texts) {
