@@ -596,9 +596,9 @@ constexpr int kFixtureArms = 9700;
 constexpr int kFixturePet = 9710;
 constexpr int kFixturePetLv = 3;
 constexpr int kFixturePetChase = 60;
-// The grand mission's source gives the pet's records (petFromSource).
+// The grand mission's source gives the arms and pet records (recordsFromSource).
 void addFixtureSummoner(BattleParty* party, int position, engine::Node* field, std::vector<StandInFigure*>& figures,
-                        bool petFromSource = false);
+                        bool recordsFromSource = false);
 // A unit's name in the transcript: a monster's name, a player unit's guest
 // or user unit id, else "P<i>", "E<i>" or "A<i>" by side and place; "-".
 std::string nameOf(HarnessManager* manager, const BattleUnit* unit);

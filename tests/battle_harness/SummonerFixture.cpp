@@ -62,9 +62,11 @@ void installPetRecords() {
 }  // namespace
 
 void addFixtureSummoner(BattleParty* party, int position, engine::Node* field, std::vector<StandInFigure*>& figures,
-                        bool petFromSource) {
-    installArmsRecord();
-    if (!petFromSource) installPetRecords();
+                        bool recordsFromSource) {
+    if (!recordsFromSource) {
+        installArmsRecord();
+        installPetRecords();
+    }
     auto record = engine::adoptRef(new UserUnitInfo());
     record->setUserUnitID("-1");
     record->setUnitID(kFixtureArms);

@@ -14,6 +14,7 @@
 #include "BattleHarness.h"
 #include "battle/BattleManager.h"
 #include "master/AIMst.h"
+#include "master/ArmsMst.h"
 #include "master/BattleGroupMst.h"
 #include "master/DefineMst.h"
 #include "master/MonsterMst.h"
@@ -68,6 +69,7 @@ TEST_F(GrandMission, TheSourceGivesThreeWavesOfSixAndTheirMonsters) {
         EXPECT_EQ(parts, wave == 3 ? 2 : 0) << "its claws";
     }
     EXPECT_NE(PetMstList::shared()->getObject(kFixturePet), nullptr) << "the summoner's pet";
+    EXPECT_NE(ArmsMstList::shared()->getObject(kFixtureArms), nullptr) << "the summoner's arms";
     EXPECT_NE(DefineMstList::shared()->getObject("XQB_MAX_GAUGE"), nullptr);
     EXPECT_EQ(DefineMstList::shared()->getObject("TREASUREBOX_BCHC_RATE"), nullptr) << "left to its default";
     EXPECT_FALSE(grandScoreSetting().empty());
