@@ -2,7 +2,7 @@
 // the arena fight (ten rounds to the judgement) and of the grand mission's
 // three waves: a whole fight per iteration (no transcript), the half-turns
 // counted as a rate; the mission also gives its mean and worst frame time,
-// and its time against idle host frames of the same count in the same
+// and its time a frame against idle host frames timed in the same
 // iteration (ratio_to_idle).
 #include <benchmark/benchmark.h>
 
@@ -73,7 +73,11 @@ void BM_BattleGrandMission(benchmark::State& state) {
     int64_t timed = 0;
     int64_t halfTurns = 0;
     int64_t frames = 0;
+    // When the idle side runs first it cannot know this iteration's count, so
+    // it plays the last mission's and each ratio is taken a frame.
     int lastFrames = 3000;
+    std::vector<int> missionFrames;
+    std::vector<int> idleCounts;
     long seed = 1;
     benchtiming::TurnTimes times;
     const bool ok = benchtiming::timeInTurns(
@@ -91,15 +95,23 @@ void BM_BattleGrandMission(benchmark::State& state) {
             halfTurns += r.halfTurns;
             frames += r.frames;
             lastFrames = r.frames;
+            missionFrames.push_back(r.frames);
             return r.frames > 0;
         },
-        [&] { idleFrames(lastFrames, figures); }, times);
+        [&] {
+            idleFrames(lastFrames, figures);
+            idleCounts.push_back(lastFrames);
+        },
+        times);
     if (!ok) state.SkipWithError("the grand mission did not run: its source did not read");
+    std::vector<double> perFrame;
+    for (size_t i = 0; i < times.ratios.size() && i < missionFrames.size() && i < idleCounts.size(); ++i)
+        perFrame.push_back(times.ratios[i] * idleCounts[i] / missionFrames[i]);
     state.counters["half_turns_per_s"] = benchmark::Counter(static_cast<double>(halfTurns), benchmark::Counter::kIsRate);
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["mean_frame_us"] = timed ? frameSeconds / static_cast<double>(timed) * 1e6 : 0;
     state.counters["worst_frame_us"] = worst * 1e6;
-    state.counters["ratio_to_idle"] = benchtiming::median(times.ratios);
+    state.counters["ratio_to_idle"] = benchtiming::median(perFrame);
 }
 BENCHMARK(BM_BattleGrandMission)->UseManualTime()->Unit(benchmark::kMillisecond);
 
