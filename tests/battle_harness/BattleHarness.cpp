@@ -309,7 +309,7 @@ constexpr int kSupportUnitID = 20006;
 
 // Four own units on display orders 0 to 3 (the first the leader), the guest
 // key of unit 20005 on order 4, and the support text of the kind.
-void installDeckFixture(int supportKind, int members) {
+void installDeckFixture(int supportKind, int members, bool missionRecords) {
     for (int i = 0; i < 6; ++i) addUnitRow(kDeckUnitBase + i, 1200, 120, 100, "");
     auto* deck = new UserPartyDeck();
     deck->setFunctionType(kDeckKind);
@@ -332,10 +332,6 @@ void installDeckFixture(int supportKind, int members) {
     deck->addObject(guest);
     UserPartyDeckList::shared()->addObject(deck, 1);
 
-    auto* terms = new MissionTermsMst();
-    terms->setMissionID(kDeckMission);
-    terms->setDeckID(kGuestDeck);
-    MissionTermsMstList::shared()->addObject(kDeckMission, terms);
     auto addGuestRow = [](int unitID, int position) {
         auto* row = new MissionDeckMst();
         row->setDeckID(kGuestDeck);
@@ -347,6 +343,12 @@ void installDeckFixture(int supportKind, int members) {
     };
     addGuestRow(kGuestUnitID, 4);
     addGuestRow(kSupportUnitID, 5);
+    if (!missionRecords) return;
+
+    auto* terms = new MissionTermsMst();
+    terms->setMissionID(kDeckMission);
+    terms->setDeckID(kGuestDeck);
+    MissionTermsMstList::shared()->addObject(kDeckMission, terms);
 
     UserMissionInfo* mission = UserMissionInfo::shared();
     mission->setMissionID(kDeckMission);
@@ -382,7 +384,7 @@ void addUnitRow(int unitID, int hp, int atk, int def, const std::string& skills)
 
 BattleParty* HarnessManager::makeDeckParty() {
     // The summoner takes the fourth member's place.
-    if (_script.waveSource.empty()) installDeckFixture(_script.deck, _script.summoner ? 3 : 4);
+    if (_script.waveSource.empty()) installDeckFixture(_script.deck, _script.summoner ? 3 : 4, !_script.grand);
     if (_script.grand) installGrandSkills();
     auto* party = new PlayerParty();
     party->entry(0);
@@ -393,7 +395,7 @@ BattleParty* HarnessManager::makeDeckParty() {
         unit->setAnime(figure);
         unit->setPosition(unit->getDefaultX(), unit->getDefaultY());
     }
-    if (_script.summoner) addFixtureSummoner(party, 3, _field, figures);
+    if (_script.summoner) addFixtureSummoner(party, 3, _field, figures, _script.grand);
     return party;
 }
 
@@ -608,7 +610,8 @@ void applyItem(HarnessWorld& world, const ItemUse& item) {
 
 HarnessWorld::HarnessWorld(const FightScript& script) {
     prepareWorld(script.seed);
-    if (script.passives) storeFixturePassives();
+    // The grand mission's passives come from its source.
+    if (script.passives && !script.grand) storeFixturePassives();
     BattleState* state = BattleState::shared();
     state->setRandomSeed(static_cast<int>(script.seed));
     state->setBattleOrder(1);

@@ -299,6 +299,8 @@ struct FightScript {
     // for the last mission the caller set; the player side is then the deck
     // the mission record names as the player's stores hold it.
     std::string waveSource;
+    // The grand mission's suspend check at every turn switch (see FightResult).
+    bool suspendChecks = true;
     // Called with each battle frame's step time in seconds (benchmarks).
     std::function<void(double)> frameTimer;
 };
@@ -430,10 +432,12 @@ struct FightResult {
     // What the mission's end request would send, one "name=text" a line.
     std::string endTexts;
     // The grand mission's check at every turn switch: the three mission
-    // groups built, read back into their stores and built again; the
-    // switches checked and those whose second text differed.
+    // groups built and stored, then resumed by a new battle on emptied
+    // stores (in a copy of the process) and built again there; the switches
+    // checked, those whose second text differed and how.
     int suspendChecks = 0;
     std::vector<int> suspendMismatches;
+    std::string suspendDifferences;
 };
 
 // The treasure mission's texts: what its monsters drop when they die and
@@ -581,8 +585,10 @@ void addUnitRow(int unitID, int hp, int atk, int def, const std::string& skills)
 // The deck fixture (four members, a guest, the support of deckFight's kind)
 // against four enemies.
 FightScript deckFight(long seed, int supportKind);
-// The deck fixture's records: its units, deck, guest rows and support text.
-void installDeckFixture(int supportKind, int members = 4);
+// The deck fixture's records: its units, deck and guest rows, and unless
+// missionRecords is false (the grand mission reads them from its source)
+// the mission's terms, its mission record and the support text.
+void installDeckFixture(int supportKind, int members = 4, bool missionRecords = true);
 // Three against three: P0 heals, buffs and fills gauges, P1 poisons, then
 // both attack; P2 uses a healing item on frame 400.
 FightScript effectFight(long seed);
@@ -595,7 +601,9 @@ constexpr int kFixtureArms = 9700;
 constexpr int kFixturePet = 9710;
 constexpr int kFixturePetLv = 3;
 constexpr int kFixturePetChase = 60;
-void addFixtureSummoner(BattleParty* party, int position, engine::Node* field, std::vector<StandInFigure*>& figures);
+// The grand mission's source gives the arms and pet records (recordsFromSource).
+void addFixtureSummoner(BattleParty* party, int position, engine::Node* field, std::vector<StandInFigure*>& figures,
+                        bool recordsFromSource = false);
 // A unit's name in the transcript: a monster's name, a player unit's guest
 // or user unit id, else "P<i>", "E<i>" or "A<i>" by side and place; "-".
 std::string nameOf(HarnessManager* manager, const BattleUnit* unit);
@@ -619,7 +627,11 @@ FightScript grandMission(long seed);
 // has no reader or is refused.
 bool feedReplyGroups(const std::string& sourceText);
 bool installGrandMissionFixtures();
-// The ten-hit process and the QB and SQB skills on the deck's own units.
+// The mission's score rules from the source ("" when it does not read).
+std::string grandScoreSetting();
+// The source's QB and SQB skills, leader skill and extra skill on the
+// deck's own units (the source's spheres are on the first and third).
+constexpr int kGrandExtraSkillGroup = 9310;
 void installGrandSkills();
 
 }  // namespace battleharness

@@ -12,36 +12,17 @@
 #include "BattleHarness.h"
 #include "common/ResponseData.h"
 #include "master/BattleGroupMst.h"
-#include "master/EffectProcessMst.h"
+#include "master/DataMstManager.h"
 #include "master/MonsterMst.h"
-#include "master/SkillMst.h"
 #include "master/UnitMst.h"
 #include "player/UserConfigInfo.h"
+#include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 #include "protocol/ResponseTable.h"
 
 namespace battleharness {
 
 namespace {
-
-// Ten hits of a tenth each, three frames apart.
-std::string tenHitFrames() {
-    std::string frames;
-    for (int i = 0; i < 10; ++i) frames += (i ? "," : "") + std::to_string(i * 3) + ":10@0:2:1";
-    return frames;
-}
-
-void addSkill(int skillID, const std::string& name, const std::string& processes) {
-    auto* skill = new SkillMst();
-    skill->setSkillID(skillID);
-    skill->setSkillName(name);
-    SkillMstList::shared()->storeRecord(skill);
-    auto* level = new SkillLevelMst();
-    level->setSkillID(skillID);
-    level->setLv(1);
-    level->setProcessParamText(processes);
-    SkillLevelMstList::shared()->storeRecord(level);
-}
 
 std::string readSource(const std::string& name) {
     const char* tests = std::getenv("TV2_TEST_SOURCE_DIR");
@@ -53,6 +34,21 @@ std::string readSource(const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+// The reader of a reply tag, else of a master table by its master name.
+ResponseData* readerOf(const std::string& tag) {
+    for (const ResponseTableRow& row : builtinResponseTable())
+        if (tag == row.tag) return row.factory();
+    for (const DataMstManager::Entry& entry : DataMstManager::registrationTable()) {
+        if (tag != entry.mstName || !entry.loader) continue;
+        if (auto* table = dynamic_cast<ParsableMstDataLoader*>(entry.loader())) return table->createParser();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool feedReplyGroups(const std::string& sourceText) {
     picojson::value source;
     if (!picojson::parse(source, sourceText).empty() || !source.is<picojson::object>()) return false;
@@ -60,14 +56,13 @@ bool feedReplyGroups(const std::string& sourceText) {
     if (!groups.is<picojson::object>()) return false;
     bool ok = true;
     for (const auto& [tag, records] : groups.get<picojson::object>()) {
-        bool read = false;
-        for (const ResponseTableRow& row : builtinResponseTable()) {
-            if (tag != row.tag) continue;
-            engine::RefPtr<ResponseData> reader = engine::adoptRef(row.factory());
-            read = reader->parse(records);
-            break;
+        ResponseData* made = readerOf(tag);
+        if (!made) {
+            ok = false;
+            continue;
         }
-        ok = ok && read;
+        engine::RefPtr<ResponseData> reader = engine::adoptRef(made);
+        ok = reader->parse(records) && ok;
     }
     return ok;
 }
@@ -77,20 +72,27 @@ bool installGrandMissionFixtures() {
     BattleMonsterGroupMstList::shared()->removeAllObjects();
     const bool read = feedReplyGroups(readSource("grand_mission.json"));
     UserState::shared()->setLastMissionID(5);
+    // The mission start names the function the deck and its spheres serve.
+    UserMissionInfo::shared()->setFunctionType(1);
     return read;
 }
 
+std::string grandScoreSetting() {
+    picojson::value source;
+    if (!picojson::parse(source, readSource("grand_mission.json")).empty() || !source.is<picojson::object>()) return "";
+    const picojson::value& rules = source.get("score_setting");
+    return rules.is<std::string>() ? rules.get<std::string>() : std::string();
+}
+
 void installGrandSkills() {
-    auto* process = new EffectProcessMst();
-    process->setProcessID(kGrandHitProcessID);
-    process->setDamageFrame(tenHitFrames());
-    EffectProcessMstList::shared()->addObject(kGrandHitProcessID, process);
-    const std::string hits = std::to_string(kGrandHitProcessID);
-    addSkill(kGrandQbSkill, "GrandQB", "1:" + hits + ":1:1:0@0@0@0@0@0@0:0,5:9004:2:2:20@0@0@2@0:0");
-    addSkill(kGrandSqbSkill, "GrandSQB", "1:" + hits + ":1:1:0@0@0@0@0@0@0:0,12:9004:1:2:100@1#3#10#100:0,5:9004:2:2:0@20@0@2@0:0");
     const std::string skills = std::to_string(kGrandQbSkill) + "," + std::to_string(kGrandSqbSkill);
-    for (int unitID : {kDeckUnitID, kDeckUnitID + 1, kDeckUnitID + 2})
-        if (UnitMst* unit = UnitMstList::shared()->getObject(unitID)) unit->setSkillInfo(skills);
+    for (int unitID : {kDeckUnitID, kDeckUnitID + 1, kDeckUnitID + 2}) {
+        UnitMst* unit = UnitMstList::shared()->getObject(unitID);
+        if (!unit) continue;
+        unit->setSkillInfo(skills);
+        unit->setLeaderSkillInfo(std::to_string(kFixtureLeaderSkill));
+        unit->setPassiveSkillGroupInfo(std::to_string(kGrandExtraSkillGroup));
+    }
 }
 
 FightScript grandMission(long seed) {
@@ -103,6 +105,8 @@ FightScript grandMission(long seed) {
     script.treasure = true;
     script.autoBattle = true;
     script.grand = true;
+    // About 2,500 frames at the fixed seeds: a run that needs more has lost its way.
+    script.frameLimit = 6000;
     UserConfigInfo* config = UserConfigInfo::shared();
     config->setAutoQB(1);
     config->setAutoSQB(1);

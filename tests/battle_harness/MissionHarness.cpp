@@ -2,7 +2,12 @@
 // through the mission manager's own monster parties, a first strike in the
 // second wave, a reinforcement in the third and the suspend record written
 // and read back at each switch of waves.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <functional>
+#include <vector>
 #include <map>
 #include <sstream>
 #include <string>
@@ -21,6 +26,7 @@
 #include "battle/EnemyPartyList.h"
 #include "battle/MonsterParty.h"
 #include "battle/MonsterUnit.h"
+#include "common/TextLists.h"
 #include "master/AIMst.h"
 #include "lib/anime/EdgeAnime.h"
 #include "master/BattleGroupMst.h"
@@ -30,6 +36,8 @@
 #include "lib/cri/SoundRequestList.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserMissionInfo.h"
+#include "player/BattleEquipItemInfo.h"
+#include "player/MissionLogInfo.h"
 #include "player/SuspendManager.h"
 #include "player/UserState.h"
 
@@ -267,11 +275,13 @@ void define(const std::string& name, const std::string& value) {
 }
 
 // The boxes and on-death items of the treasure mission, and the combo
-// gauge's constants its players fill it by.
-void installTreasureFixtures() {
-    UserMissionInfo::shared()->setMissionText(1, kTreasureMissionText);
+// gauge's constants its players fill it by (unless the grand mission's
+// source gave them).
+void installTreasureFixtures(bool fromSource) {
     // Two shown at once (250 at 100 %): the rest of a burst is hidden.
     UserConfigInfo::shared()->setDropItemDisp(1);
+    if (fromSource) return;
+    UserMissionInfo::shared()->setMissionText(1, kTreasureMissionText);
     const std::pair<const char*, const char*> constants[] = {
         {"XQB_MAX_GAUGE", "100"},
         {"XQB_GAUGE_UP_TURN_RATE", "10"},
@@ -390,27 +400,148 @@ std::string wholeNumbers(const std::string& text) {
     return out;
 }
 
-// Each mission group's text, stored, read back into its records and built
-// again, on a store of the check's own so the host's records stay as written.
-void checkSuspendRebuild(FightResult& result) {
-    SuspendManager* suspend = SuspendManager::shared();
-    std::map<std::string, std::string> texts;
-    suspend->setStore({[&texts](const std::string& name, const std::string& text) { texts[name] = text; },
-                       [&texts](const std::string& name) { return texts[name]; }});
-    const std::pair<SuspendManager::Group, const char*> groups[] = {
-        {suspend->getMissionGroupList(), SuspendManager::kMissionKeySetting},
-        {suspend->getMissionReadyGroupList(), SuspendManager::kMissionReadyKeySetting},
-        {suspend->getMissionMonsterList(), SuspendManager::kMissionMonsterKeySetting},
-    };
-    bool same = true;
-    for (const auto& [group, setting] : groups) {
-        const std::string key = engine::Settings::shared().get(setting);
-        const std::string text = SuspendManager::suspendStr(group);
-        same = suspend->suspend(group, key, "rebuild") && suspend->restart(group, key, "rebuild") && same;
-        same = same && wholeNumbers(SuspendManager::suspendStr(group)) == wholeNumbers(text);
+// What fn answers, computed in a forked copy of this process: whatever fn
+// does to the process-wide stores stays in the copy.
+std::string runInChild(const std::function<std::string()>& fn) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return "no fork";
     }
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const std::string answer = fn();
+        for (size_t sent = 0; sent < answer.size();) {
+            const ssize_t n = write(pipeEnds[1], answer.data() + sent, answer.size() - sent);
+            if (n <= 0) break;
+            sent += static_cast<size_t>(n);
+        }
+        close(pipeEnds[1]);
+        _exit(0);  // no exit handlers: the copy's objects are the parent's
+    }
+    close(pipeEnds[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) answer += "the resuming copy ended with status " + std::to_string(status);
+    return answer;
+}
+
+// The three mission groups in the order the host stores them, each with the
+// setting naming its key.
+struct StoredGroup {
+    const char* name;
+    const char* keySetting;
+    SuspendManager::Group (SuspendManager::*members)() const;
+};
+const StoredGroup kStoredGroups[] = {
+    {SuspendManager::kMission, SuspendManager::kMissionKeySetting, &SuspendManager::getMissionGroupList},
+    {SuspendManager::kMissionReady, SuspendManager::kMissionReadyKeySetting, &SuspendManager::getMissionReadyGroupList},
+    {SuspendManager::kMissionMonster, SuspendManager::kMissionMonsterKeySetting, &SuspendManager::getMissionMonsterList},
+};
+
+// A resume stands every unit on its default spot, so the place a hit's hop
+// or a walk caught it at (fields 8 and 9 of its status) is never read back:
+// the check puts the default spot (fields 10 and 11) there.
+std::string restingPositions(std::string text) {
+    static const std::string key = "\"BATTLE_UNIT_STATUS\":\"";
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        const size_t start = at + key.size();
+        const size_t end = text.find('"', start);
+        if (end == std::string::npos) break;
+        std::vector<std::string> fields = text_lists::splitKeepEmpty(text.substr(start, end - start), ":");
+        if (fields.size() < 11) continue;
+        fields[7] = fields[9];
+        fields[8] = fields[10];
+        std::string joined;
+        for (size_t i = 0; i < fields.size(); ++i) joined += (i ? ":" : "") + fields[i];
+        text.replace(start, end - start, joined);
+    }
+    return text;
+}
+
+std::vector<std::string> groupTexts() {
+    SuspendManager* suspend = SuspendManager::shared();
+    std::vector<std::string> texts;
+    for (const StoredGroup& g : kStoredGroups) texts.push_back(wholeNumbers(restingPositions(SuspendManager::suspendStr((suspend->*g.members)()))));
+    return texts;
+}
+
+// The stores the records fill, emptied as a new run of the game finds them.
+void emptyRecordStores() {
+    BattleLog::shared()->clear();
+    BattleUseItemLogList::shared()->removeAllObjects();
+    BattleRewardList::shared()->removeAllObjects();
+    BattleRewardList::shared()->removeAllRewardObjects();
+    BattleScoreInfoList::shared()->removeAllObjects();
+    BattleTreasureList::shared()->removeAllObjects();
+    BattleItemList::shared()->removeAllObjects();
+    BattleEquipItemInfoList::shared()->removeAllObjects();
+    MissionSkillLogInfoList::shared()->removeAllObjects();
+    MissionSerifLogInfoList::shared()->removeAllObjects();
+}
+
+// The resume of a suspended wave as the mission host does it, in a world of
+// its own: the stored texts, emptied stores, a new battle of the mission's
+// masters at the stored wave, the three groups restored into it. Answers ""
+// when the rebuilt texts are the stored ones, else what differed.
+std::string rebuildInFreshWorld(const std::map<std::string, std::string>& stored, const FightScript& script,
+                                int wave, const std::vector<std::string>& before) {
+    SuspendManager* suspend = SuspendManager::shared();
+    // The new battle's own wave-start write must not replace what it resumes from.
+    suspend->setStore({[](const std::string&, const std::string&) {},
+                       [stored](const std::string& name) {
+                           const auto it = stored.find(name);
+                           return it == stored.end() ? std::string() : it->second;
+                       }});
+    emptyRecordStores();
+    FightScript fresh = script;
+    fresh.transcript = false;
+    fresh.frameTimer = nullptr;
+    HarnessWorld world(fresh);
+    HarnessManager* manager = world.manager();
+    if (wave > 1) {
+        BattleState::shared()->setBattleOrder(wave);
+        manager->nextBattleReady();
+        manager->createMonsterParty();
+        manager->dressMonsters();
+        manager->initBattle();
+    }
+    if (!world.resumeFromStore()) return "the stored groups did not restore";
+    const std::vector<std::string> after = groupTexts();
+    std::string differs;
+    for (size_t i = 0; i < after.size(); ++i)
+        if (after[i] != before[i])
+            differs += std::string(kStoredGroups[i].name) + "\n  stored  " + before[i] + "\n  rebuilt " + after[i] + "\n";
+    return differs;
+}
+
+// At a turn switch: the three groups built and stored, then resumed in a
+// child process (the running battle and its stores stay as they are) and
+// built again there.
+void checkSuspendRebuild(FightResult& result, const FightScript& script, int wave) {
+    SuspendManager* suspend = SuspendManager::shared();
+    std::map<std::string, std::string> stored;
+    suspend->setStore({[&stored](const std::string& name, const std::string& text) { stored[name] = text; },
+                       [&stored](const std::string& name) { return stored[name]; }});
+    bool written = true;
+    for (const StoredGroup& g : kStoredGroups)
+        written = suspend->suspend((suspend->*g.members)(), engine::Settings::shared().get(g.keySetting), g.name) && written;
     suspend->resetStore();
-    if (!same) result.suspendMismatches.push_back(result.suspendChecks);
+    const std::vector<std::string> before = groupTexts();
+    std::string differs = written ? runInChild([&] { return rebuildInFreshWorld(stored, script, wave, before); })
+                                  : "a group did not store";
+    if (!differs.empty()) {
+        result.suspendMismatches.push_back(result.suspendChecks);
+        result.suspendDifferences += "check " + std::to_string(result.suspendChecks) + " wave " + std::to_string(wave) +
+                                     ": " + differs + "\n";
+    }
     ++result.suspendChecks;
 }
 
@@ -419,7 +550,7 @@ void checkSuspendRebuild(FightResult& result) {
 FightResult runMission(const FightScript& script) {
     FightResult result;
     // The boxes' constants first: a reply source brings its own mission texts.
-    if (script.treasure) installTreasureFixtures();
+    if (script.treasure) installTreasureFixtures(script.grand);
     if (!script.waveSource.empty()) {
         BattleGroupMstList::shared()->removeAllObjects();
         BattleMonsterGroupMstList::shared()->removeAllObjects();
@@ -438,17 +569,20 @@ FightResult runMission(const FightScript& script) {
     HarnessWorld world(script);
     HarnessManager* manager = world.manager();
     BattleScoreInfoList* score = BattleScoreInfoList::shared();
-    BattleScoreSetting::shared()->dummySet();
+    if (script.grand) BattleScoreSetting::shared()->setScoreParam(grandScoreSetting());
+    else BattleScoreSetting::shared()->dummySet();
     score->setIsEnable(true);
     score->addObject(1);
     if (!script.autoParties.empty()) installHelperFixtures();
     for (const auto& [kind, deck] : script.autoParties) manager->createAutoParty(kind, deck);
     manager->dressHelpers();
-    if (script.grand) manager->onChangeTurn = [&result] { checkSuspendRebuild(result); };
+    int wave = 1;
+    if (script.grand && script.suspendChecks)
+        manager->onChangeTurn = [&result, &script, &wave] { checkSuspendRebuild(result, script, wave); };
     FrameLoop loop(manager);
     DamageList* hits = DamageList::shared();
     if (script.transcript) hits->setLandingRecorder(&loop.landings);
-    for (int wave = 1; wave <= script.waves; ++wave) {
+    for (; wave <= script.waves; ++wave) {
         world.host()->lastBattle = wave == script.waves;
         if (wave > 1) {
             BattleState::shared()->setBattleOrder(wave);

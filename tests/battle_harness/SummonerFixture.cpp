@@ -16,7 +16,7 @@ namespace {
 constexpr int kSummonerID = 1;
 constexpr int kChasePassive = 9711;
 
-void installSummonerRecords() {
+void installArmsRecord() {
     auto* arms = new ArmsMst();
     arms->setArmsID(kFixtureArms);
     arms->setSummonerID(kSummonerID);
@@ -35,6 +35,9 @@ void installSummonerRecords() {
     arms->setBackMoveTypeValue(1);
     arms->setAtkPartitionText("100,0");
     ArmsMstList::shared()->addObject(kFixtureArms, arms);
+}
+
+void installPetRecords() {
 
     auto* pet = new PetMst();
     pet->setPetId(kFixturePet);
@@ -58,8 +61,12 @@ void installSummonerRecords() {
 
 }  // namespace
 
-void addFixtureSummoner(BattleParty* party, int position, engine::Node* field, std::vector<StandInFigure*>& figures) {
-    installSummonerRecords();
+void addFixtureSummoner(BattleParty* party, int position, engine::Node* field, std::vector<StandInFigure*>& figures,
+                        bool recordsFromSource) {
+    if (!recordsFromSource) {
+        installArmsRecord();
+        installPetRecords();
+    }
     auto record = engine::adoptRef(new UserUnitInfo());
     record->setUserUnitID("-1");
     record->setUnitID(kFixtureArms);

@@ -1,14 +1,18 @@
 // Simulated half-turns per second of the six-against-six harness fight, of
 // the arena fight (ten rounds to the judgement) and of the grand mission's
 // three waves: a whole fight per iteration (no transcript), the half-turns
-// counted as a rate; the mission also gives its mean and worst frame time.
+// counted as a rate; the mission also gives its mean and worst frame time,
+// and its time a frame against idle host frames timed in the same
+// iteration (ratio_to_idle).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "ArenaHarness.h"
 #include "BattleHarness.h"
+#include "BenchTiming.h"
 
 namespace {
 
@@ -49,25 +53,66 @@ void BM_BattleArenaSixOnSix(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleArenaSixOnSix)->Unit(benchmark::kMillisecond);
 
+// The plain side of the grand mission: the host's frames without the battle,
+// as many over as many stand-in figures (their animations, the timed actions,
+// the clock and the pool), so the ratio is what the battle core adds.
+void idleFrames(int frames, const std::vector<battleharness::StandInFigure*>& figures) {
+    for (int i = 0; i < frames; ++i) battleharness::advanceWorld(figures);
+}
+
 void BM_BattleGrandMission(benchmark::State& state) {
+    constexpr int kFigures = 18;  // six players, a pet, six monsters, the rest of the field
+    std::vector<engine::RefPtr<battleharness::StandInFigure>> held;
+    std::vector<battleharness::StandInFigure*> figures;
+    for (int i = 0; i < kFigures; ++i) {
+        held.emplace_back(battleharness::StandInFigure::create());
+        figures.push_back(held.back().get());
+    }
     double frameSeconds = 0;
     double worst = 0;
     int64_t timed = 0;
-    countFights(state, [&](long seed) {
-        battleharness::FightScript script = battleharness::grandMission(seed);
-        script.transcript = false;
-        script.frameTimer = [&](double seconds) {
-            frameSeconds += seconds;
-            worst = std::max(worst, seconds);
-            ++timed;
-        };
-        const battleharness::FightResult r = battleharness::runMission(script);
-        benchmark::DoNotOptimize(r.result);
-        return std::make_pair(r.halfTurns, r.frames);
-    });
+    int64_t halfTurns = 0;
+    int64_t frames = 0;
+    // When the idle side runs first it cannot know this iteration's count, so
+    // it plays the last mission's and each ratio is taken a frame.
+    int lastFrames = 3000;
+    std::vector<int> missionFrames;
+    std::vector<int> idleCounts;
+    long seed = 1;
+    benchtiming::TurnTimes times;
+    const bool ok = benchtiming::timeInTurns(
+        state,
+        [&] {
+            battleharness::FightScript script = battleharness::grandMission(seed++);
+            script.transcript = false;
+            script.suspendChecks = false;
+            script.frameTimer = [&](double seconds) {
+                frameSeconds += seconds;
+                worst = std::max(worst, seconds);
+                ++timed;
+            };
+            const battleharness::FightResult r = battleharness::runMission(script);
+            halfTurns += r.halfTurns;
+            frames += r.frames;
+            lastFrames = r.frames;
+            missionFrames.push_back(r.frames);
+            return r.frames > 0;
+        },
+        [&] {
+            idleFrames(lastFrames, figures);
+            idleCounts.push_back(lastFrames);
+        },
+        times);
+    if (!ok) state.SkipWithError("the grand mission did not run: its source did not read");
+    std::vector<double> perFrame;
+    for (size_t i = 0; i < times.ratios.size() && i < missionFrames.size() && i < idleCounts.size(); ++i)
+        perFrame.push_back(times.ratios[i] * idleCounts[i] / missionFrames[i]);
+    state.counters["half_turns_per_s"] = benchmark::Counter(static_cast<double>(halfTurns), benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["mean_frame_us"] = timed ? frameSeconds / static_cast<double>(timed) * 1e6 : 0;
     state.counters["worst_frame_us"] = worst * 1e6;
+    state.counters["ratio_to_idle"] = benchtiming::median(perFrame);
 }
-BENCHMARK(BM_BattleGrandMission)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleGrandMission)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
