@@ -1,8 +1,10 @@
 #include "mission/MissionResultScenes.h"
 
+#include "mission/MissionGameOverScene.h"
 #include "mission/MissionResultEndScene.h"
 #include "mission/MissionResultRepeatCheckScene.h"
 #include "mission/MissionResultStartScene.h"
+#include "mission/MissionScene.h"
 #include "scene/SceneUtils.h"
 
 void registerMissionResultScenes() {
@@ -12,4 +14,10 @@ void registerMissionResultScenes() {
                                   [](int) -> GameScene* { return new MissionResultRepeatCheckScene(); });
     SceneUtils::registerGameScene(MissionResultEndScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionResultEndScene(); });
+}
+
+void registerMissionBattleScenes() {
+    SceneUtils::registerGameScene(MissionScene::SCENE_ID, [](int) -> GameScene* { return new MissionScene(); });
+    SceneUtils::registerGameScene(MissionGameOverScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionGameOverScene(false, nullptr); });
 }
