@@ -20,6 +20,7 @@
 #include "battle/SuspendRecords.h"
 #include "battle/view/BattleCutinData.h"
 #include "battle/view/BattlePlusDraw.h"
+#include "battle/view/BattleScorePanelDraw.h"
 #include "battle/view/BattleXqbScriptEngineList.h"
 #include "common/CommonUtils.h"
 #include "lib/anime/EdgeAnime.h"
@@ -38,7 +39,9 @@
 #include "player/UserPartyDeck.h"
 #include "player/UserState.h"
 #include "rules/GameUtils.h"
+#include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
+#include "ui/UICacheList.h"
 
 namespace {
 
@@ -74,6 +77,11 @@ constexpr int kSpTriggerWaveStart = 1;
 constexpr int kLostResumeNotice = 10001;
 constexpr int kPlayerPositions = 6;
 constexpr int kDeckMembers = 5;
+constexpr int kLayerClearFill = 48;
+constexpr int kZClearFill = 1000;
+constexpr float kClearFillSeconds = 0.8f;
+constexpr float kClearFillDelay = 0.4f;
+constexpr float kSpShrink = 0.7f;
 
 bool isSpFramingType(int type) { return type >= 1 && type <= 3; }
 
@@ -155,6 +163,7 @@ MissionScene::~MissionScene() {
     SSAnimeList::shared()->removeAllAnime();
     BattleXqbScriptEngineList::shared()->removeAllObjects();
     MissionInfo::shared()->clearAll();
+    UICacheList::shared()->removeAllObjects();
     LocalSaveData::shared()->setDataRecovery(false);
 }
 
@@ -330,9 +339,15 @@ void MissionScene::initSuspendBattle() {
     if (BattleState::shared()->getMimicFlg()) _manager->createMimicParty(_selectTreasure);
     else _manager->createMonsterParty();
     _manager->initBattle();
+    const BattleSpInfoMst* sp =
+        BattleSpInfoMstList::shared()->getObjectWithMissionID(_missionId, BattleState::shared()->getBattleOrder());
+    if (sp && sp->getTriggerType() == kSpTriggerWaveStart && isSpFramingType(sp->getSpInfoType()))
+        _overlays.changeUnitScale(UNIT_SCALE * kSpShrink);
     SuspendManager::shared()->restartMission();
     SuspendManager::shared()->restartMissionMonster();
     _manager->battleTimeStart();
+    _manager->setPlayerTouchTag();
+    _manager->setEnemyTouchArea();
 }
 
 void MissionScene::readyBattle() {
@@ -345,18 +360,20 @@ void MissionScene::readyBattle() {
     const std::vector<BattleUnit*> units = enemies->getBattleUnitList();
     if (!units.empty()) _manager->setFocusTarget(units.front());
     _manager->updateEnemyStatus();
-    setPhase(6);
 
+    // The next phase is set once: the road names only the one taken.
     UserState* user = UserState::shared();
     BattleState* state = BattleState::shared();
-    if (BattleLog::shared()->getContinueCnt() < UserMissionInfo::shared()->getContinueCnt()) setPhase(46);
+    // A continue the server granted that the saved log lacks is played first.
+    const int next = BattleLog::shared()->getContinueCnt() < UserMissionInfo::shared()->getContinueCnt() ? 46 : 6;
     const BattleSpInfoMst* sp = BattleSpInfoMstList::shared()->getObjectWithMissionID(_missionId, state->getBattleOrder());
     if (sp && sp->getTriggerType() == kSpTriggerWaveStart) {
-        if (!_resuming && isSpFramingType(sp->getSpInfoType())) setPhase(3);
+        setPhase(!_resuming && isSpFramingType(sp->getSpInfoType()) ? 3 : next);
         user->setRestartFlg(false);
         _resuming = false;
         return;
     }
+    setPhase(next);
     user->setRestartFlg(false);
     _resuming = false;
     _manager->setRestartStartEventGo(false);
@@ -638,6 +655,8 @@ void MissionScene::exitMimicAppear() {
 // --- the wave change
 
 void MissionScene::initWipein() {
+    if (PlayerPartyList* players = _manager->getPlayerPartyList())
+        for (BattleUnit* unit : players->getBattleUnitList()) _manager->updateIsEndActionPanel(unit, true);
     LayerManager* layers = LayerManager::getInstance();
     layers->clear(kLayerBanner, false);
     layers->clear(kLayerBannerCover, false);
@@ -731,9 +750,12 @@ void MissionScene::initMissionClear() {
                                          boss ? kCongratulationsY : kWinY);
             _appearancePlayed = true;
             playBattleSound(boss ? kSeCongratulations : kSeWin);
+            if (PlayerPartyList* players = _manager->getPlayerPartyList())
+                for (BattleUnit* unit : players->getBattleUnitList())
+                    if (!unit->isDead()) unit->initWinAnime();
         }
     } else {
-        _clearFill = true;
+        startClearFill();
     }
     stopBattleBgm();
     _wait = kClearWait;
@@ -744,13 +766,19 @@ void MissionScene::loopMissionClear() {
     // A script's completion with an animation covers the field once it ends.
     if (_appearancePlayed && !_clearFill && _manager->getBattleCompEnd() != 0 && _manager->getBattleCompEndAnim() &&
         isAppearanceEnded()) {
-        _clearFill = true;
+        startClearFill();
         _wait = kClearWait;
     }
+    if (PlayerPartyList* players = _manager->getPlayerPartyList()) players->update(false);
     if (waiting()) return;
     removeAppearance();
     if (_manager->getBattleCompEnd() != 0) _manager->removeEnemyParty(true);
     setPhase(26);
+}
+
+void MissionScene::startClearFill() {
+    _clearFill = true;
+    GraphicUtils::animFadeOut(kLayerClearFill, kZClearFill, 255, kClearFillSeconds, kClearFillDelay);
 }
 
 void MissionScene::exitMissionClear() {
@@ -823,16 +851,28 @@ void MissionScene::initTutorial() { setPhase(49); }
 void MissionScene::initWaveScoreResult() {
     if (!isFadeData()) animFadeOut(2, nullptr, false);
     if (isFadeAnim()) return;
-    _scorePanelShown = true;
+    BattleScorePanelDraw* panel = BattleScorePanelDraw::shared();
+    panel->setScore(BattleState::shared()->getBattleOrder());
+    panel->createMiddleScorePanel();
+    panel->middleScorePanelSlideIn();
     setPhase(51);
 }
 
 void MissionScene::loopWaveScoreResult() {
-    if (isAutoRepeat() || isAutoBattle()) setPhase(52);
+    BattleScorePanelDraw* panel = BattleScorePanelDraw::shared();
+    if (panel->isPanelSlide()) return;
+    panel->update();
+    if (panel->isAnimEvent()) return;
+    if (isAutoRepeat() || isAutoBattle()) {
+        panel->middleScorePanelSlideOut();
+        setPhase(52);
+    }
 }
 
 void MissionScene::exitWaveScoreResult() {
-    _scorePanelShown = false;
+    BattleScorePanelDraw* panel = BattleScorePanelDraw::shared();
+    if (panel->isPanelSlide()) return;
+    panel->clearPanel();
     if (isLastBattle()) {
         animFadeIn(2);
         setPhase(1);
@@ -873,6 +913,8 @@ void MissionScene::changeMissionResultScene(int endType, bool stayInScene, bool 
     } else {
         changeToResults(mission_result::STEP_START, throughStepScene);
     }
+    if (_manager)
+        if (PlayerPartyList* players = _manager->getPlayerPartyList()) players->exitMission();
 }
 
 void MissionScene::changeToResults(int sceneId, bool throughStepScene) {
@@ -999,6 +1041,7 @@ void MissionScene::touchBeganChild(engine::Touch* touch, engine::Event* event) {
             break;
         }
         case 51:
+            BattleScorePanelDraw::shared()->middleScorePanelSlideOut();
             setPhase(52);
             break;
         case 49:

@@ -158,6 +158,8 @@ private:
     bool isAppearanceEnded() const;
     void removeAppearance();
     void removeMasks();
+    // The colour fill over the field when the mission clear has no animation.
+    void startClearFill();
     void openTreasureBox(BattleTreasure* box);
     void writeBackFormation();
     void updateBgEffectTimers();
@@ -234,13 +236,10 @@ private:
     int _timeout = 0;
     bool _clearFill = false;
     CMissionScript _script;
-    int _scriptReturnPhase = -1;
-    int _scriptStartDelay = 0;
     MissionOverlays _overlays;
 
     bool _initialized = false;
     bool _resuming = false;
-    bool _scorePanelShown = false;
     int _frames = 0;
     std::vector<PhaseEntry> _phaseRoad;
     std::map<int, engine::Rect> _treasureTouch;

@@ -457,3 +457,20 @@ TEST(MissionSceneFormation, ThePositionWrittenBackTakesTheSupportPlaceForTheSixt
     };
     for (const Case& c : cases) EXPECT_EQ(MissionScene::formationOrder(c.position, c.support), c.order) << c.position;
 }
+
+TEST_F(MissionSceneTest, AResumeWithAContinueTheLogLacksRevivesThePartyFirst) {
+    openScene({{kGolemGroup, false}}, "");
+    ASSERT_TRUE(runUntil([&] { return _scene->writes > 0; }));
+    ASSERT_EQ(BattleLog::shared()->getContinueCnt(), 0);
+    closeScene();
+
+    BattleGroupMstList::shared()->removeAllObjects();
+    UserMissionInfo::shared()->setContinueCnt(1);
+    _restart = true;
+    openScene({{kGolemGroup, false}}, "");
+    ASSERT_TRUE(runUntil([&] { return frameOf(47) >= 0 && _scene->getPhase() == 6; }, 300)) << joined(road());
+    EXPECT_EQ(joined(road()), "1,2,46,47,6");
+    EXPECT_EQ(BattleLog::shared()->getContinueCnt(), 1);
+    EXPECT_EQ(BattleState::shared()->getBattleOrder(), 1);
+    EXPECT_FALSE(UserState::shared()->getRestartFlg());
+}
