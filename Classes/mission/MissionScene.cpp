@@ -253,6 +253,7 @@ void MissionScene::updateEvent() {
     if (!_manager) return;
     ++_frames;
     _script.update(1.0f / 60);
+    _script.getScript().MessTap();
     if (_phase != 1) BattlePlusDraw::shared()->update();
     if (_manager->getGiveupFlg()) {
         SuspendManager::shared()->deleteAll();
@@ -1015,6 +1016,7 @@ void MissionScene::removeMasks() {
 
 void MissionScene::touchBeganChild(engine::Touch* touch, engine::Event* event) {
     if (!_manager || _manager->getGiveupFlg()) return;
+    _script.getScript().SetTouch();
     if (_manager->isScreenEventScroll()) return;
     _touchBeganPos = touch->getLocationInView();
     switch (_phase) {

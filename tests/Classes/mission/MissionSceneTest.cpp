@@ -266,6 +266,7 @@ TEST_F(MissionSceneTest, TwoWavesWithABoxAndABossRunTheRoadToTheClear) {
     openScene(kBoxAndBoss, kOneBox);
     ASSERT_TRUE(runToPhase(13)) << joined(road());
     ASSERT_EQ(_scene->getTreasureTouchRects().count(MissionScene::TAG_TREASURE_BASE), 1u);
+    EXPECT_FALSE(_scene->getBattleManager()->isLastBattle()) << "the manager asks the scene";
     tapBox(MissionScene::TAG_TREASURE_BASE);
     EXPECT_NE(std::find(_scene->sounds.begin(), _scene->sounds.end(), 104), _scene->sounds.end());
     ASSERT_TRUE(runUntil([&] { return !_scene->results.empty(); })) << joined(road());
@@ -273,6 +274,9 @@ TEST_F(MissionSceneTest, TwoWavesWithABoxAndABossRunTheRoadToTheClear) {
     const std::string expected = "1,2,6,7,8,9,10,11,12,13,14,15,16,27,28,31,32,35,29,30,36,37,38,"
                                  "1,2,6,7,8,9,12,16,1,24,25,26";
     EXPECT_EQ(joined(road()), expected);
+    EXPECT_TRUE(_scene->getBattleManager()->isLastBattle());
+    EXPECT_EQ(_scene->getMaxBattleCnt(), 2);
+    EXPECT_EQ(_scene->getNowBattleCnt(), 2);
     EXPECT_EQ(_scene->results, std::vector<int>{11000});
     EXPECT_EQ(UserMissionInfo::shared()->getMissionResultKind(), 2);
     EXPECT_EQ(MissionSkillLogInfoList::shared()->getCount(), 0);
