@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "core/Touch.h"
 #include "lib/anime/SSAnime.h"
 #include "master/BattleGroupMst.h"
+#include "master/MissionMst.h"
+#include "master/SoundMst.h"
 #include "mission/MissionGameOverScene.h"
 #include "mission/MissionScene.h"
 #include "player/MissionLogInfo.h"
@@ -477,4 +480,22 @@ TEST_F(MissionSceneTest, AResumeWithAContinueTheLogLacksRevivesThePartyFirst) {
     EXPECT_EQ(BattleLog::shared()->getContinueCnt(), 1);
     EXPECT_EQ(BattleState::shared()->getBattleOrder(), 1);
     EXPECT_FALSE(UserState::shared()->getRestartFlg());
+}
+
+TEST_F(MissionSceneTest, TheWaveAfterTheBossAnnouncementPlaysTheMissionsBossMusic) {
+    auto* mission = new MissionMst();
+    mission->setMissionID(kMission);
+    mission->setNormalBgmID(31);
+    mission->setBossBgmID(32);
+    MissionMstList::shared()->addObject(mission);
+    for (const auto& [id, file] : {std::pair<int, const char*>{31, "bgm_quest"}, {32, "bgm_boss"}}) {
+        auto* sound = new SoundMst();
+        sound->setSoundID(id);
+        sound->setSoundFile(file);
+        SoundMstList::shared()->addObject(id, sound);
+    }
+    openScene(kBoxAndBoss, "");
+    ASSERT_TRUE(runUntil([&] { return !_scene->results.empty(); })) << joined(road());
+    EXPECT_EQ(_scene->bgms, (std::vector<std::string>{"bgm_quest", "bgm_boss"}));
+    EXPECT_EQ(BattleState::shared()->getBaseBgm(), "bgm_boss");
 }
