@@ -41,6 +41,8 @@
 #include "rules/GameUtils.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
+#include "ui/SpriteButton.h"
+#include "ui/TouchObject.h"
 #include "ui/UICacheList.h"
 
 namespace {
@@ -77,6 +79,7 @@ constexpr int kSpTriggerWaveStart = 1;
 constexpr int kLostResumeNotice = 10001;
 constexpr int kPlayerPositions = 6;
 constexpr int kDeckMembers = 5;
+constexpr char kNextFrame[] = "btn_middle_label_next.png";
 constexpr int kLayerClearFill = 48;
 constexpr int kZClearFill = 1000;
 constexpr float kClearFillSeconds = 0.8f;
@@ -189,8 +192,9 @@ void MissionScene::initialize() {
 
     const engine::Rect panel = _manager->getPartyPanelRect();
     _nextButton.rect = engine::Rect(panel.origin.x + (panel.size.width - 200) / 2, panel.origin.y, 200, 0);
-    _nextButton.visible = false;
-    _nextButton.enabled = false;
+    _nextBtn = SpriteButton::createWithSpriteFrameName(LAYER_NEXT_BTN, _nextButton.rect.origin.x,
+                                                       _nextButton.rect.origin.y, TAG_NEXT_BTN, kNextFrame, kNextFrame);
+    showNextButton(false);
 
     _manager->setBgEffectVisible(UserConfigInfo::shared()->getBackGroundEffect() != 0);
     if (isAutoRepeat()) _manager->autoBattlePlay(true);
@@ -315,8 +319,7 @@ void MissionScene::initBattle() {
         playBattleBgm(bgm);
         state->setBaseBgm(bgm);
     }
-    _nextButton.visible = false;
-    _nextButton.enabled = false;
+    showNextButton(false);
     removeMasks();
     BattlePartyList* opening = _manager->getNowTurn() == BattleManager::SIDE_ENEMY
                                    ? static_cast<BattlePartyList*>(_manager->getEnemyPartyList())
@@ -503,14 +506,16 @@ void MissionScene::initTreasure() {
     }
     _manager->setPlayerPanelMask();
     _manager->updateTurnCntBtn(false);
-    _treasureTouch.clear();
+    clearTreasureTouch();
     for (int i = 0; i < boxes->getCount(); ++i) {
         BattleTreasure* box = boxes->getObject(i);
-        _treasureTouch[TAG_TREASURE_BASE + i] = box->getTouchRect();
+        const engine::Rect r = box->getTouchRect();
+        _treasureTouch[TAG_TREASURE_BASE + i] = r;
+        TouchObject::setTouchPoint(LAYER_TREASURE_TOUCH, r.origin.x, r.origin.y, r.size.width, r.size.height,
+                                   TAG_TREASURE_BASE + i);
         box->setTouchAnime();
     }
-    _nextButton.visible = !isAutoBattle();
-    _nextButton.enabled = _nextButton.visible;
+    showNextButton(!isAutoBattle());
     setPhase(13);
 }
 
@@ -534,11 +539,24 @@ void MissionScene::loopTreasure() {
         }
     }
     if (_phase == 13 && boxes->getRestCount() == 0 && !BattleState::shared()->getMimicFlg()) {
-        _nextButton.visible = false;
-        _nextButton.enabled = false;
+        showNextButton(false);
         _wait = kTreasureGetWait;
         setPhase(14);
     }
+}
+
+void MissionScene::clearTreasureTouch() {
+    for (const auto& entry : _treasureTouch)
+        if (engine::Node* point = getObjectByTag(LAYER_TREASURE_TOUCH, entry.first)) point->removeFromParent();
+    _treasureTouch.clear();
+}
+
+void MissionScene::showNextButton(bool on) {
+    _nextButton.visible = on;
+    _nextButton.enabled = on;
+    if (!_nextBtn) return;
+    _nextBtn->setIsVisible(on);
+    _nextBtn->setIsEnable(on);
 }
 
 void MissionScene::openTreasureBox(BattleTreasure* box) {
@@ -580,8 +598,7 @@ void MissionScene::initTreasureErase() {
         box->actionEraseTreasureBox();
         box->setTouchAnimeVisible(false);
     }
-    _nextButton.visible = false;
-    _nextButton.enabled = false;
+    showNextButton(false);
     _timeout = 0;
     setPhase(23);
 }
@@ -604,9 +621,8 @@ void MissionScene::exitTreasure() {
     if (waiting()) return;
     removeMasks();
     _manager->updateTurnCntBtn(true);
-    _nextButton.visible = false;
-    _nextButton.enabled = false;
-    _treasureTouch.clear();
+    showNextButton(false);
+    clearTreasureTouch();
     if (BattleState::shared()->getBattleMode() == kModeWaveScore) setPhase(50);
     else if (isLastBattle()) setPhase(1);
     else setPhase(27);
@@ -623,7 +639,7 @@ void MissionScene::initMimicBattle() {
     _manager->updateTurnCntBtn(true);
     for (BattleTreasure* box : BattleTreasureList::shared()->getList()) box->setTouchAnimeVisible(false);
     BattleItemList::shared()->getAll();
-    _treasureTouch.clear();
+    clearTreasureTouch();
     setPhase(1);
 }
 
@@ -1027,15 +1043,16 @@ void MissionScene::touchBeganChild(engine::Touch* touch, engine::Event* event) {
             _manager->onTouchBegan(touch, event);
             break;
         case 13: {
-            for (const auto& [tag, rect] : _treasureTouch) {
-                if (!rect.containsPoint(_touchBeganPos)) continue;
+            for (const auto& entry : _treasureTouch) {
+                const int tag = entry.first;
+                if (!isTouchTag(touch, LAYER_TREASURE_TOUCH, tag)) continue;
                 BattleTreasure* box = BattleTreasureList::shared()->getObject(tag - TAG_TREASURE_BASE);
                 if (!box || box->isOpenTreasureBox()) continue;
                 _selectTreasure = box;
                 openTreasureBox(box);
                 return;
             }
-            if (_nextButton.visible && _nextButton.enabled && _nextButton.rect.containsPoint(_touchBeganPos)) {
+            if (_nextButton.enabled && isTouchTag(touch, LAYER_NEXT_BTN, TAG_NEXT_BTN)) {
                 playOkSe();
                 _wait = kTreasureEraseWait;
                 setPhase(22);

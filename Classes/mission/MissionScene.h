@@ -13,6 +13,7 @@
 class BattleTreasure;
 class MissionBattleManager;
 class SSAnime;
+class SpriteButton;
 
 // The screen that hosts one quest battle, from the first wave to the hand-
 // over to the result chain. One numbered phase machine runs once per frame:
@@ -23,8 +24,7 @@ class SSAnime;
 // mission with the result chain (11000).
 // Least form: the script's trigger queries (pre-battle, battle-open,
 // battle-end, game-over and mission-end events, phases 53 to 55) are not
-// asked yet; the next button and the boxes' touch rectangles are kept as
-// state, not drawn.
+// asked yet.
 class MissionScene : public BaseBattleScene {
 public:
     static constexpr int SCENE_ID = 10000;
@@ -158,6 +158,9 @@ private:
     bool isAppearanceEnded() const;
     void removeAppearance();
     void removeMasks();
+    void showNextButton(bool on);
+    // The boxes' touch points leave the field's touch layer with the phase.
+    void clearTreasureTouch();
     // The colour fill over the field when the mission clear has no animation.
     void startClearFill();
     void openTreasureBox(BattleTreasure* box);
@@ -225,6 +228,7 @@ private:
     int _wait = 0;
     int _missionId = 0;
     NextButton _nextButton;
+    engine::RefPtr<SpriteButton> _nextBtn;
     bool _gameOver = false;
     engine::RefPtr<SSAnime> _appearance;
     bool _appearancePlayed = false;

@@ -35,6 +35,7 @@
 #include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 #include "scene/NoticeScene.h"
+#include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
 
 using namespace battleharness;
@@ -186,6 +187,9 @@ protected:
         });
         _scene = engine::RefPtr<TestMissionScene>(new TestMissionScene(script, _field));
         _scene->initialize();
+        // The touch layers stand where the screen's slide-in leaves them.
+        for (int id : {MissionScene::LAYER_TREASURE_TOUCH, MissionScene::LAYER_NEXT_BTN})
+            if (GameLayer* layer = LayerManager::getInstance()->get(id)) layer->setPosition(engine::Vec2(0, 0));
     }
 
     void closeScene() {
