@@ -21,6 +21,7 @@
 #include "battle/view/BattleCutinData.h"
 #include "battle/view/BattlePlusDraw.h"
 #include "battle/view/BattleScorePanelDraw.h"
+#include "battle/view/BattleUtils.h"
 #include "battle/view/BattleXqbScriptEngineList.h"
 #include "common/CommonUtils.h"
 #include "lib/anime/EdgeAnime.h"
@@ -345,11 +346,16 @@ void MissionScene::initSuspendBattle() {
     _manager->initBattle();
     const BattleSpInfoMst* sp =
         BattleSpInfoMstList::shared()->getObjectWithMissionID(_missionId, BattleState::shared()->getBattleOrder());
-    if (sp && sp->getTriggerType() == kSpTriggerWaveStart && isSpFramingType(sp->getSpInfoType()))
+    if (sp && sp->getTriggerType() == kSpTriggerWaveStart && isSpFramingType(sp->getSpInfoType())) {
+        BattleUtils::initSpBattleEntryParty(_manager.get(), sp, true);
+        BattleUtils::setSpBattlePartyPosition(_manager.get(), sp);
         _overlays.changeUnitScale(UNIT_SCALE * kSpShrink);
+    }
     SuspendManager::shared()->restartMission();
     SuspendManager::shared()->restartMissionMonster();
     _manager->battleTimeStart();
+    _manager->setServerProTime(true);
+    BattlePlusDraw::shared()->setScreenTopVisible(true);
     _manager->setPlayerTouchTag();
     _manager->setEnemyTouchArea();
 }
@@ -360,6 +366,7 @@ void MissionScene::readyBattle() {
     _manager->sort();
     if (!players || !enemies || !players->isReady() || !enemies->isReady()) return;
     _manager->battleTimeStart();
+    _manager->setServerProTime(false);
     BattlePlusDraw::shared()->startAnimLabelAndCount();
     const std::vector<BattleUnit*> units = enemies->getBattleUnitList();
     if (!units.empty()) _manager->setFocusTarget(units.front());
@@ -912,9 +919,9 @@ void MissionScene::saveBattle() {
     _manager->createSuspendData(false);
 }
 
-void MissionScene::changeTurn() {
-    // A save the manager asked for at the turn change goes through its own retries.
-}
+// The script's turn-change and enemy triggers are asked here once the
+// script's trigger queries are wired in; the manager saves by itself.
+void MissionScene::changeTurn() {}
 
 void MissionScene::checkBattleScript(BattleUnit*) {}
 
