@@ -69,7 +69,9 @@ void addWave(int order, const Wave& wave) {
 }
 
 // The harness manager with figures for every monster party the host makes;
-// the host starts the opening side's turn itself.
+// the host starts the opening side's turn itself. It sets up as the game's
+// manager does, making no party of its own: one made there would be thrown
+// away by the host's first wave while its figures still walk in.
 class SceneManager : public HarnessManager {
 public:
     using HarnessManager::HarnessManager;
@@ -77,6 +79,7 @@ public:
         HarnessManager::createMonsterParty();
         dressMonsters();
     }
+    void initializeChild() override { MissionBattleManager::initializeChild(); }
     void initBattleChild() override { MissionBattleManager::initBattleChild(); }
 };
 
@@ -320,6 +323,32 @@ TEST_F(MissionSceneTest, TheClearAnnouncementDependsOnWhetherTheLastWaveWasABoss
     EXPECT_EQ(waits[1] - waits[0], 90);
 }
 
+// Two slimes, each leaving a box: a tap opens the box its tag names and no
+// other, and the phase waits for the last one.
+TEST_F(MissionSceneTest, EachBoxTakesTheTagOfItsPlaceInTheList) {
+    openScene({{"9001", false}, {kGolemGroup, true}}, "|1:1@0@30@0@45:2@0@30@0@45");
+    ASSERT_TRUE(runToPhase(13)) << joined(road());
+    ASSERT_EQ(BattleTreasureList::shared()->getCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto it = _scene->getTreasureTouchRects().find(MissionScene::TAG_TREASURE_BASE + i);
+        ASSERT_NE(it, _scene->getTreasureTouchRects().end()) << i;
+        const engine::Rect& r = it->second;
+        const engine::Vec2 centre(r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
+        EXPECT_TRUE(_scene->isTouchTag(centre, MissionScene::LAYER_TREASURE_TOUCH, MissionScene::TAG_TREASURE_BASE + i))
+            << "the point stands on the field's touch layer under its tag";
+    }
+    tapBox(MissionScene::TAG_TREASURE_BASE + 1);
+    EXPECT_TRUE(BattleTreasureList::shared()->getObject(1)->isOpenTreasureBox());
+    EXPECT_FALSE(BattleTreasureList::shared()->getObject(0)->isOpenTreasureBox());
+    EXPECT_EQ(std::count(_scene->sounds.begin(), _scene->sounds.end(), 104), 1);
+    for (int i = 0; i < 120; ++i) step();
+    EXPECT_EQ(_scene->getPhase(), 13) << "a box is still closed";
+    tapBox(MissionScene::TAG_TREASURE_BASE);
+    EXPECT_EQ(std::count(_scene->sounds.begin(), _scene->sounds.end(), 104), 2);
+    ASSERT_TRUE(runToPhase(16)) << joined(road());
+    EXPECT_NE(joined(road()).find("12,13,14,15,16"), std::string::npos) << joined(road());
+}
+
 TEST_F(MissionSceneTest, AMimicBoxLeadsToTheMimicFightAndItsMusic) {
     openScene(kBoxAndBoss, std::string("|1:1@") + kMimicGroup + "@30@0@45");
     ASSERT_TRUE(runToPhase(13)) << joined(road());
@@ -375,9 +404,12 @@ TEST_F(MissionSceneTest, AScriptCompletedLossWithoutAnimationGoesToTheResultsWit
 
 TEST_F(MissionSceneTest, TheGameOverScreenGivesUpAtOnceAndTheGiveUpDeletesTheRecords) {
     openScene({{kOgreGroup, false}}, "", false);
+    ASSERT_TRUE(runToPhase(6));
+    _scene->getBattleManager()->setIsContinueBan(true);
     ASSERT_TRUE(runUntil([&] { return _scene->isGameOver(); })) << joined(road());
     auto* gameOver = dynamic_cast<MissionGameOverScene*>(_scene->getChangecSceneInstance());
     ASSERT_NE(gameOver, nullptr);
+    EXPECT_TRUE(gameOver->isContinueBan()) << "the battle's ban goes with the screen";
     ASSERT_FALSE(SaveUtils::loadUserDefaults(SuspendManager::kMissionReady).empty());
     gameOver->giveUp();
     EXPECT_TRUE(gameOver->hasGivenUp());
@@ -408,6 +440,39 @@ TEST_F(MissionSceneTest, TheBackKeyFirstOnlySwitchesAutoBattleOff) {
     ASSERT_TRUE(runUntil([&] { return manager->isMenuBtnEnable(); }));
     EXPECT_TRUE(_scene->touchBackPressed());
     EXPECT_TRUE(menuAsked());
+}
+
+// A touch on the field reaches the script as its tap, in the battle and
+// in the treasure phase alike: a held stop gives way and a message being
+// typed shows whole. Without the tap both hold however long the host runs.
+TEST_F(MissionSceneTest, ATouchOnTheSceneIsTheScriptsTap) {
+    openScene(kBoxAndBoss, kOneBox);
+    for (int phase : {6, 13}) {
+        SCOPED_TRACE(phase);
+        ASSERT_TRUE(runToPhase(phase)) << joined(road());
+        CBtlScript& script = _scene->getMissionScript().getScript();
+        script.clearWaits();
+        script.makeCmdList("*MSGWAIT,#*STOP,#*LABEL_0000,param=after,#");
+        CTagMesMng& window = script.getMsgMng(0);
+        window.add("a message typed one letter at a time until a tap shows it whole");
+        for (int i = 0; i < 30; ++i) _scene->updateEvent();
+        ASSERT_EQ(_scene->getPhase(), phase) << "the check needs the phase to hold";
+        EXPECT_FALSE(script.isEnd());
+        EXPECT_FALSE(window.isFinish());
+
+        engine::Touch* touch = engine::Touch::create();
+        touch->setTouchInfo(1, engine::Vec2(1, 1), engine::Vec2(1, 1));
+        _scene->touchBeganChild(touch, nullptr);
+        _scene->updateEvent();
+        EXPECT_TRUE(window.isFinish());
+        for (int i = 0; i < 3 && !script.isEnd(); ++i) {
+            _scene->touchBeganChild(touch, nullptr);
+            _scene->updateEvent();
+        }
+        EXPECT_TRUE(script.isEnd()) << "the stop held after the taps";
+        script.clearWaits();
+        script.makeCmdList("");
+    }
 }
 
 TEST_F(MissionSceneTest, AFailedSaveAtAWaveStartLeavesATraceAndTheTurnChangeWritesTheRecord) {
