@@ -155,6 +155,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerTownScenes();
     registerBattleOverlays();
     registerMissionResultScenes();
+    registerMissionBattleScenes();
     MissionResultRepeatCheckScene::setMissionStartMaker([](int deckKind, int functionType) -> GameScene* {
         auto* start = new MissionStartScene();
         start->setParam(deckKind, functionType, false);

@@ -1,10 +1,12 @@
 #include "mission/MissionResultScenes.h"
 
+#include "mission/MissionGameOverScene.h"
 #include "mission/MissionResultEndScene.h"
 #include "mission/MissionResultExpScene.h"
 #include "mission/MissionResultRepeatCheckScene.h"
 #include "mission/MissionResultRewardScene.h"
 #include "mission/MissionResultStartScene.h"
+#include "mission/MissionScene.h"
 #include "scene/SceneUtils.h"
 
 void registerMissionResultScenes() {
@@ -20,4 +22,10 @@ void registerMissionResultScenes() {
 
     SceneUtils::registerGameScene(MissionResultRewardScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionResultRewardScene(); });
+}
+
+void registerMissionBattleScenes() {
+    SceneUtils::registerGameScene(MissionScene::SCENE_ID, [](int) -> GameScene* { return new MissionScene(); });
+    SceneUtils::registerGameScene(MissionGameOverScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionGameOverScene(false, nullptr); });
 }

@@ -3,3 +3,7 @@
 // Registers the result chain's scenes by id (11000, 11001, 11600, 11700).
 // Called once from the launch.
 void registerMissionResultScenes();
+
+// Registers the battle host (10000) and its game-over screen (10020).
+// Called once from the launch.
+void registerMissionBattleScenes();

@@ -89,6 +89,10 @@ public:
     void setServerValue(int v) { _serverValue = v; }
     int getRandomSeed() const { return _randomSeed; }
     void setRandomSeed(int v) { _randomSeed = v; }
+    // The continues the server granted the running mission; a resumed
+    // battle whose log counts fewer revives its party first.
+    int getContinueCnt() const { return _continueCnt; }
+    void setContinueCnt(int v) { _continueCnt = v; }
 
     // Fills what the start request sends: the last mission chosen, the
     // function type and deck kind, the single party's active deck, the
@@ -129,6 +133,7 @@ private:
     std::string _boostItemText;
     int _serverValue = 0;
     int _randomSeed = 0;
+    int _continueCnt = 0;
     int _deckType = 0;
     int _params[4] = {0, 0, 0, 0};
     std::string _texts[3];

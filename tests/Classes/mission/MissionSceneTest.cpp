@@ -1,0 +1,570 @@
+// The quest battle host on the harness's manager and fixture waves of its
+// own, without a script: the phase road from the first wave to the clear,
+// the boxes and the mimic, the loss, continue and give-up, the saves, the
+// back key and the formation written back to the decks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "../common/DeviceFixture.h"
+#include "BattleHarness.h"
+#include "base/AutoreleasePool.h"
+#include "base/Log.h"
+#include "battle/BattleItemList.h"
+#include "battle/BattleLog.h"
+#include "battle/BattleState.h"
+#include "battle/BattleTreasure.h"
+#include "battle/view/BattleCutinData.h"
+#include "common/SaveUtils.h"
+#include "core/Touch.h"
+#include "lib/anime/SSAnime.h"
+#include "master/BattleGroupMst.h"
+#include "master/MissionMst.h"
+#include "master/SoundMst.h"
+#include "mission/MissionGameOverScene.h"
+#include "mission/MissionScene.h"
+#include "player/MissionLogInfo.h"
+#include "player/MissionRepeatConfigInfo.h"
+#include "player/SuspendManager.h"
+#include "player/UserConfigInfo.h"
+#include "player/UserMissionInfo.h"
+#include "player/UserState.h"
+#include "scene/NoticeScene.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
+
+using namespace battleharness;
+
+namespace {
+
+constexpr int kMission = 7001;
+constexpr int kFrameLimit = 40000;
+constexpr char kSlimeGroup[] = "7101";
+constexpr char kGolemGroup[] = "7102";
+constexpr char kMimicGroup[] = "7103";
+constexpr char kOgreGroup[] = "7104";
+constexpr int kMimic = 8111;
+constexpr int kOgre = 8112;
+
+// Wave rows of the fixture mission: its monster group and the boss flag.
+struct Wave {
+    const char* group;
+    bool boss;
+};
+
+void addWave(int order, const Wave& wave) {
+    auto* row = new BattleGroupMst();
+    row->setMissionID(kMission);
+    row->setBattleOrder(order);
+    row->setBattleGroupID("m" + std::to_string(order));
+    row->setBattleMonsterGroupID(wave.group);
+    row->setFirstAttackRate(0);
+    row->setBossFlg(wave.boss);
+    BattleGroupMstList::shared()->addObject(row);
+}
+
+// The harness manager with figures for every monster party the host makes;
+// the host starts the opening side's turn itself. It sets up as the game's
+// manager does, making no party of its own: one made there would be thrown
+// away by the host's first wave while its figures still walk in.
+class SceneManager : public HarnessManager {
+public:
+    using HarnessManager::HarnessManager;
+    void createMonsterParty() override {
+        HarnessManager::createMonsterParty();
+        dressMonsters();
+    }
+    void initializeChild() override { MissionBattleManager::initializeChild(); }
+    void initBattleChild() override { MissionBattleManager::initBattleChild(); }
+};
+
+struct Appearance {
+    std::string anime;
+    float y;
+    int frame;
+};
+
+// The host with the sounds, music, announcements and the change to the
+// results kept as what was asked, and saves that can be made to fail.
+class TestMissionScene : public MissionScene {
+public:
+    TestMissionScene(const FightScript& script, engine::Node* field) : _script(script), _field(field) {}
+    std::vector<int> sounds;
+    std::vector<std::string> bgms;
+    std::vector<Appearance> appearances;
+    std::vector<int> results;
+    int failWrites = 0;
+    int attempts = 0;
+    int writes = 0;
+    SceneManager* manager() const { return static_cast<SceneManager*>(getBattleManager()); }
+    bool encodeSuspendData() override {
+        ++attempts;
+        if (failWrites > 0) {
+            --failWrites;
+            return false;
+        }
+        const bool written = MissionScene::encodeSuspendData();
+        if (written) ++writes;
+        return written;
+    }
+
+protected:
+    MissionBattleManager* createBattleManager() override {
+        auto* manager = new SceneManager(_script);
+        manager->setField(_field);
+        manager->setFieldRect(engine::Rect(0, 0, 640, 824));
+        manager->setEffectFieldRect(engine::Rect(0, 0, 640, 824));
+        return manager;
+    }
+    void playBattleSound(int id) override { sounds.push_back(id); }
+    void playBattleBgm(const std::string& name) override { bgms.push_back(name); }
+    void playBattleBgm(int id) override { bgms.push_back(std::to_string(id)); }
+    void stopBattleBgm() override {}
+    SSAnime* playAppearance(const std::string&, const std::string& anime, float, float y) override {
+        appearances.push_back({anime, y, getFrameCount()});
+        return nullptr;
+    }
+    void changeToResults(int sceneId, bool) override { results.push_back(sceneId); }
+
+private:
+    FightScript _script;
+    engine::Node* _field;
+};
+
+class MissionSceneTest : public DeviceFixture {
+protected:
+    void SetUp() override {
+        DeviceFixture::SetUp();
+        installMissionFixtures();
+        addMonsterRecord(kMimic, "Mimic", 300, 40, "slime");
+        addMonsterRecord(kOgre, "Ogre", 90000, 4000, "golem");
+        BattleGroupMstList::shared()->removeAllObjects();
+        addMonsterGroupRow(kSlimeGroup, kMissionSlime, "120,300", 1);
+        addMonsterGroupRow(kGolemGroup, kMissionGolem, "120,390", 1);
+        addMonsterGroupRow(kMimicGroup, kMimic, "120,390", 1);
+        addMonsterGroupRow(kOgreGroup, kOgre, "120,390", 1);
+        UserState::shared()->setLastMissionID(kMission);
+        UserMissionInfo::shared()->init();
+        UserMissionInfo::shared()->setMissionResultKind(1);
+        MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(false);
+    }
+    void TearDown() override {
+        closeScene();
+        MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(false);
+        UserConfigInfo::shared()->setAutoOpenTreasure(1);
+        BattleGroupMstList::shared()->removeAllObjects();
+        UserMissionInfo::shared()->init();
+        SuspendManager::shared()->resetStore();
+        DeviceFixture::TearDown();
+    }
+
+    // A resume asked for: the restart flag is set once the world is clean.
+    bool _restart = false;
+
+    void openScene(const std::vector<Wave>& waves, const std::string& treasure, bool strongPlayers = true) {
+        for (size_t i = 0; i < waves.size(); ++i) addWave(static_cast<int>(i) + 1, waves[i]);
+        UserMissionInfo::shared()->setMissionText(1, treasure);
+        FightScript script = missionFight(3);
+        script.waves = static_cast<int>(waves.size());
+        script.treasure = true;
+        if (!strongPlayers)
+            for (UnitSetup& p : script.players) p = UnitSetup{100, 5, "", 5, 0};
+        prepareWorld(script.seed);
+        UserState::shared()->setRestartFlg(_restart);
+        BattleState::shared()->setMissionId(kMission);
+        _field = engine::Scene::create();
+        _field->retain();
+        _field->onEnter();
+        LayerManager::getInstance()->init(LayerManager::LAYER_COUNT);
+        LayerManager::getInstance()->addToScene(_field);
+        cacheDropFigures();
+        BattleManager::setTimerClock([] { return static_cast<double>(engine::Clock::nowMilliseconds()); });
+        BattleManager::setOverlayPresenter([this](BattleManager&, const BattleManager::OverlayRequest& r) {
+            if (r.scene == "BattleSkillCutinScene") presentSkillCutins(*_scene->getBattleManager());
+            return false;
+        });
+        _scene = engine::RefPtr<TestMissionScene>(new TestMissionScene(script, _field));
+        _scene->initialize();
+        // The touch layers stand where the screen's slide-in leaves them.
+        for (int id : {MissionScene::LAYER_TREASURE_TOUCH, MissionScene::LAYER_NEXT_BTN})
+            if (GameLayer* layer = LayerManager::getInstance()->get(id)) layer->setPosition(engine::Vec2(0, 0));
+    }
+
+    void closeScene() {
+        if (!_scene) return;
+        BattleItemList::shared()->removeAllObjects();
+        BattleCutinUtil::skillCutinAllDel();
+        BattleCutinDataList::shared()->removeAllObjects();
+        _scene->cleanup();
+        _scene.reset();
+        BattleManager::setOverlayPresenter(nullptr);
+        BattleManager::setTimerClock(nullptr);
+        _field->onExit();
+        _field->release();
+        engine::AutoreleasePool::getInstance()->clear();
+        LayerManager::getInstance()->init(0);
+        engine::Clock::resetForTests();
+    }
+
+    void step() {
+        _scene->updateEvent();
+        advanceWorld(_scene->manager()->figures);
+    }
+
+    // Steps until the condition holds; false at the frame limit.
+    bool runUntil(const std::function<bool()>& done, int limit = kFrameLimit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            step();
+        }
+        return done();
+    }
+
+    bool runToPhase(int phase) {
+        return runUntil([&] { return _scene->getPhase() == phase; });
+    }
+
+    // Taps the first box in phase 13 until it is open.
+    void tapBox(int tag) {
+        for (int i = 0; i < 900 && _scene->getPhase() == 13; ++i) {
+            auto it = _scene->getTreasureTouchRects().find(tag);
+            ASSERT_NE(it, _scene->getTreasureTouchRects().end());
+            BattleTreasure* box = BattleTreasureList::shared()->getObject(tag - MissionScene::TAG_TREASURE_BASE);
+            if (box && box->isOpenTreasureBox()) return;
+            const engine::Rect r = it->second;
+            engine::Touch* touch = engine::Touch::create();
+            const engine::Vec2 at(r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
+            touch->setTouchInfo(1, at, at);
+            _scene->touchBeganChild(touch, nullptr);
+            step();
+        }
+    }
+
+    std::vector<int> road() const {
+        std::vector<int> out;
+        for (const MissionScene::PhaseEntry& e : _scene->getPhaseRoad()) out.push_back(e.phase);
+        return out;
+    }
+
+    int frameOf(int phase, int nth = 0) const {
+        for (const MissionScene::PhaseEntry& e : _scene->getPhaseRoad())
+            if (e.phase == phase && nth-- == 0) return e.frame;
+        return -1;
+    }
+
+    engine::Scene* _field = nullptr;
+    engine::RefPtr<TestMissionScene> _scene;
+};
+
+const std::vector<Wave> kBoxAndBoss = {{kSlimeGroup, false}, {kGolemGroup, true}};
+constexpr char kOneBox[] = "|1:1@0@30@0@45";
+
+std::string joined(const std::vector<int>& v) {
+    std::string out;
+    for (int n : v) out += (out.empty() ? "" : ",") + std::to_string(n);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(MissionSceneTest, TwoWavesWithABoxAndABossRunTheRoadToTheClear) {
+    openScene(kBoxAndBoss, kOneBox);
+    ASSERT_TRUE(runToPhase(13)) << joined(road());
+    ASSERT_EQ(_scene->getTreasureTouchRects().count(MissionScene::TAG_TREASURE_BASE), 1u);
+    EXPECT_FALSE(_scene->getBattleManager()->isLastBattle()) << "the manager asks the scene";
+    tapBox(MissionScene::TAG_TREASURE_BASE);
+    EXPECT_NE(std::find(_scene->sounds.begin(), _scene->sounds.end(), 104), _scene->sounds.end());
+    ASSERT_TRUE(runUntil([&] { return !_scene->results.empty(); })) << joined(road());
+
+    const std::string expected = "1,2,6,7,8,9,10,11,12,13,14,15,16,27,28,31,32,35,29,30,36,37,38,"
+                                 "1,2,6,7,8,9,12,16,1,24,25,26";
+    EXPECT_EQ(joined(road()), expected);
+    EXPECT_TRUE(_scene->getBattleManager()->isLastBattle());
+    EXPECT_EQ(_scene->getMaxBattleCnt(), 2);
+    EXPECT_EQ(_scene->getNowBattleCnt(), 2);
+    EXPECT_EQ(_scene->results, std::vector<int>{11000});
+    EXPECT_EQ(UserMissionInfo::shared()->getMissionResultKind(), 2);
+    EXPECT_EQ(MissionSkillLogInfoList::shared()->getCount(), 0);
+    EXPECT_EQ(MissionSerifLogInfoList::shared()->getCount(), 0);
+    EXPECT_NE(std::find(_scene->sounds.begin(), _scene->sounds.end(), 6), _scene->sounds.end()) << "boss sound";
+    ASSERT_FALSE(_scene->appearances.empty());
+    EXPECT_EQ(_scene->appearances.front().anime, "boss_appear/anime");
+}
+
+TEST_F(MissionSceneTest, TheClearAnnouncementDependsOnWhetherTheLastWaveWasABoss) {
+    struct Case {
+        bool boss;
+        const char* anime;
+        float y;
+        int sound;
+    };
+    const Case cases[] = {{false, "win/anime", 200, 8}, {true, "congratulations/anime", 420, 9}};
+    std::vector<int> waits;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.anime);
+        BattleGroupMstList::shared()->removeAllObjects();
+        openScene({{kSlimeGroup, c.boss}}, "");
+        ASSERT_TRUE(runUntil([&] { return !_scene->results.empty(); })) << joined(road());
+        const std::string r = joined(road());
+        EXPECT_NE(r.find("16,1,24,25,26"), std::string::npos) << r;
+        EXPECT_EQ(r.find("27"), std::string::npos) << "no wipe after the only wave: " << r;
+        ASSERT_EQ(_scene->appearances.size(), 1u);
+        EXPECT_EQ(_scene->appearances.back().anime, c.anime);
+        EXPECT_FLOAT_EQ(_scene->appearances.back().y, c.y);
+        EXPECT_EQ(_scene->sounds.back(), c.sound);
+        waits.push_back(_scene->appearances.back().frame - frameOf(24));
+        closeScene();
+    }
+    EXPECT_EQ(waits[1] - waits[0], 90);
+}
+
+// Two slimes, each leaving a box: a tap opens the box its tag names and no
+// other, and the phase waits for the last one.
+TEST_F(MissionSceneTest, EachBoxTakesTheTagOfItsPlaceInTheList) {
+    openScene({{"9001", false}, {kGolemGroup, true}}, "|1:1@0@30@0@45:2@0@30@0@45");
+    ASSERT_TRUE(runToPhase(13)) << joined(road());
+    ASSERT_EQ(BattleTreasureList::shared()->getCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto it = _scene->getTreasureTouchRects().find(MissionScene::TAG_TREASURE_BASE + i);
+        ASSERT_NE(it, _scene->getTreasureTouchRects().end()) << i;
+        const engine::Rect& r = it->second;
+        const engine::Vec2 centre(r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
+        EXPECT_TRUE(_scene->isTouchTag(centre, MissionScene::LAYER_TREASURE_TOUCH, MissionScene::TAG_TREASURE_BASE + i))
+            << "the point stands on the field's touch layer under its tag";
+    }
+    tapBox(MissionScene::TAG_TREASURE_BASE + 1);
+    EXPECT_TRUE(BattleTreasureList::shared()->getObject(1)->isOpenTreasureBox());
+    EXPECT_FALSE(BattleTreasureList::shared()->getObject(0)->isOpenTreasureBox());
+    EXPECT_EQ(std::count(_scene->sounds.begin(), _scene->sounds.end(), 104), 1);
+    for (int i = 0; i < 120; ++i) step();
+    EXPECT_EQ(_scene->getPhase(), 13) << "a box is still closed";
+    tapBox(MissionScene::TAG_TREASURE_BASE);
+    EXPECT_EQ(std::count(_scene->sounds.begin(), _scene->sounds.end(), 104), 2);
+    ASSERT_TRUE(runToPhase(16)) << joined(road());
+    EXPECT_NE(joined(road()).find("12,13,14,15,16"), std::string::npos) << joined(road());
+}
+
+TEST_F(MissionSceneTest, AMimicBoxLeadsToTheMimicFightAndItsMusic) {
+    openScene(kBoxAndBoss, std::string("|1:1@") + kMimicGroup + "@30@0@45");
+    ASSERT_TRUE(runToPhase(13)) << joined(road());
+    tapBox(MissionScene::TAG_TREASURE_BASE);
+    ASSERT_TRUE(runUntil([&] { return _scene->getPhase() == 6 && frameOf(21) >= 0; })) << joined(road());
+    const std::string r = joined(road());
+    EXPECT_NE(r.find("13,17,18,1,19,20,21,6"), std::string::npos) << r;
+    EXPECT_EQ(_scene->bgms.back(), "38");
+    EXPECT_EQ(_scene->appearances.back().anime, "mimmic_appear/anime");
+    EXPECT_EQ(BattleLog::shared()->getMimicCnt(), 1);
+}
+
+TEST_F(MissionSceneTest, AutoBattleWithoutAutomaticOpeningErasesTheBoxes) {
+    UserConfigInfo::shared()->setAutoOpenTreasure(0);
+    openScene(kBoxAndBoss, kOneBox);
+    _scene->getBattleManager()->autoBattlePlay(true);
+    ASSERT_TRUE(runToPhase(23)) << joined(road());
+    EXPECT_EQ(frameOf(23) - frameOf(22), 10) << "the wait before the boxes go";
+    const std::string r = joined(road());
+    EXPECT_NE(r.find("12,13,22,23"), std::string::npos) << r;
+    EXPECT_FALSE(BattleTreasureList::shared()->getObject(0)->isOpenTreasureBox());
+    ASSERT_TRUE(runToPhase(16));
+}
+
+TEST_F(MissionSceneTest, ALossSavesThenPushesTheGameOverScreenAndAContinueResumesTheBattle) {
+    openScene({{kOgreGroup, false}}, "", false);
+    ASSERT_TRUE(runUntil([&] { return _scene->isGameOver(); })) << joined(road());
+    auto* gameOver = dynamic_cast<MissionGameOverScene*>(_scene->getChangecSceneInstance());
+    ASSERT_NE(gameOver, nullptr);
+    EXPECT_FALSE(gameOver->isContinueBan());
+    const int writesAtLoss = _scene->writes;
+    EXPECT_GT(writesAtLoss, 0);
+    EXPECT_FALSE(SaveUtils::loadUserDefaults(SuspendManager::kMission).empty());
+
+    _scene->requestContinue();
+    ASSERT_TRUE(runUntil([&] { return frameOf(45) >= 0 && _scene->getPhase() == 6; }, 200));
+    EXPECT_EQ(frameOf(6, 1) - frameOf(45), 80);
+    EXPECT_EQ(frameOf(45), frameOf(44) + 1) << "44 runs on the frame after the request";
+    EXPECT_EQ(BattleLog::shared()->getContinueCnt(), 1);
+    EXPECT_EQ(_scene->writes, writesAtLoss + 1);
+    EXPECT_FALSE(_scene->isGameOver());
+}
+
+TEST_F(MissionSceneTest, AScriptCompletedLossWithoutAnimationGoesToTheResultsWithoutTheGameOverScreen) {
+    openScene({{kOgreGroup, false}}, "", false);
+    ASSERT_TRUE(runToPhase(6));
+    _scene->getBattleManager()->setBattleCompEnd(1);
+    ASSERT_TRUE(runUntil([&] { return !_scene->results.empty(); })) << joined(road());
+    EXPECT_EQ(UserMissionInfo::shared()->getMissionResultKind(), 3);
+    EXPECT_TRUE(_scene->getBattleManager()->isContinueBan());
+    EXPECT_EQ(dynamic_cast<MissionGameOverScene*>(_scene->getChangecSceneInstance()), nullptr);
+}
+
+TEST_F(MissionSceneTest, TheGameOverScreenGivesUpAtOnceAndTheGiveUpDeletesTheRecords) {
+    openScene({{kOgreGroup, false}}, "", false);
+    ASSERT_TRUE(runToPhase(6));
+    _scene->getBattleManager()->setIsContinueBan(true);
+    ASSERT_TRUE(runUntil([&] { return _scene->isGameOver(); })) << joined(road());
+    auto* gameOver = dynamic_cast<MissionGameOverScene*>(_scene->getChangecSceneInstance());
+    ASSERT_NE(gameOver, nullptr);
+    EXPECT_TRUE(gameOver->isContinueBan()) << "the battle's ban goes with the screen";
+    ASSERT_FALSE(SaveUtils::loadUserDefaults(SuspendManager::kMissionReady).empty());
+    gameOver->giveUp();
+    EXPECT_TRUE(gameOver->hasGivenUp());
+    step();
+    EXPECT_EQ(_scene->results, std::vector<int>{11000});
+    EXPECT_EQ(UserMissionInfo::shared()->getMissionResultKind(), 3);
+    for (const char* name : {SuspendManager::kMission, SuspendManager::kMissionReady, SuspendManager::kMissionMonster})
+        EXPECT_TRUE(SaveUtils::loadUserDefaults(name).empty()) << name;
+}
+
+TEST_F(MissionSceneTest, TheBackKeyFirstOnlySwitchesAutoBattleOff) {
+    openScene(kBoxAndBoss, kOneBox);
+    ASSERT_TRUE(runToPhase(6));
+    MissionBattleManager* manager = _scene->getBattleManager();
+    manager->autoBattlePlay(true);
+    ASSERT_TRUE(runUntil([&] { return !manager->isTurnInterval(false); }));
+    manager->clearHostRequests();
+    engine::LogCapture log;
+    EXPECT_TRUE(_scene->touchBackPressed());
+    EXPECT_FALSE(BattleState::shared()->isAutoBattle(false));
+    EXPECT_TRUE(log.contains(MissionScene::kRemoveAutoLog));
+    const auto menuAsked = [&] {
+        for (const std::string& r : manager->getHostRequests())
+            if (r.find("scene MissionBattleMenuScene") == 0) return true;
+        return false;
+    };
+    EXPECT_FALSE(menuAsked());
+    ASSERT_TRUE(runUntil([&] { return manager->isMenuBtnEnable(); }));
+    EXPECT_TRUE(_scene->touchBackPressed());
+    EXPECT_TRUE(menuAsked());
+}
+
+// A touch on the field reaches the script as its tap, in the battle and
+// in the treasure phase alike: a held stop gives way and a message being
+// typed shows whole. Without the tap both hold however long the host runs.
+TEST_F(MissionSceneTest, ATouchOnTheSceneIsTheScriptsTap) {
+    openScene(kBoxAndBoss, kOneBox);
+    for (int phase : {6, 13}) {
+        SCOPED_TRACE(phase);
+        ASSERT_TRUE(runToPhase(phase)) << joined(road());
+        CBtlScript& script = _scene->getMissionScript().getScript();
+        script.clearWaits();
+        script.makeCmdList("*MSGWAIT,#*STOP,#*LABEL_0000,param=after,#");
+        CTagMesMng& window = script.getMsgMng(0);
+        window.add("a message typed one letter at a time until a tap shows it whole");
+        for (int i = 0; i < 30; ++i) _scene->updateEvent();
+        ASSERT_EQ(_scene->getPhase(), phase) << "the check needs the phase to hold";
+        EXPECT_FALSE(script.isEnd());
+        EXPECT_FALSE(window.isFinish());
+
+        engine::Touch* touch = engine::Touch::create();
+        touch->setTouchInfo(1, engine::Vec2(1, 1), engine::Vec2(1, 1));
+        _scene->touchBeganChild(touch, nullptr);
+        _scene->updateEvent();
+        EXPECT_TRUE(window.isFinish());
+        for (int i = 0; i < 3 && !script.isEnd(); ++i) {
+            _scene->touchBeganChild(touch, nullptr);
+            _scene->updateEvent();
+        }
+        EXPECT_TRUE(script.isEnd()) << "the stop held after the taps";
+        script.clearWaits();
+        script.makeCmdList("");
+    }
+}
+
+TEST_F(MissionSceneTest, AFailedSaveAtAWaveStartLeavesATraceAndTheTurnChangeWritesTheRecord) {
+    openScene({{kGolemGroup, false}}, "");
+    _scene->failWrites = 100;
+    ASSERT_TRUE(runToPhase(6));
+    ASSERT_TRUE(runUntil([&] { return _scene->attempts >= BattleManager::SUSPEND_ATTEMPTS; }));
+    const std::vector<std::string> crumbs = host().breadcrumbs();
+    EXPECT_NE(std::find_if(crumbs.begin(), crumbs.end(),
+                           [](const std::string& c) { return c.find("suspend record not written") != std::string::npos; }),
+              crumbs.end());
+    EXPECT_EQ(_scene->writes, 0);
+    _scene->failWrites = 0;
+    const int turnsBefore = _scene->getBattleManager()->getTurnCnt();
+    ASSERT_TRUE(runUntil([&] { return _scene->writes > 0; }));
+    EXPECT_GT(_scene->getBattleManager()->getTurnCnt(), turnsBefore) << "written at the turn change";
+    EXPECT_EQ(_scene->getPhase(), 6);
+    EXPECT_FALSE(SaveUtils::loadUserDefaults(SuspendManager::kMission).empty());
+}
+
+TEST_F(MissionSceneTest, AFailedSaveBeforeTheGameOverScreenIsTriedAgain) {
+    openScene({{kOgreGroup, false}}, "", false);
+    ASSERT_TRUE(runToPhase(6));
+    ASSERT_TRUE(runUntil([&] { return _scene->getBattleManager()->isBattleEnd(); }));
+    _scene->failWrites = 1;
+    const size_t crumbsBefore = host().breadcrumbs().size();
+    step();
+    ASSERT_TRUE(_scene->isGameOver());
+    const std::vector<std::string> crumbs = host().breadcrumbs();
+    ASSERT_GT(crumbs.size(), crumbsBefore);
+    EXPECT_EQ(crumbs.back(), MissionScene::kSaveFailedCrumb);
+    EXPECT_TRUE(_scene->getBattleManager()->isSuspendPending()) << "the next save point writes it";
+}
+
+TEST_F(MissionSceneTest, AResumeWithoutItsRecordSaysSoAndStartsWaveOneAnew) {
+    _restart = true;
+    engine::LogCapture log;
+    openScene(kBoxAndBoss, kOneBox);
+    EXPECT_TRUE(log.contains(MissionScene::kResumeLostLog));
+    EXPECT_NE(dynamic_cast<NoticeScene*>(_scene->getChangecSceneInstance()), nullptr);
+    EXPECT_FALSE(UserState::shared()->getRestartFlg());
+    ASSERT_TRUE(runToPhase(6));
+    EXPECT_EQ(joined(road()), "1,2,6");
+    EXPECT_EQ(BattleState::shared()->getBattleOrder(), 1);
+}
+
+TEST(MissionSceneFormation, ThePositionWrittenBackTakesTheSupportPlaceForTheSixth) {
+    struct Case {
+        int position;
+        std::array<bool, 6> support;
+        int order;
+    };
+    const Case cases[] = {
+        {2, {false, false, false, false, false, true}, 2},
+        {5, {false, false, false, true, false, true}, 3},
+        {5, {false, true, false, true, false, false}, 1},
+        {5, {false, false, false, false, false, false}, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MissionScene::formationOrder(c.position, c.support), c.order) << c.position;
+}
+
+TEST_F(MissionSceneTest, AResumeWithAContinueTheLogLacksRevivesThePartyFirst) {
+    openScene({{kGolemGroup, false}}, "");
+    ASSERT_TRUE(runUntil([&] { return _scene->writes > 0; }));
+    ASSERT_EQ(BattleLog::shared()->getContinueCnt(), 0);
+    closeScene();
+
+    BattleGroupMstList::shared()->removeAllObjects();
+    UserMissionInfo::shared()->setContinueCnt(1);
+    _restart = true;
+    openScene({{kGolemGroup, false}}, "");
+    ASSERT_TRUE(runUntil([&] { return frameOf(47) >= 0 && _scene->getPhase() == 6; }, 300)) << joined(road());
+    EXPECT_EQ(joined(road()), "1,2,46,47,6");
+    EXPECT_EQ(BattleLog::shared()->getContinueCnt(), 1);
+    EXPECT_EQ(BattleState::shared()->getBattleOrder(), 1);
+    EXPECT_FALSE(UserState::shared()->getRestartFlg());
+}
+
+TEST_F(MissionSceneTest, TheWaveAfterTheBossAnnouncementPlaysTheMissionsBossMusic) {
+    auto* mission = new MissionMst();
+    mission->setMissionID(kMission);
+    mission->setNormalBgmID(31);
+    mission->setBossBgmID(32);
+    MissionMstList::shared()->addObject(mission);
+    for (const auto& [id, file] : {std::pair<int, const char*>{31, "bgm_quest"}, {32, "bgm_boss"}}) {
+        auto* sound = new SoundMst();
+        sound->setSoundID(id);
+        sound->setSoundFile(file);
+        SoundMstList::shared()->addObject(id, sound);
+    }
+    openScene(kBoxAndBoss, "");
+    ASSERT_TRUE(runUntil([&] { return !_scene->results.empty(); })) << joined(road());
+    EXPECT_EQ(_scene->bgms, (std::vector<std::string>{"bgm_quest", "bgm_boss"}));
+    EXPECT_EQ(BattleState::shared()->getBaseBgm(), "bgm_boss");
+}
