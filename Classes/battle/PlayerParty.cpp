@@ -121,6 +121,13 @@ void PlayerParty::entry(int partyIndex) {
     }
     if (manager && manager->isMission()) addSupportUnit(partyIndex);
     setpartyNum(partyIndex);
+    // A party entered without its deck fights with its support alone, or loses at once.
+    if (!deck)
+        ENGINE_LOGW(kTag, "entry: no deck of kind %d, number %d for party %d", mission->getMissionParam(2),
+                    mission->getDeckNo(partyIndex + 1), partyIndex + 1);
+    else
+        ENGINE_LOGI(kTag, "entry: party %d of %d unit(s) from deck kind %d, number %d", partyIndex + 1, getCount(),
+                    mission->getMissionParam(2), mission->getDeckNo(partyIndex + 1));
 }
 
 void PlayerParty::addSupportUnit(int partyIndex) {

@@ -463,6 +463,12 @@ elseif(MODE STREQUAL "scenemission")
   if(set_at GREATER entered_at)
     message(FATAL_ERROR "the last mission was set after the scene was entered:\n${HOST_LOG}")
   endif()
+  # The battle host enters the hero's first deck, as the mission start's
+  # reply names its kind, and the battle goes on.
+  run_host(0 --scene 10000 --frames 300 --no-render --mission 9001)
+  expect_log("scene entered: MissionScene")
+  expect_log("PlayerParty: entry: party 1 of 5 unit(s) from deck kind 1, number 0\n")
+  expect_nothing_missing("the battle ended at once" "${HOST_LOG}" "MissionGameOverScene" "no deck of kind")
 elseif(MODE STREQUAL "battlepanels")
   run_host(0 --scene battle-panels --frames 30 --width 360 --height 640 --screenshot "${WORK}/panels.png")
   expect_png("${WORK}/panels.png")
