@@ -47,7 +47,8 @@ class TimeData;
 // and item panel keep their state frame by frame.
 // Least form: buttons, the lock mark, the flick guide and the turn label are
 // kept as state (what would be shown, enabled and played) and nothing is
-// drawn for them; the scenes they open and the sounds they play are recorded
+// drawn for them (the auto-battle switch and the repeat stop take touches at
+// their layout boxes); the scenes they open and the sounds they play are recorded
 // as requests; the overlay scenes (cut-ins, mini-games, choices) are pushed
 // through a presenter installed from above. No score-attack setting is read.
 class BattleManager : public engine::Node {
@@ -643,6 +644,8 @@ public:
     void updateAutoPanel();
     int getAutoPanelOffsetY() const { return _autoPanelOffsetY; }
     void autoTouchEnd(engine::Touch* touch);
+    // A touch point on the top buttons' layer at the layout box, under the button's tag.
+    void placeButtonTouch(const char* box, int tag);
     void autoBattleOptionPlay(int tag);
     void autoPanelBtnEnable(int index, bool enable);
     void updateAutoRepeatStopBtn();

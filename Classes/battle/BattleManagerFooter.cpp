@@ -28,6 +28,9 @@
 #include "player/LocalSaveData.h"
 #include "player/MissionRepeatConfigInfo.h"
 #include "player/UserConfigInfo.h"
+#include "scene/GameScene.h"
+#include "ui/LayoutCacheList.h"
+#include "ui/TouchObject.h"
 
 namespace {
 
@@ -102,7 +105,21 @@ void BattleManager::createAutoBtn() {
     if (!isEnableAutoBattle()) return;
     addButton(TAG_AUTO_ON);
     addButton(TAG_AUTO_OFF);
-    if (MissionRepeatConfigInfo::shared()->getAutoRepeatFlg()) addButton(TAG_REPEAT_STOP);
+    placeButtonTouch("auto_btn", TAG_AUTO_ON);
+    placeButtonTouch("auto_btn", TAG_AUTO_OFF);
+    if (MissionRepeatConfigInfo::shared()->getAutoRepeatFlg()) {
+        addButton(TAG_REPEAT_STOP);
+        placeButtonTouch("repeat_off_btn", TAG_REPEAT_STOP);
+    }
+}
+
+void BattleManager::placeButtonTouch(const char* box, int tag) {
+    const LayoutCacheList* boxes = _battleScene ? _battleScene->getLayoutCacheList() : nullptr;
+    const LayoutCache* at = boxes ? boxes->getObject(box) : nullptr;
+    if (!at) return;
+    // Two switches may share a box: a touch is read against the tag the state shows.
+    TouchObject::setTouchPoint(LAYER_TOP_BUTTONS, at->rect.origin.x, at->rect.origin.y, at->rect.size.width,
+                               at->rect.size.height, tag);
 }
 
 void BattleManager::createAutoPanel() {

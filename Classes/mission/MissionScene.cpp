@@ -928,6 +928,9 @@ void MissionScene::checkBattleScript(BattleUnit*) {}
 // --- the end
 
 void MissionScene::changeMissionResultScene(int endType, bool stayInScene, bool throughStepScene) {
+    std::string road;
+    for (const PhaseEntry& entry : _phaseRoad) road += (road.empty() ? "" : " ") + std::to_string(entry.phase);
+    ENGINE_LOGI(kTag, "mission %d ends with result %d after phases %s", _missionId, endType, road.c_str());
     UserMissionInfo::shared()->setMissionResultKind(endType);
     MissionSkillLogInfoList::shared()->removeAllObjects();
     MissionSerifLogInfoList::shared()->removeAllObjects();

@@ -464,11 +464,16 @@ elseif(MODE STREQUAL "scenemission")
     message(FATAL_ERROR "the last mission was set after the scene was entered:\n${HOST_LOG}")
   endif()
   # The battle host enters the hero's first deck, as the mission start's
-  # reply names its kind, and the battle goes on.
-  run_host(0 --scene 10000 --frames 300 --no-render --mission 9001)
+  # reply names its kind; the taps file's one touch switches auto battle on
+  # and the party clears both waves (a box in the first, the boss in the
+  # second) through the phases of a cleared mission to the results.
+  run_host(0 --scene 10000 --frames 2400 --no-render --mission 9001 --taps "${DEMO}/taps/mission-9001.txt")
   expect_log("scene entered: MissionScene")
   expect_log("PlayerParty: entry: party 1 of 5 unit(s) from deck kind 1, number 0\n")
-  expect_nothing_missing("the battle ended at once" "${HOST_LOG}" "MissionGameOverScene" "no deck of kind")
+  expect_log("road: tap at UI (575, 88), frame 150 of scene id 10000\n")
+  expect_log("MissionScene: mission 9001 ends with result 2 after phases 1 2 6 7 8 9 10 11 12 13 14 15 16 27 28 31 32 35 29 30 36 37 38 1 2 6 7 8 9 12 16 1 24 25 26\n")
+  expect_log("scene id entered: 11000\n")
+  expect_nothing_missing("the battle was lost" "${HOST_LOG}" "MissionGameOverScene" "no deck of kind")
 elseif(MODE STREQUAL "battlepanels")
   run_host(0 --scene battle-panels --frames 30 --width 360 --height 640 --screenshot "${WORK}/panels.png")
   expect_png("${WORK}/panels.png")

@@ -528,7 +528,7 @@ TEST(DemoData, TheLayoutsNameTheirScreensControls) {
         {"layout/battle/Battle.csv", {"player_panel_area", "enemy_hp_gage"}},
         {"layout/battleinfo/BattleInfo.csv",
          {"ui_bg", "frame_top_mask", "field_area", "effect_field_area", "unit_dot_1", "unit_dot_6", "side_dot_1",
-          "side_dot_6", "pincer_dot_1", "pincer_dot_6"}},
+          "side_dot_6", "pincer_dot_1", "pincer_dot_6", "auto_btn", "repeat_off_btn"}},
         {"layout/battleinfo/BattleItemInfo.csv", {"item_area", "item_thum0", "item_thum4"}},
         {"layout/battleinfo/BattleMenu.csv", {"menu_window"}},
         {"layout/battle/BattleCutin.csv", {"cutin_bg"}},
