@@ -354,7 +354,7 @@ void UIPartsUnitIcon::createLevel(int level, int maximum) {
     BitmapLabelEx* number = BitmapLabelEx::createV3(
         _elementLayer, 0, 0, std::to_string(level), 1.0f, "font/common_num20_font.fnt",
         atMaximum ? "font/common_num20_font_orange.png" : "font/common_num20_font.png", Vec2(0, 0), true);
-    const float numberWidth = number ? number->getContentSize().width * number->getScaleX() : 0;
+    const float numberWidth = number ? number->getWidth() * number->getScaleX() : 0;
     const float imageWidth = image->getContentSize().width;
     const float x = (getContentSize().width - (imageWidth + numberWidth)) / 2;
     image->setPosition(Vec2(x, 0));

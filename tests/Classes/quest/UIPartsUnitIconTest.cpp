@@ -10,9 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "../ui/BitmapFontFixture.h"
 #include "../ui/ControlsFixture.h"
 #include "ArmsRecords.h"
 #include "base/AutoreleasePool.h"
+#include "common/CommonUtils.h"
+#include "lib/cri/FileManager.h"
 #include "master/ArmsMst.h"
 #include "master/ItemMst.h"
 #include "master/MissionDeckMst.h"
@@ -24,6 +27,7 @@
 #include "player/UserUnitInfoList.h"
 #include "quest/UIPartsUnitIcon.h"
 #include "rules/GameUtils.h"
+#include "ui/BitmapLabelEx.h"
 #include "ui/CenterPlacementNode.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
@@ -271,21 +275,38 @@ TEST_F(UIPartsUnitIconTest, StarsStandInOneOrTwoCentredRows) {
 }
 
 TEST_F(UIPartsUnitIconTest, TheLevelTurnsOrangeAtTheMaximumAndIsCentredOnTheBottomEdge) {
+    const std::string png = uitest::digitsPagePNG();
+    ASSERT_NO_FATAL_FAILURE(world.pack("fonts.cpk", {{"font/common_num20_font.fnt", uitest::digitsFnt(), "", ""},
+                                                     {"font/common_num20_font.png", png, "", ""},
+                                                     {"font/common_num20_font_orange.png", png, "", ""}}));
+    FileManager::shared()->bindCpkAndWait("fonts.cpk");
+    Texture2D* plain = CommonUtils::getTextureForCpk("font/common_num20_font.png");
+    Texture2D* orange = CommonUtils::getTextureForCpk("font/common_num20_font_orange.png");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(orange, plain);
     const struct {
         int level, maximum;
         float imageWidth;
-    } cases[] = {{80, 80, 26}, {79, 80, 24}, {99, 80, 26}, {1, 80, 24}};
+        bool orange;
+    } cases[] = {{80, 80, 26, true}, {79, 80, 24, false}, {99, 80, 26, true}, {1, 80, 24, false}};
     for (const auto& c : cases) {
         UIPartsUnitIcon* part = icon(nullptr);
         part->OrderDispElement({rec(Kind::LEVEL, c.level, 0, c.maximum)});
         const std::vector<Node*> parts = elementsOf(part, Kind::LEVEL);
-        ASSERT_FALSE(parts.empty()) << c.level;
-        Node* image = parts.front();
+        ASSERT_EQ(parts.size(), 2u) << c.level;
+        Node* image = parts[0];
+        auto* number = dynamic_cast<BitmapLabelEx*>(parts[1]);
+        ASSERT_NE(number, nullptr);
         EXPECT_EQ(widthOf(image), c.imageWidth) << c.level;
+        EXPECT_EQ(number->getString(), std::to_string(c.level));
+        EXPECT_EQ(number->getFontFile(), "font/common_num20_font.fnt");
+        EXPECT_EQ(number->getFontTexture(), c.orange ? orange : plain) << c.level;
+        const float numberWidth = number->getWidth();
+        EXPECT_GT(numberWidth, 0) << "digits from the font";
         EXPECT_EQ(image->getAnchorPoint(), Vec2(0, 0));
-        const float numberWidth = parts.size() > 1 ? parts[1]->getContentSize().width * parts[1]->getScaleX() : 0;
+        EXPECT_EQ(number->getAnchorPoint(), Vec2(0, 0));
         EXPECT_EQ(image->getPosition(), Vec2((kIcon - (c.imageWidth + numberWidth)) / 2, 0)) << c.level;
-        if (parts.size() > 1) EXPECT_EQ(parts[1]->getPositionX(), image->getPositionX() + c.imageWidth);
+        EXPECT_EQ(number->getPosition(), Vec2(image->getPositionX() + c.imageWidth, 0)) << "right after the image";
     }
 }
 
