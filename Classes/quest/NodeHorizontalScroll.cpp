@@ -221,6 +221,13 @@ void NodeHorizontalScroll::onTouchMoveRelease() {
 }
 
 void NodeHorizontalScroll::MoveScroll(ScrollDst direction, const Vec2& move, float duration) {
+    if (_pages.empty()) {
+        // No page would run the step that ends the move: the strip would
+        // report scrolling for ever and its owner refuse every touch.
+        _state = IDLE;
+        _dst = DST_NONE;
+        return;
+    }
     _dst = direction;
     for (Node* page : _pages) {
         // The step holds the strip: a page may outlive it mid-move.

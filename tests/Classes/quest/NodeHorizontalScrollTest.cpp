@@ -250,6 +250,20 @@ TEST_F(NodeHorizontalScrollTest, AForcedPushChangesThePageUnlessLocked) {
     }
 }
 
+TEST_F(NodeHorizontalScrollTest, AStripWithoutPagesNeverStaysScrolling) {
+    for (auto type : {NodeHorizontalScroll::AUTO_ADJUST, NodeHorizontalScroll::AUTO_ADJUST_LOOP}) {
+        make(type, 0);
+        strip->MoveForceScroll(Vec2(-1, 0));
+        EXPECT_FALSE(strip->IsInStateScrolling()) << type;
+        strip->onTouchMoveRelease();
+        stepFrames(12);
+        EXPECT_FALSE(strip->IsInStateScrolling()) << "owners would refuse touches for ever: " << type;
+        EXPECT_EQ(strip->GetDispMainIndex(), 0);
+        EXPECT_EQ(slideSounds(), 0);
+        strip->removeFromParent();
+    }
+}
+
 TEST_F(NodeHorizontalScrollTest, TheIndexWrapsOnlyForTheSettlingLoop) {
     const struct {
         NodeHorizontalScroll::ScrollType type;
