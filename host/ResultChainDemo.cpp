@@ -10,7 +10,11 @@
 #include "core/Director.h"
 #include "master/AreaMst.h"
 #include "master/MissionMst.h"
+#include "master/SkillMst.h"
 #include "master/SystemMst.h"
+#include "master/UnitGrowthMst.h"
+#include "master/UnitMst.h"
+#include "mission/MissionResultExpScene.h"
 #include "mission/MissionResultRewardScene.h"
 #include "mission/MissionResultScenes.h"
 #include "mission/MissionResultStartScene.h"
@@ -40,6 +44,10 @@ constexpr int kMission = 20101;
 constexpr int kCleared = 2;
 constexpr int kDeckNo = 0;
 constexpr int kUnit = 10011;
+constexpr int kUnitMaxLv = 20;
+constexpr int kExpPattern = 7;
+constexpr int kQbSkill = 301;
+constexpr int kSqbSkill = 302;
 // Frames the reward step shows its counted rows before the host taps on.
 constexpr int kRewardShownFrames = 20;
 
@@ -80,6 +88,41 @@ void addTeamLevels() {
         row->setExp(lv == 1 ? 0 : 100 * lv);
         row->setActionPoint(20 + 2 * lv);
         TeamLvMstList::shared()->addObject(lv, row);
+    }
+}
+
+// The party's unit: level n needs 100 x n exp, each QB and SQB level 20, so
+// the mission end's 500 exp and its QB exp "901:30,902:15" give the level-ups
+// and the QB 10 into SQB 1 its reply records.
+void addUnitGrowth() {
+    auto* unit = new UnitMst();
+    unit->setUnitID(kUnit);
+    unit->setUnitName("Rina");
+    unit->setMaxLv(kUnitMaxLv);
+    unit->setExpPatternID(std::to_string(kExpPattern));
+    unit->setSkillInfo(std::to_string(kQbSkill) + "," + std::to_string(kSqbSkill));
+    UnitMstList::shared()->addObject(unit);
+    for (int lv = 2; lv <= kUnitMaxLv; ++lv) {
+        auto* row = new UnitExpMst();
+        row->setExpPatternID(kExpPattern);
+        row->setLv(lv);
+        row->setNeedExp(100 * lv);
+        UnitExpMstList::shared()->addObject(row);
+    }
+    const std::pair<int, const char*> skills[] = {{kQbSkill, "Northern Edge"}, {kSqbSkill, "Northern Gale"}};
+    for (const auto& [id, name] : skills) {
+        auto* skill = new SkillMst();
+        skill->setSkillID(id);
+        skill->setSkillName(name);
+        skill->setExpPatternID(id);
+        SkillMstList::shared()->addObject(id, skill);
+        for (int lv = 1; lv <= 10; ++lv) {
+            auto* row = new SkillExpMst();
+            row->setExpPatternID(id);
+            row->setLv(lv);
+            row->setNeedExp(20);
+            SkillExpMstList::shared()->addObject(row);
+        }
     }
 }
 
@@ -128,6 +171,7 @@ void leaveFinishedMission() {
         mission->setName("The Rift Below");
         MissionMstList::shared()->addObject(mission);
         addTeamLevels();
+        addUnitGrowth();
     }
     leaveTeamAndParty();
     UserState::shared()->setLastMissionID(kMission);
@@ -166,6 +210,7 @@ bool ResultChainDemoApplication::afterFrame(int frame, GLView* view, GLContext* 
     auto* game = dynamic_cast<GameScene*>(Director::getInstance()->getRunningScene());
     const int id = game ? game->getMySceneID() : -1;
     if (auto* reward = dynamic_cast<MissionResultRewardScene*>(game)) tapWhenCounted(frame, view, context, reward);
+    if (auto* units = dynamic_cast<MissionResultExpScene*>(game)) tapWhenLevelled(frame, view, context, units);
     // The rank-up the reward step owes shows over the next screen until a touch.
     if (dynamic_cast<RankupScene*>(game) && ++_rankupShown == kRewardShownFrames) {
         ENGINE_LOGI(kTag, "frame %d: the rank-up notice; tap", frame);
@@ -200,6 +245,18 @@ void ResultChainDemoApplication::tapWhenCounted(int frame, GLView* view, GLConte
     ENGINE_LOGI(kTag, "frame %d: 11010 counted Zod %s, rank exp %s to level %d, rest %s; tap", frame,
                 reward->getShownText("get_zod_num").c_str(), reward->getShownText("get_rank_exp_num").c_str(),
                 UserTeamInfo::shared()->getLv(), reward->getShownText("rankup_rest_exp_num").c_str());
+    tapUiAt(view, 320, 700);
+}
+
+void ResultChainDemoApplication::tapWhenLevelled(int frame, GLView* view, GLContext* context,
+                                                 MissionResultExpScene* units) {
+    if (units->getState() != MissionResultExpScene::BONUS_END || !view) return;
+    if (++_unitsShown != kRewardShownFrames) return;
+    shoot(MissionResultExpScene::SCENE_ID, frame, context);
+    std::string levels;
+    for (int i = 0; i < units->getRowCount(); ++i)
+        levels += (i ? ", " : "") + units->getRow(i).userUnitID + " level " + std::to_string(units->getRow(i).level);
+    ENGINE_LOGI(kTag, "frame %d: 11100 levelled %s; tap", frame, levels.c_str());
     tapUiAt(view, 320, 700);
 }
 

@@ -5,6 +5,7 @@
 #include "HostSceneApplication.h"
 #include "render/FrameCapture.h"
 
+class MissionResultExpScene;
 class MissionResultRewardScene;
 
 namespace host {
@@ -14,9 +15,10 @@ namespace host {
 // two and one friend helper. The chain's requests go to the demo game server
 // in this process (mission end, the helper's friend search, the helper
 // list), so the run goes 11000, the step scene, 11001, the reward step
-// 11010 (tapped once its counts have ended), 11100, 11700, the step scene
-// and home (1000, a plain stand-in here), where the run ends. With
-// --scene-shots it shoots the reward step's counted rows before the tap.
+// 11010 (tapped once its counts have ended), the units' step 11100 (tapped
+// once its level-ups have ended), 11700, the step scene and home (1000, a
+// plain stand-in here), where the run ends. With --scene-shots it shoots the
+// reward step's counted rows and the units' rows before each tap.
 class ResultChainDemoApplication : public HostSceneApplication {
 public:
     bool afterFrame(int frame, engine::GLView* view, engine::GLContext* context) override;
@@ -28,6 +30,7 @@ protected:
 
 private:
     void tapWhenCounted(int frame, engine::GLView* view, engine::GLContext* context, MissionResultRewardScene* reward);
+    void tapWhenLevelled(int frame, engine::GLView* view, engine::GLContext* context, MissionResultExpScene* units);
     void shoot(int id, int frame, engine::GLContext* context);
 
     engine::FrameShotWriter _shots;
@@ -37,6 +40,7 @@ private:
     bool _home = false;
     int _rewardShown = 0;  // frames the reward step has waited for a tap
     int _rankupShown = 0;  // frames the rank-up notice has been up
+    int _unitsShown = 0;   // frames the units' step has waited for a tap
 };
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include "master/ArmsMst.h"
 #include "master/SkillMst.h"
 #include "master/UnitMst.h"
+#include "mission/MissionRepeatCancelCheckScene.h"
 #include "player/MissionRepeatConfigInfo.h"
 #include "player/MissionRewardInfo.h"
 #include "player/UserMissionInfo.h"
@@ -142,7 +143,7 @@ void MissionResultExpScene::initialize() {
         next->setIsEnable(true);
     }
     slideInLayerFromRight(NEXT_BUTTON_LAYER, kSlideSeconds, kSlideSeconds);
-    // boost label: drawn by the chain base
+    drawBoostInfo();
     changeState(EXP_INIT);
 }
 
@@ -554,8 +555,7 @@ void MissionResultExpScene::stateExpInit() {
 }
 
 void MissionResultExpScene::stateExpUpdate() {
-    // The boost phase needs the chain base's boost items; without them the plain wait follows.
-    changeState(EXP_END);
+    changeState(getBoostItemIDs().empty() ? EXP_END : EXP_BOOST_INIT);
 }
 
 void MissionResultExpScene::stateExpEnd() {
@@ -725,7 +725,7 @@ void MissionResultExpScene::stateSlideoutUpdate() {
 
 void MissionResultExpScene::stateSlideoutEnd() {
     if (isSliding() || isChangePending()) return;
-    // boost label: shown by the chain base
+    setBoostInfoVisible(false);
     _state = 0;
     changeNextScenes(SCENE_ID);
 }
@@ -906,7 +906,9 @@ void MissionResultExpScene::onTouchEnded2(Touch* touch, Event* event) {
     if (!touch || (area && !area->rect.containsPoint(touch->getLocationInView()))) return;
     if (isTouchTag(touch, CANCEL_REPEAT_LAYER, CANCEL_REPEAT_TAG)) {
         playOkSe();
-        // repeat cancel check: pushed by the chain base
+        auto* check = new MissionRepeatCancelCheckScene();
+        check->setResultFlg(true);
+        pushScene(check);
         return;
     }
     setSkipRequested(true);

@@ -20,8 +20,6 @@ class UserUnitInfo;
 // with a gauge, bonus points); the gains count up with one level-up per row
 // and frame, a rising label and a sound; a tap shows the final values, the
 // next tap (or repetition without a stop condition) leaves for the next step.
-// Not yet: the boost branch of state 2, the boost label and the repeat cancel
-// check, which come with the chain base's boost and cancel helpers.
 class MissionResultExpScene : public MissionResultBaseScene {
 public:
     static constexpr int SCENE_ID = 11100;

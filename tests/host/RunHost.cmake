@@ -595,12 +595,14 @@ elseif(MODE STREQUAL "unitdetail")
 elseif(MODE STREQUAL "resultchain")
   # A cleared dimension mission: its requests answered by the demo server,
   # the chain's steps in their order (the reward step shot once counted and
-  # tapped on), home at the end.
+  # the units' step once levelled, each then tapped on), home at the end.
   file(REMOVE_RECURSE "${WORK}/resultchain")
   run_host(0 --scene result-chain --frames 3000 --width 180 --height 320 --scene-shots "${WORK}/resultchain")
   expect_png("${WORK}/resultchain/01_result_11010.png")
+  expect_png("${WORK}/resultchain/02_result_11100.png")
   expect_log("demo game server on http://127.0.0.1:")
   expect_log("11010 counted Zod 600, rank exp 250 to level 5, rest 450; tap")
+  expect_log("11100 levelled 901 level 4, 902 level 5; tap")
   expect_log("result-chain: the chain went 11000 4 11001 11010 11100 11700 4 1000\n")
   # The mission end, the helper's friend search and the helper list, in order.
   string(REGEX MATCHALL "HttpConnector: request [0-9A-Za-z]+" sent "${HOST_LOG}")

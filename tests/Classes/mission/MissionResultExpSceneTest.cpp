@@ -3,6 +3,7 @@
 // maximum level during repetition, and the hand-over to the next party.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,9 +13,11 @@
 #include "ArmsRecords.h"
 #include "ImageFixtures.h"
 #include "lib/cri/FileManager.h"
+#include "master/ItemMst.h"
 #include "master/SkillMst.h"
 #include "master/UnitGrowthMst.h"
 #include "master/UnitMst.h"
+#include "mission/MissionRepeatCancelCheckScene.h"
 #include "mission/MissionResultExpScene.h"
 #include "mission/MissionResultScenes.h"
 #include "player/MissionRepeatConfigInfo.h"
@@ -27,6 +30,7 @@
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameSprite.h"
 #include "ui/ProgressBar.h"
+#include "ui/SpriteButton.h"
 #include "ui/StringLabelList.h"
 
 using namespace engine;
@@ -49,7 +53,7 @@ constexpr int kSqbNeed = 20;
 
 const char* const kPictures[] = {"txt_lvup.png", "txt_qbup.png", "txt_sqbup.png", "txt_sqb.png",
                                  "txt_lv.png", "txt_lv_orange.png", "c_label_blue16_qb.png",
-                                 "c_label_yellow16_sqb.png", "c_label_orange18_ep.png"};
+                                 "c_label_yellow16_sqb.png", "c_label_orange18_ep.png", "c_label_yellow24_boost.png"};
 
 // A small layout of the controls the rows use: two rows 100 apart.
 const char* const kLayout =
@@ -523,3 +527,72 @@ TEST_F(ResultExpTest, ATwoPartyMissionShowsTheStepForEachPartyWithItsOwnHelper) 
 }
 
 }  // namespace
+
+namespace {
+
+// A button of the shared frame at UI (x, y), 200 x 80.
+SpriteButton* frameButton(int layer, int tag, float x, float y) {
+    GameSprite* face = GameSprite::create();
+    face->setContentSize(Size(200, 80));
+    return SpriteButton::create(layer, x, y, tag, face, nullptr);
+}
+
+}  // namespace
+
+TEST_F(ResultExpTest, ABoostItemTakesTheBoostBranchAndItsLabelShowsUntilTheStepLeaves) {
+    constexpr int kBoostItem = 7001;
+    for (const bool boosted : {false, true}) {
+        SCOPED_TRACE(boosted ? "boost item" : "no boost item");
+        const std::string id = boosted ? "101" : "100";
+        MissionRewardInfo::shared()->setBeforeUnits({});
+        setParty(1, boosted ? 4 : 3, {{unitRecord(id, kQbUnit, 1, 0, 1, 0, 0), unitRecord(id, kQbUnit, 2, 0, 1, 0, 0)}});
+        MissionRewardInfo::shared()->setUnitExp(kLevelNeed);
+        if (boosted) {
+            auto* item = new ItemMst();
+            item->setItemID(kBoostItem);
+            item->setItemKind(ItemMst::KIND_BOOST);
+            item->setBoostParam("1,50:0");
+            ItemMstList::shared()->addObject(kBoostItem, item);
+            UserMissionInfo::shared()->setBoostItemCvs(std::to_string(kBoostItem) + ":1");
+        }
+        MissionResultBaseScene::setNextResultBg(frameButton(MissionResultBaseScene::NEXT_BUTTON_LAYER,
+                                                            MissionResultBaseScene::NEXT_BUTTON_TAG, 220, 900));
+        show();
+        GameSprite* label = scene->getCacheSprite("boost_label", "boost_label");
+        EXPECT_EQ(label != nullptr, boosted) << "drawn as the step starts, only for a boost above 1";
+        std::vector<int> states;
+        ASSERT_TRUE(stepUntil([&] {
+            if (states.empty() || states.back() != scene->getState()) states.push_back(scene->getState());
+            return scene->getState() == MissionResultExpScene::UNITS_UPDATE;
+        }));
+        const auto saw = [&](int state) { return std::find(states.begin(), states.end(), state) != states.end(); };
+        EXPECT_EQ(saw(MissionResultExpScene::EXP_BOOST_UPDATE), boosted);
+        EXPECT_EQ(saw(MissionResultExpScene::EXP_END), !boosted) << "the plain wait only without a boost";
+        if (label) {
+            EXPECT_TRUE(label->isVisible());
+            const RefPtr<Touch> tap = touchAt(Vec2(320, 600));
+            scene->onTouchEnded2(tap.get(), nullptr);
+            ASSERT_TRUE(runUntil(MissionResultExpScene::BONUS_END));
+            scene->onTouchEnded2(tap.get(), nullptr);
+            ASSERT_TRUE(stepUntil([&] { return scene->getState() == 0; }));
+            EXPECT_FALSE(label->isVisible()) << "hidden as the step hands over";
+        }
+        UserMissionInfo::shared()->setBoostItemCvs("");
+        MissionResultBaseScene::clearResultSlots();
+    }
+}
+
+TEST_F(ResultExpTest, TheCancelRepeatButtonPushesTheCancelCheckOpenedFromAResult) {
+    MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(true);
+    setParty(1, 3, {{unitRecord("100", kQbUnit, 1, 0, 1, 0, 0), unitRecord("100", kQbUnit, 3, 0, 1, 0, 0)}});
+    MissionRewardInfo::shared()->setUnitExp(2 * kLevelNeed);
+    start();
+    MissionResultBaseScene::setCancelRepeatButton(frameButton(MissionResultBaseScene::CANCEL_REPEAT_LAYER,
+                                                              MissionResultBaseScene::CANCEL_REPEAT_TAG, 400, 100));
+    const RefPtr<Touch> tap = touchAt(Vec2(500, 140));
+    scene->onTouchEnded2(tap.get(), nullptr);
+    auto* check = dynamic_cast<MissionRepeatCancelCheckScene*>(scene->getChangecSceneInstance());
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->getResultFlg());
+    EXPECT_EQ(scene->getState(), MissionResultExpScene::UNITS_UPDATE) << "no jump to the end";
+}
