@@ -178,9 +178,11 @@ void InduceHowToGetUnitScene::CreateUnitList() {
                     touch->addComponent(component);
                 }
             }
-            if (UIPartsUnitIcon* part = UIPartsUnitIcon::CreateByUnitMst(this, unit, 0, false)) {
+            if (UIPartsUnitIcon* part = UIPartsUnitIcon::CreateByUnitMst(this, unit, Size(0, 0), 0)) {
                 part->BuildUI();
-                part->OrderDispElement({unit->getRare()});
+                UnitIconElemDispOrder rarity;
+                rarity.SetupUnitRareParam(unit);
+                part->OrderDispElement({rarity});
                 part->setPositionUI(at(icon));
                 layers->addChild(_listLayer, part);
             }
