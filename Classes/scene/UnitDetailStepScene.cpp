@@ -18,6 +18,7 @@ using namespace engine;
 
 // ---------------------------------------------------------------- the holder
 
+UnitDetailInfo::UnitDetailInfo() = default;
 UnitDetailInfo::~UnitDetailInfo() = default;
 
 void UnitDetailInfo::setUserUnitInfo(UserUnitInfo* v) { _userUnit = v; }

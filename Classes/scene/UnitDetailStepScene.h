@@ -23,7 +23,7 @@ class UserUnitInfo;
 // a record gets; every setter retains what it stores.
 class UnitDetailInfo : public engine::Ref {
 public:
-    UnitDetailInfo() = default;
+    UnitDetailInfo();
     ~UnitDetailInfo() override;
 
     virtual UserUnitInfo* getUserUnitInfo() const { return _userUnit.get(); }
