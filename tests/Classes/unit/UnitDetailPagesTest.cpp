@@ -30,6 +30,7 @@
 #include "protocol/ConnectRequestList.h"
 #include "protocol/request/UnitRequests.h"
 #include "summon/AquirableArmsSkillScene.h"
+#include "summon/CatalogXqbListScene.h"
 #include "summon/ArmsSkillEquipSelectScene.h"
 #include "summon/SummonScenes.h"
 #include "ui/ArmsSlotPanel.h"
@@ -163,6 +164,12 @@ TEST_F(UnitDetailPagesTest, EachHolderOpensItsPageOrNothingAndTheStepPopsOnceThe
              return b->pushUnitDetailScene(kBase, hero, 1, true);
          },
          Variant::UserArms, 10},
+        {"a helper's summoner", [](GameScene* b) { return b->pushUnitDetailScene(kBase, helper("rival", "-1", 8)); },
+         Variant::ReinforceArms, 8},
+        {"another player's unit", [](GameScene* b) { return b->pushUnitDetailScene(kBase, helper("rival", "r3", 9)); },
+         Variant::ReinforceUnit, 9},
+        {"a unit record", [](GameScene* b) { return b->pushUnitDetailScene(kBase, UnitMstList::shared()->getObject(100), 4); },
+         Variant::CatalogUnit, 4},
         {"another player's unit without a unit record",
          [](GameScene* b) {
              ReinforcementInfo* h = helper("rival", "r2", 5);
@@ -549,6 +556,28 @@ TEST_F(UnitDetailPagesTest, EverySetterRetainsWhatItHoldsAndTheHolderReleasesItO
         holder->setUserUnitInfo(unit);
     }
     EXPECT_EQ(unit->getReferenceCount(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitDetailPagesTest, AGuestOrCataloguePageAsksTheCombosOfItsUnitRecord) {
+    addXqbOf(100);
+    UnitDetailScene* page =
+        openDetail([](GameScene* b) { return b->pushUnitDetailScene(kBase, UnitMstList::shared()->getObject(100), 1); });
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isDispXqbBtn());
+    page->touchXqbBtn();
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<CatalogXqbListScene*>(running()) != nullptr; }));
+    auto* combos = dynamic_cast<CatalogXqbListScene*>(running());
+    EXPECT_EQ(combos->getBaseLayer(), kBase + 10);
+    EXPECT_EQ(combos->getUnitId(), 100);
+    settle();
+    combos->popScene(true);
+    ASSERT_TRUE(stepUntil([&] { return running() == page && !SceneManager::getInstance()->isSwitching(); }));
+    settle();
+    EXPECT_TRUE(closeDetail());
 }
 
 }  // namespace
