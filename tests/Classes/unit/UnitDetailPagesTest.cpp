@@ -38,6 +38,8 @@
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
 #include "ui/SpriteButton.h"
+#include "player/UserState.h"
+#include "unit/UnitBonusPointScene.h"
 #include "unit/UnitDetailPages.h"
 
 using namespace engine;
@@ -577,6 +579,94 @@ TEST_F(UnitDetailPagesTest, AGuestOrCataloguePageAsksTheCombosOfItsUnitRecord) {
     combos->popScene(true);
     ASSERT_TRUE(stepUntil([&] { return running() == page && !SceneManager::getInstance()->isSwitching(); }));
     settle();
+    EXPECT_TRUE(closeDetail());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitDetailPagesTest, TheBonusButtonOpensThePointsPageEditableOnlyForThePlayersUnit) {
+    struct Case {
+        const char* name;
+        bool helperPage;
+        bool editable;
+    };
+    const Case cases[] = {{"the player's unit", false, true}, {"a helper's unit", true, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = "k" + std::to_string(++n);
+        UserUnitInfo* unit = c.helperPage ? helper("rival", id, 1) : addUnit(id);
+        unit->setStatusPoint(5);
+        UnitDetailScene* page = openDetail([&](GameScene* b) {
+            return c.helperPage ? b->pushUnitDetailScene(kBase, static_cast<ReinforcementInfo*>(unit), 0, false)
+                                : b->pushUnitDetailScene(kBase, unit, 1, true);
+        });
+        ASSERT_NE(page, nullptr);
+        page->touchBonusPointBtn();
+        EXPECT_EQ(page->getLayer(kBase + 4)->getChildrenCount(), 0u) << "the badge goes with the page on top";
+        ASSERT_TRUE(stepUntil([&] { return dynamic_cast<UnitBonusPointScene*>(running()) != nullptr; }));
+        auto* points = dynamic_cast<UnitBonusPointScene*>(running());
+        EXPECT_EQ(points->isChangeEnable(), c.editable);
+        if (!c.editable) EXPECT_EQ(points->getStatusInfo(), page->getStatusInfo());
+        settle();
+        points->popScene(true);
+        ASSERT_TRUE(stepUntil([&] { return running() == page && !SceneManager::getInstance()->isSwitching(); }));
+        settle();
+        EXPECT_TRUE(closeDetail());
+        step.reset();
+    }
+}
+
+TEST_F(UnitDetailPagesTest, WhileTheWindowCoversTheStatusTheFavouriteAndDictionaryButtonsDoNothing) {
+    UnitDetailScene* page = openDetail([](GameScene* b) { return b->pushUnitDetailScene(kBase, addUnit("u1"), 1, true); });
+    ASSERT_NE(page, nullptr);
+    drag({dragArea(700), dragArea(400)}, true);
+    stepFrames(1);
+    ASSERT_FALSE(page->isStatusVisible());
+    page->touchFavoriteBtn();
+    page->touchDictionaryBtn();
+    stepFrames(5);
+    EXPECT_EQ(page->getStatusInfo()->getFavorite(), 0);
+    EXPECT_EQ(ConnectRequestList::shared()->getCount(), 0);
+    EXPECT_EQ(running(), page);
+    EXPECT_TRUE(closeDetail());
+}
+
+TEST_F(UnitDetailPagesTest, AMaskedFooterStaysMaskedWhileTheStepLives) {
+    RefPtr<UnitDetailStepScene> held(openDetail([](GameScene* b) {
+        auto* s = new UnitDetailStepScene();
+        s->setParams(b, kBase, 0, false, 1, true);
+        s->setUnitDetailInfo(UnitDetailInfo::create(addUnit("u1")));
+        s->setFooterMask(true);
+        b->pushScene(s, true);
+        return s;
+    }) ? step.get() : nullptr);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(UserState::shared()->getIsFooterMask());
+    EXPECT_TRUE(closeDetail());
+    held.reset();
+    step.reset();
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_FALSE(UserState::shared()->getIsFooterMask());
+}
+
+TEST_F(UnitDetailPagesTest, TheIllustrationSwitchButtonStandsOnTheStatusLayer) {
+    auto* page = static_cast<UserUnitDetailScene*>(
+        openDetail([](GameScene* b) { return b->pushUnitDetailScene(kBase, addUnit("u1"), 1, true); }));
+    ASSERT_NE(page, nullptr);
+    const auto buttonsAtTheSwitch = [&] {
+        int count = 0;
+        for (Node* child : page->getLayer(kBase + 3)->getChildren()) {
+            auto* button = dynamic_cast<SpriteButton*>(child);
+            if (button && button->getPositionX() == 548 && button->getPositionY() == 446) ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(buttonsAtTheSwitch(), 0) << "not part of the set-up";
+    page->createIllustChangeBtn();
+    EXPECT_EQ(buttonsAtTheSwitch(), 1);
     EXPECT_TRUE(closeDetail());
 }
 
