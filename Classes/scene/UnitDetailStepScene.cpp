@@ -279,7 +279,8 @@ constexpr int kHelperHideFlags = 3;
 
 UnitDetailStepScene* GameScene::pushUnitDetailScene(int baseLayer, UserUnitInfo* unit, int hideFlags,
                                                     bool footerOnClose, int functionType, bool pushAnimated) {
-    return pushStep(this, baseLayer, UnitDetailInfo::create(unit), {hideFlags, footerOnClose, functionType, pushAnimated});
+    return pushStep(this, baseLayer, UnitDetailInfo::create(unit),
+                    {hideFlags, footerOnClose, functionType, pushAnimated});
 }
 UnitDetailStepScene* GameScene::pushUnitDetailScene(int baseLayer, UserUnitInfo* unit, int functionType,
                                                     bool pushAnimated) {
@@ -287,7 +288,8 @@ UnitDetailStepScene* GameScene::pushUnitDetailScene(int baseLayer, UserUnitInfo*
 }
 UnitDetailStepScene* GameScene::pushUnitDetailScene(int baseLayer, UserArmsInfo* arms, int hideFlags,
                                                     bool footerOnClose, int functionType, bool pushAnimated) {
-    return pushStep(this, baseLayer, UnitDetailInfo::create(arms), {hideFlags, footerOnClose, functionType, pushAnimated});
+    return pushStep(this, baseLayer, UnitDetailInfo::create(arms),
+                    {hideFlags, footerOnClose, functionType, pushAnimated});
 }
 UnitDetailStepScene* GameScene::pushUnitDetailScene(int baseLayer, UserArmsInfo* arms, int) {
     return pushStep(this, baseLayer, UnitDetailInfo::create(arms), {0, false, 1, true});

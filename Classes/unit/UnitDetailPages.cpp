@@ -56,7 +56,8 @@ constexpr int kXqbArmsKind = 11;
 enum class FavoriteKind { Units, Arms };
 void queueFavoriteRequest(FavoriteKind kind) {
     ConnectRequestList* queue = ConnectRequestList::shared();
-    auto* request = dynamic_cast<UpdateFavoriteRequest*>(queue->getObjectRequestID(UpdateFavoriteRequest().getRequestID()));
+    auto* request =
+        dynamic_cast<UpdateFavoriteRequest*>(queue->getObjectRequestID(UpdateFavoriteRequest::kRequestID));
     if (!request) {
         request = new UpdateFavoriteRequest();
         queue->addObject(request, false);

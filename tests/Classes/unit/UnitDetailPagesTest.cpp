@@ -152,7 +152,9 @@ TEST_F(UnitDetailPagesTest, EachHolderOpensItsPageOrNothingAndTheStepPopsOnceThe
     };
     const Case cases[] = {
         {"another player's unit as a unit record",
-         [](GameScene* b) { return b->pushUnitDetailScene(kBase, static_cast<UserUnitInfo*>(helper("rival", "r1", 33)), 1, true); },
+         [](GameScene* b) {
+             return b->pushUnitDetailScene(kBase, static_cast<UserUnitInfo*>(helper("rival", "r1", 33)), 1, true);
+         },
          Variant::CatalogUnit, 33},
         {"a helper the player owns", [](GameScene* b) { return b->pushUnitDetailScene(kBase, helper("me", "u1", 1)); },
          Variant::UserUnit, 1},
@@ -521,8 +523,16 @@ TEST_F(UnitDetailPagesTest, TheDictionaryButtonsOpenTheirRecordsPage) {
         int record;
     };
     const Case cases[] = {
-        {"unit", [](GameScene* b) { return b->pushUnitDetailScene(kBase, UserUnitInfoList::shared()->getObjectWithUserUnitID("u1"), 1, true); }, 100},
-        {"arms", [](GameScene* b) { return b->pushUnitDetailScene(kBase, UserArmsInfoList::shared()->getObjectAtUserArmsID("a500"), 1); }, 500},
+        {"unit",
+         [](GameScene* b) {
+             return b->pushUnitDetailScene(kBase, UserUnitInfoList::shared()->getObjectWithUserUnitID("u1"), 1, true);
+         },
+         100},
+        {"arms",
+         [](GameScene* b) {
+             return b->pushUnitDetailScene(kBase, UserArmsInfoList::shared()->getObjectAtUserArmsID("a500"), 1);
+         },
+         500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
