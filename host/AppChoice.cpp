@@ -76,12 +76,20 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
         if (description) *description = "mission result chain";
         return std::make_unique<ResultChainDemoApplication>();
     }
+    if (options.scene == UNIT_DETAIL_SCENE) {
+        if (description) *description = "game application, then the unit detail over home";
+        return std::make_unique<AppDelegate>();
+    }
     if (options.demo) {
         if (description) *description = "built-in demo scene";
         return std::make_unique<DemoApplication>();
     }
     if (description) *description = "game application";
     return std::make_unique<AppDelegate>();
+}
+
+bool runsGameRoad(const HostOptions& options) {
+    return !options.demo && (options.scene.empty() || options.scene == UNIT_DETAIL_SCENE);
 }
 
 }  // namespace host

@@ -11,7 +11,12 @@
 #include "core/Director.h"
 #include "core/GLView.h"
 #include "core/Scene.h"
+#include "master/BattleGroupMst.h"
+#include "master/MissionMst.h"
 #include "player/LocalSaveData.h"
+#include "player/UserState.h"
+#include "protocol/HttpConnector.h"
+#include "protocol/request/MissionRequests.h"
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
 #include "ui/GameButton.h"
@@ -23,6 +28,9 @@ namespace host {
 
 namespace {
 const char* kTag = "road";
+// The hero's decks and summoner: the mission start the demo player makes.
+constexpr int kHeroDeckType = 1;
+constexpr int kHeroSummonerType = 1;
 
 // The walk after home: on each screen, a tap at a point of the 640-wide UI
 // (the middles of the buttons the demo layouts place), repeated every few
@@ -61,9 +69,66 @@ std::string GameRoad::shotPath() const {
     return (std::filesystem::path(_shotDir) / name).string();
 }
 
-void GameRoad::tapAt(engine::GLView* view, const HostTap& tap) const {
-    tapUiAt(view, tap.x, tap.y);
-    ENGINE_LOGI(kTag, "tap at UI (%.0f, %.0f), frame %d of scene id %d", tap.x, tap.y, tap.frame, _targetId);
+void GameRoad::setLastMission() const {
+    UserState* state = UserState::shared();
+    state->setLastMissionID(_missionId);
+    // The quest map sets the dungeon the mission is chosen from: its area.
+    const MissionMst* mission = MissionMstList::shared()->getObjectWithMissionID(_missionId);
+    state->setLastDungeonID(mission ? mission->getAreaID() : 0);
+    if (mission) {
+        ENGINE_LOGI(kTag, "last mission %d, dungeon %d", _missionId, state->getLastDungeonID());
+    } else {
+        ENGINE_LOGW(kTag, "last mission %d, dungeon 0: the mission table has no such mission", _missionId);
+    }
+}
+
+bool GameRoad::missionStarted(int frame) {
+    HttpConnector* connector = HttpConnector::shared();
+    if (!connector->isFinished() && !connector->isError()) return false;
+    if (connector->isError()) {
+        ENGINE_LOGE(kTag, "frame %d: the start of mission %d failed: %s", frame, _missionId,
+                    connector->getErrorMessage().c_str());
+    } else {
+        ENGINE_LOGI(kTag, "frame %d: mission %d started: %d wave(s)", frame, _missionId,
+                    BattleGroupMstList::shared()->getCount(_missionId));
+    }
+    return true;
+}
+
+void GameRoad::startTouch(engine::GLView* view, const HostTap& tap) {
+    static const char* const kKinds[] = {"tap", "flick", "long press"};
+    ENGINE_LOGI(kTag, "%s at UI (%.0f, %.0f), frame %d of scene id %d", kKinds[tap.kind], tap.x, tap.y, tap.frame,
+                tap.sceneId ? tap.sceneId : _targetId);
+    if (tap.kind == HostTap::TAP) {
+        tapUiAt(view, tap.x, tap.y);
+        return;
+    }
+    const intptr_t touchId = _nextTouchId++;
+    touchUiAt(view, touchId, UiTouchStep::DOWN, tap.x, tap.y);
+    _held.push_back({tap, touchId, 0});
+}
+
+void GameRoad::playTouches(int id, engine::GLView* view) {
+    // The fingers already down first: a flick is lifted at its end a frame
+    // later; a long press stays, moved in place each frame, for its frames.
+    for (size_t i = 0; i < _held.size();) {
+        HeldTouch& held = _held[i];
+        const HostTap& tap = held.tap;
+        const bool flick = tap.kind == HostTap::FLICK;
+        const float x = flick ? tap.x + tap.dx : tap.x, y = flick ? tap.y + tap.dy : tap.y;
+        touchUiAt(view, held.touchId, UiTouchStep::MOVE, x, y);
+        if (flick || ++held.frames >= tap.holdFrames) {
+            touchUiAt(view, held.touchId, UiTouchStep::UP, x, y);
+            _held.erase(_held.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    for (const HostTap& tap : _taps) {
+        const bool due = tap.sceneId == 0 ? _targetAsked && tap.frame == _targetFrames
+                                          : tap.sceneId == id && tap.frame == _idFrames;
+        if (due) startTouch(view, tap);
+    }
 }
 
 void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
@@ -96,11 +161,13 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
         _sceneFrames = 0;
         if (game && id != _sceneId) {
             _sceneId = id;
+            _idFrames = 0;
             ++_screens;
             ENGINE_LOGI(kTag, "frame %d: scene id entered: %d", frame, id);
         }
     }
     ++_sceneFrames;
+    ++_idFrames;
     const int loginState = LocalSaveData::shared()->getLoginState();
     if (loginState != _loginState) {
         _loginState = loginState;
@@ -111,21 +178,22 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     }
     if (auto* story = dynamic_cast<BaseEventScene*>(running)) _reader.afterFrame(frame, story, view, nullptr);
     if (game && id == HOME_SCENE_ID) ++_homeFrames;
-    if (game && !hasTarget()) walk(id, game, view);
+    if (game && !hasTarget() && !_stayHome) walk(id, game, view);
     if (hasTarget() && game) {
-        if (!_targetAsked && id == HOME_SCENE_ID && reachedHome()) {
+        if (!_targetAsked && id == HOME_SCENE_ID && reachedHome() && _missionId != 0 && !_missionSent) {
+            _missionSent = true;
+            setLastMission();
+            ENGINE_LOGI(kTag, "frame %d: home reached, sending the start of mission %d", frame, _missionId);
+            game->accessPhp(MissionStartRequest::create(kHeroDeckType, kHeroSummonerType));
+        }
+        if (!_targetAsked && id == HOME_SCENE_ID && reachedHome() && (_missionId == 0 || missionStarted(frame))) {
             _targetAsked = true;
             ENGINE_LOGI(kTag, "frame %d: home reached, changing to scene id %d", frame, _targetId);
             game->changeScene(_targetId);
         }
         // Counted from the entry on, also under a dialog it pushes.
-        if (_targetAsked && (_targetFrames > 0 || id == _targetId)) {
-            ++_targetFrames;
-            if (view) {
-                for (const HostTap& tap : _taps)
-                    if (tap.frame == _targetFrames) tapAt(view, tap);
-            }
-        }
+        if (_targetAsked && (_targetFrames > 0 || id == _targetId)) ++_targetFrames;
+        if (view && game) playTouches(id, view);
     }
     bool ok = true;
     if (!_shotDir.empty() && context && game && (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {

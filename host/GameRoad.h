@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,13 +43,20 @@ public:
 
     // Once home has run its frames, the road changes to the scene id through
     // the scene factory and is done when that screen has run frames frames,
-    // playing the taps on it (640-wide UI points, frames after its entry).
-    void setTarget(int sceneId, int frames, std::vector<HostTap> taps) {
+    // playing the touches (640-wide UI points; frames after the entry of the
+    // scene id each names, or of the target). With a mission id, the last
+    // mission and its dungeon are set first and the mission start is sent
+    // as its start screen sends it; the change waits for its answer.
+    void setTarget(int sceneId, int frames, std::vector<HostTap> taps, int missionId = 0) {
         _targetId = sceneId;
         _targetFramesWanted = frames;
         _taps = std::move(taps);
+        _missionId = missionId;
     }
     bool hasTarget() const { return _targetId != 0; }
+    // Without a target: the road stays at home instead of walking the unit
+    // menu, and another part of the host says when the run is over.
+    void stayHome() { _stayHome = true; }
     // Frames the target screen has run since its entry.
     int targetFrames() const { return _targetFrames; }
 
@@ -56,7 +64,7 @@ public:
     bool afterFrame(int frame, engine::Scene* running, engine::GLView* view, engine::GLContext* context);
     // Once the run is over: writes the last screen's shot; false when it could not be.
     bool finish() { return _shots.flush(); }
-    bool isDone() const { return hasTarget() ? _targetFrames >= _targetFramesWanted : _walkDone; }
+    bool isDone() const { return hasTarget() ? _targetFrames >= _targetFramesWanted : !_stayHome && _walkDone; }
     bool reachedHome() const { return _homeFrames >= HOME_FRAMES; }
     int screens() const { return _screens; }
     // The game scene id last entered, -2 before any.
@@ -67,7 +75,11 @@ public:
 
 private:
     std::string shotPath() const;
-    void tapAt(engine::GLView* view, const HostTap& tap) const;
+    void setLastMission() const;
+    // True once the mission start has been answered (or has failed).
+    bool missionStarted(int frame);
+    void startTouch(engine::GLView* view, const HostTap& tap);
+    void playTouches(int id, engine::GLView* view);
     void walk(int id, GameScene* scene, engine::GLView* view);
 
     std::string _shotDir;
@@ -84,9 +96,21 @@ private:
     int _targetFrames = 0;
     bool _targetAsked = false;
     std::vector<HostTap> _taps;
+    int _missionId = 0;
+    bool _missionSent = false;
+    int _idFrames = 0;  // frames since the game scene id last changed
+    // Flicks and long presses whose finger is still down, with the frames since.
+    struct HeldTouch {
+        HostTap tap;
+        intptr_t touchId;
+        int frames;
+    };
+    std::vector<HeldTouch> _held;
+    intptr_t _nextTouchId = 1;
     size_t _walkStep = 0;
     bool _walkTapped = false;  // the step's screen was tapped; the next screen entered ends the step
     bool _walkDone = false;
+    bool _stayHome = false;
 };
 
 }  // namespace host

@@ -7,15 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace host {
+#include "HostTaps.h"
 
-// A tap the host plays on a game screen: a 640-wide UI point, frames after
-// the screen's entry.
-struct HostTap {
-    float x = 0;
-    float y = 0;
-    int frame = 0;
-};
+namespace host {
 
 struct HostOptions {
     int frames = 120;
@@ -25,7 +19,9 @@ struct HostOptions {
     bool demo = false;  // the built-in demo scene instead of the game
     std::string scene;  // a named built-in game scene instead of the game (hostScenes())
     int sceneId = 0;    // the game, changed to this scene id once home; 0: none
-    std::vector<HostTap> taps;  // with sceneId: played on that screen
+    std::vector<HostTap> taps;  // with sceneId: played on that screen (--tap and --taps)
+    std::string tapsFile;       // the --taps file they were read from, if any
+    int missionId = 0;          // with sceneId: the last mission (and its dungeon) set before the change
     bool help = false;
     // Drawing: every frame through an off-screen EGL context unless noRender.
     bool noRender = false;
@@ -42,7 +38,7 @@ inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
                                                    "ui-unit-views", "ui-views", "battle-panels", "unit-confirm",
                                                    "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
-                                                   "result-chain"};
+                                                   "result-chain", "unit-detail"};
     return names;
 }
 
@@ -55,7 +51,7 @@ struct HostParse {
 inline std::string hostUsage(const std::string& program) {
     return "usage: " + program +
            " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo | --scene NAME|ID]\n"
-           "       [--tap X,Y@N]... [--screenshot FILE] [--shot-every N DIR] [--scene-shots DIR]\n"
+           "       [--tap X,Y@N]... [--taps FILE] [--mission ID] [--screenshot FILE] [--shot-every N DIR] [--scene-shots DIR]\n"
            "       [--no-servers] [--gles 2|3] [--no-render] [--help]\n"
            "  Runs the application headless (no window) for N frames at 1/60 s, drawing\n"
            "  every frame off screen through EGL, and prints what ran.\n"
@@ -94,16 +90,26 @@ inline std::string hostUsage(const std::string& program) {
            "                   opening; the host taps at each wait, the run ends when it leaves)\n"
            "                   or result-chain (a given-up mission's result screens over the demo\n"
            "                   game server, through to the home screen)\n"
+           "                   or unit-detail (the game's road home, then the demo unit's detail\n"
+           "                   over it with a slide list of three; a shot, a 150-unit swipe, a shot)\n"
            "  --scene ID       the game's start-up road to the home screen, then a change to\n"
            "                   that scene id (2100 the unit box); --frames then counts from\n"
            "                   that screen's entry and --screenshot takes its last frame\n"
            "  --tap X,Y@N      with --scene ID: a tap at the 640-wide UI point (X, Y), N frames\n"
            "                   after that screen's entry (repeatable)\n"
+           "  --taps FILE      with --scene ID: the touches of FILE, one a line: SCENE:X,Y@N a tap\n"
+           "                   N frames after scene id SCENE is entered (without SCENE: after\n"
+           "                   the --scene screen's entry), SCENE:X,Y>DX,DY@N a flick by (DX, DY),\n"
+           "                   SCENE:X,Y@N~F a long press held F frames; blank lines and # comments\n"
+           "  --mission ID     with --scene ID: the last mission (and its area as the last dungeon)\n"
+           "                   set, as a mission start sets them, before the change to the scene\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png;\n"
            "                   the story scene: one PNG per wait for a tap, DIR/NN_story_wait_PC.png;\n"
-           "                   unit-fusion-play: its steps, DIR/NN_fusion_play_STEP.png\n"
+           "                   unit-fusion-play: its steps, DIR/NN_fusion_play_STEP.png;\n"
+           "                   unit-detail: the page and the next, DIR/NN_unit_detail_STEP.png;\n"
+           "                   result-chain: each counted step, DIR/NN_result_ID.png\n"
            "  --no-servers     the game without the demo game and resource servers the host\n"
            "                   otherwise starts on 127.0.0.1 (over the setting host.demo_dir)\n"
            "                   and points game.server_url and game.resource_url at, unless\n"
@@ -114,36 +120,6 @@ inline std::string hostUsage(const std::string& program) {
            "  --help           this text\n"
            "  Settings apply in this order: built-in defaults, the settings file,\n"
            "  TV2_<NAME> environment variables, then --width/--height.\n";
-}
-
-// Whole-string decimal integer within [lo, hi].
-inline bool parseHostNumber(const std::string& text, long lo, long hi, int* out) {
-    if (text.empty() || text.size() > 12) return false;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    errno = 0;
-    char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
-    *out = static_cast<int>(v);
-    return true;
-}
-
-// "X,Y@N": a UI point of whole numbers and a frame from 1.
-inline bool parseHostTap(const std::string& text, HostTap* out) {
-    const size_t comma = text.find(',');
-    const size_t at = text.find('@');
-    if (comma == std::string::npos || at == std::string::npos || at < comma) return false;
-    int x = 0, y = 0, frame = 0;
-    if (!parseHostNumber(text.substr(0, comma), 0, 640, &x) ||
-        !parseHostNumber(text.substr(comma + 1, at - comma - 1), 0, 10000, &y) ||
-        !parseHostNumber(text.substr(at + 1), 1, 10000000, &frame))
-        return false;
-    out->x = static_cast<float>(x);
-    out->y = static_cast<float>(y);
-    out->frame = frame;
-    return true;
 }
 
 inline bool isHostSceneId(const std::string& text) {
@@ -204,7 +180,8 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         }
         const bool known = arg == "--frames" || arg == "--width" || arg == "--height" || arg == "--settings" ||
                            arg == "--screenshot" || arg == "--gles" || arg == "--scene" ||
-                           arg == "--scene-shots" || arg == "--tap";
+                           arg == "--scene-shots" || arg == "--tap" || arg == "--taps" ||
+                           arg == "--mission";
         if (!known) {
             if (arg.rfind("-", 0) == 0) return fail("unknown option '" + arg + "'");
             return fail("unexpected argument '" + arg + "'");
@@ -227,6 +204,15 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
             if (!parseHostTap(value, &tap))
                 return fail("option --tap needs X,Y@N (X 0..640, Y 0..10000, N from 1), not '" + value + "'");
             r.options.taps.push_back(tap);
+        } else if (arg == "--taps") {
+            if (value.empty()) return fail("option --taps needs a file name");
+            if (!r.options.tapsFile.empty()) return fail("option --taps is given once");
+            std::string why;
+            if (!readHostTapsFile(value, &r.options.taps, &why)) return fail("option --taps: " + why);
+            r.options.tapsFile = value;
+        } else if (arg == "--mission") {
+            if (!parseHostNumber(value, 1, 99999999, &r.options.missionId))
+                return fail("option --mission needs a mission id from 1 to 99999999, not '" + value + "'");
         } else if (arg == "--scene" && isHostSceneId(value)) {
             if (!parseHostNumber(value, 1, 99999999, &r.options.sceneId))
                 return fail("option --scene needs a scene id from 1 to 99999999, not '" + value + "'");
@@ -253,13 +239,20 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     }
     if (r.options.demo && (!r.options.scene.empty() || r.options.sceneId != 0))
         return fail("choose either --demo or --scene");
+    if (!r.options.tapsFile.empty() && r.options.sceneId == 0) return fail("--taps needs --scene with a scene id");
     if (!r.options.taps.empty() && r.options.sceneId == 0) return fail("--tap needs --scene with a scene id");
+    if (r.options.missionId != 0 && r.options.sceneId == 0) return fail("--mission needs --scene with a scene id");
     if (r.options.sceneId != 0 && r.options.noServers)
         return fail("--scene with a scene id runs the road to the home screen: drop --no-servers");
-    // The story scene shoots each wait for a tap, the fusion result its steps; the other scenes have one screen only.
-    const bool shootsSteps = r.options.scene == "story" || r.options.scene == "unit-fusion-play";
+    // The story scene shoots each wait for a tap, the fusion result, the unit detail and the result chain their
+    // steps; the other scenes have one screen only.
+    const bool shootsSteps = r.options.scene == "story" || r.options.scene == "unit-fusion-play" ||
+                             r.options.scene == "unit-detail" || r.options.scene == "result-chain";
     if ((r.options.demo || (!r.options.scene.empty() && !shootsSteps)) && !r.options.sceneShotDir.empty())
-        return fail("--scene-shots is for the game, the story scene and unit-fusion-play; drop --demo or --scene");
+        return fail("--scene-shots is for the game, the story scene, unit-fusion-play, unit-detail and result-chain; "
+                    "drop --demo or --scene");
+    if (r.options.scene == "unit-detail" && r.options.noServers)
+        return fail("--scene unit-detail runs the road to the home screen: drop --no-servers");
     if (r.options.noRender && (!r.options.screenshotFile.empty() || r.options.shotEvery > 0 ||
                                !r.options.sceneShotDir.empty()))
         return fail("--screenshot, --shot-every and --scene-shots need drawing; drop --no-render");

@@ -13,6 +13,7 @@
 #include "DemoServers.h"
 #include "GameRoad.h"
 #include "HostSceneApplication.h"
+#include "UnitDetailDemo.h"
 #include "Android/host/HostJavaSide.h"
 #include "base/Log.h"
 #include "base/Settings.h"
@@ -82,7 +83,7 @@ int runHost(const HostOptions& options) {
         }
     }
     // The game's default run talks to its peers in this process.
-    const bool game = !options.demo && options.scene.empty();
+    const bool game = runsGameRoad(options);
     DemoServers servers;
     // Game scenes, the road's and the built-in ones, draw from the demo's data.
     if (!options.demo) DemoServers::useDemoData(settings.get("host.demo_dir"));
@@ -144,8 +145,14 @@ int runHost(const HostOptions& options) {
     GameRoad road(options.sceneShotDir);
     // With a scene id the frame count is that screen's; the road to it has its own cap.
     constexpr int kRoadCap = 30000;
-    if (options.sceneId != 0) road.setTarget(options.sceneId, options.frames, options.taps);
-    const int frameCap = options.sceneId != 0 ? kRoadCap + options.frames : options.frames;
+    if (options.sceneId != 0) road.setTarget(options.sceneId, options.frames, options.taps, options.missionId);
+    // A scene over home ends when it is over; the road to it has the same cap.
+    std::unique_ptr<UnitDetailDemo> overHome;
+    if (options.scene == UNIT_DETAIL_SCENE) {
+        overHome = std::make_unique<UnitDetailDemo>(options.sceneShotDir);
+        road.stayHome();
+    }
+    const int frameCap = options.sceneId != 0 || overHome ? kRoadCap + options.frames : options.frames;
     int roadShotsFailed = 0;
     int ran = 0;
     auto afterFrame = [&](int frame) {
@@ -167,10 +174,12 @@ int runHost(const HostOptions& options) {
         }
         if (game && !road.afterFrame(frame, running, view, context)) ++roadShotsFailed;
         if (screen && !screen->afterFrame(frame, view, context)) ++roadShotsFailed;
+        if (overHome && !overHome->afterFrame(frame, running, view, context)) ++roadShotsFailed;
     };
     // Frame by frame, so the game's run can end once the road is walked
     // (and a screen's once it is over).
-    while (ran < frameCap && !(game && road.isDone()) && !(screen && screen->isDone())) {
+    while (ran < frameCap && !(game && road.isDone()) && !(screen && screen->isDone()) &&
+           !(overHome && overHome->isDone())) {
         const int base = ran;
         ran += app->runFrames(1, [&](int) { afterFrame(base + 1); });
     }
@@ -178,6 +187,13 @@ int runHost(const HostOptions& options) {
     if (game && road.isDone() && road.hasTarget()) {
         ENGINE_LOGI(kTag, "scene id %d ran %d frames: the road is done after %d frames", options.sceneId,
                     road.targetFrames(), ran);
+    } else if (overHome && overHome->isDone() && !overHome->failed()) {
+        ENGINE_LOGI(kTag, "the unit detail over home is done after %d frames", ran);
+    } else if (overHome && road.reachedHome()) {
+        roadStopped = true;
+        ENGINE_LOGE(kTag, "the unit detail over home did not finish: %s after %d frames, on %s",
+                    overHome->failed() ? "it could not be opened" : "the frame cap ended the run", ran,
+                    sceneLabel(director->getRunningScene()).c_str());
     } else if (game && road.isDone()) {
         ENGINE_LOGI(kTag, "the home scene runs: the road is done after %d frames", ran);
     } else if (game && road.hasTarget() && road.reachedHome()) {
@@ -193,6 +209,7 @@ int runHost(const HostOptions& options) {
     }
     if (game && !road.finish()) ++roadShotsFailed;
     if (screen && !screen->finish()) ++roadShotsFailed;
+    if (overHome && !overHome->finish()) ++roadShotsFailed;
     shotsFailed += roadShotsFailed;
     if (game && !options.sceneShotDir.empty()) {
         ENGINE_LOGI(kTag, "screen shots: %d frames read, %d files written (each screen's last frame)",

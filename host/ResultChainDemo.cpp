@@ -1,18 +1,28 @@
 #include "ResultChainDemo.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "ViewTap.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "core/Director.h"
 #include "master/AreaMst.h"
 #include "master/MissionMst.h"
+#include "master/SystemMst.h"
+#include "mission/MissionResultRewardScene.h"
 #include "mission/MissionResultScenes.h"
 #include "mission/MissionResultStartScene.h"
 #include "player/ReinforcementInfo.h"
 #include "player/UserMissionInfo.h"
+#include "player/UserPartyDeck.h"
+#include "player/UserPointInfo.h"
 #include "player/UserState.h"
+#include "player/UserTeamInfo.h"
+#include "player/UserUnitInfoList.h"
 #include "scene/ConnectScene.h"
+#include "scene/RankupScene.h"
 #include "scene/SceneUtils.h"
 
 using namespace engine;
@@ -27,7 +37,11 @@ constexpr int kDimensionRoot = 2;
 constexpr int kArea = 201;
 constexpr int kAreaKind = 3;
 constexpr int kMission = 20101;
-constexpr int kGiveUp = 1;
+constexpr int kCleared = 2;
+constexpr int kDeckNo = 0;
+constexpr int kUnit = 10011;
+// Frames the reward step shows its counted rows before the host taps on.
+constexpr int kRewardShownFrames = 20;
 
 // Home: the chain's last stop, nothing of its own.
 class ResultChainDemoHome : public GameScene {
@@ -43,7 +57,66 @@ void addArea(int id, int kind, int parent) {
     AreaMstList::shared()->addObject(area);
 }
 
-// What the battle leaves behind when the player gives the mission up.
+// The party step until its own screen is registered: it only passes on.
+class ResultChainDemoPartyStep : public MissionResultBaseScene {
+public:
+    ResultChainDemoPartyStep() : MissionResultBaseScene(mission_result::STEP_PARTY) {}
+    void updateEvent() override {
+        if (_passed) return;
+        _passed = true;
+        changeNextScenes(mission_result::STEP_PARTY);
+    }
+
+private:
+    bool _passed = false;
+};
+
+// Team levels 1 to 8, each needing 100 x its level; no friend slots, so no
+// helper is offered a friend request.
+void addTeamLevels() {
+    for (int lv = 1; lv <= 8; ++lv) {
+        auto* row = new TeamLvMst();
+        row->setLv(lv);
+        row->setExp(lv == 1 ? 0 : 100 * lv);
+        row->setActionPoint(20 + 2 * lv);
+        TeamLvMstList::shared()->addObject(lv, row);
+    }
+}
+
+void addUnit(const std::string& id, int level, int exp, int qbLevel, int qbExp) {
+    auto* unit = new UserUnitInfo();
+    unit->setUserUnitID(id);
+    unit->setUnitID(kUnit);
+    unit->setUnitLv(level);
+    unit->setExp(exp);
+    unit->setQbSkillLv(qbLevel);
+    unit->setQbExp(qbExp);
+    UserUnitInfoList::shared()->addObject(unit);
+}
+
+// The team, the Zod and the party of two before the mission end's reply
+// moves them on (demo/replies/mission_end.src.json).
+void leaveTeamAndParty() {
+    UserTeamInfo::shared()->setLv(4);
+    UserTeamInfo::shared()->setExp(400);
+    auto* zod = new UserPointInfo();
+    zod->setCommonType(UserPointInfoList::ZOD);
+    zod->setValue(1000);
+    UserPointInfoList::shared()->addObject(zod);
+    addUnit("901", 3, 0, 9, 10);
+    addUnit("902", 4, 100, 3, 0);
+    auto* deck = new UserPartyDeck();
+    deck->setFunctionType(UserPartyDeckList::kTemporaryKind);
+    deck->setDeckNo(kDeckNo);
+    engine::RefVector<UserPartyInfo> members;
+    UserPartyInfo::MakePartyInfoListFromMemberText("0:0:901,1:1:902", members);
+    for (UserPartyInfo* member : members) deck->appendObject(member);
+    UserPartyDeckList::shared()->addObject(deck, 1);
+    UserMissionInfo::shared()->setDeckKind(UserPartyDeckList::kTemporaryKind);
+    UserMissionInfo::shared()->setDeckNo(kDeckNo, 1);
+}
+
+// What the battle leaves behind when the player clears the mission.
 void leaveFinishedMission() {
     if (!AreaMstList::shared()->getObject(kArea)) {
         addArea(kDimensionRoot, 0, 0);
@@ -54,10 +127,12 @@ void leaveFinishedMission() {
         mission->setMissionType(1);
         mission->setName("The Rift Below");
         MissionMstList::shared()->addObject(mission);
+        addTeamLevels();
     }
+    leaveTeamAndParty();
     UserState::shared()->setLastMissionID(kMission);
     UserMissionInfo* run = UserMissionInfo::shared();
-    run->setMissionResultKind(kGiveUp);
+    run->setMissionResultKind(kCleared);
     auto helper = adoptRef(new ReinforcementInfo());
     helper->setUserID("demo-helper");
     helper->setFriendID("D3MO7");
@@ -78,15 +153,24 @@ GameScene* ResultChainDemoApplication::makeScene() {
         home->setMySceneID(GameScene::HOME_SCENE_ID);
         return home;
     });
+    if (!SceneUtils::isRegistered(mission_result::STEP_PARTY))
+        SceneUtils::registerGameScene(mission_result::STEP_PARTY,
+                                      [](int) -> GameScene* { return new ResultChainDemoPartyStep(); });
     leaveFinishedMission();
-    ENGINE_LOGI(kTag, "mission %d of area %d (kind %d) given up, one helper of friend type 0", kMission, kArea,
+    ENGINE_LOGI(kTag, "mission %d of area %d (kind %d) cleared, one helper of friend type 0", kMission, kArea,
                 kAreaKind);
     return new MissionResultStartScene(MissionResultStartScene::MODE_PREPARE);
 }
 
-bool ResultChainDemoApplication::afterFrame(int frame, GLView*, GLContext*) {
+bool ResultChainDemoApplication::afterFrame(int frame, GLView* view, GLContext* context) {
     auto* game = dynamic_cast<GameScene*>(Director::getInstance()->getRunningScene());
     const int id = game ? game->getMySceneID() : -1;
+    if (auto* reward = dynamic_cast<MissionResultRewardScene*>(game)) tapWhenCounted(frame, view, context, reward);
+    // The rank-up the reward step owes shows over the next screen until a touch.
+    if (dynamic_cast<RankupScene*>(game) && ++_rankupShown == kRewardShownFrames) {
+        ENGINE_LOGI(kTag, "frame %d: the rank-up notice; tap", frame);
+        tapUiAt(view, 320, 700);
+    }
     // The connect screen and its effect's wait (no id of its own) show over
     // the chain's screens while a request is out.
     if (!game || id < 0 || id == ConnectScene::SCENE_ID || (!_road.empty() && _road.back() == id)) return true;
@@ -98,6 +182,25 @@ bool ResultChainDemoApplication::afterFrame(int frame, GLView*, GLContext*) {
     for (int step : _road) road += (road.empty() ? "" : " ") + std::to_string(step);
     ENGINE_LOGI(kTag, "the chain went %s", road.c_str());
     return true;
+}
+
+void ResultChainDemoApplication::shoot(int id, int frame, GLContext* context) {
+    if (shotDir().empty() || !context) return;
+    char name[64];
+    std::snprintf(name, sizeof name, "%02d_result_%d.png", ++_shotsTaken, id);
+    _shots.take((std::filesystem::path(shotDir()) / name).string(), context);
+    ENGINE_LOGI(kTag, "frame %d: shot %s", frame, name);
+}
+
+void ResultChainDemoApplication::tapWhenCounted(int frame, GLView* view, GLContext* context,
+                                                MissionResultRewardScene* reward) {
+    if (reward->getState() != MissionResultRewardScene::SLIDE_OUT_INIT || !view) return;
+    if (++_rewardShown != kRewardShownFrames) return;
+    shoot(MissionResultRewardScene::SCENE_ID, frame, context);
+    ENGINE_LOGI(kTag, "frame %d: 11010 counted Zod %s, rank exp %s to level %d, rest %s; tap", frame,
+                reward->getShownText("get_zod_num").c_str(), reward->getShownText("get_rank_exp_num").c_str(),
+                UserTeamInfo::shared()->getLv(), reward->getShownText("rankup_rest_exp_num").c_str());
+    tapUiAt(view, 320, 700);
 }
 
 }  // namespace host

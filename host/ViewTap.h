@@ -19,13 +19,39 @@ inline void tapFrameCentre(engine::GLView* view) {
     tapFrameAt(view, view->getFrameSize().width / 2, view->getFrameSize().height / 2);
 }
 
-// The same at a point of the 640-wide UI (y down): the design is scaled to
-// the frame and centred in it, as the view shows it.
-inline void tapUiAt(engine::GLView* view, float x, float y) {
+// The frame pixel of a point of the 640-wide UI (y down): the design is
+// scaled to the frame and centred in it, as the view shows it.
+inline engine::Vec2 uiToFrame(engine::GLView* view, float x, float y) {
     const engine::Size frame = view->getFrameSize();
     const engine::Size design = engine::Director::getInstance()->getWinSize();
     const float sx = view->getScaleX(), sy = view->getScaleY();
-    tapFrameAt(view, (frame.width - design.width * sx) / 2 + x * sx, (frame.height - design.height * sy) / 2 + y * sy);
+    return engine::Vec2((frame.width - design.width * sx) / 2 + x * sx, (frame.height - design.height * sy) / 2 + y * sy);
+}
+
+// The same at a point of the 640-wide UI.
+inline void tapUiAt(engine::GLView* view, float x, float y) {
+    const engine::Vec2 at = uiToFrame(view, x, y);
+    tapFrameAt(view, at.x, at.y);
+}
+
+// One step of a touch that lasts frames (a flick, a long press), at a point
+// of the 640-wide UI: put down, moved or lifted.
+enum class UiTouchStep { DOWN, MOVE, UP };
+inline void touchUiAt(engine::GLView* view, intptr_t touchId, UiTouchStep step, float x, float y) {
+    engine::Vec2 at = uiToFrame(view, x, y);
+    if (step == UiTouchStep::DOWN) view->handleTouchesBegin(1, &touchId, &at.x, &at.y);
+    if (step == UiTouchStep::MOVE) view->handleTouchesMove(1, &touchId, &at.x, &at.y);
+    if (step == UiTouchStep::UP) view->handleTouchesEnd(1, &touchId, &at.x, &at.y);
+}
+
+// One touch put down at a UI point, moved in even steps to another and
+// lifted there, all within one frame: a swipe.
+inline void swipeUiAt(engine::GLView* view, const engine::Vec2& from, const engine::Vec2& to, int steps) {
+    for (int i = 0; i <= steps; ++i) {
+        const engine::Vec2 ui = from + (to - from) * (float(i) / float(steps > 0 ? steps : 1));
+        touchUiAt(view, 0, i == 0 ? UiTouchStep::DOWN : UiTouchStep::MOVE, ui.x, ui.y);
+        if (i == steps) touchUiAt(view, 0, UiTouchStep::UP, ui.x, ui.y);
+    }
 }
 
 // The same at a point of the design's world (y up).

@@ -519,6 +519,8 @@ public:
     void setBasePanelSprite(GameSprite* sprite, float x, float y);
     GameSprite* getBasePanelSprite() const { return _basePanelSprite.get(); }
     int getSerifLogEntryNo() const { return _serifLogEntryNo; }
+    // Speech lines and skill uses share the numbering, so the log screen can interleave them.
+    int takeLogEntryNo() { return _serifLogEntryNo++; }
     // The mission's opening: a black cover over the screen fading away.
     void startFadeOut();
     bool isStartFadeAnim() const;

@@ -1,7 +1,12 @@
 #include "mission/MissionResultBaseScene.h"
 
+#include <cstdio>
+
 #include "base/Log.h"
+#include "lib/anime/SSAnime.h"
+#include "lib/anime/SSAnimeList.h"
 #include "master/AreaMst.h"
+#include "master/ItemMst.h"
 #include "master/MissionMst.h"
 #include "player/DimentionInfo.h"
 #include "player/FriendInfo.h"
@@ -16,8 +21,10 @@
 #include "common/CommonUtils.h"
 #include "rules/GameUtils.h"
 #include "scene/StepScene.h"
+#include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/SpriteButton.h"
+#include "ui/StringLabel.h"
 
 using namespace engine;
 using namespace mission_result;
@@ -28,6 +35,11 @@ constexpr const char* kTag = "MissionResult";
 constexpr int kHeaderLayer = 92;
 constexpr int kFooterLayer = 94;
 constexpr int kRankingEventDispType = 6;
+constexpr const char* kBoostGroup = "boost_label";
+constexpr const char* kRankUpProject = "spritestudio/battle_text/battle_text.ssbp";
+constexpr const char* kRankUpAnime = "battleresult_rankup/anime";
+constexpr int kRankUpLayer = 19;
+constexpr float kRankUpSpeed = 1.25f;
 
 RefPtr<SpriteButton>& nextSlot() { static RefPtr<SpriteButton> slot; return slot; }
 RefPtr<SpriteButton>& cancelSlot() { static RefPtr<SpriteButton> slot; return slot; }
@@ -80,6 +92,8 @@ MissionKind kindOf(int missionID, int areaID) {
 MissionResultBaseScene::MissionResultBaseScene(int stepID) : GameScene(SUB_HEADER_LAYER), _stepID(stepID) {
     setMySceneID(stepID);
 }
+
+MissionResultBaseScene::~MissionResultBaseScene() { stopRankUpAnime(); }
 
 void MissionResultBaseScene::setNextResultBg(SpriteButton* button) { nextSlot() = button; }
 SpriteButton* MissionResultBaseScene::getNextResultBg() { return nextSlot().get(); }
@@ -219,4 +233,87 @@ void MissionResultBaseScene::returnFromChain() {
     UserPointInfoList::shared()->setZod(reward->getLaetestZod());
     clearResultSlots();
     _stepID = 0;
+}
+
+int MissionResultBaseScene::getRewardZod() { return MissionRewardInfo::shared()->getZod(); }
+int MissionResultBaseScene::getRewardSP() { return MissionRewardInfo::shared()->getSP(); }
+int MissionResultBaseScene::getRewardUnitEXP() { return MissionRewardInfo::shared()->getUnitExp(); }
+int MissionResultBaseScene::getRewardEXP() { return MissionRewardInfo::shared()->getIncExp(); }
+
+std::vector<int> MissionResultBaseScene::getBoostItemIDs() {
+    std::vector<int> ids;
+    for (int id : UserMissionInfo::shared()->getBoostItemCvsID()) {
+        const ItemMst* item = ItemMstList::shared()->getObject(id);
+        if (item && item->getItemKind() == ItemMst::KIND_BOOST) ids.push_back(id);
+    }
+    return ids;
+}
+
+float MissionResultBaseScene::getMagnificationOfBoostItem(int itemID) {
+    return ItemMstList::shared()->getBoostMultiplier(itemID);
+}
+
+float MissionResultBaseScene::getBoostMagnification() {
+    for (int id : getBoostItemIDs())
+        if (id != 0) return getMagnificationOfBoostItem(id);
+    return 1.0f;
+}
+
+void MissionResultBaseScene::drawBoostInfo() {
+    const std::vector<int> ids = UserMissionInfo::shared()->getBoostItemCvsID();
+    if (ids.empty()) return;
+    const float magnification = getMagnificationOfBoostItem(ids.front());
+    SpriteButton* next = getNextResultBg();
+    GameLayer* layer = getLayer(NEXT_BUTTON_LAYER);
+    if (magnification <= 1.0f || !next || !layer || getCacheSprite(kBoostGroup, kBoostGroup)) return;
+    GameSprite* label = GameSprite::createWithSpriteFrameName("c_label_yellow24_boost.png");
+    if (!label) return;
+    const Rect box = next->getBoundingBox();
+    label->setAnchorPoint(Vec2(0, 0.5f));
+    label->setPosition(Vec2(box.getMaxX() + 8, box.getMidY()));
+    layer->addChild(label, 20);
+    setCacheSprite(kBoostGroup, kBoostGroup, label);
+    char text[16];
+    std::snprintf(text, sizeof text, "x%.1f", magnification);
+    StringLabel* value = setStringLabel(NEXT_BUTTON_LAYER, text, 0, 0, Color3B(255, 255, 0), 0, 20, 20);
+    if (!value) return;
+    value->setAnchorPoint(Vec2(0, 0.5f));
+    value->setPosition(Vec2(box.getMaxX() + 8 + label->getContentSize().width + 4, box.getMidY()));
+    setCacheStringLabel(kBoostGroup, "magnification", value);
+}
+
+void MissionResultBaseScene::setBoostInfoVisible(bool visible) {
+    if (GameSprite* label = getCacheSprite(kBoostGroup, kBoostGroup)) label->setVisible(visible);
+    if (StringLabel* value = getCacheStringLabel(kBoostGroup, "magnification")) value->setVisible(visible);
+}
+
+void MissionResultBaseScene::playRankUpAnime() {
+    stopRankUpAnime();
+    const float x = getScreenStartX() + getGameCanvasWidth() / 2.0f;
+    const float y = getScreenStartY() + getGameCanvasHeight() / 2.0f;
+    SSAnime* anime = GameUtils::createEffectSpriteStudio(kRankUpProject, kRankUpAnime, x, y, kRankUpLayer, 0, 1);
+    if (!anime) return;
+    anime->setStep(kRankUpSpeed);
+    // The list keeps the player until its next update; the callback stays in place while it runs.
+    anime->setPlayEndCallback([this](ss::Player* ended) {
+        SSAnimeList::shared()->removeAnime(static_cast<SSAnime*>(ended));
+        ended->setVisible(false);
+        _rankUpAnime.reset();
+    });
+    _rankUpAnime = anime;
+}
+
+void MissionResultBaseScene::stopRankUpAnime() {
+    if (!_rankUpAnime) return;
+    RefPtr<SSAnime> anime = std::move(_rankUpAnime);
+    stopSsbpAnime(anime.get());
+    anime->removeFromParent();
+}
+
+void MissionResultBaseScene::stopSsbpAnime(SSAnime* anime) {
+    if (!anime) return;
+    anime->stop();
+    anime->setPlayEndCallback(nullptr);
+    anime->setVisible(false);
+    SSAnimeList::shared()->removeAnime(anime);
 }

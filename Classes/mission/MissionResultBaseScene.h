@@ -1,19 +1,22 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "base/Ref.h"
 #include "mission/MissionResultRoute.h"
 #include "scene/GameScene.h"
 
 class GameSprite;
+class SSAnime;
 class SpriteButton;
 
 // The base of every result step after a mission battle: the step id, the
 // auto-advance and skip flags, the frame the steps share (Next button,
 // cancel-repeat button, dimming mask, kept in static slots from step to
 // step) and the choice of the next step and of the return scene.
-// Least form: the count-ups, boost and reward helpers are not here yet;
-// they come with the steps that call them.
+// Least form: the header count-ups, the reward thumbnails and the new
+// unit and arms checks are not here yet; they come with the steps that
+// call them.
 class MissionResultBaseScene : public GameScene {
 public:
     static constexpr int SUB_HEADER_LAYER = 71;
@@ -26,6 +29,7 @@ public:
 
     // The step id is also the scene id.
     explicit MissionResultBaseScene(int stepID);
+    ~MissionResultBaseScene() override;
 
     // --- the shared frame
     static void setNextResultBg(SpriteButton* button);
@@ -71,10 +75,35 @@ public:
     // Opens the step after `step` (the chain's end after 11700).
     void changeNextScenes(int step);
 
+    // --- the run's rewards
+    static int getRewardZod();
+    static int getRewardSP();
+    static int getRewardUnitEXP();
+    static int getRewardEXP();
+    // The mission's chosen items that are boost items, in their chosen order.
+    static std::vector<int> getBoostItemIDs();
+    // 1 + N / 100 for the N before ":" in the item's second effect entry;
+    // 1 for an item the table lacks.
+    static float getMagnificationOfBoostItem(int itemID);
+    // That of the first boost item id that is not 0; 1 without one.
+    static float getBoostMagnification();
+    // The boost label beside the Next button, when a boost raises anything.
+    void drawBoostInfo();
+    void setBoostInfoVisible(bool visible);
+
+    // --- the rank-up animation the steps share
+    // Over the canvas centre, stopping itself at its end.
+    void playRankUpAnime();
+    void stopRankUpAnime();
+    SSAnime* getRankUpAnime() const { return _rankUpAnime.get(); }
+    // Stops and hides it, with its end callback gone and out of the animation list.
+    static void stopSsbpAnime(SSAnime* anime);
+
 private:
     void returnFromChain();
 
     int _stepID = 0;
+    engine::RefPtr<SSAnime> _rankUpAnime;
     bool _autoAdvance = false;
     bool _skip = false;
 };

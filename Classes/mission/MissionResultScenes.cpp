@@ -1,7 +1,9 @@
 #include "mission/MissionResultScenes.h"
 
 #include "mission/MissionResultEndScene.h"
+#include "mission/MissionResultExpScene.h"
 #include "mission/MissionResultRepeatCheckScene.h"
+#include "mission/MissionResultRewardScene.h"
 #include "mission/MissionResultStartScene.h"
 #include "scene/SceneUtils.h"
 
@@ -12,4 +14,10 @@ void registerMissionResultScenes() {
                                   [](int) -> GameScene* { return new MissionResultRepeatCheckScene(); });
     SceneUtils::registerGameScene(MissionResultEndScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionResultEndScene(); });
+
+    SceneUtils::registerGameScene(MissionResultExpScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultExpScene(); });
+
+    SceneUtils::registerGameScene(MissionResultRewardScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultRewardScene(); });
 }

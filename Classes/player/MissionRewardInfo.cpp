@@ -65,6 +65,14 @@ void MissionRewardInfo::readRewardList(const std::string& text) {
     }
 }
 
+int MissionRewardInfo::readUnitQBExp(const std::string& text, const std::string& userUnitID) {
+    for (const std::string& entry : CommonUtils::split(text, ",")) {
+        const std::vector<std::string> parts = CommonUtils::split(entry, ":");
+        if (parts.size() >= 2 && parts[0] == userUnitID) return mst_convert::from<int>(parts[1]);
+    }
+    return 0;
+}
+
 float MissionScoreResult::timeSeconds(const std::string& text) {
     const std::vector<std::string> parts = CommonUtils::split(text, ":");
     if (parts.size() < 2) return mst_convert::from<float>(text);

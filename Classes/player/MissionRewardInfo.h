@@ -86,6 +86,10 @@ public:
     // The reward list of the reply: "kind:amount" entries joined by ",";
     // 30 zod, 32 SP, 70 team experience, 71 unit experience.
     void readRewardList(const std::string& text);
+    // A unit's QB exp of the run from "user unit id:amount" entries joined
+    // by ","; the first entry naming it counts, a unit not named gets 0.
+    int getUnitQBExpOf(const std::string& userUnitID) const { return readUnitQBExp(m_UnitsQBExp, userUnitID); }
+    static int readUnitQBExp(const std::string& text, const std::string& userUnitID);
 
 private:
     int _clearBonus = 0;

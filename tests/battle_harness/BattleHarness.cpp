@@ -382,7 +382,7 @@ void addUnitRow(int unitID, int hp, int atk, int def, const std::string& skills)
 
 BattleParty* HarnessManager::makeDeckParty() {
     // The summoner takes the fourth member's place.
-    installDeckFixture(_script.deck, _script.summoner ? 3 : 4);
+    if (_script.waveSource.empty()) installDeckFixture(_script.deck, _script.summoner ? 3 : 4);
     if (_script.grand) installGrandSkills();
     auto* party = new PlayerParty();
     party->entry(0);
@@ -400,8 +400,9 @@ BattleParty* HarnessManager::makeDeckParty() {
 void HarnessManager::createPlayerParty() {
     auto* list = new PlayerPartyList();
     list->initialize(getBattleScene());
-    if (_script.deck || _script.summoner) BattleState::shared()->setAutoBattleFlg(true);
-    list->addBattleParty(_script.deck ? makeDeckParty() : makeParty(1, _script.players));
+    const bool deck = _script.deck || !_script.waveSource.empty();
+    if (deck || _script.summoner) BattleState::shared()->setAutoBattleFlg(true);
+    list->addBattleParty(deck ? makeDeckParty() : makeParty(1, _script.players));
     setPlayerPartyList(list);
     list->release();
 }

@@ -294,6 +294,11 @@ struct FightScript {
     // The grand mission: its waves from the reply-group source, the deck's
     // own units carrying the multi-hit skills.
     bool grand = false;
+    // The mission's waves, monsters, AI and mission texts from this reply
+    // source (a mission start's "body" groups, or the grand form's "groups"),
+    // for the last mission the caller set; the player side is then the deck
+    // the mission record names as the player's stores hold it.
+    std::string waveSource;
     // Called with each battle frame's step time in seconds (benchmarks).
     std::function<void(double)> frameTimer;
 };

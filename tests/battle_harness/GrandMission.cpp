@@ -56,7 +56,7 @@ std::string readSource(const std::string& name) {
 bool feedReplyGroups(const std::string& sourceText) {
     picojson::value source;
     if (!picojson::parse(source, sourceText).empty() || !source.is<picojson::object>()) return false;
-    const picojson::value& groups = source.get("groups");
+    const picojson::value& groups = source.contains("groups") ? source.get("groups") : source.get("body");
     if (!groups.is<picojson::object>()) return false;
     bool ok = true;
     for (const auto& [tag, records] : groups.get<picojson::object>()) {

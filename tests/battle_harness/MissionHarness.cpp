@@ -418,7 +418,16 @@ void checkSuspendRebuild(FightResult& result) {
 
 FightResult runMission(const FightScript& script) {
     FightResult result;
-    if (script.grand) {
+    // The boxes' constants first: a reply source brings its own mission texts.
+    if (script.treasure) installTreasureFixtures();
+    if (!script.waveSource.empty()) {
+        BattleGroupMstList::shared()->removeAllObjects();
+        BattleMonsterGroupMstList::shared()->removeAllObjects();
+        if (!feedReplyGroups(script.waveSource)) {
+            result.transcript = "the mission's reply source did not read\n";
+            return result;
+        }
+    } else if (script.grand) {
         if (!installGrandMissionFixtures()) {
             result.transcript = "the grand mission's source did not read\n";
             return result;
@@ -426,7 +435,6 @@ FightResult runMission(const FightScript& script) {
     } else {
         installMissionFixtures();
     }
-    if (script.treasure) installTreasureFixtures();
     HarnessWorld world(script);
     HarnessManager* manager = world.manager();
     BattleScoreInfoList* score = BattleScoreInfoList::shared();

@@ -313,6 +313,9 @@ void masterSeeds(std::set<std::string>* keys) {
     }
     seed("host_stores", "prefs", readWhole(prefsPath));
     seed("host_stores", "account", readWhole(accountPath));
+    // The host's taps files: each kind of touch, and the demo mission's.
+    seed("host_taps", "kinds", "# a tap, a flick, a long press\n2100:594,220@20\n10000:320,700>-200,40@90\n1000:5,6@3~45\n");
+    seed("host_taps", "demo_mission", readWhole(g_tests + "/../demo/taps/mission-9001.txt"));
     // The identity file as the Java side makes it in an empty directory, and
     // the account file; the first byte picks which file the rest is.
     {
@@ -916,6 +919,16 @@ void missionDropSeeds() {
     for (const auto& [name, text] : texts) seed("mission_drops", name, text);
 }
 
+// The units' QB exp texts of a mission's result, and short or broken ones.
+void unitsQbExpSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"two_units", "u1:30,u2:40"},
+        {"summoners", "-1:120,-2:0,1001:15"},
+        {"short", "u1,:,u2:,:9,u3:x:4"},
+    };
+    for (const auto& [name, text] : texts) seed("units_qb_exp", name, text);
+}
+
 // Script message texts; four bytes first: rectangle x, width, options, font size.
 void scriptMarkupSeeds() {
     const std::pair<const char*, std::string> texts[] = {
@@ -1069,6 +1082,7 @@ int main(int argc, char** argv) {
     skillDescSeeds();
     reinforcementTextSeeds();
     missionDropSeeds();
+    unitsQbExpSeeds();
     scriptMarkupSeeds();
     typedTextSeeds();
     reinTextSeeds();
@@ -1093,6 +1107,7 @@ int main(int argc, char** argv) {
                                       "sort_state", "%25", "%2C", "%3A"});
     dictionary("battle_item_slots", {}, {BattleEquipItemInfoList::EMPTY_TEXT, ":", ",", "-", "2147483647"});
     dictionary("battle_unit_states", {}, {":", "#", "|", ",", "-1", "-255", "2.5"});
+    dictionary("host_taps", {}, {":", ",", "@", ">", "~", "#", "\n", "-640", "10000"});
     dictionary("battle_unit_texts", {}, {":", "$", "|", ",", "&", "#", "-1", "123.75"});
     dictionary("battle_xqb_combo", {}, {"P|", "I|", "C|", "|", ":", ",", "$", "\n", "3001", "5001", "17", "-1"});
     dictionary("battle_unit_event", {}, {"MOVETO", "MOVEBY", "ATKMISS", "DEFPARRY", "ON", "DEFAULT", "SCREEN",
@@ -1132,6 +1147,7 @@ int main(int argc, char** argv) {
                                    "4230", "140", "9000", "\\"});
     dictionary("effect_texts", {}, {":", ",", "\n", "-1", "1001", "::"});
     dictionary("mission_drops", {}, {"@", "|", " ", "-", "/", ":", ",", "4:0:", "/2/"});
+    dictionary("units_qb_exp", {}, {":", ",", "-1", "-2", "u1", "2147483648", "-2147483648"});
     dictionary("battle_monster_texts", {}, {":", ",", "|", "@", ":::", "1e39", "nan", "-2147483648"});
     dictionary("battle_arena_texts", {}, {":", ",", ":::", "1e39", "nan", "-2147483648"});
     dictionary("mail_rewards", {}, {":", ",", "10:", "20:", "30:0:", "32:0:", "70:", "98:", "99:", "-2147483648"});

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -69,7 +69,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 7510 11000 11001 11600 11700 13001 30602 30603\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 7510 11000 11001 11010 11100 11600 11700 13001 30602 30603\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -434,6 +434,35 @@ elseif(MODE STREQUAL "scene2100")
   expect_png("${WORK}/sort.png")
   expect_log("tap at UI (594, 220), frame 20 of scene id 2100")
   expect_log("scene id entered: 2010\n")
+elseif(MODE STREQUAL "scenetaps")
+  # The unit box's sort button tapped from a taps file, counted from the
+  # box's entry: the sort dialog opens.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  # Then a long press on the dialog's header strip, counted from its entry,
+  # opens the header's window, and a flick lands on that.
+  file(WRITE "${WORK}/taps.txt" "# the sort button\n\n2100:594,220@20\n2010:320,20@3~4\n190:320,400>0,30@5\n")
+  run_host(0 --scene 2100 --frames 60 --width 180 --height 320 --taps "${WORK}/taps.txt")
+  expect_log("tap at UI (594, 220), frame 20 of scene id 2100")
+  expect_log("scene id entered: 2010\n")
+  expect_log("long press at UI (320, 20), frame 3 of scene id 2010")
+  expect_log("scene id entered: 190\n")
+  expect_log("flick at UI (320, 400), frame 5 of scene id 190")
+  # A bad line stops the run before it starts, naming the file and the line.
+  file(WRITE "${WORK}/bad.txt" "2100:594,220@20\n2100:594@x\n")
+  run_host(2 --scene 2100 --taps "${WORK}/bad.txt")
+  expect_log("${WORK}/bad.txt:2: ")
+elseif(MODE STREQUAL "scenemission")
+  # The last mission and its dungeon are set and the mission start is
+  # answered by the demo server before the change to the scene.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 2000 --frames 5 --no-render --mission 9001)
+  expect_log("last mission 9001, dungeon 1101\n")
+  expect_log("mission 9001 started: 2 wave(s)\n")
+  string(FIND "${HOST_LOG}" "last mission 9001" set_at)
+  string(FIND "${HOST_LOG}" "scene id entered: 2000" entered_at)
+  if(set_at GREATER entered_at)
+    message(FATAL_ERROR "the last mission was set after the scene was entered:\n${HOST_LOG}")
+  endif()
 elseif(MODE STREQUAL "battlepanels")
   run_host(0 --scene battle-panels --frames 30 --width 360 --height 640 --screenshot "${WORK}/panels.png")
   expect_png("${WORK}/panels.png")
@@ -544,12 +573,35 @@ elseif(MODE STREQUAL "unitfusionplay")
   expect_log("the result left for scene 2310 after 6 tap(s)")
   expect_nothing_missing("the fusion result lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded")
+elseif(MODE STREQUAL "unitdetail")
+  # The road home, then the demo unit's detail over it with a slide list of
+  # three: the last frame as the screenshot; once more with the page's shot,
+  # a 150-unit swipe and the shot of the page it goes on to.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene unit-detail --width 180 --height 320 --screenshot "${WORK}/detail.png")
+  expect_png("${WORK}/detail.png")
+  expect_log("unit-detail: frame ")
+  expect_log("unit 900001 (unit 10011, 4 unallocated bonus points) opened over home, a slide list of 3\n")
+  expect_log("scene entered: UnitDetailStepScene\n")
+  expect_log("a swipe of 150 units to the left\n")
+  expect_log("the unit detail over home is done after ")
+  expect_nothing_missing("the unit detail lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no layout entry")
+  file(REMOVE_RECURSE "${WORK}/detail")
+  run_host(0 --scene unit-detail --width 180 --height 320 --scene-shots "${WORK}/detail")
+  foreach(shot 01_unit_detail_page 02_unit_detail_next)
+    expect_png("${WORK}/detail/${shot}.png")
+  endforeach()
 elseif(MODE STREQUAL "resultchain")
-  # A given-up dimension mission: its requests answered by the demo server,
-  # the chain's steps in their order, home at the end.
-  run_host(0 --scene result-chain --frames 3000 --width 180 --height 320)
+  # A cleared dimension mission: its requests answered by the demo server,
+  # the chain's steps in their order (the reward step shot once counted and
+  # tapped on), home at the end.
+  file(REMOVE_RECURSE "${WORK}/resultchain")
+  run_host(0 --scene result-chain --frames 3000 --width 180 --height 320 --scene-shots "${WORK}/resultchain")
+  expect_png("${WORK}/resultchain/01_result_11010.png")
   expect_log("demo game server on http://127.0.0.1:")
-  expect_log("result-chain: the chain went 11000 4 11001 11700 4 1000\n")
+  expect_log("11010 counted Zod 600, rank exp 250 to level 5, rest 450; tap")
+  expect_log("result-chain: the chain went 11000 4 11001 11010 11100 11700 4 1000\n")
   # The mission end, the helper's friend search and the helper list, in order.
   string(REGEX MATCHALL "HttpConnector: request [0-9A-Za-z]+" sent "${HOST_LOG}")
   string(REPLACE "HttpConnector: request " "" sent "${sent}")

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <picojson.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,6 +31,7 @@
 #include "label/BMFontConfiguration.h"
 #include "texture/PropertyList.h"
 #include "ui/LayoutCacheList.h"
+#include "unit/UnitDetailScene.h"
 
 // The data the host's default run serves (demo/): written from the readable
 // sources beside it by the suites' writers. With TV2_WRITE_FIXTURES=1 these
@@ -164,8 +169,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 35u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations' and the six of the mission result steps";
+    EXPECT_EQ(sheets.size(), 39u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations'";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -381,6 +386,9 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
           "unit_levelup/anime", "unit_bonuspoint_get/anime", "unit_enchant_open/anime", "unit_sqb_open/anime",
           "unit_wsphere_open/anime", "unit_levelup_qb/anime", "unit_levelup_sqb/anime"},
          false},
+        {"spritestudio/battle_text/battle_text.ssbp",
+         {"battleresult_rankup/anime", "battleresult_rankup_header/anime"},
+         false},
     };
     for (const auto& package : packages) {
         EXPECT_TRUE(paths.count(package.file)) << package.file << " is in no base archive";
@@ -493,9 +501,20 @@ TEST(DemoData, TheTextsHoldEveryKeyTheRoadReads) {
     EXPECT_GT(named, 5);
 }
 
-// The title layouts read as controls with the names the title screens lay
-// out, inside the 640-wide interface.
-TEST(DemoData, TheTitleLayoutsNameTheirScreensControls) {
+// Every sheet the battle host loads at its start lies at the base archives'
+// root, its texture beside it.
+TEST(DemoData, TheBattleHostsSheetsAreInTheData) {
+    const std::set<std::string> paths = archivePaths();
+    for (const char* sheet : {"battle", "battle2", "unit", "quest", "unit2", "arena", "colorlabel"}) {
+        EXPECT_TRUE(paths.count(std::string(sheet) + ".plist")) << sheet;
+        EXPECT_TRUE(paths.count(std::string(sheet) + ".png")) << sheet;
+    }
+}
+
+// The title and battle layouts read as controls with the names their
+// screens lay out (the battle manager's field, formation places, item slots
+// and panel area), inside the 640-wide interface.
+TEST(DemoData, TheLayoutsNameTheirScreensControls) {
     const struct {
         const char* file;
         std::vector<const char*> controls;
@@ -506,6 +525,15 @@ TEST(DemoData, TheTitleLayoutsNameTheirScreensControls) {
           "official_banner"}},
         {"layout/title/layout_titleOfficialScene.csv", {"back_btn", "base_frame", "scroll_bar", "scroll_area"}},
         {"layout/title/layout_titleRecommendAppScene.csv", {"back_btn", "base_frame", "scroll_bar", "scroll_area"}},
+        {"layout/battle/Battle.csv", {"player_panel_area", "enemy_hp_gage"}},
+        {"layout/battleinfo/BattleInfo.csv",
+         {"ui_bg", "frame_top_mask", "field_area", "effect_field_area", "unit_dot_1", "unit_dot_6", "side_dot_1",
+          "side_dot_6", "pincer_dot_1", "pincer_dot_6"}},
+        {"layout/battleinfo/BattleItemInfo.csv", {"item_area", "item_thum0", "item_thum4"}},
+        {"layout/battleinfo/BattleMenu.csv", {"menu_window"}},
+        {"layout/battle/BattleCutin.csv", {"cutin_bg"}},
+        {"layout/skill/DrawSkillHeadLine.csv", {"skill_headline_base"}},
+        {"layout/skill/DrawSkillDescLine.csv", {"skill_desc_base"}},
     };
     const std::set<std::string> paths = archivePaths();
     for (const auto& layout : layouts) {
@@ -585,8 +613,9 @@ TEST(DemoData, TheInitialisationListsEveryRegisteredTable) {
 
 TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     auto sources = gameserver::listFixtureSources(demoDir("replies"));
-    ASSERT_EQ(sources.size(), 9u) << "initialisation, user info, notice refresh, state refresh, player update, "
-                                     "the demo fusion and the result chain's mission end, friend search and helper list";
+    ASSERT_EQ(sources.size(), 10u) << "initialisation, user info, notice refresh, state refresh, player update, "
+                                      "the demo fusion, the demo missions' start and the result chain's mission end, "
+                                      "friend search and helper list";
     const auto storyLogin = gameserver::listFixtureSources(demoDir("story-login"));
     ASSERT_EQ(storyLogin.size(), 1u) << "the user info with a scenario to play";
     sources.insert(sources.end(), storyLogin.begin(), storyLogin.end());
@@ -636,6 +665,128 @@ TEST(DemoData, TheStoryLayoutTablesFillEveryTableOverPicturesTheArchivesHold) {
     EXPECT_EQ(tables.getParam("$MSG_SPEED"), "0.05");
 }
 
+// The unit detail pages' sources: the page base, its variants and the
+// skill panel drawers they draw with.
+std::vector<std::string> detailPageSources() {
+    const std::string classes = demoDir("../Classes/");
+    std::vector<std::string> files = {classes + "rules/DrawSkillUtils.cpp"};
+    for (const auto& entry : std::filesystem::directory_iterator(classes + "unit")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("DetailScene") != std::string::npos && entry.path().extension() == ".cpp")
+            files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The quoted names of a source text ending in the extension.
+std::vector<std::string> quotedNamesEndingIn(const std::string& text, const std::string& ext) {
+    std::vector<std::string> names;
+    for (size_t close = text.find(ext + "\""); close != std::string::npos; close = text.find(ext + "\"", close + 1)) {
+        const size_t open = text.rfind('"', close);
+        if (open != std::string::npos) names.push_back(text.substr(open + 1, close + ext.size() - open - 1));
+    }
+    return names;
+}
+
+// The layout controls a source looks up by name: each quoted name, or
+// named constant, in the control argument of a lookup (the offset layout's
+// both: its file name is left out). A quoted name the argument goes on from
+// (" + ") is the stem of numbered controls.
+struct ControlLookups {
+    std::set<std::string> names;
+    std::set<std::string> stems;
+};
+ControlLookups controlLookups(const std::string& text) {
+    std::map<std::string, std::string> constants;
+    const std::regex constant("constexpr const char\\* (k\\w+) = \"([^\"]*)\";");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it)
+        constants[(*it)[1]] = (*it)[2];
+    ControlLookups found;
+    const std::regex word("\"([^\"]*)\"( \\+)?|\\b(k\\w+)\\b");
+    const struct {
+        const char* call;
+        bool everyArgument;
+    } calls[] = {{"getCacheLayout(", false}, {"existsCacheLayout(", false}, {"rectOf(", false},
+                 {"entry(scene, ", false},   {"drawStatusLabel(", false},   {"loadLayoutSetOffset(", true}};
+    for (const auto& lookup : calls) {
+        const size_t skip = std::strlen(lookup.call);
+        for (size_t at = text.find(lookup.call); at != std::string::npos; at = text.find(lookup.call, at + 1)) {
+            size_t end = at + skip;
+            for (int depth = 1; end < text.size(); ++end) {
+                depth += text[end] == '(' ? 1 : text[end] == ')' ? -1 : 0;
+                if (depth == 0 || (depth == 1 && text[end] == ',' && !lookup.everyArgument)) break;
+            }
+            const std::string args = text.substr(at + skip, end - at - skip);
+            for (auto it = std::sregex_iterator(args.begin(), args.end(), word); it != std::sregex_iterator(); ++it) {
+                if ((*it)[3].matched) {
+                    auto c = constants.find((*it)[3]);
+                    if (c != constants.end()) found.names.insert(c->second);
+                    continue;
+                }
+                const std::string name = (*it)[1];
+                // A file's name (the offset layout's) is no control.
+                if (name.empty() || name.find('.') != std::string::npos) continue;
+                ((*it)[2].matched ? found.stems : found.names).insert(name);
+            }
+        }
+    }
+    return found;
+}
+
+// Every layout control the unit detail pages and their skill panels look up
+// is in the demo layouts the pages load, the numbered tabs each once; every
+// picture they name is in a base archive and every frame in a sheet the
+// page loads or every screen loads.
+TEST(DemoData, TheUnitDetailLayoutsAndSheetsHoldWhatThePagesName) {
+    const std::set<std::string> paths = archivePaths();
+    std::set<std::string> controls;
+    std::set<std::string> pageSheets;
+    for (const std::string& plist : quotedNamesEndingIn(readText(demoDir("../Classes/scene/GameScene.cpp")), ".plist"))
+        pageSheets.insert(plist);
+    ControlLookups lookups;
+    std::vector<std::string> pictures;
+    for (const std::string& file : detailPageSources()) {
+        const std::string text = readText(file);
+        const ControlLookups found = controlLookups(text);
+        lookups.names.insert(found.names.begin(), found.names.end());
+        lookups.stems.insert(found.stems.begin(), found.stems.end());
+        for (const std::string& plist : quotedNamesEndingIn(text, ".plist")) pageSheets.insert(plist);
+        for (const std::string& name : quotedFileNames(text)) {
+            if (name.size() < 4 || name.compare(name.size() - 4, 4, ".csv") != 0) {
+                pictures.push_back(name);
+                continue;
+            }
+            EXPECT_TRUE(paths.count(name)) << file << " loads " << name << ", in no demo base archive";
+            std::istringstream lines(readText(demoDir("base/src/") + name));
+            std::string line;
+            while (std::getline(lines, line)) {
+                LayoutControl* control = LayoutControl::createFromScript(line, 0, 0, false);
+                ASSERT_TRUE(control) << name << ": " << line;
+                controls.insert(control->name);
+                control->release();
+            }
+        }
+    }
+    EXPECT_GT(lookups.names.size(), 40u);
+    for (const std::string& name : lookups.names) EXPECT_TRUE(controls.count(name)) << "no demo control " << name;
+    ASSERT_EQ(lookups.stems, std::set<std::string>{"skill_tab_"});
+    for (int i = 1; i <= UnitDetailScene::TAB_COUNT; ++i)
+        EXPECT_TRUE(controls.count("skill_tab_" + std::to_string(i))) << i;
+
+    std::set<std::string> frames;
+    for (const demodata::Sheet& sheet : demoSheets()) {
+        if (!pageSheets.count(sheet.plist)) continue;
+        for (const demodata::Picture& f : sheet.frames) frames.insert(f.name);
+    }
+    EXPECT_EQ(pageSheets.size(), 9u) << "the five every screen loads and the page's four";
+    for (const std::string& name : pictures) {
+        // "1.png" and ".png" end names the code puts together.
+        if (!std::isalpha(static_cast<unsigned char>(name[0]))) continue;
+        EXPECT_TRUE(frames.count(name) || paths.count(name)) << name << " is in no sheet the page has, nor an archive";
+    }
+}
+
 // Rows of a demo master source, each line parsed.
 std::vector<picojson::object> masterRows(const std::string& name) {
     mstfixture::Source source;
@@ -655,6 +806,15 @@ std::string field(const picojson::object& row, const char* tag) {
     return it == row.end() ? std::string() : it->second.to_str();
 }
 
+// The records of one group of a reply source's body.
+std::vector<picojson::object> bodyRows(const picojson::value& body, const char* tag) {
+    std::vector<picojson::object> rows;
+    if (body.get(tag).is<picojson::array>())
+        for (const picojson::value& v : body.get(tag).get<picojson::array>())
+            if (v.is<picojson::object>()) rows.push_back(v.get<picojson::object>());
+    return rows;
+}
+
 // The unit box's demo player as its user info says: thirty units, two decks
 // of the hero's naming only units it owns (each at most once) and the hero,
 // and both summoners wearing arms of their own whose picture set names a
@@ -663,12 +823,7 @@ TEST(DemoData, ThePlayersDecksHoldOwnUnitsAndBothSummonersWearArmsWithThumbnails
     picojson::value source;
     ASSERT_EQ(picojson::parse(source, readText(demoDir("replies/user_info.src.json"))), "");
     const picojson::value& body = source.get("body");
-    const auto group = [&body](const char* tag) {
-        std::vector<picojson::object> rows;
-        if (body.get(tag).is<picojson::array>())
-            for (const picojson::value& v : body.get(tag).get<picojson::array>()) rows.push_back(v.get<picojson::object>());
-        return rows;
-    };
+    const auto group = [&body](const char* tag) { return bodyRows(body, tag); };
     const std::set<std::string> paths = archivePaths();
     std::set<std::string> owned;
     for (const picojson::object& unit : group("4ceMWH6k")) {
@@ -725,6 +880,122 @@ TEST(DemoData, ThePlayersDecksHoldOwnUnitsAndBothSummonersWearArmsWithThumbnails
         wearing.insert(summoner);
     }
     EXPECT_EQ(wearing, (std::set<std::string>{"1", "2"}));
+}
+
+// The stand-ins of the packages the battle host binds by group: each packed
+// from its manifest under packages/ into the resource server's package/,
+// named by a resource row of its group; compared byte for byte.
+TEST(DemoData, TheBattlePackagesSayWhatTheirSourcesSayAndEachGroupHasItsRow) {
+    std::map<std::string, std::string> groupOfFile;
+    for (const picojson::object& row : masterRows("resource_mst")) groupOfFile[field(row, "wKo1k2SA")] = field(row, "WRU8I5ck");
+    tv2test::ScopedTempDir dir;
+    std::set<std::string> groups;
+    for (const auto& entry : std::filesystem::directory_iterator(demoDir("packages"))) {
+        if (entry.path().extension() != ".manifest") continue;
+        const std::string name = entry.path().stem().string() + ".cpk";
+        const std::string archive = demoDir("resource/package/") + name;
+        std::string why;
+        if (rewriting()) {
+            ASSERT_TRUE(packArchive(entry.path().string(), archive, &why)) << why;
+        }
+        ASSERT_TRUE(packArchive(entry.path().string(), dir.file("packed.cpk"), &why)) << why;
+        EXPECT_EQ(readText(archive), readText(dir.file("packed.cpk"))) << archive << " differs from its manifest";
+        ASSERT_TRUE(groupOfFile.count(name)) << name << " has no resource row";
+        groups.insert(groupOfFile[name]);
+    }
+    const std::set<std::string> bound = {"unit",    "partner", "weapon",  "item", "effectMW", "effectSS",
+                                         "xqb",     "dungeon", "monster", "uiSS", "ui"};
+    EXPECT_EQ(groups, bound) << "one stand-in for each group the battle host binds";
+}
+
+// The demo missions as the mission start gives them: 9001 of two waves, the
+// second a boss wave, with one treasure box on a monster of wave 1; 9002 of
+// one wave, a continue allowed. Every monster the waves place, its AI, skill
+// set, skills and attack process, and the party's units, resolve in the
+// reply or the demo masters.
+TEST(DemoData, TheDemoMissionsWavesBoxAndMonstersResolve) {
+    picojson::value source;
+    ASSERT_EQ(picojson::parse(source, readText(demoDir("replies/mission_start.src.json"))), "");
+    const picojson::value& body = source.get("body");
+    std::map<std::string, picojson::object> missions;
+    for (const picojson::object& row : masterRows("mission_mst")) missions[field(row, "j28VNcUW")] = row;
+    ASSERT_TRUE(missions.count("9001") && missions.count("9002"));
+    EXPECT_EQ(field(missions["9002"], "HeA4I2dN"), "1") << "9002 allows a continue";
+
+    // Waves by mission and order: its monster group and boss flag.
+    std::map<std::string, std::map<int, std::pair<std::string, std::string>>> waves;
+    for (const picojson::object& row : bodyRows(body, "pj41dy9g"))
+        waves[field(row, "j28VNcUW")][std::stoi(field(row, "VETu07N6"))] = {field(row, "Qzhp8B40"), field(row, "etM5TCb9")};
+    ASSERT_EQ(waves["9001"].size(), 2u);
+    EXPECT_EQ(waves["9001"][1].second, "0");
+    EXPECT_EQ(waves["9001"][2].second, "1") << "wave 2 is the boss wave";
+    ASSERT_EQ(waves["9002"].size(), 1u);
+    for (const auto& [mission, byOrder] : waves) EXPECT_TRUE(missions.count(mission)) << "waves of mission " << mission;
+
+    std::map<std::string, std::map<int, std::string>> members;  // group -> order -> monster
+    for (const picojson::object& row : bodyRows(body, "75t0sx9z"))
+        members[field(row, "Qzhp8B40")][std::stoi(field(row, "hZtF1s8B"))] = field(row, "o49dYfpH");
+
+    // The treasure part of the mission text: "wave:order@mimic@drop..." entries.
+    const std::string text = field(bodyRows(body, "Lon89cRw").at(0), "LE6JkUp7");
+    std::map<int, std::vector<int>> boxOrders;
+    std::istringstream entries(text.substr(text.find('|') + 1));
+    for (std::string entry; std::getline(entries, entry, ',');) {
+        std::istringstream fields(entry);
+        std::string wave, box;
+        std::getline(fields, wave, ':');
+        while (std::getline(fields, box, ':')) boxOrders[std::stoi(wave)].push_back(std::stoi(box));
+    }
+    ASSERT_EQ(boxOrders.size(), 1u) << text;
+    ASSERT_EQ(boxOrders[1].size(), 1u) << "one box, in wave 1: " << text;
+    EXPECT_TRUE(members[waves["9001"][1].first].count(boxOrders[1][0])) << "a monster of 9001's wave 1 carries it";
+    EXPECT_FALSE(members[waves["9002"][1].first].count(boxOrders[1][0])) << "9002's monster carries none";
+
+    std::map<std::string, picojson::object> monsters;
+    for (const picojson::object& row : bodyRows(body, "U0v5IeJo")) monsters[field(row, "o49dYfpH")] = row;
+    std::set<std::string> ais, sets, skills, processes;
+    for (const picojson::object& row : bodyRows(body, "89ausgc4")) ais.insert(field(row, "4eEVw5hL"));
+    std::map<std::string, std::string> skillsOfSet;
+    for (const picojson::object& row : masterRows("monster_skill_set_mst")) skillsOfSet[field(row, "KVZ8ag9n")] = field(row, "5IyS4nBh");
+    for (const picojson::object& row : masterRows("skill_mst")) skills.insert(field(row, "nj9Lw7mV"));
+    for (const picojson::object& row : masterRows("effect_process_mst")) processes.insert(field(row, "y8cu5XYj"));
+    int placed = 0;
+    for (const auto& [mission, byOrder] : waves) {
+        for (const auto& [order, wave] : byOrder) {
+            EXPECT_FALSE(members[wave.first].empty()) << "wave " << order << " of " << mission << " has monsters";
+            for (const auto& [place, monsterID] : members[wave.first]) {
+                ++placed;
+                ASSERT_TRUE(monsters.count(monsterID)) << "monster " << monsterID;
+                const picojson::object& monster = monsters[monsterID];
+                EXPECT_TRUE(ais.count(field(monster, "i74vGUFa"))) << monsterID << "'s AI";
+                EXPECT_TRUE(processes.count(field(monster, "y8cu5XYj"))) << monsterID << "'s attack process";
+                const std::string set = field(monster, "KVZ8ag9n");
+                if (set.empty()) continue;
+                ASSERT_TRUE(skillsOfSet.count(set)) << monsterID << "'s skill set " << set;
+                std::istringstream list(skillsOfSet[set]);
+                for (std::string skill; std::getline(list, skill, ',');)
+                    EXPECT_TRUE(skills.count(skill.substr(0, skill.find(':')))) << "skill " << skill << " of set " << set;
+            }
+        }
+    }
+    EXPECT_GT(placed, 3);
+
+    // The party the demo player takes: the first deck's units stand and strike.
+    picojson::value user;
+    ASSERT_EQ(picojson::parse(user, readText(demoDir("replies/user_info.src.json"))), "");
+    std::map<std::string, std::string> unitOfUserUnit;
+    for (const picojson::object& row : bodyRows(user.get("body"), "4ceMWH6k"))
+        unitOfUserUnit[field(row, "edy7fq3L")] = field(row, "pn16CNah");
+    std::map<std::string, picojson::object> units;
+    for (const picojson::object& row : masterRows("unit_mst")) units[field(row, "pn16CNah")] = row;
+    std::istringstream deck(field(bodyRows(user.get("body"), "dX7S2Lc1").at(0), "bS9s4GCp"));
+    for (std::string member; std::getline(deck, member, ',');) {
+        const std::string id = member.substr(member.rfind(':') + 1);
+        if (id == "-1") continue;
+        const picojson::object& unit = units[unitOfUserUnit[id]];
+        EXPECT_GT(std::atoi(field(unit, "UZ1Bj7w2").c_str()), 0) << "unit " << unitOfUserUnit[id] << " has HP";
+        EXPECT_TRUE(processes.count(field(unit, "y8cu5XYj"))) << "unit " << unitOfUserUnit[id] << "'s attack process";
+    }
 }
 
 // The host serves the directories as they are: one reply per request id, and

@@ -129,6 +129,23 @@ TEST_F(MissionRunState, ThePartyMapsStopAtTheFirstShortEntry) {
     EXPECT_TRUE(reward->getPartyFuncType().empty());
 }
 
+TEST_F(MissionRunState, TheUnitsQbExpTextGivesANamedUnitItsAmountAndAnyOtherNothing) {
+    struct Case {
+        const char* text;
+        const char* unit;
+        int exp;
+    };
+    const Case cases[] = {
+        {"u1:30,u2:40", "u2", 40}, {"u1:30,u2:40", "u1", 30}, {"u1:30,u2:40", "u3", 0},
+        {"u1:30,u1:50", "u1", 30},  // the first entry naming it
+        {"u1,u2:40", "u2", 40},     // a short entry is passed over
+        {"u1:x", "u1", 0},          {"", "u1", 0},            {":7", "", 7},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MissionRewardInfo::readUnitQBExp(c.text, c.unit), c.exp) << c.text << " " << c.unit;
+    MissionRewardInfo::shared()->setUnitsQBExp("u1:30,u2:40");
+    EXPECT_EQ(MissionRewardInfo::shared()->getUnitQBExpOf("u2"), 40);
+}
+
 TEST_F(MissionRunState, ATimeScoreIsMinutesAndSeconds) {
     struct Case {
         const char* text;

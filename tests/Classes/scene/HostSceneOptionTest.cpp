@@ -31,9 +31,12 @@ TEST(HostSceneOption, SceneShotsGoWithTheGameAndTheStoryScene) {
     const struct { std::vector<std::string> args; bool ok; } cases[] = {
         {{"--scene-shots", "d"}, true},
         {{"--scene", "story", "--scene-shots", "d"}, true},
+        {{"--scene", "result-chain", "--scene-shots", "d"}, true},
         {{"--scene", "layers-demo", "--scene-shots", "d"}, false},
         {{"--demo", "--scene-shots", "d"}, false},
         {{"--scene", "story", "--scene-shots", "d", "--no-render"}, false},
+        {{"--scene", "unit-detail", "--scene-shots", "d"}, true},
+        {{"--scene", "unit-detail", "--no-servers"}, false},
     };
     for (const auto& c : cases) {
         const host::HostParse r = host::parseHostArguments(c.args);

@@ -19,6 +19,7 @@
 #include "scene/ConnectEffectManager.h"
 #include "ui/HomeHeader.h"
 #include "ui/NormalFooter.h"
+#include "gameserver/FixtureWriter.h"
 #include "gameserver/GameServer.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "lib/cri/CriFileSystem.h"
@@ -126,7 +127,9 @@ TEST_F(InitializeSceneTest, TheQueueTakesMissingNonZeroVersionsOnceAndRefusesCli
 TEST_F(InitializeSceneTest, AFirstStartDownloadsEveryMasterBehindTheScreenASecondSkipsIt) {
     gameserver::GameServer game;
     std::string why;
-    ASSERT_EQ(game.replyFromDirectory(demoDir("replies"), &why), 9) << why;
+    ASSERT_EQ(game.replyFromDirectory(demoDir("replies"), &why),
+              static_cast<int>(gameserver::listFixtureSources(demoDir("replies")).size()))
+        << why;
     ASSERT_TRUE(game.start());
     tv2test::LoopbackResourceServer resources;
     ASSERT_GT(resources.addDirectory(demoDir("resource")), 100);

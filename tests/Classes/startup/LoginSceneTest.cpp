@@ -116,7 +116,9 @@ protected:
         for (int id : {21, 51, 1000}) SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new StandIn(); });
 
         std::string why;
-        ASSERT_EQ(game.replyFromDirectory(demoDir("replies"), &why), 9) << why;
+        ASSERT_EQ(game.replyFromDirectory(demoDir("replies"), &why),
+              static_cast<int>(gameserver::listFixtureSources(demoDir("replies")).size()))
+        << why;
         ASSERT_TRUE(game.start());
         ASSERT_GT(resources.addDirectory(demoDir("resource")), 100);
         ASSERT_TRUE(resources.start());

@@ -1,0 +1,7 @@
+#include "mission/MissionRepeatCancelCheckScene.h"
+
+bool MissionRepeatCancelCheckScene::touchBackPressed() {
+    playCancelSe();
+    popScene();
+    return true;
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The touches the host plays on the game's screens: one given by --tap, or a
+// line of a --taps file. Header-only so the tests and the fuzz target can
+// include it without linking the executable.
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// A touch on a game screen at a 640-wide UI point (y down), frame frames
+// after the entry of the screen it names.
+struct HostTap {
+    enum Kind { TAP, FLICK, LONG_PRESS };
+    Kind kind = TAP;
+    // The scene id whose entry the frame counts from; 0: the --scene target,
+    // counted from its entry on (also under a dialog it pushes).
+    int sceneId = 0;
+    float x = 0;
+    float y = 0;
+    int frame = 0;
+    float dx = 0;        // a flick's way from (x, y), lifted there a frame later
+    float dy = 0;
+    int holdFrames = 0;  // a long press: frames the finger stays down
+};
+
+// Whole-string decimal integer within [lo, hi]; a leading '-' only when lo is negative.
+inline bool parseHostNumber(const std::string& text, long lo, long hi, int* out) {
+    const size_t digits = lo < 0 && !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() <= digits || text.size() > 12) return false;
+    for (size_t i = digits; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+// "A,B" of two numbers within their ranges.
+inline bool parseHostPair(const std::string& text, long lo, long hiA, long hiB, float* a, float* b) {
+    const size_t comma = text.find(',');
+    int va = 0, vb = 0;
+    if (comma == std::string::npos || !parseHostNumber(text.substr(0, comma), lo, hiA, &va) ||
+        !parseHostNumber(text.substr(comma + 1), lo < 0 ? -hiB : 0, hiB, &vb))
+        return false;
+    *a = static_cast<float>(va);
+    *b = static_cast<float>(vb);
+    return true;
+}
+
+// "X,Y@N": a UI point of whole numbers and a frame from 1.
+inline bool parseHostTap(const std::string& text, HostTap* out) {
+    const size_t at = text.find('@');
+    HostTap tap;
+    if (at == std::string::npos || !parseHostPair(text.substr(0, at), 0, 640, 10000, &tap.x, &tap.y) ||
+        !parseHostNumber(text.substr(at + 1), 1, 10000000, &tap.frame))
+        return false;
+    *out = tap;
+    return true;
+}
+
+// One gesture: "[SCENE:]X,Y@N" a tap, "[SCENE:]X,Y>DX,DY@N" a flick,
+// "[SCENE:]X,Y@N~FRAMES" a long press. On a bad line, why says what was wrong.
+inline bool parseHostGesture(const std::string& text, HostTap* out, std::string* why) {
+    auto fail = [why](const std::string& message) {
+        if (why) *why = message;
+        return false;
+    };
+    HostTap tap;
+    std::string rest = text;
+    const size_t colon = rest.find(':');
+    if (colon != std::string::npos) {
+        if (!parseHostNumber(rest.substr(0, colon), 1, 99999999, &tap.sceneId))
+            return fail("the scene id before ':' needs to be a whole number from 1 to 99999999");
+        rest = rest.substr(colon + 1);
+    }
+    const size_t tilde = rest.find('~');
+    if (tilde != std::string::npos) {
+        if (!parseHostNumber(rest.substr(tilde + 1), 1, 100000, &tap.holdFrames))
+            return fail("a long press needs its frames after '~' (1 to 100000)");
+        tap.kind = HostTap::LONG_PRESS;
+        rest = rest.substr(0, tilde);
+    }
+    const size_t at = rest.find('@');
+    if (at == std::string::npos) return fail("no '@' and frame");
+    if (!parseHostNumber(rest.substr(at + 1), 1, 10000000, &tap.frame))
+        return fail("the frame after '@' needs to be a whole number from 1 to 10000000");
+    std::string point = rest.substr(0, at);
+    const size_t arrow = point.find('>');
+    if (arrow != std::string::npos) {
+        if (tap.kind == HostTap::LONG_PRESS) return fail("a touch is a flick ('>') or a long press ('~'), not both");
+        if (!parseHostPair(point.substr(arrow + 1), -640, 640, 10000, &tap.dx, &tap.dy))
+            return fail("a flick needs its way DX,DY after '>' (-640..640, -10000..10000)");
+        tap.kind = HostTap::FLICK;
+        point = point.substr(0, arrow);
+    }
+    if (!parseHostPair(point, 0, 640, 10000, &tap.x, &tap.y))
+        return fail("the point needs to be X,Y (X 0..640, Y 0..10000)");
+    *out = tap;
+    return true;
+}
+
+// A taps file's text: one gesture a line; blank lines and lines starting
+// with '#' (after spaces) are skipped, spaces around a gesture ignored. A
+// bad line fails the whole file with "FILE:LINE: ..." in why.
+inline bool parseHostTapsText(const std::string& text, const std::string& fileName, std::vector<HostTap>* out,
+                              std::string* why) {
+    std::vector<HostTap> taps;
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        const std::string gesture = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+        HostTap tap;
+        std::string reason;
+        if (!parseHostGesture(gesture, &tap, &reason)) {
+            if (why) *why = fileName + ":" + std::to_string(number) + ": " + reason + ", in '" + gesture + "'";
+            return false;
+        }
+        taps.push_back(tap);
+    }
+    out->insert(out->end(), taps.begin(), taps.end());
+    return true;
+}
+
+inline bool readHostTapsFile(const std::string& fileName, std::vector<HostTap>* out, std::string* why) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) {
+        if (why) *why = fileName + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseHostTapsText(text.str(), fileName, out, why);
+}
+
+}  // namespace host

@@ -1,0 +1,155 @@
+// The host's --taps file: one touch a line, each counted from the entry of
+// the scene it names; and --mission with the scene id it goes with.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../../../host/HostOptions.h"
+
+namespace {
+
+using host::HostTap;
+
+struct GoodLine {
+    const char* line;
+    HostTap::Kind kind;
+    int sceneId;
+    float x, y;
+    int frame;
+    float dx, dy;
+    int holdFrames;
+};
+
+TEST(HostTaps, EachGoodLineIsItsTouch) {
+    const GoodLine cases[] = {
+        {"2100:594,220@20", HostTap::TAP, 2100, 594, 220, 20, 0, 0, 0},
+        {"594,220@20", HostTap::TAP, 0, 594, 220, 20, 0, 0, 0},
+        {"10000:0,0@1", HostTap::TAP, 10000, 0, 0, 1, 0, 0, 0},
+        {"10000:320,700>-200,40@90", HostTap::FLICK, 10000, 320, 700, 90, -200, 40, 0},
+        {"120,480>0,-300@5", HostTap::FLICK, 0, 120, 480, 5, 0, -300, 0},
+        {"1000:640,10000@3~45", HostTap::LONG_PRESS, 1000, 640, 10000, 3, 0, 0, 45},
+        {"  2000:590,446@25 \r", HostTap::TAP, 2000, 590, 446, 25, 0, 0, 0},
+    };
+    for (const GoodLine& c : cases) {
+        std::vector<HostTap> taps;
+        std::string why;
+        ASSERT_TRUE(host::parseHostTapsText(c.line, "t.txt", &taps, &why)) << c.line << ": " << why;
+        ASSERT_EQ(taps.size(), 1u) << c.line;
+        const HostTap& t = taps[0];
+        EXPECT_EQ(t.kind, c.kind) << c.line;
+        EXPECT_EQ(t.sceneId, c.sceneId) << c.line;
+        EXPECT_EQ(t.x, c.x) << c.line;
+        EXPECT_EQ(t.y, c.y) << c.line;
+        EXPECT_EQ(t.frame, c.frame) << c.line;
+        EXPECT_EQ(t.dx, c.dx) << c.line;
+        EXPECT_EQ(t.dy, c.dy) << c.line;
+        EXPECT_EQ(t.holdFrames, c.holdFrames) << c.line;
+    }
+}
+
+TEST(HostTaps, BadLinesNameTheFileTheLineAndWhatWasWrong) {
+    const struct {
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {"2100:594,220", "no '@'"},
+        {"2100:594,220@0", "the frame after '@'"},
+        {"2100:594,220@x", "the frame after '@'"},
+        {"0:594,220@3", "the scene id before ':'"},
+        {"abc:594,220@3", "the scene id before ':'"},
+        {"2100:700,220@3", "the point needs"},
+        {"2100:-1,220@3", "the point needs"},
+        {"2100:594@3", "the point needs"},
+        {"2100:1,2>3@4", "a flick needs its way"},
+        {"2100:1,2>-641,0@4", "a flick needs its way"},
+        {"2100:1,2@4~0", "a long press needs its frames"},
+        {"2100:1,2@4~", "a long press needs its frames"},
+        {"2100:1,2>3,4@5~6", "not both"},
+        {"2100:1,2@3@4", "the frame after '@'"},
+    };
+    for (const auto& c : cases) {
+        // The bad line stands third, after a comment and a good line.
+        const std::string text = std::string("# touches\n2100:1,1@1\n") + c.line + "\n2100:2,2@2\n";
+        std::vector<HostTap> taps;
+        std::string why;
+        EXPECT_FALSE(host::parseHostTapsText(text, "demo/taps/x.txt", &taps, &why)) << c.line;
+        EXPECT_EQ(why.rfind("demo/taps/x.txt:3: ", 0), 0u) << why;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.line << ": " << why;
+        EXPECT_NE(why.find(c.line), std::string::npos) << "quotes the line: " << why;
+        EXPECT_TRUE(taps.empty()) << "a bad file adds nothing: " << c.line;
+    }
+}
+
+TEST(HostTaps, BlankLinesAndCommentsAreSkippedAndTheRestKeepTheirOrder) {
+    std::vector<HostTap> taps;
+    std::string why;
+    ASSERT_TRUE(host::parseHostTapsText("\n# first the box\n  # indented\n\t\n2100:594,220@20\n2010:10,20@5~3\n",
+                                        "t.txt", &taps, &why))
+        << why;
+    ASSERT_EQ(taps.size(), 2u);
+    EXPECT_EQ(taps[0].sceneId, 2100);
+    EXPECT_EQ(taps[1].sceneId, 2010);
+    EXPECT_TRUE(host::parseHostTapsText("# nothing to touch\n", "t.txt", &taps, &why));
+    EXPECT_EQ(taps.size(), 2u);
+}
+
+class HostTapsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _path = ::testing::TempDir() + "host_taps_test.txt";
+        std::ofstream(_path) << "# the sort button\n2100:594,220@20\n";
+    }
+    void TearDown() override { std::remove(_path.c_str()); }
+    std::string _path;
+};
+
+TEST_F(HostTapsFile, TheOptionReadsTheFileBesideTheTapsGiven) {
+    auto r = host::parseHostArguments({"--scene", "2100", "--tap", "10,20@3", "--taps", _path, "--mission", "9001"});
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.options.taps.size(), 2u);
+    EXPECT_EQ(r.options.taps[0].sceneId, 0) << "--tap counts from the target's entry";
+    EXPECT_EQ(r.options.taps[1].sceneId, 2100);
+    EXPECT_EQ(r.options.tapsFile, _path);
+    EXPECT_EQ(r.options.missionId, 9001);
+
+    const struct {
+        std::vector<std::string> args;
+        const char* messagePart;
+    } refused[] = {
+        {{"--taps", _path}, "--taps needs --scene"},
+        {{"--mission", "9001"}, "--mission needs --scene"},
+        {{"--scene", "2100", "--mission", "0"}, "not '0'"},
+        {{"--scene", "2100", "--mission", "x"}, "not 'x'"},
+        {{"--scene", "2100", "--taps", _path + ".none"}, "cannot be read"},
+        {{"--scene", "2100", "--taps", _path, "--taps", _path}, "given once"},
+    };
+    for (const auto& c : refused) {
+        auto bad = host::parseHostArguments(c.args);
+        EXPECT_FALSE(bad.ok) << c.messagePart;
+        EXPECT_NE(bad.error.find(c.messagePart), std::string::npos) << bad.error;
+    }
+    const std::string usage = host::hostUsage("talvessa2");
+    EXPECT_NE(usage.find("--taps FILE"), std::string::npos);
+    EXPECT_NE(usage.find("--mission ID"), std::string::npos);
+}
+
+// Every taps file the demo keeps reads whole, as the host reads it.
+TEST(HostTaps, TheDemosTapsFilesRead) {
+    const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
+    const std::string dir = std::string(root ? root : "tests") + "/../demo/taps";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::vector<HostTap> taps;
+        std::string why;
+        EXPECT_TRUE(host::readHostTapsFile(entry.path().string(), &taps, &why)) << why;
+        ++files;
+    }
+    EXPECT_GE(files, 1) << "the demo mission's";
+}
+
+}  // namespace
