@@ -452,7 +452,7 @@ TEST_F(UnitDetailPagesTest, ACatalogueArmsPageWithoutAnImageShowsNoIllustrationA
     auto* skills = dynamic_cast<AquirableArmsSkillScene*>(running());
     EXPECT_EQ(skills->getStatusInfo(), page->getStatusInfo());
     settle();
-    skills->popScene(true);
+    EXPECT_TRUE(skills->touchBackPressed()) << "back pops it";
     ASSERT_TRUE(stepUntil([&] { return running() == page && !SceneManager::getInstance()->isSwitching(); }));
     settle();
     EXPECT_TRUE(closeDetail());
@@ -502,7 +502,7 @@ TEST_F(UnitDetailPagesTest, AnArmsSlotChangeShowsTheNewSkillWhereTheListWasScrol
     EXPECT_TRUE(static_cast<UserArmsDetailScene*>(page)->isArmsSlotChanged());
     settle();
     tv2test::addSummonerEquip(1, "a500", "40");
-    choice->popScene(true);
+    EXPECT_TRUE(choice->touchBackPressed()) << "back pops it";
     ASSERT_TRUE(stepUntil([&] { return running() == page && !SceneManager::getInstance()->isSwitching(); }));
     settle();
     EXPECT_EQ(first->skill, skill) << "the panel shows the new skill";
@@ -547,7 +547,7 @@ TEST_F(UnitDetailPagesTest, TheDictionaryButtonsOpenTheirRecordsPage) {
         const int shownRecord = unitPage ? unitPage->getUnitMst()->getUnitID() : armsPage->getArmsMst()->getArmsID();
         EXPECT_EQ(shownRecord, c.record);
         settle();
-        dictionary->popScene(true);
+        EXPECT_TRUE(dictionary->touchBackPressed()) << "back pops it";
         ASSERT_TRUE(stepUntil([&] { return running() == page && !SceneManager::getInstance()->isSwitching(); }));
         settle();
         EXPECT_TRUE(closeDetail());
@@ -570,10 +570,6 @@ TEST_F(UnitDetailPagesTest, EverySetterRetainsWhatItHoldsAndTheHolderReleasesItO
     EXPECT_EQ(unit->getReferenceCount(), before);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(UnitDetailPagesTest, AGuestOrCataloguePageAsksTheCombosOfItsUnitRecord) {
     addXqbOf(100);
     UnitDetailScene* page =
@@ -586,15 +582,11 @@ TEST_F(UnitDetailPagesTest, AGuestOrCataloguePageAsksTheCombosOfItsUnitRecord) {
     EXPECT_EQ(combos->getBaseLayer(), kBase + 10);
     EXPECT_EQ(combos->getUnitId(), 100);
     settle();
-    combos->popScene(true);
+    EXPECT_TRUE(combos->touchBackPressed()) << "back pops it";
     ASSERT_TRUE(stepUntil([&] { return running() == page && !SceneManager::getInstance()->isSwitching(); }));
     settle();
     EXPECT_TRUE(closeDetail());
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(UnitDetailPagesTest, TheBonusButtonOpensThePointsPageEditableOnlyForThePlayersUnit) {
     struct Case {
