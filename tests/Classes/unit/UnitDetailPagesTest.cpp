@@ -201,6 +201,20 @@ TEST_F(UnitDetailPagesTest, EachHolderOpensItsPageOrNothingAndTheStepPopsOnceThe
     EXPECT_EQ(UnitDetailInfo::create(static_cast<UserPartyInfo*>(nullptr), 0, 1), nullptr);
 }
 
+// The summoner with no arms on has no arms page: the step leaves at once
+// rather than stay on screen with nothing to show.
+TEST_F(UnitDetailPagesTest, TheSummonersUnitWithoutArmsOnOpensNothing) {
+    UnitDetailScene* page = openDetail([](GameScene* b) {
+        auto* hero = new UserUnitInfo();
+        hero->autorelease();
+        hero->setUserUnitID("-1");
+        return b->pushUnitDetailScene(kBase, hero, 1, true);
+    });
+    EXPECT_EQ(page, nullptr);
+    EXPECT_TRUE(stepUntil([&] { return running() == below.get() && !SceneManager::getInstance()->isSwitching(); }));
+    EXPECT_TRUE(step->isOpened());
+}
+
 TEST_F(UnitDetailPagesTest, PagingWrapsRoundTheSlideListAndReopensWithoutTheSlideIn) {
     struct Case {
         const char* name;
