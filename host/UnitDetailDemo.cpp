@@ -5,16 +5,19 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "base/Log.h"
 #include "base/RefVector.h"
 #include "core/Scene.h"
 #include "home/HomeScene.h"
+#include "player/UnitStatusInfo.h"
 #include "player/UserState.h"
 #include "player/UserUnitInfo.h"
 #include "player/UserUnitInfoList.h"
 #include "scene/GameScene.h"
 #include "scene/UnitDetailStepScene.h"
+#include "unit/UnitDetailScene.h"
 
 using namespace engine;
 
@@ -27,6 +30,14 @@ constexpr const char* kTag = "unit-detail";
 constexpr const char* kSlideUnits[UnitDetailDemo::SLIDE_UNITS] = {"900001", "900002", "900003"};
 // The base layer the home screen hands the details it opens.
 constexpr int kDetailLayer = 9;
+
+// The user unit id of the detail page on show, for the log to hold the
+// swipe to; "none" while no detail page runs.
+std::string shownUnit(Scene* running) {
+    auto* page = dynamic_cast<UnitDetailScene*>(running);
+    if (!page || !page->getStatusInfo()) return "none";
+    return page->getStatusInfo()->getUserUnitID();
+}
 
 int unallocatedPoints(const UserUnitInfo* unit) {
     return unit->getStatusPoint() - (unit->getAddHpStP() + unit->getAddAtkStP() + unit->getAddDefStP() +
@@ -97,6 +108,7 @@ bool UnitDetailDemo::afterFrame(int frame, Scene* running, GLView* view, GLConte
         }
         case OPENED:
             if (_stepFrames < READ_FRAMES) break;
+            ENGINE_LOGI(kTag, "frame %d: the page of unit %s", frame, shownUnit(running).c_str());
             ok = shoot("page", frame, context);
             if (view) {
                 swipeUiAt(view, Vec2(SWIPE_FROM_X, SWIPE_Y), Vec2(SWIPE_FROM_X - SWIPE_DISTANCE, SWIPE_Y),
@@ -108,6 +120,7 @@ bool UnitDetailDemo::afterFrame(int frame, Scene* running, GLView* view, GLConte
             break;
         case SWIPED:
             if (_stepFrames < READ_FRAMES) break;
+            ENGINE_LOGI(kTag, "frame %d: the page of unit %s", frame, shownUnit(running).c_str());
             ok = shoot("next", frame, context);
             _step = DONE;
             break;

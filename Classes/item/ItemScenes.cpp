@@ -1,8 +1,11 @@
 #include "item/ItemScenes.h"
 
+#include "item/ArmDescriptionScene.h"
 #include "item/SphereItemDetailScene.h"
 #include "item/SphereSortScene.h"
+#include "item/UnitDescriptionScene.h"
 #include "scene/SpherePages.h"
+#include "scene/UnitDetailSubPages.h"
 
 void registerItemScenes() {
     SpherePages::setDetailMaker([](UserSphereInfo* sphere, int returnLayer) -> GameScene* {
@@ -14,6 +17,19 @@ void registerItemScenes() {
         auto* page = new SphereSortScene();
         page->setParam(firstLayer, endLayer, sceneId);
         page->setSubheaderString(text);
+        return page;
+    });
+    // A detail page's dictionary button opens the page with no list to page through.
+    UnitDetailSubPages::setUnitDictionaryMaker([](UnitMst* unit, int useLayer) -> GameScene* {
+        auto* page = new UnitDescriptionScene();
+        page->setParams({}, unit);
+        page->setUseLayer(useLayer);
+        return page;
+    });
+    UnitDetailSubPages::setArmsDictionaryMaker([](ArmsMst* arms, int useLayer) -> GameScene* {
+        auto* page = new ArmDescriptionScene();
+        page->setParams({}, arms);
+        page->setUseLayer(useLayer);
         return page;
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // Installs the item screens' makers in the scene framework's registration
-// points; called once from the launch.
+// points (the sphere pages, the dictionary pages of units and arms); called
+// once from the launch.
 void registerItemScenes();

@@ -4,6 +4,7 @@
 #include "lib/cri/FileManager.h"
 #include "player/UserSummonerInfo.h"
 #include "master/ArmsMst.h"
+#include "player/UnitStatusInfo.h"
 #include "rules/GameUtils.h"
 #include "rules/SummonerUnitUtils.h"
 #include "ui/LayerManager.h"
@@ -64,4 +65,13 @@ SummonerIllustView* UserSummonerIllustView::create(int layer, const Vec2& positi
 
 SummonerIllustView* UserSummonerIllustView::create(int layer, const Vec2& position, UnitIllustSettings* settings) {
     return create(LayerManager::getInstance()->get(layer), position, settings);
+}
+
+SummonerIllustView* ReinforcementSummonerIllustView::create(int layer, const Vec2& position, UnitStatusInfo* status,
+                                                            UnitIllustSettings* settings) {
+    const ArmsImageMst* image =
+        status ? ArmsImageMstList::shared()->getObject(status->getUnitID(), status->getSummonerSex(),
+                                                       status->getSummonerHair())
+               : nullptr;
+    return SummonerIllustView::create(layer, image, position, settings, 1);
 }

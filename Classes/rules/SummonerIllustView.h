@@ -6,6 +6,7 @@
 #include "ui/GameSprite.h"
 
 class ArmsImageMst;
+class UnitStatusInfo;
 class UserArmsInfo;
 class UserSummonerInfo;
 
@@ -54,4 +55,16 @@ public:
 
 private:
     UserSummonerIllustView() = delete;
+};
+
+// A helper's summoner in the arms of its status record, in the helper's own
+// look (its summoner sex and hair).
+// Least form: drawn as SummonerIllustView draws (its least form).
+class ReinforcementSummonerIllustView : public SummonerIllustView {
+public:
+    static SummonerIllustView* create(int layer, const engine::Vec2& position, UnitStatusInfo* status,
+                                      UnitIllustSettings* settings);
+
+private:
+    ReinforcementSummonerIllustView() = delete;
 };

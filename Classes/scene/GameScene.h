@@ -34,7 +34,14 @@ class EdgeAnime;
 class SSAnime;
 class CProgressBar;
 class UICacheList;
+class ArmsMst;
+class FollowerReinforcementInfo;
+class FriendReinforcementInfo;
+class NpcUnitInfo;
+class ReinforcementInfo;
 class UnitDetailStepScene;
+class UnitMst;
+class UserArmsInfo;
 class UserUnitInfo;
 namespace engine {
 class EventListenerCustom;
@@ -511,12 +518,33 @@ public:
     void openUrlMst(const UrlMst* record, const CommonUtils::LinkGachaIds* gachaDetail) {
         openUrlMst(record, SCENE_ID_NONE, gachaDetail);
     }
-    // A unit's detail over this scene (UnitDetailStepScene.cpp); the
-    // pushed step, for its swipe list.
-    UnitDetailStepScene* pushUnitDetailScene(int layer, UserUnitInfo* unit, int a, bool b, int c, bool slide);
-    UnitDetailStepScene* pushUnitDetailScene(int layer, UserUnitInfo* unit, int c, bool slide) {
-        return pushUnitDetailScene(layer, unit, 0, false, c, slide);
-    }
+    // A record's detail over this scene (UnitDetailStepScene.cpp): the
+    // pushed step, for its slide list. Hide flags: bit 0 no sphere choice
+    // and no bonus badge, bit 1 no favourite button.
+    UnitDetailStepScene* pushUnitDetailScene(int baseLayer, UserUnitInfo* unit, int hideFlags, bool footerOnClose,
+                                             int functionType, bool pushAnimated);
+    UnitDetailStepScene* pushUnitDetailScene(int baseLayer, UserUnitInfo* unit, int functionType, bool pushAnimated);
+    UnitDetailStepScene* pushUnitDetailScene(int baseLayer, UserArmsInfo* arms, int hideFlags, bool footerOnClose,
+                                             int functionType, bool pushAnimated);
+    UnitDetailStepScene* pushUnitDetailScene(int baseLayer, UserArmsInfo* arms, int functionType);
+    UnitDetailStepScene* pushUnitDetailScene(int baseLayer, ReinforcementInfo* helper, int hideFlags,
+                                             bool footerOnClose);
+    UnitDetailStepScene* pushUnitDetailScene(int baseLayer, ReinforcementInfo* helper);
+    UnitDetailStepScene* pushUnitDetailScene(int baseLayer, FriendReinforcementInfo* helper, int hideFlags,
+                                             bool footerOnClose);
+    UnitDetailStepScene* pushUnitDetailScene(int baseLayer, FriendReinforcementInfo* helper);
+    UnitDetailStepScene* pushUnitDetailScene(int baseLayer, FollowerReinforcementInfo* helper);
+    UnitDetailStepScene* pushUnitDetailScene(int baseLayer, NpcUnitInfo* npc);
+    UnitDetailStepScene* pushUnitDetailScene(int baseLayer, UnitMst* unit, int level);
+    UnitDetailStepScene* pushUnitDetailScene(int baseLayer, ArmsMst* arms, int level);
+    // The same, the footer shown again when the page closes if asked.
+    UnitDetailStepScene* pushUnitDetailSlideFooterScene(int baseLayer, UserUnitInfo* unit, bool footerOnClose,
+                                                        int functionType);
+    UnitDetailStepScene* pushUnitDetailSlideFooterScene(int baseLayer, UserUnitInfo* unit, int hideFlags,
+                                                        bool footerOnClose, int functionType);
+    UnitDetailStepScene* pushUnitDetailSlideFooterScene(int baseLayer, ReinforcementInfo* helper, bool footerOnClose);
+    UnitDetailStepScene* pushUnitDetailSlideFooterScene(int baseLayer, FriendReinforcementInfo* helper,
+                                                        bool footerOnClose);
     // Pushes the entry's first-visit explanation (back scene: this one) when
     // its record exists and its form can be shown; whether it was pushed.
     bool pushFirstDescScene(const FirstDescMst* entry, bool updateSwitch);

@@ -1,6 +1,10 @@
 #include "summon/SummonScenes.h"
 
 #include "summon/SlotArmsDetailView.h"
+#include "scene/UnitDetailSubPages.h"
+#include "summon/AquirableArmsSkillScene.h"
+#include "summon/ArmsSkillEquipSelectScene.h"
+#include "summon/CatalogXqbListScene.h"
 #include "rules/TutorialManager.h"
 #include "summon/SummonsUtils.h"
 #include "ui/NormalFooter.h"
@@ -31,5 +35,20 @@ void registerSummonScenes() {
         TutorialUnitSelectAnimeScene* scene = TutorialUnitSelectAnimeScene::create();
         scene->setParams(unitID, nextSceneID);
         return scene;
+    });
+    UnitDetailSubPages::setXqbListMaker([](int baseLayer, int unitId) -> GameScene* {
+        auto* page = new CatalogXqbListScene();
+        page->setParams(baseLayer, unitId);
+        return page;
+    });
+    UnitDetailSubPages::setLearnableSkillsMaker([](UnitStatusInfo* status) -> GameScene* {
+        auto* page = new AquirableArmsSkillScene();
+        page->setParam(status);
+        return page;
+    });
+    UnitDetailSubPages::setSlotSkillChoiceMaker([](UserArmsInfo* arms, int baseLayer) -> GameScene* {
+        auto* page = new ArmsSkillEquipSelectScene();
+        page->setPushParams(arms, baseLayer);
+        return page;
     });
 }

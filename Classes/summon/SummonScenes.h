@@ -2,5 +2,7 @@
 
 // Registers the summoner screens: the first-time appearance and partner-name
 // screens and the first unit's summon animation the tutorial opens, and
-// the arms slot panel of the unit detail page. Called once from the launch.
+// the arms slot panel of the unit detail page and the pages it pushes (the
+// combos of a record, the learnable arms skills, an arms slot's skill
+// choice). Called once from the launch.
 void registerSummonScenes();

@@ -7,9 +7,9 @@
 #include "base/RefVector.h"
 #include "base/Types.h"
 #include "rules/MixReachInfo.h"
+#include "ui/ProgressBar.h"
 #include "unit/UnitListBaseScene.h"
 
-class ProgressBar;
 class UserItemInfo;
 class UserMaterialInfo;
 class LayoutCache;
@@ -170,7 +170,8 @@ private:
 
     engine::RefVector<UserItemInfo> _itemList;
     int _mixCheckState = 0;
-    ProgressBar* _expBar = nullptr;
+    // Held: a bar whose layer let it go would be freed at the frame's end.
+    engine::RefPtr<ProgressBar> _expBar;
     engine::RefPtr<MixReachInfo> _reachInfo;
     UserUnitInfo* _cautionUnit = nullptr;
     bool _isRedraw = false;

@@ -4,6 +4,7 @@
 #include "scene/UnitGetScreens.h"
 #include "unit/SummonSelectUnitGetScene.h"
 #include "unit/UnitBoxScene.h"
+#include "unit/UnitDetailPages.h"
 #include "unit/UnitListConfirmScene.h"
 #include "unit/UnitMixBaseSelectScene.h"
 #include "unit/UnitMixConnectScene.h"
@@ -30,4 +31,5 @@ void registerUnitScenes() {
         scene->setParams(unitID, layerOffset);
         return scene;
     });
+    registerUnitDetailPages();
 }

@@ -109,8 +109,9 @@ private:
 // the queued request by its id and sets one more kind on it.
 class UpdateFavoriteRequest : public BaseRequest {
 public:
+    static constexpr const char* kRequestID = "d1QasTL3";
     UpdateFavoriteRequest() = default;
-    std::string getRequestID() const override { return "d1QasTL3"; }
+    std::string getRequestID() const override { return kRequestID; }
     std::string getUrl() const override { return "/actionSymbol/5wbTY6vx.php"; }
     void setUnitFlg(bool v) { _units = v; }
     void setArmsFlg(bool v) { _arms = v; }

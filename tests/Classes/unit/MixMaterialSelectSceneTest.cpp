@@ -362,12 +362,9 @@ TEST_F(MixTest, AMaterialMadeAFavouriteOnItsDetailPageLeavesWhenTheListShowsAgai
     ASSERT_EQ(materialCount(), 2);
     scene->touchLongUnitThum(indexOf("2"));
     settle();
-    auto* detail = dynamic_cast<UnitDetailStepScene*>(running());
-    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(runningStep(), nullptr);
     u2->setFavorite(1);
-    detail->popScene();
-    settle();
-    ASSERT_EQ(running(), scene);
+    closeDetail(scene);
     EXPECT_EQ(materialCount(), 1);
     EXPECT_EQ(scene->findMaterial(u2), nullptr);
     EXPECT_EQ(scene->getReachInfo()->getExp(), 100) << "the preview follows";

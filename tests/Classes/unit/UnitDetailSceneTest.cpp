@@ -291,6 +291,7 @@ TEST_F(UnitDetailSceneTest, ASwipeOfOneHundredFiftyPagesAndOneLessDoesNot) {
         RefVector<UserUnitInfo> units;
         for (int i = 0; i < 3; ++i) units.pushBack(addUnit("s" + std::to_string(++n)));
         step->setParams(nullptr, kBase, 0, false, 0, true);
+        step->setUnitDetailInfo(UnitDetailInfo::create(units.at(0)));
         step->createSlideList(0, units);
         TestDetailPage* detail = open(units.at(0));
         drag({Vec2(500, 600), Vec2(500 - c.distance / 2, 600), Vec2(500 - c.distance, 600)}, true);

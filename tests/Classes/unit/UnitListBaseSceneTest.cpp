@@ -335,7 +335,7 @@ TEST_F(UnitListBaseTest, ATapPushesTheDetailWithTheWholeListAndAFavouriteChangeR
     UserUnitInfo* third = scene->getUnitListEntries().at(3);
     scene->touchUnitThum(3);
     settle();
-    auto* detail = dynamic_cast<UnitDetailStepScene*>(running());
+    UnitDetailStepScene* detail = runningStep();
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->getSlideIndex(), 3);
     EXPECT_EQ(idsOf(detail->getSlideList()), idsOf(scene->getUnitListEntries()));
@@ -343,9 +343,7 @@ TEST_F(UnitListBaseTest, ATapPushesTheDetailWithTheWholeListAndAFavouriteChangeR
     third->setFavorite(1);
     EXPECT_TRUE(scene->isChangePushUniInfoFavorite());
     const std::string key = UnitListBaseScene::getCacheKey(third);
-    detail->popScene();
-    settle();
-    ASSERT_EQ(running(), scene);
+    closeDetail(scene);
     GameSprite* star = scene->getCacheSprite(key, "favorite");
     ASSERT_TRUE(star);
     EXPECT_TRUE(star->isVisible());

@@ -29,10 +29,13 @@
 #include "player/UserTeamInfo.h"
 #include "player/UserUnitInfoList.h"
 #include "scene/SceneManager.h"
+#include "scene/UnitDetailStepScene.h"
 #include "texture/SpriteFrameCache.h"
 #include "texture/Texture2D.h"
 #include "ui/LayerManager.h"
 #include "ui/TextManager.h"
+#include "unit/UnitDetailPages.h"
+#include "unit/UnitDetailScene.h"
 #include "unit/UnitListBaseScene.h"
 #include "unit/UnitSortScene.h"
 
@@ -142,6 +145,8 @@ protected:
         UserState::shared()->setFunctionType(1);
         UserTeamInfo::shared()->setExtUnitCnt(100);
         resetSort();
+        // A detail step opens its page only once the pages are installed.
+        registerUnitDetailPages();
         // Every unit row 100 is an ordinary unit; 101 a power-up material.
         unitRow(100, 0, 5);
         unitRow(101, 1, 5);
@@ -230,6 +235,22 @@ protected:
     static std::vector<std::string> idsOf(const UnitListBaseScene::Units& units) {
         std::vector<std::string> out;
         for (const UserUnitInfo* u : units) out.push_back(u->getUserUnitID());
+        return out;
+    }
+    // The detail step on show: itself, or the one under the page it opened.
+    UnitDetailStepScene* runningStep() const {
+        if (auto* page = dynamic_cast<UnitDetailScene*>(running())) return page->getStepScene();
+        return dynamic_cast<UnitDetailStepScene*>(running());
+    }
+    // The page on show goes back, its step pops, and the opener shows again.
+    void closeDetail(engine::Scene* opener) {
+        static_cast<GameScene*>(running())->touchBackPressed();
+        ASSERT_TRUE(stepUntil([&] { return running() == opener && !SceneManager::getInstance()->isSwitching(); }));
+        settle();
+    }
+    static std::vector<std::string> idsOf(const engine::RefVector<UnitDetailInfo>& holders) {
+        std::vector<std::string> out;
+        for (const UnitDetailInfo* h : holders) out.push_back(h->getUserUnitInfo()->getUserUnitID());
         return out;
     }
     // Frames until the scene manager has been idle three frames in a row.

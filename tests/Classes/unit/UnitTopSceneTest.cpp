@@ -390,13 +390,13 @@ TEST_F(UnitTopTest, ALongTouchOnAUnitPushesItsDetailWithThePartyAsTheSlideList) 
     EXPECT_EQ(sounds(), std::vector<int>{kOkCue});
     EXPECT_EQ(g_slotChoice.scene, nullptr) << "a long touch is no tap";
     settle();
-    auto* detail = dynamic_cast<UnitDetailStepScene*>(running());
+    UnitDetailStepScene* detail = runningStep();
     ASSERT_NE(detail, nullptr);
     ASSERT_NE(detail->getUnitDetailInfo(), nullptr);
     EXPECT_EQ(detail->getUnitDetailInfo()->getUserUnitInfo()->getUserUnitID(), "2");
     EXPECT_EQ(detail->getSlideIndex(), 1);
     std::vector<std::string> slides;
-    for (const UserUnitInfo* u : detail->getSlideList()) slides.push_back(u->getUserUnitID());
+    for (const UnitDetailInfo* u : detail->getSlideList()) slides.push_back(u->getUserUnitInfo()->getUserUnitID());
     EXPECT_EQ(slides, (std::vector<std::string>{"1", "2", "3"}));
 }
 
