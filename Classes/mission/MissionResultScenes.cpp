@@ -1,6 +1,7 @@
 #include "mission/MissionResultScenes.h"
 
 #include "mission/MissionGameOverScene.h"
+#include "mission/MissionRepeatCancelCheckScene.h"
 #include "mission/MissionResultEndScene.h"
 #include "mission/MissionResultExpScene.h"
 #include "mission/MissionResultRepeatCheckScene.h"
@@ -28,4 +29,6 @@ void registerMissionBattleScenes() {
     SceneUtils::registerGameScene(MissionScene::SCENE_ID, [](int) -> GameScene* { return new MissionScene(); });
     SceneUtils::registerGameScene(MissionGameOverScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionGameOverScene(false, nullptr); });
+    SceneUtils::registerGameScene(MissionRepeatCancelCheckScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionRepeatCancelCheckScene(); });
 }
