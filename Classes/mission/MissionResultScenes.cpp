@@ -1,5 +1,6 @@
 #include "mission/MissionResultScenes.h"
 
+#include "mission/MissionBattleSkillLogScene.h"
 #include "mission/MissionGameOverScene.h"
 #include "mission/MissionRepeatCancelCheckScene.h"
 #include "mission/MissionResultEndScene.h"
@@ -31,4 +32,6 @@ void registerMissionBattleScenes() {
                                   [](int) -> GameScene* { return new MissionGameOverScene(false, nullptr); });
     SceneUtils::registerGameScene(MissionRepeatCancelCheckScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionRepeatCancelCheckScene(); });
+    SceneUtils::registerGameScene(MissionBattleSkillLogScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionBattleSkillLogScene(); });
 }
