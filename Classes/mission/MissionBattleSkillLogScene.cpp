@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "common/Coord.h"
+#include "lib/cri/FileManager.h"
 #include "master/MonsterMst.h"
 #include "master/SkillMst.h"
 #include "player/MissionLogInfo.h"
 #include "rules/GameUtils.h"
+#include "ui/GameLayer.h"
+#include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
+#include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/SpriteButton.h"
+#include "ui/StringLabelList.h"
 
 using namespace engine;
 
@@ -31,9 +38,32 @@ const FilterButton kFilterButtons[] = {
     {MissionBattleSkillLogScene::TAG_FILTER_SKILL, "skill_only", "btn_square_sub_label_skill.png"},
 };
 
+constexpr int kAlignTopLeft = 1;
+constexpr int kTextSize = 22;
+constexpr float kSerifThumHeight = 80;
+const Color3B kNameColour(92, 108, 108);
+const Color3B kMessageColour(0, 0, 0);
+
+// A frame sprite with its top-left corner at a UI point, stretched to the
+// size when one is given.
+GameSprite* placeFrame(int layer, const std::string& frame, float x, float y, float w, float h, int z) {
+    GameSprite* sprite = GameSprite::createWithSpriteFrameName(frame);
+    if (!sprite) return nullptr;
+    sprite->setAnchorPoint(Vec2(0, 1));
+    sprite->setPosition(Coord::UItoCCS(Vec2(x, y)));
+    const Size size = sprite->getContentSize();
+    if (w > 0 && size.width > 0) sprite->setScaleX(w / size.width);
+    if (h > 0 && size.height > 0) sprite->setScaleY(h / size.height);
+    LayerManager::getInstance()->addChild(layer, z, sprite);
+    return sprite;
+}
+
+std::string shownText(const std::string& text) { return text == "none" ? std::string() : text; }
+
 constexpr int kOverlayLayers[] = {53, 54, 55};
 constexpr int kFirstWorkLayer = 2;
 constexpr int kClearedOnFirstShow = 41;
+constexpr int kLayoutLayer = 46;
 
 }  // namespace
 
@@ -146,7 +176,17 @@ MissionBattleSkillLogScene::Plan MissionBattleSkillLogScene::planRows(const Disp
     return plan;
 }
 
+void MissionBattleSkillLogScene::setLayoutControl(LayoutControl* control) {
+    GameScene::setLayoutControl(control);
+    if (!control || control->name != "battle_log_label") return;
+    placeFrame(getLabelLayer(), "c_label_orange26_battlelog.png", control->rect.origin.x, control->rect.origin.y, -1,
+               -1, 10);
+}
+
 void MissionBattleSkillLogScene::initialize() {
+    clearLayer(kLayoutLayer);
+    loadLayout("layout/battleinfo/BattleSkillLog.csv");
+    loadLayout("layout/battleinfo/BattleSkillLogParts.csv");
     _list = buildDispList();
     _filterButtonShown = MissionSkillLogInfoList::shared()->count() > 0;
     if (_filterButtonShown) {
@@ -173,6 +213,101 @@ void MissionBattleSkillLogScene::drawLogInfo() {
     const float separatorHeight = line ? line->rect.size.height + 2 : 2;
     const LayoutCache* turn = getLayoutCacheList() ? getCacheLayout("turn_num_text") : nullptr;
     _plan = planRows(_list, _filter, separatorHeight, turn ? turn->rect.size.height : 0);
+    for (const PlanRow& row : _plan.rows) drawRow(row);
+
+    const LayoutCache* area = getCacheLayout("scroll_area");
+    const LayoutCache* bar = getCacheLayout("scroll_bar");
+    const LayoutCache* clip = getCacheLayout("clip_area");
+    GameLayer* list = getLayer(getListLayer());
+    if (!area || !bar || !clip || !list) return;
+    LayerScrollCreater::Type type;
+    type.kind = LayerScrollCreater::Type::TOP_AND_BOTTOM_SHADOW;
+    LayerScrollCreater::CreateLayerScroll(list, getLayer(getScrollBarLayer()), area->rect, bar->rect, clip->rect,
+                                          static_cast<int>(_plan.contentHeight), type);
+    list->setScrollPosition(Vec2(0, _plan.contentHeight));
+}
+
+void MissionBattleSkillLogScene::drawRow(const PlanRow& row) {
+    const int layer = getListLayer();
+    if (row.type == PlanRow::SEPARATOR) {
+        if (const LayoutCache* line = getCacheLayout("wave_line"))
+            placeFrame(layer, "list_plate_line.png", line->rect.origin.x, row.offset + line->rect.origin.y + 10,
+                       line->rect.size.width, line->rect.size.height + 2, 10);
+        return;
+    }
+    if (row.type == PlanRow::TURN_HEADER) {
+        const LayoutCache* at = getCacheLayout("turn_num_text");
+        if (!at) return;
+        const float y = row.offset + at->rect.origin.y + 2;
+        StringLabelList* number = GraphicUtils::drawString(layer, std::to_string(row.turn), at->rect.origin.x, y,
+                                                           Color3B(255, 255, 255), kAlignTopLeft, 24, 0, false);
+        const float width = number ? number->getContentSize().width : 0;
+        GraphicUtils::drawString(layer, getText("BATTLE_LOG_TURN"), at->rect.origin.x + width + 2, y,
+                                 at->rect.size.width, at->rect.size.height, Color3B(255, 255, 255), kAlignTopLeft,
+                                 24, 0, false, false, 10);
+        return;
+    }
+    const BattleDispLog* e = row.entry;
+    const bool serif = e->kind == KIND_SERIF;
+    const LayoutCache* frame = getCacheLayout("frame_area");
+    const LayoutCache* plate = getCacheLayout(serif ? "frame_area" : "frame_area_two");
+    const LayoutCache* thum = getCacheLayout(serif ? "unit_thum" : "unit_thum_two");
+    const LayoutCache* name = getCacheLayout(serif ? "unit_name_text" : "unit_name_text_two");
+    const LayoutCache* text = getCacheLayout(serif ? "skill_log_text" : "skill_log_text_two");
+    if (!frame || !plate || !thum || !name || !text) return;
+    // Speech controls stand on their own; skill controls relative to the frame.
+    const Vec2 base = serif ? Vec2(0, row.offset) : Vec2(frame->rect.origin.x, row.offset + frame->rect.origin.y);
+    const auto at = [&](const LayoutCache* c) { return base + c->rect.origin; };
+    placeFrame(layer, serif ? "battle_log_comer_a.png" : "battle_log_comer_b.png", frame->rect.origin.x,
+               row.offset + frame->rect.origin.y, plate->rect.size.width, plate->rect.size.height, 0);
+    const Vec2 t = at(thum);
+    if (serif) {
+        if (isSafeThumPath(e->thumPath) && FileManager::shared()->existsInCpk(e->thumPath))
+            if (GameSprite* picture = FileManager::shared()->createSpriteFromCpk(e->thumPath)) {
+                picture->setAnchorPoint(Vec2(0, 1));
+                picture->setPosition(Coord::UItoCCS(t));
+                const float h = picture->getContentSize().height;
+                if (h > 0) picture->setScale(kSerifThumHeight / h);
+                LayerManager::getInstance()->addChild(layer, 2, picture);
+            }
+    } else if (!e->thumPath.empty() && e->thumPath != "none") {
+        drawEnemyThumnail(*e, layer, 2, t.x, t.y, thum->rect.size.width, thum->rect.size.height);
+    }
+    const Vec2 n = at(name);
+    GraphicUtils::drawString(layer, shownText(e->name), n.x, n.y, name->rect.size.width, name->rect.size.height,
+                             kNameColour, kAlignTopLeft, kTextSize, 0, true, false, 3);
+    const Vec2 m = at(text);
+    GraphicUtils::drawString(layer, shownText(e->message), m.x, m.y, text->rect.size.width, text->rect.size.height,
+                             kMessageColour, kAlignTopLeft, kTextSize, 0, true, false, 3);
+}
+
+std::string MissionBattleSkillLogScene::getLogThumCacheKey(const BattleDispLog& e) {
+    return e.name + "_" + std::to_string(e.turn) + "_" + std::to_string(e.entryNo);
+}
+
+void MissionBattleSkillLogScene::drawEnemyThumnail(const BattleDispLog& e, int layer, int z, float x, float y,
+                                                   float width, float height) {
+    const std::string group = getLogThumCacheKey(e);
+    removeCache(group);
+    GameSprite* base = placeFrame(layer, "common_chara_frame_filter.png", x, y, width, height, z);
+    if (!base) return;
+    setCacheSprite(group, "base", base);
+    const float sx = base->getScaleX(), sy = base->getScaleY();
+    if (GameSprite* image = FileManager::shared()->createSpriteFromCpk(e.thumPath)) {
+        image->setAnchorPoint(Vec2(0, 1));
+        image->setPosition(Coord::UItoCCS(Vec2(x + 6 * sx, y + 6 * sy)));
+        const Size size = image->getContentSize();
+        if (size.width > 0 && size.height > 0) {
+            image->setScaleX(88 * sx / size.width);
+            image->setScaleY(88 * sy / size.height);
+        }
+        LayerManager::getInstance()->addChild(layer, z + 1, image);
+        setCacheSprite(group, "image", image);
+    }
+    if (GameSprite* frame = placeFrame(layer, elementFrameName(e.element), x, y, -1, -1, z + 2)) {
+        frame->setScale(sx, sy);
+        setCacheSprite(group, "frame", frame);
+    }
 }
 
 void MissionBattleSkillLogScene::stepFilter() {

@@ -9,10 +9,8 @@
 // The in-battle log (14005): every skill an enemy announced and every line
 // the mission script spoke, merged by entry number, grouped by wave and
 // turn, filtered to all, speech only or skills only.
-// Least form: it builds the merged list, the names, thumbnails and element
-// frames, steps the filter, plans every row's offset and the content height
-// and hides or shows the work layers; the sprites, labels and the scroll
-// layer of the plan are not drawn yet.
+// Least form: the turn number is drawn as plain text, not in the bitmap
+// number font, and the sub-header is the framework's default.
 class MissionBattleSkillLogScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 14005;
@@ -50,6 +48,8 @@ public:
     static int nextFilter(int filter) { return (filter + 1) % 3; }
     // A speech picture path from script data: no parent steps, not absolute.
     static bool isSafeThumPath(const std::string& path);
+    // The sprite cache group of one enemy thumbnail.
+    static std::string getLogThumCacheKey(const BattleDispLog& e);
 
     // One drawn piece of the list and where it starts.
     struct PlanRow {
@@ -86,6 +86,7 @@ public:
     void downloadFiles() override { setDownloadFilesFlg(false); }
     void loadFiles() override { setLoadingFilesFlg(false); }
     void initialize() override;
+    void setLayoutControl(LayoutControl* control) override;
     void onSceneVisible() override;
     void onSceneInvisible() override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -96,6 +97,8 @@ public:
 
 private:
     void drawLogInfo();
+    void drawRow(const PlanRow& row);
+    void drawEnemyThumnail(const BattleDispLog& e, int layer, int z, float x, float y, float width, float height);
 
     DispList _list;
     Plan _plan;

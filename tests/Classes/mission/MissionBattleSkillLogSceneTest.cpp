@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "common/Coord.h"
 #include "master/MonsterMst.h"
 #include "master/SkillMst.h"
 #include "mission/MissionBattleSkillLogScene.h"
@@ -15,6 +16,8 @@
 #include "rules/GameUtils.h"
 #include "scene/SceneUtils.h"
 #include "ui/GameLayer.h"
+#include "ui/GameSprite.h"
+#include "ui/LayoutCacheList.h"
 #include "ui/LayerManager.h"
 #include "ui/SpriteButton.h"
 
@@ -276,6 +279,34 @@ TEST_F(SkillLogTest, TheBattleScenesRegisterTheLogUnderItsId) {
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->getBaseLayer(), 2);
     EXPECT_EQ(log->getFilter(), Log::FILTER_ALL);
+}
+
+TEST_F(SkillLogTest, AnEnemyThumbnailStandsAtItsControlInsideTheFrameUnderItsCacheKey) {
+    serifEntry(1, 1, 1, "first");
+    skillEntry(2, 1, 1, kSlime, 0, kBite, 2);
+    RefPtr<Log> scene(new Log());
+    LayoutCacheList* controls = scene->getLayoutCacheList();
+    ASSERT_NE(controls, nullptr);
+    controls->addLayout("frame_area", Rect(20, 30, 560, 96), 0);
+    controls->addLayout("frame_area_two", Rect(0, 0, 560, 84), 0);
+    controls->addLayout("unit_thum", Rect(10, 8, 80, 80), 0);
+    controls->addLayout("unit_thum_two", Rect(12, 6, 76, 76), 0);
+    for (const char* text : {"unit_name_text", "unit_name_text_two", "skill_log_text", "skill_log_text_two"})
+        controls->addLayout(text, Rect(100, 10, 400, 30), 22);
+    controls->addLayout("turn_num_text", Rect(24, 0, 200, 28), 24);
+    scene->initialize();
+    const Log::DispList& list = scene->getDispList();
+    ASSERT_EQ(list.size(), 2u);
+    float skillOffset = -1;
+    for (const Log::PlanRow& r : scene->getPlan().rows)
+        if (r.type == Log::PlanRow::ENTRY && r.entry->kind != Log::KIND_SERIF) skillOffset = r.offset;
+    EXPECT_FLOAT_EQ(skillOffset, 28 + 102) << "after the turn header and the speech row";
+    GameSprite* base = scene->getCacheSprite(Log::getLogThumCacheKey(*list[1]), "base");
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->getPosition(), Coord::UItoCCS(Vec2(20 + 12, skillOffset + 30 + 6)));
+    EXPECT_NE(scene->getCacheSprite(Log::getLogThumCacheKey(*list[1]), "frame"), nullptr);
+    EXPECT_EQ(scene->getCacheSprite(Log::getLogThumCacheKey(*list[0]), "base"), nullptr) << "speech has no enemy frame";
+    EXPECT_EQ(Log::getLogThumCacheKey(*list[1]), "SlimeA_1_2");
 }
 
 }  // namespace
