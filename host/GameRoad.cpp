@@ -93,14 +93,14 @@ std::string GameRoad::shotPath(const std::string& moment) const {
     return (std::filesystem::path(_shotDir) / (file + ".png")).string();
 }
 
-bool GameRoad::shootMoments(GameScene* game, engine::GLContext* context) {
+bool GameRoad::shootMoments(int frame, GameScene* game, engine::GLContext* context) {
     bool ok = true;
     for (const MomentShot& moment : kMoments) {
         if (moment.sceneId != _sceneId) continue;
         const std::string name = moment.shows(game);
         if (name.empty() || std::find(_momentsShot.begin(), _momentsShot.end(), name) != _momentsShot.end()) continue;
         _momentsShot.push_back(name);
-        ENGINE_LOGI(kTag, "scene id %d shows its %s: shot %s", _sceneId, name.c_str(),
+        ENGINE_LOGI(kTag, "frame %d: scene id %d shows its %s: shot %s", frame, _sceneId, name.c_str(),
                     std::filesystem::path(shotPath(name)).filename().c_str());
         ok = _momentShots.take(shotPath(name), context) && ok;
     }
@@ -238,7 +238,7 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     if (!_shotDir.empty() && context && game && (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {
         ok = _shots.take(shotPath(), context);
     }
-    if (!_shotDir.empty() && context && game) ok = shootMoments(game, context) && ok;
+    if (!_shotDir.empty() && context && game) ok = shootMoments(frame, game, context) && ok;
     return ok;
 }
 

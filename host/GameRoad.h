@@ -82,7 +82,7 @@ public:
 private:
     std::string shotPath(const std::string& moment = "") const;
     // Shoots each moment of the running screen once, when it shows.
-    bool shootMoments(GameScene* game, engine::GLContext* context);
+    bool shootMoments(int frame, GameScene* game, engine::GLContext* context);
     void setLastMission() const;
     // True once the mission start has been answered (or has failed).
     bool missionStarted(int frame);
