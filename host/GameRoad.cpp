@@ -2,6 +2,7 @@
 
 #include "ViewTap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -13,12 +14,14 @@
 #include "core/Scene.h"
 #include "master/BattleGroupMst.h"
 #include "master/MissionMst.h"
+#include "mission/MissionScene.h"
 #include "player/LocalSaveData.h"
 #include "player/UserState.h"
 #include "protocol/HttpConnector.h"
 #include "protocol/request/MissionRequests.h"
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
+#include "ui/BitmapLabelEx.h"
 #include "ui/GameButton.h"
 #include "ui/NormalFooter.h"
 #include "ui/SpriteButton.h"
@@ -61,12 +64,47 @@ const WalkStep kWalk[] = {
     {2100, "the back button", backButton},
     {2000, "the back button", backButton},
 };
+
+// A moment of a screen worth a shot of its own: its name ("" while it does
+// not show), asked after each frame of that screen.
+struct MomentShot {
+    int sceneId;
+    std::string (*shows)(GameScene* scene);
+};
+// The wave banner once its number has counted up to the new wave and stands
+// fully in, before it fades: "waveN".
+std::string waveBanner(GameScene* scene) {
+    auto* mission = dynamic_cast<MissionScene*>(scene);
+    BitmapLabelEx* number = mission ? mission->getOverlays().getWaveNumberLabel() : nullptr;
+    if (!number || number->getOpacity() < 255) return "";
+    const std::string wave = std::to_string(mission->getNowBattleCnt() + 1);
+    return number->getString() == wave ? "wave" + wave : "";
+}
+const MomentShot kMoments[] = {
+    {MissionScene::SCENE_ID, waveBanner},
+};
 }  // namespace
 
-std::string GameRoad::shotPath() const {
+std::string GameRoad::shotPath(const std::string& moment) const {
     char name[48];
-    std::snprintf(name, sizeof name, "%02d_scene_%d.png", _screens, _sceneId);
-    return (std::filesystem::path(_shotDir) / name).string();
+    std::snprintf(name, sizeof name, "%02d_scene_%d", _screens, _sceneId);
+    std::string file = name;
+    if (!moment.empty()) file += "_" + moment;
+    return (std::filesystem::path(_shotDir) / (file + ".png")).string();
+}
+
+bool GameRoad::shootMoments(int frame, GameScene* game, engine::GLContext* context) {
+    bool ok = true;
+    for (const MomentShot& moment : kMoments) {
+        if (moment.sceneId != _sceneId) continue;
+        const std::string name = moment.shows(game);
+        if (name.empty() || std::find(_momentsShot.begin(), _momentsShot.end(), name) != _momentsShot.end()) continue;
+        _momentsShot.push_back(name);
+        ENGINE_LOGI(kTag, "frame %d: scene id %d shows its %s: shot %s", frame, _sceneId, name.c_str(),
+                    std::filesystem::path(shotPath(name)).filename().c_str());
+        ok = _momentShots.take(shotPath(name), context) && ok;
+    }
+    return ok;
 }
 
 void GameRoad::setLastMission() const {
@@ -163,6 +201,7 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
             _sceneId = id;
             _idFrames = 0;
             ++_screens;
+            _momentsShot.clear();
             ENGINE_LOGI(kTag, "frame %d: scene id entered: %d", frame, id);
         }
     }
@@ -199,6 +238,7 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     if (!_shotDir.empty() && context && game && (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {
         ok = _shots.take(shotPath(), context);
     }
+    if (!_shotDir.empty() && context && game) ok = shootMoments(frame, game, context) && ok;
     return ok;
 }
 

@@ -26,7 +26,9 @@ namespace host {
 // a tap (a story the login plays), saves one screenshot per screen
 // (the screen's last shot, refreshed every few frames, named by order and
 // scene id; held as pixels and encoded once the screen is left or the run
-// ends) when given a directory. Without a target, once home has run its
+// ends) when given a directory, and besides it a shot of each moment of a
+// screen worth its own picture (NN_scene_ID_MOMENT.png, such as a battle's
+// wave banner fully in). Without a target, once home has run its
 // frames it walks the unit menu as a person would (the footer's unit button,
 // the unit list button, back twice) and calls the road done when home has
 // run its frames again.
@@ -63,18 +65,24 @@ public:
     // After each frame; false when a screenshot could not be taken or written.
     bool afterFrame(int frame, engine::Scene* running, engine::GLView* view, engine::GLContext* context);
     // Once the run is over: writes the last screen's shot; false when it could not be.
-    bool finish() { return _shots.flush(); }
+    bool finish() {
+        const bool screens = _shots.flush();
+        return _momentShots.flush() && screens;
+    }
     bool isDone() const { return hasTarget() ? _targetFrames >= _targetFramesWanted : !_stayHome && _walkDone; }
     bool reachedHome() const { return _homeFrames >= HOME_FRAMES; }
     int screens() const { return _screens; }
     // The game scene id last entered, -2 before any.
     int sceneId() const { return _sceneId; }
     // Frames read for the screenshots, and files written from them.
-    int shotsTaken() const { return _shots.taken(); }
-    int shotsWritten() const { return _shots.written(); }
+    int shotsTaken() const { return _shots.taken() + _momentShots.taken(); }
+    int shotsWritten() const { return _shots.written() + _momentShots.written(); }
+    int momentShotsWritten() const { return _momentShots.written(); }
 
 private:
-    std::string shotPath() const;
+    std::string shotPath(const std::string& moment = "") const;
+    // Shoots each moment of the running screen once, when it shows.
+    bool shootMoments(int frame, GameScene* game, engine::GLContext* context);
     void setLastMission() const;
     // True once the mission start has been answered (or has failed).
     bool missionStarted(int frame);
@@ -84,6 +92,8 @@ private:
 
     std::string _shotDir;
     engine::FrameShotWriter _shots;
+    engine::FrameShotWriter _momentShots;
+    std::vector<std::string> _momentsShot;  // of the screen entered last
     engine::Scene* _scene = nullptr;
     int _sceneId = -2;
     int _screens = 0;

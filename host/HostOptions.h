@@ -106,6 +106,8 @@ inline std::string hostUsage(const std::string& program) {
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png;\n"
+           "                   and one per moment of a screen, DIR/NN_scene_ID_MOMENT.png (the\n"
+           "                   battle's wave banner: NN_scene_10000_waveN.png);\n"
            "                   the story scene: one PNG per wait for a tap, DIR/NN_story_wait_PC.png;\n"
            "                   unit-fusion-play: its steps, DIR/NN_fusion_play_STEP.png;\n"
            "                   unit-detail: the page and the next, DIR/NN_unit_detail_STEP.png;\n"

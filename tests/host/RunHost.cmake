@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -474,6 +474,31 @@ elseif(MODE STREQUAL "scenemission")
   expect_log("MissionScene: mission 9001 ends with result 2 after phases 1 2 6 7 8 9 10 11 12 13 14 15 16 27 28 31 32 35 29 30 36 37 38 1 2 6 7 8 9 12 16 1 24 25 26\n")
   expect_log("scene id entered: 11000\n")
   expect_nothing_missing("the battle was lost" "${HOST_LOG}" "MissionGameOverScene" "no deck of kind")
+elseif(MODE STREQUAL "battleshot")
+  # The demo mission once more with the screens' shots: the battle's last
+  # frame (the field, the six player panels, the enemy status panel) and a
+  # shot of its own once the wave 2 banner stands fully in. The battle must
+  # go the same road as without shots.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/battle")
+  run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/mission-9001.txt" --frames 1100
+           --width 360 --height 640 --scene-shots "${WORK}/battle")
+  string(REGEX MATCH "shows its wave2: shot ([0-9][0-9])_scene_10000_wave2.png\n" banner "${HOST_LOG}")
+  if(NOT banner)
+    message(FATAL_ERROR "no shot of the wave 2 banner was taken:\n${HOST_LOG}")
+  endif()
+  set(n "${CMAKE_MATCH_1}")
+  expect_png("${WORK}/battle/${n}_scene_10000.png")
+  expect_png("${WORK}/battle/${n}_scene_10000_wave2.png")
+  file(GLOB waves "${WORK}/battle/*_wave*.png")
+  list(LENGTH waves count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "one banner shows in mission 9001 (wave 2's), found ${count} shots: ${waves}")
+  endif()
+  expect_log("PlayerParty: entry: party 1 of 5 unit(s) from deck kind 1, number 0\n")
+  expect_nothing_missing("the battle lacks something in the demo data" "${HOST_LOG}"
+    "no image" "no sprite frame" "cannot be loaded" "cannot bind archive" "no cached control"
+    "\"font/" "\"text/" "MissionGameOverScene")
 elseif(MODE STREQUAL "battlepanels")
   run_host(0 --scene battle-panels --frames 30 --width 360 --height 640 --screenshot "${WORK}/panels.png")
   expect_png("${WORK}/panels.png")

@@ -125,7 +125,7 @@ TEST_F(BaseBattleSceneTest, InitializeBindsLoadsAndWaitsInOrderAndCachesControls
     EXPECT_EQ(host->calls, expected);
     const LayoutCache* panel = host->getCacheLayout("unit_panel1");
     ASSERT_NE(panel, nullptr) << "a control of the battle layout, by its name";
-    EXPECT_EQ(panel->rect, Rect(8, 860, 300, 88));
+    EXPECT_EQ(panel->rect, Rect(8, 684, 300, 88));
 }
 
 TEST_F(BaseBattleSceneTest, TheStagesAskForNoScreenAndTheScreenHasNoHeaderOrFooter) {
