@@ -1,5 +1,6 @@
 #include "mission/MissionResultScenes.h"
 
+#include "mission/MissionBattleMenuScene.h"
 #include "mission/MissionGameOverScene.h"
 #include "mission/MissionResultEndScene.h"
 #include "mission/MissionResultExpScene.h"
@@ -28,4 +29,7 @@ void registerMissionBattleScenes() {
     SceneUtils::registerGameScene(MissionScene::SCENE_ID, [](int) -> GameScene* { return new MissionScene(); });
     SceneUtils::registerGameScene(MissionGameOverScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionGameOverScene(false, nullptr); });
+    SceneUtils::registerGameScene(MissionBattleMenuScene::SCENE_ID, [](int) -> GameScene* {
+        return new MissionBattleMenuScene();
+    });
 }
