@@ -1,5 +1,6 @@
 #include "mission/MissionResultScenes.h"
 
+#include "mission/MissionBattleMenuScene.h"
 #include "mission/MissionBattleSkillLogScene.h"
 #include "mission/MissionGameOverScene.h"
 #include "mission/MissionRepeatCancelCheckScene.h"
@@ -34,4 +35,7 @@ void registerMissionBattleScenes() {
                                   [](int) -> GameScene* { return new MissionRepeatCancelCheckScene(); });
     SceneUtils::registerGameScene(MissionBattleSkillLogScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionBattleSkillLogScene(); });
+    SceneUtils::registerGameScene(MissionBattleMenuScene::SCENE_ID, [](int) -> GameScene* {
+        return new MissionBattleMenuScene();
+    });
 }

@@ -440,6 +440,13 @@ void MissionScene::loopBattle() {
             saveBattle();
             MissionBattleManager* manager = _manager.get();
             auto* gameOver = new MissionGameOverScene(_manager->isContinueBan(), [manager] { manager->setGiveupFlg(true); });
+            MissionGameOverScene::Battle battle;
+            battle.giveUp = [manager] { manager->setGiveupFlg(true); };
+            battle.requestContinue = [this] { requestContinue(); };
+            battle.removeSpecialGameOver = [manager] { manager->specialBattleGameOverRemove(); };
+            battle.missionId = _missionId;
+            battle.fieldHeight = _manager->getFieldRect().size.height;
+            gameOver->setBattle(std::move(battle));
             pushScene(gameOver, false);
             _gameOver = true;
         }
