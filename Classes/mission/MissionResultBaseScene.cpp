@@ -295,6 +295,32 @@ void MissionResultBaseScene::pushRepeatCancelCheck() {
     pushScene(check);
 }
 
+bool MissionResultBaseScene::answerStepTouch(engine::Touch* touch, bool counting) {
+    if (isTouchTag(touch, CANCEL_REPEAT_LAYER, CANCEL_REPEAT_TAG)) {
+        pushRepeatCancelCheck();
+        return false;
+    }
+    setSkipRequested(true);
+    playOkSe();
+    if (isTouchTag(touch, NEXT_BUTTON_LAYER, NEXT_BUTTON_TAG)) {
+        pushNextResultButton();
+        return true;
+    }
+    if (counting) {
+        pushNextResultButton();
+        setSkipRequested(false);
+    }
+    return false;
+}
+
+bool MissionResultBaseScene::answerStepBack(bool counting) {
+    setSkipRequested(true);
+    if (!counting) playOkSe();
+    pushNextResultButton();
+    if (counting) setSkipRequested(false);
+    return !counting;
+}
+
 void MissionResultBaseScene::playRankUpAnime() {
     stopRankUpAnime();
     const float x = getScreenStartX() + getGameCanvasWidth() / 2.0f;

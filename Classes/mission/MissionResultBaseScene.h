@@ -95,6 +95,13 @@ public:
     // Over the canvas centre, stopping itself at its end.
     // The cancel-repeat button of a step: the OK sound and the cancel check, opened as from a result.
     void pushRepeatCancelCheck();
+    // A counting step's jump to its final values; nothing by default.
+    virtual void pushNextResultButton() {}
+    // A counting step's touch inside its area, with the OK sound: the cancel check, Next (true: the
+    // step leaves), or a tap that jumps to the end while counting and otherwise lets a waiting step on.
+    bool answerStepTouch(engine::Touch* touch, bool counting);
+    // A counting step's back key: the jump to the end while counting; afterwards, like Next (true).
+    bool answerStepBack(bool counting);
     void playRankUpAnime();
     void stopRankUpAnime();
     SSAnime* getRankUpAnime() const { return _rankUpAnime.get(); }

@@ -903,22 +903,7 @@ void MissionResultExpScene::onTouchEnded2(Touch* touch, Event* event) {
     GameScene::onTouchEnded2(touch, event);
     const LayoutCache* area = getCacheLayout("result_touch_rect");
     if (!touch || (area && !area->rect.containsPoint(touch->getLocationInView()))) return;
-    if (isTouchTag(touch, CANCEL_REPEAT_LAYER, CANCEL_REPEAT_TAG)) {
-        pushRepeatCancelCheck();
-        return;
-    }
-    setSkipRequested(true);
-    if (isTouchTag(touch, NEXT_BUTTON_LAYER, NEXT_BUTTON_TAG)) {
-        playOkSe();
-        pushNextResultButton();
-        changeState(SLIDE_OUT_INIT);
-        return;
-    }
-    playOkSe();
-    if (_state <= BONUS_UPDATE) {
-        pushNextResultButton();
-        setSkipRequested(false);
-    }
+    if (answerStepTouch(touch, _state <= BONUS_UPDATE)) changeState(SLIDE_OUT_INIT);
 }
 
 void MissionResultExpScene::onTouchAndroidBackKey() {
@@ -927,14 +912,6 @@ void MissionResultExpScene::onTouchAndroidBackKey() {
 }
 
 bool MissionResultExpScene::touchBackPressed() {
-    setSkipRequested(true);
-    if (_state > BONUS_UPDATE) {
-        playOkSe();
-        pushNextResultButton();
-        changeState(SLIDE_OUT_INIT);
-    } else {
-        pushNextResultButton();
-        setSkipRequested(false);
-    }
+    if (answerStepBack(_state <= BONUS_UPDATE)) changeState(SLIDE_OUT_INIT);
     return true;
 }

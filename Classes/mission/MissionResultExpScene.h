@@ -149,7 +149,7 @@ public:
     void qbLvUpAction(int row);
     void qbLvUpEnd(int row);
     // Every row to its final values.
-    void pushNextResultButton();
+    void pushNextResultButton() override;
 
 protected:
     // The count-up sounds (level-up, QB-up).

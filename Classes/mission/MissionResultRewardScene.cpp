@@ -479,36 +479,12 @@ void MissionResultRewardScene::onTouchEnded2(Touch* touch, Event* event) {
     const LayoutCache* area = getCacheLayout(TOUCH_RECT);
     if (!touch || !area || !area->rect.containsPoint(touch->getLocationInView())) return;
     stopRankUpAnime();
-    if (isTouchTag(touch, CANCEL_REPEAT_LAYER, CANCEL_REPEAT_TAG)) {
-        pushRepeatCancelCheck();
-        return;
-    }
-    setSkipRequested(true);
-    if (isTouchTag(touch, NEXT_BUTTON_LAYER, NEXT_BUTTON_TAG)) {
-        playOkSe();
-        stopRankUpAnime();
-        pushNextResultButton();
-        changeState(SLIDE_OUT_INIT);
-    } else if (_state >= ALL_INIT && _state <= BOOST_END) {
-        playOkSe();
-        pushNextResultButton();
-        setSkipRequested(false);
-    } else {
-        playOkSe();
-    }
+    if (answerStepTouch(touch, _state >= ALL_INIT && _state <= BOOST_END)) changeState(SLIDE_OUT_INIT);
 }
 
 bool MissionResultRewardScene::touchBackPressed() {
-    setSkipRequested(true);
-    if (_state > BOOST_END) {
-        playOkSe();
-        stopRankUpAnime();
-        pushNextResultButton();
-        changeState(SLIDE_OUT_INIT);
-    } else {
-        pushNextResultButton();
-        setSkipRequested(false);
-    }
+    if (_state > BOOST_END) stopRankUpAnime();
+    if (answerStepBack(_state <= BOOST_END)) changeState(SLIDE_OUT_INIT);
     return true;
 }
 

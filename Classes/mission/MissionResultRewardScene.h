@@ -54,7 +54,7 @@ public:
     void onTouchAndroidBackKey() override;
 
     // Every count at its end, the rank exp walked from the entry values.
-    void pushNextResultButton();
+    void pushNextResultButton() override;
     // With raise, the team level becomes level (flagging a rank-up when it
     // rises) and the action points are refilled to its maximum; the header
     // is refreshed either way.
