@@ -1,6 +1,7 @@
 #include "mission/MissionBattleSkillLogScene.h"
 
 #include <algorithm>
+#include <map>
 
 #include "common/Coord.h"
 #include "lib/cri/FileManager.h"
@@ -8,6 +9,8 @@
 #include "master/SkillMst.h"
 #include "player/MissionLogInfo.h"
 #include "rules/GameUtils.h"
+#include "ui/BitmapLabelEx.h"
+#include "ui/BitmapLabelUtil.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
@@ -145,7 +148,8 @@ MissionBattleSkillLogScene::DispList MissionBattleSkillLogScene::buildDispList()
 }
 
 MissionBattleSkillLogScene::Plan MissionBattleSkillLogScene::planRows(const DispList& list, int filter,
-                                                                      float separatorHeight, float turnHeight) {
+                                                                      float separatorHeight,
+                                                                      const std::function<float(int)>& turnHeight) {
     Plan plan;
     int lastWave = 0, lastTurn = 0;
     for (const RefPtr<BattleDispLog>& e : list) {
@@ -164,7 +168,7 @@ MissionBattleSkillLogScene::Plan MissionBattleSkillLogScene::planRows(const Disp
             });
             if (!any) continue;
             plan.rows.push_back({PlanRow::TURN_HEADER, wave, turn, offset, nullptr});
-            offset += turnHeight;
+            offset += turnHeight(turn);
             for (const RefPtr<BattleDispLog>& e : list) {
                 if (e->wave != wave || e->turn != turn || isHidden(filter, e->kind)) continue;
                 plan.rows.push_back({PlanRow::ENTRY, wave, turn, offset, e.get()});
@@ -212,7 +216,22 @@ void MissionBattleSkillLogScene::drawLogInfo() {
     const LayoutCache* line = getLayoutCacheList() ? getCacheLayout("wave_line") : nullptr;
     const float separatorHeight = line ? line->rect.size.height + 2 : 2;
     const LayoutCache* turn = getLayoutCacheList() ? getCacheLayout("turn_num_text") : nullptr;
-    _plan = planRows(_list, _filter, separatorHeight, turn ? turn->rect.size.height : 0);
+    // The header advances by its number's glyphs; the control's height
+    // stands in when the font is missing.
+    const float fallback = turn ? turn->rect.size.height : 0;
+    std::map<int, float> heights;
+    const auto turnHeight = [&](int t) {
+        auto it = heights.find(t);
+        if (it != heights.end()) return it->second;
+        float height = fallback;
+        if (BitmapLabelEx* probe = drawTurnNumber(t, 0, 0)) {
+            height = probe->getHeight();
+            probe->removeFromParent();
+        }
+        heights[t] = height;
+        return height;
+    };
+    _plan = planRows(_list, _filter, separatorHeight, turnHeight);
     for (const PlanRow& row : _plan.rows) drawRow(row);
 
     const LayoutCache* area = getCacheLayout("scroll_area");
@@ -227,6 +246,17 @@ void MissionBattleSkillLogScene::drawLogInfo() {
     list->setScrollPosition(Vec2(0, _plan.contentHeight));
 }
 
+BitmapLabelEx* MissionBattleSkillLogScene::drawTurnNumber(int turn, float x, float y) {
+    BitmapLabelEx* label = BitmapLabelUtil::createBitmapLabelExV3(TURN_FONT, getListLayer(), 10, x, y,
+                                                                  std::to_string(turn), Vec2(0, 1), 1);
+    // Without the font files the label has no glyphs: plain text stands in.
+    if (label && label->getGlyphSprites().empty()) {
+        label->removeFromParent();
+        return nullptr;
+    }
+    return label;
+}
+
 void MissionBattleSkillLogScene::drawRow(const PlanRow& row) {
     const int layer = getListLayer();
     if (row.type == PlanRow::SEPARATOR) {
@@ -239,9 +269,14 @@ void MissionBattleSkillLogScene::drawRow(const PlanRow& row) {
         const LayoutCache* at = getCacheLayout("turn_num_text");
         if (!at) return;
         const float y = row.offset + at->rect.origin.y + 2;
-        StringLabelList* number = GraphicUtils::drawString(layer, std::to_string(row.turn), at->rect.origin.x, y,
-                                                           Color3B(255, 255, 255), kAlignTopLeft, 24, 0, false);
-        const float width = number ? number->getContentSize().width : 0;
+        float width = 0;
+        if (BitmapLabelEx* number = drawTurnNumber(row.turn, at->rect.origin.x, y)) {
+            width = number->getWidth();
+        } else if (StringLabelList* text =
+                       GraphicUtils::drawString(layer, std::to_string(row.turn), at->rect.origin.x, y,
+                                                Color3B(255, 255, 255), kAlignTopLeft, 24, 0, false)) {
+            width = text->getContentSize().width;
+        }
         GraphicUtils::drawString(layer, getText("BATTLE_LOG_TURN"), at->rect.origin.x + width + 2, y,
                                  at->rect.size.width, at->rect.size.height, Color3B(255, 255, 255), kAlignTopLeft,
                                  24, 0, false, false, 10);

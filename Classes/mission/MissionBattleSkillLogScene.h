@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@
 // The in-battle log (14005): every skill an enemy announced and every line
 // the mission script spoke, merged by entry number, grouped by wave and
 // turn, filtered to all, speech only or skills only.
-// Least form: the turn number is drawn as plain text, not in the bitmap
-// number font, and the sub-header is the framework's default.
+// Least form: the sub-header is the framework's default.
+class BitmapLabelEx;
+
 class MissionBattleSkillLogScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 14005;
@@ -63,8 +65,13 @@ public:
         float contentHeight = 0;
     };
     // separatorHeight: the "wave_line" control's height + 2; turnHeight: the
-    // turn number's height.
-    static Plan planRows(const DispList& list, int filter, float separatorHeight, float turnHeight);
+    // height of that turn's number as drawn.
+    static Plan planRows(const DispList& list, int filter, float separatorHeight,
+                         const std::function<float(int turn)>& turnHeight);
+    static Plan planRows(const DispList& list, int filter, float separatorHeight, float turnHeight) {
+        return planRows(list, filter, separatorHeight, [turnHeight](int) { return turnHeight; });
+    }
+    static constexpr int TURN_FONT = 4;  // the standard 24-point number font
 
     MissionBattleSkillLogScene();
 
@@ -98,6 +105,8 @@ public:
 private:
     void drawLogInfo();
     void drawRow(const PlanRow& row);
+    // The turn's number in the number font at a UI point; null without the font.
+    BitmapLabelEx* drawTurnNumber(int turn, float x, float y);
     void drawEnemyThumnail(const BattleDispLog& e, int layer, int z, float x, float y, float width, float height);
 
     DispList _list;

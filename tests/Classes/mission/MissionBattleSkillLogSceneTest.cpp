@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "../ui/BitmapFontFixture.h"
+#include "../ui/ControlsFixture.h"
 #include "GameWorld.h"
+#include "ImageFixtures.h"
+#include "lib/cri/FileManager.h"
+#include "ui/BitmapLabelEx.h"
 #include "common/Coord.h"
 #include "master/MonsterMst.h"
 #include "master/SkillMst.h"
@@ -307,6 +312,61 @@ TEST_F(SkillLogTest, AnEnemyThumbnailStandsAtItsControlInsideTheFrameUnderItsCac
     EXPECT_NE(scene->getCacheSprite(Log::getLogThumCacheKey(*list[1]), "frame"), nullptr);
     EXPECT_EQ(scene->getCacheSprite(Log::getLogThumCacheKey(*list[0]), "base"), nullptr) << "speech has no enemy frame";
     EXPECT_EQ(Log::getLogThumCacheKey(*list[1]), "SlimeA_1_2");
+}
+
+// The turn number in the game's number font: its glyphs, not the control,
+// give the header its height.
+class SkillLogFontTest : public controlstest::ControlsFixture {
+protected:
+    void SetUp() override {
+        controlstest::ControlsFixture::SetUp();
+        if (IsSkipped()) return;
+        openLayers();
+        const std::string png = tv2test::solidPNG(128, 16, tv2test::colors::kWhite);
+        ASSERT_NO_FATAL_FAILURE(world.pack("log_font.cpk", {{"font/common_num24_font.fnt", uitest::digitsFnt(), "", ""},
+                                                            {"font/common_num24_font.png", png, "", ""}}));
+        FileManager::shared()->bindCpkAndWait("log_font.cpk");
+    }
+    void TearDown() override {
+        MissionSkillLogInfoList::shared()->removeAllObjects();
+        MissionSerifLogInfoList::shared()->removeAllObjects();
+        controlstest::ControlsFixture::TearDown();
+    }
+};
+
+TEST_F(SkillLogFontTest, TheTurnNumberIsDrawnInTheNumberFontAndItsGlyphsSetTheHeadersAdvance) {
+    serifEntry(1, 1, 1, "first");
+    serifEntry(2, 1, 12, "later");
+    RefPtr<Log> scene(new Log());
+    scene->getLayoutCacheList()->addLayout("turn_num_text", Rect(24, 0, 200, 28), 24);
+    scene->initialize();
+
+    std::vector<float> headers, entries;
+    for (const Log::PlanRow& r : scene->getPlan().rows)
+        (r.type == Log::PlanRow::TURN_HEADER ? headers : entries).push_back(r.offset);
+    // The digits' glyphs are 10 high, the control 28.
+    EXPECT_EQ(headers, (std::vector<float>{0, 10 + 102}));
+    EXPECT_EQ(entries, (std::vector<float>{10, 10 + 102 + 10}));
+
+    std::vector<std::string> numbers;
+    for (Node* child : tv2test::GameWorld::layer(scene->getListLayer())->getChildren())
+        if (auto* label = dynamic_cast<BitmapLabelEx*>(child)) {
+            EXPECT_EQ(label->getFontFile(), "font/common_num24_font.fnt");
+            EXPECT_EQ(label->getLocalZOrder(), 10);
+            numbers.push_back(label->getString());
+        }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "12"})) << "the measuring labels are gone";
+}
+
+TEST_F(SkillLogTest, WithoutTheNumberFontTheControlsHeightAdvancesTheHeader) {
+    serifEntry(1, 1, 1, "first");
+    RefPtr<Log> scene(new Log());
+    scene->getLayoutCacheList()->addLayout("turn_num_text", Rect(24, 0, 200, 28), 24);
+    scene->initialize();
+    ASSERT_EQ(scene->getPlan().rows.size(), 2u);
+    EXPECT_FLOAT_EQ(scene->getPlan().rows[1].offset, 28);
+    for (Node* child : tv2test::GameWorld::layer(scene->getListLayer())->getChildren())
+        EXPECT_EQ(dynamic_cast<BitmapLabelEx*>(child), nullptr) << "no empty number label is left";
 }
 
 }  // namespace
