@@ -187,6 +187,10 @@ void MissionBattleSkillLogScene::setLayoutControl(LayoutControl* control) {
                -1, 10);
 }
 
+void MissionBattleSkillLogScene::initSubHeader() {
+    setSubHeaderOnLayer(SUB_HEADER_LAYER, _position.x, SUB_HEADER_Y, getText("SKILL_LOG_SUBHEADER"));
+}
+
 void MissionBattleSkillLogScene::initialize() {
     clearLayer(kLayoutLayer);
     loadLayout("layout/battleinfo/BattleSkillLog.csv");

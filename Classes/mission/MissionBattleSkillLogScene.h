@@ -10,7 +10,6 @@
 // The in-battle log (14005): every skill an enemy announced and every line
 // the mission script spoke, merged by entry number, grouped by wave and
 // turn, filtered to all, speech only or skills only.
-// Least form: the sub-header is the framework's default.
 class BitmapLabelEx;
 
 class MissionBattleSkillLogScene : public GameScene {
@@ -92,7 +91,10 @@ public:
     void initConnect() override { setUseConnectScene(false); }
     void downloadFiles() override { setDownloadFilesFlg(false); }
     void loadFiles() override { setLoadingFilesFlg(false); }
+    static constexpr int SUB_HEADER_LAYER = 57;
+    static constexpr float SUB_HEADER_Y = 45;
     void initialize() override;
+    void initSubHeader() override;
     void setLayoutControl(LayoutControl* control) override;
     void onSceneVisible() override;
     void onSceneInvisible() override;

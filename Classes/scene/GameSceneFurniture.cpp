@@ -38,6 +38,30 @@ const Color3B kOrange(255, 165, 0);
 
 LayerManager* layers() { return LayerManager::getInstance(); }
 
+void addSubHeaderPlate(int layer, float x, float y, float width, float height, bool isLong) {
+    GameSprite* plate =
+        GameSprite::createWithSpriteFrameName(isLong ? "header_title_base_l.png" : "header_title_base_s.png");
+    if (!plate) return;
+    plate->setAnchorPoint(Vec2(0, 1));
+    const Size size = plate->getContentSize();
+    if (size.width > 0) plate->setScaleX(width / size.width);
+    if (size.height > 0) plate->setScaleY(height / size.height);
+    layers()->addSprite(layer, plate, x, y, 0);
+}
+
+void drawSubHeaderTitle(int layer, float x, float y, float width, float height, const std::string& text,
+                        bool withBack, bool up) {
+    const float left = x + (withBack ? 68 : 18);
+    float available = withBack ? width - kBackButtonInset : width;
+    const int fontSize = GameScene::getSubHeaderFontSize(text.size(), up);
+    const float needed = static_cast<float>(text.size()) * static_cast<float>(fontSize);
+    if (available < needed) available = needed + 10;
+    // Middle-left in the plate, one line.
+    StringLabelList* label =
+        GraphicUtils::drawString(layer, text, left, y, available, height, kWhite, 4, fontSize, 0, false, true, 0);
+    if (label) label->setName("subheader_title");
+}
+
 GameSprite* blackFill(float x, float y, float w, float h) { return GraphicUtils::getFillSprite(x, y, w, h, kBlack, 255); }
 
 }  // namespace
@@ -144,15 +168,7 @@ void GameScene::removeSubHeaderMask() {
 void GameScene::setSubHeader(float x, float y, float width, float height, const std::string&, bool withBack,
                              bool isLong) {
     clearSubHeaderLayer();
-    GameSprite* plate =
-        GameSprite::createWithSpriteFrameName(isLong ? "header_title_base_l.png" : "header_title_base_s.png");
-    if (plate) {
-        plate->setAnchorPoint(Vec2(0, 1));
-        const Size size = plate->getContentSize();
-        if (size.width > 0) plate->setScaleX(width / size.width);
-        if (size.height > 0) plate->setScaleY(height / size.height);
-        layers()->addSprite(_subHeaderLayer, plate, x, y, 0);
-    }
+    addSubHeaderPlate(_subHeaderLayer, x, y, width, height, isLong);
     if (withBack) setBackBtn(_subHeaderLayer, x - 52, y - 9, BACK_BUTTON_TAG);
 }
 
@@ -165,15 +181,13 @@ int GameScene::getSubHeaderFontSize(size_t bytes, bool up) {
 
 void GameScene::setSubHeaderString(float x, float y, float width, float height, const std::string& text,
                                    bool withBack, bool up) {
-    const float left = x + (withBack ? 68 : 18);
-    float available = withBack ? width - kBackButtonInset : width;
-    const int fontSize = getSubHeaderFontSize(text.size(), up);
-    const float needed = static_cast<float>(text.size()) * static_cast<float>(fontSize);
-    if (available < needed) available = needed + 10;
-    // Middle-left in the plate, one line.
-    StringLabelList* label = GraphicUtils::drawString(_subHeaderLayer, text, left, y, available, height, kWhite, 4,
-                                                      fontSize, 0, false, true, 0);
-    if (label) label->setName("subheader_title");
+    drawSubHeaderTitle(_subHeaderLayer, x, y, width, height, text, withBack, up);
+}
+
+void GameScene::setSubHeaderOnLayer(int layer, float x, float y, const std::string& text) {
+    layers()->clear(layer, true);
+    addSubHeaderPlate(layer, x, y, kShortPlateWidth, kPlateHeight, false);
+    drawSubHeaderTitle(layer, x, y, kShortPlateWidth, kPlateHeight, text, false, false);
 }
 
 void GameScene::setSubHeader(float x, float y, const std::string& text, bool withBack, bool isLong, bool up) {

@@ -25,6 +25,8 @@
 #include "ui/LayoutCacheList.h"
 #include "ui/LayerManager.h"
 #include "ui/SpriteButton.h"
+#include "ui/StringLabelList.h"
+#include "ui/TextManager.h"
 
 using namespace engine;
 using Log = MissionBattleSkillLogScene;
@@ -367,6 +369,27 @@ TEST_F(SkillLogTest, WithoutTheNumberFontTheControlsHeightAdvancesTheHeader) {
     EXPECT_FLOAT_EQ(scene->getPlan().rows[1].offset, 28);
     for (Node* child : tv2test::GameWorld::layer(scene->getListLayer())->getChildren())
         EXPECT_EQ(dynamic_cast<BitmapLabelEx*>(child), nullptr) << "no empty number label is left";
+}
+
+TEST_F(SkillLogTest, TheSubHeaderStandsOnTheBattlesLayerWithTheLogsTitle) {
+    TextManager::shared()->addLines({"SKILL_LOG_SUBHEADER,Battle log"});
+    for (const bool embedded : {false, true}) {
+        tv2test::GameWorld::layer(LayerManager::LAYER_SUB_HEADER)->removeAllChildren();
+        RefPtr<Log> scene(new Log());
+        if (embedded) scene->setParam(59, 57, 45, true);
+        scene->initSubHeader();
+        auto* title = dynamic_cast<StringLabelList*>(tv2test::GameWorld::layer(57)->getChildByName("subheader_title"));
+        ASSERT_NE(title, nullptr) << embedded;
+        EXPECT_EQ(title->getString(), "Battle log");
+        GameSprite* plate = nullptr;
+        for (Node* child : tv2test::GameWorld::layer(57)->getChildren())
+            if (auto* sprite = dynamic_cast<GameSprite*>(child)) plate = sprite;
+        ASSERT_NE(plate, nullptr) << embedded;
+        EXPECT_EQ(plate->getPosition(), Coord::UItoCCS(Vec2(57, 45))) << embedded;
+        EXPECT_EQ(tv2test::GameWorld::layer(LayerManager::LAYER_SUB_HEADER)->getChildrenCount(), 0u)
+            << "the screens' own sub-header layer stays empty";
+    }
+    TextManager::shared()->clear();
 }
 
 }  // namespace
