@@ -58,6 +58,8 @@ public:
     bool isPressing() const { return _pressing; }
     bool isBeganInside() const { return _beganInside; }
     bool isMoved() const { return _moved; }
+    // Where the current (or last) touch began, in view coordinates.
+    const engine::Vec2& getTouchBeganLocation() const { return _startPoint; }
     bool isLongTouchArmed() const { return _longArmed; }
     int getLongTouchCount() const { return _longCount; }
     engine::EventListenerTouchOneByOne* getTouchListener() const { return _touchListener.get(); }

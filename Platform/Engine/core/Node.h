@@ -247,6 +247,8 @@ public:
     bool removeComponent(Component* component);
     void removeAllComponents();
     Component* getComponent(const std::string& name) const;
+    // In the order they were added.
+    const RefVector<Component>& getComponents() const { return _components; }
 
 protected:
     Node();
