@@ -5,6 +5,7 @@
 #include "battle/BattleState.h"
 #include "battle/MissionBattleManager.h"
 #include "master/MissionMst.h"
+#include "mission/MissionBattleGiveupScene.h"
 #include "player/LocalSaveData.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserState.h"
@@ -92,7 +93,10 @@ void MissionBattleMenuScene::updateEvent() {
     }
     if (_giveUpTapped) {
         _giveUpTapped = false;
-        pushById(14002);
+        auto* giveUp = new MissionBattleGiveupScene(_manager);
+        giveUp->setParam(_arena);
+        _lastPushed = MissionBattleGiveupScene::SCENE_ID;
+        pushScene(giveUp, false);
     }
 }
 
