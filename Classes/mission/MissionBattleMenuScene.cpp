@@ -6,9 +6,11 @@
 #include "battle/MissionBattleManager.h"
 #include "master/MissionMst.h"
 #include "mission/MissionBattleGiveupScene.h"
+#include "mission/MissionBattleSkillLogScene.h"
 #include "player/LocalSaveData.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserState.h"
+#include "scene/OptionBaseScene.h"
 #include "scene/SceneUtils.h"
 
 namespace {
@@ -18,16 +20,23 @@ constexpr int kPartyEditScene = 10050;
 constexpr int kOptionScene = 10100;
 constexpr int kSkillLogScene = 14005;
 
-// A tag that pushes a screen: the tag, the screen's id.
+// Where an embedded page stands over the menu: its base layer and sub-header point.
+constexpr int kEmbedLayer = 59;
+constexpr float kEmbedX = 57;
+constexpr float kEmbedY = 45;
+
+// A tag that pushes a screen: the tag, the screen's id, whether it is placed
+// embedded over the menu.
 struct PushRow {
     int tag;
     int sceneId;
+    bool embedded;
 };
 const PushRow kPushes[] = {
-    {MissionBattleMenuScene::TAG_HELP, kHelpScene},
-    {MissionBattleMenuScene::TAG_FORMATION, kPartyEditScene},
-    {MissionBattleMenuScene::TAG_SETTINGS, kOptionScene},
-    {MissionBattleMenuScene::TAG_SKILL_LOG, kSkillLogScene},
+    {MissionBattleMenuScene::TAG_HELP, kHelpScene, false},
+    {MissionBattleMenuScene::TAG_FORMATION, kPartyEditScene, false},
+    {MissionBattleMenuScene::TAG_SETTINGS, kOptionScene, true},
+    {MissionBattleMenuScene::TAG_SKILL_LOG, kSkillLogScene, true},
 };
 
 // An auto option: its plain and shadow tags, its stored flag.
@@ -100,12 +109,16 @@ void MissionBattleMenuScene::updateEvent() {
     }
 }
 
-void MissionBattleMenuScene::pushById(int sceneId) {
+void MissionBattleMenuScene::pushById(int sceneId, bool embedded) {
     _lastPushed = sceneId;
     GameScene* scene = SceneUtils::getGameScene(sceneId);
     if (!scene) {
-        ENGINE_LOGW("MissionBattleMenu", "no screen %d registered yet", sceneId);
+        ENGINE_LOGW("MissionBattleMenu", "no screen %d registered", sceneId);
         return;
+    }
+    if (embedded) {
+        if (auto* page = dynamic_cast<OptionBaseScene*>(scene)) page->setParam(kEmbedLayer, kEmbedX, kEmbedY, true);
+        if (auto* log = dynamic_cast<MissionBattleSkillLogScene*>(scene)) log->setParam(kEmbedLayer, kEmbedX, kEmbedY, true);
     }
     pushScene(scene, false);
 }
@@ -133,7 +146,7 @@ void MissionBattleMenuScene::touchTag(int tag) {
     for (const PushRow& row : kPushes)
         if (row.tag == tag) {
             playOkSe();
-            pushById(row.sceneId);
+            pushById(row.sceneId, row.embedded);
             return;
         }
 }

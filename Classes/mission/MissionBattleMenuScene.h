@@ -49,7 +49,7 @@ public:
     int getLastPushedId() const { return _lastPushed; }
 
 private:
-    void pushById(int sceneId);
+    void pushById(int sceneId, bool embedded);
 
     BattleManager* _manager;
     std::string _title;

@@ -12,6 +12,10 @@
 #include "mission/MissionBattleGiveupScene.h"
 #include "mission/MissionBattleHelpScene.h"
 #include "mission/MissionBattleMenuScene.h"
+#include "mission/MissionBattleSkillLogScene.h"
+#include "mission/MissionResultScenes.h"
+#include "home/HomeScenes.h"
+#include "scene/OptionBaseScene.h"
 #include "player/MissionRepeatConfigInfo.h"
 #include "ui/CarouselPages.h"
 #include "ui/GameLayer.h"
@@ -143,6 +147,28 @@ TEST_F(BattleHelpScreensTest, TheMenuOpensTheGiveUpQuestionWithItsArenaFlag) {
         ASSERT_NE(giveUp, nullptr) << arena;
         EXPECT_EQ(giveUp->isArena(), arena);
     }
+}
+
+TEST_F(BattleHelpScreensTest, SettingsAndSkillLogArePushedEmbeddedOverTheMenu) {
+    registerHomeScenes();
+    registerMissionBattleScenes();
+    RefPtr<MissionBattleMenuScene> menu(new MissionBattleMenuScene(manager.get()));
+    menu->touchTag(MissionBattleMenuScene::TAG_SETTINGS);
+    auto* page = dynamic_cast<OptionBaseScene*>(menu->getChangecSceneInstance());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getMySceneID(), 10100);
+    EXPECT_EQ(page->getBaseLayer(), 59);
+    EXPECT_EQ(page->getSubHeaderX(), 57);
+    EXPECT_EQ(page->getSubHeaderY(), 45);
+    EXPECT_TRUE(page->isKeepLowerLayers());
+
+    RefPtr<MissionBattleMenuScene> again(new MissionBattleMenuScene(manager.get()));
+    again->touchTag(MissionBattleMenuScene::TAG_SKILL_LOG);
+    auto* log = dynamic_cast<MissionBattleSkillLogScene*>(again->getChangecSceneInstance());
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->getBaseLayer(), 59);
+    EXPECT_EQ(log->getPosition(), Vec2(57, 45));
+    EXPECT_TRUE(log->isEmbedded());
 }
 
 // ---------------------------------------------------------------- help
