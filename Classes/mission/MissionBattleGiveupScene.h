@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Ref.h"
 #include "scene/GameScene.h"
 
 class BattleManager;
@@ -43,7 +44,7 @@ public:
 private:
     void close();
 
-    BattleManager* _manager;  // not owned
+    engine::RefPtr<BattleManager> _manager;
     bool _arena = false;
     bool _closed = false;
 };

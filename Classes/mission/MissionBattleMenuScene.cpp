@@ -146,7 +146,7 @@ void MissionBattleMenuScene::initialize() {
     if (_arena) {
         _title = getText("ARENA_BATTLE_TITLE");
     } else {
-        if (auto* mission = dynamic_cast<MissionBattleManager*>(_manager)) _title = mission->getMissionName();
+        if (auto* mission = dynamic_cast<MissionBattleManager*>(_manager.get())) _title = mission->getMissionName();
         if (_host.showWaveBanner) _host.showWaveBanner();
         if (const LayoutCache* area = getCacheLayout("challenge_area"))
             GameUtils::createChallengeSmall(this, LAYER_BANNER, kButtonZ, area->rect.origin.x, area->rect.origin.y,
@@ -292,7 +292,7 @@ void MissionBattleMenuScene::updateEvent() {
     updateAutoBattleBtn();
     if (_giveUpTapped && !isGiveUpPressShowing()) {
         _giveUpTapped = false;
-        auto* giveUp = new MissionBattleGiveupScene(_manager);
+        auto* giveUp = new MissionBattleGiveupScene(_manager.get());
         giveUp->setParam(_arena);
         _lastPushed = MissionBattleGiveupScene::SCENE_ID;
         pushScene(giveUp, false);

@@ -79,7 +79,8 @@ private:
     void drawRewardControl(const LayoutControl& control);
     bool isGiveUpPressShowing() const;
 
-    BattleManager* _manager;  // not owned
+    // Held: the menu may be let go after the battle screen that made it.
+    engine::RefPtr<BattleManager> _manager;
     Host _host;
     std::string _title;
     bool _formationLocked = false;
