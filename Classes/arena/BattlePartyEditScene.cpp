@@ -17,7 +17,7 @@ BattlePartyEditScene::BattlePartyEditScene(BattleManager* manager)
 
 void BattlePartyEditScene::loadFiles() {
     setLoadingFilesFlg(false);
-    loadSpriteFrame("image/ui/colorlabel.plist", "image/ui/colorlabel.png");
+    loadSpriteFrame("colorlabel.plist", "colorlabel.png");
 }
 
 void BattlePartyEditScene::initSubHeader() {

@@ -126,7 +126,7 @@ void MissionBattleElemRelationScene::setDisplayItem(int item) {
 }
 
 void MissionBattleElemRelationScene::loadFiles() {
-    loadSpriteFrame("image/ui/battle_help.plist", "image/ui/battle_help.png");
+    loadSpriteFrame("battle_help.plist", "battle_help.png");
     setLoadingFilesFlg(false);
 }
 

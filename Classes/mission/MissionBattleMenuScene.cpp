@@ -134,7 +134,7 @@ void MissionBattleMenuScene::downloadFiles() { setDownloadFilesFlg(false); }
 
 void MissionBattleMenuScene::loadFiles() {
     for (const char* sheet : {"colorlabel", "battle", "quest"}) {
-        const std::string base = std::string("image/ui/") + sheet;
+        const std::string base(sheet);
         loadSpriteFrame(base + ".plist", base + ".png");
     }
     setLoadingFilesFlg(false);
