@@ -34,6 +34,7 @@
 #include "common/Talvessa2JNI.h"
 #include "startup/StartupScenes.h"
 #include "home/HomeScenes.h"
+#include "arena/ArenaScenes.h"
 #include "unit/UnitScenes.h"
 #include "item/ItemScenes.h"
 #include "town/TownScenes.h"
@@ -156,6 +157,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerBattleOverlays();
     registerMissionResultScenes();
     registerMissionBattleScenes();
+    registerArenaScenes();
     MissionResultRepeatCheckScene::setMissionStartMaker([](int deckKind, int functionType) -> GameScene* {
         auto* start = new MissionStartScene();
         start->setParam(deckKind, functionType, false);

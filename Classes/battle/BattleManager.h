@@ -609,6 +609,9 @@ public:
     // "confirm 3001 ALL_GUARD_CONFIRM", "se ok".
     const std::vector<std::string>& getHostRequests() const { return _hostRequests; }
     void clearHostRequests() { _hostRequests.clear(); }
+    // The host answers the requests it knows: each one take() returns true
+    // for leaves the queue, the others stay in order.
+    void takeHostRequests(const std::function<bool(const std::string&)>& take);
 
     // --- footer, auto battle, items and menu (BattleManagerFooter.cpp)
     struct ButtonState {

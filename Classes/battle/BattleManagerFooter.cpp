@@ -351,6 +351,18 @@ void BattleManager::showBattleMenu() {
             (isArena() ? "1" : "0"));
 }
 
+void BattleManager::takeHostRequests(const std::function<bool(const std::string&)>& take) {
+    if (!take) return;
+    // Copied first: an answer may queue new requests.
+    std::vector<std::string> queued;
+    queued.swap(_hostRequests);
+    std::vector<std::string> kept;
+    for (const std::string& r : queued)
+        if (!take(r)) kept.push_back(r);
+    kept.insert(kept.end(), _hostRequests.begin(), _hostRequests.end());
+    _hostRequests.swap(kept);
+}
+
 bool BattleManager::isMenuBtnEnable() {
     PlayerPartyList* players = getPlayerPartyList();
     EnemyPartyList* enemies = getEnemyPartyList();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Log.h"
 #include "battle/BattleRewardList.h"
 #include "common/CommonUtils.h"
 #include "common/ParamList.h"
@@ -194,6 +195,11 @@ void MissionGameOverScene::initContinueConfirm() {
             ->setTag(TAG_NO);
     _offerShown = true;
     _state = ANSWER;
+    BattleRewardList* rewards = BattleRewardList::shared();
+    ENGINE_LOGI("MissionGameOver", "offer: \"%s\", rewards %d unit(s) %d item(s) %d zod, %d premium currency, yes %s, no %s",
+                getText("CONTINUE").c_str(), rewards->getDispUnit(), rewards->getDispItem(), rewards->getDispZod(),
+                UserDiamondInfoList::shared()->getDiaCnt(), control("yes_btn") ? "shown" : "missing",
+                control("no_btn") ? "shown" : "missing");
 }
 
 void MissionGameOverScene::onTouchEnded2(Touch* touch, Event* event) {

@@ -1,5 +1,8 @@
 #include "mission/MissionResultScenes.h"
 
+#include "mission/MissionBattleElemRelationScene.h"
+#include "mission/MissionBattleGiveupScene.h"
+#include "mission/MissionBattleHelpScene.h"
 #include "mission/MissionBattleMenuScene.h"
 #include "mission/MissionBattleSkillLogScene.h"
 #include "mission/MissionGameOverScene.h"
@@ -38,4 +41,10 @@ void registerMissionBattleScenes() {
     SceneUtils::registerGameScene(MissionBattleMenuScene::SCENE_ID, [](int) -> GameScene* {
         return new MissionBattleMenuScene();
     });
+    SceneUtils::registerGameScene(MissionBattleHelpScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionBattleHelpScene(); });
+    SceneUtils::registerGameScene(MissionBattleGiveupScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionBattleGiveupScene(); });
+    SceneUtils::registerGameScene(MissionBattleElemRelationScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionBattleElemRelationScene(); });
 }

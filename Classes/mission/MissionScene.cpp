@@ -29,7 +29,10 @@
 #include "lib/anime/SSAnimeList.h"
 #include "master/BattleGroupMst.h"
 #include "master/MissionMst.h"
+#include "common/TextNumbers.h"
+#include "mission/MissionBattleMenuScene.h"
 #include "mission/MissionGameOverScene.h"
+#include "mission/MissionRepeatCancelCheckScene.h"
 #include "mission/MissionResultRoute.h"
 #include "player/LocalSaveData.h"
 #include "player/MissionLogInfo.h"
@@ -265,6 +268,7 @@ void MissionScene::updateEvent() {
         changeMissionResultScene(3, false, false);
         return;
     }
+    readHostRequests();
     if (_phase == 1) initBattle();
     if (_phase == 2) {
         readyBattle();
@@ -847,6 +851,56 @@ void MissionScene::loopEventOut() {
 // --- continue
 
 void MissionScene::requestContinue() { setPhase(44); }
+
+// --- what the battle asks of its host
+
+void MissionScene::readHostRequests() {
+    bool pushed = false;
+    _manager->takeHostRequests([&](const std::string& request) {
+        const std::vector<std::string> words = CommonUtils::split(request, " ");
+        if (words.size() == 2 && words[0] == "se") {
+            if (words[1] == "ok") playOkSe();
+            else if (words[1] == "cancel") playCancelSe();
+            else return false;
+            return true;
+        }
+        if (words.size() < 2 || words[0] != "scene") return false;
+        // One screen a frame: a second tap queued in the same frame finds it open.
+        if (words[1] == "MissionBattleMenuScene") {
+            const auto flag = [&](size_t i) { return i < words.size() && text_numbers::readInt(words[i]) != 0; };
+            if (!pushed) openBattleMenu(flag(2), flag(3));
+            pushed = true;
+            return true;
+        }
+        if (words[1] == "MissionRepeatCancelCheckScene") {
+            if (!pushed) openRepeatCancelCheck();
+            pushed = true;
+            return true;
+        }
+        return false;
+    });
+}
+
+void MissionScene::openBattleMenu(bool formationLocked, bool arena) {
+    auto* menu = new MissionBattleMenuScene(_manager.get());
+    menu->setParam(formationLocked, arena);
+    MissionBattleMenuScene::Host host;
+    host.showWaveBanner = [this] {
+        setMissionInfo(MENU_BANNER_LAYER, 0, BattleState::shared()->getBattleOrder() + 1, false);
+    };
+    host.clearWaveBanner = [this] { clearMissionInfo(); };
+    menu->setHost(std::move(host));
+    pushScene(menu, false);
+}
+
+void MissionScene::openRepeatCancelCheck() {
+    auto* check = new MissionRepeatCancelCheckScene();
+    // Either answer shows the stop button as the repetition now stands.
+    check->answerCallback = [manager = _manager](bool) {
+        if (manager) manager->updateAutoRepeatStopBtn();
+    };
+    pushScene(check, false);
+}
 
 void MissionScene::initContinue() {
     removeMasks();

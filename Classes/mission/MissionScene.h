@@ -66,6 +66,8 @@ public:
 
     // --- what the battle, the script and the game-over screen ask
     void requestContinue();
+    // The wave banner the battle menu shows over itself and takes away.
+    static constexpr int MENU_BANNER_LAYER = 54;
     void changeMissionResultScene(int endType, bool stayInScene, bool throughStepScene);
     bool isLastBattle() override;
     bool isBossBattle() const;
@@ -166,6 +168,10 @@ private:
     void openTreasureBox(BattleTreasure* box);
     void writeBackFormation();
     void updateBgEffectTimers();
+    // The screens and sounds the battle queued for its host this frame.
+    void readHostRequests();
+    void openBattleMenu(bool formationLocked, bool arena);
+    void openRepeatCancelCheck();
 
     // --- phases
     void initBattle();

@@ -24,6 +24,9 @@ public:
     int getMaskLayer() const { return _maskLayer; }
     int getWindowsLayer() const { return _windowsLayer; }
     int getScrollLayer() const { return _scrollLayer; }
+    float getSubHeaderX() const { return _subHeaderX; }
+    float getSubHeaderY() const { return _subHeaderY; }
+    bool isKeepLowerLayers() const { return _keepLowerLayers; }
     int getTotalWindowHeight() const { return _totalWindowHeight; }
     void addTotalWindowHeight(int height) { _totalWindowHeight += height; }
 

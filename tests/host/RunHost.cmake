@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|gameovershot [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -69,7 +69,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 7510 10000 10020 11000 11001 11010 11100 11600 11700 12111 13001 14000 14005 30602 30603\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 7510 10000 10020 10050 10100 11000 11001 11010 11100 11600 11700 12111 13001 14000 14001 14002 14005 14007 30602 30603\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -499,6 +499,26 @@ elseif(MODE STREQUAL "battleshot")
   expect_nothing_missing("the battle lacks something in the demo data" "${HOST_LOG}"
     "no image" "no sprite frame" "cannot be loaded" "cannot bind archive" "no cached control"
     "\"font/" "\"text/" "MissionGameOverScene")
+elseif(MODE STREQUAL "gameovershot")
+  # The demo mission 9002 is lost (one titan no party outlasts): the
+  # game-over screen dims the battle and, once its animation is over, offers
+  # the continue with the rewards so far and the premium currency held; its
+  # shot is the screen's last frame.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/gameover")
+  run_host(0 --scene 10000 --mission 9002 --taps "${DEMO}/taps/mission-9002.txt" --frames 3200
+           --width 360 --height 640 --scene-shots "${WORK}/gameover")
+  expect_log("scene id entered: 10020\n")
+  expect_log("MissionGameOver: offer: \"CONTINUE\", rewards 0 unit(s) 0 item(s) 0 zod, 30 premium currency, yes shown, no shown\n")
+  file(GLOB shots "${WORK}/gameover/*_scene_10020.png")
+  list(LENGTH shots count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "one shot of the game-over screen, found ${count}: ${shots}")
+  endif()
+  expect_png("${shots}")
+  expect_nothing_missing("the game-over screen lacks something in the demo data" "${HOST_LOG}"
+    "no image" "no sprite frame" "cannot be loaded" "cannot bind archive" "no cached control"
+    "\"layout/" "\"text/")
 elseif(MODE STREQUAL "battlepanels")
   run_host(0 --scene battle-panels --frames 30 --width 360 --height 640 --screenshot "${WORK}/panels.png")
   expect_png("${WORK}/panels.png")

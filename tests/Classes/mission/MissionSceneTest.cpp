@@ -26,7 +26,9 @@
 #include "master/BattleGroupMst.h"
 #include "master/MissionMst.h"
 #include "master/SoundMst.h"
+#include "mission/MissionBattleMenuScene.h"
 #include "mission/MissionGameOverScene.h"
+#include "mission/MissionRepeatCancelCheckScene.h"
 #include "mission/MissionScene.h"
 #include "player/MissionLogInfo.h"
 #include "player/MissionRepeatConfigInfo.h"
@@ -81,6 +83,8 @@ public:
     }
     void initializeChild() override { MissionBattleManager::initializeChild(); }
     void initBattleChild() override { MissionBattleManager::initBattleChild(); }
+    // Queues a host request as the battle's own input code does.
+    void ask(const std::string& text) { request(text); }
 };
 
 struct Appearance {
@@ -440,6 +444,59 @@ TEST_F(MissionSceneTest, TheBackKeyFirstOnlySwitchesAutoBattleOff) {
     ASSERT_TRUE(runUntil([&] { return manager->isMenuBtnEnable(); }));
     EXPECT_TRUE(_scene->touchBackPressed());
     EXPECT_TRUE(menuAsked());
+}
+
+TEST_F(MissionSceneTest, TheBattlesMenuRequestPushesTheMenuWithItsLockAndArenaFlags) {
+    openScene({{kOgreGroup, false}}, "", false);
+    ASSERT_TRUE(runToPhase(6));
+    SceneManager* manager = _scene->manager();
+    struct Case {
+        const char* request;
+        bool locked, arena;
+    };
+    const Case cases[] = {{"scene MissionBattleMenuScene 1 0", true, false},
+                          {"scene MissionBattleMenuScene 0 1", false, true},
+                          {"scene MissionBattleMenuScene 0 0", false, false}};
+    for (const Case& c : cases) {
+        manager->clearHostRequests();
+        manager->ask(c.request);
+        manager->ask("confirm 3001 ALL_GUARD_CONFIRM");
+        step();
+        auto* menu = dynamic_cast<MissionBattleMenuScene*>(_scene->getChangecSceneInstance());
+        ASSERT_NE(menu, nullptr) << c.request;
+        EXPECT_EQ(menu->isFormationEnabled(), !c.locked) << c.request;
+        EXPECT_EQ(menu->isSkillLogEnabled(), !c.arena) << c.request;
+        EXPECT_EQ(manager->getHostRequests(), std::vector<std::string>{"confirm 3001 ALL_GUARD_CONFIRM"})
+            << "a request the host does not answer stays queued";
+    }
+    // The battle's own menu button asks in the same words.
+    manager->clearHostRequests();
+    ASSERT_TRUE(runUntil([&] { return manager->isMenuBtnEnable(); }));
+    manager->showBattleMenu();
+    const engine::RefPtr<GameScene> before(_scene->getChangecSceneInstance());
+    step();
+    EXPECT_NE(_scene->getChangecSceneInstance(), before.get());
+    EXPECT_NE(dynamic_cast<MissionBattleMenuScene*>(_scene->getChangecSceneInstance()), nullptr);
+    EXPECT_TRUE(manager->getHostRequests().empty()) << "the sound and the screen are both answered";
+}
+
+TEST_F(MissionSceneTest, TheStopButtonRequestAsksWhetherRepetitionStopsAndRefreshesTheButton) {
+    MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(true);
+    openScene({{kOgreGroup, false}}, "", false);
+    ASSERT_TRUE(runToPhase(6));
+    SceneManager* manager = _scene->manager();
+    manager->updateAutoRepeatStopBtn();
+    ASSERT_TRUE(manager->getButtonState(BattleManager::TAG_REPEAT_STOP).visible);
+    manager->clearHostRequests();
+    manager->ask("scene MissionRepeatCancelCheckScene");
+    step();
+    auto* check = dynamic_cast<MissionRepeatCancelCheckScene*>(_scene->getChangecSceneInstance());
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(manager->getHostRequests().empty());
+    check->answerYes();
+    EXPECT_FALSE(MissionRepeatConfigInfo::shared()->getAutoRepeatFlg());
+    EXPECT_FALSE(manager->getButtonState(BattleManager::TAG_REPEAT_STOP).visible)
+        << "the stop button goes once the repetition stopped";
 }
 
 // A touch on the field reaches the script as its tap, in the battle and
