@@ -33,6 +33,7 @@ constexpr int kSkillLogScene = 14005;
 constexpr int kButtonZ = 10;
 constexpr int kShadowZ = 11;
 constexpr int kSubHeaderLayer = 71;
+constexpr int kTitleLayer = 57;
 constexpr float kSubHeaderX = 57;
 constexpr float kSubHeaderY = 45;
 constexpr float kRewardRaise = 2;
@@ -249,7 +250,8 @@ void MissionBattleMenuScene::drawRewardControl(const LayoutControl& control) {
 
 void MissionBattleMenuScene::initSubHeader() {
     clearLayer(kSubHeaderLayer);
-    setSubHeader(kSubHeaderX, kSubHeaderY, _title, true, false, false);
+    // Under the battle's windows, where the screens it opens put theirs.
+    setSubHeaderOnLayer(kTitleLayer, kSubHeaderX, kSubHeaderY, _title, true);
 }
 
 bool MissionBattleMenuScene::isFormationEnabled() const {

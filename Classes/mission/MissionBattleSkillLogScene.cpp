@@ -188,7 +188,7 @@ void MissionBattleSkillLogScene::setLayoutControl(LayoutControl* control) {
 }
 
 void MissionBattleSkillLogScene::initSubHeader() {
-    setSubHeaderOnLayer(SUB_HEADER_LAYER, _position.x, SUB_HEADER_Y, getText("SKILL_LOG_SUBHEADER"));
+    setSubHeaderOnLayer(SUB_HEADER_LAYER, _position.x, SUB_HEADER_Y, getText("SKILL_LOG_SUBHEADER"), true);
 }
 
 void MissionBattleSkillLogScene::initialize() {

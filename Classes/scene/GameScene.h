@@ -264,9 +264,10 @@ public:
                             bool up);
     void setSubHeader(float x, float y, const std::string& text, bool withBack, bool isLong, bool up);
     void setSubHeader(const std::string& text);
-    // A short title plate without back button on a layer of the screen's
-    // own (the in-battle screens keep theirs under the battle's windows).
-    void setSubHeaderOnLayer(int layer, float x, float y, const std::string& text);
+    // A short title plate on a layer of the screen's own (the in-battle
+    // screens keep theirs under the battle's windows); its back button, if
+    // any, answers there.
+    void setSubHeaderOnLayer(int layer, float x, float y, const std::string& text, bool withBack);
     void setSubHeaderShort(const std::string& text);
     void setSubHeaderLong(const std::string& text);
     void setSubHeaderUp(const std::string& text);

@@ -184,10 +184,11 @@ void GameScene::setSubHeaderString(float x, float y, float width, float height, 
     drawSubHeaderTitle(_subHeaderLayer, x, y, width, height, text, withBack, up);
 }
 
-void GameScene::setSubHeaderOnLayer(int layer, float x, float y, const std::string& text) {
+void GameScene::setSubHeaderOnLayer(int layer, float x, float y, const std::string& text, bool withBack) {
     layers()->clear(layer, true);
     addSubHeaderPlate(layer, x, y, kShortPlateWidth, kPlateHeight, false);
-    drawSubHeaderTitle(layer, x, y, kShortPlateWidth, kPlateHeight, text, false, false);
+    if (withBack) setBackBtn(layer, x - 52, y - 9, BACK_BUTTON_TAG);
+    drawSubHeaderTitle(layer, x, y, kShortPlateWidth, kPlateHeight, text, withBack, false);
 }
 
 void GameScene::setSubHeader(float x, float y, const std::string& text, bool withBack, bool isLong, bool up) {

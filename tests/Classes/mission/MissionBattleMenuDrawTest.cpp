@@ -17,7 +17,9 @@
 #include "player/UserConfigInfo.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
 #include "ui/SpriteButton.h"
+#include "ui/StringLabelList.h"
 
 using namespace engine;
 
@@ -147,6 +149,21 @@ TEST_F(BattleMenuDrawTest, TheDarkMaskAndTheMenuLayersShowWhileItIsUp) {
     settle();
     EXPECT_FALSE(manager->getAutoOptionButtonDispFlg());
     EXPECT_EQ(layer(MissionBattleMenuScene::LAYER_MASK)->getChildrenCount(), 0u);
+}
+
+TEST_F(BattleMenuDrawTest, TheTitleStandsOnTheBattlesSubHeaderLayerWithItsBackButton) {
+    MissionBattleMenuScene* menu = openMenu(true);
+    ASSERT_NE(menu, nullptr);
+    auto* title = dynamic_cast<StringLabelList*>(layer(57)->getChildByName("subheader_title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Arena battle");
+    ASSERT_NE(menu->getBackBtn(), nullptr);
+    EXPECT_EQ(menu->getBackBtn()->getLayerId(), 57);
+    EXPECT_EQ(layer(LayerManager::LAYER_SUB_HEADER)->getChildrenCount(), 0u)
+        << "nothing of the menu's stays over the screens it opens";
+    menu->touchBackPressed();
+    settle();
+    EXPECT_EQ(layer(57)->getChildByName("subheader_title"), nullptr) << "cleared when the menu leaves";
 }
 
 TEST_F(BattleMenuDrawTest, TheGiveUpQuestionWaitsForThePressAndItsYesClosesTheMenu) {

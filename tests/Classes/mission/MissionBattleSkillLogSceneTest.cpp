@@ -383,9 +383,11 @@ TEST_F(SkillLogTest, TheSubHeaderStandsOnTheBattlesLayerWithTheLogsTitle) {
         EXPECT_EQ(title->getString(), "Battle log");
         GameSprite* plate = nullptr;
         for (Node* child : tv2test::GameWorld::layer(57)->getChildren())
-            if (auto* sprite = dynamic_cast<GameSprite*>(child)) plate = sprite;
+            if (!plate && !dynamic_cast<SpriteButton*>(child)) plate = dynamic_cast<GameSprite*>(child);
         ASSERT_NE(plate, nullptr) << embedded;
         EXPECT_EQ(plate->getPosition(), Coord::UItoCCS(Vec2(57, 45))) << embedded;
+        ASSERT_NE(scene->getBackBtn(), nullptr) << "the log closes by its own back button";
+        EXPECT_EQ(scene->getBackBtn()->getLayerId(), 57);
         EXPECT_EQ(tv2test::GameWorld::layer(LayerManager::LAYER_SUB_HEADER)->getChildrenCount(), 0u)
             << "the screens' own sub-header layer stays empty";
     }
