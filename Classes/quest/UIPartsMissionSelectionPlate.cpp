@@ -8,6 +8,7 @@
 #include "master/AreaMst.h"
 #include "master/MissionMst.h"
 #include "player/UserMissionInfo.h"
+#include "quest/MissionRequirementScene.h"
 #include "quest/MissionUtils.h"
 #include "quest/UIPartsAreaSelectionPlate.h"
 #include "rules/GameUtils.h"
@@ -179,6 +180,11 @@ void UIPartsMissionSelectionPlate::drawChallenges() {
 
 void UIPartsMissionSelectionPlate::onTouchLoupe() {
     GameScene::playOkSe();
+    auto* scene = dynamic_cast<GameScene*>(getScene());
+    if (!scene || !_mission) return;
+    auto* requirement = new MissionRequirementScene();
+    requirement->setParam(_mission.get(), _baseLayer, REQUIREMENT_SUB_HEADER_OFFSET);
+    scene->pushScene(requirement);
 }
 
 void UIPartsMissionSelectionPlate::drawCosts() {

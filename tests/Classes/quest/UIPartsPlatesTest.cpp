@@ -21,6 +21,7 @@
 #include "master/AreaMst.h"
 #include "master/MissionMst.h"
 #include "player/UserMissionInfo.h"
+#include "quest/MissionRequirementScene.h"
 #include "quest/UIPartsAreaSelectionPlate.h"
 #include "quest/UIPartsListScrollArrow.h"
 #include "quest/UIPartsMissionSelectionPlate.h"
@@ -306,6 +307,24 @@ TEST_F(UIPartsPlatesTest, StarsAndTheLoupeCameWithChallengesOnly) {
     ASSERT_EQ(named(three->getBackground(), "quest_star_on.png").size(), 1u);
     EXPECT_EQ(named(three->getBackground(), "quest_star_on.png")[0]->getPosition(), at(334, 60));
     EXPECT_EQ(named(three->getBackground(), "quest_star_off.png").size(), 2u);
+}
+
+TEST_F(UIPartsPlatesTest, TheLoupesTapPushesTheRequirementScreenWithThePlatesBaseLayer) {
+    challenge(2, 1);
+    MissionMst* m = mission(2);
+    UIPartsMissionSelectionPlate* part = UIPartsMissionSelectionPlate::Create(scene.get(), m, nullptr, 5);
+    ASSERT_TRUE(part);
+    part->BuildUI();
+    ASSERT_TRUE(part->getLoupeTouchNode());
+    TouchComponent* touch = ccsutil::node::getTouchComponent(part->getLoupeTouchNode());
+    ASSERT_TRUE(touch && touch->onTap);
+    EXPECT_EQ(scene->getChangecSceneInstance(), nullptr);
+    touch->onTap();
+    auto* pushed = dynamic_cast<MissionRequirementScene*>(scene->getChangecSceneInstance());
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(pushed->getMission(), m);
+    EXPECT_EQ(pushed->getMaskLayer(), 6) << "base layer 5 plus one";
+    EXPECT_EQ(pushed->getSubHeaderOffset(), 175.0f);
 }
 
 TEST_F(UIPartsPlatesTest, DeckLimitsShowAtMostTwoMovedLeft) {
