@@ -167,7 +167,11 @@ int MissionRequirementScene::getCategoryType(int rewardKind, int id) {
 }
 
 std::string MissionRequirementScene::getRewardCacheKey(const ChallengeReward* row) {
-    return "challenge_mission_requirement_" + std::to_string(row ? row->challengeValue : 0);
+    if (!row) return "challenge_mission_requirement_0";
+    const std::string key = "challenge_mission_requirement_" + std::to_string(row->challengeValue);
+    // One key for all of a challenge's rows would move one row's cached
+    // thumbnail to the next row.
+    return row->rewardIndex > 0 ? key + "_" + std::to_string(row->rewardIndex) : key;
 }
 
 std::string MissionRequirementScene::maskText(const std::string& text) {
@@ -217,10 +221,9 @@ int MissionRequirementScene::checkReqireTouch(Touch* touch) {
     return -1;
 }
 
-void MissionRequirementScene::setZorderWithLayer(Node* node, int layer, int) {
-    if (!node) return;
-    GameLayer* target = getLayer(layer);
-    if (!target) return;
+void MissionRequirementScene::setZorderWithLayer(Node* node, int, int) {
+    GameLayer* target = getLayer(getCompleteLayer());
+    if (!node || !target) return;
     if (node->getParent() != target) {
         RefPtr<Node> keep = node;
         node->removeFromParent();
@@ -334,8 +337,10 @@ void MissionRequirementScene::readChallengeRows() {
         std::vector<RewardMst::Info> infos = rewardRows(challenge->getRewardID(), &record);
         // A challenge without a reward still shows its condition.
         if (infos.empty()) infos.push_back(RewardMst::Info());
+        int place = 0;
         for (const RewardMst::Info& info : infos) {
             auto* row = new ChallengeReward();
+            row->rewardIndex = place++;
             row->challengeNo = n;
             row->challengeValue = challenge->getChallengeNo();
             row->conditionText = challenge->getName();

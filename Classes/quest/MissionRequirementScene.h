@@ -31,6 +31,7 @@ public:
     public:
         int challengeNo = 0;
         int challengeValue = 0;
+        int rewardIndex = 0;  // the row's place among its challenge's reward rows
         std::string conditionText;
         std::string secondText;
         std::string rewardName;  // as shown: masked while hidden
@@ -67,6 +68,8 @@ public:
 
     // The thumbnail category of a reward.
     static int getCategoryType(int rewardKind, int id);
+    // A challenge's second and later reward rows add their place, so each
+    // row keeps thumbnails of its own.
     static std::string getRewardCacheKey(const ChallengeReward* row);
     // One mask character per UTF-8 character of the text.
     static std::string maskText(const std::string& text);
@@ -79,6 +82,7 @@ public:
     bool isCompletedChallenge() const;
     // 1000 on the completion reward, a row's index on its reward, else -1.
     int checkReqireTouch(engine::Touch* touch);
+    // Moves the node to z order 10 on the completion layer.
     void setZorderWithLayer(engine::Node* node, int layer, int z);
     // The small icon of categories 1 to 4 and 18 to 21 on its frame.
     GraphicUtils::SpriteList drawCategoryThumbnail(int layer, int z, float x, float y, float w, float h, int tag,

@@ -313,6 +313,47 @@ TEST_F(RequirementTest, FourRowsGiveFourTimesTheRowAndGap) {
     EXPECT_EQ(scene->getScrollContentHeight(), 4 * (100 + 10));
 }
 
+TEST_F(RequirementTest, EveryRewardRowOfAChallengeKeepsItsOwnThumbnail) {
+    mission();
+    item(51, "Fire Stone");
+    item(52, "Ice Stone");
+    reward(500, "20:51:1,20:52:1");
+    challenge(1, "A", 500);
+    ASSERT_TRUE(open());
+    ASSERT_EQ(scene->getChallengeRewards().size(), 2u);
+    const std::string first = MissionRequirementScene::getRewardCacheKey(scene->getChallengeRewards().at(0));
+    const std::string second = MissionRequirementScene::getRewardCacheKey(scene->getChallengeRewards().at(1));
+    EXPECT_EQ(first, "challenge_mission_requirement_1");
+    EXPECT_NE(first, second);
+    GameSprite* a = scene->getCacheSprite(first, "thum_base_sprite");
+    GameSprite* b = scene->getCacheSprite(second, "thum_base_sprite");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_NE(a->getPosition(), b->getPosition()) << "one row below the other";
+    EXPECT_EQ(labels("challenge_reward"), (std::vector<std::string>{"Fire Stone", "Ice Stone"}));
+}
+
+TEST_F(RequirementTest, AChallengeWithoutARewardStillShowsItsCondition) {
+    mission();
+    challenge(1, "Win without <items>", 0);
+    ASSERT_TRUE(open());
+    ASSERT_EQ(scene->getChallengeRewards().size(), 1u);
+    EXPECT_EQ(labels("challenge_text"), std::vector<std::string>{"Win without ？？？？？"});
+    EXPECT_FALSE(scene->openRewardDetail(0)) << "nothing to open";
+    EXPECT_FALSE(scene->openRewardDetail(MissionRequirementScene::COMPLETE_REWARD_TAG)) << "no completion reward";
+}
+
+TEST_F(RequirementTest, ANodeMovesToTheCompletionLayerAtZTen) {
+    mission();
+    ASSERT_TRUE(open());
+    GameSprite* node = GameSprite::create();
+    layer(kBase + 2)->addChild(node, 3);
+    scene->setZorderWithLayer(node, kBase + 2, 0);
+    EXPECT_EQ(node->getParent(), layer(kBase + 4));
+    EXPECT_EQ(node->getLocalZOrder(), 10);
+    scene->setZorderWithLayer(nullptr, kBase + 2, 0);  // nothing given, nothing done
+}
+
 TEST_F(RequirementTest, WithoutChallengesTheMissionIsCompleteAndSaysSo) {
     mission();
     ASSERT_TRUE(open());
