@@ -40,16 +40,15 @@ std::string fixture(const std::string& name) {
 class MissionScriptTest : public critest::CriWorldFixture {
 protected:
     // The mission, its battle script's scenario row (type 3, timing 1, keyed
-    // by the mission's script key), the music and the archive holding the text.
+    // by the mission id in decimal), the music and the archive holding the text.
     void installMission(const std::string& text) {
         auto* mission = new MissionMst();
         mission->setMissionID(kMission);
-        mission->setExtraText4("31");
         MissionMstList::shared()->addObject(mission);
         auto* row = new ScenarioMst();
         row->setScenarioID(kScenario);
         row->setEventType(CMissionScript::kScenarioType);
-        row->setEventKey("31");
+        row->setEventKey(std::to_string(kMission));
         row->setTiming(CMissionScript::kTiming);
         row->setScriptFileName(kScriptFile);
         row->setOpenSwitchInfo("0");  // no switch marks it seen
@@ -105,14 +104,16 @@ TEST_F(MissionScriptTest, TheMainBodyRunsBeforeTheFirstTurnThenTheScriptWaitsFor
     manager->exitBattle();
 }
 
-TEST_F(MissionScriptTest, AMissionWithoutABattleScriptLeavesTheScriptEmpty) {
+TEST_F(MissionScriptTest, AScriptWithoutTriggersRunsFromItsFirstCommandAtSetup) {
     HarnessWorld battle(sixOnSix(3));
-    ASSERT_NO_FATAL_FAILURE(installMission("*BTL_CHANGE_BG,param=12:1:1,#"));
+    ASSERT_NO_FATAL_FAILURE(installMission("*BTL_CHANGE_BG,param=12:1:1,#*BTL_CHANGE_BGM,param=31,#"));
     EXPECT_EQ(CMissionScript::missionScriptName(), kScriptFile);
     CMissionScript holder;
-    holder.setup(CMissionScript::kLayer, battle.manager(), battle.host());
-    EXPECT_TRUE(holder.getScript().getCmdList().empty()) << "a script with no trigger has nothing to answer";
-    EXPECT_NE(battle.manager()->getBackGroundIDs(), std::make_pair(12, 12));
+    holder.setup(CMissionScript::kScriptType, battle.manager(), battle.host());
+    EXPECT_TRUE(holder.getScript().getTriggerList().empty());
+    EXPECT_EQ(holder.getScript().getCmdList().size(), 2u);
+    EXPECT_EQ(battle.manager()->getBackGroundIDs(), std::make_pair(12, 12)) << "its first command ran in setup";
+    EXPECT_EQ(battle.manager()->getBgmFile(), kMusic) << "and the next, in the same 1/60 s step";
     UserState::shared()->setLastMissionID(kMission + 1);
     EXPECT_EQ(CMissionScript::missionScriptName(), "");
 }
