@@ -1004,6 +1004,7 @@ void MissionScene::CScript_INIT() {
     _scriptStartDelay = 0;
     setPhase(54);
     setScriptSuppression(true);
+    _scriptEventRoad.push_back({_script.getScript().getPendingTrigger(), _scriptReturnPhase, _frames});
     _script.beginEvent();
 }
 

@@ -91,6 +91,14 @@ public:
     // The defence games' end texts after an event.
     bool scriptEventEndCheck();
     int getScriptReturnPhase() const { return _scriptReturnPhase; }
+    // Every script event started, in order: its trigger's place in the
+    // command list, the phase it returns to, the scene's frame count.
+    struct ScriptEventEntry {
+        int trigger;
+        int returnPhase;
+        int frame;
+    };
+    const std::vector<ScriptEventEntry>& getScriptEventRoad() const { return _scriptEventRoad; }
     int getScriptStartDelay() const { return _scriptStartDelay; }
     bool isTutoTargetEnanble() override { return true; }
     void setBgEffectOnTimer(int frames) override { _bgEffectOnTimer = frames; }
@@ -271,6 +279,7 @@ private:
     bool _frameEnded = false;
     // The resumed battle's spent triggers, loaded once the script is set up.
     std::string _trgEvtDisableList;
+    std::vector<ScriptEventEntry> _scriptEventRoad;
     MissionOverlays _overlays;
 
     bool _initialized = false;

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "battle/BattleLog.h"
 #include "battle/BattleState.h"
 #include "battle/BattleTreasure.h"
+#include "battle/EnemyPartyList.h"
 #include "battle/view/BattleCutinData.h"
 #include "common/SaveUtils.h"
 #include "core/Touch.h"
@@ -81,6 +84,11 @@ public:
     }
     void initializeChild() override { MissionBattleManager::initializeChild(); }
     void initBattleChild() override { MissionBattleManager::initBattleChild(); }
+    // The turn change reaches the host, whose script asks its triggers.
+    void changeTurn() override {
+        HarnessManager::changeTurn();
+        MissionBattleManager::changeTurn();
+    }
 };
 
 struct Appearance {
@@ -165,6 +173,11 @@ protected:
 
     // A resume asked for: the restart flag is set once the world is clean.
     bool _restart = false;
+    // The mission's battle script, installed with the mission's tables; none when empty.
+    std::string _scriptText;
+    std::unique_ptr<MissionScriptArchive> _archive;
+    // The players' attack when set: a wave that lasts some turns.
+    int _playerAtk = 0;
 
     void openScene(const std::vector<Wave>& waves, const std::string& treasure, bool strongPlayers = true) {
         for (size_t i = 0; i < waves.size(); ++i) addWave(static_cast<int>(i) + 1, waves[i]);
@@ -174,7 +187,13 @@ protected:
         script.treasure = true;
         if (!strongPlayers)
             for (UnitSetup& p : script.players) p = UnitSetup{100, 5, "", 5, 0};
+        if (_playerAtk > 0)
+            for (UnitSetup& p : script.players) p.atk = _playerAtk;
         prepareWorld(script.seed);
+        if (!_scriptText.empty()) {
+            _archive = std::make_unique<MissionScriptArchive>(kMission, _scriptText);
+            ASSERT_TRUE(_archive->isBound());
+        }
         UserState::shared()->setRestartFlg(_restart);
         BattleState::shared()->setMissionId(kMission);
         _field = engine::Scene::create();
@@ -209,6 +228,7 @@ protected:
         engine::AutoreleasePool::getInstance()->clear();
         LayerManager::getInstance()->init(0);
         engine::Clock::resetForTests();
+        _archive.reset();
     }
 
     void step() {
@@ -567,4 +587,104 @@ TEST_F(MissionSceneTest, TheWaveAfterTheBossAnnouncementPlaysTheMissionsBossMusi
     ASSERT_TRUE(runUntil([&] { return !_scene->results.empty(); })) << joined(road());
     EXPECT_EQ(_scene->bgms, (std::vector<std::string>{"bgm_quest", "bgm_boss"}));
     EXPECT_EQ(BattleState::shared()->getBaseBgm(), "bgm_boss");
+}
+
+// --- the mission's battle script
+
+namespace {
+
+// "<frame> <trigger command> -> <return phase>" for each event the scene
+// started, then its phase road.
+std::string scriptTranscript(MissionScene& scene) {
+    CBtlScript& script = scene.getMissionScript().getScript();
+    std::string out;
+    for (const MissionScene::ScriptEventEntry& e : scene.getScriptEventRoad()) {
+        const std::string text =
+            e.trigger >= 0 ? script.getCmdList()[static_cast<size_t>(e.trigger)]->text : std::string("(none)");
+        out += std::to_string(e.frame) + " " + text + " -> " + std::to_string(e.returnPhase) + "\n";
+    }
+    out += "road";
+    for (const MissionScene::PhaseEntry& e : scene.getPhaseRoad()) out += " " + std::to_string(e.phase);
+    return out + "\n";
+}
+
+// The trigger commands of the events started, by their head and first parameter.
+std::vector<std::string> eventHeads(MissionScene& scene) {
+    CBtlScript& script = scene.getMissionScript().getScript();
+    std::vector<std::string> out;
+    for (const MissionScene::ScriptEventEntry& e : scene.getScriptEventRoad()) {
+        if (e.trigger < 0) continue;
+        std::string text = script.getCmdList()[static_cast<size_t>(e.trigger)]->text;
+        const size_t start = text.find_first_not_of('*');
+        text = text.substr(start == std::string::npos ? 0 : start);
+        while (!text.empty() && (text.back() == ',' || text.back() == '#')) text.pop_back();
+        out.push_back(text);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The harness mission's script through the host, twice a case: strong
+// players clear both waves at once (the slime dies in the first turn, so no
+// turn, HP or AI event; the mission's two ends run); players of attack 40
+// give wave 1 some turns (every unit trigger, and the regular event the
+// slime's defence result asks for at the end of the next event) and then
+// lose to the boss. One seed gives one transcript.
+TEST_F(MissionSceneTest, TheHarnessMissionRunsItsTriggersInTheOrderItsScriptImplies) {
+    struct Case {
+        int playerAtk;
+        std::vector<std::string> heads;
+        std::vector<int> returns;
+        std::vector<std::string> roads;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {0,
+         {"EVT_BTL_PREBTL,param=1", "EVT_BTL_STARTBTL,param=1,msg=boss", "EVT_ENEMY_DEAD,param=1:8101",
+          "EVT_BTL_ENDBTL,param=1", "EVT_BTL_STARTBTL,param=2", "EVT_BTL_ENDMISSION1", "EVT_BTL_ENDMISSION2"},
+         {2, 6, 6, 7, 6, 24, 26},
+         {"1,2,53,54,55,2,6,53,54,55,6", "6,53,54,55,7,8", "16,1,53,54,55,24,25,53,54,55,26"},
+         true},
+        {40,
+         {"EVT_BTL_PREBTL,param=1", "EVT_BTL_STARTBTL,param=1,msg=boss", "EVT_TURN,param=1:2:1",
+          "EVT_BTL_REGULARLY,param=3", "EVT_AIFLAG,param=1:8101:1", "EVT_ENEMY_HP,param=1:8101:HP%$50",
+          "EVT_ENEMY_DEAD,param=1:8101", "EVT_BTL_ENDBTL,param=1", "EVT_BTL_STARTBTL,param=2", "EVT_GAMEOVER"},
+         {2, 6, 6, 6, 6, 6, 6, 7, 6, 6},
+         {"1,2,53,54,55,2,6,53,54,55,6", "55,6,53,54,55,6"},
+         false},
+    };
+    _scriptText = missionScriptSource();
+    ASSERT_FALSE(_scriptText.empty());
+    for (const Case& c : cases) {
+        _playerAtk = c.playerAtk;
+        std::vector<std::string> transcripts;
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(std::to_string(c.playerAtk) + " run " + std::to_string(run));
+            BattleGroupMstList::shared()->removeAllObjects();
+            openScene(kBoxAndBoss, "");
+            ASSERT_FALSE(_scene->getMissionScript().getScript().getTriggerList().empty());
+            // The slime's defence game ends with 85 once wave 1 is under way.
+            bool defended = false;
+            ASSERT_TRUE(runUntil([&] {
+                if (!defended && _scene->getPhase() == 6 && _scene->getScriptEventRoad().size() == 2) {
+                    BattleUnit* slime = _scene->getBattleManager()->getEnemyPartyList()->getBattleUnitList().front();
+                    slime->setDefActionEndInfo("50$3&80$4");
+                    slime->setDefActionResult(85);
+                    defended = true;
+                }
+                return !_scene->results.empty() || _scene->isGameOver();
+            })) << scriptTranscript(*_scene);
+            transcripts.push_back(scriptTranscript(*_scene));
+            EXPECT_EQ(eventHeads(*_scene), c.heads) << transcripts.back();
+            std::vector<int> returns;
+            for (const MissionScene::ScriptEventEntry& e : _scene->getScriptEventRoad()) returns.push_back(e.returnPhase);
+            EXPECT_EQ(returns, c.returns);
+            for (const std::string& part : c.roads) EXPECT_NE(joined(road()).find(part), std::string::npos) << part;
+            EXPECT_EQ(_scene->results.size(), c.cleared ? 1u : 0u);
+            EXPECT_EQ(_scene->isGameOver(), !c.cleared);
+            closeScene();
+        }
+        EXPECT_EQ(transcripts[0], transcripts[1]) << "one seed, one run";
+    }
 }
