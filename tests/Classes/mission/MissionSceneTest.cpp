@@ -22,6 +22,9 @@
 #include "battle/BattleState.h"
 #include "battle/BattleTreasure.h"
 #include "battle/EnemyPartyList.h"
+#include "battle/MonsterUnit.h"
+#include "battle/PlayerPartyList.h"
+#include "battle/DamageList.h"
 #include "battle/view/BattleCutinData.h"
 #include "common/SaveUtils.h"
 #include "core/Touch.h"
@@ -687,4 +690,204 @@ TEST_F(MissionSceneTest, TheHarnessMissionRunsItsTriggersInTheOrderItsScriptImpl
         }
         EXPECT_EQ(transcripts[0], transcripts[1]) << "one seed, one run";
     }
+}
+
+namespace {
+
+int triggerAt(CBtlScript& script, const std::string& head) {
+    for (const auto& cmd : script.getTriggerList())
+        if (cmd->text.find(head) <= 1) return cmd->index;
+    return -1;
+}
+
+bool suppressed() {
+    BattleState* state = BattleState::shared();
+    return state->isPetChaseActInvalid() && state->isAutoBattleActInvalid() && state->isHeadIconInvalid();
+}
+
+bool released() {
+    BattleState* state = BattleState::shared();
+    return !state->isPetChaseActInvalid() && !state->isAutoBattleActInvalid() && !state->isHeadIconInvalid();
+}
+
+}  // namespace
+
+// Phase 53 waits for pending hits as long as the event's delay allows (an
+// event of delay 0 starts at once), then starts the block with the battle
+// paused; 54 waits for the block; 55 gives the battle back.
+TEST_F(MissionSceneTest, AnEventWaitsForPendingHitsAtMostItsDelayThenRunsWithTheBattlePaused) {
+    struct Case {
+        int delay;
+        bool hits;
+        int clearAfter;  // frames until the hits land, -1 never
+        int waited;
+    };
+    const Case cases[] = {
+        {120, true, -1, 120}, {0, true, -1, 0}, {120, false, -1, 0}, {120, true, 30, 30},
+    };
+    _scriptText = "*EVT_CHKTRG,#*EVT_BTL_REGULARLY,param=3,#*EVT_BLOCKEND,#";
+    openScene({{kGolemGroup, false}}, "");
+    ASSERT_TRUE(runToPhase(6));
+    CBtlScript& script = _scene->getMissionScript().getScript();
+    const int regular = triggerAt(script, "EVT_BTL_REGULARLY,param=3,");
+    ASSERT_GE(regular, 0);
+    MissionBattleManager* manager = _scene->getBattleManager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.delay) + (c.hits ? " hits" : "") + " " + std::to_string(c.clearAfter));
+        if (c.hits)
+            DamageList::shared()->addObject(
+                adoptRef(new DamageData(nullptr, nullptr, 0, 0, 0, 10, 0, DamageData::KIND_ATTACK, 0, 0)).get());
+        script.getTriggerList()[0]->flags = 0;
+        script.setPendingTrigger(regular);
+        _scene->CScript_SetStateBattleScript(6, c.delay);
+        EXPECT_EQ(_scene->getPhase(), 53);
+        const int set = _scene->getFrameCount();
+        int frames = 0;
+        while (_scene->getPhase() == 53 && frames < 400) {
+            if (frames == c.clearAfter) DamageList::shared()->removeAllObjects();
+            step();
+            ++frames;
+        }
+        ASSERT_EQ(_scene->getPhase(), 54);
+        EXPECT_EQ(_scene->getFrameCount() - set - 1, c.waited);
+        EXPECT_TRUE(suppressed()) << "pets, auto-battle actions and head icons";
+        EXPECT_TRUE(manager->isPause());
+        EXPECT_NE(script.getCmdList()[static_cast<size_t>(regular)]->flags & CScript::kCmdArmed, 0u);
+        EXPECT_EQ(script.getPendingTrigger(), -1) << "taken";
+        DamageList::shared()->removeAllObjects();
+        ASSERT_TRUE(runUntil([&] { return _scene->getPhase() == 6; }, 20)) << joined(road());
+        EXPECT_TRUE(released());
+        EXPECT_FALSE(manager->isPause());
+        EXPECT_EQ(_scene->getScriptReturnPhase(), -1);
+        EXPECT_NE(joined(road()).find("53,54,55,6"), std::string::npos);
+    }
+    EXPECT_EQ(_scene->getScriptEventRoad().size(), std::size(cases));
+}
+
+// After an event the defence results are read: the first clause a result
+// reached starts its regular event at once, ending the frame in phase 53.
+TEST_F(MissionSceneTest, TheEndOfAnEventStartsTheRegularEventADefenceResultReached) {
+    struct Case {
+        int result;
+        bool started;
+    };
+    const Case cases[] = {{85, true}, {60, true}, {40, false}};
+    _scriptText = "*EVT_CHKTRG,#*EVT_BTL_REGULARLY,param=3,#*EVT_BLOCKEND,#*EVT_BTL_REGULARLY,param=4,#*EVT_BLOCKEND,#";
+    openScene({{kGolemGroup, false}}, "");
+    ASSERT_TRUE(runToPhase(6));
+    CBtlScript& script = _scene->getMissionScript().getScript();
+    BattleUnit* golem = _scene->getBattleManager()->getEnemyPartyList()->getBattleUnitList().front();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        ASSERT_TRUE(_scene->monsterBattleEvent(4, golem, false));
+        golem->setDefActionEndInfo("50$3&80$4");
+        golem->setDefActionResult(c.result);
+        const size_t events = _scene->getScriptEventRoad().size();
+        ASSERT_TRUE(runUntil([&] { return frameOf(55, static_cast<int>(events)) >= 0; }, 30));
+        EXPECT_EQ(golem->getDefActionEndInfo(), "");
+        EXPECT_EQ(_scene->getPhase(), c.started ? 53 : 6) << joined(road());
+        if (c.started) {
+            EXPECT_EQ(script.getPendingTrigger(), triggerAt(script, "EVT_BTL_REGULARLY,param=3,"));
+            EXPECT_EQ(script.getEventUnit(), golem);
+            ASSERT_TRUE(runToPhase(6));
+        }
+    }
+}
+
+TEST_F(MissionSceneTest, ARegularEventNeedsANumberAnAnswerAndALivingMonster) {
+    _scriptText = "*EVT_CHKTRG,#*EVT_BTL_REGULARLY,param=3,#*EVT_BLOCKEND,#";
+    openScene({{kGolemGroup, false}}, "");
+    ASSERT_TRUE(runToPhase(6));
+    MissionBattleManager* manager = _scene->getBattleManager();
+    BattleUnit* golem = manager->getEnemyPartyList()->getBattleUnitList().front();
+    BattleUnit* player = manager->getPlayerPartyList()->getBattleUnitList().front();
+    EXPECT_FALSE(_scene->monsterBattleEvent(0, golem, false));
+    EXPECT_FALSE(_scene->monsterBattleEvent(5, golem, false)) << "no trigger for 5";
+    EXPECT_FALSE(_scene->monsterBattleEvent(3, player, false));
+    EXPECT_FALSE(_scene->monsterBattleEvent(3, nullptr, true));
+    EXPECT_EQ(_scene->getPhase(), 6);
+    // The battle's queue: one entry a frame, a dead unit only with allow-dead.
+    const int hp = golem->getHp();
+    golem->setHp(0);
+    manager->addRegularEvent(3, golem, false);
+    manager->addRegularEvent(3, golem, true);
+    EXPECT_FALSE(_scene->loopBattleEvent());
+    EXPECT_EQ(manager->getRegularEventCount(), 1u);
+    EXPECT_TRUE(_scene->loopBattleEvent());
+    EXPECT_EQ(manager->getRegularEventCount(), 0u);
+    EXPECT_EQ(_scene->getPhase(), 53);
+    EXPECT_EQ(_scene->getScriptReturnPhase(), 6);
+    EXPECT_EQ(_scene->getScriptStartDelay(), 0);
+    EXPECT_FALSE(_scene->monsterBattleEvent(3, golem, true)) << "one event at a time: its return phase stays";
+    golem->setHp(hp);
+    ASSERT_TRUE(runToPhase(6));
+}
+
+// The turn change asks the turn trigger first; the units' HP and AI
+// triggers only when it has none, stopping at the first unit that answers.
+TEST_F(MissionSceneTest, TheTurnChangeAsksTheTurnFirstThenEachUnitUntilOneAnswers) {
+    struct Case {
+        const char* script;
+        const char* started;  // "" none
+        int unit;             // the event's unit, -1 none
+    };
+    const Case cases[] = {
+        {"*EVT_CHKTRG,#*EVT_TURN,param=1:T:S,#*EVT_BLOCKEND,#*EVT_ENEMY_HP,param=1:8101:HP%$101,#*EVT_BLOCKEND,#",
+         "EVT_TURN", -1},
+        {"*EVT_CHKTRG,#*EVT_TURN,param=1:99:1,#*EVT_BLOCKEND,#*EVT_ENEMY_HP,param=1:8101:HP%$101,#*EVT_BLOCKEND,#",
+         "EVT_ENEMY_HP", 0},
+        {"*EVT_CHKTRG,#*EVT_AIFLAG,param=1:8101:2,#*EVT_BLOCKEND,#", "EVT_AIFLAG", 1},
+        {"*EVT_CHKTRG,#*EVT_TURN,param=1:99:1,#*EVT_BLOCKEND,#", "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        BattleGroupMstList::shared()->removeAllObjects();
+        openScene({{"9001", false}}, "");  // two slimes
+        ASSERT_TRUE(runToPhase(6));
+        MissionBattleManager* manager = _scene->getBattleManager();
+        std::string text = c.script;
+        const size_t t = text.find("T:S");
+        if (t != std::string::npos)
+            text.replace(t, 3, std::to_string(manager->getPlayerTurnCnt()) + ":" + std::to_string(manager->getNowTurn()));
+        CBtlScript& script = _scene->getMissionScript().getScript();
+        script.clearWaits();
+        script.makeCmdList(text);
+        step();
+        const std::vector<BattleUnit*> slimes = manager->getEnemyPartyList()->getBattleUnitList();
+        ASSERT_EQ(slimes.size(), 2u);
+        if (c.unit == 1) dynamic_cast<MonsterUnit*>(slimes[1])->setAIFlg(1, 1);
+        _scene->changeTurn();
+        if (std::string(c.started).empty()) {
+            EXPECT_EQ(_scene->getPhase(), 6);
+            EXPECT_EQ(script.getPendingTrigger(), -1);
+        } else {
+            EXPECT_EQ(_scene->getPhase(), 53);
+            EXPECT_EQ(script.getPendingTrigger(), triggerAt(script, c.started));
+            if (c.unit >= 0) {
+                EXPECT_EQ(script.getEventUnit(), slimes[static_cast<size_t>(c.unit)]);
+            }
+        }
+        // The HP trigger the turn answered before was never asked (asking
+        // spends the higher thresholds it passes).
+        for (const auto& head : script.getTriggerList())
+            if (head->index != script.getPendingTrigger()) EXPECT_EQ(head->flags, 0u) << head->text;
+        script.setPendingTrigger(-1);
+        closeScene();
+    }
+}
+
+TEST_F(MissionSceneTest, TheEnemyScriptCheckAsksForMonstersOnly) {
+    _scriptText = "*EVT_CHKTRG,#*EVT_ENEMY_HP,param=1:8103:HP%$101,#*EVT_BLOCKEND,#";
+    openScene({{kGolemGroup, false}}, "");
+    ASSERT_TRUE(runToPhase(6));
+    MissionBattleManager* manager = _scene->getBattleManager();
+    _scene->checkBattleScript(nullptr);
+    _scene->checkBattleScript(manager->getPlayerPartyList()->getBattleUnitList().front());
+    EXPECT_EQ(_scene->getPhase(), 6);
+    BattleUnit* golem = manager->getEnemyPartyList()->getBattleUnitList().front();
+    manager->checkBattleScript(golem);  // as the battle asks
+    EXPECT_EQ(_scene->getPhase(), 53);
+    EXPECT_EQ(_scene->getScriptStartDelay(), CMissionScript::kEventWaitFrames);
+    EXPECT_EQ(_scene->getMissionScript().getScript().getEventUnit(), golem);
+    ASSERT_TRUE(runToPhase(6));
 }
