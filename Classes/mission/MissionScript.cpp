@@ -95,6 +95,11 @@ void CMissionScript::setup(int scriptType, MissionBattleManager* manager, GameSc
     _script.setBattleManager(manager);
     _script.setHostScene(scene);
     _script.setMissionEndCallback([this](int kind, int flag) {
+        // Only a clear opens switches. The texts are gathered from the whole
+        // script (blocks never run among them); the command's own send after
+        // this hook would otherwise open them for a retire too.
+        if (kind != 2 && !_script.takeOpenSwitches().empty())
+            ENGINE_LOGI(kTag, "mission end %d: the gathered switch openings are dropped", kind);
         const bool queued = kind == 2 && setSwitchOpenReq();
         if (_resultChange) _resultChange(kind, flag, queued);
         else ENGINE_LOGW(kTag, "mission end %d with no result change installed", kind);

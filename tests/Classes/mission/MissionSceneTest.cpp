@@ -25,6 +25,10 @@
 #include "battle/MonsterUnit.h"
 #include "battle/PlayerPartyList.h"
 #include "battle/DamageList.h"
+#include "battle/SuspendRecords.h"
+#include "player/OpeUpdateSwitchInfo.h"
+#include "protocol/ConnectRequestList.h"
+#include "protocol/request/PlayerRequests.h"
 #include "battle/view/BattleCutinData.h"
 #include "common/SaveUtils.h"
 #include "core/Touch.h"
@@ -890,4 +894,70 @@ TEST_F(MissionSceneTest, TheEnemyScriptCheckAsksForMonstersOnly) {
     EXPECT_EQ(_scene->getScriptStartDelay(), CMissionScript::kEventWaitFrames);
     EXPECT_EQ(_scene->getMissionScript().getScript().getEventUnit(), golem);
     ASSERT_TRUE(runToPhase(6));
+}
+
+// The spent triggers go into each wave's save and come back with a resume;
+// a resumed wave does not start its pre-battle event again.
+TEST_F(MissionSceneTest, TriggersSpentBeforeASuspendStaySpentAfterTheResume) {
+    _scriptText =
+        "*EVT_CHKTRG,#*EVT_BTL_STARTBTL,param=1,msg=boss,#*EVT_BLOCKEND,#*EVT_BTL_ENDBTL,param=1,#*EVT_BLOCKEND,#"
+        "*EVT_BTL_PREBTL,param=2,#*EVT_BLOCKEND,#*EVT_BTL_ENDBTL,param=2,#*EVT_BLOCKEND,#";
+    openScene(kBoxAndBoss, "");
+    int writesAtWave2 = -1;
+    ASSERT_TRUE(runUntil([&] {
+        if (writesAtWave2 < 0 && BattleState::shared()->getBattleOrder() == 2 && _scene->getPhase() == 6)
+            writesAtWave2 = _scene->writes;
+        return writesAtWave2 >= 0 && _scene->writes > writesAtWave2;
+    })) << joined(road());
+    EXPECT_EQ(eventHeads(*_scene), (std::vector<std::string>{"EVT_BTL_STARTBTL,param=1,msg=boss",
+                                                             "EVT_BTL_ENDBTL,param=1", "EVT_BTL_PREBTL,param=2"}));
+    closeScene();
+
+    BattleGroupMstList::shared()->removeAllObjects();
+    _restart = true;
+    openScene(kBoxAndBoss, "");
+    EXPECT_EQ(SuspendScriptInfo::shared()->GetLoadData(), "") << "taken by the scene";
+    CBtlScript& script = _scene->getMissionScript().getScript();
+    std::vector<bool> spentNow;
+    for (const auto& head : script.getTriggerList()) spentNow.push_back((head->flags & CScript::kCmdFired) != 0);
+    // Saved at wave 2's start: the opening by its tag, wave 1's end by its
+    // place; the pre-battle event of wave 2 ran after the save.
+    EXPECT_EQ(spentNow, (std::vector<bool>{true, true, false, false}));
+    ASSERT_TRUE(runUntil([&] { return !_scene->results.empty(); })) << joined(road());
+    EXPECT_EQ(BattleState::shared()->getBattleOrder(), 2);
+    EXPECT_EQ(joined(road()).find("1,2,53"), std::string::npos) << "no pre-battle event on the resume: " << joined(road());
+    EXPECT_EQ(eventHeads(*_scene), std::vector<std::string>{"EVT_BTL_ENDBTL,param=2"}) << joined(road());
+}
+
+// The script's end of the mission: a clear queues the gathered switches
+// first and the results go through the step scene; a retire queues none.
+TEST_F(MissionSceneTest, TheScriptsEndOfTheMissionGoesToTheResultsWithItsSwitches) {
+    struct Case {
+        const char* end;
+        int kind;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {{"CLEAR", 2, {12, 13}}, {"RETIRE", 3, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        _scriptText = std::string("*EVT_CHKTRG,#*EVT_BTL_STARTBTL,param=1,#*SWOPEN_0000,param=12,#"
+                                  "*SWOPEN_0000,param=13,#*BTL_ENDMISSION,param=") + c.end + ",#*EVT_BLOCKEND,#";
+        BattleGroupMstList::shared()->removeAllObjects();
+        OpeUpdateSwitchInfo::shared()->clear();
+        ConnectRequestList::shared()->removeAllObjects();
+        UserMissionInfo::shared()->setMissionResultKind(1);
+        openScene(kBoxAndBoss, "");
+        ASSERT_TRUE(runUntil([&] { return UserMissionInfo::shared()->getMissionResultKind() != 1; }, 600))
+            << joined(road());
+        EXPECT_EQ(UserMissionInfo::shared()->getMissionResultKind(), c.kind);
+        EXPECT_EQ(OpeUpdateSwitchInfo::shared()->getList(), c.ids);
+        int requests = 0;
+        for (int i = 0; i < ConnectRequestList::shared()->getCount(); ++i)
+            if (dynamic_cast<UpdateSwitchInfoRequest*>(ConnectRequestList::shared()->getObject(i))) ++requests;
+        EXPECT_EQ(requests, c.ids.empty() ? 0 : 1);
+        EXPECT_TRUE(_scene->results.empty()) << "the script's end stays in the scene";
+        ConnectRequestList::shared()->removeAllObjects();
+        OpeUpdateSwitchInfo::shared()->clear();
+        closeScene();
+    }
 }
