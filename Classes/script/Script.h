@@ -129,8 +129,9 @@ public:
     // armed, the predicate holds for; -1 for none or an empty predicate.
     virtual int hasTrgEvent(const TriggerPredicate& predicate) const;
     // The spent triggers (kCmdFired) in list order, joined by ",": "TAG:" and
-    // the tag when it is longer than one character, else "IDX:" and the
-    // trigger's place in the trigger list. Kept for getTrgEvtDisableList.
+    // the tag when it is longer than one character and no earlier trigger
+    // has it, else "IDX:" and the trigger's place in the trigger list. Kept
+    // for getTrgEvtDisableList.
     std::string makeTrgEvtDisableList();
     const std::string& getTrgEvtDisableList() const { return _trgEvtDisableList; }
     // Spends every trigger the list names; an unknown tag, an index outside

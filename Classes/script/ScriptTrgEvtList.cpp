@@ -36,9 +36,11 @@ std::string CScript::makeTrgEvtDisableList() {
         const CScriptCmd& head = *_trgList[i];
         if (!(head.flags & kCmdFired)) continue;
         if (!list.empty()) list += ",";
-        // A one-letter tag may be shared by chance; the place is exact.
+        // A one-letter tag may be shared by chance; the place is exact. A tag
+        // an earlier trigger also has would come back as that one: the
+        // spent trigger would fire again and the other never.
         const std::string tag = triggerTag(head);
-        if (tag.size() > 1) list += std::string(kTagForm) + ":" + tag;
+        if (tag.size() > 1 && GetTrgEvtFromTag(tag) == &head) list += std::string(kTagForm) + ":" + tag;
         else list += std::string(kIndexForm) + ":" + std::to_string(i);
     }
     _trgEvtDisableList = list;

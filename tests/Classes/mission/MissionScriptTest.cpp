@@ -489,6 +489,27 @@ TEST_F(MissionScriptTest, TheSpentTriggersAreWrittenByTagOrByTheirPlaceInTheList
     EXPECT_EQ(script.getTrgEvtDisableList(), "TAG:boss,IDX:2");
 }
 
+// Saved by the tag an earlier trigger shares, a spent trigger would come
+// back as that one: it would fire again and the other never.
+TEST_F(MissionScriptTest, ATriggerWhoseTagAnEarlierOneSharesIsSavedByItsPlace) {
+    const std::string text = std::string(kTaggedTriggers) + "*EVT_GAMEOVER,msg=boss,#*EVT_BLOCKEND,#";
+    CBtlScript script;
+    script.init(CMissionScript::kScriptType);
+    script.makeCmdList(text);
+    ASSERT_EQ(script.getTriggerList().size(), 4u);
+    script.getTriggerList()[3]->flags |= CScript::kCmdFired;
+    EXPECT_EQ(script.makeTrgEvtDisableList(), "IDX:3");
+    script.getTriggerList()[0]->flags |= CScript::kCmdFired;
+    EXPECT_EQ(script.makeTrgEvtDisableList(), "TAG:boss,IDX:3");
+    CBtlScript resumed;
+    resumed.init(CMissionScript::kScriptType);
+    resumed.makeCmdList(text);
+    resumed.loadTrgEvtDisableList("IDX:3");
+    EXPECT_EQ(spent(resumed), (std::vector<bool>{false, false, false, true}));
+    EXPECT_GE(resumed.GetBattleOpenEvent(1), 0) << "the first of the tag still answers";
+    EXPECT_LT(resumed.GetGameOverEvent(), 0);
+}
+
 TEST_F(MissionScriptTest, ALoadedListSpendsTheTriggersItNamesAndNothingElse) {
     struct Case {
         const char* list;
