@@ -17,7 +17,6 @@
 #include "player/UserState.h"
 #include "protocol/ConnectRequestList.h"
 #include "protocol/request/PlayerRequests.h"
-#include "script/LayoutMng.h"
 #include "script/ScriptResMng.h"
 
 namespace {
