@@ -258,6 +258,21 @@ void BattleManager::scriptEventExit() {
     // The script parties' units walk home; nothing to do for plain parties.
 }
 
+void BattleManager::addRegularEvent(int number, BattleUnit* unit, bool allowDead) {
+    RegularEvent event;
+    event.number = number;
+    event.unit = unit;
+    event.allowDead = allowDead;
+    _regularEvents.push_back(std::move(event));
+}
+
+bool BattleManager::takeRegularEvent(RegularEvent* event) {
+    if (_regularEvents.empty()) return false;
+    if (event) *event = std::move(_regularEvents.front());
+    _regularEvents.erase(_regularEvents.begin());
+    return true;
+}
+
 // --- the frame
 
 void BattleManager::update() {

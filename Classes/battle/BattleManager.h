@@ -237,6 +237,18 @@ public:
     int getTurnChangeCnt() const { return _turnChangeCnt; }
     void turnDataInit();
     void scriptEventExit();
+    // Regular events the battle asked the script for, in order; the host
+    // takes one a frame. The unit is held so one leaving the field first
+    // is still whole when its event is looked at.
+    struct RegularEvent {
+        int number = 0;
+        engine::RefPtr<BattleUnit> unit;
+        bool allowDead = false;
+    };
+    void addRegularEvent(int number, BattleUnit* unit, bool allowDead);
+    // False when none is waiting.
+    bool takeRegularEvent(RegularEvent* event);
+    size_t getRegularEventCount() const { return _regularEvents.size(); }
 
     // --- the item slots
     static constexpr int ITEM_SLOT_TAG_BASE = 1020;
@@ -723,6 +735,7 @@ protected:
     bool _giveupFlg = false;
     bool _continueBan = false;
     bool _pauseFlg = false;
+    std::vector<RegularEvent> _regularEvents;
     int _debugState = 0;
     bool _suspendPending = false;
     int _suspendFailCnt = 0;

@@ -15,6 +15,7 @@
 #include "battle/EnemyParty.h"
 #include "battle/EnemyPartyList.h"
 #include "battle/MissionBattleManager.h"
+#include "battle/MonsterUnit.h"
 #include "battle/PlayerPartyList.h"
 #include "battle/StateDescLists.h"
 #include "battle/SuspendRecords.h"
@@ -23,6 +24,7 @@
 #include "battle/view/BattleScorePanelDraw.h"
 #include "battle/view/BattleUtils.h"
 #include "battle/view/BattleXqbScriptEngineList.h"
+#include "battle/view/MonsterPanelManager.h"
 #include "common/CommonUtils.h"
 #include "lib/anime/EdgeAnime.h"
 #include "lib/anime/SSAnime.h"
@@ -133,6 +135,8 @@ const MissionScene::PhaseStep MissionScene::kPhaseSteps[] = {
     {47, &MissionScene::loopContinue, false},      {48, &MissionScene::initTutorial, false},
     {49, &MissionScene::loopTutorial, false},      {50, &MissionScene::initWaveScoreResult, false},
     {51, &MissionScene::loopWaveScoreResult, false}, {52, &MissionScene::exitWaveScoreResult, false},
+    {53, &MissionScene::CScript_INIT, false},        {54, &MissionScene::CScript_LOOP, false},
+    {55, &MissionScene::CScript_EXIT, false},
 };
 
 // --- construction and destruction
@@ -203,10 +207,14 @@ void MissionScene::initialize() {
     _manager->setBgEffectVisible(UserConfigInfo::shared()->getBackGroundEffect() != 0);
     if (isAutoRepeat()) _manager->autoBattlePlay(true);
 
-    _script.setup(CMissionScript::kLayer, _manager.get(), this);
+    // The hook goes in first: a script's main body may end the mission in
+    // the step setup runs.
     _script.setResultChange([this](int kind, int flag, bool queued) {
         changeMissionResultScene(kind, flag != 0, queued);
     });
+    _script.setup(CMissionScript::kScriptType, _manager.get(), this);
+    _script.getScript().loadTrgEvtDisableList(_trgEvtDisableList);
+    _trgEvtDisableList.clear();
     _manager->startFadeOut();
     _initialized = true;
 }
@@ -229,6 +237,7 @@ void MissionScene::startResume() {
         _missionId = BattleState::shared()->getMissionId();
         if (const MissionMst* mission = MissionMstList::shared()->getObjectWithMissionID(_missionId))
             user->setLastDungeonID(mission->getAreaID());
+        _trgEvtDisableList = SuspendScriptInfo::shared()->GetLoadData();
         SuspendScriptInfo::shared()->ClrLoadData();
         _resuming = true;
         return;
@@ -260,8 +269,8 @@ bool MissionScene::isAutoBattle() const { return BattleState::shared()->isAutoBa
 void MissionScene::updateEvent() {
     if (!_manager) return;
     ++_frames;
-    _script.update(1.0f / 60);
-    _script.getScript().MessTap();
+    _frameEnded = false;
+    _script.step(1.0f / 60);
     if (_phase != 1) BattlePlusDraw::shared()->update();
     if (_manager->getGiveupFlg()) {
         SuspendManager::shared()->deleteAll();
@@ -269,7 +278,18 @@ void MissionScene::updateEvent() {
         return;
     }
     readHostRequests();
-    if (_phase == 1) initBattle();
+    if (_phase == 1) {
+        const int preBattle = _script.ask(CMissionScript::Moment::PreBattle, {scriptWave() + 1});
+        initBattle();
+        // Only before a wave's own ready step: a resumed wave has had its
+        // event, and a mission's end (phase 24) or a mimic has none.
+        if (preBattle >= 0 && !_resuming && _phase == 2) {
+            const CMissionScript::MomentRow& row = CMissionScript::momentRow(CMissionScript::Moment::PreBattle);
+            _script.getScript().setPendingTrigger(preBattle);
+            CScript_SetStateBattleScript(row.returnPhase, row.startDelay);
+            return;
+        }
+    }
     if (_phase == 2) {
         readyBattle();
         return;
@@ -283,7 +303,7 @@ void MissionScene::updateEvent() {
     for (const PhaseStep& step : kPhaseSteps) {
         if (_phase != step.phase) continue;
         (this->*step.run)();
-        if (step.stop) return;
+        if (step.stop || _frameEnded) return;
     }
     // The overlay counts the notice down twice per call, as the game always
     // did: the notice lasts half its nominal frames.
@@ -306,6 +326,7 @@ void MissionScene::initBattle() {
             setPhase(19);
             _manager->createMimicParty(_selectTreasure);
         } else if (isLastBattle()) {
+            if (startScriptMoment(CMissionScript::Moment::MissionEnd1, {})) return;
             _wait = isBossBattle() ? kBossClearWait : 0;
             setPhase(24);
             return;
@@ -333,7 +354,7 @@ void MissionScene::initBattle() {
 
     BattleScoreInfoList::shared()->addObject(state->getBattleOrder());
     setBattlScore(state->getBattleOrder());
-    SuspendScriptInfo::shared()->SetSuspendData(std::string());
+    SuspendScriptInfo::shared()->SetSuspendData(_script.getScript().makeTrgEvtDisableList());
     _manager->createSuspendData(true);
 
     EnemyPartyList* enemies = _manager->getEnemyPartyList();
@@ -389,6 +410,11 @@ void MissionScene::readyBattle() {
         return;
     }
     setPhase(next);
+    // A continue still to be played back keeps its phase: the event would
+    // return past it.
+    const bool openingDue = !_resuming || _manager->isRestartStartEventGo();
+    if (next == 6 && openingDue && _manager->getTurnCnt() == 1)
+        startScriptMoment(CMissionScript::Moment::BattleOpen, {scriptWave()});
     user->setRestartFlg(false);
     _resuming = false;
     _manager->setRestartStartEventGo(false);
@@ -411,11 +437,13 @@ void MissionScene::waitSpBattle() {
 void MissionScene::exitSpBattle() {
     _manager->updateEnemyStatus();
     setPhase(6);
+    startScriptMoment(CMissionScript::Moment::BattleOpen, {scriptWave()});
 }
 
 // --- the battle
 
 void MissionScene::loopBattle() {
+    if (loopBattleEvent()) return;
     if (_manager->isBattleEnd()) {
         BattleState* state = BattleState::shared();
         if (state->isScriptPT()) {
@@ -425,7 +453,7 @@ void MissionScene::loopBattle() {
         if (!_manager->isPlayerGameOver() || _gameOver) {
             BattleScoreInfoList::shared()->setTurnWin(state->getBattleOrder(), _manager->getPlayerTurnCnt());
             _manager->buffDrawUpdate(false);
-            setPhase(7);
+            if (!startScriptMoment(CMissionScript::Moment::BattleEnd, {scriptWave()})) setPhase(7);
             return;
         }
         auto* alliance = _manager->getAlliancePartyList();
@@ -433,6 +461,7 @@ void MissionScene::loopBattle() {
             _manager->changeParty(0);
             return;
         }
+        if (startScriptMoment(CMissionScript::Moment::GameOver, {})) return;
         if (_manager->getBattleCompEnd() == 1) {
             _manager->setIsContinueBan(true);
             if (!_manager->getBattleCompEndAnim()) {
@@ -808,7 +837,7 @@ void MissionScene::loopMissionClear() {
     if (waiting()) return;
     removeAppearance();
     if (_manager->getBattleCompEnd() != 0) _manager->removeEnemyParty(true);
-    setPhase(26);
+    if (!isLastBattle() || !startScriptMoment(CMissionScript::Moment::MissionEnd2, {})) setPhase(26);
 }
 
 void MissionScene::startClearFill() {
@@ -980,11 +1009,121 @@ void MissionScene::saveBattle() {
     _manager->createSuspendData(false);
 }
 
-// The script's turn-change and enemy triggers are asked here once the
-// script's trigger queries are wired in; the manager saves by itself.
-void MissionScene::changeTurn() {}
+// --- the script's events
 
-void MissionScene::checkBattleScript(BattleUnit*) {}
+int MissionScene::scriptWave() const { return BattleState::shared()->getBattleOrder(); }
+
+std::vector<BattleUnit*> MissionScene::firstEnemyUnits() const {
+    std::vector<BattleUnit*> units;
+    EnemyPartyList* enemies = _manager ? _manager->getEnemyPartyList() : nullptr;
+    BattleParty* party = enemies ? enemies->getBattleParty(0) : nullptr;
+    if (!party) return units;
+    for (int position = 0; position < kPlayerPositions; ++position)
+        if (BattleUnit* unit = party->getBattleUnitWithPosition(position)) units.push_back(unit);
+    return units;
+}
+
+void MissionScene::CScript_SetStateBattleScript(int returnPhase, int startDelay) {
+    _scriptReturnPhase = returnPhase;
+    _scriptStartDelay = startDelay;
+    setPhase(53);
+}
+
+bool MissionScene::startScriptMoment(CMissionScript::Moment moment, const CMissionScript::MomentArgs& args) {
+    if (_scriptReturnPhase >= 0) return false;
+    const int position = _script.ask(moment, args);
+    if (position < 0) return false;
+    CBtlScript& script = _script.getScript();
+    script.setPendingTrigger(position);
+    if (args.unit) script.setEventUnit(args.unit);
+    const CMissionScript::MomentRow& row = CMissionScript::momentRow(moment);
+    CScript_SetStateBattleScript(row.returnPhase, row.startDelay);
+    return true;
+}
+
+void MissionScene::setScriptSuppression(bool on) {
+    BattleState* state = BattleState::shared();
+    state->setPetChaseActInvalid(on);
+    state->setAutoBattleActInvalid(on);
+    state->setHeadIconInvalid(on);
+    if (MonsterPanelManager* panels = _manager->getMonsterPanelManager()) panels->updateStateIcon();
+}
+
+void MissionScene::CScript_INIT() {
+    _manager->updateAutoBattleBtnValid(false);
+    if (DamageList::shared()->getCount() > 0 && _scriptStartDelay > 0) {
+        --_scriptStartDelay;
+        return;
+    }
+    _scriptStartDelay = 0;
+    setPhase(54);
+    setScriptSuppression(true);
+    _scriptEventRoad.push_back({_script.getScript().getPendingTrigger(), _scriptReturnPhase, _frames});
+    _script.beginEvent();
+}
+
+void MissionScene::CScript_LOOP() {
+    DamageList::shared()->update();
+    if (_script.isEventBlockFinished()) setPhase(55);
+}
+
+void MissionScene::CScript_EXIT() {
+    _manager->resume();
+    _manager->updateAutoBattleBtnValid(true);
+    _script.endEvent();
+    setScriptSuppression(false);
+    const int returnPhase = _scriptReturnPhase;
+    _scriptReturnPhase = -1;
+    setPhase(returnPhase);
+    if (scriptEventEndCheck()) _frameEnded = true;
+}
+
+bool MissionScene::CScript_SetScript(int wave, MonsterUnit* unit) {
+    if (unit && startScriptMoment(CMissionScript::Moment::EnemyHp, {wave, unit})) return true;
+    return startScriptMoment(CMissionScript::Moment::EnemyAI, {wave, unit});
+}
+
+bool MissionScene::monsterBattleEvent(int regularEvent, BattleUnit* unit, bool allowDead) {
+    if (_scriptReturnPhase >= 0) return false;
+    const int position = _script.regularEventFor(regularEvent, unit, allowDead);
+    if (position < 0) return false;
+    _script.getScript().setPendingTrigger(position);
+    _script.getScript().setEventUnit(unit);
+    const CMissionScript::MomentRow& row = CMissionScript::momentRow(CMissionScript::Moment::Regularly);
+    CScript_SetStateBattleScript(row.returnPhase, row.startDelay);
+    return true;
+}
+
+bool MissionScene::loopBattleEvent() {
+    for (BattleUnit* unit : firstEnemyUnits())
+        if (unit->getHp() <= 0 && startScriptMoment(CMissionScript::Moment::EnemyDeath, {scriptWave(), unit}))
+            return true;
+    BattleManager::RegularEvent event;
+    if (!_manager->takeRegularEvent(&event)) return false;
+    return monsterBattleEvent(event.number, event.unit.get(), event.allowDead);
+}
+
+bool MissionScene::scriptEventEndCheck() {
+    return _script.forEachDefenceEnd(
+        [this](int number, BattleUnit* unit) { return monsterBattleEvent(number, unit, false); });
+}
+
+// The manager saves by itself; the host only asks the script.
+void MissionScene::changeTurn() {
+    if (!_manager) return;
+    if (BattleState::shared()->getTutorialMode() == 1 && _manager->getTurnCnt() == 1) _manager->tutoLabelDraw();
+    const int wave = scriptWave();
+    if (startScriptMoment(CMissionScript::Moment::ChangeTurn,
+                          {wave, nullptr, _manager->getPlayerTurnCnt(), _manager->getNowTurn()}))
+        return;
+    for (BattleUnit* unit : firstEnemyUnits())
+        if (unit->getHp() > 0 && CScript_SetScript(wave, dynamic_cast<MonsterUnit*>(unit))) return;
+}
+
+void MissionScene::checkBattleScript(BattleUnit* unit) {
+    if (!unit || unit->isPlayerUnit() || !_manager) return;
+    CScript_SetScript(scriptWave(), dynamic_cast<MonsterUnit*>(unit));
+}
 
 // --- the end
 

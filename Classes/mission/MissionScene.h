@@ -11,6 +11,7 @@
 #include "mission/MissionScript.h"
 
 class BattleTreasure;
+class MonsterUnit;
 class MissionBattleManager;
 class SSAnime;
 class SpriteButton;
@@ -21,10 +22,9 @@ class SpriteButton;
 // fight), the wipe and interval to the next wave, the boss and win
 // announcements, the continue after a loss; it routes touches and the back
 // key to the battle manager, saves the battle for a resume and ends the
-// mission with the result chain (11000).
-// Least form: the script's trigger queries (pre-battle, battle-open,
-// battle-end, game-over and mission-end events, phases 53 to 55) are not
-// asked yet.
+// mission with the result chain (11000). At the battle's moments it asks
+// the mission script; a block that answers runs as phases 53 to 55 with the
+// battle paused, then the phase the moment names follows.
 class MissionScene : public BaseBattleScene {
 public:
     static constexpr int SCENE_ID = 10000;
@@ -76,6 +76,32 @@ public:
     int getNowBattleCnt() const;
     void changeTurn() override;
     void checkBattleScript(BattleUnit* unit) override;
+
+    // --- the script's events
+    // Starts the block of the script's next event: phase 53, then the
+    // return phase once it has run.
+    void CScript_SetStateBattleScript(int returnPhase, int startDelay);
+    // The moment's trigger, when the script has one, as the next event with
+    // the moment's return phase and delay; false for none, and while another
+    // event runs (its return phase would be lost).
+    bool startScriptMoment(CMissionScript::Moment moment, const CMissionScript::MomentArgs& args);
+    // The HP query for the unit, then the AI query.
+    bool CScript_SetScript(int wave, MonsterUnit* unit);
+    bool monsterBattleEvent(int regularEvent, BattleUnit* unit, bool allowDead);
+    // The deaths of the first enemy party, then one queued regular event.
+    bool loopBattleEvent();
+    // The defence games' end texts after an event.
+    bool scriptEventEndCheck();
+    int getScriptReturnPhase() const { return _scriptReturnPhase; }
+    // Every script event started, in order: its trigger's place in the
+    // command list, the phase it returns to, the scene's frame count.
+    struct ScriptEventEntry {
+        int trigger;
+        int returnPhase;
+        int frame;
+    };
+    const std::vector<ScriptEventEntry>& getScriptEventRoad() const { return _scriptEventRoad; }
+    int getScriptStartDelay() const { return _scriptStartDelay; }
     bool isTutoTargetEnanble() override { return true; }
     void setBgEffectOnTimer(int frames) override { _bgEffectOnTimer = frames; }
     void setBgEffectOffTimer(int frames) override { _bgEffectOffTimer = frames; }
@@ -225,6 +251,13 @@ private:
     void loopWaveScoreResult();
     void exitWaveScoreResult();
     void stayPhase() {}
+    void CScript_INIT();
+    void CScript_LOOP();
+    void CScript_EXIT();
+    void setScriptSuppression(bool on);
+    // The first enemy party's units at positions 0 to 5, in order.
+    std::vector<BattleUnit*> firstEnemyUnits() const;
+    int scriptWave() const;
 
     engine::RefPtr<MissionBattleManager> _manager;
     engine::Vec2 _touchBeganPos;
@@ -246,6 +279,13 @@ private:
     int _timeout = 0;
     bool _clearFill = false;
     CMissionScript _script;
+    int _scriptReturnPhase = -1;
+    int _scriptStartDelay = 0;
+    // A phase handler ended the frame (an event started after another).
+    bool _frameEnded = false;
+    // The resumed battle's spent triggers, loaded once the script is set up.
+    std::string _trgEvtDisableList;
+    std::vector<ScriptEventEntry> _scriptEventRoad;
     MissionOverlays _overlays;
 
     bool _initialized = false;

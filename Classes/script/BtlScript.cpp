@@ -13,13 +13,6 @@ void CBtlScript::init(int layer) {
     _stage.set(layer);
     _waitTimer = 0.0f;
     for (auto& mng : _msgMng) mng.init();
-    if (!_resMng.isGroupsBound()) {
-        _resMng.setGroupsBound(true);
-        bindScriptGroups();
-        CLayoutMng::ClearLayout();
-        CLayoutMng::LoadLayout();
-        CLayoutMng::LoadSpriteFrame();
-    }
     _resMng.initMesRect();
     CLogMsg& backlog = _resMng.getLogMsg();
     backlog.clear();
@@ -28,6 +21,14 @@ void CBtlScript::init(int layer) {
     initCFeedArrow();
     _openSwitch.clear();
     _missionEnd = false;
+}
+
+void CBtlScript::bindResources() {
+    _resMng.setGroupsBound(true);
+    bindScriptGroups();
+    CLayoutMng::ClearLayout();
+    CLayoutMng::LoadLayout();
+    CLayoutMng::LoadSpriteFrame();
 }
 
 // In a battle a head fires only when the host has armed it.

@@ -102,7 +102,11 @@ public:
 
     // Prepares the interpreter for a battle script on the layer; the hosting
     // scene, the system UI flags, the layer base and the trigger check are kept.
+    // The archives and layouts are left to bindResources.
     void init(int layer);
+    // Binds the archive groups scripts read and reloads the script layouts
+    // and sprite frames: the holder does it when it first loads a script.
+    void bindResources();
     using CScript::init;
     // The host's tap each frame: nothing to do in a battle.
     void MessTap() {}

@@ -520,6 +520,14 @@ void CScript::StorScriptOpenSwitch() {
     _openSwitch.clear();
 }
 
+CScript::COpenSwitch CScript::takeOpenSwitches() {
+    COpenSwitch all = std::move(_storedSwitch);
+    all.insert(all.end(), _openSwitch.begin(), _openSwitch.end());
+    _storedSwitch.clear();
+    _openSwitch.clear();
+    return all;
+}
+
 bool CScript::queueOpenSwitches() {
     bool queued = false;
     ConnectRequestList* requests = ConnectRequestList::shared();

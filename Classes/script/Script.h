@@ -128,11 +128,26 @@ public:
     // The list position of the first trigger record, neither fired nor
     // armed, the predicate holds for; -1 for none or an empty predicate.
     virtual int hasTrgEvent(const TriggerPredicate& predicate) const;
+    // The spent triggers (kCmdFired) in list order, joined by ",": "TAG:" and
+    // the tag when it is longer than one character and no earlier trigger
+    // has it, else "IDX:" and the trigger's place in the trigger list. Kept
+    // for getTrgEvtDisableList.
+    std::string makeTrgEvtDisableList();
+    const std::string& getTrgEvtDisableList() const { return _trgEvtDisableList; }
+    // Spends every trigger the list names; an unknown tag, an index outside
+    // the list or one that is not a whole decimal number changes nothing.
+    void loadTrgEvtDisableList(const std::string& list);
+    // The first trigger whose tag (its text between "msg=" and the next ",")
+    // is the given one; null for none.
+    CScriptCmd* GetTrgEvtFromTag(const std::string& tag) const;
+    static std::string triggerTag(const CScriptCmd& cmd);
     void StorScriptOpenSwitch();
     bool setSendReq(bool withMissionEnd);
     // Queues an update request for every switch the script opened and
     // forgets them; true when one was queued.
     bool queueOpenSwitches();
+    // The switch texts the script gathered (stored first), now forgotten.
+    COpenSwitch takeOpenSwitches();
     void initCFeedArrow();
     // Puts a node on the script's own clock (scheduler and action manager),
     // scheduling its update when asked.
@@ -171,6 +186,9 @@ public:
     // Held in a trigger check that no trigger answers: nothing arms one in
     // a story scene, so the story host counts the script as ended.
     bool isTriggerIdle() const { return _trgEval; }
+    // A block the host has just armed has not finished, though the script
+    // has not stepped into it yet.
+    void clearBlockFinished() { _trgEval = false; }
     // The hosting story scene's menu is open (set each frame); what is
     // delayed on the script clock waits while it is.
     void setMenuOpen(bool open) { _menuOpen = open; }
@@ -472,6 +490,7 @@ protected:
     int _returnPos = 0;
     bool _blockEntered = false;
     CmdList _trgList;
+    std::string _trgEvtDisableList;
     uint32_t _listGeneration = 0;
     CmdList _chgSceneList;
     CmdList _loadScrList;

@@ -634,4 +634,25 @@ std::string grandScoreSetting();
 constexpr int kGrandExtraSkillGroup = 9310;
 void installGrandSkills();
 
+// A mission's battle script as the game finds it: the mission's record, the
+// scenario row keyed by the mission id, and the text packed under
+// kMissionScriptFile into an archive of its own, in a resource directory of
+// its own, bound until the object goes.
+constexpr char kMissionScriptFile[] = "event/btl_harness.txt";
+// The readable source: tests/battle_harness/mission/mission_script.txt.
+std::string missionScriptSource();
+class MissionScriptArchive {
+public:
+    MissionScriptArchive(int missionID, const std::string& text);
+    ~MissionScriptArchive();
+    MissionScriptArchive(const MissionScriptArchive&) = delete;
+    MissionScriptArchive& operator=(const MissionScriptArchive&) = delete;
+    bool isBound() const { return _bound; }
+
+private:
+    std::string _dir;
+    std::string _previousResourceDir;
+    bool _bound = false;
+};
+
 }  // namespace battleharness

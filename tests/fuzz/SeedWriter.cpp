@@ -47,6 +47,8 @@
 #include "battle/BattleScoreInfoList.h"
 #include "battle/BattleState.h"
 #include "master/DataMstManager.h"
+#include "mission/MissionScript.h"
+#include "script/BtlScript.h"
 #include "player/BattleEquipItemInfo.h"
 #include "player/MissionLogInfo.h"
 #include "player/SuspendManager.h"
@@ -850,6 +852,34 @@ void scriptSeeds() {
     }
 }
 
+// The harness mission's battle script (tests/battle_harness/mission): the
+// spent-trigger lists its saves write, with every trigger spent and with
+// every other one, and the defence end texts that name its regular events.
+void missionScriptSeeds() {
+    const std::string text = readWhole(g_tests + "/battle_harness/mission/mission_script.txt");
+    if (text.empty()) fail("missing battle harness mission script");
+    for (int step : {1, 2, 3}) {
+        CBtlScript script;
+        script.init(CMissionScript::kScriptType);
+        script.makeCmdList(text);
+        const CScript::CmdList& triggers = script.getTriggerList();
+        for (size_t i = 0; i < triggers.size(); i += static_cast<size_t>(step)) triggers[i]->flags |= CScript::kCmdFired;
+        seed("trigger_disable_list", "harness_every_" + std::to_string(step), script.makeTrgEvtDisableList());
+    }
+    seed("trigger_disable_list", "other_forms", "FOO:1,IDX:abc,TAG:,IDX:99,IDX:-1,TAG:boss");
+    std::vector<int> regular;
+    CBtlScript script;
+    script.init(CMissionScript::kScriptType);
+    script.makeCmdList(text);
+    for (const auto& head : script.getTriggerList())
+        if (head->type == SCMD_EVT_BTL_REGULARLY)
+            regular.push_back(scriptInt(CScript::paramAt(CScript::getParams(head->text), 0)));
+    if (regular.size() < 2) fail("the harness mission script has fewer than two regular events");
+    const std::string two = "50$" + std::to_string(regular[0]) + "&80$" + std::to_string(regular[1]);
+    for (int result : {85, 60, 40}) seed("defence_end_text", "harness_" + std::to_string(result), std::string(1, char(result)) + two);
+    seed("defence_end_text", "odd_clauses", std::string(1, char(100)) + "$&50&&x$3$4&-1$" + std::to_string(regular[0]));
+}
+
 // Script layout tables: the four fixture tables of the script suite, as they are.
 void scriptLayoutSeeds() {
     for (const char* name : {"lot_navinat_tv2.csv", "lot_edgeanme.csv", "lot_window.csv", "lot_paramtbl.csv"}) {
@@ -1087,6 +1117,7 @@ int main(int argc, char** argv) {
     ssbpSeeds();
     downloadSeeds();
     scriptSeeds();
+    missionScriptSeeds();
     webCommandSeeds();
     scriptLayoutSeeds();
     soundFileSeeds();
@@ -1175,5 +1206,7 @@ int main(int argc, char** argv) {
     dictionary("script_markup", {}, {"<br>", "<size=", "</size>", "<anchor=left>", "<anchor=center>",
                                      "<anchor=right>", "<color=", "</color>", "<wait=", "<speed=", "</speed>",
                                      "<shadow>", "</shadow>", "<MESBGM", "<MESSE", ">", "\xF0\x9F\x98\x80"});
+    dictionary("trigger_disable_list", {}, {"TAG:", "IDX:", ",", ":", "boss", "x", "-1", "99", "2147483648"});
+    dictionary("defence_end_text", {}, {"$", "&", "50$3", "80$4", "-1", "2147483648"});
     return g_failures == 0 ? 0 : 1;
 }

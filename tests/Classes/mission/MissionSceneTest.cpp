@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <string>
 #include <vector>
@@ -19,6 +21,14 @@
 #include "battle/BattleLog.h"
 #include "battle/BattleState.h"
 #include "battle/BattleTreasure.h"
+#include "battle/EnemyPartyList.h"
+#include "battle/MonsterUnit.h"
+#include "battle/PlayerPartyList.h"
+#include "battle/DamageList.h"
+#include "battle/SuspendRecords.h"
+#include "player/OpeUpdateSwitchInfo.h"
+#include "protocol/ConnectRequestList.h"
+#include "protocol/request/PlayerRequests.h"
 #include "battle/view/BattleCutinData.h"
 #include "common/SaveUtils.h"
 #include "core/Touch.h"
@@ -85,6 +95,11 @@ public:
     void initBattleChild() override { MissionBattleManager::initBattleChild(); }
     // Queues a host request as the battle's own input code does.
     void ask(const std::string& text) { request(text); }
+    // The turn change reaches the host, whose script asks its triggers.
+    void changeTurn() override {
+        HarnessManager::changeTurn();
+        MissionBattleManager::changeTurn();
+    }
 };
 
 struct Appearance {
@@ -169,6 +184,11 @@ protected:
 
     // A resume asked for: the restart flag is set once the world is clean.
     bool _restart = false;
+    // The mission's battle script, installed with the mission's tables; none when empty.
+    std::string _scriptText;
+    std::unique_ptr<MissionScriptArchive> _archive;
+    // The players' attack when set: a wave that lasts some turns.
+    int _playerAtk = 0;
 
     void openScene(const std::vector<Wave>& waves, const std::string& treasure, bool strongPlayers = true) {
         for (size_t i = 0; i < waves.size(); ++i) addWave(static_cast<int>(i) + 1, waves[i]);
@@ -178,7 +198,13 @@ protected:
         script.treasure = true;
         if (!strongPlayers)
             for (UnitSetup& p : script.players) p = UnitSetup{100, 5, "", 5, 0};
+        if (_playerAtk > 0)
+            for (UnitSetup& p : script.players) p.atk = _playerAtk;
         prepareWorld(script.seed);
+        if (!_scriptText.empty()) {
+            _archive = std::make_unique<MissionScriptArchive>(kMission, _scriptText);
+            ASSERT_TRUE(_archive->isBound());
+        }
         UserState::shared()->setRestartFlg(_restart);
         BattleState::shared()->setMissionId(kMission);
         _field = engine::Scene::create();
@@ -213,6 +239,7 @@ protected:
         engine::AutoreleasePool::getInstance()->clear();
         LayerManager::getInstance()->init(0);
         engine::Clock::resetForTests();
+        _archive.reset();
     }
 
     void step() {
@@ -624,4 +651,370 @@ TEST_F(MissionSceneTest, TheWaveAfterTheBossAnnouncementPlaysTheMissionsBossMusi
     ASSERT_TRUE(runUntil([&] { return !_scene->results.empty(); })) << joined(road());
     EXPECT_EQ(_scene->bgms, (std::vector<std::string>{"bgm_quest", "bgm_boss"}));
     EXPECT_EQ(BattleState::shared()->getBaseBgm(), "bgm_boss");
+}
+
+// --- the mission's battle script
+
+namespace {
+
+// "<frame> <trigger command> -> <return phase>" for each event the scene
+// started, then its phase road.
+std::string scriptTranscript(MissionScene& scene) {
+    CBtlScript& script = scene.getMissionScript().getScript();
+    std::string out;
+    for (const MissionScene::ScriptEventEntry& e : scene.getScriptEventRoad()) {
+        const std::string text =
+            e.trigger >= 0 ? script.getCmdList()[static_cast<size_t>(e.trigger)]->text : std::string("(none)");
+        out += std::to_string(e.frame) + " " + text + " -> " + std::to_string(e.returnPhase) + "\n";
+    }
+    out += "road";
+    for (const MissionScene::PhaseEntry& e : scene.getPhaseRoad()) out += " " + std::to_string(e.phase);
+    return out + "\n";
+}
+
+// The trigger commands of the events started, by their head and first parameter.
+std::vector<std::string> eventHeads(MissionScene& scene) {
+    CBtlScript& script = scene.getMissionScript().getScript();
+    std::vector<std::string> out;
+    for (const MissionScene::ScriptEventEntry& e : scene.getScriptEventRoad()) {
+        if (e.trigger < 0) continue;
+        std::string text = script.getCmdList()[static_cast<size_t>(e.trigger)]->text;
+        const size_t start = text.find_first_not_of('*');
+        text = text.substr(start == std::string::npos ? 0 : start);
+        while (!text.empty() && (text.back() == ',' || text.back() == '#')) text.pop_back();
+        out.push_back(text);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The harness mission's script through the host, twice a case: strong
+// players clear both waves at once (the slime dies in the first turn, so no
+// turn, HP or AI event; the mission's two ends run); players of attack 40
+// give wave 1 some turns (every unit trigger, and the regular event the
+// slime's defence result asks for at the end of the next event) and then
+// lose to the boss. One seed gives one transcript.
+TEST_F(MissionSceneTest, TheHarnessMissionRunsItsTriggersInTheOrderItsScriptImplies) {
+    struct Case {
+        int playerAtk;
+        std::vector<std::string> heads;
+        std::vector<int> returns;
+        std::vector<std::string> roads;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {0,
+         {"EVT_BTL_PREBTL,param=1", "EVT_BTL_STARTBTL,param=1,msg=boss", "EVT_ENEMY_DEAD,param=1:8101",
+          "EVT_BTL_ENDBTL,param=1", "EVT_BTL_STARTBTL,param=2", "EVT_BTL_ENDMISSION1", "EVT_BTL_ENDMISSION2"},
+         {2, 6, 6, 7, 6, 24, 26},
+         {"1,2,53,54,55,2,6,53,54,55,6", "6,53,54,55,7,8", "16,1,53,54,55,24,25,53,54,55,26"},
+         true},
+        {40,
+         {"EVT_BTL_PREBTL,param=1", "EVT_BTL_STARTBTL,param=1,msg=boss", "EVT_TURN,param=1:2:1",
+          "EVT_BTL_REGULARLY,param=3", "EVT_AIFLAG,param=1:8101:1", "EVT_ENEMY_HP,param=1:8101:HP%$50",
+          "EVT_ENEMY_DEAD,param=1:8101", "EVT_BTL_ENDBTL,param=1", "EVT_BTL_STARTBTL,param=2", "EVT_GAMEOVER"},
+         {2, 6, 6, 6, 6, 6, 6, 7, 6, 6},
+         {"1,2,53,54,55,2,6,53,54,55,6", "55,6,53,54,55,6"},
+         false},
+    };
+    _scriptText = missionScriptSource();
+    ASSERT_FALSE(_scriptText.empty());
+    for (const Case& c : cases) {
+        _playerAtk = c.playerAtk;
+        std::vector<std::string> transcripts;
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(std::to_string(c.playerAtk) + " run " + std::to_string(run));
+            BattleGroupMstList::shared()->removeAllObjects();
+            openScene(kBoxAndBoss, "");
+            ASSERT_FALSE(_scene->getMissionScript().getScript().getTriggerList().empty());
+            // The slime's defence game ends with 85 once wave 1 is under way.
+            bool defended = false;
+            ASSERT_TRUE(runUntil([&] {
+                if (!defended && _scene->getPhase() == 6 && _scene->getScriptEventRoad().size() == 2) {
+                    BattleUnit* slime = _scene->getBattleManager()->getEnemyPartyList()->getBattleUnitList().front();
+                    slime->setDefActionEndInfo("50$3&80$4");
+                    slime->setDefActionResult(85);
+                    defended = true;
+                }
+                return !_scene->results.empty() || _scene->isGameOver();
+            })) << scriptTranscript(*_scene);
+            transcripts.push_back(scriptTranscript(*_scene));
+            EXPECT_EQ(eventHeads(*_scene), c.heads) << transcripts.back();
+            std::vector<int> returns;
+            for (const MissionScene::ScriptEventEntry& e : _scene->getScriptEventRoad()) returns.push_back(e.returnPhase);
+            EXPECT_EQ(returns, c.returns);
+            for (const std::string& part : c.roads) EXPECT_NE(joined(road()).find(part), std::string::npos) << part;
+            EXPECT_EQ(_scene->results.size(), c.cleared ? 1u : 0u);
+            EXPECT_EQ(_scene->isGameOver(), !c.cleared);
+            closeScene();
+        }
+        EXPECT_EQ(transcripts[0], transcripts[1]) << "one seed, one run";
+    }
+}
+
+namespace {
+
+int triggerAt(CBtlScript& script, const std::string& head) {
+    for (const auto& cmd : script.getTriggerList())
+        if (cmd->text.find(head) <= 1) return cmd->index;
+    return -1;
+}
+
+bool suppressed() {
+    BattleState* state = BattleState::shared();
+    return state->isPetChaseActInvalid() && state->isAutoBattleActInvalid() && state->isHeadIconInvalid();
+}
+
+bool released() {
+    BattleState* state = BattleState::shared();
+    return !state->isPetChaseActInvalid() && !state->isAutoBattleActInvalid() && !state->isHeadIconInvalid();
+}
+
+}  // namespace
+
+// Phase 53 waits for pending hits as long as the event's delay allows (an
+// event of delay 0 starts at once), then starts the block with the battle
+// paused; 54 waits for the block; 55 gives the battle back.
+TEST_F(MissionSceneTest, AnEventWaitsForPendingHitsAtMostItsDelayThenRunsWithTheBattlePaused) {
+    struct Case {
+        int delay;
+        bool hits;
+        int clearAfter;  // frames until the hits land, -1 never
+        int waited;
+    };
+    const Case cases[] = {
+        {120, true, -1, 120}, {0, true, -1, 0}, {120, false, -1, 0}, {120, true, 30, 30},
+    };
+    _scriptText = "*EVT_CHKTRG,#*EVT_BTL_REGULARLY,param=3,#*EVT_BLOCKEND,#";
+    openScene({{kGolemGroup, false}}, "");
+    ASSERT_TRUE(runToPhase(6));
+    CBtlScript& script = _scene->getMissionScript().getScript();
+    const int regular = triggerAt(script, "EVT_BTL_REGULARLY,param=3,");
+    ASSERT_GE(regular, 0);
+    MissionBattleManager* manager = _scene->getBattleManager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.delay) + (c.hits ? " hits" : "") + " " + std::to_string(c.clearAfter));
+        if (c.hits)
+            DamageList::shared()->addObject(
+                adoptRef(new DamageData(nullptr, nullptr, 0, 0, 0, 10, 0, DamageData::KIND_ATTACK, 0, 0)).get());
+        script.getTriggerList()[0]->flags = 0;
+        script.setPendingTrigger(regular);
+        _scene->CScript_SetStateBattleScript(6, c.delay);
+        EXPECT_EQ(_scene->getPhase(), 53);
+        const int set = _scene->getFrameCount();
+        int frames = 0;
+        while (_scene->getPhase() == 53 && frames < 400) {
+            if (frames == c.clearAfter) DamageList::shared()->removeAllObjects();
+            step();
+            ++frames;
+        }
+        ASSERT_EQ(_scene->getPhase(), 54);
+        EXPECT_EQ(_scene->getFrameCount() - set - 1, c.waited);
+        EXPECT_TRUE(suppressed()) << "pets, auto-battle actions and head icons";
+        EXPECT_TRUE(manager->isPause());
+        EXPECT_NE(script.getCmdList()[static_cast<size_t>(regular)]->flags & CScript::kCmdArmed, 0u);
+        EXPECT_EQ(script.getPendingTrigger(), -1) << "taken";
+        DamageList::shared()->removeAllObjects();
+        ASSERT_TRUE(runUntil([&] { return _scene->getPhase() == 6; }, 20)) << joined(road());
+        EXPECT_TRUE(released());
+        EXPECT_FALSE(manager->isPause());
+        EXPECT_EQ(_scene->getScriptReturnPhase(), -1);
+        EXPECT_NE(joined(road()).find("53,54,55,6"), std::string::npos);
+    }
+    EXPECT_EQ(_scene->getScriptEventRoad().size(), std::size(cases));
+}
+
+// After an event the defence results are read: the first clause a result
+// reached starts its regular event at once, ending the frame in phase 53.
+TEST_F(MissionSceneTest, TheEndOfAnEventStartsTheRegularEventADefenceResultReached) {
+    struct Case {
+        int result;
+        bool started;
+    };
+    const Case cases[] = {{85, true}, {60, true}, {40, false}};
+    _scriptText = "*EVT_CHKTRG,#*EVT_BTL_REGULARLY,param=3,#*EVT_BLOCKEND,#*EVT_BTL_REGULARLY,param=4,#*EVT_BLOCKEND,#";
+    openScene({{kGolemGroup, false}}, "");
+    ASSERT_TRUE(runToPhase(6));
+    CBtlScript& script = _scene->getMissionScript().getScript();
+    BattleUnit* golem = _scene->getBattleManager()->getEnemyPartyList()->getBattleUnitList().front();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        ASSERT_TRUE(_scene->monsterBattleEvent(4, golem, false));
+        golem->setDefActionEndInfo("50$3&80$4");
+        golem->setDefActionResult(c.result);
+        const size_t events = _scene->getScriptEventRoad().size();
+        ASSERT_TRUE(runUntil([&] { return frameOf(55, static_cast<int>(events)) >= 0; }, 30));
+        EXPECT_EQ(golem->getDefActionEndInfo(), "");
+        EXPECT_EQ(_scene->getPhase(), c.started ? 53 : 6) << joined(road());
+        if (c.started) {
+            EXPECT_EQ(script.getPendingTrigger(), triggerAt(script, "EVT_BTL_REGULARLY,param=3,"));
+            EXPECT_EQ(script.getEventUnit(), golem);
+            ASSERT_TRUE(runToPhase(6));
+        }
+    }
+}
+
+TEST_F(MissionSceneTest, ARegularEventNeedsANumberAnAnswerAndALivingMonster) {
+    _scriptText = "*EVT_CHKTRG,#*EVT_BTL_REGULARLY,param=3,#*EVT_BLOCKEND,#";
+    openScene({{kGolemGroup, false}}, "");
+    ASSERT_TRUE(runToPhase(6));
+    MissionBattleManager* manager = _scene->getBattleManager();
+    BattleUnit* golem = manager->getEnemyPartyList()->getBattleUnitList().front();
+    BattleUnit* player = manager->getPlayerPartyList()->getBattleUnitList().front();
+    EXPECT_FALSE(_scene->monsterBattleEvent(0, golem, false));
+    EXPECT_FALSE(_scene->monsterBattleEvent(5, golem, false)) << "no trigger for 5";
+    EXPECT_FALSE(_scene->monsterBattleEvent(3, player, false));
+    EXPECT_FALSE(_scene->monsterBattleEvent(3, nullptr, true));
+    EXPECT_EQ(_scene->getPhase(), 6);
+    // The battle's queue: one entry a frame, a dead unit only with allow-dead.
+    const int hp = golem->getHp();
+    golem->setHp(0);
+    manager->addRegularEvent(3, golem, false);
+    manager->addRegularEvent(3, golem, true);
+    EXPECT_FALSE(_scene->loopBattleEvent());
+    EXPECT_EQ(manager->getRegularEventCount(), 1u);
+    EXPECT_TRUE(_scene->loopBattleEvent());
+    EXPECT_EQ(manager->getRegularEventCount(), 0u);
+    EXPECT_EQ(_scene->getPhase(), 53);
+    EXPECT_EQ(_scene->getScriptReturnPhase(), 6);
+    EXPECT_EQ(_scene->getScriptStartDelay(), 0);
+    EXPECT_FALSE(_scene->monsterBattleEvent(3, golem, true)) << "one event at a time: its return phase stays";
+    golem->setHp(hp);
+    ASSERT_TRUE(runToPhase(6));
+}
+
+// The turn change asks the turn trigger first; the units' HP and AI
+// triggers only when it has none, stopping at the first unit that answers.
+TEST_F(MissionSceneTest, TheTurnChangeAsksTheTurnFirstThenEachUnitUntilOneAnswers) {
+    struct Case {
+        const char* script;
+        const char* started;  // "" none
+        int unit;             // the event's unit, -1 none
+    };
+    const Case cases[] = {
+        {"*EVT_CHKTRG,#*EVT_TURN,param=1:T:S,#*EVT_BLOCKEND,#*EVT_ENEMY_HP,param=1:8101:HP%$101,#*EVT_BLOCKEND,#",
+         "EVT_TURN", -1},
+        {"*EVT_CHKTRG,#*EVT_TURN,param=1:99:1,#*EVT_BLOCKEND,#*EVT_ENEMY_HP,param=1:8101:HP%$101,#*EVT_BLOCKEND,#",
+         "EVT_ENEMY_HP", 0},
+        {"*EVT_CHKTRG,#*EVT_AIFLAG,param=1:8101:2,#*EVT_BLOCKEND,#", "EVT_AIFLAG", 1},
+        {"*EVT_CHKTRG,#*EVT_TURN,param=1:99:1,#*EVT_BLOCKEND,#", "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        BattleGroupMstList::shared()->removeAllObjects();
+        openScene({{"9001", false}}, "");  // two slimes
+        ASSERT_TRUE(runToPhase(6));
+        MissionBattleManager* manager = _scene->getBattleManager();
+        std::string text = c.script;
+        const size_t t = text.find("T:S");
+        if (t != std::string::npos)
+            text.replace(t, 3, std::to_string(manager->getPlayerTurnCnt()) + ":" + std::to_string(manager->getNowTurn()));
+        CBtlScript& script = _scene->getMissionScript().getScript();
+        script.clearWaits();
+        script.makeCmdList(text);
+        step();
+        const std::vector<BattleUnit*> slimes = manager->getEnemyPartyList()->getBattleUnitList();
+        ASSERT_EQ(slimes.size(), 2u);
+        if (c.unit == 1) dynamic_cast<MonsterUnit*>(slimes[1])->setAIFlg(1, 1);
+        _scene->changeTurn();
+        if (std::string(c.started).empty()) {
+            EXPECT_EQ(_scene->getPhase(), 6);
+            EXPECT_EQ(script.getPendingTrigger(), -1);
+        } else {
+            EXPECT_EQ(_scene->getPhase(), 53);
+            EXPECT_EQ(script.getPendingTrigger(), triggerAt(script, c.started));
+            if (c.unit >= 0) {
+                EXPECT_EQ(script.getEventUnit(), slimes[static_cast<size_t>(c.unit)]);
+            }
+        }
+        // The HP trigger the turn answered before was never asked (asking
+        // spends the higher thresholds it passes).
+        for (const auto& head : script.getTriggerList())
+            if (head->index != script.getPendingTrigger()) EXPECT_EQ(head->flags, 0u) << head->text;
+        script.setPendingTrigger(-1);
+        closeScene();
+    }
+}
+
+TEST_F(MissionSceneTest, TheEnemyScriptCheckAsksForMonstersOnly) {
+    _scriptText = "*EVT_CHKTRG,#*EVT_ENEMY_HP,param=1:8103:HP%$101,#*EVT_BLOCKEND,#";
+    openScene({{kGolemGroup, false}}, "");
+    ASSERT_TRUE(runToPhase(6));
+    MissionBattleManager* manager = _scene->getBattleManager();
+    _scene->checkBattleScript(nullptr);
+    _scene->checkBattleScript(manager->getPlayerPartyList()->getBattleUnitList().front());
+    EXPECT_EQ(_scene->getPhase(), 6);
+    BattleUnit* golem = manager->getEnemyPartyList()->getBattleUnitList().front();
+    manager->checkBattleScript(golem);  // as the battle asks
+    EXPECT_EQ(_scene->getPhase(), 53);
+    EXPECT_EQ(_scene->getScriptStartDelay(), CMissionScript::kEventWaitFrames);
+    EXPECT_EQ(_scene->getMissionScript().getScript().getEventUnit(), golem);
+    ASSERT_TRUE(runToPhase(6));
+}
+
+// The spent triggers go into each wave's save and come back with a resume;
+// a resumed wave does not start its pre-battle event again.
+TEST_F(MissionSceneTest, TriggersSpentBeforeASuspendStaySpentAfterTheResume) {
+    _scriptText =
+        "*EVT_CHKTRG,#*EVT_BTL_STARTBTL,param=1,msg=boss,#*EVT_BLOCKEND,#*EVT_BTL_ENDBTL,param=1,#*EVT_BLOCKEND,#"
+        "*EVT_BTL_PREBTL,param=2,#*EVT_BLOCKEND,#*EVT_BTL_ENDBTL,param=2,#*EVT_BLOCKEND,#";
+    openScene(kBoxAndBoss, "");
+    int writesAtWave2 = -1;
+    ASSERT_TRUE(runUntil([&] {
+        if (writesAtWave2 < 0 && BattleState::shared()->getBattleOrder() == 2 && _scene->getPhase() == 6)
+            writesAtWave2 = _scene->writes;
+        return writesAtWave2 >= 0 && _scene->writes > writesAtWave2;
+    })) << joined(road());
+    EXPECT_EQ(eventHeads(*_scene), (std::vector<std::string>{"EVT_BTL_STARTBTL,param=1,msg=boss",
+                                                             "EVT_BTL_ENDBTL,param=1", "EVT_BTL_PREBTL,param=2"}));
+    closeScene();
+
+    BattleGroupMstList::shared()->removeAllObjects();
+    _restart = true;
+    openScene(kBoxAndBoss, "");
+    EXPECT_EQ(SuspendScriptInfo::shared()->GetLoadData(), "") << "taken by the scene";
+    CBtlScript& script = _scene->getMissionScript().getScript();
+    std::vector<bool> spentNow;
+    for (const auto& head : script.getTriggerList()) spentNow.push_back((head->flags & CScript::kCmdFired) != 0);
+    // Saved at wave 2's start: the opening by its tag, wave 1's end by its
+    // place; the pre-battle event of wave 2 ran after the save.
+    EXPECT_EQ(spentNow, (std::vector<bool>{true, true, false, false}));
+    ASSERT_TRUE(runUntil([&] { return !_scene->results.empty(); })) << joined(road());
+    EXPECT_EQ(BattleState::shared()->getBattleOrder(), 2);
+    EXPECT_EQ(joined(road()).find("1,2,53"), std::string::npos) << "no pre-battle event on the resume: " << joined(road());
+    EXPECT_EQ(eventHeads(*_scene), std::vector<std::string>{"EVT_BTL_ENDBTL,param=2"}) << joined(road());
+}
+
+// The script's end of the mission: a clear queues the gathered switches
+// first and the results go through the step scene; a retire queues none.
+TEST_F(MissionSceneTest, TheScriptsEndOfTheMissionGoesToTheResultsWithItsSwitches) {
+    struct Case {
+        const char* end;
+        int kind;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {{"CLEAR", 2, {12, 13}}, {"RETIRE", 3, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        _scriptText = std::string("*EVT_CHKTRG,#*EVT_BTL_STARTBTL,param=1,#*SWOPEN_0000,param=12,#"
+                                  "*SWOPEN_0000,param=13,#*BTL_ENDMISSION,param=") + c.end + ",#*EVT_BLOCKEND,#";
+        BattleGroupMstList::shared()->removeAllObjects();
+        OpeUpdateSwitchInfo::shared()->clear();
+        ConnectRequestList::shared()->removeAllObjects();
+        UserMissionInfo::shared()->setMissionResultKind(1);
+        openScene(kBoxAndBoss, "");
+        ASSERT_TRUE(runUntil([&] { return UserMissionInfo::shared()->getMissionResultKind() != 1; }, 600))
+            << joined(road());
+        EXPECT_EQ(UserMissionInfo::shared()->getMissionResultKind(), c.kind);
+        EXPECT_EQ(OpeUpdateSwitchInfo::shared()->getList(), c.ids);
+        int requests = 0;
+        for (int i = 0; i < ConnectRequestList::shared()->getCount(); ++i)
+            if (dynamic_cast<UpdateSwitchInfoRequest*>(ConnectRequestList::shared()->getObject(i))) ++requests;
+        EXPECT_EQ(requests, c.ids.empty() ? 0 : 1);
+        EXPECT_TRUE(_scene->results.empty()) << "the script's end stays in the scene";
+        ConnectRequestList::shared()->removeAllObjects();
+        OpeUpdateSwitchInfo::shared()->clear();
+        closeScene();
+    }
 }
