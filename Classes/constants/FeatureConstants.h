@@ -33,6 +33,13 @@ inline const std::vector<std::string> WORLD_SELECT_GATE_CONTROLS = {"warp_gate",
 inline const std::vector<std::string> WORLD_SELECT_GATE_NEEDED = {"ui_parts_contents_size", "warp_gate_base",
                                                                   "gate_text_frame", "world_vision"};
 inline const std::vector<std::string> AREA_SELECTION_PLATE_CONTROLS = {"plate_base"};
+inline const std::vector<std::string> MISSION_SELECTION_PLATE_CONTROLS = {
+    "quest_frame_base", "decoration_frame_large", "quest_complete",  "mission_name",
+    "condition_0",      "condition_1",            "quest_star_0",    "quest_star_1",
+    "quest_star_2",     "loupe",                  "heart_large",     "heart_num_label",
+    "sword",            "sword_num_label",        "quest_questbonus", "line"};
+// The plates' badge animations, registered by each plate it is made.
+inline const std::vector<std::string> PLATE_ANIME_PACKAGES = {"spritestudio/common/common.ssbp", "next.ssbp"};
 inline const std::vector<std::string> DIMENTION_BANNER_PLATE_CONTROLS = {
     "plate_base", "lock_on_plate", "new_on_plate", "key_icon", "key_num_str", "quest_name_label"};
 inline const std::vector<std::string> MISSION_CHECK_PARTY_DECKS_CONTROLS = {

@@ -57,6 +57,11 @@ public:
 
     GameScene* getParentScene() const { return _parent; }
     int getDialogID() const { return _dialogId; }
+    const std::string& getTitle() const { return _title; }
+    const std::string& getMessage() const { return _message; }
+    // The yes and no buttons' label pictures (normal state).
+    const std::string& getBtnLLabel() const { return _leftLabel; }
+    const std::string& getBtnRLabel() const { return _rightLabel; }
     const Frame& getFrame() const { return _frame; }
     StringLabel* getMessageLabel() const { return _messageLabel; }
     SpriteButton* getYesButton() const { return _yesButton; }

@@ -17,6 +17,7 @@
 class BaseRequest;
 class ConfirmScene;
 class FirstDescMst;
+class ItemBaseMst;
 class GameLayer;
 class GameSprite;
 class HomeHeader;
@@ -548,6 +549,16 @@ public:
     UnitDetailStepScene* pushUnitDetailSlideFooterScene(int baseLayer, ReinforcementInfo* helper, bool footerOnClose);
     UnitDetailStepScene* pushUnitDetailSlideFooterScene(int baseLayer, FriendReinforcementInfo* helper,
                                                         bool footerOnClose);
+    // The detail screen of an item, sphere, element item or key item over this
+    // scene on the layer. Least form: records what it was given, in order;
+    // not yet the detail screens themselves. A null record is not recorded.
+    struct ItemDetailRequest {
+        int layer = 0;
+        int itemType = 0;
+        int itemId = 0;
+    };
+    void pushItemDetailScene(int layer, const ItemBaseMst* item);
+    const std::vector<ItemDetailRequest>& getItemDetailRequests() const { return _itemDetailRequests; }
     // Pushes the entry's first-visit explanation (back scene: this one) when
     // its record exists and its form can be shown; whether it was pushed.
     bool pushFirstDescScene(const FirstDescMst* entry, bool updateSwitch);
@@ -669,4 +680,5 @@ private:
     bool _headerFooterLock = false;
     engine::RefPtr<engine::Node> _fadeCover;
     std::vector<engine::RefPtr<engine::EventListenerCustom>> _customListeners;
+    std::vector<ItemDetailRequest> _itemDetailRequests;
 };

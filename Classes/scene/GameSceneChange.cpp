@@ -6,6 +6,7 @@
 #include "core/Director.h"
 #include "lib/anime/EdgeAnime.h"
 #include "lib/anime/ParticleAnimeList.h"
+#include "master/ItemMst.h"
 #include "master/SystemMst.h"
 #include "player/LocalSaveData.h"
 #include "player/UserMissionInfo.h"
@@ -513,4 +514,11 @@ void GameScene::openUrlMst(const UrlMst* record, int backId, const CommonUtils::
     } else {
         CommonUtils::openUrl(url);
     }
+}
+
+// ---------------------------------------------------------------- item details
+
+void GameScene::pushItemDetailScene(int layer, const ItemBaseMst* item) {
+    if (!item) return;
+    _itemDetailRequests.push_back({layer, item->getItemType(), item->getItemID()});
 }

@@ -919,6 +919,19 @@ void missionDropSeeds() {
     for (const auto& [name, text] : texts) seed("mission_drops", name, text);
 }
 
+// Clear lists, conditions and reward names as the requirement dialog reads
+// them, and repeated, empty or broken ones.
+void missionRequirementSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"sorted", "3,1|Beat <boss>|Fire Stone"},
+        {"japanese", "1,2,3|<\xE7\xAB\x9C\xE7\x8E\x8B>\xE3\x82\x92\xE5\x80\x92\xE3\x81\x99|\xE7\x82\x8E\xE3\x81\xAE\xE5\x89\xA3"},
+        {"repeated", "1,1,2|<a><b>|x"},
+        {"empty", ",,3|Clear in <5> turns|"},
+        {"broken", "2,x,-1|<open|\xE7\x82"},
+    };
+    for (const auto& [name, text] : texts) seed("mission_requirement_texts", name, text);
+}
+
 // The units' QB exp texts of a mission's result, and short or broken ones.
 void unitsQbExpSeeds() {
     const std::pair<const char*, const char*> texts[] = {
@@ -1082,6 +1095,7 @@ int main(int argc, char** argv) {
     skillDescSeeds();
     reinforcementTextSeeds();
     missionDropSeeds();
+    missionRequirementSeeds();
     unitsQbExpSeeds();
     scriptMarkupSeeds();
     typedTextSeeds();
@@ -1147,6 +1161,7 @@ int main(int argc, char** argv) {
                                    "4230", "140", "9000", "\\"});
     dictionary("effect_texts", {}, {":", ",", "\n", "-1", "1001", "::"});
     dictionary("mission_drops", {}, {"@", "|", " ", "-", "/", ":", ",", "4:0:", "/2/"});
+    dictionary("mission_requirement_texts", {}, {"|", ",", "<", ">", "1", "2", "3", "\xEF\xBC\x9F"});
     dictionary("units_qb_exp", {}, {":", ",", "-1", "-2", "u1", "2147483648", "-2147483648"});
     dictionary("battle_monster_texts", {}, {":", ",", "|", "@", ":::", "1e39", "nan", "-2147483648"});
     dictionary("battle_arena_texts", {}, {":", ",", ":::", "1e39", "nan", "-2147483648"});

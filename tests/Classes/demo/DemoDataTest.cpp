@@ -534,6 +534,16 @@ TEST(DemoData, TheLayoutsNameTheirScreensControls) {
         {"layout/battle/BattleCutin.csv", {"cutin_bg"}},
         {"layout/skill/DrawSkillHeadLine.csv", {"skill_headline_base"}},
         {"layout/skill/DrawSkillDescLine.csv", {"skill_desc_base"}},
+        {"layout/mission/MissionListParts.csv",
+         {"quest_frame_base", "decoration_frame_large", "quest_complete", "mission_name", "condition_0", "condition_1",
+          "quest_star_0", "quest_star_1", "quest_star_2", "loupe", "heart_large", "heart_num_label", "sword",
+          "sword_num_label", "quest_questbonus", "line"}},
+        {"layout/mission/AreaSelectionPlateParts.csv", {"plate_base"}},
+        {"layout/mission/MissionResultRequirement.csv",
+         {"challenge_label", "complete_label", "challenge_base_layer", "challenge_line", "challenge_star",
+          "challenge_text", "challenge_reward", "challenge_reward_img", "scroll_area_c", "scroll_bar_c", "clip_area_c",
+          "complete_base_layer", "complete_line", "complete_text", "complete_reward", "complete_treasure",
+          "complete_reward_img"}},
     };
     const std::set<std::string> paths = archivePaths();
     for (const auto& layout : layouts) {
