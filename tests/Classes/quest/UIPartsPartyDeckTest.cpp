@@ -425,6 +425,24 @@ TEST_F(UIPartsPartyDeckTest, DetailSlidesRunHelperFirstThenMembersDownOnEveryRun
     EXPECT_EQ(slides.size(), 6u) << "the list was emptied first";
 }
 
+TEST_F(UIPartsPartyDeckTest, ASlotWithoutAUnitGivesNoSlideRatherThanAnEmptyOne) {
+    UIPartsPartyDeck::PartyInfos members = fullDeck(1);
+    auto* ghost = new UserPartyInfo();
+    ghost->autorelease();
+    ghost->setMemberType(1);
+    ghost->setDispOrder(1);
+    ghost->setUserUnitID("gone");  // no such unit in the store
+    members.pushBack(ghost);
+    UIPartsPartyDeck* part = deck(members, nullptr);
+    ASSERT_TRUE(part);
+    int start = -1;
+    UIPartsPartyDeck::DetailList slides;
+    part->MakeParams4UnitDetaiScene(1, &start, &slides);
+    ASSERT_EQ(slides.size(), 1u);
+    EXPECT_EQ(slides.at(0)->getUserUnitInfo(), UserUnitInfoList::shared()->getObjectWithUserUnitID("u0"));
+    EXPECT_EQ(start, 0);
+}
+
 TEST_F(UIPartsPartyDeckTest, DuplicateUnitsAreListedByTheirOrdersInBothDecks) {
     UIPartsPartyDeck::PartyInfos a;
     a.pushBack(member(0, "u0", 0));
