@@ -22,6 +22,7 @@
 #include "LoopbackResourceServer.h"
 #include "SpriteStudio/ProjectData.h"
 #include "TempDir.h"
+#include "constants/FeatureConstants.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "gameserver/FixtureWriter.h"
 #include "gameserver/GameServer.h"
@@ -552,6 +553,14 @@ TEST(DemoData, TheLayoutsNameTheirScreensControls) {
           "challenge_text", "challenge_reward", "challenge_reward_img", "scroll_area_c", "scroll_bar_c", "clip_area_c",
           "complete_base_layer", "complete_line", "complete_text", "complete_reward", "complete_treasure",
           "complete_reward_img"}},
+        {"layout/mission/UIPartsPartyDeck.csv",
+         {"deck_bg", "unit_icon_0", "unit_icon_1", "unit_icon_2", "unit_icon_3", "unit_icon_4", "unit_icon_5",
+          "leader_skill_label", "friend_skill_label", "leader_skill_explain", "friend_skill_explain", "open_window_btn",
+          "skill_line"}},
+        {"layout/mission/DimentionBannerPlateParts.csv",
+         {"plate_base", "lock_on_plate", "new_on_plate", "key_icon", "key_num_str"}},
+        {"layout/mission/MissionCostInfoParts.csv",
+         {"bg_dummy", "txt_consumption", "heart_icon", "key_icon", "cost_num_string"}},
     };
     const std::set<std::string> paths = archivePaths();
     for (const auto& layout : layouts) {
@@ -569,6 +578,31 @@ TEST(DemoData, TheLayoutsNameTheirScreensControls) {
             control->release();
         }
         for (const char* name : layout.controls) EXPECT_TRUE(names.count(name)) << layout.file << " lacks " << name;
+    }
+}
+
+// The mission check parts find every control they record in their layout,
+// so a renamed control fails here rather than as a part that draws nothing.
+TEST(DemoData, TheMissionCheckPartsLayoutsHoldEveryControlTheirPartsRecord) {
+    const struct {
+        const char* file;
+        const std::vector<std::string>* controls;
+    } parts[] = {
+        {"layout/mission/UIPartsPartyDeck.csv", &quest_parts::PARTY_DECK_CONTROLS},
+        {"layout/mission/MissionCostInfoParts.csv", &quest_parts::MISSION_COST_INFO_CONTROLS},
+        {"layout/mission/DimentionBannerPlateParts.csv", &quest_parts::DIMENTION_BANNER_PLATE_CONTROLS},
+    };
+    for (const auto& part : parts) {
+        std::set<std::string> names;
+        std::istringstream lines(readText(demoDir("base/src/") + part.file));
+        std::string line;
+        while (std::getline(lines, line)) {
+            LayoutControl* control = LayoutControl::createFromScript(line, 0, 0, false);
+            ASSERT_TRUE(control) << part.file << ": " << line;
+            names.insert(control->name);
+            control->release();
+        }
+        for (const std::string& name : *part.controls) EXPECT_TRUE(names.count(name)) << part.file << " lacks " << name;
     }
 }
 
