@@ -1,6 +1,8 @@
 // The writer of the harness mission's battle script: its readable source
 // packed into an archive and found through the mission's tables, as the
 // mission battle host finds a script.
+#include <stdlib.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,10 +53,13 @@ MissionScriptArchive::MissionScriptArchive(int missionID, const std::string& tex
     ScenarioMstList::shared()->addObject(kScenarioBase + missionID, row);
 
     std::error_code error;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path(error) /
-                                      ("tv2_mission_script_" + std::to_string(missionID) + "_" +
-                                       std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::create_directories(dir, error);
+    // A name of its own: test processes run side by side, and an address
+    // repeats between them (the sanitizers' heap lays out alike).
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / ("tv2_mission_script_" + std::to_string(missionID) + "_XXXXXX"))
+            .string();
+    if (!::mkdtemp(pattern.data())) return;
+    const std::filesystem::path dir = pattern;
     _dir = dir.string();
     cri::CpkWriter writer;
     writer.setScrambler([](uint8_t* data, size_t size, const std::string& base) {
