@@ -179,8 +179,17 @@ bool CScale9GameSprite::StartActionPopDownUp(const Size& targetSize, std::functi
     const float ratio = (targetSize.height - scaledSize(GetPartsSprite(TOP_LEFT)).height -
                          scaledSize(GetPartsSprite(BOTTOM_LEFT)).height) /
                         leftHeight;
+    // The bottom-right piece carries the finish; without it the left edge
+    // does, or the caller would wait for a finish that never comes.
+    const bool finishOnLeft = callFunc && !GetPartsSprite(BOTTOM_RIGHT);
     for (PartType part : {LEFT, CENTER, RIGHT}) {
-        if (GameSprite* s = GetPartsSprite(part)) s->runAction(ScaleBy::create(duration, 1, ratio));
+        GameSprite* s = GetPartsSprite(part);
+        if (!s) continue;
+        if (part == LEFT && finishOnLeft) {
+            s->runAction(Sequence::create(ScaleBy::create(duration, 1, ratio), CallFunc::create(callFunc)));
+        } else {
+            s->runAction(ScaleBy::create(duration, 1, ratio));
+        }
     }
     // Engine y runs upwards: a taller frame moves its bottom row down.
     const Vec2 delta(0, -(targetSize.height - _size.height));

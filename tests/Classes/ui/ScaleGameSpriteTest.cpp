@@ -117,6 +117,19 @@ TEST_F(ScaleGameSpriteTest, APopDownGrowsTheMiddleRowAndRefusesToStartAgainWhile
     EXPECT_NEAR(frame->GetDiffHeightOfCenterPartsFromOrigin(), 50, 0.01) << "stored size stays";
 }
 
+TEST_F(ScaleGameSpriteTest, APopDownFinishesOnceEvenWithoutItsBottomRightPiece) {
+    std::vector<GameSprite*> pieces = nine();
+    pieces[Part::BOTTOM_RIGHT] = nullptr;
+    CScale9GameSprite* frame = CScale9GameSprite::create(Size(100, 80), pieces);
+    ASSERT_NE(frame, nullptr);
+    LayerManager::getInstance()->addChild(10, 0, frame);
+    int calls = 0;
+    ASSERT_TRUE(frame->StartActionPopDownUp(Size(100, 130), [&calls] { ++calls; }, 0.2f));
+    stepFrames(20);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(frame->GetPartsSprite(Part::LEFT)->getScaledHeight(), 106, 0.01);
+}
+
 TEST_F(ScaleGameSpriteTest, AThreeSliceCentreNeverShrinksBelowItsOwnSize) {
     const struct {
         int orientation;
