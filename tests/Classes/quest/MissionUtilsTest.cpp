@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../scene/DialogFixture.h"
+#include "QuestRecords.h"
 #include "GameSwitches.h"
 #include "common/ParamList.h"
 #include "master/AreaMst.h"
@@ -25,6 +26,10 @@ using namespace engine;
 
 namespace {
 
+using questtest::challenge;
+using questtest::played;
+using questtest::own;
+
 constexpr int kDungeon = 100;
 
 class MissionUtilsTest : public dialogtest::DialogFixture {
@@ -37,20 +42,6 @@ protected:
         m->setStoryType(storyType);
         MissionMstList::shared()->addObject(m);
         return m;
-    }
-    static void challenge(int missionId, int number) {
-        auto* c = new MissionChallengeMst();
-        c->setMissionID(missionId);
-        c->setChallengeNo(number);
-        MissionChallengeMstList::shared()->addObject(c);
-    }
-    // A record of the mission: cleared when clearText is not empty.
-    static void played(int missionId, const std::string& clearText, const std::string& challenges = "") {
-        auto* r = new UserClearMissionInfo();
-        r->setMissionID(missionId);
-        r->setClearText(clearText);
-        r->setClearChallengeIds(challenges);
-        UserClearMissionInfoList::shared()->addObject(missionId, r);
     }
     static AreaMst* area(int id, int type, int parent, int dispOrder = 0, int dispType = 0) {
         auto* a = new AreaMst();
@@ -67,14 +58,6 @@ protected:
         d->setName(name);
         d->setValue(std::to_string(value));
         DefineMstList::shared()->addObject(name, d);
-    }
-    static void own(int itemId, int count) {
-        auto* s = new UserItemInfo();
-        s->setItemKind(20);
-        s->setItemId(itemId);
-        s->setSummonerId(1);
-        s->setPossessionCnt(count);
-        UserItemInfoList::shared()->addObject(s);
     }
 };
 

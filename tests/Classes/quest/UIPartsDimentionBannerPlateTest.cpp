@@ -8,6 +8,7 @@
 
 #include "../ui/BitmapFontFixture.h"
 #include "../ui/ControlsFixture.h"
+#include "QuestRecords.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
 #include "base/AutoreleasePool.h"
@@ -29,27 +30,17 @@ using namespace engine;
 
 namespace {
 
+using questtest::own;
+using questtest::named;
+using questtest::badgeProject;
+using BannerScene = questtest::PartsScene;
+
 constexpr float kPlateW = 560, kPlateH = 160;
 constexpr float kNewX = 12, kNewY = 10;
 constexpr float kKeyX = 400, kKeyY = 110;
 constexpr float kNumX = 440, kNumY = 114, kNumW = 90;
 
 const std::vector<controlstest::Picture> kPictures = {{"txt_new.png", 60, 24}, {"gate_icon_lock.png", 40, 44}};
-
-std::string badgeProject(const std::string& animation) {
-    ssbptest::Project p;
-    p.cellMap("badge", "badge.png").cell("badge", "b", 0, 0, 8, 8);
-    ssbptest::Animation& a = p.anime(animation, 30, 3000);
-    a.part("root");
-    a.key(0, "cell", 0, "badge/b");
-    return ssbptest::write(p);
-}
-
-class BannerScene : public GameScene {
-public:
-    void initialize() override {}
-    bool isCheckConnectResult() const override { return false; }
-};
 
 class DimentionBannerPlateTest : public controlstest::ControlsFixture {
 protected:
@@ -108,21 +99,6 @@ protected:
         u->setDictionaryBit(bit);
         UnitMstList::shared()->addObject(u);
         UnitMstList::shared()->onTableReadFinished();
-    }
-    static void own(int itemId, int count) {
-        auto* s = new UserItemInfo();
-        s->setItemKind(20);
-        s->setItemId(itemId);
-        s->setSummonerId(1);
-        s->setPossessionCnt(count);
-        UserItemInfoList::shared()->addObject(s);
-    }
-    static std::vector<Node*> named(Node* parent, const std::string& name) {
-        std::vector<Node*> out;
-        for (Node* child : parent->getChildren()) {
-            if (child->getName() == name) out.push_back(child);
-        }
-        return out;
     }
     UIPartsDimentionBannerPlate* plate(AreaMst* a) {
         UIPartsDimentionBannerPlate* part = UIPartsDimentionBannerPlate::Create(scene.get(), 1, a);

@@ -7,6 +7,7 @@
 
 #include "../ui/BitmapFontFixture.h"
 #include "../ui/ControlsFixture.h"
+#include "QuestRecords.h"
 #include "base/AutoreleasePool.h"
 #include "lib/cri/FileManager.h"
 #include "master/AreaMst.h"
@@ -23,6 +24,10 @@ using namespace engine;
 
 namespace {
 
+using questtest::own;
+using questtest::named;
+using CostScene = questtest::PartsScene;
+
 constexpr float kPlateW = 220, kPlateH = 40;
 constexpr float kLabelX = 4, kLabelY = 6, kLabelH = 18;
 constexpr float kIconX = 90, kIconY = 2;
@@ -33,12 +38,6 @@ const std::vector<controlstest::Picture> kPictures = {
     {"c_label_yellow18_consumption.png", 70, 18}, {"c_label_yellow18_possession.png", 71, 18},
     {"c_label_orange18_possession.png", 72, 18},  {"heart_large.png", 30, 30},
     {"lab_orb.png", 31, 31},
-};
-
-class CostScene : public GameScene {
-public:
-    void initialize() override {}
-    bool isCheckConnectResult() const override { return false; }
 };
 
 class MissionCostInfoTest : public controlstest::ControlsFixture {
@@ -83,21 +82,6 @@ protected:
         m->setCostInfo(costs);
         MissionMstList::shared()->addObject(m);
         return m;
-    }
-    static void own(int itemId, int count) {
-        auto* s = new UserItemInfo();
-        s->setItemKind(20);
-        s->setItemId(itemId);
-        s->setSummonerId(1);
-        s->setPossessionCnt(count);
-        UserItemInfoList::shared()->addObject(s);
-    }
-    static std::vector<Node*> named(Node* parent, const std::string& name) {
-        std::vector<Node*> out;
-        for (Node* child : parent->getChildren()) {
-            if (child->getName() == name) out.push_back(child);
-        }
-        return out;
     }
     static std::vector<std::string> numbers(Node* parent) {
         std::vector<std::string> out;

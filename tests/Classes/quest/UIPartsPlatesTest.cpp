@@ -12,6 +12,7 @@
 
 #include "../ui/BitmapFontFixture.h"
 #include "../ui/ControlsFixture.h"
+#include "QuestRecords.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
 #include "base/AutoreleasePool.h"
@@ -35,6 +36,12 @@
 using namespace engine;
 
 namespace {
+
+using questtest::challenge;
+using questtest::played;
+using questtest::named;
+using questtest::badgeProject;
+using PlateScene = questtest::PartsScene;
 
 constexpr float kPlateHeight = 140;
 
@@ -69,22 +76,6 @@ const std::vector<controlstest::Picture> kPictures = {
     {"sword.png", 29, 29},                   {"quest_masthero.png", 38, 38},
     {"quest_heroimproper.png", 37, 37},      {"quest_mastheroine.png", 36, 36},
     {"arrow_l.png", 40, 60},                 {"arrow_r.png", 41, 60},
-};
-
-// One long looping animation per package, so it still plays whenever a test looks.
-std::string badgeProject(const std::string& animation) {
-    ssbptest::Project p;
-    p.cellMap("badge", "badge.png").cell("badge", "b", 0, 0, 8, 8);
-    ssbptest::Animation& a = p.anime(animation, 30, 3000);
-    a.part("root");
-    a.key(0, "cell", 0, "badge/b");
-    return ssbptest::write(p);
-}
-
-class PlateScene : public GameScene {
-public:
-    void initialize() override {}
-    bool isCheckConnectResult() const override { return false; }
 };
 
 class UIPartsPlatesTest : public controlstest::ControlsFixture {
@@ -129,32 +120,10 @@ protected:
         MissionMstList::shared()->addObject(m);
         return m;
     }
-    static void challenge(int missionId, int number) {
-        auto* c = new MissionChallengeMst();
-        c->setMissionID(missionId);
-        c->setChallengeNo(number);
-        MissionChallengeMstList::shared()->addObject(c);
-    }
-    static void played(int missionId, const std::string& clearText, const std::string& challenges = "") {
-        auto* r = new UserClearMissionInfo();
-        r->setMissionID(missionId);
-        r->setClearText(clearText);
-        r->setClearChallengeIds(challenges);
-        UserClearMissionInfoList::shared()->addObject(missionId, r);
-    }
     UIPartsMissionSelectionPlate* plate(MissionMst* m) {
         UIPartsMissionSelectionPlate* part = UIPartsMissionSelectionPlate::Create(scene.get(), m, nullptr, 4);
         if (part) part->BuildUI();
         return part;
-    }
-    // The children of the node with that name, in child order.
-    static std::vector<Node*> named(Node* parent, const std::string& name) {
-        std::vector<Node*> out;
-        if (!parent) return out;
-        for (Node* child : parent->getChildren()) {
-            if (child->getName() == name) out.push_back(child);
-        }
-        return out;
     }
     static std::vector<SSAnime*> animes(Node* parent) {
         std::vector<SSAnime*> out;
