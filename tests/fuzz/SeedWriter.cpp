@@ -859,21 +859,28 @@ void missionScriptSeeds() {
     const std::string text = readWhole(g_tests + "/battle_harness/mission/mission_script.txt");
     if (text.empty()) fail("missing battle harness mission script");
     for (int step : {1, 2, 3}) {
-        CBtlScript script;
-        script.init(CMissionScript::kScriptType);
-        script.makeCmdList(text);
-        const CScript::CmdList& triggers = script.getTriggerList();
-        for (size_t i = 0; i < triggers.size(); i += static_cast<size_t>(step)) triggers[i]->flags |= CScript::kCmdFired;
-        seed("trigger_disable_list", "harness_every_" + std::to_string(step), script.makeTrgEvtDisableList());
+        {
+            CBtlScript script;
+            script.init(CMissionScript::kScriptType);
+            script.makeCmdList(text);
+            const CScript::CmdList& triggers = script.getTriggerList();
+            for (size_t i = 0; i < triggers.size(); i += static_cast<size_t>(step))
+                triggers[i]->flags |= CScript::kCmdFired;
+            seed("trigger_disable_list", "harness_every_" + std::to_string(step), script.makeTrgEvtDisableList());
+        }
+        engine::AutoreleasePool::getInstance()->clear();  // the script's nodes were made autoreleased
     }
     seed("trigger_disable_list", "other_forms", "FOO:1,IDX:abc,TAG:,IDX:99,IDX:-1,TAG:boss");
     std::vector<int> regular;
-    CBtlScript script;
-    script.init(CMissionScript::kScriptType);
-    script.makeCmdList(text);
-    for (const auto& head : script.getTriggerList())
-        if (head->type == SCMD_EVT_BTL_REGULARLY)
-            regular.push_back(scriptInt(CScript::paramAt(CScript::getParams(head->text), 0)));
+    {
+        CBtlScript script;
+        script.init(CMissionScript::kScriptType);
+        script.makeCmdList(text);
+        for (const auto& head : script.getTriggerList())
+            if (head->type == SCMD_EVT_BTL_REGULARLY)
+                regular.push_back(scriptInt(CScript::paramAt(CScript::getParams(head->text), 0)));
+    }
+    engine::AutoreleasePool::getInstance()->clear();
     if (regular.size() < 2) fail("the harness mission script has fewer than two regular events");
     const std::string two = "50$" + std::to_string(regular[0]) + "&80$" + std::to_string(regular[1]);
     for (int result : {85, 60, 40}) seed("defence_end_text", "harness_" + std::to_string(result), std::string(1, char(result)) + two);
