@@ -612,7 +612,9 @@ TEST(DemoData, EveryMasterFileSaysWhatItsSourceSays) {
     ASSERT_FALSE(sources.empty()) << dir;
     for (const std::string& source : sources) {
         std::string why;
-        if (rewriting()) {
+        // A file that already says what its source says is left as it is:
+        // its ciphertext differs on every writing.
+        if (rewriting() && !mstfixture::mstFixtureMatchesSource(source, dir, &why)) {
             ASSERT_TRUE(mstfixture::writeMstFile(source, dir, nullptr, &why)) << why;
         }
         EXPECT_TRUE(mstfixture::mstFixtureMatchesSource(source, dir, &why)) << why;
@@ -674,7 +676,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     for (const std::string& source : sources) {
         const std::string reply = gameserver::replyPathFor(source);
         std::string why;
-        if (rewriting()) {
+        // Only a reply its source no longer matches: its ciphertext differs
+        // on every writing.
+        if (rewriting() && !gameserver::fixtureMatchesSource(source, reply, &why)) {
             ASSERT_TRUE(gameserver::writeFixtureFile(source, reply, &why)) << why;
         }
         EXPECT_TRUE(gameserver::fixtureMatchesSource(source, reply, &why)) << why;
