@@ -284,4 +284,46 @@ TEST_F(LeafStoresTest, TheObtainAndEvolutionCommentsComeFromTheExplanationRow) {
     EXPECT_EQ(evo->getComment(), "Stronger now.");
 }
 
+struct EvoCase {
+    const char* what;
+    const char* baseSkills;
+    int qbLv;
+    int sqbLv;
+    bool shown;
+};
+void PrintTo(const EvoCase& c, std::ostream* os) { *os << c.what; }
+
+class EvoUnitBannerTest : public GetScenesTest, public ::testing::WithParamInterface<EvoCase> {};
+
+// The evolved unit 7101 has QB 900 and SQB 901; 900 has levels 1 to 5.
+TEST_P(EvoUnitBannerTest, TheRecordsOfTheEvolutionDecideTheBanner) {
+    addUnit(kUnit, 4, GetParam().baseSkills);
+    addUnit(kUnit + 1, 5, "900,901");
+    auto* recipe = new UnitClassUpMst();
+    recipe->setUnitID(kUnit);
+    recipe->setClassUpUnitID(kUnit + 1);
+    UnitClassUpMstList::shared()->addObject(recipe);
+    for (int lv = 1; lv <= 5; ++lv) {
+        auto* row = new SkillLevelMst();
+        row->setSkillID(900);
+        row->setLv(lv);
+        SkillLevelMstList::shared()->addObject(row);
+    }
+    RefPtr<UserUnitInfo> mine(new UserUnitInfo());
+    mine->release();
+    mine->setUnitID(kUnit + 1);
+    mine->setQbSkillLv(GetParam().qbLv);
+    mine->setSqbSkillLv(GetParam().sqbLv);
+    RefPtr<EvoUnitGetScene> evo(EvoUnitGetScene::create());
+    evo->setParams(mine.get(), kOffset);
+    EXPECT_EQ(evo->isSQBOpen(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Evolutions, EvoUnitBannerTest,
+                         ::testing::Values(EvoCase{"opened", "900", 5, 1, true},
+                                           EvoCase{"base had SQB already", "900,801", 5, 1, false},
+                                           EvoCase{"base without QB", "", 5, 1, false},
+                                           EvoCase{"QB below maximum", "900", 4, 1, false},
+                                           EvoCase{"SQB level 0", "900", 5, 0, false}));
+
 }  // namespace
