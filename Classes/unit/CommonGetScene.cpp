@@ -23,7 +23,6 @@ namespace {
 constexpr int kCaptionFramesBeforeStars = 50;
 constexpr int kFadeStep = 10;
 constexpr float kFlashSeconds = 0.2f;
-constexpr int kDecideSe = 1;
 const Color4B kFlashColour(255, 255, 255, 255);
 
 struct RarityBand {
@@ -122,7 +121,7 @@ void CommonGetScene::initialize() {
         _layerOffset + 8, 218, 1000, "btn_middle1.png", "btn_middle_label_next.png", "btn_middle2.png",
         "btn_middle_label_next.png", [this] {
             changeNextScene();
-            playSe(kDecideSe, true);
+            playOkSe();
         });
     if (_nextButton) _nextButton->setIsEnable(false);
 
