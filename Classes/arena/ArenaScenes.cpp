@@ -1,9 +1,21 @@
 #include "arena/ArenaScenes.h"
 
+#include "arena/ArenaBattleConnectScenes.h"
+#include "arena/ArenaDispatcherScene.h"
 #include "arena/BattlePartyEditScene.h"
 #include "scene/SceneUtils.h"
 
 void registerArenaScenes() {
     SceneUtils::registerGameScene(BattlePartyEditScene::SCENE_ID,
                                   [](int) -> GameScene* { return new BattlePartyEditScene(); });
+    SceneUtils::registerGameScene(ArenaDispatcherScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ArenaDispatcherScene(); });
+    SceneUtils::registerGameScene(ArenaBattleStartConnectScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ArenaBattleStartConnectScene(); });
+    SceneUtils::registerGameScene(ArenaBattleEndConnectScene::WIN_SCENE_ID, [](int) -> GameScene* {
+        return new ArenaBattleEndConnectScene(ArenaBattleEndRequest::WIN);
+    });
+    SceneUtils::registerGameScene(ArenaBattleEndConnectScene::LOSE_SCENE_ID, [](int) -> GameScene* {
+        return new ArenaBattleEndConnectScene(ArenaBattleEndRequest::LOSE);
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // Registers the battle screens' own scenes with the scene factory: the
-// in-battle party arrangement 10050. Called once from the launch.
+// in-battle party arrangement 10050, the run's router 50500 and the battle
+// start and end connects 50200, 50220 and 50221. Called once from the launch.
 void registerArenaScenes();

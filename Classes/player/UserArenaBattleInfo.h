@@ -53,7 +53,7 @@ struct UserArenaBattleInfo : UserArenaOpposition {
     int arenaValue4 = 0;
     // The battle's points by kind: "kind:points" entries joined by ",".
     std::string pointDetailText;
-    std::string arenaText4;
+    std::string arenaText4;  // the player's party as the battle left it (suspend text)
     std::vector<DropPoint> pointList;
     std::vector<DropItem> itemList;
     bool arenaFlag1 = true;
@@ -88,6 +88,9 @@ public:
     // The last battle: the record whose number is the count of records; the
     // first record when none is. Null on an empty list.
     const UserArenaBattleInfo* findBack() const;
+    // The list's last record, the one the arena requests report; null on an
+    // empty list.
+    UserArenaBattleInfo* getBack() { return _list.empty() ? nullptr : &_list.back(); }
     void pushback(const UserArenaBattleInfo& info) { _list.push_back(info); }
     // By battle number, keeping the order of equal numbers.
     void ascSort();

@@ -293,7 +293,9 @@ TEST_F(MissionManager, TutorialLabelsFollowTheStepAndTheAttackOneOnlyTheFirstWav
         BattleState::shared()->setBattleOrder(c.wave);
         m->setTutoModeInit(c.mode, 0);
         EXPECT_EQ(m->getTutoLabel(), c.label) << c.mode << " wave " << c.wave;
-        if (*c.label) EXPECT_EQ(m->getTutoLabelPos().y, c.y) << c.mode;
+        if (*c.label) {
+            EXPECT_EQ(m->getTutoLabelPos().y, c.y) << c.mode;
+        }
         EXPECT_EQ(m->hasTutoFinger(), c.mode == 3);
     }
     m->setTutoModeInit(0, 0);
