@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "EngineTestFixture.h"
 #include "RenderTestFixture.h"
 #include "core/ActionInterval.h"
 #include "core/Scene.h"
@@ -17,6 +18,9 @@ using tv2test::rgbNear;
 
 namespace {
 
+// The engine's pool drained between cases.
+using NodeGridTest = tv2test::EngineTestFixture;
+
 NodeGrid* gridWithBox(float w, float h) {
     NodeGrid* grid = NodeGrid::create();
     Node* box = Node::create();
@@ -26,7 +30,7 @@ NodeGrid* gridWithBox(float w, float h) {
     return grid;
 }
 
-TEST(NodeGridTest, TheWaveKeepsItsParametersAndSetsItsGridOnlyWhileItRuns) {
+TEST_F(NodeGridTest, TheWaveKeepsItsParametersAndSetsItsGridOnlyWhileItRuns) {
     RefPtr<NodeGrid> grid(gridWithBox(40, 20));
     RefPtr<Waves3D> wave(Waves3D::create(0.4f, 4, 3, 1, 15));
     EXPECT_FLOAT_EQ(wave->getDuration(), 0.4f);
@@ -60,7 +64,7 @@ TEST(NodeGridTest, TheWaveKeepsItsParametersAndSetsItsGridOnlyWhileItRuns) {
     EXPECT_EQ(grid->getVertex(0, 0), Vec3());
 }
 
-TEST(NodeGridTest, AGridWithoutCellsIsRefused) {
+TEST_F(NodeGridTest, AGridWithoutCellsIsRefused) {
     RefPtr<NodeGrid> grid(gridWithBox(10, 10));
     struct Case {
         int columns, rows;
@@ -74,7 +78,7 @@ TEST(NodeGridTest, AGridWithoutCellsIsRefused) {
     }
 }
 
-TEST(NodeGridTest, AWaveOnAPlainNodeDoesNothing) {
+TEST_F(NodeGridTest, AWaveOnAPlainNodeDoesNothing) {
     RefPtr<Node> plain(Node::create());
     RefPtr<Waves3D> wave(Waves3D::create(0.3f, 3, 3, 1, 5));
     wave->startWithTarget(plain.get());
@@ -83,7 +87,7 @@ TEST(NodeGridTest, AWaveOnAPlainNodeDoesNothing) {
     EXPECT_EQ(plain->getNumberOfRunningActions(), 0u);
 }
 
-TEST(NodeGridTest, InASequenceEachWaveSetsItsOwnGrid) {
+TEST_F(NodeGridTest, InASequenceEachWaveSetsItsOwnGrid) {
     RefPtr<NodeGrid> grid(gridWithBox(30, 30));
     RefPtr<Sequence> seq(Sequence::create(Waves3D::create(0.3f, 3, 3, 1, 5), Waves3D::create(0.3f, 5, 5, 1, 10)));
     ASSERT_EQ(seq->getActionCount(), 2u);
