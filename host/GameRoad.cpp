@@ -15,6 +15,7 @@
 #include "master/BattleGroupMst.h"
 #include "master/MissionMst.h"
 #include "mission/MissionScene.h"
+#include "quest/AreaSelectScene.h"
 #include "player/LocalSaveData.h"
 #include "player/UserState.h"
 #include "protocol/HttpConnector.h"
@@ -26,6 +27,9 @@
 #include "ui/NormalFooter.h"
 #include "ui/SpriteButton.h"
 #include "script/BaseEventScene.h"
+#include "StoryReader.h"
+#include "ui/LayerManager.h"
+#include "ui/GameLayer.h"
 
 namespace host {
 
@@ -80,8 +84,24 @@ std::string waveBanner(GameScene* scene) {
     const std::string wave = std::to_string(mission->getNowBattleCnt() + 1);
     return number->getString() == wave ? "wave" + wave : "";
 }
+// The area list with its plates in place over the panorama, before a plate
+// is tapped: "plates".
+std::string areaPlates(GameScene* scene) {
+    auto* areas = dynamic_cast<AreaSelectScene*>(scene);
+    if (!areas || areas->getState() != AreaSelectScene::STATE_BROWSING || areas->getPlates().empty()) return "";
+    GameLayer* plates = LayerManager::getInstance()->get(AreaSelectScene::PLATE_LAYER);
+    const bool resting = plates && plates->getPositionX() == 0 && !areas->isSlideInRunning();
+    return resting ? "plates" : "";
+}
+// A map story once its line is all shown and waits for a tap: "talk".
+std::string storyTalk(GameScene* scene) {
+    auto* story = dynamic_cast<BaseEventScene*>(scene);
+    return story && isReadyToRead(story) ? "talk" : "";
+}
 const MomentShot kMoments[] = {
     {MissionScene::SCENE_ID, waveBanner},
+    {AreaSelectScene::SCENE_ID, areaPlates},
+    {310, storyTalk},
 };
 }  // namespace
 

@@ -86,6 +86,8 @@ void logLine(CScript& script) {
 
 }  // namespace
 
+bool isReadyToRead(BaseEventScene* story) { return isWaitingForTap(story) && isReadable(story->getCScript()); }
+
 void StoryReader::logColours(BaseEventScene* story, engine::GLContext* context) const {
     engine::Node* top = story->getMaskBand().getTop();
     engine::Image* frame = engine::captureFrame(context);

@@ -50,6 +50,8 @@ private:
 
 // Whether the scene's script waits for a tap (its own or a message's).
 bool isWaitingForTap(BaseEventScene* story);
+// Whether it waits for a tap with all of its line shown.
+bool isReadyToRead(BaseEventScene* story);
 // Whether the scene's script waits for an answer of its choice dialog.
 bool isWaitingForAnswer(BaseEventScene* story);
 

@@ -1,8 +1,11 @@
 #include "quest/QuestScenes.h"
 
 #include "quest/AreaEventScene.h"
+#include "quest/AreaSelectScene.h"
+#include "quest/DungeonSelectScene.h"
 #include "quest/MissionStartScene.h"
 #include "quest/ReinforcementSortScene.h"
+#include "quest/WorldSelectScene.h"
 #include "rules/TutorialManager.h"
 #include "scene/SceneUtils.h"
 #include "script/Script.h"
@@ -21,4 +24,12 @@ void registerQuestScenes() {
     });
     SceneUtils::registerGameScene(ReinforcementSortScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ReinforcementSortScene(); });
+    SceneUtils::registerGameSceneClass("WorldSelectScene", [](const SceneEntry& row) -> GameScene* {
+        return WorldSelectScene::Create(row.args[0], row.args[1] != 0);
+    });
+    SceneUtils::registerGameSceneClass(
+        "AreaSelectScene", [](const SceneEntry& row) -> GameScene* { return AreaSelectScene::Create(row.args[0]); });
+    SceneUtils::registerGameSceneClass("DungeonSelectScene", [](const SceneEntry& row) -> GameScene* {
+        return DungeonSelectScene::Create(row.args[0], row.args[1]);
+    });
 }

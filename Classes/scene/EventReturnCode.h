@@ -3,7 +3,6 @@
 // The second base of screens a story scene hands back to: the story sets
 // the returned flag and its block's return code before changing to it, so
 // the screen knows its event has played.
-// Least form: the returned flag and the code; the map screens read them.
 class CEventReturnCode {
 public:
     virtual ~CEventReturnCode() = default;

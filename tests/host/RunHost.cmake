@@ -69,7 +69,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 7510 10000 10020 10050 10100 11000 11001 11010 11100 11600 11700 12111 13001 14000 14001 14002 14005 14007 30602 30603\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 7510 10000 10020 10050 10100 11000 11001 11010 11100 11600 11700 12111 13001 14000 14001 14002 14005 14007 15000 15100 15200 30602 30603\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -451,6 +451,42 @@ elseif(MODE STREQUAL "scenetaps")
   file(WRITE "${WORK}/bad.txt" "2100:594,220@20\n2100:594@x\n")
   run_host(2 --scene 2100 --taps "${WORK}/bad.txt")
   expect_log("${WORK}/bad.txt:2: ")
+elseif(MODE STREQUAL "questmap")
+  # The world select straight from home: the gate, the band with the demo
+  # world's plate and the vision behind it in its shot; with the taps, the
+  # warp to the area map (its panorama and two plates in its shot), the dive
+  # into the first area and that area's story.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 15000 --frames 200 --width 180 --height 320 --scene-shots "${WORK}/gate")
+  expect_log("scene id entered: 15000\n")
+  file(GLOB gate_shots "${WORK}/gate/*_scene_15000.png")
+  list(LENGTH gate_shots gate_count)
+  if(NOT gate_count EQUAL 1)
+    message(FATAL_ERROR "one shot of the world select expected, found: ${gate_shots}\n${HOST_LOG}")
+  endif()
+  expect_nothing_missing("the world select lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "ERROR[NULLANIME]"
+    "has no vision picture (\"world_aldea_vision.png\")")
+  run_host(0 --scene 15000 --frames 700 --width 180 --height 320 --taps "${DEMO}/taps/to-area.txt"
+           --scene-shots "${WORK}/road")
+  expect_log("scene id entered: 15100\n")
+  expect_log("scene id entered: 15200\n")
+  expect_log("scene id entered: 310\n")
+  # The area map's plates before the tap and the story's line once shown
+  # have shots of their own: the screens' last refreshes fall in the dive
+  # and the story's fade.
+  expect_log("scene id 15100 shows its plates: shot ")
+  expect_log("scene id 310 shows its talk: shot ")
+  foreach(shot_name 15000 15100_plates 310_talk)
+    file(GLOB shot "${WORK}/road/*_scene_${shot_name}.png")
+    if(NOT shot)
+      message(FATAL_ERROR "no shot ${shot_name}:\n${HOST_LOG}")
+    endif()
+    list(GET shot 0 first)
+    expect_png("${first}")
+  endforeach()
+  expect_nothing_missing("the area map lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "no cached control" "ERROR[NULLANIME]" "cannot be shown: left out" "no plate picture")
 elseif(MODE STREQUAL "scenemission")
   # The last mission and its dungeon are set and the mission start is
   # answered by the demo server before the change to the scene.

@@ -321,6 +321,8 @@ public:
     void stop() override;
 
     size_t getActionCount() const { return _actions.size(); }
+    // Null past the last.
+    FiniteTimeAction* getAction(size_t index) const { return index < _actions.size() ? _actions[index] : nullptr; }
 
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
     ~Sequence() override;
