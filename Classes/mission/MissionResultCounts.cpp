@@ -166,12 +166,14 @@ HeaderCount::HeaderCount(int c, int f, int a) : category(c), from(f), amount(a),
 int HeaderCount::step(bool fast) {
     if (done) return 0;
     const int before = static_cast<int>(counted);
-    const float perFrame = static_cast<float>(amount) / (fast ? HEADER_FRAMES_FAST : HEADER_FRAMES);
-    counted = std::min(static_cast<float>(amount), counted + perFrame);
+    // From the frame count, not a running sum: rounding never costs a frame.
+    ++frames;
+    const double share = frames / static_cast<double>(fast ? HEADER_FRAMES_FAST : HEADER_FRAMES);
+    counted = static_cast<float>(std::min(1.0, share) * amount);
     int now = static_cast<int>(counted);
-    // The last frame gives what rounding left over.
-    if (counted >= static_cast<float>(amount) || now >= amount) {
+    if (share >= 1.0) {
         now = amount;
+        counted = static_cast<float>(amount);
         done = true;
     }
     return now - before;

@@ -103,6 +103,7 @@ struct HeaderCount {
     int from = 0;
     int amount = 0;
     float counted = 0;
+    int frames = 0;
     bool done = false;
 
     HeaderCount(int category, int from, int amount);
