@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "../protocol/SceneServerFixture.h"
+#include "common/Coord.h"
+#include "core/Touch.h"
 #include "master/DefineMst.h"
 #include "master/MissionMst.h"
 #include "master/RewardMst.h"
@@ -88,6 +90,15 @@ protected:
         MissionRewardInfo::ChallengeMap map = MissionRewardInfo::shared()->getChallengeRewards();
         map.insert(n - 1, challenge);
         MissionRewardInfo::shared()->setChallengeRewards(map);
+    }
+    // The mission's completion reward: 300 Zod.
+    void addCompletion() {
+        auto* reward = new RewardMst();
+        reward->setRewardID(600);
+        reward->setName("Zod");
+        reward->setRewardInfo("30:0:300");
+        RewardMstList::shared()->addObject(600, reward);
+        MissionMstList::shared()->getObjectWithMissionID(kMission)->setChallengeCompRewardID(600);
     }
     template <class Step>
     Step* open() {
@@ -169,6 +180,111 @@ TEST_F(ChallengeDropTest, EqualItemsMergeAndANewUnitIsPresentedUnlessTheRepetiti
         ASSERT_TRUE(pumpUntil([&] { return step->getState() >= MissionResultDropScene::UNIT_END; }, 30));
         EXPECT_EQ(step->getUnitsShown(), 2) << "the following unit still shows";
         EXPECT_EQ(presented, repeatWithoutStop ? std::vector<int>{} : std::vector<int>{kNewUnit});
+        show(new LandingScene());
+        stepFrames(2);
+    }
+}
+
+TEST_F(ChallengeDropTest, AllClearedBeforeShowsLitStarsAndTheCompletionStarAnimatesNothingAndWaitsForATap) {
+    addChallenge(1, "One", "30:0:10", 0);
+    addChallenge(2, "Two", "30:0:10", 1);
+    addCompletion();
+    MissionRewardInfo::shared()->setBeforeChallengeState("2,1");
+    MissionRewardInfo::shared()->setClearChallengeState("1,2");
+    auto* step = open<MissionResultRequirementScene>();
+    EXPECT_TRUE(step->isRowStarLit(0));
+    EXPECT_TRUE(step->isRowStarLit(1));
+    EXPECT_TRUE(step->isCompleteStarLit());
+    EXPECT_FALSE(step->isRowMasked(1)) << "a reward cleared before is shown";
+    ASSERT_TRUE(pumpUntil([&] { return step->getState() == MissionResultRequirementScene::WAIT; }, 30));
+    stepFrames(60);
+    EXPECT_EQ(step->getState(), MissionResultRequirementScene::WAIT) << "waits for a tap";
+    EXPECT_FALSE(step->hasCompleteBanner());
+    EXPECT_EQ(UserPointInfoList::shared()->getZod(), 1000) << "nothing is counted again";
+    RefPtr<Touch> touch(new Touch());
+    touch->release();
+    touch->setTouchInfo(0, Vec2(320, 600), Coord::UItoCCS(Vec2(320, 600)));
+    step->onTouchEnded2(touch.get(), nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return runningId() == mission_result::STEP_END; }, 30));
+}
+
+TEST_F(ChallengeDropTest, TheLastChallengeClearedNowBringsTheCompletionBannerStarAndReward) {
+    addChallenge(1, "One", "30:0:10", 0);
+    addChallenge(2, "Two", "30:0:20", 0);
+    addCompletion();
+    MissionRewardInfo::shared()->setBeforeChallengeState("1");
+    MissionRewardInfo::shared()->setClearChallengeState("1,2");
+    auto* step = open<MissionResultRequirementScene>();
+    EXPECT_FALSE(step->isCompleteStarLit());
+    ASSERT_TRUE(pumpUntil([&] { return step->getState() == MissionResultRequirementScene::WAIT; }, 30));
+    EXPECT_TRUE(step->hasCompleteBanner());
+    EXPECT_TRUE(step->isCompleteStarLit());
+    EXPECT_EQ(UserPointInfoList::shared()->getZod(), 1000 + 20 + 300) << "the row's and the completion's Zod";
+}
+
+TEST_F(ChallengeDropTest, NextDuringTheRevealsLightsEveryRemainingStarAtOnce) {
+    for (int n = 1; n <= 4; ++n) addChallenge(n, "Task", "30:0:10", n % 2);
+    MissionRewardInfo::shared()->setClearChallengeState("1,2,3,4");
+    auto* step = open<MissionResultRequirementScene>();
+    ASSERT_TRUE(pumpUntil([&] { return step->getState() == MissionResultRequirementScene::CHALLENGE_UPDATE; }, 30));
+    step->pushNextResultButton();
+    stepFrames(1);
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_TRUE(step->isRowStarLit(j)) << j;
+        EXPECT_FALSE(step->isRowMasked(j)) << j;
+    }
+    ASSERT_TRUE(pumpUntil([&] { return step->getState() == MissionResultRequirementScene::WAIT; }, 30));
+    EXPECT_EQ(UserPointInfoList::shared()->getZod(), 1040) << "each reward counted once";
+}
+
+TEST_F(ChallengeDropTest, ANewUnitRewardDuringRepetitionIsPresentedOnlyWithTheNewUnitStopOn) {
+    for (bool stop : {false, true}) {
+        presented.clear();
+        UserUnitInfoList::shared()->removeAllObjects();
+        MissionChallengeMstList::shared()->removeAllObjects();
+        MissionRewardInfo::shared()->setChallengeRewards({});
+        addNewBoxUnit("u1", kNewUnit, 2);
+        addChallenge(1, "Recruit", "10:" + std::to_string(kNewUnit) + ":1", 0);
+        MissionRewardInfo::shared()->setClearChallengeState("1");
+        MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(true);
+        MissionRepeatConfigInfo::shared()->setNewUnitStopFlg(stop);
+        auto* step = open<MissionResultRequirementScene>();
+        ASSERT_TRUE(pumpUntil([&] { return step->getState() >= MissionResultRequirementScene::WAIT; }, 30));
+        EXPECT_EQ(presented, stop ? std::vector<int>{kNewUnit} : std::vector<int>{}) << "stop " << stop;
+        show(new LandingScene());
+        stepFrames(2);
+    }
+}
+
+TEST_F(ChallengeDropTest, ThumbnailsComeEveryTenFramesOrTwoInRepetitionAndTheEleventhRowScrollsFirst) {
+    std::string drops;
+    for (int i = 0; i < 12; ++i) drops += "20:" + std::to_string(100 + i) + ":1,";
+    MissionRewardInfo::shared()->setRewardDropInfo(drops);
+    for (bool repeat : {false, true}) {
+        MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(repeat);
+        auto* step = open<MissionResultDropScene>();
+        ASSERT_TRUE(pumpUntil([&] { return step->getItemsShown() == 1; }, 30));
+        std::vector<int> gaps;
+        int frames = 0, shown = 1;
+        while (step->getItemsShown() < 12 && frames < 2000) {
+            stepFrames(1);
+            ++frames;
+            if (step->getItemsShown() != shown) {
+                shown = step->getItemsShown();
+                gaps.push_back(frames);
+                frames = 0;
+            }
+        }
+        ASSERT_EQ(gaps.size(), 11u);
+        EXPECT_EQ(gaps[0], repeat ? 2 : 10);
+        EXPECT_EQ(gaps[8], repeat ? 2 : 10);
+        EXPECT_GT(gaps[9], gaps[8]) << "the eleventh waits for the grid to scroll up a row";
+        EXPECT_EQ(step->getItemScrolls(), 1);
+        EXPECT_FALSE(step->isPlayerWaiting());
+        RefPtr<Touch> touch(new Touch());
+        touch->release();
+        touch->setTouchInfo(0, Vec2(320, 600), Coord::UItoCCS(Vec2(320, 600)));
+        EXPECT_FALSE(step->onTouchLong(touch.get(), nullptr)) << "long touches wait for state 15";
         show(new LandingScene());
         stepFrames(2);
     }
