@@ -290,4 +290,41 @@ TEST_F(ChallengeDropTest, ThumbnailsComeEveryTenFramesOrTwoInRepetitionAndTheEle
     }
 }
 
+TEST_F(ChallengeDropTest, DuringRepetitionTheDroppedUnitsStillInTheBoxAreSoldInOneRequestAndTheLatestZodKept) {
+    const std::string sell = "Ri3uTq9b";
+    server.reply(sell, emptyReplyFor(sell));
+    MissionRewardInfo::shared()->setRewardDropInfo("10:7:1,10:8:1");
+    for (bool noneLeft : {false, true}) {
+        UserUnitInfoList::shared()->removeAllObjects();
+        addNewBoxUnit("u1", kNewUnit, 1);
+        addNewBoxUnit("u2", 8, 1);
+        MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(true);
+        MissionRepeatConfigInfo::shared()->setSellUnit(1);
+        MissionRewardInfo::shared()->setLaetestZod(0);
+        const size_t before = server.receivedCount();
+        auto* step = open<MissionResultDropScene>();
+        if (noneLeft) UserUnitInfoList::shared()->removeAllObjects();
+        ASSERT_TRUE(pumpUntil([&] { return step->getState() >= MissionResultDropScene::DROP_CONFIG; }, 30));
+        std::vector<std::string> sold;
+        size_t sales = 0;
+        for (const gameserver::ReceivedRequest& r : server.received()) {
+            if (r.requestId != sell) continue;
+            ++sales;
+            for (const picojson::object& target : r.group("8Z2NQrx1"))
+                for (const auto& [key, value] : target)
+                    if (value.is<std::string>() && value.get<std::string>().rfind("u", 0) == 0)
+                        sold.push_back(value.get<std::string>());
+        }
+        if (noneLeft) {
+            EXPECT_EQ(server.receivedCount(), before) << "nothing left in the box: nothing sent";
+        } else {
+            EXPECT_EQ(sales, 1u);
+            EXPECT_EQ(sold, (std::vector<std::string>{"u1", "u2"}));
+            EXPECT_EQ(MissionRewardInfo::shared()->getLaetestZod(), 1000) << "the Zod after the sale is kept";
+        }
+        show(new LandingScene());
+        stepFrames(2);
+    }
+}
+
 }  // namespace
