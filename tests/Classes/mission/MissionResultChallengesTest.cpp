@@ -134,18 +134,18 @@ TEST(ResultHeaderCounts, ACountAddsItsAmountInFifteenFramesOrHalfThatWhenFastWit
     EXPECT_FALSE(isHeaderCategory(8));
 }
 
-class TeamExpTest : public ::testing::Test {
+// The table takes over each new row.
+class TeamExpTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
-        tv2test::GameWorld::reset();
+        tv2test::GameTestFixture::SetUp();
         for (int lv = 1; lv <= 4; ++lv) {
-            auto row = engine::adoptRef(new TeamLvMst());
+            auto* row = new TeamLvMst();
             row->setLv(lv);
             row->setExp(100 * lv);
-            TeamLvMstList::shared()->addObject(lv, row.get());
+            TeamLvMstList::shared()->addObject(lv, row);
         }
     }
-    void TearDown() override { tv2test::GameWorld::reset(); }
 };
 
 TEST_F(TeamExpTest, RankExpCrossesLevelsByTheNextLevelsNeedAndStopsAtTheTop) {
