@@ -1,11 +1,18 @@
 #include "mission/MissionResultBaseScene.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/Log.h"
+#include "core/ActionEase.h"
+#include "core/ActionInterval.h"
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
 #include "master/AreaMst.h"
+#include "master/ArmsMst.h"
+#include "master/DefineMst.h"
+#include "master/SystemMst.h"
+#include "master/UnitMst.h"
 #include "master/ItemMst.h"
 #include "master/MissionMst.h"
 #include "mission/MissionRepeatCancelCheckScene.h"
@@ -14,13 +21,19 @@
 #include "player/GimmickResultList.h"
 #include "player/MissionRepeatConfigInfo.h"
 #include "player/MissionRewardInfo.h"
+#include "player/UserActionPointInfo.h"
+#include "player/UserArmsInfo.h"
 #include "player/UserDiamondInfo.h"
+#include "player/UserUnitInfoList.h"
 #include "player/UserMissionInfo.h"
 #include "player/UserPointInfo.h"
 #include "player/UserState.h"
 #include "player/UserTeamInfo.h"
 #include "common/CommonUtils.h"
 #include "rules/GameUtils.h"
+#include "rules/RewardCategory.h"
+#include "master/ItemMst.h"
+#include "ui/LayerManager.h"
 #include "scene/StepScene.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -350,4 +363,148 @@ void MissionResultBaseScene::stopSsbpAnime(SSAnime* anime) {
     anime->setPlayEndCallback(nullptr);
     anime->setVisible(false);
     SSAnimeList::shared()->removeAnime(anime);
+}
+
+// ---------------------------------------------------------------- header count-ups
+
+void MissionResultBaseScene::refreshHeaderWithResult(int category, int amount) {
+    if (!isHeaderCategory(category) || amount <= 0) return;
+    int from = 0;
+    switch (category) {
+        case HEADER_ZOD: from = UserPointInfoList::shared()->getZod(); break;
+        case HEADER_RANK_EXP: from = UserTeamInfo::shared()->getExp(); break;
+        case HEADER_PREMIUM: from = UserDiamondInfoList::shared()->getDispDia(); break;
+        default: break;
+    }
+    _headerCounts.emplace_back(category, from, amount);
+}
+
+void MissionResultBaseScene::updateEvent() {
+    GameScene::updateEvent();
+    for (HeaderCount& count : _headerCounts) {
+        const int added = count.step(isAutoAdvance());
+        if (added > 0) applyHeaderCount(count, added);
+    }
+    _headerCounts.erase(std::remove_if(_headerCounts.begin(), _headerCounts.end(),
+                                       [](const HeaderCount& c) { return c.done; }),
+                        _headerCounts.end());
+}
+
+void MissionResultBaseScene::applyHeaderCount(const HeaderCount& count, int added) {
+    switch (count.category) {
+        case HEADER_ZOD: {
+            UserPointInfoList* points = UserPointInfoList::shared();
+            const long long zod = static_cast<long long>(points->getZod()) + added;
+            points->setZod(static_cast<int>(std::min<long long>(zod, DefineMstList::shared()->getMaxZod())));
+            break;
+        }
+        case HEADER_RANK_EXP: {
+            UserTeamInfo* team = UserTeamInfo::shared();
+            const TeamExpStep step = addTeamExp(team->getLv(), team->getExp(), added);
+            team->setExp(step.exp);
+            if (step.levelsGained > 0) {
+                team->setLv(step.level);
+                team->setRankupFlg(true);
+                UserActionPointInfoList* ap = UserActionPointInfoList::shared();
+                if (const TeamLvMst* row = TeamLvMstList::shared()->getObject(step.level))
+                    if (ap->getActionPoint() < row->getActionPoint()) ap->setActionPoint(row->getActionPoint());
+                playRankUpAnime();
+                playSe(RANK_UP_SOUND, true);
+            }
+            break;
+        }
+        case HEADER_PREMIUM:
+            UserDiamondInfoList::shared()->setDispDia(count.shown());
+            break;
+        default: break;
+    }
+    refreshHeader();
+}
+
+// ---------------------------------------------------------------- rewards
+
+bool MissionResultBaseScene::checkNewUnitReward(const UnitMst* unit) {
+    if (!unit || _checkedUnits.count(unit->getUnitID())) return false;
+    const UserUnitInfo* newest = nullptr;
+    for (UserUnitInfo* own : UserUnitInfoList::shared()->get())
+        if (own && own->getUnitID() == unit->getUnitID()) newest = own;
+    if (!newest || newest->getNewFlg() != 2) return false;
+    _checkedUnits.insert(unit->getUnitID());
+    return true;
+}
+
+bool MissionResultBaseScene::checkNewArmsReward(const ArmsMst* arms) {
+    if (!arms || _checkedArms.count(arms->getArmsID())) return false;
+    const std::vector<UserArmsInfo*> copies = UserArmsInfoList::shared()->getObjectListAtArmsID(arms->getArmsID());
+    if (copies.empty() || !copies.back() || copies.back()->getNewFlg() != 2) return false;
+    _checkedArms.insert(arms->getArmsID());
+    return true;
+}
+
+int MissionResultBaseScene::getCategoryType(int kind, int id) { return reward_category::of(kind, id); }
+
+GraphicUtils::SpriteList MissionResultBaseScene::drawCategoryThumbnail(int layer, int z, float x, float y, float w,
+                                                                       float h, int tag, const std::string& key,
+                                                                       int category) {
+    GraphicUtils::SpriteList sprites;
+    const reward_category::Icon* icon = reward_category::iconOf(category);
+    if (!icon) return sprites;
+    auto stretch = [](Node* node, float width, float height) {
+        const Size size = node->getContentSize();
+        if (size.width > 0) node->setScaleX(width / size.width);
+        if (size.height > 0) node->setScaleY(height / size.height);
+    };
+    for (const char* frame : {"frame_grayout.png", "common_frame_small.png"}) {
+        GameSprite* sprite = GameSprite::createWithSpriteFrameName(frame);
+        if (!sprite) continue;
+        stretch(sprite, w, h);
+        sprite->setTag(tag);
+        LayerManager::getInstance()->addSprite(layer, sprite, x, y, z);
+        setCacheSprite(key, frame, sprite);
+        sprites.push_back(sprite);
+    }
+    if (GameSprite* small = GameSprite::createWithSpriteFrameName(icon->frame)) {
+        stretch(small, w * icon->factor, h * icon->factor);
+        small->setAnchorPoint(Vec2(0.5f, 0.5f));
+        small->setTag(tag);
+        LayerManager::getInstance()->addSprite(layer, small, x + w / 2, y + h / 2, z);
+        setCacheSprite(key, icon->frame, small);
+        sprites.push_back(small);
+    }
+    return sprites;
+}
+
+GraphicUtils::SpriteList MissionResultBaseScene::drawRewardThumbnail(int layer, int z, float x, float y, float w,
+                                                                     float h, int tag, const std::string& key,
+                                                                     int category, int id, int switchID) {
+    if (reward_category::iconOf(category)) return drawCategoryThumbnail(layer, z, x, y, w, h, tag, key, category);
+    switch (category) {
+        case 5: return GraphicUtils::drawItemThumbnail(this, layer, z, x, y, w, h, tag, key,
+                                                       SphereItemMstList::shared()->getObject(id));
+        case 6: case 7: return GraphicUtils::drawArmsThumbnail(this, layer, z, x, y, w, h, tag, key,
+                                                               ArmsMstList::shared()->getObject(id));
+        case 8: return GraphicUtils::drawUnitThumbnail(this, layer, z, x, y, w, h, tag, key,
+                                                       UnitMstList::shared()->getObject(id), 0);
+        case 9: case 13: case 14: case 15:
+            return GraphicUtils::drawItemThumbnail(this, layer, z, x, y, w, h, tag, key,
+                                                   ItemMstList::shared()->getObject(id));
+        case 10: case 11: case 12:
+            return GraphicUtils::drawItemThumbnail(this, layer, z, x, y, w, h, tag, key,
+                                                   ElementItemMstList::shared()->getObject(id));
+        case 16: case 17:
+            return GraphicUtils::drawItemThumbnail(this, layer, z, x, y, w, h, tag, key,
+                                                   ImportantItemMstList::shared()->getObject(id));
+        case reward_category::OTHER:
+            return GraphicUtils::drawSwitchRewardThumnail(this, layer, z, x, y, w, h, tag, key, switchID, false);
+        default: return {};
+    }
+}
+
+void MissionResultBaseScene::moveActionLabel(Node* label, float duration, bool fromRight, float delay) {
+    if (!label) return;
+    const Vec2 to = label->getPosition();
+    const float width = static_cast<float>(getScreenWidth());
+    label->setPosition(Vec2(to.x + (fromRight ? width : -width), to.y));
+    label->runAction(Sequence::create(DelayTime::create(delay), EaseOut::create(MoveTo::create(duration, to), 2.0f),
+                                      DelayTime::create(0.2f)));
 }

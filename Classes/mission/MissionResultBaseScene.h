@@ -1,22 +1,26 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/Ref.h"
+#include "mission/MissionResultCounts.h"
 #include "mission/MissionResultRoute.h"
 #include "scene/GameScene.h"
+#include "ui/GraphicUtils.h"
 
+class ArmsMst;
 class GameSprite;
 class SSAnime;
 class SpriteButton;
+class UnitMst;
 
 // The base of every result step after a mission battle: the step id, the
 // auto-advance and skip flags, the frame the steps share (Next button,
 // cancel-repeat button, dimming mask, kept in static slots from step to
-// step) and the choice of the next step and of the return scene.
-// Least form: the header count-ups, the reward thumbnails and the new
-// unit and arms checks are not here yet; they come with the steps that
-// call them.
+// step), the header count-ups of rewards, the new unit and arms checks,
+// the reward categories and their thumbnails, and the choice of the next
+// step and of the return scene.
 class MissionResultBaseScene : public GameScene {
 public:
     static constexpr int SUB_HEADER_LAYER = 71;
@@ -60,6 +64,9 @@ public:
 
     void slideInLayer(int layer) { slideInLayerFromRight(layer, 0.3f, 0); }
     void slideOutLayer(int layer) { slideOutLayerToLeft(layer, 0.3f, 0); }
+    // Moves a label in from one screen width to the right (eased out) after
+    // the delay, then waits 0.2 s.
+    void moveActionLabel(engine::Node* label, float duration, bool fromRight, float delay);
     // Faster while the chain advances by itself.
     float getDelayTime(float t) const { return _autoAdvance ? t / 3 : t; }
 
@@ -91,6 +98,28 @@ public:
     void drawBoostInfo();
     void setBoostInfoVisible(bool visible);
 
+    // --- the header count-ups
+    // Counts amount of category 4 (Zod, held to the master maximum), 18
+    // (rank exp, with the level rises) or 1 (premium currency) onto the
+    // header from its current value, amount / 15 a frame; others do nothing.
+    void refreshHeaderWithResult(int category, int amount);
+    bool isHeaderCounting() const { return !_headerCounts.empty(); }
+    // Advances the header count-ups; a step's own work waits while they run.
+    void updateEvent() override;
+    static constexpr int RANK_UP_SOUND = 33;
+
+    // --- rewards
+    // True once per unit (arms) id while the player's newest copy carries new flag 2.
+    bool checkNewUnitReward(const UnitMst* unit);
+    bool checkNewArmsReward(const ArmsMst* arms);
+    static int getCategoryType(int kind, int id);
+    // The frames and small icon of categories 1 to 4 and 18 to 21, cached under key.
+    GraphicUtils::SpriteList drawCategoryThumbnail(int layer, int z, float x, float y, float w, float h, int tag,
+                                                   const std::string& key, int category);
+    // A reward's thumbnail by its category; nothing for an unknown one.
+    GraphicUtils::SpriteList drawRewardThumbnail(int layer, int z, float x, float y, float w, float h, int tag,
+                                                 const std::string& key, int category, int id, int switchID);
+
     // --- the rank-up animation the steps share
     // Over the canvas centre, stopping itself at its end.
     // The cancel-repeat button of a step: the OK sound and the cancel check, opened as from a result.
@@ -110,9 +139,13 @@ public:
 
 private:
     void returnFromChain();
+    void applyHeaderCount(const mission_result::HeaderCount& count, int added);
 
     int _stepID = 0;
     engine::RefPtr<SSAnime> _rankUpAnime;
     bool _autoAdvance = false;
     bool _skip = false;
+    std::vector<mission_result::HeaderCount> _headerCounts;
+    std::set<int> _checkedUnits;
+    std::set<int> _checkedArms;
 };

@@ -157,4 +157,47 @@ RankJump jumpRankExp(int fromLevel, int fromExp, int reward) {
     return j;
 }
 
+bool isHeaderCategory(int category) {
+    return category == HEADER_ZOD || category == HEADER_RANK_EXP || category == HEADER_PREMIUM;
+}
+
+HeaderCount::HeaderCount(int c, int f, int a) : category(c), from(f), amount(a), done(a <= 0) {}
+
+int HeaderCount::step(bool fast) {
+    if (done) return 0;
+    const int before = static_cast<int>(counted);
+    // From the frame count, not a running sum: rounding never costs a frame.
+    ++frames;
+    const double share = frames / static_cast<double>(fast ? HEADER_FRAMES_FAST : HEADER_FRAMES);
+    counted = static_cast<float>(std::min(1.0, share) * amount);
+    int now = static_cast<int>(counted);
+    if (share >= 1.0) {
+        now = amount;
+        counted = static_cast<float>(amount);
+        done = true;
+    }
+    return now - before;
+}
+
+int HeaderCount::shown() const {
+    return clampToInt(static_cast<double>(from) + (done ? amount : static_cast<int>(counted)));
+}
+
+TeamExpStep addTeamExp(int level, int exp, int add) {
+    TeamExpStep s;
+    s.level = level;
+    long long total = static_cast<long long>(exp) + std::max(0, add);
+    const int top = TeamLevels::maxLevel();
+    // Bounded by the table: each pass rises a level that has a record.
+    while (s.level < top && TeamLevels::hasAfter(s.level)) {
+        const long long need = TeamLevels::needAfter(s.level);
+        if (total < need) break;
+        total -= need;
+        ++s.level;
+        ++s.levelsGained;
+    }
+    s.exp = clampToInt(static_cast<double>(total));
+    return s;
+}
+
 }  // namespace mission_result

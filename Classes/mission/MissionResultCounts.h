@@ -89,4 +89,38 @@ struct RankJump {
 };
 RankJump jumpRankExp(int fromLevel, int fromExp, int reward);
 
+// The header's count-ups of a reward (Zod, rank exp, premium currency).
+constexpr int HEADER_PREMIUM = 1;
+constexpr int HEADER_ZOD = 4;
+constexpr int HEADER_RANK_EXP = 18;
+constexpr float HEADER_FRAMES = 15;
+constexpr float HEADER_FRAMES_FAST = 7.5f;
+bool isHeaderCategory(int category);
+
+// One reward counted onto the header from the value it had when queued.
+struct HeaderCount {
+    int category = 0;
+    int from = 0;
+    int amount = 0;
+    float counted = 0;
+    int frames = 0;
+    bool done = false;
+
+    HeaderCount(int category, int from, int amount);
+    // One frame (faster while the chain advances by itself); what is to be
+    // added now: the whole units counted this frame, so the sum is amount.
+    int step(bool fast);
+    // The value the header shows now, held to int's range.
+    int shown() const;
+};
+
+// The team exp within the level after add more, level by level; levels
+// without a record above stop the walk (the top keeps its exp).
+struct TeamExpStep {
+    int level = 0;
+    int exp = 0;
+    int levelsGained = 0;
+};
+TeamExpStep addTeamExp(int level, int exp, int add);
+
 }  // namespace mission_result

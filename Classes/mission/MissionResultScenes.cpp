@@ -10,6 +10,8 @@
 #include "mission/MissionResultEndScene.h"
 #include "mission/MissionResultExpScene.h"
 #include "mission/MissionResultRepeatCheckScene.h"
+#include "mission/MissionResultRequirementScene.h"
+#include "mission/MissionResultDropScene.h"
 #include "mission/MissionResultRewardScene.h"
 #include "mission/MissionResultStartScene.h"
 #include "mission/MissionScene.h"
@@ -28,6 +30,10 @@ void registerMissionResultScenes() {
 
     SceneUtils::registerGameScene(MissionResultRewardScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionResultRewardScene(); });
+    SceneUtils::registerGameScene(MissionResultRequirementScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultRequirementScene(); });
+    SceneUtils::registerGameScene(MissionResultDropScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultDropScene(); });
 }
 
 void registerMissionBattleScenes() {

@@ -1,5 +1,8 @@
 #include "unit/UnitScenes.h"
 
+#include "master/ArmsMst.h"
+#include "player/UserArmsInfo.h"
+#include "player/UserSummonerInfo.h"
 #include "scene/SceneUtils.h"
 #include "scene/UnitGetScreens.h"
 #include "unit/SummonSelectUnitGetScene.h"
@@ -14,6 +17,7 @@
 #include "unit/UnitTopScene.h"
 #include "unit/UnitEqpSphereScene.h"
 #include "unit/UnitEqpSphereSelectScene.h"
+#include "unit/UnitGetScenes.h"
 
 void registerUnitScenes() {
     SceneUtils::registerGameScene(UnitBoxScene::SCENE_ID, [](int) -> GameScene* { return UnitBoxScene::create(); });
@@ -29,6 +33,20 @@ void registerUnitScenes() {
     UnitGetScreens::setMaker(UnitGetScreens::Kind::SummonSelect, [](int unitID, int layerOffset) -> GameScene* {
         SummonSelectUnitGetScene* scene = SummonSelectUnitGetScene::create();
         scene->setParams(unitID, layerOffset);
+        return scene;
+    });
+    UnitGetScreens::setMaker(UnitGetScreens::Kind::Result, [](int unitID, int layerOffset) -> GameScene* {
+        ResultUnitGetScene* scene = ResultUnitGetScene::create();
+        scene->setParams(unitID, layerOffset);
+        return scene;
+    });
+    UnitGetScreens::setMaker(UnitGetScreens::Kind::ResultArms, [](int armsID, int layerOffset) -> GameScene* {
+        const std::vector<UserArmsInfo*> copies = UserArmsInfoList::shared()->getObjectListAtArmsID(armsID);
+        const ArmsMst* arms = ArmsMstList::shared()->getObject(armsID);
+        if (copies.empty() || !arms) return nullptr;
+        ResultArmsGetScene* scene = ResultArmsGetScene::create();
+        scene->setParams(UserSummonerInfoList::shared()->getObject(arms->getSummonerID(), 0), copies.back(),
+                         layerOffset);
         return scene;
     });
     registerUnitDetailPages();

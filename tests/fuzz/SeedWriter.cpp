@@ -967,6 +967,14 @@ void missionRequirementSeeds() {
         {"broken", "2,x,-1|<open|\xE7\x82"},
     };
     for (const auto& [name, text] : texts) seed("mission_requirement_texts", name, text);
+    // The result step's: a count byte, then before, clear, comments and a text.
+    const std::pair<const char*, std::string> states[] = {
+        {"three", std::string("\x03") + "1|1,3|done,,done|Beat <boss>"},
+        {"ten", std::string("\x0a") + "2,10|3,10,2|a,b,c|<\xE7\xAB\x9C>"},
+        {"outside", std::string("\x02") + "0,5,-1|9,,x|,|<open"},
+        {"none", std::string("\x00") + "1|1||"},
+    };
+    for (const auto& [name, text] : states) seed("result_challenge_states", name, text);
 }
 
 // The units' QB exp texts of a mission's result, and short or broken ones.
