@@ -542,6 +542,20 @@ elseif(MODE STREQUAL "unitconfirm")
   expect_log("unit-confirm: answered: the unit box shows again")
   expect_log("unit-confirm: unit fusion of 6 to the maximum level pushed")
   expect_log("running scene: UnitListConfirmScene")
+elseif(MODE STREQUAL "scenearena")
+  # The road home, then the arena by its name: the entry makes the arena
+  # decks from the normal ones and goes on through the step scene (the deck
+  # save answered by the demo server) to the arena top, which reads the
+  # demo's season, standing and orbs from its own request.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene arena --frames 240 --width 180 --height 320 --screenshot "${WORK}/arena.png")
+  expect_png("${WORK}/arena.png")
+  expect_log("scene id entered: 50010\n")
+  expect_log("arena decks built from the normal decks")
+  expect_log("scene id entered: 50000\n")
+  expect_log("arena top: season 2027-03-05 18:30:00 to 2027-04-02 12:00:00, 1250 ABP, ranking 38, 12 wins in 20, 4 of 5 orbs")
+  expect_nothing_missing("the arena top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no button frames")
 elseif(MODE STREQUAL "scene2000")
   # The road to the home screen, then the unit menu: the active deck's page
   # with its leader skill window opened by its button, the unit tab; then
