@@ -713,8 +713,9 @@ void ArenaTopScene::onTouchMoved(Touch* touch, Event* event) {
         } else if (sign != _direction) {
             playSe(SLIDE_SE, true);
             _direction = sign;
-            closeActiveWindow();
         }
+        // A page on the move shows its leader skill window closed.
+        if (sign != 0) closeActiveWindow();
     }
     _lastTouch = at;
 }

@@ -140,6 +140,8 @@ private:
     void buildRegistDialogList();
     void createConfirmDialog();
     void createUseDiaDialog();
+    // The action map only says which answers count: the follow-up runs by
+    // confirm id once the dialog has closed (actOnConfirm).
     void entry() {}
     void useDia() {}
     void actOnConfirm(int id);
