@@ -42,6 +42,17 @@ inline const std::vector<std::string>& hostScenes() {
     return names;
 }
 
+// The named screens of the game reached by the road home and a change to
+// their scene id, as --scene ID does: name, scene id.
+struct HostRoadScene {
+    const char* name;
+    int sceneId;
+};
+inline const std::vector<HostRoadScene>& hostRoadScenes() {
+    static const std::vector<HostRoadScene> scenes = {{"arena", 50010}};
+    return scenes;
+}
+
 struct HostParse {
     bool ok = true;
     std::string error;  // what was wrong, for the user
@@ -92,6 +103,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   game server, through to the home screen)\n"
            "                   or unit-detail (the game's road home, then the demo unit's detail\n"
            "                   over it with a slide list of three; a shot, a 150-unit swipe, a shot)\n"
+           "  --scene arena    the road home, then the arena entry (as --scene 50010): the arena\n"
+           "                   decks made from the normal ones, then the arena top\n"
            "  --scene ID       the game's start-up road to the home screen, then a change to\n"
            "                   that scene id (2100 the unit box); --frames then counts from\n"
            "                   that screen's entry and --screenshot takes its last frame\n"
@@ -126,6 +139,13 @@ inline std::string hostUsage(const std::string& program) {
 
 inline bool isHostSceneId(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The scene id of a named road screen; 0 for another name.
+inline int roadSceneId(const std::string& name) {
+    for (const HostRoadScene& road : hostRoadScenes())
+        if (name == road.name) return road.sceneId;
+    return 0;
 }
 
 inline HostParse parseHostArguments(const std::vector<std::string>& args) {
@@ -218,12 +238,15 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         } else if (arg == "--scene" && isHostSceneId(value)) {
             if (!parseHostNumber(value, 1, 99999999, &r.options.sceneId))
                 return fail("option --scene needs a scene id from 1 to 99999999, not '" + value + "'");
+        } else if (arg == "--scene" && roadSceneId(value) != 0) {
+            r.options.sceneId = roadSceneId(value);
         } else if (arg == "--scene") {
             bool found = false;
             for (const std::string& name : hostScenes()) found = found || name == value;
             if (!found) {
                 std::string names;
                 for (const std::string& name : hostScenes()) names += (names.empty() ? "" : ", ") + name;
+                for (const HostRoadScene& road : hostRoadScenes()) names += std::string(", ") + road.name;
                 return fail("option --scene needs a scene id or one of: " + names + ", not '" + value + "'");
             }
             r.options.scene = value;

@@ -43,6 +43,7 @@
 #include "mission/MissionResultScenes.h"
 #include "quest/MissionStartScene.h"
 #include "quest/QuestScenes.h"
+#include "quest/ArenaPartyEditScenes.h"
 #include "tutorial/TutorialScenes.h"
 #include "summon/SummonScenes.h"
 #include "ui/TouchComponent.h"
@@ -148,6 +149,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerHomeScenes();
     registerAccountScenes();
     registerQuestScenes();
+    registerArenaPartyEditScenes();
     registerTutorialScenes();
     registerSummonScenes();
     registerBattleEffects();

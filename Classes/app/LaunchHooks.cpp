@@ -1,6 +1,7 @@
 #include "app/LaunchHooks.h"
 
 #include "app/AdjustUtils.h"
+#include "arena/ArenaTopScene.h"
 
 #include "battle/BattleRecordSource.h"
 #include "battle/BattleState.h"
@@ -24,8 +25,10 @@
 #include "ui/HomeHeader.h"
 #include "ui/LayerManager.h"
 #include "ui/TextManager.h"
+#include "unit/ArenaUnitEqpSphereScene.h"
 
 void registerLaunchHooks() {
+    ArenaTopScene::setSphereListMaker([]() -> GameScene* { return ArenaUnitEqpSphereScene::create(); });
     registerBattleRecordSource();
     registerUnitPriceRules();
     registerArmsPriceRules();

@@ -1,7 +1,9 @@
 #include "arena/ArenaScenes.h"
 
 #include "arena/ArenaBattleConnectScenes.h"
+#include "arena/ArenaCheckDeckScene.h"
 #include "arena/ArenaDispatcherScene.h"
+#include "arena/ArenaTopScene.h"
 #include "arena/BattlePartyEditScene.h"
 #include "scene/SceneUtils.h"
 
@@ -18,4 +20,7 @@ void registerArenaScenes() {
     SceneUtils::registerGameScene(ArenaBattleEndConnectScene::LOSE_SCENE_ID, [](int) -> GameScene* {
         return new ArenaBattleEndConnectScene(ArenaBattleEndRequest::LOSE);
     });
+    SceneUtils::registerGameScene(ArenaTopScene::SCENE_ID, [](int) -> GameScene* { return ArenaTopScene::create(); });
+    SceneUtils::registerGameScene(ArenaCheckDeckScene::SCENE_ID,
+                                  [](int) -> GameScene* { return ArenaCheckDeckScene::create(); });
 }

@@ -22,7 +22,7 @@
 #include "ui/LayoutCacheList.h"
 #include "ui/ScrlObjectList.h"
 #include "ui/SpriteButton.h"
-#include "unit/UnitPartyScrollObj.h"
+#include "scene/UnitPartyScrollObj.h"
 
 using namespace engine;
 

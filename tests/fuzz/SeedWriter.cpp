@@ -1104,6 +1104,18 @@ void arenaTextSeeds() {
     for (const auto& [name, text] : texts) seed("battle_arena_texts", name, text);
 }
 
+// The arena season: both dates, a closed arena, a date without seconds and
+// a date inside other text.
+void arenaSeasonSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"open", "2024-03-05 18:30:00\n2024-04-02 12:00:00"},
+        {"closed", "\n"},
+        {"no_seconds", "2024-03-05 18:30\n2024-04-02 12:00:00"},
+        {"inside_text", "from 2024-3-5 8:30:05 on\n"},
+    };
+    for (const auto& [name, text] : texts) seed("arena_season_dates", name, text);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -1151,6 +1163,7 @@ int main(int argc, char** argv) {
     profileTextSeeds();
     monsterTextSeeds();
     arenaTextSeeds();
+    arenaSeasonSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
@@ -1211,6 +1224,7 @@ int main(int argc, char** argv) {
     dictionary("units_qb_exp", {}, {":", ",", "-1", "-2", "u1", "2147483648", "-2147483648"});
     dictionary("battle_monster_texts", {}, {":", ",", "|", "@", ":::", "1e39", "nan", "-2147483648"});
     dictionary("battle_arena_texts", {}, {":", ",", ":::", "1e39", "nan", "-2147483648"});
+    dictionary("arena_season_dates", {}, {"-", ":", " ", "\t", "\n", "2024", "<br>", "$2"});
     dictionary("mail_rewards", {}, {":", ",", "10:", "20:", "30:0:", "32:0:", "70:", "98:", "99:", "-2147483648"});
     dictionary("skill_desc", {}, {"<br>", "<1:1>", "<", ">", ":", ",", "@", "\n", ",+", ",-", ",*", ",/", "-2147483648"});
     dictionary("script_layout", {}, {"*", "#", ",type=", "LAYOUT_0000,", "EDGINF_0000,", "SCRWIND_0000,",

@@ -69,7 +69,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 7510 10000 10020 10050 10100 11000 11001 11010 11100 11200 11300 11600 11700 12111 13001 14000 14001 14002 14005 14007 15000 15100 15200 30602 30603 50200 50220 50221 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 7510 10000 10020 10050 10100 11000 11001 11010 11100 11200 11300 11600 11700 12111 13001 14000 14001 14002 14005 14007 15000 15100 15200 30602 30603 50000 50010 50200 50220 50221 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -578,6 +578,20 @@ elseif(MODE STREQUAL "unitconfirm")
   expect_log("unit-confirm: answered: the unit box shows again")
   expect_log("unit-confirm: unit fusion of 6 to the maximum level pushed")
   expect_log("running scene: UnitListConfirmScene")
+elseif(MODE STREQUAL "scenearena")
+  # The road home, then the arena by its name: the entry makes the arena
+  # decks from the normal ones and goes on through the step scene (the deck
+  # save answered by the demo server) to the arena top, which reads the
+  # demo's season, standing and orbs from its own request.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene arena --frames 240 --width 180 --height 320 --screenshot "${WORK}/arena.png")
+  expect_png("${WORK}/arena.png")
+  expect_log("scene id entered: 50010\n")
+  expect_log("arena decks built from the normal decks")
+  expect_log("scene id entered: 50000\n")
+  expect_log("arena top: season 2027-03-05 18:30:00 to 2027-04-02 12:00:00, 1250 ABP, ranking 38, 12 wins in 20, 4 of 5 orbs")
+  expect_nothing_missing("the arena top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no button frames")
 elseif(MODE STREQUAL "scene2000")
   # The road to the home screen, then the unit menu: the active deck's page
   # with its leader skill window opened by its button, the unit tab; then

@@ -71,3 +71,13 @@ TEST(HostSceneOption, ASceneIdRunsTheGameToThatScreenWithItsTaps) {
     EXPECT_NE(host::hostUsage("talvessa2").find("--tap X,Y@N"), std::string::npos);
     EXPECT_NE(host::hostUsage("talvessa2").find("--scene ID"), std::string::npos);
 }
+
+TEST(HostSceneOption, ANamedRoadScreenRunsTheGameToItsSceneId) {
+    auto r = host::parseHostArguments({"--scene", "arena", "--tap", "320,870@40"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.sceneId, 50010) << "the arena entry";
+    EXPECT_TRUE(r.options.scene.empty()) << "the game's road, not a built-in scene";
+    EXPECT_EQ(r.options.taps.size(), 1u);
+    EXPECT_FALSE(host::parseHostArguments({"--scene", "arena", "--no-servers"}).ok) << "the road needs the servers";
+    EXPECT_NE(host::parseHostArguments({"--scene", "title"}).error.find("arena"), std::string::npos);
+}

@@ -21,7 +21,7 @@
 #include "ui/GameSprite.h"
 #include "ui/ScrlObjectList.h"
 #include "ui/ScrollBar.h"
-#include "unit/UnitPartyScrollObj.h"
+#include "scene/UnitPartyScrollObj.h"
 #include "unit/UnitScenes.h"
 
 using namespace engine;

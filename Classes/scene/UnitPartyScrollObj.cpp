@@ -1,4 +1,4 @@
-#include "unit/UnitPartyScrollObj.h"
+#include "scene/UnitPartyScrollObj.h"
 
 #include <algorithm>
 #include <cmath>
