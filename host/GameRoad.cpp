@@ -227,6 +227,10 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
         }
         if (!_targetAsked && id == HOME_SCENE_ID && reachedHome() && (_missionId == 0 || missionStarted(frame))) {
             _targetAsked = true;
+            if (_dungeonId != 0) {
+                UserState::shared()->setLastDungeonID(_dungeonId);
+                ENGINE_LOGI(kTag, "last dungeon %d", _dungeonId);
+            }
             ENGINE_LOGI(kTag, "frame %d: home reached, changing to scene id %d", frame, _targetId);
             game->changeScene(_targetId);
         }

@@ -1,7 +1,11 @@
 #include "quest/QuestScenes.h"
 
 #include "quest/AreaEventScene.h"
+#include "quest/DualPartyEditScene.h"
+#include "quest/MissionCheckScene.h"
+#include "quest/MissionSelectScene.h"
 #include "quest/MissionStartScene.h"
+#include "quest/ReinforcementSelectScene.h"
 #include "quest/ReinforcementSortScene.h"
 #include "rules/TutorialManager.h"
 #include "scene/SceneUtils.h"
@@ -21,4 +25,18 @@ void registerQuestScenes() {
     });
     SceneUtils::registerGameScene(ReinforcementSortScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ReinforcementSortScene(); });
+    // The road from the dungeon's mission list to the battle.
+    SceneUtils::registerGameSceneClass("MissionSelectScene",
+                                       [](const SceneEntry&) -> GameScene* { return MissionSelectScene::Create(0); });
+    SceneUtils::registerGameSceneClass("MissionStartScene",
+                                       [](const SceneEntry&) -> GameScene* { return new MissionStartScene(); });
+    SceneUtils::registerGameSceneClass("MissionCheckScene", [](const SceneEntry& e) -> GameScene* {
+        return MissionCheckScene::Create(e.args[0]);
+    });
+    SceneUtils::registerGameSceneClass("ReinforcementSelectScene", [](const SceneEntry& e) -> GameScene* {
+        return ReinforcementSelectScene::Create(e.args[0], e.args[1]);
+    });
+    SceneUtils::registerGameSceneClass("DualPartyEditScene", [](const SceneEntry& e) -> GameScene* {
+        return DualPartyEditScene::Create(e.args[0]);
+    });
 }
