@@ -264,7 +264,10 @@ void MissionSelectScene::drawMissionList() {
         }
         layers->addChild(LIST_LAYER, plate);
         _plates.pushBack(plate);
-        const float advance = plate->getContentSize().height + space->rect.size.height;
+        // A plate without a size of its own stands as high as its frame.
+        const float plateHeight =
+            plate->getContentSize().height > 0 ? plate->getContentSize().height : frame->rect.size.height;
+        const float advance = plateHeight + space->rect.size.height;
         y += advance;
         height += advance;
     }

@@ -81,6 +81,7 @@ void script(int type, const std::string& key, const std::string& file) {
     s->setEventKey(key);
     s->setTiming(1);
     s->setScriptFileName(file);
+    s->setOpenSwitchInfo("0");  // never played
     ScenarioMstList::shared()->storeRecord(s);
 }
 
@@ -132,8 +133,9 @@ protected:
         UserState::shared()->setLastDungeonID(kDungeon);
         scene = MissionSelectScene::Create(0);
         scene->setReturnFromEvent(returned);
-        runScene(scene.get());
-        EXPECT_TRUE(stepUntil([&] { return scene->isInitialized(); }, 30));
+        if (running()) director()->replaceScene(scene.get());
+        else runScene(scene.get());
+        EXPECT_TRUE(stepUntil([&] { return scene->isInitialized() || scene->isEventStarted() || next(); }, 30));
         return scene.get();
     }
     MissionMst* missionAt(size_t i) const { return scene->getMissions().at(i); }
@@ -174,57 +176,71 @@ TEST_F(MissionSelectTest, EnteringClearsThePreparationAndSortsHighestOrderFirst)
     EXPECT_FLOAT_EQ(scene->getListHeight(), 3 * (140 + 8));
 }
 
-TEST_F(MissionSelectTest, ADungeonWithoutRecordOrMissionsGoesHome) {
+TEST_F(MissionSelectTest, ADungeonWithoutMissionsGoesHome) {
+    mission(9001, 90)->setAreaID(1101);
     enter();
-    ASSERT_TRUE(next()) << "an empty dungeon";
+    ASSERT_TRUE(next());
     EXPECT_EQ(next()->getMySceneID(), 1000);
-    scene.reset();
+    EXPECT_TRUE(scene->getPlates().empty());
+}
+
+TEST_F(MissionSelectTest, ADungeonWithoutRecordGoesHome) {
     mission(9001, 90)->setAreaID(4444);
-    UserState::shared()->setLastDungeonID(4444);
     scene = MissionSelectScene::Create(4444);
+    EXPECT_EQ(UserState::shared()->getLastDungeonID(), 4444);
     runScene(scene.get());
-    ASSERT_TRUE(stepUntil([&] { return next() != nullptr; }, 30)) << "a dungeon without a record";
+    ASSERT_TRUE(stepUntil([&] { return next() != nullptr; }, 30));
     EXPECT_EQ(next()->getMySceneID(), 1000);
 }
 
-TEST_F(MissionSelectTest, TheTutorialComesBeforeEverythingAndAFinishedEventIsNotPlayedAgain) {
+struct EventCase {
+    const char* name;
+    bool openingDone;
+    bool returned;
+    int expectedScene;  // 0: no event, the list is shown
+};
+
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
+
+class MissionEventTest : public MissionSelectTest, public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(MissionEventTest, TheTutorialComesFirstAndAFinishedEventIsNotPlayedAgain) {
+    const EventCase& c = GetParam();
     mission(9001, 90);
     script(1, std::to_string(kDungeon), "script_dungeon.csv");
-    struct Case {
-        const char* name;
-        bool openingDone;
-        bool returned;
-        int expectedScene;  // 0: no event, the list is shown
-    } const cases[] = {
-        {"the opening tutorial is not finished", false, false, 51},
-        {"the dungeon has a story", true, false, AreaEventScene::SCENE_ID},
-        {"the screen was made by the finished story", true, true, 0},
-    };
     TutorialManager::shared()->setTutorialMainSceneMaker([] {
         auto* main = new dialogtest::StandIn();
         main->setMySceneID(51);
         return main;
     });
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TutorialManager::shared()->setEndOpening(c.openingDone);
-        enter(c.returned);
-        EXPECT_EQ(scene->isEventStarted(), c.expectedScene != 0);
-        if (c.expectedScene == 0) {
-            EXPECT_EQ(faded(), nullptr);
-            EXPECT_EQ(scene->getPlates().size(), 1u);
-        } else {
-            ASSERT_TRUE(faded());
-            EXPECT_EQ(faded()->getMySceneID(), c.expectedScene);
-            EXPECT_TRUE(scene->getPlates().empty()) << "the list waits for the event";
-        }
-        if (auto* story = dynamic_cast<BaseEventScene*>(faded())) {
-            EXPECT_EQ(story->getParam().nextSceneID, MissionSelectScene::SCENE_ID);
-            EXPECT_EQ(story->getParam().scenarioKey, std::to_string(kDungeon));
-        }
-        settle();
+    TutorialManager::shared()->setEndOpening(c.openingDone);
+    enter(c.returned);
+    EXPECT_EQ(scene->isEventStarted(), c.expectedScene != 0);
+    if (c.expectedScene == 0) {
+        EXPECT_EQ(faded(), nullptr);
+        EXPECT_EQ(scene->getPlates().size(), 1u);
+        return;
+    }
+    EXPECT_TRUE(scene->getPlates().empty()) << "the list waits for the event";
+    // The first screen to run after the list is the event's.
+    ASSERT_TRUE(stepUntil([&] { return running() != scene.get(); }, 120));
+    auto* after = dynamic_cast<GameScene*>(running());
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->getMySceneID(), c.expectedScene);
+    if (auto* story = dynamic_cast<BaseEventScene*>(after)) {
+        EXPECT_EQ(story->getParam().nextSceneID, MissionSelectScene::SCENE_ID);
+        EXPECT_EQ(story->getParam().scenarioKey, std::to_string(kDungeon));
+        EXPECT_EQ(story->getParam().scenarioType, 1);
+        EXPECT_EQ(story->getParam().timing, 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, MissionEventTest,
+    ::testing::Values(EventCase{"OpeningNotFinished", false, false, 51},
+                      EventCase{"DungeonStory", true, false, AreaEventScene::SCENE_ID},
+                      EventCase{"ReturnedFromTheStory", true, true, 0}),
+    [](const ::testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MissionSelectTest, TenCharactersTakeTheLongPlateAndAStoryDungeonGoesBackToTheStoryList) {
     EXPECT_FALSE(MissionSelectScene::usesLongSubHeader("森の小道森の小道森"));  // 9 characters, 27 bytes
@@ -405,7 +421,9 @@ TEST_P(MissionRouteTest, TheChosenMissionGoesItsWay) {
     if (c.condition) {
         auto* row = new MissionDeckMst();
         row->setDeckID(41);
-        row->setPositionNo(5);
+        // The friend's slot (position 5, not the leader) is the frame a fixed friend takes.
+        row->setPositionNo(c.condition == 5 ? 5 : 2);
+        row->setRole(1);
         row->setConditionType(c.condition);
         MissionDeckMstList::shared()->addObject(row);
     }

@@ -26,7 +26,6 @@
 #include "quest/MissionSelectScene.h"
 #include "quest/MissionStartScene.h"
 #include "protocol/request/MissionRequests.h"
-#include "quest/QuestScenes.h"
 #include "rules/TutorialManager.h"
 #include "scene/ConfirmScene.h"
 #include "scene/SceneUtils.h"
@@ -68,6 +67,7 @@ protected:
         mission(kMission, 1);
     }
     void TearDown() override {
+        TutorialManager::resetForTests();
         SceneServerFixture::TearDown();
     }
     // Pumps until the id runs (or the time is up), noting each id entered.
@@ -112,7 +112,7 @@ TEST_F(MissionStartTest, AServerMessageLeavesItsNoticeAndGoesHomeWhenClosed) {
     EXPECT_FALSE(pumpTo(MissionStartScene::BATTLE_SCENE_ID, 0.5));
     EXPECT_FALSE(saw(MissionStartScene::BATTLE_SCENE_ID));
     EXPECT_FALSE(start->isBattleAsked());
-    start->noticeOK(MessageState::NOTICE_BACK);
+    notice()->touchBackPressed();
     EXPECT_TRUE(pumpTo(GameScene::HOME_SCENE_ID));
     EXPECT_FALSE(saw(MissionStartScene::BATTLE_SCENE_ID));
 }
@@ -141,11 +141,11 @@ TEST_F(MissionStartTest, TheRequestCarriesTheScenarioAndTellsTheBattle) {
         auto* start = new MissionStartScene();
         start->setScenarioID(c.scenario);
         show(start);
+        ASSERT_TRUE(pumpTo(MissionStartScene::SCENE_ID));
         ASSERT_TRUE(pumpTo(MissionStartScene::BATTLE_SCENE_ID));
         const std::string body = sentBody(kStart);
         ASSERT_FALSE(body.empty());
-        EXPECT_EQ(body.find("sNWk1E3a") != std::string::npos, c.sent) << body;
-        if (c.sent) EXPECT_NE(body.find("3001"), std::string::npos) << body;
+        EXPECT_EQ(body.find("\"sNWk1E3a\":\"3001\"") != std::string::npos, c.sent) << body;
         EXPECT_EQ(BattleState::shared()->getMissionId(), kMission);
         EXPECT_TRUE(LocalSaveData::shared()->isDataRecovery());
     }
@@ -157,7 +157,7 @@ TEST_F(MissionStartTest, AMissionFoughtWithoutHelperDropsTheHelper) {
         UserState::shared()->setLastMissionID(id);
         UserMissionInfo::shared()->setReinUserID("friend");
         UserMissionInfo::shared()->setReinUserUnitID("77");
-        RefPtr<MissionStartRequest> request(MissionStartScene::StartRequestMissionStartProcess(nullptr, 1, 1));
+        RefPtr<MissionStartRequest> request = adoptRef(MissionStartScene::StartRequestMissionStartProcess(nullptr, 1, 1));
         ASSERT_TRUE(request);
         const bool dropped = id == 9098;
         EXPECT_EQ(UserMissionInfo::shared()->getReinUserID(), dropped ? "" : "friend") << id;
@@ -202,7 +202,6 @@ TEST_F(MissionStartTest, TheStorysBattleBuildsTheTemporaryDeck) {
 // chosen mission goes on without a second cost check (the stamina held is
 // still short, as the reply names no new balance).
 TEST_F(MissionStartTest, TheRefilledMissionIsSelectedOnceTheAnswerIsIn) {
-    registerQuestScenes();
     TutorialManager::shared()->setEndOpening(true);
     server.reply(kShopUse, emptyReplyFor(kShopUse));
     server.reply(kStart, emptyReplyFor(kStart));
