@@ -19,9 +19,11 @@
 #include "player/UserState.h"
 #include "protocol/HttpConnector.h"
 #include "protocol/request/MissionRequests.h"
+#include "quest/MissionSelectScene.h"
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
 #include "ui/BitmapLabelEx.h"
+#include "ui/GameLayer.h"
 #include "ui/GameButton.h"
 #include "ui/NormalFooter.h"
 #include "ui/SpriteButton.h"
@@ -80,8 +82,16 @@ std::string waveBanner(GameScene* scene) {
     const std::string wave = std::to_string(mission->getNowBattleCnt() + 1);
     return number->getString() == wave ? "wave" + wave : "";
 }
+// The mission list once its plates stand still, before a touch slides them out: "list".
+std::string missionList(GameScene* scene) {
+    auto* list = dynamic_cast<MissionSelectScene*>(scene);
+    if (!list || list->getPlates().empty() || list->getChosenMission()) return "";
+    GameLayer* plates = list->getLayer(MissionSelectScene::LIST_LAYER);
+    return plates && plates->getPositionUI().x == 0 ? "list" : "";
+}
 const MomentShot kMoments[] = {
     {MissionScene::SCENE_ID, waveBanner},
+    {MissionSelectScene::SCENE_ID, missionList},
 };
 }  // namespace
 
