@@ -80,6 +80,7 @@ protected:
             },
             seconds);
     }
+    engine::Scene* running() const { return director()->getRunningScene(); }
     bool saw(int id) const {
         for (int s : seen)
             if (s == id) return true;
@@ -201,33 +202,57 @@ TEST_F(MissionStartTest, TheStorysBattleBuildsTheTemporaryDeck) {
 // The list's stamina refill: once the server has taken the currency, the
 // chosen mission goes on without a second cost check (the stamina held is
 // still short, as the reply names no new balance).
-TEST_F(MissionStartTest, TheRefilledMissionIsSelectedOnceTheAnswerIsIn) {
-    TutorialManager::shared()->setEndOpening(true);
+class RefillTest : public MissionStartTest {
+protected:
+    // The list of dungeon 901 with the refill of its one mission asked for and answered Yes.
+    RefPtr<MissionSelectScene> refillAnswered() {
+        TutorialManager::shared()->setEndOpening(true);
+        auto* area = new AreaMst();
+        area->setAreaID(901);
+        area->setAreaType(100);
+        AreaMstList::shared()->addObject(area);
+        MissionMstList::shared()->getObjectWithMissionID(kMission)->setCostInfo("40:0:50");
+        auto* points = new UserActionPointInfo();
+        points->setCommonType(UserActionPointInfoList::ACTION_POINT);
+        points->setPoint(10);
+        points->setMaxPoint(100);
+        UserActionPointInfoList::shared()->addObject(UserActionPointInfoList::ACTION_POINT, points);
+        auto* held = new UserDiamondInfo();
+        held->setCount(20);
+        UserDiamondInfoList::shared()->addObject(held);
+        RefPtr<MissionSelectScene> list(MissionSelectScene::Create(901));
+        show(list.get());
+        EXPECT_TRUE(pumpUntil([&] { return list->isInitialized(); }));
+        if (list->getMissions().size() != 1u) {
+            ADD_FAILURE() << "the dungeon's one mission";
+            return list;
+        }
+        list->onTouchPlate(list->getMissions().at(0), nullptr);
+        ConfirmScene* refill = nullptr;
+        EXPECT_TRUE(pumpUntil([&] { return (refill = dynamic_cast<ConfirmScene*>(director()->getRunningScene())); }));
+        if (!refill) return list;
+        EXPECT_EQ(refill->getDialogID(), MissionSelectScene::DIALOG_REFILL);
+        refill->answerYes();
+        return list;
+    }
+};
+
+// A refused refill once went on to the helper choice as if the stamina had been bought.
+TEST_F(RefillTest, ARefusedRefillLetsTheChoiceGoAndStaysOnTheList) {
+    server.reply(kShopUse, refusalFor(kShopUse));
+    RefPtr<MissionSelectScene> list = refillAnswered();
+    ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }));
+    EXPECT_FALSE(pumpTo(13000, 0.5));
+    notice()->touchBackPressed();
+    ASSERT_TRUE(pumpUntil([&] { return running() == list.get() && !list->isRefillPending(); }));
+    EXPECT_EQ(list->getChosenMission(), nullptr);
+    EXPECT_FALSE(saw(13000));
+}
+
+TEST_F(RefillTest, TheRefilledMissionIsSelectedOnceTheAnswerIsIn) {
     server.reply(kShopUse, emptyReplyFor(kShopUse));
     server.reply(kStart, emptyReplyFor(kStart));
-    auto* area = new AreaMst();
-    area->setAreaID(901);
-    area->setAreaType(100);
-    AreaMstList::shared()->addObject(area);
-    MissionMstList::shared()->getObjectWithMissionID(kMission)->setCostInfo("40:0:50");
-    auto* points = new UserActionPointInfo();
-    points->setCommonType(UserActionPointInfoList::ACTION_POINT);
-    points->setPoint(10);
-    points->setMaxPoint(100);
-    UserActionPointInfoList::shared()->addObject(UserActionPointInfoList::ACTION_POINT, points);
-    auto* held = new UserDiamondInfo();
-    held->setCount(20);
-    UserDiamondInfoList::shared()->addObject(held);
-
-    RefPtr<MissionSelectScene> list(MissionSelectScene::Create(901));
-    show(list.get());
-    ASSERT_TRUE(pumpUntil([&] { return list->isInitialized(); }));
-    ASSERT_EQ(list->getMissions().size(), 1u);
-    list->onTouchPlate(list->getMissions().at(0), nullptr);
-    ConfirmScene* refill = nullptr;
-    ASSERT_TRUE(pumpUntil([&] { return (refill = dynamic_cast<ConfirmScene*>(director()->getRunningScene())); }));
-    ASSERT_EQ(refill->getDialogID(), MissionSelectScene::DIALOG_REFILL);
-    refill->answerYes();
+    RefPtr<MissionSelectScene> list = refillAnswered();
     ASSERT_TRUE(pumpTo(MissionStartScene::BATTLE_SCENE_ID));
     EXPECT_EQ(ShopUseInfo::shared()->getUseType(), MissionSelectScene::REFILL_USE_KIND);
     EXPECT_EQ(ShopUseInfo::shared()->getSubAmount(), 0);
