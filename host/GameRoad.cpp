@@ -20,9 +20,11 @@
 #include "player/UserState.h"
 #include "protocol/HttpConnector.h"
 #include "protocol/request/MissionRequests.h"
+#include "quest/MissionSelectScene.h"
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
 #include "ui/BitmapLabelEx.h"
+#include "ui/GameLayer.h"
 #include "ui/GameButton.h"
 #include "ui/NormalFooter.h"
 #include "ui/SpriteButton.h"
@@ -98,10 +100,18 @@ std::string storyTalk(GameScene* scene) {
     auto* story = dynamic_cast<BaseEventScene*>(scene);
     return story && isReadyToRead(story) ? "talk" : "";
 }
+// The mission list once its plates stand still, before a touch slides them out: "list".
+std::string missionList(GameScene* scene) {
+    auto* list = dynamic_cast<MissionSelectScene*>(scene);
+    if (!list || list->getPlates().empty() || list->getChosenMission()) return "";
+    GameLayer* plates = list->getLayer(MissionSelectScene::LIST_LAYER);
+    return plates && plates->getPositionUI().x == 0 ? "list" : "";
+}
 const MomentShot kMoments[] = {
     {MissionScene::SCENE_ID, waveBanner},
     {AreaSelectScene::SCENE_ID, areaPlates},
     {310, storyTalk},
+    {MissionSelectScene::SCENE_ID, missionList},
 };
 }  // namespace
 
@@ -247,6 +257,10 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
         }
         if (!_targetAsked && id == HOME_SCENE_ID && reachedHome() && (_missionId == 0 || missionStarted(frame))) {
             _targetAsked = true;
+            if (_dungeonId != 0) {
+                UserState::shared()->setLastDungeonID(_dungeonId);
+                ENGINE_LOGI(kTag, "last dungeon %d", _dungeonId);
+            }
             ENGINE_LOGI(kTag, "frame %d: home reached, changing to scene id %d", frame, _targetId);
             game->changeScene(_targetId);
         }

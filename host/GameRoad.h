@@ -48,12 +48,14 @@ public:
     // playing the touches (640-wide UI points; frames after the entry of the
     // scene id each names, or of the target). With a mission id, the last
     // mission and its dungeon are set first and the mission start is sent
-    // as its start screen sends it; the change waits for its answer.
-    void setTarget(int sceneId, int frames, std::vector<HostTap> taps, int missionId = 0) {
+    // as its start screen sends it; the change waits for its answer. With
+    // a dungeon id, that dungeon is the last one when the change is asked.
+    void setTarget(int sceneId, int frames, std::vector<HostTap> taps, int missionId = 0, int dungeonId = 0) {
         _targetId = sceneId;
         _targetFramesWanted = frames;
         _taps = std::move(taps);
         _missionId = missionId;
+        _dungeonId = dungeonId;
     }
     bool hasTarget() const { return _targetId != 0; }
     // Without a target: the road stays at home instead of walking the unit
@@ -107,6 +109,7 @@ private:
     bool _targetAsked = false;
     std::vector<HostTap> _taps;
     int _missionId = 0;
+    int _dungeonId = 0;
     bool _missionSent = false;
     int _idFrames = 0;  // frames since the game scene id last changed
     // Flicks and long presses whose finger is still down, with the frames since.

@@ -68,6 +68,7 @@ void UserState::initialize() {
     _lastMissionID = 0;
     _sceneID = 0;
     noReinforcementCount = 0;
+    repeatDeckFunctionType = 0;
     _boostItemMissionID = 0;
     heroHomeBgMissionID = 0;
     heroineHomeBgMissionID = 0;

@@ -167,6 +167,7 @@ public:
     int armsSkillEquipWide = 0;     // 1 while the wide arms-skill list is the one shown
     int returnSceneID = 0;          // back scene of the next item or unit top screen; 0 = its own
     int noReinforcementCount = 0;   // empty reinforcement lists since the last mission choice
+    int repeatDeckFunctionType = 0; // the deck kind an automatic repetition starts its runs with
     int heroHomeBgMissionID = 0;    // 0 = the define table's hero default
     int heroineHomeBgMissionID = 0; // 0 = the define table's heroine default
     // The evolution step chosen on the unit evolution detail screen, held

@@ -3,7 +3,11 @@
 #include "quest/AreaEventScene.h"
 #include "quest/AreaSelectScene.h"
 #include "quest/DungeonSelectScene.h"
+#include "quest/DualPartyEditScene.h"
+#include "quest/MissionCheckScene.h"
+#include "quest/MissionSelectScene.h"
 #include "quest/MissionStartScene.h"
+#include "quest/ReinforcementSelectScene.h"
 #include "quest/ReinforcementSortScene.h"
 #include "quest/WorldSelectScene.h"
 #include "rules/TutorialManager.h"
@@ -31,5 +35,19 @@ void registerQuestScenes() {
         "AreaSelectScene", [](const SceneEntry& row) -> GameScene* { return AreaSelectScene::Create(row.args[0]); });
     SceneUtils::registerGameSceneClass("DungeonSelectScene", [](const SceneEntry& row) -> GameScene* {
         return DungeonSelectScene::Create(row.args[0], row.args[1]);
+    });
+    // The road from the dungeon's mission list to the battle.
+    SceneUtils::registerGameSceneClass("MissionSelectScene",
+                                       [](const SceneEntry&) -> GameScene* { return MissionSelectScene::Create(0); });
+    SceneUtils::registerGameSceneClass("MissionStartScene",
+                                       [](const SceneEntry&) -> GameScene* { return new MissionStartScene(); });
+    SceneUtils::registerGameSceneClass("MissionCheckScene", [](const SceneEntry& e) -> GameScene* {
+        return MissionCheckScene::Create(e.args[0]);
+    });
+    SceneUtils::registerGameSceneClass("ReinforcementSelectScene", [](const SceneEntry& e) -> GameScene* {
+        return ReinforcementSelectScene::Create(e.args[0], e.args[1]);
+    });
+    SceneUtils::registerGameSceneClass("DualPartyEditScene", [](const SceneEntry& e) -> GameScene* {
+        return DualPartyEditScene::Create(e.args[0]);
     });
 }

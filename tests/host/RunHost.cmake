@@ -69,7 +69,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 7510 10000 10020 10050 10100 11000 11001 11010 11100 11200 11300 11600 11700 12111 13001 14000 14001 14002 14005 14007 15000 15100 15200 30602 30603 50000 50010 50200 50220 50221 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2612 7510 10000 10020 10050 10100 11000 11001 11010 11100 11200 11300 11600 11700 12000 12010 12111 13000 13001 14000 14001 14002 14005 14007 15000 15100 15200 15300 30602 30603 50000 50010 50200 50220 50221 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -492,7 +492,7 @@ elseif(MODE STREQUAL "scenemission")
   # answered by the demo server before the change to the scene.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --scene 2000 --frames 5 --no-render --mission 9001)
-  expect_log("last mission 9001, dungeon 1101\n")
+  expect_log("last mission 9001, dungeon 901\n")
   expect_log("mission 9001 started: 2 wave(s)\n")
   string(FIND "${HOST_LOG}" "last mission 9001" set_at)
   string(FIND "${HOST_LOG}" "scene id entered: 2000" entered_at)
@@ -731,6 +731,33 @@ elseif(MODE STREQUAL "resultchain")
   if(NOT CMAKE_MATCH_1 LESS 3000)
     message(FATAL_ERROR "the chain did not reach home before the frame cap:\n${HOST_LOG}")
   endif()
+elseif(MODE STREQUAL "questroad")
+  # The quest road from the mission list of the demo dungeon 901: the list's
+  # shot, then one tap on the second plate (Warden's Gate, 9001) walks the
+  # helper choice, the mission check and the start to the battle host.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 15300 --dungeon 901 --frames 400 --width 360 --height 640
+           --taps "${DEMO}/taps/quest-road-from-list.txt" --scene-shots "${WORK}/road")
+  expect_log("last dungeon 901\n")
+  expect_log("road: tap at UI (320, 460), frame 60 of scene id 15300\n")
+  set(at -1)
+  foreach(id 15300 13000 12000 12010 10000)
+    string(FIND "${HOST_LOG}" "scene id entered: ${id}\n" found)
+    if(found EQUAL -1 OR NOT found GREATER at)
+      message(FATAL_ERROR "the road did not enter ${id} after the screens before it:\n${HOST_LOG}")
+    endif()
+    set(at ${found})
+  endforeach()
+  # The list's own shot once its plates stand still.
+  string(REGEX MATCH "shows its list: shot ([0-9][0-9])_scene_15300_list.png\n" shown "${HOST_LOG}")
+  if(NOT shown)
+    message(FATAL_ERROR "no shot of the standing mission list was taken:\n${HOST_LOG}")
+  endif()
+  expect_png("${WORK}/road/${CMAKE_MATCH_1}_scene_15300_list.png")
+  expect_nothing_missing("the mission list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "cannot bind archive" "no cached control" "MissionSelect.csv\" is in no bound archive"
+    "lacks its item rectangles" "MissionGameOverScene")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

@@ -39,9 +39,9 @@ TEST_F(TutorialBattleStartTest, TheStartScreenUsesTheTemporaryDeckNamedForTheBat
     RefPtr<GameScene> made(TutorialManager::makeBattleScreen(2, "OPBTL2"));
     auto* start = dynamic_cast<MissionStartScene*>(made.get());
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->getMode(), MissionStartScene::TEMPORARY_DECK_KIND);
-    EXPECT_EQ(start->getValue(), 1);
-    EXPECT_FALSE(start->getOption());
+    EXPECT_EQ(start->getDeckFunctionType(), MissionStartScene::TEMPORARY_DECK_KIND);
+    EXPECT_EQ(start->getItemFunctionType(), 1);
+    EXPECT_FALSE(start->isSkipRequest());
     UserPartyDeck* deck = UserPartyDeckList::shared()->getObject(MissionStartScene::TEMPORARY_DECK_KIND, 0, 1);
     ASSERT_NE(deck, nullptr);
     EXPECT_EQ(deck->getDeckName(), "OPBTL2");

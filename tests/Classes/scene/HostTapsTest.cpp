@@ -135,7 +135,28 @@ TEST_F(HostTapsFile, TheOptionReadsTheFileBesideTheTapsGiven) {
     }
     const std::string usage = host::hostUsage("talvessa2");
     EXPECT_NE(usage.find("--taps FILE"), std::string::npos);
+    EXPECT_NE(usage.find("--dungeon ID"), std::string::npos);
     EXPECT_NE(usage.find("--mission ID"), std::string::npos);
+}
+
+TEST(HostDungeonOption, TheDungeonGoesWithASceneId) {
+    auto r = host::parseHostArguments({"--scene", "15300", "--dungeon", "901"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.dungeonId, 901);
+    EXPECT_EQ(r.options.sceneId, 15300);
+    const struct {
+        std::vector<std::string> args;
+        const char* messagePart;
+    } refused[] = {
+        {{"--dungeon", "901"}, "--dungeon needs --scene"},
+        {{"--scene", "15300", "--dungeon", "0"}, "not '0'"},
+        {{"--scene", "15300", "--dungeon", "x"}, "not 'x'"},
+    };
+    for (const auto& c : refused) {
+        auto bad = host::parseHostArguments(c.args);
+        EXPECT_FALSE(bad.ok) << c.messagePart;
+        EXPECT_NE(bad.error.find(c.messagePart), std::string::npos) << bad.error;
+    }
 }
 
 // Every taps file the demo keeps reads whole, as the host reads it.

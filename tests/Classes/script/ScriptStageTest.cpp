@@ -330,9 +330,9 @@ TEST_F(ScriptStage, StartBattleMakesTheMissionStartScreen) {
         auto* start = dynamic_cast<MissionStartScene*>(s->getSceneChange().next.get());
         ASSERT_NE(start, nullptr);
         EXPECT_EQ(start->getMissionID(), 1234);
-        EXPECT_EQ(start->getValue(), 42);
-        EXPECT_EQ(start->getMode(), 101);
-        EXPECT_EQ(start->getOption(), c.expected);
+        EXPECT_EQ(start->getScenarioID(), 42);
+        EXPECT_EQ(start->getDeckFunctionType(), 101);
+        EXPECT_EQ(start->isFade(), c.expected);
         EXPECT_EQ(MissionStartScene::getLastMissionID(), 1234);
         EXPECT_NE(s->getResMng().getCOpeNodeIf("EXITSCEN_MASK"), nullptr);
     }
