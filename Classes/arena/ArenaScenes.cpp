@@ -2,6 +2,7 @@
 
 #include "arena/ArenaBattleConnectScenes.h"
 #include "arena/ArenaDispatcherScene.h"
+#include "arena/ArenaSuggestEnemyScene.h"
 #include "arena/BattlePartyEditScene.h"
 #include "scene/SceneUtils.h"
 
@@ -18,4 +19,6 @@ void registerArenaScenes() {
     SceneUtils::registerGameScene(ArenaBattleEndConnectScene::LOSE_SCENE_ID, [](int) -> GameScene* {
         return new ArenaBattleEndConnectScene(ArenaBattleEndRequest::LOSE);
     });
+    SceneUtils::registerGameScene(ArenaSuggestEnemyScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ArenaSuggestEnemyScene(); });
 }
