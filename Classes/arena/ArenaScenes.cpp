@@ -1,6 +1,7 @@
 #include "arena/ArenaScenes.h"
 
 #include "arena/ArenaBattleConnectScenes.h"
+#include "arena/ArenaBattleScene.h"
 #include "arena/ArenaDispatcherScene.h"
 #include "arena/ArenaSuggestEnemyScene.h"
 #include "arena/BattlePartyEditScene.h"
@@ -19,6 +20,7 @@ void registerArenaScenes() {
     SceneUtils::registerGameScene(ArenaBattleEndConnectScene::LOSE_SCENE_ID, [](int) -> GameScene* {
         return new ArenaBattleEndConnectScene(ArenaBattleEndRequest::LOSE);
     });
+    SceneUtils::registerGameScene(ArenaBattleScene::SCENE_ID, [](int) -> GameScene* { return new ArenaBattleScene(); });
     SceneUtils::registerGameScene(ArenaSuggestEnemyScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ArenaSuggestEnemyScene(); });
 }
