@@ -274,6 +274,35 @@ TEST_F(ArenaBattleSceneTest, BattleThreeRestoresThePartyKeptWithBattleTwosRecord
     EXPECT_EQ(unit->getHp(), full - 1000) << "battle 2's party state";
 }
 
+TEST_F(ArenaBattleSceneTest, RuleFourGivesItsBadStateToTheUnitsMeetingItsConditionAtTheStart) {
+    struct Case {
+        int ruleKind;
+        const char* params;
+        bool given;
+    } cases[] = {{4, "1,100,3,0", true}, {4, "1,0,3,0", false}, {1, "1,100,3,0", false}};
+    for (const Case& c : cases) {
+        ArenaScript script = quickWin(21);
+        script.ruleID = 40;
+        script.ruleKind = c.ruleKind;
+        openScene(script);
+        ArenaExtraRuleMstList::shared()->clear();
+        ArenaExtraRuleMst rule;
+        rule.setRuleID(40);
+        rule.setRuleKind(c.ruleKind);
+        rule.setParamText(c.params);
+        ArenaExtraRuleMstList::shared()->add(rule);
+        UserArenaRuleInfo::shared()->setRule(40);
+        ASSERT_TRUE(runUntil([&] { return _scene->getPhase() == ArenaBattleScene::BATTLE; })) << c.params;
+        // The player's units; the harness's rivals do not yet show it at this point.
+        const std::vector<BattleUnit*> units = _scene->harness()->getPlayerPartyList()->getBattleUnitList();
+        ASSERT_FALSE(units.empty());
+        for (BattleUnit* unit : units)
+            EXPECT_EQ(unit->getBadStateList().isBadState(1), c.given)
+                << "kind " << c.ruleKind << " " << c.params << " unit " << unit->getUnitID();
+        closeScene();
+    }
+}
+
 TEST_F(ArenaBattleSceneTest, TheUnitsStatusTextListsThePartyInOrder) {
     ArenaScript script = quickWin(17);
     script.players.resize(2);
