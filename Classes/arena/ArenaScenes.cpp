@@ -1,8 +1,10 @@
 #include "arena/ArenaScenes.h"
 
 #include "arena/ArenaBattleConnectScenes.h"
+#include "arena/ArenaBattleScene.h"
 #include "arena/ArenaCheckDeckScene.h"
 #include "arena/ArenaDispatcherScene.h"
+#include "arena/ArenaSuggestEnemyScene.h"
 #include "arena/ArenaTopScene.h"
 #include "arena/BattlePartyEditScene.h"
 #include "scene/SceneUtils.h"
@@ -23,4 +25,7 @@ void registerArenaScenes() {
     SceneUtils::registerGameScene(ArenaTopScene::SCENE_ID, [](int) -> GameScene* { return ArenaTopScene::create(); });
     SceneUtils::registerGameScene(ArenaCheckDeckScene::SCENE_ID,
                                   [](int) -> GameScene* { return ArenaCheckDeckScene::create(); });
+    SceneUtils::registerGameScene(ArenaBattleScene::SCENE_ID, [](int) -> GameScene* { return new ArenaBattleScene(); });
+    SceneUtils::registerGameScene(ArenaSuggestEnemyScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ArenaSuggestEnemyScene(); });
 }

@@ -40,6 +40,9 @@ public:
     // empty text, a NUL byte or a ".." component (at "/" or "\\"); an absolute
     // path ("/", "\\" or a drive letter first) passes only with allowAbsolute.
     static bool isSafePath(const std::string& path, bool allowAbsolute = false);
+    // A file name of outside origin that names no directory: not empty, no
+    // "/", "\\" or "..", no NUL.
+    static bool isBareName(const std::string& name);
     // The writable directory; with a name, that directory + "/" + name.
     static std::string getLocalPath();
     static std::string getLocalPath(const std::string& name);

@@ -37,6 +37,11 @@ bool CommonUtils::isSafePath(const std::string& path, bool allowAbsolute) {
     return !climbs;
 }
 
+bool CommonUtils::isBareName(const std::string& name) {
+    if (name.empty() || name.find('\0') != std::string::npos) return false;
+    return name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+}
+
 std::string CommonUtils::getLocalPath() { return FileUtils::getInstance()->getWritablePath(); }
 
 std::string CommonUtils::getLocalPath(const std::string& name) { return getLocalPath() + "/" + name; }

@@ -47,7 +47,8 @@ ArenaUtils::EnemyInfo ArenaUtils::searchEnemy(int battleCount) {
         // The deck's display title is a title list like a player's.
         enemy.title = GameUtils::createTitleString(deck->getDispInfo().titleText);
         enemy.firstNumber = CommonUtils::toInt(deck->getDispInfo().teamLvText);
-        enemy.challengerText = deck->getImg();
+        // The deck's story script: the opponent screen plays it before the battle.
+        enemy.challengerText = deck->getScript();
         enemy.challenger = true;
         return enemy;
     }

@@ -59,6 +59,7 @@ TEST_F(ArenaUtilsTest, APreparedDeckGivesItsLeaderNameTitleAndLevel) {
     deck.setName("Storm");
     deck.setLeaderUnitID(10011);
     deck.setImg("storm_face.png");
+    deck.setScript("storm_story.csv");
     deck.setDispInfo("27,3");
     ArenaStormDeckMstList::shared()->add(deck);
     round(1, 0, 2, "40");
@@ -69,7 +70,7 @@ TEST_F(ArenaUtilsTest, APreparedDeckGivesItsLeaderNameTitleAndLevel) {
     EXPECT_EQ(found.name, "Storm");
     EXPECT_EQ(found.title, "Brave");
     EXPECT_EQ(found.firstNumber, 27);
-    EXPECT_EQ(found.challengerText, "storm_face.png");
+    EXPECT_EQ(found.challengerText, "storm_story.csv") << "the story script, not the picture";
     EXPECT_EQ(found.rank, 0);
     const ArenaUtils::EnemyInfo absent = ArenaUtils::searchEnemy(2);
     EXPECT_FALSE(absent.challenger);
