@@ -251,9 +251,9 @@ bool MissionResultDropScene::appearTick() {
     return _counter <= 0;
 }
 
-void MissionResultDropScene::showItem(int i, bool immediate) {
-    if (i < 0 || i >= static_cast<int>(_itemViews.size())) return;
-    GetThumAnimeView* view = _itemViews.at(i);
+bool MissionResultDropScene::showView(const engine::RefVector<GetThumAnimeView>& views, int i, bool immediate) {
+    if (i < 0 || i >= static_cast<int>(views.size())) return false;
+    GetThumAnimeView* view = views.at(i);
     for (GameSprite* s : view->getSprites()) {
         s->setVisible(true);
         if (immediate) {
@@ -264,23 +264,15 @@ void MissionResultDropScene::showItem(int i, bool immediate) {
         }
     }
     view->playAnime(immediate);
-    ++_itemsShown;
+    return true;
+}
+
+void MissionResultDropScene::showItem(int i, bool immediate) {
+    if (showView(_itemViews, i, immediate)) ++_itemsShown;
 }
 
 void MissionResultDropScene::showUnit(int i, bool immediate) {
-    if (i < 0 || i >= static_cast<int>(_unitViews.size())) return;
-    GetThumAnimeView* view = _unitViews.at(i);
-    for (GameSprite* s : view->getSprites()) {
-        s->setVisible(true);
-        if (immediate) {
-            s->setOpacity(255);
-        } else {
-            s->setOpacity(0);
-            s->runAction(FadeIn::create(getDelayTime(0.3f)));
-        }
-    }
-    view->playAnime(immediate);
-    ++_unitsShown;
+    if (showView(_unitViews, i, immediate)) ++_unitsShown;
 }
 
 bool MissionResultDropScene::presentUnit(int i) {

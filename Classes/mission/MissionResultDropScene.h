@@ -109,6 +109,8 @@ private:
     bool showsUnits() const { return _type != ITEMS_ONLY; }
     // Per frame: a thumbnail every 10 frames (3 times faster in repetition).
     bool appearTick();
+    // False when there is no such view.
+    bool showView(const engine::RefVector<GetThumAnimeView>& views, int i, bool immediate);
     void showItem(int i, bool immediate);
     void showUnit(int i, bool immediate);
     bool presentUnit(int i);
