@@ -31,6 +31,7 @@
 #include "scene/PossessionLimitUtils.h"
 #include "scene/SceneUtils.h"
 #include "scene/UnitDetailStepScene.h"
+#include "scene/WebviewBaseScene.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
@@ -96,23 +97,7 @@ constexpr SpriteRow kSprites[] = {
 };
 
 std::vector<std::string> ownPageHosts() {
-    std::vector<std::string> hosts;
-    const std::string listed = Settings::shared().get("game.web_page_hosts");
-    if (listed.empty()) {
-        for (const char* setting : {"game.web_url", "game.server_url", "game.resource_url"}) {
-            const std::string host = CommonUtils::getUrlHost(Settings::shared().get(setting));
-            if (!host.empty()) hosts.push_back(host);
-        }
-        return hosts;
-    }
-    for (std::string host : CommonUtils::split(listed, ",")) {
-        host.erase(0, host.find_first_not_of(" \t"));
-        host.erase(host.find_last_not_of(" \t") + 1);
-        std::transform(host.begin(), host.end(), host.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (!host.empty()) hosts.push_back(host);
-    }
-    return hosts;
+    return WebviewBaseScene::getHostsSetting("game.web_page_hosts", {"game.web_url", "game.server_url", "game.resource_url"});
 }
 
 }  // namespace

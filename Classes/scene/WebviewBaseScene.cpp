@@ -121,10 +121,15 @@ void WebviewBaseScene::closeWebviewScene() {
 // ---------------------------------------------------------------- commands
 
 std::vector<std::string> WebviewBaseScene::getCommandHosts() {
+    return getHostsSetting("game.web_command_hosts", {"game.server_url", "game.resource_url"});
+}
+
+std::vector<std::string> WebviewBaseScene::getHostsSetting(const std::string& listSetting,
+                                                           const std::vector<std::string>& fallbackUrlSettings) {
     std::vector<std::string> hosts;
-    const std::string listed = Settings::shared().get("game.web_command_hosts");
+    const std::string listed = Settings::shared().get(listSetting);
     if (listed.empty()) {
-        for (const char* setting : {"game.server_url", "game.resource_url"}) {
+        for (const std::string& setting : fallbackUrlSettings) {
             const std::string host = CommonUtils::getUrlHost(Settings::shared().get(setting));
             if (!host.empty()) hosts.push_back(host);
         }

@@ -86,6 +86,10 @@ public:
     bool isCommandPage(const std::string& pageUrl) const;
     // The hosts of the setting, or of the two servers when it is empty.
     static std::vector<std::string> getCommandHosts();
+    // The hosts a setting lists ("," joined, trimmed, lower case); when it is
+    // empty, the hosts of the addresses in the fallback settings.
+    static std::vector<std::string> getHostsSetting(const std::string& listSetting,
+                                                    const std::vector<std::string>& fallbackUrlSettings);
 
     void startWebViewIndicatorAnime() {}
     void stopWebViewIndicatorAnime() {}
