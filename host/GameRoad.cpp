@@ -14,6 +14,9 @@
 #include "core/Scene.h"
 #include "master/BattleGroupMst.h"
 #include "master/MissionMst.h"
+#include "arena/ArenaBattleScene.h"
+#include "arena/ArenaSuggestEnemyScene.h"
+#include "lib/anime/SSAnime.h"
 #include "mission/MissionScene.h"
 #include "quest/AreaSelectScene.h"
 #include "player/LocalSaveData.h"
@@ -107,7 +110,34 @@ std::string missionList(GameScene* scene) {
     GameLayer* plates = list->getLayer(MissionSelectScene::LIST_LAYER);
     return plates && plates->getPositionUI().x == 0 ? "list" : "";
 }
+// The opponent screen once the battle number has dropped in under the
+// versus mark, both sides standing: "versus".
+std::string arenaVersus(GameScene* scene) {
+    auto* versus = dynamic_cast<ArenaSuggestEnemyScene*>(scene);
+    SSAnime* round = versus && versus->isVersusStarted() ? versus->getRoundPlayer() : nullptr;
+    return round && round->isStart() && round->getFrameNo() >= round->getMaxFrame() - 2 ? "versus" : "";
+}
+// The arena battle's opening and end: both parties half summoned ("summon"),
+// the round caption standing ("round"), and the two judgement plates slid in
+// ("judgement").
+std::string arenaBattle(GameScene* scene) {
+    auto* battle = dynamic_cast<ArenaBattleScene*>(scene);
+    if (!battle) return "";
+    switch (battle->getPhase()) {
+        case ArenaBattleScene::SUMMON_WAIT:
+            return battle->getCounter() == 60 ? "summon" : "";
+        case ArenaBattleScene::ROUND_WAIT:
+            return battle->getLastAnimeName().rfind("round_", 0) == 0 && battle->getCounter() == 270 ? "round" : "";
+        case ArenaBattleScene::JUDGE_WAIT:
+            // The second plate ends its slide 1.2 s into the judgement.
+            return battle->getCounter() == 60 ? "judgement" : "";
+        default:
+            return "";
+    }
+}
 const MomentShot kMoments[] = {
+    {ArenaSuggestEnemyScene::SCENE_ID, arenaVersus},
+    {ArenaBattleScene::SCENE_ID, arenaBattle},
     {MissionScene::SCENE_ID, waveBanner},
     {AreaSelectScene::SCENE_ID, areaPlates},
     {310, storyTalk},

@@ -50,7 +50,7 @@ struct HostRoadScene {
     int sceneId;
 };
 inline const std::vector<HostRoadScene>& hostRoadScenes() {
-    static const std::vector<HostRoadScene> scenes = {{"arena", 50010}};
+    static const std::vector<HostRoadScene> scenes = {{"arena", 50010}, {"arena-run", 50500}};
     return scenes;
 }
 
@@ -106,6 +106,9 @@ inline std::string hostUsage(const std::string& program) {
            "                   over it with a slide list of three; a shot, a 150-unit swipe, a shot)\n"
            "  --scene arena    the road home, then the arena entry (as --scene 50010): the arena\n"
            "                   decks made from the normal ones, then the arena top\n"
+           "  --scene arena-run  the road home, then an arena run from its router (as --scene\n"
+           "                   50500): the opponent, the battle connect, the battle itself in\n"
+           "                   auto battle and the judgement, over the demo server's replies\n"
            "  --scene ID       the game's start-up road to the home screen, then a change to\n"
            "                   that scene id (2100 the unit box); --frames then counts from\n"
            "                   that screen's entry and --screenshot takes its last frame\n"

@@ -200,6 +200,7 @@ void ArenaBattleScene::setPhase(int phase) {
     if (phase == _phase && !_phaseRoad.empty() && _phaseRoad.back() == phase) return;
     _phase = phase;
     _phaseRoad.push_back(phase);
+    ENGINE_LOGI(kTag, "battle %d: phase %d", _battleCount, phase);
 }
 
 void ArenaBattleScene::updateEvent() {
@@ -373,6 +374,10 @@ void ArenaBattleScene::startBattle() {
 void ArenaBattleScene::battle() {
     if (!_manager->isBattleEnd()) {
         _manager->update();
+        if (_manager->getTurnCnt() != _loggedTurn) {
+            _loggedTurn = _manager->getTurnCnt();
+            ENGINE_LOGI(kTag, "battle %d: half-turn %d", _battleCount, _loggedTurn);
+        }
         return;
     }
     int result = RESULT_LOST;

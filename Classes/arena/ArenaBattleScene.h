@@ -130,6 +130,7 @@ private:
 
     engine::RefPtr<ArenaBattleManager> _manager;
     int _phase = READY;
+    int _loggedTurn = 0;  // the half-turn last logged
     int _counter = 0;
     int _battleCount = 1;
     std::vector<int> _phaseRoad;

@@ -72,6 +72,8 @@ public:
     bool isVersusStarted() const { return _versusStarted; }
     bool isEventPushed() const { return _eventPushed; }
     const std::string& getRoundAnimeName() const { return _roundAnime; }
+    // The battle number's player of the versus presentation; null before it.
+    SSAnime* getRoundPlayer() const { return _roundPlayer.get(); }
     const std::vector<engine::Vec2>& getClipPoints(bool enemy) const { return enemy ? _enemyClip : _playerClip; }
     engine::Node* getIllust(bool enemy) const { return enemy ? _enemyIllust.get() : _playerIllust.get(); }
 

@@ -114,7 +114,10 @@ public:
     // --- the arena's own
     virtual ArenaPanelManager* getArenaPanelManager() const;
     virtual bool isArenaBattle() const { return true; }
-    virtual void setBackGround() { _backGroundID = kBackGroundID; }
+    virtual void setBackGround() {
+        _backGroundID = kBackGroundID;
+        BattleManager::setBackGround(kBackGroundID, true, true);
+    }
     void createRivalParty();
     // True when the player wins: more HP left, or as much and at least the
     // rival's total damage.

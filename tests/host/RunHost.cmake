@@ -592,6 +592,36 @@ elseif(MODE STREQUAL "scenearena")
   expect_log("arena top: season 2027-03-05 18:30:00 to 2027-04-02 12:00:00, 1250 ABP, ranking 38, 12 wins in 20, 4 of 5 orbs")
   expect_nothing_missing("the arena top lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no button frames")
+elseif(MODE STREQUAL "arenarun")
+  # An arena run from its router: the demo server names the opponent, the
+  # taps press the battle button and switch auto battle on, and the two
+  # parties (strong in HP, even in attack) fight to the turn limit; the
+  # judgement finds for the player and the end connect reports the win.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/arena")
+  run_host(0 --scene arena-run --taps "${DEMO}/taps/arena-run.txt" --frames 9600 --width 180 --height 320
+           --scene-shots "${WORK}/arena")
+  foreach(id 50500 50230 50200 50210 50220)
+    expect_log("scene id entered: ${id}\n")
+  endforeach()
+  expect_log("HttpConnector: request zu6ifpy0\n")
+  expect_log("HttpConnector: request 7f1rg92L\n")
+  expect_log("ArenaBattle: battle 1: half-turn 19\n")
+  # The turn limit's road: turn end, judgement, result, leaving.
+  expect_log("ArenaBattle: battle 1: phase 15\n")
+  expect_log("ArenaBattle: battle 1: phase 17\n")
+  expect_log("ArenaBattle: battle 1: phase 22\n")
+  expect_log("HttpConnector: request oQNtKU51\n")
+  foreach(moment 50230_versus 50210_summon 50210_round 50210_judgement)
+    string(REGEX MATCH "shows its [a-z]+: shot ([0-9][0-9])_scene_${moment}.png\n" shot "${HOST_LOG}")
+    if(NOT shot)
+      message(FATAL_ERROR "no shot of ${moment} was taken:\n${HOST_LOG}")
+    endif()
+    expect_png("${WORK}/arena/${CMAKE_MATCH_1}_scene_${moment}.png")
+  endforeach()
+  expect_nothing_missing("the arena run lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no button frames"
+    "HTTP status 404" "scene id entered: 50221")
 elseif(MODE STREQUAL "scene2000")
   # The road to the home screen, then the unit menu: the active deck's page
   # with its leader skill window opened by its button, the unit tab; then

@@ -170,8 +170,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 40u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2";
+    EXPECT_EQ(sheets.size(), 42u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations'";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -389,6 +389,14 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
          false},
         {"spritestudio/battle_text/battle_text.ssbp",
          {"battleresult_rankup/anime", "battleresult_rankup_header/anime"},
+         false},
+        {"spritestudio/arena/arena_vs.ssbp",
+         {"vs_panel/anime", "vs_frame/anime", "vs_round_1/anime", "vs_round_2/anime", "vs_round_3/anime",
+          "vs_round_4/anime", "vs_round_5/anime"},
+         false},
+        {"spritestudio/arena/arena_text.ssbp",
+         {"round_1/anime", "round_2/anime", "round_3/anime", "round_4/anime", "round_5/anime", "arena_turn_end/anime",
+          "arena_win/anime", "arena_lose/anime", "rannyu/anime"},
          false},
     };
     for (const auto& package : packages) {
@@ -667,10 +675,31 @@ TEST(DemoData, TheInitialisationListsEveryRegisteredTable) {
 
 TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     auto sources = gameserver::listFixtureSources(demoDir("replies"));
-    ASSERT_EQ(sources.size(), 13u) << "initialisation, user info, notice refresh, state refresh, player update, "
-                                      "the demo fusion, the demo missions' start and the result chain's mission end, "
-                                      "friend search and helper list, the arena top's info and the arena entry's "
-                                      "deck and sphere saves";
+    // The replies the host's runs count on, one a line.
+    const std::set<std::string> expected = {
+        "initialize",         // initialisation
+        "user_info",          // user info
+        "notice_update",      // notice refresh
+        "update_info",        // state refresh
+        "player_update",      // player update
+        "unit_mix",           // the demo fusion
+        "mission_start",      // the demo missions' start
+        "mission_end",        // the result chain's mission end
+        "friend_search",      // friend search
+        "reinforcement_list", // helper list
+        "arena_info",         // the arena top's info
+        "deck_edit",          // the arena entry's deck save
+        "unit_equip_sphere",  // the arena entry's sphere save
+        "arena_start",        // the arena run's opponent
+        "arena_battle_start", // the arena battle's start
+        "arena_battle_end",   // the arena battle's end
+    };
+    std::set<std::string> names;
+    for (const std::string& source : sources) {
+        const std::string file = std::filesystem::path(source).filename().string();
+        names.insert(file.substr(0, file.size() - std::string(".src.json").size()));
+    }
+    EXPECT_EQ(names, expected);
     const auto storyLogin = gameserver::listFixtureSources(demoDir("story-login"));
     ASSERT_EQ(storyLogin.size(), 1u) << "the user info with a scenario to play";
     sources.insert(sources.end(), storyLogin.begin(), storyLogin.end());
