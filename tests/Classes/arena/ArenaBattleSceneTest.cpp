@@ -293,12 +293,19 @@ TEST_F(ArenaBattleSceneTest, RuleFourGivesItsBadStateToTheUnitsMeetingItsConditi
         ArenaExtraRuleMstList::shared()->add(rule);
         UserArenaRuleInfo::shared()->setRule(40);
         ASSERT_TRUE(runUntil([&] { return _scene->getPhase() == ArenaBattleScene::BATTLE; })) << c.params;
-        // The player's units; the harness's rivals do not yet show it at this point.
-        const std::vector<BattleUnit*> units = _scene->harness()->getPlayerPartyList()->getBattleUnitList();
+        // Both sides: a given bad state counts once its list has been
+        // brought up to date, as every unit's update does.
+        std::vector<BattleUnit*> units = _scene->harness()->getPlayerPartyList()->getBattleUnitList();
+        const std::vector<BattleUnit*> rivals = _scene->harness()->getEnemyPartyList()->getBattleUnitList();
         ASSERT_FALSE(units.empty());
-        for (BattleUnit* unit : units)
+        ASSERT_FALSE(rivals.empty());
+        units.insert(units.end(), rivals.begin(), rivals.end());
+        for (BattleUnit* unit : units) {
+            unit->getBadStateList().update();
             EXPECT_EQ(unit->getBadStateList().isBadState(1), c.given)
-                << "kind " << c.ruleKind << " " << c.params << " unit " << unit->getUnitID();
+                << "kind " << c.ruleKind << " " << c.params << " unit " << unit->getUnitID() << " of side "
+                << unit->getType();
+        }
         closeScene();
     }
 }
