@@ -27,11 +27,13 @@
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
+#include "ui/StringLabelList.h"
 
 using namespace engine;
 using namespace mission_result;
@@ -168,10 +170,19 @@ void MissionResultDropScene::setItemList(int layer, int barLayer) {
         }
         GetThumAnimeView* view = GetThumAnimeView::create(layer, cell.x + 1, cell.y + 1, kept);
         if (view) _itemViews.pushBack(view);
+        // The name and the count come up with their thumbnail.
+        if (StringLabelList* name = GraphicUtils::drawString(layer, ItemUtils::getItemName(item), cell.x,
+                                                             cell.y + thum.size.height / 2 - 8, thum.size.width,
+                                                             thum.size.height, kWhite, 5, 24, 0, false, false, 3)) {
+            name->setVisible(false);
+            setCacheStringLabelList(key, "item_name", name);
+        }
         if (BitmapLabelEx* count = GameUtils::drawItemCntLabel(layer, 3, item->getPossessionCnt(), cell.x,
                                                                  cell.y + thum.size.height, thum.size.width,
-                                                                 "font/common_num24_font.fnt", "font/common_num24_font.png"))
+                                                                 "font/common_num24_font.fnt", "font/common_num24_font.png")) {
+            count->setVisible(false);
             setCacheBitmapLabelEx(key, "item_num", count);
+        }
     }
     if (_items.empty()) {
         showNoDropLabel("non_item_label", kNoDropKey, false);
@@ -268,7 +279,23 @@ bool MissionResultDropScene::showView(const engine::RefVector<GetThumAnimeView>&
 }
 
 void MissionResultDropScene::showItem(int i, bool immediate) {
-    if (showView(_itemViews, i, immediate)) ++_itemsShown;
+    if (!showView(_itemViews, i, immediate)) return;
+    ++_itemsShown;
+    showItemLabels(i, immediate);
+}
+
+void MissionResultDropScene::showItemLabels(int i, bool immediate) {
+    if (i < 0 || i >= static_cast<int>(_items.size())) return;
+    const std::string key = getItemCacheKey(_items.at(i));
+    auto reveal = [immediate, this](Node* label) {
+        if (!label) return;
+        label->stopAllActions();
+        label->setVisible(true);
+        label->setOpacity(immediate ? 255 : 0);
+        if (!immediate) label->runAction(FadeIn::create(getDelayTime(0.3f)));
+    };
+    reveal(getCacheStringLabelList(key, "item_name"));
+    reveal(getCacheBitmapLabelEx(key, "item_num"));
 }
 
 void MissionResultDropScene::showUnit(int i, bool immediate) {
@@ -442,6 +469,7 @@ void MissionResultDropScene::updateEvent() {
                     s->setOpacity(255);
                 }
                 view->playAnime(true);
+                showItemLabels(i, true);
             }
             _itemsShown = static_cast<int>(_itemViews.size());
             const int count = static_cast<int>(_items.size());

@@ -112,6 +112,8 @@ private:
     // False when there is no such view.
     bool showView(const engine::RefVector<GetThumAnimeView>& views, int i, bool immediate);
     void showItem(int i, bool immediate);
+    // The item's name and count, with its thumbnail.
+    void showItemLabels(int i, bool immediate);
     void showUnit(int i, bool immediate);
     bool presentUnit(int i);
     void sellUnits();

@@ -13,6 +13,7 @@
 #include "common/Coord.h"
 #include "core/Touch.h"
 #include "master/DefineMst.h"
+#include "master/ItemMst.h"
 #include "master/MissionMst.h"
 #include "master/RewardMst.h"
 #include "master/UnitMst.h"
@@ -26,7 +27,9 @@
 #include "player/UserUnitInfoList.h"
 #include "scene/SceneUtils.h"
 #include "scene/UnitGetScreens.h"
+#include "ui/BitmapLabelEx.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/StringLabelList.h"
 #include "ui/TextManager.h"
 
 using namespace engine;
@@ -254,6 +257,34 @@ TEST_F(ChallengeDropTest, ANewUnitRewardDuringRepetitionIsPresentedOnlyWithTheNe
         show(new LandingScene());
         stepFrames(2);
     }
+}
+
+TEST_F(ChallengeDropTest, AnItemsNameAndCountComeUpWithItsThumbnail) {
+    auto* herb = new ItemMst();
+    herb->setItemID(5);
+    herb->setName("Healing Herb");
+    ItemMstList::shared()->addObject(5, herb);
+    MissionRewardInfo::shared()->setRewardDropInfo("20:5:1,20:5:2,20:6:1");
+    auto* step = open<MissionResultDropScene>();
+    ASSERT_EQ(step->getItems().size(), 2u);
+    const std::string first = MissionResultDropScene::getItemCacheKey(step->getItems().at(0));
+    const std::string second = MissionResultDropScene::getItemCacheKey(step->getItems().at(1));
+    StringLabelList* name = step->getCacheStringLabelList(first, "item_name");
+    BitmapLabelEx* count = step->getCacheBitmapLabelEx(first, "item_num");
+    ASSERT_TRUE(name);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(name->getString(), "Healing Herb");
+    EXPECT_EQ(count->getString(), "X3") << "the merged count";
+    EXPECT_FALSE(step->getCacheStringLabelList(second, "item_name")->isVisible());
+    ASSERT_TRUE(pumpUntil([&] { return step->getItemsShown() == 1; }, 30));
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_FALSE(step->getCacheStringLabelList(second, "item_name")->isVisible()) << "until its own thumbnail";
+    EXPECT_FALSE(step->getCacheBitmapLabelEx(second, "item_num")->isVisible());
+    ASSERT_TRUE(pumpUntil([&] { return step->getItemsShown() == 2; }, 30));
+    EXPECT_TRUE(step->getCacheStringLabelList(second, "item_name")->isVisible());
+    show(new LandingScene());
+    stepFrames(2);
 }
 
 TEST_F(ChallengeDropTest, ThumbnailsComeEveryTenFramesOrTwoInRepetitionAndTheEleventhRowScrollsFirst) {
