@@ -17,6 +17,8 @@
 #include "arena/ArenaBattleScene.h"
 #include "arena/ArenaSuggestEnemyScene.h"
 #include "lib/anime/SSAnime.h"
+#include "mission/MissionResultDropScene.h"
+#include "mission/MissionResultRequirementScene.h"
 #include "mission/MissionScene.h"
 #include "quest/AreaSelectScene.h"
 #include "player/LocalSaveData.h"
@@ -27,6 +29,7 @@
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
 #include "ui/BitmapLabelEx.h"
+#include "unit/CommonGetScene.h"
 #include "ui/GameLayer.h"
 #include "ui/GameButton.h"
 #include "ui/NormalFooter.h"
@@ -135,7 +138,27 @@ std::string arenaBattle(GameScene* scene) {
             return "";
     }
 }
+// The result's challenges once every reveal is over and the step waits for
+// the player: "challenges".
+std::string resultChallenges(GameScene* scene) {
+    auto* step = dynamic_cast<MissionResultRequirementScene*>(scene);
+    return step && step->getState() == MissionResultRequirementScene::WAIT ? "challenges" : "";
+}
+// The drop step with both grids come up, waiting for the player: "drops".
+std::string resultDrops(GameScene* scene) {
+    auto* step = dynamic_cast<MissionResultDropScene*>(scene);
+    return step && step->getState() == MissionResultDropScene::DROP_CONFIG && step->isPlayerWaiting() ? "drops" : "";
+}
+// An obtained presentation (a screen without an id of its own) once its
+// stars and comment stand and it waits for a touch: "presentation".
+std::string presentation(GameScene* scene) {
+    auto* get = dynamic_cast<CommonGetScene*>(scene);
+    return get && get->getStep() == CommonGetScene::STEP_WAIT_PLAYER ? "presentation" : "";
+}
 const MomentShot kMoments[] = {
+    {MissionResultRequirementScene::SCENE_ID, resultChallenges},
+    {MissionResultDropScene::SCENE_ID, resultDrops},
+    {GameScene::SCENE_ID_NONE, presentation},
     {ArenaSuggestEnemyScene::SCENE_ID, arenaVersus},
     {ArenaBattleScene::SCENE_ID, arenaBattle},
     {MissionScene::SCENE_ID, waveBanner},

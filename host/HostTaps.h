@@ -76,8 +76,10 @@ inline bool parseHostGesture(const std::string& text, HostTap* out, std::string*
     std::string rest = text;
     const size_t colon = rest.find(':');
     if (colon != std::string::npos) {
-        if (!parseHostNumber(rest.substr(0, colon), 1, 99999999, &tap.sceneId))
-            return fail("the scene id before ':' needs to be a whole number from 1 to 99999999");
+        // -1: a screen without an id of its own, such as a presentation
+        // pushed over a result step.
+        if (!parseHostNumber(rest.substr(0, colon), -1, 99999999, &tap.sceneId) || tap.sceneId == 0)
+            return fail("the scene id before ':' needs to be -1 or a whole number from 1 to 99999999");
         rest = rest.substr(colon + 1);
     }
     const size_t tilde = rest.find('~');

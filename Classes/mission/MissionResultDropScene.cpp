@@ -76,7 +76,10 @@ void MissionResultDropScene::setParamType(int type, bool boost) {
 }
 
 std::string MissionResultDropScene::getItemCacheKey(const UserItemInfo* item) {
-    return "item_" + std::to_string(item ? item->getItemId() : 0);
+    // With the kind: a potion and a sphere may share an id, and one key
+    // would leave the first of them without its thumbnail and labels.
+    if (!item) return "item_0";
+    return "item_" + std::to_string(item->getItemKind()) + "_" + std::to_string(item->getItemId());
 }
 
 std::string MissionResultDropScene::getUnitCacheKey(const MissionResultDropSceneResultUnit* unit) {

@@ -181,7 +181,9 @@ void CommonGetScene::updateEvent() {
     }
     if (_step == 2) {
         if (_skip) skipCaptionAnime();
-        if (getCaptionFrameNo() > kCaptionFramesBeforeStars) _step = 3;
+        // Without a caption to wait for (its package or animation missing)
+        // the stars come at once rather than never.
+        if (!_caption || !_caption->isValid() || getCaptionFrameNo() > kCaptionFramesBeforeStars) _step = 3;
     }
     if (_step == 3) {
         setRarityAnime();

@@ -148,7 +148,12 @@ void Player::update(float dt) {
             _frame = float(count - 1);
             _playing = false;
             showFrame();
-            if (_playEnd) _playEnd(this);
+            if (_playEnd) {
+                // A copy: the callback may replace or clear itself (a finished
+                // animation handing over to its loop does).
+                const PlayEndCallback end = _playEnd;
+                end(this);
+            }
             return;
         }
         target -= float(count);

@@ -761,6 +761,37 @@ elseif(MODE STREQUAL "resultchain")
   if(NOT CMAKE_MATCH_1 LESS 3000)
     message(FATAL_ERROR "the chain did not reach home before the frame cap:\n${HOST_LOG}")
   endif()
+elseif(MODE STREQUAL "resultroad")
+  # The result road: the dimension mission 20101 won in auto battle, then its
+  # result chain over the demo server's mission end (a rank-up, the challenge
+  # with the hidden reward cleared, two items, a sphere and a new unit) step
+  # by step to the home screen, with the shots of the challenges, the
+  # presentation of the new unit and the drop grids.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 10000 --mission 20101 --taps "${DEMO}/taps/mission-20101.txt" --frames 3300
+           --width 180 --height 320 --scene-shots "${WORK}/road")
+  expect_log("MissionScene: mission 20101 ends with result 2")
+  # Each screen after the one before it, from the battle on.
+  set(rest "${HOST_LOG}")
+  foreach(id 10000 11000 4 11001 11010 11100 11300 11200 11700 4 1000)
+    string(FIND "${rest}" "scene id entered: ${id}\n" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "the result road did not enter ${id} after the screens before it:\n${HOST_LOG}")
+    endif()
+    math(EXPR from "${found} + 1")
+    string(SUBSTRING "${rest}" ${from} -1 rest)
+  endforeach()
+  foreach(moment 11300_challenges -1_presentation 11200_drops)
+    string(REGEX MATCH "shows its [a-z]+: shot ([0-9][0-9])_scene_${moment}.png\n" shot "${HOST_LOG}")
+    if(NOT shot)
+      message(FATAL_ERROR "no shot of ${moment} was taken:\n${HOST_LOG}")
+    endif()
+    expect_png("${WORK}/road/${CMAKE_MATCH_1}_scene_${moment}.png")
+  endforeach()
+  expect_nothing_missing("the result road lacks something in the demo data" "${HOST_LOG}"
+    "MissionResultRequirement.csv\" is in no bound archive" "MissionResultDrop.csv\" is in no bound archive"
+    ".ssbp\" is in no bound archive" "cannot bind archive" "no cached control" "runtime error" "refused: line")
 elseif(MODE STREQUAL "questroad")
   # The quest road from the mission list of the demo dungeon 901: the list's
   # shot, then one tap on the second plate (Warden's Gate, 9001) walks the

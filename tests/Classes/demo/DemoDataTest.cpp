@@ -170,8 +170,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 42u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations'";
+    EXPECT_EQ(sheets.size(), 46u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars'";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -388,8 +388,14 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
           "unit_wsphere_open/anime", "unit_levelup_qb/anime", "unit_levelup_sqb/anime"},
          false},
         {"spritestudio/battle_text/battle_text.ssbp",
-         {"battleresult_rankup/anime", "battleresult_rankup_header/anime"},
+         {"battleresult_rankup/anime", "battleresult_rankup_header/anime", "complete/anime"},
          false},
+        {"quest_star.ssbp", {"star_in/anime", "star_loop/anime", "star_complete_in/anime", "star_complete_loop/anime"}, false},
+        {"unit_get.ssbp", {"silver/anime", "gold/anime", "red/anime", "rainbow/anime"}, false},
+        {"magic_circle_rotation.ssbp",
+         {"silver_back/anime", "gold_back/anime", "red_back/anime", "rainbow_back/anime"},
+         false},
+        {"unit_evolution.ssbp", {"unit_evo_raritystar/anime", "unit_text_evo/anime"}, false},
         {"spritestudio/arena/arena_vs.ssbp",
          {"vs_panel/anime", "vs_frame/anime", "vs_round_1/anime", "vs_round_2/anime", "vs_round_3/anime",
           "vs_round_4/anime", "vs_round_5/anime"},
@@ -684,7 +690,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "player_update",      // player update
         "unit_mix",           // the demo fusion
         "mission_start",      // the demo missions' start
-        "mission_end",        // the result chain's mission end
+        "mission_end",        // the result road's mission end
         "friend_search",      // friend search
         "reinforcement_list", // helper list
         "arena_info",         // the arena top's info
@@ -703,6 +709,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto storyLogin = gameserver::listFixtureSources(demoDir("story-login"));
     ASSERT_EQ(storyLogin.size(), 1u) << "the user info with a scenario to play";
     sources.insert(sources.end(), storyLogin.begin(), storyLogin.end());
+    const auto resultChain = gameserver::listFixtureSources(demoDir("result-chain"));
+    ASSERT_EQ(resultChain.size(), 1u) << "the result chain scene's own mission end";
+    sources.insert(sources.end(), resultChain.begin(), resultChain.end());
     for (const std::string& source : sources) {
         const std::string reply = gameserver::replyPathFor(source);
         std::string why;

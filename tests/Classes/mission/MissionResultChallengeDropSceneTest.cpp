@@ -259,12 +259,17 @@ TEST_F(ChallengeDropTest, ANewUnitRewardDuringRepetitionIsPresentedOnlyWithTheNe
     }
 }
 
-TEST_F(ChallengeDropTest, AnItemsNameAndCountComeUpWithItsThumbnail) {
+TEST_F(ChallengeDropTest, AnItemsNameAndCountComeUpWithItsThumbnailAndItemsOfTwoKindsKeepTheirOwn) {
     auto* herb = new ItemMst();
     herb->setItemID(5);
     herb->setName("Healing Herb");
     ItemMstList::shared()->addObject(5, herb);
-    MissionRewardInfo::shared()->setRewardDropInfo("20:5:1,20:5:2,20:6:1");
+    auto* ring = new SphereItemMst();
+    ring->setItemID(5);
+    ring->setName("Ring");
+    SphereItemMstList::shared()->addObject(5, ring);
+    // A potion and a sphere of one id: each keeps its own labels.
+    MissionRewardInfo::shared()->setRewardDropInfo("20:5:1,20:5:2,21:5:1");
     auto* step = open<MissionResultDropScene>();
     ASSERT_EQ(step->getItems().size(), 2u);
     const std::string first = MissionResultDropScene::getItemCacheKey(step->getItems().at(0));
@@ -282,7 +287,10 @@ TEST_F(ChallengeDropTest, AnItemsNameAndCountComeUpWithItsThumbnail) {
     EXPECT_FALSE(step->getCacheStringLabelList(second, "item_name")->isVisible()) << "until its own thumbnail";
     EXPECT_FALSE(step->getCacheBitmapLabelEx(second, "item_num")->isVisible());
     ASSERT_TRUE(pumpUntil([&] { return step->getItemsShown() == 2; }, 30));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(step->getCacheStringLabelList(second, "item_name")->getString(), "Ring");
     EXPECT_TRUE(step->getCacheStringLabelList(second, "item_name")->isVisible());
+    EXPECT_EQ(name->getString(), "Healing Herb") << "the first keeps its own";
     show(new LandingScene());
     stepFrames(2);
 }

@@ -34,6 +34,7 @@ TEST(HostTaps, EachGoodLineIsItsTouch) {
         {"120,480>0,-300@5", HostTap::FLICK, 0, 120, 480, 5, 0, -300, 0},
         {"1000:640,10000@3~45", HostTap::LONG_PRESS, 1000, 640, 10000, 3, 0, 0, 45},
         {"  2000:590,446@25 \r", HostTap::TAP, 2000, 590, 446, 25, 0, 0, 0},
+        {"-1:320,960@30", HostTap::TAP, -1, 320, 960, 30, 0, 0, 0},
     };
     for (const GoodLine& c : cases) {
         std::vector<HostTap> taps;
@@ -62,6 +63,7 @@ TEST(HostTaps, BadLinesNameTheFileTheLineAndWhatWasWrong) {
         {"2100:594,220@x", "the frame after '@'"},
         {"0:594,220@3", "the scene id before ':'"},
         {"abc:594,220@3", "the scene id before ':'"},
+        {"-2:594,220@3", "the scene id before ':'"},
         {"2100:700,220@3", "the point needs"},
         {"2100:-1,220@3", "the point needs"},
         {"2100:594@3", "the point needs"},

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "RenderTestFixture.h"
 #include "SpriteStudio/Player.h"
@@ -261,6 +263,25 @@ TEST_F(SpriteStudioPlayerTest, LoopTwoEndsOnceAfterTheSecondRunWithUserDataOnceP
     EXPECT_EQ(hits, 2);
     EXPECT_EQ(endFrame, 9) << "on the last frame";
     EXPECT_FALSE(player->isPlaying());
+}
+
+TEST_F(SpriteStudioPlayerTest, AnEndCallbackMayClearItselfAndStillReadWhatItHolds) {
+    ssbptest::Project project = ssbptest::twoAnimationEmblem();
+    ss::Player* player = playerOf(project);
+    // Held by the callback alone, as a screen's state handed over to a loop is.
+    auto held = std::make_shared<std::vector<int>>();
+    std::vector<int> seen;
+    player->setPlayEndCallback([held, &seen](ss::Player* p) {
+        p->setPlayEndCallback(nullptr);  // the hand-over clears the callback first
+        held->push_back(p->getFrameNo());
+        seen = *held;
+    });
+    std::weak_ptr<std::vector<int>> watch = held;
+    held.reset();
+    player->play("idle", 1, 0);
+    for (int i = 0; i < 12; ++i) player->update(kStep);
+    EXPECT_EQ(seen, std::vector<int>{9});
+    EXPECT_TRUE(watch.expired()) << "the cleared callback's captures are gone once it returned";
 }
 
 TEST_F(SpriteStudioPlayerTest, OneLongUpdatePassesEveryFrameOfEveryRun) {
