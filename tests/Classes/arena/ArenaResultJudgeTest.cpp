@@ -160,6 +160,12 @@ TEST(ArenaResultJudge, TheGainedAbpAndTheRunsEndFollowTheLastRecord) {
         EXPECT_EQ(ArenaResultJudgeScene::gainedAbp(*run, n, c.won), c.gained) << n << " battles";
         EXPECT_EQ(ArenaResultJudgeScene::isBattleEnd(*run), c.over) << n << " battles";
     }
+    // A battle the run lacks adds nothing: the first record does not stand in for it.
+    run->clear();
+    setRecord(run, 1, 1, 10, 1);
+    setRecord(run, 3, 1, 30, 3);
+    EXPECT_EQ(ArenaResultJudgeScene::gainedAbp(*run, 3, true), 11 + 33);
+    EXPECT_EQ(ArenaResultJudgeScene::gainedAbp(*run, 2, false), 0);
     run->clear();
 }
 
