@@ -86,6 +86,7 @@ TEST(ArenaResultRound, TheSecondDropElementOfEachWonBattleIsCollected) {
     UserArenaBattleInfoList::shared()->clear();
     UserArenaBattleUnitInfoList::shared()->removeAllObjects();
     ArenaOppositionInfoList::shared()->removeAllObjects();
+    AutoreleasePool::getInstance()->clear();  // the records were handed over autoreleased
 }
 
 const std::vector<std::string> kLines = {
