@@ -524,8 +524,12 @@ TEST_F(ArenaResultJudgeTest, ContinueAndRetireOpenTheirDialogsAndActOnceTheyClos
         ASSERT_NE(confirm, nullptr);
         const int ids[] = {0, 1, -1, 3};
         EXPECT_EQ(confirm->getDialogID(), ids[c.outcome]);
-        if (c.outcome == NEXT) EXPECT_EQ(ParamList::shared()->getValue("count"), "1");
-        if (c.outcome == BUY) EXPECT_EQ(ParamList::shared()->getValue("coin"), "5");
+        if (c.outcome == NEXT) {
+            EXPECT_EQ(ParamList::shared()->getValue("count"), "1");
+        }
+        if (c.outcome == BUY) {
+            EXPECT_EQ(ParamList::shared()->getValue("coin"), "5");
+        }
         screen->confirmAnswerYes(confirm->getDialogID());
         EXPECT_EQ(screen->getChangecSceneInstance(), nullptr) << "acted on once the dialog has closed";
         screen->onSceneVisible();
