@@ -4,6 +4,7 @@
 #include "arena/ArenaBattleScene.h"
 #include "arena/ArenaCheckDeckScene.h"
 #include "arena/ArenaDispatcherScene.h"
+#include "arena/ArenaResultJudgeScene.h"
 #include "arena/ArenaSuggestEnemyScene.h"
 #include "arena/ArenaTopScene.h"
 #include "arena/BattlePartyEditScene.h"
@@ -28,4 +29,6 @@ void registerArenaScenes() {
     SceneUtils::registerGameScene(ArenaBattleScene::SCENE_ID, [](int) -> GameScene* { return new ArenaBattleScene(); });
     SceneUtils::registerGameScene(ArenaSuggestEnemyScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ArenaSuggestEnemyScene(); });
+    SceneUtils::registerGameScene(ArenaResultJudgeScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ArenaResultJudgeScene(); });
 }

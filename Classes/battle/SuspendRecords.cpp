@@ -24,7 +24,8 @@ namespace {
 
 BattleManager* manager() { return BattleState::shared()->getBattleManager(); }
 MissionBattleManager* missionManager() { return dynamic_cast<MissionBattleManager*>(manager()); }
-PlayerPartyList* playerList() { return manager() ? manager()->getPlayerPartyList() : nullptr; }
+// Without a battle running, the list a screen registered (the arena judgement).
+PlayerPartyList* playerList() { return BattleState::shared()->getPlayerPartyList(); }
 EnemyPartyList* enemyList() { return manager() ? manager()->getEnemyPartyList() : nullptr; }
 BattlePartyList* allianceList() { return manager() ? manager()->getAlliancePartyList() : nullptr; }
 

@@ -1,5 +1,6 @@
 #include "mission/MissionResultScenes.h"
 
+#include "mission/ArenaResultRoundScene.h"
 #include "mission/MissionBattleElemRelationScene.h"
 #include "mission/MissionBattleGiveupScene.h"
 #include "mission/MissionBattleHelpScene.h"
@@ -34,6 +35,8 @@ void registerMissionResultScenes() {
                                   [](int) -> GameScene* { return new MissionResultRequirementScene(); });
     SceneUtils::registerGameScene(MissionResultDropScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionResultDropScene(); });
+    SceneUtils::registerGameScene(ArenaResultRoundScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ArenaResultRoundScene(); });
 }
 
 void registerMissionBattleScenes() {

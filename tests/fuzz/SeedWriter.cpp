@@ -1116,6 +1116,20 @@ void arenaSeasonSeeds() {
     for (const auto& [name, text] : texts) seed("arena_season_dates", name, text);
 }
 
+// The ABP breakdown of a won arena battle: the three categories of the
+// window's example, a short pair, huge and negative values, an empty text.
+void arenaBreakdownSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"example", "0:30,21:50,99:10"},
+        {"all_kinds", "0:1,5:2,20:3,30:4,8:5"},
+        {"short_pair", "30:40,5,,7:"},
+        {"huge", "99:2147483647,0:2147483647,1:-2147483648"},
+        {"drops", "10:1:1,1:10011:1,2:20001:3"},
+        {"empty", ""},
+    };
+    for (const auto& [name, text] : texts) seed("arena_abp_breakdown", name, text);
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: fuzz_seeds <out-dir> [<tests-dir>]\n");
@@ -1164,6 +1178,7 @@ int main(int argc, char** argv) {
     monsterTextSeeds();
     arenaTextSeeds();
     arenaSeasonSeeds();
+    arenaBreakdownSeeds();
 
     std::set<std::string> replyTokens = tags;
     replyTokens.insert(keys.begin(), keys.end());
@@ -1224,6 +1239,7 @@ int main(int argc, char** argv) {
     dictionary("units_qb_exp", {}, {":", ",", "-1", "-2", "u1", "2147483648", "-2147483648"});
     dictionary("battle_monster_texts", {}, {":", ",", "|", "@", ":::", "1e39", "nan", "-2147483648"});
     dictionary("battle_arena_texts", {}, {":", ",", ":::", "1e39", "nan", "-2147483648"});
+    dictionary("arena_abp_breakdown", {}, {":", ",", "0:", "21:", "30:", "99:", "2147483647", "-1"});
     dictionary("arena_season_dates", {}, {"-", ":", " ", "\t", "\n", "2024", "<br>", "$2"});
     dictionary("mail_rewards", {}, {":", ",", "10:", "20:", "30:0:", "32:0:", "70:", "98:", "99:", "-2147483648"});
     dictionary("skill_desc", {}, {"<br>", "<1:1>", "<", ">", ":", ",", "@", "\n", ",+", ",-", ",*", ",/", "-2147483648"});

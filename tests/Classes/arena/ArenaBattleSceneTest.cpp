@@ -12,6 +12,7 @@
 #include "../common/DeviceFixture.h"
 #include "ArenaHarness.h"
 #include "arena/ArenaBattleScene.h"
+#include "arena/ArenaResultJudgeScene.h"
 #include "base/AutoreleasePool.h"
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
@@ -19,7 +20,9 @@
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
 #include "battle/EnemyPartyList.h"
+#include "battle/PlayerParty.h"
 #include "battle/PlayerPartyList.h"
+#include "battle/view/PlayerPanelManager.h"
 #include "battle/view/BattleCutinData.h"
 #include "core/Touch.h"
 #include "lib/cri/CriLibraryContextManager.h"
@@ -272,6 +275,43 @@ TEST_F(ArenaBattleSceneTest, BattleThreeRestoresThePartyKeptWithBattleTwosRecord
     }
     step();  // the ready step
     EXPECT_EQ(unit->getHp(), full - 1000) << "battle 2's party state";
+}
+
+TEST_F(ArenaBattleSceneTest, TheJudgementShowsThePartyAsTheBattleLeftIt) {
+    openScene(quickWin(23));
+    BattleUnit* hurt = _scene->harness()->getPlayerActiveParty()->getBattleUnitList()[0];
+    const int full = hurt->getHp();
+    ASSERT_GT(full, 1000);
+    hurt->setHp(full - 1000);
+    const std::string kept = SuspendManager::shared()->suspendArena();
+    ASSERT_FALSE(kept.empty());
+    std::vector<UserArenaBattleInfo> run = UserArenaBattleInfoList::shared()->getList();
+    ASSERT_FALSE(run.empty());
+    UserArenaBattleInfoList::shared()->clear();
+    for (UserArenaBattleInfo& record : run) {
+        record.battleResult = 1;
+        record.arenaText4 = &record == &run.back() ? kept : std::string();
+        UserArenaBattleInfoList::shared()->pushback(record);
+    }
+    // The battle is over: no manager runs any more when the judgement comes.
+    BattleState::shared()->setBattleManager(nullptr);
+    {
+        engine::RefPtr<ArenaResultJudgeScene> judge(new ArenaResultJudgeScene());
+        judge->initialize();
+        PlayerPartyList* players = judge->getPlayerPartyList();
+        ASSERT_NE(players, nullptr);
+        EXPECT_EQ(BattleState::shared()->getPlayerPartyList(), players);
+        PlayerParty* party = players->getPlayerParty(0);
+        ASSERT_NE(party, nullptr);
+        const std::vector<BattleUnit*> units = party->getBattleUnitList();
+        ASSERT_EQ(units.size(), _scene->harness()->getPlayerActiveParty()->getBattleUnitList().size());
+        EXPECT_EQ(units[0]->getHp(), full - 1000) << "the HP the battle left";
+        for (size_t i = 1; i < units.size(); ++i) EXPECT_EQ(units[i]->getHp(), units[i]->getMaxHp()) << i;
+        ASSERT_NE(party->getPanelManager(), nullptr);
+        EXPECT_NE(party->getPanelManager()->getPlayerPanel(units[0]), nullptr);
+    }
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(BattleState::shared()->getPlayerPartyList(), nullptr) << "the judgement's list went with it";
 }
 
 TEST_F(ArenaBattleSceneTest, RuleFourGivesItsBadStateToTheUnitsMeetingItsConditionAtTheStart) {

@@ -170,8 +170,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 46u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars'";
+    EXPECT_EQ(sheets.size(), 47u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals'";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -403,6 +403,9 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
         {"spritestudio/arena/arena_text.ssbp",
          {"round_1/anime", "round_2/anime", "round_3/anime", "round_4/anime", "round_5/anime", "arena_turn_end/anime",
           "arena_win/anime", "arena_lose/anime", "rannyu/anime"},
+         false},
+        {"spritestudio/arena/arena_result_last.ssbp",
+         {"arena_result_frame_light/anime", "arena_result_down_txt/anime"},
          false},
     };
     for (const auto& package : packages) {
@@ -722,6 +725,36 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         }
         EXPECT_TRUE(gameserver::fixtureMatchesSource(source, reply, &why)) << why;
     }
+}
+
+// The arena run's replies, one a request of each battle (the opponent's
+// start and the battle's end) and the run's end, for the host to answer in
+// turn; all five battles won, the second and the fourth with a second drop
+// element for the final result's drop step.
+TEST(DemoData, TheArenaRunsRepliesSayWhatTheirSourcesSay) {
+    const auto sources = gameserver::listFixtureSources(demoDir("arena-run"));
+    ASSERT_EQ(sources.size(), 11u) << "five starts, five battle ends and the run's end";
+    for (const std::string& source : sources) {
+        const std::string reply = gameserver::replyPathFor(source);
+        std::string why;
+        if (rewriting() && !gameserver::fixtureMatchesSource(source, reply, &why)) {
+            ASSERT_TRUE(gameserver::writeFixtureFile(source, reply, &why)) << why;
+        }
+        EXPECT_TRUE(gameserver::fixtureMatchesSource(source, reply, &why)) << why;
+    }
+    std::vector<int> withSecondDrop;
+    for (int n = 1; n <= 5; ++n) {
+        picojson::value end;
+        const std::string path = demoDir("arena-run/arena_battle_end_" + std::to_string(n) + ".src.json");
+        ASSERT_EQ(picojson::parse(end, readText(path)), "") << path;
+        const picojson::array& records = end.get("body").get("t3E7SxgV").get<picojson::array>();
+        ASSERT_EQ(records.size(), static_cast<size_t>(n)) << path;
+        const picojson::value& last = records.back();
+        EXPECT_EQ(last.get("3tWuc7de").to_str(), "1") << path << ": won";
+        EXPECT_FALSE(last.get("XH5r6G44").to_str().empty()) << path << ": a breakdown";
+        if (last.get("eFz3u8V9").to_str().find(',') != std::string::npos) withSecondDrop.push_back(n);
+    }
+    EXPECT_EQ(withSecondDrop, (std::vector<int>{2, 4}));
 }
 
 // The story archive's layout tables, read as the script engine reads them
