@@ -204,7 +204,11 @@ bool DungeonSelectScene::IsAlreadyPlayDungeonAppearAnim(int id) const {
 }
 
 void DungeonSelectScene::AddAlreadyPlayDungeonAppearAnim(int id) {
-    if (!IsAlreadyPlayDungeonAppearAnim(id)) _played.push_back(id);
+    if (IsAlreadyPlayDungeonAppearAnim(id)) return;
+    _played.push_back(id);
+    // Saved now as well: the next dungeon map may start before this scene
+    // object is gone, and would play the appearance again.
+    LocalSaveData::shared()->saveAppearDungeons(_played);
 }
 
 void DungeonSelectScene::onFlickMap(AreaMst* neighbour, const Vec2& offset) {
