@@ -92,7 +92,8 @@ bool DungeonSelectMap::DungeonMapChip::Init(AreaMst* dungeon, DungeonSelectScene
         addChild(name);
     }
 
-    switch (MissionUtils::GetClearStateOfAreaMst(dungeon)) {
+    const int state = MissionUtils::GetClearStateOfAreaMst(dungeon);
+    switch (state) {
     case MissionUtils::CLEAR_STATE_NEXT:
         _stateAnime = makePlayer("next", "next/anime", -1);
         if (_stateAnime) _stateAnime->setPosition(NEXT_X, size.height);
@@ -103,8 +104,7 @@ bool DungeonSelectMap::DungeonMapChip::Init(AreaMst* dungeon, DungeonSelectScene
         break;
     case MissionUtils::CLEAR_STATE_CLEAR:
     case MissionUtils::CLEAR_STATE_COMPLETE: {
-        const bool complete = MissionUtils::GetClearStateOfAreaMst(dungeon) == MissionUtils::CLEAR_STATE_COMPLETE;
-        const char* frame = complete ? COMPLETE_FRAME : CLEAR_FRAME;
+        const char* frame = state == MissionUtils::CLEAR_STATE_COMPLETE ? COMPLETE_FRAME : CLEAR_FRAME;
         _clearLabel = GameSprite::createWithSpriteFrameName(frame);
         _clearLabel->setName(frame);
         _clearLabel->setAnchorPoint(Vec2(0, 0.5f));
