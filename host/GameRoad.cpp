@@ -26,6 +26,8 @@
 #include "protocol/HttpConnector.h"
 #include "protocol/request/MissionRequests.h"
 #include "quest/MissionSelectScene.h"
+#include "quest/DungeonSelectMap.h"
+#include "quest/DungeonSelectScene.h"
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
 #include "ui/BitmapLabelEx.h"
@@ -155,6 +157,32 @@ std::string presentation(GameScene* scene) {
     auto* get = dynamic_cast<CommonGetScene*>(scene);
     return get && get->getStep() == CommonGetScene::STEP_WAIT_PLAYER ? "presentation" : "";
 }
+// The dungeon map once every route arrow has faded in: "route".
+DungeonSelectMap* dungeonMap(GameScene* scene) {
+    auto* dungeons = dynamic_cast<DungeonSelectScene*>(scene);
+    return dungeons && dungeons->getState() == DungeonSelectScene::STATE_IDLE ? dungeons->getMap() : nullptr;
+}
+std::string dungeonRoute(GameScene* scene) {
+    DungeonSelectMap* map = dungeonMap(scene);
+    if (!map) return "";
+    size_t arrows = 0;
+    for (const DungeonSelectMap::DungeonPlateArrowCreater* creater : map->getArrowCreaters()) {
+        for (const GameSprite* arrow : creater->getArrows()) {
+            if (arrow->getOpacity() < 255) return "";
+            ++arrows;
+        }
+    }
+    return arrows > 0 ? "route" : "";
+}
+// The dungeon map once its new dungeons have appeared: "revealed".
+std::string dungeonRevealed(GameScene* scene) {
+    DungeonSelectMap* map = dungeonMap(scene);
+    if (!map || map->isAppearing()) return "";
+    for (const auto& chip : map->getChips()) {
+        if (chip.second->getOpacity() < 255) return "";
+    }
+    return "revealed";
+}
 const MomentShot kMoments[] = {
     {MissionResultRequirementScene::SCENE_ID, resultChallenges},
     {MissionResultDropScene::SCENE_ID, resultDrops},
@@ -165,6 +193,8 @@ const MomentShot kMoments[] = {
     {AreaSelectScene::SCENE_ID, areaPlates},
     {310, storyTalk},
     {MissionSelectScene::SCENE_ID, missionList},
+    {DungeonSelectScene::SCENE_ID, dungeonRoute},
+    {DungeonSelectScene::SCENE_ID, dungeonRevealed},
 };
 }  // namespace
 

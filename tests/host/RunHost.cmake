@@ -819,6 +819,53 @@ elseif(MODE STREQUAL "questroad")
   expect_nothing_missing("the mission list lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "cannot bind archive" "no cached control" "MissionSelect.csv\" is in no bound archive"
     "lacks its item rectangles" "MissionGameOverScene")
+elseif(MODE STREQUAL "questdungeon")
+  # The forest's dungeon map after its opening story, on a fresh store so
+  # the new dungeon's appearance plays: a shot once the route's arrows are
+  # in and one once Warden Grove has appeared.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 15000 --frames 700 --width 180 --height 320 --taps "${DEMO}/taps/to-dungeon.txt"
+           --scene-shots "${WORK}/dungeon")
+  string(FIND "${HOST_LOG}" "scene id entered: 310\n" story_at)
+  string(FIND "${HOST_LOG}" "scene id entered: 15200\n" map_at REVERSE)
+  if(story_at EQUAL -1 OR NOT map_at GREATER story_at)
+    message(FATAL_ERROR "the story did not hand back to the dungeon map:\n${HOST_LOG}")
+  endif()
+  foreach(moment route revealed)
+    string(REGEX MATCH "scene id 15200 shows its ${moment}: shot ([0-9][0-9])_scene_15200_${moment}.png\n" shown
+           "${HOST_LOG}")
+    if(NOT shown)
+      message(FATAL_ERROR "no shot of the dungeon map's ${moment} was taken:\n${HOST_LOG}")
+    endif()
+    expect_png("${WORK}/dungeon/${CMAKE_MATCH_1}_scene_15200_${moment}.png")
+  endforeach()
+  expect_nothing_missing("the dungeon map lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "ERROR[NULLANIME]" "has no map picture" "no animation add_dungeon")
+elseif(MODE STREQUAL "questroadfull")
+  # The whole quest road from the world select: the forest's dungeon map, a
+  # tap on Warden Grove once it has appeared, its mission list and on to the
+  # battle as from the list.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 15000 --frames 1000 --width 360 --height 640 --taps "${DEMO}/taps/quest-road.txt"
+           --scene-shots "${WORK}/road")
+  expect_log("road: tap at UI (440, 880), frame 90 of scene id 15200\n")
+  set(at 0)
+  foreach(id 15000 15100 15200 310 15200 15300 13000 12000 12010 10000)
+    string(SUBSTRING "${HOST_LOG}" ${at} -1 rest)
+    string(FIND "${rest}" "scene id entered: ${id}\n" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "the road did not enter ${id} after the screens before it:\n${HOST_LOG}")
+    endif()
+    math(EXPR at "${at} + ${found} + 1")
+  endforeach()
+  foreach(shot_name 15200_revealed 15300_list)
+    file(GLOB shot "${WORK}/road/*_scene_${shot_name}.png")
+    if(NOT shot)
+      message(FATAL_ERROR "no shot ${shot_name}:\n${HOST_LOG}")
+    endif()
+    list(GET shot 0 first)
+    expect_png("${first}")
+  endforeach()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()
