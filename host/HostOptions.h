@@ -23,6 +23,7 @@ struct HostOptions {
     std::string tapsFile;       // the --taps file they were read from, if any
     int missionId = 0;          // with sceneId: the last mission (and its dungeon) set before the change
     int dungeonId = 0;          // with sceneId: the last dungeon set before the change (after --mission's)
+    std::string roadScene;      // the hostRoadScenes() name --scene gave, if any
     bool help = false;
     // Drawing: every frame through an off-screen EGL context unless noRender.
     bool noRender = false;
@@ -44,13 +45,16 @@ inline const std::vector<std::string>& hostScenes() {
 }
 
 // The named screens of the game reached by the road home and a change to
-// their scene id, as --scene ID does: name, scene id.
+// their scene id, as --scene ID does: name, scene id, and the demo's reply
+// directory that answers in place of its own ones ("" none; the setting
+// host.demo_extra_replies, when given, wins).
 struct HostRoadScene {
     const char* name;
     int sceneId;
+    const char* extraReplies;
 };
 inline const std::vector<HostRoadScene>& hostRoadScenes() {
-    static const std::vector<HostRoadScene> scenes = {{"arena", 50010}, {"arena-run", 50500}};
+    static const std::vector<HostRoadScene> scenes = {{"arena", 50010, ""}, {"arena-run", 50500, "arena-run"}};
     return scenes;
 }
 
@@ -107,8 +111,9 @@ inline std::string hostUsage(const std::string& program) {
            "  --scene arena    the road home, then the arena entry (as --scene 50010): the arena\n"
            "                   decks made from the normal ones, then the arena top\n"
            "  --scene arena-run  the road home, then an arena run from its router (as --scene\n"
-           "                   50500): the opponent, the battle connect, the battle itself in\n"
-           "                   auto battle and the judgement, over the demo server's replies\n"
+           "                   50500): five times the opponent, the battle connect, the battle\n"
+           "                   in auto battle and the judgement, then the final result, over\n"
+           "                   the demo's arena-run replies\n"
            "  --scene ID       the game's start-up road to the home screen, then a change to\n"
            "                   that scene id (2100 the unit box); --frames then counts from\n"
            "                   that screen's entry and --screenshot takes its last frame\n"
@@ -153,6 +158,12 @@ inline int roadSceneId(const std::string& name) {
     for (const HostRoadScene& road : hostRoadScenes())
         if (name == road.name) return road.sceneId;
     return 0;
+}
+// The reply directory of a named road screen; "" for none or another name.
+inline std::string roadSceneReplies(const std::string& name) {
+    for (const HostRoadScene& road : hostRoadScenes())
+        if (name == road.name) return road.extraReplies;
+    return "";
 }
 
 inline HostParse parseHostArguments(const std::vector<std::string>& args) {
@@ -250,6 +261,7 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
                 return fail("option --scene needs a scene id from 1 to 99999999, not '" + value + "'");
         } else if (arg == "--scene" && roadSceneId(value) != 0) {
             r.options.sceneId = roadSceneId(value);
+            r.options.roadScene = value;
         } else if (arg == "--scene") {
             bool found = false;
             for (const std::string& name : hostScenes()) found = found || name == value;

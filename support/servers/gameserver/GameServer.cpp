@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -72,7 +73,18 @@ int GameServer::replyFromDirectory(const std::string& directory, std::string* er
         if (!in) return fail(source.string() + ": its reply file " + replyPath + " is missing");
         found.emplace_back(parsed.get("request").get<std::string>(), readFile(replyPath));
     }
-    for (auto& [id, text] : found) reply(id, Reply::text(std::move(text)));
+    // Sources naming one request id answer it in turn, in name order, the
+    // last one repeating: a run of battles asks the same thing each time.
+    std::vector<std::string> ids;
+    std::map<std::string, std::vector<Reply>> replies;
+    for (auto& [id, text] : found) {
+        if (!replies.count(id)) ids.push_back(id);
+        replies[id].push_back(Reply::text(std::move(text)));
+    }
+    for (const std::string& id : ids) {
+        if (replies[id].size() == 1) reply(id, std::move(replies[id].front()));
+        else replySequence(id, std::move(replies[id]));
+    }
     return static_cast<int>(found.size());
 }
 

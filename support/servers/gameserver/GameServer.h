@@ -69,9 +69,10 @@ public:
     // The reply text of a fixture file (see fixturePath).
     void replyWithFixture(const std::string& requestId, const std::string& fixtureName, int status = 200);
     // Every "name.src.json" of a directory answers the request id of its
-    // "request" member with the text of its "name.reply". The number of
-    // request ids answered; -1 when the directory cannot be read or a source
-    // names no request or has no reply file (nothing is registered then).
+    // "request" member with the text of its "name.reply"; several naming one
+    // request id answer it in turn, in name order, the last one repeating.
+    // The number of sources read; -1 when the directory cannot be read or a
+    // source names no request or has no reply file (nothing is registered then).
     int replyFromDirectory(const std::string& directory, std::string* error = nullptr);
 
     std::vector<ReceivedRequest> received() const;

@@ -699,9 +699,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "arena_info",         // the arena top's info
         "deck_edit",          // the arena entry's deck save
         "unit_equip_sphere",  // the arena entry's sphere save
-        "arena_start",        // the arena run's opponent
-        "arena_battle_start", // the arena battle's start
-        "arena_battle_end",   // the arena battle's end
+        "arena_battle_start", // the arena battle's start (the run's other replies are in arena-run/)
     };
     std::set<std::string> names;
     for (const std::string& source : sources) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Codec/TextCodec.h"
 #include "base/Settings.h"
@@ -140,6 +144,31 @@ TEST_F(GameServerTest, AnswersFromAFixtureFile) {
     EXPECT_EQ(res->status, 200);
     EXPECT_EQ(res->body, gameserver::readFile(gameserver::fixturePath("protocol/header_only.reply")));
     EXPECT_NE(res->body.find("F4q6i9xe"), std::string::npos);
+}
+
+TEST_F(GameServerTest, SourcesOfOneRequestIdInADirectoryAnswerInTurnTheLastRepeating) {
+    std::string dir = ::testing::TempDir() + "replies_XXXXXX";
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    // Named so that the name order is not the order the files are written in.
+    const struct {
+        const char* name;
+        const char* request;
+        const char* reply;
+    } files[] = {{"run_2", kId, "second"}, {"other", "Zz98Yx76", "other"}, {"run_1", kId, "first"}};
+    for (const auto& f : files) {
+        std::ofstream(dir + "/" + f.name + ".src.json") << "{\"request\": \"" << f.request << "\"}";
+        std::ofstream(dir + "/" + f.name + ".reply") << f.reply;
+    }
+    std::string why;
+    EXPECT_EQ(server.replyFromDirectory(dir, &why), 3) << why;
+    std::vector<std::string> bodies;
+    for (int i = 0; i < 3; ++i) {
+        auto res = post(envelope("{}"));
+        ASSERT_TRUE(res);
+        bodies.push_back(res->body);
+    }
+    EXPECT_EQ(bodies, (std::vector<std::string>{"first", "second", "second"}));
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(GameServerTest, HttpErrorsKeepTheirStatusAndText) {

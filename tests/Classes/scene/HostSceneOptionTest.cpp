@@ -80,4 +80,19 @@ TEST(HostSceneOption, ANamedRoadScreenRunsTheGameToItsSceneId) {
     EXPECT_EQ(r.options.taps.size(), 1u);
     EXPECT_FALSE(host::parseHostArguments({"--scene", "arena", "--no-servers"}).ok) << "the road needs the servers";
     EXPECT_NE(host::parseHostArguments({"--scene", "title"}).error.find("arena"), std::string::npos);
+    // The arena run answers from its own reply directory; the entry from the common one.
+    const struct {
+        const char* name;
+        int sceneId;
+        const char* replies;
+    } roads[] = {{"arena", 50010, ""}, {"arena-run", 50500, "arena-run"}};
+    for (const auto& road : roads) {
+        auto parsed = host::parseHostArguments({"--scene", road.name});
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        EXPECT_EQ(parsed.options.sceneId, road.sceneId) << road.name;
+        EXPECT_EQ(parsed.options.roadScene, road.name);
+        EXPECT_EQ(host::roadSceneReplies(parsed.options.roadScene), road.replies) << road.name;
+    }
+    EXPECT_EQ(host::parseHostArguments({"--scene", "50500"}).options.roadScene, "") << "by id: no road name";
+    EXPECT_EQ(host::roadSceneReplies(""), "");
 }
