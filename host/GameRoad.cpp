@@ -21,6 +21,7 @@
 #include "protocol/HttpConnector.h"
 #include "protocol/request/MissionRequests.h"
 #include "quest/MissionSelectScene.h"
+#include "quest/ReinforcementSelectScene.h"
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
 #include "ui/BitmapLabelEx.h"
@@ -107,11 +108,19 @@ std::string missionList(GameScene* scene) {
     GameLayer* plates = list->getLayer(MissionSelectScene::LIST_LAYER);
     return plates && plates->getPositionUI().x == 0 ? "list" : "";
 }
+// The helper list once its plates stand still, before a helper is chosen: "helpers".
+std::string helperList(GameScene* scene) {
+    auto* list = dynamic_cast<ReinforcementListBaseScene*>(scene);
+    if (!list || !list->isInitDone() || list->getDrawnKeys().empty() || list->isChangePending()) return "";
+    GameLayer* plates = list->getLayer(ReinforcementListBaseScene::LIST_LAYER);
+    return plates && plates->getPositionUI().x == 0 && !list->isSlideInRunning() ? "helpers" : "";
+}
 const MomentShot kMoments[] = {
     {MissionScene::SCENE_ID, waveBanner},
     {AreaSelectScene::SCENE_ID, areaPlates},
     {310, storyTalk},
     {MissionSelectScene::SCENE_ID, missionList},
+    {ReinforcementSelectScene::SCENE_ID, helperList},
 };
 }  // namespace
 

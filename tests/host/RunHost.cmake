@@ -755,6 +755,14 @@ elseif(MODE STREQUAL "questroad")
     message(FATAL_ERROR "no shot of the standing mission list was taken:\n${HOST_LOG}")
   endif()
   expect_png("${WORK}/road/${CMAKE_MATCH_1}_scene_15300_list.png")
+  # The helper list's own shot once its plates stand, then the tap on the
+  # first helper that leads on to the mission check.
+  string(REGEX MATCH "shows its helpers: shot ([0-9][0-9])_scene_13000_helpers.png\n" helpers "${HOST_LOG}")
+  if(NOT helpers)
+    message(FATAL_ERROR "no shot of the standing helper list was taken:\n${HOST_LOG}")
+  endif()
+  expect_png("${WORK}/road/${CMAKE_MATCH_1}_scene_13000_helpers.png")
+  expect_log("road: tap at UI (320, 330), frame 45 of scene id 13000\n")
   expect_nothing_missing("the mission list lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "cannot bind archive" "no cached control" "MissionSelect.csv\" is in no bound archive"
     "lacks its item rectangles" "MissionGameOverScene")
