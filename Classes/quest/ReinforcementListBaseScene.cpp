@@ -373,8 +373,15 @@ void ReinforcementListBaseScene::drawReinforcementList() {
 void ReinforcementListBaseScene::updateReinforcementVisible(bool force) {
     const int first = getReinforcementDispIndex();
     if (first == _firstRow && !force) return;
+    // Rows outside both the old and the new window hold no texts already:
+    // only the rows the window left or reached need a walk.
+    size_t from = 0, to = _rowIndexes.size();
+    if (!force && _firstRow >= 0) {
+        from = static_cast<size_t>(std::min(first, _firstRow));
+        to = std::min(to, static_cast<size_t>(std::max(first, _firstRow) + VISIBLE_ROWS));
+    }
     _firstRow = first;
-    for (size_t row = 0; row < _rowIndexes.size(); ++row) {
+    for (size_t row = from; row < to; ++row) {
         if (getReinforcementVisibleFlg(static_cast<int>(row)))
             showRowTexts(_rowIndexes[row], static_cast<int>(row));
         else
