@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "player/UnitSortInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserMissionInfo.h"
+#include "player/UserPartyDeck.h"
 #include "player/UserState.h"
 #include "player/UserUnitInfoList.h"
 #include "quest/MissionCheckScene.h"
@@ -453,6 +455,41 @@ TEST_F(HelperChoiceTest, TheOwnUnitListNeverOffersTheOwnUnitAnotherPartyTookAsHe
     EXPECT_EQ(offered.count("u2"), 0u);
     EXPECT_EQ(offered.count("u1"), 1u);
     EXPECT_EQ(offered.count("u3"), 1u);
+}
+
+TEST_F(HelperChoiceTest, TheOwnUnitListNeverOffersAMemberOfTheMissionsParty) {
+    auto* dungeon = new AreaMst();
+    dungeon->setAreaID(kDungeon);
+    dungeon->setAreaType(100);
+    AreaMstList::shared()->addObject(dungeon);
+    for (const char* id : {"u1", "u2", "u3"}) {
+        auto* u = new UserUnitInfo();
+        u->setUserUnitID(id);
+        u->setUnitID(100);
+        u->setSummonerID(1);
+        UserUnitInfoList::shared()->addObject(u);
+    }
+    auto* deck = new UserPartyDeck();
+    deck->setFunctionType(1);
+    deck->setDeckNo(0);
+    for (auto [type, order, id] : {std::tuple{0, 0, "u1"}, std::tuple{1, 1, "u3"}}) {
+        auto* m = new UserPartyInfo();
+        m->setMemberType(type);
+        m->setDispOrder(order);
+        m->setUserUnitID(id);
+        deck->addObject(m);
+    }
+    UserPartyDeckList::shared()->addObject(deck, 1);
+    UserMissionInfo::shared()->AddPartyIndex(1);
+    // A one-party mission starts the own-unit choice with no helper stored.
+    UserMissionInfo::shared()->setReinUserID("friend", 1);
+    RefPtr<ReinforcementMyUnitSelectScene> own = ReinforcementMyUnitSelectScene::Create(0, 13000, 1);
+    std::set<std::string> offered;
+    for (UserUnitInfo* u : own->getUnitList()) offered.insert(u->getUserUnitID());
+    EXPECT_EQ(offered.count("u1"), 0u);
+    EXPECT_EQ(offered.count("u3"), 0u);
+    EXPECT_EQ(offered.count("u2"), 1u);
+    EXPECT_EQ(UserMissionInfo::shared()->getReinUserID(1), "");
 }
 
 // --- the friend list -----------------------------------------------------------------
