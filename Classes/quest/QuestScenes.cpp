@@ -10,7 +10,6 @@
 #include "quest/MissionSelectScene.h"
 #include "quest/MissionStartScene.h"
 #include "quest/ReinforcementMyFriendSelectScene.h"
-#include "quest/ReinforcementMyUnitSelectScene.h"
 #include "quest/ReinforcementSelectDimentionScene.h"
 #include "quest/ReinforcementSelectScene.h"
 #include "quest/ReinforcementSortScene.h"
@@ -55,9 +54,6 @@ void registerQuestScenes() {
     // The other helper choices and the mission checks they lead to.
     SceneUtils::registerGameSceneClass("ReinforcementSelectDimentionScene", [](const SceneEntry& e) -> GameScene* {
         return ReinforcementSelectDimentionScene::Create(e.args[0], e.args[1]);
-    });
-    SceneUtils::registerGameSceneClass("ReinforcementMyUnitSelectScene", [](const SceneEntry& e) -> GameScene* {
-        return ReinforcementMyUnitSelectScene::Create(e.args[0], e.args[1], e.args[2]);
     });
     SceneUtils::registerGameSceneClass("ReinforcementMyFriendSelectScene", [](const SceneEntry&) -> GameScene* {
         return new ReinforcementMyFriendSelectScene();

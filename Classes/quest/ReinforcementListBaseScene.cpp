@@ -20,11 +20,11 @@
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
 #include "protocol/request/FriendShopRequests.h"
-#include "quest/ReinforcementMyUnitSelectScene.h"
 #include "quest/ReinforcementSortScene.h"
 #include "rules/FriendUtils.h"
 #include "rules/GameUtils.h"
 #include "rules/UnitUtils.h"
+#include "scene/SceneUtils.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -35,7 +35,7 @@
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
 #include "ui/UICacheList.h"
-#include "unit/SortFilterButtons.h"
+#include "scene/SortFilterButtons.h"
 
 using namespace engine;
 
@@ -243,7 +243,7 @@ void ReinforcementListBaseScene::onTouchNotReinforceBtn() {
 
 void ReinforcementListBaseScene::onTouchUnitChoiseBtn() {
     playOkSe();
-    changeScene(ReinforcementMyUnitSelectScene::Create(getBackSceneID(), getMySceneID(), _partyIndex));
+    changeScene(SceneUtils::getGameScene(OWN_UNIT_SCENE_ID, {getBackSceneID(), getMySceneID(), _partyIndex}));
 }
 
 void ReinforcementListBaseScene::updateReinListUpdateConect() {
@@ -254,7 +254,7 @@ void ReinforcementListBaseScene::updateReinListUpdateConect() {
 
 void ReinforcementListBaseScene::confirmAnswerYes(int id) {
     if (id != CONFIRM_OWN_UNIT) return;
-    changeScene(ReinforcementMyUnitSelectScene::Create(getBackSceneID(), getBackSceneID(), _partyIndex));
+    changeScene(SceneUtils::getGameScene(OWN_UNIT_SCENE_ID, {getBackSceneID(), getBackSceneID(), _partyIndex}));
 }
 
 void ReinforcementListBaseScene::confirmAnswerNo(int id) {
@@ -494,6 +494,8 @@ void ReinforcementListBaseScene::redrawReinforcementList() {
         removeAllCacheAndChildrenWithKey(key);
     }
     _drawnKeys.clear();
+    // The sphere icons' batch left the layer with it: a new one is made.
+    removeAllCacheAndChildrenWithKey("sphereIcon");
     createReinforcementList();
     drawReinforcementList();
     updateReinforcementVisible(true);

@@ -12,11 +12,11 @@
 #include "player/UserState.h"
 #include "quest/LaboratoryMissionCheckScene.h"
 #include "quest/ReinforcementListBaseScene.h"
-#include "quest/ReinforcementMyUnitSelectScene.h"
 #include "quest/ReinforcementSortScene.h"
 #include "rules/FriendUtils.h"
 #include "rules/GameUtils.h"
 #include "rules/UnitUtils.h"
+#include "scene/SceneUtils.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
@@ -26,7 +26,7 @@
 #include "ui/PageControlView.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
-#include "unit/SortFilterButtons.h"
+#include "scene/SortFilterButtons.h"
 
 using namespace engine;
 
@@ -137,7 +137,7 @@ void ReinforcementMyFriendSelectScene::updateSortFilterBtn() {
                 "btn_middle_label_myunitchoice.png",
                 [this] {
                     playOkSe();
-                    changeScene(ReinforcementMyUnitSelectScene::Create(getBackSceneID(), SCENE_ID, _partyIndex));
+                    changeScene(SceneUtils::getGameScene(OWN_UNIT_SCENE_ID, {getBackSceneID(), SCENE_ID, _partyIndex}));
                 },
                 0);
     }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/RefVector.h"
-#include "home/FriendListBaseScene.h"
+#include "scene/FriendListBaseScene.h"
 #include "player/ReinforcementInfo.h"
 #include "ui/PageControlView.h"
 
@@ -18,6 +18,7 @@ public:
     static constexpr int SCENE_ID = 13020;
     static constexpr int DEFAULT_BACK_SCENE_ID = 33100;
     static constexpr int TWO_PARTY_EDIT_SCENE_ID = 2612;
+    static constexpr int OWN_UNIT_SCENE_ID = 13010;
     static constexpr int ROWS_PER_PAGE = 100;
     static constexpr int ROWS_PER_STEP = 6;
     static constexpr int ROW_GAP = 10;

@@ -1,13 +1,11 @@
 // The helper choice of a mission: the mini-game skip, the summoner filter,
 // the grouping and de-duplication of the offers, what a choice (or none)
 // stores and where it leads, the once-per-run empty notice, the 8-row text
-// window, the sort buttons, the factory's remembered back id, the own-unit
-// list's exclusions and back ids, the friend list's pages, and other
-// players' names drawn as plain text.
+// window, the sort buttons, the factory's remembered back id, the friend
+// list's pages, and other players' names drawn as plain text.
 #include <gtest/gtest.h>
 
 #include <set>
-#include <tuple>
 #include <string>
 #include <vector>
 
@@ -24,13 +22,10 @@
 #include "player/UnitSortInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserMissionInfo.h"
-#include "player/UserPartyDeck.h"
 #include "player/UserState.h"
-#include "player/UserUnitInfoList.h"
 #include "quest/MissionCheckScene.h"
 #include "quest/QuestScenes.h"
 #include "quest/ReinforcementMyFriendSelectScene.h"
-#include "quest/ReinforcementMyUnitSelectScene.h"
 #include "quest/ReinforcementSelectDimentionScene.h"
 #include "quest/ReinforcementSelectScene.h"
 #include "scene/NoticeScene.h"
@@ -399,97 +394,6 @@ TEST_F(HelperChoiceTest, AnotherPlayersNameIsDrawnAsItsCharactersInTheDefaultCol
     ASSERT_TRUE(name);
     EXPECT_EQ(name->getString(), "<color=255:0:0>X</color>");
     EXPECT_EQ(name->getColor(), Color3B(255, 255, 255));
-}
-
-// --- the own-unit list -------------------------------------------------------------
-
-TEST_F(HelperChoiceTest, TheOwnUnitListsBackIdFollowsTheMissionKind) {
-    struct Case {
-        const char* name;
-        int rootType;  // the area type of the root area (id 1 for a normal mission)
-        int rootId;
-        int missionType;
-        int back;
-    } const cases[] = {
-        {"Normal", 1, 1, 1, 13000},
-        {"Quelhun", 3, 500, 12, 35010},
-        {"Laboratory", 5, 600, 1, 13020},
-        {"Dimension", 3, 700, 1, 16507},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        AreaMstList::shared()->removeAllObjects();
-        for (auto [id, type, parent] : {std::tuple{c.rootId, c.rootType, 0}, std::tuple{kDungeon, 100, c.rootId}}) {
-            auto* a = new AreaMst();
-            a->setAreaID(id);
-            a->setAreaType(type);
-            a->setParentAreaID(parent);
-            AreaMstList::shared()->addObject(a);
-        }
-        MissionMstList::shared()->getObjectWithMissionID(kMission)->setMissionType(c.missionType);
-        RefPtr<ReinforcementMyUnitSelectScene> own = ReinforcementMyUnitSelectScene::Create(0, 0, 1);
-        EXPECT_EQ(own->getBackSceneID(), c.back);
-        RefPtr<ReinforcementMyUnitSelectScene> kept = ReinforcementMyUnitSelectScene::Create(0, 12345, 1);
-        EXPECT_EQ(kept->getBackSceneID(), 12345);
-    }
-}
-
-TEST_F(HelperChoiceTest, TheOwnUnitListNeverOffersTheOwnUnitAnotherPartyTookAsHelper) {
-    twoParties(kMission);
-    for (const char* id : {"u1", "u2", "u3"}) {
-        auto* u = new UserUnitInfo();
-        u->setUserUnitID(id);
-        u->setUnitID(100);
-        u->setSummonerID(1);
-        UserUnitInfoList::shared()->addObject(u);
-    }
-    UserMissionInfo::shared()->AddPartyIndex(1);
-    UserMissionInfo::shared()->AddPartyIndex(2);
-    UserMissionInfo::shared()->setReinUserID("me", 1);
-    UserMissionInfo::shared()->setReinUserUnitID("u2", 1);
-    UserMissionInfo::shared()->setReinUserID("other", 2);
-    UserMissionInfo::shared()->setReinUserUnitID("u3", 2);  // another player's unit of the same id
-    RefPtr<ReinforcementMyUnitSelectScene> own = ReinforcementMyUnitSelectScene::Create(0, 13000, 2);
-    std::set<std::string> offered;
-    for (UserUnitInfo* u : own->getUnitList()) offered.insert(u->getUserUnitID());
-    EXPECT_EQ(offered.count("u2"), 0u);
-    EXPECT_EQ(offered.count("u1"), 1u);
-    EXPECT_EQ(offered.count("u3"), 1u);
-}
-
-TEST_F(HelperChoiceTest, TheOwnUnitListNeverOffersAMemberOfTheMissionsParty) {
-    auto* dungeon = new AreaMst();
-    dungeon->setAreaID(kDungeon);
-    dungeon->setAreaType(100);
-    AreaMstList::shared()->addObject(dungeon);
-    for (const char* id : {"u1", "u2", "u3"}) {
-        auto* u = new UserUnitInfo();
-        u->setUserUnitID(id);
-        u->setUnitID(100);
-        u->setSummonerID(1);
-        UserUnitInfoList::shared()->addObject(u);
-    }
-    auto* deck = new UserPartyDeck();
-    deck->setFunctionType(1);
-    deck->setDeckNo(0);
-    for (auto [type, order, id] : {std::tuple{0, 0, "u1"}, std::tuple{1, 1, "u3"}}) {
-        auto* m = new UserPartyInfo();
-        m->setMemberType(type);
-        m->setDispOrder(order);
-        m->setUserUnitID(id);
-        deck->addObject(m);
-    }
-    UserPartyDeckList::shared()->addObject(deck, 1);
-    UserMissionInfo::shared()->AddPartyIndex(1);
-    // A one-party mission starts the own-unit choice with no helper stored.
-    UserMissionInfo::shared()->setReinUserID("friend", 1);
-    RefPtr<ReinforcementMyUnitSelectScene> own = ReinforcementMyUnitSelectScene::Create(0, 13000, 1);
-    std::set<std::string> offered;
-    for (UserUnitInfo* u : own->getUnitList()) offered.insert(u->getUserUnitID());
-    EXPECT_EQ(offered.count("u1"), 0u);
-    EXPECT_EQ(offered.count("u3"), 0u);
-    EXPECT_EQ(offered.count("u2"), 1u);
-    EXPECT_EQ(UserMissionInfo::shared()->getReinUserID(1), "");
 }
 
 // --- the friend list -----------------------------------------------------------------

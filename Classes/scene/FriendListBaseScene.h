@@ -10,8 +10,7 @@ class LayoutCache;
 // every node cached under the row's group key and only moved afterwards.
 // Names and titles are plain labels: another player's text is never read
 // for tags.
-// Least form: draws the row parts as plain sprites and labels; does not yet
-// draw face icons, comments, play dates or flashing marks.
+// Least form: draws the row parts as plain sprites and labels; does not yet draw face icons, comments, play dates or flashing marks.
 class FriendListBaseScene : public GameScene {
 public:
     static constexpr const char* NAME_FONT = "HiraKakuProN-W6";

@@ -8,6 +8,7 @@ class ReinforcementMyUnitSelectScene : public UnitListBaseScene {
 public:
     static constexpr int SCENE_ID = 13010;
     static constexpr int TWO_PARTY_EDIT_SCENE_ID = 2612;
+    static constexpr int MISSION_CHECK_SCENE_ID = 12000;
     static constexpr int QUELHUN_HEADER_GAUGE = 42;
     static constexpr int MASK_ALPHA = 180;
 

@@ -1,4 +1,4 @@
-#include "quest/ReinforcementMyUnitSelectScene.h"
+#include "unit/ReinforcementMyUnitSelectScene.h"
 
 #include <algorithm>
 #include <set>
@@ -16,7 +16,7 @@
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
 #include "player/UserUnitInfoList.h"
-#include "quest/MissionCheckScene.h"
+#include "scene/SceneUtils.h"
 #include "rules/GameUtils.h"
 #include "rules/UnitUtils.h"
 #include "ui/LayoutCacheList.h"
@@ -140,7 +140,10 @@ void ReinforcementMyUnitSelectScene::touchUnitThum(int index) {
         changeScene(TWO_PARTY_EDIT_SCENE_ID);
         return;
     }
-    changeScene(MissionCheckScene::Create(getBackSceneID()));
+    // The mission check of the list's screen, by id: the screens reach each other so.
+    GameScene* check = SceneUtils::getGameScene(MISSION_CHECK_SCENE_ID);
+    if (check) check->setBackSceneID(getBackSceneID());
+    changeScene(check);
 }
 
 bool ReinforcementMyUnitSelectScene::onTouchLong(Touch* touch, Event* event) {

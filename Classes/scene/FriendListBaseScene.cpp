@@ -1,4 +1,4 @@
-#include "home/FriendListBaseScene.h"
+#include "scene/FriendListBaseScene.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "unit/SortFilterButtons.h"
+#include "scene/SortFilterButtons.h"
 
 #include "scene/GameScene.h"
 #include "ui/SpriteButton.h"
