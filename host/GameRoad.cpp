@@ -28,6 +28,7 @@
 #include "quest/MissionSelectScene.h"
 #include "quest/DungeonSelectMap.h"
 #include "quest/DungeonSelectScene.h"
+#include "quest/ReinforcementSelectScene.h"
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
 #include "ui/BitmapLabelEx.h"
@@ -183,6 +184,13 @@ std::string dungeonRevealed(GameScene* scene) {
     }
     return "revealed";
 }
+// The helper list once its plates stand still, before a helper is chosen: "helpers".
+std::string helperList(GameScene* scene) {
+    auto* list = dynamic_cast<ReinforcementListBaseScene*>(scene);
+    if (!list || !list->isInitDone() || list->getDrawnKeys().empty() || list->isChangePending()) return "";
+    GameLayer* plates = list->getLayer(ReinforcementListBaseScene::LIST_LAYER);
+    return plates && plates->getPositionUI().x == 0 && !list->isSlideInRunning() ? "helpers" : "";
+}
 const MomentShot kMoments[] = {
     {MissionResultRequirementScene::SCENE_ID, resultChallenges},
     {MissionResultDropScene::SCENE_ID, resultDrops},
@@ -195,6 +203,7 @@ const MomentShot kMoments[] = {
     {MissionSelectScene::SCENE_ID, missionList},
     {DungeonSelectScene::SCENE_ID, dungeonRoute},
     {DungeonSelectScene::SCENE_ID, dungeonRevealed},
+    {ReinforcementSelectScene::SCENE_ID, helperList},
 };
 }  // namespace
 

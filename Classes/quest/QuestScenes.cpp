@@ -4,9 +4,13 @@
 #include "quest/AreaSelectScene.h"
 #include "quest/DungeonSelectScene.h"
 #include "quest/DualPartyEditScene.h"
+#include "quest/LaboratoryMissionCheckScene.h"
+#include "quest/MissionCheckDimentionScene.h"
 #include "quest/MissionCheckScene.h"
 #include "quest/MissionSelectScene.h"
 #include "quest/MissionStartScene.h"
+#include "quest/ReinforcementMyFriendSelectScene.h"
+#include "quest/ReinforcementSelectDimentionScene.h"
 #include "quest/ReinforcementSelectScene.h"
 #include "quest/ReinforcementSortScene.h"
 #include "quest/WorldSelectScene.h"
@@ -46,6 +50,19 @@ void registerQuestScenes() {
     });
     SceneUtils::registerGameSceneClass("ReinforcementSelectScene", [](const SceneEntry& e) -> GameScene* {
         return ReinforcementSelectScene::Create(e.args[0], e.args[1]);
+    });
+    // The other helper choices and the mission checks they lead to.
+    SceneUtils::registerGameSceneClass("ReinforcementSelectDimentionScene", [](const SceneEntry& e) -> GameScene* {
+        return ReinforcementSelectDimentionScene::Create(e.args[0], e.args[1]);
+    });
+    SceneUtils::registerGameSceneClass("ReinforcementMyFriendSelectScene", [](const SceneEntry&) -> GameScene* {
+        return new ReinforcementMyFriendSelectScene();
+    });
+    SceneUtils::registerGameSceneClass("MissionCheckDimentionScene", [](const SceneEntry& e) -> GameScene* {
+        return MissionCheckDimentionScene::Create(e.args[0]);
+    });
+    SceneUtils::registerGameSceneClass("LaboratoryMissionCheckScene", [](const SceneEntry& e) -> GameScene* {
+        return LaboratoryMissionCheckScene::Create(e.args[0]);
     });
     SceneUtils::registerGameSceneClass("DualPartyEditScene", [](const SceneEntry& e) -> GameScene* {
         return DualPartyEditScene::Create(e.args[0]);

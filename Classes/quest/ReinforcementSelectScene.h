@@ -1,22 +1,24 @@
 #pragma once
-#include "scene/GameScene.h"
+#include "quest/ReinforcementListBaseScene.h"
 
-// The helper choice of a mission's party (13000).
-// Least form: stores no helper and goes on to the mission check; does not yet list, group or filter helpers.
-class ReinforcementSelectScene : public GameScene {
+// The helper choice of a mission's party (13000), between the mission list
+// and the mission check, over the dungeon's map.
+class ReinforcementSelectScene : public ReinforcementListBaseScene {
 public:
     static constexpr int SCENE_ID = 13000;
+    static constexpr const char* LAYOUT = "layout/reinforcement/ReinforcementList.csv";
 
-    // back: the screen the helper choice returns to; partyIndex: the party choosing.
+    // back: the screen the choice returns to, remembered for every later
+    // entry; 0 reuses the remembered one and clears party 1's helper.
     static ReinforcementSelectScene* Create(int backSceneId, int partyIndex);
+    static int getRememberedBackSceneID() { return s_backSceneId; }
+    static void setRememberedBackSceneID(int id) { s_backSceneId = id; }
 
     void initialize() override;
-    void initSubHeader() override {}
-    bool isCheckConnectResult() const override { return false; }
-    int getPartyIndex() const { return _partyIndex; }
+    void changeNextScene() override;
 
 private:
     ReinforcementSelectScene(int backSceneId, int partyIndex);
 
-    int _partyIndex;
+    static int s_backSceneId;
 };

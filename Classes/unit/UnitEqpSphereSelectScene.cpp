@@ -37,7 +37,7 @@
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
 #include "ui/UICacheList.h"
-#include "unit/SortFilterButtons.h"
+#include "scene/SortFilterButtons.h"
 
 using namespace engine;
 

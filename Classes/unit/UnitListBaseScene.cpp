@@ -26,7 +26,7 @@
 #include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/UICacheList.h"
-#include "unit/SortFilterButtons.h"
+#include "scene/SortFilterButtons.h"
 #include "unit/UnitSortScene.h"
 
 using namespace engine;

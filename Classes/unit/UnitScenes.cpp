@@ -5,6 +5,7 @@
 #include "player/UserSummonerInfo.h"
 #include "scene/SceneUtils.h"
 #include "scene/UnitGetScreens.h"
+#include "unit/ReinforcementMyUnitSelectScene.h"
 #include "unit/SummonSelectUnitGetScene.h"
 #include "unit/UnitBoxScene.h"
 #include "unit/UnitDetailPages.h"
@@ -20,6 +21,12 @@
 #include "unit/UnitGetScenes.h"
 
 void registerUnitScenes() {
+    // The own unit as a helper: the helper lists hand it their back ids and party.
+    SceneUtils::registerGameSceneWithParams(
+        ReinforcementMyUnitSelectScene::SCENE_ID, [](int, const std::vector<int>& p) -> GameScene* {
+            return ReinforcementMyUnitSelectScene::Create(p.size() > 0 ? p[0] : 0, p.size() > 1 ? p[1] : 0,
+                                                          p.size() > 2 ? p[2] : 1);
+        });
     SceneUtils::registerGameScene(UnitBoxScene::SCENE_ID, [](int) -> GameScene* { return UnitBoxScene::create(); });
     SceneUtils::registerGameScene(UnitSortScene::SCENE_ID, [](int) -> GameScene* { return new UnitSortScene(); });
     SceneUtils::registerGameScene(UnitListConfirmScene::SCENE_ID, [](int) -> GameScene* { return new UnitListConfirmScene(); });

@@ -69,7 +69,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2612 7510 10000 10020 10050 10100 11000 11001 11010 11100 11200 11300 11600 11700 12000 12010 12111 13000 13001 14000 14001 14002 14005 14007 15000 15100 15200 15300 30602 30603 50000 50010 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2612 7510 10000 10020 10050 10100 11000 11001 11010 11100 11200 11300 11600 11700 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 50000 50010 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -816,6 +816,14 @@ elseif(MODE STREQUAL "questroad")
     message(FATAL_ERROR "no shot of the standing mission list was taken:\n${HOST_LOG}")
   endif()
   expect_png("${WORK}/road/${CMAKE_MATCH_1}_scene_15300_list.png")
+  # The helper list's own shot once its plates stand, then the tap on the
+  # first helper that leads on to the mission check.
+  string(REGEX MATCH "shows its helpers: shot ([0-9][0-9])_scene_13000_helpers.png\n" helpers "${HOST_LOG}")
+  if(NOT helpers)
+    message(FATAL_ERROR "no shot of the standing helper list was taken:\n${HOST_LOG}")
+  endif()
+  expect_png("${WORK}/road/${CMAKE_MATCH_1}_scene_13000_helpers.png")
+  expect_log("road: tap at UI (320, 330), frame 45 of scene id 13000\n")
   expect_nothing_missing("the mission list lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "cannot bind archive" "no cached control" "MissionSelect.csv\" is in no bound archive"
     "lacks its item rectangles" "MissionGameOverScene")

@@ -21,10 +21,12 @@
 #include "player/UserDiamondInfo.h"
 #include "player/UserMissionInfo.h"
 #include "player/UserPartyDeck.h"
+#include "player/ReinforcementInfo.h"
 #include "player/UserState.h"
 #include "common/SaveUtils.h"
 #include "quest/MissionSelectScene.h"
 #include "quest/MissionStartScene.h"
+#include "quest/ReinforcementSelectScene.h"
 #include "protocol/request/MissionRequests.h"
 #include "rules/TutorialManager.h"
 #include "scene/ConfirmScene.h"
@@ -252,7 +254,18 @@ TEST_F(RefillTest, ARefusedRefillLetsTheChoiceGoAndStaysOnTheList) {
 TEST_F(RefillTest, TheRefilledMissionIsSelectedOnceTheAnswerIsIn) {
     server.reply(kShopUse, emptyReplyFor(kShopUse));
     server.reply(kStart, emptyReplyFor(kStart));
+    // One offer, so the helper list shows it rather than its empty-list notice.
+    auto* offer = new ReinforcementInfo();
+    offer->setUserID("friend");
+    offer->setUserUnitID("11");
+    ReinforcementInfoList::shared()->addObject(offer);
     RefPtr<MissionSelectScene> list = refillAnswered();
+    ASSERT_TRUE(pumpTo(ReinforcementSelectScene::SCENE_ID));
+    // The helper list waits for a choice: no helper.
+    auto* helpers = dynamic_cast<ReinforcementSelectScene*>(running());
+    ASSERT_TRUE(helpers);
+    ASSERT_TRUE(pumpUntil([&] { return helpers->isInitDone(); }));
+    helpers->onTouchNotReinforceBtn();
     ASSERT_TRUE(pumpTo(MissionStartScene::BATTLE_SCENE_ID));
     EXPECT_EQ(ShopUseInfo::shared()->getUseType(), MissionSelectScene::REFILL_USE_KIND);
     EXPECT_EQ(ShopUseInfo::shared()->getSubAmount(), 0);

@@ -521,16 +521,7 @@ TEST_F(LoginSceneTest, TheExitSavesItsKeysAndTheLoginErrorCountGoesBackToZero) {
     LocalSaveData::shared()->setDeviceTransfer(1);
     LocalSaveData::shared()->setMoviePlay(false);
     LocalSaveData::shared()->setPause(true);
-    auto* friendRecord = new FriendInfo();
-    friendRecord->setUserID("u1");
-    friendRecord->setFriendType(FriendInfo::kTypeFriend);
-    FriendInfoList::shared()->addObject(friendRecord);
-    for (const char* id : {"u2", "u3"}) {
-        auto* follow = new FriendInfo();
-        follow->setUserID(id);
-        follow->setFriendType(FriendInfo::kTypeFollow);
-        FriendInfoList::shared()->addObject(follow);
-    }
+    // The demo's user info brings the friend list: two friends, one followed player.
     auto* counting = new CountingLogin();
     std::vector<int> entered;
     RefPtr<LoginScene> scene = login(&entered, counting);
@@ -544,8 +535,8 @@ TEST_F(LoginSceneTest, TheExitSavesItsKeysAndTheLoginErrorCountGoesBackToZero) {
     EXPECT_EQ(SaveUtils::loadUserDefaults(SAVE_KEY_MOVIE_PLAY), "valid");
     EXPECT_FALSE(save->isPause());
     EXPECT_EQ(save->loadFriendID(), UserInfo::shared()->getFriendID());
-    EXPECT_EQ(UserTeamInfo::shared()->getFriendNum(), 1);
-    EXPECT_EQ(UserTeamInfo::shared()->getFollowNum(), 2);
+    EXPECT_EQ(UserTeamInfo::shared()->getFriendNum(), 2);
+    EXPECT_EQ(UserTeamInfo::shared()->getFollowNum(), 1);
 }
 
 TEST_F(LoginSceneTest, WithoutAKnownBackupTheAccountIsBackedUp) {

@@ -1,4 +1,4 @@
-#include "unit/SortFilterButtons.h"
+#include "scene/SortFilterButtons.h"
 
 #include "scene/GameScene.h"
 #include "ui/SpriteButton.h"
@@ -10,6 +10,11 @@ constexpr const char* kUsed = "used";
 
 void SortFilterButtons::update(GameScene* scene, int layer, float x, float y, int plainTag, int usedTag,
                                bool filterUse) {
+    update(scene, GROUP, layer, x, y, plainTag, usedTag, filterUse);
+}
+
+void SortFilterButtons::update(GameScene* scene, const std::string& group, int layer, float x, float y, int plainTag,
+                               int usedTag, bool filterUse) {
     struct Look {
         const char* name;
         int tag;
@@ -22,12 +27,12 @@ void SortFilterButtons::update(GameScene* scene, int layer, float x, float y, in
         {kUsed, usedTag, "btn_square_sub_red1.png", "btn_square_sub_label_filteruse.png", filterUse},
     };
     for (const Look& look : looks) {
-        SpriteButton* button = scene->getCacheSpriteButton(GROUP, look.name);
+        SpriteButton* button = scene->getCacheSpriteButton(group, look.name);
         if (!button) {
             button = SpriteButton::createWithSpriteFrameName(layer, x, y, look.tag, look.normal, look.label,
                                                              "btn_square_sub2.png", look.label);
             if (!button) continue;
-            scene->setCacheSpriteButton(GROUP, look.name, button);
+            scene->setCacheSpriteButton(group, look.name, button);
         }
         button->setIsVisible(look.shown);
         button->setIsEnable(look.shown);

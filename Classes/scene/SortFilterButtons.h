@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 class GameScene;
 class SpriteButton;
@@ -13,6 +14,9 @@ public:
     static constexpr const char* GROUP = "sort_filter_btn";
 
     static void update(GameScene* scene, int layer, float x, float y, int plainTag, int usedTag, bool filterUse);
+    // The same pair cached under a group of the screen's own.
+    static void update(GameScene* scene, const std::string& group, int layer, float x, float y, int plainTag,
+                       int usedTag, bool filterUse);
     static void hide(GameScene* scene);
     // Null before the first update.
     static SpriteButton* get(const GameScene* scene, bool filterUse);
