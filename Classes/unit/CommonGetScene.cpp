@@ -153,6 +153,8 @@ int CommonGetScene::getCaptionAnimeLoopFrame() const { return _caption ? _captio
 
 int CommonGetScene::getCaptionFrameNo() const { return _caption ? _caption->getFrameNo() : -1; }
 
+bool CommonGetScene::isCaptionMissing() const { return !_caption || !_caption->isValid(); }
+
 void CommonGetScene::skipCaptionAnime() {
     const int frame = getCaptionAnimeLoopFrame();
     if (!_caption || frame <= 0) return;
@@ -183,7 +185,7 @@ void CommonGetScene::updateEvent() {
         if (_skip) skipCaptionAnime();
         // Without a caption to wait for (its package or animation missing)
         // the stars come at once rather than never.
-        if (!_caption || !_caption->isValid() || getCaptionFrameNo() > kCaptionFramesBeforeStars) _step = 3;
+        if (isCaptionMissing() || getCaptionFrameNo() > kCaptionFramesBeforeStars) _step = 3;
     }
     if (_step == 3) {
         setRarityAnime();

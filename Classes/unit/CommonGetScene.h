@@ -78,6 +78,8 @@ protected:
     void setSqbOpenAnime();
     // The caption's current frame; -1 without a caption player.
     virtual int getCaptionFrameNo() const;
+    // No caption to wait for: none started, or its package or animation is missing.
+    virtual bool isCaptionMissing() const;
 
 private:
     SSAnime* addAnime(const std::string& file, const std::string& anime, const engine::Vec2& at, int layer,

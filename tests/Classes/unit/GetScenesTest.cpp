@@ -33,9 +33,11 @@ const char* const kStar = "unit_evo_raritystar/anime";
 class DrivenGet : public ResultUnitGetScene {
 public:
     int frame = 0;
+    bool missing = false;  // as a caption whose package is not there
 
 protected:
     int getCaptionFrameNo() const override { return frame; }
+    bool isCaptionMissing() const override { return missing; }
 };
 
 void addUnit(int id, int rarity, const std::string& skills = "") {
@@ -201,6 +203,15 @@ TEST_F(GetScenesTest, AfterAFirstTouchStarsCarryNoWaitAndTheFadeEndsInOneFrame) 
     const std::vector<SSAnime*> stars = playersOf(*scene, kStar);
     ASSERT_EQ(stars.size(), 5u);
     for (SSAnime* star : stars) EXPECT_EQ(star->getWait(), 0);
+}
+
+TEST_F(GetScenesTest, AMissingCaptionLetsTheStarsComeAtOnceRatherThanNever) {
+    DrivenGet* scene = present(3);
+    scene->missing = true;
+    scene->frame = -1;
+    ASSERT_TRUE(pumpUntil([&] { return scene->getStep() == CommonGetScene::STEP_WAIT_PLAYER; }, 120));
+    EXPECT_EQ(playersOf(*scene, kStar).size(), 3u);
+    EXPECT_TRUE(scene->getNextButton()->getIsEnable());
 }
 
 TEST_F(GetScenesTest, ASecondTouchLeavesAtOnceWhileNextIsStillDisabled) {
