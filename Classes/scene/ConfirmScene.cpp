@@ -47,8 +47,10 @@ void ConfirmScene::initialize() {
     if (GameLayer* layer = getLayer(LayerManager::LAYER_SYSTEM_DIALOG)) layer->setPosition(Vec2(0, 0));
     if (_mask) {
         GameSprite* mask = setMask(MASK_NAME, LayerManager::LAYER_SYSTEM_DIALOG, 180);
-        // Taps on the darkened screen do nothing.
-        ccsutil::component::add_component<TouchComponent>(mask, TouchComponent::Callback([] {}));
+        // Taps on the darkened screen do nothing. They still reach the
+        // dialog itself: its buttons are found by the scene's own touch.
+        if (auto* touch = ccsutil::component::add_component<TouchComponent>(mask, TouchComponent::Callback([] {})))
+            touch->setSwallowTouches(false);
     }
     const int width = getScreenWidth();
     StringLabel* title = dialog_text::make(LayerManager::LAYER_SYSTEM_DIALOG, _title, 36, 5);

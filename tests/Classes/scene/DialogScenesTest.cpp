@@ -37,6 +37,7 @@
 #include "scene/StepScene.h"
 #include "player/UserTeamInfo.h"
 #include "core/Touch.h"
+#include "core/TouchInput.h"
 #include "scene/SceneManager.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
@@ -190,6 +191,32 @@ TEST_F(DialogTest, ConfirmButtonsSitAt48And288AndOffsetsMoveTheWholeWindow) {
     settle();
     EXPECT_EQ(director()->getRunningScene(), scene.get());
 }
+
+class DialogFingerTest : public DialogTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DialogFingerTest, AFingerOnYesOrNoAnswersThoughTheScreenIsDarkened) {
+    const bool yes = GetParam();
+    RefPtr<Screen> scene = startScreen();
+    ConfirmScene* confirm = scene->changeConfirmScene(5, "Go on?");
+    confirm = openDialog<ConfirmScene>(scene.get());
+    ASSERT_NE(confirm, nullptr);
+    const int layerId = LayerManager::LAYER_SYSTEM_DIALOG;
+    engine::Node* button = confirm->getObjectByTag(layerId, yes ? ConfirmScene::YES_TAG : ConfirmScene::NO_TAG);
+    ASSERT_NE(button, nullptr);
+    button->setContentSize(engine::Size(200, 84));  // the fixture has no button pictures
+    engine::Rect box = button->getBoundingBox();
+    box.origin += LayerManager::getInstance()->get(layerId)->getPosition();
+    // Through the engine's touch input, as a finger: the darkened screen's
+    // own touch must not keep it from the dialog.
+    const engine::Vec2 at = director()->convertToUI(engine::Vec2(box.getMidX(), box.getMidY()));
+    engine::TouchInput::getInstance()->begin(at);
+    engine::TouchInput::getInstance()->end(at);
+    EXPECT_EQ(scene->answers, (std::vector<std::string>{yes ? "yes 5" : "no 5"}));
+    settle();
+    EXPECT_EQ(director()->getRunningScene(), scene.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answer, DialogFingerTest, ::testing::Values(true, false));
 
 TEST_F(DialogTest, TheCancelButtonClosesWithoutAnAnswer) {
     RefPtr<Screen> scene = startScreen();
