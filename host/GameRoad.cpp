@@ -15,8 +15,10 @@
 #include "master/BattleGroupMst.h"
 #include "master/MissionMst.h"
 #include "arena/ArenaBattleScene.h"
+#include "arena/ArenaResultJudgeScene.h"
 #include "arena/ArenaSuggestEnemyScene.h"
 #include "lib/anime/SSAnime.h"
+#include "mission/ArenaResultRoundScene.h"
 #include "mission/MissionResultDropScene.h"
 #include "mission/MissionResultRequirementScene.h"
 #include "mission/MissionScene.h"
@@ -141,6 +143,27 @@ std::string arenaBattle(GameScene* scene) {
             return "";
     }
 }
+// The arena judgement of a won battle: its ABP window two seconds into the
+// count ("count"), and once OK has closed it, the way on offered ("buttons").
+std::string arenaJudgement(GameScene* scene) {
+    auto* judge = dynamic_cast<ArenaResultJudgeScene*>(scene);
+    if (!judge || !judge->isWon()) return "";
+    const ArenaAbpCount& count = judge->getAbpCount();
+    if (count.isCounting()) return count.getElapsed() >= 2.0f ? "count" : "";
+    GameLayer* window = judge->getLayer(ArenaResultJudgeScene::LAYER_ABP_WINDOW);
+    return window && !window->isVisible() ? "buttons" : "";
+}
+// The arena's final result once the lines of all its battles have come in: "lines".
+std::string arenaLines(GameScene* scene) {
+    auto* round = dynamic_cast<ArenaResultRoundScene*>(scene);
+    if (!round || round->getLineCount() == 0) return "";
+    const auto& lines = round->getLineAnchors();
+    for (int i = 0; i < round->getLineCount(); ++i) {
+        const auto at = lines.find(i);
+        if (at == lines.end() || !at->second.light) return "";
+    }
+    return "lines";
+}
 // The result's challenges once every reveal is over and the step waits for
 // the player: "challenges".
 std::string resultChallenges(GameScene* scene) {
@@ -197,6 +220,8 @@ const MomentShot kMoments[] = {
     {GameScene::SCENE_ID_NONE, presentation},
     {ArenaSuggestEnemyScene::SCENE_ID, arenaVersus},
     {ArenaBattleScene::SCENE_ID, arenaBattle},
+    {ArenaResultJudgeScene::SCENE_ID, arenaJudgement},
+    {ArenaResultRoundScene::SCENE_ID, arenaLines},
     {MissionScene::SCENE_ID, waveBanner},
     {AreaSelectScene::SCENE_ID, areaPlates},
     {310, storyTalk},

@@ -593,27 +593,47 @@ elseif(MODE STREQUAL "scenearena")
   expect_nothing_missing("the arena top lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no button frames")
 elseif(MODE STREQUAL "arenarun")
-  # An arena run from its router: the demo server names the opponent, the
-  # taps press the battle button and switch auto battle on, and the two
-  # parties (strong in HP, even in attack) fight to the turn limit; the
-  # judgement finds for the player and the end connect reports the win.
+  # A whole arena run from its router over the demo's five-battle replies:
+  # the taps press each battle button, switch each battle's auto on, close
+  # each judgement's ABP window, continue through the confirm dialog and
+  # finally leave through the final result and its drop step. Battle 1 (both
+  # sides strong in HP, even in attack) runs to its turn limit and is judged
+  # for the player; the later opponents fall quickly.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   file(REMOVE_RECURSE "${WORK}/arena")
-  run_host(0 --scene arena-run --taps "${DEMO}/taps/arena-run.txt" --frames 9600 --width 180 --height 320
+  run_host(0 --scene arena-run --taps "${DEMO}/taps/arena-run.txt" --frames 19000 --width 180 --height 320
            --scene-shots "${WORK}/arena")
-  foreach(id 50500 50230 50200 50210 50220)
-    expect_log("scene id entered: ${id}\n")
+  expect_log("demo game server: 11 request id(s) answered from")
+  # Each screen after the one before it.
+  set(road 50500)
+  foreach(battle 1 2 3 4 5)
+    list(APPEND road 50230 50200 50210 50220 50300)
   endforeach()
-  expect_log("HttpConnector: request zu6ifpy0\n")
-  expect_log("HttpConnector: request 7f1rg92L\n")
+  list(APPEND road 50330 11200 50000)
+  set(rest "${HOST_LOG}")
+  foreach(id IN LISTS road)
+    string(FIND "${rest}" "scene id entered: ${id}\n" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "the arena run did not enter ${id} after the screens before it (${road}):\n${HOST_LOG}")
+    endif()
+    math(EXPR from "${found} + 1")
+    string(SUBSTRING "${rest}" ${from} -1 rest)
+  endforeach()
+  foreach(request zu6ifpy0 oQNtKU51)
+    string(REGEX MATCHALL "HttpConnector: request ${request}\n" sent "${HOST_LOG}")
+    list(LENGTH sent count)
+    if(NOT count EQUAL 5)
+      message(FATAL_ERROR "the run sent ${request} ${count} times, not once a battle:\n${HOST_LOG}")
+    endif()
+  endforeach()
+  expect_log("HttpConnector: request 3CG2JQxw\n")
   expect_log("ArenaBattle: battle 1: half-turn 19\n")
-  # The turn limit's road: turn end, judgement, result, leaving.
+  # Battle 1's turn limit: turn end, judgement, result, leaving.
   expect_log("ArenaBattle: battle 1: phase 15\n")
   expect_log("ArenaBattle: battle 1: phase 17\n")
-  expect_log("ArenaBattle: battle 1: phase 22\n")
-  expect_log("HttpConnector: request oQNtKU51\n")
-  foreach(moment 50230_versus 50210_summon 50210_round 50210_judgement)
-    string(REGEX MATCH "shows its [a-z]+: shot ([0-9][0-9])_scene_${moment}.png\n" shot "${HOST_LOG}")
+  expect_log("ArenaBattle: battle 5: phase 22\n")
+  foreach(moment 50230_versus 50210_summon 50210_round 50210_judgement 50300_count 50300_buttons 50330_lines)
+    string(REGEX MATCH "shows its [a-z]+: shot ([0-9]+)_scene_${moment}.png\n" shot "${HOST_LOG}")
     if(NOT shot)
       message(FATAL_ERROR "no shot of ${moment} was taken:\n${HOST_LOG}")
     endif()
@@ -621,7 +641,7 @@ elseif(MODE STREQUAL "arenarun")
   endforeach()
   expect_nothing_missing("the arena run lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no button frames"
-    "HTTP status 404" "scene id entered: 50221")
+    "HTTP status 404" "scene id entered: 50221" "runtime error")
 elseif(MODE STREQUAL "scene2000")
   # The road to the home screen, then the unit menu: the active deck's page
   # with its leader skill window opened by its button, the unit tab; then
