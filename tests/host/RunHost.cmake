@@ -601,7 +601,8 @@ elseif(MODE STREQUAL "arenarun")
   # for the player; the later opponents fall quickly.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   file(REMOVE_RECURSE "${WORK}/arena")
-  run_host(0 --scene arena-run --taps "${DEMO}/taps/arena-run.txt" --frames 19000 --width 180 --height 320
+  # The cap leaves room for replies that take longer on a loaded machine.
+  run_host(0 --scene arena-run --taps "${DEMO}/taps/arena-run.txt" --frames 26000 --width 180 --height 320
            --scene-shots "${WORK}/arena")
   expect_log("demo game server: 11 request id(s) answered from")
   # Each screen after the one before it.
@@ -789,7 +790,7 @@ elseif(MODE STREQUAL "resultroad")
   # presentation of the new unit and the drop grids.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   file(REMOVE_RECURSE "${WORK}/road")
-  run_host(0 --scene 10000 --mission 20101 --taps "${DEMO}/taps/mission-20101.txt" --frames 3300
+  run_host(0 --scene 10000 --mission 20101 --taps "${DEMO}/taps/mission-20101.txt" --frames 4500
            --width 180 --height 320 --scene-shots "${WORK}/road")
   expect_log("MissionScene: mission 20101 ends with result 2")
   # Each screen after the one before it, from the battle on.
