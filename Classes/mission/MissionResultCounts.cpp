@@ -112,7 +112,9 @@ bool RankExpCount::step(bool skip) {
 RankJump jumpRankExp(int fromLevel, int fromExp, int reward) {
     // Wide sums: the stores' values come from the server.
     const int maxLevel = TeamLevels::maxLevel();
-    int level = fromLevel;
+    // A level below the table's (a negative one from a broken store) would
+    // walk up one level at a time, billions of them: it starts from 0.
+    int level = std::max(fromLevel, 0);
     long long exp = fromExp;
     long long remaining = reward;
     long long gained = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -488,6 +489,16 @@ TEST_F(RewardStepTest, AWalkThatFillsALevelExactlyStartsTheNextFromZero) {
     EXPECT_EQ(jump.rest, 200);
     EXPECT_EQ(jump.gauge, 0);
     EXPECT_TRUE(jump.levelGained);
+}
+
+TEST_F(RewardStepTest, ATeamLevelBelowTheTableJumpsFromZeroAtOnce) {
+    const mission_result::RankJump fromZero = mission_result::jumpRankExp(0, 0, 100);
+    // Before, INT_MIN walked up a level at a time: the test would not end.
+    for (int level : {-1, -100000, INT_MIN}) {
+        const mission_result::RankJump jump = mission_result::jumpRankExp(level, 0, 100);
+        EXPECT_EQ(jump.level, fromZero.level) << level;
+        EXPECT_EQ(jump.rest, fromZero.rest) << level;
+    }
 }
 
 }  // namespace
