@@ -85,6 +85,12 @@ void DemoServers::useDemoData(const std::string& demoDir) {
     }
 }
 
+void DemoServers::preferReplies(const std::string& directory) {
+    engine::Settings& settings = engine::Settings::shared();
+    if (!directory.empty() && !settings.isOverridden("host.demo_extra_replies"))
+        settings.set("host.demo_extra_replies", directory);
+}
+
 void DemoServers::bindStoryArchive() {
     // The demo's story archive stands for the event archives a player
     // downloads: a story the login plays reads its script from there.

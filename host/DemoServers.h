@@ -38,6 +38,9 @@ public:
     // settings name them: the screens need their pictures with or without
     // the servers.
     static void useDemoData(const std::string& demoDir);
+    // The demo reply directory (under the demo directory) that answers in
+    // place of replies/ at the next start, unless the settings name one.
+    static void preferReplies(const std::string& directory);
     // Binds the demo's story archive (beside the base archives) for the
     // game's run, when it is there. Call once the application has launched.
     static void bindStoryArchive();

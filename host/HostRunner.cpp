@@ -87,9 +87,7 @@ int runHost(const HostOptions& options) {
     DemoServers servers;
     // Game scenes, the road's and the built-in ones, draw from the demo's data.
     if (!options.demo) DemoServers::useDemoData(settings.get("host.demo_dir"));
-    const std::string roadReplies = roadSceneReplies(options.roadScene);
-    if (!roadReplies.empty() && !settings.isOverridden("host.demo_extra_replies"))
-        settings.set("host.demo_extra_replies", roadReplies);
+    DemoServers::preferReplies(roadSceneReplies(options.roadScene));
     if (game && !options.noServers && !servers.start(settings.get("host.demo_dir"))) {
         ENGINE_LOGW(kTag, "running without the demo servers");
     }

@@ -190,8 +190,7 @@ void leaveFinishedMission() {
 GameScene* ResultChainDemoApplication::makeScene() {
     // The chain's own mission end (a team of level 4 and units 901 and 902)
     // answers instead of the result road's, unless the settings name others.
-    Settings& settings = Settings::shared();
-    if (!settings.isOverridden("host.demo_extra_replies")) settings.set("host.demo_extra_replies", "result-chain");
+    DemoServers::preferReplies("result-chain");
     if (!_servers.start(Settings::shared().get("host.demo_dir")))
         ENGINE_LOGW(kTag, "no demo game server: the chain's requests go unanswered");
     registerMissionResultScenes();
