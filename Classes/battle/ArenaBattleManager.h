@@ -19,8 +19,7 @@ class RivalParty;
 // round counter, the starting skill gauges, the knocked-down units and the
 // arena header.
 // Least form: the round label and the arena header are kept as state (what
-// would be drawn where, on which layer), nothing is drawn; the background is
-// only the id asked for.
+// would be drawn where, on which layer), nothing is drawn.
 class ArenaBattleManager : public BattleManager {
 public:
     static constexpr int kHalfTurnLimit = 20;

@@ -25,8 +25,6 @@ public:
 // the grids scrolling on, a new unit's presentation, a tap showing all at
 // once, the sale of dropped units and items during automatic repetition,
 // and the detail pages by long touch once the player may look.
-// Least form: draws the item thumbnails with their counts; does not yet draw
-// the hidden item names under them.
 class MissionResultDropScene : public MissionResultBaseScene {
 public:
     static constexpr int SCENE_ID = 11200;
