@@ -274,10 +274,10 @@ TEST(BinderPointParameter, StoresTheAttachPointAndItsOffset) {
 }
 
 TEST(BinderPointParameter, ANameWithoutItsTerminatorEndsInsideItsCopy) {
-    const auto p = LoadRecord<BinderPointParameter>("BAPN raw \"Finger\"");
-    EXPECT_STREQ(p->GetBinderAttachPointName(), "Finger");
+    const auto p = LoadRecord<BinderPointParameter>("BAPN raw \"LeftHand\"");
+    EXPECT_STREQ(p->GetBinderAttachPointName(), "LeftHand");
     const auto none = LoadRecord<BinderPointParameter>("");
-    EXPECT_EQ(p.counted - none.counted, 8u);  // six bytes and the added terminator, rounded
+    EXPECT_EQ(p.counted - none.counted, 16u);  // eight bytes and the added terminator, rounded
     EXPECT_EQ(none->GetBinderAttachPointName(), nullptr);
 }
 
