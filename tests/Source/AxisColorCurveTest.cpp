@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Core/Engine/Math/Random.h"
+#include "Core/Engine/Runtime/Chunk.h"
 #include "Core/Engine/Runtime/Parameter/AxisFunctionCurve.h"
 #include "Core/Engine/Runtime/Parameter/BinderPointParameter.h"
 #include "Core/Engine/Runtime/Parameter/ColorFunctionCurve.h"
@@ -294,4 +295,49 @@ TEST(BinderControlPointParameter, StoresItsFieldsAndTwoAxisOffset) {
     RandomGenerator g;
     p->GetOffset()->GetValue(kTime, randoms, g, out);
     EXPECT_EQ(Values(out, 2), (std::vector<float>{4, 4}));
+}
+
+TEST(ParameterFixture, TheUnitsCurvesLoadAsTheirRecords) {
+    // The fuzz seed of the parameter records: its unit's lists load and
+    // evaluate as written.
+    const std::string image = effects_test::VfxbFixture("parameters");
+    auto find = [](const std::string& list, const char* tag) {
+        MIRNCore::Runtime::ChunkWalker walk(list.data(), uint32_t(list.size()));
+        MIRNCore::Runtime::Chunk c;
+        while (walk.Next(c))
+            if (c.tag == effects_test::VfxbTag(tag)) return std::string(reinterpret_cast<char*>(c.payload), c.size);
+        ADD_FAILURE() << "no " << tag;
+        return std::string();
+    };
+    const std::string unit = find(find(image, "Pack"), "Unit");
+    const TimeParameter zero = TimeParameter::ZERO;
+    RandomGenerator g;
+
+    const effects_test::LoadedRecord<ColorFunctionCurve> color(find(unit, "Col"));
+    const float none[5] = {0, 0, 0, 0, 0};
+    float rgba[4];
+    color->GetValue(zero, none, g, rgba);
+    EXPECT_EQ(Values(rgba, 4), (std::vector<float>{2, 1, 0.5f, 0.5f}));
+    EXPECT_EQ(color->GetActiveFlags(), uint32_t(ColorFunctionCurve::ActiveBrightness | ColorFunctionCurve::ActiveRed |
+                                                ColorFunctionCurve::ActiveAlpha));
+
+    const effects_test::LoadedRecord<Axis3FunctionCurve> position(find(unit, "Pos"));
+    EXPECT_EQ(position->GetAxisLinkProc(), uint32_t(Axis3FunctionCurve::AxisLinkXY));
+    const float randoms[3] = {0, 0, 0};
+    float xyz[3];
+    position->GetValue({0, 15, 1}, randoms, g, xyz);
+    EXPECT_FLOAT_EQ(xyz[0], 2.5f);
+    EXPECT_EQ(xyz[1], xyz[0]);
+    EXPECT_TRUE(xyz[2] >= 3 && xyz[2] < 4);
+
+    const effects_test::LoadedRecord<Axis3FunctionCurve> scale(find(unit, "Scl"));
+    scale->GetValue({20, 0, 1}, randoms, g, xyz);
+    EXPECT_EQ(Values(xyz, 3), std::vector<float>(3, 1.875f));  // cubic out at a half: 1 + (1 - 0.125)
+
+    const effects_test::LoadedRecord<Axis2FunctionCurve> velocity(find(unit, "VlRt"));
+    float xy[2];
+    velocity->GetValue({0, 30, 1}, randoms, g, xy);
+    EXPECT_FLOAT_EQ(xy[0], -0.5f);  // 1.5 wrapped into [-1, 1)
+    EXPECT_EQ(xy[1], xy[0]);
+    for (const char* tag : {"Rot", "FuCt"}) EXPECT_TRUE(effects_test::LoadedRecord<Axis3FunctionCurve>(find(unit, tag)).loadPassOk) << tag;
 }
