@@ -330,3 +330,23 @@ TEST(AnimationParameter, UnsortedKeysStayInsideTheArray) {
     const Track t({{0, 0}, {900, 9}, {100, 1}, {200, 2}, {1000, 10}});
     for (float f = -5; f <= 15; f += 0.25f) EXPECT_FALSE(std::isinf(t.curve.GetValue(f))) << f;
 }
+
+TEST(FCurveValueParameter, FarBeyondTheEndsTheRepeatCountSaturates) {
+    // (t - last) / span saturates at the largest count; one more span must
+    // not overflow it.
+    for (const char* ends : {"BPos u32 1", "BPos u32 2", "BPre u32 1", "BPre u32 2"}) {
+        SCOPED_TRACE(ends);
+        const auto p = LoadRecord<FCurveValueParameter>(std::string("Key fkey 1 0 0 0 0  1 0.01 1 0 0\n") + ends);
+        for (float t : {1e30f, -1e30f, 3e7f, -3e7f}) p->GetCurveValue(AtTotal(t));
+    }
+}
+
+TEST(RgbaFunctionCurve, KeyTimesThatMeetAsFloatsHoldTheEnds) {
+    // 16777216 and 16777217 are one float: a repeat span of 0.
+    const auto p = LoadRecord<RgbaFunctionCurve>("Key ckey 16777216 0 0 0 0  16777217 1 1 1 1\nBPre u32 1\nBPos u32 1");
+    float out[4];
+    p->GetValue(AtTotal(3e7f), out);
+    EXPECT_EQ(std::vector<float>(out, out + 4), (std::vector<float>{1, 1, 1, 1}));
+    p->GetValue(AtTotal(-5), out);
+    EXPECT_EQ(std::vector<float>(out, out + 4), (std::vector<float>{0, 0, 0, 0}));
+}
