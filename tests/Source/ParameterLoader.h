@@ -18,13 +18,9 @@ namespace effects_test {
 template <typename T>
 class LoadedRecord {
 public:
-    explicit LoadedRecord(const std::string& chunks) : LoadedRecord(chunks, true) {}
-
-    LoadedRecord(LoadedRecord&& other) noexcept
-        : m_Image(std::move(other.m_Image)), m_Block(std::move(other.m_Block)), m_Record(other.m_Record),
-          counted(other.counted), taken(other.taken), sizePassOk(other.sizePassOk), loadPassOk(other.loadPassOk) {
-        other.m_Record = nullptr;
-    }
+    explicit LoadedRecord(const std::string& chunks);
+    LoadedRecord(const LoadedRecord&) = delete;
+    LoadedRecord& operator=(const LoadedRecord&) = delete;
     ~LoadedRecord() {
         if (m_Record != nullptr) m_Record->~T();
     }
@@ -38,33 +34,34 @@ public:
     bool loadPassOk = false;
 
 private:
-    LoadedRecord(const std::string& chunks, bool) {
-        using MIRNCore::Runtime::DataAllocator;
-        // An exact-size copy, so ASan sees any read past the chunk list.
-        m_Image.reset(new unsigned char[chunks.size() + 1]);
-        std::memcpy(m_Image.get(), chunks.data(), chunks.size());
-        const uint32_t size = uint32_t(chunks.size());
-        DataAllocator::Lock();
-        DataAllocator::EnableCalculateNeedMemorySize();
-        MIRNCore::Runtime::NewRecord<T>();
-        sizePassOk = T::CalculateNeedMemorySize(m_Image.get(), size);
-        counted = DataAllocator::GetMemoryDataUseOffset();
-        DataAllocator::DisableCalculateNeedMemorySize();
-        m_Block.reset(new unsigned char[counted]);
-        DataAllocator::Initialize(m_Block.get(), counted);
-        m_Record = MIRNCore::Runtime::NewRecord<T>();
-        if (m_Record != nullptr) loadPassOk = m_Record->LoadBinary(m_Image.get(), size, nullptr);
-        taken = DataAllocator::GetMemoryDataUseOffset();
-        DataAllocator::Initialize(nullptr, 0);
-        DataAllocator::Unlock();
-        if (m_Record == nullptr) ADD_FAILURE() << "no block for the record itself";
-        if (taken != counted) ADD_FAILURE() << "the size pass counted " << counted << " bytes, the load pass took " << taken;
-    }
-
     std::unique_ptr<unsigned char[]> m_Image;
     std::unique_ptr<unsigned char[]> m_Block;
     T* m_Record = nullptr;
 };
+
+template <typename T>
+LoadedRecord<T>::LoadedRecord(const std::string& chunks) {
+    using MIRNCore::Runtime::DataAllocator;
+    // An exact-size copy, so ASan sees any read past the chunk list.
+    m_Image.reset(new unsigned char[chunks.size() + 1]);
+    std::memcpy(m_Image.get(), chunks.data(), chunks.size());
+    const uint32_t size = uint32_t(chunks.size());
+    DataAllocator::Lock();
+    DataAllocator::EnableCalculateNeedMemorySize();
+    MIRNCore::Runtime::NewRecord<T>();
+    sizePassOk = T::CalculateNeedMemorySize(m_Image.get(), size);
+    counted = DataAllocator::GetMemoryDataUseOffset();
+    DataAllocator::DisableCalculateNeedMemorySize();
+    m_Block.reset(new unsigned char[counted]);
+    DataAllocator::Initialize(m_Block.get(), counted);
+    m_Record = MIRNCore::Runtime::NewRecord<T>();
+    if (m_Record != nullptr) loadPassOk = m_Record->LoadBinary(m_Image.get(), size, nullptr);
+    taken = DataAllocator::GetMemoryDataUseOffset();
+    DataAllocator::Initialize(nullptr, 0);
+    DataAllocator::Unlock();
+    if (m_Record == nullptr) ADD_FAILURE() << "no block for the record itself";
+    if (taken != counted) ADD_FAILURE() << "the size pass counted " << counted << " bytes, the load pass took " << taken;
+}
 
 template <typename T>
 LoadedRecord<T> LoadRecord(const std::string& description) {
