@@ -16,6 +16,12 @@ void PutWord(std::string& out, uint32_t w) {
     for (int i = 0; i < 4; ++i) out += char((w >> (8 * i)) & 0xFF);
 }
 
+void PutFloat(std::string& out, float f) {
+    uint32_t w;
+    std::memcpy(&w, &f, 4);
+    PutWord(out, w);
+}
+
 struct Token {
     std::string text;
     bool quoted;
@@ -116,7 +122,7 @@ private:
     }
 
     static bool IsKind(const Token& t) {
-        static const char* const kinds[] = {"u32", "f32", "hex", "tag", "str", "raw", "size", "{"};
+        static const char* const kinds[] = {"u32", "f32", "hex", "tag", "str", "raw", "size", "{", "fkey", "ckey", "akey"};
         if (t.quoted) return false;
         for (const char* k : kinds)
             if (t.text == k) return true;
@@ -174,6 +180,8 @@ private:
                     payload += char(std::strtoul(t.c_str(), nullptr, 16));
                 }
             }
+        } else if (kind.text == "fkey" || kind.text == "ckey" || kind.text == "akey") {
+            payload = Keys(kind.text, index);
         } else if (kind.text == "tag") {
             PutWord(payload, VfxbTag(Take().text));
         } else if (kind.text == "str" || kind.text == "raw") {
@@ -185,6 +193,26 @@ private:
             Fail("unknown payload kind '" + kind.text + "'");
         }
         b.Chunk(tag, payload, declared);
+    }
+
+    // Groups of numbers, a key each: the first of a group is a word.
+    std::string Keys(const std::string& kind, int index) {
+        std::vector<std::string> v;
+        while (MoreValues(false)) v.push_back(Substitute(m_Tokens[m_Pos++].text, index));
+        const size_t fields = kind == "akey" ? 2 : 5;
+        if (v.size() % fields != 0) Fail(kind + " takes groups of " + std::to_string(fields) + " numbers");
+        auto word = [](const std::string& t) { return int32_t(std::strtoll(t.c_str(), nullptr, 0)); };
+        auto real = [](const std::string& t) { return std::strtof(t.c_str(), nullptr); };
+        std::string out;
+        for (size_t i = 0; i < v.size(); i += fields) {
+            if (kind == "fkey")
+                out += VfxbKeys(std::vector<VfxbCurveKey>{{word(v[i]), real(v[i + 1]), real(v[i + 2]), real(v[i + 3]), real(v[i + 4])}});
+            else if (kind == "ckey")
+                out += VfxbKeys(std::vector<VfxbRgbaKey>{{word(v[i]), real(v[i + 1]), real(v[i + 2]), real(v[i + 3]), real(v[i + 4])}});
+            else
+                out += VfxbKeys(std::vector<VfxbAnimationKey>{{word(v[i]), real(v[i + 1])}});
+        }
+        return out;
     }
 
     std::vector<Token> m_Tokens;
@@ -207,6 +235,37 @@ uint32_t VfxbTag(const std::string& text) {
     uint32_t t = 0;
     for (unsigned char c : text) t = (t << 8) | c;
     return t;
+}
+
+std::string VfxbKeys(const std::vector<VfxbCurveKey>& keys) {
+    std::string out;
+    for (const VfxbCurveKey& k : keys) {
+        PutWord(out, uint32_t(k.interpolation));
+        PutFloat(out, k.time);
+        PutFloat(out, k.value);
+        PutFloat(out, k.tangentA);
+        PutFloat(out, k.tangentB);
+    }
+    return out;
+}
+std::string VfxbKeys(const std::vector<VfxbRgbaKey>& keys) {
+    std::string out;
+    for (const VfxbRgbaKey& k : keys) {
+        PutWord(out, uint32_t(k.time));
+        PutFloat(out, k.red);
+        PutFloat(out, k.green);
+        PutFloat(out, k.blue);
+        PutFloat(out, k.alpha);
+    }
+    return out;
+}
+std::string VfxbKeys(const std::vector<VfxbAnimationKey>& keys) {
+    std::string out;
+    for (const VfxbAnimationKey& k : keys) {
+        PutWord(out, uint32_t(k.time));
+        PutFloat(out, k.value);
+    }
+    return out;
 }
 
 VfxbBuilder& VfxbBuilder::U32(const std::string& tag, uint32_t value) {

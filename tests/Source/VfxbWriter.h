@@ -10,6 +10,9 @@
 //   tag <t>      the word of a tag constant ("Guid tag MIRN")
 //   str "<s>"    string with its NUL        raw "<s>"   the bytes only
 //   hex <bb>...  bytes                       { ... }     a nested chunk stream
+//   fkey <i> <frames> <value> <tangent A> <tangent B>...   20-byte scalar curve keys
+//   ckey <frame> <red> <green> <blue> <alpha>...           20-byte colour keys
+//   akey <hundredths> <value>...                           8-byte animation keys
 // "size <n>" right after the tag declares a payload size other than the real
 // one (malformed files); "repeat <n>" before the tag writes the entry n times,
 // "%d" in a string becoming the repetition's index. "#" starts a comment;
@@ -22,6 +25,24 @@ namespace effects_test {
 
 uint32_t VfxbTag(const std::string& text);
 
+// Curve keys as the file stores them (interpolation and times are words).
+struct VfxbCurveKey {
+    int32_t interpolation;  // 0 spline, 1 linear, 2 step
+    float time;             // frames
+    float value, tangentA, tangentB;
+};
+struct VfxbRgbaKey {
+    int32_t time;  // whole frames
+    float red, green, blue, alpha;
+};
+struct VfxbAnimationKey {
+    int32_t time;  // hundredths of a frame
+    float value;
+};
+std::string VfxbKeys(const std::vector<VfxbCurveKey>& keys);
+std::string VfxbKeys(const std::vector<VfxbRgbaKey>& keys);
+std::string VfxbKeys(const std::vector<VfxbAnimationKey>& keys);
+
 class VfxbBuilder {
 public:
     VfxbBuilder& U32(const std::string& tag, uint32_t value);
@@ -29,6 +50,10 @@ public:
     VfxbBuilder& Str(const std::string& tag, const std::string& text);  // with its NUL
     VfxbBuilder& Raw(const std::string& tag, const std::string& bytes);
     VfxbBuilder& Nested(const std::string& tag, const VfxbBuilder& inner);
+    template <typename Key>
+    VfxbBuilder& Keys(const std::string& tag, const std::vector<Key>& keys) {
+        return Chunk(VfxbTag(tag), VfxbKeys(keys));
+    }
     // The chunk with the given tag word and payload; declaredSize < 0: the real size.
     VfxbBuilder& Chunk(uint32_t tag, const std::string& payload, int64_t declaredSize = -1);
     const std::string& Bytes() const { return m_Bytes; }

@@ -1,13 +1,32 @@
 // Effect packages (.vfxb) as downloaded: the texture resource table and the
 // core's loader over a recording device, then the object's release. A load
 // must leave nothing behind once the object is deleted.
+//
+// Then every nested chunk list of the image is loaded as each parameter
+// record the unit, particle and binder records hold (value parameters, curves,
+// axis and colour curves, binder points, animation tracks) through both
+// passes, and evaluated at a spread of times as playing objects do. The load
+// pass must take exactly what the size pass counted.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "Core/Engine/Engine.h"
+#include "Core/Engine/Math/Random.h"
+#include "Core/Engine/Runtime/Chunk.h"
+#include "Core/Engine/Runtime/DataAllocator.h"
+#include "Core/Engine/Runtime/Parameter/AnimationParameter.h"
+#include "Core/Engine/Runtime/Parameter/AxisFunctionCurve.h"
+#include "Core/Engine/Runtime/Parameter/BinderPointParameter.h"
+#include "Core/Engine/Runtime/Parameter/ColorFunctionCurve.h"
+#include "Core/Engine/Runtime/Parameter/FCurveValueParameter.h"
+#include "Core/Engine/Runtime/Parameter/RgbaFunctionCurve.h"
+#include "Core/Engine/Runtime/Parameter/ValueParameter.h"
 #include "RecordingDevice.h"
 
 namespace {
@@ -65,6 +84,128 @@ bool Start() {
     return MIRNCore::Initialize(p);
 }
 
+// --- parameter records ----------------------------------------------------------
+
+using namespace MIRNCore::Runtime::Parameter;
+using MIRNCore::RandomGenerator;
+using MIRNCore::TimeParameter;
+using MIRNCore::Runtime::DataAllocator;
+
+const float kTimes[] = {0.0f, 0.5f, 1.0f, 7.25f, 30.0f, 59.99f, 100.0f, -3.0f, -1000.0f, 1e9f, -1e9f,
+                        std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
+
+// Both passes of one record into an exact-size block, then T's evaluation.
+template <typename T, typename Evaluate>
+void LoadAndEvaluate(const unsigned char* payload, uint32_t size, Evaluate evaluate) {
+    std::vector<unsigned char> chunks(payload, payload + size);  // the loaders take a writable list
+    DataAllocator::Lock();
+    DataAllocator::EnableCalculateNeedMemorySize();
+    MIRNCore::Runtime::NewRecord<T>();
+    T::CalculateNeedMemorySize(chunks.data(), size);
+    const uint32_t counted = DataAllocator::GetMemoryDataUseOffset();
+    const bool overrun = DataAllocator::IsOverrun();
+    DataAllocator::DisableCalculateNeedMemorySize();
+    if (overrun || counted > (64u << 20)) {
+        DataAllocator::Unlock();
+        return;
+    }
+    std::unique_ptr<unsigned char[]> block(new unsigned char[counted]);
+    DataAllocator::Initialize(block.get(), counted);
+    T* record = MIRNCore::Runtime::NewRecord<T>();
+    if (record == nullptr) __builtin_trap();
+    record->LoadBinary(chunks.data(), size, nullptr);
+    const uint32_t taken = DataAllocator::GetMemoryDataUseOffset();
+    DataAllocator::Initialize(nullptr, 0);
+    DataAllocator::Unlock();
+    if (taken != counted) __builtin_trap();  // the size pass must count what the load pass takes
+    evaluate(*record);
+    record->~T();
+}
+
+template <typename Curve, int Axes>
+void EvaluateAxes(const Curve& c) {
+    const RandomGenerator g(7);
+    float randoms[Axes] = {}, out[Axes];
+    c.InitRandom(g, randoms);
+    for (float t : kTimes) c.GetValue(TimeParameter{t, t * 2.0f, 1.0f}, randoms, g, out);
+    c.IsFixedValueZero();
+    if (c.GetX() == nullptr || c.GetY() == nullptr) __builtin_trap();
+}
+
+void EvaluateParameters(const unsigned char* payload, uint32_t size) {
+    LoadAndEvaluate<ValueParameter>(payload, size, [](const ValueParameter& p) {
+        const RandomGenerator g(3);
+        const float r = p.InitRandom(g);
+        for (float t : kTimes) {
+            p.GetValue(TimeParameter{t, t, 1.0f}, r, g);
+            p.GetValue(TimeParameter{-t, t, 1.0f});
+        }
+    });
+    LoadAndEvaluate<FCurveValueParameter>(payload, size, [](const FCurveValueParameter& c) {
+        const RandomGenerator g(5);
+        const float r = c.InitRandom(g);
+        for (float t : kTimes) {
+            const TimeParameter time{t, -t, 1.0f};
+            c.GetValue(time, r, g, c);
+            float v = 1.0f;
+            c.ApplyRandom(v, time, r, g);
+        }
+    });
+    LoadAndEvaluate<RgbaFunctionCurve>(payload, size, [](const RgbaFunctionCurve& c) {
+        float out[4];
+        for (float t : kTimes) c.GetValue(TimeParameter{t, t, 1.0f}, out);
+    });
+    LoadAndEvaluate<Axis2FunctionCurve>(payload, size, EvaluateAxes<Axis2FunctionCurve, 2>);
+    LoadAndEvaluate<Axis3FunctionCurve>(payload, size, [](const Axis3FunctionCurve& c) {
+        EvaluateAxes<Axis3FunctionCurve, 3>(c);
+        if (c.GetZ() == nullptr) __builtin_trap();
+    });
+    LoadAndEvaluate<ColorFunctionCurve>(payload, size, [](const ColorFunctionCurve& c) {
+        const RandomGenerator g(11);
+        float randoms[5], out[4];
+        c.InitRandom(g, randoms);
+        for (float t : kTimes) c.GetValue(TimeParameter{t, t, 1.0f}, randoms, g, out);
+    });
+    LoadAndEvaluate<BinderPointParameter>(payload, size, [](const BinderPointParameter& b) {
+        if (const char* name = b.GetBinderAttachPointName()) (void)std::strlen(name);
+        EvaluateAxes<MIRNCore::Interface::Parameter::IAxis3FunctionCurve, 3>(*b.GetOffset());
+    });
+    LoadAndEvaluate<BinderControlPointParameter>(payload, size, [](const BinderControlPointParameter& b) {
+        EvaluateAxes<MIRNCore::Interface::Parameter::IAxis2FunctionCurve, 2>(*b.GetOffset());
+    });
+    // The payload as one animation track: 8-byte keys, looping at a length
+    // taken from its first word.
+    float length = 0.0f;
+    if (size >= 4) std::memcpy(&length, payload, 4);
+    DataAllocator::Lock();
+    DataAllocator::EnableCalculateNeedMemorySize();
+    AnimationParameter::CalculateNeedMemorySize(payload, size);
+    const uint32_t counted = DataAllocator::GetMemoryDataUseOffset();
+    DataAllocator::DisableCalculateNeedMemorySize();
+    std::unique_ptr<unsigned char[]> block(new unsigned char[counted]);
+    DataAllocator::Initialize(block.get(), counted);
+    AnimationParameter track;
+    track.LoadBinary(payload, size, (size & 1) != 0, length, (size & 2) != 0);
+    const uint32_t taken = DataAllocator::GetMemoryDataUseOffset();
+    DataAllocator::Initialize(nullptr, 0);
+    DataAllocator::Unlock();
+    if (taken != counted) __builtin_trap();
+    for (float t : kTimes) track.GetValue(t);
+}
+
+// Every chunk list nested in the image (depth-first, a bounded number), each
+// as every parameter record.
+void EvaluateNested(const unsigned char* data, uint32_t size, int depth, int& budget) {
+    MIRNCore::Runtime::ChunkWalker walk(data, size);
+    MIRNCore::Runtime::Chunk c;
+    while (budget > 0 && walk.Next(c)) {
+        if (c.size < 8) continue;
+        --budget;
+        EvaluateParameters(c.payload, c.size);
+        if (depth < 6) EvaluateNested(c.payload, c.size, depth + 1, budget);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -90,5 +231,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (MIRNCore::Engine::m_pWorkData->objectCount != 0 || listener.references != 1 ||
         listener.texture.References != 1)
         __builtin_trap();
+
+    int budget = 48;
+    EvaluateParameters(data, uint32_t(size));  // the input as it came: the loader may have changed the copy
+    EvaluateNested(data, uint32_t(size), 0, budget);
     return 0;
 }

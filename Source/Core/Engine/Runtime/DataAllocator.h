@@ -5,6 +5,7 @@
 #include <pthread.h>
 
 #include <cstdint>
+#include <new>
 
 namespace MIRNCore {
 namespace Runtime {
