@@ -877,6 +877,38 @@ elseif(MODE STREQUAL "questroadfull")
     list(GET shot 0 first)
     expect_png("${first}")
   endforeach()
+elseif(MODE STREQUAL "homeshot")
+  # Home as the road first reaches it, on the small 9:16 frame: the carousel
+  # shows a banner of the demo notices, the message board the announcement's
+  # text, the background fills the screen under the board, and the home's
+  # music plays. Regions in the 640-wide interface, y from the frame's top
+  # (the layout's y plus the 88 units of the tall frame's upper margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --frames 30000 --width 360 --height 640 --scene-shots "${WORK}/screens")
+  file(GLOB homes "${WORK}/screens/*_scene_1000.png")
+  if(NOT homes)
+    message(FATAL_ERROR "no shot of home:\n${HOST_LOG}")
+  endif()
+  list(GET homes 0 home)
+  expect_png("${home}")
+  foreach(region "40;280;560;110;picture;the banner carousel (below the header)"
+                 "36;440;568;108;text;the message board's announcement"
+                 "100;575;300;65;lit;the background under the board")
+    list(GET region 0 x)
+    list(GET region 1 y)
+    list(GET region 2 w)
+    list(GET region 3 h)
+    list(GET region 4 kind)
+    list(GET region 5 what)
+    execute_process(COMMAND "${SHOTPIXELS}" "${home}" ${x} ${y} ${w} ${h} ${kind}
+                    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "home's shot ${home} does not show ${what}: ${out}${err}")
+    endif()
+  endforeach()
+  expect_nothing_missing("home lacks its music or sounds in the demo data" "${HOST_LOG}"
+    "refused a name that is empty" "no cue sheet at")
+  expect_log("HttpConnector: request 68pTQAJv")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

@@ -468,11 +468,19 @@ TEST(DemoData, TheSoundFilesReadAndEveryResourceRowHasItsFile) {
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".acb") == 0) {
             ASSERT_TRUE(cri::parseCueSheet(readText(path), cues, names, &why)) << path << ": " << why;
             ASSERT_FALSE(cues.empty()) << path;
+            if (name == "SE.acb") {
+                // The common sound effects, by cue id: the home reel's slot change.
+                std::set<int> effects;
+                for (const auto& cue : cues) effects.insert(cue.id);
+                EXPECT_TRUE(effects.count(7)) << path << ": the reel's slot sound";
+                continue;
+            }
             EXPECT_EQ(cues[0].id, 0) << path << ": music plays cue 0";
             EXPECT_TRUE(cues[0].loop) << path;
         }
     }
-    for (const char* music : {"TV2_029_scr_korv.acb", "TV2_009_qst_top.acb"}) EXPECT_TRUE(files.count(music)) << music;
+    for (const char* music : {"TV2_029_scr_korv.acb", "TV2_009_qst_top.acb", "TV2_011_home.acb", "SE.acb"})
+        EXPECT_TRUE(files.count(music)) << music;
     // The banner lists show their pictures from local storage: the login fetches each.
     ASSERT_TRUE(mstfixture::readSource(demoDir("resource/mst/banner_mst.src.jsonl"), &source, &why)) << why;
     std::set<std::string> kinds;
