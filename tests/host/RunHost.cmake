@@ -880,8 +880,8 @@ elseif(MODE STREQUAL "questroadfull")
 elseif(MODE STREQUAL "homeshot")
   # Home as the road first reaches it, on the small 9:16 frame: the carousel
   # shows a banner of the demo notices, the message board the announcement's
-  # text, the background fills the screen under the board, and the home's
-  # music plays. Regions in the 640-wide interface, y from the frame's top
+  # text, the background fills the screen under the board, the back unit
+  # (the hero) stands below it, and the home's music plays. Regions in the 640-wide interface, y from the frame's top
   # (the layout's y plus the 88 units of the tall frame's upper margin).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --frames 30000 --width 360 --height 640 --scene-shots "${WORK}/screens")
@@ -893,7 +893,8 @@ elseif(MODE STREQUAL "homeshot")
   expect_png("${home}")
   foreach(region "40;280;560;110;picture;the banner carousel (below the header)"
                  "36;440;568;108;text;the message board's announcement"
-                 "100;575;300;65;lit;the background under the board")
+                 "100;575;300;65;lit;the background under the board"
+                 "160;700;120;60;lit;the back unit's picture")
     list(GET region 0 x)
     list(GET region 1 y)
     list(GET region 2 w)
