@@ -822,6 +822,9 @@ elseif(MODE STREQUAL "resultroad")
   expect_shot_shows("${drops}" 90 492 50 30 text "the potion's count")
   expect_shot_shows("${drops}" 160 398 90 34 colour "the ring's picture (above its name)")
   expect_shot_shows("${drops}" 45 708 90 90 colour "the new unit's thumbnail")
+  # The new unit's illustration stands on its foot point (320, 870), above it.
+  file(GLOB presented "${WORK}/road/*_scene_-1_presentation.png")
+  expect_shot_shows("${presented}" 240 680 100 60 colour "the new unit's illustration above its foot point")
   expect_nothing_missing("the result road lacks something in the demo data" "${HOST_LOG}"
     "MissionResultRequirement.csv\" is in no bound archive" "MissionResultDrop.csv\" is in no bound archive"
     ".ssbp\" is in no bound archive" "cannot bind archive" "no cached control" "runtime error" "refused: line")
