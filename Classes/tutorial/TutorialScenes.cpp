@@ -186,9 +186,10 @@ void TutorialMainScene::sendReport() {
 
 bool TutorialMainScene::checkConnectResult() {
     if (_reportRefused) {
-        // Its notice was closed: the same switch goes again.
+        // Its notice was closed: the same switch goes again, unless the
+        // notice sent the player elsewhere (the title, a new initialisation).
         _reportRefused = false;
-        sendReport();
+        if (!isExitScene() && !isChangePending()) sendReport();
         return false;
     }
     const bool shown = checkResponseMessage();

@@ -293,6 +293,23 @@ TEST_P(RefusedReportTest, ARefusedSwitchReportIsSentAgainAndTheNextStepWaitsForI
     EXPECT_TRUE(tutorial->isEndOpening());
 }
 
+TEST_F(TutorialStepsTest, ARefusedReportWhoseNoticeGoesToTheTitleIsNotSentAgain) {
+    SceneUtils::registerGameScene(30, [](int) -> GameScene* { return new LandingScene(); });
+    stepSwitches(18);
+    const std::string report = "udmD4IZ9";
+    server.reply(report, replyOf(R"({"request": "udmD4IZ9", "header": {"e2LPRjc8": "t"}, "bodyText": "[]",)"
+                                 R"( "message": {"3e9aGpus": 2, "iPD12YCr": 4, "ZC0msu2L": "Log in again", "zcJeTx18": ""}})"));
+    TutorialManager::shared()->setPendingOpenSwitchID("118");
+    RefPtr<GameScene> hub(SceneUtils::getGameScene(TutorialMainScene::SCENE_ID));
+    runScene(hub.get());
+    ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }, 10));
+    EXPECT_EQ(notice()->getDialogID(), -9997);
+    notice()->answerOk();
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == 30; }, 10)) << "the notice goes to the title";
+    stepFrames(10);
+    EXPECT_EQ(server.receivedCount(), 1u) << "no second report on the way out";
+}
+
 INSTANTIATE_TEST_SUITE_P(Replies, RefusedReportTest,
                          ::testing::Values(RefusedReportCase{"ServerMessage", true, -9998, "Not now"},
                                            RefusedReportCase{"Unreadable", false, -10000, "Connection failed"}),
