@@ -442,8 +442,11 @@ void MissionResultDropScene::updateEvent() {
             break;
         case WAIT_UNIT_SELL:
         case WAIT_ITEM_SELL:
-            // Left by the sale's reply (checkConnectResult).
-            if (!isConnect()) changeNextState();
+            // Left by the sale's reply (checkConnectResult). A reply in before
+            // the first poll reads as "not connecting" here too, so only a
+            // sale the request layer gave up on (no reply at all) goes on from
+            // here, leaving the latest Zod as it was.
+            if (!isConnecting()) changeNextState();
             break;
         case DROP_CONFIG:
             if (isAutoAdvance() && --_counter >= 2) return;

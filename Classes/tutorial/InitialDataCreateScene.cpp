@@ -8,6 +8,7 @@
 #include "master/SummonerMst.h"
 #include "player/UserActualInfo.h"
 #include "player/UserArmsInfo.h"
+#include "player/MessageState.h"
 #include "player/UserCarryItemInfo.h"
 #include "player/UserPartyDeck.h"
 #include "player/UserSummonerInfo.h"
@@ -81,17 +82,40 @@ bool InitialDataCreateScene::addMissingUnitDecks(int kind) {
     return added;
 }
 
+bool InitialDataCreateScene::checkConnectResult() {
+    if (!_waiting) return GameScene::checkConnectResult();
+    HttpConnector* connector = HttpConnector::shared();
+    const bool unreadable = connector->isError();
+    // A server message refuses the save; its notice shows.
+    const bool shown = checkResponseMessage();
+    if (!shown && !unreadable) return true;
+    // The decks exist only on the phone until the server takes them.
+    ENGINE_LOGW(kTag, "step %d: the save was refused; it is sent again once the notice is closed", _step - 1);
+    _refused = true;
+    // Nothing left for the framework's retry to resend: the step builds its
+    // request again.
+    connector->clear();
+    if (!shown) changeNoticeScene(MessageState::NOTICE_RETRY, getText("CONNECT_ERROR"), false, std::string());
+    return false;
+}
+
 void InitialDataCreateScene::updateEvent() {
-    if (_step > LAST_STEP) return;
+    if (_step > LAST_STEP || isExitScene()) return;
     if (_waiting) {
+        if (_refused) {
+            _refused = false;
+            _waiting = false;
+            runStep(_step - 1, true);
+            return;
+        }
         if (!HttpConnector::shared()->isFinished()) return;
         _waiting = false;
     }
-    runStep(_step);
+    runStep(_step, false);
     ++_step;
 }
 
-void InitialDataCreateScene::runStep(int step) {
+void InitialDataCreateScene::runStep(int step, bool again) {
     BaseRequest* request = nullptr;
     switch (step) {
         case 0:
@@ -99,10 +123,10 @@ void InitialDataCreateScene::runStep(int step) {
             break;
         case 2:
         case 3:
-            if (addMissingUnitDecks(step - 1)) request = DeckEditRequest::create(step - 1, 0);
+            if (addMissingUnitDecks(step - 1) || again) request = DeckEditRequest::create(step - 1, 0);
             break;
         case 4:
-            if (UserCarryItemInfoList::addMissingDecks()) request = new ItemEditRequest();
+            if (UserCarryItemInfoList::addMissingDecks() || again) request = new ItemEditRequest();
             break;
         case LAST_STEP:
             changeScene(TutorialMainScene::create());

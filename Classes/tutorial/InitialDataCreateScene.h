@@ -5,7 +5,10 @@
 // initial arms, ten decks of each kind with their active entries, the battle
 // item decks; one step per frame, each request awaited before the next
 // step, then the tutorial's hub. Failed requests are the framework's notices
-// while the connect scene shows; this screen does not read the results.
+// while the connect scene shows. A refused reply stops the flow: its server
+// message (or, without one, the retry notice) shows, and once it is closed
+// the step sends its request again; the next step comes only after a save
+// the server took.
 class InitialDataCreateScene : public StartupSceneBase {
 public:
     static constexpr int LAST_STEP = 6;
@@ -16,6 +19,7 @@ public:
 
     void initialize() override { setUseConnectScene(true); }
     bool isCheckConnectResult() const override { return false; }
+    bool checkConnectResult() override;
     void updateEvent() override;
 
     int getStep() const { return _step; }
@@ -27,8 +31,13 @@ public:
     static bool addMissingUnitDecks(int kind);
 
 private:
-    void runStep(int step);
+    // again: the step's save was refused, so its request goes out even when
+    // the stores have nothing more to add.
+    void runStep(int step, bool again);
 
     int _step = 0;
     bool _waiting = false;
+    // The current step's reply was refused: it runs again once the notice
+    // is closed.
+    bool _refused = false;
 };

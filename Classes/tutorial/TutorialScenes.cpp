@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "master/ScenarioMstList.h"
+#include "player/MessageState.h"
 #include "player/OpeUpdateSwitchInfo.h"
 #include "player/UserMissionInfo.h"
 #include "player/UserState.h"
@@ -170,15 +171,45 @@ void TutorialMainScene::onSceneVisible() {
 }
 
 void TutorialMainScene::initConnect() {
+    if (TutorialManager::shared()->getPendingOpenSwitchID().empty()) return;
+    sendReport();
+}
+
+void TutorialMainScene::sendReport() {
     const std::string& pending = TutorialManager::shared()->getPendingOpenSwitchID();
-    if (pending.empty()) return;
-    OpeUpdateSwitchInfo::shared()->addOpenSwitchInfo(pending);
+    // A refused reply still empties the opened list; an unread one leaves it.
+    if (!OpeUpdateSwitchInfo::shared()->findOpenSwitchID(pending)) OpeUpdateSwitchInfo::shared()->addOpenSwitchInfo(pending);
     setUseConnectScene(true);
+    _reporting = true;
     accessPhp(new UpdateSwitchInfoRequest());
 }
 
+bool TutorialMainScene::checkConnectResult() {
+    if (_reportRefused) {
+        // Its notice was closed: the same switch goes again, unless the
+        // notice sent the player elsewhere (the title, a new initialisation).
+        _reportRefused = false;
+        if (!isExitScene() && !isChangePending()) sendReport();
+        return false;
+    }
+    const bool shown = checkResponseMessage();
+    if (!_reporting) return !shown;
+    // A reply the parser never took leaves the switch in the opened list.
+    const std::string& pending = TutorialManager::shared()->getPendingOpenSwitchID();
+    const bool unread = OpeUpdateSwitchInfo::shared()->findOpenSwitchID(pending);
+    if (!shown && !unread) {
+        _reporting = false;
+        return true;
+    }
+    ENGINE_LOGW(kTag, "the report of switch %s was refused; it goes again once the notice is closed", pending.c_str());
+    _reportRefused = true;
+    if (!shown) changeNoticeScene(MessageState::NOTICE_RETRY, getText("CONNECT_ERROR"), false, std::string());
+    return false;
+}
+
 void TutorialMainScene::updateEvent() {
-    if (_stepStarted) return;
+    // Nothing runs before the switch report is taken.
+    if (_stepStarted || !isInitialized()) return;
     _stepStarted = true;
     TutorialManager* tutorial = TutorialManager::shared();
     const int step = tutorial->GetStartPROC();

@@ -191,7 +191,7 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
                      std::string(packed.png.begin(), packed.png.end()));
         ++fontCount;
     }
-    EXPECT_EQ(fontCount, 13) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers and the battle's wave banner's two and damage numbers";
+    EXPECT_EQ(fontCount, 14) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two and damage numbers and the drop step's item counts";
     tv2test::ScopedTempDir dir;
     for (const char* name : kArchives) {
         const std::string manifest = base + "/" + name + ".manifest";
@@ -468,11 +468,19 @@ TEST(DemoData, TheSoundFilesReadAndEveryResourceRowHasItsFile) {
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".acb") == 0) {
             ASSERT_TRUE(cri::parseCueSheet(readText(path), cues, names, &why)) << path << ": " << why;
             ASSERT_FALSE(cues.empty()) << path;
+            if (name == "SE.acb") {
+                // The common sound effects, by cue id: the home reel's slot change.
+                std::set<int> effects;
+                for (const auto& cue : cues) effects.insert(cue.id);
+                EXPECT_TRUE(effects.count(7)) << path << ": the reel's slot sound";
+                continue;
+            }
             EXPECT_EQ(cues[0].id, 0) << path << ": music plays cue 0";
             EXPECT_TRUE(cues[0].loop) << path;
         }
     }
-    for (const char* music : {"TV2_029_scr_korv.acb", "TV2_009_qst_top.acb"}) EXPECT_TRUE(files.count(music)) << music;
+    for (const char* music : {"TV2_029_scr_korv.acb", "TV2_009_qst_top.acb", "TV2_011_home.acb", "SE.acb"})
+        EXPECT_TRUE(files.count(music)) << music;
     // The banner lists show their pictures from local storage: the login fetches each.
     ASSERT_TRUE(mstfixture::readSource(demoDir("resource/mst/banner_mst.src.jsonl"), &source, &why)) << why;
     std::set<std::string> kinds;

@@ -3,6 +3,7 @@
 // a player who has it all, and the tutorial's hub after it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "scene/SceneUtils.h"
 #include "tutorial/InitialDataCreateScene.h"
 #include "tutorial/TutorialScenes.h"
+#include "ui/TextManager.h"
 
 using namespace engine;
 
@@ -147,5 +149,54 @@ TEST_F(InitialDataCreateSceneTest, ADeckMissingItsMemberIsSentEvenWithTheActiveE
     EXPECT_EQ(UserActualInfoList::shared()->getActiveDeckNum(1), 2) << "the active entry stays";
     EXPECT_FALSE(InitialDataCreateScene::addMissingUnitDecks(1)) << "nothing more to add";
 }
+
+// A refused save: the server's message, or the retry notice for a reply
+// with none, and the same step's save again once it is closed; the hub only
+// after the server took it.
+struct RefusedCase {
+    const char* name;
+    bool withMessage;
+    int noticeID;
+    const char* noticeText;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class InitialDataRefusedTest : public InitialDataCreateSceneTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(InitialDataRefusedTest, ARefusedDeckSaveShowsItsNoticeAndIsSentAgainBeforeTheFlowGoesOn) {
+    const RefusedCase& c = GetParam();
+    TextManager::shared()->addLines({"CONNECT_ERROR,Connection failed"});
+    const gameserver::Reply refused =
+        c.withMessage ? refusalFor(kDeckEdit) : gameserver::Reply::text("not a reply the parser takes");
+    server.replySequence(kDeckEdit, {refused, emptyReplyFor(kDeckEdit)});
+    RefPtr<GameScene> scene(InitialDataCreateScene::create());
+    runScene(scene.get());
+    ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }, 10)) << "the refusal is shown";
+    EXPECT_EQ(notice()->getDialogID(), c.noticeID);
+    EXPECT_EQ(notice()->getMessage(), c.noticeText);
+    stepFrames(30);
+    ASSERT_NE(notice(), nullptr) << "the notice waits for the player";
+    EXPECT_EQ(server.receivedCount(), 1u) << "nothing more is sent while it shows";
+    notice()->answerOk();
+    bool hubSeen = false;
+    ASSERT_TRUE(pumpUntil([&] {
+        hubSeen = hubSeen || dynamic_cast<TutorialMainScene*>(director()->getRunningScene()) != nullptr;
+        return hubSeen;
+    }, 10));
+    std::vector<std::string> ids;
+    for (const auto& request : server.received()) ids.push_back(request.requestId);
+    EXPECT_EQ(ids, (std::vector<std::string>{kDeckEdit, kDeckEdit, kDeckEdit, kItemEdit}))
+        << "the refused save of kind 1 again, then kind 2 and the items";
+    const std::vector<gameserver::ReceivedRequest> received = server.received();
+    ASSERT_GE(received.size(), 2u);
+    EXPECT_EQ(received[1].group("dX7S2Lc1").size(), 10u) << "the second send holds every deck of the kind";
+    EXPECT_EQ(received[1].group("dK8Js5P4").at(0).at("31YmCVJS").to_str(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, InitialDataRefusedTest,
+                         ::testing::Values(RefusedCase{"ServerMessage", true, -9998, "Not now"},
+                                           RefusedCase{"Unreadable", false, -10000, "Connection failed"}),
+                         [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

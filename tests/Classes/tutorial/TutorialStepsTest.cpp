@@ -28,6 +28,7 @@
 #include "scene/SceneUtils.h"
 #include "script/BaseEventScene.h"
 #include "tutorial/TutorialScenes.h"
+#include "ui/TextManager.h"
 
 using namespace engine;
 using gameserver::Reply;
@@ -237,5 +238,81 @@ TEST_F(TutorialStepsTest, ThePendingSwitchIsReportedBeforeTheNextStepRuns) {
     EXPECT_EQ(server.received()[0].requestId, "udmD4IZ9");
     EXPECT_TRUE(tutorial->isEndOpening()) << "step 19 ends the opening";
 }
+
+// A refused report: the server's message, or the retry notice for a reply
+// with none; closing it sends the same switch again, and the next step runs
+// only once the server took it.
+struct RefusedReportCase {
+    const char* name;
+    bool withMessage;
+    int noticeID;
+    const char* noticeText;
+};
+
+void PrintTo(const RefusedReportCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedReportTest : public TutorialStepsTest, public ::testing::WithParamInterface<RefusedReportCase> {};
+
+TEST_P(RefusedReportTest, ARefusedSwitchReportIsSentAgainAndTheNextStepWaitsForIt) {
+    const RefusedReportCase& c = GetParam();
+    TextManager::shared()->addLines({"CONNECT_ERROR,Connection failed"});
+    UserTeamInfo::shared()->setSummonerSex(1);
+    UserTeamInfo::shared()->setSummonerHair(2);
+    stepSwitches(18);
+    const std::string report = "udmD4IZ9";
+    const Reply refused = c.withMessage ? refusalFor(report) : Reply::text("not a reply the parser takes");
+    server.replySequence(report, {refused, emptyReplyFor(report)});
+    TutorialManager* tutorial = TutorialManager::shared();
+    tutorial->setStepSkip(12, true);
+    tutorial->setPendingOpenSwitchID("118");
+    RefPtr<GameScene> hub(SceneUtils::getGameScene(TutorialMainScene::SCENE_ID));
+    runScene(hub.get());
+    bool stepRan = false;
+    ASSERT_TRUE(pumpUntil([&] {
+        stepRan = stepRan || runningId() == 15300;
+        return notice() != nullptr || stepRan;
+    }, 10));
+    ASSERT_FALSE(stepRan) << "the next step ran over a refused report";
+    EXPECT_EQ(notice()->getDialogID(), c.noticeID);
+    EXPECT_EQ(notice()->getMessage(), c.noticeText);
+    for (int i = 0; i < 30; ++i) {
+        stepFrames(1);
+        stepRan = stepRan || runningId() == 15300;
+    }
+    EXPECT_FALSE(stepRan) << "nothing runs while the notice shows";
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(server.receivedCount(), 1u);
+    notice()->answerOk();
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == 15300; }, 10)) << "the step runs once the report is saved";
+    const std::vector<gameserver::ReceivedRequest> received = server.received();
+    ASSERT_EQ(received.size(), 2u);
+    for (const gameserver::ReceivedRequest& r : received) {
+        EXPECT_EQ(r.requestId, report);
+        EXPECT_EQ(r.group("F34ALofd").at(0).at("W2unS5Yt").to_str(), "118") << "the same switch each time";
+    }
+    EXPECT_TRUE(tutorial->isEndOpening());
+}
+
+TEST_F(TutorialStepsTest, ARefusedReportWhoseNoticeGoesToTheTitleIsNotSentAgain) {
+    SceneUtils::registerGameScene(30, [](int) -> GameScene* { return new LandingScene(); });
+    stepSwitches(18);
+    const std::string report = "udmD4IZ9";
+    server.reply(report, replyOf(R"({"request": "udmD4IZ9", "header": {"e2LPRjc8": "t"}, "bodyText": "[]",)"
+                                 R"( "message": {"3e9aGpus": 2, "iPD12YCr": 4, "ZC0msu2L": "Log in again", "zcJeTx18": ""}})"));
+    TutorialManager::shared()->setPendingOpenSwitchID("118");
+    RefPtr<GameScene> hub(SceneUtils::getGameScene(TutorialMainScene::SCENE_ID));
+    runScene(hub.get());
+    ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }, 10));
+    EXPECT_EQ(notice()->getDialogID(), -9997);
+    notice()->answerOk();
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == 30; }, 10)) << "the notice goes to the title";
+    stepFrames(10);
+    EXPECT_EQ(server.receivedCount(), 1u) << "no second report on the way out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, RefusedReportTest,
+                         ::testing::Values(RefusedReportCase{"ServerMessage", true, -9998, "Not now"},
+                                           RefusedReportCase{"Unreadable", false, -10000, "Connection failed"}),
+                         [](const ::testing::TestParamInfo<RefusedReportCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
