@@ -910,7 +910,8 @@ void BattleUnit::initErase() {
             return;
         }
         BodyDeadPartsDead(kBodyPartsDeadDelay);
-        SoundRequestList::shared()->playSeAllocNowBattle(SE_DEAD, false, false);
+        // The body's own erase below sounds the death unless it is silenced.
+        if (_deathAnimeOff) SoundRequestList::shared()->playSeAllocNowBattle(SE_DEAD, false, false);
         auto* mission = dynamic_cast<MissionBattleManager*>(getBattleManager());
         if (mission) mission->fadeOutBattleBgm(kBodyBgmFade);
     }
