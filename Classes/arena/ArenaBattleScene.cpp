@@ -156,7 +156,7 @@ void ArenaBattleScene::onInitializeParams(InitializeParams& params) const {
 }
 
 void ArenaBattleScene::initialize() {
-    BaseBattleScene::initialize();
+    BattleBaseScene::initialize();
     BuffDescList::shared()->loadCsvList();
     BadStateDescList::shared()->loadCsvList();
     ArenaBattleLog::shared()->clear();

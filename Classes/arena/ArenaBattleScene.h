@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "battle/BaseBattleScene.h"
+#include "battle/BattleBaseScene.h"
 
 class ArenaBattleManager;
 class BattleParty;
@@ -15,7 +15,7 @@ class SSAnime;
 // rule in force, the fight turn by turn, the judgement of a battle that
 // reached its turn limit, the win or loss, and the party state kept for the
 // next battle. It leaves for the end connect (50220 won, 50221 lost).
-class ArenaBattleScene : public BaseBattleScene {
+class ArenaBattleScene : public BattleBaseScene {
 public:
     static constexpr int SCENE_ID = 50210;
     static constexpr int WIN_SCENE_ID = 50220;

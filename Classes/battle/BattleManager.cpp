@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "battle/BaseBattleScene.h"
+#include "battle/BattleBaseScene.h"
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleScoreInfoList.h"
@@ -118,6 +118,10 @@ void BattleManager::initBattle() {
     _readySkillCutin = false;
     if (BattlePartyList* players = getPlayerPartyList()) players->initBattle();
     if (BattlePartyList* enemies = getEnemyPartyList()) enemies->initBattle();
+    _playersDownAtStart = true;
+    if (BattlePartyList* players = getPlayerPartyList())
+        for (BattleUnit* u : players->getBattleUnitList())
+            if (u->getHp() > 0) _playersDownAtStart = false;
     lockOff();
     initBattleChild();
     _battleEndMonsterAnimeRetain = false;
@@ -413,7 +417,10 @@ bool BattleManager::isBattleEnd() {
     // A reached limit says both sides are over: only enemies really wiped
     // out turn it into a win.
     const bool limitOnly = isSpecialBattleLimitReached() && enemies && !enemies->isPartyWipedOut();
-    if (enemies && enemies->isPartyGameOver() && !limitOnly) {
+    // Enemies falling with the players win a fight; with players down from
+    // the wave's start there was none, and the loss found first stands.
+    const bool noFight = over && _playersDownAtStart;
+    if (enemies && enemies->isPartyGameOver() && !limitOnly && !noFight) {
         _debugState = 4;
         tutoDrawDel();
         if (items->getCount() > 0) return false;
@@ -476,7 +483,7 @@ void BattleManager::createSuspendData(bool atWaveStart) {
 
 bool BattleManager::saveCreateSuspendData() {
     if (!_suspendPending || isTutoMission() || BattleState::shared()->isScriptPT()) return false;
-    auto* scene = dynamic_cast<BaseBattleScene*>(_battleScene);
+    auto* scene = dynamic_cast<BattleBaseScene*>(_battleScene);
     if (scene && scene->encodeSuspendData()) {
         _suspendPending = false;
         _suspendFailCnt = 0;

@@ -717,6 +717,8 @@ protected:
     int _totalTurnCnt = 1;
     int _totalPlayerTurnCnt = 1;
     int _battleResult = 0;
+    // Every player unit entered the wave at 0 HP: no win can override the loss.
+    bool _playersDownAtStart = false;
     int _battleTimeSetting = 0;
     double _serverTimeDiff = 0;
     // The rectangles of player panel places with no unit, by index.

@@ -11,6 +11,7 @@
 #include "battle/BattleState.h"
 #include "battle/DamageList.h"
 #include "battle/MissionBattleManager.h"
+#include "battle/MonsterUnit.h"
 #include "battle/view/BattleUtils.h"
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
@@ -36,6 +37,9 @@ constexpr float kHopSpeedStep = 0.1f;
 constexpr float kHitHopFrames = 3.0f;
 constexpr float kEscapeMoveTime = 2.0f;
 constexpr float kEscapeFadeTime = 0.3f;
+// A boss body's parts fade with it; its music goes sooner.
+constexpr float kBodyPartsDeadDelay = 3.2f;
+constexpr float kBodyBgmFade = 0.8f;
 constexpr float kTouchMin = 48.0f;
 constexpr float kTouchShare = 0.7f;
 constexpr int kAnimeStand = 0;
@@ -275,6 +279,28 @@ void BattleUnit::deadFadeOut(float t) {
             engine::Sequence::create(engine::FadeOut::create(t), engine::CallFunc::create([this] { exitErase(); })));
     }
     if (_subAnime) _subAnime->runAnimeAction(engine::FadeOut::create(t));
+}
+
+void BattleUnit::changeDeadAnime(bool pause) {
+    if (!_subAnime) return;
+    if (_anime) _anime->setIsVisible(false);
+    _subAnime->setIsVisible(true);
+    if (_anime) _subAnime->setZorder(_anime->getZorder());
+    if (pause) _subAnime->pauseAnime();
+}
+
+void BattleUnit::BodyDeadPartsDead(float seconds) {
+    _partsDeadDelay = seconds;
+    if (!isPartsEnemy() || !_bodyMain) return;
+    BossMonsterInfo* boss = BossMonsterInfo::shared();
+    for (int i = 0; i < boss->getChildMonsterCount(); ++i) {
+        MonsterUnit* part = boss->getChildMonster(i);
+        if (!part || part == this) continue;
+        // A part the players already felled keeps its own death.
+        if (part->getHp() != 0) part->setHp(0);
+        part->changeDeadAnime(true);
+        part->deadFadeOut(seconds);
+    }
 }
 
 void BattleUnit::setVibe(float width, int, int frames) {
@@ -875,6 +901,20 @@ void BattleUnit::initErase() {
     updateStateIcon();
     _isBreak = false;
     if (_anime) _anime->pauseAnime();
+    if (isPartsEnemy() && isMonsterUnit()) {
+        if (!_bodyMain) {
+            // A part falls as its dead figure; the body's death does the rest.
+            changeDeadAnime(false);
+            changeState(STATE_DEAD);
+            if (BattleManager* manager = getBattleManager()) manager->changeEnemyFocus();
+            return;
+        }
+        BodyDeadPartsDead(kBodyPartsDeadDelay);
+        // The body's own erase below sounds the death unless it is silenced.
+        if (_deathAnimeOff) SoundRequestList::shared()->playSeAllocNowBattle(SE_DEAD, false, false);
+        auto* mission = dynamic_cast<MissionBattleManager*>(getBattleManager());
+        if (mission) mission->fadeOutBattleBgm(kBodyBgmFade);
+    }
     const bool last = isMissionLastEnemy();
     const float d = last ? LAST_ENEMY_FADE : ENEMY_FADE;
     _eraseFadeTime = d;

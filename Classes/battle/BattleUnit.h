@@ -375,6 +375,9 @@ public:
     virtual std::string getAiId() const { return std::string(); }
     // The background entries, at most every AI_REGULARLY_WAIT frames once re-armed.
     void updateAiRegularly();
+    // Hands the active event id to the battle's event queue for the script;
+    // unconditional events are queued for a fallen unit too.
+    void queueAiEvent(bool unconditional);
     bool checkAiActionTerm(int targetKind, const std::string& targetParam, const std::string& word,
                            const std::string& param, const AIMst* entry, bool regular);
     BattleUnit* searchAiTarget(int kind, const std::string& searchTerm, const std::string& actionWord,
@@ -1283,10 +1286,14 @@ public:
     // The score the unit's last defence game ended with.
     int getDefActionResult() const { return _defActionResult; }
     void setDefActionResult(int v) { _defActionResult = v; }
-    // The parts of a body die with it after the delay. Least form: the
-    // delay is kept; parts are not yet killed.
-    void BodyDeadPartsDead(float seconds) { _partsDeadDelay = seconds; }
+    // A main body's parts die with it: each still standing drops to 0 HP,
+    // shows its dead figure and fades out over the delay. Nothing for any
+    // other unit.
+    void BodyDeadPartsDead(float seconds);
     float getPartsDeadDelay() const { return _partsDeadDelay; }
+    // The dead figure (the second one) stands in for the figure; pause
+    // stops it. Nothing without a second figure.
+    void changeDeadAnime(bool pause);
     void setAnimOpacity(int opacity);
 
     // --- scripted actions and the party-combo steps (BattleUnitEvent.cpp)

@@ -665,7 +665,10 @@ bool BattleUnit::setAiTargetList() {
             _actionType = word == "script" ? 11 : selfType;
             setTarget(this);
             _aiChosenMst = entry;
-            if (word == "script") addAIExecuteList(entry);
+            if (word == "script") {
+                addAIExecuteList(entry);
+                queueAiEvent(false);
+            }
             return true;
         }
         if (!target) continue;
@@ -708,7 +711,7 @@ void BattleUnit::updateAiRegularly() {
         if (word.empty()) continue;
         setAiFlgOpe(entry, true);
         if (word == "event" || word == "event_unc") {
-            // The battle manager has no event queue yet: the entry is only recorded.
+            queueAiEvent(word == "event_unc");
             addAIExecuteList(entry);
             return;
         }
@@ -726,6 +729,13 @@ void BattleUnit::updateAiRegularly() {
         }
         if (word == "regularly") addAIExecuteList(entry);
     }
+}
+
+void BattleUnit::queueAiEvent(bool unconditional) {
+    // A fallen unit asks only for the unconditional events; the script runs
+    // each queued event when the battle next looks at its queue.
+    if (_activeEventID == 0 || (!unconditional && _hp <= 0)) return;
+    if (BattleManager* manager = getBattleManager()) manager->addRegularEvent(_activeEventID, this, unconditional);
 }
 
 void BattleUnit::initAiSetting() {
@@ -756,17 +766,21 @@ void BattleUnit::actionHpQbOperation(const std::vector<BattleUnit*>& targets, co
     const bool down = params[0] == "DOWN";
     const std::string& mode = params[1];
     const int v = partAt(params, 2);
+    // "PER" compares the share of the maximum with v, "FIX" the value itself:
+    // UP@PER@50 raises a unit below half its HP, whatever its maximum.
+    const bool perCent = mode == "PER";
     for (BattleUnit* t : targets) {
         if (word == "hp_operation") {
             const int max = t->getTotalMaxHp();
             int amount = 0;
-            if (mode == "PER") amount = battlenum::truncate(battlenum::percent(static_cast<float>(max), v));
+            if (perCent) amount = battlenum::truncate(battlenum::percent(static_cast<float>(max), v));
             else if (mode == "FIX") amount = v;
             else continue;
-            if (up && t->getHp() < v) {
+            const int now = perCent ? hpPercent(t) : t->getHp();
+            if (up && now < v) {
                 if (t->getHp() <= 0) t->reviveWithHp(std::min(max, amount), false);
                 else t->setHp(std::min(max, amount));
-            } else if (down && v < t->getHp()) {
+            } else if (down && v < now) {
                 t->setHp(amount);
                 if (amount <= 0) t->reAction();
             }
@@ -774,10 +788,10 @@ void BattleUnit::actionHpQbOperation(const std::vector<BattleUnit*>& targets, co
         } else if (word == "qb_operation") {
             const int cost = t->getRecoverSkillCost();
             int amount = 0;
-            if (mode == "PER") amount = battlenum::truncate(battlenum::percent(static_cast<float>(cost), v));
+            if (perCent) amount = battlenum::truncate(battlenum::percent(static_cast<float>(cost), v));
             else if (mode == "FIX") amount = v;
             else continue;
-            const int gauge = t->getTotalNowSkillGauge();
+            const int gauge = perCent ? gaugePercent(t->getTotalNowSkillGauge(), cost) : t->getTotalNowSkillGauge();
             if (up && gauge < v) {
                 t->clearSkillGage();
                 t->incSkillGage(std::min(cost, amount), true);

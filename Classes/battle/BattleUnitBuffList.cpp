@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "battle/BattleManager.h"
+#include "battle/BattlePartyList.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
 #include "battle/StateDescLists.h"
@@ -1122,10 +1123,24 @@ void BattleUnitBuffList::calcBadStateAdd(BattleUnit* target) const {
 }
 
 int BattleUnitBuffList::getTurnSlipDamage(BattleUnitBuff* buff) const {
-    // The layer is found by its side and search id; units carry no search
-    // ids yet, so no layer is found.
-    if (!buff || buff->getBuffID() != kSlip[0]) return 0;
-    return 0;
+    if (!_unit || !buff || buff->getBuffID() != kSlip[0]) return 0;
+    // The layer's side is written from where it stood: 1 on the owner's own
+    // side, 2 across. Read as fixed player and enemy lists, a player's slip
+    // on a monster would find no layer and never hurt.
+    const int side = truncate(buff->getParam(6));
+    BattlePartyList* list = side == 1 ? _unit->getMyPartyList() : side == 2 ? _unit->getOtherPartyList() : nullptr;
+    // The search id stays text: a guest's id is not a number.
+    const std::vector<std::string> raw = CommonUtils::split(buff->getBaseParams(), ",");
+    const std::string id = raw.size() > 7 ? raw[7] : std::string();
+    BattleUnit* layer = list && !id.empty() ? list->getUnitAutoSearchID(id) : nullptr;
+    if (!layer) return 0;
+    // Merged values once the slot is evaluated; the buff's own before that.
+    auto merged = [buff](int i) {
+        return static_cast<float>(truncate(buff->getBastParamCount() > i ? buff->getBastParam(i) : buff->getParam(i)));
+    };
+    return layer->calcSlipDamage(layer, _unit, buff->getParam(3) != 0, truncate(merged(1)), truncate(merged(0)),
+                                 merged(2), static_cast<float>(truncate(buff->getParam(4))),
+                                 static_cast<float>(truncate(buff->getParam(5))));
 }
 
 int BattleUnitBuffList::getTurnSlipDamage() const {

@@ -411,13 +411,20 @@ void BattleUnit::updateBattleEvent() {
         if (e->getEventID() == kEventGauge) {
             unit->incSkillGage(first);
         } else if (e->getEventID() == kEventHp) {
-            // A first number other than 0 takes the whole HP as a hit that
-            // drops nothing; 0 runs the reraise judgement, and no reraise is
-            // carried yet, so HP goes to 0.
-            if (first != 0)
-                unit->decHp(4, unit->getHp());
-            else
-                unit->setHp(0);
+            // A second number other than 1 forbids the reraise for the turn.
+            const int second = values.size() < 2 ? 0 : text_numbers::readInt(values[1]);
+            if (second != 1) unit->turnReraiseInvalid();
+            if (first != 0) {
+                // The whole HP as a queued hit: its number shows, its landing
+                // feeds the logs and judges the reraise; it drops nothing.
+                DamageData* hit = DamageList::shared()->setDamageDec(
+                    DamageData::KIND_EVENT, this, unit, unit->getX(), unit->getY() - unit->getAnimeHeight() / 2,
+                    DamageParam::create(unit->getHp()), 0, 0);
+                if (hit) hit->setDropEnable(false);
+            } else {
+                unit->calcReraise();
+                unit->setHp(unit->getReraiseExeFlg() ? 1 : 0);
+            }
         }
     }
 }

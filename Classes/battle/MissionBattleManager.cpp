@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "battle/BaseBattleScene.h"
 #include "battle/AutoParty.h"
+#include "battle/BattleBaseScene.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnitSkill.h"
@@ -70,42 +70,42 @@ MissionBattleManager::~MissionBattleManager() {
     _alliancePartyList.reset();
 }
 
-BaseBattleScene* MissionBattleManager::host() const { return dynamic_cast<BaseBattleScene*>(getBattleScene()); }
+BattleBaseScene* MissionBattleManager::host() const { return dynamic_cast<BattleBaseScene*>(getBattleScene()); }
 
 BattlePartyList* MissionBattleManager::getAlliancePartyList() { return _alliancePartyList.get(); }
 
 // --- the host's decisions
 
 void MissionBattleManager::checkBattleScript(BattleUnit* unit) {
-    if (BaseBattleScene* scene = host()) scene->checkBattleScript(unit);
+    if (BattleBaseScene* scene = host()) scene->checkBattleScript(unit);
 }
 
 bool MissionBattleManager::isTargetEnable() {
-    BaseBattleScene* scene = host();
+    BattleBaseScene* scene = host();
     return !scene || scene->isTutoTargetEnanble();
 }
 
 void MissionBattleManager::setBgEffectOnTimer(int n) {
-    if (BaseBattleScene* scene = host()) scene->setBgEffectOnTimer(n);
+    if (BattleBaseScene* scene = host()) scene->setBgEffectOnTimer(n);
 }
 
 void MissionBattleManager::setBgEffectOffTimer(int n) {
-    if (BaseBattleScene* scene = host()) scene->setBgEffectOffTimer(n);
+    if (BattleBaseScene* scene = host()) scene->setBgEffectOffTimer(n);
 }
 
 bool MissionBattleManager::isLastBattle() {
-    BaseBattleScene* scene = host();
+    BattleBaseScene* scene = host();
     return scene && scene->isLastBattle();
 }
 
 void MissionBattleManager::fadeOutBattleBgm(float seconds) {
-    if (BaseBattleScene* scene = host()) scene->fadeOutBattleBgm(seconds);
+    if (BattleBaseScene* scene = host()) scene->fadeOutBattleBgm(seconds);
 }
 
 void MissionBattleManager::requesSkillNameDisp(BattleUnit* unit) {
     BattleUnitSkill* skill = unit ? unit->getSelectSkill() : nullptr;
     if (!skill || !skill->getSkillNameDispFlg()) return;
-    if (BaseBattleScene* scene = host()) scene->setMonsterSkillName(unit);
+    if (BattleBaseScene* scene = host()) scene->setMonsterSkillName(unit);
 }
 
 bool MissionBattleManager::isEventMission() { return BattleState::shared()->getBattleMode() == kBattleModeEvent; }
@@ -431,7 +431,7 @@ void MissionBattleManager::updateChild() {
 }
 
 void MissionBattleManager::changeTurn() {
-    if (BaseBattleScene* scene = host()) scene->changeTurn();
+    if (BattleBaseScene* scene = host()) scene->changeTurn();
     updateItemArea();
     updateXqbGauge();
     BattleEffectList::shared()->removeAllObjects();

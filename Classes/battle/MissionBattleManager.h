@@ -5,7 +5,7 @@
 
 #include "battle/BattleManager.h"
 
-class BaseBattleScene;
+class BattleBaseScene;
 class BattleTreasure;
 class MonsterPanelManager;
 class MonsterParty;
@@ -153,7 +153,7 @@ public:
     int getChallengeHighScore() const { return 0; }
 
 protected:
-    BaseBattleScene* host() const;
+    BattleBaseScene* host() const;
     PlayerPanelManager* getActivePlayerPanelManager() const;
     PlayerPanelManager* panelManagerOf(BattleUnit* unit) const;
 

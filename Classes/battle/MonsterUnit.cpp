@@ -95,6 +95,8 @@ void MonsterUnit::initialize(bool resetState, int variant) {
     _baseDef = mst.getDef();
     _baseMDef = mst.getMDef();
     _isBreak = false;
+    // Its regular entries are looked at as it enters, before any turn change.
+    setAiRegularlyFlg(true, false);
 
     if (resetState) {
         _insensitiveFlg = false;

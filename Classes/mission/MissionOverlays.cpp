@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "battle/BaseBattleScene.h"
+#include "battle/BattleBaseScene.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleScoreInfoList.h"
 #include "battle/BattleState.h"
@@ -94,7 +94,7 @@ float screenHeight() { return static_cast<float>(CommonUtils::getScreenHeight())
 
 }  // namespace
 
-MissionOverlays::MissionOverlays(BaseBattleScene& scene, Host host) : _scene(scene), _host(std::move(host)) {}
+MissionOverlays::MissionOverlays(BattleBaseScene& scene, Host host) : _scene(scene), _host(std::move(host)) {}
 
 MissionOverlays::~MissionOverlays() {
     _scene.unschedule(UNIT_SCALE_SCHEDULE);

@@ -181,7 +181,7 @@ MissionScene::~MissionScene() {
 MissionBattleManager* MissionScene::createBattleManager() { return new MissionBattleManager(); }
 
 void MissionScene::initialize() {
-    BaseBattleScene::initialize();
+    BattleBaseScene::initialize();
     BattleState* state = BattleState::shared();
     state->setBattleOrder(0);
     state->setMimicFlg(false);
@@ -1351,7 +1351,7 @@ bool MissionScene::isFinishedScriptEvent(const std::string& name, const std::str
 }
 
 void MissionScene::onSceneVisible() {
-    BaseBattleScene::onSceneVisible();
+    BattleBaseScene::onSceneVisible();
     if (!_initialized) {
         LayerManager::getInstance()->removeAllGameLayer();
         return;

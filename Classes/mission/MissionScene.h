@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/Types.h"
-#include "battle/BaseBattleScene.h"
+#include "battle/BattleBaseScene.h"
 #include "mission/MissionOverlays.h"
 #include "mission/MissionScript.h"
 
@@ -25,7 +25,7 @@ class SpriteButton;
 // mission with the result chain (11000). At the battle's moments it asks
 // the mission script; a block that answers runs as phases 53 to 55 with the
 // battle paused, then the phase the moment names follows.
-class MissionScene : public BaseBattleScene {
+class MissionScene : public BattleBaseScene {
 public:
     static constexpr int SCENE_ID = 10000;
     static constexpr int TAG_NEXT_BTN = 800;

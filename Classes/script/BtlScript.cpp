@@ -1,10 +1,22 @@
 #include "script/BtlScript.h"
 
+#include <utility>
+
 #include "script/LayoutMng.h"
 
 CBtlScript::CBtlScript() { _keepRecordFlags = true; }
 
 CBtlScript::~CBtlScript() = default;
+
+// An index outside the four slots reads as an empty one and sets nothing.
+const CBtlScript::CCallBack::Slot& CBtlScript::CCallBack::get(int index) const {
+    static const Slot none;
+    return index >= 0 && index < kSlotCount ? _slots[index] : none;
+}
+
+void CBtlScript::CCallBack::set(int index, Slot slot) {
+    if (index >= 0 && index < kSlotCount) _slots[index] = std::move(slot);
+}
 
 void CBtlScript::init(int layer) {
     term();

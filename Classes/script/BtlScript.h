@@ -91,6 +91,20 @@ public:
         int lookId = 0;
     };
 
+    // Four hooks a battle script's host may fill; nothing calls them yet,
+    // and an empty slot is never called.
+    class CCallBack {
+    public:
+        static constexpr int kSlotCount = 4;
+        using Slot = std::function<void()>;
+        const Slot& get(int index) const;
+        void set(int index, Slot slot);
+        bool isEmpty(int index) const { return !get(index); }
+
+    private:
+        Slot _slots[kSlotCount];
+    };
+
     // (end kind, flag): 2 clear, 3 retire, else the script's number.
     using MissionEndCallback = std::function<void(int kind, int flag)>;
     using UnitList = engine::RefVector<BattleUnit>;
@@ -202,6 +216,7 @@ public:
     void setPendingTrigger(int position) { _pendingTrigger = position; }
     int getPendingTrigger() const { return _pendingTrigger; }
     void setMissionEndCallback(MissionEndCallback callback) { _missionEndCallback = std::move(callback); }
+    CCallBack& getCallBack() { return _callBack; }
 
     // Plays an effect group on a layer over a rectangle; the game's effect
     // player unless a test or tool sets another (null: the game's again).
@@ -251,4 +266,5 @@ private:
     BattleUnit* _eventUnit = nullptr;
     int _pendingTrigger = -1;
     MissionEndCallback _missionEndCallback;
+    CCallBack _callBack;
 };

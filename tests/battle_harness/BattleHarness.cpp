@@ -96,22 +96,22 @@ bool StandInFigure::isRunnningActions() { return getNumberOfRunningActions() > 0
 
 void HostScene::bindGroup(const char* group) {
     calls.push_back(std::string("bind ") + group);
-    BaseBattleScene::bindGroup(group);
+    BattleBaseScene::bindGroup(group);
 }
 
 void HostScene::loadSheet(const char* plist, const char* texture) {
     calls.push_back(std::string("sheet ") + plist + " " + texture);
-    BaseBattleScene::loadSheet(plist, texture);
+    BattleBaseScene::loadSheet(plist, texture);
 }
 
 void HostScene::loadBattleLayout(const char* path) {
     calls.push_back(std::string("layout ") + path);
-    BaseBattleScene::loadBattleLayout(path);
+    BattleBaseScene::loadBattleLayout(path);
 }
 
 void HostScene::waitBinds() {
     calls.push_back("bindWait");
-    BaseBattleScene::waitBinds();
+    BattleBaseScene::waitBinds();
 }
 
 bool HostScene::encodeSuspendData() {
@@ -504,10 +504,10 @@ namespace {
 std::string landingLine(HarnessManager* manager, int frame, const DamageList::Landing& l) {
     char buf[160];
     const bool turnEnd = l.kind == DamageData::KIND_EVENT || l.kind == DamageData::KIND_TURN;
-    std::snprintf(buf, sizeof buf, "%d hit %s %s %d out=%d spark=%d crit=%d%s%s\n", frame,
+    std::snprintf(buf, sizeof buf, "%d hit %s %s %d out=%d spark=%d crit=%d%s%s%s\n", frame,
                   nameOf(manager, l.dealer).c_str(), nameOf(manager, l.receiver).c_str(), l.amount, l.missType,
                   l.spark ? 1 : 0, l.critical ? 1 : 0, l.proc == DamageData::PROC_RECOVER ? " heal" : "",
-                  turnEnd ? " turnend" : "");
+                  turnEnd ? " turnend" : "", l.kind == DamageData::KIND_TURN ? " slip" : "");
     return buf;
 }
 std::string unitStates(BattleUnit* u) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lib/anime/BattleAnime.h"
-#include "battle/BaseBattleScene.h"
+#include "battle/BattleBaseScene.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleUnit.h"
 #include "battle/DamageList.h"
@@ -69,7 +69,7 @@ private:
 
 // Writes the three mission groups on every suspend request (records holds
 // each stored "SuspendMission" text); fails the next failWrites ones.
-class HostScene : public BaseBattleScene {
+class HostScene : public BattleBaseScene {
 public:
     bool encodeSuspendData() override;
     int writes = 0;
@@ -510,7 +510,8 @@ void cacheDropFigures();
 // that landed in that frame: "<frame> hit <dealer> <receiver> <amount>
 // out=<outcome> spark=<0|1> crit=<0|1>" (units named P0.. and E0.. by side
 // and place; outcome 0 hit, 1 miss, 2 parry, 3 avoided, 4 invalid; a
-// turn-end number, such as poison's, ends in " turnend"). Overlays asked
+// turn-end number, such as poison's, ends in " turnend", a slip damage's in
+// " turnend slip"). Overlays asked
 // for in a frame follow as "<frame> overlay <scene> <unit> <parameters>",
 // then the hit effects and cut-ins that joined their lists (shownEffectLines),
 // and the HUD's rows whenever one changes as "<frame> hud <row>=<text> ..."
@@ -629,6 +630,10 @@ bool feedReplyGroups(const std::string& sourceText);
 bool installGrandMissionFixtures();
 // The mission's score rules from the source ("" when it does not read).
 std::string grandScoreSetting();
+// The grand mission's battle script text (the events its AI asks for).
+std::string grandBattleScript();
+// The mission flag the grand script's event 7 turns on.
+constexpr int kGrandEventFlag = 12;
 // The source's QB and SQB skills, leader skill and extra skill on the
 // deck's own units (the source's spheres are on the first and third).
 constexpr int kGrandExtraSkillGroup = 9310;

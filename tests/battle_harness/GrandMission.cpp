@@ -84,6 +84,8 @@ std::string grandScoreSetting() {
     return rules.is<std::string>() ? rules.get<std::string>() : std::string();
 }
 
+std::string grandBattleScript() { return readSource("grand_script.txt"); }
+
 void installGrandSkills() {
     const std::string skills = std::to_string(kGrandQbSkill) + "," + std::to_string(kGrandSqbSkill);
     for (int unitID : {kDeckUnitID, kDeckUnitID + 1, kDeckUnitID + 2}) {

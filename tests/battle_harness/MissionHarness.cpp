@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -33,6 +34,7 @@
 #include "master/MissionDeckMst.h"
 #include "master/DefineMst.h"
 #include "master/MonsterMst.h"
+#include "mission/MissionScript.h"
 #include "lib/cri/SoundRequestList.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserMissionInfo.h"
@@ -547,6 +549,49 @@ void checkSuspendRebuild(FightResult& result, const FightScript& script, int wav
 
 }  // namespace
 
+namespace {
+
+// The mission host's part in the events the AI asks for: it takes one queued
+// event a frame, asks the battle script for its block and runs it, the
+// battle paused meanwhile. "<frame> script event <n> <unit> flag<f>=<0|1>"
+// when a block starts, "<frame> script done <n> flag<f>=<0|1>" when it ends.
+class ScriptEvents {
+public:
+    ScriptEvents(HarnessManager* manager, const std::string& text) : _manager(manager) {
+        _holder.setup(CMissionScript::kScriptType, manager, nullptr);
+        _holder.getScript().makeCmdList(text);
+        _holder.getScript().ExcCmd(kFrame);
+    }
+    std::string step(int frame) {
+        std::string out;
+        const std::string at = std::to_string(frame) + " script ";
+        if (!_holder.isEventActive()) {
+            BattleManager::RegularEvent event;
+            if (!_manager->takeRegularEvent(&event)) return out;
+            const int position = _holder.regularEventFor(event.number, event.unit.get(), event.allowDead);
+            if (!_holder.requestEvent(position, event.unit.get(), CMissionScript::kEventWaitFrames)) return out;
+            _number = event.number;
+            out += at + "event " + std::to_string(_number) + " " + nameOf(_manager, event.unit.get()) + " " + flag() +
+                   "\n";
+        }
+        _holder.update(kFrame);
+        if (!_holder.isEventActive()) out += at + "done " + std::to_string(_number) + " " + flag() + "\n";
+        return out;
+    }
+
+private:
+    static constexpr float kFrame = 1.0f / 60;
+    static std::string flag() {
+        return "flag" + std::to_string(kGrandEventFlag) + "=" +
+               (BattleState::shared()->isMissionFlg(kGrandEventFlag) ? "1" : "0");
+    }
+    HarnessManager* _manager;
+    CMissionScript _holder;
+    int _number = 0;
+};
+
+}  // namespace
+
 FightResult runMission(const FightScript& script) {
     FightResult result;
     // The boxes' constants first: a reply source brings its own mission texts.
@@ -582,6 +627,11 @@ FightResult runMission(const FightScript& script) {
     FrameLoop loop(manager);
     DamageList* hits = DamageList::shared();
     if (script.transcript) hits->setLandingRecorder(&loop.landings);
+    std::unique_ptr<ScriptEvents> events;
+    if (script.grand) {
+        BattleState::shared()->offMissionFlg(kGrandEventFlag);
+        events = std::make_unique<ScriptEvents>(manager, grandBattleScript());
+    }
     for (; wave <= script.waves; ++wave) {
         world.host()->lastBattle = wave == script.waves;
         if (wave > 1) {
@@ -607,6 +657,10 @@ FightResult runMission(const FightScript& script) {
         }
         const int waveStart = world.frame();
         playFrames(world, script, loop, result, [&] {
+            if (events) {
+                const std::string lines = events->step(world.frame() + 1);
+                if (script.transcript) result.transcript += lines;
+            }
             if (script.grand || wave != 3 || world.frame() - waveStart != kReinforcementFrame) return;
             MonsterParty* party = manager->getMonsterParty();
             BattleUnit* rein =

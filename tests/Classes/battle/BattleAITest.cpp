@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BattleHarness.h"
+#include "battle/BattleManager.h"
 #include "battle/BattleState.h"
 #include "lib/cri/SoundRequestList.h"
 #include "master/AIMst.h"
@@ -254,6 +255,97 @@ TEST_F(BattleAITest, AnHpOperationSetsTheTargetsHp) {
     unit->setAiRegularlyFlg(true, true);
     unit->updateAiRegularly();
     EXPECT_EQ(unit->getHp() + other->getHp(), max + max / 2) << "one of the side's units halved";
+}
+
+// "PER" compares the share of the maximum with the number, "FIX" the value:
+// UP@PER@50 lifts a unit at 300/1000 and at 30/1000 alike, not one at 600.
+TEST_F(BattleAITest, HpAndGaugeOperationsComparePercentOfTheMaximum) {
+    struct Case {
+        const char* word;
+        std::vector<std::string> params;
+        int max;
+        int before;
+        int after;
+    } cases[] = {
+        {"hp_operation", {"UP", "PER", "50"}, 1000, 300, 500},
+        {"hp_operation", {"UP", "PER", "50"}, 1000, 30, 500},
+        {"hp_operation", {"UP", "PER", "50"}, 1000, 600, 600},
+        {"hp_operation", {"UP", "PER", "50"}, 1000, 499, 500},
+        {"hp_operation", {"DOWN", "PER", "50"}, 1000, 300, 300},
+        {"hp_operation", {"DOWN", "PER", "50"}, 1000, 800, 500},
+        {"hp_operation", {"DOWN", "PER", "10"}, 100, 40, 10},
+        {"hp_operation", {"UP", "FIX", "50"}, 1000, 30, 50},
+        {"hp_operation", {"UP", "FIX", "50"}, 1000, 300, 300},
+        {"hp_operation", {"DOWN", "FIX", "50"}, 1000, 300, 50},
+        {"qb_operation", {"UP", "PER", "50"}, 200, 60, 100},
+        {"qb_operation", {"UP", "PER", "50"}, 200, 150, 150},
+        {"qb_operation", {"DOWN", "PER", "50"}, 200, 60, 60},
+        {"qb_operation", {"DOWN", "PER", "50"}, 200, 150, 100},
+        {"qb_operation", {"UP", "FIX", "50"}, 200, 60, 60},
+        {"qb_operation", {"UP", "FIX", "80"}, 200, 60, 80},
+    };
+    for (const Case& c : cases) {
+        FightScript script = threeOnTwo();
+        script.players[0].hp = c.max;
+        HarnessWorld world(script);
+        BattleUnit* unit = world.enemy(0);
+        BattleUnit* target = world.player(0);
+        const std::string tag = std::string(c.word) + " " + c.params[0] + "@" + c.params[1] + "@" + c.params[2] +
+                                " at " + std::to_string(c.before) + "/" + std::to_string(c.max);
+        if (std::string(c.word) == "hp_operation") {
+            ASSERT_EQ(target->getTotalMaxHp(), c.max) << tag;
+            target->setHp(c.before);
+        } else {
+            target->getSkill()->setKorvBurstCost(c.max);
+            ASSERT_EQ(target->getRecoverSkillCost(), c.max) << tag;
+            target->clearSkillGage();
+            target->incSkillGage(c.before, true);
+            ASSERT_EQ(target->getTotalNowSkillGauge(), c.before) << tag;
+        }
+        unit->actionHpQbOperation({target}, c.word, c.params);
+        const int now = std::string(c.word) == "hp_operation" ? target->getHp() : target->getTotalNowSkillGauge();
+        EXPECT_EQ(now, c.after) << tag;
+    }
+}
+
+// The entries that start scenario events hand the active event id to the
+// battle's event queue, which the battle script takes from: "script" as a
+// chosen action and "event" only for a living unit, "event_unc" always.
+TEST_F(BattleAITest, EventEntriesQueueTheirEventForTheScript) {
+    struct Case {
+        const char* action;
+        bool alive;
+        bool queued;
+        bool allowDead;
+    } cases[] = {
+        {"script", true, true, false},  {"script", false, false, false}, {"event", true, true, false},
+        {"event", false, false, false}, {"event_unc", true, true, true}, {"event_unc", false, true, true},
+    };
+    for (const Case& c : cases) {
+        const std::string tag = std::string(c.action) + (c.alive ? " alive" : " fallen");
+        AIMstList::shared()->removeAllObjects();
+        const AIMst* entry = addEntry(kAI, {1, c.action, "1:x:event:7", 1, "non"});
+        HarnessWorld world(threeOnTwo());
+        BattleUnit* unit = world.enemy(0);
+        if (!c.alive) unit->setHp(0);
+        if (std::string(c.action) == "script") {
+            ASSERT_TRUE(unit->setAiTargetList());
+            EXPECT_EQ(unit->getAiChosenMst(), entry) << tag;
+            EXPECT_EQ(unit->getActionType(), BattleUnit::ACTION_SCRIPT) << tag;
+        } else {
+            unit->aiMstCheckListClearInit();
+            unit->setAiRegularlyFlg(true, true);
+            unit->updateAiRegularly();
+        }
+        EXPECT_EQ(unit->getAIExecuteCount(entry), 1) << tag << ": recorded either way";
+        BattleManager::RegularEvent event;
+        ASSERT_EQ(world.manager()->takeRegularEvent(&event), c.queued) << tag;
+        if (!c.queued) continue;
+        EXPECT_EQ(event.number, 7) << tag;
+        EXPECT_EQ(event.unit.get(), unit) << tag;
+        EXPECT_EQ(event.allowDead, c.allowDead) << tag;
+        EXPECT_FALSE(world.manager()->takeRegularEvent(nullptr)) << tag << ": queued once";
+    }
 }
 
 TEST_F(BattleAITest, FlagOperations) {

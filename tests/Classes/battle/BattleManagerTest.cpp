@@ -125,6 +125,28 @@ TEST_F(BattleManagerTest, BothSidesWipedOutInOneFrameIsAWin) {
     EXPECT_EQ(m->getDebugState(), 106);
 }
 
+// Nobody fought: a party already down when the wave starts has lost,
+// whatever the other side's HP; the same-frame win above needs a fight.
+TEST_F(BattleManagerTest, BothSidesDownFromTheStartIsALoss) {
+    struct Case {
+        int playerHp;
+        int enemyHp;
+        int result;
+    } cases[] = {
+        {0, 0, BattleManager::RESULT_LOSE},
+        {0, 100, BattleManager::RESULT_LOSE},
+        {100, 0, BattleManager::RESULT_WIN},
+    };
+    for (const Case& c : cases) {
+        FightScript script;
+        script.players = {UnitSetup{c.playerHp}, UnitSetup{c.playerHp}};
+        script.enemies = {UnitSetup{c.enemyHp}};
+        script.frameLimit = 600;
+        const FightResult run = runFight(script);
+        EXPECT_EQ(run.result, c.result) << c.playerHp << "/" << c.enemyHp << "\n" << run.transcript;
+    }
+}
+
 TEST_F(BattleManagerTest, LossNeedsTheEnemiesHome) {
     HarnessWorld world(oneOnOne(nullptr));
     BattleManager* m = world.manager();

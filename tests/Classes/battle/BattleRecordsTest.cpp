@@ -123,7 +123,8 @@ TEST(BattleUnitRecords, EventsFireWhenTheirWaitRunsOut) {
     u.updateBattleEvent();
     EXPECT_EQ(u.getNowSkillGage(), 40);
     EXPECT_TRUE(u.getBattleEventList().empty());
-    u.setBattleEvent(&u, 2, 0, "1@1");
+    // 0 judges the reraise at once; the unit carries none.
+    u.setBattleEvent(&u, 2, 0, "0@1");
     u.updateBattleEvent();
     EXPECT_EQ(u.getHp(), 0);
     u.reserveAnime(5, -1);

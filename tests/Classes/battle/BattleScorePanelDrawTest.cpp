@@ -13,7 +13,7 @@
 #include "GameWorld.h"
 #include "ImageFixtures.h"
 #include "BattleHarness.h"
-#include "battle/BaseBattleScene.h"
+#include "battle/BattleBaseScene.h"
 #include "battle/BattleScoreInfoList.h"
 #include "battle/BattleState.h"
 #include "battle/MissionBattleManager.h"
@@ -73,7 +73,7 @@ protected:
 
         // The manager empties the score records and rules: made first.
         manager = engine::adoptRef(new MissionBattleManager());
-        scene = RefPtr<BaseBattleScene>(new battleharness::HostScene());
+        scene = RefPtr<BattleBaseScene>(new battleharness::HostScene());
         panel()->setParam(scene.get(), manager.get());
         scores()->setIsEnable(true);
         scores()->addObject(kOrder);
@@ -132,7 +132,7 @@ protected:
     }
 
     RefPtr<MissionBattleManager> manager;
-    RefPtr<BaseBattleScene> scene;
+    RefPtr<BattleBaseScene> scene;
 };
 
 TEST_F(BattleScorePanelDrawTest, OnlyRowsThatScoredAreDrawnAndTheWindowGrowsByThem) {

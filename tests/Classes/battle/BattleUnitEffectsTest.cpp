@@ -165,6 +165,104 @@ TEST_F(BattleUnitEffectsTest, ReraiseIsJudgedOnce) {
     EXPECT_FALSE(u.getReraiseExeFlg());
 }
 
+// The HP event: a first number other than 0 queues the whole HP as one hit
+// of kind 4 (its number shows, its landing judges the reraise); 0 judges the
+// reraise at once. A second number other than 1 forbids the reraise.
+TEST_F(BattleUnitEffectsTest, TheHpEventQueuesItsHitOrJudgesTheReraise) {
+    struct Case {
+        const char* params;
+        bool reraiseBuff;
+        bool queued;
+        int hpAfter;
+    } cases[] = {
+        {"1@1", false, true, 0},  {"1@1", true, true, 1},  {"1@0", true, true, 0},  {"7", true, true, 0},
+        {"0@1", false, false, 0}, {"0@1", true, false, 1}, {"0@0", true, false, 0}, {"0", true, false, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string tag = std::string(c.params) + (c.reraiseBuff ? " with reraise" : "");
+        DamageList::shared()->removeAllObjects();
+        Living u;
+        if (c.reraiseBuff) {
+            u.getBuffList().set(12, nullptr, 1, -1, "100,50,10", 2, 0);
+            u.getBuffList().update();
+        }
+        u.setBattleEvent(&u, 2, 0, c.params);
+        u.updateBattleEvent();
+        if (c.queued) {
+            EXPECT_EQ(u.getHp(), 5000) << tag << ": nothing taken before the hit lands";
+            ASSERT_EQ(DamageList::shared()->getCount(), 1) << tag;
+            DamageData* hit = DamageList::shared()->getObject(0);
+            EXPECT_EQ(hit->getType(), DamageData::KIND_EVENT) << tag;
+            EXPECT_EQ(hit->getDamage(), 5000) << tag;
+            EXPECT_EQ(hit->getDamageUnit(), &u) << tag;
+            EXPECT_FALSE(hit->getDropEnable()) << tag;
+            for (int frame = 0; frame < 120 && DamageList::shared()->getCount() > 0; ++frame)
+                DamageList::shared()->update();
+        } else {
+            EXPECT_EQ(DamageList::shared()->getCount(), 0) << tag;
+        }
+        EXPECT_EQ(u.getHp(), c.hpAfter) << tag;
+        EXPECT_EQ(u.getReraiseExeFlg(), c.hpAfter == 1) << tag;
+    }
+    DamageList::shared()->removeAllObjects();
+}
+
+// Slip damage: effect 34 lays buff 95 naming its layer by side and id; each
+// turn the owner loses the layer's slip formula: atk 100 against def 10 is
+// 100 x 100 / 10 = 1000 less up to 15 %, halved by the rate -50: 425 to 500.
+TEST_F(BattleUnitEffectsTest, SlipDamageIsTheLayersFormulaEachTurnWithItsNumber) {
+    struct Case {
+        const char* what;
+        int layer;   // player index laying it
+        bool onEnemy;  // else on player 0
+        bool layerLeaves;  // the layer's id no longer found
+        int low;
+        int high;
+    } cases[] = {
+        {"a player's slip on an enemy", 0, true, false, 425, 500},
+        {"a player's slip on its own side", 1, false, false, 425, 500},
+        {"a layer no longer on the field", 0, true, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        battleharness::FightScript script;
+        script.players = {battleharness::UnitSetup{5000, 100}, battleharness::UnitSetup{5000, 100}};
+        script.enemies = {battleharness::UnitSetup{5000, 10}};
+        battleharness::HarnessWorld world(script);
+        BattleUnit* layer = world.player(c.layer);
+        BattleUnit* owner = c.onEnemy ? static_cast<BattleUnit*>(world.enemy(0)) : world.player(0);
+        world.player(0)->setUserUnitID("slip-0");
+        world.player(1)->setUserUnitID("slip-1");
+        DamageList::shared()->removeAllObjects();
+        // Values 0, 0, rate -50, no element; chance 100, 3 turns, no delay.
+        layer->procCommand(3, 34, "0@0@-50@0@100@3@0", layer, owner, false, 0, "");
+        owner->getBuffList().update();
+        ASSERT_TRUE(owner->existUnitBuff(95)) << c.what;
+        if (c.layerLeaves) layer->setUserUnitID("gone");
+        const int slip = owner->getBuffList().getTurnSlipDamage();
+        EXPECT_GE(slip, c.low) << c.what;
+        EXPECT_LE(slip, c.high) << c.what;
+        // The turn end shows it as one number of kind 6 on the owner.
+        DamageList::shared()->removeAllObjects();
+        const int hp = owner->getHp();
+        owner->exitDamageTurn();
+        if (c.high == 0) {
+            EXPECT_EQ(DamageList::shared()->getCount(), 0) << c.what;
+            continue;
+        }
+        ASSERT_EQ(DamageList::shared()->getCount(), 1) << c.what;
+        DamageData* hit = DamageList::shared()->getObject(0);
+        EXPECT_EQ(hit->getType(), DamageData::KIND_TURN) << c.what;
+        EXPECT_EQ(hit->getDamageUnit(), owner) << c.what;
+        EXPECT_GE(hit->getDamage(), c.low) << c.what;
+        EXPECT_LE(hit->getDamage(), c.high) << c.what;
+        const int dealt = hit->getDamage();
+        for (int frame = 0; frame < 120 && DamageList::shared()->getCount() > 0; ++frame)
+            DamageList::shared()->update();
+        EXPECT_EQ(owner->getHp(), hp - dealt) << c.what;
+    }
+    DamageList::shared()->removeAllObjects();
+}
+
 TEST_F(BattleUnitEffectsTest, AnIncapacitatedUnitLetsItsTurnPassAndItsListsTakeInWhatWasLaid) {
     struct Case {
         int id;

@@ -563,3 +563,24 @@ TEST_F(BtlScriptTest, AGuestChangeRunsTheBattleForOneFrame) {
     EXPECT_EQ(run(script, cmd.get()), 0);
     EXPECT_TRUE(manager->isPause()) << "paused as it was";
 }
+
+namespace {
+
+TEST_F(BtlScriptTest, ItsFourCallbackSlotsStartEmptyAndHoldWhatIsSet) {
+    CBtlScript script;
+    CBtlScript::CCallBack& hooks = script.getCallBack();
+    for (int i = 0; i < CBtlScript::CCallBack::kSlotCount; ++i) EXPECT_TRUE(hooks.isEmpty(i)) << i;
+    int called = -1;
+    hooks.set(2, [&] { called = 2; });
+    for (int i = 0; i < CBtlScript::CCallBack::kSlotCount; ++i) EXPECT_EQ(hooks.isEmpty(i), i != 2) << i;
+    hooks.get(2)();
+    EXPECT_EQ(called, 2);
+    // Outside the four: an empty slot, and nothing stored.
+    hooks.set(4, [&] { called = 4; });
+    hooks.set(-1, [&] { called = -1; });
+    EXPECT_TRUE(hooks.isEmpty(4));
+    EXPECT_TRUE(hooks.isEmpty(-1));
+    EXPECT_EQ(CBtlScript::CCallBack::kSlotCount, 4);
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 // through their reply readers, auto battle with automatic skills and boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include "../common/DeviceFixture.h"
 #include "BattleHarness.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleUnit.h"
 #include "master/AIMst.h"
 #include "master/ArmsMst.h"
 #include "master/BattleGroupMst.h"
@@ -197,6 +200,223 @@ TEST_F(GrandMission, TheDeckCarriesItsLeaderSphereAndExtraSkillPassivesFromTheSo
     EXPECT_EQ(guest[1], static_cast<int>(guestRow->getAtkMax() * (1.0 + raiseOf(9101, 0)))) << "the leader's attack";
     EXPECT_EQ(sphered[2], static_cast<int>(bare[2] * (1.0 + raiseOf(9201, 1)))) << "the sphere's defence";
     EXPECT_EQ(bare[0], static_cast<int>(guest[0] * (1.0 + raiseOf(9301, 3)))) << "the extra skill's HP";
+}
+
+}  // namespace
+
+namespace {
+
+// One landed hit of a transcript line "<frame> hit <dealer> <receiver> <amount> out=.. spark=.. crit=..".
+struct Hit {
+    int frame = 0;
+    std::string dealer;
+    std::string receiver;
+    int amount = 0;
+    bool spark = false;
+    bool critical = false;
+    bool heal = false;
+    bool slip = false;
+};
+
+std::vector<Hit> hitsOf(const std::string& transcript) {
+    std::vector<Hit> out;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        Hit h;
+        std::string word;
+        if (!(in >> h.frame >> word) || word != "hit") continue;
+        in >> h.dealer >> h.receiver >> h.amount;
+        h.spark = line.find(" spark=1") != std::string::npos;
+        h.critical = line.find(" crit=1") != std::string::npos;
+        h.heal = line.find(" heal") != std::string::npos;
+        h.slip = line.find(" turnend slip") != std::string::npos;
+        out.push_back(h);
+    }
+    return out;
+}
+
+// A unit's "<hp>/<atk>/<def>" in the last totals line before the frame.
+std::vector<int> totalsBefore(const std::string& transcript, const std::string& unit, int frame) {
+    std::vector<int> found;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream head(line);
+        int at = 0;
+        std::string word;
+        if (!(head >> at >> word) || word != "totals") continue;
+        if (at > frame) break;
+        const size_t pos = line.find(" " + unit + "[");
+        if (pos == std::string::npos) continue;
+        std::istringstream in(line.substr(pos + unit.size() + 2));
+        found.clear();
+        for (int v = 0, i = 0; i < 3 && in >> v; ++i) {
+            found.push_back(v);
+            in.ignore(1);
+        }
+    }
+    return found;
+}
+
+// The source's monsters go by their names with a letter when several stand.
+bool isMonsterName(const std::string& name) {
+    for (const char* monster : {"Imp", "Wisp", "Warden"})
+        if (name.rfind(monster, 0) == 0) return true;
+    return false;
+}
+
+int frameOfLine(const std::string& transcript, const std::string& text) {
+    const size_t at = transcript.find(text);
+    if (at == std::string::npos) return -1;
+    const size_t start = transcript.rfind('\n', at);
+    return std::atoi(transcript.c_str() + (start == std::string::npos ? 0 : start + 1));
+}
+
+// The base damage of one share by hand: atk x atk / def, less up to 15 %.
+struct Range {
+    double low;
+    double high;
+};
+Range baseDamage(int atk, int def) {
+    const double d = static_cast<double>(atk) * atk / def;
+    return {std::floor(d - std::floor(d - d * 0.85)) - 1, d};
+}
+
+// The players' skills split each attack over ten hits of 10 %: nine equal
+// hits and the first carrying the remainder, together the base formula's
+// damage of the attacker's total attack against the target's defence.
+TEST_F(GrandMission, TheFirstMultiHitSkillSplitsTheFormulasDamageOverItsTenHits) {
+    const FightResult run = runMission(grandMission(7));
+    ASSERT_EQ(run.result, BattleManager::RESULT_WIN);
+    const std::vector<Hit> hits = hitsOf(run.transcript);
+    for (const char* unit : {"100", "101", "102"}) {
+        SCOPED_TRACE(unit);
+        std::vector<Hit> group;
+        for (const Hit& h : hits) {
+            if (h.dealer != unit || h.heal) continue;
+            if (!group.empty() && h.receiver != group.front().receiver) break;
+            group.push_back(h);
+            if (group.size() == 10) break;
+        }
+        ASSERT_EQ(group.size(), 10u) << run.transcript.substr(0, 3000);
+        int sum = 0;
+        bool plain = true;
+        for (size_t i = 0; i < group.size(); ++i) {
+            sum += group[i].amount;
+            plain = plain && !group[i].spark && !group[i].critical;
+            // Each in a frame of its own (3 apart, but an overlay holds the field).
+            if (i >= 1) EXPECT_GE(group[i].frame - group[i - 1].frame, 2) << i;
+        }
+        if (!plain) continue;  // a critical or spark hit changes its share
+        const int share = sum / 10;
+        EXPECT_GT(share, 1) << "hits of 1: the skill lost its attack split";
+        EXPECT_EQ(group[0].amount, sum - 9 * share);
+        for (size_t i = 1; i < group.size(); ++i) EXPECT_EQ(group[i].amount, share) << i;
+        const std::vector<int> attacker = totalsBefore(run.transcript, unit, group[0].frame);
+        const std::vector<int> target = totalsBefore(run.transcript, group[0].receiver, group[0].frame);
+        ASSERT_EQ(attacker.size(), 3u);
+        ASSERT_EQ(target.size(), 3u);
+        const Range base = baseDamage(attacker[1], target[2]);
+        EXPECT_GE(sum, base.low) << attacker[1] << " against " << target[2];
+        EXPECT_LE(sum, base.high) << attacker[1] << " against " << target[2];
+    }
+}
+
+// The extra skill leaves slip damage (rate -50) on the monsters it hits:
+// at their side's turn end each loses half its layer's base formula, as
+// one number of its own.
+TEST_F(GrandMission, SlipDamageLandsAtTurnEndAsHalfTheLayersFormula) {
+    const FightResult run = runMission(grandMission(7));
+    ASSERT_EQ(run.result, BattleManager::RESULT_WIN);
+    int slips = 0;
+    for (const Hit& h : hitsOf(run.transcript)) {
+        if (!h.slip || !isMonsterName(h.receiver)) continue;
+        ++slips;
+        EXPECT_EQ(h.dealer, h.receiver) << "the owner's own number";
+        // The layer is named by the buff's last parameter in the states line.
+        const size_t states = run.transcript.rfind(" states ", run.transcript.find(std::to_string(h.frame) + " hit "));
+        ASSERT_NE(states, std::string::npos);
+        const size_t own = run.transcript.find(" " + h.receiver + "[b95:", states);
+        ASSERT_NE(own, std::string::npos) << h.receiver;
+        const size_t end = run.transcript.find('/', own);
+        const std::string params = run.transcript.substr(own, end - own);
+        const std::string layer = params.substr(params.rfind(',') + 1);
+        const std::vector<int> attacker = totalsBefore(run.transcript, layer, h.frame);
+        const std::vector<int> owner = totalsBefore(run.transcript, h.receiver, h.frame);
+        ASSERT_EQ(attacker.size(), 3u) << layer;
+        ASSERT_EQ(owner.size(), 3u) << h.receiver;
+        const Range base = baseDamage(attacker[1], owner[2]);
+        EXPECT_GE(h.amount, std::floor(base.low / 2)) << layer << " on " << h.receiver;
+        EXPECT_LE(h.amount, base.high / 2) << layer << " on " << h.receiver;
+    }
+    EXPECT_GE(slips, 2) << run.transcript;
+}
+
+// The boss asks for its event 7 as it enters; the mission's battle script
+// runs the block (mission flag 12 on) with the battle paused.
+TEST_F(GrandMission, TheBossesAiEventIsRunByTheBattleScript) {
+    const FightResult run = runMission(grandMission(7));
+    ASSERT_EQ(run.result, BattleManager::RESULT_WIN);
+    const int wave3 = frameOfLine(run.transcript, " wave 3 first=");
+    const int asked = frameOfLine(run.transcript, " ai Warden regular boss@25 event\n");
+    const int started = frameOfLine(run.transcript, " script event 7 Warden flag12=0\n");
+    const int done = frameOfLine(run.transcript, " script done 7 flag12=1\n");
+    ASSERT_GT(wave3, 0) << run.transcript;
+    EXPECT_GE(asked, wave3) << run.transcript;
+    EXPECT_GT(started, asked);
+    EXPECT_GE(done, started);
+    EXPECT_EQ(run.transcript.find(" script event 7 ", static_cast<size_t>(run.transcript.find(" script done 7 "))),
+              std::string::npos)
+        << "asked for once";
+}
+
+// Once the boss's body falls its claws neither act nor are hit: they fall
+// with it, and no player is credited with them.
+TEST_F(GrandMission, TheBossesClawsFallWithItsBody) {
+    const FightResult run = runMission(grandMission(7));
+    ASSERT_EQ(run.result, BattleManager::RESULT_WIN);
+    int bodyDown = -1;
+    int hp = 0;
+    for (const Hit& h : hitsOf(run.transcript)) {
+        if (h.receiver != "Warden" || h.heal) continue;
+        if (hp == 0) hp = 2600;
+        hp -= h.amount;
+        if (hp <= 0) {
+            bodyDown = h.frame;
+            break;
+        }
+    }
+    ASSERT_GT(bodyDown, 0) << run.transcript;
+    std::istringstream lines(run.transcript);
+    for (std::string line; std::getline(lines, line);) {
+        if (std::atoi(line.c_str()) <= bodyDown) continue;
+        EXPECT_EQ(line.find(" ai WardenClaw"), std::string::npos) << line;
+        EXPECT_EQ(line.find(" hit WardenClaw"), std::string::npos) << line;
+    }
+    EXPECT_GT(frameOfLine(run.transcript, " fade WardenClawL\n"), bodyDown);
+    EXPECT_GT(frameOfLine(run.transcript, " fade WardenClawR\n"), bodyDown);
+    EXPECT_EQ(run.endTexts.find("8204:"), std::string::npos) << run.endTexts;
+    EXPECT_EQ(run.endTexts.find("8205:"), std::string::npos) << run.endTexts;
+}
+
+// The end texts' key figures from the transcript's hits: the damage sum is
+// every hit a player dealt a monster; the mission ends no sooner than the
+// last monster's 3.2 s fade after its last number.
+TEST_F(GrandMission, TheEndTextsAgreeWithTheHitsAndTheLastFade) {
+    const FightResult run = runMission(grandMission(7));
+    ASSERT_EQ(run.result, BattleManager::RESULT_WIN);
+    long long sum = 0;
+    int last = 0;
+    for (const Hit& h : hitsOf(run.transcript)) {
+        last = std::max(last, h.frame);
+        if (!h.heal && isMonsterName(h.receiver) && !isMonsterName(h.dealer)) sum += h.amount;
+    }
+    EXPECT_NE(run.endTexts.find("sum_damage=" + std::to_string(sum) + "," + std::to_string(sum) + ",0\n"),
+              std::string::npos)
+        << sum << "\n" << run.endTexts;
+    const int end = frameOfLine(run.transcript, " wave 3 result=1\n");
+    EXPECT_EQ(end, run.frames);
+    EXPECT_GE(end, last + static_cast<int>(BattleUnit::LAST_ENEMY_FADE * 60)) << last;
 }
 
 }  // namespace

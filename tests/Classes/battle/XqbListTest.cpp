@@ -11,7 +11,7 @@
 #include "GameWorld.h"
 #include "ImageFixtures.h"
 #include "BattleHarness.h"
-#include "battle/BaseBattleScene.h"
+#include "battle/BattleBaseScene.h"
 #include "battle/view/BattleUtils.h"
 #include "battle/view/XqbListExt.h"
 #include "image/Image.h"
@@ -78,7 +78,7 @@ protected:
         unit->setElement(kElement);
         UnitMstList::shared()->storeRecord(unit);
         setMaxGauge("200");
-        scene = RefPtr<BaseBattleScene>(new battleharness::HostScene());
+        scene = RefPtr<BattleBaseScene>(new battleharness::HostScene());
     }
     void TearDown() override {
         if (!IsSkipped()) {
@@ -139,7 +139,7 @@ protected:
     }
 
     std::vector<RefPtr<XQBMst>> combos;
-    RefPtr<BaseBattleScene> scene;
+    RefPtr<BattleBaseScene> scene;
 };
 
 TEST_F(XqbListTest, EachRowGetsItsTouchIdFrameRecordAndMemberThumbnails) {

@@ -64,7 +64,7 @@ private:
     ListCounts* _seen;
 };
 
-class BaseBattleSceneTest : public tv2test::GameTestFixture {
+class BattleBaseSceneTest : public tv2test::GameTestFixture {
 protected:
     void SetUp() override {
         tv2test::GameTestFixture::SetUp();
@@ -97,7 +97,7 @@ protected:
 
 }  // namespace
 
-TEST_F(BaseBattleSceneTest, InitializeBindsLoadsAndWaitsInOrderAndCachesControlsByName) {
+TEST_F(BattleBaseSceneTest, InitializeBindsLoadsAndWaitsInOrderAndCachesControlsByName) {
     host->initialize();
     const Calls expected = {"bind unit",
                             "bind partner",
@@ -128,7 +128,7 @@ TEST_F(BaseBattleSceneTest, InitializeBindsLoadsAndWaitsInOrderAndCachesControls
     EXPECT_EQ(panel->rect, Rect(8, 684, 300, 88));
 }
 
-TEST_F(BaseBattleSceneTest, TheStagesAskForNoScreenAndTheScreenHasNoHeaderOrFooter) {
+TEST_F(BattleBaseSceneTest, TheStagesAskForNoScreenAndTheScreenHasNoHeaderOrFooter) {
     host->initConnect();
     host->downloadFiles();
     host->loadFiles();
@@ -140,7 +140,7 @@ TEST_F(BaseBattleSceneTest, TheStagesAskForNoScreenAndTheScreenHasNoHeaderOrFoot
     EXPECT_EQ(host->GetSubHeaderLayerID(), LayerManager::LAYER_SUB_HEADER);
 }
 
-TEST_F(BaseBattleSceneTest, TheBattleModeIsTheMissionTypeOfTheLastMission) {
+TEST_F(BattleBaseSceneTest, TheBattleModeIsTheMissionTypeOfTheLastMission) {
     auto* mission = new MissionMst();
     mission->setMissionID(kMission);
     mission->setMissionType(12);
@@ -158,7 +158,7 @@ TEST_F(BaseBattleSceneTest, TheBattleModeIsTheMissionTypeOfTheLastMission) {
     }
 }
 
-TEST_F(BaseBattleSceneTest, AStillFingerIsOfferedLongEveryFrameFromTheFifteenthOn) {
+TEST_F(BattleBaseSceneTest, AStillFingerIsOfferedLongEveryFrameFromTheFifteenthOn) {
     runScene(host.get());
     host->calls.clear();
     input()->begin(Vec2(200, 300));
@@ -175,7 +175,7 @@ TEST_F(BaseBattleSceneTest, AStillFingerIsOfferedLongEveryFrameFromTheFifteenthO
     EXPECT_EQ(startingWith(host->calls, "touchEnded"), (Calls{"touchEnded", "touchEnded2"}));
 }
 
-TEST_F(BaseBattleSceneTest, AMovedTouchEndsWithoutATap) {
+TEST_F(BattleBaseSceneTest, AMovedTouchEndsWithoutATap) {
     runScene(host.get());
     struct Case {
         float dx;
@@ -195,7 +195,7 @@ TEST_F(BaseBattleSceneTest, AMovedTouchEndsWithoutATap) {
     EXPECT_EQ(host->calls.back(), "touchCancelled");
 }
 
-TEST_F(BaseBattleSceneTest, ItsEndClearsTheListsThenTheLayersAndResetsTheBattleContext) {
+TEST_F(BattleBaseSceneTest, ItsEndClearsTheListsThenTheLayersAndResetsTheBattleContext) {
     GameLayer* footer = tv2test::GameWorld::layer(LayerManager::LAYER_FOOTER);
     ASSERT_NE(footer, nullptr);
     EXPECT_FALSE(footer->isActive()) << "a battle takes no footer touches";

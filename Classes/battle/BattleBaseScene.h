@@ -11,10 +11,10 @@ class LayoutControl;
 // battle-wide lists and switches so the next screen starts clean. It makes
 // no battle manager: the host calls initialize() first in its own, then
 // builds and steps its manager.
-class BaseBattleScene : public GameScene {
+class BattleBaseScene : public GameScene {
 public:
-    BaseBattleScene();
-    ~BaseBattleScene() override;
+    BattleBaseScene();
+    ~BattleBaseScene() override;
 
     // --- the loading stages: no request, no download, no loading screen
     void initConnect() override;

@@ -1,4 +1,4 @@
-#include "battle/BaseBattleScene.h"
+#include "battle/BattleBaseScene.h"
 
 #include "battle/BattleItemList.h"
 #include "battle/BattleState.h"
@@ -35,12 +35,12 @@ void clearBattleSwitches(BattleState* state) {
 
 }  // namespace
 
-BaseBattleScene::BaseBattleScene() : GameScene(LayerManager::LAYER_SUB_HEADER) {
+BattleBaseScene::BattleBaseScene() : GameScene(LayerManager::LAYER_SUB_HEADER) {
     changeFooterLayerActive(false);
     clearBattleSwitches(BattleState::shared());
 }
 
-BaseBattleScene::~BaseBattleScene() {
+BattleBaseScene::~BattleBaseScene() {
     DamageList::shared()->removeAllObjects();
     BattleItemList::shared()->removeAllObjects();
     LayerManager::getInstance()->removeAllGameLayer();
@@ -51,18 +51,18 @@ BaseBattleScene::~BaseBattleScene() {
     changeFooterLayerActive(true);
 }
 
-void BaseBattleScene::initConnect() { setUseConnectScene(false); }
+void BattleBaseScene::initConnect() { setUseConnectScene(false); }
 
-void BaseBattleScene::downloadFiles() { setDownloadFilesFlg(false); }
+void BattleBaseScene::downloadFiles() { setDownloadFilesFlg(false); }
 
-void BaseBattleScene::loadFiles() { setLoadingFilesFlg(false); }
+void BattleBaseScene::loadFiles() { setLoadingFilesFlg(false); }
 
-void BaseBattleScene::onInitializeParams(InitializeParams& params) const {
+void BattleBaseScene::onInitializeParams(InitializeParams& params) const {
     params.headerMode = 0;
     params.footerMode = 0;
 }
 
-void BaseBattleScene::initialize() {
+void BattleBaseScene::initialize() {
     // No result is checked: a missing group or file leaves that part blank.
     for (const char* group : kGroups) bindGroup(group);
     for (const Sheet& sheet : kSheets) loadSheet(sheet.plist, sheet.texture);
@@ -74,46 +74,46 @@ void BaseBattleScene::initialize() {
     }
 }
 
-void BaseBattleScene::setLayoutControl(LayoutControl* control) { setCacheLayout(control); }
+void BattleBaseScene::setLayoutControl(LayoutControl* control) { setCacheLayout(control); }
 
-void BaseBattleScene::bindGroup(const char* group) { GameUtils::groupBindCpk(group); }
+void BattleBaseScene::bindGroup(const char* group) { GameUtils::groupBindCpk(group); }
 
-void BaseBattleScene::loadSheet(const char* plist, const char* texture) { loadSpriteFrame(plist, texture); }
+void BattleBaseScene::loadSheet(const char* plist, const char* texture) { loadSpriteFrame(plist, texture); }
 
-void BaseBattleScene::loadBattleLayout(const char* path) { loadLayout(path, 0, 0); }
+void BattleBaseScene::loadBattleLayout(const char* path) { loadLayout(path, 0, 0); }
 
-void BaseBattleScene::waitBinds() { FileManager::shared()->bindWait(); }
+void BattleBaseScene::waitBinds() { FileManager::shared()->bindWait(); }
 
 // --- touches
 
-bool BaseBattleScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+bool BattleBaseScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     const bool accepted = GameScene::onTouchBegan(touch, event);
     if (accepted) touchBeganChild(touch, event);
     return accepted;
 }
 
-void BaseBattleScene::onTouchMoved(engine::Touch* touch, engine::Event* event) {
+void BattleBaseScene::onTouchMoved(engine::Touch* touch, engine::Event* event) {
     GameScene::onTouchMoved(touch, event);
     touchMovedChild(touch, event);
 }
 
-bool BaseBattleScene::onTouchLong(engine::Touch* touch, engine::Event* event) {
+bool BattleBaseScene::onTouchLong(engine::Touch* touch, engine::Event* event) {
     GameScene::onTouchLong(touch, event);
     touchLongChild(touch, event);
     return false;
 }
 
-void BaseBattleScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+void BattleBaseScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     GameScene::onTouchEnded(touch, event);
     touchEndedChild(touch, event);
 }
 
-void BaseBattleScene::onTouchEnded2(engine::Touch* touch, engine::Event* event) {
+void BattleBaseScene::onTouchEnded2(engine::Touch* touch, engine::Event* event) {
     GameScene::onTouchEnded2(touch, event);
     touchEnded2Child(touch, event);
 }
 
-void BaseBattleScene::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
+void BattleBaseScene::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
     GameScene::onTouchCancelled(touch, event);
     touchCancelledChild(touch, event);
 }
