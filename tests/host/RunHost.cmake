@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|gameovershot [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|gameovershot [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -9,6 +9,8 @@ set(ENV{TV2_ENGINE_WRITABLE_DIR} "${WORK}/data/")
 if(DEMO)
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
 endif()
+
+include("${CMAKE_CURRENT_LIST_DIR}/ShotRegions.cmake")
 
 function(run_host expected_code)
   execute_process(COMMAND "${HOST}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -451,6 +453,15 @@ elseif(MODE STREQUAL "scene2100")
   expect_png("${WORK}/sort.png")
   expect_log("tap at UI (594, 220), frame 20 of scene id 2100")
   expect_log("scene id entered: 2010\n")
+  # Regions in units of the 640x960 view the window shows.
+  expect_region_filled("the sort dialog's tabs are not drawn" "${WORK}/sort.png" 60 190 420 50)
+  expect_region_filled("the sort page's DECIDE button is not drawn above the footer" "${WORK}/sort.png" 190 770 260 64)
+  # The filter tab, tapped: the filter page with its first row of buttons.
+  file(WRITE "${WORK}/filter.txt" "2100:594,220@20\n2010:380,215@10\n")
+  run_host(0 --scene 2100 --frames 60 --width 180 --height 320 --taps "${WORK}/filter.txt" --screenshot "${WORK}/filter.png")
+  expect_log("tap at UI (380, 215), frame 10 of scene id 2010")
+  expect_log("SortFilterBase: the filter page shown")
+  expect_region_filled("the filter page's first row is not drawn" "${WORK}/filter.png" 60 385 520 50)
 elseif(MODE STREQUAL "scenetaps")
   # The unit box's sort button tapped from a taps file, counted from the
   # box's entry: the sort dialog opens.
@@ -647,6 +658,17 @@ elseif(MODE STREQUAL "arenarun")
   expect_nothing_missing("the arena run lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no button frames"
     "HTTP status 404" "scene id entered: 50221" "runtime error")
+elseif(MODE STREQUAL "scene1000")
+  # Home by its id from the road's home: home entered from home. It keeps
+  # its MENU button, and its reel's front item and party frames stand above
+  # the footer.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 1000 --frames 60 --width 180 --height 320 --screenshot "${WORK}/home.png")
+  expect_in_order("home from home" "arrived at the home scene" "home reached, changing to scene id 1000"
+                  "arrived at the home scene")
+  expect_region_filled("home from home lost its MENU button" "${WORK}/home.png" 24 494 56 56)
+  expect_region_filled("the reel's front item is not above the footer" "${WORK}/home.png" 240 620 160 60)
+  expect_region_filled("the party frames are not above the footer" "${WORK}/home.png" 30 750 580 80)
 elseif(MODE STREQUAL "scene2000")
   # The road to the home screen, then the unit menu: the active deck's page
   # with its leader skill window opened by its button, the unit tab; then
@@ -658,7 +680,12 @@ elseif(MODE STREQUAL "scene2000")
   expect_log("tab unit shown")
   expect_log("leader skill window of deck 0 open")
   expect_nothing_missing("the unit menu lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control"
+    "drawSummonerUnitThumbnail")
+  # The hero stands in the deck page's last frame in the picture of its arms,
+  # the other members in theirs.
+  expect_region_filled("the deck page's summoner frame is empty" "${WORK}/menu.png" 495 350 50 40)
+  expect_region_filled("the deck page's first frame is empty" "${WORK}/menu.png" 30 350 50 40)
   run_host(0 --scene 2000 --frames 40 --width 180 --height 320 --tap 470,618@20 --screenshot "${WORK}/summoner.png")
   expect_png("${WORK}/summoner.png")
   expect_log("tab summoner shown")
@@ -780,6 +807,12 @@ elseif(MODE STREQUAL "resultchain")
     message(FATAL_ERROR "the chain's requests are not the three in their order: ${sent}")
   endif()
   expect_log("the result chain returns to 1000")
+  # Each step's RESULT banner at the top of the 640x1136 view, its next button at the bottom.
+  foreach(step 01_result_11010 02_result_11100)
+    expect_region_differs("${step}: the RESULT banner is not at the top" "${WORK}/resultchain/${step}.png"
+                          40 130 560 60 0 300 20 200)
+    expect_region_filled("${step}: the NEXT button is not drawn" "${WORK}/resultchain/${step}.png" 200 990 240 50)
+  endforeach()
   expect_nothing_missing("the result chain lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive")
   string(REGEX MATCH "ran ([0-9]+) frames" ran "${HOST_LOG}")
