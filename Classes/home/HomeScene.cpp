@@ -169,7 +169,7 @@ HomeScene::~HomeScene() {
         SSAnimeList::shared()->removeAnime(_tutorialHand.get());
         _tutorialHand->removeFromParent();
     }
-    LayerManager::getInstance()->clear(LAYER_MENU, true);
+    if (_menuButton) _menuButton->removeFromParent();
 }
 
 void HomeScene::onInitializeParams(InitializeParams& params) const {
@@ -254,6 +254,10 @@ void HomeScene::setLayoutControl(LayoutControl* control) {
                 }
             });
         if (button && name == "mail_btn" && UserState::shared()->isHomeTypeHeroine()) button->setColor(kGrey);
+        if (button && name == "menu_btn") {
+            if (_menuButton) _menuButton->removeFromParent();
+            _menuButton = button;
+        }
     }
 }
 

@@ -11,6 +11,7 @@ class BannerScrlObjectList;
 class GameAnimeMWNode;
 class HomeScrlObjList;
 class SSAnime;
+class SpriteButton;
 class UserUnitInfo;
 
 // The home screen (scene id 1000), the hub every login and menu comes back
@@ -97,6 +98,7 @@ public:
     const std::string& getLastSentID() const { return _lastSentId; }
     UserUnitInfo* getPartyUnit(int slot) const;
     engine::Node* getBackUnitView() const { return _backUnitView.get(); }
+    SpriteButton* getMenuButton() const { return _menuButton.get(); }
     bool isReelSwitchedByTouch() const { return _reelSwitched; }
 
 private:
@@ -120,6 +122,9 @@ private:
     engine::RefPtr<GameAnimeMWNode> _reelEffect;
     engine::RefPtr<SSAnime> _tutorialHand;
     engine::RefPtr<engine::Node> _backUnitView;
+    // The main-menu button on the shared layer 96: the one thing this home
+    // takes off that layer when it goes, as the next home may already stand there.
+    engine::RefPtr<SpriteButton> _menuButton;
     engine::Vec2 _handLast;
     bool _boardOpen = true;
     engine::Vec2 _lastTouch;

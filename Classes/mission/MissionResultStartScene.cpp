@@ -259,7 +259,9 @@ void MissionResultStartScene::setLayoutControl(LayoutControl* control) {
             GameUtils::isQuelhunMission(reward->getClearMissionID()) ? "lab_result_quelmar.png" : "battle_result_top.png";
         if (GameSprite* top = GameSprite::createWithSpriteFrameName(frame)) {
             top->setTag(10);
-            top->setPosition(control->rect.origin);
+            // The control is in UI units: the banner hangs from its top left.
+            top->setAnchorPoint(Vec2(0, 1));
+            top->setPositionUI(control->rect.origin.x, control->rect.origin.y);
             if (GameLayer* layer = getLayer(2)) layer->addChild(top);
         }
     } else if (name == "result_quest_name") {

@@ -111,7 +111,9 @@ void GraphicUtils::drawSummonerUnitThumbnail(UICacheOwner* scene, int layer, flo
         const ArmsImageMst* hero = ArmsImageMstList::shared()->getObject(kHeroArmsId, look.first, look.second);
         file = hero ? hero->getImgThum() : std::string();
     }
-    cellPicture(scene, layer, z + 1, x, y, base->getScaleX(), base->getScaleY(), tag, key, "thum_sprite", file);
+    if (!cellPicture(scene, layer, z + 1, x, y, base->getScaleX(), base->getScaleY(), tag, key, "thum_sprite", file))
+        ENGINE_LOGW(kTag, "drawSummonerUnitThumbnail: arms %d: no thumbnail picture \"%s\"", image->getArmsID(),
+                    file.c_str());
     const ArmsMst* arms = ArmsMstList::shared()->getObject(image->getArmsID());
     if (!arms) {
         ENGINE_LOGW(kTag, "drawSummonerUnitThumbnail: arms %d has no row; no frame", image->getArmsID());
@@ -123,13 +125,17 @@ void GraphicUtils::drawSummonerUnitThumbnail(UICacheOwner* scene, int layer, flo
 }
 
 void GraphicUtils::drawSummonerUnitThumbnail(UICacheOwner* scene, int layer, float x, float y, float w, float h,
-                                             int tag, const std::string& key, const UserUnitInfo* unit, int slot,
-                                             int z) {
+                                             int tag, const std::string& key, const UserUnitInfo* unit,
+                                             int functionType, int z) {
     if (!unit || !unit->isSummoner()) return;
     const int summonerId = GameUtils::convertUserUnitIDToSummonerID(unit->getUserUnitID());
-    if (const ArmsImageMst* image = ArmsImageMstList::shared()->getObject(summonerId, slot)) {
-        drawSummonerUnitThumbnail(scene, layer, x, y, w, h, tag, key, image, z);
+    const ArmsImageMst* image = ArmsImageMstList::shared()->getObject(summonerId, functionType);
+    if (!image) {
+        ENGINE_LOGW(kTag, "drawSummonerUnitThumbnail: summoner %d wears no arms with an image for function type %d",
+                    summonerId, functionType);
+        return;
     }
+    drawSummonerUnitThumbnail(scene, layer, x, y, w, h, tag, key, image, z);
 }
 
 GraphicUtils::SpriteList GraphicUtils::drawCommonThumbnail(UICacheOwner* scene, int layer, int z, float x, float y,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Log.h"
 #include "core/Touch.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -14,6 +15,7 @@ using namespace engine;
 
 namespace {
 
+const char* const kTag = "SortFilterBase";
 constexpr int kDefaultLastHiddenLayer = 60;
 constexpr float kTabWindowMargin = 4;
 constexpr float kPlateWidening = 10;
@@ -327,6 +329,7 @@ void SortFilterBaseScene::showFilterPage(bool on) {
     _filterPage = on;
     updateLayerState();
     updateTabBtn();
+    ENGINE_LOGI(kTag, "the %s page shown", on ? "filter" : "sort");
 }
 
 // ---------------------------------------------------------------- touches

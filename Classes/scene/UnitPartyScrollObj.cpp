@@ -205,7 +205,8 @@ void UnitPartyScrollObj::drawUnits() {
         const int tag = _baseUnitTag + i;
         const std::string key = thumKey(i);
         if (unit->isSummoner()) {
-            GraphicUtils::drawSummonerUnitThumbnail(_scene, _pageLayer, x, y, w, h, tag, key, unit, _slots[size_t(i)], 0);
+            // The summoner's picture is that of the arms worn for the function.
+            GraphicUtils::drawSummonerUnitThumbnail(_scene, _pageLayer, x, y, w, h, tag, key, unit, functionType, 0);
         } else {
             const UnitMst* mst = UnitMstList::shared()->getObject(unit->getUnitID());
             if (!mst) {

@@ -241,7 +241,8 @@ public:
     static void drawSummonerUnitThumbnail(UICacheOwner* scene, int layer, float x, float y, float w, float h,
                                           int tag, const std::string& key, const ArmsImageMst* image, int z);
     static void drawSummonerUnitThumbnail(UICacheOwner* scene, int layer, float x, float y, float w, float h,
-                                          int tag, const std::string& key, const UserUnitInfo* unit, int slot, int z);
+                                          int tag, const std::string& key, const UserUnitInfo* unit, int functionType,
+                                          int z);
     // The core: background, frame and the icon of the icon table, or a red
     // box naming the missing image file.
     static SpriteList drawItemThumbnail(UICacheOwner* scene, int layer, int z, float x, float y, float w, float h,

@@ -7,6 +7,13 @@ UnitBoxScene::UnitBoxScene() : UnitListBaseScene(LIST_KIND) {
     setIsReadyEvoMark(true);
 }
 
+void UnitBoxScene::onInitializeParams(InitializeParams& params) const {
+    params.headerMode = 1;
+    params.headerType = 0;
+    params.footerMode = 1;
+    params.footerType = 0;
+}
+
 void UnitBoxScene::initialize() {
     UnitListBaseScene::initialize();
     baseSubHeader(getText("UNIT_BOX_TITLE"));

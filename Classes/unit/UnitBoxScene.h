@@ -12,6 +12,8 @@ public:
     static UnitBoxScene* create() { return new UnitBoxScene(); }
     UnitBoxScene();
 
+    // The unit menu's header and footer, also when entered straight from home.
+    void onInitializeParams(InitializeParams& params) const override;
     void initialize() override;
     bool IsAddSummoner() const override { return true; }
 };

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|gameovershot [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|gameovershot [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -9,6 +9,8 @@ set(ENV{TV2_ENGINE_WRITABLE_DIR} "${WORK}/data/")
 if(DEMO)
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
 endif()
+
+include("${CMAKE_CURRENT_LIST_DIR}/ShotRegions.cmake")
 
 function(run_host expected_code)
   execute_process(COMMAND "${HOST}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -134,6 +136,11 @@ elseif(MODE STREQUAL "controls")
   expect_png("${WORK}/after.png")
   expect_log("ui-controls: slider at 8")
   expect_log("ui-controls: switch turned to state 0")
+  # Regions in units of the 640x1136 view: the buttons and the slider drawn.
+  foreach(region "60 955 150 60" "80 1050 300 60" "290 470 150 50" "140 325 380 40")
+    separate_arguments(r UNIX_COMMAND "${region}")
+    expect_region_filled("a control of the controls scene is blank" "${WORK}/after.png" ${r})
+  endforeach()
   file(SHA256 "${WORK}/before.png" before)
   file(SHA256 "${WORK}/after.png" after)
   if(before STREQUAL after)
@@ -149,6 +156,11 @@ elseif(MODE STREQUAL "thumbnails")
   expect_log("scene entered: ThumbnailsDemoScene")
   expect_log("ui-thumbnails: gauge filled to 75")
   expect_log("ui-thumbnails: balloon of 2 runs, 540 by 52")
+  # The unit, arms, item and type cells each show a picture, the secret cell its mark.
+  foreach(x 40 160 280 395)
+    expect_region_filled("a thumbnail cell is blank" "${WORK}/thumbnails.png" ${x} 430 70 60)
+  endforeach()
+  expect_region_filled("the secret cell is blank" "${WORK}/thumbnails.png" 530 440 40 40)
   # The second pass under the same keys finds every sprite again.
   string(REGEX MATCH "thumbnails drawn twice: ([0-9]+) nodes, then ([0-9]+)" twice "${HOST_LOG}")
   if(NOT twice OR NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2)
@@ -250,6 +262,8 @@ elseif(MODE STREQUAL "unitviews")
   expect_log("ui-unit-views: badge of 150 holds 99")
   expect_log("ui-unit-views: pager of 10 pages on page 4")
   expect_log("ui-unit-views: result panel, balloon shown")
+  expect_region_filled("the first card is blank" "${WORK}/unitviews.png" 440 110 80 80)
+  expect_region_filled("the result panel's illustration is blank" "${WORK}/unitviews.png" 220 620 200 250)
   # The figure's sequence changes its frame every 20 steps.
   expect_log("ui-unit-views: evolution figure on frame 1")
   # The sprite helpers name a missing frame as "no sprite frame '<name>'".
@@ -462,6 +476,15 @@ elseif(MODE STREQUAL "scene2100")
   expect_png("${WORK}/sort.png")
   expect_log("tap at UI (594, 220), frame 20 of scene id 2100")
   expect_log("scene id entered: 2010\n")
+  # Regions in units of the 640x960 view the window shows.
+  expect_region_filled("the sort dialog's tabs are not drawn" "${WORK}/sort.png" 60 190 420 50)
+  expect_region_filled("the sort page's DECIDE button is not drawn above the footer" "${WORK}/sort.png" 190 770 260 64)
+  # The filter tab, tapped: the filter page with its first row of buttons.
+  file(WRITE "${WORK}/filter.txt" "2100:594,220@20\n2010:380,215@10\n")
+  run_host(0 --scene 2100 --frames 60 --width 180 --height 320 --taps "${WORK}/filter.txt" --screenshot "${WORK}/filter.png")
+  expect_log("tap at UI (380, 215), frame 10 of scene id 2010")
+  expect_log("SortFilterBase: the filter page shown")
+  expect_region_filled("the filter page's first row is not drawn" "${WORK}/filter.png" 60 385 520 50)
 elseif(MODE STREQUAL "scenetaps")
   # The unit box's sort button tapped from a taps file, counted from the
   # box's entry: the sort dialog opens.
@@ -658,6 +681,17 @@ elseif(MODE STREQUAL "arenarun")
   expect_nothing_missing("the arena run lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no button frames"
     "HTTP status 404" "scene id entered: 50221" "runtime error")
+elseif(MODE STREQUAL "scene1000")
+  # Home by its id from the road's home: home entered from home. It keeps
+  # its MENU button, and its reel's front item and party frames stand above
+  # the footer.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 1000 --frames 60 --width 180 --height 320 --screenshot "${WORK}/home.png")
+  expect_in_order("home from home" "arrived at the home scene" "home reached, changing to scene id 1000"
+                  "arrived at the home scene")
+  expect_region_filled("home from home lost its MENU button" "${WORK}/home.png" 24 494 56 56)
+  expect_region_filled("the reel's front item is not above the footer" "${WORK}/home.png" 240 620 160 60)
+  expect_region_filled("the party frames are not above the footer" "${WORK}/home.png" 30 750 580 80)
 elseif(MODE STREQUAL "scene2000")
   # The road to the home screen, then the unit menu: the active deck's page
   # with its leader skill window opened by its button, the unit tab; then
@@ -669,7 +703,12 @@ elseif(MODE STREQUAL "scene2000")
   expect_log("tab unit shown")
   expect_log("leader skill window of deck 0 open")
   expect_nothing_missing("the unit menu lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control"
+    "drawSummonerUnitThumbnail")
+  # The hero stands in the deck page's last frame in the picture of its arms,
+  # the other members in theirs.
+  expect_region_filled("the deck page's summoner frame is empty" "${WORK}/menu.png" 495 350 50 40)
+  expect_region_filled("the deck page's first frame is empty" "${WORK}/menu.png" 30 350 50 40)
   run_host(0 --scene 2000 --frames 40 --width 180 --height 320 --tap 470,618@20 --screenshot "${WORK}/summoner.png")
   expect_png("${WORK}/summoner.png")
   expect_log("tab summoner shown")
@@ -680,6 +719,8 @@ elseif(MODE STREQUAL "unitfusion")
   expect_png("${WORK}/fusion.png")
   expect_log("unit-fusion: base 101 with materials 102 and 103 over 12 box units")
   expect_log("running scene: UnitMixMaterialSelectScene")
+  expect_region_filled("a material cell is blank" "${WORK}/fusion.png" 290 320 70 60)
+  expect_region_filled("the FUSE button is blank" "${WORK}/fusion.png" 430 980 180 60)
   expect_nothing_missing("the fusion material list lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "storymenu")
@@ -729,6 +770,8 @@ elseif(MODE STREQUAL "spherechoice")
   expect_log("sphere-choice: unit 101 tapped on the list")
   expect_log("sphere-choice: choice of unit 101: 12 spheres, 2 badges, remove button enabled")
   expect_log("running scene: UnitEqpSphereSelectScene")
+  expect_region_filled("the first sphere's picture is blank" "${WORK}/spheres.png" 30 300 90 80)
+  expect_region_filled("the first sphere's wearer or equip button is blank" "${WORK}/spheres.png" 530 300 80 80)
   expect_nothing_missing("the sphere choice lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "unitfusionplay")
@@ -791,6 +834,12 @@ elseif(MODE STREQUAL "resultchain")
     message(FATAL_ERROR "the chain's requests are not the three in their order: ${sent}")
   endif()
   expect_log("the result chain returns to 1000")
+  # Each step's RESULT banner at the top of the 640x1136 view, its next button at the bottom.
+  foreach(step 01_result_11010 02_result_11100)
+    expect_region_differs("${step}: the RESULT banner is not at the top" "${WORK}/resultchain/${step}.png"
+                          40 130 560 60 0 300 20 200)
+    expect_region_filled("${step}: the NEXT button is not drawn" "${WORK}/resultchain/${step}.png" 200 990 240 50)
+  endforeach()
   expect_nothing_missing("the result chain lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive")
   string(REGEX MATCH "ran ([0-9]+) frames" ran "${HOST_LOG}")

@@ -20,6 +20,7 @@
 #include "GameSwitches.h"
 #include "GameWorld.h"
 #include "RenderTestFixture.h"
+#include "base/AutoreleasePool.h"
 #include "base/Settings.h"
 #include "common/Coord.h"
 #include "protocol/request/AccountRequests.h"
@@ -55,6 +56,7 @@
 #include "scene/WebViewScene.h"
 #include "texture/SpriteFrameCache.h"
 #include "texture/Texture2D.h"
+#include "ui/SpriteButton.h"
 #include "ui/TextManager.h"
 
 using namespace engine;
@@ -494,6 +496,48 @@ TEST_F(HomeSceneTest, ASummonerBackUnitWithoutItsImageSetDrawsNothing) {
     HomeScene* scene = open();
     EXPECT_EQ(scene->getBackUnitView(), nullptr);
     EXPECT_EQ(LayerManager::getInstance()->get(HomeScene::LAYER_BACK_UNIT)->getChildrenCount(), 0u);
+}
+
+// ---------------------------------------------------------------- home from home
+
+// The layout with the main-menu button on its shared layer.
+class HomeMenuButtonTest : public HomeSceneTest {
+protected:
+    void SetUp() override {
+        HomeSceneTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        for (const char* name : {"mypage_icon_menu1.png", "mypage_icon_menu2.png"})
+            SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(image, Rect(0, 0, 64, 64)),
+                                                            name);
+    }
+    std::vector<std::string> layout() const override {
+        std::vector<std::string> lines = kLayout;
+        lines.push_back("20,500,64,64,8,menu_btn");
+        return lines;
+    }
+};
+
+// The old home goes after the new one has drawn: it takes only its own
+// button off the shared layer, and the new home keeps its MENU button.
+TEST_F(HomeMenuButtonTest, HomeEnteredFromHomeKeepsItsMenuButton) {
+    HomeScene* first = open();
+    ASSERT_NE(first->getMenuButton(), nullptr);
+    RefPtr<Node> firstPicture(first->getMenuButton()->getNormalSprite());
+    ASSERT_NE(firstPicture, nullptr);
+    first->changeScene(HomeScene::SCENE_ID);
+    ASSERT_TRUE(stepUntil([&] {
+        auto* now = dynamic_cast<HomeScene*>(running());
+        return now && now != first && now->isInitialized() && !SceneManager::getInstance()->isSwitching();
+    }, 600));
+    auto* second = static_cast<HomeScene*>(running());
+    home.reset();
+    AutoreleasePool::getInstance()->clear();
+    stepFrames(2);
+    GameLayer* layer = LayerManager::getInstance()->get(HomeScene::LAYER_MENU);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(second->getMenuButton(), nullptr);
+    EXPECT_EQ(second->getMenuButton()->getNormalSprite()->getParent(), layer) << "the new home's MENU button";
+    EXPECT_EQ(firstPicture->getParent(), nullptr) << "the first home's button went with it";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../protocol/SceneServerFixture.h"
+#include "../ui/ControlsFixture.h"
 #include "GameWorld.h"
 #include "master/DefineMst.h"
 #include "master/MissionMst.h"
@@ -28,7 +29,9 @@
 #include "protocol/BaseRequest.h"
 #include "scene/ConnectScene.h"
 #include "scene/SceneUtils.h"
+#include "common/Coord.h"
 #include "common/SaveUtils.h"
+#include "ui/LayoutCacheList.h"
 
 using namespace engine;
 
@@ -331,6 +334,27 @@ TEST_F(MissionResultShowTest, TheShowingStepDeletesTheSuspendRecordPutsTheBefore
         MissionResultBaseScene::clearResultSlots();
         MissionRepeatConfigInfo::shared()->init();
     }
+}
+
+// The banner of every step over the real pictures: it hangs from the top of
+// its control, far above the next button at the bottom of the screen.
+class MissionResultBannerTest : public controlstest::ControlsFixture {};
+
+TEST_F(MissionResultBannerTest, TheResultBannerHangsFromTheTopOfItsControl) {
+    openLayers();
+    addFrames({{"battle_result_top.png", 600, 80}});
+    RefPtr<MissionResultStartScene> scene(new MissionResultStartScene(MissionResultStartScene::MODE_SHOW));
+    RefPtr<LayoutControl> control =
+        adoptRef(LayoutControl::createFromScript("20,120,600,80,0,result_common_top", 0, 0, false));
+    ASSERT_NE(control, nullptr);
+    scene->setLayoutControl(control.get());
+    Node* banner = scene->getObjectByTag(2, 10);
+    ASSERT_NE(banner, nullptr);
+    const Rect box = banner->getBoundingBox();
+    const Vec2 topLeft = Coord::CCStoUI(Vec2(box.getMinX(), box.getMaxY()));
+    EXPECT_FLOAT_EQ(topLeft.x, 20);
+    EXPECT_FLOAT_EQ(topLeft.y, 120);
+    EXPECT_FLOAT_EQ(Coord::CCStoUI(Vec2(box.getMinX(), box.getMinY())).y, 200) << "80 high, down from there";
 }
 
 }  // namespace

@@ -326,6 +326,10 @@ TEST_F(ReinforcementSortTest, ATapOnTheFilterPageSwitchesTheButtonWhenTheFingerL
     EXPECT_TRUE(d->checkFilterState(1));
     tap(fire);
     EXPECT_FALSE(d->checkFilterState(1));
+    // The level row lies below the page's first view: scrolled up into it.
+    GameLayer* rows = layer(d->getFilterScrollLayer());
+    ASSERT_NE(rows, nullptr);
+    rows->setScrollPosition(rows->getRealPosition() + Vec2(0, 200));
     // Level max while the other half is on: the other half goes off.
     tap(centreOf(d, 10245));
     tap(centreOf(d, 10244));

@@ -27,6 +27,7 @@
 #include "ui/StringLabel.h"
 #include "ui/UICacheList.h"
 #include "unit/ThumTopImageChangeUtils.h"
+#include "ui/HomeHeader.h"
 #include "unit/UnitBoxScene.h"
 #include "unit/UnitScenes.h"
 
@@ -489,6 +490,24 @@ TEST_F(UnitListBaseTest, TheUnitBoxKeepsItsTitleAndCounterOnceItIsUp) {
     for (Node* child : sub->getChildren())
         if (auto* label = dynamic_cast<StringLabel*>(child)) counter = counter || label->getString().rfind('/', 0) == 0;
     EXPECT_TRUE(counter) << "the counter's maximum";
+}
+
+// Straight from home, whose header shows the player's title and fame: the
+// box shows the unit menu's header instead of keeping home's.
+TEST_F(UnitListBaseTest, TheUnitBoxEnteredFromHomeShowsTheUnitMenusHeader) {
+    TV2_REQUIRE_GL();
+    listFrames();
+    addUnit("1", 100, 5);
+    registerUnitScenes();
+    const int before = HomeHeader::status();
+    HomeHeader::status() = 1;
+    box = RefPtr<UnitBoxScene>(dynamic_cast<UnitBoxScene*>(SceneUtils::getGameScene(UnitBoxScene::SCENE_ID)));
+    ASSERT_TRUE(box);
+    run(box.get());
+    const int shown = box->getHeader() ? box->getHeader()->getStatus() : -99;
+    HomeHeader::status() = before;
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(box->getInitializeParams().footerType, 0);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "ArmsRecords.h"
 #include "ImageFixtures.h"
 #include "UnitMenuFixture.h"
+#include "master/ArmsMst.h"
 #include "master/SystemMst.h"
 #include "player/UserActualInfo.h"
 #include "scene/NoticeScene.h"
@@ -119,6 +121,32 @@ TEST_F(UnitTopTest, UnitsStandInTheirFramesAndTheFreeFramesNumberOnAfterThem) {
     EXPECT_EQ(p->getLeaderSlot(), 0);
     ASSERT_NE(tagged(layer, UnitTopScene::NAME_TAG_BASE + 1), nullptr) << "the pen carries the name tag";
     EXPECT_EQ(p->getPartyName(), "Party 2");
+}
+
+// The picture is that of the arms the summoner wears for the deck's
+// function, whatever frame the summoner stands in.
+TEST_F(UnitTopTest, ASummonerStandsInItsFrameWithThePictureOfTheArmsItWearsForTheFunction) {
+    tv2test::addArmsRow({500, 1, 80});
+    tv2test::addUserArms("a500", 500, 10);
+    tv2test::addSummonerEntry(1, 1, "a500");
+    auto* look = new ArmsImageMst();
+    look->setArmsID(500);
+    look->setSummonerSex(ArmsImageMstList::playerAppearance().first);
+    look->setSummonerHair(ArmsImageMstList::playerAppearance().second);
+    look->setImgThum(GameUtils::getUnitThumImage(100, 0));
+    ArmsImageMstList::shared()->addObject(look);
+    addFramedDeck(0, {{0, "1"}, {3, "-1"}}, 0);
+    for (int i = 1; i < 10; ++i) addFramedDeck(i, {}, -1);
+    open(0);
+    UnitPartyScrollObj* p = page(0);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->getPartyUnitCount(), 2);
+    ASSERT_TRUE(p->getPartyUnit(1)->isSummoner());
+    Node* picture = tagged(UnitTopScene::pageLayer(0), UnitTopScene::UNIT_TAG_BASE + 1);
+    ASSERT_NE(picture, nullptr);
+    // The 88 x 88 picture 6 in from the frame, not the bare frame.
+    EXPECT_FLOAT_EQ(picture->getPositionX(), 20 + 100 * 3 + 6 * 100 / kFrameWidth);
+    EXPECT_FLOAT_EQ(picture->getContentSize().width, 88);
 }
 
 TEST_F(UnitTopTest, AMemberNoLongerOwnedLeavesItsFrameFreeAndALeaderGoneGivesNoBadge) {

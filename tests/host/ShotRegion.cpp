@@ -1,0 +1,143 @@
+// Checks a region of a host shot, given in UI units of the design view the
+// shot shows (the view scaled to fit the window, centred, as the host draws
+// it), and says what it saw:
+//   tv2shotregion SHOT DESIGN_W DESIGN_H differs X Y W H BX BY BW BH
+//     enough of the region stands apart from the background region's colour;
+//   tv2shotregion SHOT DESIGN_W DESIGN_H filled X Y W H
+//     the region is no one flat colour (a button drawn, not an empty place).
+// Exit 0 when the check holds, 1 when it fails, 2 on bad arguments.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "image/Image.h"
+
+namespace {
+
+// Two colours differ when their channels differ by this much in all.
+constexpr int kColourStep = 48;
+// A region stands apart when this share of its pixels differs.
+constexpr double kShare = 0.08;
+
+using Rgb = std::array<int, 3>;
+
+struct Shot {
+    const engine::Image* image;
+    int channels;
+    double scale, left, top;
+};
+
+struct Region {
+    int x0, y0, x1, y1;  // pixels, x1 and y1 past the end
+};
+
+Region toPixels(const Shot& shot, double x, double y, double w, double h) {
+    const int width = shot.image->getWidth(), height = shot.image->getHeight();
+    Region r;
+    r.x0 = std::clamp(static_cast<int>(std::floor(shot.left + x * shot.scale)), 0, width);
+    r.y0 = std::clamp(static_cast<int>(std::floor(shot.top + y * shot.scale)), 0, height);
+    r.x1 = std::clamp(static_cast<int>(std::ceil(shot.left + (x + w) * shot.scale)), 0, width);
+    r.y1 = std::clamp(static_cast<int>(std::ceil(shot.top + (y + h) * shot.scale)), 0, height);
+    return r;
+}
+
+Rgb pixel(const Shot& shot, int x, int y) {
+    const uint8_t* p = shot.image->getData() + (static_cast<size_t>(y) * shot.image->getWidth() + x) * shot.channels;
+    return {p[0], p[1], p[2]};
+}
+
+int distance(const Rgb& a, const Rgb& b) {
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+// The colour most of the region has: each channel's median.
+Rgb medianColour(const Shot& shot, const Region& r) {
+    std::array<std::vector<int>, 3> channels;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            const Rgb c = pixel(shot, x, y);
+            for (int i = 0; i < 3; ++i) channels[i].push_back(c[i]);
+        }
+    Rgb out{0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        std::vector<int>& v = channels[i];
+        if (v.empty()) continue;
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        out[i] = v[v.size() / 2];
+    }
+    return out;
+}
+
+// The share of the region's pixels that differ from the colour.
+double shareApart(const Shot& shot, const Region& r, const Rgb& colour) {
+    long apart = 0, all = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            ++all;
+            if (distance(pixel(shot, x, y), colour) >= kColourStep) ++apart;
+        }
+    return all ? static_cast<double>(apart) / static_cast<double>(all) : 0;
+}
+
+bool readNumbers(char** argv, int count, double* out) {
+    for (int i = 0; i < count; ++i) {
+        char* end = nullptr;
+        out[i] = std::strtod(argv[i], &end);
+        if (!end || *end != '\0') return false;
+    }
+    return true;
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: tv2shotregion SHOT DESIGN_W DESIGN_H differs X Y W H BX BY BW BH\n"
+                 "       tv2shotregion SHOT DESIGN_W DESIGN_H filled X Y W H\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) return usage();
+    const std::string kind = argv[4];
+    const int numbers = kind == "differs" ? 8 : kind == "filled" ? 4 : -1;
+    if (numbers < 0 || argc != 5 + numbers) return usage();
+    double design[2], n[8];
+    if (!readNumbers(argv + 2, 2, design) || !readNumbers(argv + 5, numbers, n) || design[0] <= 0 || design[1] <= 0)
+        return usage();
+    engine::Image::setPNGPremultipliedAlphaEnabled(false);
+    engine::Image image;
+    if (!image.initWithImageFile(argv[1])) {
+        std::fprintf(stderr, "%s: not a picture\n", argv[1]);
+        return 2;
+    }
+    Shot shot{&image, image.hasAlpha() ? 4 : 3, 0, 0, 0};
+    shot.scale = std::min(image.getWidth() / design[0], image.getHeight() / design[1]);
+    shot.left = (image.getWidth() - design[0] * shot.scale) / 2;
+    shot.top = (image.getHeight() - design[1] * shot.scale) / 2;
+    const Region region = toPixels(shot, n[0], n[1], n[2], n[3]);
+    if (region.x1 <= region.x0 || region.y1 <= region.y0) {
+        std::printf("the region (%g, %g, %g, %g) lies outside the shot\n", n[0], n[1], n[2], n[3]);
+        return 1;
+    }
+    if (kind == "differs") {
+        const Region back = toPixels(shot, n[4], n[5], n[6], n[7]);
+        if (back.x1 <= back.x0 || back.y1 <= back.y0) {
+            std::printf("the background region lies outside the shot\n");
+            return 1;
+        }
+        const Rgb ground = medianColour(shot, back);
+        const double share = shareApart(shot, region, ground);
+        std::printf("%.0f%% of the region differs from the background rgb %d %d %d\n", share * 100, ground[0],
+                    ground[1], ground[2]);
+        return share >= kShare ? 0 : 1;
+    }
+    const Rgb most = medianColour(shot, region);
+    const double share = shareApart(shot, region, most);
+    std::printf("%.0f%% of the region differs from its own rgb %d %d %d\n", share * 100, most[0], most[1], most[2]);
+    return share >= kShare ? 0 : 1;
+}
