@@ -554,11 +554,11 @@ elseif(MODE STREQUAL "battleshot")
     "\"font/" "\"text/" "MissionGameOverScene")
 elseif(MODE STREQUAL "battlemenu")
   # The demo mission's footer and top buttons stand drawn once the player's
-  # turn waits for an order (each box's points drawn over the row's ground),
-  # and a tap on the menu button opens the battle menu over the battle.
+  # turn waits for an order (each box's points drawn over the ground beside
+  # it), and a tap on the menu button opens the battle menu over the battle.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   file(REMOVE_RECURSE "${WORK}/battle")
-  run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/mission-9001-menu.txt" --frames 260
+  run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/mission-9001-menu.txt" --frames 330
            --width 360 --height 640 --scene-shots "${WORK}/battle")
   string(REGEX MATCH "shows its footer: shot ([0-9][0-9])_scene_10000_footer.png\n" footer "${HOST_LOG}")
   if(NOT footer)
@@ -577,9 +577,26 @@ elseif(MODE STREQUAL "battlemenu")
     endif()
   endforeach()
   expect_log("road: tap at UI (572, 639), frame 200 of scene id 10000\n")
-  expect_in_order("the menu button" "shows its footer: shot " "road: tap at UI (572, 639)" "scene id entered: 14000\n")
-  expect_nothing_missing("the battle's buttons lack something in the demo data" "${HOST_LOG}"
+  # The menu's help, and from it the element chart, each by a tap.
+  expect_in_order("the menu button" "shows its footer: shot " "road: tap at UI (572, 639)" "scene id entered: 14000\n"
+          "road: tap at UI (590, 87)" "scene id entered: 14001\n" "road: tap at UI (320, 342)" "scene id entered: 14007\n")
+  # The battle and its menu draw whole (the chart's own pictures are not yet
+  # in the demo data).
+  string(FIND "${HOST_LOG}" "scene id entered: 14007" chart_at)
+  string(SUBSTRING "${HOST_LOG}" 0 ${chart_at} before_chart)
+  expect_nothing_missing("the battle's buttons lack something in the demo data" "${before_chart}"
     "no image" "no sprite frame" "cannot be loaded" "cannot bind archive" "\"font/" "MissionGameOverScene")
+  # The menu's give-up and battle log entries, each by a tap.
+  foreach(entry "460:342:14002" "180:442:14005")
+    string(REPLACE ":" ";" parts "${entry}")
+    list(GET parts 0 x)
+    list(GET parts 1 y)
+    list(GET parts 2 id)
+    file(WRITE "${WORK}/menu-${id}.txt" "10000:572,639@200\n14000:${x},${y}@30\n")
+    run_host(0 --scene 10000 --mission 9001 --taps "${WORK}/menu-${id}.txt" --frames 260 --width 360 --height 640)
+    expect_in_order("the menu's entry ${id}" "scene id entered: 14000\n" "road: tap at UI (${x}, ${y})"
+            "scene id entered: ${id}\n")
+  endforeach()
 elseif(MODE STREQUAL "gameovershot")
   # The demo mission 9002 is lost (one titan no party outlasts): the
   # game-over screen dims the battle and, once its animation is over, offers
