@@ -795,9 +795,11 @@ protected:
     void drawButton(int tag, int layer, const char* box, const std::string& normal, const std::string& label,
                     const std::string& pressed, const std::string& pressedLabel);
     void showButtonState(int tag);
+    void keepTouchOnBox(int tag);
     // The item panel's layer shows only while the panel is open.
     void showItemPanel();
     std::map<int, engine::RefPtr<SpriteButton>> _buttonNodes;
+    std::map<int, engine::Rect> _buttonBoxes;
     engine::RefPtr<BitmapLabelEx> _turnCntLabel;
     engine::RefPtr<GameSprite> _itemPanelPlate;
     void request(const std::string& text) { _hostRequests.push_back(text); }

@@ -117,6 +117,8 @@ void BattleManager::drawButton(int tag, int layer, const char* box, const std::s
                                                                    normal, label, pressed, pressedLabel, kButtonZ);
     if (!button) return;
     _buttonNodes[tag] = button;
+    _buttonBoxes[tag] = at->rect;
+    keepTouchOnBox(tag);
     showButtonState(tag);
 }
 
@@ -124,8 +126,23 @@ void BattleManager::showButtonState(int tag) {
     SpriteButton* button = getButtonNode(tag);
     if (!button) return;
     const ButtonState state = getButtonState(tag);
-    button->setIsEnable(state.enabled);
+    if (button->getIsEnable() != state.enabled) {
+        button->setIsEnable(state.enabled);
+        keepTouchOnBox(tag);
+    }
     button->setIsVisible(state.visible);
+}
+
+// A picture that could not be loaded (a run without drawing) leaves the
+// button no size: it still takes touches over its box.
+void BattleManager::keepTouchOnBox(int tag) {
+    SpriteButton* button = getButtonNode(tag);
+    auto box = _buttonBoxes.find(tag);
+    if (!button || box == _buttonBoxes.end() || !button->getIsEnable()) return;
+    const engine::Size size = button->getNormalSprite()->getContentSize();
+    if (size.width > 0 && size.height > 0) return;
+    const engine::Rect& r = box->second;
+    button->setTouchRect(r.origin.x, r.origin.y, r.size.width, r.size.height);
 }
 
 void BattleManager::showItemPanel() {
