@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -22,6 +23,10 @@
 #include "mission/MissionResultDropScene.h"
 #include "mission/MissionResultRequirementScene.h"
 #include "mission/MissionScene.h"
+#include "battle/MissionBattleManager.h"
+#include "ui/SpriteButton.h"
+#include "ui/LayoutCacheList.h"
+#include "common/Coord.h"
 #include "quest/AreaSelectScene.h"
 #include "player/LocalSaveData.h"
 #include "player/UserState.h"
@@ -31,6 +36,7 @@
 #include "quest/DungeonSelectMap.h"
 #include "quest/DungeonSelectScene.h"
 #include "quest/ReinforcementSelectScene.h"
+#include "image/Image.h"
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
 #include "ui/BitmapLabelEx.h"
@@ -96,6 +102,55 @@ std::string waveBanner(GameScene* scene) {
     if (!number || number->getOpacity() < 255) return "";
     const std::string wave = std::to_string(mission->getNowBattleCnt() + 1);
     return number->getString() == wave ? "wave" + wave : "";
+}
+// The battle's footer once the player's turn waits for an order, its menu
+// button drawn and enabled: "footer".
+std::string battleFooter(GameScene* scene) {
+    auto* mission = dynamic_cast<MissionScene*>(scene);
+    BattleManager* manager = mission ? mission->getBattleManager() : nullptr;
+    if (!manager || mission->getPhase() != 6 || !manager->isTurnInterval(true)) return "";
+    SpriteButton* menu = manager->getButtonNode(BattleManager::TAG_MENU_BTN);
+    const BattleManager::ButtonState state = manager->getButtonState(BattleManager::TAG_MENU_BTN);
+    return menu && menu->getIsEnable() && state.visible ? "footer" : "";
+}
+// How much of each footer and top button's layout box the frame draws: its
+// points that differ from the ground just left of the box. Nothing drawn
+// there leaves a count near 0.
+void logFooterPixels(GameScene* scene, engine::GLContext* context) {
+    engine::Image* frame = context ? engine::captureFrame(context) : nullptr;
+    if (!frame || frame->getWidth() <= 0) return;
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (!view) return;
+    const int w = frame->getWidth(), h = frame->getHeight();
+    // Layout points stand on the layers; the view's viewport puts the design
+    // in the window (letterboxed), and the frame is the whole window, rows top-down.
+    GameLayer* footer = LayerManager::getInstance()->get(BattleManager::LAYER_FOOTER);
+    const engine::Vec2 canvas = footer ? footer->getPosition() : engine::Vec2();
+    const engine::Rect port = view->getViewPortRect();
+    const auto pixel = [&](float ux, float uy) {
+        const engine::Vec2 gl = Coord::UItoCCS(engine::Vec2(ux, uy)) + canvas;
+        int x = static_cast<int>(port.origin.x + gl.x * view->getScaleX());
+        int y = h - 1 - static_cast<int>(port.origin.y + gl.y * view->getScaleY());
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+        return frame->getData() + (static_cast<size_t>(y) * w + x) * 4;
+    };
+    for (const char* box : {"btn_pos1", "btn_pos2", "btn_pos4", "btn_pos5", "turn_btn", "auto_btn"}) {
+        const LayoutCache* at = scene->getCacheLayout(box);
+        if (!at) continue;
+        const uint8_t* ground = pixel(at->rect.origin.x - 8, at->rect.origin.y + at->rect.size.height / 2);
+        int drawn = 0, all = 0;
+        for (float y = at->rect.origin.y; y < at->rect.origin.y + at->rect.size.height; y += 2) {
+            for (float x = at->rect.origin.x; x < at->rect.origin.x + at->rect.size.width; x += 2) {
+                const uint8_t* p = pixel(x, y);
+                const int d = std::abs(p[0] - ground[0]) + std::abs(p[1] - ground[1]) + std::abs(p[2] - ground[2]);
+                drawn += d > 24 ? 1 : 0;
+                ++all;
+            }
+        }
+        ENGINE_LOGI(kTag, "battle footer: box %s: %d of %d points drawn over the ground rgb %d %d %d", box, drawn,
+                    all, ground[0], ground[1], ground[2]);
+    }
 }
 // The area list with its plates in place over the panorama, before a plate
 // is tapped: "plates".
@@ -223,6 +278,7 @@ const MomentShot kMoments[] = {
     {ArenaResultJudgeScene::SCENE_ID, arenaJudgement},
     {ArenaResultRoundScene::SCENE_ID, arenaLines},
     {MissionScene::SCENE_ID, waveBanner},
+    {MissionScene::SCENE_ID, battleFooter},
     {AreaSelectScene::SCENE_ID, areaPlates},
     {310, storyTalk},
     {MissionSelectScene::SCENE_ID, missionList},
@@ -250,6 +306,7 @@ bool GameRoad::shootMoments(int frame, GameScene* game, engine::GLContext* conte
         ENGINE_LOGI(kTag, "frame %d: scene id %d shows its %s: shot %s", frame, _sceneId, name.c_str(),
                     std::filesystem::path(shotPath(name)).filename().c_str());
         ok = _momentShots.take(shotPath(name), context) && ok;
+        if (name == "footer") logFooterPixels(game, context);
     }
     return ok;
 }

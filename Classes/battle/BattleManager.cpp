@@ -35,9 +35,12 @@
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
 #include "rules/GameUtils.h"
+#include "ui/BitmapLabelEx.h"
+#include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/SpriteButton.h"
 #include "lib/cri/SoundRequestList.h"
 
 namespace {
@@ -80,6 +83,13 @@ BattleManager::~BattleManager() {
     _skillCutinUnits.clear();
     specialBattleGameOverRemove();
     removeBgEffect();
+    // The buttons' pictures leave their layers with the battle.
+    for (auto& entry : _buttonNodes) entry.second->removeFromParent();
+    _buttonNodes.clear();
+    if (_turnCntLabel) _turnCntLabel->removeFromParent();
+    if (_itemPanelPlate) _itemPanelPlate->removeFromParent();
+    if (_battleScene)
+        if (GameLayer* items = LayerManager::getInstance()->get(LayerManager::LAYER_BATTLE_ITEMS)) items->setVisible(true);
     // The covers' callbacks name this manager: they go with it.
     eventFadeDel();
     if (_startFadeCover) {

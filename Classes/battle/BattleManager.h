@@ -21,6 +21,7 @@ class AutoPartyList;
 class BattledefActionBaseScene;
 class XQBActionBaseScene;
 class BattleEquipItemInfo;
+class BitmapLabelEx;
 class BattlePartyList;
 class BattleParty;
 class BattleTreasure;
@@ -34,6 +35,7 @@ class PlayerPartyList;
 class PlayerPanelManager;
 class PlayerUnit;
 class SSAnime;
+class SpriteButton;
 class TimeData;
 
 // Runs one battle (one wave of a mission, or one arena fight). The host scene
@@ -45,12 +47,14 @@ class TimeData;
 // Touches on the unit panels order attacks, skills and guards; a touch on an
 // enemy locks it as the target; the footer, turn counter, auto-battle switch
 // and item panel keep their state frame by frame.
-// Least form: buttons, the lock mark, the flick guide and the turn label are
-// kept as state (what would be shown, enabled and played) and nothing is
-// drawn for them (the auto-battle switch and the repeat stop take touches at
-// their layout boxes); the scenes they open and the sounds they play are recorded
-// as requests; the overlay scenes (cut-ins, mini-games, choices) are pushed
-// through a presenter installed from above. No score-attack setting is read.
+// The footer buttons, the turn counter, the auto-battle switch and the repeat
+// stop are drawn at their layout boxes where the host has the layers, each
+// button showing its state; a tap on one acts as its state allows. Least
+// form: the lock mark, the flick guide and the auto option panel are kept as
+// state only and not drawn; the scenes the buttons open and the sounds they
+// play are recorded as requests; the overlay scenes (cut-ins, mini-games,
+// choices) are pushed through a presenter installed from above. No
+// score-attack setting is read.
 class BattleManager : public engine::Node {
 public:
     static constexpr int SIDE_PLAYER = 1;
@@ -633,6 +637,11 @@ public:
     };
     // The state of a button by its tag; a button not made reads as absent.
     ButtonState getButtonState(int tag) const;
+    // The drawn button of the tag; null where nothing is drawn (no host
+    // layers, or the layout lacks its box).
+    SpriteButton* getButtonNode(int tag) const;
+    // The layout boxes of the footer buttons, by tag.
+    static const char* footerButtonBox(int tag);
     void createCommonSprite();
     void createTurnCntBtn();
     void createAutoBtn();
@@ -784,6 +793,17 @@ protected:
     void addButton(int tag) { _buttons[tag] = ButtonState{true, true, true}; }
     void setButton(int tag, bool enabled, bool visible);
     void setButtonEnabled(int tag, bool enabled);
+    // The button's picture at the layout box on the layer, kept in step with its state.
+    void drawButton(int tag, int layer, const char* box, const std::string& normal, const std::string& label,
+                    const std::string& pressed, const std::string& pressedLabel);
+    void showButtonState(int tag);
+    void keepTouchOnBox(int tag);
+    // The item panel's layer shows only while the panel is open.
+    void showItemPanel();
+    std::map<int, engine::RefPtr<SpriteButton>> _buttonNodes;
+    std::map<int, engine::Rect> _buttonBoxes;
+    engine::RefPtr<BitmapLabelEx> _turnCntLabel;
+    engine::RefPtr<GameSprite> _itemPanelPlate;
     void request(const std::string& text) { _hostRequests.push_back(text); }
     // script requests
     BattleUnit* _breakRequestUnit = nullptr;

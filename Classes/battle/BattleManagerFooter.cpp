@@ -29,7 +29,13 @@
 #include "player/MissionRepeatConfigInfo.h"
 #include "player/UserConfigInfo.h"
 #include "scene/GameScene.h"
+#include "ui/BitmapLabelEx.h"
+#include "ui/BitmapLabelUtil.h"
+#include "ui/GameLayer.h"
+#include "ui/GameSprite.h"
+#include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/SpriteButton.h"
 #include "ui/TouchObject.h"
 
 namespace {
@@ -45,6 +51,25 @@ constexpr int kProcessRevive = 13;
 constexpr int kRangeParty = 2;
 constexpr int kTargetOther = 1;
 constexpr int kOptionCount = 6;
+constexpr int kButtonZ = 4100;
+constexpr int kTurnLabelZ = 4110;
+constexpr int kTurnLabelFont = 4;
+constexpr int kItemPlateZ = 5;
+constexpr const char* kFooterNormal = "battle_footer_btn_1.png";
+constexpr const char* kFooterPressed = "battle_footer_btn_2.png";
+
+// A footer button: its tag, layout box and icon.
+struct FooterRow {
+    int tag;
+    const char* box;
+    const char* icon;
+};
+const FooterRow kFooterRows[] = {
+    {BattleManager::TAG_ITEM_BTN, "btn_pos1", "battle_footer_item.png"},
+    {BattleManager::TAG_TARGET_BTN, "btn_pos2", "battle_footer_target.png"},
+    {BattleManager::TAG_GUARD_BTN, "btn_pos4", "battle_footer_guard.png"},
+    {BattleManager::TAG_MENU_BTN, "btn_pos5", "battle_footer_menu.png"},
+};
 
 }  // namespace
 
@@ -61,11 +86,69 @@ void BattleManager::setButton(int tag, bool enabled, bool visible) {
     if (it == _buttons.end()) return;
     it->second.enabled = enabled;
     it->second.visible = visible;
+    showButtonState(tag);
 }
 
 void BattleManager::setButtonEnabled(int tag, bool enabled) {
     auto it = _buttons.find(tag);
-    if (it != _buttons.end()) it->second.enabled = enabled;
+    if (it == _buttons.end()) return;
+    it->second.enabled = enabled;
+    showButtonState(tag);
+}
+
+SpriteButton* BattleManager::getButtonNode(int tag) const {
+    auto it = _buttonNodes.find(tag);
+    return it == _buttonNodes.end() ? nullptr : it->second.get();
+}
+
+const char* BattleManager::footerButtonBox(int tag) {
+    for (const FooterRow& row : kFooterRows)
+        if (row.tag == tag) return row.box;
+    return nullptr;
+}
+
+void BattleManager::drawButton(int tag, int layer, const char* box, const std::string& normal,
+                               const std::string& label, const std::string& pressed, const std::string& pressedLabel) {
+    // A headless battle (no scene, no layers) keeps the state alone.
+    const LayoutCache* at = _battleScene ? _battleScene->getCacheLayout(box) : nullptr;
+    if (!at || !LayerManager::getInstance()->get(layer)) return;
+    if (SpriteButton* old = getButtonNode(tag)) old->removeFromParent();
+    SpriteButton* button = SpriteButton::createWithSpriteFrameName(layer, at->rect.origin.x, at->rect.origin.y, tag,
+                                                                   normal, label, pressed, pressedLabel, kButtonZ);
+    if (!button) return;
+    _buttonNodes[tag] = button;
+    _buttonBoxes[tag] = at->rect;
+    keepTouchOnBox(tag);
+    showButtonState(tag);
+}
+
+void BattleManager::showButtonState(int tag) {
+    SpriteButton* button = getButtonNode(tag);
+    if (!button) return;
+    const ButtonState state = getButtonState(tag);
+    if (button->getIsEnable() != state.enabled) {
+        button->setIsEnable(state.enabled);
+        keepTouchOnBox(tag);
+    }
+    button->setIsVisible(state.visible);
+}
+
+// A picture that could not be loaded (a run without drawing) leaves the
+// button no size: it still takes touches over its box.
+void BattleManager::keepTouchOnBox(int tag) {
+    SpriteButton* button = getButtonNode(tag);
+    auto box = _buttonBoxes.find(tag);
+    if (!button || box == _buttonBoxes.end() || !button->getIsEnable()) return;
+    const engine::Size size = button->getNormalSprite()->getContentSize();
+    if (size.width > 0 && size.height > 0) return;
+    const engine::Rect& r = box->second;
+    button->setTouchRect(r.origin.x, r.origin.y, r.size.width, r.size.height);
+}
+
+void BattleManager::showItemPanel() {
+    // The slots lie where the footer is: they show only while the panel is open.
+    if (GameLayer* panel = LayerManager::getInstance()->get(LayerManager::LAYER_BATTLE_ITEMS))
+        if (_battleScene) panel->setVisible(_itemPanelOpenFlg);
 }
 
 // --- construction
@@ -90,16 +173,48 @@ void BattleManager::initializeUI() {
 void BattleManager::createCommonSprite() {
     _lockMarkExists = true;
     _lockMarkVisible = false;
-    for (int tag : {TAG_ITEM_BTN, TAG_TARGET_BTN, TAG_GUARD_BTN, TAG_MENU_BTN}) addButton(tag);
+    for (const FooterRow& row : kFooterRows) {
+        addButton(row.tag);
+        drawButton(row.tag, LAYER_FOOTER, row.box, kFooterNormal, row.icon, kFooterPressed, row.icon);
+    }
+    // The item panel's plate under its slots, top centre on its frame's top.
+    const LayoutCache* frame = _battleScene ? _battleScene->getCacheLayout("item_frame") : nullptr;
+    if (frame && !_itemPanelPlate && LayerManager::getInstance()->get(LAYER_ITEM_PANEL)) {
+        _itemPanelPlate = GameSprite::createWithSpriteFrameName("battle_item_plate.png");
+        if (_itemPanelPlate) {
+            _itemPanelPlate->setAnchorPoint(engine::Vec2(0.5f, 1));
+            _itemPanelPlate->setPositionUI(engine::Vec2(frame->rect.origin.x + frame->rect.size.width / 2,
+                                                        frame->rect.origin.y));
+            LayerManager::getInstance()->addChild(LAYER_ITEM_PANEL, kItemPlateZ, _itemPanelPlate.get());
+        }
+    }
+    // The item panel's way back, where its layout has one.
+    if (_battleScene && _battleScene->getCacheLayout("item_back_btn")) {
+        addButton(TAG_ITEM_BACK_BTN);
+        drawButton(TAG_ITEM_BACK_BTN, LAYER_ITEM_PANEL, "item_back_btn", "btn_back1.png", "btn_back_label.png",
+                   "btn_back2.png", "btn_back_label.png");
+    }
+    showItemPanel();
     updateFooterBtn();
 }
 
 void BattleManager::createTurnCntBtn() {
     addButton(TAG_TURN_CNT_BTN);
+    drawButton(TAG_TURN_CNT_BTN, LAYER_TOP_BUTTONS, "turn_btn", "battle_turn_button1.png", "",
+               "battle_turn_button1.png", "");
     createTurnCntLabel();
 }
 
-void BattleManager::createTurnCntLabel() { _turnCntText = "1"; }
+void BattleManager::createTurnCntLabel() {
+    _turnCntText = "1";
+    const LayoutCache* at = _battleScene ? _battleScene->getCacheLayout("turn_cnt_label") : nullptr;
+    if (!at || !LayerManager::getInstance()->get(LAYER_TOP_BUTTONS)) return;
+    if (_turnCntLabel) _turnCntLabel->removeFromParent();
+    const engine::Rect& r = at->rect;
+    _turnCntLabel = BitmapLabelUtil::createBitmapLabelExV3(kTurnLabelFont, LAYER_TOP_BUTTONS, kTurnLabelZ,
+                                                          r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2,
+                                                          _turnCntText, engine::Vec2(0.5f, 0.5f), 1);
+}
 
 void BattleManager::createAutoBtn() {
     if (!isEnableAutoBattle()) return;
@@ -107,9 +222,13 @@ void BattleManager::createAutoBtn() {
     addButton(TAG_AUTO_OFF);
     placeButtonTouch("auto_btn", TAG_AUTO_ON);
     placeButtonTouch("auto_btn", TAG_AUTO_OFF);
+    drawButton(TAG_AUTO_ON, LAYER_TOP_BUTTONS, "auto_btn", "battle_auto_1.png", "", "battle_auto_1.png", "");
+    drawButton(TAG_AUTO_OFF, LAYER_TOP_BUTTONS, "auto_btn", "battle_auto_2.png", "", "battle_auto_2.png", "");
     if (MissionRepeatConfigInfo::shared()->getAutoRepeatFlg()) {
         addButton(TAG_REPEAT_STOP);
         placeButtonTouch("repeat_off_btn", TAG_REPEAT_STOP);
+        drawButton(TAG_REPEAT_STOP, LAYER_TOP_BUTTONS, "repeat_off_btn", "btn_short1.png",
+                   "btn_short_label_circling_end.png", "btn_short2.png", "btn_short_label_circling_end.png");
     }
 }
 
@@ -170,9 +289,11 @@ void BattleManager::updateTargetBtn() {
 }
 
 void BattleManager::setFooterBtnVisible(bool visible) {
-    for (int tag : {TAG_ITEM_BTN, TAG_TARGET_BTN, TAG_GUARD_BTN, TAG_MENU_BTN}) {
-        auto it = _buttons.find(tag);
-        if (it != _buttons.end()) it->second.visible = visible;
+    for (const FooterRow& row : kFooterRows) {
+        auto it = _buttons.find(row.tag);
+        if (it == _buttons.end()) continue;
+        it->second.visible = visible;
+        showButtonState(row.tag);
     }
 }
 
@@ -312,11 +433,13 @@ bool BattleManager::incAutoPartyInfo(int a, int b) {
 
 void BattleManager::updateTurnCnt() {
     _turnCntText = _dispTurnCnt >= kTurnCntCap ? "999+" : std::to_string((_dispTurnCnt + 1) / 2);
+    if (_turnCntLabel) _turnCntLabel->updateStringV3(_turnCntText);
 }
 
 void BattleManager::updateTurnCntBtn(bool enable) {
     setButtonEnabled(TAG_TURN_CNT_BTN, enable);
     _turnCntMasked = !enable;
+    if (_turnCntLabel) _turnCntLabel->setColor(enable ? GameSprite::DEFAULT_COLOR : GameSprite::MASKMODE_COLOR);
 }
 
 void BattleManager::confirmAnswerYes(int id) {
@@ -337,11 +460,13 @@ void BattleManager::openItemPanel() {
     if (!_itemUseEnable) return;
     request("se ok");
     _itemPanelOpenFlg = true;
+    showItemPanel();
 }
 
 void BattleManager::closeItemPanel() {
     request("se cancel");
     _itemPanelOpenFlg = false;
+    showItemPanel();
 }
 
 void BattleManager::showBattleMenu() {

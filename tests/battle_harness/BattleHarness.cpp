@@ -265,7 +265,8 @@ bool HarnessManager::isTouchTag(engine::Touch* touch, int layerId, int tagId) {
         return index < units.size() && getUnitRect(units[index]->getBasePartyPosition(), 2).containsPoint(at);
     }
     if (layerId == LAYER_FOOTER && tagId == TAG_TARGET_BTN) return targetButtonRect().containsPoint(at);
-    return false;
+    // Anything else as the host scene tests it: nothing without its layers.
+    return BattleManager::isTouchTag(touch, layerId, tagId);
 }
 
 HarnessParty* HarnessManager::makeParty(int side, const std::vector<UnitSetup>& setups) {

@@ -357,7 +357,8 @@ public:
     void touchEndedChild(engine::Touch* t, engine::Event* e, int i) override { touchEndedChildBattle(t, e, i); }
     void touchLongChild(engine::Touch* t, engine::Event* e) override { touchLongChildBattle(t, e); }
     // Hit tests on the harness's own layout (no layers): the unit panels,
-    // the enemies' formation rectangles and the target button.
+    // the enemies' formation rectangles and the target button; any other
+    // as the host scene tests it (the drawn buttons, where it has layers).
     bool isTouchTag(engine::Touch* touch, int layerId, int tagId) override;
     // The panel of a player position, in view coordinates.
     static engine::Rect panelRect(int position);

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|gameovershot [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|gameovershot [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -586,6 +586,51 @@ elseif(MODE STREQUAL "battleshot")
   expect_nothing_missing("the battle lacks something in the demo data" "${HOST_LOG}"
     "no image" "no sprite frame" "cannot be loaded" "cannot bind archive" "no cached control"
     "\"font/" "\"text/" "MissionGameOverScene")
+elseif(MODE STREQUAL "battlemenu")
+  # The demo mission's footer and top buttons stand drawn once the player's
+  # turn waits for an order (each box's points drawn over the ground beside
+  # it), and a tap on the menu button opens the battle menu over the battle.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/battle")
+  run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/mission-9001-menu.txt" --frames 330
+           --width 360 --height 640 --scene-shots "${WORK}/battle")
+  string(REGEX MATCH "shows its footer: shot ([0-9][0-9])_scene_10000_footer.png\n" footer "${HOST_LOG}")
+  if(NOT footer)
+    message(FATAL_ERROR "no shot of the battle's footer was taken:\n${HOST_LOG}")
+  endif()
+  expect_png("${WORK}/battle/${CMAKE_MATCH_1}_scene_10000_footer.png")
+  foreach(box btn_pos1 btn_pos2 btn_pos4 btn_pos5 turn_btn auto_btn)
+    string(REGEX MATCH "battle footer: box ${box}: ([0-9]+) of ([0-9]+) points drawn" drawn "${HOST_LOG}")
+    if(NOT drawn)
+      message(FATAL_ERROR "the footer's box ${box} was not looked at:\n${HOST_LOG}")
+    endif()
+    # A drawn button covers most of its box; a bare box shows the ground.
+    math(EXPR half "${CMAKE_MATCH_2} / 2")
+    if(NOT CMAKE_MATCH_1 GREATER half)
+      message(FATAL_ERROR "the button at box ${box} is not drawn (${drawn})")
+    endif()
+  endforeach()
+  expect_log("road: tap at UI (572, 639), frame 200 of scene id 10000\n")
+  # The menu's help, and from it the element chart, each by a tap.
+  expect_in_order("the menu button" "shows its footer: shot " "road: tap at UI (572, 639)" "scene id entered: 14000\n"
+          "road: tap at UI (590, 87)" "scene id entered: 14001\n" "road: tap at UI (320, 342)" "scene id entered: 14007\n")
+  # The battle and its menu draw whole (the chart's own pictures are not yet
+  # in the demo data).
+  string(FIND "${HOST_LOG}" "scene id entered: 14007" chart_at)
+  string(SUBSTRING "${HOST_LOG}" 0 ${chart_at} before_chart)
+  expect_nothing_missing("the battle's buttons lack something in the demo data" "${before_chart}"
+    "no image" "no sprite frame" "cannot be loaded" "cannot bind archive" "\"font/" "MissionGameOverScene")
+  # The menu's give-up and battle log entries, each by a tap.
+  foreach(entry "460:342:14002" "180:442:14005")
+    string(REPLACE ":" ";" parts "${entry}")
+    list(GET parts 0 x)
+    list(GET parts 1 y)
+    list(GET parts 2 id)
+    file(WRITE "${WORK}/menu-${id}.txt" "10000:572,639@200\n14000:${x},${y}@30\n")
+    run_host(0 --scene 10000 --mission 9001 --taps "${WORK}/menu-${id}.txt" --frames 260 --width 360 --height 640)
+    expect_in_order("the menu's entry ${id}" "scene id entered: 14000\n" "road: tap at UI (${x}, ${y})"
+            "scene id entered: ${id}\n")
+  endforeach()
 elseif(MODE STREQUAL "gameovershot")
   # The demo mission 9002 is lost (one titan no party outlasts): the
   # game-over screen dims the battle and, once its animation is over, offers

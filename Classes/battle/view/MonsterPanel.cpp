@@ -107,15 +107,7 @@ void MonsterPanel::buildParts(const Controls& controls) {
     }
     _thumBase = addSprite(controls.thumBaseFrame, control(controls.thumBase), layer, 5);
     show(_thumBase.get(), false);
-    if (const LayoutCache* thum = control(controls.thum)) {
-        const std::string path = chooseThumTexture();
-        engine::Texture2D* texture = path.empty() ? nullptr : CommonUtils::getTextureForCpk(path);
-        _thum = texture ? GameSprite::createWithTexture(texture) : GameSprite::create();
-        if (_thum) {
-            applyThum(_thum.get(), thum);
-            LayerManager::getInstance()->addChild(layer, 10, _thum.get());
-        }
-    }
+    if (const LayoutCache* thum = control(controls.thum)) placeThum(thum, layer);
     _thumLine = addSprite(kBaseLineFrame, control(controls.thumMask), layer, 11);
     show(_thumLine.get(), false);
     if (const LayoutCache* elem = control(controls.elem)) {
@@ -140,6 +132,34 @@ std::string MonsterPanel::chooseThumTexture() const {
         if (mst && !mst->getImgThum().empty()) return mst->getImgThum();
     }
     return GameUtils::getUnitThumImage(_drawUnit->getUnitID());
+}
+
+void MonsterPanel::placeThum(const LayoutCache* thum, int layer) {
+    _thumControl = thum;
+    const std::string path = chooseThumTexture();
+    engine::Texture2D* texture = path.empty() ? nullptr : CommonUtils::getTextureForCpk(path);
+    // A replaced thumbnail keeps the visibility the panel gave the old one.
+    const bool replaced = _thum != nullptr;
+    const bool shown = replaced && _thum->isVisible();
+    leave(_thum.get());
+    _thum = nullptr;
+    _thumEmpty = !texture;
+    if (texture) {
+        _thum = GameSprite::createWithTexture(texture);
+        if (_thum) applyThum(_thum.get(), thum);
+    } else {
+        _thum = GameSprite::createWithSpriteFrameName(EMPTY_THUM_FRAME);
+        if (_thum) {
+            const engine::Size size = _thum->getContentSize();
+            _thum->setAnchorPoint(Vec2(0, 1));
+            if (size.width > 0 && size.height > 0)
+                _thum->setScale(thum->rect.size.width / size.width, thum->rect.size.height / size.height);
+            _thum->setPositionUI(thum->rect.origin);
+        }
+    }
+    if (!_thum) return;
+    LayerManager::getInstance()->addChild(layer, 10, _thum.get());
+    if (replaced) _thum->setVisible(shown);
 }
 
 // Mirrored, so the picture is moved right by its width to fill the control.
@@ -276,7 +296,9 @@ void MonsterPanel::refreshMonsterPanel() {
     if (!_thum) return;
     const std::string path = chooseThumTexture();
     engine::Texture2D* texture = path.empty() ? nullptr : CommonUtils::getTextureForCpk(path);
-    if (texture) _thum->setTexture(texture);
+    // The empty frame gives way to a picture the new unit has.
+    if (texture && _thumEmpty && _thumControl) placeThum(_thumControl, getLayerID());
+    else if (texture) _thum->setTexture(texture);
 }
 
 // ================================================================ head icon

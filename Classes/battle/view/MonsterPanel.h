@@ -38,6 +38,8 @@ class MonsterPanelManager;
 class MonsterPanel : public UnitPanelBase {
 public:
     static constexpr int PANEL_LAYER = 10;
+    // Stands in the thumbnail's control while the enemy has no thumbnail picture.
+    static constexpr const char* EMPTY_THUM_FRAME = "battle_enemy_thum_none.png";
     static constexpr int ICON_PERIOD = 90;
     static constexpr int FADE_STEP = 30;
     // Updates from the death to alpha 0.
@@ -110,6 +112,10 @@ protected:
     void buildParts(const Controls& controls);
     std::string chooseThumTexture() const;
     void applyThum(GameSprite* sprite, const LayoutCache* thum) const;
+    // The thumbnail at its control: the picture, or without one the empty
+    // frame (never a sprite without a texture, which draws as a white block).
+    void placeThum(const LayoutCache* thum, int layer);
+    bool isThumEmpty() const { return _thumEmpty; }
     void dropHeadState();
 
     BattleUnitState* _headState = nullptr;  // kept through the shown list
@@ -120,6 +126,8 @@ protected:
     int _fadeAlpha = 255;
     bool _visible = true;
     bool _main = false;
+    bool _thumEmpty = false;
+    const LayoutCache* _thumControl = nullptr;  // the scene's
     MonsterPanelManager* _parent = nullptr;  // not owned
 #define TV2_MONSTER_PANEL_FIELD(Type, Name, field) engine::RefPtr<Type> field;
     TV2_MONSTER_PANEL_ELEMENTS(TV2_MONSTER_PANEL_FIELD)

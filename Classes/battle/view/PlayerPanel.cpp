@@ -31,6 +31,8 @@ const Color3B kRed(255, 0, 0);
 constexpr int kNumberFont = 3;  // "font/common_num18_font"
 constexpr int kMaskOpacity = 180;
 constexpr float kRedAtOrBelow = 20.0f;
+constexpr const char* kEmptyThumFrame = "battle_attribute_bg.png";  // the thumbnail frame's ground
+constexpr float kMaxHpLead = 12;  // the maximum starts this far before its control
 
 std::string frameName(int index, const char* suffix) { return "battle_frame_" + std::to_string(index) + suffix; }
 
@@ -267,16 +269,17 @@ void PlayerPanel::buildThumbnail(BattleUnit* unit, const std::string& texturePat
     if (!thum) return;
     const int layer = getLayerID();
     const Rect& r = thum->rect;
-    placeSprite(_thumFrameBase, "battle_attribute_bg.png", r.origin, layer, 14);
+    placeSprite(_thumFrameBase, kEmptyThumFrame, r.origin, layer, 14);
     placeSprite(_thumFrame, "battle_attribute_" + std::to_string(unit->getElement()) + ".png", r.origin, layer, 20);
     engine::Texture2D* texture = texturePath.empty() ? nullptr : CommonUtils::getTextureForCpk(texturePath);
-    _thum = texture ? GameSprite::createWithTexture(texture) : GameSprite::create();
+    // Without a picture the clip shows the frame's own ground, empty: a
+    // sprite without a texture would draw a white block in it.
+    _thum = texture ? GameSprite::createWithTexture(texture) : GameSprite::createWithSpriteFrameName(kEmptyThumFrame);
     _thumNode = BattleUtils::createBattleUnitThum(layer, nodeZ, r.origin.x + r.size.width / 2,
                                                   r.origin.y + r.size.height / 2, 1, _thumFrame.get(), _thum.get());
-    if (_thum) {
-        _thumPos = _thum->getPositionUI();
-        _thumBasePos = Coord::UItoCCS(_thumPos);
-    }
+    // The rest point is the control's centre, with or without a picture.
+    _thumPos = _thum ? _thum->getPositionUI() : Vec2(r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
+    _thumBasePos = Coord::UItoCCS(_thumPos);
 }
 
 void PlayerPanel::buildName(BattleUnit* unit) {
@@ -291,7 +294,8 @@ void PlayerPanel::buildName(BattleUnit* unit) {
 void PlayerPanel::placeHpLabels() {
     const int layer = getLayerID();
     if (const LayoutCache* max = control("max_hp"))
-        placeLabel(_maxHpLabel, "100", Vec2(max->rect.origin.x - 12, max->rect.origin.y), Vec2(0, 1), 1, layer, 15);
+        placeLabel(_maxHpLabel, "100", Vec2(max->rect.origin.x - kMaxHpLead, max->rect.origin.y), Vec2(0, 1), 1, layer,
+                   15);
     if (const LayoutCache* slash = control("slash_hp"))
         placeLabel(_hpSlashLabel, "/", slash->rect.origin, Vec2(0.5f, 1), 1, layer, 15);
     if (const LayoutCache* now = control("now_hp"))
@@ -364,7 +368,19 @@ void PlayerPanel::updateHp() {
         label->setVisible(_visible);
     }
     if (_hpSlashLabel) _hpSlashLabel->setColor(colour);
+    fitMaxHpLabel();
     showBar(_miniHpBar.get(), false);
+}
+
+// The maximum starts 12 before its control and may run to the control's
+// right edge; a longer number (four digits and more) is narrowed to that
+// room rather than running on under the gauge beside the panel.
+void PlayerPanel::fitMaxHpLabel() {
+    const LayoutCache* max = _maxHpLabel ? control("max_hp") : nullptr;
+    if (!max) return;
+    const float room = max->rect.size.width + kMaxHpLead;
+    const float width = _maxHpLabel->getWidth();
+    _maxHpLabel->setScale(width > room && width > 0 ? room / width : 1.0f);
 }
 
 void PlayerPanel::updateQb() {

@@ -112,6 +112,8 @@ public:
 
     void initialize(BattleUnit* unit);
     void updateHp() override;
+    // Narrows a long maximum HP to the room its control leaves it.
+    void fitMaxHpLabel();
     void updateQb() override;
     void updateAltPoint();
     void initTurn();

@@ -3,10 +3,13 @@
 // items may be used, and an item spent on a unit.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../ui/ControlsFixture.h"
 #include "BattleHarness.h"
 #include "GameWorld.h"
 #include "base/AutoreleasePool.h"
@@ -18,6 +21,9 @@
 #include "HostStorageDir.h"
 #include "common/Talvessa2JNI.h"
 #include "platform/UserDefault.h"
+#include "scene/GameScene.h"
+#include "ui/LayoutCacheList.h"
+#include "ui/SpriteButton.h"
 
 using namespace battleharness;
 
@@ -211,6 +217,94 @@ TEST_F(BattleFooter, TheMenuAndTheItemPanel) {
     BattleState::shared()->setAutoBattleFlg(true);
     EXPECT_FALSE(manager()->isMenuBtnEnable()) << "not while auto battle plays";
     BattleState::shared()->setAutoBattleFlg(false);
+}
+
+// The footer over real pictures, the layers and the demo's battle layouts.
+class DrawnFooter : public controlstest::ControlsFixture {
+protected:
+    void SetUp() override {
+        controlstest::ControlsFixture::SetUp();
+        if (IsSkipped()) return;
+        openLayers();
+        std::vector<controlstest::Picture> frames;
+        for (const char* name : {"battle_footer_btn_1.png", "battle_footer_btn_2.png", "battle_footer_item.png",
+                                 "battle_footer_target.png", "battle_footer_guard.png", "battle_footer_menu.png"})
+            frames.push_back({name, 96, 60});
+        addFrames(frames);
+        world = std::make_unique<HarnessWorld>(oneOnOne());
+        world->manager()->waitForTouch = true;
+        world->step();
+        const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
+        std::ifstream in(std::string(root ? root : "tests") + "/../demo/base/src/layout/battle/Battle.csv");
+        int lines = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty()) continue;
+            engine::RefPtr<LayoutControl> control = engine::adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
+            world->host()->setCacheLayout(control.get());
+            ++lines;
+        }
+        ASSERT_GT(lines, 0) << "the demo's battle layout";
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            engine::AutoreleasePool::getInstance()->clear();
+            world.reset();
+            BattleState::shared()->setAutoBattleFlg(false);
+            tv2test::GameWorld::reset();
+        }
+        controlstest::ControlsFixture::TearDown();
+    }
+    HarnessManager* manager() const { return world->manager(); }
+    engine::Rect box(int tag) const {
+        const LayoutCache* at = world->host()->getCacheLayout(BattleManager::footerButtonBox(tag));
+        EXPECT_NE(at, nullptr) << tag;
+        return at ? at->rect : engine::Rect();
+    }
+    std::unique_ptr<HarnessWorld> world;
+};
+
+TEST_F(DrawnFooter, EachButtonStandsAtItsBoxAndShowsItsState) {
+    manager()->createCommonSprite();
+    manager()->updateFooterBtn();
+    for (int tag : {BattleManager::TAG_ITEM_BTN, BattleManager::TAG_TARGET_BTN, BattleManager::TAG_GUARD_BTN,
+                    BattleManager::TAG_MENU_BTN}) {
+        SCOPED_TRACE(tag);
+        SpriteButton* button = manager()->getButtonNode(tag);
+        ASSERT_NE(button, nullptr) << "drawn at its box";
+        EXPECT_EQ(button->getLayerId(), BattleManager::LAYER_FOOTER);
+        EXPECT_EQ(engine::Vec2(button->getPositionX(), button->getPositionY()), box(tag).origin);
+        EXPECT_TRUE(button->getNormalSprite()->isVisible());
+        EXPECT_NE(button->getLabelSprite(), nullptr) << "its icon";
+        EXPECT_EQ(button->getIsEnable(), manager()->getButtonState(tag).enabled);
+    }
+    // The auto switch disables the footer, and the pictures show it.
+    manager()->autoBattlePlay(true);
+    EXPECT_FALSE(manager()->getButtonNode(BattleManager::TAG_MENU_BTN)->getIsEnable());
+    manager()->autoBattlePlay(false);
+    EXPECT_TRUE(manager()->getButtonNode(BattleManager::TAG_MENU_BTN)->getIsEnable());
+    manager()->setFooterBtnVisible(false);
+    EXPECT_FALSE(manager()->getButtonNode(BattleManager::TAG_GUARD_BTN)->getNormalSprite()->isVisible());
+}
+
+TEST_F(DrawnFooter, ATapOnTheMenuButtonAsksForTheBattleMenu) {
+    manager()->createCommonSprite();
+    manager()->updateFooterBtn();
+    manager()->clearHostRequests();
+    const engine::Rect at = box(BattleManager::TAG_MENU_BTN);
+    engine::RefPtr<engine::Touch> touch =
+        touchAt(engine::Vec2(at.origin.x + at.size.width / 2, at.origin.y + at.size.height / 2));
+    manager()->touchBeganChildBattle(touch.get(), nullptr, 0);
+    manager()->touchEndedChildBattle(touch.get(), nullptr, 0);
+    ASSERT_FALSE(manager()->getHostRequests().empty()) << "the tap found no button";
+    EXPECT_EQ(manager()->getHostRequests().back(), "scene MissionBattleMenuScene 0 0");
+    EXPECT_TRUE(manager()->isPause());
+    manager()->resume();
+    // A tap beside every button asks for nothing.
+    manager()->clearHostRequests();
+    engine::RefPtr<engine::Touch> beside = touchAt(engine::Vec2(at.origin.x - 10, at.origin.y - 40));
+    manager()->touchBeganChildBattle(beside.get(), nullptr, 0);
+    manager()->touchEndedChildBattle(beside.get(), nullptr, 0);
+    for (const std::string& r : manager()->getHostRequests()) EXPECT_EQ(r.find("MissionBattleMenuScene"), std::string::npos);
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ std::vector<controlstest::Picture> pictures() {
     }
     for (const char* name : {"battle_enemy_hp_1.png", "battle_enemy_hp_1_line.png", "arena_enemy_hp_1.png"})
         out.push_back({name, 120, 90});
+    out.push_back({MonsterPanel::EMPTY_THUM_FRAME, 52, 38});
     for (int element = 1; element <= 7; ++element)
         out.push_back({"attribute_mark_" + std::to_string(element) + ".png", 52, 52});
     return out;
@@ -240,6 +241,38 @@ TEST_F(EnemyPanels, AMasterWithoutAThumbnailShowsTheUnitsOwn) {
         ASSERT_NE(panel->getUnitThum()->getTexture(), nullptr);
         EXPECT_EQ(panel->getUnitThum()->getTexture()->getPixelsWide(), c.side) << c.imgThum;
     }
+}
+
+TEST_F(EnemyPanels, AnEnemyWithNoThumbnailPictureShowsTheEmptyFrameNotAWhiteBlock) {
+    MonsterMstList::shared()->removeAllObjects();
+    auto* mst = new MonsterMst();
+    mst->setMonsterID(kMonster);
+    mst->setMonsterDispName("Shade");
+    mst->setHp(50);
+    mst->setImgThum("monster_thum_absent.png");
+    MonsterMstList::shared()->addObject(kMonster, mst);
+    RefPtr<MonsterUnit> unit = adoptRef(new MonsterUnit());
+    unit->setMonsterID(kMonster);
+    unit->initialize();
+    unit->setUnitID(kMonsterUnit + 1);  // no picture of its own either
+    RefPtr<MonsterPanel> panel = MonsterPanel::create(unit.get(), 0, 0, scene());
+    GameSprite* thum = panel->getUnitThum();
+    ASSERT_NE(thum, nullptr);
+    EXPECT_TRUE(thum->isFrameDisplayed(SpriteFrameCache::getInstance()->getSpriteFrameByName(MonsterPanel::EMPTY_THUM_FRAME)))
+        << "the empty frame, not a sprite without a picture";
+    const Rect t = rect("enemy_thum");
+    EXPECT_EQ(thum->getPositionUI(), t.origin);
+    EXPECT_FLOAT_EQ(thum->getContentSize().width * thum->getScaleX(), t.size.width) << "it fills the control";
+    EXPECT_FLOAT_EQ(thum->getContentSize().height * thum->getScaleY(), t.size.height);
+    EXPECT_EQ(thum->getParent(), layer(MonsterPanel::PANEL_LAYER));
+    // Once the unit has a picture the frame gives way to it.
+    unit->setUnitID(kMonsterUnit);
+    mst->setImgThum("");
+    panel->refreshMonsterPanel();
+    ASSERT_NE(panel->getUnitThum(), nullptr);
+    ASSERT_NE(panel->getUnitThum()->getTexture(), nullptr);
+    EXPECT_EQ(panel->getUnitThum()->getTexture()->getPixelsWide(), kUnitThumSide);
+    EXPECT_EQ(thum->getParent(), nullptr) << "the frame left the layer";
 }
 
 TEST_F(EnemyPanels, MovingTheMainPanelSwapsTheWideAndTheMiniBar) {

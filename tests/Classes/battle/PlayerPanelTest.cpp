@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../ui/BitmapFontFixture.h"
 #include "../ui/ControlsFixture.h"
 #include "BattleHarness.h"
 #include "GameWorld.h"
@@ -61,6 +62,14 @@ const Offset kSlotControls[] = {
     {"alt_cnt_now", 270, 4, 10, 10},     {"unit_weak_icon", 4, 4, 20, 20},   {"unit_buff_icon", 210, 50, 34, 34},
     {"unit_debuff_icon", 240, 50, 34, 34}, {"unit_other_buff_icon", 270, 50, 34, 34},
 };
+// The digits font at the HP numbers' width: 12 a digit, as the game's
+// numbers run, so that four digits need more than a 30-wide control and its lead.
+std::string hpDigitsFnt() {
+    std::string fnt = uitest::digitsFnt();
+    for (size_t at = fnt.find("xadvance=8"); at != std::string::npos; at = fnt.find("xadvance=8", at))
+        fnt.replace(at, 10, "xadvance=12");
+    return fnt;
+}
 Vec2 slotCorner(int index) { return Vec2(index <= 3 ? 10.0f : 330.0f, 880.0f + float((index - 1) % 3) * 84.0f); }
 Rect controlRect(const std::string& name, int index) {
     for (const Offset& o : kSlotControls) {
@@ -138,7 +147,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(world.pack(
             "panels.cpk", {{PlayerPanel::PLATE_PACKAGE, project(plates), "", ""},
                            {PlayerPanel::BAD_STATE_PACKAGE, project(badStateAnimeNames()), "", ""},
-                           {LAYOUT_BATTLE, battleLayout(leftOut()), "", ""}}));
+                           {LAYOUT_BATTLE, battleLayout(leftOut()), "", ""},
+                           // The HP numbers' font, so a label has its width.
+                           {"font/common_num18_font.fnt", hpDigitsFnt(), "", ""},
+                           {"font/common_num18_font.png", uitest::digitsPagePNG(), "", ""}}));
         FileManager::shared()->bindCpkAndWait("panels.cpk");
         // Plain sheets for the status icons, under the names their lists look up.
         const int side = 340;
@@ -287,6 +299,44 @@ TEST_F(PlayerPanels, LabelsTurnRedAtAFifthOfTheHp) {
         EXPECT_EQ(panel->getHpbar()->getBarYellow()->getOpacity() == 255, c.yellowBar) << c.hp;
     }
     EXPECT_FALSE(panel->getMiniHpBar()->getBar()->isVisible());
+}
+
+TEST_F(PlayerPanels, ALongMaximumHpStaysInsideItsControl) {
+    RefPtr<PlayerPanelManager> s = strip();
+    PlayerUnit* unit = unitAt(0, 900, 1000);
+    s->createPanel(unit);
+    PlayerPanel* panel = s->getPlayerPanel(unit);
+    const LayoutCache* max = scene()->getCacheLayout("max_hp1");
+    ASSERT_NE(max, nullptr);
+    const float right = max->rect.origin.x + max->rect.size.width;
+    const float room = max->rect.size.width + 12;
+    bool narrowedOnce = false;
+    for (int maxHp : {100, 1000, 99999, 900}) {
+        unit->setBaseHp(maxHp);
+        unit->setHp(maxHp / 2);
+        s->updateHp(unit);
+        BitmapLabelEx* label = panel->getMaxHpLabel();
+        const float natural = label->getWidth();
+        ASSERT_GT(natural, 0) << "the digits font draws";
+        EXPECT_EQ(label->getString(), std::to_string(maxHp));
+        const float left = label->getPositionUI().x;
+        EXPECT_FLOAT_EQ(left, max->rect.origin.x - 12) << "the maximum keeps its start";
+        EXPECT_LE(left + natural * label->getScaleX(), right + 0.01f) << maxHp;
+        EXPECT_EQ(label->getScaleX() < 1, natural > room) << maxHp << ": only a number too long is narrowed";
+        narrowedOnce = narrowedOnce || natural > room;
+    }
+    EXPECT_TRUE(narrowedOnce) << "the longest number needs more room than the control leaves";
+}
+
+TEST_F(PlayerPanels, AUnitWithNoThumbnailPictureShowsTheFramesEmptyGround) {
+    RefPtr<PlayerPanelManager> s = strip();
+    PlayerUnit* unit = unitAt(0, 500, 1000);  // the fixture packs no thumbnail picture
+    s->createPanel(unit);
+    PlayerPanel* panel = s->getPlayerPanel(unit);
+    GameSprite* thum = panel->getUnitThum();
+    ASSERT_NE(thum, nullptr);
+    EXPECT_TRUE(shows(thum, "battle_attribute_bg.png")) << "the ground, not a sprite without a picture";
+    ASSERT_NE(panel->getUnitThumNode(), nullptr) << "clipped like a picture";
 }
 
 TEST_F(PlayerPanels, TheGaugeHasAQbAndAnSqbStage) {
