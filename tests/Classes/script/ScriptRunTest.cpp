@@ -264,6 +264,24 @@ TEST_F(ScriptRun, TwoThousandChainedJumpsCostAboutAsMuchAsTheSameCommandsInARow)
     EXPECT_LT(jumps, plain * 20) << jumps << " s against " << plain << " s";
 }
 
+TEST_F(ScriptRun, ClearingTheRegistryMapTakesEveryNodeOffItsParentFirst) {
+    engine::RefPtr<engine::Node> stage(engine::Node::create());
+    engine::RefPtr<engine::Node> shown(engine::Node::create());
+    engine::RefPtr<engine::Node> loose(engine::Node::create());
+    stage->addChild(shown.get());
+    COpeNodeIfMap map;
+    for (const auto& [name, node] : {std::pair<const char*, engine::Node*>{"shown", shown.get()}, {"loose", loose.get()}}) {
+        auto* entry = TAutoRelease<COpeNode_GameSprite, COpeNodeIf>::create();
+        ASSERT_TRUE(entry->setNode(node, 0));
+        map.emplace(name, entry);
+    }
+    map.clear();
+    EXPECT_EQ(map.size(), 0u);
+    EXPECT_EQ(shown->getParent(), nullptr) << "off the stage";
+    EXPECT_EQ(stage->getChildrenCount(), 0u);
+    EXPECT_EQ(loose->getParent(), nullptr);
+}
+
 TEST_F(ScriptRun, SwitchJumpFollowsTheSwitchState) {
     std::set<int> on = {7};
     CScript::setSwitchQuery([&](int id) { return on.count(id) != 0; });
