@@ -1,10 +1,13 @@
 // The members of SuspendManager that build and restore the record groups:
 // they need the records, which reach the battle.
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
 
 #include "base/Settings.h"
 #include "battle/SuspendRecords.h"
 #include "common/CommonUtils.h"
+#include "common/JsonText.h"
 #include "common/SuspendUtils.h"
 #include "common/TextLists.h"
 #include "player/SuspendManager.h"
@@ -16,6 +19,16 @@ constexpr char kRecordSeparator = '@';
 constexpr std::string_view kRecordSpecial = "@";
 
 std::string keyOf(const char* setting) { return engine::Settings::shared().get(setting); }
+
+// A record's text as the records write it: lines each holding one JSON
+// object. An empty text is the record of an absent list.
+bool isRecordText(const std::string& text) {
+    return text_lists::forEachPiece(text, "\n", [](std::string_view line) {
+        if (line.empty()) return true;
+        picojson::value value;
+        return json_text::parse(line.data(), line.data() + line.size(), &value) && value.is<picojson::object>();
+    });
+}
 
 }  // namespace
 
@@ -54,6 +67,9 @@ bool SuspendManager::restartText(const Group& group, const std::string& key, con
     std::vector<std::string> parts = text_lists::splitKeepEmpty(text, std::string(1, kRecordSeparator));
     for (std::string& part : parts) part = SuspendUtils::unescapeText(part);
     const size_t count = std::min(parts.size(), group.size());
+    // Checked before any record reads its part: a resume from half a group
+    // would mix the stored battle with the one in memory.
+    if (!std::all_of(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(count), isRecordText)) return false;
     // A group of another format would be read field by field into the wrong
     // places: its version decides first.
     const auto version = std::find(group.begin(), group.end(), SuspendVersionInfo::shared());
@@ -63,8 +79,9 @@ bool SuspendManager::restartText(const Group& group, const std::string& key, con
         if (at < count) SuspendVersionInfo::shared()->parse(parts[at], std::string());
         if (SuspendVersionInfo::shared()->getVersion() != SuspendVersionInfo::VERSION) return false;
     }
-    for (size_t i = 0; i < count; ++i) group[i]->parse(parts[i], std::string());
-    return true;
+    bool read = true;
+    for (size_t i = 0; i < count; ++i) read = group[i]->parse(parts[i], std::string()) && read;
+    return read;
 }
 
 bool SuspendManager::restart(const Group& group, const std::string& key, const std::string& name) {

@@ -4,19 +4,18 @@
 #include "master/ItemMst.h"
 #include "master/UnitMst.h"
 
-void PointExchangeMstArrays::addObject(PointExchangeMst* row) {
+void PointExchangeMstList::addObject(PointExchangeMst* row) {
     if (!row) return;
-    const engine::RefPtr<PointExchangeMst> handed = engine::adoptRef(row);  // the caller's reference
-    _rows[row->getTargetType()].pushBack(row);
-}
-
-const engine::RefVector<PointExchangeMst>* PointExchangeMstArrays::getArray(int targetType) const {
-    const auto it = _rows.find(targetType);
-    return it == _rows.end() ? nullptr : &it->second;
+    PointExchangeMstArray* rows = getObject(row->getTargetType());
+    if (!rows) {
+        rows = new PointExchangeMstArray();
+        GenericCCMap::addObject(row->getTargetType(), rows);
+    }
+    rows->addObject(row);
 }
 
 int PointExchangeMstList::getSellValue(int targetType, int pointType, int id, int rarity, int unitKind) const {
-    const engine::RefVector<PointExchangeMst>* rows = getArray(targetType);
+    const PointExchangeMstArray* rows = getArray(targetType);
     if (!rows) return 0;
     int bestPriority = 0;
     int value = 0;
@@ -62,7 +61,7 @@ int PointExchangeMstList::getSellValue(int pointType, const ItemBaseMst* record)
 
 PointExchangeMst* PointExchangeMstList::getObjectWithCounterId(int counterID, int targetType,
                                                                int conditionValue) const {
-    const engine::RefVector<PointExchangeMst>* rows = getArray(targetType);
+    const PointExchangeMstArray* rows = getArray(targetType);
     if (!rows) return nullptr;
     for (PointExchangeMst* row : *rows) {
         if (row->getCounterID() == counterID && row->getConditionValue() == conditionValue) return row;
@@ -90,7 +89,7 @@ bool admitsUnitKind(int conditionType, int unitKind) {
 
 PointExchangeMst* PointExchangeMstList::getObjectWithTargetGroup(int counterID, int targetType, int conditionValue,
                                                                  int unitKind) const {
-    const engine::RefVector<PointExchangeMst>* rows = getArray(targetType);
+    const PointExchangeMstArray* rows = getArray(targetType);
     if (!rows) return nullptr;
     for (PointExchangeMst* row : *rows) {
         if (row->getCounterID() == counterID && admitsUnitKind(row->getConditionType(), unitKind) &&

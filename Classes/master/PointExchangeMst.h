@@ -1,8 +1,7 @@
 #pragma once
-#include <map>
-
 #include "base/Ref.h"
-#include "base/RefVector.h"
+#include "master/GenericCCMap.h"
+#include "master/GenericCCVector.h"
 #include "master/MstRecord.h"
 
 class ItemBaseMst;
@@ -28,23 +27,19 @@ class PointExchangeMst : public engine::Ref {
     TV2_MST_FIELDS(PointExchangeMst, TV2_POINT_EXCHANGE_FIELDS)
 };
 
-// The rows of each target type, file order within a type.
-class PointExchangeMstArrays {
-public:
-    // Takes over the caller's reference.
-    void addObject(PointExchangeMst* row);
-    void removeAllObjects() { _rows.clear(); }
-    // The rows of the target type; null for a type without rows.
-    const engine::RefVector<PointExchangeMst>* getArray(int targetType) const;
-
-private:
-    std::map<int, engine::RefVector<PointExchangeMst>> _rows;
-};
+// The rows of one target type, file order.
+class PointExchangeMstArray : public GenericCCVector<PointExchangeMst> {};
 
 // "F_POINT_EXCHANGE_MST": rows by target type.
-class PointExchangeMstList : public MstTableBase<PointExchangeMstList, PointExchangeMst, PointExchangeMstArrays> {
+class PointExchangeMstList
+    : public MstTableBase<PointExchangeMstList, PointExchangeMst, GenericCCMap<int, PointExchangeMstArray>> {
     TV2_MST_TABLE(PointExchangeMstList, "F_POINT_EXCHANGE_MST", "sUEpM4R8")
+    // Into its target type's rows; takes over the caller's reference.
+    void addObject(PointExchangeMst* row);
     void storeRecord(PointExchangeMst* row) { addObject(row); }
+
+    // The rows of the target type; null for a type without rows.
+    const PointExchangeMstArray* getArray(int targetType) const { return getObject(targetType); }
 
     // The value of the best applying row: by id first, then by rarity for
     // units of kind 2, then by rarity; equal priorities keep the first row in

@@ -7,7 +7,8 @@
 
 namespace {
 
-// The separators of the speech text, escaped inside its three texts.
+// The separators of the log texts, escaped inside their texts (the speech
+// log's three, the skill log's user unit id).
 constexpr std::string_view kSerifSpecial = ",:";
 
 std::string joinFields(const std::vector<std::string>& fields) {
@@ -93,7 +94,8 @@ std::string MissionSkillLogInfoList::getCsv() const {
         if (!out.empty()) out += ',';
         out += joinFields({std::to_string(e->getDispWave()), std::to_string(e->getDispTurn()),
                            std::to_string(e->getMonsterID()), std::to_string(e->getMonsterIndex()),
-                           e->getUserUnitID(), std::to_string(e->getUserUnitIndex()),
+                           SuspendUtils::escapeText(e->getUserUnitID(), kSerifSpecial),
+                           std::to_string(e->getUserUnitIndex()),
                            std::to_string(e->getSkillID()), std::to_string(e->getMonsterElement()),
                            std::to_string(e->getLogEntryNo())});
     }
@@ -109,7 +111,7 @@ void MissionSkillLogInfoList::loadCsv(const std::string& text) {
         e->setDispTurn(ResponseData::toInt(f[1]));
         e->setMonsterID(ResponseData::toInt(f[2]));
         e->setMonsterIndex(ResponseData::toInt(f[3]));
-        e->setUserUnitID(f[4]);
+        e->setUserUnitID(SuspendUtils::unescapeText(f[4]));
         e->setUserUnitIndex(ResponseData::toInt(f[5]));
         e->setSkillID(ResponseData::toInt(f[6]));
         e->setMonsterElement(ResponseData::toInt(f[7]));

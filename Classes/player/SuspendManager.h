@@ -58,9 +58,10 @@ public:
     bool suspend(const Group& group, const std::string& key, const std::string& name);
     // The arena group's encoded text; the arena keeps it, nothing is stored.
     std::string suspendArena();
-    // Hands part i of the stored text to record i. A group whose version
-    // record does not read 100 restores nothing; false then, and when
-    // nothing is stored or the text does not decode.
+    // Hands part i of the stored text to record i. A group with a part that
+    // is no record text (lines of JSON objects; an empty part is one), or
+    // whose version record does not read 100, restores nothing; false then,
+    // and when nothing is stored or the text does not decode.
     bool restart(const Group& group, const std::string& key, const std::string& name);
     bool restartMission();
     bool restartMissionReady();

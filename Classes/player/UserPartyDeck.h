@@ -108,8 +108,9 @@ public:
 
     // The members a member text names, in text order, each new with its
     // member type, display order and user unit id or guest id. Entries of
-    // fewer than three ":" parts are skipped, as is a guest entry without a
-    // guest id ("N", "N_").
+    // fewer than three ":" parts are skipped, as are a guest entry without a
+    // guest id ("N", "N_"), an own one without a unit id ("1:2:", "::") and
+    // one whose type or order is not a whole number ("a:b:c").
     static void MakePartyInfoListFromMemberText(const std::string& text, engine::RefVector<UserPartyInfo>& out);
 
 private:

@@ -260,13 +260,20 @@ void UserPartyInfo::MakePartyInfoListFromMemberText(const std::string& text, eng
     text_lists::forEachPiece(text, ",", [&out](std::string_view entry) {
         const std::vector<std::string> parts = text_lists::splitKeepEmpty(entry, ":");
         if (parts.size() < 3) return;
+        // A type or order that is no number would read as the leader's 0.
+        int memberType = 0;
+        int dispOrder = 0;
+        if (!text_numbers::readWholeInt(parts[0], &memberType) || !text_numbers::readWholeInt(parts[1], &dispOrder))
+            return;
         const std::vector<std::string> unitPart = text_lists::splitKeepEmpty(parts[2], "_");
         const bool guest = unitPart.front() == "N";
-        // A guest entry that names no guest would become an empty own frame.
+        // A guest entry that names no guest, or an own one without a unit id,
+        // would become an empty frame.
         if (guest && (unitPart.size() < 2 || unitPart[1].empty())) return;
+        if (!guest && unitPart.front().empty()) return;
         engine::RefPtr<UserPartyInfo> member = engine::adoptRef(new UserPartyInfo());
-        member->setMemberType(text_numbers::readInt(parts[0]));
-        member->setDispOrder(text_numbers::readInt(parts[1]));
+        member->setMemberType(memberType);
+        member->setDispOrder(dispOrder);
         if (guest) {
             member->setGuestID(unitPart[1]);
         } else {

@@ -4,6 +4,7 @@
 
 #include "common/CommonUtils.h"
 #include "common/StringComparator.h"
+#include "common/TextNumbers.h"
 #include "core/Touch.h"
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
@@ -186,14 +187,16 @@ std::string MissionRequirementScene::conditionText(const std::string& text, bool
 }
 
 std::vector<bool> MissionRequirementScene::clearedFlags(const std::string& clearText, int count) {
-    std::vector<std::string> entries = CommonUtils::split(clearText, ",");
-    std::sort(entries.begin(), entries.end());
+    // As numbers: sorted as text, "10" would come before "2".
+    std::vector<int> ids;
+    for (const std::string& entry : CommonUtils::split(clearText, ",")) ids.push_back(text_numbers::readInt(entry));
+    std::sort(ids.begin(), ids.end());
     std::vector<bool> flags(static_cast<size_t>(std::max(count, 0)), false);
     size_t cursor = 0;
     for (int n = 1; n <= count; ++n) {
         // Empty, repeated or smaller entries would hold the cursor for ever.
-        while (cursor < entries.size() && std::atoi(entries[cursor].c_str()) < n) ++cursor;
-        if (cursor < entries.size() && std::atoi(entries[cursor].c_str()) == n) {
+        while (cursor < ids.size() && ids[cursor] < n) ++cursor;
+        if (cursor < ids.size() && ids[cursor] == n) {
             flags[static_cast<size_t>(n - 1)] = true;
             ++cursor;
         }

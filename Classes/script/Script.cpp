@@ -190,6 +190,8 @@ int CScript::makeCmdList(const std::string& source, CmdList& list) {
         cmd->text = entry;
         cmd->index = static_cast<int>(list.size());
         list.push_back(engine::adoptRef(cmd));  // the list holds it now
+        // The earliest of duplicate labels wins.
+        if (no == SCMD_LABEL_0000 && &list == &_cmdList) _labels.emplace(paramAt(getParams(entry), 0), cmd->index);
         if (isTriggerHead(no)) _trgList.emplace_back(cmd);
         if (isSceneChange(no)) {
             _chgSceneList.emplace_back(cmd);
@@ -292,6 +294,7 @@ void CScript::term() {
     _workers.clear();
     for (auto& mng : _msgMng) mng.Release(-1);
     _cmdList.clear();
+    _labels.clear();
     _returnPos = 0;
     _blockEntered = false;
     _trgList.clear();
@@ -481,9 +484,8 @@ int CScript::hasTrgEvent(const TriggerPredicate& predicate) const {
 }
 
 int CScript::LabelSearch(const std::string& label) const {
-    for (const auto& cmd : _cmdList)
-        if (cmd->type == SCMD_LABEL_0000 && paramAt(getParams(cmd->text), 0) == label) return cmd->index;
-    return -1;
+    const auto it = _labels.find(label);
+    return it == _labels.end() ? -1 : it->second;
 }
 
 int CScript::cmdGoto(CScriptCmd* cmd) {

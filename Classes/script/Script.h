@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Ref.h"
@@ -486,6 +487,9 @@ protected:
     uint32_t _waitBits = 0;
     float _autofeedTimer = 0.0f;
     CmdList _cmdList;
+    // Each label's first LABEL_0000 position in _cmdList, taken when the
+    // script is read: a jump then costs one lookup, not a parse of every label.
+    std::unordered_map<std::string, int> _labels;
     int _pc = 0;
     int _returnPos = 0;
     bool _blockEntered = false;

@@ -1,6 +1,7 @@
 // The effect commands: effect packages played on the stage by name, and
 // effects of the master data played through the shared effect functions.
 #include "base/Log.h"
+#include "base/Types.h"
 #include "lib/anime/EffectCache.h"
 #include "lib/cri/FilePath.h"
 #include "player/UserConfigInfo.h"
@@ -58,7 +59,7 @@ int CScript::cmdEffectPackageKick(CScriptCmd* cmd) {
     GameAnimeMWNode* effect = wrapper ? wrapper->getEffect() : nullptr;
     if (!effect || !Params::given(p(2))) return stepOver(cmd);
     const std::vector<std::string> parts = string_split(p(2), "$");
-    if (parts.size() >= 2 && parts[0] == "KICK") effect->KickTrigger(static_cast<int>(scriptFloat(parts[1])));
+    if (parts.size() >= 2 && parts[0] == "KICK") effect->KickTrigger(engine::clampToInt(scriptFloat(parts[1])));
     return stepOver(cmd);
 }
 
@@ -66,7 +67,7 @@ int CScript::cmdEffectGroup(CScriptCmd* cmd) {
     const Params p(cmd->text);
     const engine::Rect rect(static_cast<float>(scriptInt(p(2))), static_cast<float>(scriptInt(p(3))),
                             static_cast<float>(scriptInt(p(4))), static_cast<float>(scriptInt(p(5))));
-    const int order = scriptLayerOrder(static_cast<int>(scriptFloat(p(6))));
+    const int order = scriptLayerOrder(engine::clampToInt(scriptFloat(p(6))));
     GameUtils::playEffectWithGroupID(getLayerID(0), scriptInt(p(1)), rect, 0, order);
     return stepOver(cmd);
 }

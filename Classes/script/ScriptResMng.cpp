@@ -70,10 +70,8 @@ CScriptResMng::~CScriptResMng() { term(); }
 
 namespace {
 
-using EntryMap = std::unordered_map<std::string, engine::RefPtr<COpeNodeIf>>;
-
 template <class Entry>
-int registerEntry(EntryMap& entries, const std::string& name, engine::Node* node, uint32_t kind) {
+int registerEntry(COpeNodeIfMap& entries, const std::string& name, engine::Node* node, uint32_t kind) {
     if (entries.count(name)) return 0;
     if (!node) return 1;
     Entry* entry = TAutoRelease<Entry, COpeNodeIf>::create();
@@ -88,6 +86,11 @@ void takeOffStage(engine::Node* node) {
 }
 
 }  // namespace
+
+void COpeNodeIfMap::clear() {
+    for (auto& entry : *this) takeOffStage(entry.second->getNode());
+    Base::clear();
+}
 
 int CScriptResMng::setGSprite(const std::string& name, engine::Node* sprite, uint32_t kind, uint32_t tag) {
     return registerEntry<COpeNode_GameSprite>(_entries, name, sprite, kind | tag);
@@ -109,10 +112,7 @@ void CScriptResMng::delGSprite(const std::string& name) {
     _entries.erase(it);
 }
 
-void CScriptResMng::clrGSpriteALL() {
-    for (auto& entry : _entries) takeOffStage(entry.second->getNode());
-    _entries.clear();
-}
+void CScriptResMng::clrGSpriteALL() { _entries.clear(); }
 
 int CScriptResMng::clrGSpriteGSTP(uint32_t categories) {
     int erased = 0;

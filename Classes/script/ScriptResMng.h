@@ -130,6 +130,24 @@ private:
     uint32_t _nodeKind = 0;
 };
 
+// The named registry's entries by name. clear() takes each entry's node off
+// its parent before it lets the entries go, so no node of the script stays
+// on the stage after the name that held it.
+class COpeNodeIfMap : private std::unordered_map<std::string, engine::RefPtr<COpeNodeIf>> {
+    using Base = std::unordered_map<std::string, engine::RefPtr<COpeNodeIf>>;
+
+public:
+    using Base::begin;
+    using Base::count;
+    using Base::emplace;
+    using Base::end;
+    using Base::erase;
+    using Base::find;
+    using Base::size;
+    using Base::empty;
+    void clear();
+};
+
 // The script's resource registry: named stage objects, the message
 // rectangles, the shake list, the background views, the backlog, a layout
 // store of its own, and the text and sprite helpers the commands share.
@@ -239,7 +257,7 @@ private:
     CLayoutMng _layoutMng;
     CMngShake _shake;
     bool _groupsBound = false;
-    std::unordered_map<std::string, engine::RefPtr<COpeNodeIf>> _entries;
+    COpeNodeIfMap _entries;
 };
 
 // The script helpers under the name code outside the script engine uses.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "base/Types.h"
 #include "common/LogUtils.h"
 #include "nodes/Sprite.h"
 #include "script/CharLayout.h"
@@ -241,8 +242,10 @@ int CScript::ScriptCMD_HCHR_TK_BASE(CScriptCmd* cmd, const std::vector<std::stri
         if (arrow->getParent()) arrow->removeFromParentAndCleanup(false);
         node->addChild(arrow);
         arrow->scheduleUpdate();
-        arrow->setPosition(engine::Vec2(static_cast<float>(static_cast<int>(r.size.width - 10.0f) + 4),
-                                        static_cast<float>(-static_cast<int>(r.size.height + 10.0f) - 8)));
+        // Whole units, as the balloon's cells; a balloon beyond int's range
+        // puts the arrow at the limit rather than wrapping round.
+        arrow->setPosition(engine::Vec2(static_cast<float>(engine::clampToInt(r.size.width - 10.0f)) + 4.0f,
+                                        -static_cast<float>(engine::clampToInt(r.size.height + 10.0f)) - 8.0f));
         arrow->setVisible(false);
     }
     _arrowDelay = 1.0f;
@@ -251,8 +254,8 @@ int CScript::ScriptCMD_HCHR_TK_BASE(CScriptCmd* cmd, const std::vector<std::stri
     mng.style().options = at(params, 3) == "once" ? (CMTag::kNoWrap | CMTag::kShowAll) : CMTag::kNoWrap;
     mng.Release(-1);
     if (CTagMessege* message = mng.add(text)) {
-        message->setBase(static_cast<int>((r.size.width - static_cast<float>(mng.getStyle().width)) * 0.5f),
-                         static_cast<int>((r.size.height - static_cast<float>(mng.getStyle().height)) * 0.5f));
+        message->setBase(engine::clampToInt((r.size.width - static_cast<float>(mng.getStyle().width)) * 0.5f),
+                         engine::clampToInt((r.size.height - static_cast<float>(mng.getStyle().height)) * 0.5f));
     }
 
     CLogMsg::CThumTex thumb;

@@ -3,12 +3,18 @@
 class GameLayer;
 class LayoutCacheList;
 
+// The two kinds of strip, as the kinds they show: the header's (-2 keep, -1
+// none, 0 normal, 1 home, others drawn as 0) and the footer's (-2 keep, -1
+// none, others shown).
+enum HEADER_TYPE : int {};
+enum FOOTER_TYPE : int {};
+
 // The header strip (on the header layer) and the footer strip (on the footer
 // layer) of the menu screens, and the slides that take a strip away and bring
 // it back. A requested action is carried out by the next update(); the state
-// says which slide is under way. Each kind has one process-wide status
-// record: status -1 none shown, other values the kind shown (-2 passed to
-// setStatus keeps the current kind), and the strip's height.
+// says which slide is under way. Each kind of strip (HFControll below) has
+// one process-wide status record: status -1 none shown, other values the kind
+// shown (-2 passed to setStatus keeps the current kind), and the strip's height.
 class HFControllBase {
 public:
     static constexpr int KEEP = -2;
@@ -35,9 +41,6 @@ public:
     virtual void update();
     bool empty() const { return _record.status == NONE; }
     virtual void refresh() {}
-    // -2 keeps the kind; -1 means none.
-    virtual void setStatus(int kind, bool immediate) = 0;
-    int getStatus() const { return _record.status; }
     float onGetHeight() const { return _record.height; }
     // The status the record held when this controller was made.
     int getStatusAtStart() const { return _statusAtStart; }
@@ -76,4 +79,24 @@ private:
     StatusRecord& _record;
     int _statusAtStart;
     bool _masked = false;
+};
+
+// One kind of strip, HFControll<HEADER_TYPE> or HFControll<FOOTER_TYPE>: the
+// kind's process-wide status record, made on first use, and its status.
+template <class Type>
+class HFControll : public HFControllBase {
+public:
+    static StatusRecord& statusRecord() {
+        static StatusRecord record;
+        return record;
+    }
+    static int& status() { return statusRecord().status; }
+
+    int getStatus() const { return record().status; }
+    // -2 keeps the kind; -1 means none.
+    virtual void setStatus(int kind, bool immediate) = 0;
+
+protected:
+    HFControll(GameLayer* layer, LayoutCacheList* layoutCacheList, bool slidesDown)
+        : HFControllBase(layer, layoutCacheList, statusRecord(), slidesDown) {}
 };

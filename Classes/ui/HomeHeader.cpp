@@ -79,18 +79,13 @@ void HomeHeader::setTitleSource(TitleSource source) { titleSource() = std::move(
 void HomeHeader::setEffectStarter(EffectStarter starter) { effectStarter() = std::move(starter); }
 
 HomeHeader::HomeHeader(LayoutCacheList* layoutCacheList)
-    : HFControllBase(LayerManager::getInstance()->get(kLayer), layoutCacheList, statusRecord(), false) {
+    : HFControll(LayerManager::getInstance()->get(kLayer), layoutCacheList, false) {
     gCurrent = nullptr;
 }
 
 HomeHeader::~HomeHeader() {
     if (gCurrent == this) gCurrent = nullptr;
     stopRankUpAnime();
-}
-
-HFControllBase::StatusRecord& HomeHeader::statusRecord() {
-    static StatusRecord record;
-    return record;
 }
 
 HomeHeader* HomeHeader::current() { return gCurrent; }

@@ -22,7 +22,7 @@ class StringLabel;
 // Title texts and the rank-up effect come through hooks installed from above
 // (they belong to higher floors); without them the title is empty and a
 // rank-up only clears its flag.
-class HomeHeader : public HFControllBase {
+class HomeHeader : public HFControll<HEADER_TYPE> {
 public:
     static constexpr int KIND_NORMAL = 0;
     static constexpr int KIND_HOME = 1;
@@ -41,8 +41,6 @@ public:
 
     explicit HomeHeader(LayoutCacheList* layoutCacheList);
     ~HomeHeader() override;
-    static StatusRecord& statusRecord();
-    static int& status() { return statusRecord().status; }
     // The header of the screen on show, or null.
     static HomeHeader* current();
     // What the header's touch area does: the current header's tap callback,

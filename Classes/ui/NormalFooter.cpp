@@ -81,7 +81,7 @@ void NormalFooter::setFriendSummonIdSource(FriendSummonIdSource source) {
 }
 
 NormalFooter::NormalFooter(LayoutCacheList* layoutCacheList)
-    : HFControllBase(LayerManager::getInstance()->get(kLayer), layoutCacheList, statusRecord(), true) {
+    : HFControll(LayerManager::getInstance()->get(kLayer), layoutCacheList, true) {
     if (friendSummonIdSource()) _friendSummonId = friendSummonIdSource()();
     gCurrent = nullptr;
     ++gLiveFooters;
@@ -97,11 +97,6 @@ NormalFooter::~NormalFooter() {
         if (last) (*badge)->removeFromParent();
         if (!(*badge)->getParent()) *badge = nullptr;
     }
-}
-
-HFControllBase::StatusRecord& NormalFooter::statusRecord() {
-    static StatusRecord record;
-    return record;
 }
 
 NormalFooter* NormalFooter::current() { return gCurrent; }

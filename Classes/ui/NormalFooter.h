@@ -18,7 +18,7 @@ class LayoutControl;
 // style's colours, covers over the masked ones, and the town and summon
 // badges. The friend summon id (the gacha whose cost the summon badge
 // divides friend points by) comes through a hook from the summon screens.
-class NormalFooter : public HFControllBase {
+class NormalFooter : public HFControll<FOOTER_TYPE> {
 public:
     enum Button { HOME, UNIT, TOWN, SHOP, SUMMON, FRIEND, BUTTON_COUNT };
     static constexpr int BADGE_Z = 1 << 30;
@@ -28,8 +28,6 @@ public:
 
     explicit NormalFooter(LayoutCacheList* layoutCacheList);
     ~NormalFooter() override;
-    static StatusRecord& statusRecord();
-    static int& status() { return statusRecord().status; }
     // The footer of the screen on show, or null.
     static NormalFooter* current();
     // What a footer button does: the current footer's handler of it.

@@ -1227,7 +1227,8 @@ int main(int argc, char** argv) {
     dictionary("ssbp", {}, {"TV2SS 1\n", "cellmap ", "cell ", "anime ", "label ", "user ", "part ", "key ", " x ", " y ",
                             " sx ", " sy ", " rot ", " alpha ", " cell ", " hide ", "JMP1:", "PAUSE", " -1"});
     std::set<std::string> scriptWords = {"*", "#", "param=", ",type=", "MESTRG,", "LOAD_0000,", "<rep_handlename>", "SW$", "RUNTIME",
-                                            "KICK$", "SKIPFADE", "START", "END", "ON"};
+                                            "KICK$", "SKIPFADE", "START", "END", "ON",
+                                            "1e30", "-3e9"};
     for (int no = 1; no < kScriptCommandCount; ++no) scriptWords.insert(CScript::GetCmdName(no));
     dictionary("script_text", {}, scriptWords);
     dictionary("web_command", {}, {"tv2call://", "openbrowser=", "movescene=", "startvq1", "webviewclose", "http//",

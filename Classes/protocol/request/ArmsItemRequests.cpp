@@ -6,7 +6,6 @@
 #include "player/UserCarryItemInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserPetInfoList.h"
-#include "player/UserSwitchInfo.h"
 
 void ArmsEquipRequest::addParam(int functionType, const std::string& userArmsID, int summonerID) {
     for (Entry& entry : _entries) {
@@ -22,14 +21,14 @@ void ArmsEquipRequest::createBody() {
     createUserInfoTag();
     createSignalKeyTag();
     createVersionTag();
-    // Once hero and heroine have met the server no longer tells summoners apart.
-    const bool perSummoner = !UserSwitchInfoList::shared()->isOpenHeroMeetHeroine();
+    // The summoner id goes out even once hero and heroine have met: two
+    // summoners of one function type are otherwise two records alike.
     JsonGroup* group = addGroup("Se0vJ17Q");
     for (const Entry& entry : _entries) {
         JsonNode* node = group->addNode();
         node->addParam("31YmCVJS", entry.functionType);
         node->addParam("7LsMcW3r", entry.userArmsID);
-        if (perSummoner) node->addParam("73BLWpUu", entry.summonerID);
+        node->addParam("73BLWpUu", entry.summonerID);
     }
 }
 

@@ -268,6 +268,10 @@ void MissionStartRequest::createBody() {
                                                                                          _summonerType)
                          : namedSupportRecord(info->getReinUserID(index), info->getReinUserUnitID(index));
         if (!record) continue;
+        // A guest-or-own frame names its unit as the deck does: a guest by
+        // its guest id, which the record made from it does not carry.
+        if (supportOf[i].get() && supportOf[i]->hasFrameFlag(UserPartyInfo::kFrameGuestOrOwnSetUp))
+            record->setUserUnitID(unitText);
         if (!supportRecords.empty()) supportRecords += '|';
         supportRecords += record->getJson();
     }

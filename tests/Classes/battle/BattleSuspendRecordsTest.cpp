@@ -223,6 +223,45 @@ TEST_F(BattleSuspendRecords, AGroupOfAnotherVersionRestoresNothing) {
     }
 }
 
+TEST_F(BattleSuspendRecords, AReadyGroupWithAPartThatIsNoRecordRestoresNothing) {
+    HarnessWorld world(threeOnTwo());
+    addSerif("saved", "line");
+    SuspendScriptInfo::shared()->SetSuspendData("trigger-1");
+    ASSERT_TRUE(suspend()->suspendMission());
+    const std::string stored = storedText(SuspendManager::kMissionReady, SuspendManager::kMissionReadyKeySetting);
+    const std::vector<std::string> parts = text_lists::splitKeepEmpty(stored, "@");
+    ASSERT_EQ(parts.size(), 3u) << stored;
+    const auto store = [this](const std::string& text) {
+        SaveUtils::saveUserDefaults(SuspendManager::kMissionReady,
+                                    CommonUtils::encodeCStringForBase64(text, key(SuspendManager::kMissionReadyKeySetting)));
+    };
+    const auto reset = [] {
+        SuspendScriptInfo::shared()->ClrLoadData();
+        MissionSerifLogInfoList::shared()->removeAllObjects();
+        addSerif("stale", "entry");
+    };
+    for (const char* bad : {"not a record", "{\"BATTLE_STATE_READY\":", "[1,2]", "42", "{}\nnope"}) {
+        for (size_t at = 0; at < parts.size(); ++at) {
+            SCOPED_TRACE(std::string(bad) + " as part " + std::to_string(at));
+            std::vector<std::string> changed = parts;
+            changed[at] = bad;
+            store(changed[0] + "@" + changed[1] + "@" + changed[2]);
+            reset();
+            EXPECT_FALSE(suspend()->restartMissionReady());
+            EXPECT_EQ(SuspendScriptInfo::shared()->GetLoadData(), "");
+            ASSERT_EQ(MissionSerifLogInfoList::shared()->getCount(), 1);
+            EXPECT_EQ(MissionSerifLogInfoList::shared()->getObject(0)->getName(), "stale");
+        }
+    }
+    // The group as written still restores.
+    store(stored);
+    reset();
+    ASSERT_TRUE(suspend()->restartMissionReady());
+    EXPECT_EQ(SuspendScriptInfo::shared()->GetLoadData(), "trigger-1");
+    ASSERT_EQ(MissionSerifLogInfoList::shared()->getCount(), 1);
+    EXPECT_EQ(MissionSerifLogInfoList::shared()->getObject(0)->getName(), "saved");
+}
+
 TEST_F(BattleSuspendRecords, AHarnessBattleResumesItsStatesFromTheStoredGroups) {
     FightScript script = threeOnTwo();
     // Each unit's buffs and bad states, players then enemies.

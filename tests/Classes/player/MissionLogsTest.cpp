@@ -90,6 +90,21 @@ TEST_F(MissionLogs, SeparatorsInsideTextsComeBackAndReadingTwiceDoesNotDouble) {
     skills()->loadCsv(csv);
     ASSERT_EQ(skills()->getCount(), 2);
     EXPECT_EQ(skills()->getCsv(), csv);
+
+    // The skill log's user unit id is escaped the same way.
+    for (const std::string& text : texts) {
+        skills()->removeAllObjects();
+        addSkill(1, 2, 7);
+        skills()->getObject(0)->setUserUnitID(text);
+        addSkill(3, 4, 8);
+        const std::string written = skills()->getCsv();
+        skills()->loadCsv(written);
+        ASSERT_EQ(skills()->getCount(), 2) << text;
+        EXPECT_EQ(skills()->getObject(0)->getUserUnitID(), text);
+        EXPECT_EQ(skills()->getObject(0)->getSkillID(), 7) << text;
+        EXPECT_EQ(skills()->getObject(1)->getDispWave(), 3) << text;
+        EXPECT_EQ(skills()->getObject(1)->getSkillID(), 8) << text;
+    }
 }
 
 TEST_F(MissionLogs, LookupsByWaveAndTurnKeepTheOrderAdded) {

@@ -134,6 +134,13 @@ TEST_F(PartyDecks, TheMemberTextNamesOwnUnitsAndGuestsAndSkipsIncompleteEntries)
         {"1:2:N_", {}},
         {"1:3:N,0:0:9", {{0, 0, "9", ""}}},
         {"", {}},
+        // No unit id, or no numbers where the type and order go: no blank leader.
+        {"::", {}},
+        {":::", {}},
+        {"a:b:c", {}},
+        {"1:2:", {}},
+        {"0:0:,1:1:501", {{1, 1, "501", ""}}},
+        {"x:1:501,1:y:502,-1:3:503", {{-1, 3, "503", ""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

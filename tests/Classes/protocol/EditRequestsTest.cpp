@@ -119,14 +119,18 @@ TEST_F(EditRequestsTest, EachKindSendsItsGroupsAndKeysInOrder) {
          body({U, S, V,
                R"("Se0vJ17Q":[{"31YmCVJS":"1","7LsMcW3r":"A-1","73BLWpUu":"1"},)"
                R"({"31YmCVJS":"2","7LsMcW3r":"A-2","73BLWpUu":"2"}])"})},
-        {"ArmsEquip once hero and heroine have met", [] { tv2test::openHeroMeetsHeroine(); },
+        {"ArmsEquip once hero and heroine have met: two summoners of one type told apart",
+         [] { tv2test::openHeroMeetsHeroine(); },
          [] {
              auto* r = new ArmsEquipRequest();
              r->addParam(1, "A-1", 1);
+             r->addParam(1, "A-2", 2);
              return r;
          },
          "Xae7CE2h", "/actionSymbol/YP2q9DXF.php", 8,
-         body({U, S, V, R"("Se0vJ17Q":[{"31YmCVJS":"1","7LsMcW3r":"A-1"}])"})},
+         body({U, S, V,
+               R"("Se0vJ17Q":[{"31YmCVJS":"1","7LsMcW3r":"A-1","73BLWpUu":"1"},)"
+               R"({"31YmCVJS":"1","7LsMcW3r":"A-2","73BLWpUu":"2"}])"})},
         {"DeckEdit of kind 1: every deck of the kind and its active entry",
          [] {
              addDeck(1, 0, "First", "-1");

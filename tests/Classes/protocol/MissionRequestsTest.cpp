@@ -17,9 +17,11 @@
 #include "common/CommonUtils.h"
 #include "gameserver/Envelope.h"
 #include "gameserver/GameServer.h"
+#include "master/MissionDeckMst.h"
 #include "player/GimmickResultList.h"
 #include "player/ReinforcementInfo.h"
 #include "player/UserMissionInfo.h"
+#include "player/UserPartyDeck.h"
 #include "protocol/request/MissionRequests.h"
 
 namespace {
@@ -194,6 +196,37 @@ TEST_F(MissionRequestsTest, APartyWithoutASupportRecordIsSkippedAndAMissingDeckW
     EXPECT_NE(mission.find("\"Eu31VY29\":\"" + escaped + "\""), std::string::npos) << mission;
     EXPECT_EQ(groupText(plain, "dX7S2Lc1"),
               R"("dX7S2Lc1":[{"31YmCVJS":"101","zsiAn9P1":"10","s35idar9":"Second","bS9s4GCp":"0:0:601"}])");
+}
+
+TEST_F(MissionRequestsTest, AGuestOrOwnFrameSendsItsGuestAsTheSupportRecordsUnit) {
+    tv2test::chooseMission(3101, 77);  // no deck rows: the deck's own friend frame supports
+    auto* row = new MissionDeckMst();
+    row->setDeckID(40);
+    row->setPositionNo(UserPartyInfo::kFriendDispOrder);
+    row->setRole(1);
+    row->setConditionType(6);
+    row->setUnitID(5001);
+    MissionDeckMstList::shared()->addObject(row);
+    tv2test::addActiveDeck(1, 0);
+    tv2test::addPartyDeck(1, 0, 1, "Guest", "0:0:501,1:5:N_5001");
+    UserPartyInfo* frame = nullptr;
+    for (UserPartyInfo* member : *UserPartyDeckList::shared()->getObject(1, 0, 1))
+        if (member->getDispOrder() == UserPartyInfo::kFriendDispOrder) frame = member;
+    ASSERT_NE(frame, nullptr);
+    frame->SetConditionedMissionDeckID(40);
+    for (bool setUp : {true, false}) {
+        SCOPED_TRACE(setUp);
+        frame->setFrameFlags(setUp ? UserPartyInfo::kFrameGuestOrOwnSetUp : 0);
+        UserMissionInfo::shared()->init();
+        const std::string mission = groupText(plainOf(MissionStartRequest::create(1, 1)), "Lon89cRw");
+        EXPECT_NE(mission.find(R"("5X8xpbBa":"N_5001")"), std::string::npos) << mission;
+        // The support records come last but for the repeat flag.
+        const size_t records = mission.rfind("\"Eu31VY29\":");
+        ASSERT_NE(records, std::string::npos);
+        const std::string support = mission.substr(records, mission.find("\"hX3BHy42\"") - records);
+        EXPECT_NE(support.find(",h7eY3sAK:U-1,"), std::string::npos) << "the player's own record: " << support;
+        EXPECT_EQ(support.find("edy7fq3L:N_5001,") != std::string::npos, setUp) << support;
+    }
 }
 
 TEST_F(MissionRequestsTest, AStartSendsBothSummonersArmsInOneRecord) {

@@ -158,7 +158,7 @@ TEST_F(RequirementTest, TheRewardKindAndItsRecordChooseTheCategory) {
     }
 }
 
-TEST_F(RequirementTest, TheSortedClearTextMarksTheChallengesItNames) {
+TEST_F(RequirementTest, TheClearTextMarksTheChallengesItNamesInNumberOrder) {
     const struct {
         const char* text;
         int count;
@@ -168,6 +168,9 @@ TEST_F(RequirementTest, TheSortedClearTextMarksTheChallengesItNames) {
         {"1,1,2", 3, {true, true, false}},  // a repeated entry hides nothing after it
         {",3", 3, {false, false, true}},    // nor does an empty one
         {"1,2,3", 2, {true, true}},         {"5", 0, {}},
+        // Compared as numbers: as text "10" sorts before "2".
+        {"1,2,3,4,5,6,7,8,9,10", 10, std::vector<bool>(10, true)},
+        {"10,2,11", 11, {false, true, false, false, false, false, false, false, false, true, true}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MissionRequirementScene::clearedFlags(c.text, c.count), c.flags) << c.text;

@@ -137,6 +137,25 @@ TEST_F(ScriptBalloons, NineResizeClampsNegativeSizesAndTailsStayOnTheirEdge) {
     EXPECT_EQ(missing->getTailSpriteCount(), 0u);
 }
 
+// The nine-piece maker draws without margins but leaves the shared layout
+// entry's text offset as read: a later window of the entry gets the same
+// margins whichever maker ran first.
+TEST_F(ScriptBalloons, ANineWindowHasNoMarginsAndLeavesItsLayoutEntryAsRead) {
+    CScrWindowLayout layout = layoutOf("Tex9", kNinePieces, 6, 7);
+    CScrWindowLayout::CForm form;
+    form.size = engine::Size(200, 100);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        CFukiDashiIf* plain = createCTex9Window(&layout, &form);
+        ASSERT_NE(plain, nullptr);
+        EXPECT_EQ(plain->getTextRect(), engine::Rect(0, 0, 200, 100));
+        EXPECT_EQ(layout.getTextOffset(), engine::Vec2(6, 7));
+        CFukiDashiIf* offset = createCTex9Window2(&layout, &form);
+        ASSERT_NE(offset, nullptr);
+        EXPECT_EQ(offset->getTextRect().origin, engine::Vec2(6, 7));
+    }
+}
+
 TEST_F(ScriptBalloons, ThreePiecesTakeTheHeightOnlyAndOneImageKeepsItsSize) {
     CScrWindowLayout layout = layoutOf("TexV3", "script_comer_lt.png:script_line_left.png:script_comer_lb.png", 2, 3);
     CScrWindowLayout::CForm form;

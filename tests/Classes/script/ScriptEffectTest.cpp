@@ -106,6 +106,8 @@ TEST_F(ScriptEffects, OnlyAKickOfAnEffectWrapperReachesItsTrigger) {
     ASSERT_FALSE(timer.empty());
     const struct { std::string params; std::vector<int> kicked; } cases[] = {
         {"fx:KICK$2.7", {2}},
+        {"fx:KICK$1e30", {2147483647}},  // a downloaded number beyond int: held at its limits
+        {"fx:KICK$-1e30", {-2147483647 - 1}},
         {"fx:PUSH$2", {}},
         {"fx:KICK", {}},
         {"fx", {}},
@@ -158,6 +160,16 @@ TEST_F(ScriptEffects, AnEffectGroupTakesItsRectangleAndOrderFromTheCommand) {
     EXPECT_EQ(effect->getParent(), LayerManager::getInstance()->get(script->getLayerID(0)));
     EXPECT_EQ(effect->getLocalZOrder(), 403) << "int(float(3.9)) placed by the order rule";
     EXPECT_EQ(Coord::CCStoUI(effect->getPosition()), engine::Vec2(110, 45));
+}
+
+TEST_F(ScriptEffects, AnEffectGroupDepthBeyondIntIsHeldAtItsLimit) {
+    const struct { const char* depth; int order; } cases[] = {{"1e30", 600}, {"-1e30", 200}, {"3e9", 600}};
+    for (const auto& c : cases) {
+        MWNodeManager::shared()->removeAll();
+        run(std::string("*EFFECT_GP,param=5:10:20:100:50:") + c.depth + ",#");
+        ASSERT_EQ(MWNodeManager::shared()->getCount(), 1u) << c.depth;
+        EXPECT_EQ(MWNodeManager::shared()->getNode(0)->getLocalZOrder(), c.order) << c.depth;
+    }
 }
 
 TEST_F(ScriptEffects, TheConnectingEffectShowsOnlyForOn) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include <set>
@@ -199,6 +201,85 @@ TEST_F(ScriptRun, GotoTakesTheEarliestLabelAndAMissingLabelAdvances) {
          "*LABEL_0000,param=L,#");
     EXPECT_EQ(frame(), (V{"L", "L"}));
     EXPECT_EQ(script.LabelSearch("L"), 3);
+}
+
+TEST_F(ScriptRun, LabelsAreTakenWhenTheScriptIsReadAndForgottenWithIt) {
+    load("*LABEL_0000,param=A,#*GOTO_0000,param=B,#");
+    load("*LABEL_0000,param=B,#*LABEL_0000,param=A,#");  // read on after the first text
+    EXPECT_EQ(script.LabelSearch("A"), 0);
+    EXPECT_EQ(script.LabelSearch("B"), 2);
+    EXPECT_EQ(frame(), (V{"A", "B", "A"}));
+    script.init(46, nullptr);
+    load("*GOTO_0000,param=B,#*LABEL_0000,param=C,#");
+    EXPECT_EQ(script.LabelSearch("B"), -1) << "the earlier script's labels went with it";
+    EXPECT_EQ(script.LabelSearch("C"), 1);
+    EXPECT_EQ(frame(), (V{"C"}));
+}
+
+// 2,000 labels, each jumping to the next one placed far from it: every jump
+// must cost about what a plain command does, not a walk over every label.
+TEST_F(ScriptRun, TwoThousandChainedJumpsCostAboutAsMuchAsTheSameCommandsInARow) {
+    constexpr int kLabels = 2000;
+    std::vector<int> order(kLabels);
+    for (int i = 0; i < kLabels; ++i) order[static_cast<size_t>(i)] = (i * 797) % kLabels;  // 797 is prime to 2000
+    std::string chained;
+    std::string straight;
+    for (int i : order) {
+        const std::string label = "L" + std::to_string(i);
+        const std::string next = i + 1 < kLabels ? "L" + std::to_string(i + 1) : std::string("END");
+        chained += "*LABEL_0000,param=" + label + ",#*GOTO_0000,param=" + next + ",#";
+    }
+    for (int i = 0; i < kLabels; ++i)
+        straight += "*LABEL_0000,param=L" + std::to_string(i) + ",#*LABEL_0000,param=S" + std::to_string(i) + ",#";
+    chained += "*LABEL_0000,param=END,#*STOP,#";
+    straight += "*LABEL_0000,param=END,#*STOP,#";
+    const auto run = [this](const std::string& text, size_t* count) {
+        script.init(46, nullptr);
+        load(text);
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::string> ran;
+        for (int f = 0; f < 100 && (ran.empty() || ran.back() != "END"); ++f) {
+            std::vector<std::string> got = frame();
+            ran.insert(ran.end(), got.begin(), got.end());
+        }
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        *count = ran.size();
+        if (text.find("GOTO") != std::string::npos) {
+            std::vector<std::string> expected;
+            for (int i = 0; i < kLabels; ++i) expected.push_back("L" + std::to_string(i));
+            expected.push_back("END");
+            EXPECT_EQ(ran, expected);
+        }
+        return took;
+    };
+    double jumps = 1e9, plain = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        size_t count = 0;
+        jumps = std::min(jumps, run(chained, &count));
+        EXPECT_EQ(count, static_cast<size_t>(kLabels + 1));
+        plain = std::min(plain, run(straight, &count));
+        EXPECT_EQ(count, static_cast<size_t>(2 * kLabels + 1));
+    }
+    // A walk over every label's parameters per jump is hundreds of times the plain run.
+    EXPECT_LT(jumps, plain * 20) << jumps << " s against " << plain << " s";
+}
+
+TEST_F(ScriptRun, ClearingTheRegistryMapTakesEveryNodeOffItsParentFirst) {
+    engine::RefPtr<engine::Node> stage(engine::Node::create());
+    engine::RefPtr<engine::Node> shown(engine::Node::create());
+    engine::RefPtr<engine::Node> loose(engine::Node::create());
+    stage->addChild(shown.get());
+    COpeNodeIfMap map;
+    for (const auto& [name, node] : {std::pair<const char*, engine::Node*>{"shown", shown.get()}, {"loose", loose.get()}}) {
+        auto* entry = TAutoRelease<COpeNode_GameSprite, COpeNodeIf>::create();
+        ASSERT_TRUE(entry->setNode(node, 0));
+        map.emplace(name, entry);
+    }
+    map.clear();
+    EXPECT_EQ(map.size(), 0u);
+    EXPECT_EQ(shown->getParent(), nullptr) << "off the stage";
+    EXPECT_EQ(stage->getChildrenCount(), 0u);
+    EXPECT_EQ(loose->getParent(), nullptr);
 }
 
 TEST_F(ScriptRun, SwitchJumpFollowsTheSwitchState) {

@@ -111,6 +111,29 @@ TEST_F(ScriptTalk, TheSpeakerComesIntoFocusAndItsBalloonOpensBeforeTheText) {
     EXPECT_GT(script->getProgramCounter(), at);
 }
 
+TEST_F(ScriptTalk, TheFeedArrowSitsAtTheBalloonsFarCornerEvenBeyondIntsRange) {
+    for (const char* form : {"H1", "F1"}) {
+        SCOPED_TRACE(form);
+        run(std::string(kHero) + talk(std::string("hero:L$win_a&") + form + ":nowait:0:0:0:0", "wide") +
+            "*LABEL_0000,param=end,#");
+        seconds(0.5f);
+        ASSERT_TRUE(balloon("hero"));
+        CUIFeedArrow2* arrow = script->getFeedArrow();
+        ASSERT_TRUE(arrow);
+        const engine::Rect r = balloon("hero")->GetTextRect();
+        if (std::string(form) == "F1") {
+            EXPECT_EQ(arrow->getPosition(), engine::Vec2(static_cast<float>(static_cast<int>(r.size.width - 10) + 4),
+                                                         static_cast<float>(-static_cast<int>(r.size.height + 10) - 8)));
+        } else {
+            ASSERT_GT(r.size.width, 2.0e9f);
+            // Held at the limit, not wrapped round to the far side.
+            EXPECT_GT(arrow->getPosition().x, 2.0e9f);
+            EXPECT_LT(arrow->getPosition().y, -2.0e9f);
+        }
+        script->init(kStage, nullptr);
+    }
+}
+
 TEST_F(ScriptTalk, ADashReusesTheOpenBalloonWithoutOpeningItAgain) {
     run(std::string(kHero) + talk("hero:L$win_a&F1:once:0:0:0:0", "one") +
         talk("hero:-:once:0:0:0:0", "two") + "*LABEL_0000,param=end,#");

@@ -3,6 +3,8 @@
 // effect, the footer's buttons, covers and badges, and the home styles.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include <string>
 #include <vector>
 
@@ -136,6 +138,24 @@ protected:
     std::unique_ptr<HomeHeader> header;
     std::unique_ptr<NormalFooter> footer;
 };
+
+// Each kind of strip keeps one status record, whichever controller of it is
+// made: a new header starts from what the last one left.
+TEST_F(HeaderFooterTest, EachStripKindHasOneStatusRecordItsControllersShare) {
+    static_assert(std::is_base_of_v<HFControll<HEADER_TYPE>, HomeHeader>);
+    static_assert(std::is_base_of_v<HFControll<FOOTER_TYPE>, NormalFooter>);
+    EXPECT_EQ(&HomeHeader::statusRecord(), &HFControll<HEADER_TYPE>::statusRecord());
+    EXPECT_EQ(&NormalFooter::statusRecord(), &HFControll<FOOTER_TYPE>::statusRecord());
+    EXPECT_NE(&HFControll<HEADER_TYPE>::statusRecord(), &HFControll<FOOTER_TYPE>::statusRecord());
+    header = std::make_unique<HomeHeader>(cache.get());
+    header->setStatus(HomeHeader::KIND_HOME, true);
+    EXPECT_EQ(HomeHeader::status(), HomeHeader::KIND_HOME);
+    EXPECT_EQ(NormalFooter::status(), HFControllBase::NONE) << "the footer's record is its own";
+    header.reset();
+    header = std::make_unique<HomeHeader>(cache.get());
+    EXPECT_EQ(header->getStatusAtStart(), HomeHeader::KIND_HOME);
+    EXPECT_EQ(header->getStatus(), HomeHeader::KIND_HOME);
+}
 
 TEST_F(HeaderFooterTest, NormalToHomeSlidesOutRebuildsAndSlidesBack) {
     HomeHeader* h = makeHeader();
