@@ -10,6 +10,7 @@
 #include "Core/Engine/Runtime/Chunk.h"
 #include "Core/Engine/Runtime/Package.h"
 #include "Core/Engine/Runtime/Records.h"
+#include "Core/Engine/TimeParameter.h"
 #include "ParameterLoader.h"
 #include "VfxbWriter.h"
 
@@ -173,6 +174,16 @@ TEST_F(RecordPackage, TheRecordsFixtureLoadsEveryRecord) {
     EXPECT_EQ(u->GetUnitTimeline(0)->GetItem(1)->m_EventType, 19);
     EXPECT_EQ(u->GetUnitTimeline(1), nullptr);
     EXPECT_EQ(u->GetParticleCount(), 1u);
+    ASSERT_EQ(u->GetEmitterCount(), 1u);
+    const Runtime::Emitter& e = *u->GetEmitter(0);
+    EXPECT_EQ(e.GetEmitterVarietyType(), 3u);
+    EXPECT_EQ(e.GetGenerateUnitItem(0)->m_GeIC, 4);
+    EXPECT_EQ(e.GetGenerateUnitItem(0)->GetGenerateTiming(), 1u);
+    EXPECT_FLOAT_EQ(e.GetGenerateTimelineItem(0)->m_StartFrame, 5.0f);
+    EXPECT_EQ(e.GetEnableParameterLink(), 1u);
+    EXPECT_FLOAT_EQ(e.GetConeEmitter()->GetInjectionAngleOut()->GetValue(TimeParameter{0, 0, 1}), 0.5f);
+    ASSERT_EQ(u->GetEffectorCount(), 1u);
+    EXPECT_FLOAT_EQ(u->GetEffector(0)->GetAlphaLightEffector()->GetRadiusOut()->GetValue(TimeParameter{0, 0, 1}), 4.0f);
     EXPECT_EQ(p->GetBinder(0)->GetBinderVarietyType(), 2u);
     EXPECT_EQ(p->GetBinder(0)->GetLife(), 0x40);
     DeleteDataObject(o);

@@ -70,18 +70,10 @@ uint16_t Count16(uint32_t size, uint32_t unit) {
 
 }  // namespace
 
-// ---- Particle, emitter, effector (least forms) ----
+// ---- Particle (least form) ----
 
 bool Particle::CalculateNeedMemorySize(const unsigned char* payload, uint32_t size) { return WellFormed(payload, size); }
 bool Particle::LoadBinary(unsigned char* payload, uint32_t size, uint32_t, IObjectListenner*, Package*) {
-    return WellFormed(payload, size);
-}
-bool Emitter::CalculateNeedMemorySize(const unsigned char* payload, uint32_t size) { return WellFormed(payload, size); }
-bool Emitter::LoadBinary(unsigned char* payload, uint32_t size, IObjectListenner*) { return WellFormed(payload, size); }
-bool Effector::CalculateNeedMemorySize(const unsigned char* payload, uint32_t size) {
-    return WellFormed(payload, size);
-}
-bool Effector::LoadBinary(unsigned char* payload, uint32_t size, IObjectListenner*) {
     return WellFormed(payload, size);
 }
 

@@ -9,6 +9,7 @@
 
 #include "Core/Engine/Interface/IRecords.h"
 #include "Core/Engine/Object.h"
+#include "Core/Engine/Runtime/Emitter.h"
 #include "Core/Engine/Runtime/Parameter/AnimationParameter.h"
 #include "Core/Engine/Runtime/Parameter/AxisFunctionCurve.h"
 #include "Core/Engine/Runtime/Parameter/BinderPointParameter.h"
@@ -32,22 +33,6 @@ public:
 
 private:
     uint32_t m_Variety = 0;
-};
-
-// Least form: constructed and counted per "Emit" chunk, its stream checked;
-// not yet its kind records, generate items or curves.
-class Emitter {
-public:
-    static bool CalculateNeedMemorySize(const unsigned char* payload, uint32_t size);
-    bool LoadBinary(unsigned char* payload, uint32_t size, IObjectListenner* listener);
-};
-
-// Least form: constructed and counted per "Efct" chunk, its stream checked;
-// not yet its two kinds.
-class Effector {
-public:
-    static bool CalculateNeedMemorySize(const unsigned char* payload, uint32_t size);
-    bool LoadBinary(unsigned char* payload, uint32_t size, IObjectListenner* listener);
 };
 
 class UnitTimeline final : public Interface::IUnitTimeline {
