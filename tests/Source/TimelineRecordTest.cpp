@@ -38,6 +38,17 @@ TEST(TimelineRecord, LengthLoopPointsAndItemDefaults) {
     EXPECT_EQ(t->GetClipParameter(0), nullptr);
 }
 
+TEST(TimelineRecord, CountedItemsWithoutTheirChunkNameNoUnitClipOrBinder) {
+    auto t = LoadRecord<Timeline>("TlIC u32 3  TmlI { Type u32 1  Clip clip KILL \"\" }");
+    ASSERT_TRUE(t.loadPassOk);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(t->GetTimelineItem(i)->m_TargetIndex, -1) << i;
+        EXPECT_EQ(t->GetTimelineItem(i)->m_ClipIndex, -1) << i;
+        EXPECT_EQ(t->GetTimelineItem(i)->m_BinderNo, -1) << i;
+        EXPECT_EQ(t->GetTimelineItem(i)->GetEnable(), 0u) << i;
+    }
+}
+
 TEST(TimelineRecord, ItemFieldsAreMaskedIntoTheirBits) {
     auto t = LoadRecord<Timeline>(
         "TlIC u32 1  TmlI { TgtI u32 0x10003  bEna u32 3  bSLS u32 4  Type u32 5  LCT u32 0x13"
@@ -134,6 +145,18 @@ TEST(BinderRecord, ChunksWithoutTheirElementAreIgnoredByBothPasses) {
     }
     auto first = LoadRecord<Binder>("BnV1 u32 0  BnV1 u32 2");
     EXPECT_EQ(first->GetBinderVarietyType(), 0u);
+}
+
+TEST(BinderRecord, WithoutAVarietyChunkItIsAOnePointBinderWithItsPoint) {
+    for (const char* chunks : {"", "Life u32 5  Prm1 { }  Prm2 { }"}) {
+        auto b = LoadRecord<Binder>(chunks);
+        ASSERT_TRUE(b.sizePassOk && b.loadPassOk) << chunks;
+        EXPECT_EQ(b.counted, b.taken) << chunks;
+        EXPECT_EQ(b->GetBinderVarietyType(), 0u);
+        ASSERT_NE(b->GetBinderPointParameter(0), nullptr) << chunks;
+        EXPECT_EQ(b->GetBinderPointParameter(0)->GetBinderAttachPointName(), nullptr) << chunks;
+        EXPECT_NE(b->GetBinderPointParameter(0)->GetOffset(), nullptr) << chunks;
+    }
 }
 
 class RecordPackage : public effects_test::CoreFixture {

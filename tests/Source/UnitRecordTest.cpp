@@ -174,6 +174,14 @@ TEST(UnitRecord, AnimationLengthAndLoopApplyToTheTracksAfterThem) {
     EXPECT_EQ(u->GetAnimationCurveRatioEnable(), 1u);
     EXPECT_EQ(u->GetAnimationParameter(AnimationCurve_Count), nullptr);
     EXPECT_FLOAT_EQ(u->GetAnimationLengthTime(), 0.0f);
+    // A track the chunk did not hold reads 0 rather than a key it has not got.
+    EXPECT_FLOAT_EQ(u->GetAnimationParameter(AnimationCurve_TranslateZ)->GetValue(5.0f), 0.0f);
+}
+
+TEST(UnitRecord, AnimationTracksOfAUnitWithoutAnimationReadZero) {
+    auto u = LoadRecord<Unit>("Life u32 10");
+    for (uint32_t a = 0; a < AnimationCurve_Count; ++a)
+        EXPECT_FLOAT_EQ(u->GetAnimationParameter(eAnimationCurveType(a))->GetValue(3.0f), 0.0f) << a;
 }
 
 TEST(UnitRecord, ThirtyThreeUnitTimelinesFillSlotsZeroToThirty) {
@@ -239,6 +247,18 @@ TEST_F(UnitSound, APackagesSoundsGoWhenItsDataObjectGoes) {
     EXPECT_EQ(listener.loads[0].option, 2);
     EXPECT_TRUE(listener.unloads.empty());
     DeleteDataObject(o);
+    EXPECT_EQ(listener.unloads, std::vector<const void*>{&listener.handle});
+}
+
+TEST_F(UnitSound, ARejectedPackageGivesBackTheSoundsItsUnitsLoaded) {
+    SoundListener listener;
+    // The unit loads its sound; its effect name then finds no room ("RfVC").
+    std::string image = effects_test::VfxbFromText(
+        "Guid tag MIRN\nVer u32 0x01010101\nName str \"m\"\n"
+        "Pack { UniC u32 1 Unit { SndF str \"a.wav\" VfxF str \"x\" } }");
+    const Object o = CreateDataObject(&image[0], uint32_t(image.size()), &listener);
+    EXPECT_EQ(o.m_Serial, 0u);
+    ASSERT_EQ(listener.loads.size(), 1u);
     EXPECT_EQ(listener.unloads, std::vector<const void*>{&listener.handle});
 }
 

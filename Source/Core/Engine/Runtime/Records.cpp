@@ -455,6 +455,8 @@ bool Timeline::LoadBinary(unsigned char* payload, uint32_t size, IObjectListenne
                 m_pItems = NewArray<TimelineItem>(counter.capacity);
                 m_ppClips = NewArray<ClipParameter*>(counter.capacity);
                 if (DataAllocator::IsOverrun()) return false;
+                // Counted items without their chunk place nothing and name no clip.
+                for (uint32_t i = 0; i < counter.capacity; ++i) m_pItems[i] = {-1, -1, 0, 0, 0, 0, -1};
                 break;
             case Tag("TmlI"):
                 if (!counter.Item(&index)) return false;
@@ -546,6 +548,7 @@ bool Binder::CalculateNeedMemorySize(const unsigned char* payload, uint32_t size
             default: break;
         }
     }
+    if (!hasVariety) NewArray<Parameter::BinderPointParameter>(PointCount(0));
     return ok && !walk.Malformed();
 }
 
@@ -556,25 +559,11 @@ bool Binder::LoadBinary(unsigned char* payload, uint32_t size, IObjectListenner*
     while (ok && walk.Next(c)) {
         const uint32_t w = c.Word();
         switch (c.tag) {
-            case Tag("BnV1"): {
+            case Tag("BnV1"):
                 if (m_HasVariety) break;
                 m_HasVariety = 1;
-                m_VarietyType = w & 3;
-                const uint32_t points = PointCount(m_VarietyType), controls = ControlPointCount(m_VarietyType);
-                void* p = NewArray<Parameter::BinderPointParameter>(points);
-                void* q = NewArray<Parameter::BinderControlPointParameter>(controls);
-                if (DataAllocator::IsOverrun()) return false;
-                if (p != nullptr) {
-                    m_pPoints = static_cast<Parameter::BinderPointParameter*>(p);
-                    for (uint32_t i = 0; i < points; ++i) ::new (&m_pPoints[i]) Parameter::BinderPointParameter();
-                }
-                if (q != nullptr) {
-                    m_pControlPoints = static_cast<Parameter::BinderControlPointParameter*>(q);
-                    for (uint32_t i = 0; i < controls; ++i)
-                        ::new (&m_pControlPoints[i]) Parameter::BinderControlPointParameter();
-                }
+                if (!MakeArrays(w & 3)) return false;
                 break;
-            }
             case Tag("BRTT"): m_RotateTransformType = w & 15; break;
             case Tag("BSTT"): m_ScaleTransformType = uint8_t(w & 15); break;
             case Tag("Life"): m_Life = int16_t(uint16_t(w)); break;
@@ -597,7 +586,27 @@ bool Binder::LoadBinary(unsigned char* payload, uint32_t size, IObjectListenner*
             default: break;
         }
     }
+    // Without a variety chunk it is a one-point binder with a default point,
+    // so that a binder of variety 0 always has its point.
+    if (ok && !m_HasVariety && !MakeArrays(0)) return false;
     return ok && !walk.Malformed();
+}
+
+bool Binder::MakeArrays(uint32_t variety) {
+    m_VarietyType = variety;
+    const uint32_t points = PointCount(variety), controls = ControlPointCount(variety);
+    void* p = NewArray<Parameter::BinderPointParameter>(points);
+    void* q = NewArray<Parameter::BinderControlPointParameter>(controls);
+    if (DataAllocator::IsOverrun()) return false;
+    if (p != nullptr) {
+        m_pPoints = static_cast<Parameter::BinderPointParameter*>(p);
+        for (uint32_t i = 0; i < points; ++i) ::new (&m_pPoints[i]) Parameter::BinderPointParameter();
+    }
+    if (q != nullptr) {
+        m_pControlPoints = static_cast<Parameter::BinderControlPointParameter*>(q);
+        for (uint32_t i = 0; i < controls; ++i) ::new (&m_pControlPoints[i]) Parameter::BinderControlPointParameter();
+    }
+    return true;
 }
 
 // ---- Model ----

@@ -258,6 +258,8 @@ public:
     static uint32_t ControlPointCount(uint32_t variety) { return variety == 2 ? 2 : 0; }
 
 private:
+    bool MakeArrays(uint32_t variety);
+
     uint8_t m_VarietyType : 2;
     uint8_t m_RotateTransformType : 4;
     uint8_t m_HasVariety : 1;
