@@ -5,11 +5,11 @@
 // Then every nested chunk list of the image is loaded as each parameter
 // record the unit, particle and binder records hold (value parameters, curves,
 // axis and colour curves, binder points, animation tracks) and as each
-// timeline, unit timeline, binder and model record, through both passes, and
-// evaluated at a spread of times as playing objects do. The load pass must
-// take exactly what the size pass counted. A loaded package's units,
-// timelines, binders and models are walked as the instance tree reads them,
-// and every sound it loads is unloaded once.
+// timeline, unit timeline, binder, model, emitter and effector record, through
+// both passes, and evaluated at a spread of times as playing objects do. The
+// load pass must take exactly what the size pass counted. A loaded package's
+// units, emitters, effectors, timelines, binders and models are walked as the
+// instance tree reads them, and every sound it loads is unloaded once.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -256,6 +256,41 @@ void WalkModel(const Model& m) {
             __builtin_trap();
 }
 
+void Speed(const MIRNCore::Interface::IValueParameter* p) { p->GetValue(TimeParameter{2.0f, 2.0f, 1.0f}); }
+
+template <typename Shape>
+void Points(const Shape& s) {
+    for (uint32_t i = 0; i < s.GetPointCount(); ++i) (void)s.GetPoint(i)->m_Reserved;
+    Speed(s.GetInjectionSpeed());
+}
+
+void WalkEmitter(const MIRNCore::Runtime::Emitter& e) {
+    for (uint32_t i = 0; i < e.GetGenerateUnitItemCount(); ++i) (void)e.GetGenerateUnitItem(int(i))->m_Flags3;
+    for (uint32_t i = 0; i < e.GetGenerateTimelineItemCount(); ++i) (void)e.GetGenerateTimelineItem(int(i))->m_VlSc;
+    (void)e.GetParameterLinkUnits()[3];
+    EvaluateAxes<MIRNCore::Interface::Parameter::IAxis3FunctionCurve, 3>(*e.GetLocalRotationAngle());
+    if (!e.HasKindRecord()) return;
+    switch (e.GetEmitterVarietyType()) {  // the kind record is read as its own variety only
+        case 1: Speed(e.GetModelEmitter()->GetInjectionSpeed()); break;
+        case 2: Speed(e.GetPointEmitter()->GetInjectionSpeed()); break;
+        case 3: Speed(e.GetConeEmitter()->GetInjectionAngleOut()); break;
+        case 4: Speed(e.GetDiskEmitter()->GetRadiusOut()); break;
+        case 5: Points(*e.GetSphereModelEmitter()); break;
+        case 6: Points(*e.GetCylinderModelEmitter()); break;
+        case 7: Speed(e.GetConeModelEmitter()->GetInjectionAngle()); break;
+        case 8: Points(*e.GetBoxModelEmitter()); break;
+        case 9: Points(*e.GetPlaneModelEmitter()); break;
+        default: __builtin_trap();
+    }
+}
+
+void WalkEffector(const MIRNCore::Runtime::Effector& e) {
+    if (!e.HasLightRecord()) return;
+    if (e.GetEffectorVarietyType() == 2) Speed(e.GetAlphaLightEffector()->GetRadiusOut());
+    else if (e.GetEffectorVarietyType() == 1) (void)e.GetDirectionalLightEffector()->GetAmbientColor()->IsFixedValue();
+    else __builtin_trap();
+}
+
 void WalkUnit(const Unit& u) {
     if (u.GetParticleCount() > Unit::kParticleSlots || u.GetEmitterCount() > Unit::kEmitterSlots ||
         u.GetEffectorCount() > Unit::kEffectorSlots)
@@ -265,6 +300,8 @@ void WalkUnit(const Unit& u) {
             if (i >= Unit::kUnitTimelineMaxCount) __builtin_trap();
             WalkUnitTimeline(*t);
         }
+    for (unsigned i = 0; i < u.GetEmitterCount(); ++i) WalkEmitter(*u.GetEmitter(i));
+    if (u.GetEffectorCount() != 0) WalkEffector(*u.GetEffector(0));
     Touch(u.GetSoundFileName());
     Touch(u.GetReferenceVfxFileName());
     if (const MIRNCore::UnitInputCollisionData* d = u.GetUnitInputCollisionData()) (void)d->m_Bytes[15];
@@ -298,6 +335,8 @@ void EvaluateRecords(const unsigned char* payload, uint32_t size) {
     LoadAndEvaluate<UnitTimeline>(payload, size, WalkUnitTimeline);
     LoadAndEvaluate<Binder>(payload, size, WalkBinder);
     LoadAndEvaluate<Model>(payload, size, WalkModel);  // may convert the copy in place
+    LoadAndEvaluate<MIRNCore::Runtime::Emitter>(payload, size, WalkEmitter);
+    LoadAndEvaluate<MIRNCore::Runtime::Effector>(payload, size, WalkEffector);
 }
 
 // Every chunk list nested in the image (depth-first, a bounded number), each
