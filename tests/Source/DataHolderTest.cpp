@@ -91,6 +91,18 @@ bool LoadReferenceFile(const char* name, const char*, void*, void** buffer, uint
     return true;
 }
 
+struct SoundCalls {
+    std::vector<std::string> loads;
+    std::vector<void*> unloads;
+    int handle = 0;
+};
+SoundCalls g_Sounds;
+void* LoadSound(const char* name, int option) {
+    g_Sounds.loads.push_back(std::string(name) + "|" + std::to_string(option));
+    return &g_Sounds.handle;
+}
+void UnloadSound(void* sound) { g_Sounds.unloads.push_back(sound); }
+
 class DataHolderTest : public CoreFixture {
 protected:
     void SetUp() override {
@@ -107,6 +119,7 @@ protected:
         MIRNEngine::SetOnLoadTextureCallbackProc(nullptr);
         MIRNEngine::SetOnLoadReferenceVfxCallbackProc(nullptr);
         MIRNEngine::SetOnCreateTextureCallbackProc(nullptr);
+        MIRNEngine_RegisterSoundCallback(nullptr, nullptr, nullptr, nullptr);
         std::filesystem::remove_all(dir_);
         CoreFixture::TearDown();
     }
@@ -199,6 +212,22 @@ TEST_F(DataHolderTest, TexturesAreAskedForInTheDirectoryBesideThePackage) {
         ObjectListenner::DeriveTextureDirectory(c.path, out);
         EXPECT_STREQ(out, c.directory) << c.path;
     }
+}
+
+TEST_F(DataHolderTest, AUnitsSoundReachesTheHostCallbacksOnceAndGoesWithTheData) {
+    g_Sounds = SoundCalls{};
+    MIRNEngine_RegisterSoundCallback(&LoadSound, &UnloadSound, nullptr, nullptr);
+    ObjectListenner* l = ObjectListenner::Create(__FILE__, __LINE__, "test");
+    ASSERT_NE(l, nullptr);
+    std::string image = VfxbFixture("records");
+    const MIRNCore::Object o = MIRNCore::CreateDataObject(&image[0], uint32_t(image.size()), l);
+    ASSERT_NE(o.m_Serial, 0u);
+    EXPECT_EQ(g_Sounds.loads, std::vector<std::string>{"spark.wav|2"});
+    EXPECT_TRUE(g_Sounds.unloads.empty());
+    MIRNCore::DeleteDataObject(o);
+    EXPECT_EQ(g_Sounds.unloads, std::vector<void*>{&g_Sounds.handle});
+    EXPECT_EQ(g_Sounds.loads.size(), 1u);
+    l->Release();
 }
 
 TEST_F(DataHolderTest, DirectoriesLoseOneTrailingSlashAndNamesMustBePlain) {

@@ -15,10 +15,18 @@
 
 namespace effects_test {
 
+// How a record's load pass is called; records with other readers specialise it.
+template <typename T>
+struct RecordReader {
+    static bool Load(T& record, unsigned char* data, uint32_t size, MIRNCore::IObjectListenner* listener) {
+        return record.LoadBinary(data, size, listener);
+    }
+};
+
 template <typename T>
 class LoadedRecord {
 public:
-    explicit LoadedRecord(const std::string& chunks);
+    explicit LoadedRecord(const std::string& chunks, MIRNCore::IObjectListenner* listener = nullptr);
     LoadedRecord(const LoadedRecord&) = delete;
     LoadedRecord& operator=(const LoadedRecord&) = delete;
     ~LoadedRecord() {
@@ -27,6 +35,7 @@ public:
 
     const T& operator*() const { return *m_Record; }
     const T* operator->() const { return m_Record; }
+    T& Mutable() { return *m_Record; }
 
     uint32_t counted = 0;  // bytes the size pass requested
     uint32_t taken = 0;    // bytes the load pass took
@@ -40,7 +49,7 @@ private:
 };
 
 template <typename T>
-LoadedRecord<T>::LoadedRecord(const std::string& chunks) {
+LoadedRecord<T>::LoadedRecord(const std::string& chunks, MIRNCore::IObjectListenner* listener) {
     using MIRNCore::Runtime::DataAllocator;
     // An exact-size copy, so ASan sees any read past the chunk list.
     m_Image.reset(new unsigned char[chunks.size() + 1]);
@@ -55,7 +64,7 @@ LoadedRecord<T>::LoadedRecord(const std::string& chunks) {
     m_Block.reset(new unsigned char[counted]);
     DataAllocator::Initialize(m_Block.get(), counted);
     m_Record = MIRNCore::Runtime::NewRecord<T>();
-    if (m_Record != nullptr) loadPassOk = m_Record->LoadBinary(m_Image.get(), size, nullptr);
+    if (m_Record != nullptr) loadPassOk = RecordReader<T>::Load(*m_Record, m_Image.get(), size, listener);
     taken = DataAllocator::GetMemoryDataUseOffset();
     DataAllocator::Initialize(nullptr, 0);
     DataAllocator::Unlock();
@@ -64,8 +73,8 @@ LoadedRecord<T>::LoadedRecord(const std::string& chunks) {
 }
 
 template <typename T>
-LoadedRecord<T> LoadRecord(const std::string& description) {
-    return LoadedRecord<T>(VfxbFromText(description));
+LoadedRecord<T> LoadRecord(const std::string& description, MIRNCore::IObjectListenner* listener = nullptr) {
+    return LoadedRecord<T>(VfxbFromText(description), listener);
 }
 
 }  // namespace effects_test

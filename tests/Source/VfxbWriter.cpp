@@ -122,7 +122,8 @@ private:
     }
 
     static bool IsKind(const Token& t) {
-        static const char* const kinds[] = {"u32", "f32", "hex", "tag", "str", "raw", "size", "{", "fkey", "ckey", "akey"};
+        static const char* const kinds[] = {"u32", "f32", "hex", "tag", "str", "raw", "size", "{", "fkey", "ckey", "akey",
+                                            "u16", "zero", "clip", "uti", "rvtx", "evtx"};
         if (t.quoted) return false;
         for (const char* k : kinds)
             if (t.text == k) return true;
@@ -182,6 +183,15 @@ private:
             }
         } else if (kind.text == "fkey" || kind.text == "ckey" || kind.text == "akey") {
             payload = Keys(kind.text, index);
+        } else if (kind.text == "u16" || kind.text == "rvtx" || kind.text == "evtx" || kind.text == "uti") {
+            payload = Records(kind.text, index);
+        } else if (kind.text == "zero") {
+            payload.assign(size_t(std::strtoul(Take().text.c_str(), nullptr, 0)), '\0');
+        } else if (kind.text == "clip") {
+            const std::string k = Take().text;
+            const Token& name = Take();
+            if (!name.quoted) Fail("a quoted name must follow the clip kind");
+            payload = VfxbClip(k, Substitute(name.text, index));
         } else if (kind.text == "tag") {
             PutWord(payload, VfxbTag(Take().text));
         } else if (kind.text == "str" || kind.text == "raw") {
@@ -215,6 +225,31 @@ private:
         return out;
     }
 
+    std::string Records(const std::string& kind, int index) {
+        std::vector<std::string> v;
+        while (MoreValues(false)) v.push_back(Substitute(m_Tokens[m_Pos++].text, index));
+        const size_t fields = kind == "u16" ? 1 : kind == "uti" ? 2 : kind == "evtx" ? 4 : 5;
+        if (v.size() % fields != 0) Fail(kind + " takes groups of " + std::to_string(fields) + " numbers");
+        auto word = [](const std::string& t) { return int32_t(std::strtoll(t.c_str(), nullptr, 0)); };
+        auto real = [](const std::string& t) { return std::strtof(t.c_str(), nullptr); };
+        std::string out;
+        for (size_t i = 0; i < v.size(); i += fields) {
+            if (kind == "u16") {
+                const uint32_t n = uint32_t(word(v[i]));
+                out += char(n & 0xFF), out += char((n >> 8) & 0xFF);
+            } else if (kind == "uti") {
+                out += VfxbUnitTimelineItem(int16_t(word(v[i])), int16_t(word(v[i + 1])));
+            } else if (kind == "evtx") {
+                out += VfxbVertices(std::vector<VfxbEmitterVertex>{
+                    {real(v[i]), real(v[i + 1]), real(v[i + 2]), int8_t(word(v[i + 3]))}});
+            } else {
+                out += VfxbVertices(std::vector<VfxbRenderVertex>{{real(v[i]), real(v[i + 1]), real(v[i + 2]),
+                                                                   uint8_t(word(v[i + 3])), uint8_t(word(v[i + 4]))}});
+            }
+        }
+        return out;
+    }
+
     std::vector<Token> m_Tokens;
     size_t m_Pos = 0;
 };
@@ -235,6 +270,43 @@ uint32_t VfxbTag(const std::string& text) {
     uint32_t t = 0;
     for (unsigned char c : text) t = (t << 8) | c;
     return t;
+}
+
+std::string VfxbClip(const std::string& kind, const std::string& name) {
+    std::string out;
+    PutWord(out, VfxbTag(kind));
+    out.resize(100, '\0');
+    if (name.size() > 63) throw std::runtime_error("a clip name has at most 63 characters");
+    out.replace(36, name.size(), name);
+    return out;
+}
+
+std::string VfxbUnitTimelineItem(int16_t frame, int16_t event) {
+    std::string out(14, '\0');
+    out[0] = char(uint16_t(frame) & 0xFF), out[1] = char(uint16_t(frame) >> 8);
+    out[2] = char(uint16_t(event) & 0xFF), out[3] = char(uint16_t(event) >> 8);
+    return out;
+}
+
+std::string VfxbVertices(const std::vector<VfxbRenderVertex>& vertices) {
+    std::string out;
+    for (const VfxbRenderVertex& v : vertices) {
+        std::string one;
+        PutFloat(one, v.x), PutFloat(one, v.y), PutFloat(one, v.z);
+        one.resize(48, '\0');
+        one[12] = char(v.byte12), one[16] = char(v.byte16);
+        out += one;
+    }
+    return out;
+}
+
+std::string VfxbVertices(const std::vector<VfxbEmitterVertex>& vertices) {
+    std::string out;
+    for (const VfxbEmitterVertex& v : vertices) {
+        PutFloat(out, v.x), PutFloat(out, v.y), PutFloat(out, v.z);
+        out += char(v.direction), out.append(3, '\0');
+    }
+    return out;
 }
 
 std::string VfxbKeys(const std::vector<VfxbCurveKey>& keys) {

@@ -13,6 +13,12 @@
 //   fkey <i> <frames> <value> <tangent A> <tangent B>...   20-byte scalar curve keys
 //   ckey <frame> <red> <green> <blue> <alpha>...           20-byte colour keys
 //   akey <hundredths> <value>...                           8-byte animation keys
+//   u16 <n>...                                 16-bit values (index tables)
+//   zero <n>                                   n zero bytes
+//   clip <KIND> "<name>"                       a 100-byte clip; the name at 36
+//   uti <frame> <event>                        a 14-byte unit timeline item
+//   rvtx <x> <y> <z> <b12> <b16>...            48-byte render vertices
+//   evtx <x> <y> <z> <direction>...            16-byte emitter vertices
 // "size <n>" right after the tag declares a payload size other than the real
 // one (malformed files); "repeat <n>" before the tag writes the entry n times,
 // "%d" in a string becoming the repetition's index. "#" starts a comment;
@@ -42,6 +48,20 @@ struct VfxbAnimationKey {
 std::string VfxbKeys(const std::vector<VfxbCurveKey>& keys);
 std::string VfxbKeys(const std::vector<VfxbRgbaKey>& keys);
 std::string VfxbKeys(const std::vector<VfxbAnimationKey>& keys);
+
+// Record payloads copied verbatim by the loader.
+std::string VfxbClip(const std::string& kind, const std::string& name = "");
+std::string VfxbUnitTimelineItem(int16_t frame, int16_t event);
+struct VfxbRenderVertex {
+    float x, y, z;
+    uint8_t byte12, byte16;  // the first bytes of the two packed directions
+};
+struct VfxbEmitterVertex {
+    float x, y, z;
+    int8_t direction;
+};
+std::string VfxbVertices(const std::vector<VfxbRenderVertex>& vertices);
+std::string VfxbVertices(const std::vector<VfxbEmitterVertex>& vertices);
 
 class VfxbBuilder {
 public:

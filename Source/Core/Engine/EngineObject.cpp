@@ -196,8 +196,12 @@ Object Engine::CreateDataObject(void* data, uint32_t size, IObjectListenner* lis
     const uint32_t videoAfter = device != nullptr ? device->GetAllocatedVideoMemory() : 0;
     DataAllocator::Unlock();
     if (!loaded) {
-        // No partial results: what the package took (textures, references) goes back.
-        if (package != nullptr) package->Delete();
+        // No partial results: what the package took (textures, references,
+        // the sounds its units loaded) goes back.
+        if (package != nullptr) {
+            package->OnDestroy(listener);
+            package->Delete();
+        }
         GlobalWork::Free(e->m_pDataBlock);
         GiveBackEntry(*w, e);
         return {0, 0};

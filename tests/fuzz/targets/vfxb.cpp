@@ -4,9 +4,12 @@
 //
 // Then every nested chunk list of the image is loaded as each parameter
 // record the unit, particle and binder records hold (value parameters, curves,
-// axis and colour curves, binder points, animation tracks) through both
-// passes, and evaluated at a spread of times as playing objects do. The load
-// pass must take exactly what the size pass counted.
+// axis and colour curves, binder points, animation tracks) and as each
+// timeline, unit timeline, binder, model, emitter and effector record, through
+// both passes, and evaluated at a spread of times as playing objects do. The
+// load pass must take exactly what the size pass counted. A loaded package's
+// units, emitters, effectors, timelines, binders and models are walked as the
+// instance tree reads them, and every sound it loads is unloaded once.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +30,8 @@
 #include "Core/Engine/Runtime/Parameter/FCurveValueParameter.h"
 #include "Core/Engine/Runtime/Parameter/RgbaFunctionCurve.h"
 #include "Core/Engine/Runtime/Parameter/ValueParameter.h"
+#include "Core/Engine/Runtime/Package.h"
+#include "Core/Engine/Runtime/Records.h"
 #include "RecordingDevice.h"
 
 namespace {
@@ -55,8 +60,16 @@ public:
         texture.AddReference();
         return &texture;
     }
-    void* OnLoadSound(const char*, int) override { return nullptr; }
-    void OnUnloadSound(const void*) override {}
+    void* OnLoadSound(const char* name, int) override {
+        (void)std::strlen(name);
+        ++sounds;
+        return &sounds;
+    }
+    void OnUnloadSound(const void* sound) override {
+        if (sound != &sounds) __builtin_trap();
+        --sounds;
+    }
+    int sounds = 0;
     MIRNCore::Object GetReferenceVfx(const char*) override { return {0, 0}; }
     int32_t references = 1;
     effects_test::RecordedTexture texture;
@@ -193,6 +206,139 @@ void EvaluateParameters(const unsigned char* payload, uint32_t size) {
     for (float t : kTimes) track.GetValue(t);
 }
 
+// --- the package's records, as the instance tree reads them ----------------------
+
+using MIRNCore::Runtime::Binder;
+using MIRNCore::Runtime::Model;
+using MIRNCore::Runtime::Timeline;
+using MIRNCore::Runtime::Unit;
+using MIRNCore::Runtime::UnitTimeline;
+
+void Touch(const char* text) {
+    if (text != nullptr) (void)std::strlen(text);
+}
+
+void WalkUnitTimeline(const UnitTimeline& t) {
+    Touch(t.GetLabel());
+    for (int i = 0; i < t.GetItemCount(); ++i) (void)t.GetItem(i)->m_EventType;
+    const uint32_t mask = t.GetEnabledMask();
+    if (t.GetItemCount() < 32 && (mask >> t.GetItemCount()) != 0) __builtin_trap();  // items never read count
+}
+
+void WalkTimeline(const Timeline& t) {
+    if (t.GetTimelineItemCount() < 0 || t.GetTimelineItemCount() > Timeline::kMaxItemCount) __builtin_trap();
+    for (int i = 0; i < t.GetTimelineItemCount(); ++i) {
+        const MIRNCore::TimelineItem& item = *t.GetTimelineItem(i);
+        if (const MIRNCore::ClipParameter* clip = t.GetClipParameter(i)) (void)clip->m_Arguments[95];
+        if (item.m_ClipIndex >= 0 && t.GetClipParameter(item.m_ClipIndex) == nullptr) __builtin_trap();
+        Touch(t.GetItemReferenceVfxName(uint32_t(i)));
+    }
+}
+
+void WalkBinder(const Binder& b) {
+    for (uint32_t i = 0; i < Binder::PointCount(b.GetBinderVarietyType()); ++i) {
+        Touch(b.GetBinderPointParameter(int(i))->GetBinderAttachPointName());
+        EvaluateAxes<MIRNCore::Interface::Parameter::IAxis3FunctionCurve, 3>(*b.GetBinderPointParameter(int(i))->GetOffset());
+    }
+    for (uint32_t i = 0; i < Binder::ControlPointCount(b.GetBinderVarietyType()); ++i)
+        EvaluateAxes<MIRNCore::Interface::Parameter::IAxis2FunctionCurve, 2>(
+            *b.GetBinderControlPointParameter(int(i))->GetOffset());
+    b.GetTransportFactor()->GetValue(TimeParameter{1.0f, 1.0f, 1.0f});
+}
+
+void WalkModel(const Model& m) {
+    for (uint32_t i = 0; i < m.GetEmitterVertexCount(); ++i) (void)m.GetEmitterVertex(int(i))->m_Direction[3];
+    for (uint32_t i = 0; i < m.GetEmitterIndexCount(); ++i) (void)m.GetEmitterIndex(int(i));
+    for (uint32_t i = 0; i < m.GetVertexNumberCount(); ++i) (void)m.GetVertexNumber(int(i));
+    const RandomGenerator g(13);
+    for (int i = 0; i < 8; ++i)
+        if (m.GetPolygonCount() != 0 ? m.GetRandomPolygonIndex(g) >= m.GetPolygonCount() : m.GetRandomPolygonIndex(g) != 0)
+            __builtin_trap();
+}
+
+void Speed(const MIRNCore::Interface::IValueParameter* p) { p->GetValue(TimeParameter{2.0f, 2.0f, 1.0f}); }
+
+template <typename Shape>
+void Points(const Shape& s) {
+    for (uint32_t i = 0; i < s.GetPointCount(); ++i) (void)s.GetPoint(i)->m_Reserved;
+    Speed(s.GetInjectionSpeed());
+}
+
+void WalkEmitter(const MIRNCore::Runtime::Emitter& e) {
+    for (uint32_t i = 0; i < e.GetGenerateUnitItemCount(); ++i) (void)e.GetGenerateUnitItem(int(i))->m_Flags3;
+    for (uint32_t i = 0; i < e.GetGenerateTimelineItemCount(); ++i) (void)e.GetGenerateTimelineItem(int(i))->m_VlSc;
+    (void)e.GetParameterLinkUnits()[3];
+    EvaluateAxes<MIRNCore::Interface::Parameter::IAxis3FunctionCurve, 3>(*e.GetLocalRotationAngle());
+    if (!e.HasKindRecord()) return;
+    switch (e.GetEmitterVarietyType()) {  // the kind record is read as its own variety only
+        case 1: Speed(e.GetModelEmitter()->GetInjectionSpeed()); break;
+        case 2: Speed(e.GetPointEmitter()->GetInjectionSpeed()); break;
+        case 3: Speed(e.GetConeEmitter()->GetInjectionAngleOut()); break;
+        case 4: Speed(e.GetDiskEmitter()->GetRadiusOut()); break;
+        case 5: Points(*e.GetSphereModelEmitter()); break;
+        case 6: Points(*e.GetCylinderModelEmitter()); break;
+        case 7: Speed(e.GetConeModelEmitter()->GetInjectionAngle()); break;
+        case 8: Points(*e.GetBoxModelEmitter()); break;
+        case 9: Points(*e.GetPlaneModelEmitter()); break;
+        default: __builtin_trap();
+    }
+}
+
+void WalkEffector(const MIRNCore::Runtime::Effector& e) {
+    if (!e.HasLightRecord()) return;
+    if (e.GetEffectorVarietyType() == 2) Speed(e.GetAlphaLightEffector()->GetRadiusOut());
+    else if (e.GetEffectorVarietyType() == 1) (void)e.GetDirectionalLightEffector()->GetAmbientColor()->IsFixedValue();
+    else __builtin_trap();
+}
+
+void WalkUnit(const Unit& u) {
+    if (u.GetParticleCount() > Unit::kParticleSlots || u.GetEmitterCount() > Unit::kEmitterSlots ||
+        u.GetEffectorCount() > Unit::kEffectorSlots)
+        __builtin_trap();
+    for (unsigned i = 0; i < 40; ++i)
+        if (const UnitTimeline* t = u.GetUnitTimeline(i)) {
+            if (i >= Unit::kUnitTimelineMaxCount) __builtin_trap();
+            WalkUnitTimeline(*t);
+        }
+    for (unsigned i = 0; i < u.GetEmitterCount(); ++i) WalkEmitter(*u.GetEmitter(i));
+    if (u.GetEffectorCount() != 0) WalkEffector(*u.GetEffector(0));
+    Touch(u.GetSoundFileName());
+    Touch(u.GetReferenceVfxFileName());
+    if (const MIRNCore::UnitInputCollisionData* d = u.GetUnitInputCollisionData()) (void)d->m_Bytes[15];
+    if (const MIRNCore::DistanceFadeParameter* f = u.GetDistanceFadeParameter()) (void)f->m_FarEnd;
+    if (const MIRNCore::AngleFadeParameter* f = u.GetAngleFadeParameter()) (void)f->m_YEnd;
+    const TimeParameter time{3.0f, 3.0f, 1.0f};
+    u.GetFollowUpControl()->GetValue(time);
+    u.GetAnimationCurveRatio()->GetValue(time);
+    EvaluateAxes<MIRNCore::Interface::Parameter::IAxis3FunctionCurve, 3>(*u.GetScale());
+    EvaluateAxes<MIRNCore::Interface::Parameter::IAxis2FunctionCurve, 2>(*u.GetVelocityRotate());
+    for (uint32_t a = 0; a < MIRNCore::AnimationCurve_Count; ++a)
+        for (float t : kTimes) u.GetAnimationParameter(MIRNCore::eAnimationCurveType(a))->GetValue(t);
+}
+
+void WalkPackage(MIRNCore::Object o) {
+    MIRNCore::ObjectHolder* e = MIRNCore::Engine::GetObjectHolder(o);
+    if (e == nullptr || e->m_pPackage == nullptr) __builtin_trap();
+    const MIRNCore::Runtime::Package& p = *e->m_pPackage;
+    for (uint32_t i = 0; i < p.GetUnitCount(); ++i)
+        if (const Unit* u = p.GetUnit(int(i))) WalkUnit(*u);
+    for (uint32_t i = 0; i < p.GetTimelineCount(); ++i)
+        if (const Timeline* t = p.GetTimeline(int(i))) WalkTimeline(*t);
+    for (uint32_t i = 0; i < p.GetBinderCount(); ++i)
+        if (const Binder* b = p.GetBinder(int(i))) WalkBinder(*b);
+    for (uint32_t i = 0; i < p.GetModelCount(); ++i)
+        if (const Model* m = p.GetModel(int(i))) WalkModel(*m);
+}
+
+void EvaluateRecords(const unsigned char* payload, uint32_t size) {
+    LoadAndEvaluate<Timeline>(payload, size, WalkTimeline);
+    LoadAndEvaluate<UnitTimeline>(payload, size, WalkUnitTimeline);
+    LoadAndEvaluate<Binder>(payload, size, WalkBinder);
+    LoadAndEvaluate<Model>(payload, size, WalkModel);  // may convert the copy in place
+    LoadAndEvaluate<MIRNCore::Runtime::Emitter>(payload, size, WalkEmitter);
+    LoadAndEvaluate<MIRNCore::Runtime::Effector>(payload, size, WalkEffector);
+}
+
 // Every chunk list nested in the image (depth-first, a bounded number), each
 // as every parameter record.
 void EvaluateNested(const unsigned char* data, uint32_t size, int depth, int& budget) {
@@ -202,6 +348,7 @@ void EvaluateNested(const unsigned char* data, uint32_t size, int depth, int& bu
         if (c.size < 8) continue;
         --budget;
         EvaluateParameters(c.payload, c.size);
+        EvaluateRecords(c.payload, c.size);
         if (depth < 6) EvaluateNested(c.payload, c.size, depth + 1, budget);
     }
 }
@@ -226,8 +373,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const MIRNCore::Object o = MIRNCore::CreateDataObject(image.data(), uint32_t(size), &listener);
     if (o.m_Serial != 0) {
         if (MIRNCore::GetUsingSystemMemory(o) <= 0) __builtin_trap();
+        WalkPackage(o);
         MIRNCore::DeleteDataObject(o);
     }
+    if (listener.sounds != 0) __builtin_trap();  // every sound loaded is unloaded once
     if (MIRNCore::Engine::m_pWorkData->objectCount != 0 || listener.references != 1 ||
         listener.texture.References != 1)
         __builtin_trap();

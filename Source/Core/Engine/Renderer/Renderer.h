@@ -8,6 +8,7 @@
 
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/Graphics/GraphicsDevice.h"
+#include "Core/Engine/Interface/IRecords.h"
 #include "Core/Engine/Math/Math.h"
 
 namespace MIRNCore {
@@ -73,15 +74,6 @@ struct EngineDrawParameter {
 };
 
 struct RenderCommandHeader;
-
-namespace Interface {
-struct RenderModel {
-    IVertexBuffer* m_pVertexBuffer;
-    IIndexBuffer* m_pIndexBuffer;
-    uint32_t m_VertexCount;
-    uint32_t m_IndexCount;
-};
-}  // namespace Interface
 
 class Renderer {
 public:

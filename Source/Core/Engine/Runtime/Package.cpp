@@ -189,14 +189,14 @@ bool Package::LoadBinary(unsigned char* payload, uint32_t size, IObjectListenner
             switch (item) {
                 case kTexture: LoadBinaryForTexture(n, c.payload, c.size, listener, textureIndexFlag, textureIndex); break;
                 case kModel:
-                    ok = (m_ppModels[n] = NewRecord<Model>()) != nullptr && m_ppModels[n]->LoadBinary(c.payload, c.size);
+                    ok = (m_ppModels[n] = NewRecord<Model>()) != nullptr && m_ppModels[n]->LoadBinary(c.payload, c.size, listener);
                     break;
                 case kBinder:
-                    ok = (m_ppBinders[n] = NewRecord<Binder>()) != nullptr && m_ppBinders[n]->LoadBinary(c.payload, c.size);
+                    ok = (m_ppBinders[n] = NewRecord<Binder>()) != nullptr && m_ppBinders[n]->LoadBinary(c.payload, c.size, listener);
                     break;
                 case kTimeline:
                     ok = (m_ppTimelines[n] = NewRecord<Timeline>()) != nullptr &&
-                         m_ppTimelines[n]->LoadBinary(c.payload, c.size);
+                         m_ppTimelines[n]->LoadBinary(c.payload, c.size, listener);
                     break;
                 default:
                     ok = (m_ppUnits[n] = NewRecord<Unit>()) != nullptr &&

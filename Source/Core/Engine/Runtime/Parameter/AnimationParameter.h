@@ -20,7 +20,8 @@ static_assert(offsetof(BIN_AnimationKey, m_Value) == 4, "animation key layout");
 
 class AnimationParameter final : public Interface::Parameter::IAnimationParameter {
 public:
-    AnimationParameter() : m_KeyCount(0), m_GetValueType(0), m_IsMultiKey(0), m_IsManyKeys(0), m_IsLoop(0) {}
+    // A track never loaded reads 0, as a keyless one does.
+    AnimationParameter() : m_KeyCount(0), m_GetValueType(2), m_IsMultiKey(0), m_IsManyKeys(0), m_IsLoop(0) {}
 
     // Size pass for one track payload: the block LoadBinary copies it into.
     static void CalculateNeedMemorySize(const unsigned char* keys, uint32_t size);
