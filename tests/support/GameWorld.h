@@ -1,7 +1,8 @@
 #pragma once
 // The one world the game suites share: every process-wide store, table,
 // cache and session singleton of the game emptied through the game's reset
-// registry, the numbered layers set up the way the screens find them, and
+// registry, every installed hook and scene maker uninstalled, the numbered
+// layers set up the way the screens find them, and
 // the shared picture helpers (ImageFixtures.h, RenderTestFixture.h). A case
 // that starts and ends with GameWorld::reset() passes in any order.
 #include "EngineTestFixture.h"
@@ -19,7 +20,8 @@ class GameWorld {
 public:
     // Joins the game's resets to the registry (the launch's own list, so a
     // store added there is emptied here too) and runs them all: stores,
-    // tables, caches, session state, the scene registry and the layers.
+    // tables, caches, session state, the scene registry, the layers, and
+    // the hooks and scene makers the registration functions install.
     static void reset();
 
     // The launch's numbered layers, a fresh set centred on the view; with a
