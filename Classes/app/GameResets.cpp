@@ -181,81 +181,77 @@ void registerGameResets() {
         {"GCHandler", [] { GCHandler::resetForTests(); }},
         {"ParamList", [] { ParamList::shared()->clear(); }},
         {"LogUtils", [] { LogUtils::clearErrDebugDialogList(); }},
-        // What the scenes remember from one visit to the next.
-        {"scene memory", [] {
-             ReinforcementSelectScene::setRememberedBackSceneID(ReinforcementSelectScene::MISSION_SELECT_SCENE_ID);
-             ReinforcementSelectDimentionScene::setRememberedBackSceneID(
-                 ReinforcementSelectDimentionScene::DIMENTION_LIST_SCENE_ID);
-             ReinforcementMyFriendSelectScene::setRememberedBackSceneID(
-                 ReinforcementMyFriendSelectScene::DEFAULT_BACK_SCENE_ID);
-             WorldSelectScene::setSelectedWorldAreaID(-1);
-             MissionResultBaseScene::clearResultSlots();
-             SceneSwitchFlags::setSwitching(false);
-             SceneSwitchFlags::setSwitching4TouchComponent(false);
-         }},
-        // Every hook and scene maker a registration function (or a case)
-        // installs, uninstalled once the scenes and services that call them
-        // are gone.
-        {"hooks", [] {
-             // The launch's own (registerPlayerStores, registerLaunchHooks).
-             MstSwitchConditions::set(nullptr, nullptr);
-             ItemMst::setTeamLevelSource(nullptr);
-             ArmsImageMstList::setAppearanceSource(nullptr);
-             ArenaTopScene::setSphereListMaker(nullptr);
-             setBattleRecordSource({});
-             setUnitPriceRules({});
-             setArmsPriceRules({});
-             MstFixedTexts::setSource(nullptr);
-             BaseRequest::setTutorialEndCheck(nullptr);
-             PlayScenarioSink::install(nullptr);
-             MissionExitEventScene::setBattleRelease(nullptr);
-             TutorialManager::setHomeArrivalHook(nullptr);
-             HomeHeader::setTitleSource(nullptr);
-             HomeHeader::setEffectStarter(nullptr);
-             GameUtils::setCommentBalloonMaker(nullptr);
-             ExplainWithIconView::setSkillIconMaker(nullptr);
-             BgView::setEffectHooks({});
-             ss::ResourceManager::setImageLoader(nullptr);
-             CommonUtils::setAppExitPreparation(nullptr);
-             MissionResultRepeatCheckScene::setMissionStartMaker(nullptr);
-             // The feature directories' scene makers (their register* functions).
-             FirstDescScene::setStoryMaker(nullptr);
-             CScript::setMissionStartMaker(nullptr);
-             BaseEventScene::setAreaEventMaker(nullptr);
-             TutorialManager::setBattleScreenMaker(nullptr);
-             TutorialManager::installTutorialMainSceneMaker(nullptr);
-             TutorialManager::setStepActions({});
-             TutorialManager::setFirstTimeScreenMaker(TutorialManager::FirstTimeScreen::Appearance, nullptr);
-             TutorialManager::setFirstTimeScreenMaker(TutorialManager::FirstTimeScreen::PartnerName, nullptr);
-             TutorialManager::setFirstUnitAnimeMaker(nullptr);
-             NormalFooter::setFriendSummonIdSource(nullptr);
-             UnitDetailSubPages::setXqbListMaker(nullptr);
-             UnitDetailSubPages::setLearnableSkillsMaker(nullptr);
-             UnitDetailSubPages::setSlotSkillChoiceMaker(nullptr);
-             UnitDetailSubPages::setUnitDictionaryMaker(nullptr);
-             UnitDetailSubPages::setArmsDictionaryMaker(nullptr);
-             for (int kind = 0; kind < UnitGetScreens::KIND_COUNT; ++kind)
-                 UnitGetScreens::setMaker(static_cast<UnitGetScreens::Kind>(kind), nullptr);
-             UnitDetailStepScene::setPageMaker(nullptr);
-             SpherePages::setDetailMaker(nullptr);
-             SpherePages::setSortMaker(nullptr);
-             ArmsSlotPanel::setMaker(nullptr);
-             GameUtils::setShakeMaker(nullptr);
-             BattleManager::setOverlayPresenter(nullptr);
-             BattleTreasureList::setSelectedBoxHooks({});
-             // Those only a case installs: clocks, draws and observers.
-             BattleManager::setTimerClock(nullptr);
-             BattleManager::setTouchClock(nullptr);
-             BattledefActionBaseScene::setTimerClock(nullptr);
-             MiniGameBaseScene::setMaker(nullptr);
-             CBtlScript::setEffectPlayer(nullptr);
-             CScript::setSwitchQuery(nullptr);
-             SoundRequest::setPlayObserver(nullptr);
-             WorldSelectGateUI::setRandomSource(nullptr, nullptr);
-             Talvessa2JNI::setFocusReturnedCallback(nullptr);
-         }},
     };
     for (const auto& [name, reset] : singletons) ResetRegistry::add(name, reset);
     DataMstManager::registerResets();
     registerPlayerResets();
+}
+
+void uninstallGameHooks() {
+    // What the scenes remember from one visit to the next.
+    ReinforcementSelectScene::setRememberedBackSceneID(ReinforcementSelectScene::MISSION_SELECT_SCENE_ID);
+    ReinforcementSelectDimentionScene::setRememberedBackSceneID(
+        ReinforcementSelectDimentionScene::DIMENTION_LIST_SCENE_ID);
+    ReinforcementMyFriendSelectScene::setRememberedBackSceneID(
+        ReinforcementMyFriendSelectScene::DEFAULT_BACK_SCENE_ID);
+    WorldSelectScene::setSelectedWorldAreaID(-1);
+    MissionResultBaseScene::clearResultSlots();
+    SceneSwitchFlags::setSwitching(false);
+    SceneSwitchFlags::setSwitching4TouchComponent(false);
+    // The launch's own (registerPlayerStores, registerLaunchHooks).
+    MstSwitchConditions::set(nullptr, nullptr);
+    ItemMst::setTeamLevelSource(nullptr);
+    ArmsImageMstList::setAppearanceSource(nullptr);
+    ArenaTopScene::setSphereListMaker(nullptr);
+    setBattleRecordSource({});
+    setUnitPriceRules({});
+    setArmsPriceRules({});
+    MstFixedTexts::setSource(nullptr);
+    BaseRequest::setTutorialEndCheck(nullptr);
+    PlayScenarioSink::install(nullptr);
+    MissionExitEventScene::setBattleRelease(nullptr);
+    TutorialManager::setHomeArrivalHook(nullptr);
+    HomeHeader::setTitleSource(nullptr);
+    HomeHeader::setEffectStarter(nullptr);
+    GameUtils::setCommentBalloonMaker(nullptr);
+    ExplainWithIconView::setSkillIconMaker(nullptr);
+    BgView::setEffectHooks({});
+    ss::ResourceManager::setImageLoader(nullptr);
+    CommonUtils::setAppExitPreparation(nullptr);
+    MissionResultRepeatCheckScene::setMissionStartMaker(nullptr);
+    // The feature directories' scene makers (their register* functions).
+    FirstDescScene::setStoryMaker(nullptr);
+    CScript::setMissionStartMaker(nullptr);
+    BaseEventScene::setAreaEventMaker(nullptr);
+    TutorialManager::setBattleScreenMaker(nullptr);
+    TutorialManager::installTutorialMainSceneMaker(nullptr);
+    TutorialManager::setStepActions({});
+    TutorialManager::setFirstTimeScreenMaker(TutorialManager::FirstTimeScreen::Appearance, nullptr);
+    TutorialManager::setFirstTimeScreenMaker(TutorialManager::FirstTimeScreen::PartnerName, nullptr);
+    TutorialManager::setFirstUnitAnimeMaker(nullptr);
+    NormalFooter::setFriendSummonIdSource(nullptr);
+    UnitDetailSubPages::setXqbListMaker(nullptr);
+    UnitDetailSubPages::setLearnableSkillsMaker(nullptr);
+    UnitDetailSubPages::setSlotSkillChoiceMaker(nullptr);
+    UnitDetailSubPages::setUnitDictionaryMaker(nullptr);
+    UnitDetailSubPages::setArmsDictionaryMaker(nullptr);
+    for (int kind = 0; kind < UnitGetScreens::KIND_COUNT; ++kind)
+        UnitGetScreens::setMaker(static_cast<UnitGetScreens::Kind>(kind), nullptr);
+    UnitDetailStepScene::setPageMaker(nullptr);
+    SpherePages::setDetailMaker(nullptr);
+    SpherePages::setSortMaker(nullptr);
+    ArmsSlotPanel::setMaker(nullptr);
+    GameUtils::setShakeMaker(nullptr);
+    BattleManager::setOverlayPresenter(nullptr);
+    BattleTreasureList::setSelectedBoxHooks({});
+    // Those only a case installs: clocks, draws and observers.
+    BattleManager::setTimerClock(nullptr);
+    BattleManager::setTouchClock(nullptr);
+    BattledefActionBaseScene::setTimerClock(nullptr);
+    MiniGameBaseScene::setMaker(nullptr);
+    CBtlScript::setEffectPlayer(nullptr);
+    CScript::setSwitchQuery(nullptr);
+    SoundRequest::setPlayObserver(nullptr);
+    WorldSelectGateUI::setRandomSource(nullptr, nullptr);
+    Talvessa2JNI::setFocusReturnedCallback(nullptr);
 }

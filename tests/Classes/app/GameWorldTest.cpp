@@ -173,7 +173,7 @@ TEST_F(GameWorldTest, OneResetUninstallsEveryKindOfHookAndSceneMaker) {
         c.call();
         ASSERT_EQ(calls, 1) << c.what << " was not installed";
     }
-    tv2test::GameWorld::reset();
+    tv2test::GameWorld::resetAll();
     for (const HookCase& c : cases) {
         calls = 0;
         c.call();
@@ -184,7 +184,7 @@ TEST_F(GameWorldTest, OneResetUninstallsEveryKindOfHookAndSceneMaker) {
 TEST_F(GameWorldTest, TheQuestScenesRegistrationLeavesNothingBehindTheReset) {
     registerQuestScenes();
     ASSERT_NE(TutorialManager::makeBattleScreen(1, "OPBTL1"), nullptr);
-    tv2test::GameWorld::reset();
+    tv2test::GameWorld::resetAll();
     EXPECT_EQ(TutorialManager::makeBattleScreen(1, "OPBTL1"), nullptr);
     BaseEventScene::CParam block;
     EXPECT_EQ(BaseEventScene::makeAreaEvent(block), nullptr);
@@ -198,7 +198,7 @@ TEST_F(GameWorldTest, WhatScenesRememberBetweenVisitsIsForgotten) {
     ASSERT_TRUE(mask);
     MissionResultBaseScene::setResultMask(mask.get());
     const unsigned held = mask->getReferenceCount();
-    tv2test::GameWorld::reset();
+    tv2test::GameWorld::resetAll();
     EXPECT_EQ(ReinforcementSelectScene::getRememberedBackSceneID(), ReinforcementListBaseScene::MISSION_SELECT_SCENE_ID);
     EXPECT_EQ(WorldSelectScene::getSelectedWorldAreaID(), -1);
     EXPECT_EQ(MissionResultBaseScene::getResultMask(), nullptr);
