@@ -27,4 +27,15 @@ function(tv2_test_suite name)
   # the user's data directory: the default one points into the build tree.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
     ENVIRONMENT "TV2_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/default-data/${name}")
+  # The whole suite once more in one process in file order, and once in a
+  # shuffled order: a case that leans on what another left behind, or that
+  # leaves something behind, fails in one of them. The seed is fixed so a
+  # failure replays.
+  add_test(NAME InOrder.${name} COMMAND ${name})
+  add_test(NAME Shuffled.${name} COMMAND ${name} --gtest_shuffle --gtest_random_seed=2417)
+  foreach(run InOrder Shuffled)
+    string(TOLOWER ${run} dir)
+    set_tests_properties(${run}.${name} PROPERTIES TIMEOUT 600
+      ENVIRONMENT "TV2_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/default-data/${dir}_${name}")
+  endforeach()
 endfunction()

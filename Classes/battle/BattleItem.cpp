@@ -111,9 +111,9 @@ void BattleItem::exitMove() {
     _enable = false;
     exitItemMove();
     if (!_disp) return;
-    // Called from the drop's own actions: it lives to the end of the frame.
-    retain();
-    autorelease();
+    // Called from the drop's own actions: it lives to the end of the frame,
+    // on a reference handed to the pool.
+    engine::RefPtr<BattleItem>(this).detach()->autorelease();
     BattleItemList::shared()->removeObject(this);
 }
 

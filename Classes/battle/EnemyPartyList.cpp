@@ -36,11 +36,7 @@ BattleUnit* EnemyPartyList::getBattleUnitWithMonsterIDRev(int monsterID) const {
 
 MonsterPartyList::~MonsterPartyList() { setMonsterPanelManager(nullptr); }
 
-void MonsterPartyList::setMonsterPanelManager(MonsterPanelManager* manager) {
-    if (manager) manager->retain();
-    if (_panelManager) _panelManager->release();
-    _panelManager = manager;
-}
+void MonsterPartyList::setMonsterPanelManager(MonsterPanelManager* manager) { _panelManager = manager; }
 
 void MonsterPartyList::createPanelManager() {
     setMonsterPanelManager(MonsterPanelManager::create(getBattleScene()));

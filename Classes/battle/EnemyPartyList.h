@@ -2,10 +2,10 @@
 #include "base/Ref.h"
 #include "battle/BattlePartyList.h"
 #include "battle/BattleUnit.h"
+#include "battle/view/MonsterPanelManager.h"
 
 class EnemyParty;
 class RivalParty;
-class MonsterPanelManager;
 
 // The enemy side: the base of the monster, rival, scarecrow and editor
 // sides. Its panels are the monster side's; here there are none.
@@ -39,14 +39,14 @@ public:
     void addPanel(int index) override;
     bool isPanelErasing() override;
     BattleParty* getMonsterParty(int index) const { return getBattleParty(index); }
-    MonsterPanelManager* getMonsterPanelManager() const { return _panelManager; }
+    MonsterPanelManager* getMonsterPanelManager() const { return _panelManager.get(); }
     // Retained; the old one is released.
     void setMonsterPanelManager(MonsterPanelManager* manager);
 
 private:
     void createPanels(BattleParty* party);
 
-    MonsterPanelManager* _panelManager = nullptr;
+    engine::RefPtr<MonsterPanelManager> _panelManager;
 };
 
 // The automatic parties beside the main sides: they never hold a turn of

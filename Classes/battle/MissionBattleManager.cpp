@@ -508,11 +508,9 @@ void MissionBattleManager::changeParty(int index) {
     engine::RefPtr<BattleParty> old(players->getBattleParty(active));
     engine::RefPtr<BattleParty> incoming(_alliancePartyList->getBattleParty(index));
     if (!old || !incoming) return;
-    // Each list takes a creation reference of the party it receives.
-    incoming->retain();
-    old->retain();
-    players->replaceBattleParty(active, incoming.get());
-    _alliancePartyList->replaceBattleParty(index, old.get());
+    // Each list takes over a reference of the party it receives.
+    players->replaceBattleParty(active, engine::RefPtr<BattleParty>(incoming).detach());
+    _alliancePartyList->replaceBattleParty(index, engine::RefPtr<BattleParty>(old).detach());
     incoming->changeUnitAllianceFlg(false);
     incoming->setVisible(true);
     old->changeUnitAllianceFlg(true);

@@ -20,13 +20,11 @@ UserMailInfo* UserMailInfoList::getObjectWithMailID(uint64_t id) const {
 void UserMailInfoList::replaceObject(UserMailInfo* mail) {
     if (!mail) return;
     UserMailInfo* stored = getObjectWithMailID(mail->getMailID());
-    if (stored == mail) {
-        // The stored mail itself: the reference addObject takes is the
-        // list's own, taken before the removal lets it go.
-        mail->retain();
-    }
+    // The stored mail itself: the reference addObject takes is the list's
+    // own, taken before the removal lets it go.
+    engine::RefPtr<UserMailInfo> own(stored == mail ? mail : nullptr);
     if (stored) removeObject(stored);
-    addObject(mail);
+    addObject(own ? own.detach() : mail);
 }
 
 bool UserMailInfoList::isUnReceivedMail() const {

@@ -60,10 +60,7 @@ NodeHorizontalScroll* NodeHorizontalScroll::Create(ScrollType type) {
     return strip;
 }
 
-NodeHorizontalScroll::~NodeHorizontalScroll() {
-    if (_potchOn) _potchOn->release();
-    if (_potchOff) _potchOff->release();
-}
+NodeHorizontalScroll::~NodeHorizontalScroll() = default;
 
 bool NodeHorizontalScroll::settles() const { return typeRow(_type).settles; }
 bool NodeHorizontalScroll::loops() const { return typeRow(_type).loops; }
@@ -273,14 +270,8 @@ void NodeHorizontalScroll::SetupScrollPotch(const Vec2& position, const Size& ar
     if (!_potches.empty() && _potches.size() == _pages.size()) return;
     for (GameSprite* potch : _potches) potch->removeFromParent();
     _potches.clear();
-    if (!_potchOn) {
-        _potchOn = GameSprite::createWithSpriteFrameName(POTCH_ON);
-        if (_potchOn) _potchOn->retain();
-    }
-    if (!_potchOff) {
-        _potchOff = GameSprite::createWithSpriteFrameName(POTCH_OFF);
-        if (_potchOff) _potchOff->retain();
-    }
+    if (!_potchOn) _potchOn = GameSprite::createWithSpriteFrameName(POTCH_ON);
+    if (!_potchOff) _potchOff = GameSprite::createWithSpriteFrameName(POTCH_OFF);
     _potchPosition = position;
     _potchArea = areaSize;
     for (size_t k = 0; k < _pages.size(); ++k) {
@@ -304,7 +295,7 @@ void NodeHorizontalScroll::UpdateScrollPotches() {
     const float y = getContentSize().height - _potchPosition.y;
     for (size_t k = 0; k < _potches.size(); ++k) {
         GameSprite* potch = _potches[k];
-        GameSprite* source = static_cast<int>(k) == _mainIndex ? _potchOn : _potchOff;
+        GameSprite* source = static_cast<int>(k) == _mainIndex ? _potchOn.get() : _potchOff.get();
         potch->setTexture(source->getTexture());
         potch->setTextureRect(source->getTextureRect());
         potch->setAnchorPoint(Vec2(0, 1));

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "base/Ref.h"
 #include "base/Types.h"
 #include "ui/GameNodeBase.h"
 
@@ -107,8 +108,8 @@ private:
     bool _awaitingStart = false;
     float _dragTotal = 0;
     std::vector<GameSprite*> _potches;  // children
-    GameSprite* _potchOn = nullptr;     // retained sources
-    GameSprite* _potchOff = nullptr;
+    engine::RefPtr<GameSprite> _potchOn;  // the mark sources, kept off the tree
+    engine::RefPtr<GameSprite> _potchOff;
     engine::Vec2 _potchPosition;
     engine::Size _potchArea;
 };

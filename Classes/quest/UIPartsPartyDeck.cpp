@@ -281,11 +281,8 @@ void UIPartsPartyDeck::AddNodeClipNode4PopDownWnd(Node* node, float gap) {
     if (!_skillList) {
         const LayoutCache* line = needLayout("skill_line", "the skill list");
         if (!line) return;
-        NodeVerticalScroll* list =
-            NodeVerticalScroll::Create(Size(line->rect.size.width + LIST_VIEW_EXTRA_WIDTH, LIST_VIEW_HEIGHT));
-        if (!list) return;
-        list->retain();  // until the clip takes it
-        _skillList = list;
+        _skillList = NodeVerticalScroll::Create(Size(line->rect.size.width + LIST_VIEW_EXTRA_WIDTH, LIST_VIEW_HEIGHT));
+        if (!_skillList) return;
     }
     _skillList->AddNode(node, Size(0, gap));
 }
@@ -308,10 +305,9 @@ void UIPartsPartyDeck::SetupMaxHeightOfBGPlate() {
             _clip = clip;
             _openRect = clip->getClippingRegion();
             _skillList->setPosition(Vec2(0, 0));
-            clip->addChild(_skillList);
+            clip->addChild(_skillList.get());
         }
-        _skillList->release();  // the clip holds it now, or nothing does
-        if (!clip) _skillList = nullptr;
+        if (!clip) _skillList.reset();
     }
     _stretchHeight = std::min(listHeight, LIST_VIEW_HEIGHT) + STRETCH_MARGIN - _usedHeight;
 }

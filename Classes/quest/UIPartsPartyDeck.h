@@ -4,13 +4,13 @@
 
 #include "base/RefVector.h"
 #include "player/UserPartyInfoList.h"
+#include "quest/NodeVerticalScroll.h"
 #include "quest/UIPartsBase.h"
 #include "quest/UIPartsUnitIcon.h"
 
 class CScale9GameSprite;
 class LeaderSkillMst;
 class GameSprite;
-class NodeVerticalScroll;
 class UnitDetailInfo;
 class UserPartyInfo;
 class UserUnitInfo;
@@ -84,7 +84,7 @@ public:
     int getAnimeState() const { return _animeState; }
     CScale9GameSprite* getWindowPlate() const { return _plate; }
     GameSprite* getOpenButton() const { return _openButton; }
-    NodeVerticalScroll* getSkillList() const { return _skillList; }
+    NodeVerticalScroll* getSkillList() const { return _skillList.get(); }
     engine::ClippingRectangleNode* getSkillClip() const { return _clip; }
     const engine::Rect& getOpenClipRect() const { return _openRect; }
     float getStretchHeight() const { return _stretchHeight; }
@@ -134,7 +134,7 @@ private:
     engine::Node* _helperTitle = nullptr;
     engine::Node* _helperName = nullptr;
     GameSprite* _openButton = nullptr;
-    NodeVerticalScroll* _skillList = nullptr;  // a child of the clip
+    engine::RefPtr<NodeVerticalScroll> _skillList;  // kept until the clip holds it too
     engine::ClippingRectangleNode* _clip = nullptr;
     engine::Rect _openRect;
     float _stretchHeight = 0;

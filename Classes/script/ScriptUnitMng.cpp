@@ -17,10 +17,10 @@ CEvtEdgeTalkStep::CEvtEdgeTalkStep(CScriptEvtEdgeAnimeInf* owner, CScript* scrip
 void CEvtEdgeTalkStep::update(float dt) {
     BattleAnime* anime = _owner ? _owner->getAnime() : nullptr;
     if (!anime) {
-        // The character went: the step ends itself (the pool keeps it past this call).
+        // The character went: the step ends itself, on a reference handed to
+        // the pool so it outlives this call.
+        engine::RefPtr<CEvtEdgeTalkStep>(this).detach()->autorelease();
         unscheduleUpdate();
-        retain();
-        autorelease();
         if (getParent()) removeFromParentAndCleanup(true);
         if (_owner) _owner->removeStep(this);
         return;

@@ -63,10 +63,7 @@ CommonGetScene::CommonGetScene() : GameScene(SUB_HEADER_LAYER) {}
 
 CommonGetScene::~CommonGetScene() {
     // The list may already be gone at shutdown; then the players went with it.
-    for (SSAnime* player : _players) {
-        SSAnimeList::shared()->removeAnime(player);
-        player->release();
-    }
+    for (const RefPtr<SSAnime>& player : _players) SSAnimeList::shared()->removeAnime(player.get());
 }
 
 std::string CommonGetScene::getCaptionAnimeName() const {
@@ -79,8 +76,7 @@ SSAnime* CommonGetScene::addAnime(const std::string& file, const std::string& an
                                   int zorder, int loop, int wait) {
     SSAnime* player = SSAnimeList::shared()->addPlayer(loadAnimeKey(file), anime, layer, at, zorder, loop, wait, 0);
     if (!player) return nullptr;
-    player->retain();
-    _players.push_back(player);
+    _players.emplace_back(player);
     return player;
 }
 
@@ -144,8 +140,7 @@ void CommonGetScene::setCaptionAnime() {
     if (getCaptionAnimeFilePath().empty() || getCaptionAnimeName().empty()) return;
     SSAnimeUd* player = startCaption(0);
     if (!player) return;
-    player->retain();
-    _players.push_back(player);
+    _players.emplace_back(player);
     _caption = player;
 }
 

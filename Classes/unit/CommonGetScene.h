@@ -44,7 +44,7 @@ public:
     bool isSkip() const { return _skip; }
     SpriteButton* getNextButton() const { return _nextButton; }
     SSAnime* getCaptionPlayer() const;
-    const std::vector<SSAnime*>& getPlayers() const { return _players; }
+    const std::vector<engine::RefPtr<SSAnime>>& getPlayers() const { return _players; }
     // The caption's frame at its "loop" label; -1 without a caption player.
     int getCaptionAnimeLoopFrame() const;
 
@@ -86,7 +86,7 @@ private:
                       int zorder, int loop, int wait);
     SSAnimeUd* startCaption(int startFrame);
 
-    std::vector<SSAnime*> _players;  // one reference each
+    std::vector<engine::RefPtr<SSAnime>> _players;
     SSAnimeUd* _caption = nullptr;   // also in _players
     engine::RefPtr<engine::Node> _flash;
     engine::Node* _fadeLayer = nullptr;  // the layer manager owns it

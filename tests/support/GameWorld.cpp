@@ -14,6 +14,12 @@ void GameWorld::reset() {
     ResetRegistry::resetAll();
 }
 
+void GameWorld::resetAll() {
+    reset();
+    // Last, once nothing that calls them is left.
+    uninstallGameHooks();
+}
+
 void GameWorld::openLayers(engine::Scene* scene) {
     LayerManager* layers = LayerManager::getInstance();
     layers->init(LayerManager::LAYER_COUNT);

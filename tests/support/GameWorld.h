@@ -1,9 +1,10 @@
 #pragma once
 // The one world the game suites share: every process-wide store, table,
 // cache and session singleton of the game emptied through the game's reset
-// registry, the numbered layers set up the way the screens find them, and
+// registry, every installed hook and scene maker uninstalled, the numbered
+// layers set up the way the screens find them, and
 // the shared picture helpers (ImageFixtures.h, RenderTestFixture.h). A case
-// that starts and ends with GameWorld::reset() passes in any order.
+// that starts and ends with GameWorld::resetAll() passes in any order.
 #include "EngineTestFixture.h"
 #include "ImageFixtures.h"
 #include "RenderTestFixture.h"
@@ -19,8 +20,13 @@ class GameWorld {
 public:
     // Joins the game's resets to the registry (the launch's own list, so a
     // store added there is emptied here too) and runs them all: stores,
-    // tables, caches, session state, the scene registry and the layers.
+    // tables, caches, session state, the scene registry and the layers. A
+    // case may call it midway; the hooks it installed stay.
     static void reset();
+    // reset(), then, as between cases, every hook and scene maker the
+    // registration functions (or a case) installed uninstalled and what the
+    // scenes remember between visits forgotten.
+    static void resetAll();
 
     // The launch's numbered layers, a fresh set centred on the view; with a
     // scene, every layer is added to it. The window size Screen holds is
@@ -41,10 +47,10 @@ class WithGameWorld : public Base {
 protected:
     void SetUp() override {
         Base::SetUp();
-        GameWorld::reset();  // also after a skip: the TearDown resets anyway
+        GameWorld::resetAll();  // also after a skip: the TearDown resets anyway
     }
     void TearDown() override {
-        GameWorld::reset();
+        GameWorld::resetAll();
         Base::TearDown();
     }
 };

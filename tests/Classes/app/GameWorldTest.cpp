@@ -23,7 +23,10 @@
 #include "master/SkillMst.h"
 #include "master/SystemMst.h"
 #include "master/UnitMst.h"
+#include "master/MstConditions.h"
+#include "master/MstFixedTexts.h"
 #include "master/VersionInfo.h"
+#include "mission/MissionResultBaseScene.h"
 #include "platform/FileUtils.h"
 #include "player/ScheduleInfo.h"
 #include "player/UnitSortInfo.h"
@@ -31,6 +34,18 @@
 #include "player/UserState.h"
 #include "player/UserUnitInfo.h"
 #include "player/UserUnitInfoList.h"
+#include "quest/QuestScenes.h"
+#include "quest/ReinforcementListBaseScene.h"
+#include "quest/ReinforcementSelectScene.h"
+#include "quest/WorldSelectScene.h"
+#include "rules/TutorialManager.h"
+#include "scene/MiniGameBaseScene.h"
+#include "scene/SpherePages.h"
+#include "scene/UnitDetailSubPages.h"
+#include "scene/UnitGetScreens.h"
+#include "script/BaseEventScene.h"
+#include "ui/ArmsSlotPanel.h"
+#include "ui/GameSprite.h"
 #include "scene/GameScene.h"
 #include "scene/SceneUtils.h"
 #include "ui/LayerManager.h"
@@ -89,6 +104,105 @@ TEST_F(GameWorldTest, OneResetEmptiesEveryKindOfStore) {
     }
     tv2test::GameWorld::reset();
     for (const StoreCase& c : cases) EXPECT_TRUE(c.isEmpty()) << c.what;
+}
+
+// Each hook with a probe of its own installed, called once through the road
+// the game calls it by; after the reset that road finds nothing installed.
+struct HookCase {
+    const char* what;
+    std::function<void(int* calls)> install;
+    std::function<void()> call;
+};
+
+TEST_F(GameWorldTest, OneResetUninstallsEveryKindOfHookAndSceneMaker) {
+    static int calls = 0;
+    const HookCase cases[] = {
+        {"the tutorial's battle screen maker",
+         [](int* n) { TutorialManager::setBattleScreenMaker([n](int, const std::string&) -> GameScene* { ++*n; return nullptr; }); },
+         [] { TutorialManager::makeBattleScreen(1, "OPBTL1"); }},
+        {"a first-time screen maker",
+         [](int* n) {
+             TutorialManager::setFirstTimeScreenMaker(TutorialManager::FirstTimeScreen::PartnerName,
+                                                      [n](int) -> GameScene* { ++*n; return nullptr; });
+         },
+         [] { TutorialManager::makeFirstTimeScreen(TutorialManager::FirstTimeScreen::PartnerName, 1000); }},
+        {"the first unit's animation maker",
+         [](int* n) { TutorialManager::setFirstUnitAnimeMaker([n](int, int) -> GameScene* { ++*n; return nullptr; }); },
+         [] { TutorialManager::makeFirstUnitAnime(100, 1000); }},
+        {"the home arrival hook", [](int* n) { TutorialManager::setHomeArrivalHook([n] { ++*n; }); },
+         [] { TutorialManager::notifyHomeArrival(); }},
+        {"the area event maker",
+         [](int* n) { BaseEventScene::setAreaEventMaker([n](BaseEventScene::CParam&) -> GameScene* { ++*n; return nullptr; }); },
+         [] {
+             BaseEventScene::CParam block;
+             BaseEventScene::makeAreaEvent(block);
+         }},
+        {"a unit get screen maker",
+         [](int* n) {
+             UnitGetScreens::setMaker(UnitGetScreens::Kind::ResultArms, [n](int, int) -> GameScene* { ++*n; return nullptr; });
+         },
+         [] { UnitGetScreens::make(UnitGetScreens::Kind::ResultArms, 100, 0); }},
+        {"a sub page maker",
+         [](int* n) { UnitDetailSubPages::setXqbListMaker([n](int, int) -> GameScene* { ++*n; return nullptr; }); },
+         [] { UnitDetailSubPages::makeXqbList(0, 100); }},
+        {"the sphere detail maker",
+         [](int* n) { SpherePages::setDetailMaker([n](UserSphereInfo*, int) -> GameScene* { ++*n; return nullptr; }); },
+         [] { SpherePages::makeDetail(nullptr, 0); }},
+        {"the arms slot panel maker",
+         [](int* n) {
+             ArmsSlotPanel::setMaker([n](int, float, float, int, UnitStatusInfo*, ArmsSkillMst*, WindowNodeHolder*) -> ArmsSlotPanel* {
+                 ++*n;
+                 return nullptr;
+             });
+         },
+         [] { ArmsSlotPanel::make(0, 0, 0, 0, nullptr, nullptr, nullptr); }},
+        {"the mini game maker", [](int* n) { MiniGameBaseScene::setMaker([n](int, int, MiniGameBaseScene::CResult*) { ++*n; return true; }); },
+         [] { MiniGameBaseScene::createMiniGame(1, 0, nullptr); }},
+        {"the master tables' fixed texts",
+         [](int* n) { MstFixedTexts::setSource([n](const std::string&) { ++*n; return std::string("text"); }); },
+         [] { MstFixedTexts::get("KEY"); }},
+        {"the master tables' switch conditions",
+         [](int* n) {
+             MstSwitchConditions::set([n](const std::string&) { ++*n; return true; }, nullptr);
+         },
+         [] { MstSwitchConditions::needHolds("1"); }},
+    };
+    for (const HookCase& c : cases) {
+        calls = 0;
+        c.install(&calls);
+        c.call();
+        ASSERT_EQ(calls, 1) << c.what << " was not installed";
+    }
+    tv2test::GameWorld::resetAll();
+    for (const HookCase& c : cases) {
+        calls = 0;
+        c.call();
+        EXPECT_EQ(calls, 0) << c.what;
+    }
+}
+
+TEST_F(GameWorldTest, TheQuestScenesRegistrationLeavesNothingBehindTheReset) {
+    registerQuestScenes();
+    ASSERT_NE(TutorialManager::makeBattleScreen(1, "OPBTL1"), nullptr);
+    tv2test::GameWorld::resetAll();
+    EXPECT_EQ(TutorialManager::makeBattleScreen(1, "OPBTL1"), nullptr);
+    BaseEventScene::CParam block;
+    EXPECT_EQ(BaseEventScene::makeAreaEvent(block), nullptr);
+    EXPECT_TRUE(SceneUtils::getRegisteredIds().empty());
+}
+
+TEST_F(GameWorldTest, WhatScenesRememberBetweenVisitsIsForgotten) {
+    ReinforcementSelectScene::setRememberedBackSceneID(1000);
+    WorldSelectScene::setSelectedWorldAreaID(3);
+    const engine::RefPtr<GameSprite> mask(GameSprite::create());
+    ASSERT_TRUE(mask);
+    MissionResultBaseScene::setResultMask(mask.get());
+    const unsigned held = mask->getReferenceCount();
+    tv2test::GameWorld::resetAll();
+    EXPECT_EQ(ReinforcementSelectScene::getRememberedBackSceneID(), ReinforcementListBaseScene::MISSION_SELECT_SCENE_ID);
+    EXPECT_EQ(WorldSelectScene::getSelectedWorldAreaID(), -1);
+    EXPECT_EQ(MissionResultBaseScene::getResultMask(), nullptr);
+    EXPECT_EQ(mask->getReferenceCount(), held - 1) << "the slot let its picture go";
 }
 
 TEST_F(GameWorldTest, JoiningTheRegistryAgainAddsNoName) {

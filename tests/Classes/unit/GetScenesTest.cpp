@@ -51,8 +51,8 @@ void addUnit(int id, int rarity, const std::string& skills = "") {
 
 std::vector<SSAnime*> playersOf(const CommonGetScene& scene, const std::string& anime) {
     std::vector<SSAnime*> found;
-    for (SSAnime* p : scene.getPlayers())
-        if (p->getAnimeName() == anime) found.push_back(p);
+    for (const engine::RefPtr<SSAnime>& p : scene.getPlayers())
+        if (p->getAnimeName() == anime) found.push_back(p.get());
     return found;
 }
 

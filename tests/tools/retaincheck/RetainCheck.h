@@ -1,0 +1,45 @@
+// The owner check: game code holds a counted object through engine::RefPtr
+// (adoptRef takes over a creator's reference, detach hands one over), never
+// by a retain() of its own that some release() elsewhere must match.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace retaincheck {
+
+struct Finding {
+    std::string file;  // as shown: "Classes/x/y.cpp"
+    int line = 0;      // 1-based
+    std::string text;  // the whole line as printed
+};
+
+struct Report {
+    std::vector<Finding> findings;
+    int sources = 0;  // .h/.cpp/.inl files scanned
+    bool clean() const { return findings.empty(); }
+};
+
+// The check cannot run at all: no such directory.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The 1-based lines of one source that call retain() (or name it through
+// "::") outside the body of a class named RefPtr; comments and literals
+// are not read.
+std::vector<int> retainLines(const std::string& source);
+
+// Checks every source below root. Throws UsageError.
+Report check(const std::filesystem::path& root);
+
+std::string summary(const Report& report);
+
+// The command line: retaincheck DIR... Returns the exit status: 0 clean,
+// 1 findings, 2 usage.
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace retaincheck

@@ -1,0 +1,40 @@
+# Every GoogleTest suite whose cases CTest runs one process each also runs
+# whole in one process twice: InOrder.<suite> in file order and
+# Shuffled.<suite> shuffled, so that a case that leans on what another left
+# behind fails in one of them. Reads the registered tests of the build tree.
+#   cmake -DCTEST=<ctest> -DBUILD=<build dir> -P SuiteRuns.cmake
+execute_process(COMMAND ${CTEST} --test-dir ${BUILD} -N -V
+                OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "ctest -N failed (${status}): ${errors}")
+endif()
+# One line per command: the suite is the executable run with a case filter.
+string(REGEX MATCHALL "/[A-Za-z0-9_]+\" \"--gtest_filter=" filtered "${listing}")
+set(suites)
+foreach(match IN LISTS filtered)
+  string(REGEX REPLACE "^/([A-Za-z0-9_]+)\".*" "\\1" suite "${match}")
+  list(APPEND suites ${suite})
+endforeach()
+list(REMOVE_DUPLICATES suites)
+list(LENGTH suites count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "no suite run case by case found in ${BUILD}")
+endif()
+set(missing)
+foreach(suite IN LISTS suites)
+  string(FIND "${listing}" "/${suite}\"\n" inOrderCommand)
+  string(REGEX MATCH "Test +#[0-9]+: InOrder\\.${suite}\n" inOrder "${listing}")
+  string(REGEX MATCH "Test +#[0-9]+: Shuffled\\.${suite}\n" shuffled "${listing}")
+  string(FIND "${listing}" "/${suite}\" \"--gtest_shuffle\"" shuffledCommand)
+  if(NOT inOrder OR inOrderCommand EQUAL -1)
+    list(APPEND missing "${suite}: no InOrder.${suite} running the whole suite in file order")
+  endif()
+  if(NOT shuffled OR shuffledCommand EQUAL -1)
+    list(APPEND missing "${suite}: no Shuffled.${suite} running the whole suite shuffled")
+  endif()
+endforeach()
+if(missing)
+  list(JOIN missing "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
+message(STATUS "suite runs: each of ${count} suites runs in file order and shuffled")
