@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|gameovershot [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|missionmemory|gameovershot [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -552,6 +552,38 @@ elseif(MODE STREQUAL "battleshot")
   expect_nothing_missing("the battle lacks something in the demo data" "${HOST_LOG}"
     "no image" "no sprite frame" "cannot be loaded" "cannot bind archive" "no cached control"
     "\"font/" "\"text/" "MissionGameOverScene")
+elseif(MODE STREQUAL "missionmemory")
+  # The demo mission drawn for 1,500 frames at the host's full size: the
+  # headless frame end waits for the frame before it, so the driver holds no
+  # queue of unwaited frames and memory stays flat. The run's peak resident
+  # memory, as /usr/bin/time tells it, stays under 700 MB (without the wait
+  # it passes that within the first thousand frames).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  # The sanitizer's own keep of freed memory is held small, so the peak is
+  # the run's and not the quarantine's.
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0:quarantine_size_mb=16")
+  find_program(TIME_TOOL time PATHS /usr/bin NO_DEFAULT_PATH)
+  if(NOT TIME_TOOL)
+    message(FATAL_ERROR "/usr/bin/time is needed to watch the run's peak memory")
+  endif()
+  execute_process(COMMAND "${TIME_TOOL}" -f "peak resident kB %M" "${HOST}" --scene 10000 --mission 9001
+                          --taps "${DEMO}/taps/mission-9001.txt" --frames 1500
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the rendered mission run: exit ${code}\n${out}\n${err}")
+  endif()
+  string(REGEX MATCH "peak resident kB ([0-9]+)" peak "${err}")
+  if(NOT peak)
+    message(FATAL_ERROR "no peak memory reported:\n${err}")
+  endif()
+  set(peak_kb "${CMAKE_MATCH_1}")
+  math(EXPR peak_mb "${peak_kb} / 1024")
+  message(STATUS "rendered mission run of 1500 frames: peak ${peak_mb} MB")
+  if(peak_kb GREATER 716800)
+    message(FATAL_ERROR "the rendered mission run of 1500 frames peaked at ${peak_mb} MB, more than 700 MB")
+  endif()
+  set(HOST_LOG "${out}${err}")
+  expect_log("scene entered: MissionScene")
 elseif(MODE STREQUAL "gameovershot")
   # The demo mission 9002 is lost (one titan no party outlasts): the
   # game-over screen dims the battle and, once its animation is over, offers
