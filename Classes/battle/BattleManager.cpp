@@ -533,8 +533,10 @@ void BattleManager::sort() {
         size_t order;
         BattleObject* object;
     };
-    std::vector<Entry> objects;
-    auto add = [&objects](BattleObject* o) { objects.push_back(Entry{o->getSortY(), objects.size(), o}); };
+    // Every frame: one buffer, kept.
+    thread_local std::vector<Entry> objects;
+    objects.clear();
+    auto add = [](BattleObject* o) { objects.push_back(Entry{o->getSortY(), objects.size(), o}); };
     auto gather = [&add](BattlePartyList* list) {
         if (!list) return;
         for (BattleUnit* u : list->getBattleUnitList()) add(u);

@@ -38,35 +38,44 @@ engine::Rect BattleParty::getUnitRect(int position, int kind) {
 
 // --- units
 
+void BattleParty::unitsChanged() {
+    static uint64_t last = 0;
+    _unitsRevision = ++last;
+    _unitListAt = (_unitListAt + 1) % kUnitLists;
+    _unitLists[_unitListAt] = _units.data();
+}
+
 void BattleParty::addBattleUnit(BattleUnit* unit) {
     if (!unit) return;
     unit->setActionOrder(getCount());
     unit->setParentParty(this);
     _units.pushBack(unit);
+    unitsChanged();
 }
 
 void BattleParty::addBattleUnit(const std::vector<BattleUnit*>& units) {
     for (BattleUnit* unit : units) addBattleUnit(unit);
 }
 
-void BattleParty::removeBattleUnit(BattleUnit* unit) { _units.eraseObject(unit); }
+void BattleParty::removeBattleUnit(BattleUnit* unit) {
+    _units.eraseObject(unit);
+    unitsChanged();
+}
 
-void BattleParty::removeAllBattleUnit() { _units.clear(); }
+void BattleParty::removeAllBattleUnit() {
+    _units.clear();
+    unitsChanged();
+}
 
 void BattleParty::replaceUnit(BattleUnit* oldUnit, BattleUnit* newUnit) {
     const long i = _units.indexOf(oldUnit);
     if (i < 0 || !newUnit) return;
     _units.replace(static_cast<size_t>(i), newUnit);
+    unitsChanged();
 }
 
 BattleUnit* BattleParty::getBattleUnit(int index) const {
     return index >= 0 && index < getCount() ? _units.at(static_cast<size_t>(index)) : nullptr;
-}
-
-std::vector<BattleUnit*> BattleParty::getBattleUnitList() const {
-    std::vector<BattleUnit*> out;
-    for (BattleUnit* u : _units) out.push_back(u);
-    return out;
 }
 
 BattleUnit* BattleParty::getBattleUnitWithPosition(int position) const {
@@ -124,9 +133,18 @@ void BattleParty::setDefaultUnitPosition(BattleUnit* unit, int position) {
 // --- frame and turn
 
 void BattleParty::update(bool force) {
-    // A unit may leave the party from its own frame: the frame runs over a copy.
-    const engine::RefVector<BattleUnit> units = _units;
+    // A unit may leave the party from its own frame: the frame runs over a
+    // copy holding a reference to each, made in a buffer kept for it.
+    std::vector<BattleUnit*> nested;
+    const bool outer = !_updatingUnits;
+    std::vector<BattleUnit*>& units = outer ? _frameUnits : nested;
+    _updatingUnits = true;
+    units.assign(_units.begin(), _units.end());
+    for (BattleUnit* u : units) u->retain();
     for (BattleUnit* u : units) u->update();
+    for (BattleUnit* u : units) u->release();
+    units.clear();
+    if (outer) _updatingUnits = false;
     if (force || isMyTurn()) updateXQB();
     updateChild();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,7 +64,13 @@ public:
     int getCount() const { return static_cast<int>(_units.size()); }
     // Null at or past the end.
     BattleUnit* getBattleUnit(int index) const;
-    std::vector<BattleUnit*> getBattleUnitList() const;
+    // The units as they stood after their last change. A walk over it stays
+    // good when units join or leave on the way (each change writes the
+    // next of a few lists), as a copy would.
+    const std::vector<BattleUnit*>& getBattleUnitList() const { return _unitLists[_unitListAt]; }
+    // Changes with every change of the units (join, leave, replace, order),
+    // to a value no party had before.
+    uint64_t getUnitsRevision() const { return _unitsRevision; }
     BattleUnit* getBattleUnitWithPosition(int position) const;
     BattleUnit* getBattleUnitWithBasePosition(int position) const;
     BattleUnit* getBattleUnitWithUnitID(int unitID) const;
@@ -217,6 +225,13 @@ protected:
     virtual void damageLog() {}
 
     engine::RefVector<BattleUnit> _units;
+    uint64_t _unitsRevision = 0;
+    static constexpr size_t kUnitLists = 4;
+    std::array<std::vector<BattleUnit*>, kUnitLists> _unitLists;
+    size_t _unitListAt = 0;
+    std::vector<BattleUnit*> _frameUnits;
+    bool _updatingUnits = false;
+    void unitsChanged();
     int _turnDamage = 0;
     int _turnPhDamage = 0;
     int _turnMaDamage = 0;

@@ -92,12 +92,25 @@ void BattlePartyList::exitTurn() {
     _turnKoCnt = 0;
 }
 
-std::vector<BattleUnit*> BattlePartyList::getBattleUnitList() const {
-    std::vector<BattleUnit*> out;
-    for (BattleParty* party : _parties) {
-        for (BattleUnit* u : party->getBattleUnitList()) out.push_back(u);
+const std::vector<BattleUnit*>& BattlePartyList::getBattleUnitList() const {
+    // Asked many times a frame, often inside a walk over the same list: it
+    // is taken again only when a party or its units changed.
+    bool fresh = _allUnitsFrom.size() == _parties.size();
+    for (size_t i = 0; fresh && i < _parties.size(); ++i) {
+        const BattleParty* party = _parties.at(i);
+        fresh = _allUnitsFrom[i].first == party && _allUnitsFrom[i].second == party->getUnitsRevision();
     }
-    return out;
+    if (fresh) return _allUnits[_allUnitsAt];
+    _allUnitsAt = (_allUnitsAt + 1) % kUnitLists;
+    std::vector<BattleUnit*>& all = _allUnits[_allUnitsAt];
+    all.clear();
+    _allUnitsFrom.clear();
+    for (BattleParty* party : _parties) {
+        const std::vector<BattleUnit*>& units = party->getBattleUnitList();
+        all.insert(all.end(), units.begin(), units.end());
+        _allUnitsFrom.emplace_back(party, party->getUnitsRevision());
+    }
+    return all;
 }
 
 BattleUnit* BattlePartyList::getBattleUnitTop() const {

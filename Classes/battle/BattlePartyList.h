@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Ref.h"
@@ -43,7 +46,9 @@ public:
     int getCount() const { return static_cast<int>(_parties.size()); }
 
     // --- units over all parties
-    std::vector<BattleUnit*> getBattleUnitList() const;
+    // Taken again only when a party or its units changed; a walk over it
+    // stays good through such a change, as over a copy.
+    const std::vector<BattleUnit*>& getBattleUnitList() const;
     BattleUnit* getBattleUnitTop() const;
     std::vector<BattleUnit*> getTargetUnitList() const;
     BattleUnit* getActiveUnitForRandom() const;
@@ -115,4 +120,12 @@ protected:
     int _activePartyIndex = 0;
     GameScene* _battleScene = nullptr;
     int _turnKoCnt = 0;
+
+private:
+    // The units of every party in order, and the parties and revisions they
+    // were taken from.
+    static constexpr size_t kUnitLists = 4;
+    mutable std::array<std::vector<BattleUnit*>, kUnitLists> _allUnits;
+    mutable size_t _allUnitsAt = 0;
+    mutable std::vector<std::pair<const BattleParty*, uint64_t>> _allUnitsFrom;
 };

@@ -61,9 +61,10 @@ BattleManager::OverlayPresenter& presenter() {
     return installed;
 }
 
-std::vector<BattleUnit*> enemiesOf(const BattleManager* manager) {
+const std::vector<BattleUnit*>& enemiesOf(const BattleManager* manager) {
+    static const std::vector<BattleUnit*> kNone;
     EnemyPartyList* enemies = manager->getEnemyPartyList();
-    return enemies ? enemies->getBattleUnitList() : std::vector<BattleUnit*>();
+    return enemies ? enemies->getBattleUnitList() : kNone;
 }
 
 bool hasLivingUnit(BattlePartyList* list) {
@@ -268,6 +269,8 @@ bool BattleManager::transRequestPlay() {
     PlayerPartyList* players = getPlayerPartyList();
     if (!players) return false;
     for (BattleUnit* unit : players->getBattleUnitList()) {
+        // Asked every frame: the request is made only for a unit that asks.
+        if (!unit->isReserveTrans() && !unit->isReserveClearTrans()) continue;
         OverlayRequest r;
         r.scene = kTransCutinScene;
         r.unit = unit;

@@ -2,9 +2,11 @@
 // the weighted draw, the regular and initial entries, the flag operations
 // and the AI text of the suspended battle.
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <unordered_map>
 
 #include "battle/BattleManager.h"
@@ -829,29 +831,51 @@ void BattleUnit::AIDamageLog::loadSuspendCsv(const std::string& text, const std:
 }
 
 std::string BattleUnit::getSuspendAI() const {
+    // Written at every turn switch: the text grows in one buffer.
     std::string out;
-    for (int v : _aiFlg) out += std::to_string(v) + ":";
-    out += ",";
-    std::string history;
+    out.reserve(4 * (std::size(_aiFlg) + kSuspendValues) + 32 * (_aiExecuteList.size() + _aiDamageLogList.size()));
+    auto number = [&out](long long v) {
+        char buffer[24];
+        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v);
+        out.append(buffer, static_cast<size_t>(r.ptr - buffer));
+    };
+    for (int v : _aiFlg) {
+        number(v);
+        out += ':';
+    }
+    out += ',';
+    bool first = true;
     for (const AIExecute* e : _aiExecuteList) {
         const AIMst* mst = e->getAiMst();
         if (!mst) continue;
-        if (!history.empty()) history += ":";
-        history += mst->getAiID() + "#" + std::to_string(mst->getPriority()) + "#" + std::to_string(e->getCount()) +
-                   "#" + std::to_string(e->getLastTurn()) + "#";
+        if (!first) out += ':';
+        first = false;
+        out += mst->getAiID();
+        out += '#';
+        number(mst->getPriority());
+        out += '#';
+        number(e->getCount());
+        out += '#';
+        number(e->getLastTurn());
+        out += '#';
     }
-    out += history + ",";
+    out += ',';
     const int values[kSuspendValues] = {_skillUsed ? 1 : 0,   _useItem ? 1 : 0, _useSkill ? _useSkill->getSkillID() : 0,
                                         _beforeTurnActionType, _defActResult,    _beforeTurnAltID,
                                         _beforeTurnXqbID};
-    for (int v : values) out += std::to_string(v) + ":";
-    out += ",";
-    std::string logs;
-    for (const AIDamageLog* log : _aiDamageLogList) {
-        if (!logs.empty()) logs += ":";
-        logs += log->getSuspendCsv("#");
+    for (int v : values) {
+        number(v);
+        out += ':';
     }
-    return out + logs + ",";
+    out += ',';
+    first = true;
+    for (const AIDamageLog* log : _aiDamageLogList) {
+        if (!first) out += ':';
+        first = false;
+        out += log->getSuspendCsv("#");
+    }
+    out += ',';
+    return out;
 }
 
 void BattleUnit::parseSuspendAI(const std::string& text) {

@@ -109,7 +109,12 @@ std::vector<BattlePassiveParam*> BattleUnitPassive::getEnableList(int process) c
     return out;
 }
 
-bool BattleUnitPassive::exist(int process) const { return !getEnableList(process).empty(); }
+bool BattleUnitPassive::exist(int process) const {
+    for (BattlePassiveParam* p : _passives) {
+        if (p->getProcID() == process && isEnable(p)) return true;
+    }
+    return false;
+}
 
 BattleUnit* BattleUnitPassive::getBattleUnitWithGroupOrder(int order) const {
     if (!_unit) return nullptr;
@@ -271,7 +276,10 @@ void BattleUnitPassive::dispIconFlagUpdate() {
 
 float BattleUnitPassive::statCorrection(int stat, int pct) const {
     float value = static_cast<float>(pct);
-    for (BattlePassiveParam* p : getEnableList()) {
+    // Asked for every total of every unit each frame: the sets are walked
+    // in place (nothing in the walk changes which are enabled).
+    for (BattlePassiveParam* p : _passives) {
+        if (!isEnable(p)) continue;
         switch (p->getProcID()) {
             case 1:
             case 2:
@@ -289,7 +297,8 @@ float BattleUnitPassive::statCorrection(int stat, int pct) const {
 
 float BattleUnitPassive::calcHpPassiveCorrection(int pct) const {
     float value = static_cast<float>(pct);
-    for (BattlePassiveParam* p : getEnableList()) {
+    for (BattlePassiveParam* p : _passives) {
+        if (!isEnable(p)) continue;
         const int process = p->getProcID();
         if (process == 1 || process == 2 || process == 26 || process == 70) value += p->getParam(statParam(process, 4));
     }
@@ -752,8 +761,17 @@ bool BattleUnitPassive::calcReraise(LimitList& limits) {
 std::vector<BattlePassiveParam*> BattleUnitPassive::getEnablePassiveConditionBuff(LimitList& limits) const {
     std::vector<BattlePassiveParam*> out;
     if (!_unit) return out;
+    bool any = false;
+    for (const BattlePassiveParam* p : _passives) any = any || p->getProcID() == 34;
+    if (!any) {
+        // Asked for every unit every frame: without a condition set only the
+        // hit point clamp of the reading below is kept.
+        _unit->getHp();
+        return out;
+    }
     const float hp = static_cast<float>(hpPercent());
-    for (BattlePassiveParam* p : getEnableList(34)) {
+    for (BattlePassiveParam* p : _passives) {
+        if (p->getProcID() != 34 || !isEnable(p)) continue;
         const int direction = p->getIntParam(5);
         const bool holds = (direction == 1 && hp >= p->getParam(4)) || (direction == 2 && hp <= p->getParam(4));
         PassiveLimitData* r = getPassiveLimitData(limits, p->getProcID(), p->getPassiveIndex());

@@ -44,6 +44,8 @@ constexpr RuleParams kMDefRule{8, 5};
 
 float arenaRuleCorrection(BattleUnit* unit, float pct, const RuleParams& params) {
     UserArenaRuleInfo* rule = UserArenaRuleInfo::shared();
+    // Asked for every total: without an arena rule neither check can hold.
+    if (!rule->getRule()) return pct;
     if (rule->checkEnable(unit, kRuleElement)) pct += static_cast<float>(text_numbers::readInt(rule->getParam(params.byElement)));
     if (rule->checkEnable(unit, kRuleSex)) pct += static_cast<float>(text_numbers::readInt(rule->getParam(params.bySex)));
     return pct;

@@ -21,31 +21,31 @@ std::string BattleUnit::getSuspendUnitStatusStr() const {
     const std::string sep = ":";
     auto* self = const_cast<BattleUnit*>(this);
     std::string t;
-    t = SuspendUtils::appendCsv(t, _userUnitID, sep);
-    t = SuspendUtils::appendCsv(t, _maxHpUp, sep);
-    t = SuspendUtils::appendCsv(t, _maxMyHpUp, sep);
-    t = SuspendUtils::appendCsv(t, std::min(_hp, self->getTotalMaxHp()), sep);
-    t = SuspendUtils::appendCsv(t, _nowSkillGage, sep);
-    t = SuspendUtils::appendCsv(t, _nowExtraSkillGage, sep);
-    t = SuspendUtils::appendCsv(t, _uniquePoint, sep);
-    t = SuspendUtils::appendCsv(t, _x, sep);
-    t = SuspendUtils::appendCsv(t, _y, sep);
-    t = SuspendUtils::appendCsv(t, _defaultX, sep);
-    t = SuspendUtils::appendCsv(t, _defaultY, sep);
-    t = SuspendUtils::appendCsv(t, _basePartyPosition, sep);
-    t = SuspendUtils::appendCsv(t, _partyPosition, sep);
-    t = SuspendUtils::appendCsv(t, _leaderFlg ? 1 : 0, sep);
-    t = SuspendUtils::appendCsv(t, _reinforcementFlg ? 1 : 0, sep);
-    t = SuspendUtils::appendCsv(t, _friendFlg ? 1 : 0, sep);
-    t = SuspendUtils::appendCsv(t, _randmSeed, sep);
-    t = SuspendUtils::appendCsv(t, _insensitiveFlg ? 1 : 0, sep);
-    t = SuspendUtils::appendCsv(t, _sameSkillChainCount, sep);
-    t = SuspendUtils::appendCsv(t, _escapeFlg ? 1 : 0, sep);
-    t = SuspendUtils::appendCsv(t, _guardFlg ? 1 : 0, sep);
-    t = SuspendUtils::appendCsv(t, getLineNum(), sep);
+    SuspendUtils::appendCsvTo(t, _userUnitID, sep);
+    SuspendUtils::appendCsvTo(t, _maxHpUp, sep);
+    SuspendUtils::appendCsvTo(t, _maxMyHpUp, sep);
+    SuspendUtils::appendCsvTo(t, std::min(_hp, self->getTotalMaxHp()), sep);
+    SuspendUtils::appendCsvTo(t, _nowSkillGage, sep);
+    SuspendUtils::appendCsvTo(t, _nowExtraSkillGage, sep);
+    SuspendUtils::appendCsvTo(t, _uniquePoint, sep);
+    SuspendUtils::appendCsvTo(t, _x, sep);
+    SuspendUtils::appendCsvTo(t, _y, sep);
+    SuspendUtils::appendCsvTo(t, _defaultX, sep);
+    SuspendUtils::appendCsvTo(t, _defaultY, sep);
+    SuspendUtils::appendCsvTo(t, _basePartyPosition, sep);
+    SuspendUtils::appendCsvTo(t, _partyPosition, sep);
+    SuspendUtils::appendCsvTo(t, _leaderFlg ? 1 : 0, sep);
+    SuspendUtils::appendCsvTo(t, _reinforcementFlg ? 1 : 0, sep);
+    SuspendUtils::appendCsvTo(t, _friendFlg ? 1 : 0, sep);
+    SuspendUtils::appendCsvTo(t, _randmSeed, sep);
+    SuspendUtils::appendCsvTo(t, _insensitiveFlg ? 1 : 0, sep);
+    SuspendUtils::appendCsvTo(t, _sameSkillChainCount, sep);
+    SuspendUtils::appendCsvTo(t, _escapeFlg ? 1 : 0, sep);
+    SuspendUtils::appendCsvTo(t, _guardFlg ? 1 : 0, sep);
+    SuspendUtils::appendCsvTo(t, getLineNum(), sep);
     // A unit without a figure has no flip; the reader ignores it for such a unit.
-    t = SuspendUtils::appendCsv(t, _anime && _anime->getIsFlipX() ? 1 : 0, sep);
-    for (int i = kStatusReadFields; i < kStatusFields; ++i) t = SuspendUtils::appendCsv(t, 0, sep);
+    SuspendUtils::appendCsvTo(t, _anime && _anime->getIsFlipX() ? 1 : 0, sep);
+    for (int i = kStatusReadFields; i < kStatusFields; ++i) SuspendUtils::appendCsvTo(t, 0, sep);
     return t;
 }
 
@@ -95,7 +95,7 @@ std::string BattleUnit::getSuspendPassiveLimitDataStr() const {
         if (i) out += ":";
         for (int v : {r->getPassiveID(), r->getCount(), r->getEnable(), r->getLastParam(), r->getNextTurn(),
                       r->getPassiveIndex(), r->getBuffID()}) {
-            out = SuspendUtils::appendCsv(out, v, ",");
+            SuspendUtils::appendCsvTo(out, v, ",");
         }
     }
     return out;

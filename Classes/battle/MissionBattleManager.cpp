@@ -581,13 +581,13 @@ void MissionBattleManager::tutoDrawDel() {
 std::string MissionBattleManager::getSuspendCsv() {
     const std::string sep = ",";
     std::string t;
-    t = SuspendUtils::appendCsv(t, _nowTurn, sep);
-    t = SuspendUtils::appendCsv(t, _turnCnt, sep);
-    t = SuspendUtils::appendCsv(t, _dispTurnCnt, sep);
-    t = SuspendUtils::appendCsv(t, _totalTurnCnt, sep);
-    t = SuspendUtils::appendCsv(t, getBattleTimeLast(), sep);
-    t = SuspendUtils::appendCsv(t, wholeSeconds(_serverTimeDiff), sep);
-    t = SuspendUtils::appendCsv(t, _totalPlayerTurnCnt, sep);
+    SuspendUtils::appendCsvTo(t, _nowTurn, sep);
+    SuspendUtils::appendCsvTo(t, _turnCnt, sep);
+    SuspendUtils::appendCsvTo(t, _dispTurnCnt, sep);
+    SuspendUtils::appendCsvTo(t, _totalTurnCnt, sep);
+    SuspendUtils::appendCsvTo(t, getBattleTimeLast(), sep);
+    SuspendUtils::appendCsvTo(t, wholeSeconds(_serverTimeDiff), sep);
+    SuspendUtils::appendCsvTo(t, _totalPlayerTurnCnt, sep);
     return t;
 }
 

@@ -382,10 +382,10 @@ void MonsterUnit::breakVibePlay() {
 std::string MonsterUnit::getSuspendStatusStr() const {
     const std::string sep = ":";
     std::string t;
-    t = SuspendUtils::appendCsv(t, _isBreak ? 1 : 0, sep);
-    t = SuspendUtils::appendCsv(t, _breakTurn, sep);
-    t = SuspendUtils::appendCsv(t, _breakEndScript, sep);
-    t = SuspendUtils::appendCsv(t, _nameFlg ? 1 : 0, sep);
+    SuspendUtils::appendCsvTo(t, _isBreak ? 1 : 0, sep);
+    SuspendUtils::appendCsvTo(t, _breakTurn, sep);
+    SuspendUtils::appendCsvTo(t, _breakEndScript, sep);
+    SuspendUtils::appendCsvTo(t, _nameFlg ? 1 : 0, sep);
     t += ",";
     // Writing the text is where a spent break ends.
     if (_breakTurn == 0) const_cast<MonsterUnit*>(this)->_isBreak = false;

@@ -381,6 +381,7 @@ void PlayerParty::touchIndexSort() {
     engine::RefVector<BattleUnit> sorted;
     for (BattleUnit* u : units) sorted.pushBack(u);
     _units = sorted;
+    unitsChanged();
 }
 
 void PlayerParty::sortBattleUnit() {

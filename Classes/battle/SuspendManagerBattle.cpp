@@ -36,7 +36,7 @@ std::string SuspendManager::suspendStr(const Group& group) {
     std::string text;
     for (size_t i = 0; i < group.size(); ++i) {
         if (i) text += kRecordSeparator;
-        text += SuspendUtils::escapeText(group[i]->create(), kRecordSpecial);
+        SuspendUtils::escapeTextTo(text, group[i]->create(), kRecordSpecial);
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #include "common/ProtocolBridge.h"
 
 #include "common/CommonUtils.h"
+#include "common/Talvessa2JNI.h"
 
 namespace protocol_bridge {
 
@@ -10,6 +11,11 @@ std::string encodeText(const std::string& plain, const std::string& key) {
 
 bool decodeText(const std::string& encoded, const std::string& key, std::string* out) {
     return CommonUtils::decodeCStringForBase64(encoded, key, *out);
+}
+
+bool decodeLines(const std::string& encoded, const std::string& key, std::string* out) {
+    out->clear();
+    return decodeLinesWithKey(encoded, key, *out);
 }
 
 void leaveBreadcrumb(const std::string& text) {

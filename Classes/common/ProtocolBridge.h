@@ -10,6 +10,10 @@ namespace protocol_bridge {
 std::string encodeText(const std::string& plain, const std::string& key);
 // Empties out, then decodes; false when the text does not decode with the key.
 bool decodeText(const std::string& encoded, const std::string& key, std::string* out);
+// Empties out, then decodes every non-empty line of a table file in one call
+// into it, each plain line ended by a line break; false when a line does not
+// decode to a non-empty text of one line (a caller then goes line by line).
+bool decodeLines(const std::string& encoded, const std::string& key, std::string* out);
 // One line for the crash-report service. Callers never pass decoded text.
 void leaveBreadcrumb(const std::string& text);
 std::string deviceName();

@@ -1,8 +1,48 @@
 #include "common/SuspendUtils.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <sstream>
+
+namespace {
+
+// A double as a default stream writes it (six significant digits, "%g"),
+// whatever the process's locale.
+std::string_view doubleText(double value, char (&buffer)[64]) {
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    return std::string_view(buffer, static_cast<size_t>(r.ptr - buffer));
+}
+
+}  // namespace
+
+void SuspendUtils::appendCsvTo(std::string& text, std::string_view value, std::string_view separator) {
+    text.append(value);
+    text.append(separator);
+}
+
+void SuspendUtils::appendCsvTo(std::string& text, const char* value, std::string_view separator) {
+    appendCsvTo(text, std::string_view(value ? value : ""), separator);
+}
+
+void SuspendUtils::appendCsvTo(std::string& text, int value, std::string_view separator) {
+    appendCsvTo(text, static_cast<long long>(value), separator);
+}
+
+void SuspendUtils::appendCsvTo(std::string& text, long long value, std::string_view separator) {
+    char buffer[24];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    appendCsvTo(text, std::string_view(buffer, static_cast<size_t>(r.ptr - buffer)), separator);
+}
+
+void SuspendUtils::appendCsvTo(std::string& text, float value, std::string_view separator) {
+    appendCsvTo(text, static_cast<double>(value), separator);
+}
+
+void SuspendUtils::appendCsvTo(std::string& text, double value, std::string_view separator) {
+    char buffer[64];
+    appendCsvTo(text, doubleText(value, buffer), separator);
+}
 
 std::string SuspendUtils::appendCsv(const std::string& text, const std::string& value, const std::string& separator) {
     return text + value + separator;
@@ -25,27 +65,33 @@ std::string SuspendUtils::appendCsv(const std::string& text, float value, const 
 }
 
 std::string SuspendUtils::appendCsv(const std::string& text, double value, const std::string& separator) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << value;
-    return appendCsv(text, out.str(), separator);
+    std::string out = text;
+    appendCsvTo(out, value, separator);
+    return out;
 }
 
 std::string SuspendUtils::escapeText(std::string_view text, std::string_view special) {
-    static const char kHex[] = "0123456789ABCDEF";
     std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '%' || special.find(c) != std::string_view::npos) {
-            const auto byte = static_cast<unsigned char>(c);
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
+    escapeTextTo(out, text, special);
     return out;
+}
+
+void SuspendUtils::escapeTextTo(std::string& out, std::string_view text, std::string_view special) {
+    static const char kHex[] = "0123456789ABCDEF";
+    // Runs without a special character go over in one append.
+    size_t from = 0;
+    out.reserve(out.size() + text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '%' && special.find(c) == std::string_view::npos) continue;
+        out.append(text.data() + from, i - from);
+        const auto byte = static_cast<unsigned char>(c);
+        out += '%';
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+        from = i + 1;
+    }
+    out.append(text.data() + from, text.size() - from);
 }
 
 std::string SuspendUtils::unescapeText(std::string_view text) {

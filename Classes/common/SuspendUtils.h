@@ -15,10 +15,19 @@ public:
     static std::string appendCsv(const std::string& text, long long value, const std::string& separator);
     static std::string appendCsv(const std::string& text, float value, const std::string& separator);
     static std::string appendCsv(const std::string& text, double value, const std::string& separator);
+    // The same appended to text in place (a record's text grows in one buffer).
+    static void appendCsvTo(std::string& text, std::string_view value, std::string_view separator);
+    static void appendCsvTo(std::string& text, const char* value, std::string_view separator);
+    static void appendCsvTo(std::string& text, int value, std::string_view separator);
+    static void appendCsvTo(std::string& text, long long value, std::string_view separator);
+    static void appendCsvTo(std::string& text, float value, std::string_view separator);
+    static void appendCsvTo(std::string& text, double value, std::string_view separator);
 
     // "%" and each character of special as "%XX" (upper-case hex); a text
     // holding none of them comes back byte for byte.
     static std::string escapeText(std::string_view text, std::string_view special);
+    // The escaped text appended to out.
+    static void escapeTextTo(std::string& out, std::string_view text, std::string_view special);
     // Turns every "%XX" of two hex digits back; any other "%" stays, so texts
     // written before the escape read as they did.
     static std::string unescapeText(std::string_view text);

@@ -82,6 +82,10 @@ bool decodeFileWithKey(const std::string& text, const std::string& key, std::str
     return appendDecoded("decodeFileForBase64", text, key, out);
 }
 
+bool decodeLinesWithKey(const std::string& text, const std::string& key, std::string& out) {
+    return appendDecoded("decodeLinesForBase64", text, key, out);
+}
+
 std::string callGetCheckSum(const std::string& absolutePath) {
     return jni::callStaticString(kBridgeClass, "getCheckSum", sig::kStringToString, {absolutePath});
 }

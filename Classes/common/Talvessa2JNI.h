@@ -51,6 +51,10 @@ double callGetNowUnixTimeMill();
 bool decodeBase64WithKey(const std::string& text, const std::string& key, std::string& out);
 // Appends to out without clearing it first.
 bool decodeFileWithKey(const std::string& text, const std::string& key, std::string& out);
+// Every non-empty line of text decoded in one call, the plain lines each
+// ended by a line break appended to out; false when any line does not decode
+// to a non-empty text of one line.
+bool decodeLinesWithKey(const std::string& text, const std::string& key, std::string& out);
 std::string callGetCheckSum(const std::string& absolutePath);
 // Free memory in bytes; 1,073,741,824 when the Java side does not say.
 int64_t callGetAvailableMemory();

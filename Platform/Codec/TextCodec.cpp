@@ -95,13 +95,14 @@ std::string base64Encode(const std::string& data) {
     return base64Of(reinterpret_cast<const unsigned char*>(data.data()), data.size());
 }
 
-bool base64Decode(const std::string& text, std::string* data) {
-    if (text.size() % 4 != 0) return false;
-    std::string out(text.size() / 4 * 3, '\0');
-    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    char* o = &out[0];
+namespace {
+
+// Decodes n Base64 characters at in into o (room for n / 4 * 3 bytes);
+// false for anything but the strict form. *size is the bytes written.
+bool base64DecodeInto(const unsigned char* in, size_t n, char* o, size_t* size) {
+    if (n % 4 != 0) return false;
     // Every group but the last holds four alphabet characters: no padding.
-    const size_t whole = text.empty() ? 0 : text.size() - 4;
+    const size_t whole = n == 0 ? 0 : n - 4;
     for (size_t i = 0; i < whole; i += 4, o += 3) {
         const int a = kBase64.value[in[i]], b = kBase64.value[in[i + 1]], c = kBase64.value[in[i + 2]],
                   d = kBase64.value[in[i + 3]];
@@ -111,8 +112,8 @@ bool base64Decode(const std::string& text, std::string* data) {
         o[1] = static_cast<char>((word >> 8) & 0xff);
         o[2] = static_cast<char>(word & 0xff);
     }
-    size_t size = whole / 4 * 3;
-    if (!text.empty()) {
+    *size = whole / 4 * 3;
+    if (n != 0) {
         // The last group: "xx==" or "xxx=" may close the text.
         int v[4];
         int pad = 0;
@@ -134,8 +135,18 @@ bool base64Decode(const std::string& text, std::string* data) {
         o[0] = static_cast<char>((word >> 16) & 0xff);
         if (pad < 2) o[1] = static_cast<char>((word >> 8) & 0xff);
         if (pad < 1) o[2] = static_cast<char>(word & 0xff);
-        size += 3 - static_cast<size_t>(pad);
+        *size += 3 - static_cast<size_t>(pad);
     }
+    return true;
+}
+
+}  // namespace
+
+bool base64Decode(const std::string& text, std::string* data) {
+    std::string out(text.size() / 4 * 3, '\0');
+    size_t size = 0;
+    if (!base64DecodeInto(reinterpret_cast<const unsigned char*>(text.data()), text.size(), &out[0], &size))
+        return false;
     out.resize(size);
     if (data) *data = std::move(out);
     return true;
@@ -176,16 +187,24 @@ struct DecodeState {
     ~DecodeState() { OPENSSL_cleanse(key, sizeof key); }
 };
 
-bool decodeText(const std::string& encoded, const std::string& keyText, std::string* plain) {
+bool decodeTextAppend(const char* encoded, size_t size, const std::string& keyText, std::string* out) {
+    const size_t start = out->size();
     try {
         // Decrypted where the Base64 decoding left the bytes: a reply body is
         // a megabyte, and a second buffer of that size costs more than
         // moving the text down over the nonce.
-        std::string out;
-        if (!base64Decode(encoded, &out)) return false;
-        if (out.size() < kNonceSize + kTagSize) return false;
+        out->resize(start + size / 4 * 3);
+        size_t bytesSize = 0;
+        if (!base64DecodeInto(reinterpret_cast<const unsigned char*>(encoded), size, &(*out)[start], &bytesSize) ||
+            bytesSize < kNonceSize + kTagSize) {
+            out->resize(start);
+            return false;
+        }
         thread_local DecodeState state;
-        if (!state.ctx) return false;
+        if (!state.ctx) {
+            out->resize(start);
+            return false;
+        }
         EVP_CIPHER_CTX* ctx = state.ctx.get();
         if (!state.keyed || state.keyText != keyText) {
             // The key schedule is made once per key; each text then sets its nonce only.
@@ -193,13 +212,15 @@ bool decodeText(const std::string& encoded, const std::string& keyText, std::str
             deriveKey(keyText, state.key);
             if (EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
                 EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) != 1 ||
-                EVP_DecryptInit_ex(ctx, nullptr, nullptr, state.key, nullptr) != 1)
+                EVP_DecryptInit_ex(ctx, nullptr, nullptr, state.key, nullptr) != 1) {
+                out->resize(start);
                 return false;
+            }
             state.keyText = keyText;
             state.keyed = true;
         }
-        auto* bytes = reinterpret_cast<unsigned char*>(&out[0]);
-        const size_t cipherSize = out.size() - kNonceSize - kTagSize;
+        auto* bytes = reinterpret_cast<unsigned char*>(&(*out)[start]);
+        const size_t cipherSize = bytesSize - kNonceSize - kTagSize;
         unsigned char* cipher = bytes + kNonceSize;
         unsigned char tag[kTagSize];
         std::memcpy(tag, cipher + cipherSize, kTagSize);
@@ -211,17 +232,26 @@ bool decodeText(const std::string& encoded, const std::string& keyText, std::str
             EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag) == 1 &&
             EVP_DecryptFinal_ex(ctx, cipher + len, &finalLen) == 1;
         if (!ok) {
-            OPENSSL_cleanse(&out[0], out.size());
+            OPENSSL_cleanse(bytes, bytesSize);
+            out->resize(start);
             state.keyed = false;  // set up afresh after any failure
             return false;
         }
-        out.erase(0, kNonceSize);
-        out.resize(static_cast<size_t>(len + finalLen));
-        if (plain) plain->swap(out);
+        const size_t plainSize = static_cast<size_t>(len + finalLen);
+        std::memmove(bytes, cipher, plainSize);
+        out->resize(start + plainSize);
         return true;
     } catch (...) {
+        if (out->size() > start) out->resize(start);
         return false;
     }
+}
+
+bool decodeText(const std::string& encoded, const std::string& keyText, std::string* plain) {
+    std::string out;
+    if (!decodeTextAppend(encoded.data(), encoded.size(), keyText, &out)) return false;
+    if (plain) plain->swap(out);
+    return true;
 }
 
 std::string md5Hex(const void* data, size_t size) { return hexDigest(EVP_md5(), data, size); }

@@ -11,6 +11,9 @@ namespace codec {
 std::string encodeText(const std::string& plain, const std::string& key);
 // False for broken Base64, too short input, a wrong key or any tampering; never throws.
 bool decodeText(const std::string& encoded, const std::string& key, std::string* plain);
+// The same for size bytes at encoded, the plain text appended to *out (one
+// buffer for many texts); *out keeps its old length on failure.
+bool decodeTextAppend(const char* encoded, size_t size, const std::string& key, std::string* out);
 
 std::string base64Encode(const std::string& data);
 // Strict: standard alphabet, padding required to a multiple of 4, no whitespace.

@@ -42,6 +42,8 @@
 #include "master/EffectProcessMst.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "base/Settings.h"
+#include "common/CommonUtils.h"
 #include "common/SaveUtils.h"
 #include "player/SuspendManager.h"
 #include "player/UserState.h"
@@ -120,10 +122,25 @@ bool HostScene::encodeSuspendData() {
         --failWrites;
         return false;
     }
-    if (!SuspendManager::shared()->suspendMission()) return false;
+    if (writeRecords && !SuspendManager::shared()->suspendMission()) return false;
     ++writes;
     if (frameOf) writeFrames.push_back(frameOf());
-    records.push_back(SaveUtils::loadUserDefaults(SuspendManager::kMission));
+    if (keepRecords) {
+        // The plain texts: the stored ones carry a fresh nonce each time.
+        const std::pair<const char*, const char*> groups[] = {
+            {SuspendManager::kMission, SuspendManager::kMissionKeySetting},
+            {SuspendManager::kMissionReady, SuspendManager::kMissionReadyKeySetting},
+            {SuspendManager::kMissionMonster, SuspendManager::kMissionMonsterKeySetting}};
+        std::string plain;
+        for (const auto& [name, keySetting] : groups) {
+            std::string text;
+            if (!CommonUtils::decodeCStringForBase64(SaveUtils::loadUserDefaults(name),
+                                                     engine::Settings::shared().get(keySetting), text))
+                text = "(does not decode)";
+            plain += std::string(name) + "=" + text + "\n";
+        }
+        records.push_back(plain);
+    }
     return true;
 }
 
@@ -649,6 +666,8 @@ HarnessWorld::HarnessWorld(const FightScript& script) {
     _manager->setFieldRect(engine::Rect(0, 0, 640, 824));
     _manager->setEffectFieldRect(engine::Rect(0, 0, 640, 824));
     _host->lastBattle = script.lastBattle;
+    _host->writeRecords = script.suspendRecord;
+    _host->keepRecords = script.keepSuspendRecords;
     _manager->initialize(_host);
     _manager->initBattle();
     _manager->createSuspendData(true);
@@ -948,6 +967,7 @@ void finishResult(HarnessWorld& world, const FightScript& script, FightResult& r
     result.frames = world.frame();
     result.halfTurns = manager->getTotalTurnCnt() - 1;
     result.suspendWrites = world.host()->writes;
+    result.suspendRecords = world.host()->records;
     if (script.transcript) result.transcript += "result=" + std::to_string(result.result) + "\n";
 }
 

@@ -68,13 +68,17 @@ private:
 };
 
 // Writes the three mission groups on every suspend request (records holds
-// each stored "SuspendMission" text); fails the next failWrites ones.
+// each stored "SuspendMission" text when keepRecords is set); fails the next
+// failWrites ones. With writeRecords off it answers each request as written
+// without writing (the fight without its suspend record).
 class HostScene : public BattleBaseScene {
 public:
     bool encodeSuspendData() override;
     int writes = 0;
     int attempts = 0;
     int failWrites = 0;
+    bool writeRecords = true;
+    bool keepRecords = false;
     std::vector<std::string> records;
     std::function<int()> frameOf;
     std::vector<int> writeFrames;
@@ -303,6 +307,11 @@ struct FightScript {
     bool suspendChecks = true;
     // Called with each battle frame's step time in seconds (benchmarks).
     std::function<void(double)> frameTimer;
+    // The per-turn suspend record written (off: the requests are answered
+    // without writing), and every written "SuspendMission" text kept in
+    // FightResult::suspendRecords.
+    bool suspendRecord = true;
+    bool keepSuspendRecords = false;
 };
 
 // A fight of default units: so many players against so many enemies.
@@ -430,6 +439,8 @@ struct FightResult {
     int halfTurns = 0;
     int suspendWrites = 0;
     std::string transcript;
+    // Every written "SuspendMission" text, in order (keepSuspendRecords).
+    std::vector<std::string> suspendRecords;
     // What the mission's end request would send, one "name=text" a line.
     std::string endTexts;
     // The grand mission's check at every turn switch: the three mission

@@ -42,6 +42,45 @@ void BM_BattleSixOnSix(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleSixOnSix)->Unit(benchmark::kMillisecond);
 
+// The same fight with its per-turn suspend record against the fight with
+// the record left out (the host answers each request as written), the same
+// seed on both sides, timed in turn in every iteration: what the record costs.
+void BM_BattleSixOnSixAgainstNoSuspendRecord(benchmark::State& state) {
+    long seed = 1;
+    int64_t halfTurns = 0;
+    int64_t frames = 0;
+    int sides = 0;
+    benchtiming::TurnTimes times;
+    // Both sides of an iteration play the same seed, in either order.
+    auto fight = [&](bool record) {
+        battleharness::FightScript script = battleharness::sixOnSix(seed);
+        script.transcript = false;
+        script.suspendRecord = record;
+        const battleharness::FightResult r = battleharness::runFight(script);
+        if (++sides % 2 == 0) ++seed;
+        return r;
+    };
+    const bool ok = benchtiming::timeInTurns(
+        state,
+        [&] {
+            const battleharness::FightResult r = fight(true);
+            halfTurns += r.halfTurns;
+            frames += r.frames;
+            return r.suspendWrites > 0;
+        },
+        [&] {
+            const battleharness::FightResult r = fight(false);
+            benchmark::DoNotOptimize(r.result);
+        },
+        times);
+    if (!ok) state.SkipWithError("the fight wrote no suspend record");
+    state.counters["ratio"] = benchtiming::median(times.ratios);
+    state.counters["half_turns_per_s"] = static_cast<double>(halfTurns) / times.measured;
+    state.counters["plain_half_turns_per_s"] = static_cast<double>(halfTurns) / times.plain;
+    state.counters["frame_us"] = times.measured * 1e6 / static_cast<double>(frames);
+}
+BENCHMARK(BM_BattleSixOnSixAgainstNoSuspendRecord)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_BattleArenaSixOnSix(benchmark::State& state) {
     countFights(state, [](long seed) {
         battleharness::ArenaScript script = battleharness::arenaSixOnSix(seed);

@@ -318,6 +318,43 @@ bool lastRecordLoaded() {
            && rec.getStartText() == text(54);
 }
 
+// The load's stages one after another over the same file, each timed: the
+// file read, the bridge's decoding of the whole file, the parse of each
+// decoded line, and what is left of the load (the records filled), in ns a
+// record, medians of three passes.
+void reportLoadStages(benchmark::State& state, double loadNsPerRecord) {
+    World& w = world();
+    std::vector<double> read, decode, parse;
+    for (int pass = 0; pass < 3; ++pass) {
+        auto a = std::chrono::steady_clock::now();
+        std::string text;
+        mst_files::readLocalFile(w.fileName, &text);
+        auto b = std::chrono::steady_clock::now();
+        read.push_back(seconds(a, b));
+        std::string decoded;
+        a = std::chrono::steady_clock::now();
+        protocol_bridge::decodeLines(text, kKey, &decoded);
+        b = std::chrono::steady_clock::now();
+        decode.push_back(seconds(a, b));
+        size_t objects = 0;
+        a = std::chrono::steady_clock::now();
+        mst_text::forEachLine(decoded, [&](const std::string& line, size_t) {
+            picojson::value v;
+            objects += mst_text::parseJson(line, &v) && v.is<picojson::object>();
+            return true;
+        });
+        b = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(objects);
+        parse.push_back(seconds(a, b));
+    }
+    const double perRecord = 1e9 / kRecords;
+    const double r = median(read) * perRecord, d = median(decode) * perRecord, p = median(parse) * perRecord;
+    state.counters["read_ns_per_record"] = r;
+    state.counters["decode_ns_per_record"] = d;
+    state.counters["parse_ns_per_record"] = p;
+    state.counters["fill_ns_per_record"] = loadNsPerRecord - r - d - p;
+}
+
 void BM_MasterLoadAgainstPlainParse(benchmark::State& state) {
     World& w = world();
     timeAgainst(
@@ -329,22 +366,20 @@ void BM_MasterLoadAgainstPlainParse(benchmark::State& state) {
         },
         [&] { benchmark::DoNotOptimize(plainParseAndWalk(w.plain)); }, kRecords, "load_ns_per_record",
         "plain_ns_per_record");
+    if (state.counters.count("load_ns_per_record")) reportLoadStages(state, state.counters["load_ns_per_record"]);
 }
 
-// Every line through the bridge against the codec called directly: what the
-// route to the platform side costs.
+// The whole file through the bridge in one call (as the load decodes it)
+// against every line through the codec called directly: what the route to
+// the platform side costs.
 void BM_MasterDecodeBridgeAgainstCodec(benchmark::State& state) {
     World& w = world();
     timeAgainst(
         state,
         [&] {
             std::string out;
-            size_t bytes = 0;
-            for (const auto& l : w.encodedLines) {
-                if (!protocol_bridge::decodeText(l, kKey, &out)) return false;
-                bytes += out.size();
-            }
-            benchmark::DoNotOptimize(bytes);
+            if (!protocol_bridge::decodeLines(w.encoded, kKey, &out)) return false;
+            benchmark::DoNotOptimize(out.size());
             return true;
         },
         [&] {

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|gameovershot [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -631,6 +631,52 @@ elseif(MODE STREQUAL "battlemenu")
     expect_in_order("the menu's entry ${id}" "scene id entered: 14000\n" "road: tap at UI (${x}, ${y})"
             "scene id entered: ${id}\n")
   endforeach()
+elseif(MODE STREQUAL "missionmemory")
+  # The demo mission drawn for 1,500 frames at the host's full size: the
+  # headless frame end waits for the frame before it, so the driver holds no
+  # queue of unwaited frames and memory stays flat. The peak resident memory
+  # of each run is /usr/bin/time's. A release host stays under 700 MB (about
+  # 80 MB of it without drawing); under the sanitizers the same run needs
+  # some 560 MB before it draws anything, so there what the drawn frames add
+  # to the undrawn run stays under 620 MB, the same bound. Without the wait
+  # the drawn frames add gigabytes.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  # The sanitizer's own keep of freed memory is held small.
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0:quarantine_size_mb=16")
+  find_program(TIME_TOOL time PATHS /usr/bin NO_DEFAULT_PATH)
+  if(NOT TIME_TOOL)
+    message(FATAL_ERROR "/usr/bin/time is needed to watch the run's peak memory")
+  endif()
+  function(peak_of_run result_var)
+    file(REMOVE_RECURSE "${WORK}/data")
+    execute_process(COMMAND "${TIME_TOOL}" -f "peak resident kB %M" "${HOST}" --scene 10000 --mission 9001
+                            --taps "${DEMO}/taps/mission-9001.txt" --frames 1500 ${ARGN}
+                    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "the mission run ${ARGN}: exit ${code}\n${out}\n${err}")
+    endif()
+    string(REGEX MATCH "peak resident kB ([0-9]+)" peak "${err}")
+    if(NOT peak)
+      message(FATAL_ERROR "no peak memory reported:\n${err}")
+    endif()
+    string(FIND "${out}${err}" "scene entered: MissionScene" entered)
+    if(entered EQUAL -1)
+      message(FATAL_ERROR "the mission run ${ARGN} never reached the battle:\n${out}${err}")
+    endif()
+    set(${result_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  endfunction()
+  peak_of_run(undrawn_kb --no-render)
+  peak_of_run(drawn_kb)
+  math(EXPR drawn_mb "${drawn_kb} / 1024")
+  math(EXPR added_mb "(${drawn_kb} - ${undrawn_kb}) / 1024")
+  message(STATUS "mission run of 1500 frames: peak ${drawn_mb} MB drawn, ${added_mb} MB more than undrawn")
+  if(SANITIZED)
+    if(added_mb GREATER 620)
+      message(FATAL_ERROR "the drawn mission run of 1500 frames added ${added_mb} MB to the undrawn run, more than 620 MB")
+    endif()
+  elseif(drawn_mb GREATER 700)
+    message(FATAL_ERROR "the drawn mission run of 1500 frames peaked at ${drawn_mb} MB, more than 700 MB")
+  endif()
 elseif(MODE STREQUAL "gameovershot")
   # The demo mission 9002 is lost (one titan no party outlasts): the
   # game-over screen dims the battle and, once its animation is over, offers

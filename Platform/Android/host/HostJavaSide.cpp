@@ -299,6 +299,32 @@ void HostJavaSide::defineBridge() {
     };
     def("decodeCStringForBase64", sig::kTwoStringsToString, decode);
     def("decodeFileForBase64", sig::kTwoStringsToString, decode);
+    // A whole table file in one call: each non-empty line decoded, the plain
+    // lines joined by line breaks into one text. It raises when a line does
+    // not decode, or decodes to a text that is empty or holds a line break
+    // (the joined text could not be split back into the same lines).
+    def("decodeLinesForBase64", sig::kTwoStringsToString, [](Env& env, Args a) -> Value {
+        const std::string& text = argView(env, a, 0);
+        const std::string& key = argView(env, a, 1);
+        std::string plain;
+        plain.reserve(text.size() / 4 * 3);
+        size_t at = 0;
+        while (at < text.size()) {
+            size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            if (end > at) {
+                const size_t start = plain.size();
+                if (!codec::decodeTextAppend(text.data() + at, end - at, key, &plain) || plain.size() == start ||
+                    plain.find('\n', start) != std::string::npos) {
+                    env.throwNew("javax/crypto/AEADBadTagException", "decode failed");
+                    return jni::jobject(nullptr);
+                }
+                plain += '\n';
+            }
+            at = end + 1;
+        }
+        return jni::toJavaString(env, std::move(plain));
+    });
     def("getCheckSum", sig::kStringToString, [text](Env& env, Args a) {
         std::string data;
         if (!readWholeFile(arg(env, a, 0), &data)) return text(env, "");

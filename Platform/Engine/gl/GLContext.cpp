@@ -334,6 +334,7 @@ GLContext::~GLContext() {
     if (!_context) return;
     EGLDisplay display = static_cast<EGLDisplay>(_display);
     if (_backend == Backend::Framebuffer && !isCurrent()) makeCurrent();
+    dropFrameFence();
     destroySurface();
     if (currentContext() == static_cast<EGLContext>(_context))
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
@@ -449,7 +450,31 @@ void GLContext::bindDefaultFramebuffer() {
 void GLContext::swapBuffers() {
     if (!isCurrent()) return;
     if (_surface) eglSwapBuffers(static_cast<EGLDisplay>(_display), static_cast<EGLSurface>(_surface));
-    else glFlush();
+    waitPreviousFrame();
+}
+
+// Off screen nothing paces the frames: a software driver queues the work of
+// every frame nobody waits for, and memory grows with each. So the end of a
+// frame waits until the frame before it is done, one frame in flight.
+void GLContext::waitPreviousFrame() {
+    if (_glMajor < 3) {
+        glFinish();
+        return;
+    }
+    GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (_frameFence) {
+        GLsync previous = static_cast<GLsync>(_frameFence);
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameFenceTimeoutNs);
+        glDeleteSync(previous);
+    }
+    _frameFence = done;
+}
+
+void GLContext::dropFrameFence() {
+    if (!_frameFence) return;
+    if (isCurrent()) glDeleteSync(static_cast<GLsync>(_frameFence));
+    _frameFence = nullptr;
 }
 
 std::vector<uint8_t> GLContext::readPixels(int x, int y, int width, int height) {

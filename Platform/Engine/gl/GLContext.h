@@ -96,7 +96,8 @@ public:
     // context's own framebuffer object otherwise.
     unsigned int getDefaultFramebuffer() const { return _framebuffer; }
     void bindDefaultFramebuffer();
-    // Ends the frame (a flush for an off-screen surface).
+    // Ends the frame, then waits until the frame before it is done (at most
+    // one frame in flight off screen; a finish on an ES 2 context).
     void swapBuffers();
     // Reads RGBA8 pixels of the default framebuffer, rows bottom-up as GL
     // gives them. Empty when the context cannot be made current.
@@ -110,6 +111,8 @@ private:
     bool initialize(const GLContextAttributes& attributes);
     bool createSurface(int width, int height);
     void destroySurface();
+    void waitPreviousFrame();
+    void dropFrameFence();
 
     GLContextAttributes _attributes;
     void* _display = nullptr;  // EGLDisplay
@@ -121,6 +124,8 @@ private:
     int _width = 0, _height = 0;
     int _glMajor = 0, _glMinor = 0;
     uint64_t _serial = 0;
+    void* _frameFence = nullptr;  // GLsync of the last ended frame
+    static constexpr uint64_t kFrameFenceTimeoutNs = 2000000000ull;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The value texts of the suspended battle.
 #include <gtest/gtest.h>
 
+#include <locale>
+#include <sstream>
 #include <string>
 
 #include "common/SuspendUtils.h"
@@ -17,6 +19,45 @@ TEST(SuspendUtils, FloatsAreWrittenAsADefaultStreamWritesThem) {
     EXPECT_EQ(SuspendUtils::appendCsv("", 1.5f, ":"), "1.5:");
     EXPECT_EQ(SuspendUtils::appendCsv("a", -12, ","), "a-12,");
     EXPECT_EQ(SuspendUtils::appendCsv("a", "b", "#"), "ab#");
+}
+
+// The in-place forms write what the copying ones write: each value against
+// a stream's own writing of it, so a record's text keeps every byte.
+TEST(SuspendUtils, AppendingInPlaceWritesWhatAStreamWrites) {
+    const double doubles[] = {1.5,     2.0,   1500000.0, 0.00002, 0.0001, 123456.0, -3.25,   1.0 / 3.0, 0.0,
+                              -0.0,    1e300, 1e-300,    999999.5, 9999995.0, 0.1f,  1234567.0, -1e-5,  100.0};
+    for (double v : doubles) {
+        std::ostringstream stream;
+        stream.imbue(std::locale::classic());
+        stream << v;
+        std::string text = "x,";
+        SuspendUtils::appendCsvTo(text, v, ",");
+        EXPECT_EQ(text, "x," + stream.str() + ",") << v;
+        EXPECT_EQ(SuspendUtils::appendCsv("x,", v, ","), text) << v;
+    }
+    const float floats[] = {0.1f, 1.25f, 3.3333333f, -7.5f, 16777216.0f};
+    for (float v : floats) {
+        std::ostringstream stream;
+        stream << static_cast<double>(v);
+        std::string text;
+        SuspendUtils::appendCsvTo(text, v, ":");
+        EXPECT_EQ(text, stream.str() + ":") << v;
+    }
+    const long long integers[] = {0, -12, 7, 2147483647LL, -2147483648LL, 9007199254740993LL};
+    for (long long v : integers) {
+        std::string text = "a";
+        SuspendUtils::appendCsvTo(text, v, ",");
+        EXPECT_EQ(text, "a" + std::to_string(v) + ",");
+    }
+    std::string text = "a";
+    SuspendUtils::appendCsvTo(text, -12, ",");
+    SuspendUtils::appendCsvTo(text, "b", "#");
+    SuspendUtils::appendCsvTo(text, static_cast<const char*>(nullptr), "#");
+    SuspendUtils::appendCsvTo(text, std::string("c"), "");
+    EXPECT_EQ(text, "a-12,b##c");
+    std::string escaped = "kept@";
+    SuspendUtils::escapeTextTo(escaped, "a@b%c", "@");
+    EXPECT_EQ(escaped, "kept@a%40b%25c");
 }
 
 TEST(SuspendUtils, EscapedTextsComeBackAndPlainOnesStayByteForByte) {

@@ -91,6 +91,31 @@ TEST(TextCodec, DecodesInPlaceWhateverCameBefore) {
     EXPECT_TRUE(out == big);
 }
 
+// Many texts decoded into one buffer: each plain text appended after what
+// the buffer held; a text that does not decode leaves the buffer as it was.
+TEST(TextCodec, AppendingDecodesAfterWhatTheBufferHolds) {
+    const std::string key = "key12345";
+    const std::string a = codec::encodeText("first", key);
+    const std::string b = codec::encodeText(std::string(3000, 'b'), key);
+    std::string out = "head|";
+    ASSERT_TRUE(codec::decodeTextAppend(a.data(), a.size(), key, &out));
+    ASSERT_TRUE(codec::decodeTextAppend(b.data(), b.size(), key, &out));
+    EXPECT_EQ(out, "head|first" + std::string(3000, 'b'));
+    const std::string foreign = codec::encodeText("x", "otherkey");
+    const struct {
+        const char* what;
+        std::string text;
+    } refused[] = {{"another key", foreign}, {"no Base64", "####"}, {"too short", "QUJD"}, {"uneven", "QUJ"}};
+    for (const auto& c : refused) {
+        std::string kept = out;
+        EXPECT_FALSE(codec::decodeTextAppend(c.text.data(), c.text.size(), key, &kept)) << c.what;
+        EXPECT_EQ(kept, out) << c.what;
+    }
+    // The key's setup after a failure: the next text decodes again.
+    ASSERT_TRUE(codec::decodeTextAppend(a.data(), a.size(), key, &out));
+    EXPECT_EQ(out.substr(out.size() - 5), "first");
+}
+
 TEST(TextCodec, BrokenOrShortInputFails) {
     const std::string key = "brokenk1";
     std::string good = codec::encodeText("hello", key);

@@ -31,6 +31,7 @@ TEST_F(HostJavaSideTest, EveryBridgeAndActivityMethodIsInstalled) {
         {kBridgeClass, "encodeCStringForBase64", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"},
         {kBridgeClass, "decodeCStringForBase64", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"},
         {kBridgeClass, "decodeFileForBase64", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"},
+        {kBridgeClass, "decodeLinesForBase64", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"},
         {kBridgeClass, "getCheckSum", "(Ljava/lang/String;)Ljava/lang/String;"},
         {kBridgeClass, "getCheckSumForString", "(Ljava/lang/String;)Ljava/lang/String;"},
         {kBridgeClass, "copyToClipboard", "(Ljava/lang/String;)V"},
@@ -85,6 +86,34 @@ TEST_F(HostJavaSideTest, EncoderRoundTripsAndForeignTextRaises) {
     EXPECT_FALSE(m.callStringChecked({encoded, "otherkey"}, &out));
     EXPECT_EQ(out, "kept");
     EXPECT_EQ(env().localRefCount(), 1u);  // only the method's class reference
+}
+
+// A table file in one call: every non-empty line decoded, each plain line
+// ended by a line break; a line that does not decode, or decodes to a text
+// that could not be split back (empty, or holding a line break), raises.
+TEST_F(HostJavaSideTest, TheLinesOfAFileDecodeInOneCall) {
+    const std::string key = "key12345";
+    const std::string a = codec::encodeText("{\"a\":\"1\"}", key);
+    const std::string b = codec::encodeText("\xE7\x82\x8E,2", key);
+    EXPECT_EQ(callString("decodeLinesForBase64", sig::kTwoStringsToString, {a + "\n\n" + b + "\n", key}),
+              "{\"a\":\"1\"}\n\xE7\x82\x8E,2\n");
+    EXPECT_EQ(callString("decodeLinesForBase64", sig::kTwoStringsToString, {a, key}), "{\"a\":\"1\"}\n");
+    EXPECT_EQ(callString("decodeLinesForBase64", sig::kTwoStringsToString, {"", key}), "");
+    jni::StaticMethod m(kBridgeClass, "decodeLinesForBase64", sig::kTwoStringsToString);
+    const struct {
+        const char* what;
+        std::string text;
+    } refused[] = {
+        {"a line of another key", a + "\n" + codec::encodeText("x", "otherkey")},
+        {"a line that is no Base64", a + "\n" + "not base64!"},
+        {"a line decoding to nothing", a + "\n" + codec::encodeText("", key)},
+        {"a line decoding to two", codec::encodeText("one\ntwo", key)},
+    };
+    for (const auto& c : refused) {
+        std::string out = "kept";
+        EXPECT_FALSE(m.callStringChecked({c.text, key}, &out)) << c.what;
+        EXPECT_EQ(out, "kept") << c.what;
+    }
 }
 
 TEST_F(HostJavaSideTest, ChecksumsAreMd5Hex) {
