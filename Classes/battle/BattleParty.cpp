@@ -135,14 +135,12 @@ void BattleParty::setDefaultUnitPosition(BattleUnit* unit, int position) {
 void BattleParty::update(bool force) {
     // A unit may leave the party from its own frame: the frame runs over a
     // copy holding a reference to each, made in a buffer kept for it.
-    std::vector<BattleUnit*> nested;
+    std::vector<engine::RefPtr<BattleUnit>> nested;
     const bool outer = !_updatingUnits;
-    std::vector<BattleUnit*>& units = outer ? _frameUnits : nested;
+    std::vector<engine::RefPtr<BattleUnit>>& units = outer ? _frameUnits : nested;
     _updatingUnits = true;
     units.assign(_units.begin(), _units.end());
-    for (BattleUnit* u : units) u->retain();
-    for (BattleUnit* u : units) u->update();
-    for (BattleUnit* u : units) u->release();
+    for (const engine::RefPtr<BattleUnit>& u : units) u->update();
     units.clear();
     if (outer) _updatingUnits = false;
     if (force || isMyTurn()) updateXQB();

@@ -229,7 +229,7 @@ protected:
     static constexpr size_t kUnitLists = 4;
     std::array<std::vector<BattleUnit*>, kUnitLists> _unitLists;
     size_t _unitListAt = 0;
-    std::vector<BattleUnit*> _frameUnits;
+    std::vector<engine::RefPtr<BattleUnit>> _frameUnits;
     bool _updatingUnits = false;
     void unitsChanged();
     int _turnDamage = 0;
