@@ -12,6 +12,7 @@
 #include "battle/DamageList.h"
 #include "battle/MissionBattleManager.h"
 #include "battle/MonsterUnit.h"
+#include "battle/PlayerUnit.h"
 #include "battle/view/BattleUtils.h"
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
@@ -148,6 +149,7 @@ std::string BattleUnit::standInThumbnail() const {
         const MonsterMst* mst = monster->getMonsterMst();
         if (mst && !mst->getImgThum().empty()) return mst->getImgThum();
     }
+    if (const auto* player = dynamic_cast<const PlayerUnit*>(this)) return player->getUnitBattleThumName();
     return GameUtils::getUnitThumImage(getUnitID());
 }
 

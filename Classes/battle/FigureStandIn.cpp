@@ -25,7 +25,10 @@ void setOpacityAll(engine::Node* node, int opacity) {
 
 bool FigureStandIn::lacksFile(const BattleAnime* figure) {
     const auto* edge = dynamic_cast<const EdgeAnime*>(figure);
-    return edge && edge->getPages().empty();
+    if (!edge) return false;
+    const EdgeAnimeCgs* idle = edge->getCgs(0);
+    return edge->getPages().empty() || !edge->getCgg() || edge->getCgg()->getGroupCount() == 0 || !idle ||
+           idle->getFrameCount() == 0;
 }
 
 void FigureStandIn::forgetLogged() { logged().clear(); }
@@ -36,7 +39,7 @@ void FigureStandIn::dress(BattleAnime* figure, const std::string& unitName, cons
     if (!lacksFile(figure)) return;
     const std::string& name = figure->getName();
     if (logged().insert(name).second) {
-        if (unitName.empty()) ENGINE_LOGW(kTag, "figure \"%s\" has no file: a stand-in shows", name.c_str());
+        if (unitName.empty() || unitName == name) ENGINE_LOGW(kTag, "figure \"%s\" has no file: a stand-in shows", name.c_str());
         else ENGINE_LOGW(kTag, "figure \"%s\" of %s has no file: a stand-in shows", name.c_str(), unitName.c_str());
     }
 

@@ -21,7 +21,8 @@ public:
     FigureStandIn(const FigureStandIn&) = delete;
     FigureStandIn& operator=(const FigureStandIn&) = delete;
 
-    // A frame-sprite figure with no picture page has no file to draw from.
+    // A frame-sprite figure with no picture page, no parts or no idle frames
+    // lacks a file to draw from.
     static bool lacksFile(const BattleAnime* figure);
 
     // Stands in for the figure when it lacks its file (logged once per
