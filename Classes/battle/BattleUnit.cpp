@@ -12,10 +12,12 @@
 #include "battle/DamageList.h"
 #include "battle/MissionBattleManager.h"
 #include "battle/MonsterUnit.h"
+#include "battle/PlayerUnit.h"
 #include "battle/view/BattleUtils.h"
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
 #include "master/EffectProcessMst.h"
+#include "master/MonsterMst.h"
 #include "master/PassiveSkillMst.h"
 #include "player/UserState.h"
 #include "rules/GameUtils.h"
@@ -104,6 +106,7 @@ BattleUnit::~BattleUnit() {
         _anime->stopAnimeActions();
         _anime.reset();
     }
+    _standIn.drop();
     if (_subAnime) {
         _subAnime->stopAnimeActions();
         _subAnime.reset();
@@ -121,6 +124,7 @@ BattleParty* BattleUnit::getOtherParty() {
 
 void BattleUnit::setAnime(BattleAnime* anime) {
     _anime = anime;
+    _standIn.dress(anime, getUnitName(), standInThumbnail(), !isPlayerUnit());
     placeFigure();
     updateTargetTouchRect();
 }
@@ -133,6 +137,20 @@ void BattleUnit::setSubAnime(BattleAnime* anime) {
 void BattleUnit::placeFigure() {
     if (_anime) _anime->setPositionUI(engine::Vec2(_x, _y));
     if (_subAnime) _subAnime->setPositionUI(engine::Vec2(_x, _y));
+    followStandIn();
+}
+
+void BattleUnit::followStandIn() {
+    if (_anime) _standIn.follow(_anime.get(), _anime->getAnimeX(), _anime->getAnimeY());
+}
+
+std::string BattleUnit::standInThumbnail() const {
+    if (const auto* monster = dynamic_cast<const MonsterUnit*>(this)) {
+        const MonsterMst* mst = monster->getMonsterMst();
+        if (mst && !mst->getImgThum().empty()) return mst->getImgThum();
+    }
+    if (const auto* player = dynamic_cast<const PlayerUnit*>(this)) return player->getUnitBattleThumName();
+    return GameUtils::getUnitThumImage(getUnitID());
 }
 
 void BattleUnit::setPosition(float x, float y) {
@@ -391,6 +409,7 @@ void BattleUnit::vibeProcess() {
     _vibeOffset = offset;
     if (_anime) _anime->setPositionUI(engine::Vec2(_x + static_cast<float>(offset), _y));
     if (_subAnime) _subAnime->setPositionUI(engine::Vec2(_x + static_cast<float>(offset), _y));
+    followStandIn();
     ++_vibeCount;
     if (_vibeCount >= _vibeFrames) {
         _vibeFlg = false;
@@ -634,6 +653,7 @@ void BattleUnit::changeState(int state) {
 }
 
 bool BattleUnit::update() {
+    followStandIn();
     checkReserveAnime();
     updateAiRegularly();
     if (isMyTurn() || _eventPlay) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/FigureStandIn.h"
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -686,7 +687,10 @@ public:
 
     // --- figure, positions and moves
     BattleAnime* getAnime() const { return _anime.get(); }
+    // A figure without its file gets a drawn stand-in beside it.
     void setAnime(BattleAnime* anime);
+    // The stand-in drawn for a figure without its file; null for a figure with one.
+    engine::Node* getFigureStandIn() const { return _standIn.getNode(); }
     BattleAnime* getSubAnime() const { return _subAnime.get(); }
     void setSubAnime(BattleAnime* anime);
     int getActiveAnimeID() const { return _activeAnimeID; }
@@ -1383,6 +1387,8 @@ protected:
     void hopProcess();
     void checkDeath();
     void placeFigure();
+    void followStandIn();
+    std::string standInThumbnail() const;
 
     int _unitID = 0;
     std::string _userUnitID;
@@ -1396,6 +1402,7 @@ protected:
     bool _hpInitialized = false;
     engine::RefPtr<BattleAnime> _anime;
     engine::RefPtr<BattleAnime> _subAnime;
+    FigureStandIn _standIn;
     int _activeAnimeID = 0;
     float _moveGravity = 0;
     float _moveTime = 0;

@@ -583,6 +583,28 @@ elseif(MODE STREQUAL "battleshot")
     message(FATAL_ERROR "one banner shows in mission 9001 (wave 2's), found ${count} shots: ${waves}")
   endif()
   expect_log("PlayerParty: entry: party 1 of 5 unit(s) from deck kind 1, number 0\n")
+  # The demo's fighters but one come without figure files: each stands on the
+  # field as a drawn stand-in where the footer's shot is taken (wave 1, the
+  # player's first order), and each such figure is logged once.
+  set(footer "${WORK}/battle/${n}_scene_10000_footer.png")
+  foreach(fighter "enemy 1;104 243 32 48" "enemy 2;104 333 32 48" "enemy 3;104 424 32 48"
+                  "Sol;403 273 32 48" "Demo;403 364 32 48" "Rina+;504 364 32 48" "Rina++;504 454 32 48")
+    list(GET fighter 0 who)
+    list(GET fighter 1 region)
+    separate_arguments(region)
+    # The ground shades with height: the background is the empty field between
+    # the sides at the fighter's height.
+    list(GET region 1 y)
+    expect_region_differs("no figure stands where ${who} does" "${footer}" ${region} 213 ${y} 140 48)
+  endforeach()
+  foreach(figure "Sol" "Demo" "Rina+" "Rina++" "monster_anime id=8201" "monster_anime id=8202")
+    string(REPLACE "+" "\\+" pattern "${figure}")
+    string(REGEX MATCHALL "figure \"${pattern}\" has no file: a stand-in shows\n" lines "${HOST_LOG}")
+    list(LENGTH lines count)
+    if(NOT count EQUAL 1)
+      message(FATAL_ERROR "the figure \"${figure}\" without a file is logged ${count} times, not once:\n${HOST_LOG}")
+    endif()
+  endforeach()
   expect_nothing_missing("the battle lacks something in the demo data" "${HOST_LOG}"
     "no image" "no sprite frame" "cannot be loaded" "cannot bind archive" "no cached control"
     "\"font/" "\"text/" "MissionGameOverScene")

@@ -16,7 +16,10 @@
 #include "GameWorld.h"
 #include "SpriteStudio/ResourceManager.h"
 #include "SsbpWriter.h"
+#include "base/Log.h"
 #include "battle/BattleState.h"
+#include "battle/FigureStandIn.h"
+#include "battle/MonsterUnit.h"
 #include "battle/view/SSMonsterAnime.h"
 #include "lib/anime/EdgeAnime.h"
 #include "lib/anime/SSAnime.h"
@@ -25,6 +28,7 @@
 #include "master/MonsterMst.h"
 #include "master/PetMst.h"
 #include "master/UnitMst.h"
+#include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 #include "player/UserTeamInfo.h"
 #include "rules/GameUtils.h"
@@ -350,6 +354,93 @@ TEST_F(GameUtilsAnime, ASpriteAnimationMonsterHasOnePlayerPerNameLoopingFromIdTw
     ASSERT_NE(none, nullptr);
     EXPECT_FALSE(none->existAnimeID(0)) << "no project, no player";
     EXPECT_FALSE(none->existAnimeID(1));
+}
+
+// A fighter whose figure file is missing stands on the field as a drawn box
+// beside its figure; the figure and its animations stay as they are.
+class FigureStandIns : public GameUtilsAnime {
+protected:
+    static constexpr int kFigureLayer = 6;
+    void SetUp() override {
+        GameUtilsAnime::SetUp();
+        if (IsSkipped()) return;
+        FigureStandIn::forgetLogged();
+        UserState::shared()->setLastMissionID(4100);
+        BattleState::shared()->setBattleOrder(1);
+        addMonster(kDrawn, 0, "monster_own.png", "sheet_2.csv", slotParam(10));
+        addMonster(kMissing, 0, "missing.png", "missing_cgg.csv", slotParam(10));
+    }
+    void TearDown() override {
+        _units.clear();
+        BossMonsterInfo::shared()->clear();
+        FigureStandIn::forgetLogged();
+        GameUtilsAnime::TearDown();
+    }
+    MonsterUnit* monster(int id) {
+        auto unit = engine::adoptRef(new MonsterUnit());
+        unit->setMonsterID(id);
+        unit->initialize();
+        _units.push_back(unit);
+        return unit.get();
+    }
+    static constexpr int kDrawn = 21, kMissing = 22;
+    std::vector<engine::RefPtr<MonsterUnit>> _units;
+};
+
+TEST_F(FigureStandIns, OnlyAFigureWithoutItsFileHasAVisibleStandInAtItsFeet) {
+    MonsterUnit* drawn = monster(kDrawn);
+    MonsterUnit* missing = monster(kMissing);
+    ASSERT_NE(drawn->getAnime(), nullptr);
+    ASSERT_NE(missing->getAnime(), nullptr) << "the figure stays, with no frames";
+    EXPECT_EQ(drawn->getFigureStandIn(), nullptr);
+
+    missing->setPosition(200, 500);
+    engine::Node* box = missing->getFigureStandIn();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getParent(), layer(kFigureLayer));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(box->getContentSize().width, FigureStandIn::kWidth);
+    EXPECT_FLOAT_EQ(box->getContentSize().height, FigureStandIn::kHeight);
+    // Centred over the feet, standing up from them.
+    const engine::Rect shown = box->getBoundingBox();
+    const engine::Vec2 feet = Coord::UItoCCS(engine::Vec2(200, 500));
+    EXPECT_FLOAT_EQ(shown.getMidX(), feet.x);
+    EXPECT_FLOAT_EQ(shown.getMinY(), feet.y);
+
+    missing->setPosition(120, 400);
+    const engine::Vec2 moved = Coord::UItoCCS(engine::Vec2(120, 400));
+    EXPECT_FLOAT_EQ(box->getBoundingBox().getMidX(), moved.x);
+    EXPECT_FLOAT_EQ(box->getBoundingBox().getMinY(), moved.y);
+
+    // It shows only while its figure would.
+    missing->getAnime()->setIsVisible(false);
+    missing->setPosition(120, 400);
+    EXPECT_FALSE(box->isVisible());
+    missing->getAnime()->setIsVisible(true);
+    missing->getAnime()->setOpacity(100);
+    missing->setPosition(120, 400);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->getOpacity(), 100);
+
+    // A new figure with its file takes the stand-in away.
+    missing->setAnime(drawn->getAnime());
+    EXPECT_EQ(missing->getFigureStandIn(), nullptr);
+    EXPECT_EQ(box->getParent(), nullptr);
+}
+
+TEST_F(FigureStandIns, EachFigureWithoutAFileIsLoggedOnceByName) {
+    engine::LogCapture log;
+    monster(kDrawn);
+    monster(kMissing);
+    monster(kMissing);
+    int lines = 0;
+    for (const auto& line : log.lines()) {
+        if (line.message.find("has no file") == std::string::npos) continue;
+        ++lines;
+        EXPECT_NE(line.message.find("\"monster_anime id=22\""), std::string::npos) << line.message;
+    }
+    EXPECT_EQ(lines, 1) << log.joined();
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include "battle/FigureStandIn.h"
+
+#include <set>
+
+#include "base/Log.h"
+#include "common/CommonUtils.h"
+#include "lib/anime/EdgeAnime.h"
+#include "ui/GameSprite.h"
+#include "ui/LayerManager.h"
+
+namespace {
+constexpr const char* kTag = "BattleUnit";
+constexpr float kFrame = 3;
+
+std::set<std::string>& logged() {
+    static std::set<std::string> names;
+    return names;
+}
+
+void setOpacityAll(engine::Node* node, int opacity) {
+    node->setOpacity(static_cast<uint8_t>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity));
+    for (engine::Node* child : node->getChildren()) setOpacityAll(child, opacity);
+}
+}  // namespace
+
+bool FigureStandIn::lacksFile(const BattleAnime* figure) {
+    const auto* edge = dynamic_cast<const EdgeAnime*>(figure);
+    if (!edge) return false;
+    const EdgeAnimeCgs* idle = edge->getCgs(0);
+    return edge->getPages().empty() || !edge->getCgg() || edge->getCgg()->getGroupCount() == 0 || !idle ||
+           idle->getFrameCount() == 0;
+}
+
+void FigureStandIn::forgetLogged() { logged().clear(); }
+
+void FigureStandIn::dress(BattleAnime* figure, const std::string& unitName, const std::string& thumbnail,
+                          bool enemy) {
+    drop();
+    if (!lacksFile(figure)) return;
+    const std::string& name = figure->getName();
+    if (logged().insert(name).second) {
+        if (unitName.empty() || unitName == name) ENGINE_LOGW(kTag, "figure \"%s\" has no file: a stand-in shows", name.c_str());
+        else ENGINE_LOGW(kTag, "figure \"%s\" of %s has no file: a stand-in shows", name.c_str(), unitName.c_str());
+    }
+
+    const engine::Color3B side = enemy ? engine::Color3B(200, 60, 50) : engine::Color3B(60, 110, 210);
+    GameSprite* box = GameSprite::createFill(kWidth, kHeight, side);
+    if (!box) return;
+    GameSprite* inner = GameSprite::createFill(kWidth - 2 * kFrame, kHeight - 2 * kFrame, engine::Color3B(30, 30, 40));
+    if (inner) {
+        inner->setAnchorPoint(engine::Vec2(0, 0));
+        inner->setPosition(engine::Vec2(kFrame, kFrame));
+        box->addChild(inner);
+    }
+    engine::Texture2D* texture =
+        thumbnail.empty() || !CommonUtils::existsFile(thumbnail) ? nullptr : CommonUtils::getTextureForCpk(thumbnail);
+    if (texture) {
+        if (GameSprite* thum = GameSprite::initWithSize(texture, kWidth - 2 * kFrame, kWidth - 2 * kFrame)) {
+            thum->setAnchorPoint(engine::Vec2(0, 0));
+            thum->setPosition(engine::Vec2(kFrame, kHeight - kWidth + kFrame));
+            box->addChild(thum);
+        }
+    }
+    box->setAnchorPoint(engine::Vec2(0, 1));
+    _node = box;
+    LayerManager::getInstance()->addChild(figure->getLayerID(), figure->getZorder(), box);
+}
+
+void FigureStandIn::follow(const BattleAnime* figure, float x, float y) {
+    if (!_node) return;
+    auto* box = static_cast<GameSprite*>(_node.get());
+    box->setPositionUI(engine::Vec2(x - kWidth / 2, y - kHeight));
+    const bool shown = figure && figure->getIsEnable() && figure->getIsVisible();
+    box->setVisible(shown);
+    if (figure) {
+        setOpacityAll(box, figure->getOpacity());
+        if (box->getLocalZOrder() != figure->getZorder()) box->setLocalZOrder(figure->getZorder());
+    }
+}
+
+void FigureStandIn::drop() {
+    if (!_node) return;
+    _node->removeFromParent();
+    _node.reset();
+}
