@@ -81,17 +81,6 @@ function(expect_moment_shots dir)
   endforeach()
 endfunction()
 
-# The shot's region (x y w h in the 640-wide interface, y from the frame's
-# top) shows what the player must see there: kind text, picture, lit or
-# colour (tests/tools/shotpixels.cpp); what names it in the failure.
-function(expect_shot_shows shot x y w h kind what)
-  execute_process(COMMAND "${SHOTPIXELS}" "${shot}" ${x} ${y} ${w} ${h} ${kind}
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${shot} does not show ${what}: ${out}${err}")
-  endif()
-endfunction()
-
 if(MODE STREQUAL "screenshot")
   run_host(0 --demo --frames 5 --width 360 --height 640 --screenshot "${WORK}/shot.png")
   expect_png("${WORK}/shot.png")
@@ -953,18 +942,20 @@ elseif(MODE STREQUAL "resultroad")
   expect_moment_shots("${WORK}/road" 11300_challenges -1_presentation 11200_drops)
   # The mission's name at its font size on the start step; the drop grids'
   # first cells with their pictures and the potion's count below its cell
-  # (the layouts' y plus the tall frame's upper margin of 88).
+  # (the layouts' y plus the tall frame's upper margin of 88), in units of
+  # the 640x1136 view the result steps are drawn in.
+  set(SHOT_VIEW 640 1136)
   file(GLOB start "${WORK}/road/*_scene_11001.png")
   list(GET start -1 start)
-  expect_shot_shows("${start}" 40 298 560 40 text "the mission's name")
+  expect_region_text("the mission's name" "${start}" 40 298 560 40)
   file(GLOB drops "${WORK}/road/*_scene_11200_drops.png")
-  expect_shot_shows("${drops}" 45 398 90 34 colour "the potion's picture (above its name)")
-  expect_shot_shows("${drops}" 90 492 50 30 text "the potion's count")
-  expect_shot_shows("${drops}" 160 398 90 34 colour "the ring's picture (above its name)")
-  expect_shot_shows("${drops}" 45 708 90 90 colour "the new unit's thumbnail")
+  expect_region_colour("the potion's picture (above its name)" "${drops}" 45 398 90 34)
+  expect_region_text("the potion's count" "${drops}" 90 492 50 30)
+  expect_region_colour("the ring's picture (above its name)" "${drops}" 160 398 90 34)
+  expect_region_colour("the new unit's thumbnail" "${drops}" 45 708 90 90)
   # The new unit's illustration stands on its foot point (320, 870), above it.
   file(GLOB presented "${WORK}/road/*_scene_-1_presentation.png")
-  expect_shot_shows("${presented}" 240 680 100 60 colour "the new unit's illustration above its foot point")
+  expect_region_colour("the new unit's illustration above its foot point" "${presented}" 240 680 100 60)
   expect_nothing_missing("the result road lacks something in the demo data" "${HOST_LOG}"
     "MissionResultRequirement.csv\" is in no bound archive" "MissionResultDrop.csv\" is in no bound archive"
     ".ssbp\" is in no bound archive" "cannot bind archive" "no cached control" "runtime error" "refused: line")
@@ -1046,7 +1037,7 @@ elseif(MODE STREQUAL "homeshot")
   # Home as the road first reaches it, on the small 9:16 frame: the carousel
   # shows a banner of the demo notices, the message board the announcement's
   # text, the background fills the screen under the board, the back unit
-  # (the hero) stands below it, and the home's music plays. Regions in the 640-wide interface, y from the frame's top
+  # (the hero) stands below it, and the home's music plays. Regions in units of the 640x1136 view
   # (the layout's y plus the 88 units of the tall frame's upper margin).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --frames 30000 --width 360 --height 640 --scene-shots "${WORK}/screens")
@@ -1056,10 +1047,10 @@ elseif(MODE STREQUAL "homeshot")
   endif()
   list(GET homes 0 home)
   expect_png("${home}")
-  expect_shot_shows("${home}" 40 280 560 110 picture "the banner carousel (below the header)")
-  expect_shot_shows("${home}" 36 440 568 108 text "the message board's announcement")
-  expect_shot_shows("${home}" 100 575 300 65 lit "the background under the board")
-  expect_shot_shows("${home}" 160 700 120 60 lit "the back unit's picture")
+  expect_region_filled("the banner carousel (below the header)" "${home}" 40 280 560 110)
+  expect_region_text("the message board's announcement" "${home}" 36 440 568 108)
+  expect_region_lit("the background under the board" "${home}" 100 575 300 65)
+  expect_region_lit("the back unit's picture" "${home}" 160 700 120 60)
   expect_nothing_missing("home lacks its music or sounds in the demo data" "${HOST_LOG}"
     "refused a name that is empty" "no cue sheet at")
   expect_log("HttpConnector: request 68pTQAJv")
