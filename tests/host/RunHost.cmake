@@ -110,6 +110,11 @@ elseif(MODE STREQUAL "layers")
   expect_png("${WORK}/layers.png")
   expect_log("scene entered: LayersDemoScene")
   expect_log("list scrolled to y 560")
+  # Regions in units of the 640x1136 view: the title, a row of the list and
+  # the slide button.
+  expect_region_text("the layers scene's title is not drawn" "${WORK}/layers.png" 60 95 430 60)
+  expect_region_colour("the list's first row is not drawn" "${WORK}/layers.png" 75 255 470 60)
+  expect_region_colour("the slide button is not drawn" "${WORK}/layers.png" 425 905 150 80)
   # The demo data holds every picture, sheet and font the scene draws.
   expect_nothing_missing("the layers demo lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive")
@@ -890,6 +895,13 @@ elseif(MODE STREQUAL "unitfusionplay")
   foreach(shot 01_fusion_play_panel 02_fusion_play_levelup 03_fusion_play_sqb_open 04_fusion_play_next)
     expect_png("${WORK}/fusionplay/${shot}.png")
   endforeach()
+  # The first level-up (units of the 640x1136 view): the unit's name, the
+  # exp bar and illustration apart from the black ground, the SKIP button.
+  set(levelup "${WORK}/fusionplay/02_fusion_play_levelup.png")
+  expect_region_text("the fused unit's name is not drawn" "${levelup}" 240 140 160 60)
+  expect_region_differs("the exp bar is not drawn" "${levelup}" 40 552 280 30 20 880 150 60)
+  expect_region_differs("the unit's illustration is not drawn" "${levelup}" 490 470 140 260 20 880 150 60)
+  expect_region_colour("the SKIP button is not drawn" "${levelup}" 225 1010 270 70)
   expect_log("unit-fusion-play: base 101 from level 10 to 12, QB 9 to SQB 1")
   expect_log("taps in state 22 at level 11")
   expect_log("the result left for scene 2310 after 6 tap(s)")
@@ -922,6 +934,14 @@ elseif(MODE STREQUAL "unitdetail")
   foreach(shot 01_unit_detail_page 02_unit_detail_next)
     expect_png("${WORK}/detail/${shot}.png")
   endforeach()
+  # The page (units of the 640x1136 view): the BACK and FAV buttons, the
+  # unit's illustration, the BONUS button and the ATTACK tab.
+  set(page "${WORK}/detail/01_unit_detail_page.png")
+  expect_region_filled("the BACK button is blank" "${page}" 8 262 100 48)
+  expect_region_filled("the FAV button is blank" "${page}" 555 270 80 70)
+  expect_region_colour("the unit's illustration is not drawn" "${page}" 370 440 220 200)
+  expect_region_filled("the BONUS button is blank" "${page}" 30 615 185 55)
+  expect_region_filled("the ATTACK tab is blank" "${page}" 30 705 180 40)
 elseif(MODE STREQUAL "resultchain")
   # A cleared dimension mission: its requests answered by the demo server,
   # the chain's steps in their order (the reward step shot once counted and
