@@ -574,6 +574,22 @@ elseif(MODE STREQUAL "questmap")
   endforeach()
   expect_nothing_missing("the area map lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "no cached control" "ERROR[NULLANIME]" "cannot be shown: left out" "no plate picture")
+  # Regions in units of the 640x1136 view: the world select's BACK button,
+  # title, world plate and destination button; the area map's two plates;
+  # the story's balloon, speaker face and menu button.
+  set(SHOT_VIEW 640 1136)
+  list(GET gate_shots 0 gate)
+  expect_region_filled("the world select's BACK button is blank" "${gate}" 8 262 100 50)
+  expect_region_text("the world select's title is not drawn" "${gate}" 115 262 230 45)
+  expect_region_colour("the world's plate is not drawn" "${gate}" 160 320 340 130)
+  expect_region_filled("the destination button is blank" "${gate}" 110 760 380 95)
+  file(GLOB plates "${WORK}/road/*_scene_15100_plates.png")
+  expect_region_filled("the area map's first plate is blank" "${plates}" 175 345 280 180)
+  expect_region_colour("the area map's second plate is not drawn" "${plates}" 180 570 270 170)
+  file(GLOB talk "${WORK}/road/*_scene_310_talk.png")
+  expect_region_filled("the story's balloon is blank" "${talk}" 30 870 580 95)
+  expect_region_colour("the speaker's face is not drawn" "${talk}" 40 875 90 85)
+  expect_region_filled("the story's menu button is blank" "${talk}" 545 125 55 55)
 elseif(MODE STREQUAL "scenemission")
   # The last mission and its dungeon are set and the mission start is
   # answered by the demo server before the change to the scene.
