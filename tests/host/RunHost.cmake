@@ -1075,6 +1075,24 @@ elseif(MODE STREQUAL "questroad")
     message(FATAL_ERROR "no shot of the standing helper list was taken:\n${HOST_LOG}")
   endif()
   expect_png("${WORK}/road/${CMAKE_MATCH_1}_scene_13000_helpers.png")
+  # Regions in units of the 640x1136 view: the list's BACK button, the
+  # dungeon's title and both plates with their names; the helper list's
+  # SORT button, first helper's thumbnail and name, and the two buttons
+  # below the list.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB list "${WORK}/road/*_scene_15300_list.png")
+  expect_region_filled("the mission list's BACK button is blank" "${list}" 10 265 100 50)
+  expect_region_text("the dungeon's title is not drawn" "${list}" 125 268 250 45)
+  expect_region_filled("the first mission's plate is blank" "${list}" 25 340 590 130)
+  expect_region_text("the first mission's name is not drawn" "${list}" 38 345 180 40)
+  expect_region_filled("the second mission's plate is blank" "${list}" 25 488 590 125)
+  expect_region_text("the second mission's name is not drawn" "${list}" 38 493 180 40)
+  file(GLOB helpers "${WORK}/road/*_scene_13000_helpers.png")
+  expect_region_filled("the helper list's SORT button is blank" "${helpers}" 562 268 70 80)
+  expect_region_colour("the first helper's thumbnail is not drawn" "${helpers}" 40 368 90 95)
+  expect_region_text("the first helper's name is not drawn" "${helpers}" 205 358 80 35)
+  expect_region_colour("the NO HELPER button is not drawn" "${helpers}" 45 850 270 75)
+  expect_region_colour("the OWN UNIT button is not drawn" "${helpers}" 335 850 275 75)
   expect_log("road: tap at UI (320, 330), frame 45 of scene id 13000\n")
   expect_nothing_missing("the mission list lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "cannot bind archive" "no cached control" "MissionSelect.csv\" is in no bound archive"
@@ -1099,6 +1117,16 @@ elseif(MODE STREQUAL "questdungeon")
     endif()
     expect_png("${WORK}/dungeon/${CMAKE_MATCH_1}_scene_15200_${moment}.png")
   endforeach()
+  # Regions in units of the 640x1136 view: the route's arrows stand apart
+  # from the map; once revealed, the BACK button, the first dungeon's plate
+  # and Warden Grove's plate.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB route "${WORK}/dungeon/*_scene_15200_route.png")
+  expect_region_differs("the route's arrows are not drawn" "${route}" 195 695 90 70 450 520 150 100)
+  file(GLOB revealed "${WORK}/dungeon/*_scene_15200_revealed.png")
+  expect_region_filled("the dungeon map's BACK button is blank" "${revealed}" 8 135 100 48)
+  expect_region_filled("the first dungeon's plate is blank" "${revealed}" 80 350 235 75)
+  expect_region_filled("Warden Grove's plate is blank" "${revealed}" 325 935 230 70)
   expect_nothing_missing("the dungeon map lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "ERROR[NULLANIME]" "has no map picture" "no animation add_dungeon")
 elseif(MODE STREQUAL "questroadfull")
