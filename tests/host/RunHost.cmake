@@ -749,6 +749,13 @@ elseif(MODE STREQUAL "gameovershot")
   expect_nothing_missing("the game-over screen lacks something in the demo data" "${HOST_LOG}"
     "no image" "no sprite frame" "cannot be loaded" "cannot bind archive" "no cached control"
     "\"layout/" "\"text/")
+  # Regions in units of the 640x1136 view: the offer's title and question,
+  # and its YES and NO buttons.
+  set(SHOT_VIEW 640 1136)
+  expect_region_text("the offer's title is not drawn" "${shots}" 235 428 170 42)
+  expect_region_text("the offer's question is not drawn" "${shots}" 70 505 500 40)
+  expect_region_colour("the YES button is not drawn" "${shots}" 65 672 270 75)
+  expect_region_colour("the NO button is not drawn" "${shots}" 345 672 270 75)
 elseif(MODE STREQUAL "battlepanels")
   run_host(0 --scene battle-panels --frames 30 --width 360 --height 640 --screenshot "${WORK}/panels.png")
   expect_png("${WORK}/panels.png")
@@ -756,6 +763,12 @@ elseif(MODE STREQUAL "battlepanels")
   expect_log("battle-panels: slot 3: Corvin, HP 0 of 1000")
   expect_log("battle-panels: slot 4: Dalia, HP 150 of 1000")
   expect_log("battle-panels: 6 panels,")
+  # Regions in units of the 640x1136 view: the title, the first unit's
+  # panel, an empty slot's panel and the gauge's button.
+  expect_region_text("the battle panels' title is not drawn" "${WORK}/panels.png" 38 42 290 50)
+  expect_region_filled("the first unit's panel is blank" "${WORK}/panels.png" 10 688 295 80)
+  expect_region_filled("the fifth, empty slot's panel is blank" "${WORK}/panels.png" 335 780 290 80)
+  expect_region_colour("the gauge's button is not drawn" "${WORK}/panels.png" 295 606 70 72)
   expect_nothing_missing("the battle panels scene lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
 elseif(MODE STREQUAL "unitconfirm")
@@ -764,6 +777,9 @@ elseif(MODE STREQUAL "unitconfirm")
   run_host(0 --scene unit-confirm --frames 30 --width 180 --height 320 --screenshot "${WORK}/sale.png")
   expect_png("${WORK}/sale.png")
   expect_log("unit-confirm: arms sale of 4 pushed")
+  # Regions in units of the 640x1136 view: the sale's SELL and RETURN buttons.
+  expect_region_colour("the SELL button is not drawn" "${WORK}/sale.png" 65 685 260 75)
+  expect_region_colour("the sale's RETURN button is not drawn" "${WORK}/sale.png" 342 685 265 75)
   expect_log("running scene: UnitListConfirmScene")
   expect_nothing_missing("the confirmation lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
@@ -771,6 +787,10 @@ elseif(MODE STREQUAL "unitconfirm")
   expect_png("${WORK}/fusion.png")
   expect_log("unit-confirm: answered: the unit box shows again")
   expect_log("unit-confirm: unit fusion of 6 to the maximum level pushed")
+  # The fusion's first material's thumbnail and its FUSE and RETURN buttons.
+  expect_region_colour("the first material's thumbnail is not drawn" "${WORK}/fusion.png" 65 378 95 55)
+  expect_region_colour("the FUSE button is not drawn" "${WORK}/fusion.png" 65 795 260 90)
+  expect_region_colour("the fusion's RETURN button is not drawn" "${WORK}/fusion.png" 345 795 260 90)
   expect_log("running scene: UnitListConfirmScene")
 elseif(MODE STREQUAL "scenearena")
   # The road home, then the arena by its name: the entry makes the arena
@@ -784,6 +804,14 @@ elseif(MODE STREQUAL "scenearena")
   expect_log("arena decks built from the normal decks")
   expect_log("scene id entered: 50000\n")
   expect_log("arena top: season 2027-03-05 18:30:00 to 2027-04-02 12:00:00, 1250 ABP, ranking 38, 12 wins in 20, 4 of 5 orbs")
+  # Regions in units of the 640x1136 view: the PARTY button, the arena
+  # deck's thumbnails, the season's panel and the FIGHT and SPHERES buttons.
+  set(SHOT_VIEW 640 1136)
+  expect_region_filled("the arena top's PARTY button is blank" "${WORK}/arena.png" 475 328 145 48)
+  expect_region_colour("the arena deck's thumbnails are not drawn" "${WORK}/arena.png" 75 400 385 95)
+  expect_region_filled("the season's panel is blank" "${WORK}/arena.png" 20 600 600 210)
+  expect_region_colour("the FIGHT button is not drawn" "${WORK}/arena.png" 215 828 200 80)
+  expect_region_colour("the SPHERES button is not drawn" "${WORK}/arena.png" 435 828 195 80)
   expect_nothing_missing("the arena top lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no button frames")
 elseif(MODE STREQUAL "arenarun")
@@ -821,6 +849,17 @@ elseif(MODE STREQUAL "arenarun")
   expect_log("ArenaBattle: battle 5: phase 22\n")
   expect_moment_shots("${WORK}/arena" 50230_versus 50210_summon 50210_round 50210_judgement 50300_count
                       50300_buttons 50330_lines)
+  # Regions in units of the 640x1136 view: the versus screen's VS plate and
+  # BATTLE button; the battle result's banner and OK button.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB versus "${WORK}/arena/*_scene_50230_versus.png")
+  list(GET versus 0 versus)
+  expect_region_filled("the versus plate is blank" "${versus}" 45 475 550 185)
+  expect_region_colour("the BATTLE button is not drawn" "${versus}" 215 972 210 78)
+  file(GLOB buttons "${WORK}/arena/*_scene_50300_buttons.png")
+  list(GET buttons 0 buttons)
+  expect_region_filled("the battle result's banner is blank" "${buttons}" 125 90 390 65)
+  expect_region_colour("the battle result's OK button is not drawn" "${buttons}" 222 652 200 75)
   expect_nothing_missing("the arena run lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no button frames"
     "HTTP status 404" "scene id entered: 50221" "runtime error")
