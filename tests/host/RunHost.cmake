@@ -666,6 +666,20 @@ elseif(MODE STREQUAL "battlemenu")
   # The menu's help, and from it the element chart, each by a tap.
   expect_in_order("the menu button" "shows its footer: shot " "road: tap at UI (572, 639)" "scene id entered: 14000\n"
           "road: tap at UI (590, 87)" "scene id entered: 14001\n" "road: tap at UI (320, 342)" "scene id entered: 14007\n")
+  # Regions in units of the 640x1136 view: the menu's title, its buttons
+  # apart from the dimmed battle and the auto settings' QB button; the
+  # help's two entries apart from the dimmed battle.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB menu "${WORK}/battle/*_scene_14000.png")
+  expect_region_text("the battle menu's title is not drawn" "${menu}" 125 140 255 45)
+  expect_region_differs("the FORMATION button is not drawn" "${menu}" 42 395 275 72 360 500 230 60)
+  expect_region_differs("the GIVE UP button is not drawn" "${menu}" 328 395 265 72 360 500 230 60)
+  expect_region_differs("the BATTLE LOG button is not drawn" "${menu}" 42 495 275 72 360 500 230 60)
+  expect_region_colour("the auto settings' QB button is not drawn" "${menu}" 65 722 92 92)
+  file(GLOB help "${WORK}/battle/*_scene_14001.png")
+  expect_region_differs("the help's ELEMENTS entry is not drawn" "${help}" 112 392 415 75 40 590 560 80)
+  expect_region_differs("the help's BAD STATES entry is not drawn" "${help}" 112 478 415 72 40 590 560 80)
+  unset(SHOT_VIEW)
   # The battle and its menu draw whole (the chart's own pictures are not yet
   # in the demo data).
   string(FIND "${HOST_LOG}" "scene id entered: 14007" chart_at)
