@@ -85,6 +85,13 @@ if(MODE STREQUAL "screenshot")
   run_host(0 --demo --frames 5 --width 360 --height 640 --screenshot "${WORK}/shot.png")
   expect_png("${WORK}/shot.png")
   expect_log("ran 5 frames")
+  # The engine demo in the frame's own 360x640 pixels: its title, the
+  # spinning disc, the star and the selected cell of the strip below.
+  set(SHOT_VIEW 360 640)
+  expect_region_text("the demo's title is not drawn" "${WORK}/shot.png" 95 35 170 40)
+  expect_region_colour("the disc is not drawn" "${WORK}/shot.png" 145 140 70 70)
+  expect_region_colour("the star is not drawn" "${WORK}/shot.png" 150 400 60 50)
+  expect_region_colour("the strip's selected cell is not drawn" "${WORK}/shot.png" 30 545 75 60)
 elseif(MODE STREQUAL "shots")
   run_host(0 --demo --frames 6 --width 180 --height 320 --shot-every 3 "${WORK}/shots")
   file(GLOB shots "${WORK}/shots/*.png")
@@ -1199,6 +1206,15 @@ elseif(MODE STREQUAL "questroadfull")
     list(GET shot 0 first)
     expect_png("${first}")
   endforeach()
+  # Units of the 640x1136 view: Warden Grove's plate the tap lands on, and
+  # the mission list it opens with the dungeon's title and both missions.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB revealed "${WORK}/road/*_scene_15200_revealed.png")
+  expect_region_filled("Warden Grove's plate is blank" "${revealed}" 325 935 230 70)
+  file(GLOB list "${WORK}/road/*_scene_15300_list.png")
+  expect_region_text("the dungeon's title is not drawn" "${list}" 125 268 250 45)
+  expect_region_text("the first mission's name is not drawn" "${list}" 38 345 180 40)
+  expect_region_text("the second mission's name is not drawn" "${list}" 38 493 180 40)
 elseif(MODE STREQUAL "homeshot")
   # Home as the road first reaches it, on the small 9:16 frame: the carousel
   # shows a banner of the demo notices, the message board the announcement's
