@@ -81,21 +81,17 @@ function(expect_moment_shots dir)
   endforeach()
 endfunction()
 
-# The shot's region (x y w h in the 640-wide interface, y from the frame's
-# top) shows what the player must see there: kind text, picture, lit or
-# colour (tests/tools/shotpixels.cpp); what names it in the failure.
-function(expect_shot_shows shot x y w h kind what)
-  execute_process(COMMAND "${SHOTPIXELS}" "${shot}" ${x} ${y} ${w} ${h} ${kind}
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${shot} does not show ${what}: ${out}${err}")
-  endif()
-endfunction()
-
 if(MODE STREQUAL "screenshot")
   run_host(0 --demo --frames 5 --width 360 --height 640 --screenshot "${WORK}/shot.png")
   expect_png("${WORK}/shot.png")
   expect_log("ran 5 frames")
+  # The engine demo in the frame's own 360x640 pixels: its title, the
+  # spinning disc, the star and the selected cell of the strip below.
+  set(SHOT_VIEW 360 640)
+  expect_region_text("the demo's title is not drawn" "${WORK}/shot.png" 95 35 170 40)
+  expect_region_colour("the disc is not drawn" "${WORK}/shot.png" 145 140 70 70)
+  expect_region_colour("the star is not drawn" "${WORK}/shot.png" 150 400 60 50)
+  expect_region_colour("the strip's selected cell is not drawn" "${WORK}/shot.png" 30 545 75 60)
 elseif(MODE STREQUAL "shots")
   run_host(0 --demo --frames 6 --width 180 --height 320 --shot-every 3 "${WORK}/shots")
   file(GLOB shots "${WORK}/shots/*.png")
@@ -121,6 +117,11 @@ elseif(MODE STREQUAL "layers")
   expect_png("${WORK}/layers.png")
   expect_log("scene entered: LayersDemoScene")
   expect_log("list scrolled to y 560")
+  # Regions in units of the 640x1136 view: the title, a row of the list and
+  # the slide button.
+  expect_region_text("the layers scene's title is not drawn" "${WORK}/layers.png" 60 95 430 60)
+  expect_region_colour("the list's first row is not drawn" "${WORK}/layers.png" 75 255 470 60)
+  expect_region_colour("the slide button is not drawn" "${WORK}/layers.png" 425 905 150 80)
   # The demo data holds every picture, sheet and font the scene draws.
   expect_nothing_missing("the layers demo lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive")
@@ -176,6 +177,12 @@ elseif(MODE STREQUAL "gauges")
   expect_log("ui-gauges: battle gauge at 100, full 1")
   expect_log("ui-gauges: sword gauge at 80")
   expect_log("ui-gauges: window at y 700, 300 high, button at y 790")
+  # Regions in units of the 640x1136 view: the full battle gauge's fill, its
+  # button, a sword gauge apart from the empty ground and the window's button.
+  expect_region_colour("the full battle gauge is not filled" "${WORK}/gauges.png" 68 225 24 180)
+  expect_region_filled("the first gauge's button is blank" "${WORK}/gauges.png" 40 445 80 70)
+  expect_region_differs("the first sword gauge is not drawn" "${WORK}/gauges.png" 415 200 50 280 360 535 240 50)
+  expect_region_colour("the window's button is not drawn" "${WORK}/gauges.png" 80 800 170 50)
   expect_nothing_missing("the gauges scene lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive" "cannot load")
 elseif(MODE STREQUAL "story")
@@ -210,6 +217,14 @@ elseif(MODE STREQUAL "story")
   foreach(s IN LISTS shots)
     expect_png("${WORK}/waits/${s}")
   endforeach()
+  # Rina's line (units of the 640x1136 view): she stands apart from the sky,
+  # her balloon holds its text, the menu and AUTO buttons are drawn.
+  list(GET shots 1 line)
+  set(line "${WORK}/waits/${line}")
+  expect_region_differs("Rina does not stand on the stage" "${line}" 80 430 220 280 60 220 520 130)
+  expect_region_filled("the balloon's text is not drawn" "${line}" 225 835 370 75)
+  expect_region_filled("the MENU button is blank" "${line}" 545 40 55 55)
+  expect_region_filled("the AUTO button is blank" "${line}" 35 1080 190 50)
   expect_nothing_missing("the story's talk or choice lacks something" "${HOST_LOG}"
     "not found fukidasi" "Msg Res not enough" "over MesMng!!" "no sprite frame" "not found Rina" "not found Mira")
   string(REGEX MATCH "ran ([0-9]+) frames" ran "${HOST_LOG}")
@@ -280,6 +295,12 @@ elseif(MODE STREQUAL "views")
   expect_log("ui-views: pager of 3 pages, box \"2\"")
   expect_log("ui-views: pager on page index 1")
   expect_log("ui-views: sort button shown")
+  # Regions in units of the 640x1136 view: the sort button, the status
+  # panel, the explanation's text and the pager's page box.
+  expect_region_filled("the sort button is blank" "${WORK}/views_30.png" 555 180 80 80)
+  expect_region_filled("the status panel is blank" "${WORK}/views_30.png" 25 480 195 70)
+  expect_region_text("the explanation's text is not drawn" "${WORK}/views_30.png" 20 595 500 40)
+  expect_region_filled("the pager's page box is blank" "${WORK}/views_30.png" 270 905 100 45)
   set(first_log "${HOST_LOG}")
   run_host(0 --scene ui-views --frames 45 --width 360 --height 640 --screenshot "${WORK}/views_45.png")
   expect_png("${WORK}/views_45.png")
@@ -321,6 +342,28 @@ elseif(MODE STREQUAL "road")
   foreach(state 1 2 4 5 6 7 8 12 14 15 16 17 19)
     expect_log("login state ${state}\n")
   endforeach()
+  # What the player sees on home, the unit menu and the unit list, in units
+  # of the 640x1136 view the road's screens are drawn in (the title's shot
+  # is its first, faded-in frame).
+  set(SHOT_VIEW 640 1136)
+  file(GLOB home "${WORK}/screens/*_scene_1000.png")
+  list(GET home 0 home)
+  expect_region_filled("home's header is blank" "${home}" 10 130 620 100)
+  expect_region_filled("home's banner is blank" "${home}" 40 280 560 90)
+  expect_region_filled("home's QUEST item is blank" "${home}" 250 705 140 60)
+  expect_region_colour("home's party frames are not drawn" "${home}" 30 830 580 95)
+  file(GLOB menu "${WORK}/screens/*_scene_2000.png")
+  list(GET menu 0 menu)
+  expect_region_filled("the unit menu's BACK button is blank" "${menu}" 8 258 100 50)
+  expect_region_colour("the unit menu's deck is not drawn" "${menu}" 75 420 400 80)
+  expect_region_filled("the unit menu's UNIT LIST button is blank" "${menu}" 40 760 275 90)
+  expect_region_filled("the unit menu's PARTY button is blank" "${menu}" 340 760 280 90)
+  file(GLOB units "${WORK}/screens/*_scene_2100.png")
+  expect_region_text("the unit list's title is not drawn" "${units}" 115 260 240 50)
+  expect_region_filled("the unit list's SORT button is blank" "${units}" 555 270 80 70)
+  expect_region_colour("the unit list's first thumbnail is not drawn" "${units}" 30 395 95 90)
+  expect_region_filled("the footer's HOME button is blank" "${units}" 5 955 100 90)
+  unset(SHOT_VIEW)
   foreach(id 1000 2000)
     file(GLOB shots "${WORK}/screens/*_scene_${id}.png")
     list(LENGTH shots count)
@@ -538,6 +581,22 @@ elseif(MODE STREQUAL "questmap")
   endforeach()
   expect_nothing_missing("the area map lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "no cached control" "ERROR[NULLANIME]" "cannot be shown: left out" "no plate picture")
+  # Regions in units of the 640x1136 view: the world select's BACK button,
+  # title, world plate and destination button; the area map's two plates;
+  # the story's balloon, speaker face and menu button.
+  set(SHOT_VIEW 640 1136)
+  list(GET gate_shots 0 gate)
+  expect_region_filled("the world select's BACK button is blank" "${gate}" 8 262 100 50)
+  expect_region_text("the world select's title is not drawn" "${gate}" 115 262 230 45)
+  expect_region_colour("the world's plate is not drawn" "${gate}" 160 320 340 130)
+  expect_region_filled("the destination button is blank" "${gate}" 110 760 380 95)
+  file(GLOB plates "${WORK}/road/*_scene_15100_plates.png")
+  expect_region_filled("the area map's first plate is blank" "${plates}" 175 345 280 180)
+  expect_region_colour("the area map's second plate is not drawn" "${plates}" 180 570 270 170)
+  file(GLOB talk "${WORK}/road/*_scene_310_talk.png")
+  expect_region_filled("the story's balloon is blank" "${talk}" 30 870 580 95)
+  expect_region_colour("the speaker's face is not drawn" "${talk}" 40 875 90 85)
+  expect_region_filled("the story's menu button is blank" "${talk}" 545 125 55 55)
 elseif(MODE STREQUAL "scenemission")
   # The last mission and its dungeon are set and the mission start is
   # answered by the demo server before the change to the scene.
@@ -636,6 +695,20 @@ elseif(MODE STREQUAL "battlemenu")
   # The menu's help, and from it the element chart, each by a tap.
   expect_in_order("the menu button" "shows its footer: shot " "road: tap at UI (572, 639)" "scene id entered: 14000\n"
           "road: tap at UI (590, 87)" "scene id entered: 14001\n" "road: tap at UI (320, 342)" "scene id entered: 14007\n")
+  # Regions in units of the 640x1136 view: the menu's title, its buttons
+  # apart from the dimmed battle and the auto settings' QB button; the
+  # help's two entries apart from the dimmed battle.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB menu "${WORK}/battle/*_scene_14000.png")
+  expect_region_text("the battle menu's title is not drawn" "${menu}" 125 140 255 45)
+  expect_region_differs("the FORMATION button is not drawn" "${menu}" 42 395 275 72 360 500 230 60)
+  expect_region_differs("the GIVE UP button is not drawn" "${menu}" 328 395 265 72 360 500 230 60)
+  expect_region_differs("the BATTLE LOG button is not drawn" "${menu}" 42 495 275 72 360 500 230 60)
+  expect_region_colour("the auto settings' QB button is not drawn" "${menu}" 65 722 92 92)
+  file(GLOB help "${WORK}/battle/*_scene_14001.png")
+  expect_region_differs("the help's ELEMENTS entry is not drawn" "${help}" 112 392 415 75 40 590 560 80)
+  expect_region_differs("the help's BAD STATES entry is not drawn" "${help}" 112 478 415 72 40 590 560 80)
+  unset(SHOT_VIEW)
   # The battle and its menu draw whole (the chart's own pictures are not yet
   # in the demo data).
   string(FIND "${HOST_LOG}" "scene id entered: 14007" chart_at)
@@ -719,6 +792,13 @@ elseif(MODE STREQUAL "gameovershot")
   expect_nothing_missing("the game-over screen lacks something in the demo data" "${HOST_LOG}"
     "no image" "no sprite frame" "cannot be loaded" "cannot bind archive" "no cached control"
     "\"layout/" "\"text/")
+  # Regions in units of the 640x1136 view: the offer's title and question,
+  # and its YES and NO buttons.
+  set(SHOT_VIEW 640 1136)
+  expect_region_text("the offer's title is not drawn" "${shots}" 235 428 170 42)
+  expect_region_text("the offer's question is not drawn" "${shots}" 70 505 500 40)
+  expect_region_colour("the YES button is not drawn" "${shots}" 65 672 270 75)
+  expect_region_colour("the NO button is not drawn" "${shots}" 345 672 270 75)
 elseif(MODE STREQUAL "battlepanels")
   run_host(0 --scene battle-panels --frames 30 --width 360 --height 640 --screenshot "${WORK}/panels.png")
   expect_png("${WORK}/panels.png")
@@ -726,6 +806,12 @@ elseif(MODE STREQUAL "battlepanels")
   expect_log("battle-panels: slot 3: Corvin, HP 0 of 1000")
   expect_log("battle-panels: slot 4: Dalia, HP 150 of 1000")
   expect_log("battle-panels: 6 panels,")
+  # Regions in units of the 640x1136 view: the title, the first unit's
+  # panel, an empty slot's panel and the gauge's button.
+  expect_region_text("the battle panels' title is not drawn" "${WORK}/panels.png" 38 42 290 50)
+  expect_region_filled("the first unit's panel is blank" "${WORK}/panels.png" 10 688 295 80)
+  expect_region_filled("the fifth, empty slot's panel is blank" "${WORK}/panels.png" 335 780 290 80)
+  expect_region_colour("the gauge's button is not drawn" "${WORK}/panels.png" 295 606 70 72)
   expect_nothing_missing("the battle panels scene lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
 elseif(MODE STREQUAL "unitconfirm")
@@ -734,6 +820,9 @@ elseif(MODE STREQUAL "unitconfirm")
   run_host(0 --scene unit-confirm --frames 30 --width 180 --height 320 --screenshot "${WORK}/sale.png")
   expect_png("${WORK}/sale.png")
   expect_log("unit-confirm: arms sale of 4 pushed")
+  # Regions in units of the 640x1136 view: the sale's SELL and RETURN buttons.
+  expect_region_colour("the SELL button is not drawn" "${WORK}/sale.png" 65 685 260 75)
+  expect_region_colour("the sale's RETURN button is not drawn" "${WORK}/sale.png" 342 685 265 75)
   expect_log("running scene: UnitListConfirmScene")
   expect_nothing_missing("the confirmation lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
@@ -741,6 +830,10 @@ elseif(MODE STREQUAL "unitconfirm")
   expect_png("${WORK}/fusion.png")
   expect_log("unit-confirm: answered: the unit box shows again")
   expect_log("unit-confirm: unit fusion of 6 to the maximum level pushed")
+  # The fusion's first material's thumbnail and its FUSE and RETURN buttons.
+  expect_region_colour("the first material's thumbnail is not drawn" "${WORK}/fusion.png" 65 378 95 55)
+  expect_region_colour("the FUSE button is not drawn" "${WORK}/fusion.png" 65 795 260 90)
+  expect_region_colour("the fusion's RETURN button is not drawn" "${WORK}/fusion.png" 345 795 260 90)
   expect_log("running scene: UnitListConfirmScene")
 elseif(MODE STREQUAL "scenearena")
   # The road home, then the arena by its name: the entry makes the arena
@@ -754,6 +847,14 @@ elseif(MODE STREQUAL "scenearena")
   expect_log("arena decks built from the normal decks")
   expect_log("scene id entered: 50000\n")
   expect_log("arena top: season 2027-03-05 18:30:00 to 2027-04-02 12:00:00, 1250 ABP, ranking 38, 12 wins in 20, 4 of 5 orbs")
+  # Regions in units of the 640x1136 view: the PARTY button, the arena
+  # deck's thumbnails, the season's panel and the FIGHT and SPHERES buttons.
+  set(SHOT_VIEW 640 1136)
+  expect_region_filled("the arena top's PARTY button is blank" "${WORK}/arena.png" 475 328 145 48)
+  expect_region_colour("the arena deck's thumbnails are not drawn" "${WORK}/arena.png" 75 400 385 95)
+  expect_region_filled("the season's panel is blank" "${WORK}/arena.png" 20 600 600 210)
+  expect_region_colour("the FIGHT button is not drawn" "${WORK}/arena.png" 215 828 200 80)
+  expect_region_colour("the SPHERES button is not drawn" "${WORK}/arena.png" 435 828 195 80)
   expect_nothing_missing("the arena top lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no button frames")
 elseif(MODE STREQUAL "arenarun")
@@ -791,6 +892,17 @@ elseif(MODE STREQUAL "arenarun")
   expect_log("ArenaBattle: battle 5: phase 22\n")
   expect_moment_shots("${WORK}/arena" 50230_versus 50210_summon 50210_round 50210_judgement 50300_count
                       50300_buttons 50330_lines)
+  # Regions in units of the 640x1136 view: the versus screen's VS plate and
+  # BATTLE button; the battle result's banner and OK button.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB versus "${WORK}/arena/*_scene_50230_versus.png")
+  list(GET versus 0 versus)
+  expect_region_filled("the versus plate is blank" "${versus}" 45 475 550 185)
+  expect_region_colour("the BATTLE button is not drawn" "${versus}" 215 972 210 78)
+  file(GLOB buttons "${WORK}/arena/*_scene_50300_buttons.png")
+  list(GET buttons 0 buttons)
+  expect_region_filled("the battle result's banner is blank" "${buttons}" 125 90 390 65)
+  expect_region_colour("the battle result's OK button is not drawn" "${buttons}" 222 652 200 75)
   expect_nothing_missing("the arena run lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no button frames"
     "HTTP status 404" "scene id entered: 50221" "runtime error")
@@ -845,6 +957,13 @@ elseif(MODE STREQUAL "storymenu")
   expect_log("story-menu: frame 30: presses the menu button")
   expect_log("story-menu: menu open 1, group 2, main menu shown, menu button hidden")
   expect_log("5 items shown")
+  # Regions in units of the 640x1136 view: the title, the LOG and BEGIN
+  # items, and the SKIP and RETURN buttons.
+  expect_region_text("the menu's title is not drawn" "${WORK}/storymenu.png" 220 220 200 55)
+  expect_region_filled("the LOG item is blank" "${WORK}/storymenu.png" 225 305 190 150)
+  expect_region_filled("the BEGIN item is blank" "${WORK}/storymenu.png" 75 505 190 140)
+  expect_region_colour("the SKIP button is not drawn" "${WORK}/storymenu.png" 80 705 270 75)
+  expect_region_colour("the RETURN button is not drawn" "${WORK}/storymenu.png" 365 705 265 75)
   string(REGEX MATCH "title \"([^\"]+)\", caption \"([^\"]+)\"" texts "${HOST_LOG}")
   if(NOT texts)
     message(FATAL_ERROR "the menu's title or skip caption is empty:\n${HOST_LOG}")
@@ -896,6 +1015,13 @@ elseif(MODE STREQUAL "unitfusionplay")
   foreach(shot 01_fusion_play_panel 02_fusion_play_levelup 03_fusion_play_sqb_open 04_fusion_play_next)
     expect_png("${WORK}/fusionplay/${shot}.png")
   endforeach()
+  # The first level-up (units of the 640x1136 view): the unit's name, the
+  # exp bar and illustration apart from the black ground, the SKIP button.
+  set(levelup "${WORK}/fusionplay/02_fusion_play_levelup.png")
+  expect_region_text("the fused unit's name is not drawn" "${levelup}" 240 140 160 60)
+  expect_region_differs("the exp bar is not drawn" "${levelup}" 40 552 280 30 20 880 150 60)
+  expect_region_differs("the unit's illustration is not drawn" "${levelup}" 490 470 140 260 20 880 150 60)
+  expect_region_colour("the SKIP button is not drawn" "${levelup}" 225 1010 270 70)
   expect_log("unit-fusion-play: base 101 from level 10 to 12, QB 9 to SQB 1")
   expect_log("taps in state 22 at level 11")
   expect_log("the result left for scene 2310 after 6 tap(s)")
@@ -928,6 +1054,14 @@ elseif(MODE STREQUAL "unitdetail")
   foreach(shot 01_unit_detail_page 02_unit_detail_next)
     expect_png("${WORK}/detail/${shot}.png")
   endforeach()
+  # The page (units of the 640x1136 view): the BACK and FAV buttons, the
+  # unit's illustration, the BONUS button and the ATTACK tab.
+  set(page "${WORK}/detail/01_unit_detail_page.png")
+  expect_region_filled("the BACK button is blank" "${page}" 8 262 100 48)
+  expect_region_filled("the FAV button is blank" "${page}" 555 270 80 70)
+  expect_region_colour("the unit's illustration is not drawn" "${page}" 370 440 220 200)
+  expect_region_filled("the BONUS button is blank" "${page}" 30 615 185 55)
+  expect_region_filled("the ATTACK tab is blank" "${page}" 30 705 180 40)
 elseif(MODE STREQUAL "resultchain")
   # A cleared dimension mission: its requests answered by the demo server,
   # the chain's steps in their order (the reward step shot once counted and
@@ -975,18 +1109,20 @@ elseif(MODE STREQUAL "resultroad")
   expect_moment_shots("${WORK}/road" 11300_challenges -1_presentation 11200_drops)
   # The mission's name at its font size on the start step; the drop grids'
   # first cells with their pictures and the potion's count below its cell
-  # (the layouts' y plus the tall frame's upper margin of 88).
+  # (the layouts' y plus the tall frame's upper margin of 88), in units of
+  # the 640x1136 view the result steps are drawn in.
+  set(SHOT_VIEW 640 1136)
   file(GLOB start "${WORK}/road/*_scene_11001.png")
   list(GET start -1 start)
-  expect_shot_shows("${start}" 40 298 560 40 text "the mission's name")
+  expect_region_text("the mission's name" "${start}" 40 298 560 40)
   file(GLOB drops "${WORK}/road/*_scene_11200_drops.png")
-  expect_shot_shows("${drops}" 45 398 90 34 colour "the potion's picture (above its name)")
-  expect_shot_shows("${drops}" 90 492 50 30 text "the potion's count")
-  expect_shot_shows("${drops}" 160 398 90 34 colour "the ring's picture (above its name)")
-  expect_shot_shows("${drops}" 45 708 90 90 colour "the new unit's thumbnail")
+  expect_region_colour("the potion's picture (above its name)" "${drops}" 45 398 90 34)
+  expect_region_text("the potion's count" "${drops}" 90 492 50 30)
+  expect_region_colour("the ring's picture (above its name)" "${drops}" 160 398 90 34)
+  expect_region_colour("the new unit's thumbnail" "${drops}" 45 708 90 90)
   # The new unit's illustration stands on its foot point (320, 870), above it.
   file(GLOB presented "${WORK}/road/*_scene_-1_presentation.png")
-  expect_shot_shows("${presented}" 240 680 100 60 colour "the new unit's illustration above its foot point")
+  expect_region_colour("the new unit's illustration above its foot point" "${presented}" 240 680 100 60)
   expect_nothing_missing("the result road lacks something in the demo data" "${HOST_LOG}"
     "MissionResultRequirement.csv\" is in no bound archive" "MissionResultDrop.csv\" is in no bound archive"
     ".ssbp\" is in no bound archive" "cannot bind archive" "no cached control" "runtime error" "refused: line")
@@ -1021,6 +1157,24 @@ elseif(MODE STREQUAL "questroad")
     message(FATAL_ERROR "no shot of the standing helper list was taken:\n${HOST_LOG}")
   endif()
   expect_png("${WORK}/road/${CMAKE_MATCH_1}_scene_13000_helpers.png")
+  # Regions in units of the 640x1136 view: the list's BACK button, the
+  # dungeon's title and both plates with their names; the helper list's
+  # SORT button, first helper's thumbnail and name, and the two buttons
+  # below the list.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB list "${WORK}/road/*_scene_15300_list.png")
+  expect_region_filled("the mission list's BACK button is blank" "${list}" 10 265 100 50)
+  expect_region_text("the dungeon's title is not drawn" "${list}" 125 268 250 45)
+  expect_region_filled("the first mission's plate is blank" "${list}" 25 340 590 130)
+  expect_region_text("the first mission's name is not drawn" "${list}" 38 345 180 40)
+  expect_region_filled("the second mission's plate is blank" "${list}" 25 488 590 125)
+  expect_region_text("the second mission's name is not drawn" "${list}" 38 493 180 40)
+  file(GLOB helpers "${WORK}/road/*_scene_13000_helpers.png")
+  expect_region_filled("the helper list's SORT button is blank" "${helpers}" 562 268 70 80)
+  expect_region_colour("the first helper's thumbnail is not drawn" "${helpers}" 40 368 90 95)
+  expect_region_text("the first helper's name is not drawn" "${helpers}" 205 358 80 35)
+  expect_region_colour("the NO HELPER button is not drawn" "${helpers}" 45 850 270 75)
+  expect_region_colour("the OWN UNIT button is not drawn" "${helpers}" 335 850 275 75)
   expect_log("road: tap at UI (320, 330), frame 45 of scene id 13000\n")
   expect_nothing_missing("the mission list lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "cannot bind archive" "no cached control" "MissionSelect.csv\" is in no bound archive"
@@ -1045,6 +1199,16 @@ elseif(MODE STREQUAL "questdungeon")
     endif()
     expect_png("${WORK}/dungeon/${CMAKE_MATCH_1}_scene_15200_${moment}.png")
   endforeach()
+  # Regions in units of the 640x1136 view: the route's arrows stand apart
+  # from the map; once revealed, the BACK button, the first dungeon's plate
+  # and Warden Grove's plate.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB route "${WORK}/dungeon/*_scene_15200_route.png")
+  expect_region_differs("the route's arrows are not drawn" "${route}" 195 695 90 70 450 520 150 100)
+  file(GLOB revealed "${WORK}/dungeon/*_scene_15200_revealed.png")
+  expect_region_filled("the dungeon map's BACK button is blank" "${revealed}" 8 135 100 48)
+  expect_region_filled("the first dungeon's plate is blank" "${revealed}" 80 350 235 75)
+  expect_region_filled("Warden Grove's plate is blank" "${revealed}" 325 935 230 70)
   expect_nothing_missing("the dungeon map lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "ERROR[NULLANIME]" "has no map picture" "no animation add_dungeon")
 elseif(MODE STREQUAL "questroadfull")
@@ -1064,11 +1228,20 @@ elseif(MODE STREQUAL "questroadfull")
     list(GET shot 0 first)
     expect_png("${first}")
   endforeach()
+  # Units of the 640x1136 view: Warden Grove's plate the tap lands on, and
+  # the mission list it opens with the dungeon's title and both missions.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB revealed "${WORK}/road/*_scene_15200_revealed.png")
+  expect_region_filled("Warden Grove's plate is blank" "${revealed}" 325 935 230 70)
+  file(GLOB list "${WORK}/road/*_scene_15300_list.png")
+  expect_region_text("the dungeon's title is not drawn" "${list}" 125 268 250 45)
+  expect_region_text("the first mission's name is not drawn" "${list}" 38 345 180 40)
+  expect_region_text("the second mission's name is not drawn" "${list}" 38 493 180 40)
 elseif(MODE STREQUAL "homeshot")
   # Home as the road first reaches it, on the small 9:16 frame: the carousel
   # shows a banner of the demo notices, the message board the announcement's
   # text, the background fills the screen under the board, the back unit
-  # (the hero) stands below it, and the home's music plays. Regions in the 640-wide interface, y from the frame's top
+  # (the hero) stands below it, and the home's music plays. Regions in units of the 640x1136 view
   # (the layout's y plus the 88 units of the tall frame's upper margin).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --frames 30000 --width 360 --height 640 --scene-shots "${WORK}/screens")
@@ -1078,10 +1251,10 @@ elseif(MODE STREQUAL "homeshot")
   endif()
   list(GET homes 0 home)
   expect_png("${home}")
-  expect_shot_shows("${home}" 40 280 560 110 picture "the banner carousel (below the header)")
-  expect_shot_shows("${home}" 36 440 568 108 text "the message board's announcement")
-  expect_shot_shows("${home}" 100 575 300 65 lit "the background under the board")
-  expect_shot_shows("${home}" 160 700 120 60 lit "the back unit's picture")
+  expect_region_filled("the banner carousel (below the header)" "${home}" 40 280 560 110)
+  expect_region_text("the message board's announcement" "${home}" 36 440 568 108)
+  expect_region_lit("the background under the board" "${home}" 100 575 300 65)
+  expect_region_lit("the back unit's picture" "${home}" 160 700 120 60)
   expect_nothing_missing("home lacks its music or sounds in the demo data" "${HOST_LOG}"
     "refused a name that is empty" "no cue sheet at")
   expect_log("HttpConnector: request 68pTQAJv")

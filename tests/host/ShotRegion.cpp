@@ -4,7 +4,13 @@
 //   tv2shotregion SHOT DESIGN_W DESIGN_H differs X Y W H BX BY BW BH
 //     enough of the region stands apart from the background region's colour;
 //   tv2shotregion SHOT DESIGN_W DESIGN_H filled X Y W H
-//     the region is no one flat colour (a button drawn, not an empty place).
+//     the region is no one flat colour (a button drawn, not an empty place);
+//   tv2shotregion SHOT DESIGN_W DESIGN_H text X Y W H
+//     light strokes on a darker ground;
+//   tv2shotregion SHOT DESIGN_W DESIGN_H lit X Y W H
+//     nearly all of it above the bare frame's black (a smooth picture);
+//   tv2shotregion SHOT DESIGN_W DESIGN_H colour X Y W H
+//     mostly bright and coloured, not a grey or dark ground (a thumbnail).
 // Exit 0 when the check holds, 1 when it fails, 2 on bad arguments.
 #include <algorithm>
 #include <array>
@@ -83,6 +89,28 @@ double shareApart(const Shot& shot, const Region& r, const Rgb& colour) {
     return all ? static_cast<double>(apart) / static_cast<double>(all) : 0;
 }
 
+struct Tally {
+    long all = 0, light = 0, dark = 0, coloured = 0;
+    int lowest = 255, highest = 0;
+};
+
+Tally tally(const Shot& shot, const Region& r) {
+    Tally t;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            const Rgb c = pixel(shot, x, y);
+            const int luma = (c[0] * 3 + c[1] * 6 + c[2]) / 10;
+            t.lowest = std::min(t.lowest, luma);
+            t.highest = std::max(t.highest, luma);
+            if (c[0] >= 200 && c[1] >= 200 && c[2] >= 200) ++t.light;
+            if (luma < 40) ++t.dark;
+            // Bright and coloured: the screens' dark blue ground is neither.
+            if (luma >= 60 && std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) >= 40) ++t.coloured;
+            ++t.all;
+        }
+    return t;
+}
+
 bool readNumbers(char** argv, int count, double* out) {
     for (int i = 0; i < count; ++i) {
         char* end = nullptr;
@@ -95,7 +123,7 @@ bool readNumbers(char** argv, int count, double* out) {
 int usage() {
     std::fprintf(stderr,
                  "usage: tv2shotregion SHOT DESIGN_W DESIGN_H differs X Y W H BX BY BW BH\n"
-                 "       tv2shotregion SHOT DESIGN_W DESIGN_H filled X Y W H\n");
+                 "       tv2shotregion SHOT DESIGN_W DESIGN_H filled|text|lit|colour X Y W H\n");
     return 2;
 }
 
@@ -104,7 +132,7 @@ int usage() {
 int main(int argc, char** argv) {
     if (argc < 5) return usage();
     const std::string kind = argv[4];
-    const int numbers = kind == "differs" ? 8 : kind == "filled" ? 4 : -1;
+    const int numbers = kind == "differs" ? 8 : kind == "filled" || kind == "text" || kind == "lit" || kind == "colour" ? 4 : -1;
     if (numbers < 0 || argc != 5 + numbers) return usage();
     double design[2], n[8];
     if (!readNumbers(argv + 2, 2, design) || !readNumbers(argv + 5, numbers, n) || design[0] <= 0 || design[1] <= 0)
@@ -135,6 +163,15 @@ int main(int argc, char** argv) {
         std::printf("%.0f%% of the region differs from the background rgb %d %d %d\n", share * 100, ground[0],
                     ground[1], ground[2]);
         return share >= kShare ? 0 : 1;
+    }
+    if (kind != "filled") {
+        const Tally t = tally(shot, region);
+        std::printf("%ld pixels: %ld light, %ld dark, %ld coloured, luminance %d to %d\n", t.all, t.light, t.dark,
+                    t.coloured, t.lowest, t.highest);
+        // Strokes: some light pixels, most of the region still the ground.
+        if (kind == "text") return t.light * 200 >= t.all && t.light * 5 <= t.all * 3 && t.highest - t.lowest >= 80 ? 0 : 1;
+        if (kind == "lit") return t.dark * 10 <= t.all ? 0 : 1;
+        return t.coloured * 2 >= t.all ? 0 : 1;
     }
     const Rgb most = medianColour(shot, region);
     const double share = shareApart(shot, region, most);

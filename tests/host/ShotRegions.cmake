@@ -2,8 +2,16 @@
 # UI units of the design view the last run logged (HOST_LOG); REGION is the
 # region tool (tests/host/ShotRegion.cpp).
 
-# The design view of the last run: "design resolution WxH".
+# The design view of the last run: "design resolution WxH"; a run whose
+# screens change their view names the shots' one in SHOT_VIEW ("W H").
 function(shot_design out_w out_h)
+  if(SHOT_VIEW)
+    list(GET SHOT_VIEW 0 w)
+    list(GET SHOT_VIEW 1 h)
+    set(${out_w} ${w} PARENT_SCOPE)
+    set(${out_h} ${h} PARENT_SCOPE)
+    return()
+  endif()
   string(REGEX MATCHALL "design resolution [0-9]+x[0-9]+" designs "${HOST_LOG}")
   if(NOT designs)
     message(FATAL_ERROR "the run logged no design resolution:\n${HOST_LOG}")
@@ -37,4 +45,19 @@ endfunction()
 # blank place.
 function(expect_region_filled what shot x y w h)
   run_region_tool("${what}" "${shot}" filled ${x} ${y} ${w} ${h})
+endfunction()
+
+# The region (x y w h) shows text: light strokes on a darker ground.
+function(expect_region_text what shot x y w h)
+  run_region_tool("${what}" "${shot}" text ${x} ${y} ${w} ${h})
+endfunction()
+
+# The region (x y w h) is lit: nearly none of it the bare frame's black.
+function(expect_region_lit what shot x y w h)
+  run_region_tool("${what}" "${shot}" lit ${x} ${y} ${w} ${h})
+endfunction()
+
+# The region (x y w h) is mostly bright colour: a picture, not a grey ground.
+function(expect_region_colour what shot x y w h)
+  run_region_tool("${what}" "${shot}" colour ${x} ${y} ${w} ${h})
 endfunction()
