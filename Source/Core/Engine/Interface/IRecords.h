@@ -19,7 +19,7 @@ struct AngleFadeParameter;
 struct TimelineItem {
     int16_t m_TargetIndex;  // unit index; -1 none
     int16_t m_ClipIndex;    // the item's own index when it carries a clip; -1 none
-    uint8_t m_Flags;        // bit 0 enabled, 1 skipped in low-spec mode, 2-3 kind (1 clip), 4-7 life type
+    uint8_t m_Flags;        // bit 0 enabled, 1 skipped on low-end devices, 2-3 kind (1 clip), 4-7 life type
     uint8_t m_Pad;
     int16_t m_StartFrame;
     int16_t m_EndFrame;
