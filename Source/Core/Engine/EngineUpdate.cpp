@@ -75,9 +75,12 @@ void Engine::Update(const EngineUpdateParameter& parameter) {
                 w->projectionItems[w->projectionCount++] = h;
             root->m_DepthBiasOffset = h->m_DepthBiasOffset;
             root->m_DepthBiasScale = h->m_DepthBiasScale;
-            // A full page skips this tree's update pass for the frame.
+            // A full page skips this tree's update pass for the frame; its
+            // lists then hold no storage, so this frame's draw cannot write
+            // into last frame's arrays.
             void* job = TakeFromCachePage(sizeof(JobQueue_Update));
             if (job != nullptr) w->parameter.pJobProcessor->PushJob(::new (job) JobQueue_Update(h));
+            else root->ReleaseDrawListStorage();
         }
     };
     using FirstProc = void (*)(InstanceHolder*);

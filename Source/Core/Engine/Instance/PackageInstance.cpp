@@ -205,6 +205,12 @@ void PackageInstance::Update() {
     }
 }
 
+void PackageInstance::ReleaseDrawListStorage() {
+    if (m_pDrawLists == nullptr) return;
+    for (auto& set : m_pDrawLists->Lists)
+        for (ParticleDrawList& list : set) list.SortObjects = nullptr;
+}
+
 void PackageInstance::OnApplyDistanceFade_On() {
     if (Engine::m_pWorkData == nullptr || Engine::m_pWorkData->distanceFadeEnable == 0) {
         m_DistanceFadedOut = 0;

@@ -78,6 +78,8 @@ public:
     static const TimeProc UpdateTimeParameterTbl[2];
 
     ParticleDrawList& DrawList(uint32_t type, uint32_t priority) { return m_pDrawLists->Lists[type][priority]; }
+    // Every list without storage for this frame.
+    void ReleaseDrawListStorage();
 
     void OnApplyDistanceFade_On();
     void OnApplyDistanceFade_Off();
