@@ -101,6 +101,17 @@ TEST_F(FrameUpdate, APausedTreeIsStillListedForDrawing) {
     EXPECT_EQ(w.projectionCount, 0u);
 }
 
+TEST_F(FrameUpdate, ADrawLayerOutsideTheSixteenListsIsNotListed) {
+    const Instance h = Played("EMT u32 2");
+    Entry(h).m_Flags |= eInstanceFlag_HasPolygonParticle;
+    SetDrawLayer(h, eDrawLayerType(16));
+    Frame();
+    const Engine::WorkData& w = *Engine::m_pWorkData;
+    for (const Engine::LayerList& list : w.layerLists) EXPECT_EQ(list.count, 0u);
+    EXPECT_EQ(w.projectionCount, 0u) << "nothing written past the lists";
+    EXPECT_EQ(Entry(h).m_State, eInstanceState_Playing);
+}
+
 TEST_F(FrameUpdate, AnEndedTreeIsStoppedOrWithTheLoopFlagPlayedAgainWithANewSeed) {
     const Instance once = Played("");  // exit mode 0 and no items: ends after its first frame
     EXPECT_EQ(Entry(once).m_State, eInstanceState_StopRequested);
