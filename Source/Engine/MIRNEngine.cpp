@@ -114,6 +114,7 @@ bool CommonInitialize(const MIRNEngine_InitializeParameters& p) {
     c.pAllocator_Check = &Allocator::Check;
     c.pErrorMessage = nullptr;
     c.pFogParameterCallback = p.pFogParameterCallback;
+    c.CatchUpFrameLimit = p.CatchUpFrameLimit;
     SetOnLoadBinaryCallbackProc(p.pOnLoadBinary);
     SetOnCreateTextureCallbackProc(p.pOnCreateTexture);
     SetOnLoadTextureCallbackProc(p.pOnLoadTexture);

@@ -88,6 +88,8 @@ struct MIRNEngine_InitializeParameters {
         uint32_t MemoryBlockSize;
         MIRNEngine_ReleaseCallback pReleaseCallback;
     };
+    // Most frames an effect skipping ahead runs in one update; 0: 600.
+    uint32_t CatchUpFrameLimit;
 };
 
 struct MIRNEngine_Viewport2D {

@@ -74,7 +74,7 @@ TEST_F(InstanceTable, TriggerKicksOutsideOneToThirtyTwoAndBeyondEightAreDropped)
 
 TEST_F(InstanceTable, PlayStopAndPauseFollowTheStateTable) {
     StartWith(8);
-    const Object o = Load();
+    const Object o = Load("Pack { EMT u32 2 }");  // exit mode 2: the tree never ends by itself
     const Instance h = CreateInstance(o, nullptr);
     Play(h, 1.0f, false);
     Stop(h);
@@ -86,9 +86,9 @@ TEST_F(InstanceTable, PlayStopAndPauseFollowTheStateTable) {
     Play(h, 2.0f, true);
     Frame();
     EXPECT_EQ(Entry(h).m_State, eInstanceState_Playing);
-    ASSERT_NE(Entry(h).m_pPackageInstance, nullptr) << "the least-form root";
+    ASSERT_NE(Entry(h).m_pPackageInstance, nullptr);
     EXPECT_TRUE(Entry(h).m_pPackageInstance->IsAlive());
-    EXPECT_EQ(InstanceAllocator::GetUseBlockCount(), blocks + 1);
+    EXPECT_EQ(InstanceAllocator::GetUseBlockCount(), blocks + 2) << "the root and its draw-list table";
     EXPECT_TRUE(IsPlaying(h));
     Pause(h);
     EXPECT_EQ(Entry(h).m_State, eInstanceState_Paused);

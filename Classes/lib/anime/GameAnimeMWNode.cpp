@@ -131,6 +131,7 @@ bool ensureEngine() {
     p.InstanceMaxCount = kMaxInstances;
     p.VertexCacheSize = uint32_t(settings.getInt("game.effects.vertex_cache_bytes"));
     p.IndexCacheSize = uint32_t(settings.getInt("game.effects.index_cache_bytes"));
+    p.CatchUpFrameLimit = uint32_t(settings.getInt("game.effects.catch_up_frame_limit"));
     p.DisableLoaderThread = 1;
     p.pOnLoadBinary = &GameAnimeMWNode::onLoadBinary;
     p.pOnLoadTexture = &GameAnimeMWNode::onLoadTexture;

@@ -175,6 +175,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.effects.render_command_bytes", "49152", false, "effects render-command area in bytes (48 KiB; the phone's record gives 24 KiB)"},
         {"game.effects.vertex_cache_bytes", "1572864", false, "effects dynamic vertex buffers of one frame in bytes (1.5 MiB)"},
         {"game.effects.index_cache_bytes", "196608", false, "effects dynamic index buffers of one frame in bytes (192 KiB)"},
+        {"game.effects.catch_up_frame_limit", "600", false, "most frames an effect skipping ahead runs in one update (10 s at 60 frames); the rest follow in the next updates"},
         // --- game: protocol
         {"game.server_url", "https://tv2-game.invalid/tv2/app/", false, "game server base URL: scheme, host, the tv2/app base path and a final slash"},
         {"game.web_url", "https://tv2-web.invalid", false, "web site of the news page, contact form and official site: scheme and host, no final slash"},

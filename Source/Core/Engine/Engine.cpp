@@ -190,6 +190,7 @@ bool Engine::Initialize(const EngineInitializeParameter& p) {
     for (uint8_t& enable : w->depthSortEnable) enable = 1;
 
     w->parameter = p;
+    if (w->parameter.CatchUpFrameLimit == 0) w->parameter.CatchUpFrameLimit = kDefaultCatchUpFrameLimit;
     w->random.SetEngineSeed(p.RandomSeed);
     w->directionalLightInterval = 1;
     w->environmentLightInterval = 1;

@@ -60,7 +60,11 @@ struct EngineInitializeParameter {
     CheckMemoryProc pAllocator_Check;  // stored, never called
     ErrorMessageProc pErrorMessage;    // may be null: failures are then silent
     FogParameterCallback pFogParameterCallback;
+    // Frames a skip to a later frame runs in one update, the rest in the
+    // next ones; 0 selects kDefaultCatchUpFrameLimit.
+    uint32_t CatchUpFrameLimit;
 };
+constexpr uint32_t kDefaultCatchUpFrameLimit = 600;
 
 // Process-wide copies of the host's procedures; every core allocation goes
 // through them.
@@ -86,7 +90,7 @@ struct InstancePoolTypes {
         return largest;
     }
 };
-using InstancePoolTypeList = InstancePoolTypes<Matrix3x4, PackageInstance>;
+using InstancePoolTypeList = InstancePoolTypes<Matrix3x4, PackageInstance, PackageInstance::DrawListTable>;
 constexpr uint32_t kInstanceBlockSize = uint32_t((InstancePoolTypeList::kLargest() + 15) & ~size_t(15));
 
 // Fixed-block pool over the host's unit-instance area; last freed, first
@@ -264,6 +268,8 @@ constexpr uint32_t kCircleTableFirst = 3;
 constexpr uint32_t kCircleTableLast = 64;
 constexpr uint32_t kCircleTableCount = kCircleTableLast - kCircleTableFirst + 1;
 
+struct EngineUpdateParameter;
+
 class Engine {
 public:
     struct LayerList {
@@ -327,6 +333,9 @@ public:
     static void Stop(InstanceHolder* entry);
     static void DeleteInstance(InstanceHolder* entry);
     static void ApplyParameters(InstanceHolder* entry);
+    // The frame: requests, then the playing steps and their update jobs,
+    // then every tree's update-post.
+    static void Update(const EngineUpdateParameter& parameter);
     static void DestroyTree(InstanceHolder* entry);
 
     // Nested loads of referenced effects stop at this depth.

@@ -16,12 +16,7 @@ void DrawPass(eDrawLayerType layer, bool resetRenderState) {
 
 }  // namespace
 
-void Update(const EngineUpdateParameter& parameter) {
-    if (Engine::m_pWorkData == nullptr) return;
-    CacheAllocator::FlipPage();
-    if (parameter.viewMatrix != nullptr) Renderer::SetMainCameraMatrix(*parameter.viewMatrix);
-    UpdateInstanceStates();
-}
+void Update(const EngineUpdateParameter& parameter) { Engine::Update(parameter); }
 
 void SetupDrawByView(eDrawViewType view, const EngineDrawParameter& parameter) {
     if (Renderer::m_pWorkData != nullptr) Renderer::SetupDrawByView(view, parameter);

@@ -1,8 +1,7 @@
 #pragma once
 // The core's per-frame operations as the host layer calls them.
-// Least form: the frame bracket, views, layer passes, settings and the
-// instances' state handlers now, not yet tree updates or draw lists (a layer
-// pass draws no instance).
+// Least form: the frame update, views, layer passes and settings now, not
+// yet drawing from the draw lists (a layer pass draws no instance).
 #include <cstdint>
 
 #include "Core/Engine/Engine.h"

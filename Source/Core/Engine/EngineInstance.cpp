@@ -125,10 +125,62 @@ void Engine::Stop(InstanceHolder* h) {
     ReleaseWhenDeleteOnStop(h);
 }
 
-// Least form: hands the dirty transform and colour over by clearing their
-// bits; the tree takes them once it exists.
+namespace {
+
+float RowLengthSq(const Matrix3x4& m, int r) {
+    return m.m[r][0] * m.m[r][0] + m.m[r][1] * m.m[r][1] + m.m[r][2] * m.m[r][2];
+}
+
+// The package's bounding sphere carried into the tree's world space.
+void UpdateWorldCullingSphere(InstanceHolder* h, const PackageInstance& root, const Interface::IPackage& p) {
+    const Matrix3x4& w = root.GetWorldMatrix();
+    float longest = RowLengthSq(w, 0);
+    if (RowLengthSq(w, 1) > longest) longest = RowLengthSq(w, 1);
+    if (RowLengthSq(w, 2) > longest) longest = RowLengthSq(w, 2);
+    h->m_WorldCullingRadius = h->m_CullingRadius * ApproxSqrt(longest);
+    const float cx = p.GetBoundingCenterX(), cy = p.GetBoundingCenterY(), cz = p.GetBoundingCenterZ();
+    for (int c = 0; c < 3; ++c)
+        h->m_WorldCullingCenter[c] = cx * w.m[0][c] + cy * w.m[1][c] + cz * w.m[2][c] + w.m[3][c];
+}
+
+Matrix3x4 TransformOf(const InstanceHolder* h) {
+    Matrix3x4 m;
+    std::memcpy(m.m, h->m_Transform, sizeof m.m);
+    return m;
+}
+
+}  // namespace
+
 void Engine::ApplyParameters(InstanceHolder* h) {
-    h->m_Flags &= uint8_t(~(eInstanceFlag_TransformDirty | eInstanceFlag_ColorDirty));
+    PackageInstance* root = h->m_pPackageInstance;
+    if (root == nullptr) return;
+    const Interface::IPackage& p = *root->m_pPackageData;
+    const Matrix3x4 transform = TransformOf(h);
+    if (p.GetCameraBillboard()) {
+        // Turned towards the camera every frame, whether or not the host
+        // moved it. LookAt always gives a frame, so there is no fallback.
+        const Renderer::WorkData* r = Renderer::m_pWorkData;
+        const Vector3 target = r != nullptr && r->m_pCameraPosition != nullptr ? *r->m_pCameraPosition : Vector3::ZERO;
+        const Vector3 up =
+            r != nullptr
+                ? Renderer::ParticleBillboardMatrix(eRenderingCoordinateType(p.GetRenderingCoordinateType())).Row(1)
+                : Vector3::Y;
+        Matrix3x4 look;
+        Matrix3x4::LookAt(look, transform.Row(3), target, up);
+        for (int row = 0; row < 3; ++row) look.SetRow(row, look.Row(row) * ApproxSqrt(RowLengthSq(transform, row)));
+        root->SetWorldMatrix(look);
+        UpdateWorldCullingSphere(h, *root, p);
+        h->m_Flags &= uint8_t(~eInstanceFlag_TransformDirty);
+    } else if ((h->m_Flags & eInstanceFlag_TransformDirty) != 0) {
+        root->SetWorldMatrix(transform);
+        UpdateWorldCullingSphere(h, *root, p);
+        h->m_Flags &= uint8_t(~eInstanceFlag_TransformDirty);
+    }
+    if ((h->m_Flags & eInstanceFlag_ColorDirty) != 0) {
+        const Vector4 c = {h->m_ModulateColor[0], h->m_ModulateColor[1], h->m_ModulateColor[2], h->m_ModulateColor[3]};
+        root->SetModulateColor(c);
+        h->m_Flags &= uint8_t(~eInstanceFlag_ColorDirty);
+    }
 }
 
 void Engine::Play(InstanceHolder* h) {
@@ -139,7 +191,10 @@ void Engine::Play(InstanceHolder* h) {
         return ReleaseWhenDeleteOnStop(h);
     }
     const uint32_t seed = p->GetFixedRandomSeed() ? p->GetRandomSeed() : m_pWorkData->random.Next();
-    PackageInstance* root = InstanceAllocator::New<PackageInstance>(p, h->m_pListenner, seed);
+    const InstanceCreateParameter parameter = {
+        nullptr, 0.0f, 0.0f, 1.0f, h->m_Life > 1.0f ? h->m_Life : 1.0f,
+        p->GetExitModeType() == 0 ? eLifeControlType_LifeAndChildren : eLifeControlType_Endless};
+    PackageInstance* root = InstanceAllocator::New<PackageInstance>(p, parameter, h->m_pListenner, seed);
     if (root == nullptr) return;  // pool empty: retried at the next update
     h->m_pPackageInstance = root;
     if (!root->IsAlive()) {
@@ -163,21 +218,6 @@ void Engine::Play(InstanceHolder* h) {
         root->Update();
         root->m_DrawnCount = 0;
         root->UpdatePost();
-    }
-}
-
-void UpdateInstanceStates() {
-    Engine::WorkData* w = Engine::m_pWorkData;
-    if (w == nullptr) return;
-    for (InstanceHolder* h = w->instanceUsedFirst; h != nullptr;) {
-        InstanceHolder* next = h->m_pNext;  // a handler may free h
-        switch (h->m_State) {
-            case eInstanceState_PlayRequested: Engine::Play(h); break;
-            case eInstanceState_StopRequested: Engine::Stop(h); break;
-            case eInstanceState_DeleteRequested: Engine::DeleteInstance(h); break;
-            default: break;
-        }
-        h = next;
     }
 }
 
@@ -227,7 +267,7 @@ bool IsDrawing(Instance i) {
 
 float GetCurrentFrameCount(Instance i) {
     const InstanceHolder* h = Engine::GetInstanceHolder(i);
-    return h != nullptr && h->m_pPackageInstance != nullptr ? h->m_pPackageInstance->GetFrameCount() : 0.0f;
+    return h != nullptr && h->m_pPackageInstance != nullptr ? h->m_pPackageInstance->GetTime().frame : 0.0f;
 }
 
 namespace {
@@ -277,7 +317,7 @@ void SetVisibility(Instance i, uint16_t v) { WithInstance(i, [&](InstanceHolder&
 void SetDrawLayer(Instance i, eDrawLayerType layer) {
     WithInstance(i, [&](InstanceHolder& h) {
         h.m_DrawLayer = uint8_t(layer);
-        if (h.m_pPackageInstance != nullptr) h.m_pPackageInstance->m_DrawLayer = uint32_t(layer);
+        if (h.m_pPackageInstance != nullptr) h.m_pPackageInstance->m_DrawLayer = uint8_t(layer);
     });
 }
 void SetDrawPriority(Instance i, uint8_t v) { WithInstance(i, [&](InstanceHolder& h) { h.m_DrawPriority = v; }); }

@@ -66,7 +66,4 @@ void GetWorldMatrix_CommunicatorInstance(Matrix4x4& m);
 void SetPlayTimeLength_CommunicatorInstance(int frames);
 const char* GetRuntimeConnectedFileName();
 
-// Runs the state handlers of the instances that asked for one.
-void UpdateInstanceStates();
-
 }  // namespace MIRNCore

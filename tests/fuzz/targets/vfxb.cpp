@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "Core/Engine/Engine.h"
+#include "Core/Engine/EngineApi.h"
+#include "Core/Engine/EngineInstance.h"
 #include "Core/Engine/Math/Random.h"
 #include "Core/Engine/Runtime/Chunk.h"
 #include "Core/Engine/Runtime/DataAllocator.h"
@@ -355,6 +357,28 @@ void EvaluateNested(const unsigned char* data, uint32_t size, int depth, int& bu
 
 }  // namespace
 
+// The package's values through its tree as the game plays it: host
+// transform and colour, a trigger kick, a skip ahead, a few frames.
+void PlayPackage(MIRNCore::Object o) {
+    const MIRNCore::Instance h = MIRNCore::CreateInstance(o, nullptr);
+    if (h.m_Serial == 0) __builtin_trap();
+    MIRNCore::Matrix4x4 m = MIRNCore::Matrix4x4::IDENTITY;
+    m.m[0][0] = 2.0f;
+    m.m[3][2] = 30.0f;
+    MIRNCore::SetTransform(h, m);
+    MIRNCore::SetModulateColor(h, 1.0f, 0.5f, 0.5f, 0.75f);
+    MIRNCore::Play(h, 1.0f, true);
+    for (int frame = 0; frame < 4; ++frame) {
+        if (frame == 1) MIRNCore::KickTrigger(h, 1);
+        MIRNCore::InstanceHolder* e = MIRNCore::Engine::GetInstanceHolder(h);
+        if (frame == 2 && e != nullptr && e->m_pPackageInstance != nullptr) e->m_pPackageInstance->m_SkipToFrame = 40;
+        MIRNCore::Update(MIRNCore::EngineUpdateParameter{1.0f, nullptr});
+    }
+    MIRNCore::DeleteInstance(h);
+    MIRNCore::Update(MIRNCore::EngineUpdateParameter{1.0f, nullptr});
+    if (MIRNCore::InstanceAllocator::GetUseBlockCount() != 0) __builtin_trap();  // every tree block came back
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool started = Start();
     if (!started) __builtin_trap();
@@ -374,6 +398,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (o.m_Serial != 0) {
         if (MIRNCore::GetUsingSystemMemory(o) <= 0) __builtin_trap();
         WalkPackage(o);
+        PlayPackage(o);
         MIRNCore::DeleteDataObject(o);
     }
     if (listener.sounds != 0) __builtin_trap();  // every sound loaded is unloaded once

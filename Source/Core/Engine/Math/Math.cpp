@@ -44,6 +44,7 @@ const Vector3 Vector3::Y = {0.0f, 1.0f, 0.0f};
 const Vector3 Vector3::Z = {0.0f, 0.0f, 1.0f};
 const Vector3 Vector3::W = {0.0f, 0.0f, 0.0f};
 const Vector4 Vector4::ZERO = {0.0f, 0.0f, 0.0f, 0.0f};
+const Vector4 Vector4::ONE = {1.0f, 1.0f, 1.0f, 1.0f};
 const Vector4 Vector4::Z = {0.0f, 0.0f, 1.0f, 0.0f};
 
 void Vector3::Normalize(Vector3& out, const Vector3& in) {

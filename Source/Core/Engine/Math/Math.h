@@ -50,6 +50,7 @@ struct alignas(16) Vector4 {
     float x, y, z, w;
 
     static const Vector4 ZERO;
+    static const Vector4 ONE;
     static const Vector4 Z;
 };
 

@@ -162,6 +162,7 @@ TEST_F(GameAnimeMWNodeTest, TheFirstNodeSetsTheEngineUpOnceWithTheGamesRecord) {
     EXPECT_EQ(p.RenderCommandBufferMemorySize, uint32_t(s.getInt("game.effects.render_command_bytes")));
     EXPECT_EQ(p.VertexCacheSize, uint32_t(s.getInt("game.effects.vertex_cache_bytes")));
     EXPECT_EQ(p.IndexCacheSize, uint32_t(s.getInt("game.effects.index_cache_bytes")));
+    EXPECT_EQ(p.CatchUpFrameLimit, uint32_t(s.getInt("game.effects.catch_up_frame_limit")));
     EXPECT_GT(p.UnitInstanceMemorySize, uint32_t(s.getInt("game.effects.unit_instance_blocks")));
     EXPECT_EQ(p.DeviceType, 0u);
     ASSERT_NE(p.pDeviceParameter, nullptr);
