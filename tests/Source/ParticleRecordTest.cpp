@@ -618,3 +618,70 @@ TEST_F(ParticleRecord, AMalformedParticleRejectsItsPackage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParticleRecord, TheParticlesFixtureLoadsWithItsDerivedValues) {
+    ASSERT_TRUE(StartCore());
+    image_ = effects_test::VfxbFixture("particles");
+    object_ = CreateDataObject(&image_[0], uint32_t(image_.size()), &listener_);
+    ASSERT_NE(object_.m_Serial, 0u);
+    Runtime::Package& pack = *Package();
+    EXPECT_TRUE(pack.GetProjectionParticle());
+    EXPECT_TRUE(pack.GetPolygonParticle());
+    ASSERT_EQ(pack.GetUnit(0)->GetParticleCount(), 3u);
+
+    const Particle& quad = *pack.GetUnit(0)->GetParticle(0);
+    EXPECT_EQ(quad.GetRenderState(), 0x1ABu);  // shape, additive, no culling, test and write
+    EXPECT_EQ(quad.GetDrawPriority(), -1);
+    EXPECT_EQ(quad.GetDepthOffsetComputeType(), 4u);
+    EXPECT_EQ(quad.GetUvReverseSRTFlag(), 0x3u);
+    EXPECT_EQ(quad.GetProjectionTexture(), 1u);
+    EXPECT_EQ(quad.GetTextureEnableMask(), 0x23u);
+    EXPECT_EQ(quad.GetTextureUpdateMask(), 0x03u) << "a label makes the colour layers dynamic";
+    EXPECT_EQ(quad.GetTextureStates().m_Entries[5].m_pTexture, pack.GetTexture(1));
+    EXPECT_EQ(quad.GetTextureStates().m_Entries[5].m_Sampler, 0x14u);
+    const ShaderCreationParameter qk = KeyOf(quad);
+    EXPECT_EQ(qk.GetColor1ChannelShifting(), 21u);
+    EXPECT_EQ(qk.GetColor1UvSetNoRGB(), 1u);
+    EXPECT_EQ(qk.GetUvSetNotScreen(1), 0u);
+    EXPECT_EQ(qk.GetPalettePattern(), 5u);
+    EXPECT_EQ(qk.GetPaletteAEnable(), 1u);
+    EXPECT_EQ(qk.GetFastAlphaTest(), 1u);
+    const RandomGenerator g(1);
+    EXPECT_EQ(quad.GetTextureProperty_Color2()->GetTextureNo(TimeParameter::ZERO, 0.0f, g), 0)
+        << "-1.6 picks the last of three";
+
+    const Particle& projection = *pack.GetUnit(0)->GetParticle(1);
+    EXPECT_EQ(projection.GetRenderState(), 0x291u);
+    EXPECT_EQ(projection.GetTextureStates().m_Entries[0].m_Sampler & 0x40u, 0u);
+    EXPECT_EQ(KeyOf(projection).GetProjectionMapType(), 1u);
+    EXPECT_EQ(projection.GetTextureProperty_Color1()->GetTextureNo(TimeParameter::ZERO, 0.0f, g), 0);
+
+    const Particle& model = *pack.GetUnit(0)->GetParticle(2);
+    EXPECT_EQ(model.GetDrawModeType(), 0u);
+    EXPECT_EQ((model.GetRenderState() >> 4) & 7u, 0u);
+    EXPECT_EQ(model.GetTextureEnableMask(), 0xC9u);
+    EXPECT_EQ(model.GetTextureUpdateMask(), 0x01u);
+    const ShaderCreationParameter mk = KeyOf(model);
+    EXPECT_EQ(mk.GetUvSetCount(), 7u);
+    EXPECT_EQ(mk.GetVertexKind(), 2u);
+    EXPECT_EQ(mk.GetColor1ScreenCopy(), 1u);
+    EXPECT_EQ(mk.GetDistortion1Target2(), 1u);
+    EXPECT_EQ(mk.GetNormalMapUvSetNo(), 2u);
+    EXPECT_EQ(mk.GetReflectionCalculateColor(), 2u);
+    EXPECT_EQ(mk.GetPhysicalBasedLight(), 1u);
+    EXPECT_EQ(mk.GetFalloffType(), 3u);
+    EXPECT_EQ(model.GetTextureProperty_Reflection()->GetTextureNo(TimeParameter::ZERO, 0.0f, g), -3);
+
+    const Particle& mass = *pack.GetUnit(1)->GetParticle(0);
+    ASSERT_NE(mass.GetMassParticle(), nullptr);
+    EXPECT_EQ((mass.GetRenderState() >> 7) & 15u, 3u);
+    EXPECT_EQ(mass.GetTextureEnableMask(), 0x01u);
+    const ShaderCreationParameter k = KeyOf(mass);
+    EXPECT_EQ(k.GetVertexKind(), 1u);
+    EXPECT_EQ(k.GetUvSetCount(), 1u);
+    EXPECT_EQ(k.GetAlphaTest(), 1u);
+}
+
+}  // namespace
