@@ -311,7 +311,8 @@ void PickTextures(const Slot& slot, int listSize) {
     const float r = slot.GetTextureNo()->InitRandom(g);
     for (float t : kTimes) {
         const int n = slot.GetTextureNo(TimeParameter{t, t, 1.0f}, r, g);
-        if (n < -3 || (n >= 0 && listSize == 0)) __builtin_trap();  // an entry of the list or a marker
+        // An entry of the list (a signed byte), or without a list one of the markers.
+        if (n < -128 || n > 127 || (listSize == 0 && (n < -3 || n > -1))) __builtin_trap();
     }
 }
 
@@ -326,6 +327,10 @@ void WalkUvSet(const MIRNCore::Interface::Parameter::ITextureUvSet& set) {
         MIRNCore::GenerateUV(data, u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7]);
     }
 }
+
+// False while walking a particle whose load was rejected: its derived values
+// were never made.
+bool g_particleLoaded = true;
 
 void WalkParticle(const MIRNCore::Runtime::Particle& p) {
     using namespace MIRNCore::Runtime::Parameter;
@@ -356,7 +361,8 @@ void WalkParticle(const MIRNCore::Runtime::Particle& p) {
     if (kind != nullptr && (kind->GetKindVariety() < 1 || kind->GetKindVariety() > 13)) __builtin_trap();
     if (p.GetMassParticle() != nullptr) (void)p.GetMassParticle()->GetGeometryType();
     if (p.GetModelParticle() != nullptr) (void)p.GetModelParticle()->GetFalloffType();
-    if ((p.GetShader() == nullptr) != (p.GetParticleVarietyType() == 0)) __builtin_trap();  // the recording device makes every program
+    // The recording device makes every program asked for.
+    if (g_particleLoaded && (p.GetShader() == nullptr) != (p.GetParticleVarietyType() == 0)) __builtin_trap();
     MIRNCore::ShaderCreationParameter key;
     MIRNCore::Engine::CreateShaderCreationParameter(key, nullptr, &p);
     if (key.GetUvSetCount() > 7) __builtin_trap();
@@ -429,8 +435,9 @@ void EvaluateRecords(const unsigned char* payload, uint32_t size) {
     // A particle alone, without its package.
     LoadAndEvaluate<MIRNCore::Runtime::Particle>(
         payload, size, WalkParticle, [](MIRNCore::Runtime::Particle& p, unsigned char* data, uint32_t n) {
-            return p.LoadBinary(data, n, 0, nullptr, nullptr);
+            return g_particleLoaded = p.LoadBinary(data, n, 0, nullptr, nullptr);
         });
+    g_particleLoaded = true;
 }
 
 // Every chunk list nested in the image (depth-first, a bounded number), each
