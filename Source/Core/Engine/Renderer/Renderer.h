@@ -16,8 +16,7 @@ namespace MIRNCore {
 
 struct ShaderCreationParameter;
 
-// Bit 0 depth test, 1 depth write, 2-3 cull (eDrawFaceType), 4-6 blend
-// (eDrawModeType), 7-10 geometry kind of the batch.
+// Bits 7-10 of a RenderState: what kind of geometry the batch draws.
 enum eGeometryKind : uint32_t {
     eGeometryKind_None = 0,
     eGeometryKind_Line = 1,
@@ -39,7 +38,6 @@ enum eRenderingCoordinateType : uint32_t {
     eRenderingCoordinateType_Camera = 1,
     eRenderingCoordinateType_Screen = 2,
 };
-
 
 struct DirectionalLightParameter {
     Vector4 m_Ambient, m_Direction, m_Color;

@@ -1,6 +1,7 @@
 #pragma once
-// The records a package holds below it: units, unit timelines, timelines,
-// binders and models, read once at load and only read afterwards. Every
+// The records a package holds below it: units, their particles, unit
+// timelines, timelines, binders and models, read once at load and only read
+// afterwards. Every
 // record has a size pass (counts what its load pass takes from the data
 // block) and a load pass; both return false for a malformed record, and the
 // package is then rejected. Fixed arrays never take more items than they
