@@ -685,3 +685,25 @@ TEST_F(ParticleRecord, TheParticlesFixtureLoadsWithItsDerivedValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParticleRecord, WithoutAColourTextureOrNormalMapNoDistortionReachesTheKey) {
+    ASSERT_TRUE(StartCore());
+    VfxbParticle v;
+    v.variety = 5;
+    v.uvSetCount = 2;
+    v.slots = {{"TDs1", Enabled({{"UvSt", 1}, {"Tgt1", 1}})}, {"TDs2", Enabled({{"bMsk", 1}, {"UvSM", 1}})}};
+    const ShaderCreationParameter bare = KeyOf(**Load(v));
+    EXPECT_EQ(bare.GetDistortion1Enable(), 0u);
+    EXPECT_EQ(bare.GetDistortion1Target1(), 0u);
+    EXPECT_EQ(bare.GetDistortion2MaskUvSetNo(), 0u);
+    v.slots.push_back({"TNrm", Enabled()});
+    const ShaderCreationParameter normal = KeyOf(**Load(v));
+    EXPECT_EQ(normal.GetDistortion1Enable(), 1u);
+    EXPECT_EQ(normal.GetDistortion1UvSetNo(), 1u);
+    EXPECT_EQ(normal.GetDistortion1Target1(), 1u);
+    EXPECT_EQ(normal.GetDistortion2MaskUvSetNo(), 1u);
+}
+
+}  // namespace

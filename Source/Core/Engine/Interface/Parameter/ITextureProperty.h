@@ -19,12 +19,9 @@ struct TextureUvSetRandomData {
 namespace Interface {
 namespace Parameter {
 
-// The package texture index a slot samples at a time: -1 none, -2 the screen
-// copy, -3 the host's texture, else an entry of the slot's list.
-#define MIRN_TEXTURE_NO_GETTERS                                                        \
-    virtual const IValueParameter* GetTextureNo() const = 0;                           \
-    virtual int GetTextureNo(const TimeParameter& time, float random, const RandomGenerator& generator) const = 0
-
+// GetTextureNo(time, ...) is the package texture index a slot samples then:
+// -1 none, -2 the screen copy, -3 the host's texture, else an entry of the
+// slot's list.
 class ITextureProperty_Color {
 public:
     virtual ~ITextureProperty_Color() = default;
@@ -42,7 +39,8 @@ public:
     virtual uint32_t GetTextureBorderVType() const = 0;
     virtual uint32_t GetTextureChannelShiftingType() const = 0;
     virtual uint32_t GetTextureColorScaleType() const = 0;
-    MIRN_TEXTURE_NO_GETTERS;
+    virtual const IValueParameter* GetTextureNo() const = 0;
+    virtual int GetTextureNo(const TimeParameter& time, float random, const RandomGenerator& generator) const = 0;
 };
 
 class ITextureProperty_Distortion {
@@ -115,8 +113,6 @@ public:
     virtual const IValueParameter* GetBlendRate() const = 0;
     virtual int GetTextureNo(const TimeParameter& time, float random, const RandomGenerator& generator) const = 0;
 };
-
-#undef MIRN_TEXTURE_NO_GETTERS
 
 class ITextureUvSet {
 public:
