@@ -86,6 +86,9 @@ public:
 
     // --- what the tests and the host read
     int getState() const { return _state; }
+    // Frames the banner has stood so far.
+    int getBannerFrames() const { return _state == STATE_BANNER_WAIT ? _frames : 0; }
+    SSAnime* getBanner() const { return _banner.get(); }
     const BonusList& getBonusList() const { return _bonus; }
     int getRowCount() const { return _rowCount; }
     int getCurrentRow() const { return _currentRow; }

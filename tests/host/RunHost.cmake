@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1085,7 +1085,7 @@ elseif(MODE STREQUAL "resultchain")
   foreach(step 01_result_11010 02_result_11100)
     expect_region_differs("${step}: the RESULT banner is not at the top" "${WORK}/resultchain/${step}.png"
                           40 130 560 60 0 300 20 200)
-    expect_region_filled("${step}: the NEXT button is not drawn" "${WORK}/resultchain/${step}.png" 200 990 240 50)
+    expect_region_filled("${step}: the NEXT button is not drawn" "${WORK}/resultchain/${step}.png" 200 870 240 50)
   endforeach()
   expect_nothing_missing("the result chain lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive")
@@ -1126,6 +1126,41 @@ elseif(MODE STREQUAL "resultroad")
   expect_nothing_missing("the result road lacks something in the demo data" "${HOST_LOG}"
     "MissionResultRequirement.csv\" is in no bound archive" "MissionResultDrop.csv\" is in no bound archive"
     ".ssbp\" is in no bound archive" "cannot bind archive" "no cached control" "runtime error" "refused: line")
+elseif(MODE STREQUAL "bonusroad")
+  # The bonus road: the demo mission 9005 won in auto battle for the first
+  # time, its start and end answered from demo/replies/mission-9005, the
+  # bonus step after the start step with its banner, then its four rows of
+  # the clear bonus credited one by one (the new unit presented on the way)
+  # and the reward step after it.
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 10000 --mission 9005 --taps "${DEMO}/taps/mission-9005.txt" --frames 4500
+           --width 180 --height 320 --scene-shots "${WORK}/road")
+  expect_log("answered from ${DEMO}/replies/mission-9005 instead")
+  expect_log("MissionScene: mission 9005 ends with result 2")
+  expect_screens_in_order("the bonus road" 10000 11000 4 11001 11400 11010)
+  expect_log("MissionResultBonus: 4 bonus rows of 4 rewards")
+  expect_moment_shots("${WORK}/road" 11400_banner 11400_rows -1_presentation)
+  # In units of the 640x1136 view, the layouts' y plus the frame's upper
+  # margin of 88: the banner in the middle of the empty list; then each row
+  # (120 apart) with its thumbnail, the set's name and its amount at the
+  # right, and the Next button below the list.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB banner "${WORK}/road/*_scene_11400_banner.png")
+  expect_region_differs("the BONUS banner" "${banner}" 200 455 240 50 200 620 240 50)
+  file(GLOB rows "${WORK}/road/*_scene_11400_rows.png")
+  foreach(n 0 1 2 3)
+    math(EXPR thumb "376 + 120 * ${n}")
+    math(EXPR name "374 + 120 * ${n}")
+    math(EXPR amount "428 + 120 * ${n}")
+    expect_region_filled("row ${n}'s thumbnail" "${rows}" 42 ${thumb} 74 74)
+    expect_region_text("row ${n}'s reward set name" "${rows}" 140 ${name} 200 30)
+    expect_region_text("row ${n}'s amount" "${rows}" 510 ${amount} 95 28)
+  endforeach()
+  expect_region_colour("the premium currency's icon" "${rows}" 50 384 58 58)
+  expect_region_filled("the Next button" "${rows}" 200 958 240 60)
+  expect_nothing_missing("the bonus road lacks something in the demo data" "${HOST_LOG}"
+    "MissionResultBonus.csv\" is in no bound archive" "no animation bonus/anime" ".ssbp\" is in no bound archive"
+    "cannot bind archive" "no cached control" "runtime error" "refused: line")
 elseif(MODE STREQUAL "questroad")
   # The quest road from the mission list of the demo dungeon 901: the list's
   # shot, then one tap on the second plate (Warden's Gate, 9001) walks the
