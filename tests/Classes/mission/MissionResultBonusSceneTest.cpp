@@ -559,6 +559,17 @@ TEST_F(BonusStepTest, ALongTouchOpensAnItemsDetailOnlyOnceAllRowsAreShownAndTheC
     EXPECT_EQ(step->getItemDetailRequests()[0].layer, 20);
     RefPtr<Touch> outside = touchAt(Vec2(320, 1100));
     EXPECT_FALSE(step->onTouchLong(outside.get(), nullptr)) << "outside the scroll area";
+
+    GameSprite* cancel = GameSprite::createFill(100, 60, Color3B(255, 255, 255));
+    cancel->setTag(MissionResultBaseScene::CANCEL_REPEAT_TAG);
+    LayerManager::getInstance()->addSprite(MissionResultBaseScene::CANCEL_REPEAT_LAYER, cancel, 500, 1000, 5);
+    RefPtr<Touch> onCancel = touchAt(Vec2(550, 1030));
+    step->onTouchEnded2(onCancel.get(), nullptr);
+    ASSERT_TRUE(pumpUntil([] {
+        return dynamic_cast<MissionRepeatCancelCheckScene*>(Director::getInstance()->getRunningScene()) != nullptr;
+    })) << "the cancel check is pushed";
+    EXPECT_TRUE(dynamic_cast<MissionRepeatCancelCheckScene*>(Director::getInstance()->getRunningScene())->getResultFlg())
+        << "asked as from a result";
 }
 
 }  // namespace
