@@ -16,6 +16,7 @@
 #include "player/MissionRepeatConfigInfo.h"
 #include "player/MissionRewardInfo.h"
 #include "player/UserArmsInfo.h"
+#include "player/UserSummonerInfo.h"
 #include "player/UserTeamInfo.h"
 #include "player/UserUnitInfoList.h"
 #include "rules/GameUtils.h"
@@ -423,7 +424,10 @@ void MissionResultBonusScene::doDetailInfoDisp() {
     if (info->category == 6 || info->category == 7) {
         const ArmsMst* arms = ArmsMstList::shared()->getObject(info->id);
         if (!checkNewArmsReward(arms)) return;
-        if (UserArmsInfoList::shared()->getObjectListAtArmsID(info->id).empty() || !presentsNewUnits()) return;
+        // The presentation stands the arms with the summoner who owns them.
+        if (UserArmsInfoList::shared()->getObjectListAtArmsID(info->id).empty() ||
+            !UserSummonerInfoList::shared()->getObject(arms->getSummonerID(), 0) || !presentsNewUnits())
+            return;
         ++_presentations;
         if (GameScene* scene = UnitGetScreens::make(UnitGetScreens::Kind::ResultArms, info->id, DETAIL_LAYER)) {
             _pushed = true;

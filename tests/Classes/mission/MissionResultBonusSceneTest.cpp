@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "../protocol/SceneServerFixture.h"
+#include "ArmsRecords.h"
 #include "common/Coord.h"
 #include "core/ActionManager.h"
 #include "core/Director.h"
 #include "core/Touch.h"
 #include "master/AreaMst.h"
+#include "master/ArmsMst.h"
+#include "player/UserArmsInfo.h"
+#include "player/UserSummonerInfo.h"
 #include "master/DefineMst.h"
 #include "master/ItemMst.h"
 #include "master/MissionMst.h"
@@ -492,6 +496,33 @@ TEST_F(BonusStepTest, ANewUnitIsPresentedOncePerUnitOverTheStep) {
     ASSERT_TRUE(runUntilState(step, MissionResultBonusScene::STATE_WAIT_NEXT));
     EXPECT_EQ(presented, (std::vector<Presented>{{kUnit, 20}}));
     EXPECT_EQ(step->getAnnouncedUnits().size(), 1u);
+}
+
+// New arms are presented with the summoner who owns them; without one, nothing.
+TEST_F(BonusStepTest, NewArmsArePresentedOnlyWithTheirSummoner) {
+    for (bool withSummoner : {true, false}) {
+        std::vector<int> arms;
+        UnitGetScreens::setMaker(UnitGetScreens::Kind::ResultArms, [&arms](int armsID, int offset) -> GameScene* {
+            arms.push_back(armsID * 100 + offset);
+            return nullptr;
+        });
+        UserArmsInfoList::shared()->removeAllObjects();
+        UserSummonerInfoList::shared()->removeAllObjects();
+        ArmsMst* row = tv2test::addArmsRow({501, -1, 10, 0, {}, {}, {}, {}});
+        row->setRare(1);
+        tv2test::addUserArms("a1", 501, 1)->setNewFlg(2);
+        if (withSummoner) tv2test::addSummonerEntry(0, -1, "a1");
+        addRewardSet(12, "Blade", "11:501:1:1");
+        addMission("12");
+        MissionResultBonusScene* step = open();
+        ASSERT_EQ(categoriesOf(step->getBonusList()), (std::vector<int>{6}));
+        ASSERT_TRUE(runUntilState(step, MissionResultBonusScene::STATE_BANNER_WAIT));
+        tap(step);
+        ASSERT_TRUE(runUntilState(step, MissionResultBonusScene::STATE_WAIT_NEXT));
+        EXPECT_EQ(arms, withSummoner ? std::vector<int>{501 * 100 + 20} : std::vector<int>{}) << withSummoner;
+        UnitGetScreens::setMaker(UnitGetScreens::Kind::ResultArms, nullptr);
+        held.reset();
+    }
 }
 
 struct FastCase {
