@@ -164,7 +164,6 @@ void MissionResultBonusScene::drawBonus(int layer, int scrollParent) {
         LayerScrollCreater::CreateLayerScroll(list, getLayer(scrollParent), area->rect, bar->rect, clip->rect,
                                               static_cast<int>(_rowCount * pitch), type);
     }
-    (void)base;
     ENGINE_LOGI(kTag, "%d bonus rows of %d rewards", _rowCount, static_cast<int>(_bonus.size()));
 }
 

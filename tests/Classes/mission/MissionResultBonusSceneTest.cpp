@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../protocol/SceneServerFixture.h"
+#include "battle/BattleRewardList.h"
 #include "ArmsRecords.h"
 #include "common/Coord.h"
 #include "core/ActionManager.h"
@@ -262,10 +263,15 @@ protected:
 };
 
 TEST_F(ResultReturnTest, TheLastMainStoryMissionOfTheLastDungeonOpensTheNextStoryAreasDungeonMap) {
+    BattleRewardList::shared()->addObject(std::make_unique<BattleRewardItem>());
+    BattleRewardList::shared()->loadDispRewardCsv("20:1");
+    ASSERT_EQ(BattleRewardList::shared()->getCount(), 1);
     RefPtr<MissionResultBaseScene> step(new MissionResultBaseScene(STEP_END));
     show(step.get());
     step->changeNextScenes(STEP_END);
     EXPECT_EQ(mapParams, (std::vector<int>{32, 0}));
+    EXPECT_EQ(BattleRewardList::shared()->getCount(), 0) << "the battle's rewards go with the chain";
+    EXPECT_TRUE(BattleRewardList::shared()->getDispRewards().empty());
 }
 
 TEST_F(ResultReturnTest, AMainStoryMissionBeforeTheLastGoesToTheDungeonMapStep) {
