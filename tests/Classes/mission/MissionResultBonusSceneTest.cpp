@@ -403,7 +403,6 @@ TEST_F(BonusStepTest, EachRowLiesARowAndTenBelowTheOneBeforeWithItsNameAndItsAmo
     addMission("12,13");
     MissionResultBonusScene* step = open();
     ASSERT_EQ(step->getRowCount(), 3);
-    GameLayer* list = LayerManager::getInstance()->get(MissionResultBonusScene::LIST_LAYER);
     for (int n = 0; n < 3; ++n) {
         const std::string key = "result_bonus_reward_" + std::to_string(n);
         GameSprite* plate = step->getCacheSprite(key, "base_plate");
