@@ -1,5 +1,7 @@
 #include "quest/QuestScenes.h"
 
+#include <vector>
+
 #include "quest/AreaEventScene.h"
 #include "quest/AreaSelectScene.h"
 #include "quest/DungeonSelectScene.h"
@@ -37,9 +39,14 @@ void registerQuestScenes() {
     });
     SceneUtils::registerGameSceneClass(
         "AreaSelectScene", [](const SceneEntry& row) -> GameScene* { return AreaSelectScene::Create(row.args[0]); });
-    SceneUtils::registerGameSceneClass("DungeonSelectScene", [](const SceneEntry& row) -> GameScene* {
-        return DungeonSelectScene::Create(row.args[0], row.args[1]);
-    });
+    // The asking screen may name the area and the back scene (the result chain's next story area).
+    SceneUtils::registerGameSceneWithParams(
+        DungeonSelectScene::SCENE_ID, [](int id, const std::vector<int>& params) -> GameScene* {
+            const SceneEntry* row = SceneUtils::findEntry(id);
+            const int area = !params.empty() ? params[0] : row ? row->args[0] : 0;
+            const int back = params.size() > 1 ? params[1] : row ? row->args[1] : 0;
+            return DungeonSelectScene::Create(area, back);
+        });
     // The road from the dungeon's mission list to the battle.
     SceneUtils::registerGameSceneClass("MissionSelectScene",
                                        [](const SceneEntry&) -> GameScene* { return MissionSelectScene::Create(0); });

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2612 7510 10000 10020 10050 10100 11000 11001 11010 11100 11200 11300 11600 11700 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 50000 50010 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2612 7510 10000 10020 10050 10100 11000 11001 11010 11100 11200 11300 11400 11600 11700 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 50000 50010 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1085,7 +1085,7 @@ elseif(MODE STREQUAL "resultchain")
   foreach(step 01_result_11010 02_result_11100)
     expect_region_differs("${step}: the RESULT banner is not at the top" "${WORK}/resultchain/${step}.png"
                           40 130 560 60 0 300 20 200)
-    expect_region_filled("${step}: the NEXT button is not drawn" "${WORK}/resultchain/${step}.png" 200 990 240 50)
+    expect_region_filled("${step}: the NEXT button is not drawn" "${WORK}/resultchain/${step}.png" 200 870 240 50)
   endforeach()
   expect_nothing_missing("the result chain lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive")
@@ -1126,6 +1126,41 @@ elseif(MODE STREQUAL "resultroad")
   expect_nothing_missing("the result road lacks something in the demo data" "${HOST_LOG}"
     "MissionResultRequirement.csv\" is in no bound archive" "MissionResultDrop.csv\" is in no bound archive"
     ".ssbp\" is in no bound archive" "cannot bind archive" "no cached control" "runtime error" "refused: line")
+elseif(MODE STREQUAL "bonusroad")
+  # The bonus road: the demo mission 9005 won in auto battle for the first
+  # time, its start and end answered from demo/replies/mission-9005, the
+  # bonus step after the start step with its banner, then its four rows of
+  # the clear bonus credited one by one (the new unit presented on the way)
+  # and the reward step after it.
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 10000 --mission 9005 --taps "${DEMO}/taps/mission-9005.txt" --frames 4500
+           --width 180 --height 320 --scene-shots "${WORK}/road")
+  expect_log("answered from ${DEMO}/replies/mission-9005 instead")
+  expect_log("MissionScene: mission 9005 ends with result 2")
+  expect_screens_in_order("the bonus road" 10000 11000 4 11001 11400 11010)
+  expect_log("MissionResultBonus: 4 bonus rows of 4 rewards")
+  expect_moment_shots("${WORK}/road" 11400_banner 11400_rows -1_presentation)
+  # In units of the 640x1136 view, the layouts' y plus the frame's upper
+  # margin of 88: the banner in the middle of the empty list; then each row
+  # (120 apart) with its thumbnail, the set's name and its amount at the
+  # right, and the Next button below the list.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB banner "${WORK}/road/*_scene_11400_banner.png")
+  expect_region_differs("the BONUS banner" "${banner}" 200 455 240 50 200 620 240 50)
+  file(GLOB rows "${WORK}/road/*_scene_11400_rows.png")
+  foreach(n 0 1 2 3)
+    math(EXPR thumb "376 + 120 * ${n}")
+    math(EXPR name "374 + 120 * ${n}")
+    math(EXPR amount "428 + 120 * ${n}")
+    expect_region_filled("row ${n}'s thumbnail" "${rows}" 42 ${thumb} 74 74)
+    expect_region_text("row ${n}'s reward set name" "${rows}" 140 ${name} 200 30)
+    expect_region_text("row ${n}'s amount" "${rows}" 510 ${amount} 95 28)
+  endforeach()
+  expect_region_colour("the premium currency's icon" "${rows}" 50 384 58 58)
+  expect_region_filled("the Next button" "${rows}" 200 958 240 60)
+  expect_nothing_missing("the bonus road lacks something in the demo data" "${HOST_LOG}"
+    "MissionResultBonus.csv\" is in no bound archive" "no animation bonus/anime" ".ssbp\" is in no bound archive"
+    "cannot bind archive" "no cached control" "runtime error" "refused: line")
 elseif(MODE STREQUAL "questroad")
   # The quest road from the mission list of the demo dungeon 901: the list's
   # shot, then one tap on the second plate (Warden's Gate, 9001) walks the

@@ -388,7 +388,7 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
           "unit_wsphere_open/anime", "unit_levelup_qb/anime", "unit_levelup_sqb/anime"},
          false},
         {"spritestudio/battle_text/battle_text.ssbp",
-         {"battleresult_rankup/anime", "battleresult_rankup_header/anime", "complete/anime"},
+         {"battleresult_rankup/anime", "battleresult_rankup_header/anime", "complete/anime", "bonus/anime"},
          false},
         {"quest_star.ssbp", {"star_in/anime", "star_loop/anime", "star_complete_in/anime", "star_complete_loop/anime"}, false},
         {"unit_get.ssbp", {"silver/anime", "gold/anime", "red/anime", "rainbow/anime"}, false},
@@ -721,6 +721,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto resultChain = gameserver::listFixtureSources(demoDir("result-chain"));
     ASSERT_EQ(resultChain.size(), 1u) << "the result chain scene's own mission end";
     sources.insert(sources.end(), resultChain.begin(), resultChain.end());
+    const auto bonusRoad = gameserver::listFixtureSources(demoDir("replies/mission-9005"));
+    ASSERT_EQ(bonusRoad.size(), 2u) << "the bonus road's mission start and end";
+    sources.insert(sources.end(), bonusRoad.begin(), bonusRoad.end());
     for (const std::string& source : sources) {
         const std::string reply = gameserver::replyPathFor(source);
         std::string why;
