@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "battle/FigureStandIn.h"
 #include "common/Coord.h"
 #include "core/Touch.h"
 #include "lib/anime/EdgeAnime.h"
@@ -376,6 +377,7 @@ void PartyEditMainScene::drawUnits(int deck, PartyEditScrlObject* page) {
                                                       _summonerFunctionType)
                         : GameUtils::getUnitAnime(PARTY_LAYER, unit->getUnitID());
             if (!anime) continue;
+            anime->setName(key);
             setCacheAnime(kAnimeGroup, key, anime);
             EdgeAnimeList::shared()->addAnime(anime);
             _animes.pushBack(anime);
@@ -386,7 +388,11 @@ void PartyEditMainScene::drawUnits(int deck, PartyEditScrlObject* page) {
         anime->setIsVisible(true);
         anime->setZorder(unitZOrder(s));
         page->addObjectAtItsPlace(anime);
-        const Size size = anime->getSize();
+        Size size = anime->getSize();
+        if (Node* standIn = dressStandIn(key, anime, unit, r.getMidX(), r.getMaxY())) {
+            page->addObjectAtItsPlace(standIn);
+            size = Size(std::max(size.width, FigureStandIn::kWidth), std::max(size.height, FigureStandIn::kHeight));
+        }
         if (GameSprite* body = GraphicUtils::fillRect(PARTY_LAYER, r.getMidX() - size.width / 2,
                                                       r.getMaxY() - size.height, size.width, size.height, kWhite, 0, 0)) {
             body->setTag(unitTag(deck, s));
@@ -583,6 +589,27 @@ void PartyEditMainScene::showDeckLayers(int deck, bool shown) {
     setLayerVisible(SCROLL_LAYER_BASE + deck, shown);
 }
 
+Node* PartyEditMainScene::dressStandIn(const std::string& key, EdgeAnime* anime, UserUnitInfo* unit, float x, float y) {
+    std::unique_ptr<FigureStandIn>& standIn = _standIns[key];
+    if (!standIn) standIn = std::make_unique<FigureStandIn>();
+    // A figure without its file shows the unit's thumbnail in a frame, as on the field.
+    standIn->dress(anime, anime->getName(), GameUtils::getUnitThumImage(unit->getUnitID()), false);
+    standIn->follow(anime, x, y);
+    if (!standIn->getNode()) {
+        _standIns.erase(key);
+        return nullptr;
+    }
+    return standIn->getNode();
+}
+
+Node* PartyEditMainScene::getStandIn(int deck, int slot) const {
+    UserPartyDeck* party = getDeck(deck);
+    const UserPartyInfo* member = party ? party->getObjectWithOrder(slot) : nullptr;
+    if (!member) return nullptr;
+    const auto it = _standIns.find(animeKey(deck, slot, member->getUserUnitID()));
+    return it == _standIns.end() ? nullptr : it->second->getNode();
+}
+
 // ---------------------------------------------------------------- redrawing
 
 void PartyEditMainScene::removeDeckAnimes(int deck) {
@@ -594,7 +621,10 @@ void PartyEditMainScene::removeDeckAnimes(int deck) {
         _animes.eraseObject(anime);
     }
     _deckAnimes.erase(it);
-    for (const std::string& key : _animeKeys[deck]) removeCacheAnime(kAnimeGroup, key);
+    for (const std::string& key : _animeKeys[deck]) {
+        removeCacheAnime(kAnimeGroup, key);
+        _standIns.erase(key);
+    }
     _animeKeys.erase(deck);
 }
 
@@ -767,6 +797,7 @@ bool PartyEditMainScene::moveDummyUnitSet(Touch* touch, int deck, int slot) {
         EdgeAnimeList::shared()->removeAnime(_dummy.get());
         _dummy->setIsVisible(false);
         _dummy = nullptr;
+        _dummyStandIn.reset();
     }
     EdgeAnime* dummy = unit->isSummoner()
                            ? GameUtils::getSummonerAnime(anime->getLayerID(),
@@ -781,7 +812,11 @@ bool PartyEditMainScene::moveDummyUnitSet(Touch* touch, int deck, int slot) {
     dummy->setOpacity(DUMMY_OPACITY);
     dummy->pauseAnime();
     EdgeAnimeList::shared()->addAnime(dummy);
+    dummy->setName(animeKey(deck, slot, member->getUserUnitID()) + "_dummy");
     _dummy = dummy;
+    _dummyStandIn = std::make_unique<FigureStandIn>();
+    _dummyStandIn->dress(dummy, dummy->getName(), GameUtils::getUnitThumImage(unit->getUnitID()), false);
+    _dummyStandIn->follow(dummy, at.x, at.y);
     _draggedId = member->getUserUnitID();
     _dummyStart = at;
     _dragStart = touch->getLocationInView();
@@ -794,6 +829,7 @@ void PartyEditMainScene::clearDrag() {
         _dummy->setIsVisible(false);
     }
     _dummy = nullptr;
+    _dummyStandIn.reset();
     _draggedId.clear();
 }
 
@@ -806,7 +842,11 @@ void PartyEditMainScene::onTouchMoved(Touch* touch, Event* event) {
             if (!_windowAnim) changeCase(CASE_DRAG, false);
             break;
         case CASE_DRAG:
-            if (_dummy) _dummy->setPositionUI(_dummyStart + (now - _dragStart));
+            if (_dummy) {
+                const Vec2 at = _dummyStart + (now - _dragStart);
+                _dummy->setPositionUI(at);
+                if (_dummyStandIn) _dummyStandIn->follow(_dummy.get(), at.x, at.y);
+            }
             break;
         case CASE_NORMAL: {
             const LayoutCache* area = getCacheLayout("slide_area");
@@ -870,6 +910,8 @@ bool PartyEditMainScene::handleButtons(Touch* touch) {
         for (int tag : {TAG_ARROW_RIGHT, TAG_ARROW_LEFT}) {
             if (!isTouchTag(touch, BUTTON_LAYER, tag)) continue;
             playReelSe();
+            // A released pager takes the whole speed, at its ends too.
+            _pager->touchEnded();
             _pager->setAccel(tag == TAG_ARROW_RIGHT ? PAGER_SPEED : -PAGER_SPEED);
             return true;
         }

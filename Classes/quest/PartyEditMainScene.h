@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "scene/GameScene.h"
 
 class EdgeAnime;
+class FigureStandIn;
 class GameSprite;
 class PartyEditScrlObject;
 class ScrlObjectList;
@@ -149,6 +151,8 @@ public:
     std::vector<int> getPagerOrder() const;
     EdgeAnime* getUnitAnime(int deck, int slot) const;
     EdgeAnime* getDummy() const { return _dummy.get(); }
+    // What stands for a figure without its file; null when it has one.
+    engine::Node* getStandIn(int deck, int slot) const;
     const std::string& getDraggedUserUnitID() const { return _draggedId; }
     StringLabel* getNameLabel(int deck) const;
     GameSprite* getLeaderLabel(int deck) const;
@@ -190,6 +194,7 @@ private:
     UserUnitInfo* memberUnit(const UserPartyInfo* member) const;
     std::string deckKey(int deck) const { return "party_deck" + std::to_string(deck); }
     std::string skillKey(int deck) const { return "party_skill_deck" + std::to_string(deck); }
+    engine::Node* dressStandIn(const std::string& key, EdgeAnime* anime, UserUnitInfo* unit, float x, float y);
     std::string animeKey(int deck, int slot, const std::string& userUnitId) const;
     engine::Vec2 pageOffset(const engine::Vec2& ui, int deck) const;
 
@@ -207,6 +212,8 @@ private:
     bool _touchEnded = false;
     engine::Vec2 _lastTouch;
     engine::RefPtr<EdgeAnime> _dummy;
+    std::unique_ptr<FigureStandIn> _dummyStandIn;
+    std::map<std::string, std::unique_ptr<FigureStandIn>> _standIns;
     std::string _draggedId;
     engine::Vec2 _dragStart;
     engine::Vec2 _dummyStart;

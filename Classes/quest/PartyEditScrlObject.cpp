@@ -29,6 +29,8 @@ void placeUI(Node* node, float x, float y) {
 
 }  // namespace
 
+PartyEditScrlObject::PartyEditScrlObject() = default;
+
 PartyEditScrlObject::~PartyEditScrlObject() {
     if (_window) _window->removeFromParent();
 }

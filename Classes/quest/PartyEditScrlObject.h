@@ -19,6 +19,8 @@ public:
     // Handed to the pager's addObject, which takes it over.
     static PartyEditScrlObject* create() { return new PartyEditScrlObject(); }
     ~PartyEditScrlObject() override;
+    PartyEditScrlObject(const PartyEditScrlObject&) = delete;
+    PartyEditScrlObject& operator=(const PartyEditScrlObject&) = delete;
 
     void setDeckNum(int deck) { _deckNum = deck; }
     int getDeckNum() const { return _deckNum; }
@@ -56,7 +58,7 @@ public:
     void addObject(int, float, float) override {}
 
 private:
-    PartyEditScrlObject() = default;
+    PartyEditScrlObject();
 
     struct Moving {
         engine::RefPtr<engine::Node> node;
