@@ -750,6 +750,7 @@ void PartyEditMainScene::animStart() {
     if (!page) return;
     if (GameSprite* toggle = getCacheSprite(skillKey(_activeDeck), "toggle"))
         toggle->setRotation(page->isWindowSmall() ? 180.0f : 0.0f);
+    ENGINE_LOGI(kTag, "leader skill window of deck %d %s", _activeDeck, page->isWindowSmall() ? "opening" : "closing");
     page->startWindowAnime(this, WINDOW_FRAMES);
     _windowAnim = true;
 }
