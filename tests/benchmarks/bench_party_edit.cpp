@@ -5,7 +5,7 @@
 // against a plain reference timed in the same iterations: as many fill
 // sprites as the two frames put on the layers, made and added there. The
 // sides alternate which goes first; the ratios are the medians of the
-// iterations'.
+// iterations'. Drawn for real on a 640 x 1136 EGL context.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -50,7 +50,7 @@ const char* const kLayout[] = {
     "10,530,204,78,0,unit_status0", "218,530,204,78,0,unit_status1", "426,530,204,78,0,unit_status2",
     "114,608,204,78,0,unit_status3", "322,608,204,78,0,unit_status4", "146,-20,56,20,0,unit_leader_mark"};
 
-struct World : benchworld::World {
+struct World : benchworld::GLWorld {
     World() {
         engine::Log::setMinimumLevel(engine::LogLevel::Error);
         UserState::shared()->setFunctionType(1);
@@ -124,6 +124,10 @@ void plainSprites(size_t count) {
 
 void BM_EnteringThePartyEditorWithTenFullDecksAgainstPlainSprites(benchmark::State& state) {
     World world;
+    if (!world.ok()) {
+        state.SkipWithError("no EGL context");
+        return;
+    }
     // The nodes both frames put on the layers, for the plain side's count.
     size_t entryNodes = 0, neighbourNodes = 0;
     {
