@@ -12,6 +12,9 @@
 #include "PartyEditFixture.h"
 #include "battle/FigureStandIn.h"
 #include "lib/anime/EdgeAnime.h"
+#include "master/PassiveSkillMst.h"
+#include "scene/PartyNameEditScene.h"
+#include "ui/WindowController.h"
 #include "scene/SceneUtils.h"
 #include "scene/UnitDetailStepScene.h"
 #include "ui/GameSprite.h"
@@ -287,6 +290,38 @@ TEST_F(PartyEditMainTest, ADeckNameWithTagsShowsItsCharactersInTheDefaultColour)
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getString(), "<color=255:0:0>A</color>");
     EXPECT_EQ(name->getColor(), Color3B(255, 255, 255));
+}
+
+TEST_F(PartyEditMainTest, TheNamePlatePushesTheRenameDialogForTheDeck) {
+    tenDecks();
+    open(0);
+    tap(Vec2(50, 325));  // the name plate, one 64 x 32 frame from (20, 310)
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<PartyNameEditScene*>(running()) != nullptr; }, 120));
+    auto* edit = static_cast<PartyNameEditScene*>(running());
+    EXPECT_EQ(edit->getDefaultText(), "Party 1");
+}
+
+TEST_F(PartyEditMainTest, TheToggleOpensTheWindowToItsTextAndClosesItAgain) {
+    // Eight lines of leader skill: taller than the small window, shorter than the large.
+    LeaderSkillMstList::shared()->getObject(70)->setDescription("a,b,c,d,e,f,g,h");
+    tenDecks();
+    open(0);
+    PartyEditScrlObject* page = editor->getPage(0);
+    ASSERT_NE(page->getWindow(), nullptr);
+    EXPECT_FLOAT_EQ(page->getWindow()->getSize().height, 150);
+    const Vec2 toggle(594, 891);
+    tap(toggle);
+    EXPECT_TRUE(editor->isWindowAnim());
+    ASSERT_TRUE(stepUntil([&] { return !editor->isWindowAnim(); }, 60));
+    EXPECT_FALSE(page->isWindowSmall());
+    // The text's height (seven steps of 36 and a line of 32) less nothing.
+    EXPECT_NEAR(page->getWindow()->getSize().height, 284, 10);
+    EXPECT_NEAR(page->getWindow()->getPositionUI().y, 660 + (360 - 284), 10);
+    stepFrames(1);
+    tap(toggle);
+    ASSERT_TRUE(stepUntil([&] { return !editor->isWindowAnim(); }, 60));
+    EXPECT_TRUE(page->isWindowSmall());
+    EXPECT_NEAR(page->getWindow()->getSize().height, 150, 10);
 }
 
 TEST_F(PartyEditMainTest, ALongTouchPushesTheDetailWithTheDecksUnitsAsTheSwipeList) {
