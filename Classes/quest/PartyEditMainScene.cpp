@@ -463,7 +463,7 @@ void PartyEditMainScene::drawNamePlate(int deck, PartyEditScrlObject* page) {
     if (const LayoutCache* at = getCacheLayout("party_name_plate"))
         if (GameSprite* plate = placeSprite("partyname_plate.png", layer, 2, at->rect.origin, false)) {
             plate->setTag(NAME_TAG_BASE + deck);
-            page->addObjectAtItsPlace(plate);
+            page->addObjectAtItsPlace(plate, true);
         }
     if (const LayoutCache* at = getCacheLayout("party_name")) {
         // The name is the player's and the server's: shown as the characters
@@ -473,12 +473,12 @@ void PartyEditMainScene::drawNamePlate(int deck, PartyEditScrlObject* page) {
         if (name) {
             name->setLocalZOrder(3);
             _nameLabels[deck] = name;
-            page->addObjectAtItsPlace(name);
+            page->addObjectAtItsPlace(name, true);
         }
     }
     if (const LayoutCache* at = getCacheLayout("party_name_edit"))
         if (GameSprite* pen = placeSprite("feather_pen.png", layer, 3, at->rect.origin, false))
-            page->addObjectAtItsPlace(pen);
+            page->addObjectAtItsPlace(pen, true);
 }
 
 StringLabel* PartyEditMainScene::getNameLabel(int deck) const {
@@ -580,7 +580,7 @@ void PartyEditMainScene::drawWindowFrame(int deck, PartyEditScrlObject* page) {
                                          Vec2(button->rect.getMidX(), button->rect.getMidY()), true)) {
         toggle->setTag(TOGGLE_TAG_BASE + deck);
         setCacheSprite(skillKey(deck), "toggle", toggle);
-        page->addObjectAtItsPlace(toggle);
+        page->addObjectAtItsPlace(toggle, true);
     }
 }
 

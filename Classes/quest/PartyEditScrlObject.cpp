@@ -41,9 +41,14 @@ void PartyEditScrlObject::initParam(int partyLayer, int skillLayer, int scrollLa
     _scrollLayer = scrollLayer;
 }
 
-void PartyEditScrlObject::addObjectPosList(Node* node, const Vec2& offset) {
+void PartyEditScrlObject::addObjectPosList(Node* node, const Vec2& offset, bool followsWindow) {
     if (!node) return;
-    _moving.push_back({RefPtr<Node>(node), offset});
+    _moving.push_back({RefPtr<Node>(node), offset, followsWindow});
+}
+
+void PartyEditScrlObject::place(const Moving& m) const {
+    const float dy = m.followsWindow && _window ? _window->getChangePoint().y : 0;
+    placeUI(m.node.get(), float(int(_pageX + m.offset.x)), float(int(m.offset.y + dy)));
 }
 
 Vec2 PartyEditScrlObject::uiPositionOf(const Node* node) {
@@ -52,9 +57,9 @@ Vec2 PartyEditScrlObject::uiPositionOf(const Node* node) {
     return node ? Coord::CCStoUI(node->getPosition()) : Vec2();
 }
 
-void PartyEditScrlObject::addObjectAtItsPlace(Node* node) {
-    // Every node is drawn at its place on a page at rest.
-    if (node) addObjectPosList(node, uiPositionOf(node));
+void PartyEditScrlObject::addObjectAtItsPlace(Node* node, bool followsWindow) {
+    // Every node is drawn at its place on a page at rest, by a window at rest.
+    if (node) addObjectPosList(node, uiPositionOf(node), followsWindow);
 }
 
 void PartyEditScrlObject::removeObj(const Node* node) {
@@ -112,14 +117,18 @@ void PartyEditScrlObject::startWindowAnime(GameScene* scene, int frames) {
 bool PartyEditScrlObject::isWindowAnim() const { return _window && _window->isAnim(); }
 
 void PartyEditScrlObject::updateWindow() {
-    if (_window) _window->update();
+    if (!_window) return;
+    const bool moving = _window->isAnim();
+    _window->update();
+    if (!moving) return;
+    for (const Moving& m : _moving)
+        if (m.followsWindow) place(m);
 }
 
 // ---------------------------------------------------------------- the pager's calls
 
 void PartyEditScrlObject::updatePosition(float x, float) {
     _pageX = float(int(x - getWidth() / 2));
-    for (const Moving& m : _moving) placeUI(m.node.get(), float(int(_pageX + m.offset.x)), float(int(m.offset.y)));
     if (_window) {
         // The page's offset moves the window sideways; an animation moves it down.
         const Vec2 now = _window->getPositionUI();
@@ -127,6 +136,7 @@ void PartyEditScrlObject::updatePosition(float x, float) {
         _windowShift = _pageX;
         _window->update();
     }
+    for (const Moving& m : _moving) place(m);
 }
 
 void PartyEditScrlObject::setVisible(bool visible) {

@@ -30,9 +30,10 @@ public:
     int getScrollLayerID() const { return _scrollLayer; }
 
     // --- the nodes that move with the page (the scene's layers own them)
-    void addObjectPosList(engine::Node* node, const engine::Vec2& offset);
+    // A node that follows the window also moves up and down with its top.
+    void addObjectPosList(engine::Node* node, const engine::Vec2& offset, bool followsWindow = false);
     // Its place now, less the page's offset, becomes its offset.
-    void addObjectAtItsPlace(engine::Node* node);
+    void addObjectAtItsPlace(engine::Node* node, bool followsWindow = false);
     static engine::Vec2 uiPositionOf(const engine::Node* node);
     void removeObj(const engine::Node* node);
     void clearObjList() { _moving.clear(); }
@@ -63,7 +64,9 @@ private:
     struct Moving {
         engine::RefPtr<engine::Node> node;
         engine::Vec2 offset;
+        bool followsWindow = false;
     };
+    void place(const Moving& m) const;
 
     int _deckNum = 0;
     int _partyLayer = 0;

@@ -310,6 +310,8 @@ TEST_F(PartyEditMainTest, TheToggleOpensTheWindowToItsTextAndClosesItAgain) {
     ASSERT_NE(page->getWindow(), nullptr);
     EXPECT_FLOAT_EQ(page->getWindow()->getSize().height, 150);
     const Vec2 toggle(594, 891);
+    const float windowTop = page->getWindow()->getPositionUI().y;
+    const float nameTop = editor->getNameLabel(0)->getY();
     tap(toggle);
     EXPECT_TRUE(editor->isWindowAnim());
     ASSERT_TRUE(stepUntil([&] { return !editor->isWindowAnim(); }, 60));
@@ -317,10 +319,15 @@ TEST_F(PartyEditMainTest, TheToggleOpensTheWindowToItsTextAndClosesItAgain) {
     // The text's height (seven steps of 36 and a line of 32) less nothing.
     EXPECT_NEAR(page->getWindow()->getSize().height, 284, 10);
     EXPECT_NEAR(page->getWindow()->getPositionUI().y, 660 + (360 - 284), 10);
+    // The name plate inside the window rises with its top.
+    EXPECT_FLOAT_EQ(editor->getNameLabel(0)->getY() - nameTop, page->getWindow()->getPositionUI().y - windowTop);
     stepFrames(1);
-    tap(toggle);
+    // The toggle rises too, so the next tap finds it where it now stands.
+    const Vec2 raised = toggle + Vec2(0, page->getWindow()->getPositionUI().y - windowTop);
+    tap(raised);
     ASSERT_TRUE(stepUntil([&] { return !editor->isWindowAnim(); }, 60));
     EXPECT_TRUE(page->isWindowSmall());
+    EXPECT_FLOAT_EQ(editor->getNameLabel(0)->getY(), nameTop);
     EXPECT_NEAR(page->getWindow()->getSize().height, 150, 10);
 }
 
