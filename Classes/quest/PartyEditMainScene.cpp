@@ -9,6 +9,7 @@
 #include "core/Touch.h"
 #include "lib/anime/EdgeAnime.h"
 #include "lib/anime/SSAnime.h"
+#include "lib/anime/SSAnimeList.h"
 #include "player/UserActualInfo.h"
 #include "player/UserPartyDeck.h"
 #include "player/UserState.h"
@@ -1035,5 +1036,10 @@ void PartyEditMainScene::onSceneVisible() {
     setWorkLayerSlideFlg(true);
     setSubHeaderSlideFlg(true);
     for (int d = 0; d < DECK_COUNT; ++d) showDeckLayers(d, d == _activeDeck);
-    if (_initDone) deckAgainSet();
+    if (!_initDone) return;
+    deckAgainSet();
+    // One frame's step now, so the redrawn figures show before the next frame.
+    const float frame = 1.0f / 60;
+    EdgeAnimeList::shared()->action(frame);
+    SSAnimeList::shared()->update(frame);
 }
