@@ -11,6 +11,7 @@
 #include "quest/MissionCheckScene.h"
 #include "quest/MissionSelectScene.h"
 #include "quest/MissionStartScene.h"
+#include "quest/PartyEditMainScene.h"
 #include "quest/ReinforcementMyFriendSelectScene.h"
 #include "quest/ReinforcementSelectDimentionScene.h"
 #include "quest/ReinforcementSelectScene.h"
@@ -31,6 +32,13 @@ void registerQuestScenes() {
         auto* start = new MissionStartScene();
         start->setParam(MissionStartScene::TEMPORARY_DECK_KIND, 1, false);
         return start;
+    });
+    // The party editor: its back scene and header gauge when given.
+    SceneUtils::registerGameSceneWithParams(PartyEditMainScene::SCENE_ID, [](int, const std::vector<int>& p) -> GameScene* {
+        auto* editor = new PartyEditMainScene();
+        if (p.size() > 0 && p[0] != 0) editor->setBackSceneID(p[0]);
+        if (p.size() > 1 && p[1] != 0) editor->setHeaderActionPointType(p[1]);
+        return editor;
     });
     SceneUtils::registerGameScene(ReinforcementSortScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ReinforcementSortScene(); });

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600 [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -836,15 +836,14 @@ elseif(MODE STREQUAL "unitconfirm")
   expect_region_colour("the fusion's RETURN button is not drawn" "${WORK}/fusion.png" 345 795 260 90)
   expect_log("running scene: UnitListConfirmScene")
 elseif(MODE STREQUAL "scenearena")
-  # The road home, then the arena by its name: the entry makes the arena
-  # decks from the normal ones and goes on through the step scene (the deck
+  # The road home, then the arena by its name: the entry keeps the arena
+  # decks the demo's user info holds and goes on through the step scene (the deck
   # save answered by the demo server) to the arena top, which reads the
   # demo's season, standing and orbs from its own request.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --scene arena --frames 240 --width 180 --height 320 --screenshot "${WORK}/arena.png")
   expect_png("${WORK}/arena.png")
   expect_log("scene id entered: 50010\n")
-  expect_log("arena decks built from the normal decks")
   expect_log("scene id entered: 50000\n")
   expect_log("arena top: season 2027-03-05 18:30:00 to 2027-04-02 12:00:00, 1250 ABP, ranking 38, 12 wins in 20, 4 of 5 orbs")
   # Regions in units of the 640x1136 view: the PARTY button, the arena
@@ -1293,6 +1292,48 @@ elseif(MODE STREQUAL "homeshot")
   expect_nothing_missing("home lacks its music or sounds in the demo data" "${HOST_LOG}"
     "refused a name that is empty" "no cue sheet at")
   expect_log("HttpConnector: request 68pTQAJv")
+elseif(MODE STREQUAL "scene2600")
+  # The road home, then the party editor: the active deck's formation with
+  # the demo units (a figure without its file as its framed stand-in), their
+  # status plates with the leader label, the name plate and pen inside the
+  # leader-skill window, the page dots, the arrows and the two buttons. Then a
+  # tap on slot 1's circle opens the member choice with its remove button,
+  # and the arena editor shows an arena deck. Regions in units of the
+  # 640x1136 view (the layout's y plus the 88 units of the tall frame's upper margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 2600 --frames 60 --width 180 --height 320 --screenshot "${WORK}/party.png")
+  expect_log("scene id entered: 2600\n")
+  expect_log("party editor: deck kind 1, active deck 0")
+  expect_log("figure \"unit_anime_0_1_900002\" has no file: a stand-in shows")
+  # (The hero's figure sheet is no demo file: the hero stands as its stand-in.)
+  expect_nothing_missing("the party editor lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "cannot bind archive" "no button frames" "no formation animation" "no cached control")
+  expect_region_differs("the formation shows no members" "${WORK}/party.png" 150 508 100 80 300 1000 40 40)
+  expect_region_filled("slot 1's stand-in is not drawn" "${WORK}/party.png" 178 526 44 60)
+  expect_region_text("the first status plate is blank" "${WORK}/party.png" 10 618 204 78)
+  expect_region_filled("the leader label is not drawn" "${WORK}/party.png" 156 598 56 20)
+  expect_region_text("the name plate shows no name" "${WORK}/party.png" 40 792 200 38)
+  expect_region_filled("the name plate's pen is not drawn" "${WORK}/party.png" 346 794 32 32)
+  expect_region_filled("the leader skill's name is not shown" "${WORK}/party.png" 170 838 300 28)
+  expect_region_text("the leader skill's description is not shown" "${WORK}/party.png" 70 874 300 26)
+  expect_region_filled("the page dots are not drawn" "${WORK}/party.png" 100 350 440 16)
+  expect_region_filled("the left arrow is not drawn" "${WORK}/party.png" 0 468 30 60)
+  expect_region_filled("the right arrow is not drawn" "${WORK}/party.png" 610 468 30 60)
+  expect_region_filled("the leader button is not drawn" "${WORK}/party.png" 464 258 90 90)
+  expect_region_filled("the position button is not drawn" "${WORK}/party.png" 548 258 88 90)
+  run_host(0 --scene 2600 --frames 90 --width 180 --height 320 --tap 200,465@30 --screenshot "${WORK}/select.png")
+  expect_log("tap at UI (200, 465), frame 30 of scene id 2600")
+  expect_log("scene id entered: 2610\n")
+  expect_nothing_missing("the member choice lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "no remove button frames")
+  expect_region_filled("the remove button is not drawn in the first cell" "${WORK}/select.png" 40 395 80 80)
+  run_host(0 --scene 50400 --frames 60 --width 180 --height 320 --screenshot "${WORK}/arena.png")
+  expect_log("scene id entered: 50400\n")
+  expect_log("party editor: deck kind 3, active deck 0")
+  expect_region_text("the arena deck's name plate shows no name" "${WORK}/arena.png" 40 792 200 38)
+  expect_region_filled("slot 1's stand-in is not drawn on the arena deck" "${WORK}/arena.png" 178 526 44 60)
+  expect_region_text("the arena deck's first status plate is blank" "${WORK}/arena.png" 10 618 204 78)
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()
