@@ -4,7 +4,9 @@
 #include "player/UserArmsInfo.h"
 #include "player/UserSummonerInfo.h"
 #include "scene/SceneUtils.h"
+#include "scene/MissionCheckPartyEditParam.h"
 #include "scene/UnitGetScreens.h"
+#include "unit/MissionCheckPartyEditSelectScene.h"
 #include "unit/ReinforcementMyUnitSelectScene.h"
 #include "unit/SummonSelectUnitGetScene.h"
 #include "unit/UnitBoxScene.h"
@@ -27,6 +29,10 @@ void registerUnitScenes() {
             return ReinforcementMyUnitSelectScene::Create(p.size() > 0 ? p[0] : 0, p.size() > 1 ? p[1] : 0,
                                                           p.size() > 2 ? p[2] : 1);
         });
+    // The member choice of a party strip's slot, from the strip's values.
+    MissionCheckPartyEditParam::setSceneMaker([](MissionCheckPartyEditParam* param) -> GameScene* {
+        return MissionCheckPartyEditSelectScene::create(param);
+    });
     SceneUtils::registerGameScene(UnitBoxScene::SCENE_ID, [](int) -> GameScene* { return UnitBoxScene::create(); });
     SceneUtils::registerGameScene(UnitSortScene::SCENE_ID, [](int) -> GameScene* { return new UnitSortScene(); });
     SceneUtils::registerGameScene(UnitListConfirmScene::SCENE_ID, [](int) -> GameScene* { return new UnitListConfirmScene(); });
