@@ -428,6 +428,7 @@ void UIPartsMissionCheckPartyDecks::onTapUnitIcon(UIPartsPartyDeck* deck, int or
 }
 
 void UIPartsMissionCheckPartyDecks::onLongPressUnitIcon(UserUnitInfo* unit, int order) {
+    _openedDetail.reset();
     if (!unit || !isShownWithAncestors() || isScrollMoving()) return;
     UIPartsPartyDeck* deck = mainDeck();
     GameScene* owner = ownerScene();
@@ -467,4 +468,5 @@ void UIPartsMissionCheckPartyDecks::onLongPressUnitIcon(UserUnitInfo* unit, int 
         step = owner->pushUnitDetailScene(DETAIL_KIND, unit, _itemType, true);
     }
     if (step) step->setSlideList(start, slides);
+    _openedDetail = step;
 }

@@ -10,11 +10,13 @@
 #include "player/UserPartyInfoList.h"
 #include "quest/UIPartsBase.h"
 #include "quest/UIPartsPartyDeck.h"
+#include "scene/UnitDetailStepScene.h"
 
 class GameScene;
 class NodeHorizontalScroll;
 class NodeStringLabel;
 class UIPartsListScrollArrow;
+class UnitDetailStepScene;
 class UserPartyDeck;
 class UserUnitInfo;
 
@@ -100,6 +102,8 @@ public:
     UIPartsListScrollArrow* getLeftArrow() const { return _leftArrow; }
     UIPartsListScrollArrow* getRightArrow() const { return _rightArrow; }
     const engine::RefVector<UserPartyDeck>& getDeckList() const { return _deckList; }
+    // The detail screen the last long press pushed, null when it pushed none.
+    UnitDetailStepScene* getOpenedDetail() const { return _openedDetail.get(); }
 
 protected:
     friend class UIPartsBase<UIPartsMissionCheckPartyDecks>;
@@ -136,4 +140,5 @@ private:
     UIPartsListScrollArrow* _rightArrow = nullptr;
     bool _skipNextTap = false;
     engine::RefVector<UserUnitInfo> _units;
+    engine::RefPtr<UnitDetailStepScene> _openedDetail;
 };
