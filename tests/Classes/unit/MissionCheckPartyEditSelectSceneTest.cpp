@@ -54,16 +54,16 @@ protected:
         deckRow(30, 3, 1, 10020);
         deckRow(30, 4, 4, 10030);
         parties(kTwoParty, {41, 42});
-        unitRow(10011, kSeries);
-        unitRow(10012, kSeries, 4);
-        unitRow(10020, 1002);
-        unitRow(10030, 1003);
-        unit("s1", 10011);
-        unit("s2", 10012);
-        unit("o1", 10030);
-        unit("o2", 10030);
-        unit("o3", 10030);
-        unit("h1", 10030, 2);
+        missiondecktest::unitRow(10011, kSeries);
+        missiondecktest::unitRow(10012, kSeries, 4);
+        missiondecktest::unitRow(10020, 1002);
+        missiondecktest::unitRow(10030, 1003);
+        missiondecktest::unit("s1", 10011);
+        missiondecktest::unit("s2", 10012);
+        missiondecktest::unit("o1", 10030);
+        missiondecktest::unit("o2", 10030);
+        missiondecktest::unit("o3", 10030);
+        missiondecktest::unit("h1", 10030, 2);
     }
     void TearDown() override {
         choice.reset();
