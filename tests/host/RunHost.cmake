@@ -1062,6 +1062,30 @@ elseif(MODE STREQUAL "unitdetail")
   expect_region_colour("the unit's illustration is not drawn" "${page}" 370 440 220 200)
   expect_region_filled("the BONUS button is blank" "${page}" 30 615 185 55)
   expect_region_filled("the ATTACK tab is blank" "${page}" 30 705 180 40)
+elseif(MODE STREQUAL "missiondecks")
+  # Demo mission 9003's party strip where the mission check puts it (UI
+  # units of the 640x1136 view): the first of the ten temporary decks named
+  # "Main", its five members and the empty helper slot, the series slot's
+  # ORDER label and the guest's badge, both arrows and the page indicators.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene mission-decks --frames 30 --width 360 --height 640 --screenshot "${WORK}/decks.png")
+  expect_png("${WORK}/decks.png")
+  expect_log("scene entered: MissionDecksScreen")
+  expect_log("strip of mission 9003: 10 decks, deck 0 in view named \"Main\", arrows yes, fixed no\n")
+  expect_log("slot 1: unit ")
+  expect_log("slot 3: guest 10020\n")
+  expect_nothing_missing("the party strip lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "no \"")
+  set(shot "${WORK}/decks.png")
+  expect_region_text("the deck's name is not drawn" "${shot}" 220 187 200 30)
+  foreach(x 34 132 230 328 426 510)
+    expect_region_filled("the deck's icon at x ${x} is blank" "${shot}" ${x} 246 96 96)
+  endforeach()
+  expect_region_differs("the series slot shows no ORDER label" "${shot}" 132 286 96 20 426 286 96 20)
+  expect_region_differs("the guest shows no badge" "${shot}" 328 286 96 20 426 286 96 20)
+  expect_region_differs("the left arrow is not drawn" "${shot}" 0 330 30 50 0 600 30 50)
+  expect_region_differs("the right arrow is not drawn" "${shot}" 606 330 30 50 606 600 30 50)
+  expect_region_differs("the page indicators are not drawn" "${shot}" 270 476 200 30 270 600 200 30)
 elseif(MODE STREQUAL "resultchain")
   # A cleared dimension mission: its requests answered by the demo server,
   # the chain's steps in their order (the reward step shot once counted and
