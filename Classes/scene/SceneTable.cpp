@@ -185,8 +185,6 @@ const std::vector<SceneEntry>& sceneTable() {
         plain(12011, "MissionRestartScene"),
         plain(12100, "MissionRepeatOptionScene"),
         plain(12101, "MissionRepeatOptionSaveLoadScene"),
-        // the member choice of a party strip's slot: built from its strip's values
-        none(12112),
         // reinforcement selection, achievements
         create(13000, "ReinforcementSelectScene", {0, 1}),
         create(13010, "ReinforcementMyUnitSelectScene", {0, 0, 1}),
