@@ -481,4 +481,40 @@ TEST_F(MissionCheckPartyDecksTest, AGuestOpensAsAnNpcFromItsRowAndAGuestWithoutA
     EXPECT_FALSE(strip->getScroll()->isLock());
 }
 
+TEST_F(MissionCheckPartyDecksTest, WithoutDecksNothingIsBuiltAndNoQueryFindsADeck) {
+    run(12000);
+    make({}, {});
+    EXPECT_EQ(strip->getContentSize(), Size(640, 420));
+    EXPECT_EQ(strip->getNamePlate(), nullptr);
+    EXPECT_EQ(strip->getNameLabel(), nullptr);
+    EXPECT_EQ(strip->getScroll(), nullptr);
+    EXPECT_EQ(strip->getLeftArrow(), nullptr);
+    EXPECT_TRUE(strip->IsEmptyMainDispDeck());
+    EXPECT_EQ(strip->GetDeckNumOfMainDispIndex(), 0);
+    EXPECT_FALSE(strip->IsPopDownWndOfMainDispDeck());
+    strip->Update();
+    strip->SetupActiveDeckIndex(2);
+    EXPECT_EQ(strip->getMainIndex(), 0);
+}
+
+TEST_F(MissionCheckPartyDecksTest, TwoStripsTellTheUnitsTheirDecksInViewShare) {
+    run(2612, 12000);
+    Strip::PartyInfosMap first;
+    first[0] = deck(101, 0, {{0, "u1", 0}, {1, "u2"}, {2, "u3"}})->getInfoList();
+    Strip::PartyInfosMap second;
+    second[10] = deck(101, 10, {{0, "u4", 0}, {3, "u2"}}, 2)->getInfoList();
+    RefPtr<Strip> one = make(first, everyDeck(first, nullptr), kTwoParty, 1);
+    RefPtr<Strip> two = Strip::Create(owner.get(), 2, second, everyDeck(second, nullptr), 101, 1, kTwoParty, {});
+    two->BuildUI();
+    std::vector<int> orders = {9}, otherOrders;
+    EXPECT_TRUE(one->IsDuplicateUnit(orders, otherOrders, two.get()));
+    EXPECT_EQ(orders, (std::vector<int>{1}));
+    EXPECT_EQ(otherOrders, (std::vector<int>{3}));
+    RefPtr<Strip> none = Strip::Create(owner.get(), 2, {}, {}, 101, 1, kTwoParty, {});
+    none->BuildUI();
+    orders = {9};
+    EXPECT_FALSE(one->IsDuplicateUnit(orders, otherOrders, none.get()));
+    EXPECT_TRUE(orders.empty());
+}
+
 }  // namespace
