@@ -5,6 +5,7 @@
 #include "GaugesDemo.h"
 #include "BattlePanelsDemo.h"
 #include "LayersDemo.h"
+#include "MissionDecksDemo.h"
 #include "StoryDemo.h"
 #include "StoryMenuDemo.h"
 #include "ThumbnailsDemo.h"
@@ -75,6 +76,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "result-chain") {
         if (description) *description = "mission result chain";
         return std::make_unique<ResultChainDemoApplication>();
+    }
+    if (options.scene == "mission-decks") {
+        if (description) *description = "mission check party strip";
+        return std::make_unique<MissionDecksDemoApplication>();
     }
     if (options.scene == UNIT_DETAIL_SCENE) {
         if (description) *description = "game application, then the unit detail over home";

@@ -40,7 +40,7 @@ inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
                                                    "ui-unit-views", "ui-views", "battle-panels", "unit-confirm",
                                                    "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
-                                                   "result-chain", "unit-detail"};
+                                                   "result-chain", "unit-detail", "mission-decks"};
     return names;
 }
 
@@ -108,6 +108,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   game server, through to the home screen)\n"
            "                   or unit-detail (the game's road home, then the demo unit's detail\n"
            "                   over it with a slide list of three; a shot, a 150-unit swipe, a shot)\n"
+           "                   or mission-decks (the mission check's party strip of demo mission\n"
+           "                   9003 on a bare screen: deck name, icons, arrows and indicators)\n"
            "  --scene arena    the road home, then the arena entry (as --scene 50010): the arena\n"
            "                   decks made from the normal ones, then the arena top\n"
            "  --scene arena-run  the road home, then an arena run from its router (as --scene\n"

@@ -78,6 +78,7 @@
 #include "scene/SpherePages.h"
 #include "scene/UnitDetailStepScene.h"
 #include "scene/UnitDetailSubPages.h"
+#include "scene/MissionCheckPartyEditParam.h"
 #include "scene/UnitGetScreens.h"
 #include "script/BaseEventScene.h"
 #include "script/BtlScript.h"
@@ -238,6 +239,7 @@ void uninstallGameHooks() {
     for (int kind = 0; kind < UnitGetScreens::KIND_COUNT; ++kind)
         UnitGetScreens::setMaker(static_cast<UnitGetScreens::Kind>(kind), nullptr);
     UnitDetailStepScene::setPageMaker(nullptr);
+    MissionCheckPartyEditParam::setSceneMaker(nullptr);
     SpherePages::setDetailMaker(nullptr);
     SpherePages::setSortMaker(nullptr);
     ArmsSlotPanel::setMaker(nullptr);

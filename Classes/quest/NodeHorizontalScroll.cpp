@@ -117,6 +117,24 @@ bool NodeHorizontalScroll::IsOccurFlick(float* amount) const {
 
 // ---------------------------------------------------------------- pages
 
+void NodeHorizontalScroll::fitStencil(DrawNode* stencil) const {
+    const float startX = static_cast<float>(CommonUtils::getScreenStartX());
+    const Vec2 from = convertToNodeSpace(Vec2(startX, static_cast<float>(CommonUtils::getScreenHeight())));
+    const Vec2 to = convertToNodeSpace(Vec2(startX + static_cast<float>(CommonUtils::getScreenWidth()), 0));
+    stencil->clear();
+    stencil->drawSolidRect(from, to, Color4F(1, 1, 1, 1));
+}
+
+void NodeHorizontalScroll::onEnter() {
+    GameNode::onEnter();
+    // A strip built before its owner placed it would clip to where it was
+    // built: the stencils are the screen as seen from where it stands now.
+    for (Node* page : _pages) {
+        auto* clip = dynamic_cast<ClippingNode*>(page->getParent());
+        if (auto* stencil = clip ? dynamic_cast<DrawNode*>(clip->getStencil()) : nullptr) fitStencil(stencil);
+    }
+}
+
 void NodeHorizontalScroll::AddNode(Node* node, const Size& offset, const Size& margin) {
     if (!node) return;
     const Size size = getContentSize();
@@ -131,10 +149,7 @@ void NodeHorizontalScroll::AddNode(Node* node, const Size& offset, const Size& m
     GameClippingNode* clip = GameClippingNode::create();
     DrawNode* stencil = DrawNode::create();
     if (clip && stencil) {
-        const float startX = static_cast<float>(CommonUtils::getScreenStartX());
-        const Vec2 from = convertToNodeSpace(Vec2(startX, static_cast<float>(CommonUtils::getScreenHeight())));
-        const Vec2 to = convertToNodeSpace(Vec2(startX + static_cast<float>(CommonUtils::getScreenWidth()), 0));
-        stencil->drawSolidRect(from, to, Color4F(1, 1, 1, 1));
+        fitStencil(stencil);
         clip->setStencil(stencil);
         clip->addChild(node);
         addChild(clip);

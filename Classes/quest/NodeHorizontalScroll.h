@@ -7,6 +7,9 @@
 
 class GameSprite;
 class TouchComponent;
+namespace engine {
+class DrawNode;
+}
 
 // A paged horizontal strip dragged sideways: the settling types land a
 // released drag on a whole page, the looping types wrap the pages round as
@@ -49,6 +52,7 @@ public:
     void SetupScrollPotch(const engine::Vec2& position, const engine::Size& areaSize);
     void UpdateScrollPotches();
     void setSwallowTouches(bool swallow);
+    void onEnter() override;
 
     void ClearStoredTouchPoint() { _history.clear(); }
     void AddTouchPoint(const engine::Vec2& location);
@@ -89,6 +93,8 @@ private:
     void touchMoved(const engine::Vec2& start, const engine::Vec2& location);
     void touchEnded();
     void wrapOnce();
+    // The stencil covers the screen, in this node's space as it stands.
+    void fitStencil(engine::DrawNode* stencil) const;
 
     bool _lock = false;
     int _state = IDLE;

@@ -12,6 +12,8 @@
 #include "quest/MissionSelectScene.h"
 #include "quest/MissionStartScene.h"
 #include "quest/PartyEditMainScene.h"
+#include "quest/QuelhunMissionCheckScene.h"
+#include "quest/QuelhunReinforcementSelectScene.h"
 #include "quest/ReinforcementMyFriendSelectScene.h"
 #include "quest/ReinforcementSelectDimentionScene.h"
 #include "quest/ReinforcementSelectScene.h"
@@ -78,6 +80,12 @@ void registerQuestScenes() {
     });
     SceneUtils::registerGameSceneClass("LaboratoryMissionCheckScene", [](const SceneEntry& e) -> GameScene* {
         return LaboratoryMissionCheckScene::Create(e.args[0]);
+    });
+    SceneUtils::registerGameSceneClass("QuelhunReinforcementSelectScene", [](const SceneEntry& e) -> GameScene* {
+        return QuelhunReinforcementSelectScene::Create(e.args[0], e.args[1]);
+    });
+    SceneUtils::registerGameSceneClass("QuelhunMissionCheckScene", [](const SceneEntry& e) -> GameScene* {
+        return QuelhunMissionCheckScene::Create(e.args[0]);
     });
     SceneUtils::registerGameSceneClass("DualPartyEditScene", [](const SceneEntry& e) -> GameScene* {
         return DualPartyEditScene::Create(e.args[0]);

@@ -199,10 +199,11 @@ void UnitListBaseScene::createUnitList() {
     _unitList.clear();
     if (_selectTab == TAB_ITEM) return;
     Units all;
-    AddGuestUnit(all);
+    if (IsGuestUnitFirst()) AddGuestUnit(all);
     Units rest = getUnitList();
     unitListFiltering(rest);
     for (UserUnitInfo* unit : rest) all.pushBack(unit);
+    if (!IsGuestUnitFirst()) AddGuestUnit(all);
     for (UserUnitInfo* unit : all) {
         if (belongsToTab(unit)) _unitList.pushBack(unit);
     }

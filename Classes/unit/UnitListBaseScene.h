@@ -99,6 +99,8 @@ public:
     virtual Units getNotCurrentPartySummonerUnitInfoList();
     virtual void unitListFiltering(Units& list);
     virtual void AddGuestUnit(Units&) {}
+    // Guests open the list unless a screen offers them after the units.
+    virtual bool IsGuestUnitFirst() const { return true; }
     virtual bool IsAddSummoner() const { return false; }
     virtual bool IsOffsetUpLayout() const { return false; }
     virtual void updateUnitListWindow();

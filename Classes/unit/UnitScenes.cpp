@@ -4,9 +4,11 @@
 #include "player/UserArmsInfo.h"
 #include "player/UserSummonerInfo.h"
 #include "scene/SceneUtils.h"
+#include "scene/MissionCheckPartyEditParam.h"
 #include "scene/UnitGetScreens.h"
 #include "unit/ArenaPartyEditSelectScene.h"
 #include "unit/PartyEditSelectScene.h"
+#include "unit/MissionCheckPartyEditSelectScene.h"
 #include "unit/ReinforcementMyUnitSelectScene.h"
 #include "unit/SummonSelectUnitGetScene.h"
 #include "unit/UnitBoxScene.h"
@@ -37,6 +39,10 @@ void registerUnitScenes() {
     SceneUtils::registerGameSceneWithParams(
         ArenaPartyEditSelectScene::SCENE_ID,
         [](int, const std::vector<int>& p) -> GameScene* { return ArenaPartyEditSelectScene::Create(p); });
+    // The member choice of a party strip's slot, from the strip's values.
+    MissionCheckPartyEditParam::setSceneMaker([](MissionCheckPartyEditParam* param) -> GameScene* {
+        return MissionCheckPartyEditSelectScene::create(param);
+    });
     SceneUtils::registerGameScene(UnitBoxScene::SCENE_ID, [](int) -> GameScene* { return UnitBoxScene::create(); });
     SceneUtils::registerGameScene(UnitSortScene::SCENE_ID, [](int) -> GameScene* { return new UnitSortScene(); });
     SceneUtils::registerGameScene(UnitListConfirmScene::SCENE_ID, [](int) -> GameScene* { return new UnitListConfirmScene(); });

@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2612 7510 10000 10020 10050 10100 11000 11001 11010 11100 11200 11300 11400 11600 11700 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 50000 50010 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2612 7510 10000 10020 10050 10100 11000 11001 11010 11100 11200 11300 11400 11600 11700 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 35010 35020 50000 50010 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1061,6 +1061,30 @@ elseif(MODE STREQUAL "unitdetail")
   expect_region_colour("the unit's illustration is not drawn" "${page}" 370 440 220 200)
   expect_region_filled("the BONUS button is blank" "${page}" 30 615 185 55)
   expect_region_filled("the ATTACK tab is blank" "${page}" 30 705 180 40)
+elseif(MODE STREQUAL "missiondecks")
+  # Demo mission 9003's party strip where the mission check puts it (UI
+  # units of the 640x1136 view): the first of the ten temporary decks named
+  # "Main", its five members and the empty helper slot, the series slot's
+  # ORDER label and the guest's badge, both arrows and the page indicators.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene mission-decks --frames 30 --width 360 --height 640 --screenshot "${WORK}/decks.png")
+  expect_png("${WORK}/decks.png")
+  expect_log("scene entered: MissionDecksScreen")
+  expect_log("strip of mission 9003: 10 decks, deck 0 in view named \"Main\", arrows yes, fixed no\n")
+  expect_log("slot 1: unit ")
+  expect_log("slot 3: guest 10020\n")
+  expect_nothing_missing("the party strip lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "no \"")
+  set(shot "${WORK}/decks.png")
+  expect_region_text("the deck's name is not drawn" "${shot}" 220 187 200 30)
+  foreach(x 34 132 230 328 426 510)
+    expect_region_filled("the deck's icon at x ${x} is blank" "${shot}" ${x} 246 96 96)
+  endforeach()
+  expect_region_differs("the series slot shows no ORDER label" "${shot}" 132 286 96 20 426 286 96 20)
+  expect_region_differs("the guest shows no badge" "${shot}" 328 286 96 20 426 286 96 20)
+  expect_region_differs("the left arrow is not drawn" "${shot}" 0 330 30 50 0 600 30 50)
+  expect_region_differs("the right arrow is not drawn" "${shot}" 606 330 30 50 606 600 30 50)
+  expect_region_differs("the page indicators are not drawn" "${shot}" 270 476 200 30 270 600 200 30)
 elseif(MODE STREQUAL "resultchain")
   # A cleared dimension mission: its requests answered by the demo server,
   # the chain's steps in their order (the reward step shot once counted and

@@ -10,6 +10,8 @@
 #include "../ui/ControlsFixture.h"
 #include "lib/cri/AdxSoundPlayer.h"
 #include "nodes/ClippingNode.h"
+#include "nodes/DrawNode.h"
+#include "ui/GameNodeBase.h"
 #include "quest/NodeHorizontalScroll.h"
 #include "ui/GameSprite.h"
 #include "ui/TouchComponent.h"
@@ -326,6 +328,37 @@ TEST_F(NodeHorizontalScrollTest, TheIndicatorOfThePageInViewIsLit) {
     strip->SetupScrollPotch(Vec2(20, 90), Size(200, 20));
     ASSERT_EQ(strip->getPotches().size(), 1u);
     EXPECT_EQ(strip->getPotches()[0]->getContentSize(), Size(0, 0)) << "one page: no indicator is drawn";
+}
+
+// Pages built inside a holder before its owner places it still clip to the
+// screen once the holder stands in its place: the stencil's corners are the
+// screen's in the strip's space as it stands on entry.
+TEST_F(NodeHorizontalScrollTest, PagesBuiltBeforeTheirHolderIsPlacedClipToTheScreenWhereItStands) {
+    RefPtr<GameNode> holder = GameNode::create();
+    strip = NodeHorizontalScroll::Create(NodeHorizontalScroll::AUTO_ADJUST_LOOP);
+    holder->addChild(strip.get());
+    for (int k = 0; k < 2; ++k) {
+        GameNode* page = GameNode::create();
+        page->setContentSize(Size(90, 80));
+        strip->AddNode(page, Size(4, 10), Size(6, 10));
+    }
+    holder->setPositionUI(0, 600);
+    layer(kLayer)->addChild(holder.get());
+    stepFrames(1);
+    auto* clip = dynamic_cast<ClippingNode*>(strip->getPages()[0]->getParent());
+    ASSERT_NE(clip, nullptr);
+    auto* stencil = dynamic_cast<DrawNode*>(clip->getStencil());
+    ASSERT_NE(stencil, nullptr);
+    float minY = 1e9f, maxY = -1e9f;
+    for (const auto& v : stencil->getTriangleVertices()) {
+        const Vec2 world = strip->convertToWorldSpace(Vec2(v.vertices.x, v.vertices.y));
+        minY = std::min(minY, world.y);
+        maxY = std::max(maxY, world.y);
+    }
+    ASSERT_FALSE(stencil->getTriangleVertices().empty());
+    EXPECT_NEAR(minY, 0, 0.5f) << "the stencil stops short of the screen's foot";
+    EXPECT_NEAR(maxY, 1136, 0.5f) << "the stencil stops short of the screen's top";
+    holder->removeFromParent();
 }
 
 }  // namespace
