@@ -135,8 +135,16 @@ std::vector<BattleUnit*> BattlePartyList::getTargetUnitList() const {
 BattleUnit* BattlePartyList::getActiveUnitForRandom() const { return randomOf(getTargetUnitList()); }
 
 void BattlePartyList::update(bool force) {
-    const std::vector<BattleParty*> parties = _parties.data();
+    // The frame runs over a copy of the list, made in a buffer kept for it
+    // (an update nested in a party's frame takes its own).
+    std::vector<BattleParty*> nested;
+    const bool outer = !_updatingParties;
+    std::vector<BattleParty*>& parties = outer ? _frameParties : nested;
+    _updatingParties = true;
+    parties.assign(_parties.begin(), _parties.end());
     for (BattleParty* party : parties) party->update(force);
+    parties.clear();
+    if (outer) _updatingParties = false;
     updateChild();
 }
 

@@ -117,6 +117,8 @@ protected:
     BattlePartyList() = default;
 
     engine::RefVector<BattleParty> _parties;
+    std::vector<BattleParty*> _frameParties;
+    bool _updatingParties = false;
     int _activePartyIndex = 0;
     GameScene* _battleScene = nullptr;
     int _turnKoCnt = 0;

@@ -1055,6 +1055,8 @@ public:
     // --- state icons and lists of displayed states (BattleUnitIcons.cpp)
     // Displayed bad states, then displayed buffs.
     std::vector<BattleUnitState*> createStateIconList();
+    // The same list into a buffer the caller keeps.
+    void collectStateIcons(std::vector<BattleUnitState*>& out);
     void changeStateIconLayer(int layer);
     std::vector<BattleUnitBuff*> getStateIconList(int category) const;
     std::vector<BattleUnitBuff*> getStateIconListDisp(int category) const { return getStateIconList(category); }

@@ -110,6 +110,8 @@ public:
     // The largest parameter i over every state of the id.
     float getMaxParam(int id, int i) const;
     std::vector<BattleUnitBadState*> getEvaluationList() const;
+    // The same list without a copy, for walks that change nothing in it.
+    const engine::RefVector<BattleUnitBadState>& getEvaluationRefList() const { return _evaluationList; }
     static std::vector<BattleUnitBadState*> getSameList(const std::vector<BattleUnitBadState*>& list, int id);
     std::vector<BattleUnitBadState*> getDispList() const;
     static BattleUnitBadState* getMaxEvaluationBadState(const std::vector<BattleUnitBadState*>& list);

@@ -256,6 +256,8 @@ public:
     BattleUnitBuff* getObjectAtDuplication(int kind, int element, int duplication, float restTurn) const;
     BattleUnitBuff* getObjectFromPassive(int kind, int passiveIndex) const;
     std::vector<BattleUnitBuff*> getEvaluationList() const;
+    // The same list without a copy, for walks that change nothing in it.
+    const engine::RefVector<BattleUnitBuff>& getEvaluationRefList() const { return _evaluationList; }
     std::vector<BattleUnitBuff*> getEvaluationList(int kind) const;
     std::vector<BattleUnitBuff*> getEvaluationCategoryList(int category) const;
     static std::vector<BattleUnitBuff*> getSameList(const std::vector<BattleUnitBuff*>& list, int kind,

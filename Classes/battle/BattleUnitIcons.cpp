@@ -27,13 +27,18 @@ void hide(engine::Node* icon) {
 
 std::vector<BattleUnitState*> BattleUnit::createStateIconList() {
     std::vector<BattleUnitState*> out;
-    for (BattleUnitBadState* s : _badStateList.getEvaluationList()) {
+    collectStateIcons(out);
+    return out;
+}
+
+void BattleUnit::collectStateIcons(std::vector<BattleUnitState*>& out) {
+    out.clear();
+    for (BattleUnitBadState* s : _badStateList.getEvaluationRefList()) {
         if (s->isDispIcon()) out.push_back(s);
     }
-    for (BattleUnitBuff* b : _buffList.getEvaluationList()) {
+    for (BattleUnitBuff* b : _buffList.getEvaluationRefList()) {
         if (b->isDispIcon()) out.push_back(b);
     }
-    return out;
 }
 
 void BattleUnit::changeStateIconLayer(int layer) {
@@ -45,7 +50,9 @@ void BattleUnit::updateStateIcon() {
         hide(_stateIcon.get());
         return;
     }
-    const std::vector<BattleUnitState*> states = createStateIconList();
+    // Every unit every frame: one buffer, kept (nothing below comes back here).
+    thread_local std::vector<BattleUnitState*> states;
+    collectStateIcons(states);
     if (states.empty()) {
         hide(_stateIcon.get());
         _stateIcon = nullptr;

@@ -75,6 +75,11 @@ float commaEntry(const std::string& list, int index) {
 
 int BattleUnit::getTotalMaxHp(bool useBuff, bool usePassive) {
     const int base = getMaxHp();
+    // Asked for by every HP reading: with no buff, passive or arena rule
+    // the corrections below add nothing.
+    if ((!useBuff || _buffList.getEvaluationRefList().empty()) &&
+        (!usePassive || (_passive.getPassives().empty() && !UserArenaRuleInfo::shared()->getRule())))
+        return capTotal(this, base, 0);
     float add = 0;
     float pct = 0;
     if (useBuff) pct = static_cast<float>(_buffList.calcBuffHpCorrection(0, add));

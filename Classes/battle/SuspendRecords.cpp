@@ -1,7 +1,5 @@
 #include "battle/SuspendRecords.h"
 
-#include <functional>
-
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleScoreInfoList.h"
@@ -29,15 +27,23 @@ PlayerPartyList* playerList() { return BattleState::shared()->getPlayerPartyList
 EnemyPartyList* enemyList() { return manager() ? manager()->getEnemyPartyList() : nullptr; }
 BattlePartyList* allianceList() { return manager() ? manager()->getAlliancePartyList() : nullptr; }
 
-// One entry per call of fill, joined with line feeds.
-std::string render(const std::function<void(JsonGroup&)>& fill) {
-    JsonGroup group("suspend");
-    fill(group);
-    return group.getNodeList();
+// The records fill begins, joined with line feeds: written every turn, so
+// straight into the text.
+template <class Fill>
+std::string render(Fill fill) {
+    std::string text;
+    JsonLineWriter writer(&text);
+    fill(writer);
+    return text;
 }
 
-std::string oneLine(const std::function<void(JsonNode*)>& fill) {
-    return render([&](JsonGroup& group) { fill(group.addNode()); });
+template <class Fill>
+std::string oneLine(Fill fill) {
+    return render([&](JsonLineWriter& w) {
+        w.beginNode();
+        fill(w);
+        w.endNode();
+    });
 }
 
 BattleParty* partyWithNum(BattlePartyList* list, int partyNum) {
@@ -84,9 +90,9 @@ TV2_SUSPEND_SHARED(SuspendBattleMonsterUnit)
 // --- ready
 
 std::string SuspendBattleReady::create() {
-    return oneLine([](JsonNode* node) {
-        node->addParam("BATTLE_STATE_READY", BattleState::shared()->getSuspendReadyStr());
-        node->addParam("BATTLE_STATE_TREASURE", BattleTreasureList::shared()->getSuspendStr());
+    return oneLine([](JsonLineWriter& node) {
+        node.addParam("BATTLE_STATE_READY", BattleState::shared()->getSuspendReadyStr());
+        node.addParam("BATTLE_STATE_TREASURE", BattleTreasureList::shared()->getSuspendStr());
     });
 }
 
@@ -143,8 +149,8 @@ const InfoKey kInfoKeys[] = {
 }  // namespace
 
 std::string SuspendBattleInfo::create() {
-    return oneLine([](JsonNode* node) {
-        for (const InfoKey& k : kInfoKeys) node->addParam(k.key, k.write());
+    return oneLine([](JsonLineWriter& node) {
+        for (const InfoKey& k : kInfoKeys) node.addParam(k.key, k.write());
     });
 }
 
@@ -159,9 +165,9 @@ int SuspendBattleInfo::readParam(int, int, const std::string& key, const std::st
 std::string SuspendBattleManagerInfo::create() {
     BattleManager* running = manager();
     if (!running) return std::string();
-    return oneLine([running](JsonNode* node) {
-        node->addParam("BATTLE_MANAGER_INFO", running->getSuspendCsv());
-        node->addParam("BATTLE_COMMON_MANAGER_INFO", running->getCommonSuspendCsv());
+    return oneLine([running](JsonLineWriter& node) {
+        node.addParam("BATTLE_MANAGER_INFO", running->getSuspendCsv());
+        node.addParam("BATTLE_COMMON_MANAGER_INFO", running->getCommonSuspendCsv());
     });
 }
 
@@ -177,9 +183,9 @@ int SuspendBattleManagerInfo::readParam(int, int, const std::string& key, const 
 
 std::string SuspendBattleExtInfo::create() {
     MissionBattleManager* mission = missionManager();
-    return oneLine([mission](JsonNode* node) {
-        node->addParam("BATTLE_EXT_INFO_ACTIVE_PARTY_NUM", mission ? mission->getActivePartyNum() : 0);
-        node->addParam("BATTLE_EXT_INFO_AUTO_PARTY", mission ? mission->getAutoPartyStr() : std::string());
+    return oneLine([mission](JsonLineWriter& node) {
+        node.addParam("BATTLE_EXT_INFO_ACTIVE_PARTY_NUM", mission ? mission->getActivePartyNum() : 0);
+        node.addParam("BATTLE_EXT_INFO_AUTO_PARTY", mission ? mission->getAutoPartyStr() : std::string());
     });
 }
 
@@ -210,7 +216,7 @@ int SuspendBattleExtInfo::readParam(int, int, const std::string& key, const std:
 std::string SuspendScriptInfo::create() {
     const std::string data = std::move(_suspendData);
     _suspendData.clear();
-    return oneLine([&data](JsonNode* node) { node->addParam("SPD_KEY_SCRIPT_INFO", data); });
+    return oneLine([&data](JsonLineWriter& node) { node.addParam("SPD_KEY_SCRIPT_INFO", data); });
 }
 
 int SuspendScriptInfo::readParam(int, int, const std::string& key, const std::string& value, bool) {
@@ -222,7 +228,7 @@ int SuspendScriptInfo::readParam(int, int, const std::string& key, const std::st
 // --- version
 
 std::string SuspendVersionInfo::create() {
-    return oneLine([](JsonNode* node) { node->addParam("VERSION", VERSION); });
+    return oneLine([](JsonLineWriter& node) { node.addParam("VERSION", VERSION); });
 }
 
 int SuspendVersionInfo::readParam(int, int, const std::string& key, const std::string& value, bool) {
@@ -235,7 +241,7 @@ int SuspendVersionInfo::readParam(int, int, const std::string& key, const std::s
 std::string SuspendBattlePartyList::create() {
     BattlePartyList* list = isPlayerSide() ? static_cast<BattlePartyList*>(playerList()) : enemyList();
     if (!list) return std::string();
-    return oneLine([list](JsonNode* node) { node->addParam("BATTLE_PARTY_LIST_BASE_INFO", list->getSuspendInfo()); });
+    return oneLine([list](JsonLineWriter& node) { node.addParam("BATTLE_PARTY_LIST_BASE_INFO", list->getSuspendInfo()); });
 }
 
 int SuspendBattlePartyList::readParam(int, int, const std::string& key, const std::string& value, bool isLast) {
@@ -254,9 +260,9 @@ void SuspendBattlePartyInfo::clearParam() {
     _xqbParam.clear();
 }
 
-void SuspendBattlePartyInfo::createCommon(JsonNode* node, BattleParty* party) const {
-    node->addParam("BATTLE_PARTY_NUM", party->getpartyNum());
-    node->addParam("BATTLE_PARTY_XQB_PARAM", party->getSuspendXQBParam());
+void SuspendBattlePartyInfo::createCommon(JsonLineWriter& node, BattleParty* party) const {
+    node.addParam("BATTLE_PARTY_NUM", party->getpartyNum());
+    node.addParam("BATTLE_PARTY_XQB_PARAM", party->getSuspendXQBParam());
 }
 
 bool SuspendBattlePartyInfo::readCommon(const std::string& key, const std::string& value) {
@@ -274,8 +280,12 @@ void SuspendBattlePartyInfo::parseCommon(BattleParty* party) const {
 }
 
 std::string SuspendBattlePlayerParty::create() {
-    return render([this](JsonGroup& group) {
-        forEachPlayerParty([&](BattleParty* party) { createCommon(group.addNode(), party); });
+    return render([this](JsonLineWriter& w) {
+        forEachPlayerParty([&](BattleParty* party) {
+            w.beginNode();
+            createCommon(w, party);
+            w.endNode();
+        });
     });
 }
 
@@ -300,13 +310,13 @@ void SuspendBattleUnit::clearParam() {
     _passiveLimit.clear();
 }
 
-void SuspendBattleUnit::createCommon(JsonNode* node, BattleUnit* unit) const {
-    node->addParam("BATTLE_UNIT_PASSIVE", unit->getSuspendPassiveStr());
-    node->addParam("BATTLE_UNIT_PASSIVE_LIMIT", unit->getSuspendPassiveLimitDataStr());
-    node->addParam("BATTLE_UNIT_STATUS", unit->getSuspendUnitStatusStr());
-    node->addParam("BATTLE_UNIT_BUFF", unit->getSuspendBuffStr());
-    node->addParam("BATTLE_UNIT_BAD_STATE", unit->getSuspendBadStateStr());
-    node->addParam("BATTLE_UNIT_AI", unit->getSuspendAI());
+void SuspendBattleUnit::createCommon(JsonLineWriter& node, BattleUnit* unit) const {
+    node.addParam("BATTLE_UNIT_PASSIVE", unit->getSuspendPassiveStr());
+    node.addParam("BATTLE_UNIT_PASSIVE_LIMIT", unit->getSuspendPassiveLimitDataStr());
+    node.addParam("BATTLE_UNIT_STATUS", unit->getSuspendUnitStatusStr());
+    node.addParam("BATTLE_UNIT_BUFF", unit->getSuspendBuffStr());
+    node.addParam("BATTLE_UNIT_BAD_STATE", unit->getSuspendBadStateStr());
+    node.addParam("BATTLE_UNIT_AI", unit->getSuspendAI());
 }
 
 bool SuspendBattleUnit::readCommon(const std::string& key, const std::string& value) {
@@ -330,16 +340,17 @@ void SuspendBattleUnit::parseCommon(BattleUnit* unit) const {
 }
 
 std::string SuspendBattlePlayerUnit::create() {
-    return render([this](JsonGroup& group) {
+    return render([this](JsonLineWriter& node) {
         forEachPlayerParty([&](BattleParty* party) {
             for (BattleUnit* unit : party->getBattleUnitList()) {
-                JsonNode* node = group.addNode();
-                node->addParam("BATTLE_UNIT_PARTY_NUM", party->getpartyNum());
-                node->addParam("BATTLE_UNIT_PARTY_BASE_POS", unit->getBasePartyPosition());
-                node->addParam("BATTLE_UNIT_PARTY_POS", unit->getPartyPosition());
-                node->addParam("BATTLE_PLAYER_STATUS", unit->getSuspendStatusStr());
-                node->addParam("BATTLE_PLAYER_ADD_UNIT", unit->getScriptAddUnitInfo());
+                node.beginNode();
+                node.addParam("BATTLE_UNIT_PARTY_NUM", party->getpartyNum());
+                node.addParam("BATTLE_UNIT_PARTY_BASE_POS", unit->getBasePartyPosition());
+                node.addParam("BATTLE_UNIT_PARTY_POS", unit->getPartyPosition());
+                node.addParam("BATTLE_PLAYER_STATUS", unit->getSuspendStatusStr());
+                node.addParam("BATTLE_PLAYER_ADD_UNIT", unit->getScriptAddUnitInfo());
                 createCommon(node, unit);
+                node.endNode();
             }
         });
     });
@@ -413,16 +424,17 @@ void SuspendBattlePlayerUnit::apply() {
 std::string SuspendBattleMonsterUnit::create() {
     EnemyPartyList* monsters = enemyList();
     if (!monsters) return std::string();
-    return render([this, monsters](JsonGroup& group) {
+    return render([this, monsters](JsonLineWriter& node) {
         for (BattleUnit* unit : monsters->getBattleUnitList()) {
-            JsonNode* node = group.addNode();
-            node->addParam("BATTLE_UNIT_PARTY_NUM", unit->getMyParty() ? unit->getMyParty()->getpartyNum() : 0);
-            node->addParam("BATTLE_UNIT_PARTY_POS", unit->getPartyPosition());
-            node->addParam("BATTLE_UNIT_LINE", unit->getBaseLineNum());
-            node->addParam("BATTLE_UNIT_MONSTER_ID", unit->getMstID());
-            node->addParam("BATTLE_MONSTER_STATUS", unit->getSuspendStatusStr());
-            node->addParam("BATTLE_UNIT_CALL_REIN_FLG", unit->isReinforcement() ? 1 : 0);
+            node.beginNode();
+            node.addParam("BATTLE_UNIT_PARTY_NUM", unit->getMyParty() ? unit->getMyParty()->getpartyNum() : 0);
+            node.addParam("BATTLE_UNIT_PARTY_POS", unit->getPartyPosition());
+            node.addParam("BATTLE_UNIT_LINE", unit->getBaseLineNum());
+            node.addParam("BATTLE_UNIT_MONSTER_ID", unit->getMstID());
+            node.addParam("BATTLE_MONSTER_STATUS", unit->getSuspendStatusStr());
+            node.addParam("BATTLE_UNIT_CALL_REIN_FLG", unit->isReinforcement() ? 1 : 0);
             createCommon(node, unit);
+            node.endNode();
         }
     });
 }

@@ -5,7 +5,7 @@
 
 class BattleParty;
 class BattleUnit;
-class JsonNode;
+class JsonLineWriter;
 
 // The records of a suspended battle. Each is a process-wide reader whose
 // create writes its part of the battle as text, one flat JSON line per entry
@@ -121,7 +121,7 @@ public:
     void clearParam();
 
 protected:
-    void createCommon(JsonNode* node, BattleParty* party) const;
+    void createCommon(JsonLineWriter& node, BattleParty* party) const;
     // True when the key was one of the party's.
     bool readCommon(const std::string& key, const std::string& value);
     void parseCommon(BattleParty* party) const;
@@ -143,7 +143,7 @@ public:
     void clearParam();
 
 protected:
-    void createCommon(JsonNode* node, BattleUnit* unit) const;
+    void createCommon(JsonLineWriter& node, BattleUnit* unit) const;
     bool readCommon(const std::string& key, const std::string& value);
     // Passive, passive limit, unit status, buff, bad state, AI: in that order.
     void parseCommon(BattleUnit* unit) const;

@@ -11,11 +11,7 @@ namespace {
 
 // Ten draws from the engine's random source, keeping only the last, as the
 // game's original rule does.
-uint32_t draw32() {
-    uint32_t r = 0;
-    for (int i = 0; i < 10; ++i) r = static_cast<uint32_t>(engine::Random::nextInt(INT_MIN, INT_MAX));
-    return r;
-}
+uint32_t draw32() { return static_cast<uint32_t>(engine::Random::nextIntLastOf(INT_MIN, INT_MAX, 10)); }
 
 // Bounds up to this keep their thousandths inside int64.
 constexpr float kThousandthsLimit = 9.0e15f;

@@ -78,12 +78,16 @@ std::string SuspendUtils::escapeText(std::string_view text, std::string_view spe
 
 void SuspendUtils::escapeTextTo(std::string& out, std::string_view text, std::string_view special) {
     static const char kHex[] = "0123456789ABCDEF";
+    // One look-up a character: the records run to tens of kilobytes a turn.
+    bool escaped[256] = {};
+    escaped[static_cast<unsigned char>('%')] = true;
+    for (const char c : special) escaped[static_cast<unsigned char>(c)] = true;
     // Runs without a special character go over in one append.
     size_t from = 0;
     out.reserve(out.size() + text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c != '%' && special.find(c) == std::string_view::npos) continue;
+        if (!escaped[static_cast<unsigned char>(c)]) continue;
         out.append(text.data() + from, i - from);
         const auto byte = static_cast<unsigned char>(c);
         out += '%';

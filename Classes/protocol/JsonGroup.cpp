@@ -1,9 +1,22 @@
 #include "protocol/JsonGroup.h"
 
+#include <charconv>
 #include <cstdio>
 
-void appendJsonEscaped(std::string* out, const std::string& text) {
-    for (unsigned char c : text) {
+namespace {
+
+bool needsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+}  // namespace
+
+void appendJsonEscaped(std::string* out, std::string_view text) {
+    // Runs of plain characters go over in one append: most texts are all plain.
+    size_t from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!needsEscape(c)) continue;
+        out->append(text.data() + from, i - from);
+        from = i + 1;
         switch (c) {
             case '"': *out += "\\\""; break;
             case '\\': *out += "\\\\"; break;
@@ -13,15 +26,12 @@ void appendJsonEscaped(std::string* out, const std::string& text) {
             case '\r': *out += "\\r"; break;
             case '\t': *out += "\\t"; break;
             default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    *out += buf;
-                } else {
-                    *out += static_cast<char>(c);
-                }
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                *out += buf;
         }
     }
+    out->append(text.data() + from, text.size() - from);
 }
 
 void JsonParam::appendSendData(std::string* out) const {
@@ -116,3 +126,34 @@ std::string JsonGroup::getNodeList() const {
     }
     return out;
 }
+
+void JsonLineWriter::beginNode() {
+    if (_anyNode) *_out += '\n';
+    *_out += '{';
+    _anyNode = true;
+    _anyParam = false;
+}
+
+void JsonLineWriter::addRaw(std::string_view key, std::string_view value) {
+    if (_anyParam) *_out += ',';
+    _anyParam = true;
+    *_out += '"';
+    appendJsonEscaped(_out, key);
+    *_out += "\":\"";
+    appendJsonEscaped(_out, value);
+    *_out += '"';
+}
+
+void JsonLineWriter::addParam(std::string_view key, std::string_view text) {
+    if (!text.empty()) addRaw(key, text);
+}
+
+void JsonLineWriter::addParam(std::string_view key, int value) { addParam(key, static_cast<long long>(value)); }
+
+void JsonLineWriter::addParam(std::string_view key, long long value) {
+    char buffer[24];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    addRaw(key, std::string_view(buffer, static_cast<size_t>(r.ptr - buffer)));
+}
+
+void JsonLineWriter::endNode() { *_out += '}'; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Builders of request bodies and of the line-per-record suspend texts: a named
@@ -75,5 +76,26 @@ private:
     std::vector<std::unique_ptr<JsonNode>> _nodes;
 };
 
+// The lines of a JsonGroup's getNodeList written straight into one text, no
+// record held: for the texts written every turn. A record is begun, given its
+// parameters (an empty text adds nothing, as in JsonNode) and ended.
+class JsonLineWriter {
+public:
+    explicit JsonLineWriter(std::string* out) : _out(out) {}
+
+    void beginNode();
+    void addParam(std::string_view key, std::string_view text);
+    void addParam(std::string_view key, int value);
+    void addParam(std::string_view key, long long value);
+    void endNode();
+
+private:
+    void addRaw(std::string_view key, std::string_view value);
+
+    std::string* _out;
+    bool _anyNode = false;
+    bool _anyParam = false;
+};
+
 // JSON string escaping of text: quote, backslash and characters below 0x20.
-void appendJsonEscaped(std::string* out, const std::string& text);
+void appendJsonEscaped(std::string* out, std::string_view text);

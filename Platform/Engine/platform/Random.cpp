@@ -32,6 +32,17 @@ int Random::nextInt(int min, int max) {
     return std::uniform_int_distribution<int>(min, max)(s.engine);
 }
 
+int Random::nextIntLastOf(int min, int max, int count) {
+    if (min > max) std::swap(min, max);
+    if (count < 1) return min;
+    Source& s = source();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    std::uniform_int_distribution<int> draw(min, max);
+    int v = min;
+    for (int i = 0; i < count; ++i) v = draw(s.engine);
+    return v;
+}
+
 // From the top bits directly: generate_canonical may round up to 1.0.
 float Random::nextFloat() {
     Source& s = source();

@@ -85,6 +85,35 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"control", std::string("a\x01" "b\x1f", 4), "a\\u0001b\\u001f"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The writer of the per-turn texts gives the group's lines byte for byte,
+// escaping, left-out empty texts, integers and empty records included.
+TEST(JsonLineWriter, WritesTheLinesOfTheSameGroup) {
+    const std::string tricky = std::string("Ari\"a\\\n\x01", 8) + "アリア";
+    JsonGroup group("suspend");
+    std::string written;
+    JsonLineWriter writer(&written);
+    EXPECT_EQ(written, group.getNodeList());
+    for (int i = 0; i < 3; ++i) {
+        JsonNode* node = group.addNode();
+        writer.beginNode();
+        if (i == 1) {
+            writer.endNode();
+            continue;
+        }
+        node->addParam("TEXT", tricky);
+        writer.addParam("TEXT", tricky);
+        node->addParam("EMPTY", std::string());
+        writer.addParam("EMPTY", std::string());
+        node->addParam("k\"", i - 5);
+        writer.addParam("k\"", i - 5);
+        node->addParam("BIG", -9000000000LL);
+        writer.addParam("BIG", -9000000000LL);
+        writer.endNode();
+    }
+    EXPECT_EQ(written, group.getNodeList());
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 2);
+}
+
 TEST(JsonGroup, TagsAndKeysAreEscapedToo) {
     JsonGroup group("ta\"g");
     group.addNode()->addParam("k\\", "v");

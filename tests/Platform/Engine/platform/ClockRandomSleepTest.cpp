@@ -149,6 +149,26 @@ TEST(RandomTest, SameSeedSameSequence) {
     EXPECT_NE(draw(), a);
 }
 
+TEST(RandomTest, LastOfManyDrawsIsTheLastOfSingleDrawsAndLeavesTheSameState) {
+    const struct {
+        int min, max, count;
+    } cases[] = {{INT_MIN, INT_MAX, 10}, {0, 6, 3}, {9, 2, 5}, {4, 4, 1}};
+    for (const auto& c : cases) {
+        Random::seed(77);
+        int single = 0;
+        for (int i = 0; i < c.count; ++i) single = Random::nextInt(c.min, c.max);
+        const int nextSingle = Random::nextInt(0, 1000000);
+        Random::seed(77);
+        EXPECT_EQ(Random::nextIntLastOf(c.min, c.max, c.count), single) << c.min << ".." << c.max;
+        EXPECT_EQ(Random::nextInt(0, 1000000), nextSingle) << c.min << ".." << c.max;
+    }
+    Random::seed(5);
+    const int first = Random::nextInt(0, 1000000);
+    Random::seed(5);
+    EXPECT_EQ(Random::nextIntLastOf(3, 8, 0), 3);
+    EXPECT_EQ(Random::nextInt(0, 1000000), first);
+}
+
 TEST(SleepTest, InstantSleepCountsAndCanAdvanceTheFixedClock) {
     using Steady = std::chrono::steady_clock;
     Clock::setFixedTime(1000);
