@@ -1,6 +1,7 @@
 #pragma once
 #include <picojson.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,13 +30,25 @@ bool forEachLine(const std::string& text, Visit visit) {
     });
 }
 
+// The encoded text a table file's load hands the bridge in one call: whole
+// lines of about this many bytes, so the call's copies and checks and the
+// parse of its lines work in the cache (a whole file is tens of megabytes).
+constexpr size_t kDecodeChunkBytes = 256 * 1024;
+
+// Where the chunk that starts at begin ends: after chunkBytes, or after the
+// line break that ends the line it stops in (end when there is none).
+const char* chunkEnd(const char* begin, const char* end, size_t chunkBytes);
+
 // Feeds a record text to a reader: onReadStarted, then per non-empty line
 // (decoded with the key unless the key is empty) its object, or each object
 // of its array, through parseObject, then onReadFinished. A line that does
 // not decode, or a record the reader refuses, ends the reading with false and
 // without onReadFinished. The record index of a line counts the non-empty
 // lines before it; an array's elements take their position instead. Lines
-// that hold no JSON object or array are passed over.
-bool feedRecords(ResponseData& reader, const std::string& text, const std::string& key);
+// that hold no JSON object or array are passed over. With a key, chunks of
+// whole lines (chunkEnd) are decoded one bridge call each; the records read
+// the same whatever the chunk size.
+bool feedRecords(ResponseData& reader, const std::string& text, const std::string& key,
+                 size_t chunkBytes = kDecodeChunkBytes);
 
 }  // namespace mst_text
