@@ -18,80 +18,109 @@ const char* chunkEnd(const char* begin, const char* end, size_t chunkBytes) {
     return lineEnd ? static_cast<const char*>(lineEnd) + 1 : end;
 }
 
-namespace {
+RecordFeed::RecordFeed(ResponseData& reader, const std::string& key, size_t chunkBytes)
+    : _reader(reader), _key(key), _chunkBytes(chunkBytes) {}
 
-class Feed {
-public:
-    Feed(ResponseData& reader, const std::string& key) : _reader(reader), _key(key) {}
+void RecordFeed::start() {
+    if (_started) return;
+    _started = true;
+    _reader.onReadStarted();
+}
 
-    // The whole lines of [begin, end): decoded in one bridge call and each
-    // parsed where it lies in the decoded text; a chunk the call refuses is
-    // read line by line, as a file always was, so a bad line ends the
-    // reading where it lies with the records before it fed.
-    bool chunk(const char* begin, const char* end) {
-        _encoded.assign(begin, end);
-        if (!protocol_bridge::decodeLines(_encoded, _key, &_decoded)) return lineByLine(begin, end);
-        const char* at = _decoded.data();
-        const char* const stop = at + _decoded.size();
-        while (at < stop) {
-            const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(stop - at)));
-            if (!lineEnd) lineEnd = stop;
-            if (!record(at, lineEnd)) return false;
-            at = lineEnd + 1;
-        }
-        return true;
+bool RecordFeed::add(const char* data, size_t size) {
+    start();
+    if (_ended) return false;
+    const bool carried = !_pending.empty();
+    if (carried) {
+        _pending.append(data, size);
+        data = _pending.data();
+        size = _pending.size();
     }
+    const char* at = data;
+    const char* const end = data + size;
+    // Chunks as long as the text holds a whole one; the rest waits for the
+    // next piece, its last line maybe not complete yet.
+    while (at < end && static_cast<size_t>(end - at) >= _chunkBytes) {
+        const char* stop = chunkEnd(at, end, _chunkBytes);
+        if (stop == end && end[-1] != '\n') break;
+        if (!chunk(at, stop)) return end_();
+        at = stop;
+    }
+    if (carried) {
+        _pending.erase(0, static_cast<size_t>(at - data));
+    } else {
+        _pending.assign(at, end);
+    }
+    return true;
+}
 
-    // Each non-empty line decoded on its own (taken as it is without a key).
-    bool lineByLine(const char* begin, const char* end) {
-        while (begin < end) {
-            const char* lineEnd = static_cast<const char*>(std::memchr(begin, '\n', static_cast<size_t>(end - begin)));
-            if (!lineEnd) lineEnd = end;
-            if (lineEnd > begin) {
-                if (_key.empty()) {
-                    if (!record(begin, lineEnd)) return false;
-                } else {
-                    if (!protocol_bridge::decodeText(std::string(begin, lineEnd), _key, &_decoded)) return false;
-                    if (!record(_decoded.data(), _decoded.data() + _decoded.size())) return false;
-                }
+bool RecordFeed::finish() {
+    start();
+    if (_ended) return false;
+    const char* at = _pending.data();
+    const char* const end = at + _pending.size();
+    while (at < end) {
+        const char* stop = chunkEnd(at, end, _chunkBytes);
+        if (!chunk(at, stop)) return end_();
+        at = stop;
+    }
+    _pending.clear();
+    _ended = true;
+    _reader.onReadFinished();
+    return true;
+}
+
+bool RecordFeed::end_() {
+    _ended = true;
+    _pending.clear();
+    return false;
+}
+
+bool RecordFeed::chunk(const char* begin, const char* end) {
+    if (_key.empty()) return lineByLine(begin, end);
+    // The whole lines decoded in one bridge call and each parsed where it
+    // lies in the decoded text; a chunk the call refuses is read line by
+    // line, as a file always was, so a bad line ends the reading where it
+    // lies with the records before it fed.
+    _encoded.assign(begin, end);
+    if (!protocol_bridge::decodeLines(_encoded, _key, &_decoded)) return lineByLine(begin, end);
+    const char* at = _decoded.data();
+    const char* const stop = at + _decoded.size();
+    while (at < stop) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(stop - at)));
+        if (!lineEnd) lineEnd = stop;
+        if (!record(at, lineEnd)) return false;
+        at = lineEnd + 1;
+    }
+    return true;
+}
+
+bool RecordFeed::lineByLine(const char* begin, const char* end) {
+    while (begin < end) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(begin, '\n', static_cast<size_t>(end - begin)));
+        if (!lineEnd) lineEnd = end;
+        if (lineEnd > begin) {
+            if (_key.empty()) {
+                if (!record(begin, lineEnd)) return false;
+            } else {
+                if (!protocol_bridge::decodeText(std::string(begin, lineEnd), _key, &_decoded)) return false;
+                if (!record(_decoded.data(), _decoded.data() + _decoded.size())) return false;
             }
-            begin = lineEnd + 1;
         }
-        return true;
+        begin = lineEnd + 1;
     }
+    return true;
+}
 
-private:
-    bool record(const char* begin, const char* end) {
-        picojson::value value;
-        json_text::parse(begin, end, &value);
-        return _reader.parseValue(_recordIndex++, value);
-    }
-
-    ResponseData& _reader;
-    const std::string& _key;
-    int _recordIndex = 0;
-    std::string _encoded;
-    std::string _decoded;
-};
-
-}  // namespace
+bool RecordFeed::record(const char* begin, const char* end) {
+    picojson::value value;
+    json_text::parse(begin, end, &value);
+    return _reader.parseValue(_recordIndex++, value);
+}
 
 bool feedRecords(ResponseData& reader, const std::string& text, const std::string& key, size_t chunkBytes) {
-    reader.onReadStarted();
-    Feed feed(reader, key);
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    if (key.empty()) {
-        if (!feed.lineByLine(at, end)) return false;
-    } else {
-        while (at < end) {
-            const char* stop = chunkEnd(at, end, chunkBytes);
-            if (!feed.chunk(at, stop)) return false;
-            at = stop;
-        }
-    }
-    reader.onReadFinished();
-    return true;
+    RecordFeed feed(reader, key, chunkBytes);
+    return feed.add(text.data(), text.size()) && feed.finish();
 }
 
 }  // namespace mst_text

@@ -337,18 +337,25 @@ bool decodeInChunks(const std::string& text, Visit visit) {
 }
 
 // The load's stages one after another over the same file, each timed: the
-// file read, the bridge's decoding of its chunks, the parse of each decoded
+// file read in pieces, the bridge's decoding of its chunks, the parse of each decoded
 // line, and what is left of the load (the records filled), in ns a record,
 // medians of three passes.
 void reportLoadStages(benchmark::State& state, double loadNsPerRecord) {
     World& w = world();
     std::vector<double> read, decode, parse;
     for (int pass = 0; pass < 3; ++pass) {
-        auto a = std::chrono::steady_clock::now();
+        // Read in pieces as the load reads it, each piece only counted.
+        size_t bytes = 0;
+        const auto a = std::chrono::steady_clock::now();
+        mst_files::readLocalFileInPieces(w.fileName, mst_text::kDecodeChunkBytes, [&](const char*, size_t size) {
+            bytes += size;
+            return true;
+        });
+        const auto b = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(bytes);
+        read.push_back(seconds(a, b));
         std::string text;
         mst_files::readLocalFile(w.fileName, &text);
-        auto b = std::chrono::steady_clock::now();
-        read.push_back(seconds(a, b));
         // Each chunk parsed after its decode, as the load does, each step timed.
         double decodeTime = 0, parseTime = 0;
         size_t objects = 0;

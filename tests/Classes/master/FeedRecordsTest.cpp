@@ -5,6 +5,7 @@
 // records before it fed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,8 @@ TEST_F(FeedRecords, ABadLineEndsTheReadingWithTheRecordsBeforeItFed) {
     EXPECT_EQ(reads, (std::vector<std::string>{"start", "0:id=4", "finish"}));
 }
 
-TEST_F(FeedRecords, EveryChunkSizeReadsAsTheLinesOneByOne) {
+// The text of the chunk tests, and what it reads as.
+std::string mixedText() {
     const std::string a = codec::encodeText("{\"id\":\"1\",\"name\":\"\xE7\x82\x8E\"}", kKey);
     const std::string b = codec::encodeText("[{\"id\":\"2\"},{\"id\":\"3\"}]", kKey);
     // Lines whose plain text the joined decode cannot carry: the chunk that
@@ -106,10 +108,50 @@ TEST_F(FeedRecords, EveryChunkSizeReadsAsTheLinesOneByOne) {
     const std::string broken = codec::encodeText("{\"id\":\n\"4\"}", kKey);
     const std::string c = codec::encodeText("not json", kKey);
     // Empty lines, and a last line without a line break.
-    const std::string text = a + "\n\n" + b + "\n" + empty + "\n\n" + broken + "\n" + c + "\n" + a + "\n" + b;
-    const std::vector<std::string> expected{"start",  "0:id=1", "0:name=\xE7\x82\x8E", "0:id=2",
-                                            "1:id=3", "3:id=4", "5:id=1",             "5:name=\xE7\x82\x8E",
-                                            "0:id=2", "1:id=3", "finish"};
+    return a + "\n\n" + b + "\n" + empty + "\n\n" + broken + "\n" + c + "\n" + a + "\n" + b;
+}
+const std::vector<std::string> kMixedReads{"start",  "0:id=1", "0:name=\xE7\x82\x8E", "0:id=2",
+                                           "1:id=3", "3:id=4", "5:id=1",             "5:name=\xE7\x82\x8E",
+                                           "0:id=2", "1:id=3", "finish"};
+
+TEST_F(FeedRecords, TextHandedInPiecesReadsAsTheWholeText) {
+    const std::string text = mixedText();
+    for (size_t chunkBytes : kChunkSizes) {
+        for (size_t piece : {size_t{1}, size_t{7}, size_t{50}, size_t{130}, text.size()}) {
+            Reads reader;
+            mst_text::RecordFeed feed(reader, kKey, chunkBytes);
+            EXPECT_FALSE(feed.started());
+            bool ok = true;
+            for (size_t at = 0; at < text.size(); at += piece) {
+                ok = ok && feed.add(text.data() + at, std::min(piece, text.size() - at));
+            }
+            EXPECT_TRUE(ok && feed.finish()) << chunkBytes << " / " << piece;
+            EXPECT_EQ(reader.reads, kMixedReads) << chunkBytes << " / " << piece;
+        }
+    }
+}
+
+TEST_F(FeedRecords, AFeedThatEndedTakesNoMore) {
+    const std::string one = codec::encodeText("{\"id\":\"1\"}", kKey);
+    const std::string bad = codec::encodeText("{\"id\":\"9\"}", "OtherKey");
+    const std::string text = one + "\n" + bad + "\n";
+    Reads reader;
+    mst_text::RecordFeed feed(reader, kKey, 0);
+    EXPECT_FALSE(feed.add(text.data(), text.size()));
+    EXPECT_FALSE(feed.add(one.data(), one.size()));
+    EXPECT_FALSE(feed.finish());
+    EXPECT_EQ(reader.reads, (std::vector<std::string>{"start", "0:id=1"}));
+    // Nothing handed in still starts and finishes the reading, as an empty text does.
+    Reads none;
+    mst_text::RecordFeed empty(none, kKey);
+    EXPECT_TRUE(empty.finish());
+    EXPECT_TRUE(empty.started());
+    EXPECT_EQ(none.reads, (std::vector<std::string>{"start", "finish"}));
+}
+
+TEST_F(FeedRecords, EveryChunkSizeReadsAsTheLinesOneByOne) {
+    const std::string text = mixedText();
+    const std::vector<std::string>& expected = kMixedReads;
     for (size_t chunkBytes : kChunkSizes) {
         bool ok = false;
         EXPECT_EQ(feed(text, &ok, chunkBytes), expected) << chunkBytes;
