@@ -95,10 +95,25 @@ int DataMstManager::loadMstData(const std::string& masterName, const std::string
 
     const std::string name =
         mst_files::makeVersionedMstFileName(fileId, VersionInfoList::shared()->getVersion(masterName));
-    std::string text;
-    int result = readMstFileText(name, text, fromResources);
-    if (result == MstDataLoader::kLoaded) {
-        result = mst_text::feedRecords(*reader, text, key) ? MstDataLoader::kLoaded : MstDataLoader::kBadContent;
+    int result = MstDataLoader::kLoaded;
+    if (fromResources) {
+        std::string text;
+        result = readMstFileText(name, text, fromResources);
+        if (result == MstDataLoader::kLoaded) {
+            result = mst_text::feedRecords(*reader, text, key) ? MstDataLoader::kLoaded : MstDataLoader::kBadContent;
+        }
+    } else {
+        // Fed as it is read: a table file is tens of megabytes, each piece
+        // is decoded and parsed while it is in the cache.
+        mst_text::RecordFeed feed(*reader, key);
+        bool fed = true;
+        const bool read = mst_files::readLocalFileInPieces(
+            name, mst_text::kDecodeChunkBytes, [&](const char* data, size_t size) { return fed = feed.add(data, size); });
+        if (!feed.started() || (!read && fed)) {
+            result = MstDataLoader::kMissing;  // no file, an empty one, or one that could not be read
+        } else if (!fed || !feed.finish()) {
+            result = MstDataLoader::kBadContent;
+        }
     }
     if (result != MstDataLoader::kLoaded) mst_files::removeLocalFile(name);
     return result;

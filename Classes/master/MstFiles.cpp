@@ -36,4 +36,10 @@ bool readLocalFile(const std::string& name, std::string* text) {
     return true;
 }
 
+bool readLocalFileInPieces(const std::string& name, size_t pieceBytes,
+                           const std::function<bool(const char*, size_t)>& visit) {
+    if (!existsLocalFile(name)) return false;
+    return engine::FileUtils::getInstance()->readInPieces(getLocalPath(name), pieceBytes, visit);
+}
+
 }  // namespace mst_files

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <string>
 
 // Master and resource files live in the device's writable data directory.
@@ -20,5 +22,10 @@ bool existsLocalFile(const std::string& name);
 void removeLocalFile(const std::string& name);
 // The whole file; false (text unchanged) when it is missing or empty.
 bool readLocalFile(const std::string& name, std::string* text);
+// The file in pieces of at most pieceBytes, in order, each handed to visit
+// as it is read; false when it is missing or empty, cannot be read, or visit
+// returned false.
+bool readLocalFileInPieces(const std::string& name, size_t pieceBytes,
+                           const std::function<bool(const char*, size_t)>& visit);
 
 }  // namespace mst_files

@@ -169,7 +169,12 @@ public:
         template <class C, class V>
         Field(const char* jsonKey, void (C::*setter)(V))
             : key(jsonKey), assign([setter](R& record, const std::string& text) {
-                  (record.*setter)(mst_convert::from<std::decay_t<V>>(text));
+                  // A text field takes the text itself: no copy of it made first.
+                  if constexpr (std::is_same_v<std::decay_t<V>, std::string>) {
+                      (record.*setter)(text);
+                  } else {
+                      (record.*setter)(mst_convert::from<std::decay_t<V>>(text));
+                  }
               }) {}
         // Anything else a field needs (a list parsed from the text, two fields from one).
         Field(const char* jsonKey, Assign custom) : key(jsonKey), assign(std::move(custom)) {}

@@ -10,55 +10,117 @@ namespace mst_text {
 
 bool parseJson(const std::string& text, picojson::value* out) { return json_text::parse(text, out); }
 
-namespace {
-
-// The lines decoded in one bridge call, each parsed where it lies in the
-// decoded text: -1 when the call refused the file (nothing read), else
-// whether every record was taken.
-int feedDecodedFile(ResponseData& reader, const std::string& text, const std::string& key) {
-    std::string decoded;
-    if (!protocol_bridge::decodeLines(text, key, &decoded)) return -1;
-    reader.onReadStarted();
-    int recordIndex = 0;
-    const char* at = decoded.data();
-    const char* const end = at + decoded.size();
-    while (at < end) {
-        const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
-        if (!lineEnd) lineEnd = end;
-        picojson::value value;
-        json_text::parse(at, lineEnd, &value);
-        if (!reader.parseValue(recordIndex++, value)) return 0;
-        at = lineEnd + 1;
-    }
-    reader.onReadFinished();
-    return 1;
+const char* chunkEnd(const char* begin, const char* end, size_t chunkBytes) {
+    if (static_cast<size_t>(end - begin) <= chunkBytes) return end;
+    // The chunk runs on to the end of the line it stops in.
+    const char* last = begin + (chunkBytes ? chunkBytes : 1) - 1;
+    const void* lineEnd = std::memchr(last, '\n', static_cast<size_t>(end - last));
+    return lineEnd ? static_cast<const char*>(lineEnd) + 1 : end;
 }
 
-}  // namespace
+RecordFeed::RecordFeed(ResponseData& reader, const std::string& key, size_t chunkBytes)
+    : _reader(reader), _key(key), _chunkBytes(chunkBytes) {}
 
-bool feedRecords(ResponseData& reader, const std::string& text, const std::string& key) {
-    // A file with a line that does not decode is read line by line, so the
-    // records before that line are still fed as they always were.
-    if (!key.empty()) {
-        const int fed = feedDecodedFile(reader, text, key);
-        if (fed >= 0) return fed == 1;
+void RecordFeed::start() {
+    if (_started) return;
+    _started = true;
+    _reader.onReadStarted();
+}
+
+bool RecordFeed::add(const char* data, size_t size) {
+    start();
+    if (_ended) return false;
+    const bool carried = !_pending.empty();
+    if (carried) {
+        _pending.append(data, size);
+        data = _pending.data();
+        size = _pending.size();
     }
-    reader.onReadStarted();
-    int recordIndex = 0;
-    std::string decoded;
-    const bool read = forEachLine(text, [&](std::string line, size_t) {
-        if (key.empty()) {
-            decoded = std::move(line);
-        } else if (!protocol_bridge::decodeText(line, key, &decoded)) {
-            return false;
-        }
-        picojson::value value;
-        parseJson(decoded, &value);
-        return reader.parseValue(recordIndex++, value);
-    });
-    if (!read) return false;
-    reader.onReadFinished();
+    const char* at = data;
+    const char* const end = data + size;
+    // Chunks as long as the text holds a whole one; the rest waits for the
+    // next piece, its last line maybe not complete yet.
+    while (at < end && static_cast<size_t>(end - at) >= _chunkBytes) {
+        const char* stop = chunkEnd(at, end, _chunkBytes);
+        if (stop == end && end[-1] != '\n') break;
+        if (!chunk(at, stop)) return end_();
+        at = stop;
+    }
+    if (carried) {
+        _pending.erase(0, static_cast<size_t>(at - data));
+    } else {
+        _pending.assign(at, end);
+    }
     return true;
+}
+
+bool RecordFeed::finish() {
+    start();
+    if (_ended) return false;
+    const char* at = _pending.data();
+    const char* const end = at + _pending.size();
+    while (at < end) {
+        const char* stop = chunkEnd(at, end, _chunkBytes);
+        if (!chunk(at, stop)) return end_();
+        at = stop;
+    }
+    _pending.clear();
+    _ended = true;
+    _reader.onReadFinished();
+    return true;
+}
+
+bool RecordFeed::end_() {
+    _ended = true;
+    _pending.clear();
+    return false;
+}
+
+bool RecordFeed::chunk(const char* begin, const char* end) {
+    if (_key.empty()) return lineByLine(begin, end);
+    // The whole lines decoded in one bridge call and each parsed where it
+    // lies in the decoded text; a chunk the call refuses is read line by
+    // line, as a file always was, so a bad line ends the reading where it
+    // lies with the records before it fed.
+    _encoded.assign(begin, end);
+    if (!protocol_bridge::decodeLines(_encoded, _key, &_decoded)) return lineByLine(begin, end);
+    const char* at = _decoded.data();
+    const char* const stop = at + _decoded.size();
+    while (at < stop) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(stop - at)));
+        if (!lineEnd) lineEnd = stop;
+        if (!record(at, lineEnd)) return false;
+        at = lineEnd + 1;
+    }
+    return true;
+}
+
+bool RecordFeed::lineByLine(const char* begin, const char* end) {
+    while (begin < end) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(begin, '\n', static_cast<size_t>(end - begin)));
+        if (!lineEnd) lineEnd = end;
+        if (lineEnd > begin) {
+            if (_key.empty()) {
+                if (!record(begin, lineEnd)) return false;
+            } else {
+                if (!protocol_bridge::decodeText(std::string(begin, lineEnd), _key, &_decoded)) return false;
+                if (!record(_decoded.data(), _decoded.data() + _decoded.size())) return false;
+            }
+        }
+        begin = lineEnd + 1;
+    }
+    return true;
+}
+
+bool RecordFeed::record(const char* begin, const char* end) {
+    picojson::value value;
+    json_text::parse(begin, end, &value);
+    return _reader.parseValue(_recordIndex++, value);
+}
+
+bool feedRecords(ResponseData& reader, const std::string& text, const std::string& key, size_t chunkBytes) {
+    RecordFeed feed(reader, key, chunkBytes);
+    return feed.add(text.data(), text.size()) && feed.finish();
 }
 
 }  // namespace mst_text

@@ -318,34 +318,62 @@ bool lastRecordLoaded() {
            && rec.getStartText() == text(54);
 }
 
+// The file through the bridge as the load hands it over: chunks of whole
+// lines, one call each; visit(decoded) after each call. False when a call
+// refused its chunk.
+template <class Visit>
+bool decodeInChunks(const std::string& text, Visit visit) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    std::string chunk, decoded;
+    while (at < end) {
+        const char* stop = mst_text::chunkEnd(at, end, mst_text::kDecodeChunkBytes);
+        chunk.assign(at, stop);
+        if (!protocol_bridge::decodeLines(chunk, kKey, &decoded)) return false;
+        visit(decoded);
+        at = stop;
+    }
+    return true;
+}
+
 // The load's stages one after another over the same file, each timed: the
-// file read, the bridge's decoding of the whole file, the parse of each
-// decoded line, and what is left of the load (the records filled), in ns a
-// record, medians of three passes.
+// file read in pieces, the bridge's decoding of its chunks, the parse of each decoded
+// line, and what is left of the load (the records filled), in ns a record,
+// medians of three passes.
 void reportLoadStages(benchmark::State& state, double loadNsPerRecord) {
     World& w = world();
     std::vector<double> read, decode, parse;
     for (int pass = 0; pass < 3; ++pass) {
-        auto a = std::chrono::steady_clock::now();
-        std::string text;
-        mst_files::readLocalFile(w.fileName, &text);
-        auto b = std::chrono::steady_clock::now();
-        read.push_back(seconds(a, b));
-        std::string decoded;
-        a = std::chrono::steady_clock::now();
-        protocol_bridge::decodeLines(text, kKey, &decoded);
-        b = std::chrono::steady_clock::now();
-        decode.push_back(seconds(a, b));
-        size_t objects = 0;
-        a = std::chrono::steady_clock::now();
-        mst_text::forEachLine(decoded, [&](const std::string& line, size_t) {
-            picojson::value v;
-            objects += mst_text::parseJson(line, &v) && v.is<picojson::object>();
+        // Read in pieces as the load reads it, each piece only counted.
+        size_t bytes = 0;
+        const auto a = std::chrono::steady_clock::now();
+        mst_files::readLocalFileInPieces(w.fileName, mst_text::kDecodeChunkBytes, [&](const char*, size_t size) {
+            bytes += size;
             return true;
         });
-        b = std::chrono::steady_clock::now();
+        const auto b = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(bytes);
+        read.push_back(seconds(a, b));
+        std::string text;
+        mst_files::readLocalFile(w.fileName, &text);
+        // Each chunk parsed after its decode, as the load does, each step timed.
+        double decodeTime = 0, parseTime = 0;
+        size_t objects = 0;
+        auto chunkStart = std::chrono::steady_clock::now();
+        decodeInChunks(text, [&](const std::string& decoded) {
+            const auto decodedAt = std::chrono::steady_clock::now();
+            decodeTime += seconds(chunkStart, decodedAt);
+            mst_text::forEachLine(decoded, [&](const std::string& line, size_t) {
+                picojson::value v;
+                objects += mst_text::parseJson(line, &v) && v.is<picojson::object>();
+                return true;
+            });
+            chunkStart = std::chrono::steady_clock::now();
+            parseTime += seconds(decodedAt, chunkStart);
+        });
         benchmark::DoNotOptimize(objects);
-        parse.push_back(seconds(a, b));
+        decode.push_back(decodeTime);
+        parse.push_back(parseTime);
     }
     const double perRecord = 1e9 / kRecords;
     const double r = median(read) * perRecord, d = median(decode) * perRecord, p = median(parse) * perRecord;
@@ -369,17 +397,17 @@ void BM_MasterLoadAgainstPlainParse(benchmark::State& state) {
     if (state.counters.count("load_ns_per_record")) reportLoadStages(state, state.counters["load_ns_per_record"]);
 }
 
-// The whole file through the bridge in one call (as the load decodes it)
-// against every line through the codec called directly: what the route to
-// the platform side costs.
+// The file through the bridge in chunks of whole lines (as the load decodes
+// it) against every line through the codec called directly: what the route
+// to the platform side costs.
 void BM_MasterDecodeBridgeAgainstCodec(benchmark::State& state) {
     World& w = world();
     timeAgainst(
         state,
         [&] {
-            std::string out;
-            if (!protocol_bridge::decodeLines(w.encoded, kKey, &out)) return false;
-            benchmark::DoNotOptimize(out.size());
+            size_t bytes = 0;
+            if (!decodeInChunks(w.encoded, [&](const std::string& decoded) { bytes += decoded.size(); })) return false;
+            benchmark::DoNotOptimize(bytes);
             return true;
         },
         [&] {

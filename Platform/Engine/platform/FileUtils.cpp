@@ -186,6 +186,38 @@ bool FileUtils::getContents(const std::string& filename, std::string* out) const
     return readWholeFile(resolve(filename), out);
 }
 
+bool FileUtils::readInPieces(const std::string& filename, size_t pieceBytes,
+                             const std::function<bool(const char*, size_t)>& visit) const {
+    const std::string path = resolve(filename);
+    if (path.empty()) return false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    // One buffer for the whole file: each piece is read into it while the
+    // last one is still in the cache.
+    std::vector<char> buffer(pieceBytes ? pieceBytes : 1);
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        if (!visit(buffer.data(), static_cast<size_t>(n))) {
+            ok = false;
+            break;
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
 Data FileUtils::getDataFromFile(const std::string& filename) const {
     std::vector<uint8_t> bytes;
     if (!getContents(filename, &bytes)) return Data();

@@ -61,6 +61,11 @@ public:
     bool getContents(const std::string& filename, std::vector<uint8_t>* out) const;
     bool getContents(const std::string& filename, std::string* out) const;
     std::string getStringFromFile(const std::string& filename) const;
+    // The file in order, in pieces of at most pieceBytes handed to visit as
+    // they are read (a piece may be shorter than the file has left). False
+    // when the file cannot be opened or read, or visit returned false.
+    bool readInPieces(const std::string& filename, size_t pieceBytes,
+                      const std::function<bool(const char*, size_t)>& visit) const;
 
     // fullPath is used as given (not resolved through the search paths).
     bool writeDataToFile(const Data& data, const std::string& fullPath) const;

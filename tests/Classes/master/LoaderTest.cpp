@@ -4,6 +4,7 @@
 
 #include "MasterFixture.h"
 #include "common/ResponseData.h"
+#include "master/MstText.h"
 
 namespace {
 
@@ -150,6 +151,36 @@ TEST_F(MasterLoader, ARefusedRecordFailsTheLoadAndDeletesTheFile) {
     EXPECT_EQ(spy->finished, 0);
     EXPECT_FALSE(exists(kFile));
     spy->release();
+}
+
+TEST_F(MasterLoader, AFileOfManyPiecesLoadsAsItIsRead) {
+    // Some megabyte: the file is read, decoded and parsed in many pieces, a
+    // line often cut where a piece ends.
+    const int count = 6000;
+    const std::string name(150, 'n');
+    auto line = [&](int id) { return "{\"b0iD0000\":" + std::to_string(id) + ",\"c1Nm0000\":\"" + name + "\"}"; };
+    const struct {
+        int badAt;  // 0: none
+        int code;
+    } cases[] = {{0, 0}, {count - 10, 2}};
+    for (const auto& c : cases) {
+        std::string plain;
+        std::vector<int> ids;
+        for (int id = 1; id <= count; ++id) {
+            if (id == c.badAt) {
+                plain += "!raw not*base64\n";
+                break;
+            }
+            plain += line(id) + "\n";
+            ids.push_back(id);
+        }
+        writeEncoded(kFile, plain, TestItemMstList::kKey);
+        ASSERT_GT(engine::FileUtils::getInstance()->getFileSize(dir() + kFile),
+                  static_cast<long long>(8 * mst_text::kDecodeChunkBytes));
+        EXPECT_EQ(TestItemMstList::shared()->loadMst(), c.code) << c.badAt;
+        EXPECT_EQ(TestItemMstList::shared()->ids(), ids) << c.badAt;
+        EXPECT_EQ(exists(kFile), c.code == 0) << c.badAt;
+    }
 }
 
 TEST_F(MasterLoader, AWrongKeyFailsAtTheFirstLine) {

@@ -5,7 +5,9 @@
 // encoded line by line with the file's key by the master fixture writer.
 // The file is loaded on both roads of the game: that table's load through
 // the registry (its response-format reader) and the line format
-// (MstDataLoader's reader).
+// (MstDataLoader's reader). The same file is fed once more in chunks of a
+// size the input picks, a chunk often ending inside a line: it must read
+// exactly as with the whole file in one chunk.
 #include "FuzzSupport.h"
 #include "FuzzTables.h"
 #include "GameFuzzSupport.h"
@@ -14,6 +16,33 @@
 #include "master/DataMstManager.h"
 #include "master/DefineMst.h"
 #include "master/MstFiles.h"
+#include "master/MstText.h"
+#include "common/ResponseData.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every member each record hands over, and where the reading ended.
+class Reads : public ResponseData {
+public:
+    int readParam(int index, int field, const std::string& key, const std::string& value, bool last) override {
+        reads += std::to_string(index) + "." + std::to_string(field) + (last ? "!" : ":") + key + "=" + value + "\n";
+        return 1;
+    }
+    void onReadStarted() override { reads += "start\n"; }
+    void onReadFinished() override { reads += "finish\n"; }
+    std::string reads;
+};
+
+std::string feed(const std::string& text, const std::string& key, size_t chunkBytes, bool* ok) {
+    Reads reader;
+    *ok = mst_text::feedRecords(reader, text, key, chunkBytes);
+    return reader.reads;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static tv2fuzz::LineTable* lines = [] {
@@ -34,6 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tv2fuzz::writeFile(lines->getVersionedFileName(), mstfixture::encodeText(plain, lines->getMstFileKey()));
     lines->loadMst();
     tv2fuzz::drainPool();
+
+    const std::string key = table->getMstFileKey();
+    const std::string file = mstfixture::encodeText(plain, key);
+    bool whole = false, chunked = false;
+    const std::string once = feed(file, key, mst_text::kDecodeChunkBytes, &whole);
+    if (feed(file, key, data[0] % 97 * 3, &chunked) != once || chunked != whole) __builtin_trap();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -56,6 +57,35 @@ TEST_F(FileUtilsTest, SizesAndReadsTellMissingFromEmpty) {
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(files()->getContents(dir + "bin", &bytes));
     EXPECT_EQ(bytes, (std::vector<uint8_t>{'a', 0, 'b', 0xff}));
+}
+
+TEST_F(FileUtilsTest, ReadsInPiecesTheWholeFileInOrder) {
+    std::string content;
+    for (int i = 0; i < 5000; ++i) content += std::to_string(i) + (i % 7 ? "," : "\n");
+    ASSERT_TRUE(files()->writeStringToFile(content, dir + "pieces"));
+    for (size_t pieceBytes : {size_t{0}, size_t{1}, size_t{1000}, content.size(), content.size() * 2}) {
+        std::string read;
+        size_t largest = 0;
+        EXPECT_TRUE(files()->readInPieces(dir + "pieces", pieceBytes, [&](const char* data, size_t size) {
+            read.append(data, size);
+            largest = std::max(largest, size);
+            return true;
+        })) << pieceBytes;
+        EXPECT_EQ(read, content) << pieceBytes;
+        EXPECT_LE(largest, std::max<size_t>(pieceBytes, 1)) << pieceBytes;
+    }
+    // A visit that stops the reading: no more pieces, and false.
+    int pieces = 0;
+    EXPECT_FALSE(files()->readInPieces(dir + "pieces", 100, [&](const char*, size_t) { return ++pieces < 3; }));
+    EXPECT_EQ(pieces, 3);
+    // Nothing to visit in an empty file; a missing file or a directory is false.
+    ASSERT_TRUE(files()->writeStringToFile("", dir + "empty"));
+    bool visited = false;
+    auto visit = [&](const char*, size_t) { return visited = true; };
+    EXPECT_TRUE(files()->readInPieces(dir + "empty", 100, visit));
+    EXPECT_FALSE(files()->readInPieces(dir + "missing", 100, visit));
+    EXPECT_FALSE(files()->readInPieces(dir, 100, visit));
+    EXPECT_FALSE(visited);
 }
 
 TEST_F(FileUtilsTest, WriteReplacesWholeFileAndLeavesNoTemporary) {
