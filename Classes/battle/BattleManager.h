@@ -621,7 +621,7 @@ public:
     bool isFlickNaviShown() const { return _flickNaviShownFlg; }
 
     // What the manager asked of the host (scenes, confirmations, sounds),
-    // one text per request in order: "scene BattleBuffListScene 41 3",
+    // one text per request in order: "scene BattleBuffListScene 41 3 player",
     // "confirm 3001 ALL_GUARD_CONFIRM", "se ok".
     const std::vector<std::string>& getHostRequests() const { return _hostRequests; }
     void clearHostRequests() { _hostRequests.clear(); }

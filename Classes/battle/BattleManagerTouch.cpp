@@ -372,8 +372,9 @@ void BattleManager::touchLongChildBattle(engine::Touch* touch, engine::Event*) {
             if (!u || u->isDead()) continue;
             if (isTouchTag(touch, LAYER_FIELD_TOUCH,
                            getPlayerTouchTag(TAG_FIELD_PLAYER_BASE, position, party->getpartyNum()))) {
+                // The side goes with the index: both sides count from 0.
                 request("scene BattleBuffListScene " + std::to_string(kBuffListParam) + " " +
-                        std::to_string(position + kPositions * i));
+                        std::to_string(position + kPositions * i) + " player");
                 return;
             }
         }
@@ -382,7 +383,8 @@ void BattleManager::touchLongChildBattle(engine::Touch* touch, engine::Event*) {
     for (size_t i = 0; i < units.size(); ++i) {
         if (units[i]->isDead()) continue;
         if (isTouchTag(touch, LAYER_FIELD_TOUCH, TAG_FIELD_ENEMY_BASE + static_cast<int>(i))) {
-            request("scene BattleBuffListScene " + std::to_string(kBuffListParam) + " " + std::to_string(i));
+            request("scene BattleBuffListScene " + std::to_string(kBuffListParam) + " " + std::to_string(i) +
+                    " enemy");
             return;
         }
     }

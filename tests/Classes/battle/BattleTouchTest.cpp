@@ -298,7 +298,7 @@ TEST_F(BattleTouch, ALongPressOnAnEnemyAsksForItsStatusList) {
     manager()->clearHostRequests();
     driver->longPress(1);
     ASSERT_FALSE(manager()->getHostRequests().empty());
-    EXPECT_EQ(manager()->getHostRequests().back(), "scene BattleBuffListScene 41 0");
+    EXPECT_EQ(manager()->getHostRequests().back(), "scene BattleBuffListScene 41 0 enemy");
     driver->cancel();
 }
 
