@@ -767,6 +767,8 @@ protected:
     int64_t _touchBeganClock = 0;
     bool _touchActiveFlg = false;
     bool _touchMovedFlg = false;
+    // The held finger has asked for a status sheet: once a touch.
+    bool _statusSheetAsked = false;
     bool _flickNaviShownFlg = false;
     int _longTouchCnt = 0;
     FlickNavi _flickNavi;

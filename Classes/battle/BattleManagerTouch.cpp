@@ -180,6 +180,7 @@ void BattleManager::touchBeganChildBattle(engine::Touch* touch, engine::Event*, 
     _touchBeganClock = getTouchClock();
     _touchActiveFlg = true;
     _touchMovedFlg = false;
+    _statusSheetAsked = false;
     _flickNaviShownFlg = false;
     _touchBeganPos = touch ? touch->getLocationInView() : engine::Vec2();
     _touchLastPos = _touchBeganPos;
@@ -364,6 +365,8 @@ void BattleManager::touchLongChildBattle(engine::Touch* touch, engine::Event*) {
     }
     BattleParty* active = players->getActiveBattleParty();
     if (active && active->isEscape()) return;
+    // A finger held still is offered every frame: the sheet is asked for once.
+    if (_statusSheetAsked) return;
     for (int i = 0; i < players->getCount(); ++i) {
         BattleParty* party = players->getBattleParty(i);
         if (!party) continue;
@@ -375,6 +378,7 @@ void BattleManager::touchLongChildBattle(engine::Touch* touch, engine::Event*) {
                 // The side goes with the index: both sides count from 0.
                 request("scene BattleBuffListScene " + std::to_string(kBuffListParam) + " " +
                         std::to_string(position + kPositions * i) + " player");
+                _statusSheetAsked = true;
                 return;
             }
         }
@@ -385,6 +389,7 @@ void BattleManager::touchLongChildBattle(engine::Touch* touch, engine::Event*) {
         if (isTouchTag(touch, LAYER_FIELD_TOUCH, TAG_FIELD_ENEMY_BASE + static_cast<int>(i))) {
             request("scene BattleBuffListScene " + std::to_string(kBuffListParam) + " " + std::to_string(i) +
                     " enemy");
+            _statusSheetAsked = true;
             return;
         }
     }

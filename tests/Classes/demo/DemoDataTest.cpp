@@ -191,7 +191,7 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
                      std::string(packed.png.begin(), packed.png.end()));
         ++fontCount;
     }
-    EXPECT_EQ(fontCount, 14) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two and damage numbers, and one font for the battle's turn counter and the drop step's item counts";
+    EXPECT_EQ(fontCount, 15) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two and damage numbers, one font for the battle's turn counter and the drop step's item counts, and the status sheet's parameters";
     tv2test::ScopedTempDir dir;
     for (const char* name : kArchives) {
         const std::string manifest = base + "/" + name + ".manifest";
