@@ -70,7 +70,8 @@ void friendLeader(const Context& c, std::vector<Source>& out) {
 bool isSummoner(BattleUnit* unit) { return dynamic_cast<SummonerUnit*>(unit) != nullptr || unit->isSummonerFlg(); }
 
 void extraSkills(const Context& c, std::vector<Source>& out) {
-    const UnitMst* record = c.unit->getUnitMst();
+    // A unit set up without its record still has its id.
+    const UnitMst* record = c.unit->getUnitMst() ? c.unit->getUnitMst() : UnitMstList::shared()->getObject(c.unit->getUnitID());
     if (!record || isSummoner(c.unit)) return;
     const std::vector<int> groups = record->getPassiveSkillGroupArray();
     // The state word reads the first group the table knows, for every group.

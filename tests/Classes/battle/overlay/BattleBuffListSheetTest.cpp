@@ -558,3 +558,19 @@ TEST_F(BattleBuffSheet, TheUnitKeyNamesTheUnitAndItsKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BattleBuffSheetResist, OnlyTwoWholeNumbersWithOneNotZeroMakeABlock) {
+    struct Case {
+        const char* text;
+        std::vector<int> read;
+    } cases[] = {
+        {"20,0", {20, 0}}, {"0,15", {0, 15}}, {"-5,10", {-5, 10}}, {"0,0", {}},   {"20", {}},
+        {"20,0,5", {}},    {" 20,0", {}},     {"20,x", {}},         {"20,", {}},  {"", {}},
+        {"2147483648,1", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BattleBuffListScene::readDamageResist(c.text), c.read) << c.text;
+}
+
+}  // namespace
