@@ -465,6 +465,18 @@ TEST_F(BattleBuffSheet, PagingWrapsAndSkipsTheDeadOnTheShownSide) {
     EXPECT_EQ(StatusSheet::findLivingIndex({nullptr, enemies[0], nullptr}, 1, 1), 1) << "the shown unit again";
 }
 
+TEST_F(BattleBuffSheet, ASecondPartysUnitPagesBySixTimesItsPartyPlusItsPosition) {
+    startBattle(2, 3);
+    StatusSheet* sheet = open(player(1, 2), 8);
+    EXPECT_EQ(sheet->getPlayerPageIndex(), 8);
+    EXPECT_EQ(StatusSheet::buildPlayerIndex(manager())[8], player(1, 2));
+    sheet->changeForNextUnit();
+    EXPECT_EQ(sheet->getUnit(), player(0, 0)) << "the highest index wraps to 0";
+    sheet->changeForPreviousUnit();
+    EXPECT_EQ(sheet->getPlayerPageIndex(), 8);
+    EXPECT_EQ(sheet->getUnit(), player(1, 2));
+}
+
 TEST_F(BattleBuffSheet, PagingWhenNobodyOnTheSideLivesClosesTheSheet) {
     startBattle(2);
     BattleUnit* shown = player(0, 0);
