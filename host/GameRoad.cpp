@@ -27,6 +27,8 @@
 #include "battle/MissionBattleManager.h"
 #include "ui/SpriteButton.h"
 #include "ui/LayoutCacheList.h"
+#include "battle/BattleUnit.h"
+#include "battle/overlay/BattleBuffListScene.h"
 #include "common/Coord.h"
 #include "quest/AreaSelectScene.h"
 #include "player/LocalSaveData.h"
@@ -281,6 +283,13 @@ std::string helperList(GameScene* scene) {
     GameLayer* plates = list->getLayer(ReinforcementListBaseScene::LIST_LAYER);
     return plates && plates->getPositionUI().x == 0 && !list->isSlideInRunning() ? "helpers" : "";
 }
+// The unit status sheet once its page stands (its tap cool-down over), before
+// any scroll: "player" or "enemy" by the unit shown.
+std::string statusSheet(GameScene* scene) {
+    auto* sheet = dynamic_cast<BattleBuffListScene*>(scene);
+    if (!sheet || !sheet->getUnit() || sheet->isLeaving() || sheet->getTapCoolDown() > 0) return "";
+    return sheet->getUnit()->isPlayerUnit() ? "player" : "enemy";
+}
 const MomentShot kMoments[] = {
     {MissionResultRequirementScene::SCENE_ID, resultChallenges},
     {MissionResultDropScene::SCENE_ID, resultDrops},
@@ -293,6 +302,7 @@ const MomentShot kMoments[] = {
     {ArenaResultRoundScene::SCENE_ID, arenaLines},
     {MissionScene::SCENE_ID, waveBanner},
     {MissionScene::SCENE_ID, battleFooter},
+    {BattleBuffListScene::SCENE_ID, statusSheet},
     {AreaSelectScene::SCENE_ID, areaPlates},
     {310, storyTalk},
     {MissionSelectScene::SCENE_ID, missionList},

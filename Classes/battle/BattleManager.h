@@ -621,7 +621,7 @@ public:
     bool isFlickNaviShown() const { return _flickNaviShownFlg; }
 
     // What the manager asked of the host (scenes, confirmations, sounds),
-    // one text per request in order: "scene BattleBuffListScene 41 3",
+    // one text per request in order: "scene BattleBuffListScene 41 3 player",
     // "confirm 3001 ALL_GUARD_CONFIRM", "se ok".
     const std::vector<std::string>& getHostRequests() const { return _hostRequests; }
     void clearHostRequests() { _hostRequests.clear(); }
@@ -767,6 +767,8 @@ protected:
     int64_t _touchBeganClock = 0;
     bool _touchActiveFlg = false;
     bool _touchMovedFlg = false;
+    // The held finger has asked for a status sheet: once a touch.
+    bool _statusSheetAsked = false;
     bool _flickNaviShownFlg = false;
     int _longTouchCnt = 0;
     FlickNavi _flickNavi;

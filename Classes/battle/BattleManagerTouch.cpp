@@ -180,6 +180,7 @@ void BattleManager::touchBeganChildBattle(engine::Touch* touch, engine::Event*, 
     _touchBeganClock = getTouchClock();
     _touchActiveFlg = true;
     _touchMovedFlg = false;
+    _statusSheetAsked = false;
     _flickNaviShownFlg = false;
     _touchBeganPos = touch ? touch->getLocationInView() : engine::Vec2();
     _touchLastPos = _touchBeganPos;
@@ -364,6 +365,8 @@ void BattleManager::touchLongChildBattle(engine::Touch* touch, engine::Event*) {
     }
     BattleParty* active = players->getActiveBattleParty();
     if (active && active->isEscape()) return;
+    // A finger held still is offered every frame: the sheet is asked for once.
+    if (_statusSheetAsked) return;
     for (int i = 0; i < players->getCount(); ++i) {
         BattleParty* party = players->getBattleParty(i);
         if (!party) continue;
@@ -372,8 +375,10 @@ void BattleManager::touchLongChildBattle(engine::Touch* touch, engine::Event*) {
             if (!u || u->isDead()) continue;
             if (isTouchTag(touch, LAYER_FIELD_TOUCH,
                            getPlayerTouchTag(TAG_FIELD_PLAYER_BASE, position, party->getpartyNum()))) {
+                // The side goes with the index: both sides count from 0.
                 request("scene BattleBuffListScene " + std::to_string(kBuffListParam) + " " +
-                        std::to_string(position + kPositions * i));
+                        std::to_string(position + kPositions * i) + " player");
+                _statusSheetAsked = true;
                 return;
             }
         }
@@ -382,7 +387,9 @@ void BattleManager::touchLongChildBattle(engine::Touch* touch, engine::Event*) {
     for (size_t i = 0; i < units.size(); ++i) {
         if (units[i]->isDead()) continue;
         if (isTouchTag(touch, LAYER_FIELD_TOUCH, TAG_FIELD_ENEMY_BASE + static_cast<int>(i))) {
-            request("scene BattleBuffListScene " + std::to_string(kBuffListParam) + " " + std::to_string(i));
+            request("scene BattleBuffListScene " + std::to_string(kBuffListParam) + " " + std::to_string(i) +
+                    " enemy");
+            _statusSheetAsked = true;
             return;
         }
     }

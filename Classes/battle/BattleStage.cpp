@@ -141,7 +141,7 @@ void BattleManager::setBgEffectVisible() { setBgEffectVisible(UserConfigInfo::sh
 // --- the units' layers
 
 void BattleManager::changeUnitLayer(int layer, BattleUnit* unit) {
-    if (unit && unit->getAnime()) unit->getAnime()->changeLayer(layer);
+    if (unit) unit->changeFigureLayer(layer);
 }
 
 void BattleManager::changeUnitLayer(int layer, BattlePartyList* list) {

@@ -140,6 +140,12 @@ void BattleUnit::placeFigure() {
     followStandIn();
 }
 
+void BattleUnit::changeFigureLayer(int layer) {
+    if (!_anime) return;
+    _anime->changeLayer(layer);
+    followStandIn();
+}
+
 void BattleUnit::followStandIn() {
     if (_anime) _standIn.follow(_anime.get(), _anime->getAnimeX(), _anime->getAnimeY());
 }

@@ -691,6 +691,8 @@ public:
     void setAnime(BattleAnime* anime);
     // The stand-in drawn for a figure without its file; null for a figure with one.
     engine::Node* getFigureStandIn() const { return _standIn.getNode(); }
+    // The figure to another layer, its stand-in along with it.
+    void changeFigureLayer(int layer);
     BattleAnime* getSubAnime() const { return _subAnime.get(); }
     void setSubAnime(BattleAnime* anime);
     int getActiveAnimeID() const { return _activeAnimeID; }

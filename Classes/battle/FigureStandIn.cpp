@@ -74,6 +74,14 @@ void FigureStandIn::follow(const BattleAnime* figure, float x, float y) {
     box->setVisible(shown);
     if (figure) {
         setOpacityAll(box, figure->getOpacity());
+        // A figure lifted to another layer (over a status sheet's mask) takes its stand-in along.
+        LayerManager* layers = LayerManager::getInstance();
+        if (layers->findLayerId(box) != figure->getLayerID()) {
+            engine::RefPtr<engine::Node> held(box);
+            box->removeFromParentAndCleanup(false);
+            layers->addChild(figure->getLayerID(), figure->getZorder(), box);
+            box->setPositionUI(engine::Vec2(x - kWidth / 2, y - kHeight));
+        }
         if (box->getLocalZOrder() != figure->getZorder()) box->setLocalZOrder(figure->getZorder());
     }
 }

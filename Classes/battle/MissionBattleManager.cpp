@@ -414,6 +414,8 @@ void MissionBattleManager::initializeChild() {
 
 void MissionBattleManager::initBattleChild() {
     _touchActiveFlg = false;
+    // The players' field rectangles answer the long touch of the status sheet.
+    setPlayerTouchTag();
     setEnemyTouchArea();
     EnemyPartyList* enemies = getEnemyPartyList();
     EnemyParty* party = enemies ? enemies->getActiveParty() : nullptr;

@@ -19,6 +19,7 @@
 #include "battle/PlayerPartyList.h"
 #include "battle/StateDescLists.h"
 #include "battle/SuspendRecords.h"
+#include "battle/overlay/BattleBuffListScene.h"
 #include "battle/view/BattleCutinData.h"
 #include "battle/view/BattlePlusDraw.h"
 #include "battle/view/BattleScorePanelDraw.h"
@@ -906,6 +907,10 @@ void MissionScene::readHostRequests() {
             pushed = true;
             return true;
         }
+        if (words[1] == "BattleBuffListScene") {
+            if (!pushed) pushed = openStatusSheet(words);
+            return true;
+        }
         return false;
     });
 }
@@ -920,6 +925,27 @@ void MissionScene::openBattleMenu(bool formationLocked, bool arena) {
     host.clearWaveBanner = [this] { clearMissionInfo(); };
     menu->setHost(std::move(host));
     pushScene(menu, false);
+}
+
+bool MissionScene::openStatusSheet(const std::vector<std::string>& words) {
+    if (words.size() < 4) return false;
+    const int base = text_numbers::readInt(words[2]);
+    const int index = text_numbers::readInt(words[3]);
+    const bool enemy = words.size() > 4 && words[4] == "enemy";
+    BattleUnit* unit = nullptr;
+    if (enemy) {
+        EnemyPartyList* enemies = _manager->getEnemyPartyList();
+        const std::vector<BattleUnit*> units = enemies ? enemies->getBattleUnitList() : std::vector<BattleUnit*>();
+        if (index >= 0 && static_cast<size_t>(index) < units.size()) unit = units[static_cast<size_t>(index)];
+    } else if (PlayerPartyList* players = _manager->getPlayerPartyList()) {
+        BattleParty* party = index >= 0 ? players->getBattleParty(index / BattleBuffListScene::PAGE_STRIDE) : nullptr;
+        if (party) unit = party->getBattleUnitWithPosition(index % BattleBuffListScene::PAGE_STRIDE);
+    }
+    if (!unit || unit->isDead()) return false;
+    auto* sheet = new BattleBuffListScene(_manager.get());
+    sheet->setParam(base, unit, index);
+    pushScene(sheet, false);
+    return true;
 }
 
 void MissionScene::openRepeatCancelCheck() {

@@ -198,6 +198,10 @@ private:
     void readHostRequests();
     void openBattleMenu(bool formationLocked, bool arena);
     void openRepeatCancelCheck();
+    // The status sheet of the unit the long touch named ("scene
+    // BattleBuffListScene <base> <index> <side>"); false when no living unit
+    // stands there.
+    bool openStatusSheet(const std::vector<std::string>& words);
 
     // --- phases
     void initBattle();

@@ -433,6 +433,11 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("buff_sheet_texts", "sealed", "15\n15,0,1,0,2,0,1\nSealed\nQB:SQB:XQB:ALT:LS\n");
     seed("buff_sheet_texts", "element", "4\n13,-1,0,0,25\n<param=element> <param=num>%\n\n\n");
     seed("buff_sheet_texts", "short", "5\n110");
+    // A monster's damage resistance text: physical and magic percentages.
+    seed("buff_sheet_resist", "physical", "20,0");
+    seed("buff_sheet_resist", "both", "10,30");
+    seed("buff_sheet_resist", "one_number", "20");
+    seed("buff_sheet_resist", "zero", "0,0");
     // A passive kind byte, a pieces byte, then the materials, the costs and the passive's parameters.
     seed("recipe_texts", "status", std::string("\x01\x02") + "20:1001:3,22:5\n30:0:500,30:0:800\n10,20,30,0");
     seed("recipe_texts", "short_entries", std::string("\x28\x04") + "20,22:7:2,,\n30:800,1:x:7\n0,2,15,40");
@@ -1209,6 +1214,7 @@ int main(int argc, char** argv) {
     dictionary("battle_unit_event", {}, {"MOVETO", "MOVEBY", "ATKMISS", "DEFPARRY", "ON", "DEFAULT", "SCREEN",
                                          "IDLE", "MOVE", "SCRIPT3", "$", "|", "1e9", "-0.5"});
     dictionary("buff_sheet_texts", {}, {"<param=", ">", "<br>", ":", ",", "99", "100", "109", "-1", "nan"});
+    dictionary("buff_sheet_resist", {}, {",", "-", "+", " ", "0", "2147483647", "-2147483648", "1e3", "0x10"});
     dictionary("recipe_texts", {}, {":", ",", "\n", "-1", "1001", "20:", "21:", "30:0:", "-2147483648", "2147483647"});
     dictionary("suspend_groups", {"json"}, {"@", "%40", "%25", "%2C", "%3A", "none", "VERSION", "SERIF_LOG", "SKILL_LOG",
                                             "BATTLE_STATE_READY", "SPD_KEY_SCRIPT_INFO", "BATTLE_MANAGER_INFO"});

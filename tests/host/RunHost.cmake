@@ -726,6 +726,42 @@ elseif(MODE STREQUAL "battlemenu")
     expect_in_order("the menu's entry ${id}" "scene id entered: 14000\n" "road: tap at UI (${x}, ${y})"
             "scene id entered: ${id}\n")
   endforeach()
+elseif(MODE STREQUAL "statussheet")
+  # A long press on the demo mission's leader opens her status sheet over the
+  # battle, a flick scrolls its rows, the back button closes it, and a long
+  # press on the first imp opens the enemy's. Regions in units of the 640x960
+  # design; the window's own ground beside the rows is the background.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/sheet")
+  run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/status-sheet.txt" --frames 480
+           --width 360 --height 640 --scene-shots "${WORK}/sheet")
+  expect_in_order("the status sheets" "road: long press at UI (520, 290)" "scene id entered: 10060\n"
+          "shows its player: shot " "road: tap at UI (61, 68)" "scene id entered: 10000\n"
+          "road: long press at UI (120, 266)" "scene id entered: 10060\n" "shows its enemy: shot ")
+  file(GLOB player "${WORK}/sheet/*_scene_10060_player.png")
+  file(GLOB enemy "${WORK}/sheet/*_scene_10060_enemy.png")
+  string(REGEX MATCH "([0-9][0-9])_scene_10060_player.png" _ "${player}")
+  set(scrolled "${WORK}/sheet/${CMAKE_MATCH_1}_scene_10060.png")
+  set(ground 450 850 100 20)
+  expect_region_differs("the sheet's window is not drawn" "${player}" 20 536 600 414 213 250 100 100)
+  expect_region_filled("the left arrow is not drawn" "${player}" 0 700 30 60)
+  expect_region_filled("the right arrow is not drawn" "${player}" 610 700 30 60)
+  expect_region_colour("the leader's thumbnail is not drawn" "${player}" 60 564 76 76)
+  expect_region_differs("the leader's element is not drawn" "${player}" 150 562 40 20 300 640 100 10)
+  expect_region_text("the leader's name is not drawn" "${player}" 470 592 110 32)
+  expect_region_differs("the HP parameter is not drawn" "${player}" 60 712 200 26 ${ground})
+  expect_region_differs("the ATK parameter is not drawn" "${player}" 330 712 200 26 ${ground})
+  expect_region_text("the first sphere row is not drawn" "${player}" 150 848 200 24)
+  expect_region_differs("the sphere row's source label is not drawn" "${player}" 40 848 40 20 ${ground})
+  expect_region_colour("the sphere row's icon is not drawn" "${player}" 92 850 30 30)
+  expect_region_differs("the turning cursor is not over the leader" "${player}" 470 250 100 100 213 250 100 100)
+  expect_region_differs("the first imp has no HP gauge" "${player}" 68 296 100 10 213 296 100 10)
+  expect_region_text("the leader skill's row is not drawn" "${scrolled}" 150 700 200 24)
+  expect_region_differs("the leader skill's source label is not drawn" "${scrolled}" 40 695 40 18 ${ground})
+  expect_region_text("the imp's name is not drawn" "${enemy}" 250 592 200 32)
+  expect_region_text("the imp's raising section has no row" "${enemy}" 150 704 200 24)
+  expect_nothing_missing("the status sheet lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "no control" "\"font/" "MissionGameOverScene")
 elseif(MODE STREQUAL "missionmemory")
   # The demo mission drawn for 1,500 frames at the host's full size: the
   # headless frame end waits for the frame before it, so the driver holds no

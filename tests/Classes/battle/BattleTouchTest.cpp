@@ -298,7 +298,18 @@ TEST_F(BattleTouch, ALongPressOnAnEnemyAsksForItsStatusList) {
     manager()->clearHostRequests();
     driver->longPress(1);
     ASSERT_FALSE(manager()->getHostRequests().empty());
-    EXPECT_EQ(manager()->getHostRequests().back(), "scene BattleBuffListScene 41 0");
+    EXPECT_EQ(manager()->getHostRequests().back(), "scene BattleBuffListScene 41 0 enemy");
+    const auto sheetsAsked = [&] {
+        int n = 0;
+        for (const std::string& r : manager()->getHostRequests()) n += r.rfind("scene BattleBuffListScene", 0) == 0;
+        return n;
+    };
+    driver->longPress(20);
+    EXPECT_EQ(sheetsAsked(), 1) << "a finger held on asks once";
+    driver->cancel();
+    driver->begin(centreOf(manager()->getUnitRect(enemy->getBasePartyPosition(), 2)));
+    driver->longPress(1);
+    EXPECT_EQ(sheetsAsked(), 2) << "the next touch asks again";
     driver->cancel();
 }
 

@@ -423,6 +423,16 @@ TEST_F(FigureStandIns, OnlyAFigureWithoutItsFileHasAVisibleStandInAtItsFeet) {
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->getOpacity(), 100);
 
+    // A figure lifted to another layer takes its stand-in along, to the same place.
+    missing->getAnime()->changeLayer(kFigureLayer + 33);
+    missing->setPosition(120, 400);
+    EXPECT_EQ(box->getParent(), layer(kFigureLayer + 33));
+    EXPECT_FLOAT_EQ(box->getBoundingBox().getMidX(), moved.x);
+    EXPECT_FLOAT_EQ(box->getBoundingBox().getMinY(), moved.y);
+    missing->getAnime()->changeLayer(kFigureLayer);
+    missing->setPosition(120, 400);
+    EXPECT_EQ(box->getParent(), layer(kFigureLayer));
+
     // A new figure with its file takes the stand-in away.
     missing->setAnime(drawn->getAnime());
     EXPECT_EQ(missing->getFigureStandIn(), nullptr);

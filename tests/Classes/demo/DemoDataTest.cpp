@@ -191,7 +191,7 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
                      std::string(packed.png.begin(), packed.png.end()));
         ++fontCount;
     }
-    EXPECT_EQ(fontCount, 14) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two and damage numbers, and one font for the battle's turn counter and the drop step's item counts";
+    EXPECT_EQ(fontCount, 15) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two and damage numbers, one font for the battle's turn counter and the drop step's item counts, and the status sheet's parameters";
     tv2test::ScopedTempDir dir;
     for (const char* name : kArchives) {
         const std::string manifest = base + "/" + name + ".manifest";
@@ -566,6 +566,14 @@ TEST(DemoData, TheLayoutsNameTheirScreensControls) {
         {"layout/mission/layout_mission_giveup.csv", {"confirm_window", "confirm_text", "yes_btn", "no_btn"}},
         {"layout/battle/BattleContinue.csv", {"continue_label", "continue_message", "dia_num", "yes_btn", "no_btn"}},
         {"layout/battle/BattleCutin.csv", {"cutin_bg"}},
+        {"layout/battle/BattleBuffList.csv",
+         {"frame_base", "left_arrow", "right_arrow", "frame_title_player", "frame_title_enemy", "unit_attr_player",
+          "unit_attr_enemy", "unit_name", "unit_thum", "buff_layout_base", "scroll_bar", "scroll_area", "clip_area"}},
+        {"layout/battle/BattleBuffLayout_Pattern1.csv",
+         {"center_headline", "p1_from_icon", "p1_effect_icon", "p1_center_detail_1", "p1_center_detail_2"}},
+        {"layout/battle/BattleBuffLayout_Pattern2.csv", {"center_line_s"}},
+        {"layout/battle/BattleBuffLayout_Pattern3.csv",
+         {"p3_center_detail_hp", "p3_center_detail_atk", "p3_center_detail_def", "p3_center_detail_mdef"}},
         {"layout/skill/DrawSkillHeadLine.csv", {"skill_headline_base"}},
         {"layout/skill/DrawSkillDescLine.csv", {"skill_desc_base"}},
         {"layout/mission/MissionListParts.csv",

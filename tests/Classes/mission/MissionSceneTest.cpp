@@ -15,6 +15,7 @@
 
 #include "../common/DeviceFixture.h"
 #include "BattleHarness.h"
+#include "battle/overlay/BattleBuffListScene.h"
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "battle/BattleItemList.h"
@@ -524,6 +525,40 @@ TEST_F(MissionSceneTest, TheStopButtonRequestAsksWhetherRepetitionStopsAndRefres
     EXPECT_FALSE(MissionRepeatConfigInfo::shared()->getAutoRepeatFlg());
     EXPECT_FALSE(manager->getButtonState(BattleManager::TAG_REPEAT_STOP).visible)
         << "the stop button goes once the repetition stopped";
+}
+
+TEST_F(MissionSceneTest, ALongTouchsRequestPushesTheStatusSheetOfALivingUnitOnly) {
+    openScene({{kOgreGroup, false}}, "", false);
+    ASSERT_TRUE(runToPhase(6));
+    SceneManager* manager = _scene->manager();
+    BattleUnit* player = manager->getPlayerPartyList()->getBattleParty(0)->getBattleUnitWithPosition(2);
+    BattleUnit* enemy = manager->getEnemyPartyList()->getBattleUnitList().front();
+    ASSERT_TRUE(player && enemy);
+    struct Case {
+        const char* request;
+        BattleUnit* unit;
+        int playerIndex, enemyIndex;
+    } cases[] = {{"scene BattleBuffListScene 41 2 player", player, 2, 0},
+                 {"scene BattleBuffListScene 41 0 enemy", enemy, 0, 0}};
+    for (const Case& c : cases) {
+        manager->clearHostRequests();
+        manager->ask(c.request);
+        step();
+        auto* sheet = dynamic_cast<BattleBuffListScene*>(_scene->getChangecSceneInstance());
+        ASSERT_NE(sheet, nullptr) << c.request;
+        EXPECT_EQ(sheet->getUnit(), c.unit) << c.request;
+        EXPECT_EQ(sheet->getBaseLayer(), 41);
+        EXPECT_EQ(sheet->getArrowLayer(), 45) << "five layers from the base on";
+        EXPECT_EQ(sheet->getPlayerPageIndex(), c.playerIndex);
+        EXPECT_EQ(sheet->getEnemyPageIndex(), c.enemyIndex);
+        EXPECT_TRUE(manager->getHostRequests().empty()) << "the request is answered";
+    }
+    const engine::RefPtr<GameScene> before(_scene->getChangecSceneInstance());
+    player->setUnitState(BattleUnit::STATE_DEAD);
+    manager->ask("scene BattleBuffListScene 41 2 player");
+    step();
+    EXPECT_EQ(_scene->getChangecSceneInstance(), before.get()) << "a dead unit has no sheet to open";
+    EXPECT_TRUE(manager->getHostRequests().empty());
 }
 
 // A touch on the field reaches the script as its tap, in the battle and
