@@ -110,6 +110,7 @@ public:
     uint8_t GetDirtyFlags() const { return m_DirtyFlags; }
     uint32_t GetTriggerCount() const { return m_TriggerCount; }
     uint32_t GetLabelCount() const { return m_Labels.Size(); }
+    const LabelEntry& GetLabel(uint32_t i) const { return m_Labels[i]; }
 
     // Through Create and Update only.
     InstanceHolder(DataHolder* data, const MIRNEngine_InstanceCallbackParameters* callbacks, void* user);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -15,6 +16,8 @@
 #include "Engine/InstanceHolder.h"
 #include "Engine/MIRNEngine.h"
 #include "TestQuadKind.h"
+#include "TextureFileWriter.h"
+#include "VfxbWriter.h"
 #include "base/Settings.h"
 
 using namespace MIRNCore;
@@ -415,6 +418,208 @@ TEST_P(HostLayerTest, CallbackSlotsKeepTheirValuesAcrossShutdown) {
     MIRNEngine_RegisterSoundCallback(nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(MIRNEngine::GetOnLoadSoundCallbackProc(), nullptr);
 }
+
+// --- instance holders over the real engine
+
+class HolderTest : public HostLayerTest {
+protected:
+    void SetUp() override {
+        HostLayerTest::SetUp();
+        if (IsSkipped()) return;
+        MIRNEngine_InitializeParameters p = GameRecord();
+        p.UseSingleThread = 1;
+        ASSERT_TRUE(MIRNEngine_Initialize(&p));
+    }
+    void TearDown() override {
+        for (MIRNEngine_Data* d : data_) MIRNEngine_DeleteData(d);
+        HostLayerTest::TearDown();
+    }
+    // An endless package (exit mode 2) loaded from memory.
+    MIRNEngine_Data* Data(const std::string& name, const std::string& pack = "EMT u32 2") {
+        images_.push_back(VfxbFromText("Guid tag MIRN Ver u32 0x01010101 Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 " +
+                                       pack + " }"));
+        MIRNEngine_Data* d = MIRNEngine_CreateData_FromMemory(name.c_str(), &images_.back()[0],
+                                                              uint32_t(images_.back().size()), true, nullptr,
+                                                              __FILE__, __LINE__, "test");
+        data_.push_back(d);
+        return d;
+    }
+    MIRNEngine_Instance* Instance(MIRNEngine_Data* d) {
+        return MIRNEngine_CreateInstance(d, nullptr, nullptr, __FILE__, __LINE__, "test");
+    }
+    static MIRNCore::InstanceHolder& Core(MIRNEngine_Instance* i) {
+        return Engine::m_pWorkData->instanceTable[i->GetCoreInstance().m_SlotIndex];
+    }
+    std::list<std::string> images_;
+    std::vector<MIRNEngine_Data*> data_;
+};
+
+TEST_P(HolderTest, PlayStopAndPlayBeforeOneUpdatePlays) {
+    MIRNEngine_Instance* i = Instance(Data("a"));
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->GetState(), MIRNEngine::InstanceHolder::kStateCreated) << "the data was ready: made at once";
+    MIRNEngine_Play(i, 1.0f, false);
+    MIRNEngine_Stop(i);
+    EXPECT_FALSE(MIRNEngine_IsPlaying(i)) << "a stop is pending";
+    MIRNEngine_Play(i, 2.0f, false);
+    EXPECT_TRUE(MIRNEngine_IsPlaying(i)) << "a play is pending";
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_TRUE(MIRNEngine_IsPlaying(i));
+    EXPECT_EQ(Core(i).m_State, eInstanceState_Playing);
+    EXPECT_EQ(Core(i).m_Speed, 2.0f);
+    MIRNEngine_Stop(i);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_FALSE(MIRNEngine_IsPlaying(i));
+    EXPECT_EQ(Core(i).m_State, eInstanceState_Idle);
+    MIRNEngine_DeleteInstance(i);
+}
+
+TEST_P(HolderTest, NineKicksSendEightInOrderAndAPlayDropsTheQueuedOnes) {
+    MIRNEngine_Instance* i = Instance(Data("a"));
+    MIRNEngine_KickTrigger(i, 5);
+    MIRNEngine_Play(i, 1.0f, false);
+    MIRNEngine::InstanceHolder::Update();
+    EXPECT_EQ(Core(i).m_TriggerQueueCount, 0u) << "the play cleared the kick before it";
+    MIRNEngine_Update(1.0f, nullptr);
+    for (int t = 9; t >= 1; --t) MIRNEngine_KickTrigger(i, t);
+    EXPECT_EQ(i->GetTriggerCount(), 8u);
+    MIRNEngine::InstanceHolder::Update();  // the host's pass alone: the core keeps the queue
+    ASSERT_EQ(Core(i).m_TriggerQueueCount, 8u);
+    EXPECT_EQ(std::vector<int>(Core(i).m_TriggerQueue, Core(i).m_TriggerQueue + 8),
+              (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2}));
+    EXPECT_EQ(i->GetTriggerCount(), 0u);
+    MIRNEngine_DeleteInstance(i);
+}
+
+TEST_P(HolderTest, AnAutoDeleteHolderNeverPlayedIsReleasedAtTheSecondUpdate) {
+    MIRNEngine_Instance* i = Instance(Data("a"));
+    MIRNEngine_SetAutoDelete(i, true);
+    const MIRNCore::Instance core = i->GetCoreInstance();
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(MIRNEngine::InstanceHolder::GetCount(), 1u);
+    EXPECT_TRUE(i->IsDeleteRequested());
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(MIRNEngine::InstanceHolder::GetCount(), 0u);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(Engine::GetInstanceHolder(core), nullptr) << "its core instance went with it";
+}
+
+TEST_P(HolderTest, ShowBitsAboveFifteenChangeNothingAndTheOthersHideWhileSet) {
+    MIRNEngine_Instance* i = Instance(Data("a"));
+    MIRNEngine_Play(i, 1.0f, false);
+    MIRNEngine_Update(1.0f, nullptr);
+    struct Case {
+        uint32_t bit;
+        bool show;
+        uint16_t mask;
+    };
+    for (const Case& c : {Case{20, false, 0}, Case{16, false, 0}, Case{3, false, 8}, Case{15, false, 0x8008},
+                          Case{3, true, 0x8000}, Case{20, true, 0x8000}, Case{15, true, 0}}) {
+        SCOPED_TRACE(std::to_string(c.bit) + (c.show ? " show" : " hide"));
+        MIRNEngine_SetShow(i, c.bit, c.show);
+        EXPECT_EQ(i->GetShowMask(), c.mask);
+        MIRNEngine_Update(1.0f, nullptr);
+        EXPECT_EQ(Core(i).m_Visibility, c.mask);
+    }
+    MIRNEngine_DeleteInstance(i);
+}
+
+TEST_P(HolderTest, ASecondDeleteOfOneHandleIsIgnored) {
+    MIRNEngine_Instance* i = Instance(Data("a"));
+    MIRNEngine_Instance* other = Instance(Data("b"));
+    MIRNEngine_DeleteInstance(i);
+    MIRNEngine_DeleteInstance(i);  // released already: ignored
+    EXPECT_EQ(MIRNEngine::InstanceHolder::GetCount(), 2u);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(MIRNEngine::InstanceHolder::GetCount(), 1u);
+    MIRNEngine_DeleteInstance(i);  // destroyed: never read
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(MIRNEngine::InstanceHolder::GetCount(), 1u) << "the other holder is untouched";
+    EXPECT_EQ(other->GetReferenceCount(), 1);
+    MIRNEngine_DeleteInstance(other);
+}
+
+TEST_P(HolderTest, ADestroyedHolderReleasesItsQueuedLabelTexturesAndNamesAreCutAtThirtyOne) {
+    DdsFields f;
+    f.Width = 4, f.Height = 4, f.BitCount = 32;
+    f.RedMask = 0x000000FF, f.GreenMask = 0x0000FF00, f.BlueMask = 0x00FF0000, f.AlphaMask = 0xFF000000;
+    std::vector<uint8_t> file = WriteDds(f, std::vector<uint8_t>(64, 200));
+    MIRNEngine_TextureInterface* texture = MIRNEngine_CreateTexture(file.data(), uint32_t(file.size()));
+    ASSERT_NE(texture, nullptr);
+    MIRNEngine_Instance* i = Instance(Data("a"));
+    const std::string name(40, 'n');
+    MIRNEngine_SetLabelTexture(i, name.c_str(), texture);
+    ASSERT_EQ(i->GetLabelCount(), 1u);
+    EXPECT_EQ(std::string(i->GetLabel(0).name), name.substr(0, 31));
+    EXPECT_EQ(texture->AddReference(), 3) << "the queue holds one";
+    texture->Release();
+    MIRNEngine_DeleteInstance(i);
+    MIRNEngine_Update(1.0f, nullptr);  // destroyed before its own update
+    EXPECT_EQ(texture->AddReference(), 2) << "the destroyed holder's queue gave its reference back";
+    texture->Release();
+
+    MIRNEngine_Instance* j = Instance(Data("a"));
+    MIRNEngine_SetLabelTexture(j, "face", texture);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(j->GetLabelCount(), 0u);
+    EXPECT_EQ(texture->AddReference(), 2) << "handed to the core, the queue's reference went";
+    texture->Release();
+    MIRNEngine_DeleteInstance(j);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(texture->Release(), 0);
+}
+
+TEST_P(HolderTest, AnInstanceOfAFailedLoadReportsTheErrorAndNeverPlays) {
+    MIRNEngine_Data* missing = MIRNEngine_CreateData_FromFile("missing.vfx", nullptr, __FILE__, __LINE__, "test");
+    data_.push_back(missing);
+    MIRNEngine_Instance* i = Instance(missing);
+    EXPECT_TRUE(MIRNEngine_IsLoadedInstance(i));
+    EXPECT_TRUE(MIRNEngine_IsLoadErrorInstance(i));
+    EXPECT_EQ(i->GetState(), MIRNEngine::InstanceHolder::kStateError);
+    MIRNEngine_Play(i, 1.0f, false);
+    EXPECT_FALSE(MIRNEngine_IsPlaying(i));
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_FALSE(MIRNEngine_IsPlaying(i));
+    EXPECT_EQ(MIRNEngine_GetUsingSystemMemory(i), -1);
+    MIRNEngine_DeleteInstance(i);
+}
+
+TEST_P(HolderTest, TransformsDifferingOnlyInTheFourthColumnRecordNothing) {
+    MIRNEngine_Instance* i = Instance(Data("a"));
+    float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    m[3] = 5, m[7] = 6, m[11] = 7, m[15] = 8;
+    i->SetTransform(m);
+    EXPECT_EQ(i->GetDirtyFlags() & MIRNEngine::InstanceHolder::kDirtyTransform, 0);
+    m[13] = 0.5f;
+    i->SetTransform(m);
+    EXPECT_NE(i->GetDirtyFlags() & MIRNEngine::InstanceHolder::kDirtyTransform, 0);
+    MIRNEngine_Play(i, 1.0f, false);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(Core(i).m_Transform[3][1], 0.5f);
+    EXPECT_EQ(i->GetDirtyFlags() & MIRNEngine::InstanceHolder::kDirtyTransform, 0);
+    MIRNEngine_DeleteInstance(i);
+}
+
+TEST_P(HolderTest, TheProfileStringListsThePlayingDataByName) {
+    MIRNEngine_Instance* a = Instance(Data("spark"));
+    MIRNEngine_Instance* b = Instance(Data("spark"));
+    MIRNEngine_Instance* idle = Instance(Data("smoke"));
+    MIRNEngine_Play(a, 1.0f, false);
+    MIRNEngine_Play(b, 1.0f, false);
+    MIRNEngine_Update(1.0f, nullptr);
+    char text[4096];
+    MIRNEngine_GetProfileString(text, sizeof text);
+    const std::string s = text;
+    EXPECT_NE(s.find("                   spark CNT[  2] SU[  0.000] UP[  0.000] DP[  0.000] DL[  0.000] ALL[  0.000] "
+                     "ms\r\n"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(s.find("smoke"), std::string::npos) << "not playing";
+    for (MIRNEngine_Instance* i : {a, b, idle}) MIRNEngine_DeleteInstance(i);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, HolderTest, ::testing::Values(2, 3),
+                         [](const ::testing::TestParamInfo<int>& i) { return "ES" + std::to_string(i.param); });
 
 INSTANTIATE_TEST_SUITE_P(Contexts, HostLayerTest, ::testing::Values(2, 3),
                          [](const ::testing::TestParamInfo<int>& i) { return "ES" + std::to_string(i.param); });
