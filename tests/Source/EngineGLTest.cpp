@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Core/Engine/Engine.h"
+#include "Core/Engine/EngineInstance.h"
 #include "Core/Engine/Renderer/Renderer.h"
 #include "DeviceFixture.h"
 #include "Engine/DataHolder.h"
@@ -617,6 +618,162 @@ TEST_P(HolderTest, TheProfileStringListsThePlayingDataByName) {
     EXPECT_EQ(s.find("smoke"), std::string::npos) << "not playing";
     for (MIRNEngine_Instance* i : {a, b, idle}) MIRNEngine_DeleteInstance(i);
 }
+
+// --- the host's loop end to end
+
+struct HostFiles {
+    static std::string package;
+    static std::vector<uint8_t> texture;
+    static std::vector<std::string> binaryLoads, textureLoads;
+    static int openBuffers;
+    static bool Binary(const char* path, void** buffer, uint32_t* size) {
+        if (*buffer != nullptr) {
+            ::operator delete[](*buffer);
+            --openBuffers;
+            return true;
+        }
+        binaryLoads.push_back(path);
+        if (std::string(path) != "effect/quad_host.vfxb") return false;
+        *buffer = ::operator new[](package.size());
+        std::memcpy(*buffer, package.data(), package.size());
+        *size = uint32_t(package.size());
+        ++openBuffers;
+        return true;
+    }
+    static bool Texture(const char* name, const char*, void*, void** buffer, uint32_t* size) {
+        if (*buffer != nullptr) {
+            ::operator delete[](*buffer);
+            --openBuffers;
+            return true;
+        }
+        textureLoads.push_back(name);
+        *buffer = ::operator new[](texture.size());
+        std::memcpy(*buffer, texture.data(), texture.size());
+        *size = uint32_t(texture.size());
+        ++openBuffers;
+        return true;
+    }
+};
+std::string HostFiles::package;
+std::vector<uint8_t> HostFiles::texture;
+std::vector<std::string> HostFiles::binaryLoads, HostFiles::textureLoads;
+int HostFiles::openBuffers = 0;
+
+// The GL state a host keeps across the engine's draw.
+std::vector<GLint> CaptureHostState() {
+    std::vector<GLint> state;
+    for (GLenum e : {GL_CURRENT_PROGRAM, GL_ARRAY_BUFFER_BINDING, GL_ELEMENT_ARRAY_BUFFER_BINDING, GL_ACTIVE_TEXTURE,
+                     GL_TEXTURE_BINDING_2D, GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA,
+                     GL_BLEND_DST_ALPHA, GL_DEPTH_FUNC, GL_CULL_FACE_MODE, GL_FRONT_FACE, GL_FRAMEBUFFER_BINDING}) {
+        GLint v = -1;
+        glGetIntegerv(e, &v);
+        state.push_back(v);
+    }
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    state.insert(state.end(), viewport, viewport + 4);
+    for (GLenum e : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST})
+        state.push_back(glIsEnabled(e));
+    GLboolean mask[4], depth;
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depth);
+    state.insert(state.end(), mask, mask + 4);
+    state.push_back(depth);
+    return state;
+}
+
+class HostLoopTest : public HostLayerTest {
+protected:
+    void SetUp() override {
+        HostLayerTest::SetUp();
+        if (IsSkipped()) return;
+        HostFiles::package = VfxbFixture("quad_host");
+        DdsFields f;
+        f.Width = 4, f.Height = 4, f.BitCount = 32;
+        f.RedMask = 0x000000FF, f.GreenMask = 0x0000FF00, f.BlueMask = 0x00FF0000, f.AlphaMask = 0xFF000000;
+        HostFiles::texture = WriteDds(f, std::vector<uint8_t>(64, 255));
+        HostFiles::binaryLoads.clear();
+        HostFiles::textureLoads.clear();
+        HostFiles::openBuffers = 0;
+    }
+    // The render command's preamble before the engine draws.
+    void Preamble() {
+        glUseProgram(0);
+        if (GetParam() >= 3) glBindVertexArray(0);
+        glBlendFunc(GL_ONE, GL_ZERO);
+        GLint attributes = 0;
+        glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &attributes);
+        for (GLint a = 0; a < attributes; ++a) glDisableVertexAttribArray(GLuint(a));
+        glActiveTexture(GL_TEXTURE0);
+    }
+};
+
+TEST_P(HostLoopTest, APackageLoadedByPathPlaysSixtyFramesOfTheHostLoopAndAKickEndsIt) {
+    MIRNEngine_InitializeParameters p = GameRecord();
+    p.pOnLoadBinary = &HostFiles::Binary;
+    p.pOnLoadTexture = &HostFiles::Texture;
+    const MIRNEngine_Viewport2D v = Viewport();
+    ASSERT_TRUE(MIRNEngine_InitializeFor2D(&p, &v));
+    const uint32_t baseline = InstanceAllocator::GetUseBlockCount();
+
+    MIRNEngine_Data* data = MIRNEngine_CreateData_FromFile("effect/quad_host.vfxb", nullptr, __FILE__, __LINE__, "t");
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(MIRNEngine_IsLoadedData(data));
+    ASSERT_FALSE(MIRNEngine_IsLoadError(data));
+    EXPECT_EQ(HostFiles::binaryLoads, (std::vector<std::string>{"effect/quad_host.vfxb"}));
+    EXPECT_EQ(HostFiles::textureLoads, (std::vector<std::string>{"quad_host_tex"})) << "loaded once";
+    EXPECT_EQ(HostFiles::openBuffers, 0) << "every image given back";
+
+    MIRNEngine_Instance* i = MIRNEngine_CreateInstance(data, nullptr, nullptr, __FILE__, __LINE__, "t");
+    ASSERT_NE(i, nullptr);
+    ASSERT_FALSE(MIRNEngine_IsLoadErrorInstance(i));
+    const float at[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 420, 580, 0, 1};
+    MIRNEngine_SetTransform(i, at);
+    MIRNEngine_Play(i, 1.0f, false);
+
+    const float direction[3] = {-0.267261f, -0.534522f, -0.801784f}, color[3] = {1, 1, 1},
+                ambient[3] = {0.3f, 0.3f, 0.3f};
+    glViewport(0, 0, 32, 32);
+    for (int frame = 1; frame <= 60; ++frame) {
+        SCOPED_TRACE(frame);
+        MIRNEngine_Update(1.0f, nullptr);
+        MIRNEngine_SetupDraw();
+        MIRNEngine_SetupDrawByView(0, 0xFFFFFFFFu, 640, 960, nullptr, nullptr, nullptr, direction, color, ambient,
+                                   nullptr, nullptr);
+        Preamble();
+        const std::vector<GLint> before = CaptureHostState();
+        MIRNEngine_DrawSingle(i, true);
+        ASSERT_EQ(CaptureHostState(), before) << "the host's GL state is as it was";
+        ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        ASSERT_TRUE(MIRNEngine_IsPlaying(i));
+    }
+    const MIRNCore::Instance core = i->GetCoreInstance();
+    const MIRNCore::InstanceHolder* entry = Engine::GetInstanceHolder(core);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->m_pPackageInstance, nullptr);
+    EXPECT_FLOAT_EQ(GetCurrentFrameCount(core), 60.0f);
+    const Vector3 t = entry->m_pPackageInstance->GetWorldMatrix().Row(3);
+    EXPECT_FLOAT_EQ(t.x, 1.0f);
+    EXPECT_FLOAT_EQ(t.y, 1.0f);
+    EXPECT_FLOAT_EQ(t.z, 0.0f);
+    EXPECT_EQ(entry->m_pPackageInstance->m_DrawnCount, 1u) << "the frame's single draw is counted";
+    EXPECT_GT(InstanceAllocator::GetUseBlockCount(), baseline);
+
+    MIRNEngine_KickTrigger(i, 1);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_FALSE(MIRNEngine_IsPlaying(i)) << "the kick ended it in this update";
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(entry->m_pPackageInstance, nullptr) << "the tree is gone";
+    EXPECT_EQ(InstanceAllocator::GetUseBlockCount(), baseline) << "the pool is back at its baseline";
+    MIRNEngine_DeleteInstance(i);
+    MIRNEngine_DeleteData(data);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(MIRNEngine::InstanceHolder::GetCount(), 0u);
+    EXPECT_EQ(MIRNEngine::DataHolder::GetCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, HostLoopTest, ::testing::Values(2, 3),
+                         [](const ::testing::TestParamInfo<int>& i) { return "ES" + std::to_string(i.param); });
 
 INSTANTIATE_TEST_SUITE_P(Contexts, HolderTest, ::testing::Values(2, 3),
                          [](const ::testing::TestParamInfo<int>& i) { return "ES" + std::to_string(i.param); });
