@@ -186,17 +186,19 @@ TEST_F(HostListener, TheDirectionalAndAmbientColoursStartAtTheirDefaultsAndFollo
 TEST_F(HostListener, TheEditorLinkListenerNeverConnects) {
     struct Counting : CommunicatorListenner {
         Counting() : CommunicatorListenner(4000) {}
-        void Disconnect(eConnectionType t) override { seen.push_back(int(t)); }
+        void Disconnect(MIRNCore::eConnectionType t) override { seen.push_back(int(t)); }
         std::vector<int> seen;
     } c;
-    EXPECT_FALSE(c.Connect(CommunicatorListenner::eConnectionType_Data));
-    EXPECT_FALSE(c.IsConnected(CommunicatorListenner::eConnectionType_Command));
+    EXPECT_FALSE(c.Connect(MIRNCore::eConnectionType_Data));
+    EXPECT_FALSE(c.IsConnected(MIRNCore::eConnectionType_Command));
     EXPECT_FALSE(c.CreateRealtimeEditThread(nullptr));
     char buffer[4];
-    EXPECT_EQ(c.DataSend(CommunicatorListenner::eConnectionType_Data, buffer, 4), 0u);
-    EXPECT_EQ(c.DataRecv(CommunicatorListenner::eConnectionType_Data, buffer, 4), 0u);
-    c.DisconnectAll();
+    EXPECT_EQ(c.DataSend(MIRNCore::eConnectionType_Data, buffer, 4), 0u);
+    EXPECT_EQ(c.DataRecv(MIRNCore::eConnectionType_Data, buffer, 4), 0u);
+    MIRNCore::ICommunicatorListenner& link = c;
+    link.DisconnectAll();
     EXPECT_EQ(c.seen, (std::vector<int>{0, 1}));
+    EXPECT_EQ(c.AddReference(), 2);
 }
 
 }  // namespace effects_test

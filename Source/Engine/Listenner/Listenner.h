@@ -4,6 +4,7 @@
 // and the directional and ambient colours the host sets for each view.
 #include <cstdint>
 
+#include "Core/Engine/CommunicatorListenner.h"
 #include "Core/Engine/LightListenner.h"
 
 namespace MIRNEngine {
@@ -37,25 +38,19 @@ private:
 
 // The editor link's listener: present so the interface is whole; it never
 // connects, and nothing in the engine creates one.
-class CommunicatorListenner {
+class CommunicatorListenner : public MIRNCore::ICommunicatorListenner {
 public:
-    enum eConnectionType { eConnectionType_Data = 0, eConnectionType_Command = 1 };
     explicit CommunicatorListenner(uint16_t port) { (void)port; }
-    virtual ~CommunicatorListenner() = default;
-    virtual int32_t Release();
-    virtual int32_t AddReference() { return ++m_ReferenceCount; }
-    virtual bool CreateRealtimeEditThread(void (*)()) { return false; }
-    virtual void JoinRealtimeEditThread() {}
-    virtual void SleepRealtimeEditThread(int) {}
-    virtual bool Connect(eConnectionType) { return false; }
-    virtual void Disconnect(eConnectionType) {}
-    virtual void DisconnectAll() {
-        Disconnect(eConnectionType_Data);
-        Disconnect(eConnectionType_Command);
-    }
-    virtual uint32_t DataSend(eConnectionType, const void*, uint32_t) { return 0; }
-    virtual uint32_t DataRecv(eConnectionType, void*, uint32_t) { return 0; }
-    virtual bool IsConnected(eConnectionType) { return false; }
+    int32_t Release() override;
+    int32_t AddReference() override { return ++m_ReferenceCount; }
+    bool CreateRealtimeEditThread(void (*)()) override { return false; }
+    void JoinRealtimeEditThread() override {}
+    void SleepRealtimeEditThread(int) override {}
+    bool Connect(MIRNCore::eConnectionType) override { return false; }
+    void Disconnect(MIRNCore::eConnectionType) override {}
+    uint32_t DataSend(MIRNCore::eConnectionType, const void*, uint32_t) override { return 0; }
+    uint32_t DataRecv(MIRNCore::eConnectionType, void*, uint32_t) override { return 0; }
+    bool IsConnected(MIRNCore::eConnectionType) override { return false; }
 
 private:
     int32_t m_ReferenceCount = 1;
