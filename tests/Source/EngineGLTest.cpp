@@ -775,6 +775,59 @@ TEST_P(HostLoopTest, APackageLoadedByPathPlaysSixtyFramesOfTheHostLoopAndAKickEn
 INSTANTIATE_TEST_SUITE_P(Contexts, HostLoopTest, ::testing::Values(2, 3),
                          [](const ::testing::TestParamInfo<int>& i) { return "ES" + std::to_string(i.param); });
 
+TEST_P(HolderTest, CallsBeforeTheLoadAreRecordedAndTakeEffectTogetherAtTheFirstUpdateAfterIt) {
+    MIRNEngine::DataHolder* loading = MIRNEngine::DataHolder::Create(__FILE__, __LINE__, "test");
+    ASSERT_NE(loading, nullptr);
+    MIRNEngine_Instance* i = Instance(loading);
+    EXPECT_FALSE(MIRNEngine_IsLoadedInstance(i));
+    EXPECT_EQ(i->GetState(), MIRNEngine::InstanceHolder::kStateNotCreated);
+    const float at[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 2, 3, 4, 1};
+    MIRNEngine_SetTransform(i, at);
+    MIRNEngine_SetModulateAlpha(i, 0.5f);
+    MIRNEngine_SetDrawPriority(i, 9);
+    MIRNEngine_SetDrawLayer(i, 6);
+    MIRNEngine_SetShow(i, 1, false);
+    MIRNEngine_Play(i, 1.0f, false);
+    MIRNEngine_KickTrigger(i, 4);
+    EXPECT_TRUE(MIRNEngine_IsPlaying(i)) << "a play is pending";
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(i->GetState(), MIRNEngine::InstanceHolder::kStateNotCreated) << "still loading";
+    EXPECT_EQ(i->GetRequest(), MIRNEngine::InstanceHolder::kRequestPlay);
+
+    images_.push_back(VfxbFromText("Guid tag MIRN Ver u32 0x01010101 Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 EMT u32 2 }"));
+    loading->LoadSyncFromMemory("late", &images_.back()[0], uint32_t(images_.back().size()), true, nullptr);
+    MIRNEngine::InstanceHolder::Update();
+    ASSERT_EQ(i->GetState(), MIRNEngine::InstanceHolder::kStateCreated);
+    const MIRNCore::InstanceHolder& core = Core(i);
+    EXPECT_EQ(core.m_State, eInstanceState_PlayRequested);
+    EXPECT_EQ(core.m_Transform[3][0], 2.0f);
+    EXPECT_EQ(core.m_Transform[3][2], 4.0f);
+    EXPECT_EQ(core.m_ModulateColor[3], 0.5f);
+    EXPECT_EQ(core.m_DrawPriority, 9u);
+    EXPECT_EQ(core.m_DrawLayer, 6u);
+    EXPECT_EQ(core.m_Visibility, 2u);
+    ASSERT_EQ(core.m_TriggerQueueCount, 1u);
+    EXPECT_EQ(core.m_TriggerQueue[0], 4u);
+    MIRNEngine_DeleteInstance(i);
+    loading->Release();
+}
+
+TEST_P(HolderTest, ADeletedHolderTakesItsCoreInstanceWithItAtTheNextUpdate) {
+    MIRNEngine_Instance* gone = Instance(Data("a"));
+    MIRNEngine_Instance* kept = Instance(Data("b"));
+    const MIRNCore::Instance core = gone->GetCoreInstance();
+    MIRNEngine_Play(kept, 1.0f, false);
+    const uint32_t instances = Engine::m_pWorkData->instanceCount;
+    MIRNEngine_DeleteInstance(gone);
+    EXPECT_NE(Engine::GetInstanceHolder(core), nullptr) << "until the update";
+    MIRNEngine::InstanceHolder::Update();
+    EXPECT_EQ(Engine::GetInstanceHolder(core), nullptr) << "asked to go before the others were updated";
+    EXPECT_EQ(Core(kept).m_State, eInstanceState_PlayRequested) << "the other holder was still updated";
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(Engine::m_pWorkData->instanceCount, instances - 1);
+    MIRNEngine_DeleteInstance(kept);
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, HolderTest, ::testing::Values(2, 3),
                          [](const ::testing::TestParamInfo<int>& i) { return "ES" + std::to_string(i.param); });
 
