@@ -168,6 +168,18 @@ TEST_F(Draw, ADepthSortedLayerDrawsTheFartherFirstAndDepthsBelowMinusTenThousand
     EXPECT_EQ(log_, (std::vector<std::string>{"far", "near", "beyond"}));
 }
 
+TEST_F(Draw, WithTheReverseDepthSortTheNearerOfEqualPrioritiesIsDrawnFirst) {
+    SetDepthSortEnable(eDrawLayerType(0), true);
+    Engine::m_pWorkData->parameter.ReverseDepthSort = 1;
+    const Instance near = Listed("near"), far = Listed("far");
+    SetTransform(near, Translation(0, 0, -1));
+    SetTransform(far, Translation(0, 0, -20));
+    FrameAndView();
+    DrawLayer(eDrawLayerType(0), false);
+    Engine::m_pWorkData->parameter.ReverseDepthSort = 0;
+    EXPECT_EQ(log_, (std::vector<std::string>{"near", "far"}));
+}
+
 TEST_F(Draw, ViewsFlagsVisibilityAndFadeKeepAnInstanceOutOfTheLayerButTheSingleDrawLooksOnlyAtVisibility) {
     struct Case {
         const char* what;
