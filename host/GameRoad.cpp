@@ -20,6 +20,7 @@
 #include "arena/ArenaSuggestEnemyScene.h"
 #include "lib/anime/SSAnime.h"
 #include "mission/ArenaResultRoundScene.h"
+#include "mission/MissionResultBonusScene.h"
 #include "mission/MissionResultDropScene.h"
 #include "mission/MissionResultRequirementScene.h"
 #include "mission/MissionScene.h"
@@ -230,6 +231,17 @@ std::string resultDrops(GameScene* scene) {
     auto* step = dynamic_cast<MissionResultDropScene*>(scene);
     return step && step->getState() == MissionResultDropScene::DROP_CONFIG && step->isPlayerWaiting() ? "drops" : "";
 }
+// The bonus step's banner half way through its stand: "banner"; its rows all
+// credited with the Next button in, waiting for the player: "rows".
+std::string bonusBanner(GameScene* scene) {
+    auto* step = dynamic_cast<MissionResultBonusScene*>(scene);
+    return step && step->getBannerFrames() == MissionResultBonusScene::BANNER_FRAMES / 2 ? "banner" : "";
+}
+std::string bonusRows(GameScene* scene) {
+    auto* step = dynamic_cast<MissionResultBonusScene*>(scene);
+    return step && step->getState() == MissionResultBonusScene::STATE_WAIT_NEXT && step->isLongTouchEnabled() ? "rows"
+                                                                                                          : "";
+}
 // An obtained presentation (a screen without an id of its own) once its
 // stars and comment stand and it waits for a touch: "presentation".
 std::string presentation(GameScene* scene) {
@@ -272,6 +284,8 @@ std::string helperList(GameScene* scene) {
 const MomentShot kMoments[] = {
     {MissionResultRequirementScene::SCENE_ID, resultChallenges},
     {MissionResultDropScene::SCENE_ID, resultDrops},
+    {MissionResultBonusScene::SCENE_ID, bonusBanner},
+    {MissionResultBonusScene::SCENE_ID, bonusRows},
     {GameScene::SCENE_ID_NONE, presentation},
     {ArenaSuggestEnemyScene::SCENE_ID, arenaVersus},
     {ArenaBattleScene::SCENE_ID, arenaBattle},

@@ -88,6 +88,12 @@ int runHost(const HostOptions& options) {
     // Game scenes, the road's and the built-in ones, draw from the demo's data.
     if (!options.demo) DemoServers::useDemoData(settings.get("host.demo_dir"));
     DemoServers::preferReplies(roadSceneReplies(options.roadScene));
+    // A demo mission with replies of its own (replies/mission-ID) answers its start and end from there.
+    if (options.missionId != 0 && roadSceneReplies(options.roadScene).empty()) {
+        const std::string own = "replies/mission-" + std::to_string(options.missionId);
+        std::error_code ec;
+        if (std::filesystem::is_directory(settings.get("host.demo_dir") + "/" + own, ec)) DemoServers::preferReplies(own);
+    }
     if (game && !options.noServers && !servers.start(settings.get("host.demo_dir"))) {
         ENGINE_LOGW(kTag, "running without the demo servers");
     }

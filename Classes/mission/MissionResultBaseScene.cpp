@@ -1,9 +1,11 @@
 #include "mission/MissionResultBaseScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "base/Log.h"
+#include "battle/BattleRewardList.h"
 #include "core/ActionEase.h"
 #include "core/ActionInterval.h"
 #include "lib/anime/SSAnime.h"
@@ -15,6 +17,7 @@
 #include "master/UnitMst.h"
 #include "master/ItemMst.h"
 #include "master/MissionMst.h"
+#include "master/RewardMst.h"
 #include "mission/MissionRepeatCancelCheckScene.h"
 #include "player/DimentionInfo.h"
 #include "player/FriendInfo.h"
@@ -34,11 +37,15 @@
 #include "rules/RewardCategory.h"
 #include "master/ItemMst.h"
 #include "ui/LayerManager.h"
+#include "scene/SceneUtils.h"
 #include "scene/StepScene.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/SpriteButton.h"
+#include "ui/BitmapLabelEx.h"
+#include "ui/LayoutCacheList.h"
 #include "ui/StringLabel.h"
+#include "ui/StringLabelList.h"
 
 using namespace engine;
 using namespace mission_result;
@@ -54,6 +61,9 @@ constexpr const char* kRankUpProject = "spritestudio/battle_text/battle_text.ssb
 constexpr const char* kRankUpAnime = "battleresult_rankup/anime";
 constexpr int kRankUpLayer = 19;
 constexpr float kRankUpSpeed = 1.25f;
+constexpr int kDungeonSelectScene = 15200;
+constexpr int kStoryAreaType = 3;
+constexpr int kStoryWorldType = 6;
 
 RefPtr<SpriteButton>& nextSlot() { static RefPtr<SpriteButton> slot; return slot; }
 RefPtr<SpriteButton>& cancelSlot() { static RefPtr<SpriteButton> slot; return slot; }
@@ -102,6 +112,8 @@ MissionKind kindOf(int missionID, int areaID) {
 }
 
 }  // namespace
+
+bool MissionResultBaseScene::RESULT_DEBUG_MODE = false;
 
 MissionResultBaseScene::MissionResultBaseScene(int stepID) : GameScene(SUB_HEADER_LAYER), _stepID(stepID) {
     setMySceneID(stepID);
@@ -197,6 +209,17 @@ ReturnFacts MissionResultBaseScene::gatherReturnFacts() {
         if (const AreaMst* parent = areas->getObject(area->getParentAreaID())) {
             f.parentKind = parent->getAreaType();
             f.parentSubKind = parent->getDispType();
+            const AreaMst* world = areas->getObject(parent->getParentAreaID());
+            f.lastMainStory = mission->IsMainStory() && parent->getAreaType() == kStoryAreaType && world &&
+                              world->getAreaType() == kStoryWorldType &&
+                              MissionMstList::shared()->IsLastMainStoryMissionOfDungeon(mission) &&
+                              areas->IsLastMainStoryDungeonQuest(area);
+            if (f.lastMainStory)
+                for (const AreaMst* next : areas->getActiveList(std::vector<int>{kStoryAreaType}, world->getAreaID()))
+                    if (next->getDispOrder() == parent->getDispOrder() + 1) {
+                        f.nextStoryArea = next->getAreaID();
+                        break;
+                    }
         }
     }
     return f;
@@ -225,21 +248,30 @@ void MissionResultBaseScene::changeNextScenes(int step) {
 void MissionResultBaseScene::returnFromChain() {
     const ReturnChoice choice = returnScene(gatherReturnFacts());
     if (choice.dimensionType >= 0) DimentionInfo::shared()->SetLastSelectDimentionType(choice.dimensionType);
-    auto* step = new StepScene();
-    step->setNextSceneID(choice.scene);
-    step->setNextFadeBlack(true);
-    if (choice.backScene >= 0) step->setBackSceneID(choice.backScene);
-    ENGINE_LOGI(kTag, "the result chain returns to %d", choice.scene);
-    changeScene(step);
+    GameScene* storyMap =
+        choice.dungeonArea >= 0 ? SceneUtils::getGameScene(kDungeonSelectScene, {choice.dungeonArea, 0}) : nullptr;
+    if (storyMap) {
+        ENGINE_LOGI(kTag, "the result chain returns to the dungeon map of area %d", choice.dungeonArea);
+        changeStepSceneWithFadeBlack(storyMap);
+    } else {
+        auto* step = new StepScene();
+        step->setNextSceneID(choice.scene);
+        step->setNextFadeBlack(true);
+        if (choice.backScene >= 0) step->setBackSceneID(choice.backScene);
+        ENGINE_LOGI(kTag, "the result chain returns to %d", choice.scene);
+        changeScene(step);
+    }
 
     UserState* state = UserState::shared();
     state->setLastMissionID(0);
-    state->noReinforcementCount = 0;
     if (choice.scene == 15200) state->setLastDungeonID(0);
     if (choice.scene == 15300) state->setScrollPosition(15200, Vec2(-1, -1));
+    state->noReinforcementCount = 0;
     setLayerActive(kHeaderLayer, true);
     setLayerActive(kFooterLayer, true);
     GimmickResultList::shared()->removeAllObjects();
+    BattleRewardList::shared()->removeAllObjects();
+    BattleRewardList::shared()->removeAllRewardObjects();
     const MissionRewardInfo* reward = MissionRewardInfo::shared();
     UserTeamInfo::shared()->setLv(reward->getLaetestLv());
     UserTeamInfo::shared()->setExp(reward->getLaetestExp());
@@ -253,6 +285,18 @@ int MissionResultBaseScene::getRewardZod() { return MissionRewardInfo::shared()-
 int MissionResultBaseScene::getRewardSP() { return MissionRewardInfo::shared()->getSP(); }
 int MissionResultBaseScene::getRewardUnitEXP() { return MissionRewardInfo::shared()->getUnitExp(); }
 int MissionResultBaseScene::getRewardEXP() { return MissionRewardInfo::shared()->getIncExp(); }
+
+namespace {
+ClearBonusTotals clearBonusTotals() {
+    if (!MissionRewardInfo::shared()->getClearBonus()) return {};
+    const MissionMst* mission = clearMission();
+    return mission ? RewardMstList::shared()->getClearBonusTotals(mission->getClearBonus()) : ClearBonusTotals{};
+}
+}  // namespace
+
+int MissionResultBaseScene::getRewardBonusEXP() { return clearBonusTotals().exp; }
+int MissionResultBaseScene::getRewardBonusDia() { return clearBonusTotals().premium; }
+int MissionResultBaseScene::getRewardBonusZod() { return clearBonusTotals().gold; }
 
 std::vector<int> MissionResultBaseScene::getBoostItemIDs() {
     std::vector<int> ids;
@@ -500,11 +544,116 @@ GraphicUtils::SpriteList MissionResultBaseScene::drawRewardThumbnail(int layer, 
     }
 }
 
-void MissionResultBaseScene::moveActionLabel(Node* label, float duration, bool fromRight, float delay) {
-    if (!label) return;
-    const Vec2 to = label->getPosition();
-    const float width = static_cast<float>(getScreenWidth());
-    label->setPosition(Vec2(to.x + (fromRight ? width : -width), to.y));
-    label->runAction(Sequence::create(DelayTime::create(delay), EaseOut::create(MoveTo::create(duration, to), 2.0f),
-                                      DelayTime::create(0.2f)));
+// ---------------------------------------------------------------- moves
+
+void MissionResultBaseScene::moveActionNode(Node* node, float duration, bool in, float delay) {
+    if (!node) return;
+    const Vec2 at = node->getPosition();
+    const float width = static_cast<float>(getGameCanvasWidth());
+    if (in) node->setPosition(Vec2(at.x + width, at.y));
+    const Vec2 to = in ? at : Vec2(at.x - width, at.y);
+    node->runAction(Sequence::create(DelayTime::create(delay), EaseOut::create(MoveTo::create(duration, to), 2.0f),
+                                     DelayTime::create(0.2f)));
+}
+
+void MissionResultBaseScene::moveActionSprite(GameSprite* sprite, float duration, bool in, float delay) {
+    moveActionNode(sprite, duration, in, delay);
+}
+
+void MissionResultBaseScene::moveActionLabel(StringLabel* label, float duration, bool in, float delay) {
+    moveActionNode(label, duration, in, delay);
+}
+
+void MissionResultBaseScene::moveActionLabel(StringLabelList* label, float duration, bool in, float delay) {
+    moveActionNode(label, duration, in, delay);
+}
+
+void MissionResultBaseScene::moveActionBitmapLabelEx(BitmapLabelEx* label, float duration, bool in, float delay) {
+    moveActionNode(label, duration, in, delay);
+}
+
+StringLabel* MissionResultBaseScene::setMoveLabel(int layer, const std::string& layoutName, const std::string& text) {
+    const LayoutCache* at = getCacheLayout(layoutName);
+    if (!at) return nullptr;
+    StringLabel* label =
+        setStringLabel(layer, text, at->rect.origin.x, at->rect.origin.y, Color3B(255, 255, 255), 0, at->id, 1);
+    if (label) moveActionLabel(label, 0.3f, true, 0);
+    return label;
+}
+
+StringLabel* MissionResultBaseScene::setMoveNum(int layer, const std::string& layoutName, int number) {
+    return setMoveNum(layer, layoutName, number, Vec2(0, 0));
+}
+
+StringLabel* MissionResultBaseScene::setMoveNum(int layer, const std::string& layoutName, int number,
+                                                const Vec2& anchor) {
+    const LayoutCache* at = getCacheLayout(layoutName);
+    if (!at) return nullptr;
+    const Rect& r = at->rect;
+    StringLabel* label = setStringLabel(layer, std::to_string(number), r.origin.x + r.size.width * anchor.x,
+                                        r.origin.y, Color3B(255, 255, 255), 0, at->id, 1);
+    if (!label) return nullptr;
+    label->setAnchorPoint(Vec2(anchor.x, label->getAnchorPoint().y));
+    if (anchor.x == 0 || anchor.x == 1) moveActionLabel(label, 0.3f, true, 0);
+    return label;
+}
+
+GameSprite* MissionResultBaseScene::setMoveSprite(int layer, const std::string& layoutName, GameSprite* sprite) {
+    const LayoutCache* at = getCacheLayout(layoutName);
+    if (!at || !sprite) return nullptr;
+    const Size size = sprite->getContentSize();
+    if (size.width > 0) sprite->setScaleX(at->rect.size.width / size.width);
+    if (size.height > 0) sprite->setScaleY(at->rect.size.height / size.height);
+    LayerManager::getInstance()->addSprite(layer, sprite, at->rect.origin.x, at->rect.origin.y, 1);
+    moveActionSprite(sprite, 0.3f, true, 0);
+    return sprite;
+}
+
+// ---------------------------------------------------------------- boost digits
+
+GraphicUtils::SpriteList MissionResultBaseScene::setBoostParam(int layer, const std::string& layoutName,
+                                                               int itemID) {
+    GraphicUtils::SpriteList sprites;
+    const LayoutCache* at = getCacheLayout(layoutName);
+    if (!at) return sprites;
+    // Tenths, rounded: 1.5 reads 15 however the float landed.
+    const int tenths = static_cast<int>(std::lround(getMagnificationOfBoostItem(itemID) * 10));
+    auto cellOf = [](int digit) { return digit == 0 ? 90.0f : (digit - 1) * BOOST_DIGIT_WIDTH; };
+    std::vector<float> cells = {cellOf(tenths / 10 % 10)};
+    if (tenths % 10 != 0) {
+        cells.push_back(100);
+        cells.push_back(cellOf(tenths % 10));
+    }
+    auto add = [&sprites](GameSprite* sprite) {
+        if (sprite) sprites.push_back(sprite);
+    };
+    add(GameSprite::createWithSpriteFrameName("experience_point.png"));
+    for (float cell : cells) {
+        GameSprite* digit = GameSprite::createWithSpriteFrameName(BOOST_DIGIT_SHEET);
+        if (!digit) continue;
+        const Rect sheet = digit->getTextureRect();
+        digit->setTextureRect(Rect(sheet.origin.x + cell, sheet.origin.y, BOOST_DIGIT_WIDTH, BOOST_DIGIT_HEIGHT),
+                              digit->isTextureRectRotated(), Size(BOOST_DIGIT_WIDTH, BOOST_DIGIT_HEIGHT));
+        add(digit);
+    }
+    add(GameSprite::createWithSpriteFrameName("several_time_s.png"));
+    float total = 0;
+    for (GameSprite* sprite : sprites) total += sprite->getContentSize().width;
+    float x = (getGameCanvasWidth() - total) / 2;
+    const float bottom = at->rect.origin.y - BOOST_PARAM_RISE;
+    for (GameSprite* sprite : sprites) {
+        LayerManager::getInstance()->addSprite(layer, sprite, x, bottom - sprite->getContentSize().height, 1);
+        x += sprite->getContentSize().width;
+    }
+    return sprites;
+}
+
+// ---------------------------------------------------------------- the rank-up effect
+
+void MissionResultBaseScene::rankUpEffectSkip() {
+    for (const HeaderCount& count : _headerCounts)
+        if (count.category == HEADER_RANK_EXP && !count.done) {
+            stopRankUpAnime();
+            return;
+        }
 }

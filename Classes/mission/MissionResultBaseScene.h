@@ -10,9 +10,12 @@
 #include "ui/GraphicUtils.h"
 
 class ArmsMst;
+class BitmapLabelEx;
 class GameSprite;
 class SSAnime;
 class SpriteButton;
+class StringLabel;
+class StringLabelList;
 class UnitMst;
 
 // The base of every result step after a mission battle: the step id, the
@@ -30,6 +33,13 @@ public:
     static constexpr int CANCEL_REPEAT_LAYER = 2;
     static constexpr int MASK_LAYER = 2;
     static constexpr int MASK_OPACITY = 89;
+    // The digits of the boost magnification: 10 x 20 cells, 1 to 9 first, then 0 and the point.
+    static constexpr const char* BOOST_DIGIT_SHEET = "magnification_number_s_red.png";
+    static constexpr float BOOST_DIGIT_WIDTH = 10;
+    static constexpr float BOOST_DIGIT_HEIGHT = 20;
+    static constexpr float BOOST_PARAM_RISE = 18;
+    // Debug builds of the chain show every step; off in the game.
+    static bool RESULT_DEBUG_MODE;
 
     // The step id is also the scene id.
     explicit MissionResultBaseScene(int stepID);
@@ -64,9 +74,21 @@ public:
 
     void slideInLayer(int layer) { slideInLayerFromRight(layer, 0.3f, 0); }
     void slideOutLayer(int layer) { slideOutLayerToLeft(layer, 0.3f, 0); }
-    // Moves a label in from one screen width to the right (eased out) after
-    // the delay, then waits 0.2 s.
-    void moveActionLabel(engine::Node* label, float duration, bool fromRight, float delay);
+    // One canvas width across, after the delay, eased out at rate 2, then
+    // 0.2 s of rest: in places the node a width to the right and brings it
+    // back where it stood; out takes it a width to the left.
+    void moveActionSprite(GameSprite* sprite, float duration, bool in, float delay);
+    void moveActionLabel(StringLabel* label, float duration, bool in, float delay);
+    void moveActionLabel(StringLabelList* label, float duration, bool in, float delay);
+    void moveActionBitmapLabelEx(BitmapLabelEx* label, float duration, bool in, float delay);
+    // Labels and sprites sized by a cached layout entry (a label's font size
+    // is the entry's fifth field), put on the layer and slid in from the
+    // right over 0.3 s; a number slides only when its anchor's x is 0 or 1.
+    // Null when the entry is not cached.
+    StringLabel* setMoveLabel(int layer, const std::string& layoutName, const std::string& text);
+    StringLabel* setMoveNum(int layer, const std::string& layoutName, int number);
+    StringLabel* setMoveNum(int layer, const std::string& layoutName, int number, const engine::Vec2& anchor);
+    GameSprite* setMoveSprite(int layer, const std::string& layoutName, GameSprite* sprite);
     // Faster while the chain advances by itself.
     float getDelayTime(float t) const { return _autoAdvance ? t / 3 : t; }
 
@@ -87,6 +109,11 @@ public:
     static int getRewardSP();
     static int getRewardUnitEXP();
     static int getRewardEXP();
+    // The clear bonus's rank exp (kind 70), premium currency (90) and Zod
+    // (30), summed over the mission's reward sets; 0 without the bonus.
+    static int getRewardBonusEXP();
+    static int getRewardBonusDia();
+    static int getRewardBonusZod();
     // The mission's chosen items that are boost items, in their chosen order.
     static std::vector<int> getBoostItemIDs();
     // 1 + N / 100 for the N before ":" in the item's second effect entry;
@@ -97,6 +124,11 @@ public:
     // The boost label beside the Next button, when a boost raises anything.
     void drawBoostInfo();
     void setBoostInfoVisible(bool visible);
+    // "experience_point.png", the item's magnification in the digit sheet's
+    // cells (one decimal when it has a fraction), "several_time_s.png": one
+    // line 18 above the entry's top, centred on the canvas. The sprites in
+    // the order drawn; none when the entry is not cached.
+    GraphicUtils::SpriteList setBoostParam(int layer, const std::string& layoutName, int itemID);
 
     // --- the header count-ups
     // Counts amount of category 4 (Zod, held to the master maximum), 18
@@ -133,11 +165,16 @@ public:
     bool answerStepBack(bool counting);
     void playRankUpAnime();
     void stopRankUpAnime();
+    // Hides and removes the rank-up effect, if any.
+    void removeRankupEffect() { stopRankUpAnime(); }
+    // While rank exp is being counted, a playing rank-up effect is stopped and removed.
+    void rankUpEffectSkip();
     SSAnime* getRankUpAnime() const { return _rankUpAnime.get(); }
     // Stops and hides it, with its end callback gone and out of the animation list.
     static void stopSsbpAnime(SSAnime* anime);
 
 private:
+    void moveActionNode(engine::Node* node, float duration, bool in, float delay);
     void returnFromChain();
     void applyHeaderCount(const mission_result::HeaderCount& count, int added);
 

@@ -53,7 +53,11 @@ ReturnChoice normalReturn(const ReturnFacts& f) {
         if (f.areaKind == 100) return scene(15300);
         return scene(isAreaSelectKind(f.areaKind) ? 15200 : 15100);
     }
-    return scene(isAreaSelectKind(f.parentKind) ? 15200 : 15100);
+    if (!isAreaSelectKind(f.parentKind)) return scene(15100);
+    ReturnChoice c = scene(15200);
+    // The story goes on in the next story area's dungeon map.
+    if (f.lastMainStory) c.dungeonArea = f.nextStoryArea;
+    return c;
 }
 
 ReturnChoice dimensionList(const ReturnFacts& f) { return scene(16504, 16500, dimensionTypeOf(f.parentSubKind)); }

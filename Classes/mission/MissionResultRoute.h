@@ -56,12 +56,18 @@ struct ReturnFacts {
     int areaSubKind = 0;
     int parentKind = 0;
     int parentSubKind = 0;
+    // A main-story mission that closes the last main-story dungeon quest of a
+    // story area (type 3) under a type-6 area, and the area of the story
+    // area after it (0 when none follows).
+    bool lastMainStory = false;
+    int nextStoryArea = 0;
 };
 
 struct ReturnChoice {
     int scene = HOME;
     int backScene = -1;     // -1: none set
     int dimensionType = -1; // -1: left as it is
+    int dungeonArea = -1;   // >= 0: the dungeon map opened on this area in place of the scene
 };
 
 ReturnChoice returnScene(const ReturnFacts& facts);

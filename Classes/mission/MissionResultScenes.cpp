@@ -8,6 +8,7 @@
 #include "mission/MissionBattleSkillLogScene.h"
 #include "mission/MissionGameOverScene.h"
 #include "mission/MissionRepeatCancelCheckScene.h"
+#include "mission/MissionResultBonusScene.h"
 #include "mission/MissionResultEndScene.h"
 #include "mission/MissionResultExpScene.h"
 #include "mission/MissionResultRepeatCheckScene.h"
@@ -35,6 +36,8 @@ void registerMissionResultScenes() {
                                   [](int) -> GameScene* { return new MissionResultRequirementScene(); });
     SceneUtils::registerGameScene(MissionResultDropScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionResultDropScene(); });
+    SceneUtils::registerGameScene(MissionResultBonusScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultBonusScene(); });
     SceneUtils::registerGameScene(ArenaResultRoundScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ArenaResultRoundScene(); });
 }

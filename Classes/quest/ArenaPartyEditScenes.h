@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the arena party editor 50400 and the arena member selection
-// 50410 (params: back scene, next scene). Called once from the launch.
+// Registers the arena party editor 50400; its member choice 50410 stands
+// with the unit lists (registerUnitScenes). Called once from the launch.
 void registerArenaPartyEditScenes();

@@ -1,5 +1,7 @@
 #include "quest/QuestScenes.h"
 
+#include <vector>
+
 #include "quest/AreaEventScene.h"
 #include "quest/AreaSelectScene.h"
 #include "quest/DungeonSelectScene.h"
@@ -9,6 +11,7 @@
 #include "quest/MissionCheckScene.h"
 #include "quest/MissionSelectScene.h"
 #include "quest/MissionStartScene.h"
+#include "quest/PartyEditMainScene.h"
 #include "quest/ReinforcementMyFriendSelectScene.h"
 #include "quest/ReinforcementSelectDimentionScene.h"
 #include "quest/ReinforcementSelectScene.h"
@@ -30,6 +33,13 @@ void registerQuestScenes() {
         start->setParam(MissionStartScene::TEMPORARY_DECK_KIND, 1, false);
         return start;
     });
+    // The party editor: its back scene and header gauge when given.
+    SceneUtils::registerGameSceneWithParams(PartyEditMainScene::SCENE_ID, [](int, const std::vector<int>& p) -> GameScene* {
+        auto* editor = new PartyEditMainScene();
+        if (p.size() > 0 && p[0] != 0) editor->setBackSceneID(p[0]);
+        if (p.size() > 1 && p[1] != 0) editor->setHeaderActionPointType(p[1]);
+        return editor;
+    });
     SceneUtils::registerGameScene(ReinforcementSortScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ReinforcementSortScene(); });
     SceneUtils::registerGameSceneClass("WorldSelectScene", [](const SceneEntry& row) -> GameScene* {
@@ -37,9 +47,14 @@ void registerQuestScenes() {
     });
     SceneUtils::registerGameSceneClass(
         "AreaSelectScene", [](const SceneEntry& row) -> GameScene* { return AreaSelectScene::Create(row.args[0]); });
-    SceneUtils::registerGameSceneClass("DungeonSelectScene", [](const SceneEntry& row) -> GameScene* {
-        return DungeonSelectScene::Create(row.args[0], row.args[1]);
-    });
+    // The asking screen may name the area and the back scene (the result chain's next story area).
+    SceneUtils::registerGameSceneWithParams(
+        DungeonSelectScene::SCENE_ID, [](int id, const std::vector<int>& params) -> GameScene* {
+            const SceneEntry* row = SceneUtils::findEntry(id);
+            const int area = !params.empty() ? params[0] : row ? row->args[0] : 0;
+            const int back = params.size() > 1 ? params[1] : row ? row->args[1] : 0;
+            return DungeonSelectScene::Create(area, back);
+        });
     // The road from the dungeon's mission list to the battle.
     SceneUtils::registerGameSceneClass("MissionSelectScene",
                                        [](const SceneEntry&) -> GameScene* { return MissionSelectScene::Create(0); });

@@ -5,6 +5,8 @@
 #include "player/UserSummonerInfo.h"
 #include "scene/SceneUtils.h"
 #include "scene/UnitGetScreens.h"
+#include "unit/ArenaPartyEditSelectScene.h"
+#include "unit/PartyEditSelectScene.h"
 #include "unit/ReinforcementMyUnitSelectScene.h"
 #include "unit/SummonSelectUnitGetScene.h"
 #include "unit/UnitBoxScene.h"
@@ -27,6 +29,14 @@ void registerUnitScenes() {
             return ReinforcementMyUnitSelectScene::Create(p.size() > 0 ? p[0] : 0, p.size() > 1 ? p[1] : 0,
                                                           p.size() > 2 ? p[2] : 1);
         });
+    // The party editors' member choices: back scene, next scene, the
+    // editor's own back scene and the header gauge.
+    SceneUtils::registerGameSceneWithParams(PartyEditSelectScene::SCENE_ID, [](int, const std::vector<int>& p) -> GameScene* {
+        return PartyEditSelectScene::Create(p);
+    });
+    SceneUtils::registerGameSceneWithParams(
+        ArenaPartyEditSelectScene::SCENE_ID,
+        [](int, const std::vector<int>& p) -> GameScene* { return ArenaPartyEditSelectScene::Create(p); });
     SceneUtils::registerGameScene(UnitBoxScene::SCENE_ID, [](int) -> GameScene* { return UnitBoxScene::create(); });
     SceneUtils::registerGameScene(UnitSortScene::SCENE_ID, [](int) -> GameScene* { return new UnitSortScene(); });
     SceneUtils::registerGameScene(UnitListConfirmScene::SCENE_ID, [](int) -> GameScene* { return new UnitListConfirmScene(); });

@@ -33,6 +33,7 @@ bool RecordingDevice::GetShader(const MIRNCore::ShaderCreationParameter&, MIRNCo
 bool RecordingDevice::CreateShader(const MIRNCore::ShaderCreationParameter&, MIRNCore::IShader*& out,
                                    MIRNCore::IHostShaderGetter*) {
     Log("CreateShader");
+    Shader.AddReference();  // the caller's, as a device's new program is born with it
     out = &Shader;
     return true;
 }

@@ -388,4 +388,66 @@ std::vector<std::string> VfxbFixtureNames() {
     return names;
 }
 
+VfxbBuilder VfxbConstant(float value) {
+    return VfxbBuilder().U32("PrVT", 0).Nested("Cons", VfxbBuilder().F32("CoVl", value));
+}
+
+VfxbBuilder VfxbEasing(float from, float to) {
+    return VfxbBuilder().U32("PrVT", 1).Nested(
+        "Easi", VfxbBuilder().F32("EaVS", from).F32("EaVE", to).F32("EaTL", 10.0f));
+}
+
+VfxbBuilder VfxbTextureSlot::Chunks() const {
+    VfxbBuilder b;
+    for (const auto& c : codes) b.U32(c.first, c.second);
+    if (hasTextureNo) b.Nested("TxNo", textureNoMoves ? VfxbEasing(textureNo, textureNo + 3.0f) : VfxbConstant(textureNo));
+    if (!parameterTag.empty()) b.Nested(parameterTag, VfxbConstant(1.0f));
+    if (hasList) b.Raw("List", std::string(list.begin(), list.end()));
+    return b;
+}
+
+VfxbBuilder VfxbUvSet::Chunks() const {
+    VfxbBuilder b;
+    if (calculationType >= 0) b.U32("UvCT", uint32_t(calculationType));
+    if (orderType >= 0) b.U32("UvOT", uint32_t(orderType));
+    b.Nested("Scl", VfxbBuilder().Nested("X", VfxbConstant(scaleU)).Nested("Y", VfxbConstant(scaleV)));
+    b.Nested("Scr", VfxbBuilder().Nested("X", VfxbConstant(scrollU)).Nested("Y", VfxbConstant(scrollV)));
+    b.Nested("Rot", VfxbConstant(rotate));
+    return b;
+}
+
+VfxbBuilder VfxbParticle::Chunks() const {
+    VfxbBuilder b;
+    if (variety >= 0) b.U32("PrV1", uint32_t(variety));
+    for (const auto& w : words) b.U32(w.first, w.second);
+    for (const auto& f : floats) b.F32(f.first, f.second);
+    for (const auto& s : slots) b.Nested(s.first, s.second.Chunks());
+    for (const VfxbUvSet& u : uvSets) b.Nested("TUvS", u.Chunks());
+    if (uvSetCount >= 0) b.U32("UvSC", uint32_t(uvSetCount));
+    if (hasKind) b.Nested("DatP", kind);
+    return b;
+}
+
+std::string VfxbParticlePackage(const std::vector<VfxbParticle>& particles, uint32_t textures,
+                                const std::string& firstLabel) {
+    VfxbBuilder unit;
+    for (const VfxbParticle& p : particles) unit.Nested("Ptcl", p.Chunks());
+    VfxbBuilder pack;
+    if (textures != 0) {
+        pack.U32("TexC", textures);
+        for (uint32_t i = 0; i < textures; ++i) {
+            VfxbBuilder tex;
+            if (i == 0 && !firstLabel.empty()) tex.Str("Lbl", firstLabel);
+            pack.Nested("Tex", tex.Str("Name", "tex" + std::to_string(i)));
+        }
+    }
+    pack.U32("UniC", 1).Nested("Unit", unit);
+    return VfxbBuilder()
+        .U32("Guid", VfxbTag("MIRN"))
+        .U32("Ver", 0x01010101u)
+        .Str("Name", "particles")
+        .Nested("Pack", pack)
+        .Bytes();
+}
+
 }  // namespace effects_test

@@ -82,6 +82,53 @@ private:
     std::string m_Bytes;
 };
 
+// Particle records. A value parameter that is a constant, or one that eases
+// from `from` to `to` over ten frames (not a fixed value).
+VfxbBuilder VfxbConstant(float value);
+VfxbBuilder VfxbEasing(float from, float to);
+
+// One texture slot ("TCo1".."TRef"): its code chunks in order (one word
+// each), its texture number, its list of package texture indexes and the
+// slot's second parameter (its tag, as "Pow" or "Offs").
+struct VfxbTextureSlot {
+    std::vector<std::pair<std::string, uint32_t>> codes;
+    bool hasTextureNo = false;
+    bool textureNoMoves = false;  // an easing, not a fixed value
+    float textureNo = 0.0f;
+    bool hasList = false;
+    std::vector<int8_t> list;
+    std::string parameterTag;
+    VfxbBuilder Chunks() const;
+};
+
+// One coordinate set ("TUvS"): a negative type writes no chunk.
+struct VfxbUvSet {
+    int calculationType = -1;  // "UvCT"
+    int orderType = -1;        // "UvOT"
+    float scaleU = 1.0f, scaleV = 1.0f, scrollU = 0.0f, scrollV = 0.0f, rotate = 0.0f;
+    VfxbBuilder Chunks() const;
+};
+
+// One particle ("Ptcl"): "PrV1" first unless variety < 0, then the words
+// and floats in order, the texture slots by tag, the coordinate sets,
+// "UvSC" when uvSetCount >= 0, and "DatP" with the kind's chunks.
+struct VfxbParticle {
+    int variety = -1;
+    std::vector<std::pair<std::string, uint32_t>> words;
+    std::vector<std::pair<std::string, float>> floats;
+    std::vector<std::pair<std::string, VfxbTextureSlot>> slots;
+    std::vector<VfxbUvSet> uvSets;
+    int uvSetCount = -1;
+    bool hasKind = true;
+    VfxbBuilder kind;
+    VfxbBuilder Chunks() const;
+};
+
+// A package of one unit holding the particles, and `textures` package
+// textures loaded by name ("tex0"..); a non-empty label names the first.
+std::string VfxbParticlePackage(const std::vector<VfxbParticle>& particles, uint32_t textures = 0,
+                                const std::string& firstLabel = "");
+
 // Throws std::runtime_error naming the line of a malformed description.
 std::string VfxbFromText(const std::string& description);
 // Reads tests/fixtures/effects/<name>.vfxb.txt (TV2_TEST_SOURCE_DIR or the

@@ -975,6 +975,14 @@ void missionRequirementSeeds() {
         {"none", std::string("\x00") + "1|1||"},
     };
     for (const auto& [name, text] : states) seed("result_challenge_states", name, text);
+    // The bonus step's: a switch byte, the clear bonus list, the sets' entries.
+    const std::pair<const char*, std::string> bonuses[] = {
+        {"demo", std::string(1, '\0') + "1,2|90:0:50:0,10:1001:1:1|30:0:1000:0,70:0:300:0"},
+        {"switch", std::string("\x02") + "1,2,3|90:0:5:0|30:0:10:0|70:0:1:0"},
+        {"repeated", std::string(1, '\0') + "2,2,9,x|20:31:2:0|21:1:1:0,11:5:1:60"},
+        {"broken", std::string("\xff") + ",,1|90:x:1,:::,30:0|"},
+    };
+    for (const auto& [name, text] : bonuses) seed("bonus_rows", name, text);
 }
 
 // The units' QB exp texts of a mission's result, and short or broken ones.

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600 [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2612 7510 10000 10020 10050 10100 11000 11001 11010 11100 11200 11300 11600 11700 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 50000 50010 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2612 7510 10000 10020 10050 10100 11000 11001 11010 11100 11200 11300 11400 11600 11700 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 50000 50010 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -836,15 +836,14 @@ elseif(MODE STREQUAL "unitconfirm")
   expect_region_colour("the fusion's RETURN button is not drawn" "${WORK}/fusion.png" 345 795 260 90)
   expect_log("running scene: UnitListConfirmScene")
 elseif(MODE STREQUAL "scenearena")
-  # The road home, then the arena by its name: the entry makes the arena
-  # decks from the normal ones and goes on through the step scene (the deck
+  # The road home, then the arena by its name: the entry keeps the arena
+  # decks the demo's user info holds and goes on through the step scene (the deck
   # save answered by the demo server) to the arena top, which reads the
   # demo's season, standing and orbs from its own request.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --scene arena --frames 240 --width 180 --height 320 --screenshot "${WORK}/arena.png")
   expect_png("${WORK}/arena.png")
   expect_log("scene id entered: 50010\n")
-  expect_log("arena decks built from the normal decks")
   expect_log("scene id entered: 50000\n")
   expect_log("arena top: season 2027-03-05 18:30:00 to 2027-04-02 12:00:00, 1250 ABP, ranking 38, 12 wins in 20, 4 of 5 orbs")
   # Regions in units of the 640x1136 view: the PARTY button, the arena
@@ -1085,7 +1084,7 @@ elseif(MODE STREQUAL "resultchain")
   foreach(step 01_result_11010 02_result_11100)
     expect_region_differs("${step}: the RESULT banner is not at the top" "${WORK}/resultchain/${step}.png"
                           40 130 560 60 0 300 20 200)
-    expect_region_filled("${step}: the NEXT button is not drawn" "${WORK}/resultchain/${step}.png" 200 990 240 50)
+    expect_region_filled("${step}: the NEXT button is not drawn" "${WORK}/resultchain/${step}.png" 200 870 240 50)
   endforeach()
   expect_nothing_missing("the result chain lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive")
@@ -1126,6 +1125,41 @@ elseif(MODE STREQUAL "resultroad")
   expect_nothing_missing("the result road lacks something in the demo data" "${HOST_LOG}"
     "MissionResultRequirement.csv\" is in no bound archive" "MissionResultDrop.csv\" is in no bound archive"
     ".ssbp\" is in no bound archive" "cannot bind archive" "no cached control" "runtime error" "refused: line")
+elseif(MODE STREQUAL "bonusroad")
+  # The bonus road: the demo mission 9005 won in auto battle for the first
+  # time, its start and end answered from demo/replies/mission-9005, the
+  # bonus step after the start step with its banner, then its four rows of
+  # the clear bonus credited one by one (the new unit presented on the way)
+  # and the reward step after it.
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 10000 --mission 9005 --taps "${DEMO}/taps/mission-9005.txt" --frames 4500
+           --width 180 --height 320 --scene-shots "${WORK}/road")
+  expect_log("answered from ${DEMO}/replies/mission-9005 instead")
+  expect_log("MissionScene: mission 9005 ends with result 2")
+  expect_screens_in_order("the bonus road" 10000 11000 4 11001 11400 11010)
+  expect_log("MissionResultBonus: 4 bonus rows of 4 rewards")
+  expect_moment_shots("${WORK}/road" 11400_banner 11400_rows -1_presentation)
+  # In units of the 640x1136 view, the layouts' y plus the frame's upper
+  # margin of 88: the banner in the middle of the empty list; then each row
+  # (120 apart) with its thumbnail, the set's name and its amount at the
+  # right, and the Next button below the list.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB banner "${WORK}/road/*_scene_11400_banner.png")
+  expect_region_differs("the BONUS banner" "${banner}" 200 455 240 50 200 620 240 50)
+  file(GLOB rows "${WORK}/road/*_scene_11400_rows.png")
+  foreach(n 0 1 2 3)
+    math(EXPR thumb "376 + 120 * ${n}")
+    math(EXPR name "374 + 120 * ${n}")
+    math(EXPR amount "428 + 120 * ${n}")
+    expect_region_filled("row ${n}'s thumbnail" "${rows}" 42 ${thumb} 74 74)
+    expect_region_text("row ${n}'s reward set name" "${rows}" 140 ${name} 200 30)
+    expect_region_text("row ${n}'s amount" "${rows}" 510 ${amount} 95 28)
+  endforeach()
+  expect_region_colour("the premium currency's icon" "${rows}" 50 384 58 58)
+  expect_region_filled("the Next button" "${rows}" 200 958 240 60)
+  expect_nothing_missing("the bonus road lacks something in the demo data" "${HOST_LOG}"
+    "MissionResultBonus.csv\" is in no bound archive" "no animation bonus/anime" ".ssbp\" is in no bound archive"
+    "cannot bind archive" "no cached control" "runtime error" "refused: line")
 elseif(MODE STREQUAL "questroad")
   # The quest road from the mission list of the demo dungeon 901: the list's
   # shot, then one tap on the second plate (Warden's Gate, 9001) walks the
@@ -1258,6 +1292,48 @@ elseif(MODE STREQUAL "homeshot")
   expect_nothing_missing("home lacks its music or sounds in the demo data" "${HOST_LOG}"
     "refused a name that is empty" "no cue sheet at")
   expect_log("HttpConnector: request 68pTQAJv")
+elseif(MODE STREQUAL "scene2600")
+  # The road home, then the party editor: the active deck's formation with
+  # the demo units (a figure without its file as its framed stand-in), their
+  # status plates with the leader label, the name plate and pen inside the
+  # leader-skill window, the page dots, the arrows and the two buttons. Then a
+  # tap on slot 1's circle opens the member choice with its remove button,
+  # and the arena editor shows an arena deck. Regions in units of the
+  # 640x1136 view (the layout's y plus the 88 units of the tall frame's upper margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 2600 --frames 60 --width 180 --height 320 --screenshot "${WORK}/party.png")
+  expect_log("scene id entered: 2600\n")
+  expect_log("party editor: deck kind 1, active deck 0")
+  expect_log("figure \"unit_anime_0_1_900002\" has no file: a stand-in shows")
+  # (The hero's figure sheet is no demo file: the hero stands as its stand-in.)
+  expect_nothing_missing("the party editor lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "cannot bind archive" "no button frames" "no formation animation" "no cached control")
+  expect_region_differs("the formation shows no members" "${WORK}/party.png" 150 508 100 80 300 1000 40 40)
+  expect_region_filled("slot 1's stand-in is not drawn" "${WORK}/party.png" 178 526 44 60)
+  expect_region_text("the first status plate is blank" "${WORK}/party.png" 10 618 204 78)
+  expect_region_filled("the leader label is not drawn" "${WORK}/party.png" 156 598 56 20)
+  expect_region_text("the name plate shows no name" "${WORK}/party.png" 40 792 200 38)
+  expect_region_filled("the name plate's pen is not drawn" "${WORK}/party.png" 346 794 32 32)
+  expect_region_filled("the leader skill's name is not shown" "${WORK}/party.png" 170 838 300 28)
+  expect_region_text("the leader skill's description is not shown" "${WORK}/party.png" 70 874 300 26)
+  expect_region_filled("the page dots are not drawn" "${WORK}/party.png" 100 350 440 16)
+  expect_region_filled("the left arrow is not drawn" "${WORK}/party.png" 0 468 30 60)
+  expect_region_filled("the right arrow is not drawn" "${WORK}/party.png" 610 468 30 60)
+  expect_region_filled("the leader button is not drawn" "${WORK}/party.png" 464 258 90 90)
+  expect_region_filled("the position button is not drawn" "${WORK}/party.png" 548 258 88 90)
+  run_host(0 --scene 2600 --frames 90 --width 180 --height 320 --tap 200,465@30 --screenshot "${WORK}/select.png")
+  expect_log("tap at UI (200, 465), frame 30 of scene id 2600")
+  expect_log("scene id entered: 2610\n")
+  expect_nothing_missing("the member choice lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "no remove button frames")
+  expect_region_filled("the remove button is not drawn in the first cell" "${WORK}/select.png" 40 395 80 80)
+  run_host(0 --scene 50400 --frames 60 --width 180 --height 320 --screenshot "${WORK}/arena.png")
+  expect_log("scene id entered: 50400\n")
+  expect_log("party editor: deck kind 3, active deck 0")
+  expect_region_text("the arena deck's name plate shows no name" "${WORK}/arena.png" 40 792 200 38)
+  expect_region_filled("slot 1's stand-in is not drawn on the arena deck" "${WORK}/arena.png" 178 526 44 60)
+  expect_region_text("the arena deck's first status plate is blank" "${WORK}/arena.png" 10 618 204 78)
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

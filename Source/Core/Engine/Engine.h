@@ -166,6 +166,11 @@ private:
 namespace Runtime {
 class Package;
 }
+namespace Interface {
+class IParticle;
+}
+struct TextureState;
+struct ShaderCreationParameter;
 
 constexpr uint32_t kTriggerCount = 32;
 constexpr uint32_t kObjectNameLength = 47;
@@ -318,6 +323,15 @@ public:
 
     // N + 1 points (sin, cos) of the unit circle split into N; null outside 3..64.
     static const float* GetCirclePointTable(uint32_t n);
+
+    // A particle's eight texture layers at load: sampler words, the layers on
+    // (enabledMask) and those resolved per frame (dynamicMask); the textures
+    // of the other layers on come from the package.
+    static void CreateTextureState(TextureState* states, uint8_t& dynamicMask, uint8_t& enabledMask,
+                                   const Interface::IParticle* particle, const Interface::IPackage* package);
+    // The key of a particle's program, in its canonical form.
+    static void CreateShaderCreationParameter(ShaderCreationParameter& out, const Interface::IPackage* package,
+                                              const Interface::IParticle* particle);
 
     // The package loader: a complete package's handle, or {0, 0}.
     static Object CreateDataObject(void* data, uint32_t size, IObjectListenner* listener);

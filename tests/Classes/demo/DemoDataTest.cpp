@@ -385,10 +385,10 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
         {"unit_animation.ssbp",
          {"unit_intensification/anime", "unit_text_result1/anime", "unit_text_result2/anime", "unit_text_result3/anime",
           "unit_levelup/anime", "unit_bonuspoint_get/anime", "unit_enchant_open/anime", "unit_sqb_open/anime",
-          "unit_wsphere_open/anime", "unit_levelup_qb/anime", "unit_levelup_sqb/anime"},
+          "unit_wsphere_open/anime", "unit_levelup_qb/anime", "unit_levelup_sqb/anime", "unit_arrangement/anime"},
          false},
         {"spritestudio/battle_text/battle_text.ssbp",
-         {"battleresult_rankup/anime", "battleresult_rankup_header/anime", "complete/anime"},
+         {"battleresult_rankup/anime", "battleresult_rankup_header/anime", "complete/anime", "bonus/anime"},
          false},
         {"quest_star.ssbp", {"star_in/anime", "star_loop/anime", "star_complete_in/anime", "star_complete_loop/anime"}, false},
         {"unit_get.ssbp", {"silver/anime", "gold/anime", "red/anime", "rainbow/anime"}, false},
@@ -586,6 +586,16 @@ TEST(DemoData, TheLayoutsNameTheirScreensControls) {
          {"plate_base", "lock_on_plate", "new_on_plate", "key_icon", "key_num_str"}},
         {"layout/mission/MissionCostInfoParts.csv",
          {"bg_dummy", "txt_consumption", "heart_icon", "key_icon", "cost_num_string"}},
+        {"layout/party/PartyEditMain.csv",
+         {"leader_change_btn", "draw_change_btn", "party_mark_area", "slide_area", "arrow_left", "arrow_right",
+          "formation_bg", "party_unit0", "party_unit1", "party_unit2", "party_unit3", "party_unit4",
+          "party_name_plate", "party_name", "party_name_edit"}},
+        {"layout/party/PartyEditSkillWindow.csv",
+         {"skill_window_base", "clip_layer", "scroll_layer", "unit_skill_small_window", "unit_skill_large_window",
+          "skill_window_up_btn", "scroll_bar", "leader_skill", "leader_skill_name", "leader_skill_icon",
+          "skill_desc_label", "skill_desc_line", "skill_desc_offset", "unit_skill_desc_line_offset"}},
+        {"layout/party/PartyEditStatus.csv",
+         {"unit_status0", "unit_status1", "unit_status2", "unit_status3", "unit_status4", "unit_leader_mark"}},
     };
     const std::set<std::string> paths = archivePaths();
     for (const auto& layout : layouts) {
@@ -721,6 +731,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto resultChain = gameserver::listFixtureSources(demoDir("result-chain"));
     ASSERT_EQ(resultChain.size(), 1u) << "the result chain scene's own mission end";
     sources.insert(sources.end(), resultChain.begin(), resultChain.end());
+    const auto bonusRoad = gameserver::listFixtureSources(demoDir("replies/mission-9005"));
+    ASSERT_EQ(bonusRoad.size(), 2u) << "the bonus road's mission start and end";
+    sources.insert(sources.end(), bonusRoad.begin(), bonusRoad.end());
     for (const std::string& source : sources) {
         const std::string reply = gameserver::replyPathFor(source);
         std::string why;
@@ -949,8 +962,9 @@ std::vector<picojson::object> bodyRows(const picojson::value& body, const char* 
     return rows;
 }
 
-// The unit box's demo player as its user info says: thirty units, two decks
-// of the hero's naming only units it owns (each at most once) and the hero,
+// The unit box's demo player as its user info says: thirty units, decks of
+// the hero's naming only units it owns (each at most once) and the hero, the
+// arena's naming the same units without the hero,
 // and both summoners wearing arms of their own whose picture set names a
 // thumbnail the base archive holds (the hero's by the team's sex and hair).
 TEST(DemoData, ThePlayersDecksHoldOwnUnitsAndBothSummonersWearArmsWithThumbnails) {
@@ -967,27 +981,32 @@ TEST(DemoData, ThePlayersDecksHoldOwnUnitsAndBothSummonersWearArmsWithThumbnails
     }
     EXPECT_EQ(owned.size(), 30u);
 
-    // Ten decks: two full, one with frames 0, 2 and 4, the others empty.
-    const std::map<std::string, int> membersOfDeck = {{"Main", 5},    {"Second", 5},  {"Spread", 3},  {"Party 4", 0},
-                                                      {"Party 5", 0}, {"Party 6", 0}, {"Party 7", 0}, {"Party 8", 0},
-                                                      {"Party 9", 0}, {"Party 10", 0}};
+    // Ten decks of the hero's: two full, one with frames 0, 2 and 4, the
+    // others empty; and ten arena decks with the same units, the hero left out.
+    const std::map<std::string, std::pair<std::string, int>> membersOfDeck = {
+        {"Main", {"1", 5}},     {"Second", {"1", 5}},   {"Spread", {"1", 3}},   {"Party 4", {"1", 0}},
+        {"Party 5", {"1", 0}},  {"Party 6", {"1", 0}},  {"Party 7", {"1", 0}},  {"Party 8", {"1", 0}},
+        {"Party 9", {"1", 0}},  {"Party 10", {"1", 0}}, {"Arena 1", {"3", 4}},  {"Arena 2", {"3", 5}},
+        {"Arena 3", {"3", 3}},  {"Arena 4", {"3", 0}},  {"Arena 5", {"3", 0}},  {"Arena 6", {"3", 0}},
+        {"Arena 7", {"3", 0}},  {"Arena 8", {"3", 0}},  {"Arena 9", {"3", 0}},  {"Arena 10", {"3", 0}}};
     const std::vector<picojson::object> decks = group("dX7S2Lc1");
     ASSERT_EQ(decks.size(), membersOfDeck.size());
-    std::set<std::string> placed;
+    std::map<std::string, std::set<std::string>> placed;
     for (const picojson::object& deck : decks) {
-        EXPECT_EQ(field(deck, "31YmCVJS"), "1") << "a deck of the hero's";
+        const auto wanted = membersOfDeck.find(field(deck, "s35idar9"));
+        ASSERT_NE(wanted, membersOfDeck.end()) << field(deck, "s35idar9");
+        const std::string kind = field(deck, "31YmCVJS");
+        EXPECT_EQ(kind, wanted->second.first) << field(deck, "s35idar9");
         std::istringstream members(field(deck, "bS9s4GCp"));
         std::string member;
         int count = 0;
         while (std::getline(members, member, ',')) {
             const std::string id = member.substr(member.rfind(':') + 1);
-            EXPECT_TRUE(owned.count(id) || id == "-1") << "deck member " << member;
-            EXPECT_TRUE(placed.insert(id).second) << id << " stands in two decks";
+            EXPECT_TRUE(owned.count(id) || (id == "-1" && kind == "1")) << "deck member " << member;
+            EXPECT_TRUE(placed[kind].insert(id).second) << id << " stands in two decks of kind " << kind;
             ++count;
         }
-        const auto wanted = membersOfDeck.find(field(deck, "s35idar9"));
-        ASSERT_NE(wanted, membersOfDeck.end()) << field(deck, "s35idar9");
-        EXPECT_EQ(count, wanted->second) << field(deck, "s35idar9");
+        EXPECT_EQ(count, wanted->second.second) << field(deck, "s35idar9");
     }
 
     std::map<std::string, std::string> armsOfUserArms;

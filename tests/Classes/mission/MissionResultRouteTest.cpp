@@ -137,3 +137,38 @@ TEST(MissionResultRoute, TheChainReturnsByMissionKindBonusReturnKindAndAreas) {
 }
 
 }  // namespace
+
+namespace {
+
+struct StoryCase {
+    const char* name;
+    int returnKind, parentKind;
+    bool lastMainStory;
+    int scene, dungeonArea;
+};
+
+// The last main-story mission of a story area's last dungeon goes on to the
+// next story area's dungeon map; any other return keeps its scene alone.
+TEST(MissionResultRoute, TheLastMainStoryMissionReturnsToTheNextStoryAreasDungeonMap) {
+    const StoryCase cases[] = {
+        {"the last one", 1, 3, true, 15200, 32},
+        {"not the last", 1, 3, false, 15200, -1},
+        {"return kind 0", 0, 3, true, 15300, -1},
+        {"a parent that is no dungeon map", 1, 2, true, 15100, -1},
+    };
+    for (const StoryCase& c : cases) {
+        ReturnFacts f;
+        f.kind = MissionKind::Normal;
+        f.bonus = true;
+        f.returnKind = c.returnKind;
+        f.areaKind = 100;
+        f.parentKind = c.parentKind;
+        f.lastMainStory = c.lastMainStory;
+        f.nextStoryArea = 32;
+        const ReturnChoice choice = returnScene(f);
+        EXPECT_EQ(choice.scene, c.scene) << c.name;
+        EXPECT_EQ(choice.dungeonArea, c.dungeonArea) << c.name;
+    }
+}
+
+}  // namespace

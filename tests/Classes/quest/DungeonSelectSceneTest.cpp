@@ -20,6 +20,8 @@
 #include "quest/DungeonSelectMap.h"
 #include "quest/DungeonSelectMapFlickController.h"
 #include "quest/DungeonSelectScene.h"
+#include "quest/QuestScenes.h"
+#include "scene/SceneUtils.h"
 #include "scene/SceneManager.h"
 
 using namespace engine;
@@ -170,6 +172,20 @@ TEST_F(DungeonSelectTest, ADraggableMapStartsCentredOnTheLastDungeonClampedToIts
     EXPECT_FLOAT_EQ(map->getPositionUI().y, std::min(moved.y, 0.0f));
     EXPECT_EQ(UserState::shared()->getLastAreaID(), kArea);
     EXPECT_EQ(scene->getBackSceneID(), 15100);
+}
+
+// By id alone the row's area (0); a screen that names an area (the result
+// chain's next story area) gets that area's map.
+TEST_F(DungeonSelectTest, TheSceneIdOpensTheAreaTheAskingScreenNames) {
+    registerQuestScenes();
+    RefPtr<GameScene> named(SceneUtils::getGameScene(DungeonSelectScene::SCENE_ID, {kArea, 0}));
+    auto* map = dynamic_cast<DungeonSelectScene*>(named.get());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getAreaID(), kArea);
+    RefPtr<GameScene> plain(SceneUtils::getGameScene(DungeonSelectScene::SCENE_ID));
+    auto* byId = dynamic_cast<DungeonSelectScene*>(plain.get());
+    ASSERT_NE(byId, nullptr);
+    EXPECT_EQ(byId->getAreaID(), 0);
 }
 
 TEST_F(DungeonSelectTest, AMapThatCannotBeDraggedKeepsItsCentredBottomAlignedStart) {

@@ -5,11 +5,13 @@
 // Then every nested chunk list of the image is loaded as each parameter
 // record the unit, particle and binder records hold (value parameters, curves,
 // axis and colour curves, binder points, animation tracks) and as each
-// timeline, unit timeline, binder, model, emitter and effector record, through
-// both passes, and evaluated at a spread of times as playing objects do. The
+// timeline, unit timeline, binder, model, emitter, effector and particle record
+// and as each texture slot and coordinate set, through both passes, and
+// evaluated at a spread of times as playing objects do. The
 // load pass must take exactly what the size pass counted. A loaded package's
-// units, emitters, effectors, timelines, binders and models are walked as the
-// instance tree reads them, and every sound it loads is unloaded once.
+// units, particles, emitters, effectors, timelines, binders and models are
+// walked as the instance tree reads them, and every sound it loads is
+// unloaded once.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +24,7 @@
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/EngineApi.h"
 #include "Core/Engine/EngineInstance.h"
+#include "Core/Engine/Graphics/ShaderCreationParameter.h"
 #include "Core/Engine/Math/Random.h"
 #include "Core/Engine/Runtime/Chunk.h"
 #include "Core/Engine/Runtime/DataAllocator.h"
@@ -31,9 +34,11 @@
 #include "Core/Engine/Runtime/Parameter/ColorFunctionCurve.h"
 #include "Core/Engine/Runtime/Parameter/FCurveValueParameter.h"
 #include "Core/Engine/Runtime/Parameter/RgbaFunctionCurve.h"
+#include "Core/Engine/Runtime/Parameter/TextureProperty.h"
 #include "Core/Engine/Runtime/Parameter/ValueParameter.h"
 #include "Core/Engine/Runtime/Package.h"
 #include "Core/Engine/Runtime/Records.h"
+#include "Core/Engine/Runtime/TextureUvSetData.h"
 #include "RecordingDevice.h"
 
 namespace {
@@ -77,8 +82,13 @@ public:
     effects_test::RecordedTexture texture;
 };
 
-bool Start() {
+effects_test::RecordingDevice& Device() {
     static effects_test::RecordingDevice device;
+    return device;
+}
+
+bool Start() {
+    effects_test::RecordingDevice& device = Device();
     static MIRNCore::ILightListenner light;
     static Jobs jobs;
     static std::vector<uint8_t> unit(262144), cache(4096), commands(16384);
@@ -110,8 +120,12 @@ const float kTimes[] = {0.0f, 0.5f, 1.0f, 7.25f, 30.0f, 59.99f, 100.0f, -3.0f, -
                         std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
 
 // Both passes of one record into an exact-size block, then T's evaluation.
-template <typename T, typename Evaluate>
-void LoadAndEvaluate(const unsigned char* payload, uint32_t size, Evaluate evaluate) {
+template <typename T>
+struct PlainLoad {
+    bool operator()(T& record, unsigned char* data, uint32_t size) const { return record.LoadBinary(data, size, nullptr); }
+};
+template <typename T, typename Evaluate, typename Load = PlainLoad<T>>
+void LoadAndEvaluate(const unsigned char* payload, uint32_t size, Evaluate evaluate, Load load = Load()) {
     std::vector<unsigned char> chunks(payload, payload + size);  // the loaders take a writable list
     DataAllocator::Lock();
     DataAllocator::EnableCalculateNeedMemorySize();
@@ -128,7 +142,7 @@ void LoadAndEvaluate(const unsigned char* payload, uint32_t size, Evaluate evalu
     DataAllocator::Initialize(block.get(), counted);
     T* record = MIRNCore::Runtime::NewRecord<T>();
     if (record == nullptr) __builtin_trap();
-    record->LoadBinary(chunks.data(), size, nullptr);
+    load(*record, chunks.data(), size);
     const uint32_t taken = DataAllocator::GetMemoryDataUseOffset();
     DataAllocator::Initialize(nullptr, 0);
     DataAllocator::Unlock();
@@ -293,6 +307,69 @@ void WalkEffector(const MIRNCore::Runtime::Effector& e) {
     else __builtin_trap();
 }
 
+template <typename Slot>
+void PickTextures(const Slot& slot, int listSize) {
+    const RandomGenerator g(17);
+    const float r = slot.GetTextureNo()->InitRandom(g);
+    for (float t : kTimes) {
+        const int n = slot.GetTextureNo(TimeParameter{t, t, 1.0f}, r, g);
+        // An entry of the list (a signed byte), or without a list one of the markers.
+        if (n < -128 || n > 127 || (listSize == 0 && (n < -3 || n > -1))) __builtin_trap();
+    }
+}
+
+void WalkUvSet(const MIRNCore::Interface::Parameter::ITextureUvSet& set) {
+    const RandomGenerator g(19);
+    MIRNCore::TextureUvSetRandomData random{};
+    set.InitRandom(g, random);
+    MIRNCore::TextureUvSetData data{};
+    for (float t : kTimes) {
+        set.GetValue(TimeParameter{t, t, 1.0f}, random, g, data);
+        float u[8];
+        MIRNCore::GenerateUV(data, u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7]);
+    }
+}
+
+// False while walking a particle whose load was rejected: its derived values
+// were never made.
+bool g_particleLoaded = true;
+
+void WalkParticle(const MIRNCore::Runtime::Particle& p) {
+    using namespace MIRNCore::Runtime::Parameter;
+    if (p.GetDrawModeType() > 5 || ((p.GetRenderState() >> 4) & 7u) > 5) __builtin_trap();  // the output table has six
+    if (((p.GetRenderState() >> 7) & 15u) > 5 || p.GetDepthOffsetComputeType() > 4) __builtin_trap();
+    if ((p.GetUvReverseSRTFlag() >> MIRNCore::Runtime::Particle::kUvSetCount) != 0) __builtin_trap();
+    if ((p.GetTextureUpdateMask() & ~p.GetTextureEnableMask()) != 0) __builtin_trap();
+    for (uint32_t i = 0; i < p.GetUsableUvSetCount(); ++i) WalkUvSet(*p.GetTextureUvSet(int(i)));
+    const auto& c1 = static_cast<const TextureProperty_Color&>(*p.GetTextureProperty_Color1());
+    PickTextures(c1, int(c1.GetTextureListSize()));
+    const auto& d1 = static_cast<const TextureProperty_Distortion&>(*p.GetTextureProperty_Distortion1());
+    PickTextures(d1, int(d1.GetTextureListSize()));
+    const auto& pl = static_cast<const TextureProperty_Palette&>(*p.GetTextureProperty_Palette());
+    PickTextures(pl, int(pl.GetTextureListSize()));
+    const auto& n = static_cast<const TextureProperty_Normal&>(*p.GetTextureProperty_Normal());
+    PickTextures(n, int(n.GetTextureListSize()));
+    const auto& r = static_cast<const TextureProperty_Reflection&>(*p.GetTextureProperty_Reflection());
+    PickTextures(r, int(r.GetTextureListSize()));
+    EvaluateAxes<MIRNCore::Interface::Parameter::IAxis3FunctionCurve, 3>(*p.GetDrawSize());
+    p.GetAlphaTestThreshold()->GetValue(TimeParameter{2.0f, 2.0f, 1.0f});
+    MIRNCore::RenderState state;
+    MIRNCore::TextureStateBlock block;
+    uint8_t update, enable;
+    p.GetRenderAndTextureStatus(state, block, update, enable);
+    if (state != p.GetRenderState()) __builtin_trap();
+    // A kind getter answers only for the kind the record was made as.
+    const MIRNCore::Runtime::ParticleKindRecord* kind = p.GetKindRecord();
+    if (kind != nullptr && (kind->GetKindVariety() < 1 || kind->GetKindVariety() > 13)) __builtin_trap();
+    if (p.GetMassParticle() != nullptr) (void)p.GetMassParticle()->GetGeometryType();
+    if (p.GetModelParticle() != nullptr) (void)p.GetModelParticle()->GetFalloffType();
+    // The recording device makes every program asked for.
+    if (g_particleLoaded && (p.GetShader() == nullptr) != (p.GetParticleVarietyType() == 0)) __builtin_trap();
+    MIRNCore::ShaderCreationParameter key;
+    MIRNCore::Engine::CreateShaderCreationParameter(key, nullptr, &p);
+    if (key.GetUvSetCount() > 7) __builtin_trap();
+}
+
 void WalkUnit(const Unit& u) {
     if (u.GetParticleCount() > Unit::kParticleSlots || u.GetEmitterCount() > Unit::kEmitterSlots ||
         u.GetEffectorCount() > Unit::kEffectorSlots)
@@ -302,6 +379,7 @@ void WalkUnit(const Unit& u) {
             if (i >= Unit::kUnitTimelineMaxCount) __builtin_trap();
             WalkUnitTimeline(*t);
         }
+    for (unsigned i = 0; i < u.GetParticleCount(); ++i) WalkParticle(*u.GetParticle(i));
     for (unsigned i = 0; i < u.GetEmitterCount(); ++i) WalkEmitter(*u.GetEmitter(i));
     if (u.GetEffectorCount() != 0) WalkEffector(*u.GetEffector(0));
     Touch(u.GetSoundFileName());
@@ -339,6 +417,29 @@ void EvaluateRecords(const unsigned char* payload, uint32_t size) {
     LoadAndEvaluate<Model>(payload, size, WalkModel);  // may convert the copy in place
     LoadAndEvaluate<MIRNCore::Runtime::Emitter>(payload, size, WalkEmitter);
     LoadAndEvaluate<MIRNCore::Runtime::Effector>(payload, size, WalkEffector);
+    using namespace MIRNCore::Runtime::Parameter;
+    LoadAndEvaluate<TextureProperty_Color>(payload, size, [](const TextureProperty_Color& t) {
+        PickTextures(t, int(t.GetTextureListSize()));
+    });
+    LoadAndEvaluate<TextureProperty_Distortion>(payload, size, [](const TextureProperty_Distortion& t) {
+        PickTextures(t, int(t.GetTextureListSize()));
+    });
+    LoadAndEvaluate<TextureProperty_Palette>(payload, size, [](const TextureProperty_Palette& t) {
+        PickTextures(t, int(t.GetTextureListSize()));
+    });
+    LoadAndEvaluate<TextureProperty_Normal>(payload, size, [](const TextureProperty_Normal& t) {
+        PickTextures(t, int(t.GetTextureListSize()));
+    });
+    LoadAndEvaluate<TextureProperty_Reflection>(payload, size, [](const TextureProperty_Reflection& t) {
+        PickTextures(t, int(t.GetTextureListSize()));
+    });
+    LoadAndEvaluate<TextureUvSet>(payload, size, [](const TextureUvSet& t) { WalkUvSet(t); });
+    // A particle alone, without its package.
+    LoadAndEvaluate<MIRNCore::Runtime::Particle>(
+        payload, size, WalkParticle, [](MIRNCore::Runtime::Particle& p, unsigned char* data, uint32_t n) {
+            return g_particleLoaded = p.LoadBinary(data, n, 0, nullptr, nullptr);
+        });
+    g_particleLoaded = true;
 }
 
 // Every chunk list nested in the image (depth-first, a bounded number), each
@@ -432,8 +533,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         listener.texture.References != 1)
         __builtin_trap();
 
+    if (Device().Shader.References != 1) __builtin_trap();  // every particle gave its program back
+    Device().Calls.clear();
+
     int budget = 48;
     EvaluateParameters(data, uint32_t(size));  // the input as it came: the loader may have changed the copy
     EvaluateNested(data, uint32_t(size), 0, budget);
+    if (Device().Shader.References != 1) __builtin_trap();
+    Device().Calls.clear();
     return 0;
 }

@@ -10,19 +10,20 @@
 #include "Core/Engine/Graphics/GraphicsDevice.h"
 #include "Core/Engine/Interface/IRecords.h"
 #include "Core/Engine/Math/Math.h"
+#include "Core/Engine/Renderer/TextureState.h"
 
 namespace MIRNCore {
 
 struct ShaderCreationParameter;
 
-using RenderState = uint32_t;
-// Bit 0 depth test, 1 depth write, 2-3 cull (eDrawFaceType), 4-6 blend
-// (eDrawModeType), 7-10 geometry kind of the batch.
+// Bits 7-10 of a RenderState: what kind of geometry the batch draws.
 enum eGeometryKind : uint32_t {
     eGeometryKind_None = 0,
     eGeometryKind_Line = 1,
     eGeometryKind_Simple = 2,
     eGeometryKind_Shape = 3,
+    eGeometryKind_Model = 4,
+    eGeometryKind_Projection = 5,
 };
 constexpr RenderState MakeRenderState(bool depthTest, bool depthWrite, eDrawFaceType cull, eDrawModeType mode,
                                       eGeometryKind kind) {
@@ -36,18 +37,6 @@ enum eRenderingCoordinateType : uint32_t {
     eRenderingCoordinateType_World = 0,
     eRenderingCoordinateType_Camera = 1,
     eRenderingCoordinateType_Screen = 2,
-};
-
-// Sampler word: bits 0-1 filter, 2-3 U border, 4-5 V border, 6 mipmap flag.
-struct TextureState {
-    ITexture* m_pTexture;
-    uint32_t m_Sampler;
-    bool operator==(const TextureState& o) const { return m_pTexture == o.m_pTexture && m_Sampler == o.m_Sampler; }
-    bool operator!=(const TextureState& o) const { return !(*this == o); }
-};
-constexpr uint32_t kTextureSlotCount = 8;
-struct TextureStateBlock {
-    TextureState m_Entries[kTextureSlotCount];
 };
 
 struct DirectionalLightParameter {

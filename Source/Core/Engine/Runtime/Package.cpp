@@ -288,9 +288,11 @@ bool Package::LoadBinary(unsigned char* payload, uint32_t size, IObjectListenner
         if (unit == nullptr) continue;
         for (uint32_t p = 0; p < unit->GetParticleCount(); ++p) {
             const Particle* particle = unit->GetParticle(p);
-            const uint32_t variety = particle != nullptr ? particle->GetVariety() : 0;
+            const uint32_t variety = particle != nullptr ? particle->GetParticleVarietyType() : 0;
             if (variety == 10) m_Flags2.projectionParticle = 1;
             else if (variety >= 1 && variety <= 13) m_Flags2.polygonParticle = 1;
+            if (variety == 4)
+                if (const MassParticle* mass = particle->GetMassParticle()) mass->CreateMassParticleInitializeItem(this);
         }
     }
     if (!DeriveReferences()) return false;

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "Core/Engine/Engine.h"
+#include "Core/Engine/Graphics/ShaderCreationParameter.h"
 #include "Core/Engine/Math/Random.h"
 #include "Core/Engine/Renderer/Renderer.h"
 #include "Core/Engine/Runtime/Chunk.h"
@@ -28,15 +30,6 @@ bool CopyString(const Chunk& c, char** out) {
 }
 
 void CountString(const Chunk& c) { DataAllocator::Alloc(StringBytes(c.size, c.HasTerminator())); }
-
-// A walk that only checks the stream.
-bool WellFormed(const unsigned char* payload, uint32_t size) {
-    ChunkWalker walk(payload, size);
-    Chunk c;
-    while (walk.Next(c)) {
-    }
-    return !walk.Malformed();
-}
 
 float IntegerFrames(const Chunk& c) { return float(c.Int()); }
 
@@ -70,11 +63,245 @@ uint16_t Count16(uint32_t size, uint32_t unit) {
 
 }  // namespace
 
-// ---- Particle (least form) ----
+// ---- Particle ----
 
-bool Particle::CalculateNeedMemorySize(const unsigned char* payload, uint32_t size) { return WellFormed(payload, size); }
-bool Particle::LoadBinary(unsigned char* payload, uint32_t size, uint32_t, IObjectListenner*, Package*) {
-    return WellFormed(payload, size);
+namespace {
+
+// Makes the kind record of a variety and reads the "DatP" payload into it;
+// out null is the size pass. Varieties without a kind make nothing.
+template <typename K>
+bool ReadKindAs(ParticleKindRecord** out, const Chunk& c, IObjectListenner* listener, uint32_t dataVersion) {
+    K* k = NewRecord<K>();
+    if (out == nullptr) return K::CalculateNeedMemorySize(c.payload, c.size);
+    if (k == nullptr) return false;
+    *out = k;
+    return k->LoadBinary(c.payload, c.size, listener, dataVersion);
+}
+
+bool ReadKind(uint32_t variety, ParticleKindRecord** out, const Chunk& c, IObjectListenner* listener,
+              uint32_t dataVersion) {
+    switch (variety) {
+        case 1: return ReadKindAs<LineParticle>(out, c, listener, dataVersion);
+        case 2: return ReadKindAs<SimpleParticle>(out, c, listener, dataVersion);
+        case 3: return ReadKindAs<LaserParticle>(out, c, listener, dataVersion);
+        case 4: return ReadKindAs<MassParticle>(out, c, listener, dataVersion);
+        case 5: return ReadKindAs<ModelParticle>(out, c, listener, dataVersion);
+        case 6: return ReadKindAs<PolylineParticle>(out, c, listener, dataVersion);
+        case 7: return ReadKindAs<RingParticle>(out, c, listener, dataVersion);
+        case 8: return ReadKindAs<PolygonParticle>(out, c, listener, dataVersion);
+        case 9: return ReadKindAs<QuadParticle>(out, c, listener, dataVersion);
+        case 10: return ReadKindAs<ProjectionParticle>(out, c, listener, dataVersion);
+        case 11: return ReadKindAs<SpriteParticle>(out, c, listener, dataVersion);
+        case 12: return ReadKindAs<TrailParticle>(out, c, listener, dataVersion);
+        case 13: return ReadKindAs<BuiltInModelParticle>(out, c, listener, dataVersion);
+        default: return true;
+    }
+}
+
+bool HasKind(uint32_t variety) { return variety >= 1 && variety <= 13; }
+
+// The one-bit flags: the flag byte (0 group A, 1 group B) and the bit.
+struct ParticleFlag {
+    uint32_t tag;
+    uint8_t group, bit;
+};
+constexpr ParticleFlag kParticleFlags[] = {
+    {Tag("bOAO"), 0, 1}, {Tag("bSfP"), 0, 2}, {Tag("bApL"), 0, 3}, {0x62464154u, 0, 4},  // "bFAT"
+    {Tag("bPFC"), 0, 5}, {Tag("bPAo"), 0, 6}, {Tag("bPAt"), 0, 7}, {Tag("bPSA"), 1, 0},
+    {Tag("bPDs"), 1, 1}, {Tag("bPDr"), 1, 2}, {Tag("bPDp"), 1, 3}, {Tag("bPDc"), 1, 4},
+    {Tag("bDBT"), 1, 5},
+};
+
+void SetField(uint32_t& word, uint32_t bit, uint32_t width, uint32_t v) {
+    const uint32_t mask = ((1u << width) - 1u) << bit;
+    word = (word & ~mask) | ((v << bit) & mask);
+}
+
+// The geometry kind of the batch a variety draws in.
+uint32_t GeometryKindOf(uint32_t variety, const MassParticle* mass) {
+    switch (variety) {
+        case 1: return eGeometryKind_Line;
+        case 2:
+        case 11: return eGeometryKind_Simple;
+        case 3:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 12: return eGeometryKind_Shape;
+        case 5:
+        case 13: return eGeometryKind_Model;
+        case 10: return eGeometryKind_Projection;
+        case 4: {
+            const uint32_t type = mass != nullptr ? mass->GetGeometryType() : 0;
+            return type <= 1 ? eGeometryKind_Line : type == 2 ? eGeometryKind_Simple
+                                                    : type <= 4 ? eGeometryKind_Shape
+                                                                : eGeometryKind_None;
+        }
+        default: return eGeometryKind_None;
+    }
+}
+
+}  // namespace
+
+Particle::Particle() = default;
+
+Particle::~Particle() {
+    if (m_pKindRecord != nullptr) m_pKindRecord->~ParticleKindRecord();
+    m_pKindRecord = nullptr;
+    if (m_pShader != nullptr) m_pShader->Release();
+    m_pShader = nullptr;
+    // The owned parameters, sets and slots go in reverse order as members.
+}
+
+bool Particle::CalculateNeedMemorySize(const unsigned char* payload, uint32_t size) {
+    uint32_t variety = 0, uvSets = 0;
+    bool kindMade = false;
+    ChunkWalker walk(payload, size);
+    Chunk c;
+    bool ok = true;
+    while (ok && walk.Next(c)) {
+        switch (c.tag) {
+            case Tag("PrV1"): variety = c.Word() & 31u; break;
+            case Tag("AOff"):
+            case Tag("ATes"): ok = Parameter::ValueParameter::CalculateNeedMemorySize(c.payload, c.size); break;
+            case Tag("DwCl"): ok = Parameter::ColorFunctionCurve::CalculateNeedMemorySize(c.payload, c.size); break;
+            case Tag("DwPs"):
+            case Tag("DwRt"):
+            case Tag("DwSz"): ok = Parameter::Axis3FunctionCurve::CalculateNeedMemorySize(c.payload, c.size); break;
+            case Tag("TCo1"):
+            case Tag("TCo2"):
+            case Tag("TCo3"):
+                ok = Parameter::TextureProperty_Color::CalculateNeedMemorySize(c.payload, c.size);
+                break;
+            case Tag("TDs1"):
+            case Tag("TDs2"):
+                ok = Parameter::TextureProperty_Distortion::CalculateNeedMemorySize(c.payload, c.size);
+                break;
+            case Tag("TNrm"): ok = Parameter::TextureProperty_Normal::CalculateNeedMemorySize(c.payload, c.size); break;
+            case Tag("TPlt"): ok = Parameter::TextureProperty_Palette::CalculateNeedMemorySize(c.payload, c.size); break;
+            case Tag("TRef"):
+                ok = Parameter::TextureProperty_Reflection::CalculateNeedMemorySize(c.payload, c.size);
+                break;
+            case Tag("TUvS"):
+                if (uvSets++ >= kUvSetCount) break;  // the record holds six
+                ok = Parameter::TextureUvSet::CalculateNeedMemorySize(c.payload, c.size);
+                break;
+            case Tag("DatP"):
+                if (kindMade || !HasKind(variety)) break;
+                kindMade = true;
+                ok = ReadKind(variety, nullptr, c, nullptr, 0);
+                break;
+            default: break;
+        }
+    }
+    return ok && !walk.Malformed();
+}
+
+bool Particle::LoadBinary(unsigned char* payload, uint32_t size, uint32_t dataVersion, IObjectListenner* listener,
+                          Package* package) {
+    const bool reversedDepth = Engine::m_pWorkData != nullptr && Engine::m_pWorkData->parameter.ReverseDepthTest != 0;
+    uint32_t uvSets = 0;
+    bool anyScreenSet = false;
+    ChunkWalker walk(payload, size);
+    Chunk c;
+    bool ok = true;
+    while (ok && walk.Next(c)) {
+        const uint32_t v = c.Word();
+        switch (c.tag) {
+            case Tag("AOff"): ok = m_AlphaOffset.LoadBinary(c.payload, c.size, listener); break;
+            case Tag("ATes"): ok = m_AlphaTestThreshold.LoadBinary(c.payload, c.size, listener); break;
+            case Tag("ApLD"): SetField(m_Packed, 13, 7, c.size != 0 ? c.payload[0] : 0u); break;
+            case Tag("ApLE"): SetField(m_Packed, 20, 7, v); break;
+            case Tag("DBDS"): m_DepthBiasDistanceScale = c.Float(); break;
+            case Tag("DBis"): m_DepthBias = reversedDepth ? -c.Float() : c.Float(); break;
+            case Tag("DFac"): m_FlagsB = uint8_t((m_FlagsB & 0x3Fu) | ((v & 3u) << 6)); break;
+            // The output table has six modes: 6 and 7 would blend past it.
+            case Tag("DMod"): SetField(m_Packed, 2, 3, (v & 7u) < 6 ? v & 7u : 0u); break;
+            case Tag("DPri"): m_DrawPriority = int8_t(uint8_t(v)); break;
+            case Tag("DTst"): SetField(m_Packed, 0, 2, v); break;
+            case Tag("DatP"):
+                // One kind record: a second "DatP" would lose the first unreleased.
+                if (m_pKindRecord != nullptr || !HasKind(GetParticleVarietyType())) break;
+                ok = ReadKind(GetParticleVarietyType(), &m_pKindRecord, c, listener, dataVersion);
+                break;
+            case Tag("DwCl"): ok = m_DrawColor.LoadBinary(c.payload, c.size, listener); break;
+            case Tag("DwPs"): ok = m_DrawPosition.LoadBinary(c.payload, c.size, listener); break;
+            case Tag("DwRt"): ok = m_DrawRotate.LoadBinary(c.payload, c.size, listener); break;
+            case Tag("DwSz"): ok = m_DrawSize.LoadBinary(c.payload, c.size, listener); break;
+            case Tag("PrV1"): SetField(m_Packed, 5, 5, v); break;
+            case Tag("TCo1"): ok = m_Color1.LoadBinary(c.payload, c.size, listener); break;
+            case Tag("TCo2"): ok = m_Color2.LoadBinary(c.payload, c.size, listener); break;
+            case Tag("TCo3"): ok = m_Color3.LoadBinary(c.payload, c.size, listener); break;
+            case Tag("TDs1"): ok = m_Distortion1.LoadBinary(c.payload, c.size, listener); break;
+            case Tag("TDs2"): ok = m_Distortion2.LoadBinary(c.payload, c.size, listener); break;
+            case Tag("TNrm"): ok = m_Normal.LoadBinary(c.payload, c.size, listener); break;
+            case Tag("TPlt"): ok = m_Palette.LoadBinary(c.payload, c.size, listener); break;
+            case Tag("TRef"): ok = m_Reflection.LoadBinary(c.payload, c.size, listener); break;
+            case Tag("TUvS"): {
+                // Sets past the sixth have no entry: ignored, as in the size pass.
+                if (uvSets >= kUvSetCount) break;
+                Parameter::TextureUvSet& set = m_TextureUvSets[uvSets++];
+                ok = set.LoadBinary(c.payload, c.size, listener);
+                if (set.GetUvCalculationType() == 1) anyScreenSet = true;
+                break;
+            }
+            case Tag("UvSC"): SetField(m_Packed, 10, 3, v); break;
+            default:
+                for (const ParticleFlag& f : kParticleFlags) {
+                    if (f.tag != c.tag) continue;
+                    uint8_t& flags = f.group == 0 ? m_FlagsA : m_FlagsB;
+                    flags = uint8_t((flags & ~(1u << f.bit)) | ((v & 1u) << f.bit));
+                    break;
+                }
+                break;
+        }
+    }
+    if (!ok || walk.Malformed()) return false;
+    Derive(package, anyScreenSet);
+    return true;
+}
+
+void Particle::Derive(Package* package, bool anyScreenSet) {
+    m_UvReverseSRTFlag = 0;
+    for (uint32_t i = 0; i < GetUsableUvSetCount(); ++i)
+        if (m_TextureUvSets[i].GetUvSRTOrderType() == 1) m_UvReverseSRTFlag = uint8_t(m_UvReverseSRTFlag | (1u << i));
+
+    if (m_DepthBias == 0.0f) m_DepthOffsetComputeType = 0;
+    else if (!GetDepthBiasTransformScale()) m_DepthOffsetComputeType = m_DepthBiasDistanceScale == 1.0f ? 1 : 3;
+    else m_DepthOffsetComputeType = m_DepthBiasDistanceScale == 1.0f ? 2 : 4;
+
+    Engine::CreateTextureState(m_TextureStates.m_Entries, m_TextureUpdateMask, m_TextureEnableMask, this, package);
+
+    m_RenderState = 0;
+    m_FlagsA = uint8_t((m_FlagsA & ~1u) | (anyScreenSet ? 1u : 0u));
+    const uint32_t variety = GetParticleVarietyType();
+    m_RenderState |= GeometryKindOf(variety, GetMassParticle()) << 7;
+    m_RenderState |= GetDrawModeType() << 4;
+    if (variety == 10) {
+        m_RenderState |= 1u;  // projections test depth and never write it
+    } else {
+        m_RenderState |= GetDrawFaceType() << 2;
+        const uint32_t test = GetDepthTestType();
+        if (test == 1 || test == 3) m_RenderState |= 1u;
+        if ((test == 2 || test == 3) && !GetSoftParticle()) m_RenderState |= 2u;
+    }
+
+    if (variety == 0) {
+        m_pShader = nullptr;
+        return;
+    }
+    ShaderCreationParameter key;
+    Engine::CreateShaderCreationParameter(key, package, this);
+    m_pShader = Renderer::m_pWorkData != nullptr ? Renderer::GetShader(key) : nullptr;
+}
+
+void Particle::GetRenderAndTextureStatus(RenderState& state, TextureStateBlock& block, uint8_t& updateMask,
+                                         uint8_t& enableMask) const {
+    state = m_RenderState;
+    block = m_TextureStates;
+    updateMask = m_TextureUpdateMask;
+    enableMask = m_TextureEnableMask;
 }
 
 // ---- Unit ----

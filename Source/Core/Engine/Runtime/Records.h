@@ -1,38 +1,171 @@
 #pragma once
-// The records a package holds below it: units, unit timelines, timelines,
-// binders and models, read once at load and only read afterwards. Every
+// The records a package holds below it: units, their particles, unit
+// timelines, timelines, binders and models, read once at load and only read
+// afterwards. Every
 // record has a size pass (counts what its load pass takes from the data
 // block) and a load pass; both return false for a malformed record, and the
 // package is then rejected. Fixed arrays never take more items than they
 // hold: extra chunks are skipped by both passes alike.
 #include <cstdint>
 
+#include "Core/Engine/Interface/IParticle.h"
 #include "Core/Engine/Interface/IRecords.h"
 #include "Core/Engine/Object.h"
+#include "Core/Engine/Renderer/TextureState.h"
 #include "Core/Engine/Runtime/Emitter.h"
 #include "Core/Engine/Runtime/Parameter/AnimationParameter.h"
 #include "Core/Engine/Runtime/Parameter/AxisFunctionCurve.h"
 #include "Core/Engine/Runtime/Parameter/BinderPointParameter.h"
 #include "Core/Engine/Runtime/Parameter/ColorFunctionCurve.h"
+#include "Core/Engine/Runtime/Parameter/TextureProperty.h"
 #include "Core/Engine/Runtime/Parameter/ValueParameter.h"
+#include "Core/Engine/Runtime/ParticleKinds.h"
 
 namespace MIRNCore {
 namespace Runtime {
 
 class Package;
 
-// Least form: constructed and counted per "Ptcl" chunk; not yet its kind
-// record (the variety stays 0).
-class Particle {
+// One particle of a unit: drawing order, depth and blending rules, alpha
+// tests, the four draw curves, six coordinate sets, eight texture slots and
+// the record of its kind. Loading ends by deriving what drawing needs once:
+// the render state, the texture states, the depth-offset rule and the
+// program. Holds one reference to its program.
+class Particle final : public Interface::IParticle {
 public:
+    static constexpr uint32_t kUvSetCount = 6;
+
+    Particle();
+    ~Particle() override;
+    Particle(const Particle&) = delete;
+    Particle& operator=(const Particle&) = delete;
+
     static bool CalculateNeedMemorySize(const unsigned char* payload, uint32_t size);
+    // package: its flags reach the texture states and the key (may be null:
+    // no label textures, no package textures, no package switches).
     bool LoadBinary(unsigned char* payload, uint32_t size, uint32_t dataVersion, IObjectListenner* listener,
                     Package* package);
-    // 1..13; 4 mass, 10 projection.
-    uint32_t GetVariety() const { return m_Variety; }
+    uint32_t GetParameter_AlphaOffset() const override { return Bit(m_FlagsA, 6); }
+    uint32_t GetParameter_AlphaTest() const override { return Bit(m_FlagsA, 7); }
+    uint32_t GetParameter_SmoothAlphaTest() const override { return Bit(m_FlagsB, 0); }
+    uint32_t GetParameter_DrawSize() const override { return Bit(m_FlagsB, 1); }
+    uint32_t GetParameter_DrawRotate() const override { return Bit(m_FlagsB, 2); }
+    uint32_t GetParameter_DrawPosition() const override { return Bit(m_FlagsB, 3); }
+    uint32_t GetParameter_DrawColor() const override { return Bit(m_FlagsB, 4); }
+    uint32_t GetOutputAlphaOne() const override { return Bit(m_FlagsA, 1); }
+    uint32_t GetSoftParticle() const override { return Bit(m_FlagsA, 2); }
+    uint32_t GetAlphaLight() const override { return Bit(m_FlagsA, 3); }
+    uint32_t GetFastAlphaTest() const override { return Bit(m_FlagsA, 4); }
+    uint32_t GetPasteFarClip() const override { return Bit(m_FlagsA, 5); }
+    uint32_t GetProjectionTexture() const override { return Bit(m_FlagsA, 0); }
+    uint32_t GetUvReverseSRTFlag() const override { return m_UvReverseSRTFlag; }
+    uint32_t GetParticleVarietyType() const override { return (m_Packed >> 5) & 31u; }
+    uint32_t GetDrawFaceType() const override { return uint32_t(m_FlagsB) >> 6; }
+    uint32_t GetDepthTestType() const override { return m_Packed & 3u; }
+    // 0..5: modes 6 and 7 are stored as 0.
+    uint32_t GetDrawModeType() const override { return (m_Packed >> 2) & 7u; }
+    int GetDrawPriority() const override { return m_DrawPriority; }
+    float GetDepthBias() const override { return m_DepthBias; }
+    float GetDepthBiasDistanceScale() const override { return m_DepthBiasDistanceScale; }
+    uint32_t GetDepthBiasTransformScale() const override { return Bit(m_FlagsB, 5); }
+    uint32_t GetApplyLightDirectional() const override { return (m_Packed >> 13) & 0x7Fu; }
+    uint32_t GetApplyLightEnvironment() const override { return (m_Packed >> 20) & 0x7Fu; }
+    void GetRenderAndTextureStatus(RenderState& state, TextureStateBlock& block, uint8_t& updateMask,
+                                   uint8_t& enableMask) const override;
+    uint32_t GetDepthOffsetComputeType() const override { return m_DepthOffsetComputeType; }
+    const LineParticle* GetLineParticle() const override { return Kind<LineParticle>(); }
+    const LaserParticle* GetLaserParticle() const override { return Kind<LaserParticle>(); }
+    const SimpleParticle* GetSimpleParticle() const override { return Kind<SimpleParticle>(); }
+    const SpriteParticle* GetSpriteParticle() const override { return Kind<SpriteParticle>(); }
+    const MassParticle* GetMassParticle() const override { return Kind<MassParticle>(); }
+    const QuadParticle* GetQuadParticle() const override { return Kind<QuadParticle>(); }
+    const PolygonParticle* GetPolygonParticle() const override { return Kind<PolygonParticle>(); }
+    const PolylineParticle* GetPolylineParticle() const override { return Kind<PolylineParticle>(); }
+    const TrailParticle* GetTrailParticle() const override { return Kind<TrailParticle>(); }
+    const RingParticle* GetRingParticle() const override { return Kind<RingParticle>(); }
+    const ModelParticle* GetModelParticle() const override { return Kind<ModelParticle>(); }
+    const BuiltInModelParticle* GetBuiltInModelParticle() const override { return Kind<BuiltInModelParticle>(); }
+    const ProjectionParticle* GetProjectionParticle() const override { return Kind<ProjectionParticle>(); }
+    const Interface::Parameter::IValueParameter* GetAlphaOffset() const override { return &m_AlphaOffset; }
+    const Interface::Parameter::IValueParameter* GetAlphaTestThreshold() const override {
+        return &m_AlphaTestThreshold;
+    }
+    const Interface::Parameter::IAxis3FunctionCurve* GetDrawSize() const override { return &m_DrawSize; }
+    const Interface::Parameter::IAxis3FunctionCurve* GetDrawRotate() const override { return &m_DrawRotate; }
+    const Interface::Parameter::IAxis3FunctionCurve* GetDrawPosition() const override { return &m_DrawPosition; }
+    const Interface::Parameter::IColorFunctionCurve* GetDrawColor() const override { return &m_DrawColor; }
+    uint32_t GetTextureUvSetCount() const override { return (m_Packed >> 10) & 7u; }
+    const Interface::Parameter::ITextureUvSet* GetTextureUvSet(int index) const override {
+        return &m_TextureUvSets[index];
+    }
+    const Interface::Parameter::ITextureProperty_Color* GetTextureProperty_Color1() const override { return &m_Color1; }
+    const Interface::Parameter::ITextureProperty_Color* GetTextureProperty_Color2() const override { return &m_Color2; }
+    const Interface::Parameter::ITextureProperty_Color* GetTextureProperty_Color3() const override { return &m_Color3; }
+    const Interface::Parameter::ITextureProperty_Distortion* GetTextureProperty_Distortion1() const override {
+        return &m_Distortion1;
+    }
+    const Interface::Parameter::ITextureProperty_Distortion* GetTextureProperty_Distortion2() const override {
+        return &m_Distortion2;
+    }
+    const Interface::Parameter::ITextureProperty_Palette* GetTextureProperty_Palette() const override {
+        return &m_Palette;
+    }
+    const Interface::Parameter::ITextureProperty_Normal* GetTextureProperty_Normal() const override {
+        return &m_Normal;
+    }
+    const Interface::Parameter::ITextureProperty_Reflection* GetTextureProperty_Reflection() const override {
+        return &m_Reflection;
+    }
+    IShader* GetShader() const override { return m_pShader; }
+
+    // The sets a loop over coordinate sets reaches: a count of 7 reaches six.
+    uint32_t GetUsableUvSetCount() const {
+        return GetTextureUvSetCount() < kUvSetCount ? GetTextureUvSetCount() : kUvSetCount;
+    }
+    const ParticleKindRecord* GetKindRecord() const { return m_pKindRecord; }
+    uint32_t GetTextureUpdateMask() const { return m_TextureUpdateMask; }
+    uint32_t GetTextureEnableMask() const { return m_TextureEnableMask; }
+    const TextureStateBlock& GetTextureStates() const { return m_TextureStates; }
+    RenderState GetRenderState() const { return m_RenderState; }
 
 private:
-    uint32_t m_Variety = 0;
+    static uint32_t Bit(uint8_t flags, int bit) { return (flags >> bit) & 1u; }
+    template <typename K>
+    const K* Kind() const {
+        return m_pKindRecord != nullptr && m_pKindRecord->GetKindVariety() == K::kVariety
+                   ? static_cast<const K*>(m_pKindRecord)
+                   : nullptr;
+    }
+    void Derive(Package* package, bool anyScreenSet);
+
+    IShader* m_pShader = nullptr;
+    int8_t m_DrawPriority = 0;
+    uint8_t m_UvReverseSRTFlag = 0;
+    uint8_t m_FlagsA = 0;
+    uint8_t m_FlagsB = 0;
+    // Bits 0-1 depth test, 2-4 draw mode, 5-9 variety, 10-12 coordinate set
+    // count, 13-19 and 20-26 the directional and environment light amounts.
+    uint32_t m_Packed = 0;
+    float m_DepthBias = 0.0f;
+    float m_DepthBiasDistanceScale = 0.0f;
+    RenderState m_RenderState = 0;
+    TextureStateBlock m_TextureStates{};
+    uint8_t m_TextureUpdateMask = 0;
+    uint8_t m_TextureEnableMask = 0;
+    uint8_t m_DepthOffsetComputeType = 0;
+    ParticleKindRecord* m_pKindRecord = nullptr;
+    Parameter::ValueParameter m_AlphaOffset;
+    Parameter::ValueParameter m_AlphaTestThreshold;
+    Parameter::Axis3FunctionCurve m_DrawSize;
+    Parameter::Axis3FunctionCurve m_DrawRotate;
+    Parameter::Axis3FunctionCurve m_DrawPosition;
+    Parameter::ColorFunctionCurve m_DrawColor;
+    Parameter::TextureUvSet m_TextureUvSets[kUvSetCount];
+    Parameter::TextureProperty_Color m_Color1, m_Color2, m_Color3;
+    Parameter::TextureProperty_Distortion m_Distortion1, m_Distortion2;
+    Parameter::TextureProperty_Palette m_Palette;
+    Parameter::TextureProperty_Normal m_Normal;
+    Parameter::TextureProperty_Reflection m_Reflection;
 };
 
 class UnitTimeline final : public Interface::IUnitTimeline {
