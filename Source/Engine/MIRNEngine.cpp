@@ -232,8 +232,8 @@ void MIRNEngine_SetupDrawByView(MIRNEngine_DrawViewType view, uint32_t viewMask,
                                 void* depthTexture, const MIRN_TexcoordScaleOffset* texcoordScaleOffset) {
     ModuleState& s = g_State;
     if (s.listenner != nullptr) {
-        s.listenner->SetDirectionalColor(lightColor);
-        s.listenner->SetAmbientColor(ambientColor);
+        s.listenner->SetDirectionalLightData(lightColor);
+        s.listenner->SetEnvironmentLightData(ambientColor);
     }
     if (s.mode2D != 0) {
         g_Projection2D[0] = 2.0f / s.viewport.Width * s.viewport.PixelsPerUnit;
@@ -280,8 +280,7 @@ bool MIRNEngine_TryDrawProjection(MIRNEngine_DrawViewType view, uint32_t flags) 
     return MIRNCore::TryDrawProjection(MIRNCore::eDrawViewType(view), flags);
 }
 void MIRNEngine_DrawSingle(MIRNEngine_Instance* instance, bool reset) {
-    if (instance == nullptr) return;
-    MIRNCore::DrawSingle(MIRNCore::InstanceHandle{0, 0}, reset);
+    if (instance != nullptr) MIRNCore::DrawSingle(instance->GetCoreInstance(), reset);
 }
 void MIRNEngine_SetDepthSortEnable(MIRNEngine_DrawLayerType layer, bool enable) {
     MIRNCore::SetDepthSortEnable(MIRNCore::eDrawLayerType(layer), enable);
@@ -346,21 +345,25 @@ uint32_t MIRNEngine_GetTextureResourceTable(void* image, uint32_t size, const ch
 
 MIRNEngine_Instance* MIRNEngine_CreateInstance(MIRNEngine_Data* data,
                                                const MIRNEngine_InstanceCallbackParameters* callbacks, void* user,
-                                               const char*, int, const char*) {
-    return InstanceHolder::Create(data, callbacks, user);
+                                               const char* sourceFile, int line, const char* function) {
+    return InstanceHolder::Create(data, callbacks, user, sourceFile, line, function);
 }
 void MIRNEngine_DeleteInstance(MIRNEngine_Instance* instance) {
-    if (instance != nullptr) instance->Release();
+    // A second delete of one handle finds it released or gone: ignored.
+    if (InstanceHolder::IsLiveAndReferenced(instance)) instance->Release();
 }
-void MIRNEngine_Play(MIRNEngine_Instance* instance, float speed, bool) {
-    if (instance != nullptr) instance->m_Speed = speed;
+void MIRNEngine_Play(MIRNEngine_Instance* instance, float speed, bool flag) {
+    if (instance != nullptr) instance->Play(speed, flag);
 }
-void MIRNEngine_Stop(MIRNEngine_Instance*) {}
-void MIRNEngine_Pause(MIRNEngine_Instance*) {}
-bool MIRNEngine_IsPlaying(MIRNEngine_Instance*) { return false; }
+void MIRNEngine_Stop(MIRNEngine_Instance* instance) {
+    if (instance != nullptr) instance->Stop();
+}
+void MIRNEngine_Pause(MIRNEngine_Instance* instance) {
+    if (instance != nullptr) instance->Pause();
+}
+bool MIRNEngine_IsPlaying(MIRNEngine_Instance* instance) { return instance != nullptr && instance->IsPlaying(); }
 void MIRNEngine_KickTrigger(MIRNEngine_Instance* instance, int trigger) {
-    if (instance == nullptr || instance->m_TriggerCount >= 8) return;
-    instance->m_Triggers[instance->m_TriggerCount++] = uint8_t(trigger);
+    if (instance != nullptr) instance->KickTrigger(trigger);
 }
 
 void MIRNEngine_SetTransform(MIRNEngine_Instance* instance, const float* matrix) {
@@ -377,102 +380,83 @@ void MIRNEngine_SetTransform(MIRNEngine_Instance* instance, const float* matrix)
 }
 
 void MIRNEngine_GetTransform(MIRNEngine_Instance* instance, float* matrix) {
-    if (instance == nullptr || matrix == nullptr) return;
-    for (int i = 0; i < 16; ++i)
-        if (i % 4 != 3) matrix[i] = instance->GetTransform()[i];
+    if (instance != nullptr && matrix != nullptr) instance->GetTransform(matrix);
 }
 
 void MIRNEngine_SetModulateColor(MIRNEngine_Instance* instance, float r, float g, float b) {
-    if (instance == nullptr) return;
-    instance->m_Color[0] = r;
-    instance->m_Color[1] = g;
-    instance->m_Color[2] = b;
+    if (instance != nullptr) instance->SetModulateColor(r, g, b);
 }
 void MIRNEngine_SetModulateAlpha(MIRNEngine_Instance* instance, float a) {
-    if (instance != nullptr) instance->m_Color[3] = a;
+    if (instance != nullptr) instance->SetModulateAlpha(a);
 }
 void MIRNEngine_SetSpeed(MIRNEngine_Instance* instance, float speed) {
-    if (instance != nullptr) instance->m_Speed = speed;
+    if (instance != nullptr) instance->SetSpeed(speed);
 }
 void MIRNEngine_SetStartFrame(MIRNEngine_Instance* instance, int frame) {
-    if (instance != nullptr) instance->m_StartFrame = frame;
+    if (instance != nullptr) instance->SetStartFrame(frame);
 }
 void MIRNEngine_SetSoftParticleOffset(MIRNEngine_Instance* instance, float value) {
-    if (instance != nullptr) instance->m_SoftParticleOffset = value;
+    if (instance != nullptr) instance->SetSoftParticleOffset(value);
 }
 void MIRNEngine_SetDepthBiasOffset(MIRNEngine_Instance* instance, float value) {
-    if (instance != nullptr) instance->m_DepthBiasOffset = value;
+    if (instance != nullptr) instance->SetDepthBiasOffset(value);
 }
 void MIRNEngine_SetDepthBiasScale(MIRNEngine_Instance* instance, float value) {
-    if (instance != nullptr) instance->m_DepthBiasScale = value;
+    if (instance != nullptr) instance->SetDepthBiasScale(value);
 }
 void MIRNEngine_SetFogInfluence(MIRNEngine_Instance* instance, float value) {
-    if (instance != nullptr) instance->m_FogInfluence = value;
+    if (instance != nullptr) instance->SetFogInfluence(value);
 }
 void MIRNEngine_SetDrawLayer(MIRNEngine_Instance* instance, MIRNEngine_DrawLayerType layer) {
-    if (instance != nullptr) instance->m_DrawLayer = layer;
+    if (instance != nullptr) instance->SetDrawLayer(layer);
 }
 void MIRNEngine_SetDrawPriority(MIRNEngine_Instance* instance, uint8_t priority) {
-    if (instance != nullptr) instance->m_DrawPriority = priority;
+    if (instance != nullptr) instance->SetDrawPriority(priority);
 }
 void MIRNEngine_SetDrawableView(MIRNEngine_Instance* instance, MIRNEngine_DrawViewType view, bool enable) {
-    if (instance == nullptr || view >= 8) return;
-    if (enable) instance->m_DrawableFlag |= 1u << view;
-    else instance->m_DrawableFlag &= ~(1u << view);
+    if (instance != nullptr) instance->SetDrawableView(view, enable);
 }
 void MIRNEngine_SetDrawableFlag(MIRNEngine_Instance* instance, uint32_t flags) {
-    if (instance != nullptr) instance->m_DrawableFlag = flags;
+    if (instance != nullptr) instance->SetDrawableFlag(flags);
 }
 void MIRNEngine_SetShow(MIRNEngine_Instance* instance, uint32_t bit, bool show) {
-    if (instance == nullptr || bit >= 16) return;
-    if (show) instance->m_ShowMask = uint16_t(instance->m_ShowMask | (1u << bit));
-    else instance->m_ShowMask = uint16_t(instance->m_ShowMask & ~(1u << bit));
+    if (instance != nullptr) instance->SetShow(bit, show);
 }
 void MIRNEngine_SetUpdateStopAtHide(MIRNEngine_Instance* instance, bool enable) {
-    if (instance != nullptr) instance->m_UpdateStopAtHide = enable;
+    if (instance != nullptr) instance->SetUpdateStopAtHide(enable);
 }
 void MIRNEngine_GetViewCullingBoundingSphere(MIRNEngine_Instance* instance, bool& enabled, float (&center)[3],
                                              float& radius) {
-    if (instance == nullptr) return;
-    enabled = instance->m_CullingEnable;
-    for (int i = 0; i < 3; ++i) center[i] = instance->GetTransform()[12 + i];
-    radius = instance->m_CullingRadius;
+    if (instance != nullptr) instance->GetViewCullingBoundingSphere(enabled, center, radius);
 }
 void MIRNEngine_SetViewCullingBoundingSphere(MIRNEngine_Instance* instance, bool enable, float radius) {
-    if (instance == nullptr) return;
-    instance->m_CullingEnable = enable;
-    instance->m_CullingRadius = radius;
+    if (instance != nullptr) instance->SetViewCullingBoundingSphere(enable, radius);
 }
 void MIRNEngine_SetCallbackData(MIRNEngine_Instance* instance, int a, int b) {
-    if (instance == nullptr) return;
-    instance->m_CallbackData[0] = a;
-    instance->m_CallbackData[1] = b;
+    if (instance != nullptr) instance->SetCallbackData(a, b);
 }
 void MIRNEngine_SetUserData(MIRNEngine_Instance* instance, void* user) {
-    if (instance != nullptr) instance->m_pUser = user;
+    if (instance != nullptr) instance->SetUserData(user);
 }
 void* MIRNEngine_GetUserData(MIRNEngine_Instance* instance) {
-    return instance != nullptr ? instance->m_pUser : nullptr;
+    return instance != nullptr ? instance->GetUserData() : nullptr;
 }
 void MIRNEngine_SetAutoDelete(MIRNEngine_Instance* instance, bool enable) {
-    if (instance != nullptr) instance->m_AutoDelete = enable;
+    if (instance != nullptr) instance->SetAutoDelete(enable);
 }
-void MIRNEngine_SetLabelTexture(MIRNEngine_Instance*, const char*, MIRNEngine_TextureInterface*) {}
-bool MIRNEngine_IsLoadedInstance(MIRNEngine_Instance* instance) {
-    return instance == nullptr || MIRNEngine_IsLoadedData(instance->GetData());
+void MIRNEngine_SetLabelTexture(MIRNEngine_Instance* instance, const char* label,
+                                MIRNEngine_TextureInterface* texture) {
+    if (instance != nullptr) instance->SetLabelTexture(label, texture);
 }
+bool MIRNEngine_IsLoadedInstance(MIRNEngine_Instance* instance) { return instance == nullptr || instance->IsReady(); }
 bool MIRNEngine_IsLoadErrorInstance(MIRNEngine_Instance* instance) {
-    return instance == nullptr || instance->IsLoadError();
+    return instance == nullptr || instance->IsError();
 }
 int MIRNEngine_GetUsingSystemMemory(MIRNEngine_Instance* instance) {
-    return instance != nullptr && instance->GetData() != nullptr
-               ? MIRNCore::GetUsingSystemMemory(instance->GetData()->GetObject())
-               : -1;
+    return instance != nullptr ? instance->GetUsingSystemMemory() : -1;
 }
 int MIRNEngine_GetUsingVideoMemory(MIRNEngine_Instance* instance) {
-    return instance != nullptr && instance->GetData() != nullptr
-               ? MIRNCore::GetUsingVideoMemory(instance->GetData()->GetObject())
-               : -1;
+    return instance != nullptr ? instance->GetUsingVideoMemory() : -1;
 }
 
 // --- textures, memory and device
@@ -586,6 +570,7 @@ void MIRNEngine_GetProfileString(char* buffer, uint32_t size) {
     Append(buffer, size, "GPU:Texture : %9.3lfMB/%9.3lfMB\r\n", double(texture / 1048576.0f), 16.0);
     Append(buffer, size, "GPU:Buffer  : %9.3lfMB/%9.3lfMB\r\n", double(total / 1048576.0f), 32.0);
     Append(buffer, size, "-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-\r\n");
+    InstanceHolder::DrawDebugInfoString(buffer, size);
 }
 
 void MIRNEngine_DrawDebugInfo(MIRNEngine_DebugDrawType, bool, int, int, int, int, int, int, int, int) {}

@@ -9,6 +9,8 @@
 
 namespace MIRNCore {
 class ITexture;
+struct CollisionRequest;
+struct CollisionResult;
 struct FogParameter;
 struct Vector3;
 struct Matrix4x4;
@@ -44,7 +46,9 @@ typedef void (*MIRNEngine_OnUnloadSoundCallback)(void* sound);
 typedef void* (*MIRNEngine_OnPlaySoundCallback)(int a, int b, void* sound, const char* name, int value,
                                                const float* position);
 typedef void (*MIRNEngine_OnStopSoundCallback)(int a, int b, void* sound, void* play);
-typedef void (*MIRNEngine_RequestCollisionCheckCallback)(const void* request, void** result, void** handle);
+// result: where the host puts its (possibly still pending) result record.
+typedef void (*MIRNEngine_RequestCollisionCheckCallback)(const MIRNCore::CollisionRequest* request,
+                                                         MIRNCore::CollisionResult** result, void** handle);
 typedef void (*MIRNEngine_ReleaseCollisionCheckCallback)(void* handle);
 typedef void (*MIRNEngine_UnitPositionNotificationProc)(int a, int b, uint64_t id, const float* p,
                                                             const float* q);

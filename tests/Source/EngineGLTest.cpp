@@ -4,17 +4,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <list>
 #include <map>
 #include <mutex>
 #include <string>
 
 #include "Core/Engine/Engine.h"
+#include "Core/Engine/EngineInstance.h"
 #include "Core/Engine/Renderer/Renderer.h"
 #include "DeviceFixture.h"
 #include "Engine/DataHolder.h"
 #include "Engine/InstanceHolder.h"
 #include "Engine/MIRNEngine.h"
 #include "TestQuadKind.h"
+#include "TextureFileWriter.h"
+#include "VfxbWriter.h"
 #include "base/Settings.h"
 
 using namespace MIRNCore;
@@ -415,6 +419,417 @@ TEST_P(HostLayerTest, CallbackSlotsKeepTheirValuesAcrossShutdown) {
     MIRNEngine_RegisterSoundCallback(nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(MIRNEngine::GetOnLoadSoundCallbackProc(), nullptr);
 }
+
+// --- instance holders over the real engine
+
+class HolderTest : public HostLayerTest {
+protected:
+    void SetUp() override {
+        HostLayerTest::SetUp();
+        if (IsSkipped()) return;
+        MIRNEngine_InitializeParameters p = GameRecord();
+        p.UseSingleThread = 1;
+        ASSERT_TRUE(MIRNEngine_Initialize(&p));
+    }
+    void TearDown() override {
+        for (MIRNEngine_Data* d : data_) MIRNEngine_DeleteData(d);
+        HostLayerTest::TearDown();
+    }
+    // An endless package (exit mode 2) loaded from memory.
+    MIRNEngine_Data* Data(const std::string& name, const std::string& pack = "EMT u32 2") {
+        images_.push_back(VfxbFromText("Guid tag MIRN Ver u32 0x01010101 Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 " +
+                                       pack + " }"));
+        MIRNEngine_Data* d = MIRNEngine_CreateData_FromMemory(name.c_str(), &images_.back()[0],
+                                                              uint32_t(images_.back().size()), true, nullptr,
+                                                              __FILE__, __LINE__, "test");
+        data_.push_back(d);
+        return d;
+    }
+    MIRNEngine_Instance* Instance(MIRNEngine_Data* d) {
+        return MIRNEngine_CreateInstance(d, nullptr, nullptr, __FILE__, __LINE__, "test");
+    }
+    static MIRNCore::InstanceHolder& Core(MIRNEngine_Instance* i) {
+        return Engine::m_pWorkData->instanceTable[i->GetCoreInstance().m_SlotIndex];
+    }
+    std::list<std::string> images_;
+    std::vector<MIRNEngine_Data*> data_;
+};
+
+TEST_P(HolderTest, PlayStopAndPlayBeforeOneUpdatePlays) {
+    MIRNEngine_Instance* i = Instance(Data("a"));
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->GetState(), MIRNEngine::InstanceHolder::kStateCreated) << "the data was ready: made at once";
+    MIRNEngine_Play(i, 1.0f, false);
+    MIRNEngine_Stop(i);
+    EXPECT_FALSE(MIRNEngine_IsPlaying(i)) << "a stop is pending";
+    MIRNEngine_Play(i, 2.0f, false);
+    EXPECT_TRUE(MIRNEngine_IsPlaying(i)) << "a play is pending";
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_TRUE(MIRNEngine_IsPlaying(i));
+    EXPECT_EQ(Core(i).m_State, eInstanceState_Playing);
+    EXPECT_EQ(Core(i).m_Speed, 2.0f);
+    MIRNEngine_Stop(i);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_FALSE(MIRNEngine_IsPlaying(i));
+    EXPECT_EQ(Core(i).m_State, eInstanceState_Idle);
+    MIRNEngine_DeleteInstance(i);
+}
+
+TEST_P(HolderTest, NineKicksSendEightInOrderAndAPlayDropsTheQueuedOnes) {
+    MIRNEngine_Instance* i = Instance(Data("a"));
+    MIRNEngine_KickTrigger(i, 5);
+    MIRNEngine_Play(i, 1.0f, false);
+    MIRNEngine::InstanceHolder::Update();
+    EXPECT_EQ(Core(i).m_TriggerQueueCount, 0u) << "the play cleared the kick before it";
+    MIRNEngine_Update(1.0f, nullptr);
+    for (int t = 9; t >= 1; --t) MIRNEngine_KickTrigger(i, t);
+    EXPECT_EQ(i->GetTriggerCount(), 8u);
+    MIRNEngine::InstanceHolder::Update();  // the host's pass alone: the core keeps the queue
+    ASSERT_EQ(Core(i).m_TriggerQueueCount, 8u);
+    EXPECT_EQ(std::vector<int>(Core(i).m_TriggerQueue, Core(i).m_TriggerQueue + 8),
+              (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2}));
+    EXPECT_EQ(i->GetTriggerCount(), 0u);
+    MIRNEngine_DeleteInstance(i);
+}
+
+TEST_P(HolderTest, AnAutoDeleteHolderNeverPlayedIsReleasedAtTheSecondUpdate) {
+    MIRNEngine_Instance* i = Instance(Data("a"));
+    MIRNEngine_SetAutoDelete(i, true);
+    const MIRNCore::Instance core = i->GetCoreInstance();
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(MIRNEngine::InstanceHolder::GetCount(), 1u);
+    EXPECT_TRUE(i->IsDeleteRequested());
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(MIRNEngine::InstanceHolder::GetCount(), 0u);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(Engine::GetInstanceHolder(core), nullptr) << "its core instance went with it";
+}
+
+TEST_P(HolderTest, ShowBitsAboveFifteenChangeNothingAndTheOthersHideWhileSet) {
+    MIRNEngine_Instance* i = Instance(Data("a"));
+    MIRNEngine_Play(i, 1.0f, false);
+    MIRNEngine_Update(1.0f, nullptr);
+    struct Case {
+        uint32_t bit;
+        bool show;
+        uint16_t mask;
+    };
+    for (const Case& c : {Case{20, false, 0}, Case{16, false, 0}, Case{3, false, 8}, Case{15, false, 0x8008},
+                          Case{3, true, 0x8000}, Case{20, true, 0x8000}, Case{15, true, 0}}) {
+        SCOPED_TRACE(std::to_string(c.bit) + (c.show ? " show" : " hide"));
+        MIRNEngine_SetShow(i, c.bit, c.show);
+        EXPECT_EQ(i->GetShowMask(), c.mask);
+        MIRNEngine_Update(1.0f, nullptr);
+        EXPECT_EQ(Core(i).m_Visibility, c.mask);
+    }
+    MIRNEngine_DeleteInstance(i);
+}
+
+TEST_P(HolderTest, ASecondDeleteOfOneHandleIsIgnored) {
+    MIRNEngine_Instance* i = Instance(Data("a"));
+    MIRNEngine_Instance* other = Instance(Data("b"));
+    MIRNEngine_DeleteInstance(i);
+    MIRNEngine_DeleteInstance(i);  // released already: ignored
+    EXPECT_EQ(MIRNEngine::InstanceHolder::GetCount(), 2u);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(MIRNEngine::InstanceHolder::GetCount(), 1u);
+    MIRNEngine_DeleteInstance(i);  // destroyed: never read
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(MIRNEngine::InstanceHolder::GetCount(), 1u) << "the other holder is untouched";
+    EXPECT_EQ(other->GetReferenceCount(), 1);
+    MIRNEngine_DeleteInstance(other);
+}
+
+TEST_P(HolderTest, ADestroyedHolderReleasesItsQueuedLabelTexturesAndNamesAreCutAtThirtyOne) {
+    DdsFields f;
+    f.Width = 4, f.Height = 4, f.BitCount = 32;
+    f.RedMask = 0x000000FF, f.GreenMask = 0x0000FF00, f.BlueMask = 0x00FF0000, f.AlphaMask = 0xFF000000;
+    std::vector<uint8_t> file = WriteDds(f, std::vector<uint8_t>(64, 200));
+    MIRNEngine_TextureInterface* texture = MIRNEngine_CreateTexture(file.data(), uint32_t(file.size()));
+    ASSERT_NE(texture, nullptr);
+    MIRNEngine_Instance* i = Instance(Data("a"));
+    const std::string name(40, 'n');
+    MIRNEngine_SetLabelTexture(i, name.c_str(), texture);
+    ASSERT_EQ(i->GetLabelCount(), 1u);
+    EXPECT_EQ(std::string(i->GetLabel(0).name), name.substr(0, 31));
+    EXPECT_EQ(texture->AddReference(), 3) << "the queue holds one";
+    texture->Release();
+    MIRNEngine_DeleteInstance(i);
+    MIRNEngine_Update(1.0f, nullptr);  // destroyed before its own update
+    EXPECT_EQ(texture->AddReference(), 2) << "the destroyed holder's queue gave its reference back";
+    texture->Release();
+
+    MIRNEngine_Instance* j = Instance(Data("a"));
+    MIRNEngine_SetLabelTexture(j, "face", texture);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(j->GetLabelCount(), 0u);
+    EXPECT_EQ(texture->AddReference(), 2) << "handed to the core, the queue's reference went";
+    texture->Release();
+    MIRNEngine_DeleteInstance(j);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(texture->Release(), 0);
+}
+
+TEST_P(HolderTest, AnInstanceOfAFailedLoadReportsTheErrorAndNeverPlays) {
+    MIRNEngine_Data* missing = MIRNEngine_CreateData_FromFile("missing.vfx", nullptr, __FILE__, __LINE__, "test");
+    data_.push_back(missing);
+    MIRNEngine_Instance* i = Instance(missing);
+    EXPECT_TRUE(MIRNEngine_IsLoadedInstance(i));
+    EXPECT_TRUE(MIRNEngine_IsLoadErrorInstance(i));
+    EXPECT_EQ(i->GetState(), MIRNEngine::InstanceHolder::kStateError);
+    MIRNEngine_Play(i, 1.0f, false);
+    EXPECT_FALSE(MIRNEngine_IsPlaying(i));
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_FALSE(MIRNEngine_IsPlaying(i));
+    EXPECT_EQ(MIRNEngine_GetUsingSystemMemory(i), -1);
+    MIRNEngine_DeleteInstance(i);
+}
+
+TEST_P(HolderTest, TransformsDifferingOnlyInTheFourthColumnRecordNothing) {
+    MIRNEngine_Instance* i = Instance(Data("a"));
+    float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    m[3] = 5, m[7] = 6, m[11] = 7, m[15] = 8;
+    i->SetTransform(m);
+    EXPECT_EQ(i->GetDirtyFlags() & MIRNEngine::InstanceHolder::kDirtyTransform, 0);
+    m[13] = 0.5f;
+    i->SetTransform(m);
+    EXPECT_NE(i->GetDirtyFlags() & MIRNEngine::InstanceHolder::kDirtyTransform, 0);
+    MIRNEngine_Play(i, 1.0f, false);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(Core(i).m_Transform[3][1], 0.5f);
+    EXPECT_EQ(i->GetDirtyFlags() & MIRNEngine::InstanceHolder::kDirtyTransform, 0);
+    MIRNEngine_DeleteInstance(i);
+}
+
+TEST_P(HolderTest, TheProfileStringListsThePlayingDataByName) {
+    MIRNEngine_Instance* a = Instance(Data("spark"));
+    MIRNEngine_Instance* b = Instance(Data("spark"));
+    MIRNEngine_Instance* idle = Instance(Data("smoke"));
+    MIRNEngine_Play(a, 1.0f, false);
+    MIRNEngine_Play(b, 1.0f, false);
+    MIRNEngine_Update(1.0f, nullptr);
+    char text[4096];
+    MIRNEngine_GetProfileString(text, sizeof text);
+    const std::string s = text;
+    EXPECT_NE(s.find("                   spark CNT[  2] SU[  0.000] UP[  0.000] DP[  0.000] DL[  0.000] ALL[  0.000] "
+                     "ms\r\n"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(s.find("smoke"), std::string::npos) << "not playing";
+    for (MIRNEngine_Instance* i : {a, b, idle}) MIRNEngine_DeleteInstance(i);
+}
+
+// --- the host's loop end to end
+
+struct HostFiles {
+    static std::string package;
+    static std::vector<uint8_t> texture;
+    static std::vector<std::string> binaryLoads, textureLoads;
+    static int openBuffers;
+    static bool Binary(const char* path, void** buffer, uint32_t* size) {
+        if (*buffer != nullptr) {
+            ::operator delete[](*buffer);
+            --openBuffers;
+            return true;
+        }
+        binaryLoads.push_back(path);
+        if (std::string(path) != "effect/quad_host.vfxb") return false;
+        *buffer = ::operator new[](package.size());
+        std::memcpy(*buffer, package.data(), package.size());
+        *size = uint32_t(package.size());
+        ++openBuffers;
+        return true;
+    }
+    static bool Texture(const char* name, const char*, void*, void** buffer, uint32_t* size) {
+        if (*buffer != nullptr) {
+            ::operator delete[](*buffer);
+            --openBuffers;
+            return true;
+        }
+        textureLoads.push_back(name);
+        *buffer = ::operator new[](texture.size());
+        std::memcpy(*buffer, texture.data(), texture.size());
+        *size = uint32_t(texture.size());
+        ++openBuffers;
+        return true;
+    }
+};
+std::string HostFiles::package;
+std::vector<uint8_t> HostFiles::texture;
+std::vector<std::string> HostFiles::binaryLoads, HostFiles::textureLoads;
+int HostFiles::openBuffers = 0;
+
+// The GL state a host keeps across the engine's draw.
+std::vector<GLint> CaptureHostState() {
+    std::vector<GLint> state;
+    for (GLenum e : {GL_CURRENT_PROGRAM, GL_ARRAY_BUFFER_BINDING, GL_ELEMENT_ARRAY_BUFFER_BINDING, GL_ACTIVE_TEXTURE,
+                     GL_TEXTURE_BINDING_2D, GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA,
+                     GL_BLEND_DST_ALPHA, GL_DEPTH_FUNC, GL_CULL_FACE_MODE, GL_FRONT_FACE, GL_FRAMEBUFFER_BINDING}) {
+        GLint v = -1;
+        glGetIntegerv(e, &v);
+        state.push_back(v);
+    }
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    state.insert(state.end(), viewport, viewport + 4);
+    for (GLenum e : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST})
+        state.push_back(glIsEnabled(e));
+    GLboolean mask[4], depth;
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depth);
+    state.insert(state.end(), mask, mask + 4);
+    state.push_back(depth);
+    return state;
+}
+
+class HostLoopTest : public HostLayerTest {
+protected:
+    void SetUp() override {
+        HostLayerTest::SetUp();
+        if (IsSkipped()) return;
+        HostFiles::package = VfxbFixture("quad_host");
+        DdsFields f;
+        f.Width = 4, f.Height = 4, f.BitCount = 32;
+        f.RedMask = 0x000000FF, f.GreenMask = 0x0000FF00, f.BlueMask = 0x00FF0000, f.AlphaMask = 0xFF000000;
+        HostFiles::texture = WriteDds(f, std::vector<uint8_t>(64, 255));
+        HostFiles::binaryLoads.clear();
+        HostFiles::textureLoads.clear();
+        HostFiles::openBuffers = 0;
+    }
+    // The render command's preamble before the engine draws.
+    void Preamble() {
+        glUseProgram(0);
+        if (GetParam() >= 3) glBindVertexArray(0);
+        glBlendFunc(GL_ONE, GL_ZERO);
+        GLint attributes = 0;
+        glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &attributes);
+        for (GLint a = 0; a < attributes; ++a) glDisableVertexAttribArray(GLuint(a));
+        glActiveTexture(GL_TEXTURE0);
+    }
+};
+
+TEST_P(HostLoopTest, APackageLoadedByPathPlaysSixtyFramesOfTheHostLoopAndAKickEndsIt) {
+    MIRNEngine_InitializeParameters p = GameRecord();
+    p.pOnLoadBinary = &HostFiles::Binary;
+    p.pOnLoadTexture = &HostFiles::Texture;
+    const MIRNEngine_Viewport2D v = Viewport();
+    ASSERT_TRUE(MIRNEngine_InitializeFor2D(&p, &v));
+    const uint32_t baseline = InstanceAllocator::GetUseBlockCount();
+
+    MIRNEngine_Data* data = MIRNEngine_CreateData_FromFile("effect/quad_host.vfxb", nullptr, __FILE__, __LINE__, "t");
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(MIRNEngine_IsLoadedData(data));
+    ASSERT_FALSE(MIRNEngine_IsLoadError(data));
+    EXPECT_EQ(HostFiles::binaryLoads, (std::vector<std::string>{"effect/quad_host.vfxb"}));
+    EXPECT_EQ(HostFiles::textureLoads, (std::vector<std::string>{"quad_host_tex"})) << "loaded once";
+    EXPECT_EQ(HostFiles::openBuffers, 0) << "every image given back";
+
+    MIRNEngine_Instance* i = MIRNEngine_CreateInstance(data, nullptr, nullptr, __FILE__, __LINE__, "t");
+    ASSERT_NE(i, nullptr);
+    ASSERT_FALSE(MIRNEngine_IsLoadErrorInstance(i));
+    const float at[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 420, 580, 0, 1};
+    MIRNEngine_SetTransform(i, at);
+    MIRNEngine_Play(i, 1.0f, false);
+
+    const float direction[3] = {-0.267261f, -0.534522f, -0.801784f}, color[3] = {1, 1, 1},
+                ambient[3] = {0.3f, 0.3f, 0.3f};
+    glViewport(0, 0, 32, 32);
+    for (int frame = 1; frame <= 60; ++frame) {
+        SCOPED_TRACE(frame);
+        MIRNEngine_Update(1.0f, nullptr);
+        MIRNEngine_SetupDraw();
+        MIRNEngine_SetupDrawByView(0, 0xFFFFFFFFu, 640, 960, nullptr, nullptr, nullptr, direction, color, ambient,
+                                   nullptr, nullptr);
+        Preamble();
+        const std::vector<GLint> before = CaptureHostState();
+        MIRNEngine_DrawSingle(i, true);
+        ASSERT_EQ(CaptureHostState(), before) << "the host's GL state is as it was";
+        ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        ASSERT_TRUE(MIRNEngine_IsPlaying(i));
+    }
+    const MIRNCore::Instance core = i->GetCoreInstance();
+    const MIRNCore::InstanceHolder* entry = Engine::GetInstanceHolder(core);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->m_pPackageInstance, nullptr);
+    EXPECT_FLOAT_EQ(GetCurrentFrameCount(core), 60.0f);
+    const Vector3 t = entry->m_pPackageInstance->GetWorldMatrix().Row(3);
+    EXPECT_FLOAT_EQ(t.x, 1.0f);
+    EXPECT_FLOAT_EQ(t.y, 1.0f);
+    EXPECT_FLOAT_EQ(t.z, 0.0f);
+    EXPECT_EQ(entry->m_pPackageInstance->m_DrawnCount, 1u) << "the frame's single draw is counted";
+    EXPECT_GT(InstanceAllocator::GetUseBlockCount(), baseline);
+
+    MIRNEngine_KickTrigger(i, 1);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_FALSE(MIRNEngine_IsPlaying(i)) << "the kick ended it in this update";
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(entry->m_pPackageInstance, nullptr) << "the tree is gone";
+    EXPECT_EQ(InstanceAllocator::GetUseBlockCount(), baseline) << "the pool is back at its baseline";
+    MIRNEngine_DeleteInstance(i);
+    MIRNEngine_DeleteData(data);
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(MIRNEngine::InstanceHolder::GetCount(), 0u);
+    EXPECT_EQ(MIRNEngine::DataHolder::GetCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, HostLoopTest, ::testing::Values(2, 3),
+                         [](const ::testing::TestParamInfo<int>& i) { return "ES" + std::to_string(i.param); });
+
+TEST_P(HolderTest, CallsBeforeTheLoadAreRecordedAndTakeEffectTogetherAtTheFirstUpdateAfterIt) {
+    MIRNEngine::DataHolder* loading = MIRNEngine::DataHolder::Create(__FILE__, __LINE__, "test");
+    ASSERT_NE(loading, nullptr);
+    MIRNEngine_Instance* i = Instance(loading);
+    EXPECT_FALSE(MIRNEngine_IsLoadedInstance(i));
+    EXPECT_EQ(i->GetState(), MIRNEngine::InstanceHolder::kStateNotCreated);
+    const float at[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 2, 3, 4, 1};
+    MIRNEngine_SetTransform(i, at);
+    MIRNEngine_SetModulateAlpha(i, 0.5f);
+    MIRNEngine_SetDrawPriority(i, 9);
+    MIRNEngine_SetDrawLayer(i, 6);
+    MIRNEngine_SetShow(i, 1, false);
+    MIRNEngine_Play(i, 1.0f, false);
+    MIRNEngine_KickTrigger(i, 4);
+    EXPECT_TRUE(MIRNEngine_IsPlaying(i)) << "a play is pending";
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(i->GetState(), MIRNEngine::InstanceHolder::kStateNotCreated) << "still loading";
+    EXPECT_EQ(i->GetRequest(), MIRNEngine::InstanceHolder::kRequestPlay);
+
+    images_.push_back(VfxbFromText("Guid tag MIRN Ver u32 0x01010101 Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 EMT u32 2 }"));
+    loading->LoadSyncFromMemory("late", &images_.back()[0], uint32_t(images_.back().size()), true, nullptr);
+    MIRNEngine::InstanceHolder::Update();
+    ASSERT_EQ(i->GetState(), MIRNEngine::InstanceHolder::kStateCreated);
+    const MIRNCore::InstanceHolder& core = Core(i);
+    EXPECT_EQ(core.m_State, eInstanceState_PlayRequested);
+    EXPECT_EQ(core.m_Transform[3][0], 2.0f);
+    EXPECT_EQ(core.m_Transform[3][2], 4.0f);
+    EXPECT_EQ(core.m_ModulateColor[3], 0.5f);
+    EXPECT_EQ(core.m_DrawPriority, 9u);
+    EXPECT_EQ(core.m_DrawLayer, 6u);
+    EXPECT_EQ(core.m_Visibility, 2u);
+    ASSERT_EQ(core.m_TriggerQueueCount, 1u);
+    EXPECT_EQ(core.m_TriggerQueue[0], 4u);
+    MIRNEngine_DeleteInstance(i);
+    loading->Release();
+}
+
+TEST_P(HolderTest, ADeletedHolderTakesItsCoreInstanceWithItAtTheNextUpdate) {
+    MIRNEngine_Instance* gone = Instance(Data("a"));
+    MIRNEngine_Instance* kept = Instance(Data("b"));
+    const MIRNCore::Instance core = gone->GetCoreInstance();
+    MIRNEngine_Play(kept, 1.0f, false);
+    const uint32_t instances = Engine::m_pWorkData->instanceCount;
+    MIRNEngine_DeleteInstance(gone);
+    EXPECT_NE(Engine::GetInstanceHolder(core), nullptr) << "until the update";
+    MIRNEngine::InstanceHolder::Update();
+    EXPECT_EQ(Engine::GetInstanceHolder(core), nullptr) << "asked to go before the others were updated";
+    EXPECT_EQ(Core(kept).m_State, eInstanceState_PlayRequested) << "the other holder was still updated";
+    MIRNEngine_Update(1.0f, nullptr);
+    EXPECT_EQ(Engine::m_pWorkData->instanceCount, instances - 1);
+    MIRNEngine_DeleteInstance(kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, HolderTest, ::testing::Values(2, 3),
+                         [](const ::testing::TestParamInfo<int>& i) { return "ES" + std::to_string(i.param); });
 
 INSTANTIATE_TEST_SUITE_P(Contexts, HostLayerTest, ::testing::Values(2, 3),
                          [](const ::testing::TestParamInfo<int>& i) { return "ES" + std::to_string(i.param); });

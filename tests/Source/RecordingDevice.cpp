@@ -42,7 +42,7 @@ MIRNCore::IVertexBuffer* RecordingDevice::CreateVertexBuffer(uint32_t size, bool
     Log(Join({"CreateVertexBuffer", U(size), dynamic ? "dynamic" : "static"}));
     if (FailVertexCreationFrom >= 0 && int(VertexBuffers.size()) >= FailVertexCreationFrom) return nullptr;
     auto* b = new RecordedVertexBuffer(uint32_t(VertexBuffers.size()), size, dynamic);
-    if (data != nullptr) std::memcpy(b->Bytes.data(), data, size);
+    if (data != nullptr && size != 0) std::memcpy(b->Bytes.data(), data, size);
     VertexBuffers.push_back(b);
     return b;
 }
@@ -51,7 +51,7 @@ MIRNCore::IIndexBuffer* RecordingDevice::CreateIndexBuffer(uint32_t size, bool d
     Log(Join({"CreateIndexBuffer", U(size), dynamic ? "dynamic" : "static"}));
     if (FailIndexCreationFrom >= 0 && int(IndexBuffers.size()) >= FailIndexCreationFrom) return nullptr;
     auto* b = new RecordedIndexBuffer(uint32_t(IndexBuffers.size()), size, dynamic);
-    if (data != nullptr) std::memcpy(b->Bytes.data(), data, size);
+    if (data != nullptr && size != 0) std::memcpy(b->Bytes.data(), data, size);
     IndexBuffers.push_back(b);
     return b;
 }

@@ -252,16 +252,19 @@ struct InstanceHolder {
     uint8_t m_TriggerQueueCount;
 };
 
+// Bits 0..15 the slot (layer draw) or draw layer (projection draw), 16..55
+// the depth key, 56..63 255 - priority; one compare orders all three.
 struct InstanceSortObject {
     InstanceHolder* m_pInstance;
-    float m_Depth;
-    uint32_t m_Priority;
+    uint64_t m_Key;
+    bool operator<(const InstanceSortObject& o) const { return m_Key < o.m_Key; }
 };
 static_assert(sizeof(InstanceSortObject) == 16, "one sort entry is 16 bytes");
 
 // Least form: the registration count and pointer of the engine's input
 // state now, not yet its event queue.
 struct InputState {
+    uint32_t m_InputView;  // the view whose set-up processes input
     uint32_t m_RegistrationCount;
     uint32_t m_EventCount;
     float m_PointerX, m_PointerY;
@@ -351,6 +354,13 @@ public:
     // then every tree's update-post.
     static void Update(const EngineUpdateParameter& parameter);
     static void DestroyTree(InstanceHolder* entry);
+
+    // Drawing of the listed instances in the current view.
+    static void DrawLayer(eDrawLayerType layer);
+    static void DrawLayerMultiple(uint32_t layerMask);
+    static void DrawProjection();
+    // Least form: stores and dispatches nothing yet.
+    static void ExecuteInputEvent();
 
     // Nested loads of referenced effects stop at this depth.
     static constexpr uint32_t kReferenceDepthLimit = 8;

@@ -1,41 +1,220 @@
 #include "Core/Engine/EngineApi.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "Core/Engine/EngineInstance.h"
+#include "Core/Engine/Math/FloatToInteger.h"
 
 namespace MIRNCore {
 namespace {
 
-// One layer pass; the caller's GL state is saved around it when asked.
-void DrawPass(eDrawLayerType layer, bool resetRenderState) {
-    if (Renderer::m_pWorkData == nullptr) return;
-    if (resetRenderState) Renderer::ResetRenderState();
-    Renderer::SetupDrawByLayer(layer);
-    Renderer::FlushDrawByLayer();
-    if (resetRenderState) Renderer::RestoreRenderState();
+constexpr uint64_t kConstantDepthKey = 100000000u;  // the key of depth 0
+constexpr uint64_t kDepthKeyMask = (uint64_t(1) << 40) - 1;
+
+bool Ready() { return Engine::m_pWorkData != nullptr && Renderer::m_pWorkData != nullptr; }
+
+Vector3 CameraPosition() {
+    const Vector3* p = Renderer::m_pWorkData->m_pCameraPosition;
+    return p != nullptr ? *p : Vector3::ZERO;
+}
+
+// Conditions 1 to 5: the cheap ones, all the try calls look at.
+bool PassesFlags(const InstanceHolder* h, uint32_t view, uint32_t flags) {
+    if (h->m_Visibility != 0) return false;
+    if (view >= 16 || (h->m_DrawableViews & (1u << view)) == 0) return false;
+    if ((h->m_DrawableFlags & flags) == 0) return false;
+    if (!(h->m_ModulateColor[3] > 0.001f)) return false;
+    const PackageInstance* root = h->m_pPackageInstance;
+    return root != nullptr && root->m_DistanceFadedOut == 0;
+}
+
+// Condition 6: far instances, only while the distance fade switch is on.
+bool PassesDistance(const InstanceHolder* h) {
+    const Engine::WorkData* w = Engine::m_pWorkData;
+    if (w->distanceFadeEnable == 0 || w->parameter.DistanceCullingEnable == 0) return true;
+    const Vector3 c = CameraPosition();
+    const float dx = h->m_WorldCullingCenter[0] - c.x, dy = h->m_WorldCullingCenter[1] - c.y,
+                dz = h->m_WorldCullingCenter[2] - c.z;
+    return dx * dx + dy * dy + dz * dz < w->parameter.DistanceCullingLimit;
+}
+
+// Condition 7. Holds for outward plane normals only, as the 2D matrices give.
+bool PassesFrustum(const InstanceHolder* h) {
+    if ((h->m_Flags & eInstanceFlag_CullingEnabled) == 0) return true;
+    const Frustum& f = Engine::m_pWorkData->frustum;
+    const float* c = h->m_WorldCullingCenter;
+    for (const Frustum::Plane& p : f.planes)
+        if (p.normal.x * c[0] + p.normal.y * c[1] + p.normal.z * c[2] - p.d > h->m_WorldCullingRadius) return false;
+    return true;
+}
+
+bool PassesFilter(const InstanceHolder* h) {
+    const Renderer::WorkData* r = Renderer::m_pWorkData;
+    return PassesFlags(h, uint32_t(r->m_DrawViewType), r->m_DrawParameter.m_ViewMask) && PassesDistance(h) &&
+           PassesFrustum(h);
+}
+
+uint64_t DepthKey(const InstanceHolder* h, bool depthSorted) {
+    if (!depthSorted) return kConstantDepthKey;
+    const float d = Renderer::GetDepth(h->m_pPackageInstance->GetWorldMatrix().Row(3));
+    const float s = Engine::m_pWorkData->parameter.ReverseDepthSort != 0 ? -1.0f : 1.0f;
+    return FloatToInteger<uint64_t>((10000.0f + d * s) * 10000.0f) & kDepthKeyMask;
+}
+
+uint64_t SortKey(const InstanceHolder* h, uint32_t low, uint64_t depthKey) {
+    return uint64_t(low & 0xFFFFu) | (depthKey << 16) | (uint64_t(255u - h->m_DrawPriority) << 56);
+}
+
+// One listed instance as one package draw.
+void DrawPackage(InstanceHolder* h, bool projectionFirst, uint32_t type) {
+    PackageInstance* root = h->m_pPackageInstance;
+    const Interface::IPackage& p = *root->m_pPackageData;
+    ++root->m_DrawnCount;
+    const float softFade = (p.GetSoftParticleFadeDistance() + h->m_SoftParticleOffset) * root->m_AverageScale;
+    FogParameter fog;
+    const FogParameter* fogUsed = nullptr;
+    const FogParameterCallback fogCallback = Engine::m_pWorkData->parameter.pFogParameterCallback;
+    if (fogCallback != nullptr && p.GetApplyFog()) {
+        fog = FogParameter{};
+        fogCallback(fog, root->GetWorldMatrix().Row(3), CameraPosition(), Renderer::m_pWorkData->m_ViewMatrix);
+        float density;
+        std::memcpy(&density, &fog.m_Words[3], sizeof density);
+        density *= h->m_FogInfluence;
+        std::memcpy(&fog.m_Words[3], &density, sizeof density);
+        fogUsed = &fog;
+    }
+    Renderer::DrawBeginByPackage(root->GetModulateColor(), softFade,
+                                 eRenderingCoordinateType(p.GetRenderingCoordinateType()), p.GetUseSceneAmbient(),
+                                 root->m_pDirectionalLightEffector, root->m_pAlphaLightMatrix,
+                                 root->m_pAlphaLightRadius, fogUsed);
+    if (projectionFirst) {
+        root->DrawByParticleDrawType(1);
+        root->DrawByParticleDrawType(0);
+    } else {
+        root->DrawByParticleDrawType(type);
+    }
+    Renderer::DrawEndByPackage();
+}
+
+// Filters, keys and sorts the list into sortObjects; the count drawn.
+uint32_t BuildSorted(InstanceHolder* const* items, uint32_t count, bool layerDraw, bool depthSorted) {
+    Engine::WorkData* w = Engine::m_pWorkData;
+    uint32_t n = 0;
+    for (uint32_t i = 0; i < count && n < w->parameter.InstanceMaxCount; ++i) {
+        InstanceHolder* h = items[i];
+        if (!PassesFilter(h)) continue;
+        const uint32_t low = layerDraw ? h->m_SlotIndex : h->m_DrawLayer;
+        w->sortObjects[n++] = InstanceSortObject{h, SortKey(h, low, DepthKey(h, depthSorted))};
+    }
+    std::sort(w->sortObjects, w->sortObjects + n);
+    return n;
+}
+
+void DrawSorted(uint32_t n, uint32_t type) {
+    for (uint32_t i = n; i-- > 0;) DrawPackage(Engine::m_pWorkData->sortObjects[i].m_pInstance, false, type);
+}
+
+void RunGeometryJobs() {
+    Engine::WorkData* w = Engine::m_pWorkData;
+    if (IJobProcessor* jobs = w->parameter.pJobProcessor) {
+        pthread_mutex_lock(&w->instanceMutex);
+        jobs->ExecuteMultiThread();
+        pthread_mutex_unlock(&w->instanceMutex);
+    }
+}
+
+// DrawLayer's steps 3 to 6 for a layer whose list is not empty.
+void DrawListedLayer(uint32_t layer) {
+    Engine::WorkData* w = Engine::m_pWorkData;
+    const Engine::LayerList& list = w->layerLists[layer];
+    DrawSorted(BuildSorted(list.items, list.count, true, w->depthSortEnable[layer] != 0), 0);
+    RunGeometryJobs();
 }
 
 }  // namespace
 
+void Engine::DrawLayer(eDrawLayerType layer) {
+    if (!Ready() || uint32_t(layer) >= kDrawLayerCount || m_pWorkData->layerLists[layer].count == 0) return;
+    Renderer::ResetRenderState();
+    Renderer::SetupDrawByLayer(layer);
+    DrawListedLayer(uint32_t(layer));
+    Renderer::FlushDrawByLayer();
+    Renderer::RestoreRenderState();
+}
+
+void Engine::DrawLayerMultiple(uint32_t layerMask) {
+    if (!Ready()) return;
+    Renderer::ResetRenderState();
+    for (uint32_t layer = 0; layer < kDrawLayerCount; ++layer) {
+        if ((layerMask & (1u << layer)) == 0 || m_pWorkData->layerLists[layer].count == 0) continue;
+        Renderer::SetupDrawByLayer(eDrawLayerType(layer));
+        DrawListedLayer(layer);
+        Renderer::FlushDrawByLayer();
+    }
+    Renderer::RestoreRenderState();
+}
+
+void Engine::DrawProjection() {
+    if (!Ready() || m_pWorkData->projectionCount == 0) return;
+    Renderer::ResetRenderState();
+    Renderer::SetupDrawByLayer(eDrawLayerType(0));
+    DrawSorted(BuildSorted(m_pWorkData->projectionItems, m_pWorkData->projectionCount, false, false), 1);
+    Renderer::FlushDrawByLayer();
+    Renderer::RestoreRenderState();
+}
+
+void Engine::ExecuteInputEvent() {}
+
 void Update(const EngineUpdateParameter& parameter) { Engine::Update(parameter); }
 
 void SetupDrawByView(eDrawViewType view, const EngineDrawParameter& parameter) {
-    if (Renderer::m_pWorkData != nullptr) Renderer::SetupDrawByView(view, parameter);
+    if (!Ready()) return;
+    Renderer::SetupDrawByView(view, parameter);
+    Engine::WorkData* w = Engine::m_pWorkData;
+    if (uint32_t(view) == w->input.m_InputView) Engine::ExecuteInputEvent();
+    if (parameter.m_pFrustum != nullptr) w->frustum = *parameter.m_pFrustum;
+    else w->frustum.Create(Renderer::m_pWorkData->m_ViewProjectionMatrix);
 }
 
-void DrawLayer(eDrawLayerType layer, bool resetRenderState) {
-    if (uint32_t(layer) < kDrawLayerCount) DrawPass(layer, resetRenderState);
+void DrawLayer(eDrawLayerType layer, bool) { Engine::DrawLayer(layer); }
+void DrawLayerMultiple(uint32_t layerMask, bool) { Engine::DrawLayerMultiple(layerMask); }
+void DrawProjection() { Engine::DrawProjection(); }
+
+bool TryDrawLayerMultiple(eDrawViewType view, uint32_t layerMask, uint32_t flags) {
+    const Engine::WorkData* w = Engine::m_pWorkData;
+    if (w == nullptr) return false;
+    for (uint32_t layer = 0; layer < kDrawLayerCount; ++layer) {
+        if ((layerMask & (1u << layer)) == 0) continue;
+        const Engine::LayerList& list = w->layerLists[layer];
+        for (uint32_t i = 0; i < list.count; ++i)
+            if (PassesFlags(list.items[i], uint32_t(view), flags)) return true;
+    }
+    return false;
 }
 
-void DrawLayerMultiple(uint32_t layerMask, bool resetRenderState) {
-    for (uint32_t layer = 0; layer < kDrawLayerCount; ++layer)
-        if ((layerMask & (1u << layer)) != 0) DrawPass(eDrawLayerType(layer), resetRenderState);
+bool TryDrawProjection(eDrawViewType view, uint32_t flags) {
+    const Engine::WorkData* w = Engine::m_pWorkData;
+    if (w == nullptr) return false;
+    for (uint32_t i = 0; i < w->projectionCount; ++i)
+        if (PassesFlags(w->projectionItems[i], uint32_t(view), flags)) return true;
+    return false;
 }
 
-bool TryDrawLayerMultiple(eDrawViewType, uint32_t, uint32_t) { return false; }
-void DrawProjection() {}
-bool TryDrawProjection(eDrawViewType, uint32_t) { return false; }
-
-void DrawSingle(const InstanceHandle&, bool resetRenderState) { DrawPass(eDrawLayerType(0), resetRenderState); }
+void DrawSingle(Instance instance, bool resetRenderState) {
+    if (!Ready()) return;
+    InstanceHolder* h = Engine::GetInstanceHolder(instance);
+    // Exactly six tests: views and flags are not looked at here.
+    if (h == nullptr || h->m_Visibility != 0 || !(h->m_ModulateColor[3] > 0.001f)) return;
+    if (h->m_pPackageInstance == nullptr || h->m_pPackageInstance->m_DistanceFadedOut != 0) return;
+    if (!PassesDistance(h) || !PassesFrustum(h)) return;
+    if (resetRenderState) Renderer::ResetRenderState();
+    Renderer::SetupDrawByLayer(eDrawLayerType(0));
+    DrawPackage(h, true, 0);
+    if (IJobProcessor* jobs = Engine::m_pWorkData->parameter.pJobProcessor) jobs->ExecuteSingleThread();
+    Renderer::FlushDrawByLayer();
+    if (resetRenderState) Renderer::RestoreRenderState();
+}
 
 void SetLowSpecMode(bool enable) {
     if (Engine::m_pWorkData != nullptr) Engine::m_pWorkData->lowSpecMode = enable ? 1 : 0;

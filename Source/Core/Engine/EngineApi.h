@@ -1,7 +1,11 @@
 #pragma once
 // The core's per-frame operations as the host layer calls them.
-// Least form: the frame update, views, layer passes and settings now, not
-// yet drawing from the draw lists (a layer pass draws no instance).
+// The frame's draw lists are drawn per view: SetupDrawByView, then layers,
+// several layers or the projection particles, each instance filtered (view,
+// flags, visibility, alpha, distance, frustum) and sorted by priority, depth
+// and slot. The frustum test takes outward plane normals, as the 2D
+// matrices give; a view-projection that does not mirror handedness turns
+// the culling inside out.
 #include <cstdint>
 
 #include "Core/Engine/Engine.h"
@@ -14,11 +18,6 @@ struct EngineUpdateParameter {
     const Matrix4x4* viewMatrix;  // null: the camera stays
 };
 
-// Opaque two-word handle of a core instance.
-struct InstanceHandle {
-    uint32_t slot, serial;
-};
-
 void Update(const EngineUpdateParameter& parameter);
 void SetupDrawByView(eDrawViewType view, const EngineDrawParameter& parameter);
 void DrawLayer(eDrawLayerType layer, bool resetRenderState);
@@ -26,8 +25,9 @@ void DrawLayerMultiple(uint32_t layerMask, bool resetRenderState);
 bool TryDrawLayerMultiple(eDrawViewType view, uint32_t layerMask, uint32_t flags);
 void DrawProjection();
 bool TryDrawProjection(eDrawViewType view, uint32_t flags);
-// One draw pass of its own: the command buffer is emptied for it.
-void DrawSingle(const InstanceHandle& instance, bool resetRenderState);
+// One draw pass of its own (the command buffer is emptied for it): the
+// projection particles, then the others.
+void DrawSingle(Instance instance, bool resetRenderState);
 
 void SetLowSpecMode(bool enable);
 bool GetLowSpecMode();

@@ -458,6 +458,31 @@ void EvaluateNested(const unsigned char* data, uint32_t size, int depth, int& bu
 
 }  // namespace
 
+// One frame's drawing as the hosts do it: the game's 2D view, then the
+// layers, the projection particles and the single draw, culled or not.
+void DrawFrame(MIRNCore::Instance h, int frame) {
+    MIRNCore::Matrix4x4 view = MIRNCore::Matrix4x4::IDENTITY, projection = MIRNCore::Matrix4x4::IDENTITY;
+    view.m[3][2] = -2500.0f;
+    projection.m[0][0] = 2.0f / 640 * 100;
+    projection.m[1][1] = 2.0f / 960 * 100;
+    projection.m[2][2] = -0.001f;
+    projection.m[3][2] = -2.0f;
+    MIRNCore::EngineDrawParameter d{};
+    d.m_ViewMask = frame == 3 ? 1u : 0xFFFFFFFFu;
+    d.m_ViewportWidth = d.m_ScreenWidth = 640;
+    d.m_ViewportHeight = d.m_ScreenHeight = 960;
+    d.m_pViewMatrix = &view;
+    d.m_pProjectionMatrix = &projection;
+    MIRNCore::SetupDraw();
+    MIRNCore::SetupDrawByView(MIRNCore::eDrawViewType(frame & 1), d);
+    (void)MIRNCore::TryDrawLayerMultiple(MIRNCore::eDrawViewType(0), 0xFFFFu, 0xFFFFFFFFu);
+    (void)MIRNCore::TryDrawProjection(MIRNCore::eDrawViewType(0), 0xFFFFFFFFu);
+    MIRNCore::DrawLayerMultiple(0xFFFFu, true);
+    MIRNCore::DrawLayer(MIRNCore::eDrawLayerType(frame), true);
+    MIRNCore::DrawProjection();
+    MIRNCore::DrawSingle(h, true);
+}
+
 // The package's values through its tree as the game plays it: host
 // transform and colour, a trigger kick, a skip ahead, a few frames.
 void PlayPackage(MIRNCore::Object o) {
@@ -474,6 +499,7 @@ void PlayPackage(MIRNCore::Object o) {
         MIRNCore::InstanceHolder* e = MIRNCore::Engine::GetInstanceHolder(h);
         if (frame == 2 && e != nullptr && e->m_pPackageInstance != nullptr) e->m_pPackageInstance->m_SkipToFrame = 40;
         MIRNCore::Update(MIRNCore::EngineUpdateParameter{1.0f, nullptr});
+        DrawFrame(h, frame);
     }
     MIRNCore::DeleteInstance(h);
     MIRNCore::Update(MIRNCore::EngineUpdateParameter{1.0f, nullptr});

@@ -4,8 +4,8 @@
 // colour and what derives from them, lights, the random generator, the
 // listener) and the per-frame draw lists the units register into.
 // Least form: the root's own frame, fades, lights, draw-list storage and
-// trigger kicks now, not yet its items (OnCreate, CreateItem and the delayed
-// creator create nothing) nor the draw-order procedures.
+// trigger kicks and particle draw now, not yet its items (OnCreate,
+// CreateItem and the delayed creator create nothing).
 #include <cstdint>
 
 #include "Core/Engine/Instance/BaseInstance.h"
@@ -78,6 +78,20 @@ public:
     static const TimeProc UpdateTimeParameterTbl[2];
 
     ParticleDrawList& DrawList(uint32_t type, uint32_t priority) { return m_pDrawLists->Lists[type][priority]; }
+    // Appends a unit to this frame's list; false when the list has no room.
+    bool AppendToDrawList(uint32_t type, uint32_t priority, ParticleUnit* unit, float depth);
+    // Draws the tree's particles of one draw type (0 layer passes, 1
+    // projection) inside a package draw the caller has begun.
+    void DrawByParticleDrawType(uint32_t type);
+    // The four draw orders over the 12 lists of one draw type: as added,
+    // reversed, sorted drawn largest depth first, sorted smallest first
+    // (the last two swapped by the engine's reverse depth sort).
+    using DrawOrderProc = void (*)(ParticleDrawList (&lists)[kParticleDrawPriorityCount], bool reverseDepthSort);
+    static void DrawOrder_Added(ParticleDrawList (&lists)[kParticleDrawPriorityCount], bool reverseDepthSort);
+    static void DrawOrder_Reversed(ParticleDrawList (&lists)[kParticleDrawPriorityCount], bool reverseDepthSort);
+    static void DrawOrder_DepthFarFirst(ParticleDrawList (&lists)[kParticleDrawPriorityCount], bool reverseDepthSort);
+    static void DrawOrder_DepthNearFirst(ParticleDrawList (&lists)[kParticleDrawPriorityCount], bool reverseDepthSort);
+    static const DrawOrderProc DrawOrderProcTbl[4];
     // Every list without storage for this frame.
     void ReleaseDrawListStorage();
 

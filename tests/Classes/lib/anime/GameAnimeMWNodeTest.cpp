@@ -476,6 +476,35 @@ TEST_F(GameAnimeMWNodeGLTest, APackageNamingAnotherLoadsItFromItsOwnFolder) {
     std::filesystem::remove_all(dir);
 }
 
+// A loaded package now plays: the node stays unfinished while its instance
+// plays and finishes once it is stopped.
+TEST_F(GameAnimeMWNodeGLTest, ANodeOfALoadedPackagePlaysUntilStopped) {
+    if (IsSkipped()) return;
+    std::string dir = ::testing::TempDir() + "mwplayXXXXXX";
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    engine::FileUtils::getInstance()->setWritablePath(dir + "/");
+    std::ofstream(dir + "/endless.vfxb", std::ios::binary) << effects_test::VfxbFromText(
+        "Guid tag MIRN Ver u32 0x01010101 Name str \"endless\" Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 EMT u32 2 }");
+    GameAnimeMWNode::Setup();
+    ASSERT_TRUE(GameAnimeMWNode::isEngineReady());
+    GameAnimeMWNode* node = GameAnimeMWNode::create(FilePath("endless.vfxb", FilePath::Storage), 0);
+    MWNodeManager::shared()->addAnime(node);
+    node->Play(0);
+    for (int frame = 0; frame < 10; ++frame) {
+        node->update(0);
+        MWNodeManager::shared()->update(1.0f / 60);
+        EXPECT_TRUE(node->IsPlaying()) << frame;
+        EXPECT_FALSE(node->IsFinished()) << frame;
+    }
+    node->Stop();
+    MWNodeManager::shared()->update(1.0f / 60);
+    node->update(0);
+    EXPECT_TRUE(node->IsFinished());
+    node->release();
+    GameAnimeMWNode::deleteInstance();
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(GameAnimeMWNodeGLTest, AShownNodeDrawsItsInstanceInItsOwnCommandAndEntersTheSchedule) {
     if (IsSkipped()) return;
     g_rec = &rec;
