@@ -9,7 +9,8 @@
 
 #include "BattleHarness.h"
 #include "GameWorld.h"
-#include "base/Director.h"
+#include "core/Director.h"
+#include "core/Touch.h"
 #include "battle/BattleState.h"
 #include "battle/MonsterUnit.h"
 #include "battle/PlayerUnit.h"
@@ -99,7 +100,9 @@ TEST_F(BattleCutinScenesTest, QueuedCutinsStartSixteenFramesApartAndTheSceneLeav
         scene->updateEvent();
         if (manager->skillCutinUnitCount() < left) starts.push_back(frame);
         left = manager->skillCutinUnitCount();
-        if (!scene->isLeaving()) EXPECT_TRUE(left > 0 || BattleCutinDataList::shared()->getCount() > 0) << frame;
+        if (!scene->isLeaving()) {
+            EXPECT_TRUE(left > 0 || BattleCutinDataList::shared()->getCount() > 0) << frame;
+        }
         world.stepWorld();
     }
     EXPECT_EQ(starts, (std::vector<int>{1, 17, 33}));
@@ -131,15 +134,20 @@ TEST_F(BattleCutinScenesTest, UnitsCommandedUnderTheCutinsWaitFifteenFramesAfter
     HarnessManager* manager = world.manager();
     const std::vector<PlayerUnit*> players = playersOf(manager);
     ASSERT_GE(players.size(), 5u);
-    // First cut-in unit: touch index 2. Below it, at it, above it waiting
-    // already, and two above it free.
-    const int indices[] = {2, 1, 3, 4, 5};
-    for (size_t i = 0; i < 5; ++i) players[i]->setTouchIndex(indices[i]);
+    // The first cut-in unit commanded by a tap on its panel (touch index 1);
+    // then, unit by unit: never commanded, and as if commanded after it,
+    // free, already waiting, free.
+    TouchDriver driver(manager);
+    driver.tap(HarnessManager::panelRect(players[0]->getPartyPosition()).origin + engine::Vec2(50, 50));
+    ASSERT_EQ(players[0]->getTouchIndex(), 1);
+    manager->getPlayerPartyList()->upDataTouchFlg();
+    const int indices[] = {1, 0, 3, 4, 5};
+    for (size_t i = 1; i < 5; ++i) players[i]->setTouchIndex(indices[i]);
     players[3]->setActionBeforeWait(7);
     manager->addSkillCutinUnit(players[0]);
     engine::RefPtr<BattleSkillCutinScene> scene(new BattleSkillCutinScene(manager));
     scene->initialize();
-    EXPECT_EQ(scene->getFirstTouchIndex(), 2);
+    EXPECT_EQ(scene->getFirstTouchIndex(), 1);
     ASSERT_TRUE(manager->isStartBattle());
 
     // A tap on the sixth unit's panel orders it through the battle.
@@ -149,7 +157,7 @@ TEST_F(BattleCutinScenesTest, UnitsCommandedUnderTheCutinsWaitFifteenFramesAfter
     auto touch = touchAt(at);
     EXPECT_TRUE(scene->onTouchBegan(touch.get(), nullptr));
     scene->onTouchEnded2(touch.get(), nullptr);
-    EXPECT_GT(tapped->getTouchIndex(), 0) << "the release reached the battle's unit touches";
+    EXPECT_EQ(tapped->getTouchIndex(), 2) << "the release reached the battle's unit touches";
     EXPECT_EQ(players[1]->getActionBeforeWait(), 0) << "commanded before the first cut-in unit";
     EXPECT_EQ(players[0]->getActionBeforeWait(), 0) << "the first cut-in unit itself";
     EXPECT_EQ(players[2]->getActionBeforeWait(), 15);
@@ -172,6 +180,8 @@ TEST_F(BattleCutinScenesTest, ATransformationChangesTheFigureNineFramesIntoItsEf
     addUnitRow(kTransUnit, 1500, 150, 120, "");
     HarnessManager* manager = world.manager();
     PlayerUnit* unit = playersOf(manager)[0];
+    // The world steps the figures it made: a transformation lets go of its old one.
+    std::vector<engine::RefPtr<BattleAnime>> kept{engine::RefPtr<BattleAnime>(unit->getAnime())};
     engine::RefPtr<BattleTransCutinScene> scene(new BattleTransCutinScene(manager));
     scene->initParamTrans(unit, kTransUnit);
     scene->initialize();
@@ -203,6 +213,7 @@ TEST_F(BattleCutinScenesTest, ATransformationChangesTheFigureNineFramesIntoItsEf
             changed = frame;
             // The new figure the transformation made has no pictures here.
             giveStandInFigure(unit, nullptr, manager->figures, false);
+            kept.emplace_back(unit->getAnime());
             unit->setZorder(1);
         }
         if (stateBefore < 6 && scene->getState() >= 6 && fadeIn < 0) fadeIn = frame;
@@ -224,8 +235,10 @@ TEST_F(BattleCutinScenesTest, TheEndOfATransformationClearsItNineFramesInAndExit
     addUnitRow(kTransUnit, 1500, 150, 120, "");
     HarnessManager* manager = world.manager();
     PlayerUnit* unit = playersOf(manager)[1];
+    std::vector<engine::RefPtr<BattleAnime>> kept{engine::RefPtr<BattleAnime>(unit->getAnime())};
     unit->initializeTrance(kTransUnit, 3.0f, true);
     giveStandInFigure(unit, nullptr, manager->figures, false);
+    kept.emplace_back(unit->getAnime());
     ASSERT_TRUE(unit->getIsTrance());
     EXPECT_EQ(BattleTransCutinScene::effectRect(unit, 0.7f).origin.y, unit->getDefaultY() - kFigureHeight * 0.7f);
     unit->getAnime()->changeLayer(2);
@@ -245,6 +258,7 @@ TEST_F(BattleCutinScenesTest, TheEndOfATransformationClearsItNineFramesInAndExit
         if (before && !unit->getIsTrance()) {
             cleared = frame;
             giveStandInFigure(unit, nullptr, manager->figures, false);
+            kept.emplace_back(unit->getAnime());
         }
         if (scene->isExited()) exited = frame;
         world.stepWorld();
@@ -259,10 +273,8 @@ TEST_F(BattleCutinScenesTest, ThePresenterPushesEachCutinSceneAndLeavesOthersToT
     HarnessWorld world(deckBattle());
     registerBattleOverlays();
     HarnessManager* manager = world.manager();
-    BattleManager::OverlayRequest request;
-    request.scene = "BattleXQBCutinScene";
-    request.params = {7};
-    manager->showOverlay(request);
+    manager->requestXQBCutin(0, 7, 0);
+    manager->pushXQBCutinScene();
     EXPECT_NE(BattleOverlayScene::getShowing(), nullptr) << "no cut-in of these: the stand-in holds it";
     manager->addSkillCutinUnit(playersOf(manager)[0]);
     manager->pushSkillCutinScene();
@@ -308,6 +320,7 @@ TEST_F(BattleBreakCutinTest, ABreakLiftsAndShakesEveryPartThenDropsThemAndResume
     const float homeX = parts[0]->getDefaultX();
     std::vector<int> states;
     bool shookAway = false;
+    int shakeFrames = 0;
     int frames = 0;
     while (!scene->isExited() && frames < 400) {
         ++frames;
@@ -319,12 +332,14 @@ TEST_F(BattleBreakCutinTest, ABreakLiftsAndShakesEveryPartThenDropsThemAndResume
                 EXPECT_EQ(part->getAnime()->getActiveAnimeID(), parts[1] == part ? 6 : part->getAnime()->getActiveAnimeID());
             }
             if (parts[0]->getPositionX() != homeX) shookAway = true;
+            ++shakeFrames;
         }
         world.stepWorld();
     }
-    EXPECT_EQ(states, (std::vector<int>{1, 2, 3, 4, 8, 8})) << "one state a frame";
+    EXPECT_EQ(states, (std::vector<int>{1, 2, 3, 4, 8})) << "one state a frame";
     EXPECT_EQ(parts[1]->getAnime()->getActiveAnimeID(), 6);
     EXPECT_TRUE(shookAway) << "the part that was not broken shook too";
+    EXPECT_EQ(shakeFrames, 120 / 10) << "a shake of 120 at speed 10";
     EXPECT_TRUE(scene->isExited());
     for (MonsterUnit* part : parts) {
         EXPECT_FALSE(part->isBreakVibeFlag());
@@ -372,14 +387,22 @@ TEST_F(BattleCutinScenesTest, ATapInEachOverlayReachesTheAutomaticBattleButton) 
     };
     static_cast<BattleTransCutinScene*>(scenes[1].get())->initParamTransClear(unit);
     // The automatic-battle button, where the battle's own layer keeps it.
-    TouchObject::setTouchPoint(BattleManager::LAYER_TOP_BUTTONS, 0, 0, 100, 100, BattleManager::TAG_AUTO_ON);
+    TouchObject* button =
+        TouchObject::setTouchPoint(BattleManager::LAYER_TOP_BUTTONS, 0, 0, 100, 100, BattleManager::TAG_AUTO_ON);
+    ASSERT_NE(button, nullptr);
+    // Its other face, shown once automatic battle is on.
+    TouchObject::setTouchPoint(BattleManager::LAYER_TOP_BUTTONS, 0, 0, 100, 100, BattleManager::TAG_AUTO_OFF);
+    const engine::Vec2 gl = button->getParent()->convertToWorldSpace(button->getPosition() + engine::Vec2(50, 50));
+    const engine::Vec2 onButton = engine::Director::getInstance()->convertToUI(gl);
     for (auto& scene : scenes) {
         manager->clearHostRequests();
-        auto touch = touchAt(engine::Vec2(50, 50));
+        auto touch = touchAt(onButton);
+        const bool autoBefore = BattleState::shared()->isAutoBattle(false);
         EXPECT_TRUE(scene->onTouchBegan(touch.get(), nullptr));
         scene->onTouchEnded(touch.get(), nullptr);
         const std::vector<std::string>& asked = manager->getHostRequests();
         EXPECT_NE(std::find(asked.begin(), asked.end(), "se ok"), asked.end()) << scene->getName();
+        EXPECT_NE(BattleState::shared()->isAutoBattle(false), autoBefore) << "the button switched it";
     }
 }
 
