@@ -56,7 +56,6 @@ protected:
         for (int position : {kEmptyA, kEmptyB}) manager->setEmptyPlayerPanelRect(position, emptyPanelRect(position));
         manager->pause();  // as the menu left it
         edit = new BattlePartyEditScene(manager);
-        edit->release();
         edit->initialize();
         edit->onSceneVisible();
     }
