@@ -16,6 +16,7 @@
 #include "battle/BattleState.h"
 #include "battle/PlayerParty.h"
 #include "battle/PlayerUnit.h"
+#include "battle/view/PlayerPanelManager.h"
 #include "common/CommonUtils.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
@@ -136,16 +137,26 @@ TEST_F(BattlePartyEditArrangeTest, TheSixStepRuleAsOneTableOfTapSequences) {
         const engine::Vec2 homeB(b->getDefaultX(), b->getDefaultY());
         const int lineA = a->getLineNum();
         const int lineB = b->getLineNum();
+        engine::RefPtr<PlayerPanelManager> panels(PlayerPanelManager::create(world->host(), 0));
+        std::vector<PlayerPanel*> before;
+        for (int position = 0; position < 6; ++position) {
+            panels->createPanel(position, 0);
+            before.push_back(panels->getPanelAt(position));
+        }
+        ASSERT_NE(before[0], nullptr);
+        manager->panels = panels.get();
         for (int position : c.taps) {
             tap(position);
             finishMove();
         }
+        manager->panels = nullptr;
         const std::string name = c.name;
         if (name == "A twice cancels" || name == "empty 3 then empty 4 cancels") {
             EXPECT_EQ(edit->getSelectedUnit(), nullptr);
             EXPECT_EQ(edit->getChosenEmptyPosition(), -1);
             EXPECT_FALSE(edit->isEmptyChosen() || edit->isEmptyShown());
             EXPECT_EQ(a->getPartyPosition(), 0);
+            for (int position = 0; position < 6; ++position) EXPECT_EQ(panels->getPanelAt(position), before[position]);
             ASSERT_NE(edit->getSelectionFrame(), nullptr);
             EXPECT_FALSE(edit->getSelectionFrame()->isVisible());
             EXPECT_FALSE(edit->getChangeIcon()->isVisible());
@@ -158,10 +169,14 @@ TEST_F(BattlePartyEditArrangeTest, TheSixStepRuleAsOneTableOfTapSequences) {
             EXPECT_EQ(engine::Vec2(a->getDefaultX(), a->getDefaultY()), homeB);
             EXPECT_EQ(engine::Vec2(b->getDefaultX(), b->getDefaultY()), homeA);
             EXPECT_EQ(edit->getSelectedUnit(), nullptr) << "cleared when the move finished";
+            EXPECT_EQ(panels->getPanelAt(0), before[1]) << "the panels swapped too";
+            EXPECT_EQ(panels->getPanelAt(1), before[0]);
             EXPECT_FALSE(edit->getSelectionFrame()->isVisible());
         } else {
             EXPECT_EQ(a->getPartyPosition(), kEmptyB);
             EXPECT_EQ(at(0), nullptr) << "A's old place is empty";
+            EXPECT_EQ(panels->getPanelAt(kEmptyB), before[0]) << "A's panel went with it";
+            EXPECT_EQ(panels->getPanelAt(0), before[kEmptyB]);
             EXPECT_EQ(a->getLineNum(), 1) << "the default line of a back position";
             const engine::Rect box = manager->getUnitRect(kEmptyB, party->getDispFieldRectState());
             EXPECT_FLOAT_EQ(a->getDefaultX(), box.getMidX());
