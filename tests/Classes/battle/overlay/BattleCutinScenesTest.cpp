@@ -63,6 +63,7 @@ class BattleCutinScenesTest : public tv2test::GameTestFixture {
 protected:
     void TearDown() override {
         EffectGroupMstList::shared()->removeAllObjects();
+        EffectMstList::shared()->removeAllObjects();
         BattleMonsterGroupPartsMstList::shared()->removeAllObjects();
         tv2test::GameTestFixture::TearDown();
     }
@@ -312,6 +313,14 @@ TEST_F(BattleBreakCutinTest, ABreakLiftsAndShakesEveryPartThenDropsThemAndResume
     const std::vector<MonsterUnit*> parts = monsters(manager);
     ASSERT_EQ(parts.size(), 2u);
     ASSERT_TRUE(parts[0]->isPartsEnemy() && parts[1]->isPartsEnemy());
+    // The flash's row, its package missing here: its sound tells it was asked for.
+    auto* flash = new EffectMst();
+    flash->setEffectID(BattleBreakCutinScene::BREAK_EFFECT);
+    flash->setEffectType(3);
+    flash->setEffectFile("break_missing.ssbp,break/anime");
+    flash->setSeInfo("0:73");
+    flash->setScale(100);
+    EffectMstList::shared()->addObject(BattleBreakCutinScene::BREAK_EFFECT, flash);
     engine::RefPtr<BattleBreakCutinScene> scene(new BattleBreakCutinScene(manager));
     scene->initParamOn(1, parts[1]);
     scene->initialize();
@@ -337,6 +346,7 @@ TEST_F(BattleBreakCutinTest, ABreakLiftsAndShakesEveryPartThenDropsThemAndResume
         world.stepWorld();
     }
     EXPECT_EQ(states, (std::vector<int>{1, 2, 3, 4, 8})) << "one state a frame";
+    EXPECT_TRUE(soundQueued(73)) << "the break flash was played";
     EXPECT_EQ(parts[1]->getAnime()->getActiveAnimeID(), 6);
     EXPECT_TRUE(shookAway) << "the part that was not broken shook too";
     EXPECT_EQ(shakeFrames, 120 / 10) << "a shake of 120 at speed 10";
