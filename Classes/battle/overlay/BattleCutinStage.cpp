@@ -11,6 +11,11 @@ void BattleCutinStage::onInitializeParams(InitializeParams& params) const {
     params.footerMode = 0;
 }
 
+bool BattleCutinStage::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    GameScene::onTouchBegan(touch, event);
+    return true;
+}
+
 void BattleCutinStage::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     GameScene::onTouchEnded(touch, event);
     if (_manager) _manager->autoTouchEnd(touch);

@@ -20,6 +20,8 @@ public:
     void initConnect() override { setUseConnectScene(false); }
     void downloadFiles() override { setDownloadFilesFlg(false); }
     void loadFiles() override { setLoadingFilesFlg(false); }
+    // Accepted whatever the framework says: the tap must come back here.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     BattleManager* getBattleManager() const { return _manager; }
