@@ -140,6 +140,7 @@ public:
     void createChangePartyBtn();
     void updateChangePartyBtn();
     void changeLayerChangePartyBtn(int layer) { _changePartyBtnLayer = layer; }
+    int getChangePartyBtnLayer() const { return _changePartyBtnLayer; }
     int getChangePartyWait() const { return _changePartyWait; }
 
     // --- tutorials: the picture shown and the finger, as state

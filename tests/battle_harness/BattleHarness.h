@@ -342,7 +342,9 @@ public:
     void updateEnemyStatus() override {}
     void startAction() override {}
     engine::Rect getUnitRect(int position, int kind) override;
-    PlayerPanelManager* getPlayerPanelManager() override { return nullptr; }
+    // None unless a test gives one (it keeps it alive).
+    PlayerPanelManager* getPlayerPanelManager() override { return panels; }
+    PlayerPanelManager* panels = nullptr;
     void initPlayerPanel(BattleUnit*) override {}
     void updatePlayerStateIcon(BattleUnit*) override {}
     void updateIsEndActionPanel(BattleUnit*, bool) override {}

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600 [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -762,6 +762,29 @@ elseif(MODE STREQUAL "statussheet")
   expect_region_text("the imp's raising section has no row" "${enemy}" 150 704 200 24)
   expect_nothing_missing("the status sheet lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "no control" "\"font/" "MissionGameOverScene")
+elseif(MODE STREQUAL "cutinarrange")
+  # The battle menu's formation button opens the arrangement over the battle;
+  # one tap on the first unit's panel lays the selection frame and the swap
+  # mark over it while the other positions keep their finger guides.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/cutin-arrange.txt" --frames 320
+           --width 360 --height 640 --scene-shots "${WORK}/arrange" --shot-every 10 "${WORK}/frames")
+  expect_in_order("the arrangement" "scene id entered: 14000\n" "road: tap at UI (180, 342)"
+          "scene id entered: 10050\n" "road: tap at UI (158, 728), frame 30 of scene id 10050")
+  file(GLOB frames "${WORK}/frames/*.png")
+  if(NOT frames)
+    message(FATAL_ERROR "no frame shots were written")
+  endif()
+  # Regions in units of the 640x1136 view (the canvas 88 down).
+  set(SHOT_VIEW 640 1136)
+  file(GLOB arrange "${WORK}/arrange/*_scene_10050.png")
+  expect_region_filled("the swap mark is not drawn beside the frame" "${arrange}" 110 814 44 44)
+  expect_region_differs("the selection frame does not cover the first panel" "${arrange}"
+    60 790 200 50 60 882 200 50)
+  expect_region_filled("the second position's finger guide is not drawn" "${arrange}" 24 820 28 28)
+  unset(SHOT_VIEW)
+  expect_nothing_missing("the arrangement lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame 'battle_" "no sprite frame 'c_label_yellow30" "MissionGameOverScene")
 elseif(MODE STREQUAL "missionmemory")
   # The demo mission drawn for 1,500 frames at the host's full size: the
   # headless frame end waits for the frame before it, so the driver holds no

@@ -1,6 +1,7 @@
 #include "battle/overlay/BattleOverlayScene.h"
 
 #include "battle/BattleUnit.h"
+#include "battle/overlay/BattleCutinPresenter.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ void BattleOverlayScene::updateEvent() {
 }
 
 void registerBattleOverlays() {
+    registerBattleCutinScenes();
     BattleManager::setOverlayPresenter([](BattleManager& manager, const BattleManager::OverlayRequest& request) {
+        if (presentBattleCutin(manager, request)) return true;
         GameScene* host = manager.getBattleScene();
         if (!host) return false;
         if (BattleOverlayScene* scene = BattleOverlayScene::getShowing()) {

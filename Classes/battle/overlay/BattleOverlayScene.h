@@ -11,6 +11,8 @@ class BattleUnit;
 // mini-games, the unique-skill choice, defence actions): it holds the battle
 // for a fixed time per request, a skill cut-in for each waiting unit in
 // turn, then pops. Requests asked while it shows wait in its queue.
+// The skill, transformation and break cut-ins have scenes of their own
+// (BattleCutinPresenter); this one holds the rest.
 // Least form: it draws nothing, plays no mini-game, makes no choice and
 // applies no trance; each request only takes its time.
 class BattleOverlayScene : public GameScene {

@@ -26,11 +26,15 @@ TEST_F(BattleOverlaySceneTest, ASkillCutinHoldsTheBattleForEachWaitingUnitInTurn
     HarnessManager* manager = world.manager();
     manager->addSkillCutinUnit(world.player(0));
     manager->addSkillCutinUnit(world.player(1));
-    manager->pushSkillCutinScene();
+    // The cut-in has a scene of its own now; the stand-in still walks the list.
+    BattleManager::OverlayRequest request;
+    request.scene = "BattleSkillCutinScene";
+    request.unit = manager->getTopSkillCutinUnit();
+    manager->getBattleScene()->pushScene(new BattleOverlayScene(manager, request));
     BattleOverlayScene* scene = BattleOverlayScene::getShowing();
-    ASSERT_NE(scene, nullptr) << "the presenter pushed a scene over the host";
+    ASSERT_NE(scene, nullptr);
     EXPECT_EQ(manager->skillCutinUnitCount(), 2) << "nothing finishes at once";
-    manager->pushSkillCutinScene();
+    scene->addRequest(request);
     EXPECT_EQ(scene->getWaitingCount(), 1) << "the waiting cut-in plays the list";
     play(scene, BattleOverlayScene::PLAY_FRAMES - 1);
     EXPECT_EQ(manager->getTopSkillCutinUnit(), world.player(0));
