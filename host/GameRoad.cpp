@@ -362,11 +362,16 @@ bool GameRoad::missionStarted(int frame) {
 }
 
 void GameRoad::startTouch(engine::GLView* view, const HostTap& tap) {
-    static const char* const kKinds[] = {"tap", "flick", "long press"};
+    static const char* const kKinds[] = {"tap", "flick", "long press", "two-finger tap"};
     ENGINE_LOGI(kTag, "%s at UI (%.0f, %.0f), frame %d of scene id %d", kKinds[tap.kind], tap.x, tap.y, tap.frame,
                 tap.sceneId ? tap.sceneId : _targetId);
     if (tap.kind == HostTap::TAP) {
         tapUiAt(view, tap.x, tap.y);
+        return;
+    }
+    if (tap.kind == HostTap::TWO_FINGERS) {
+        twoFingersUiAt(view, _nextTouchId, engine::Vec2(tap.x, tap.y), engine::Vec2(tap.x2, tap.y2));
+        _nextTouchId += 2;
         return;
     }
     const intptr_t touchId = _nextTouchId++;

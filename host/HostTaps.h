@@ -14,7 +14,7 @@ namespace host {
 // A touch on a game screen at a 640-wide UI point (y down), frame frames
 // after the entry of the screen it names.
 struct HostTap {
-    enum Kind { TAP, FLICK, LONG_PRESS };
+    enum Kind { TAP, FLICK, LONG_PRESS, TWO_FINGERS };
     Kind kind = TAP;
     // The scene id whose entry the frame counts from; 0: the --scene target,
     // counted from its entry on (also under a dialog it pushes).
@@ -25,6 +25,8 @@ struct HostTap {
     float dx = 0;        // a flick's way from (x, y), lifted there a frame later
     float dy = 0;
     int holdFrames = 0;  // a long press: frames the finger stays down
+    float x2 = 0;        // two fingers: the second, put down and lifted with the first
+    float y2 = 0;
 };
 
 // Whole-string decimal integer within [lo, hi]; a leading '-' only when lo is negative.
@@ -66,7 +68,8 @@ inline bool parseHostTap(const std::string& text, HostTap* out) {
 }
 
 // One gesture: "[SCENE:]X,Y@N" a tap, "[SCENE:]X,Y>DX,DY@N" a flick,
-// "[SCENE:]X,Y@N~FRAMES" a long press. On a bad line, why says what was wrong.
+// "[SCENE:]X,Y@N~FRAMES" a long press, "[SCENE:]X1,Y1+X2,Y2@N" two fingers
+// put down and lifted together. On a bad line, why says what was wrong.
 inline bool parseHostGesture(const std::string& text, HostTap* out, std::string* why) {
     auto fail = [why](const std::string& message) {
         if (why) *why = message;
@@ -94,6 +97,15 @@ inline bool parseHostGesture(const std::string& text, HostTap* out, std::string*
     if (!parseHostNumber(rest.substr(at + 1), 1, 10000000, &tap.frame))
         return fail("the frame after '@' needs to be a whole number from 1 to 10000000");
     std::string point = rest.substr(0, at);
+    const size_t plus = point.find('+');
+    if (plus != std::string::npos) {
+        if (tap.kind == HostTap::LONG_PRESS || point.find('>') != std::string::npos)
+            return fail("two fingers ('+') are a tap of both, not a flick or a long press");
+        if (!parseHostPair(point.substr(plus + 1), 0, 640, 10000, &tap.x2, &tap.y2))
+            return fail("the second finger needs to be X,Y after '+' (X 0..640, Y 0..10000)");
+        tap.kind = HostTap::TWO_FINGERS;
+        point = point.substr(0, plus);
+    }
     const size_t arrow = point.find('>');
     if (arrow != std::string::npos) {
         if (tap.kind == HostTap::LONG_PRESS) return fail("a touch is a flick ('>') or a long press ('~'), not both");

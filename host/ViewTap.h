@@ -44,6 +44,15 @@ inline void touchUiAt(engine::GLView* view, intptr_t touchId, UiTouchStep step, 
     if (step == UiTouchStep::UP) view->handleTouchesEnd(1, &touchId, &at.x, &at.y);
 }
 
+// Two fingers put down in one event and lifted in one event, at UI points.
+inline void twoFingersUiAt(engine::GLView* view, intptr_t firstId, const engine::Vec2& a, const engine::Vec2& b) {
+    const engine::Vec2 fa = uiToFrame(view, a.x, a.y), fb = uiToFrame(view, b.x, b.y);
+    const intptr_t ids[2] = {firstId, firstId + 1};
+    const float xs[2] = {fa.x, fb.x}, ys[2] = {fa.y, fb.y};
+    view->handleTouchesBegin(2, ids, xs, ys);
+    view->handleTouchesEnd(2, ids, xs, ys);
+}
+
 // One touch put down at a UI point, moved in even steps to another and
 // lifted there, all within one frame: a swipe.
 inline void swipeUiAt(engine::GLView* view, const engine::Vec2& from, const engine::Vec2& to, int steps) {

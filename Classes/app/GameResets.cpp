@@ -16,6 +16,8 @@
 #include "battle/MonsterUnit.h"
 #include "battle/StateDescLists.h"
 #include "battle/minigame/BattledefActionBaseScene.h"
+#include "battle/minigame/BattledefActionCardScene.h"
+#include "battle/minigame/DefenceGames.h"
 #include "battle/view/BattleCutinData.h"
 #include "battle/view/BattleEffectList.h"
 #include "battle/view/BattlePlusDraw.h"
@@ -245,11 +247,13 @@ void uninstallGameHooks() {
     ArmsSlotPanel::setMaker(nullptr);
     GameUtils::setShakeMaker(nullptr);
     BattleManager::setOverlayPresenter(nullptr);
+    unregisterDefenceGames();
     BattleTreasureList::setSelectedBoxHooks({});
     // Those only a case installs: clocks, draws and observers.
     BattleManager::setTimerClock(nullptr);
     BattleManager::setTouchClock(nullptr);
     BattledefActionBaseScene::setTimerClock(nullptr);
+    BattledefActionCardScene::setCalendarClock(nullptr);
     MiniGameBaseScene::setMaker(nullptr);
     CBtlScript::setEffectPlayer(nullptr);
     CScript::setSwitchQuery(nullptr);

@@ -53,6 +53,30 @@ TEST(HostTaps, EachGoodLineIsItsTouch) {
     }
 }
 
+TEST(HostTaps, TwoFingerLinesPutBothDownTogether) {
+    const struct {
+        const char* line;
+        int sceneId;
+        float x, y, x2, y2;
+        int frame;
+    } cases[] = {{"10202:200,700+440,700@12", 10202, 200, 700, 440, 700, 12},
+                 {"0,0+640,10000@1", 0, 0, 0, 640, 10000, 1}};
+    for (const auto& c : cases) {
+        std::vector<HostTap> taps;
+        std::string why;
+        ASSERT_TRUE(host::parseHostTapsText(c.line, "t.txt", &taps, &why)) << c.line << ": " << why;
+        ASSERT_EQ(taps.size(), 1u);
+        const HostTap& t = taps[0];
+        EXPECT_EQ(t.kind, HostTap::TWO_FINGERS) << c.line;
+        EXPECT_EQ(t.sceneId, c.sceneId);
+        EXPECT_EQ(t.x, c.x);
+        EXPECT_EQ(t.y, c.y);
+        EXPECT_EQ(t.x2, c.x2);
+        EXPECT_EQ(t.y2, c.y2);
+        EXPECT_EQ(t.frame, c.frame);
+    }
+}
+
 TEST(HostTaps, BadLinesNameTheFileTheLineAndWhatWasWrong) {
     const struct {
         const char* line;
@@ -73,6 +97,11 @@ TEST(HostTaps, BadLinesNameTheFileTheLineAndWhatWasWrong) {
         {"2100:1,2@4~", "a long press needs its frames"},
         {"2100:1,2>3,4@5~6", "not both"},
         {"2100:1,2@3@4", "the frame after '@'"},
+        {"10202:1,2+3@4", "the second finger needs"},
+        {"10202:1,2+641,4@4", "the second finger needs"},
+        {"10202:1,2+3,4+5,6@4", "the second finger needs"},
+        {"10202:1,2+3,4@4~5", "not a flick or a long press"},
+        {"10202:1,2>3,4+5,6@4", "not a flick or a long press"},
     };
     for (const auto& c : cases) {
         // The bad line stands third, after a comment and a good line.

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const bool flick = tap.kind == host::HostTap::FLICK;
         const int lifted = tap.frame + (flick ? 1 : tap.holdFrames);
         sink = (flick ? tap.x + tap.dx : tap.x) + (flick ? tap.y + tap.dy : tap.y) + static_cast<float>(lifted);
+        if (tap.kind == host::HostTap::TWO_FINGERS) sink = tap.x2 + tap.y2;
     }
     return 0;
 }

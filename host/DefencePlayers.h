@@ -1,0 +1,108 @@
+#pragma once
+// The scripted players of the defence games: each frame of the play, the
+// touches a winning or a losing player makes on the running game, at UI
+// points of the screen (the start x taken off). Header-only so the games'
+// tests can play them.
+#include <cmath>
+#include <vector>
+
+#include "battle/minigame/BattledefActionCardScene.h"
+#include "battle/minigame/BattledefActionPowerScene.h"
+#include "battle/minigame/BattledefActionSnakeScene.h"
+#include "lib/anime/SSAnime.h"
+#include "scene/GameScene.h"
+#include "ViewTap.h"
+
+namespace host {
+
+struct DefenceGesture {
+    enum Kind { TAP, TWO_FINGERS, SWIPE };
+    Kind kind = TAP;
+    engine::Vec2 a;  // the tap, the first finger, or the swipe's start
+    engine::Vec2 b;  // the second finger, or the swipe's end
+};
+
+namespace defenceplay {
+
+inline engine::Vec2 toScreen(const engine::Vec2& game) {
+    return engine::Vec2(game.x - GameScene::getScreenStartX(), game.y);
+}
+
+// The screen's UI rectangle, where a finger can reach.
+inline engine::Rect screenReach() {
+    return engine::Rect(0, 0, float(GameScene::getScreenWidth()), float(GameScene::getScreenHeight()));
+}
+
+// Card: the three hit cards (or three misses) while they stand.
+inline void card(const BattledefActionCardScene& game, bool win, std::vector<DefenceGesture>* out) {
+    int wanted = BattledefActionCardScene::OPEN_LIMIT - game.getOpenCount();
+    for (const DefActionCardInfo& c : game.getCards()) {
+        if (wanted <= 0) break;
+        if (c.state != DefActionCardInfo::STANDING || c.hit != win) continue;
+        out->push_back({DefenceGesture::TAP, toScreen(c.cell), engine::Vec2()});
+        --wanted;
+    }
+}
+
+// Power: two fingers every frame (or none).
+inline void power(bool win, std::vector<DefenceGesture>* out) {
+    if (!win) return;
+    const float w = float(GameScene::getGameCanvasWidth()), h = float(GameScene::getGameCanvasHeight());
+    out->push_back({DefenceGesture::TWO_FINGERS, toScreen(engine::Vec2(w / 2 - 120, h / 2 + 120)),
+                    toScreen(engine::Vec2(w / 2 + 120, h / 2 + 120))});
+}
+
+// Snake: a short swipe towards the first snake on the screen, across its
+// body, whenever no slash is running (or none at all).
+inline void snake(const BattledefActionSnakeScene& game, bool win, const engine::Rect& reach,
+                  std::vector<DefenceGesture>* out) {
+    if (!win || game.isSlashing()) return;
+    constexpr double kRad = 3.14159265358979323846 / 180.0;
+    for (const engine::RefPtr<SSAnime>& s : game.getSnakes()) {
+        const engine::Vec2 p = s->getPositionUI();
+        if (!reach.containsPoint(toScreen(p))) continue;
+        const int e = int(s->getRotation() + 270) % 360;
+        const engine::Vec2 side(float(std::cos((e + 90) * kRad)), float(std::sin((e + 90) * kRad)));
+        for (const float sign : {1.0f, -1.0f}) {
+            const engine::Vec2 from(p.x + sign * side.x * 100, p.y + sign * side.y * 100);
+            const engine::Vec2 to(p.x + sign * side.x * 80, p.y + sign * side.y * 80);
+            if (!reach.containsPoint(toScreen(from))) continue;
+            out->push_back({DefenceGesture::SWIPE, toScreen(from), toScreen(to)});
+            return;
+        }
+    }
+}
+
+}  // namespace defenceplay
+
+// The touches of this frame on a defence game in play; none outside it or
+// for a scene that is no defence game. Reach: where fingers may touch (UI
+// points of the screen).
+inline std::vector<DefenceGesture> defenceMoves(GameScene* scene, bool win,
+                                                const engine::Rect& reach = defenceplay::screenReach()) {
+    std::vector<DefenceGesture> out;
+    auto* game = dynamic_cast<BattledefActionBaseScene*>(scene);
+    if (!game || game->getSceneState() != 6) return out;
+    if (auto* c = dynamic_cast<BattledefActionCardScene*>(game)) defenceplay::card(*c, win, &out);
+    if (dynamic_cast<BattledefActionPowerScene*>(game)) defenceplay::power(win, &out);
+    if (auto* s = dynamic_cast<BattledefActionSnakeScene*>(game)) defenceplay::snake(*s, win, reach, &out);
+    return out;
+}
+
+// Plays this frame's touches through the view as fingers would: a tap, two
+// fingers in one event, a swipe down, moved and lifted within the frame.
+inline void playDefenceMoves(engine::GLView* view, const std::vector<DefenceGesture>& moves, intptr_t* nextTouchId) {
+    if (!view) return;
+    for (const DefenceGesture& g : moves) {
+        switch (g.kind) {
+            case DefenceGesture::TAP: tapUiAt(view, g.a.x, g.a.y); break;
+            case DefenceGesture::TWO_FINGERS:
+                twoFingersUiAt(view, *nextTouchId, g.a, g.b);
+                *nextTouchId += 2;
+                break;
+            case DefenceGesture::SWIPE: swipeUiAt(view, g.a, g.b, 2); break;
+        }
+    }
+}
+
+}  // namespace host

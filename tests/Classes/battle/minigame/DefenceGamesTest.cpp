@@ -1,0 +1,56 @@
+// The battle's defence games by kind once the launch has registered them.
+#include <gtest/gtest.h>
+
+#include "MinigameFixture.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleUnit.h"
+#include "battle/minigame/BattledefActionCardScene.h"
+#include "battle/minigame/BattledefActionPowerScene.h"
+#include "battle/minigame/BattledefActionSnakeScene.h"
+#include "battle/minigame/DefenceGames.h"
+
+namespace {
+
+class DefenceGamesTest : public minigametest::MinigameFixture {
+protected:
+    void TearDown() override {
+        if (!IsSkipped()) unregisterDefenceGames();
+        MinigameFixture::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(DefenceGamesTest, KindsOneToThreeStartTheirGamesAndTheRestNone) {
+    registerDefenceGames();
+    BattleUnit* unit = battle->enemy(0);
+    struct Case {
+        int kind;
+        const char* game;  // null: the stand-in, no game scene
+    } const cases[] = {{1, "card"}, {2, "snake"}, {3, "power"}, {4, nullptr}, {5, nullptr}};
+    for (const Case& c : cases) {
+        unit->setReserveDefAction(c.kind);
+        unit->setDefActionParams("50");
+        GameScene* before = battle->host()->getChangecSceneInstance();
+        EXPECT_TRUE(battle->manager()->defActionRequestPlay()) << c.kind;
+        if (!c.game) {
+            EXPECT_EQ(battle->host()->getChangecSceneInstance(), before) << c.kind;
+            continue;
+        }
+        EXPECT_NE(battle->host()->getChangecSceneInstance(), before) << c.kind;
+        auto* pushed = dynamic_cast<BattledefActionBaseScene*>(battle->host()->getChangecSceneInstance());
+        ASSERT_NE(pushed, nullptr) << c.kind;
+        const std::string made = dynamic_cast<BattledefActionCardScene*>(pushed)    ? "card"
+                                 : dynamic_cast<BattledefActionSnakeScene*>(pushed) ? "snake"
+                                 : dynamic_cast<BattledefActionPowerScene*>(pushed) ? "power"
+                                                                                    : "?";
+        EXPECT_EQ(made, c.game) << c.kind;
+        EXPECT_EQ(pushed->getEventUnit(), unit);
+        EXPECT_EQ(pushed->getParam(0), 50);
+    }
+    unregisterDefenceGames();
+    unit->setReserveDefAction(1);
+    GameScene* before = battle->host()->getChangecSceneInstance();
+    battle->manager()->defActionRequestPlay();
+    EXPECT_EQ(battle->host()->getChangecSceneInstance(), before) << "taken back: the stand-in";
+}
