@@ -14,6 +14,8 @@
 #include "mission/MissionResultRepeatCheckScene.h"
 #include "mission/MissionResultRequirementScene.h"
 #include "mission/MissionResultDropScene.h"
+#include "mission/MissionResultQuelhunAchieveScene.h"
+#include "mission/MissionResultQuelhunScoreScene.h"
 #include "mission/MissionResultRewardScene.h"
 #include "mission/MissionResultStartScene.h"
 #include "mission/MissionScene.h"
@@ -38,6 +40,10 @@ void registerMissionResultScenes() {
                                   [](int) -> GameScene* { return new MissionResultDropScene(); });
     SceneUtils::registerGameScene(MissionResultBonusScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionResultBonusScene(); });
+    SceneUtils::registerGameScene(MissionResultQuelhunAchieveScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultQuelhunAchieveScene(); });
+    SceneUtils::registerGameScene(MissionResultQuelhunScoreScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultQuelhunScoreScene(); });
     SceneUtils::registerGameScene(ArenaResultRoundScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ArenaResultRoundScene(); });
 }
