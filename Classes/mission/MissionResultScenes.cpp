@@ -10,6 +10,7 @@
 #include "mission/MissionRepeatCancelCheckScene.h"
 #include "mission/MissionResultBonusScene.h"
 #include "mission/MissionResultEndScene.h"
+#include "mission/MissionResultFriendRequestScene.h"
 #include "mission/MissionResultExpScene.h"
 #include "mission/MissionResultRepeatCheckScene.h"
 #include "mission/MissionResultRequirementScene.h"
@@ -40,6 +41,8 @@ void registerMissionResultScenes() {
                                   [](int) -> GameScene* { return new MissionResultDropScene(); });
     SceneUtils::registerGameScene(MissionResultBonusScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionResultBonusScene(); });
+    SceneUtils::registerGameScene(MissionResultFriendRequestScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultFriendRequestScene(); });
     SceneUtils::registerGameScene(MissionResultQuelhunAchieveScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionResultQuelhunAchieveScene(); });
     SceneUtils::registerGameScene(MissionResultQuelhunScoreScene::SCENE_ID,
