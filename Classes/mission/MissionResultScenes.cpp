@@ -10,10 +10,13 @@
 #include "mission/MissionRepeatCancelCheckScene.h"
 #include "mission/MissionResultBonusScene.h"
 #include "mission/MissionResultEndScene.h"
+#include "mission/MissionResultFriendRequestScene.h"
 #include "mission/MissionResultExpScene.h"
 #include "mission/MissionResultRepeatCheckScene.h"
 #include "mission/MissionResultRequirementScene.h"
 #include "mission/MissionResultDropScene.h"
+#include "mission/MissionResultQuelhunAchieveScene.h"
+#include "mission/MissionResultQuelhunScoreScene.h"
 #include "mission/MissionResultRewardScene.h"
 #include "mission/MissionResultStartScene.h"
 #include "mission/MissionScene.h"
@@ -38,6 +41,12 @@ void registerMissionResultScenes() {
                                   [](int) -> GameScene* { return new MissionResultDropScene(); });
     SceneUtils::registerGameScene(MissionResultBonusScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionResultBonusScene(); });
+    SceneUtils::registerGameScene(MissionResultFriendRequestScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultFriendRequestScene(); });
+    SceneUtils::registerGameScene(MissionResultQuelhunAchieveScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultQuelhunAchieveScene(); });
+    SceneUtils::registerGameScene(MissionResultQuelhunScoreScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionResultQuelhunScoreScene(); });
     SceneUtils::registerGameScene(ArenaResultRoundScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ArenaResultRoundScene(); });
 }

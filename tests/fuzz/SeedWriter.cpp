@@ -972,6 +972,11 @@ void missionRequirementSeeds() {
         {"broken", "2,x,-1|<open|\xE7\x82"},
     };
     for (const auto& [name, text] : texts) seed("mission_requirement_texts", name, text);
+    const std::pair<const char*, const char*> quelhun[] = {
+        {"achievements", "3,1,5"}, {"all", "1,2,3,4,5,6,7,8,9"}, {"time", "1:05.3"},
+        {"edge", "0:59.999"},      {"broken", ",x,-2,1e400"},    {"huge", "99999999999999999999:1e308"},
+    };
+    for (const auto& [name, text] : quelhun) seed("quelhun_texts", name, text);
     // The result step's: a count byte, then before, clear, comments and a text.
     const std::pair<const char*, std::string> states[] = {
         {"three", std::string("\x03") + "1|1,3|done,,done|Beat <boss>"},
@@ -1251,6 +1256,7 @@ int main(int argc, char** argv) {
     dictionary("effect_texts", {}, {":", ",", "\n", "-1", "1001", "::"});
     dictionary("mission_drops", {}, {"@", "|", " ", "-", "/", ":", ",", "4:0:", "/2/"});
     dictionary("mission_requirement_texts", {}, {"|", ",", "<", ">", "1", "2", "3", "\xEF\xBC\x9F"});
+    dictionary("quelhun_texts", {}, {",", ":", ".", "-", "e308", "nan", "inf", "59.999"});
     dictionary("units_qb_exp", {}, {":", ",", "-1", "-2", "u1", "2147483648", "-2147483648"});
     dictionary("battle_monster_texts", {}, {":", ",", "|", "@", ":::", "1e39", "nan", "-2147483648"});
     dictionary("battle_arena_texts", {}, {":", ",", ":::", "1e39", "nan", "-2147483648"});
