@@ -739,9 +739,19 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto resultChain = gameserver::listFixtureSources(demoDir("result-chain"));
     ASSERT_EQ(resultChain.size(), 1u) << "the result chain scene's own mission end";
     sources.insert(sources.end(), resultChain.begin(), resultChain.end());
-    const auto bonusRoad = gameserver::listFixtureSources(demoDir("replies/mission-9005"));
-    ASSERT_EQ(bonusRoad.size(), 2u) << "the bonus road's mission start and end";
-    sources.insert(sources.end(), bonusRoad.begin(), bonusRoad.end());
+    // A mission's own start and end, answered in place of the shared ones
+    // (the bonus road's 9005, the ranking runs' 9031 and 9032).
+    std::set<std::string> ownMissions;
+    for (const auto& entry : std::filesystem::directory_iterator(demoDir("replies"))) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name.rfind("mission-", 0) == 0) ownMissions.insert(name);
+    }
+    EXPECT_EQ(ownMissions, (std::set<std::string>{"mission-9005", "mission-9031", "mission-9032"}));
+    for (const std::string& dir : ownMissions) {
+        const auto own = gameserver::listFixtureSources(demoDir("replies/" + dir));
+        ASSERT_EQ(own.size(), 2u) << dir << ": the mission's start and end";
+        sources.insert(sources.end(), own.begin(), own.end());
+    }
     for (const std::string& source : sources) {
         const std::string reply = gameserver::replyPathFor(source);
         std::string why;
