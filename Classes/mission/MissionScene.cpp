@@ -24,6 +24,7 @@
 #include "battle/view/BattleScorePanelDraw.h"
 #include "battle/view/BattleUtils.h"
 #include "battle/view/BattleXqbScriptEngineList.h"
+#include "battle/overlay/BattleItemTargetSelectScene.h"
 #include "battle/view/MonsterPanelManager.h"
 #include "common/CommonUtils.h"
 #include "lib/anime/EdgeAnime.h"
@@ -901,6 +902,11 @@ void MissionScene::readHostRequests() {
             pushed = true;
             return true;
         }
+        if (words[1] == "BattleItemTargetSelectScene" && words.size() == 3) {
+            if (!pushed) openItemTargetSelect(text_numbers::readInt(words[2]));
+            pushed = true;
+            return true;
+        }
         if (words[1] == "MissionRepeatCancelCheckScene") {
             if (!pushed) openRepeatCancelCheck();
             pushed = true;
@@ -920,6 +926,12 @@ void MissionScene::openBattleMenu(bool formationLocked, bool arena) {
     host.clearWaveBanner = [this] { clearMissionInfo(); };
     menu->setHost(std::move(host));
     pushScene(menu, false);
+}
+
+void MissionScene::openItemTargetSelect(int slot) {
+    auto* choice = new BattleItemTargetSelectScene();
+    choice->setParam(slot);
+    pushScene(choice, false);
 }
 
 void MissionScene::openRepeatCancelCheck() {

@@ -1,10 +1,12 @@
 #include "battle/overlay/BattleOverlayScene.h"
 
 #include "battle/BattleUnit.h"
+#include "battle/overlay/BattleUniqueSelectScene.h"
 
 namespace {
 
 constexpr char kSkillCutinScene[] = "BattleSkillCutinScene";
+constexpr char kUniqueSelectScene[] = "BattleUniqueSelectScene";
 
 BattleOverlayScene*& showing() {
     static BattleOverlayScene* scene = nullptr;
@@ -63,6 +65,12 @@ void registerBattleOverlays() {
     BattleManager::setOverlayPresenter([](BattleManager& manager, const BattleManager::OverlayRequest& request) {
         GameScene* host = manager.getBattleScene();
         if (!host) return false;
+        if (request.scene == kUniqueSelectScene && request.unit) {
+            auto* choice = new BattleUniqueSelectScene();
+            choice->setTargetUnit(request.unit);
+            host->pushScene(choice);
+            return true;
+        }
         if (BattleOverlayScene* scene = BattleOverlayScene::getShowing()) {
             scene->addRequest(request);
             return true;
