@@ -342,7 +342,9 @@ public:
     void updateEnemyStatus() override {}
     void startAction() override {}
     engine::Rect getUnitRect(int position, int kind) override;
-    PlayerPanelManager* getPlayerPanelManager() override { return nullptr; }
+    // The panel strip a case made, not owned; none by default (no panels drawn).
+    PlayerPanelManager* panels = nullptr;
+    PlayerPanelManager* getPlayerPanelManager() override { return panels; }
     void initPlayerPanel(BattleUnit*) override {}
     void updatePlayerStateIcon(BattleUnit*) override {}
     void updateIsEndActionPanel(BattleUnit*, bool) override {}

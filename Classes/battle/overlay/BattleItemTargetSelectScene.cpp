@@ -4,13 +4,10 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleParty.h"
-#include "battle/BattleScoreInfoList.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
 #include "battle/DamageList.h"
-#include "battle/PlayerParty.h"
 #include "battle/PlayerPartyList.h"
-#include "battle/PlayerUnit.h"
 #include "battle/view/PlayerPanelManager.h"
 #include "constants/ColorPalette.h"
 #include "lib/cri/FileManager.h"
@@ -225,14 +222,15 @@ void BattleItemTargetSelectScene::useItem(int position) {
     const int remaining = _manager->useItem(position, _item->getItemID());
     setTouchNavi();
     setItemInfo();
-    BattleScoreInfoList::shared()->incItemUseCnt(BattleState::shared()->getBattleOrder(), 1);
+    // The manager's use already counts it for the wave: a second count here
+    // would score every item twice.
     if (remaining <= 0) popScene();
 }
 
 void BattleItemTargetSelectScene::confirmAnswerYes(int) {
     if (_item && _manager) {
-        auto* party = dynamic_cast<PlayerParty*>(activeParty());
-        PlayerUnit* first = party ? party->getPlayerUnit(0) : nullptr;
+        BattleParty* party = activeParty();
+        BattleUnit* first = party ? party->getBattleUnit(0) : nullptr;
         _manager->useItem(first ? first->getPartyPosition() : 0, _item->getItemID());
     }
     _finished = true;
