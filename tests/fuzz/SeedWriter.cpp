@@ -433,6 +433,9 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("buff_sheet_texts", "sealed", "15\n15,0,1,0,2,0,1\nSealed\nQB:SQB:XQB:ALT:LS\n");
     seed("buff_sheet_texts", "element", "4\n13,-1,0,0,25\n<param=element> <param=num>%\n\n\n");
     seed("buff_sheet_texts", "short", "5\n110");
+    // A unique skill's explanation: entries at ",", "icon:text" or a text.
+    seed("unique_explain", "lines", "3:Heal,Guard,<br>12:Up");
+    seed("unique_explain", "odd_icons", "x:Bad,12ab:Lead,<br>:None,-4:Low,7:a:b,,");
     // A passive kind byte, a pieces byte, then the materials, the costs and the passive's parameters.
     seed("recipe_texts", "status", std::string("\x01\x02") + "20:1001:3,22:5\n30:0:500,30:0:800\n10,20,30,0");
     seed("recipe_texts", "short_entries", std::string("\x28\x04") + "20,22:7:2,,\n30:800,1:x:7\n0,2,15,40");

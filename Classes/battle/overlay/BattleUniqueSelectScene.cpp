@@ -66,6 +66,8 @@ BattleUniqueSelectScene::BattleUniqueSelectScene() : GameScene(SUB_HEADER_LAYER)
     setMySceneID(SCENE_ID);
 }
 
+void BattleUniqueSelectScene::setTargetUnit(BattleUnit* unit) { _targetUnit = unit; }
+
 std::vector<BattleUniqueSelectScene::ExplainLine> BattleUniqueSelectScene::readExplain(const std::string& text) {
     std::vector<ExplainLine> lines;
     if (text.empty()) return lines;

@@ -80,7 +80,7 @@ public:
 
     BattleUniqueSelectScene();
 
-    void setTargetUnit(BattleUnit* unit) { _targetUnit = unit; }
+    void setTargetUnit(BattleUnit* unit);
     BattleUnit* getTargetUnit() const { return _targetUnit.get(); }
 
     void initConnect() override { setUseConnectScene(false); }
