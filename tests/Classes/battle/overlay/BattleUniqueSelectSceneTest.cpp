@@ -13,6 +13,7 @@
 #include "../../ui/ControlsFixture.h"
 #include "BattleHarness.h"
 #include "GameWorld.h"
+#include "TouchDriver.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnitBadStateList.h"
 #include "battle/overlay/BattleOverlayScene.h"
@@ -62,6 +63,32 @@ TEST(BattleUniqueExplain, EntriesIconsAndTheBreakRule) {
         {"99999999999:Huge", {{2147483647, "Huge"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(BattleUniqueSelectScene::readExplain(c.text), c.lines) << c.text;
+}
+
+class BattleUniqueFlick : public tv2test::GameTestFixture {};
+
+TEST_F(BattleUniqueFlick, AFlickToTheLeftOnAUnitWithAUsableSkillAsksForTheChoice) {
+    struct Case {
+        int points;
+        float dx;
+        bool asked;
+    } const cases[] = {{30, -60, true}, {30, 60, false}, {5, -60, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.points) + " points, dx " + std::to_string(c.dx));
+        battleharness::HarnessWorld world(battleharness::plainFight(2, 2));
+        world.manager()->waitForTouch = true;
+        world.step();
+        world.takeOverlays();
+        battleharness::FixtureUnit* unit = world.player(0);
+        unit->setUniquePointMax(c.points);
+        unit->setUniquePoint(c.points);
+        unit->addUniqueSkillList(uniqueSkill(31, "Blaze", 10, "").get());
+        const Rect panel = battleharness::HarnessManager::panelRect(0);
+        battleharness::TouchDriver driver(world.manager());
+        driver.flick(Vec2(panel.getMidX(), panel.getMidY()), c.dx, 0);
+        const std::vector<std::string> asked = world.takeOverlays();
+        EXPECT_EQ(asked == std::vector<std::string>{"overlay BattleUniqueSelectScene P0"}, c.asked);
+    }
 }
 
 class BattleUniqueSelect : public controlstest::ControlsFixture {
