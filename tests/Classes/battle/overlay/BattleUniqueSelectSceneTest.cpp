@@ -25,6 +25,7 @@
 #include "ui/GameSprite.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/StringLabelList.h"
+#include "ui/WindowUtils.h"
 
 using namespace engine;
 using Line = BattleUniqueSelectScene::ExplainLine;
@@ -234,8 +235,18 @@ TEST_F(BattleUniqueSelect, ATapOnTheCoveredWindowDoesNothingOnAUsableOneChoosesI
     threeSkills();
     open();
     const auto windows = scene->getWindows();
+    GameSprite* flash2 = scene->getCacheSprite(WindowUtils::CACHE_KEY_WINDOW_XQB_FLASH, "flash2");
+    GameSprite* flash1 = scene->getCacheSprite(WindowUtils::CACHE_KEY_WINDOW_XQB_FLASH, "flash1");
+    ASSERT_NE(flash1, nullptr);
+    ASSERT_NE(flash2, nullptr);
     tap(inside(windows[2]));
     EXPECT_FALSE(scene->isClosed()) << "the covered window takes no tap";
+    EXPECT_EQ(flash2->getNumberOfRunningActions(), 0u) << "nor does it flash";
+    {
+        RefPtr<Touch> touch = touchAt(inside(windows[1]));
+        scene->onTouchBegan(touch.get(), nullptr);
+    }
+    EXPECT_GT(flash1->getNumberOfRunningActions(), 0u) << "a usable window flashes under the finger";
     EXPECT_EQ(unit->getSelectAlt(), nullptr);
     tap(inside(windows[1]));
     EXPECT_TRUE(scene->isClosed());
