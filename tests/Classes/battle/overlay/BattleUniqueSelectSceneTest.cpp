@@ -24,6 +24,7 @@
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/ScrollBar.h"
 #include "ui/StringLabelList.h"
 #include "ui/WindowUtils.h"
 
@@ -348,6 +349,8 @@ TEST_F(BattleUniqueSelect, ATallListScrollsAShortOneShowsTheTopShadow) {
             EXPECT_TRUE(shadows.empty());
             EXPECT_TRUE(list->isVerticalScroll());
             ASSERT_NE(list->getScrollBar(), nullptr);
+            EXPECT_EQ(static_cast<Node*>(list->getScrollBar())->getParent(), layer(BattleUniqueSelectScene::TOP_LAYER))
+                << "the bar stands on layer 43";
             EXPECT_EQ(list->getScrollArea(), Rect(0, 180, 640, c.clipHeight + 28));
         } else {
             ASSERT_EQ(shadows.size(), 1u);
