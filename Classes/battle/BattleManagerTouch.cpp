@@ -243,7 +243,7 @@ void BattleManager::touchEndedChildBattle(engine::Touch* touch, engine::Event*, 
                 u->isUniqeSkill() && dx < -30 && dy < 60 && dy >= -120) {
                 offFlickNavi();
                 tutoDrawDel();
-                request("unique " + std::to_string(position));
+                uniqueSelectRequest(u);
                 done = true;
                 break;
             }

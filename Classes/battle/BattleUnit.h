@@ -822,7 +822,8 @@ public:
     void incUniquePoint(int n, bool flag);
     void decUniquePoint(int n) { _uniquePoint -= n; }
     void fullAltPoint();
-    // Least form: no unique skills are carried yet.
+    // Whether unique skill i can be used now: alive, none used this turn,
+    // the points reach its cost and no bad state forbids it.
     bool isUniqeSkill(int i);
     bool isUniqeSkill();
 

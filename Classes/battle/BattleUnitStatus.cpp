@@ -9,6 +9,7 @@
 #include "battle/BattleParty.h"
 #include "battle/BattleUnit.h"
 #include "battle/BattleUnitSkill.h"
+#include "master/PassiveSkillMst.h"
 #include "master/UnitMst.h"
 #include "player/UserArenaRuleInfo.h"
 #include "rules/GameUtils.h"
@@ -358,9 +359,17 @@ void BattleUnit::fullAltPoint() {
     if (_uniquePointMax > 0) _uniquePoint = _uniquePointMax;
 }
 
-bool BattleUnit::isUniqeSkill(int) { return false; }
+bool BattleUnit::isUniqeSkill(int i) {
+    const AltSkillMst* skill = getUniqueSkill(i);
+    if (isDead() || !skill || _uniqueUseTurnFlg) return false;
+    return _uniquePoint >= skill->getAltPoint() && !_badStateList.noUseUniqeSkillCheck();
+}
 
-bool BattleUnit::isUniqeSkill() { return false; }
+bool BattleUnit::isUniqeSkill() {
+    for (int i = 0; i < static_cast<int>(_uniqueSkillList.size()); ++i)
+        if (isUniqeSkill(i)) return true;
+    return false;
+}
 
 // --- resistances
 

@@ -25,6 +25,7 @@
 #include "battle/view/BattleScorePanelDraw.h"
 #include "battle/view/BattleUtils.h"
 #include "battle/view/BattleXqbScriptEngineList.h"
+#include "battle/overlay/BattleItemTargetSelectScene.h"
 #include "battle/view/MonsterPanelManager.h"
 #include "common/CommonUtils.h"
 #include "lib/anime/EdgeAnime.h"
@@ -902,6 +903,11 @@ void MissionScene::readHostRequests() {
             pushed = true;
             return true;
         }
+        if (words[1] == "BattleItemTargetSelectScene" && words.size() == 3) {
+            if (!pushed) openItemTargetSelect(text_numbers::readInt(words[2]));
+            pushed = true;
+            return true;
+        }
         if (words[1] == "MissionRepeatCancelCheckScene") {
             if (!pushed) openRepeatCancelCheck();
             pushed = true;
@@ -946,6 +952,12 @@ bool MissionScene::openStatusSheet(const std::vector<std::string>& words) {
     sheet->setParam(base, unit, index);
     pushScene(sheet, false);
     return true;
+}
+
+void MissionScene::openItemTargetSelect(int slot) {
+    auto* choice = new BattleItemTargetSelectScene();
+    choice->setParam(slot);
+    pushScene(choice, false);
 }
 
 void MissionScene::openRepeatCancelCheck() {

@@ -196,6 +196,8 @@ private:
     void updateBgEffectTimers();
     // The screens and sounds the battle queued for its host this frame.
     void readHostRequests();
+    // The item target choice for the item slot the player tapped.
+    void openItemTargetSelect(int slot);
     void openBattleMenu(bool formationLocked, bool arena);
     void openRepeatCancelCheck();
     // The status sheet of the unit the long touch named ("scene

@@ -438,6 +438,9 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("buff_sheet_resist", "both", "10,30");
     seed("buff_sheet_resist", "one_number", "20");
     seed("buff_sheet_resist", "zero", "0,0");
+    // A unique skill's explanation: entries at ",", "icon:text" or a text.
+    seed("unique_explain", "lines", "3:Heal,Guard,<br>12:Up");
+    seed("unique_explain", "odd_icons", "x:Bad,12ab:Lead,<br>:None,-4:Low,7:a:b,,");
     // A passive kind byte, a pieces byte, then the materials, the costs and the passive's parameters.
     seed("recipe_texts", "status", std::string("\x01\x02") + "20:1001:3,22:5\n30:0:500,30:0:800\n10,20,30,0");
     seed("recipe_texts", "short_entries", std::string("\x28\x04") + "20,22:7:2,,\n30:800,1:x:7\n0,2,15,40");

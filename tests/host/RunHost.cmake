@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -785,6 +785,39 @@ elseif(MODE STREQUAL "cutinarrange")
   unset(SHOT_VIEW)
   expect_nothing_missing("the arrangement lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame 'battle_" "no sprite frame 'c_label_yellow30" "MissionGameOverScene")
+elseif(MODE STREQUAL "itemunique")
+  # The demo mission's item target choice and unique-skill choice, each
+  # opened by the road's taps: the potion's information window over the
+  # dimmed field with the finger guides of the units that may take it, then
+  # Rina's unique skills, the one beyond her points covered.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/shots")
+  run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/item-unique.txt" --frames 1330
+           --width 360 --height 640 --scene-shots "${WORK}/shots")
+  expect_in_order("the item and unique-skill choices" "road: tap at UI (49, 569), frame 185 of scene id 10000"
+          "scene id entered: 10110\n" "road: tap at UI (158, 728), frame 60 of scene id 10110"
+          "road: tap at UI (158, 820), frame 90 of scene id 10110" "scene id entered: 10000\n"
+          "road: flick at UI (158, 728), frame 240 of scene id 10000" "scene id entered: 10120\n"
+          "road: tap at UI (320, 900), frame 60 of scene id 10120" "scene id entered: 10000\n")
+  # Regions in units of the 640x1136 view (the layouts' 640x960 frame 88 lower).
+  set(SHOT_VIEW 640 1136)
+  file(GLOB items "${WORK}/shots/*_scene_10110.png")
+  list(GET items 0 item)
+  expect_region_filled("the item's picture is not drawn" "${item}" 40 172 100 100)
+  expect_region_text("the item's name is not drawn" "${item}" 160 172 300 36)
+  expect_region_text("the count carried is not drawn" "${item}" 540 216 60 36)
+  expect_region_text("the item's explanation is not drawn" "${item}" 40 294 560 64)
+  expect_region_differs("the field is not dimmed under the window" "${item}" 40 400 560 120 40 190 560 60)
+  expect_region_filled("Rina+'s finger guide is not shown" "${item}" 38 924 40 40)
+  file(GLOB uniques "${WORK}/shots/*_scene_10120.png")
+  list(GET uniques 0 unique)
+  expect_region_filled("the unique skills' title is not drawn" "${unique}" 160 150 320 40)
+  expect_region_text("the first skill's name is not drawn" "${unique}" 36 224 200 32)
+  expect_region_text("the first skill's cost is not drawn" "${unique}" 590 226 30 28)
+  expect_region_differs("the first line's icon is not drawn" "${unique}" 44 275 18 18 240 300 200 8)
+  expect_region_text("the second skill's line is not drawn" "${unique}" 76 380 300 30)
+  expect_region_differs("the third window is not covered" "${unique}" 100 500 400 60 100 300 400 14)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "missionmemory")
   # The demo mission drawn for 1,500 frames at the host's full size: the
   # headless frame end waits for the frame before it, so the driver holds no

@@ -2,10 +2,12 @@
 
 #include "battle/BattleUnit.h"
 #include "battle/overlay/BattleCutinPresenter.h"
+#include "battle/overlay/BattleUniqueSelectScene.h"
 
 namespace {
 
 constexpr char kSkillCutinScene[] = "BattleSkillCutinScene";
+constexpr char kUniqueSelectScene[] = "BattleUniqueSelectScene";
 
 BattleOverlayScene*& showing() {
     static BattleOverlayScene* scene = nullptr;
@@ -66,6 +68,12 @@ void registerBattleOverlays() {
         if (presentBattleCutin(manager, request)) return true;
         GameScene* host = manager.getBattleScene();
         if (!host) return false;
+        if (request.scene == kUniqueSelectScene && request.unit) {
+            auto* choice = new BattleUniqueSelectScene();
+            choice->setTargetUnit(request.unit);
+            host->pushScene(choice);
+            return true;
+        }
         if (BattleOverlayScene* scene = BattleOverlayScene::getShowing()) {
             scene->addRequest(request);
             return true;

@@ -49,5 +49,6 @@ private:
     bool _popped = false;
 };
 
-// Installs the presenter that pushes this scene over the battle's host.
+// Installs the presenter that pushes this scene over the battle's host; the
+// unique-skill choice is a screen of its own.
 void registerBattleOverlays();

@@ -40,6 +40,9 @@
 #include "mission/MissionBattleMenuScene.h"
 #include "mission/MissionGameOverScene.h"
 #include "mission/MissionRepeatCancelCheckScene.h"
+#include "battle/overlay/BattleItemTargetSelectScene.h"
+#include "master/ItemMst.h"
+#include "player/BattleEquipItemInfo.h"
 #include "mission/MissionScene.h"
 #include "player/MissionLogInfo.h"
 #include "player/MissionRepeatConfigInfo.h"
@@ -559,6 +562,30 @@ TEST_F(MissionSceneTest, ALongTouchsRequestPushesTheStatusSheetOfALivingUnitOnly
     step();
     EXPECT_EQ(_scene->getChangecSceneInstance(), before.get()) << "a dead unit has no sheet to open";
     EXPECT_TRUE(manager->getHostRequests().empty());
+}
+
+TEST_F(MissionSceneTest, TheItemSlotRequestOpensTheItemTargetChoiceForThatSlot) {
+    openScene({{kOgreGroup, false}}, "", false);
+    ASSERT_TRUE(runToPhase(6));
+    auto* slot = new BattleEquipItemInfo();
+    slot->setItemID(1);
+    slot->setDispOrder(3);
+    slot->setItemNum(2);
+    BattleEquipItemInfoList::shared()->addObject(slot);
+    auto* item = new ItemMst();
+    item->setItemID(1);
+    ItemMstList::shared()->addObject(1, item);
+    SceneManager* manager = _scene->manager();
+    manager->clearHostRequests();
+    manager->ask("scene BattleItemTargetSelectScene 3");
+    manager->ask("scene BattleItemTargetSelectScene 3");
+    step();
+    auto* choice = dynamic_cast<BattleItemTargetSelectScene*>(_scene->getChangecSceneInstance());
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->getMySceneID(), BattleItemTargetSelectScene::SCENE_ID);
+    ASSERT_NE(choice->getItem(), nullptr) << "the item of slot 3";
+    EXPECT_EQ(choice->getItem()->getItemID(), 1);
+    EXPECT_TRUE(manager->getHostRequests().empty()) << "a second tap in the frame finds it open";
 }
 
 // A touch on the field reaches the script as its tap, in the battle and
