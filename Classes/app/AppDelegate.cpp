@@ -47,6 +47,7 @@
 #include "tutorial/TutorialScenes.h"
 #include "summon/SummonScenes.h"
 #include "ui/TouchComponent.h"
+#include "battle/minigame/XQBActionGames.h"
 #include "battle/overlay/BattleOverlayScene.h"
 #include "battle/view/BattleEffectList.h"
 
@@ -157,6 +158,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerItemScenes();
     registerTownScenes();
     registerBattleOverlays();
+    registerXqbActionGames();
     registerMissionResultScenes();
     registerMissionBattleScenes();
     registerArenaScenes();
