@@ -207,7 +207,7 @@ void XQBActionSwordScene::stateBackUpdate() {
         _gauge->runAction(engine::Spawn::create(
             {engine::ScaleTo::create(kBackSeconds, scale),
              engine::Sequence::create(engine::DelayTime::create(kBackSeconds / 2), engine::FadeOut::create(kBackSeconds / 2)),
-             engine::MoveBy::create(kBackSeconds, Coord::UItoCCS(Vec2(0, 300)) - Coord::UItoCCS(Vec2(0, 0)))}));
+             engine::MoveBy::create(kBackSeconds, Vec2(0, -300))}));
         SoundRequestList::shared()->playSeAllocNowBattle(SOUND_BACK, false, false);
     }
     XQBActionBaseScene::stateBackUpdate();

@@ -22,6 +22,11 @@ inline const std::vector<std::string> kSwordLayout = {
     "130,300,40,40,0,arrow_left",         "470,300,40,40,0,arrow_right",
 };
 
+inline const std::vector<std::string> kRushLayout = {
+    "170,350,300,300,0,xqb_trigger_base", "0,250,640,700,0,rush_touch_rect",
+    "60,120,520,40,0,time_bar",
+};
+
 inline std::string joinLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
