@@ -1,6 +1,7 @@
 #include "battle/minigame/XQBActionGames.h"
 
 #include "battle/BattleManager.h"
+#include "battle/minigame/XQBActionRhythmScene.h"
 #include "battle/minigame/XQBActionRushScene.h"
 #include "battle/minigame/XQBActionSwordScene.h"
 
@@ -8,4 +9,5 @@
 void registerXqbActionGames() {
     BattleManager::setMinigameGame(BattleManager::MINIGAME_SWORD, [] { return new XQBActionSwordScene(); });
     BattleManager::setMinigameGame(BattleManager::MINIGAME_RUSH, [] { return new XQBActionRushScene(); });
+    BattleManager::setMinigameGame(BattleManager::MINIGAME_RHYTHM, [] { return new XQBActionRhythmScene(); });
 }

@@ -27,6 +27,18 @@ inline const std::vector<std::string> kRushLayout = {
     "60,120,520,40,0,time_bar",
 };
 
+// The judge line at y 400; notes run from y 10 to 600; the touch areas of
+// tracks 1 and 2 overlap between x 310 and 330.
+inline const std::vector<std::string> kRhythmLayout = {
+    "120,300,400,400,0,xqb_trigger_base",
+    "115,0,50,20,0,notes_start_pos_1",       "295,0,50,20,0,notes_start_pos_2",       "475,0,50,20,0,notes_start_pos_3",
+    "115,590,50,20,0,notes_end_pos_1",       "295,590,50,20,0,notes_end_pos_2",       "475,590,50,20,0,notes_end_pos_3",
+    "115,300,50,300,0,notes_bar_1",          "295,300,50,300,0,notes_bar_2",          "475,300,50,300,0,notes_bar_3",
+    "90,380,100,40,0,xqb_origin_button_base_1", "270,380,100,40,0,xqb_origin_button_base_2",
+    "450,380,100,40,0,xqb_origin_button_base_3",
+    "0,300,330,400,0,chain_touch_rect_1",    "310,300,330,400,0,chain_touch_rect_2",  "420,300,220,400,0,chain_touch_rect_3",
+};
+
 inline std::string joinLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
