@@ -39,6 +39,11 @@ inline const std::vector<std::string> kRhythmLayout = {
     "0,300,330,400,0,chain_touch_rect_1",    "310,300,330,400,0,chain_touch_rect_2",  "420,300,220,400,0,chain_touch_rect_3",
 };
 
+inline const std::vector<std::string> kFlicLayout = {
+    "300,500,20,100,0,decision_bar", "50,500,20,100,0,nots_bar_start", "570,500,20,100,0,nots_bar_end",
+    "200,800,240,200,0,touch_began_pos", "0,200,300,60,0,start_telop",
+};
+
 inline std::string joinLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
