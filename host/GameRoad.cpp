@@ -471,12 +471,33 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
         if (_targetAsked && (_targetFrames > 0 || id == _targetId)) ++_targetFrames;
         if (view && game) playTouches(id, view);
     }
+    playXqbGame(frame, running, view);
     bool ok = true;
     if (!_shotDir.empty() && context && game && (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {
         ok = _shots.take(shotPath(), context);
     }
     if (!_shotDir.empty() && context && game) ok = shootMoments(frame, game, context) && ok;
     return ok;
+}
+
+void GameRoad::playXqbGame(int frame, engine::Scene* running, engine::GLView* view) {
+    auto* xqb = dynamic_cast<XQBActionBaseScene*>(running);
+    if (!xqb) {
+        // A later game may sit where this one was.
+        _gradedGame = nullptr;
+        return;
+    }
+    if (view)
+        for (const engine::Vec2& at : _autoplay.touches(xqb)) tapUiAt(view, at.x, at.y);
+    static const char* const kGrades[] = {"", "MISS", "HIT", "GREAT", "FANTASTIC"};
+    const int grade = xqb->getGrade();
+    if (grade < 1 || grade > 4 || _gradedGame == xqb) return;
+    _gradedGame = xqb;
+    const char* name = dynamic_cast<XQBActionSwordScene*>(xqb)    ? "sword"
+                       : dynamic_cast<XQBActionRushScene*>(xqb)   ? "rush"
+                       : dynamic_cast<XQBActionRhythmScene*>(xqb) ? "rhythm"
+                                                                  : "flick";
+    ENGINE_LOGI(kTag, "frame %d: the %s game of combo %d graded %s", frame, name, xqb->getXqbId(), kGrades[grade]);
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include "HostOptions.h"
 
 #include "StoryReader.h"
+#include "XqbAutoplay.h"
 #include "render/FrameCapture.h"
 
 namespace engine {
@@ -57,6 +58,8 @@ public:
         _missionId = missionId;
         _dungeonId = dungeonId;
     }
+    // "win" or "lose": the party-combo games the battle pushes are played by the scripted player.
+    void setAutoplay(const std::string& mode) { _autoplay = XqbAutoplay(XqbAutoplay::modeOf(mode)); }
     bool hasTarget() const { return _targetId != 0; }
     // Without a target: the road stays at home instead of walking the unit
     // menu, and another part of the host says when the run is over.
@@ -82,6 +85,10 @@ public:
     int momentShotsWritten() const { return _momentShots.written(); }
 
 private:
+    // One frame of the scripted player on a running party-combo game; its grade logged once.
+    void playXqbGame(int frame, engine::Scene* running, engine::GLView* view);
+    XqbAutoplay _autoplay;
+    XQBActionBaseScene* _gradedGame = nullptr;
     std::string shotPath(const std::string& moment = "") const;
     // Shoots each moment of the running screen once, when it shows.
     bool shootMoments(int frame, GameScene* game, engine::GLContext* context);

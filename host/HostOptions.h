@@ -23,6 +23,7 @@ struct HostOptions {
     std::string tapsFile;       // the --taps file they were read from, if any
     int missionId = 0;          // with sceneId: the last mission (and its dungeon) set before the change
     int dungeonId = 0;          // with sceneId: the last dungeon set before the change (after --mission's)
+    std::string autoplay;       // "win" or "lose": the party-combo games played by the scripted player
     std::string roadScene;      // the hostRoadScenes() name --scene gave, if any
     bool help = false;
     // Drawing: every frame through an off-screen EGL context unless noRender.
@@ -67,7 +68,7 @@ struct HostParse {
 inline std::string hostUsage(const std::string& program) {
     return "usage: " + program +
            " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo | --scene NAME|ID]\n"
-           "       [--tap X,Y@N]... [--taps FILE] [--mission ID] [--dungeon ID] [--screenshot FILE] [--shot-every N DIR] [--scene-shots DIR]\n"
+           "       [--tap X,Y@N]... [--taps FILE] [--mission ID] [--dungeon ID] [--autoplay win|lose] [--screenshot FILE] [--shot-every N DIR] [--scene-shots DIR]\n"
            "       [--no-servers] [--gles 2|3] [--no-render] [--help]\n"
            "  Runs the application headless (no window) for N frames at 1/60 s, drawing\n"
            "  every frame off screen through EGL, and prints what ran.\n"
@@ -131,6 +132,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   set, as a mission start sets them, before the change to the scene\n"
            "  --dungeon ID     with --scene ID: the last dungeon set, as the dungeon map sets it,\n"
            "                   before the change to the scene (the mission list of 15300 reads it)\n"
+           "  --autoplay win|lose  with --scene ID: a scripted player plays every party-combo\n"
+           "                   game the battle pushes, to win (a fantastic grade) or to lose (a miss)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png;\n"
@@ -224,7 +227,7 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         const bool known = arg == "--frames" || arg == "--width" || arg == "--height" || arg == "--settings" ||
                            arg == "--screenshot" || arg == "--gles" || arg == "--scene" ||
                            arg == "--scene-shots" || arg == "--tap" || arg == "--taps" ||
-                           arg == "--mission" || arg == "--dungeon";
+                           arg == "--mission" || arg == "--dungeon" || arg == "--autoplay";
         if (!known) {
             if (arg.rfind("-", 0) == 0) return fail("unknown option '" + arg + "'");
             return fail("unexpected argument '" + arg + "'");
@@ -253,6 +256,9 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
             std::string why;
             if (!readHostTapsFile(value, &r.options.taps, &why)) return fail("option --taps: " + why);
             r.options.tapsFile = value;
+        } else if (arg == "--autoplay") {
+            if (value != "win" && value != "lose") return fail("option --autoplay needs win or lose, not '" + value + "'");
+            r.options.autoplay = value;
         } else if (arg == "--mission") {
             if (!parseHostNumber(value, 1, 99999999, &r.options.missionId))
                 return fail("option --mission needs a mission id from 1 to 99999999, not '" + value + "'");
@@ -292,6 +298,7 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if (!r.options.tapsFile.empty() && r.options.sceneId == 0) return fail("--taps needs --scene with a scene id");
     if (!r.options.taps.empty() && r.options.sceneId == 0) return fail("--tap needs --scene with a scene id");
     if (r.options.missionId != 0 && r.options.sceneId == 0) return fail("--mission needs --scene with a scene id");
+    if (!r.options.autoplay.empty() && r.options.sceneId == 0) return fail("--autoplay needs --scene with a scene id");
     if (r.options.dungeonId != 0 && r.options.sceneId == 0) return fail("--dungeon needs --scene with a scene id");
     if (r.options.sceneId != 0 && r.options.noServers)
         return fail("--scene with a scene id runs the road to the home screen: drop --no-servers");

@@ -23,6 +23,8 @@
 #include "gl/GLContext.h"
 #include "render/FrameCapture.h"
 #include "app/AppDelegate.h"
+#include "platform/Clock.h"
+#include "player/UserState.h"
 
 using namespace engine;
 
@@ -103,6 +105,16 @@ int runHost(const HostOptions& options) {
     ENGINE_LOGI(kTag, "Java side: host stand-in installed, stores in %s",
                 device::HostJavaSide::shared().storageDirectory().c_str());
     if (game && !options.noServers) DemoServers::installDemoAccount(settings.get("host.demo_dir"));
+    // Repeatable runs: a clock fixed at the start instant, moved a frame's time each frame.
+    const std::string clockStart = settings.get("host.frame_clock");
+    char* clockEnd = nullptr;
+    const long long clockAt = clockStart.empty() ? 0 : std::strtoll(clockStart.c_str(), &clockEnd, 10);
+    const bool fixedClock = !clockStart.empty() && clockEnd && *clockEnd == '\0';
+    if (!clockStart.empty() && !fixedClock) ENGINE_LOGW(kTag, "host.frame_clock is not a whole number: the system clock runs");
+    if (fixedClock) {
+        engine::Clock::setFixedTime(clockAt);
+        ENGINE_LOGI(kTag, "the clock is fixed at %lld ms and moves 1000/60 ms a frame", clockAt);
+    }
     std::string description;
     std::unique_ptr<Application> app = makeApplication(options, &description);
     // A built-in screen that plays by itself (the story) takes part in the run.
@@ -116,6 +128,11 @@ int runHost(const HostOptions& options) {
     }
 
     if (game) DemoServers::bindStoryArchive();
+    const long battleSeed = std::strtol(settings.get("host.battle_seed").c_str(), nullptr, 10);
+    if (battleSeed != 0) {
+        UserState::shared()->setFixRandomSeed(battleSeed);
+        ENGINE_LOGI(kTag, "the battle random's fixed seed is %ld", battleSeed);
+    }
 
     GLView* view = director->getOpenGLView();
     if (!view) {
@@ -153,6 +170,7 @@ int runHost(const HostOptions& options) {
     // With a scene id the frame count is that screen's; the road to it has its own cap.
     constexpr int kRoadCap = 30000;
     if (options.sceneId != 0) road.setTarget(options.sceneId, options.frames, options.taps, options.missionId, options.dungeonId);
+    road.setAutoplay(options.autoplay);
     // A scene over home ends when it is over; the road to it has the same cap.
     std::unique_ptr<UnitDetailDemo> overHome;
     if (options.scene == UNIT_DETAIL_SCENE) {
@@ -163,6 +181,11 @@ int runHost(const HostOptions& options) {
     int roadShotsFailed = 0;
     int ran = 0;
     auto afterFrame = [&](int frame) {
+        if (fixedClock) {
+            // Whole milliseconds, the remainder kept: 60 frames are exactly one second.
+            const long long due = static_cast<long long>(frame) * 1000 / 60, before = (frame - 1LL) * 1000 / 60;
+            engine::Clock::advanceFixedTime(due - before);
+        }
         Scene* running = director->getRunningScene();
         if (running != lastScene) {
             lastScene = running;

@@ -48,6 +48,7 @@
 #include "summon/SummonScenes.h"
 #include "ui/TouchComponent.h"
 #include "battle/minigame/DefenceGames.h"
+#include "battle/minigame/XQBActionGames.h"
 #include "battle/overlay/BattleOverlayScene.h"
 #include "battle/view/BattleEffectList.h"
 
@@ -159,6 +160,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerTownScenes();
     registerBattleOverlays();
     registerDefenceGames();
+    registerXqbActionGames();
     registerMissionResultScenes();
     registerMissionBattleScenes();
     registerArenaScenes();

@@ -427,6 +427,10 @@ void masterSeeds(std::set<std::string>* keys) {
     // A defence game's indexes, then its parameters: a difficulty and a count, a word.
     seed("battle_defence_params", "two", "0,1,2\n30$5");
     seed("battle_defence_params", "word", "0,1,-1\na$7");
+    seed("xqb_action_params", "sword", "1.2,60:0.15");
+    seed("xqb_action_params", "rush", "10,5,20:10");
+    seed("xqb_action_params", "rhythm", "1:2:3,0:30:60,1:1:1");
+    seed("xqb_action_params", "zeros", "0,0,0:0");
     // A status sheet row: pattern, "id,element,parameters", templates P1 to P4.
     seed("buff_sheet_texts", "pair", "9\n1,0,5,3,4,2\n<param=num1>/<param=num2>\n<param=num3>/<param=num4>\n<param=num1>\n<param=num3>");
     seed("buff_sheet_texts", "skill_kinds", "12\n1,0,10,0,20,30\n<param=qbtype> +<param=num>%\n\n\n");

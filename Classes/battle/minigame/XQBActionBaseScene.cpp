@@ -12,6 +12,7 @@
 #include "lib/cri/SoundRequestList.h"
 #include "rules/GameUtils.h"
 #include "ui/GameSprite.h"
+#include "ui/LayoutCacheList.h"
 
 using engine::RefPtr;
 
@@ -87,6 +88,15 @@ void XQBActionBaseScene::initialize() {
     _mask = setMask(getUseLayer(2), MASK_ALPHA);
     for (const char* sheet : {"xqbtrigger", "battle2", "battle"})
         loadSpriteFrame(std::string(sheet) + ".plist", std::string(sheet) + ".png");
+}
+
+void XQBActionBaseScene::setLayoutControl(LayoutControl* control) {
+    if (control) setCacheLayout(control);
+}
+
+engine::Rect XQBActionBaseScene::layoutRect(const std::string& name) const {
+    const LayoutCache* control = getCacheLayout(name);
+    return control ? control->rect : engine::Rect();
 }
 
 void XQBActionBaseScene::onSceneInvisible() {

@@ -61,6 +61,10 @@ public:
 
     void initialize() override;
     void onSceneInvisible() override;
+    // Every control of the game's layout is kept by name.
+    void setLayoutControl(LayoutControl* control) override;
+    // The control's rectangle in UI units; empty when the layout lacks it.
+    engine::Rect layoutRect(const std::string& name) const;
     void updateEvent() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // Touches reach the game only once its guide text has moved up.

@@ -57,7 +57,19 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--height", "20000"}, "1 to 16384"},
                       BadCase{{"--height", "+5"}, "not '+5'"},
                       BadCase{{"--settings="}, "needs a file name"},
-                      BadCase{{"--help=yes"}, "takes no value"}));
+                      BadCase{{"--help=yes"}, "takes no value"},
+                      BadCase{{"--scene", "10000", "--autoplay", "draw"}, "win or lose, not 'draw'"},
+                      BadCase{{"--autoplay", "win"}, "--autoplay needs --scene"}));
+
+TEST(HostOptions, AutoplayTakesWinOrLoseWithASceneId) {
+    for (const char* mode : {"win", "lose"}) {
+        auto r = parseHostArguments({"--scene", "10000", "--mission", "9021", "--autoplay", mode});
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.options.autoplay, mode);
+    }
+    EXPECT_TRUE(parseHostArguments({"--scene", "10000"}).options.autoplay.empty());
+    EXPECT_NE(host::hostUsage("talvessa2").find("--autoplay win|lose"), std::string::npos);
+}
 
 TEST(HostOptions, UsageNamesEveryOption) {
     std::string usage = host::hostUsage("talvessa2");
