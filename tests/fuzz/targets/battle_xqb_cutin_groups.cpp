@@ -58,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     group->setEffectInfo(effects);
     EffectGroupMstList::shared()->addObject(kGroup, group);
 
+    // Handed to the deferred release, as every scene is.
     auto* scene = new BattleXQBCutinScene();
     scene->playEffectWithGroupID(kGroup, BattleXQBCutinScene::FRONT_LAYER);
     for (int i = 0; i < 3 && !scene->isEnd(); ++i) SSAnimeList::shared()->update(1.0f / 30.0f);
-    scene->release();
 
     SoundRequestList::shared()->removeAllObjects();
     SSAnimeList::shared()->removeAllAnime();
