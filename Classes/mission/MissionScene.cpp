@@ -906,6 +906,11 @@ void MissionScene::readHostRequests() {
             pushed = true;
             return true;
         }
+        if (words[1] == "XqbSelectScene") {
+            if (!pushed) _manager->pushSceneXqbSelectScene();
+            pushed = true;
+            return true;
+        }
         return false;
     });
 }

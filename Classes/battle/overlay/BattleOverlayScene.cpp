@@ -1,10 +1,27 @@
 #include "battle/overlay/BattleOverlayScene.h"
 
 #include "battle/BattleUnit.h"
+#include "battle/overlay/BattleXQBCutinScene.h"
+#include "battle/overlay/BattleXQBSelectScene.h"
+#include "scene/SceneUtils.h"
 
 namespace {
 
 constexpr char kSkillCutinScene[] = "BattleSkillCutinScene";
+
+// The overlays with a scene of their own, pushed in place of the hold.
+struct OwnScene {
+    const char* request;
+    int sceneId;
+};
+constexpr OwnScene kOwnScenes[] = {{"XqbSelectScene", BattleXQBSelectScene::SCENE_ID},
+                                   {"BattleXQBCutinScene", BattleXQBCutinScene::SCENE_ID}};
+
+const OwnScene* ownSceneOf(const std::string& request) {
+    for (const OwnScene& own : kOwnScenes)
+        if (request == own.request) return &own;
+    return nullptr;
+}
 
 BattleOverlayScene*& showing() {
     static BattleOverlayScene* scene = nullptr;
@@ -60,9 +77,17 @@ void BattleOverlayScene::updateEvent() {
 }
 
 void registerBattleOverlays() {
+    SceneUtils::registerGameScene(BattleXQBSelectScene::SCENE_ID, [](int) { return new BattleXQBSelectScene(); });
+    SceneUtils::registerGameScene(BattleXQBCutinScene::SCENE_ID, [](int) { return new BattleXQBCutinScene(); });
     BattleManager::setOverlayPresenter([](BattleManager& manager, const BattleManager::OverlayRequest& request) {
         GameScene* host = manager.getBattleScene();
         if (!host) return false;
+        if (const OwnScene* own = ownSceneOf(request.scene)) {
+            GameScene* scene = SceneUtils::getGameScene(own->sceneId);
+            if (!scene) return false;
+            host->pushScene(scene, false);
+            return true;
+        }
         if (BattleOverlayScene* scene = BattleOverlayScene::getShowing()) {
             scene->addRequest(request);
             return true;

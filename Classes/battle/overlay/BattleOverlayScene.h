@@ -10,7 +10,8 @@ class BattleUnit;
 // The scene pushed over a battle for each overlay it asks for (cut-ins,
 // mini-games, the unique-skill choice, defence actions): it holds the battle
 // for a fixed time per request, a skill cut-in for each waiting unit in
-// turn, then pops. Requests asked while it shows wait in its queue.
+// turn, then pops. Requests asked while it shows wait in its queue. The
+// party-combo choice and cut-in have scenes of their own, pushed instead.
 // Least form: it draws nothing, plays no mini-game, makes no choice and
 // applies no trance; each request only takes its time.
 class BattleOverlayScene : public GameScene {
@@ -47,5 +48,6 @@ private:
     bool _popped = false;
 };
 
-// Installs the presenter that pushes this scene over the battle's host.
+// Installs the presenter that pushes this scene (or an overlay's own scene)
+// over the battle's host, and the creators of the overlays' own scenes.
 void registerBattleOverlays();
