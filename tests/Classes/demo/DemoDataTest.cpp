@@ -170,8 +170,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 47u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals'";
+    EXPECT_EQ(sheets.size(), 48u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the combo games' xqbtrigger sheet";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -371,7 +371,8 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
         {"spritestudio/common/common.ssbp", {"touch_screen/anime"}, false},
         {"spritestudio/common/common_connecting.ssbp", {"common_emblem/anime", "common_loading/anime", "common_connecting/anime"}, true},
         {"spritestudio/battle/gauge/gauge_full.ssbp", {"gauge_full_xqb/anime"}, false},
-        {"spritestudio/battle/xqb/xqb_burst_text.ssbp", {"text_fx_xqb/anime"}, false},
+        {"spritestudio/battle/xqb/xqb_burst_text.ssbp", {"text_fx_xqb/anime", "text_fx_burst/anime"}, false},
+        {"spritestudio/battle/xqb/xqb_cutin_fx.ssbp", {"cutin_front/anime", "cutin_back/anime"}, false},
         {"xqb_action.ssbp", {"x_sword_gauge_energy/anime", "x_sword_border_glow/anime"}, false},
         {"spritestudio/battle/gauge/gauge_full.ssbp",
          {"gauge_full_qb_blink/anime", "gauge_full_sqb_blink/anime", "gauge_full_qb_fx1/anime", "gauge_full_qb_fx2/anime",
