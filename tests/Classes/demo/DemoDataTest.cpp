@@ -735,6 +735,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto bonusRoad = gameserver::listFixtureSources(demoDir("replies/mission-9005"));
     ASSERT_EQ(bonusRoad.size(), 2u) << "the bonus road's mission start and end";
     sources.insert(sources.end(), bonusRoad.begin(), bonusRoad.end());
+    const auto comboRoad = gameserver::listFixtureSources(demoDir("replies/mission-9021"));
+    ASSERT_EQ(comboRoad.size(), 1u) << "the combo road's mission start";
+    sources.insert(sources.end(), comboRoad.begin(), comboRoad.end());
     for (const std::string& source : sources) {
         const std::string reply = gameserver::replyPathFor(source);
         std::string why;
