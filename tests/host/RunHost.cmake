@@ -1160,6 +1160,25 @@ elseif(MODE STREQUAL "bonusroad")
   expect_nothing_missing("the bonus road lacks something in the demo data" "${HOST_LOG}"
     "MissionResultBonus.csv\" is in no bound archive" "no animation bonus/anime" ".ssbp\" is in no bound archive"
     "cannot bind archive" "no cached control" "runtime error" "refused: line")
+elseif(MODE STREQUAL "xqbroad")
+  # The party-combo road: mission 9021's first turn by hand, then on the
+  # second, its gauge full, the touch on the gauge opens the combo choice
+  # over the battle (the footer's buttons hidden): combo 1's row with its
+  # members' thumbnails at the list's top.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 10000 --mission 9021 --taps "${DEMO}/taps/xqb-combo.txt" --frames 1300
+           --width 180 --height 320 --scene-shots "${WORK}/road")
+  expect_log("answered from ${DEMO}/replies/mission-9021 instead")
+  expect_log("scene entered: BattleXQBSelectScene")
+  expect_screens_in_order("the combo road" 10000 10010)
+  set(SHOT_VIEW 640 1136)
+  file(GLOB choice "${WORK}/road/*_scene_10010.png")
+  expect_region_filled("combo 1's row" "${choice}" 30 100 560 100)
+  expect_region_differs("combo 1's row over the field" "${choice}" 30 100 560 100 30 400 560 100)
+  expect_region_colour("the members' thumbnails" "${choice}" 30 150 100 50)
+  expect_nothing_missing("the combo road lacks something in the demo data" "${HOST_LOG}"
+    "BattleXQBSelect.csv\" is in no bound archive" "xqb_burst_text.ssbp\" is in no bound archive" "runtime error")
 elseif(MODE STREQUAL "questroad")
   # The quest road from the mission list of the demo dungeon 901: the list's
   # shot, then one tap on the second plate (Warden's Gate, 9001) walks the
