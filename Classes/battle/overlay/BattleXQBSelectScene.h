@@ -53,6 +53,8 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     bool isCheckConnectResult() const override { return false; }
     void loadResFiles() override {}
+    // Every control of the layout is cached.
+    void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
 
     // --- the steps a touch takes, by entry, position or on the gauge
     // False for an entry that cannot be chosen (or none).
