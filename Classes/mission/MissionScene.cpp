@@ -917,6 +917,11 @@ void MissionScene::readHostRequests() {
             if (!pushed) pushed = openStatusSheet(words);
             return true;
         }
+        if (words[1] == "XqbSelectScene") {
+            if (!pushed) _manager->pushSceneXqbSelectScene();
+            pushed = true;
+            return true;
+        }
         return false;
     });
 }

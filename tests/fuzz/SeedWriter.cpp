@@ -424,6 +424,9 @@ void masterSeeds(std::set<std::string>* keys) {
                                       "P|1|2|fx|15|100:200\nP|2|2|fx|9|0.5\nP|1|5|burst|14|-2:3001");
     seed("battle_xqb_combo", "copies", "C|1,,1\nI|1|1,5001,3001,3002$1\nP|1|4|5001|17|0.2\nP|1|1|3003|4|nobody:1\n"
                                        "P|1|1|3003|11|\nP|1|3|3001|1|0:0:0");
+    // A cut-in group: its sounds, its shake, its effects of the three kinds.
+    seed("battle_xqb_cutin_groups", "kinds", "3:120,8:-1|1:4:6:10|5:1@2:0:0:0:-20:40:1:0:90,0:2:0:0:0:0:0,2:3:0:0:0:9:9:0:1:0:45:10");
+    seed("battle_xqb_cutin_groups", "none", "0||");
     // A defence game's indexes, then its parameters: a difficulty and a count, a word.
     seed("battle_defence_params", "two", "0,1,2\n30$5");
     seed("battle_defence_params", "word", "0,1,-1\na$7");
@@ -1222,6 +1225,7 @@ int main(int argc, char** argv) {
     dictionary("battle_unit_states", {}, {":", "#", "|", ",", "-1", "-255", "2.5"});
     dictionary("host_taps", {}, {":", ",", "@", ">", "~", "#", "\n", "-640", "10000"});
     dictionary("battle_unit_texts", {}, {":", "$", "|", ",", "&", "#", "-1", "123.75"});
+    dictionary("battle_xqb_cutin_groups", {}, {"|", ":", ",", "@", "-1", "0", "120", "-20"});
     dictionary("battle_xqb_combo", {}, {"P|", "I|", "C|", "|", ":", ",", "$", "\n", "3001", "5001", "17", "-1"});
     dictionary("battle_unit_event", {}, {"MOVETO", "MOVEBY", "ATKMISS", "DEFPARRY", "ON", "DEFAULT", "SCREEN",
                                          "IDLE", "MOVE", "SCRIPT3", "$", "|", "1e9", "-0.5"});

@@ -1276,6 +1276,35 @@ elseif(MODE STREQUAL "bonusroad")
   expect_nothing_missing("the bonus road lacks something in the demo data" "${HOST_LOG}"
     "MissionResultBonus.csv\" is in no bound archive" "no animation bonus/anime" ".ssbp\" is in no bound archive"
     "cannot bind archive" "no cached control" "runtime error" "refused: line")
+elseif(MODE STREQUAL "xqbroad")
+  # The party-combo road: mission 9021's first turn by hand, then on the
+  # second, its gauge full, the touch on the gauge opens the combo choice
+  # over the battle; combo 1 picked (its members' panels lit with their
+  # cursors, the others masked, the burst text at the gauge's core) and
+  # confirmed on the gauge; then its cut-in's front and back groups play.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 10000 --mission 9021 --taps "${DEMO}/taps/xqb-combo.txt" --frames 1300
+           --width 180 --height 320 --scene-shots "${WORK}/road")
+  expect_log("answered from ${DEMO}/replies/mission-9021 instead")
+  expect_log("scene entered: BattleXQBSelectScene")
+  expect_log("scene entered: BattleXQBCutinScene")
+  expect_screens_in_order("the combo road" 10000 10010 10000 10080)
+  # In units of the 640x1136 view: the layouts' y plus 88.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB choice "${WORK}/road/*_scene_10010.png")
+  expect_region_filled("the back button" "${choice}" 20 112 112 64)
+  expect_region_filled("the title" "${choice}" 180 150 280 36)
+  expect_region_filled("combo 1's row" "${choice}" 30 240 560 80)
+  expect_region_differs("combo 1's row over the dimmed field" "${choice}" 30 240 560 80 30 480 560 80)
+  expect_region_filled("the burst text at the gauge's core" "${choice}" 230 715 190 50)
+  expect_region_differs("a member's panel against a masked one" "${choice}" 20 776 280 80 20 870 280 80)
+  file(GLOB cutin "${WORK}/road/*_scene_10080.png")
+  expect_region_colour("the front group's band" "${cutin}" 40 400 560 60)
+  expect_region_colour("the back group's glow" "${cutin}" 40 640 560 60)
+  expect_nothing_missing("the combo road lacks something in the demo data" "${HOST_LOG}"
+    "BattleXQBSelect.csv\" is in no bound archive" ".ssbp\" is in no bound archive" "no cached control"
+    "runtime error")
 elseif(MODE STREQUAL "questroad")
   # The quest road from the mission list of the demo dungeon 901: the list's
   # shot, then one tap on the second plate (Warden's Gate, 9001) walks the

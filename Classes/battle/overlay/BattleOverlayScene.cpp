@@ -3,11 +3,28 @@
 #include "battle/BattleUnit.h"
 #include "battle/overlay/BattleCutinPresenter.h"
 #include "battle/overlay/BattleUniqueSelectScene.h"
+#include "battle/overlay/BattleXQBCutinScene.h"
+#include "battle/overlay/BattleXQBSelectScene.h"
+#include "scene/SceneUtils.h"
 
 namespace {
 
 constexpr char kSkillCutinScene[] = "BattleSkillCutinScene";
 constexpr char kUniqueSelectScene[] = "BattleUniqueSelectScene";
+
+// The overlays with a scene of their own, pushed in place of the hold.
+struct OwnScene {
+    const char* request;
+    int sceneId;
+};
+constexpr OwnScene kOwnScenes[] = {{"XqbSelectScene", BattleXQBSelectScene::SCENE_ID},
+                                   {"BattleXQBCutinScene", BattleXQBCutinScene::SCENE_ID}};
+
+const OwnScene* ownSceneOf(const std::string& request) {
+    for (const OwnScene& own : kOwnScenes)
+        if (request == own.request) return &own;
+    return nullptr;
+}
 
 BattleOverlayScene*& showing() {
     static BattleOverlayScene* scene = nullptr;
@@ -64,6 +81,8 @@ void BattleOverlayScene::updateEvent() {
 
 void registerBattleOverlays() {
     registerBattleCutinScenes();
+    SceneUtils::registerGameScene(BattleXQBSelectScene::SCENE_ID, [](int) { return new BattleXQBSelectScene(); });
+    SceneUtils::registerGameScene(BattleXQBCutinScene::SCENE_ID, [](int) { return new BattleXQBCutinScene(); });
     BattleManager::setOverlayPresenter([](BattleManager& manager, const BattleManager::OverlayRequest& request) {
         if (presentBattleCutin(manager, request)) return true;
         GameScene* host = manager.getBattleScene();
@@ -72,6 +91,12 @@ void registerBattleOverlays() {
             auto* choice = new BattleUniqueSelectScene();
             choice->setTargetUnit(request.unit);
             host->pushScene(choice);
+            return true;
+        }
+        if (const OwnScene* own = ownSceneOf(request.scene)) {
+            GameScene* scene = SceneUtils::getGameScene(own->sceneId);
+            if (!scene) return false;
+            host->pushScene(scene, false);
             return true;
         }
         if (BattleOverlayScene* scene = BattleOverlayScene::getShowing()) {

@@ -13,6 +13,7 @@ class BattleUnit;
 // turn, then pops. Requests asked while it shows wait in its queue.
 // The skill, transformation and break cut-ins have scenes of their own
 // (BattleCutinPresenter); this one holds the rest.
+// The party-combo choice and cut-in have scenes of their own, pushed instead.
 // Least form: it draws nothing, plays no mini-game, makes no choice and
 // applies no trance; each request only takes its time.
 class BattleOverlayScene : public GameScene {
@@ -49,6 +50,7 @@ private:
     bool _popped = false;
 };
 
-// Installs the presenter that pushes this scene over the battle's host; the
+// Installs the presenter that pushes this scene (or an overlay's own scene)
+// over the battle's host, and the creators of the overlays' own scenes; the
 // unique-skill choice is a screen of its own.
 void registerBattleOverlays();

@@ -371,7 +371,8 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
         {"spritestudio/common/common.ssbp", {"touch_screen/anime"}, false},
         {"spritestudio/common/common_connecting.ssbp", {"common_emblem/anime", "common_loading/anime", "common_connecting/anime"}, true},
         {"spritestudio/battle/gauge/gauge_full.ssbp", {"gauge_full_xqb/anime"}, false},
-        {"spritestudio/battle/xqb/xqb_burst_text.ssbp", {"text_fx_xqb/anime"}, false},
+        {"spritestudio/battle/xqb/xqb_burst_text.ssbp", {"text_fx_xqb/anime", "text_fx_burst/anime"}, false},
+        {"spritestudio/battle/xqb/xqb_cutin_fx.ssbp", {"cutin_front/anime", "cutin_back/anime"}, false},
         {"xqb_action.ssbp", {"x_sword_gauge_energy/anime", "x_sword_border_glow/anime"}, false},
         {"spritestudio/battle/gauge/gauge_full.ssbp",
          {"gauge_full_qb_blink/anime", "gauge_full_sqb_blink/anime", "gauge_full_qb_fx1/anime", "gauge_full_qb_fx2/anime",
@@ -743,16 +744,22 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     ASSERT_EQ(resultChain.size(), 1u) << "the result chain scene's own mission end";
     sources.insert(sources.end(), resultChain.begin(), resultChain.end());
     // A mission's own start and end, answered in place of the shared ones
-    // (the bonus road's 9005, the ranking runs' 9031 and 9032).
+    // (the bonus road's 9005, the combo road's 9021, the ranking runs' 9031 and
+    // 9032).
     std::set<std::string> ownMissions;
     for (const auto& entry : std::filesystem::directory_iterator(demoDir("replies"))) {
         const std::string name = entry.path().filename().string();
         if (entry.is_directory() && name.rfind("mission-", 0) == 0) ownMissions.insert(name);
     }
-    EXPECT_EQ(ownMissions, (std::set<std::string>{"mission-9005", "mission-9031", "mission-9032"}));
+    // The combo road's 9021 answers only the start (its end is the shared one).
+    const std::map<std::string, size_t> ownReplies = {
+        {"mission-9005", 2}, {"mission-9021", 1}, {"mission-9031", 2}, {"mission-9032", 2}};
+    std::set<std::string> expectedMissions;
+    for (const auto& own : ownReplies) expectedMissions.insert(own.first);
+    EXPECT_EQ(ownMissions, expectedMissions);
     for (const std::string& dir : ownMissions) {
         const auto own = gameserver::listFixtureSources(demoDir("replies/" + dir));
-        ASSERT_EQ(own.size(), 2u) << dir << ": the mission's start and end";
+        ASSERT_EQ(own.size(), ownReplies.count(dir) ? ownReplies.at(dir) : 0u) << dir << ": the mission's own replies";
         sources.insert(sources.end(), own.begin(), own.end());
     }
     for (const std::string& source : sources) {

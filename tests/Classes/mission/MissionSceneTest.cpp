@@ -4,6 +4,9 @@
 // back key and the formation written back to the decks.
 #include <gtest/gtest.h>
 
+#include "battle/overlay/BattleOverlayScene.h"
+#include "battle/overlay/BattleXQBSelectScene.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -586,6 +589,22 @@ TEST_F(MissionSceneTest, TheItemSlotRequestOpensTheItemTargetChoiceForThatSlot) 
     ASSERT_NE(choice->getItem(), nullptr) << "the item of slot 3";
     EXPECT_EQ(choice->getItem()->getItemID(), 1);
     EXPECT_TRUE(manager->getHostRequests().empty()) << "a second tap in the frame finds it open";
+}
+
+TEST_F(MissionSceneTest, TheComboGaugeRequestPushesTheComboChoice) {
+    openScene({{kOgreGroup, false}}, "", false);
+    ASSERT_TRUE(runToPhase(6));
+    registerBattleOverlays();
+    SceneManager* manager = _scene->manager();
+    manager->clearHostRequests();
+    manager->clearOverlayLog();
+    manager->ask("scene XqbSelectScene");
+    manager->ask("scene XqbSelectScene");
+    step();
+    auto* choice = dynamic_cast<BattleXQBSelectScene*>(_scene->getChangecSceneInstance());
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(manager->getHostRequests().empty()) << "a second tap in the frame finds it open";
+    EXPECT_EQ(manager->getOverlayLog(), std::vector<std::string>{"XqbSelectScene 10010"});
 }
 
 // A touch on the field reaches the script as its tap, in the battle and

@@ -53,11 +53,12 @@ TEST_F(BattleOverlaySceneTest, RequestsAskedWhileOneShowsWaitTheirTurn) {
     HarnessManager* manager = world.manager();
     manager->requestXQBCutin(0, 7, BattleManager::MINIGAME_RUSH);
     manager->pushMinigameScene();
-    manager->pushXQBCutinScene();
+    manager->requestXQBCutin(0, 7, BattleManager::MINIGAME_SWORD);
+    manager->pushMinigameScene();
     BattleOverlayScene* scene = BattleOverlayScene::getShowing();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getWaitingCount(), 2);
-    const char* order[] = {"XQBActionRushScene", "BattleXQBCutinScene", ""};
+    const char* order[] = {"XQBActionRushScene", "XQBActionSwordScene", ""};
     for (const char* playing : order) {
         EXPECT_EQ(scene->getPlayingScene(), playing);
         play(scene, BattleOverlayScene::PLAY_FRAMES);
@@ -76,4 +77,23 @@ TEST_F(BattleOverlaySceneTest, WithoutAHostTheRequestFinishesAtOnce) {
     EXPECT_EQ(BattleOverlayScene::getShowing(), nullptr);
     EXPECT_EQ(manager->skillCutinUnitCount(), 0);
     manager->setBattleScene(host);
+}
+
+TEST_F(BattleOverlaySceneTest, TheComboChoiceAndCutinArePushedAsTheirOwnScenes) {
+    HarnessWorld world(plainFight(2, 2));
+    registerBattleOverlays();
+    HarnessManager* manager = world.manager();
+    struct Case {
+        void (BattleManager::*ask)();
+        const char* scene;
+    };
+    const Case cases[] = {{&BattleManager::pushSceneXqbSelectScene, "BattleXQBSelectScene"},
+                          {&BattleManager::pushXQBCutinScene, "BattleXQBCutinScene"}};
+    for (const Case& c : cases) {
+        (manager->*c.ask)();
+        EXPECT_EQ(BattleOverlayScene::getShowing(), nullptr) << c.scene << ": no hold in its place";
+        GameScene* pushed = manager->getBattleScene()->getChangecSceneInstance();
+        ASSERT_NE(pushed, nullptr) << c.scene;
+        EXPECT_EQ(pushed->getName(), c.scene);
+    }
 }
