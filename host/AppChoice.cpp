@@ -85,6 +85,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
         if (description) *description = "game application, then the unit detail over home";
         return std::make_unique<AppDelegate>();
     }
+    if (options.scene == UNIT_COMMENT_SCENE) {
+        if (description) *description = "game application, then the unit comment scene over home";
+        return std::make_unique<AppDelegate>();
+    }
     if (options.demo) {
         if (description) *description = "built-in demo scene";
         return std::make_unique<DemoApplication>();
@@ -94,7 +98,8 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
 }
 
 bool runsGameRoad(const HostOptions& options) {
-    return !options.demo && (options.scene.empty() || options.scene == UNIT_DETAIL_SCENE);
+    return !options.demo && (options.scene.empty() || options.scene == UNIT_DETAIL_SCENE ||
+                              options.scene == UNIT_COMMENT_SCENE);
 }
 
 }  // namespace host

@@ -41,7 +41,7 @@ inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
                                                    "ui-unit-views", "ui-views", "battle-panels", "unit-confirm",
                                                    "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
-                                                   "result-chain", "unit-detail", "mission-decks"};
+                                                   "result-chain", "unit-detail", "mission-decks", "unit-comment"};
     return names;
 }
 
@@ -111,6 +111,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   over it with a slide list of three; a shot, a 150-unit swipe, a shot)\n"
            "                   or mission-decks (the mission check's party strip of demo mission\n"
            "                   9003 on a bare screen: deck name, icons, arrows and indicators)\n"
+           "                   or unit-comment (the game's road home, then the unit comment scene\n"
+           "                   of the demo unit over it; the run ends once its flash has faded)\n"
            "  --scene arena    the road home, then the arena entry (as --scene 50010): the arena\n"
            "                   decks made from the normal ones, then the arena top\n"
            "  --scene arena-run  the road home, then an arena run from its router (as --scene\n"
@@ -309,8 +311,8 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if ((r.options.demo || (!r.options.scene.empty() && !shootsSteps)) && !r.options.sceneShotDir.empty())
         return fail("--scene-shots is for the game, the story scene, unit-fusion-play, unit-detail and result-chain; "
                     "drop --demo or --scene");
-    if (r.options.scene == "unit-detail" && r.options.noServers)
-        return fail("--scene unit-detail runs the road to the home screen: drop --no-servers");
+    if ((r.options.scene == "unit-detail" || r.options.scene == "unit-comment") && r.options.noServers)
+        return fail("--scene " + r.options.scene + " runs the road to the home screen: drop --no-servers");
     if (r.options.noRender && (!r.options.screenshotFile.empty() || r.options.shotEvery > 0 ||
                                !r.options.sceneShotDir.empty()))
         return fail("--screenshot, --shot-every and --scene-shots need drawing; drop --no-render");

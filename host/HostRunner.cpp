@@ -13,6 +13,7 @@
 #include "DemoServers.h"
 #include "GameRoad.h"
 #include "HostSceneApplication.h"
+#include "UnitCommentDemo.h"
 #include "UnitDetailDemo.h"
 #include "Android/host/HostJavaSide.h"
 #include "base/Log.h"
@@ -177,7 +178,13 @@ int runHost(const HostOptions& options) {
         overHome = std::make_unique<UnitDetailDemo>(options.sceneShotDir);
         road.stayHome();
     }
-    const int frameCap = options.sceneId != 0 || overHome ? kRoadCap + options.frames : options.frames;
+    std::unique_ptr<UnitCommentDemo> commentOverHome;
+    if (options.scene == UNIT_COMMENT_SCENE) {
+        commentOverHome = std::make_unique<UnitCommentDemo>();
+        road.stayHome();
+    }
+    const int frameCap =
+        options.sceneId != 0 || overHome || commentOverHome ? kRoadCap + options.frames : options.frames;
     int roadShotsFailed = 0;
     int ran = 0;
     auto afterFrame = [&](int frame) {
@@ -205,11 +212,12 @@ int runHost(const HostOptions& options) {
         if (game && !road.afterFrame(frame, running, view, context)) ++roadShotsFailed;
         if (screen && !screen->afterFrame(frame, view, context)) ++roadShotsFailed;
         if (overHome && !overHome->afterFrame(frame, running, view, context)) ++roadShotsFailed;
+        if (commentOverHome) commentOverHome->afterFrame(frame, running);
     };
     // Frame by frame, so the game's run can end once the road is walked
     // (and a screen's once it is over).
     while (ran < frameCap && !(game && road.isDone()) && !(screen && screen->isDone()) &&
-           !(overHome && overHome->isDone())) {
+           !(overHome && overHome->isDone()) && !(commentOverHome && commentOverHome->isDone())) {
         const int base = ran;
         ran += app->runFrames(1, [&](int) { afterFrame(base + 1); });
     }
@@ -219,6 +227,12 @@ int runHost(const HostOptions& options) {
                     road.targetFrames(), ran);
     } else if (overHome && overHome->isDone() && !overHome->failed()) {
         ENGINE_LOGI(kTag, "the unit detail over home is done after %d frames", ran);
+    } else if (commentOverHome && commentOverHome->isDone() && !commentOverHome->failed()) {
+        ENGINE_LOGI(kTag, "the unit comment scene over home is done after %d frames", ran);
+    } else if (commentOverHome && road.reachedHome()) {
+        roadStopped = true;
+        ENGINE_LOGE(kTag, "the unit comment scene over home did not finish: %s after %d frames",
+                    commentOverHome->failed() ? "it failed" : "the frame cap ended the run", ran);
     } else if (overHome && road.reachedHome()) {
         roadStopped = true;
         ENGINE_LOGE(kTag, "the unit detail over home did not finish: %s after %d frames, on %s",

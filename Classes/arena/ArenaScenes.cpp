@@ -1,5 +1,6 @@
 #include "arena/ArenaScenes.h"
 
+#include "arena/ArenaArchiveScene.h"
 #include "arena/ArenaBattleConnectScenes.h"
 #include "arena/ArenaBattleScene.h"
 #include "arena/ArenaCheckDeckScene.h"
@@ -31,4 +32,6 @@ void registerArenaScenes() {
                                   [](int) -> GameScene* { return new ArenaSuggestEnemyScene(); });
     SceneUtils::registerGameScene(ArenaResultJudgeScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ArenaResultJudgeScene(); });
+    SceneUtils::registerGameScene(ArenaArchiveScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ArenaArchiveScene(); });
 }

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|arenarecords|unitcomment [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1416,6 +1416,44 @@ elseif(MODE STREQUAL "questroadfull")
   expect_region_text("the dungeon's title is not drawn" "${list}" 125 268 250 45)
   expect_region_text("the first mission's name is not drawn" "${list}" 38 345 180 40)
   expect_region_text("the second mission's name is not drawn" "${list}" 38 493 180 40)
+elseif(MODE STREQUAL "arenarecords")
+  # The road to the arena top, then its records button: the records page's
+  # window, the arena type's heading, the row of display order 1 (its
+  # picture and the 5000000000 of the demo's arena wins, drawn whole) above
+  # the row of order 3 (its picture and no value). Regions in units of the
+  # 640x1136 view (the page's y plus the 88 units of the tall frame's upper margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/records")
+  run_host(0 --scene arena --frames 400 --width 360 --height 640 --taps "${DEMO}/taps/arena-records.txt"
+           --scene-shots "${WORK}/records")
+  expect_log("tap at UI (58, 788), frame 60 of scene id 50000")
+  expect_screens_in_order("the records from the arena top" 50000 50110)
+  file(GLOB records "${WORK}/records/*_scene_50110.png")
+  if(NOT records)
+    message(FATAL_ERROR "no shot of the records page:\n${HOST_LOG}")
+  endif()
+  list(GET records 0 records)
+  set(SHOT_VIEW 640 1136)
+  expect_region_filled("the records window's frame is not drawn" "${records}" 30 351 580 30)
+  expect_region_filled("the heading picture is not drawn" "${records}" 150 366 340 30)
+  expect_region_filled("the first row's picture is not drawn" "${records}" 82 416 200 20)
+  expect_region_text("the first row's value is not drawn" "${records}" 420 414 128 24)
+  expect_region_filled("the second row's picture is not drawn" "${records}" 82 446 200 20)
+  expect_nothing_missing("the records page lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive")
+elseif(MODE STREQUAL "unitcomment")
+  # The road home, then the unit comment scene of the demo unit over it as a
+  # mission result: once the flash has faded, the unit's result panel (its
+  # illustration and name) stands over the hidden home screen. Regions in
+  # units of the 640x1136 view (with the 88 units of the tall frame's upper margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene unit-comment --width 360 --height 640 --screenshot "${WORK}/comment.png")
+  expect_log("the comment scene of unit 900001 (unit 10011) pushed over home")
+  expect_log("result panel shown, taps taken")
+  set(SHOT_VIEW 640 1136)
+  expect_region_filled("the unit's illustration is not drawn" "${WORK}/comment.png" 320 770 200 150)
+  expect_region_text("the unit's name is not drawn" "${WORK}/comment.png" 285 930 70 36)
+  expect_region_differs("the white flash still covers the screen" "${WORK}/comment.png" 320 770 200 150 20 300 200 150)
 elseif(MODE STREQUAL "homeshot")
   # Home as the road first reaches it, on the small 9:16 frame: the carousel
   # shows a banner of the demo notices, the message board the announcement's
