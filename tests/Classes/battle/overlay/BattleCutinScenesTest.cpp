@@ -274,12 +274,14 @@ TEST_F(BattleCutinScenesTest, ThePresenterPushesEachCutinSceneAndLeavesOthersToT
     HarnessWorld world(deckBattle());
     registerBattleOverlays();
     HarnessManager* manager = world.manager();
-    manager->requestXQBCutin(0, 7, 0);
-    manager->pushXQBCutinScene();
-    EXPECT_NE(BattleOverlayScene::getShowing(), nullptr) << "no cut-in of these: the stand-in holds it";
+    // A mini-game is none of these (nor a scene of its own here): the stand-in holds it.
+    manager->requestXQBCutin(0, 7, BattleManager::MINIGAME_RUSH);
+    manager->pushMinigameScene();
+    ASSERT_NE(BattleOverlayScene::getShowing(), nullptr) << "no cut-in of these: the stand-in holds it";
     manager->addSkillCutinUnit(playersOf(manager)[0]);
     manager->pushSkillCutinScene();
     EXPECT_NE(BattleSkillCutinScene::getShowing(), nullptr);
+    ASSERT_NE(BattleOverlayScene::getShowing(), nullptr);
     EXPECT_EQ(BattleOverlayScene::getShowing()->getWaitingCount(), 1) << "the skill cut-in did not join it";
 }
 
