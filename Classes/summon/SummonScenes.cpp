@@ -8,6 +8,7 @@
 #include "rules/TutorialManager.h"
 #include "scene/SceneUtils.h"
 #include "summon/SummonSetListScene.h"
+#include "summon/SummonsGachaScenes.h"
 #include "summon/SummonsSelectListScene.h"
 #include "summon/SummonsTopScene.h"
 #include "summon/SummonsUtils.h"
@@ -19,6 +20,12 @@
 void registerSummonScenes() {
     registerSlotArmsDetailView();
     SceneUtils::registerGameScene(SummonsTopScene::SCENE_ID, [](int) -> GameScene* { return SummonsTopScene::create(); });
+    SceneUtils::registerGameScene(SummonsGachaTopScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonsGachaTopScene::create(); });
+    SceneUtils::registerGameScene(SummonsGachaActionScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonsGachaActionScene::create(); });
+    SceneUtils::registerGameScene(SummonsGachaResultListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonsGachaResultListScene::create(); });
     SceneUtils::registerGameScene(SummonsSelectListScene::SCENE_ID,
                                   [](int) -> GameScene* { return SummonsSelectListScene::create(); });
     SceneUtils::registerGameScene(SummonSetListScene::SCENE_ID,

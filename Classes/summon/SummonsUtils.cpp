@@ -1,6 +1,7 @@
 #include "summon/SummonsUtils.h"
 
 #include "master/GachaMst.h"
+#include "player/UnitOpeResults.h"
 
 SummonPageMst* SummonsUtils::getActivePageMst() { return SummonPageMstList::shared()->getActivePageView().page.get(); }
 
@@ -14,4 +15,8 @@ int SummonsUtils::getFriendSummonId() {
         if (entry->getSceneType() == SCENE_TYPE_GACHA) id = entry->getParamID();
     }
     return id;
+}
+
+engine::RefVector<GetUnitInfo> SummonsUtils::getSelectResultList() {
+    return NewUserUnitlList::shared()->createGetUnitInfoList();
 }

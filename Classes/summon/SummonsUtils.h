@@ -1,6 +1,7 @@
 #pragma once
 #include "base/RefVector.h"
 
+#include "player/UnitOpeResults.h"
 class SummonPageDetailMst;
 class SummonPageMst;
 
@@ -17,4 +18,8 @@ public:
     static engine::RefVector<SummonPageDetailMst> createPageDetailMstList();
     // The gacha the last gacha entry of the page names; 0 without one.
     static int getFriendSummonId();
+    // The units a summon produced, in NewUserUnitlList's order; ids the unit
+    // list does not hold are skipped. The gacha's list is the same.
+    static engine::RefVector<GetUnitInfo> getSelectResultList();
+    static engine::RefVector<GetUnitInfo> getGachaResultList() { return getSelectResultList(); }
 };
