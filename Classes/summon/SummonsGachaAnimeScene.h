@@ -7,9 +7,8 @@
 
 // The gate after a gacha draw: it comes up in fog coloured by the first
 // unit's rarity and waits for a touch (sound 26, then 27 on the touch); the
-// touch opens it once.
-// Least form: the gate appears, fogs and opens on the touch; not yet its
-// tail repeated from the "loop" label, the open's end leading to the result.
+// touch opens it once, and its end leads to the result. The appearing
+// gate's tail repeats from its "loop" label while it waits.
 class SummonsGachaAnimeScene : public GameScene {
 public:
     static constexpr int TOP_LAYER = 71;
@@ -30,6 +29,7 @@ public:
 
     static SummonsGachaAnimeScene* create() { return new SummonsGachaAnimeScene(); }
     SummonsGachaAnimeScene();
+    ~SummonsGachaAnimeScene() override;
 
     void setParams(int rarity) { _rarity = rarity; }
     void initialize() override;
@@ -40,6 +40,8 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     virtual void changeResultScene();
+    // The open's end; once.
+    void onOpenEnded();
     virtual std::string getColorName() const { return colorsOf(_rarity).gate; }
     virtual std::string getFogColorName() const { return colorsOf(_rarity).fog; }
 
@@ -49,6 +51,9 @@ public:
     int getRarity() const { return _rarity; }
     int getStep() const { return _step; }
     int getOpenCount() const { return _openCount; }
+    SSAnime* getAppearPlayer() const { return _appear.get(); }
+    SSAnime* getOpenPlayer() const { return _open.get(); }
+    bool isResultChanged() const { return _resultChanged; }
 
 private:
     int _rarity = 1;
@@ -56,4 +61,6 @@ private:
     int _openCount = 0;
     engine::RefPtr<SSAnime> _appear;
     engine::RefPtr<SSAnime> _fog;
+    engine::RefPtr<SSAnime> _open;
+    bool _resultChanged = false;
 };
