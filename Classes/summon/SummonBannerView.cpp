@@ -1,5 +1,6 @@
 #include "summon/SummonBannerView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/CreateHelpers.h"
@@ -50,16 +51,23 @@ std::vector<Vec2> SummonBannerView::parseHitPolygon(const std::string& text, flo
 
 bool SummonBannerView::isInsidePolygon(const Vec2& point, const std::vector<Vec2>& polygon) {
     if (polygon.empty()) return false;
-    const auto whole = [](float v) { return static_cast<long long>(v); };
-    const long long px = whole(point.x);
-    const long long py = whole(point.y);
+    // Whole numbers, products in 128 bits: table positions reach int's range.
+    using Wide = __int128;
+    const auto whole = [](float v) -> Wide {
+        if (!(v == v)) return 0;
+        if (v >= 9.2e18f) return static_cast<Wide>(9200000000000000000LL);
+        if (v <= -9.2e18f) return -static_cast<Wide>(9200000000000000000LL);
+        return static_cast<long long>(v);
+    };
+    const Wide px = whole(point.x);
+    const Wide py = whole(point.y);
     bool inside = false;
     const size_t n = polygon.size();
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        const long long ax = whole(polygon[i].x), ay = whole(polygon[i].y);
-        const long long bx = whole(polygon[j].x), by = whole(polygon[j].y);
+        const Wide ax = whole(polygon[i].x), ay = whole(polygon[i].y);
+        const Wide bx = whole(polygon[j].x), by = whole(polygon[j].y);
         // On the edge (collinear and within its box): inside.
-        const long long cross = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+        const Wide cross = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
         if (cross == 0 && px >= std::min(ax, bx) && px <= std::max(ax, bx) && py >= std::min(ay, by) &&
             py <= std::max(ay, by))
             return true;
@@ -67,8 +75,8 @@ bool SummonBannerView::isInsidePolygon(const Vec2& point, const std::vector<Vec2
         // so a vertex is counted once).
         if ((ay > py) != (by > py)) {
             // x of the crossing compared without division: sign by the edge's direction.
-            const long long lhs = (px - ax) * (by - ay);
-            const long long rhs = (bx - ax) * (py - ay);
+            const Wide lhs = (px - ax) * (by - ay);
+            const Wide rhs = (bx - ax) * (py - ay);
             if (by > ay ? lhs < rhs : lhs > rhs) inside = !inside;
         }
     }
@@ -76,9 +84,12 @@ bool SummonBannerView::isInsidePolygon(const Vec2& point, const std::vector<Vec2
 }
 
 void SummonBannerView::createView() {
-    _banner = createCacheSpriteFromCpk(CACHE_KEY, "banner", _layer, _x, _y, _bannerImage, Vec2(0, 1));
+    // A detail without a picture name draws nothing (its polygon still takes touches).
+    if (!_bannerImage.empty())
+        _banner = createCacheSpriteFromCpk(CACHE_KEY, "banner", _layer, _x, _y, _bannerImage, Vec2(0, 1));
     if (_banner) setContentSize(_banner->getContentSize());
-    _flash = createCacheSpriteFromCpk(CACHE_KEY, "flash", _layer, _x, _y, _flashImage, Vec2(0, 1));
+    if (!_flashImage.empty())
+        _flash = createCacheSpriteFromCpk(CACHE_KEY, "flash", _layer, _x, _y, _flashImage, Vec2(0, 1));
     if (_flash) _flash->setVisible(false);
     _polygon = parseHitPolygon(_hitPolygonText, _x, _y, getViewWidth(), getViewHeight());
 }
