@@ -16,6 +16,12 @@
 
 using namespace engine;
 
+SummonBannerView::SummonBannerView() = default;
+SummonBannerView::~SummonBannerView() = default;
+
+GameSprite* SummonBannerView::getHitSprite() const { return _hitSprite.get(); }
+void SummonBannerView::setHitSprite(GameSprite* sprite) { _hitSprite = sprite; }
+
 SummonBannerView* SummonBannerView::create(GameScene* scene, int layer, float x, float y, int index,
                                            const std::string& bannerImage, const std::string& flashImage,
                                            const std::string& hitPolygonText) {

@@ -32,8 +32,8 @@ public:
     static bool isInsidePolygon(const engine::Vec2& point, const std::vector<engine::Vec2>& polygon);
 
     virtual void createView();
-    virtual GameSprite* getHitSprite() const { return _hitSprite.get(); }
-    virtual void setHitSprite(GameSprite* sprite) { _hitSprite = sprite; }
+    virtual GameSprite* getHitSprite() const;
+    virtual void setHitSprite(GameSprite* sprite);
 
     bool onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onCustomEvent() override;
@@ -55,7 +55,8 @@ public:
     GameSprite* getFlashSprite() const { return _flash; }
 
 private:
-    SummonBannerView() = default;
+    SummonBannerView();
+    ~SummonBannerView() override;
 
     GameScene* _scene = nullptr;  // the owner, not retained
     int _layer = 0;

@@ -84,7 +84,8 @@ void SummonsTopScene::drawPageDetailList() {
         const std::vector<std::string> images = CommonUtils::split(detail->getImg(), ",");
         const std::string flash = images.size() > 1 ? images[1] : "";
         const float x = static_cast<float>(detail->getPosX());
-        const float y = static_cast<float>(detail->getPosY() + BANNER_TOP);
+        // In float: a table position may stand at int's limit.
+        const float y = static_cast<float>(detail->getPosY()) + BANNER_TOP;
         SummonBannerView* banner =
             SummonBannerView::create(this, BANNER_LAYER, x, y, i, images[0], flash, detail->getPosInfo());
         if (!banner) continue;

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SummonPageDetailMst detail;
     detail.setPos(line(0));
     const float x = static_cast<float>(detail.getPosX());
-    const float y = static_cast<float>(detail.getPosY() + 256);
+    const float y = static_cast<float>(detail.getPosY()) + 256;
     const std::vector<engine::Vec2> polygon = SummonBannerView::parseHitPolygon(detail.getPosInfo(), x, y, 200, 100);
     if (polygon.size() >= 3) {
         for (const engine::Vec2& corner : polygon) tv2fuzz::require(SummonBannerView::isInsidePolygon(corner, polygon));
