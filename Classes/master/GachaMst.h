@@ -157,13 +157,13 @@ struct SummonPageView {
     engine::RefVector<SummonPageDetailMst> entries;
 };
 
-// "F_SUMMON_PAGE_MST": pages in file order; the lower priority wins.
+// "F_SUMMON_PAGE_MST": pages in file order; the open page of highest priority shows.
 class SummonPageMstList : public MstVectorTable<SummonPageMstList, SummonPageMst> {
     TV2_MST_TABLE(SummonPageMstList, "F_SUMMON_PAGE_MST", "f1eq3vXx")
     // The page of lowest priority, schedules aside; the first in file order
     // among equals; null for an empty table.
     SummonPageMst* getObjectOfNewest() const;
-    // The open page of lowest priority (the first in file order among
+    // The open page of highest priority (the first in file order among
     // equals) with its entries in file order, less those naming a unit shop
     // whose schedule is closed. Defined in player/CommerceListings.cpp (it
     // reads the schedules).

@@ -73,7 +73,8 @@ SummonPageView SummonPageMstList::getActivePageView() const {
     SummonPageView view;
     for (SummonPageMst* page : *this) {  // file order: equal priorities keep the first
         if (!isOpen(page->getScheduleID())) continue;
-        if (!view.page || page->getPriority() < view.page->getPriority()) view.page = page;
+        // The highest priority shows; of equals the first in file order.
+        if (!view.page || page->getPriority() > view.page->getPriority()) view.page = page;
     }
     if (!view.page) return view;
     const UnitShopMstList* shops = UnitShopMstList::shared();

@@ -13,8 +13,9 @@ public:
     // After a unit shop summon, and after the tutorial's first unit; a
     // result step's new unit, and its new arms (the id is then an arms id:
     // the maker finds the player's newest copy and its summoner).
-    enum class Kind { SummonSelect = 0, Result = 1, ResultArms = 2 };
-    static constexpr int KIND_COUNT = 3;
+    // SummonGacha: a unit of a gacha draw.
+    enum class Kind { SummonSelect = 0, Result = 1, ResultArms = 2, SummonGacha = 3 };
+    static constexpr int KIND_COUNT = 4;
 
     // The presentation of unitID drawn from layerOffset up (autoreleased).
     using Maker = std::function<GameScene*(int unitID, int layerOffset)>;

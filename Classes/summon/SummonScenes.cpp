@@ -6,6 +6,11 @@
 #include "summon/ArmsSkillEquipSelectScene.h"
 #include "summon/CatalogXqbListScene.h"
 #include "rules/TutorialManager.h"
+#include "scene/SceneUtils.h"
+#include "summon/SummonSetListScene.h"
+#include "summon/SummonsGachaScenes.h"
+#include "summon/SummonsSelectListScene.h"
+#include "summon/SummonsTopScene.h"
 #include "summon/SummonsUtils.h"
 #include "ui/NormalFooter.h"
 #include "summon/SummonerAppearanceChangeScene.h"
@@ -14,6 +19,17 @@
 
 void registerSummonScenes() {
     registerSlotArmsDetailView();
+    SceneUtils::registerGameScene(SummonsTopScene::SCENE_ID, [](int) -> GameScene* { return SummonsTopScene::create(); });
+    SceneUtils::registerGameScene(SummonsGachaTopScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonsGachaTopScene::create(); });
+    SceneUtils::registerGameScene(SummonsGachaActionScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonsGachaActionScene::create(); });
+    SceneUtils::registerGameScene(SummonsGachaResultListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonsGachaResultListScene::create(); });
+    SceneUtils::registerGameScene(SummonsSelectListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonsSelectListScene::create(); });
+    SceneUtils::registerGameScene(SummonSetListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonSetListScene::create(); });
     // The footer's summon badge counts the draws of the page's friend gacha.
     NormalFooter::setFriendSummonIdSource([] { return SummonsUtils::getFriendSummonId(); });
     using Screen = TutorialManager::FirstTimeScreen;

@@ -1,6 +1,10 @@
 #include "summon/SummonsSelectAnimeScene.h"
 
-#include "base/Log.h"
+#include "lib/anime/SSAnimeList.h"
+#include "master/UnitMst.h"
+#include "rules/GameUtils.h"
+#include "summon/SummonResultScene.h"
+#include "summon/SummonsUtils.h"
 #include "constants/ColorPalette.h"
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
@@ -8,11 +12,35 @@
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 
-namespace {
-const char* kTag = "SummonsSelectAnimeScene";
+SummonsSelectAnimeScene::SummonsSelectAnimeScene() : GameScene(TOP_LAYER) { setName("SummonsSelectAnimeScene"); }
+
+SummonsSelectAnimeScene::~SummonsSelectAnimeScene() {
+    if (!_circle) return;
+    _circle->setPlayEndCallback(nullptr);
+    SSAnimeList::shared()->removeAnime(_circle.get());
+    _circle->removeFromParent();
 }
 
-SummonsSelectAnimeScene::SummonsSelectAnimeScene() : GameScene(TOP_LAYER) { setName("SummonsSelectAnimeScene"); }
+int SummonsSelectAnimeScene::getUnitRarity() const {
+    int highest = 1;
+    for (GetUnitInfo* unit : SummonsUtils::getSelectResultList()) {
+        const UnitMst* mst = UnitMstList::shared()->getObject(unit->getUnitID());
+        if (mst && mst->getRare() > highest) highest = mst->getRare();
+    }
+    return highest;
+}
+
+void SummonsSelectAnimeScene::playEffect() {
+    _circle = GameUtils::createEffectSpriteStudio(PACKAGE, CIRCLE_ANIME, 320, 780, 2, 0, 1);
+    if (_circle) _circle->setPlayEndCallback([this](ss::Player*) { endEffect(); });
+}
+
+void SummonsSelectAnimeScene::endEffect() {
+    if (_effectEnded) return;
+    _effectEnded = true;
+    // A skip under way hands over at the end of its fade.
+    if (!_skip) onEndEffect();
+}
 
 int SummonsSelectAnimeScene::getSummonSe(int rarity) { return rarity <= 3 ? 29 : rarity == 4 ? 30 : 31; }
 
@@ -35,10 +63,11 @@ void SummonsSelectAnimeScene::onSceneInvisible() {
 }
 
 void SummonsSelectAnimeScene::updateEvent() {
-    if (!_started || _effectEnded || ++_effectFrames < EFFECT_FRAMES) return;
-    _effectEnded = true;
-    // A skip under way hands over at the end of its fade.
-    if (!_skip) onEndEffect();
+    if (!_started || _effectEnded) return;
+    // A playing circle ends by its callback; without one (no package) the frames count.
+    if (_circle && _circle->isValid()) return;
+    if (++_effectFrames < EFFECT_FRAMES) return;
+    endEffect();
 }
 
 bool SummonsSelectAnimeScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
@@ -64,6 +93,4 @@ void SummonsSelectAnimeScene::onTouchEnded(engine::Touch* touch, engine::Event* 
 
 void SummonsSelectAnimeScene::onEndEffect() { changeResultScene(); }
 
-void SummonsSelectAnimeScene::changeResultScene() {
-    ENGINE_LOGW(kTag, "the unit shop's result screen is not built yet: the animation stays");
-}
+void SummonsSelectAnimeScene::changeResultScene() { changeScene(SummonSelectResultScene::create()); }

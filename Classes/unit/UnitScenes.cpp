@@ -58,6 +58,11 @@ void registerUnitScenes() {
         scene->setParams(unitID, layerOffset);
         return scene;
     });
+    UnitGetScreens::setMaker(UnitGetScreens::Kind::SummonGacha, [](int unitID, int layerOffset) -> GameScene* {
+        SummonGachaUnitGetScene* scene = SummonGachaUnitGetScene::create();
+        scene->setParams(unitID, layerOffset);
+        return scene;
+    });
     UnitGetScreens::setMaker(UnitGetScreens::Kind::Result, [](int unitID, int layerOffset) -> GameScene* {
         ResultUnitGetScene* scene = ResultUnitGetScene::create();
         scene->setParams(unitID, layerOffset);

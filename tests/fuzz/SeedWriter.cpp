@@ -1142,6 +1142,15 @@ void arenaSeasonSeeds() {
         {"inside_text", "from 2024-3-5 8:30:05 on\n"},
     };
     for (const auto& [name, text] : texts) seed("arena_season_dates", name, text);
+    {
+        const std::vector<std::pair<std::string, std::string>> banners = {
+            {"square", "40,100#0,0:200,0:200,100:0,100\nbanner.png,flash.png\n100\n100,50,250,50,0,0"},
+            {"l_shape", "0,0#0,0:100,0:100,100:200,100:200,200:0,200\nb.png\n5\n50,150,150,50,100,100"},
+            {"plain", "120,300\nsummon_gacha.png\n\n0,0,200,100,201,50"},
+            {"bad", "x,y#:,:a,b\n,\n-3\n-1,-1"},
+        };
+        for (const auto& [name, text] : banners) seed("summon_banner_texts", name, text);
+    }
 }
 
 // The ABP breakdown of a won arena battle: the three categories of the
@@ -1273,6 +1282,7 @@ int main(int argc, char** argv) {
     dictionary("battle_arena_texts", {}, {":", ",", ":::", "1e39", "nan", "-2147483648"});
     dictionary("arena_abp_breakdown", {}, {":", ",", "0:", "21:", "30:", "99:", "2147483647", "-1"});
     dictionary("arena_season_dates", {}, {"-", ":", " ", "\t", "\n", "2024", "<br>", "$2"});
+    dictionary("summon_banner_texts", {}, {",", ":", "#", "\n", "-", "0", "200", ".png"});
     dictionary("mail_rewards", {}, {":", ",", "10:", "20:", "30:0:", "32:0:", "70:", "98:", "99:", "-2147483648"});
     dictionary("skill_desc", {}, {"<br>", "<1:1>", "<", ">", ":", ",", "@", "\n", ",+", ",-", ",*", ",/", "-2147483648"});
     dictionary("script_layout", {}, {"*", "#", ",type=", "LAYOUT_0000,", "EDGINF_0000,", "SCRWIND_0000,",

@@ -363,15 +363,16 @@ TEST_F(MasterCommerceTables, CostTextsAndPositionTextsFillTheirFields) {
     EXPECT_EQ(kept.getPosInfo(), "a");
 }
 
-TEST_F(MasterCommerceTables, TheActivePageIsTheOpenOneOfLowestPriorityWithTheEntriesOfOpenShops) {
+TEST_F(MasterCommerceTables, TheActivePageIsTheOpenOneOfHighestPriorityWithTheEntriesOfOpenShops) {
     EXPECT_EQ(SummonPageMstList::shared()->getActivePageView().page, nullptr);
     EXPECT_EQ(SummonPageMstList::shared()->getObjectOfNewest(), nullptr);
     tv2test::addSchedule(1, true);
     tv2test::addSchedule(2, false);
-    page(10, 3, 1);
-    page(11, 1, 0);
-    page(12, 0, 2);  // closed
-    page(13, 1, 1);  // equal to 11, later in the file
+    page(10, 1, 1);
+    page(11, 3, 0);
+    page(12, 9, 2);  // closed
+    page(13, 3, 1);  // equal to 11, later in the file
+    page(14, 0, 1);
     unitShop(5, 1, 2);  // closed
     unitShop(6, 1, 1);
     entry(11, 1, "5");
@@ -387,7 +388,7 @@ TEST_F(MasterCommerceTables, TheActivePageIsTheOpenOneOfLowestPriorityWithTheEnt
     for (const SummonPageDetailMst* e : view.entries) params.push_back(e->getParam());
     EXPECT_EQ(params, (std::vector<std::string>{"5001", "6", ""}));
     ASSERT_NE(SummonPageMstList::shared()->getObjectOfNewest(), nullptr);
-    EXPECT_EQ(SummonPageMstList::shared()->getObjectOfNewest()->getSummonPageID(), 12);  // schedules aside
+    EXPECT_EQ(SummonPageMstList::shared()->getObjectOfNewest()->getSummonPageID(), 14);  // schedules aside
 
     // The entry lookups.
     const SummonPageDetailMstList* entries = SummonPageDetailMstList::shared();
@@ -436,7 +437,7 @@ TEST_F(MasterCommerceTables, TheTablesLoadThroughTheRegistryFromTheFixtureSet) {
     ASSERT_NE(GachaEffectMstList::shared()->getObject(1), nullptr);
     EXPECT_FLOAT_EQ(GachaEffectMstList::shared()->getObject(1)->getPercent(), 12.5f);
 
-    // Page 2 (priority 1) with its entries but the closed shop 3's.
+    // Page 2 (priority 3 over 1) with its entries but the closed shop 3's.
     const SummonPageView view = SummonPageMstList::shared()->getActivePageView();
     ASSERT_NE(view.page, nullptr);
     EXPECT_EQ(view.page->getSummonPageID(), 2);

@@ -1,0 +1,90 @@
+#include "summon/SummonsGachaAnimeScene.h"
+
+#include "lib/anime/SSAnimeList.h"
+#include "summon/SummonResultScene.h"
+#include "lib/anime/SSAnime.h"
+#include "rules/GameUtils.h"
+#include "ui/LayerManager.h"
+
+namespace {
+// Highest rarity first: the first row whose rarity is reached.
+const SummonsGachaAnimeScene::Colors kColors[] = {
+    {5, "red", "rainbow"},
+    {4, "red", "red"},
+    {3, "gold", "gold"},
+    {0, "silver", ""},
+};
+}  // namespace
+
+const SummonsGachaAnimeScene::Colors& SummonsGachaAnimeScene::colorsOf(int rarity) {
+    for (const Colors& row : kColors) {
+        if (rarity >= row.fromRarity) return row;
+    }
+    return kColors[3];
+}
+
+SummonsGachaAnimeScene::SummonsGachaAnimeScene() : GameScene(TOP_LAYER) { setName("SummonsGachaAnimeScene"); }
+
+SummonsGachaAnimeScene::~SummonsGachaAnimeScene() {
+    for (SSAnime* player : {_appear.get(), _fog.get(), _open.get()}) {
+        if (!player) continue;
+        player->setPlayEndCallback(nullptr);
+        SSAnimeList::shared()->removeAnime(player);
+        player->removeFromParent();
+    }
+}
+
+void SummonsGachaAnimeScene::initialize() {
+    GameUtils::groupBindCpk("uiSS");
+    clearWorkLayer();
+    clearLayer(1);
+    _appear = GameUtils::createEffectSpriteStudio(PACKAGE, getAppearAnimeName(), 320, 568, GATE_LAYER, 0, 1);
+    if (_appear) {
+        const std::string name = getAppearAnimeName();
+        _appear->setPlayEndCallback([name](ss::Player* player) {
+            const int frame = player->getLabelToFrame("loop");
+            if (frame > 0) player->play(name, 1, frame);
+        });
+    }
+    playSe(APPEAR_SE, true);
+    _fog = GameUtils::createEffectSpriteStudio(PACKAGE, getFogAnimeName(), 320, 568, FOG_LAYER, 0, 1);
+    _step = WAIT_TOUCH;
+}
+
+void SummonsGachaAnimeScene::onSceneVisible() {
+    GameScene::onSceneVisible();
+    showHeader(-1, false);
+    showFooter(-1, false);
+}
+
+void SummonsGachaAnimeScene::updateEvent() {
+    if (_step == TOUCHED) {
+        ++_openCount;
+        _open = GameUtils::createEffectSpriteStudio(PACKAGE, getOpenAnimeName(), 320, 568, GATE_LAYER, 0, 1);
+        if (_open) _open->setPlayEndCallback([this](ss::Player*) { onOpenEnded(); });
+        _step = OPENING;
+    }
+    // Without the package there is no gate to wait for.
+    if (_step == OPENING && (!_open || !_open->isValid())) onOpenEnded();
+    if (_step == OPENING && _appear && _appear->isVisible()) _appear->setVisible(false);
+}
+
+bool SummonsGachaAnimeScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    GameScene::onTouchBegan(touch, event);
+    return true;
+}
+
+void SummonsGachaAnimeScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    GameScene::onTouchEnded(touch, event);
+    if (_step != WAIT_TOUCH) return;
+    _step = TOUCHED;
+    playSe(TOUCH_SE, true);
+}
+
+void SummonsGachaAnimeScene::onOpenEnded() {
+    if (_resultChanged) return;
+    _resultChanged = true;
+    changeResultScene();
+}
+
+void SummonsGachaAnimeScene::changeResultScene() { changeScene(SummonGachaResultScene::create()); }

@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+
+#include "base/Ref.h"
+#include "lib/anime/SSAnime.h"
+#include "scene/GameScene.h"
+
+// The gate after a gacha draw: it comes up in fog coloured by the first
+// unit's rarity and waits for a touch (sound 26, then 27 on the touch); the
+// touch opens it once, and its end leads to the result. The appearing
+// gate's tail repeats from its "loop" label while it waits.
+class SummonsGachaAnimeScene : public GameScene {
+public:
+    static constexpr int TOP_LAYER = 71;
+    static constexpr int GATE_LAYER = 2;
+    static constexpr int FOG_LAYER = 3;
+    static constexpr int APPEAR_SE = 26;
+    static constexpr int TOUCH_SE = 27;
+    static constexpr const char* PACKAGE = "summon_gate.ssbp";
+    enum Step { WAIT_TOUCH = 1, TOUCHED = 2, OPENING = 3 };
+
+    // One row of the colours by rarity, the lowest rarity it starts at.
+    struct Colors {
+        int fromRarity;
+        const char* gate;
+        const char* fog;
+    };
+    static const Colors& colorsOf(int rarity);
+
+    static SummonsGachaAnimeScene* create() { return new SummonsGachaAnimeScene(); }
+    SummonsGachaAnimeScene();
+    ~SummonsGachaAnimeScene() override;
+
+    void setParams(int rarity) { _rarity = rarity; }
+    void initialize() override;
+    void onSceneVisible() override;
+    bool isCheckConnectResult() const override { return false; }
+    void updateEvent() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+    virtual void changeResultScene();
+    // The open's end; once.
+    void onOpenEnded();
+    virtual std::string getColorName() const { return colorsOf(_rarity).gate; }
+    virtual std::string getFogColorName() const { return colorsOf(_rarity).fog; }
+
+    std::string getAppearAnimeName() const { return getColorName() + "_in/anime"; }
+    std::string getFogAnimeName() const { return "fx_smoke" + getFogColorName() + "/anime"; }
+    std::string getOpenAnimeName() const { return getColorName() + "_open/anime"; }
+    int getRarity() const { return _rarity; }
+    int getStep() const { return _step; }
+    int getOpenCount() const { return _openCount; }
+    SSAnime* getAppearPlayer() const { return _appear.get(); }
+    SSAnime* getOpenPlayer() const { return _open.get(); }
+    bool isResultChanged() const { return _resultChanged; }
+
+private:
+    int _rarity = 1;
+    int _step = 0;
+    int _openCount = 0;
+    engine::RefPtr<SSAnime> _appear;
+    engine::RefPtr<SSAnime> _fog;
+    engine::RefPtr<SSAnime> _open;
+    bool _resultChanged = false;
+};
