@@ -261,3 +261,23 @@ void BattledefActionBaseScene::BitMapLabelRemoveChild(RefPtr<BitmapLabelEx>& lab
     label->removeFromParent();
     label.reset();
 }
+
+void BattledefActionBaseScene::holdOnce(SSAnime* effect) {
+    if (effect) _once.emplace_back(effect);
+}
+
+void BattledefActionBaseScene::removeEndedOnce() {
+    for (auto it = _once.begin(); it != _once.end();) {
+        if (isOncePlayEnded(it->get())) {
+            SSAnimeRemoveAnime(*it);
+            it = _once.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void BattledefActionBaseScene::removeAllOnce() {
+    for (engine::RefPtr<SSAnime>& effect : _once) SSAnimeRemoveAnime(effect);
+    _once.clear();
+}

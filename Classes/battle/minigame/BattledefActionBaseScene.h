@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "base/Ref.h"
 #include "player/TimeData.h"
@@ -99,6 +100,13 @@ public:
     void SSAnimeRemoveAnime(engine::RefPtr<SSAnime>& anime);
     void BitMapLabelRemoveChild(engine::RefPtr<BitmapLabelEx>& label);
 
+    // A game's one-shot effects (taps, slashes, cuts): held until they end.
+    void holdOnce(SSAnime* effect);
+    // Removes the held effects that have ended; a game calls it each frame.
+    void removeEndedOnce();
+    // Removes every held effect, at the game's exit.
+    void removeAllOnce();
+
 private:
     void showCount(int n);
     // Ends what has finished playing: the guide, the count's start effect, the finish.
@@ -123,4 +131,5 @@ private:
     engine::RefPtr<SSAnime> _finish;
     engine::RefPtr<SSAnime> _perfect;
     engine::RefPtr<BitmapLabelEx> _countLabel;
+    std::vector<engine::RefPtr<SSAnime>> _once;
 };

@@ -132,7 +132,7 @@ void BattledefActionCardScene::touchAt(const Vec2& ui) {
     const Vec2 at(ui.x + getScreenStartX(), ui.y);
     if (SSAnime* effect =
             GameUtils::createEffectSpriteStudioID(EFFECT_TOUCH, at.x, at.y, LAYER_GAME, kTouchZ, kOnce, 0, 1.0f, ""))
-        _once.emplace_back(effect);
+        holdOnce(effect);
     if (_opened >= OPEN_LIMIT) return;
     for (DefActionCardInfo& card : _cards) {
         if (_opened >= OPEN_LIMIT) break;
@@ -217,26 +217,14 @@ void BattledefActionCardScene::eventExit() {
         if (card.hitFrame) card.hitFrame->stopAllActions();
         SSAnimeRemoveAnime(card.hitFrame);
     }
-    for (RefPtr<SSAnime>& effect : _once) SSAnimeRemoveAnime(effect);
-    _once.clear();
+    removeAllOnce();
     eventBaseExit();
 }
 
 // ---------------------------------------------------------------- frame
 
-void BattledefActionCardScene::pollOnce() {
-    for (auto it = _once.begin(); it != _once.end();) {
-        if (isOncePlayEnded(it->get())) {
-            SSAnimeRemoveAnime(*it);
-            it = _once.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 void BattledefActionCardScene::updateEvent() {
-    pollOnce();
+    removeEndedOnce();
     for (DefActionCardInfo& card : _cards)
         if (card.backTurned) showFace(card);
     if (!update()) return;

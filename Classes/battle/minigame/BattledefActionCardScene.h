@@ -79,7 +79,6 @@ public:
     SSAnime* getBackground() const { return _background.get(); }
 
 private:
-    void pollOnce();
     void showFace(DefActionCardInfo& card);
 
     int _nextTouchTag = FIRST_TOUCH_TAG;
@@ -87,5 +86,4 @@ private:
     int _hits = 0;
     engine::RefPtr<SSAnime> _background;
     std::vector<DefActionCardInfo> _cards;
-    std::vector<engine::RefPtr<SSAnime>> _once;  // touch effects, removed when they end
 };

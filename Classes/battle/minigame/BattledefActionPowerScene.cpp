@@ -110,7 +110,7 @@ void BattledefActionPowerScene::tapsAt(const std::vector<Vec2>& points) {
         const Vec2 at(points[i].x + getScreenStartX(), points[i].y);
         if (SSAnime* tap = GameUtils::createEffectSpriteStudioID(EFFECT_TAP, at.x, at.y, LAYER_GAME, 50, kOnce, 0, 1.0f,
                                                                  ""))
-            _once.emplace_back(tap);
+            holdOnce(tap);
         powerInc(TAP_POWER);
     }
 }
@@ -123,26 +123,14 @@ void BattledefActionPowerScene::eventExit() {
     eventBaseResult(eventResult());
     for (RefPtr<SSAnime>* anime : {&_background, &_upper, &_indicator, &_left, &_right, &_lower, &_prompt})
         SSAnimeRemoveAnime(*anime);
-    for (RefPtr<SSAnime>& tap : _once) SSAnimeRemoveAnime(tap);
-    _once.clear();
+    removeAllOnce();
     // The frame goes with the layers.
     _frame.reset();
     eventBaseExit();
 }
 
-void BattledefActionPowerScene::pollOnce() {
-    for (auto it = _once.begin(); it != _once.end();) {
-        if (isOncePlayEnded(it->get())) {
-            SSAnimeRemoveAnime(*it);
-            it = _once.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 void BattledefActionPowerScene::updateEvent() {
-    pollOnce();
+    removeEndedOnce();
     if (!update()) return;
     switch (getSceneState()) {
         case 0:

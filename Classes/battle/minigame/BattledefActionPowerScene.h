@@ -55,7 +55,6 @@ public:
     GameSprite* getGaugeFrame() const { return _frame.get(); }
 
 private:
-    void pollOnce();
 
     int _w = 0, _h = 0;
     float _power = POWER_START;
@@ -64,5 +63,4 @@ private:
     int _drainCounter = 0;
     engine::RefPtr<SSAnime> _background, _upper, _indicator, _left, _right, _lower, _prompt;
     engine::RefPtr<GameSprite> _frame;
-    std::vector<engine::RefPtr<SSAnime>> _once;  // tap effects, removed when they end
 };

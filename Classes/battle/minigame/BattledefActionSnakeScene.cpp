@@ -192,7 +192,7 @@ void BattledefActionSnakeScene::slashingAnime(const Vec2& p1, const Vec2& p2) {
     if (!slash) return;
     slash->setScaleX(slash->getScaleX() * kSlashScaleX);
     slash->setRotation(CommonUtils::getAngleBetweenTwoPoint(p1, p2) + 180);
-    _once.emplace_back(slash);
+    holdOnce(slash);
 }
 
 // ---------------------------------------------------------------- play
@@ -214,7 +214,7 @@ void BattledefActionSnakeScene::delSnake(SSAnime* snake, bool cut) {
     if (SSAnime* effect =
             GameUtils::createEffectSpriteStudioID(EFFECT_CUT, at.x, at.y, LAYER_GAME, kSnakeZ, kOnce, 0, 1.0f, "")) {
         effect->setRotation(rotation);
-        _once.emplace_back(effect);
+        holdOnce(effect);
     }
 }
 
@@ -249,8 +249,7 @@ void BattledefActionSnakeScene::eventExit() {
     SSAnimeRemoveAnime(_background);
     // A forced end leaves snakes on their way: they go with the game.
     while (!_snakes.empty()) delSnake(_snakes.back().get(), false);
-    for (RefPtr<SSAnime>& effect : _once) SSAnimeRemoveAnime(effect);
-    _once.clear();
+    removeAllOnce();
     eventBaseExit();
 }
 
@@ -260,14 +259,7 @@ void BattledefActionSnakeScene::pollOnce() {
     std::vector<SSAnime*> arrived;
     arrived.swap(_arrived);
     for (SSAnime* snake : arrived) delSnake(snake, false);
-    for (auto it = _once.begin(); it != _once.end();) {
-        if (isOncePlayEnded(it->get())) {
-            SSAnimeRemoveAnime(*it);
-            it = _once.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    removeEndedOnce();
 }
 
 void BattledefActionSnakeScene::updateEvent() {

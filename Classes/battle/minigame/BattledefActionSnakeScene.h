@@ -79,5 +79,4 @@ private:
     engine::RefPtr<SSAnime> _background;
     std::vector<engine::RefPtr<SSAnime>> _snakes;
     std::vector<SSAnime*> _arrived;  // reached their targets this frame
-    std::vector<engine::RefPtr<SSAnime>> _once;  // slashes and cuts, removed when they end
 };
