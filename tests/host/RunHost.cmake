@@ -1535,9 +1535,10 @@ elseif(MODE STREQUAL "defence")
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   # A fixed clock (so the card shuffle's calendar second too) and battle seed.
   file(WRITE "${WORK}/settings.txt" "host.frame_clock = 1767225600000\nhost.battle_seed = 7\n")
-  # The game's lines of a run without their frame numbers.
+  # The game's and the battle script's lines of a run without their frame
+  # numbers (the road home takes its own number of frames).
   function(defence_lines out)
-    string(REGEX MATCHALL "road: frame [0-9]+: the [a-z]+ game [^\n]*" lines "${HOST_LOG}")
+    string(REGEX MATCHALL "road: frame [0-9]+: (the [a-z]+ game|battle script event) [^\n]*" lines "${HOST_LOG}")
     set(plain "")
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^road: frame [0-9]+: " "" line "${line}")
