@@ -1,6 +1,7 @@
 #include "GameRoad.h"
 
 #include "ViewTap.h"
+#include "DefencePlayers.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -290,7 +291,34 @@ std::string statusSheet(GameScene* scene) {
     if (!sheet || !sheet->getUnit() || sheet->isLeaving() || sheet->getTapCoolDown() > 0) return "";
     return sheet->getUnit()->isPlayerUnit() ? "player" : "enemy";
 }
+// The card game once its three opened cards show their faces: "faces".
+std::string cardFaces(GameScene* scene) {
+    auto* card = dynamic_cast<BattledefActionCardScene*>(scene);
+    if (!card || card->getOpenCount() < BattledefActionCardScene::OPEN_LIMIT) return "";
+    int faces = 0;
+    for (const DefActionCardInfo& c : card->getCards()) faces += c.state == DefActionCardInfo::OPEN ? 1 : 0;
+    return faces >= BattledefActionCardScene::OPEN_LIMIT ? "faces" : "";
+}
+// The power tug halfway through its eight seconds: "tug".
+std::string powerTug(GameScene* scene) {
+    auto* power = dynamic_cast<BattledefActionPowerScene*>(scene);
+    if (!power || power->getSceneState() != 6 || power->getTime() > BattledefActionBaseScene::PLAY_TIME_MS / 2) return "";
+    return "tug";
+}
+// The snake game while a slash runs among its snakes: "slash".
+std::string snakeSlash(GameScene* scene) {
+    auto* snake = dynamic_cast<BattledefActionSnakeScene*>(scene);
+    // Once a slash has cut: the frame drawn since shows the slash and the cut.
+    if (!snake || snake->getSceneState() != 6 || !snake->isSlashing() || snake->getCut() == 0 ||
+        snake->getSnakes().empty())
+        return "";
+    return "slash";
+}
+
 const MomentShot kMoments[] = {
+    {BattledefActionCardScene::SCENE_ID, cardFaces},
+    {BattledefActionPowerScene::SCENE_ID, powerTug},
+    {BattledefActionSnakeScene::SCENE_ID, snakeSlash},
     {MissionResultRequirementScene::SCENE_ID, resultChallenges},
     {MissionResultDropScene::SCENE_ID, resultDrops},
     {MissionResultBonusScene::SCENE_ID, bonusBanner},
@@ -472,6 +500,8 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
         if (view && game) playTouches(id, view);
     }
     playXqbGame(frame, running, view);
+    playDefenceGame(frame, running, view);
+    logScriptEvents(frame, running);
     bool ok = true;
     if (!_shotDir.empty() && context && game && (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {
         ok = _shots.take(shotPath(), context);
@@ -498,6 +528,92 @@ void GameRoad::playXqbGame(int frame, engine::Scene* running, engine::GLView* vi
                        : dynamic_cast<XQBActionRhythmScene*>(xqb) ? "rhythm"
                                                                   : "flick";
     ENGINE_LOGI(kTag, "frame %d: the %s game of combo %d graded %s", frame, name, xqb->getXqbId(), kGrades[grade]);
+}
+
+namespace {
+
+const char* defenceName(BattledefActionBaseScene* game) {
+    return dynamic_cast<BattledefActionCardScene*>(game)    ? "card"
+           : dynamic_cast<BattledefActionPowerScene*>(game) ? "power"
+           : dynamic_cast<BattledefActionSnakeScene*>(game) ? "snake"
+                                                            : "defence";
+}
+
+// UI points kept between the screen's edges and the snakes the player slashes.
+constexpr float kDefenceInset = 90;
+
+int defenceScore(BattledefActionBaseScene* game) {
+    if (auto* card = dynamic_cast<BattledefActionCardScene*>(game)) return card->eventResult();
+    if (auto* power = dynamic_cast<BattledefActionPowerScene*>(game)) return power->eventResult();
+    if (auto* snake = dynamic_cast<BattledefActionSnakeScene*>(game)) return snake->eventResult();
+    return 0;
+}
+
+}  // namespace
+
+void GameRoad::playDefenceGame(int frame, engine::Scene* running, engine::GLView* view) {
+    auto* game = dynamic_cast<BattledefActionBaseScene*>(running);
+    if (!game) {
+        _defenceGame = nullptr;
+        return;
+    }
+    if (game != _defenceGame) {
+        _defenceGame = game;
+        _defencePerfect = false;
+        _defenceScored = false;
+        _cardDealLogged = false;
+        _slashLogged = false;
+        BattleUnit* unit = game->getEventUnit();
+        ENGINE_LOGI(kTag, "frame %d: the %s game started on %s (parameters \"%s\")", frame, defenceName(game),
+                    unit ? unit->getUnitName().c_str() : "no unit", game->getParamText().c_str());
+    }
+    auto* card = dynamic_cast<BattledefActionCardScene*>(game);
+    if (card && !_cardDealLogged && card->getCards().size() == BattledefActionCardScene::CARD_COUNT) {
+        _cardDealLogged = true;
+        std::string hits;
+        for (const DefActionCardInfo& c : card->getCards())
+            if (c.hit) hits += " (" + std::to_string(int(c.cell.x)) + ", " + std::to_string(int(c.cell.y)) + ")";
+        ENGINE_LOGI(kTag, "frame %d: the card game deals its hits to%s", frame, hits.c_str());
+    }
+    if (view && _autoplay.getMode() != XqbAutoplay::NONE) {
+        // The snakes are slashed once well inside the screen, where a shot shows them.
+        const engine::Rect reach = defenceplay::screenReach();
+        const engine::Rect inner(reach.origin.x + kDefenceInset, reach.origin.y + kDefenceInset,
+                                 reach.size.width - 2 * kDefenceInset, reach.size.height - 2 * kDefenceInset);
+        playDefenceMoves(view, defenceMoves(game, _autoplay.getMode() == XqbAutoplay::WIN, inner), &_nextTouchId);
+    }
+    if (auto* snake = dynamic_cast<BattledefActionSnakeScene*>(game)) {
+        if (snake->isSlashing() && !_slashLogged) {
+            const engine::Vec2 a = snake->getSlashStart(), b = snake->getSlashEnd();
+            ENGINE_LOGI(kTag, "frame %d: the snake game slashes (%.0f, %.0f) to (%.0f, %.0f)", frame, a.x, a.y, b.x, b.y);
+        }
+        _slashLogged = snake->isSlashing();
+    }
+    if (game->getPerfectAnime()) _defencePerfect = true;
+    // The score is handed to the unit as the game clears up, before it pops.
+    if (_defenceScored || !game->isExit()) return;
+    _defenceScored = true;
+    if (card) {
+        std::string opened;
+        for (const DefActionCardInfo& c : card->getCards())
+            if (c.state == DefActionCardInfo::OPEN)
+                opened += " (" + std::to_string(int(c.cell.x)) + ", " + std::to_string(int(c.cell.y)) + ")";
+        ENGINE_LOGI(kTag, "frame %d: the card game opened%s", frame, opened.c_str());
+    }
+    BattleUnit* unit = game->getEventUnit();
+    ENGINE_LOGI(kTag, "frame %d: the %s game scored %d %s; its enemy %s received %d", frame, defenceName(game),
+                defenceScore(game), _defencePerfect ? "with the perfect effect" : "without the perfect effect",
+                unit ? unit->getUnitName().c_str() : "(none)", unit ? unit->getDefActionResult() : -1);
+}
+
+void GameRoad::logScriptEvents(int frame, engine::Scene* running) {
+    auto* mission = dynamic_cast<MissionScene*>(running);
+    if (!mission) return;
+    const std::vector<MissionScene::ScriptEventEntry>& road = mission->getScriptEventRoad();
+    if (road.size() < _scriptEventsLogged) _scriptEventsLogged = 0;  // another battle
+    for (; _scriptEventsLogged < road.size(); ++_scriptEventsLogged)
+        ENGINE_LOGI(kTag, "frame %d: battle script event %zu from command %d, back to phase %d", frame,
+                    _scriptEventsLogged + 1, road[_scriptEventsLogged].trigger, road[_scriptEventsLogged].returnPhase);
 }
 
 }  // namespace host

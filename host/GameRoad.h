@@ -16,6 +16,7 @@ class GLView;
 class Scene;
 }  // namespace engine
 
+class BattledefActionBaseScene;
 class GameScene;
 
 namespace host {
@@ -58,7 +59,7 @@ public:
         _missionId = missionId;
         _dungeonId = dungeonId;
     }
-    // "win" or "lose": the party-combo games the battle pushes are played by the scripted player.
+    // "win" or "lose": the party-combo and defence games the battle pushes are played by the scripted players.
     void setAutoplay(const std::string& mode) { _autoplay = XqbAutoplay(XqbAutoplay::modeOf(mode)); }
     bool hasTarget() const { return _targetId != 0; }
     // Without a target: the road stays at home instead of walking the unit
@@ -89,6 +90,17 @@ private:
     void playXqbGame(int frame, engine::Scene* running, engine::GLView* view);
     XqbAutoplay _autoplay;
     XQBActionBaseScene* _gradedGame = nullptr;
+    // One frame of the scripted player on a running defence game; logs its
+    // start, and its score and the one its enemy received once it has handed it over.
+    void playDefenceGame(int frame, engine::Scene* running, engine::GLView* view);
+    BattledefActionBaseScene* _defenceGame = nullptr;
+    bool _defencePerfect = false;  // the game showed the perfect effect
+    bool _defenceScored = false;
+    bool _cardDealLogged = false;  // the card game's hits logged once dealt
+    bool _slashLogged = false;     // the snake game's running slash logged
+    // Logs each battle script event the battle has started since the last frame.
+    void logScriptEvents(int frame, engine::Scene* running);
+    size_t _scriptEventsLogged = 0;
     std::string shotPath(const std::string& moment = "") const;
     // Shoots each moment of the running screen once, when it shows.
     bool shootMoments(int frame, GameScene* game, engine::GLContext* context);

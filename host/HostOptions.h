@@ -23,7 +23,7 @@ struct HostOptions {
     std::string tapsFile;       // the --taps file they were read from, if any
     int missionId = 0;          // with sceneId: the last mission (and its dungeon) set before the change
     int dungeonId = 0;          // with sceneId: the last dungeon set before the change (after --mission's)
-    std::string autoplay;       // "win" or "lose": the party-combo games played by the scripted player
+    std::string autoplay;       // "win" or "lose": the party-combo and defence games played by the scripted players
     std::string roadScene;      // the hostRoadScenes() name --scene gave, if any
     bool help = false;
     // Drawing: every frame through an off-screen EGL context unless noRender.
@@ -134,8 +134,9 @@ inline std::string hostUsage(const std::string& program) {
            "                   set, as a mission start sets them, before the change to the scene\n"
            "  --dungeon ID     with --scene ID: the last dungeon set, as the dungeon map sets it,\n"
            "                   before the change to the scene (the mission list of 15300 reads it)\n"
-           "  --autoplay win|lose  with --scene ID: a scripted player plays every party-combo\n"
-           "                   game the battle pushes, to win (a fantastic grade) or to lose (a miss)\n"
+           "  --autoplay win|lose  with --scene ID: scripted players play every party-combo\n"
+           "                   and defence game the battle pushes, to win (a fantastic grade, a\n"
+           "                   perfect score) or to lose (a miss, a lower score)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png;\n"

@@ -24,6 +24,7 @@
 #include "gl/GLContext.h"
 #include "render/FrameCapture.h"
 #include "app/AppDelegate.h"
+#include "battle/minigame/BattledefActionCardScene.h"
 #include "platform/Clock.h"
 #include "player/UserState.h"
 
@@ -115,6 +116,11 @@ int runHost(const HostOptions& options) {
     if (fixedClock) {
         engine::Clock::setFixedTime(clockAt);
         ENGINE_LOGI(kTag, "the clock is fixed at %lld ms and moves 1000/60 ms a frame", clockAt);
+        // The card game's shuffle reads the calendar second; the frames the
+        // road home takes vary from run to run, so it reads the start's.
+        const long long seconds = clockAt / 1000;
+        BattledefActionCardScene::setCalendarClock([seconds] { return seconds; });
+        ENGINE_LOGI(kTag, "the card game's calendar second is fixed at %lld", seconds);
     }
     std::string description;
     std::unique_ptr<Application> app = makeApplication(options, &description);

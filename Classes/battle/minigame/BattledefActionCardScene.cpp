@@ -50,7 +50,7 @@ void BattledefActionCardScene::setCalendarClock(std::function<long long()> clock
 
 const DefActionCardSlot (&BattledefActionCardScene::slots())[CARD_COUNT] { return kSlots; }
 
-BattledefActionCardScene::BattledefActionCardScene() = default;
+BattledefActionCardScene::BattledefActionCardScene() { setMySceneID(SCENE_ID); }
 
 BattledefActionCardScene::~BattledefActionCardScene() {
     // The backs' flights call back into this scene: they stop with it.

@@ -29,7 +29,7 @@ SSAnime* repeating(int id, float x, float y, int layer, int z, float scale = 1.0
 
 }  // namespace
 
-BattledefActionPowerScene::BattledefActionPowerScene() = default;
+BattledefActionPowerScene::BattledefActionPowerScene() { setMySceneID(SCENE_ID); }
 BattledefActionPowerScene::~BattledefActionPowerScene() = default;
 
 void BattledefActionPowerScene::initialize() {

@@ -61,7 +61,7 @@ void BattledefActionSnakeScene::hitLine(const Vec2& p, float rotation, Vec2& a, 
     b = Vec2(p.x + float(HIT_HALF * std::cos(r2)), p.y + float(HIT_HALF * std::sin(r2)));
 }
 
-BattledefActionSnakeScene::BattledefActionSnakeScene() = default;
+BattledefActionSnakeScene::BattledefActionSnakeScene() { setMySceneID(SCENE_ID); }
 
 BattledefActionSnakeScene::~BattledefActionSnakeScene() {
     // Their paths call back into this scene: they stop with it.

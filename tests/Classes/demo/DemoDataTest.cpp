@@ -170,8 +170,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 49u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet";
+    EXPECT_EQ(sheets.size(), 50u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -191,7 +191,7 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
                      std::string(packed.png.begin(), packed.png.end()));
         ++fontCount;
     }
-    EXPECT_EQ(fontCount, 15) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two and damage numbers, one font for the battle's turn counter and the drop step's item counts, and the status sheet's parameters";
+    EXPECT_EQ(fontCount, 16) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two and damage numbers, one font for the battle's turn counter and the drop step's item counts, and the status sheet's parameters, and the defence games' start count";
     tv2test::ScopedTempDir dir;
     for (const char* name : kArchives) {
         const std::string manifest = base + "/" + name + ".manifest";
@@ -744,16 +744,17 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     ASSERT_EQ(resultChain.size(), 1u) << "the result chain scene's own mission end";
     sources.insert(sources.end(), resultChain.begin(), resultChain.end());
     // A mission's own start and end, answered in place of the shared ones
-    // (the bonus road's 9005, the combo road's 9021, the ranking runs' 9031 and
-    // 9032).
+    // (the bonus road's 9005, the defence road's 9011 to 9013, the combo
+    // road's 9021, the ranking runs' 9031 and 9032).
     std::set<std::string> ownMissions;
     for (const auto& entry : std::filesystem::directory_iterator(demoDir("replies"))) {
         const std::string name = entry.path().filename().string();
         if (entry.is_directory() && name.rfind("mission-", 0) == 0) ownMissions.insert(name);
     }
-    // The combo road's 9021 answers only the start (its end is the shared one).
+    // The defence and combo roads answer only the start (their end is the shared one).
     const std::map<std::string, size_t> ownReplies = {
-        {"mission-9005", 2}, {"mission-9021", 1}, {"mission-9031", 2}, {"mission-9032", 2}};
+        {"mission-9005", 2}, {"mission-9011", 1}, {"mission-9012", 1}, {"mission-9013", 1},
+        {"mission-9021", 1}, {"mission-9031", 2}, {"mission-9032", 2}};
     std::set<std::string> expectedMissions;
     for (const auto& own : ownReplies) expectedMissions.insert(own.first);
     EXPECT_EQ(ownMissions, expectedMissions);
