@@ -528,15 +528,9 @@ void BattleManager::sort() {
     // Equal depths keep the gathering order (players, enemies, automatic
     // party, items, treasures; each list by its index), so the drawing order
     // never depends on where the objects were allocated.
-    struct Entry {
-        float depth;
-        size_t order;
-        BattleObject* object;
-    };
-    // Every frame: one buffer, kept.
-    thread_local std::vector<Entry> objects;
+    std::vector<SortEntry>& objects = _sortObjects;
     objects.clear();
-    auto add = [](BattleObject* o) { objects.push_back(Entry{o->getSortY(), objects.size(), o}); };
+    auto add = [&objects](BattleObject* o) { objects.push_back(SortEntry{o->getSortY(), objects.size(), o}); };
     auto gather = [&add](BattlePartyList* list) {
         if (!list) return;
         for (BattleUnit* u : list->getBattleUnitList()) add(u);
@@ -546,10 +540,30 @@ void BattleManager::sort() {
     gather(_autoPartyList.get());
     for (BattleObject* o : BattleItemList::shared()->getObjects()) add(o);
     for (BattleObject* o : BattleTreasureList::shared()->getObjects()) add(o);
-    std::sort(objects.begin(), objects.end(), [](const Entry& a, const Entry& b) {
+    auto before = [](const SortEntry& a, const SortEntry& b) {
         if (a.depth != b.depth) return a.depth < b.depth;
         return a.order < b.order;
-    });
+    };
+    // The order is unique (the gathering index breaks every tie), so when
+    // last frame's order still sorts this frame's depths it is the order:
+    // most frames nothing changes places. A depth that is no number orders
+    // nothing, and then the plain sort runs as always.
+    bool kept = _sortLastOrder.size() == objects.size();
+    if (kept) {
+        _sortReordered.clear();
+        for (size_t i = 0; kept && i < _sortLastOrder.size(); ++i) {
+            const SortEntry& e = objects[_sortLastOrder[i]];
+            kept = e.depth == e.depth && (i == 0 || before(_sortReordered.back(), e));
+            _sortReordered.push_back(e);
+        }
+    }
+    if (kept) {
+        objects.swap(_sortReordered);
+    } else {
+        std::sort(objects.begin(), objects.end(), before);
+        _sortLastOrder.clear();
+        for (const SortEntry& e : objects) _sortLastOrder.push_back(e.order);
+    }
     for (size_t i = 0; i < objects.size(); ++i) objects[i].object->setZorder(SORT_Z_BASE + static_cast<int>(i));
 }
 

@@ -18,6 +18,7 @@ class Touch;
 }  // namespace engine
 
 class AutoPartyList;
+class BattleObject;
 class BattledefActionBaseScene;
 class XQBActionBaseScene;
 class BattleEquipItemInfo;
@@ -713,6 +714,16 @@ protected:
     void showEnemyStatus(MonsterPanelManager* panels);
     // Drops the targets that name a unit of the list about to be released.
     void clearTargetsOf(BattlePartyList* list);
+
+    // The depth sort's buffers, kept from frame to frame.
+    struct SortEntry {
+        float depth;
+        size_t order;
+        BattleObject* object;
+    };
+    std::vector<SortEntry> _sortObjects;
+    std::vector<SortEntry> _sortReordered;
+    std::vector<size_t> _sortLastOrder;
 
     GameScene* _battleScene = nullptr;
     engine::RefPtr<PlayerPartyList> _playerPartyList;

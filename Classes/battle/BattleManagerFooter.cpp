@@ -123,6 +123,8 @@ void BattleManager::drawButton(int tag, int layer, const char* box, const std::s
 }
 
 void BattleManager::showButtonState(int tag) {
+    // Asked for every frame: a battle without drawn buttons has nothing to show.
+    if (_buttonNodes.empty()) return;
     SpriteButton* button = getButtonNode(tag);
     if (!button) return;
     const ButtonState state = getButtonState(tag);

@@ -147,7 +147,8 @@ void BattleUnit::changeFigureLayer(int layer) {
 }
 
 void BattleUnit::followStandIn() {
-    if (_anime) _standIn.follow(_anime.get(), _anime->getAnimeX(), _anime->getAnimeY());
+    // Every unit every frame: only a figure that lacks its file has one.
+    if (_anime && _standIn.getNode()) _standIn.follow(_anime.get(), _anime->getAnimeX(), _anime->getAnimeY());
 }
 
 std::string BattleUnit::standInThumbnail() const {
@@ -190,7 +191,7 @@ bool BattleUnit::isDefaultPosition() {
 }
 
 float BattleUnit::getSortY() {
-    if ((isMyTurn() || _eventPlay) && _unitState == STATE_ACTION && _targetList.size() == 1 &&
+    if (_unitState == STATE_ACTION && (isMyTurn() || _eventPlay) && _targetList.size() == 1 &&
         _targetList.at(0) != this && !isConfusionMyUnitTarget() && getActionMoveType() != 3) {
         return _targetList.at(0)->getSortY() + 0.1f + _y / 1000.0f;
     }
@@ -660,8 +661,10 @@ void BattleUnit::changeState(int state) {
 
 bool BattleUnit::update() {
     followStandIn();
-    checkReserveAnime();
-    updateAiRegularly();
+    // Every unit every frame: the steps below that have nothing to do are
+    // not called (each would return at once).
+    if (!_animeReserveList.empty()) checkReserveAnime();
+    if (_aiRegularlyFlg) updateAiRegularly();
     if (isMyTurn() || _eventPlay) {
         if (_unitState == STATE_WAIT) loopWait();
         if (_unitState == STATE_MOVE_WAIT) loopMoveWait();
@@ -687,12 +690,12 @@ bool BattleUnit::update() {
         }
     }
     if (_unitState == STATE_ERASE) loopErase();
-    if (_unitState != STATE_UNIQUE_XQB && _unitState != STATE_XQB) moveProcess();
-    vibeProcess();
-    hopProcess();
-    checkDeath();
-    _badStateList.update();
-    _buffList.update();
+    if (_moveFlg && _unitState != STATE_UNIQUE_XQB && _unitState != STATE_XQB) moveProcess();
+    if (_vibeFlg) vibeProcess();
+    if (_hopFrames > 0 || _hopHeight > 0) hopProcess();
+    if (_hp <= 0) checkDeath();
+    if (!_badStateList.isIdle()) _badStateList.update();
+    if (!_buffList.isIdle()) _buffList.update();
     updateStateIcon();
     checkPassiveBuff();
     updateChild();
@@ -910,7 +913,7 @@ void BattleUnit::initReset() {
 
 
 void BattleUnit::checkDeath() {
-    if (!isNonAction() || isDead() || _hp > 0 || _eraseFlg) return;
+    if (_hp > 0 || _eraseFlg || !isNonAction() || isDead()) return;
     BattlePartyList* other = getOtherPartyList();
     if (!other || isTargeted()) return;
     if (_bodyMain && DamageList::shared()->getCount() > 0) return;

@@ -835,14 +835,23 @@ std::string BattleUnit::getSuspendAI() const {
     std::string out;
     out.reserve(4 * (std::size(_aiFlg) + kSuspendValues) + 32 * (_aiExecuteList.size() + _aiDamageLogList.size()));
     auto number = [&out](long long v) {
+        // Most of the hundred flags are single digits.
+        if (v >= 0 && v < 10) {
+            out += static_cast<char>('0' + v);
+            return;
+        }
         char buffer[24];
         const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v);
         out.append(buffer, static_cast<size_t>(r.ptr - buffer));
     };
+    // The hundred flags in one append: each at most eleven characters and its ':'.
+    char flags[std::size(_aiFlg) * 12];
+    char* at = flags;
     for (int v : _aiFlg) {
-        number(v);
-        out += ':';
+        at = std::to_chars(at, at + 11, v).ptr;
+        *at++ = ':';
     }
+    out.append(flags, static_cast<size_t>(at - flags));
     out += ',';
     bool first = true;
     for (const AIExecute* e : _aiExecuteList) {

@@ -17,6 +17,7 @@
 #include "battle/view/BattleEffectList.h"
 #include "battle/view/BattleShakeEffect.h"
 #include "common/CommonUtils.h"
+#include "common/TextLists.h"
 #include "common/TextNumbers.h"
 #include "master/EffectProcessMst.h"
 #include "player/UserArenaRuleInfo.h"
@@ -58,9 +59,23 @@ constexpr int kAnimeAttack = 2;
 
 // Field n of a damage frame entry as an integer; absent fields read fallback
 // and nothing is read past the fields there are.
-int fieldInt(const std::vector<std::string>& fields, size_t n, int fallback) {
-    return n < fields.size() ? text_numbers::readInt(fields[n]) : fallback;
-}
+// The first pieces of a text cut at a separator (empty ones kept), as views
+// of it; count is every piece's.
+struct PieceFields {
+    static constexpr size_t kKept = 5;
+    std::string_view pieces[kKept];
+    size_t count = 0;
+    PieceFields() = default;
+    PieceFields(std::string_view text, const char* separator) {
+        text_lists::forEachPiece(text, separator, [this](std::string_view piece) {
+            if (count < kKept) pieces[count] = piece;
+            ++count;
+        });
+    }
+    int readInt(size_t n, int fallback) const {
+        return n < count && n < kKept ? text_numbers::readInt(pieces[n]) : fallback;
+    }
+};
 
 int drawSpread(int range) { return GameUtils::getBattleRandom(-range, range); }
 
@@ -150,13 +165,14 @@ engine::RefVector<DamageDivData> BattleUnit::getDamageList(float physical, float
     const bool swap = UserArenaRuleInfo::shared()->checkEnable(kRuleSwapRates);
     double sum = 0;
     int lastPhysical = 0;
-    for (const std::string& entry : CommonUtils::split(text, ",")) {
-        const std::vector<std::string> f = CommonUtils::split(entry, ":");
-        const std::vector<std::string> shares = f.size() > 1 ? CommonUtils::split(f[1], "@") : std::vector<std::string>();
-        const int p = fieldInt(shares, 0, 0);
-        const int m = fieldInt(shares, 1, 0);
+    // Every hit of every action: the entries are read where they lie.
+    text_lists::forEachPiece(text, ",", [&](std::string_view entry) {
+        const PieceFields f(entry, ":");
+        const PieceFields shares = f.count > 1 ? PieceFields(f.pieces[1], "@") : PieceFields();
+        const int p = shares.readInt(0, 0);
+        const int m = shares.readInt(1, 0);
         DamageDivData* hit = DamageDivData::create();
-        hit->setFrame(truncate(static_cast<double>(fieldInt(f, 0, 0)) - frameOffset));
+        hit->setFrame(truncate(static_cast<double>(f.readInt(0, 0)) - frameOffset));
         int ph = truncate(percent(physical, static_cast<float>(p)));
         int ma = truncate(percent(magic, static_cast<float>(m)));
         if (swap) {
@@ -173,13 +189,13 @@ engine::RefVector<DamageDivData> BattleUnit::getDamageList(float physical, float
         hit->setPhDamage(ph);
         hit->setMaDamage(ma);
         hit->setDamage(damage);
-        hit->setPos(fieldInt(f, 2, 0));
-        hit->setType(fieldInt(f, 3, 1));
-        hit->setDropCnt(fieldInt(f, 4, 0));
+        hit->setPos(f.readInt(2, 0));
+        hit->setType(f.readInt(3, 1));
+        hit->setDropCnt(f.readInt(4, 0));
         hits.pushBack(hit);
         sum += damage;
         lastPhysical = ph;
-    }
+    });
     const double whole = static_cast<double>(physical) + magic;
     if (sum < whole && hits.size() >= 2) {
         DamageDivData* first = hits.at(0);

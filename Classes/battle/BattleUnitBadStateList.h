@@ -128,6 +128,8 @@ public:
     void exitTurn();
     void decTurn();
     void update();
+    // Nothing held and nothing to evaluate again: update() changes nothing.
+    bool isIdle() const { return _badStates.empty() && _evaluationList.empty() && !_updateFlg; }
     int getTurnDecHp(int id) const;
 
     // --- locks and seals

@@ -286,6 +286,8 @@ public:
     void exitTurn();
     void decTurn();
     void update();
+    // Nothing held and nothing to evaluate again: update() changes nothing.
+    bool isIdle() const { return _buffs.empty() && _evaluationList.empty() && !_updateFlg; }
     void updateFlgOn() { _updateFlg = true; }
     void updateEvaluationList();
     // Counts one firing for every buff of the slot; true when one of them

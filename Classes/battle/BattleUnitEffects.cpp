@@ -119,6 +119,11 @@ void BattleUnit::checkPassiveStartBuff() {
 
 void BattleUnit::checkPassiveBuff() {
     if (_hp <= 0) return;
+    // Without passives no condition holds: only the reading's hit point clamp is left.
+    if (_passive.getPassives().empty()) {
+        getHp();
+        return;
+    }
     for (BattlePassiveParam* p : _passive.getEnablePassiveConditionBuff(_passiveLimitList)) {
         if (p->getProcID() != kConditionBuffProcess) continue;
         setBuffFromPassive(this, p->getStrParam(0), p->getStrParam(1), p->getStrParam(2), kConditionBuffTimer,

@@ -46,6 +46,8 @@ void BattleUnit::changeStateIconLayer(int layer) {
 }
 
 void BattleUnit::updateStateIcon() {
+    // Without a state and without a shown icon there is nothing to hide or show.
+    if (!_stateIcon && _badStateList.getEvaluationRefList().empty() && _buffList.getEvaluationRefList().empty()) return;
     if (_behaviorFlg || _hp <= 0) {
         hide(_stateIcon.get());
         return;

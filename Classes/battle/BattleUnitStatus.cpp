@@ -43,8 +43,14 @@ constexpr RuleParams kAtkRule{6, 3};
 constexpr RuleParams kDefRule{7, 4};
 constexpr RuleParams kMDefRule{8, 5};
 
+// The rules' one instance, asked for by every total.
+UserArenaRuleInfo* arenaRules() {
+    static UserArenaRuleInfo* const rules = UserArenaRuleInfo::shared();
+    return rules;
+}
+
 float arenaRuleCorrection(BattleUnit* unit, float pct, const RuleParams& params) {
-    UserArenaRuleInfo* rule = UserArenaRuleInfo::shared();
+    UserArenaRuleInfo* rule = arenaRules();
     // Asked for every total: without an arena rule neither check can hold.
     if (!rule->getRule()) return pct;
     if (rule->checkEnable(unit, kRuleElement)) pct += static_cast<float>(text_numbers::readInt(rule->getParam(params.byElement)));
@@ -79,7 +85,7 @@ int BattleUnit::getTotalMaxHp(bool useBuff, bool usePassive) {
     // Asked for by every HP reading: with no buff, passive or arena rule
     // the corrections below add nothing.
     if ((!useBuff || _buffList.getEvaluationRefList().empty()) &&
-        (!usePassive || (_passive.getPassives().empty() && !UserArenaRuleInfo::shared()->getRule())))
+        (!usePassive || (_passive.getPassives().empty() && !arenaRules()->getRule())))
         return capTotal(this, base, 0);
     float add = 0;
     float pct = 0;

@@ -452,15 +452,24 @@ DamageData* DamageList::setRecover(int type, BattleUnit* actionUnit, BattleUnit*
 void DamageList::update() {
     ++_updates;
     // Copied: a landing hit may schedule others (a spark's heal) or end a unit.
-    const engine::RefVector<DamageData> hits = _damageList;
-    for (DamageData* hit : hits) hit->updateTimer();
-    std::vector<DamageData*> ended;
-    for (DamageData* hit : hits) {
+    std::vector<engine::RefPtr<DamageData>> nestedHits;
+    std::vector<DamageData*> nestedEnded;
+    const bool outer = !_updating;
+    std::vector<engine::RefPtr<DamageData>>& hits = outer ? _frameHits : nestedHits;
+    std::vector<DamageData*>& ended = outer ? _frameEnded : nestedEnded;
+    _updating = true;
+    hits.assign(_damageList.begin(), _damageList.end());
+    ended.clear();
+    for (const engine::RefPtr<DamageData>& hit : hits) hit->updateTimer();
+    for (const engine::RefPtr<DamageData>& hit : hits) {
         hit->update();
-        if (!hit->isEnable()) ended.push_back(hit);
+        if (!hit->isEnable()) ended.push_back(hit.get());
     }
     for (DamageData* hit : ended) _damageList.eraseObject(hit);
+    ended.clear();
     setSparkEffect();
+    hits.clear();
+    if (outer) _updating = false;
 }
 
 int DamageList::getCount(int type) const {

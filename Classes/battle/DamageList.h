@@ -227,6 +227,11 @@ private:
     DamageList() = default;
 
     engine::RefVector<DamageData> _damageList;
+    // The frame's copy of the list and its ended hits, in buffers kept for
+    // them (an update nested in a hit's frame takes its own).
+    std::vector<engine::RefPtr<DamageData>> _frameHits;
+    std::vector<DamageData*> _frameEnded;
+    bool _updating = false;
     engine::RefVector<DamageData> _sparkList;
     engine::RefVector<BattleBaseEffect> _sparkEffectList;
     bool _itemUseFlg = false;

@@ -1,18 +1,48 @@
 #include "protocol/JsonGroup.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 
 namespace {
 
-bool needsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+struct EscapeTable {
+    bool escaped[256] = {};
+    EscapeTable() {
+        for (int c = 0; c < 0x20; ++c) escaped[c] = true;
+        escaped[static_cast<unsigned char>('"')] = true;
+        escaped[static_cast<unsigned char>('\\')] = true;
+    }
+};
+const EscapeTable kEscapes;
+
+bool needsEscape(unsigned char c) { return kEscapes.escaped[c]; }
+
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+// Nonzero when one of the eight bytes is below n (n at most 128); never
+// zero when one is, so a block it passes holds no such byte.
+uint64_t anyBelow(uint64_t v, uint64_t n) { return (v - kOnes * n) & ~v & kHighs; }
+uint64_t anyEqual(uint64_t v, unsigned char c) { return anyBelow(v ^ (kOnes * c), 1); }
+
+// True when the eight characters at p surely need no escape.
+bool plainBlock(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return (anyBelow(v, 0x20) | anyEqual(v, '"') | anyEqual(v, '\\')) == 0;
+}
 
 }  // namespace
 
 void appendJsonEscaped(std::string* out, std::string_view text) {
-    // Runs of plain characters go over in one append: most texts are all plain.
+    // Runs of plain characters go over in one append: most texts are all
+    // plain, and are passed eight characters at a time.
     size_t from = 0;
     for (size_t i = 0; i < text.size(); ++i) {
+        while (i + 8 <= text.size() && plainBlock(text.data() + i)) i += 8;
+        if (i >= text.size()) break;
         const auto c = static_cast<unsigned char>(text[i]);
         if (!needsEscape(c)) continue;
         out->append(text.data() + from, i - from);

@@ -82,7 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"injection", "x\",\"h7eY3sAK\":\"999", "x\\\",\\\"h7eY3sAK\\\":\\\"999"},
                       EscapeCase{"backslash", "C:\\path\\", "C:\\\\path\\\\"},
                       EscapeCase{"newline_tab", "a\nb\tc\r", "a\\nb\\tc\\r"},
-                      EscapeCase{"control", std::string("a\x01" "b\x1f", 4), "a\\u0001b\\u001f"}),
+                      EscapeCase{"control", std::string("a\x01" "b\x1f", 4), "a\\u0001b\\u001f"},
+                      // Texts of several eight-character blocks, escapes at and across their edges.
+                      EscapeCase{"long_plain", "a plain text long enough for blocks", "a plain text long enough for blocks"},
+                      EscapeCase{"block_edges", "0123456\"89abcdef\\0123456789abcdef\n",
+                                 "0123456\\\"89abcdef\\\\0123456789abcdef\\n"},
+                      EscapeCase{"japanese_long", "アリアとリリィの長い名前\t終わり", "アリアとリリィの長い名前\\t終わり"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The writer of the per-turn texts gives the group's lines byte for byte,
