@@ -22,6 +22,9 @@
 #include "mission/ArenaResultRoundScene.h"
 #include "mission/MissionResultBonusScene.h"
 #include "mission/MissionResultDropScene.h"
+#include "mission/MissionResultFriendRequestScene.h"
+#include "mission/MissionResultQuelhunAchieveScene.h"
+#include "mission/MissionResultQuelhunScoreScene.h"
 #include "mission/MissionResultRequirementScene.h"
 #include "mission/MissionScene.h"
 #include "battle/MissionBattleManager.h"
@@ -32,6 +35,8 @@
 #include "common/Coord.h"
 #include "quest/AreaSelectScene.h"
 #include "player/LocalSaveData.h"
+#include "player/ReinforcementInfo.h"
+#include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 #include "protocol/HttpConnector.h"
 #include "protocol/request/MissionRequests.h"
@@ -60,6 +65,19 @@ const char* kTag = "road";
 // The hero's decks and summoner: the mission start the demo player makes.
 constexpr int kHeroDeckType = 1;
 constexpr int kHeroSummonerType = 1;
+
+// The demo missions fought with another player's helper, as if chosen from
+// the helper list: the result chain then offers to follow its owner.
+struct DemoHelper {
+    int missionId;
+    const char* userId;
+    const char* friendId;
+    const char* userUnitId;
+    int friendType;
+};
+const DemoHelper kDemoHelpers[] = {
+    {9001, "demo-helper", "40813377", "501", 0},
+};
 
 // The walk after home: on each screen, a tap at a point of the 640-wide UI
 // (the middles of the buttons the demo layouts place), repeated every few
@@ -290,7 +308,38 @@ std::string statusSheet(GameScene* scene) {
     if (!sheet || !sheet->getUnit() || sheet->isLeaving() || sheet->getTapCoolDown() > 0) return "";
     return sheet->getUnit()->isPlayerUnit() ? "player" : "enemy";
 }
+// The ranking event's run records once every target stands, waiting for the tap
+// that leaves: "records".
+std::string quelhunRecords(GameScene* scene) {
+    auto* step = dynamic_cast<MissionResultQuelhunAchieveScene*>(scene);
+    return step && step->getState() == MissionResultQuelhunAchieveScene::SLIDE_OUT_INIT ? "records" : "";
+}
+// The ranking event's score block once every value stands and both of its
+// animations it plays are well in: "scores".
+std::string quelhunScores(GameScene* scene) {
+    auto* step = dynamic_cast<MissionResultQuelhunScoreScene*>(scene);
+    if (!step || step->getState() != MissionResultQuelhunScoreScene::SLIDE_OUT_INIT) return "";
+    const std::pair<bool, SSAnime*> effects[] = {{step->isRankingUp(), step->getRankUpEffect()},
+                                                 {step->isScoreUpdate(), step->getScoreUpdateEffect()}};
+    for (const auto& effect : effects) {
+        if (effect.first && (!effect.second || effect.second->getFrameNo() < 20)) return "";
+    }
+    return "scores";
+}
+// The friend request offer once the card and the buttons stand: "card".
+std::string friendCard(GameScene* scene) {
+    auto* step = dynamic_cast<MissionResultFriendRequestScene*>(scene);
+    if (!step || !step->getFriend() || !step->getFollowButton()) return "";
+    for (int layer : {MissionResultFriendRequestScene::BUTTON_LAYER, MissionResultFriendRequestScene::CARD_LAYER}) {
+        GameLayer* at = step->getLayer(layer);
+        if (!at || at->getPositionUI().x != 0) return "";
+    }
+    return "card";
+}
 const MomentShot kMoments[] = {
+    {MissionResultQuelhunAchieveScene::SCENE_ID, quelhunRecords},
+    {MissionResultQuelhunScoreScene::SCENE_ID, quelhunScores},
+    {MissionResultFriendRequestScene::SCENE_ID, friendCard},
     {MissionResultRequirementScene::SCENE_ID, resultChallenges},
     {MissionResultDropScene::SCENE_ID, resultDrops},
     {MissionResultBonusScene::SCENE_ID, bonusBanner},
@@ -357,6 +406,17 @@ bool GameRoad::missionStarted(int frame) {
     } else {
         ENGINE_LOGI(kTag, "frame %d: mission %d started: %d wave(s)", frame, _missionId,
                     BattleGroupMstList::shared()->getCount(_missionId));
+        for (const DemoHelper& demo : kDemoHelpers) {
+            if (demo.missionId != _missionId) continue;
+            auto helper = engine::adoptRef(new ReinforcementInfo());
+            helper->setUserID(demo.userId);
+            helper->setFriendID(demo.friendId);
+            helper->setUserUnitID(demo.userUnitId);
+            helper->setFriendType(demo.friendType);
+            UserMissionInfo::shared()->setReinforcementText(helper->getJson());
+            ENGINE_LOGI(kTag, "mission %d is fought with the helper of friend %s (friend type %d)", _missionId,
+                        demo.friendId, demo.friendType);
+        }
     }
     return true;
 }

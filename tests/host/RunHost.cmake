@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|arenarecords|unitcomment [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2600 2610 2612 7510 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2600 2610 2612 4000 4100 4110 4120 4220 4301 7510 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1276,6 +1276,104 @@ elseif(MODE STREQUAL "bonusroad")
   expect_nothing_missing("the bonus road lacks something in the demo data" "${HOST_LOG}"
     "MissionResultBonus.csv\" is in no bound archive" "no animation bonus/anime" ".ssbp\" is in no bound archive"
     "cannot bind archive" "no cached control" "runtime error" "refused: line")
+elseif(MODE STREQUAL "rankingroad")
+  # The ranking road: the score mission 9031 (clear type 11) won in auto
+  # battle, its start and end answered from demo/replies/mission-9031; the
+  # run records counted and shown at a touch, then the score with its new
+  # best, the ranking risen to 38 and the hunter points, both animations
+  # played at the touch; then the challenges and on.
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 10000 --mission 9031 --taps "${DEMO}/taps/mission-9031.txt" --frames 6000
+           --width 180 --height 320 --scene-shots "${WORK}/road")
+  expect_log("answered from ${DEMO}/replies/mission-9031 instead")
+  expect_log("MissionScene: mission 9031 ends with result 2")
+  expect_screens_in_order("the ranking road" 10000 11000 4 11001 11800 11900 11300 11700)
+  expect_moment_shots("${WORK}/road" 11800_records 11900_scores)
+  # In units of the 640x1136 view, the layouts' y plus the frame's upper
+  # margin of 88: the eight records 80 apart, each caption (coloured letters)
+  # at the left and its number (white digits) at the right.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB records "${WORK}/road/*_scene_11800_records.png")
+  foreach(n RANGE 7)
+    math(EXPR y "328 + 80 * ${n}")
+    expect_region_filled("record ${n}'s caption" "${records}" 40 ${y} 300 36)
+    expect_region_text("record ${n}'s number" "${records}" 440 ${y} 160 36)
+  endforeach()
+  file(GLOB scores "${WORK}/road/*_scene_11900_scores.png")
+  expect_region_filled("the score's caption" "${scores}" 40 328 300 36)
+  expect_region_text("the score" "${scores}" 440 328 160 36)
+  expect_region_filled("the best score's caption" "${scores}" 40 388 300 36)
+  expect_region_text("the best score" "${scores}" 440 388 160 36)
+  expect_region_filled("the ranking's caption" "${scores}" 40 478 200 36)
+  expect_region_text("the ranking's place" "${scores}" 240 528 160 48)
+  expect_region_filled("the place's caption" "${scores}" 440 538 120 36)
+  expect_region_text("the hunter points gained" "${scores}" 440 648 160 36)
+  expect_region_text("the hunter points' total" "${scores}" 440 708 160 36)
+  # The record-update banner beside the best score and the rank-up burst
+  # beside the ranking, each still in.
+  expect_region_colour("the record-update animation" "${scores}" 450 262 160 40)
+  expect_region_colour("the rank-up animation" "${scores}" 340 450 160 40)
+  expect_nothing_missing("the ranking road lacks something in the demo data" "${HOST_LOG}"
+    "MissionResultQuelhunAchieve.csv\" is in no bound archive" "MissionResultQuelhunScore.csv\" is in no bound archive"
+    "no sprite frame 'c_label_orange26" "no sprite frame 'c_label_lab" "no sprite frame 'c_label_green26"
+    "no animation lab_" ".ssbp\" is in no bound archive" "cannot bind archive" "no cached control" "runtime error")
+elseif(MODE STREQUAL "timeattackroad")
+  # The time attack road: mission 9032 (clear type 12) goes from the start
+  # step straight to its score step: the clear time and the best time, the
+  # ranking risen (its animation played at the touch) and the hunter points.
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 10000 --mission 9032 --taps "${DEMO}/taps/mission-9032.txt" --frames 6000
+           --width 180 --height 320 --scene-shots "${WORK}/road")
+  expect_log("MissionScene: mission 9032 ends with result 2")
+  expect_in_order("the time attack road" "scene id entered: 11001\n" "scene id entered: 11900\n"
+    "scene id entered: 11300\n")
+  string(FIND "${HOST_LOG}" "scene id entered: 11800\n" records)
+  if(NOT records EQUAL -1)
+    message(FATAL_ERROR "a time attack showed the run records:\n${HOST_LOG}")
+  endif()
+  expect_moment_shots("${WORK}/road" 11900_scores)
+  set(SHOT_VIEW 640 1136)
+  file(GLOB scores "${WORK}/road/*_scene_11900_scores.png")
+  expect_region_filled("the clear time's caption" "${scores}" 40 328 300 36)
+  expect_region_text("the clear time" "${scores}" 440 328 160 36)
+  expect_region_filled("the best time's caption" "${scores}" 40 388 300 36)
+  expect_region_text("the best time" "${scores}" 440 388 160 36)
+  expect_region_text("the ranking's place" "${scores}" 240 528 160 48)
+  expect_region_colour("the rank-up animation" "${scores}" 340 450 160 40)
+  expect_nothing_missing("the time attack road lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame 'c_label_orange26" "no animation lab_" "cannot bind archive" "no cached control" "runtime error")
+elseif(MODE STREQUAL "friendroad")
+  # The friend request road: mission 9001 fought with the helper of Dara
+  # (friend type 0); the result start looks her up, the offer shows her
+  # profile card with her three helper units and the follow and next
+  # buttons; the follow is sent, its finish notice opens only after the
+  # reply, its OK goes on, and the helper list is fetched again on the way.
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/mission-9001-friend.txt" --frames 6000
+           --width 180 --height 320 --scene-shots "${WORK}/road")
+  expect_log("mission 9001 is fought with the helper of friend 40813377 (friend type 0)")
+  expect_screens_in_order("the friend request road" 10000 11000 4 11001 11010 11100 11500 5 11500 4 11700)
+  expect_in_order("the follow" "road: tap at UI (175, 960), frame 60 of scene id 11500\n"
+    "HttpConnector: request WUNi08YL\n" "scene entered: NoticeScene\n" "HttpConnector: request c8g1VnqQ\n")
+  expect_moment_shots("${WORK}/road" 11500_card)
+  # In units of the 640x1136 view: the layouts' y plus the offset of 64 and
+  # the frame's upper margin of 88; the helper units from the helper block's
+  # corner (20, 582).
+  set(SHOT_VIEW 640 1136)
+  file(GLOB cards "${WORK}/road/*_scene_11500_card.png")
+  list(GET cards 0 card)
+  expect_region_colour("the owner's face" "${card}" 45 357 100 100)
+  expect_region_text("the owner's name" "${card}" 170 352 300 32)
+  foreach(x 195 335 475)
+    expect_region_colour("a helper unit at ${x}" "${card}" ${x} 687 100 100)
+  endforeach()
+  expect_region_filled("the follow button" "${card}" 60 1016 230 60)
+  expect_region_filled("the next button" "${card}" 350 1016 230 60)
+  expect_region_differs("the follow button's label" "${card}" 110 1024 130 44 60 1100 130 30)
+  expect_nothing_missing("the friend request road lacks something in the demo data" "${HOST_LOG}"
+    "PlayerInfo_Common.csv\" is in no bound archive" "FriendDetail.csv\" is in no bound archive"
+    "PlayerReinInfo.csv\" is in no bound archive" "no sprite frame 'btn_middle_label_makefollow.png'"
+    "no friend record of the helper's kind" "cannot bind archive" "no cached control" "runtime error")
 elseif(MODE STREQUAL "xqbroad")
   # The party-combo road: mission 9021's first turn by hand, then on the
   # second, its gauge full, the touch on the gauge opens the combo choice
