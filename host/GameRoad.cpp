@@ -54,6 +54,9 @@
 #include "ui/NormalFooter.h"
 #include "ui/SpriteButton.h"
 #include "script/BaseEventScene.h"
+#include "master/GachaMst.h"
+#include "summon/SummonBannerView.h"
+#include "summon/SummonsTopScene.h"
 #include "StoryReader.h"
 #include "ui/LayerManager.h"
 #include "ui/GameLayer.h"
@@ -102,11 +105,30 @@ engine::Node* backButton(GameScene* scene) {
     SpriteButton* button = scene->getBackBtn();
     return button ? button->getNormalSprite() : nullptr;
 }
+engine::Node* footerSummonButton(GameScene*) {
+    NormalFooter* footer = NormalFooter::current();
+    return footer ? footer->getButton(NormalFooter::SUMMON) : nullptr;
+}
+// The summon top's first banner of the friend-point gacha.
+engine::Node* gachaBanner(GameScene* scene) {
+    auto* top = dynamic_cast<SummonsTopScene*>(scene);
+    if (!top) return nullptr;
+    const auto& details = top->getPageDetailList();
+    const auto& banners = top->getBannerViews();
+    for (size_t i = 0; i < details.size() && i < banners.size(); ++i) {
+        if (details.at(i)->getSceneType() == SummonsTopScene::SCENE_TYPE_GACHA) return banners.at(i)->getBannerSprite();
+    }
+    return nullptr;
+}
 const WalkStep kWalk[] = {
     {GameRoad::HOME_SCENE_ID, "the footer's unit button", footerUnitButton},
     {2000, "the unit list button", unitListButton},
     {2100, "the back button", backButton},
     {2000, "the back button", backButton},
+    {GameRoad::HOME_SCENE_ID, "the footer's summon button", footerSummonButton},
+    {4000, "the gacha banner", gachaBanner},
+    {4100, "the back button", backButton},
+    {4000, "the back button", backButton},
 };
 
 // A moment of a screen worth a shot of its own: its name ("" while it does

@@ -326,9 +326,10 @@ elseif(MODE STREQUAL "road")
   expect_log("Java side: the demo account starts the store")
   # The screens in their order (the title tapped; connect scenes between; the
   # download screen over the initialisation, then over the login; from home
-  # the unit menu, its unit list and back twice), one shot each.
+  # the unit menu, its unit list and back twice; then the summon top, its
+  # friend summon's banner to the gacha top and back twice), one shot each.
   set(at 0)
-  foreach(id 1 7 30 15 17 15 20 17 20 1000 2000 2100 2000 1000)
+  foreach(id 1 7 30 15 17 15 20 17 20 1000 2000 2100 2000 1000 4000 4100 4000 1000)
     string(SUBSTRING "${HOST_LOG}" ${at} -1 rest)
     string(FIND "${rest}" "scene id entered: ${id}\n" found)
     if(found EQUAL -1)
@@ -363,12 +364,28 @@ elseif(MODE STREQUAL "road")
   expect_region_filled("the unit list's SORT button is blank" "${units}" 555 270 80 70)
   expect_region_colour("the unit list's first thumbnail is not drawn" "${units}" 30 395 95 90)
   expect_region_filled("the footer's HOME button is blank" "${units}" 5 955 100 90)
+  # The summon top: the friend summon's and the hero shop's banners from the
+  # top of the list (256, plus the frame's upper margin of 88), the friend
+  # summon's badge (nine draws of 950 friend points at 100) at its lower
+  # right; the gacha top: its background and the draw panel's title.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB summons "${WORK}/screens/*_scene_4000.png")
+  list(GET summons 0 summon)
+  expect_region_colour("the friend summon's banner is not drawn" "${summon}" 40 364 560 180)
+  expect_region_colour("the hero shop's banner is not drawn" "${summon}" 40 604 560 180)
+  expect_region_colour("the friend summon's badge is not drawn" "${summon}" 584 468 24 24)
+  file(GLOB gacha "${WORK}/screens/*_scene_4100.png")
+  expect_region_filled("the friend summon's background is not drawn" "${gacha}" 200 432 240 40)
+  expect_region_filled("the draw panel's title is not drawn" "${gacha}" 200 781 240 30)
   unset(SHOT_VIEW)
-  foreach(id 1000 2000)
+  foreach(pair "1000 3" "2000 2" "4000 2")
+    separate_arguments(pair)
+    list(GET pair 0 id)
+    list(GET pair 1 times)
     file(GLOB shots "${WORK}/screens/*_scene_${id}.png")
     list(LENGTH shots count)
-    if(NOT count EQUAL 2)
-      message(FATAL_ERROR "scene ${id} was shown twice but has ${count} shot(s): ${shots}")
+    if(NOT count EQUAL times)
+      message(FATAL_ERROR "scene ${id} was shown ${times} times but has ${count} shot(s): ${shots}")
     endif()
   endforeach()
   expect_log("the home scene runs: the road is done")

@@ -170,8 +170,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 51u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the profile card's player sheet and the ranking score step's animations'";
+    EXPECT_EQ(sheets.size(), 54u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations'";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -398,6 +398,11 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
          false},
         {"unit_evolution.ssbp", {"unit_evo_raritystar/anime", "unit_text_evo/anime"}, false},
         {"lab_result_animation.ssbp", {"lab_rankup/anime", "lab_recordupdate/anime"}, false},
+        {"summon_gate.ssbp",
+         {"silver_in/anime", "gold_in/anime", "red_in/anime", "silver_open/anime", "gold_open/anime", "red_open/anime",
+          "fx_smoke/anime", "fx_smokegold/anime", "fx_smokered/anime", "fx_smokerainbow/anime"},
+         false},
+        {"unit_summons_confirmed.ssbp", {"summons_magiccircle_first/anime"}, false},
         {"spritestudio/arena/arena_vs.ssbp",
          {"vs_panel/anime", "vs_frame/anime", "vs_round_1/anime", "vs_round_2/anime", "vs_round_3/anime",
           "vs_round_4/anime", "vs_round_5/anime"},
@@ -730,6 +735,8 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "arena_info",         // the arena top's info
         "deck_edit",          // the arena entry's deck save
         "unit_equip_sphere",  // the arena entry's sphere save
+        "gacha_list",         // the summon list of the summon top and the friend summon
+        "gacha_exe",          // the friend summon's draw
         "arena_battle_start", // the arena battle's start (the run's other replies are in arena-run/)
     };
     std::set<std::string> names;
