@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000 [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1025,6 +1025,20 @@ elseif(MODE STREQUAL "scene1000")
   expect_region_filled("home from home lost its MENU button" "${WORK}/home.png" 24 494 56 56)
   expect_region_filled("the reel's front item is not above the footer" "${WORK}/home.png" 240 620 160 60)
   expect_region_filled("the party frames are not above the footer" "${WORK}/home.png" 30 750 580 80)
+elseif(MODE STREQUAL "scene4000")
+  # The summon top by its id: the open page's friend summon and hero shop
+  # banners and the friend summon's badge, in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 4000 --frames 60 --width 180 --height 320 --screenshot "${WORK}/summon.png")
+  expect_log("home reached, changing to scene id 4000")
+  expect_log("scene entered: SummonsTopScene")
+  set(SHOT_VIEW 640 1136)
+  expect_region_colour("the friend summon's banner is not drawn" "${WORK}/summon.png" 40 364 560 180)
+  expect_region_colour("the hero shop's banner is not drawn" "${WORK}/summon.png" 40 604 560 180)
+  expect_region_colour("the friend summon's badge is not drawn" "${WORK}/summon.png" 584 468 24 24)
+  expect_nothing_missing("the summon top lacks something in the demo data" "${HOST_LOG}"
+    "summon_banner_gacha.png\" is in no bound archive" "summon_banner_shop.png\" is in no bound archive"
+    "cannot bind archive" "runtime error")
 elseif(MODE STREQUAL "scene2000")
   # The road to the home screen, then the unit menu: the active deck's page
   # with its leader skill window opened by its button, the unit tab; then
