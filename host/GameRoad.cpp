@@ -23,6 +23,9 @@
 #include "mission/ArenaResultRoundScene.h"
 #include "mission/MissionResultBonusScene.h"
 #include "mission/MissionResultDropScene.h"
+#include "mission/MissionResultFriendRequestScene.h"
+#include "mission/MissionResultQuelhunAchieveScene.h"
+#include "mission/MissionResultQuelhunScoreScene.h"
 #include "mission/MissionResultRequirementScene.h"
 #include "mission/MissionScene.h"
 #include "battle/MissionBattleManager.h"
@@ -33,6 +36,8 @@
 #include "common/Coord.h"
 #include "quest/AreaSelectScene.h"
 #include "player/LocalSaveData.h"
+#include "player/ReinforcementInfo.h"
+#include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 #include "protocol/HttpConnector.h"
 #include "protocol/request/MissionRequests.h"
@@ -50,6 +55,9 @@
 #include "ui/NormalFooter.h"
 #include "ui/SpriteButton.h"
 #include "script/BaseEventScene.h"
+#include "master/GachaMst.h"
+#include "summon/SummonBannerView.h"
+#include "summon/SummonsTopScene.h"
 #include "StoryReader.h"
 #include "ui/LayerManager.h"
 #include "ui/GameLayer.h"
@@ -61,6 +69,19 @@ const char* kTag = "road";
 // The hero's decks and summoner: the mission start the demo player makes.
 constexpr int kHeroDeckType = 1;
 constexpr int kHeroSummonerType = 1;
+
+// The demo missions fought with another player's helper, as if chosen from
+// the helper list: the result chain then offers to follow its owner.
+struct DemoHelper {
+    int missionId;
+    const char* userId;
+    const char* friendId;
+    const char* userUnitId;
+    int friendType;
+};
+const DemoHelper kDemoHelpers[] = {
+    {9001, "demo-helper", "40813377", "501", 0},
+};
 
 // The walk after home: on each screen, a tap at a point of the 640-wide UI
 // (the middles of the buttons the demo layouts place), repeated every few
@@ -85,11 +106,30 @@ engine::Node* backButton(GameScene* scene) {
     SpriteButton* button = scene->getBackBtn();
     return button ? button->getNormalSprite() : nullptr;
 }
+engine::Node* footerSummonButton(GameScene*) {
+    NormalFooter* footer = NormalFooter::current();
+    return footer ? footer->getButton(NormalFooter::SUMMON) : nullptr;
+}
+// The summon top's first banner of the friend-point gacha.
+engine::Node* gachaBanner(GameScene* scene) {
+    auto* top = dynamic_cast<SummonsTopScene*>(scene);
+    if (!top) return nullptr;
+    const auto& details = top->getPageDetailList();
+    const auto& banners = top->getBannerViews();
+    for (size_t i = 0; i < details.size() && i < banners.size(); ++i) {
+        if (details.at(i)->getSceneType() == SummonsTopScene::SCENE_TYPE_GACHA) return banners.at(i)->getBannerSprite();
+    }
+    return nullptr;
+}
 const WalkStep kWalk[] = {
     {GameRoad::HOME_SCENE_ID, "the footer's unit button", footerUnitButton},
     {2000, "the unit list button", unitListButton},
     {2100, "the back button", backButton},
     {2000, "the back button", backButton},
+    {GameRoad::HOME_SCENE_ID, "the footer's summon button", footerSummonButton},
+    {4000, "the gacha banner", gachaBanner},
+    {4100, "the back button", backButton},
+    {4000, "the back button", backButton},
 };
 
 // A moment of a screen worth a shot of its own: its name ("" while it does
@@ -314,11 +354,41 @@ std::string snakeSlash(GameScene* scene) {
         return "";
     return "slash";
 }
-
+// The ranking event's run records once every target stands, waiting for the tap
+// that leaves: "records".
+std::string quelhunRecords(GameScene* scene) {
+    auto* step = dynamic_cast<MissionResultQuelhunAchieveScene*>(scene);
+    return step && step->getState() == MissionResultQuelhunAchieveScene::SLIDE_OUT_INIT ? "records" : "";
+}
+// The ranking event's score block once every value stands and both of its
+// animations it plays are well in: "scores".
+std::string quelhunScores(GameScene* scene) {
+    auto* step = dynamic_cast<MissionResultQuelhunScoreScene*>(scene);
+    if (!step || step->getState() != MissionResultQuelhunScoreScene::SLIDE_OUT_INIT) return "";
+    const std::pair<bool, SSAnime*> effects[] = {{step->isRankingUp(), step->getRankUpEffect()},
+                                                 {step->isScoreUpdate(), step->getScoreUpdateEffect()}};
+    for (const auto& effect : effects) {
+        if (effect.first && (!effect.second || effect.second->getFrameNo() < 20)) return "";
+    }
+    return "scores";
+}
+// The friend request offer once the card and the buttons stand: "card".
+std::string friendCard(GameScene* scene) {
+    auto* step = dynamic_cast<MissionResultFriendRequestScene*>(scene);
+    if (!step || !step->getFriend() || !step->getFollowButton()) return "";
+    for (int layer : {MissionResultFriendRequestScene::BUTTON_LAYER, MissionResultFriendRequestScene::CARD_LAYER}) {
+        GameLayer* at = step->getLayer(layer);
+        if (!at || at->getPositionUI().x != 0) return "";
+    }
+    return "card";
+}
 const MomentShot kMoments[] = {
     {BattledefActionCardScene::SCENE_ID, cardFaces},
     {BattledefActionPowerScene::SCENE_ID, powerTug},
     {BattledefActionSnakeScene::SCENE_ID, snakeSlash},
+    {MissionResultQuelhunAchieveScene::SCENE_ID, quelhunRecords},
+    {MissionResultQuelhunScoreScene::SCENE_ID, quelhunScores},
+    {MissionResultFriendRequestScene::SCENE_ID, friendCard},
     {MissionResultRequirementScene::SCENE_ID, resultChallenges},
     {MissionResultDropScene::SCENE_ID, resultDrops},
     {MissionResultBonusScene::SCENE_ID, bonusBanner},
@@ -385,6 +455,17 @@ bool GameRoad::missionStarted(int frame) {
     } else {
         ENGINE_LOGI(kTag, "frame %d: mission %d started: %d wave(s)", frame, _missionId,
                     BattleGroupMstList::shared()->getCount(_missionId));
+        for (const DemoHelper& demo : kDemoHelpers) {
+            if (demo.missionId != _missionId) continue;
+            auto helper = engine::adoptRef(new ReinforcementInfo());
+            helper->setUserID(demo.userId);
+            helper->setFriendID(demo.friendId);
+            helper->setUserUnitID(demo.userUnitId);
+            helper->setFriendType(demo.friendType);
+            UserMissionInfo::shared()->setReinforcementText(helper->getJson());
+            ENGINE_LOGI(kTag, "mission %d is fought with the helper of friend %s (friend type %d)", _missionId,
+                        demo.friendId, demo.friendType);
+        }
     }
     return true;
 }

@@ -73,6 +73,8 @@ public:
     int getScoreUpdatePlays() const { return _scoreUpdatePlays; }
     bool isScoreUpdate() const { return _scoreUpdate; }
     bool isRankingUp() const { return _rankingUp; }
+    SSAnime* getRankUpEffect() const { return _rankUpEffect.get(); }
+    SSAnime* getScoreUpdateEffect() const { return _scoreUpdateEffect.get(); }
 
 private:
     void setScoreBlock(int kind);

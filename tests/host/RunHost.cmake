@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|arenarecords|unitcomment|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -326,9 +326,10 @@ elseif(MODE STREQUAL "road")
   expect_log("Java side: the demo account starts the store")
   # The screens in their order (the title tapped; connect scenes between; the
   # download screen over the initialisation, then over the login; from home
-  # the unit menu, its unit list and back twice), one shot each.
+  # the unit menu, its unit list and back twice; then the summon top, its
+  # friend summon's banner to the gacha top and back twice), one shot each.
   set(at 0)
-  foreach(id 1 7 30 15 17 15 20 17 20 1000 2000 2100 2000 1000)
+  foreach(id 1 7 30 15 17 15 20 17 20 1000 2000 2100 2000 1000 4000 4100 4000 1000)
     string(SUBSTRING "${HOST_LOG}" ${at} -1 rest)
     string(FIND "${rest}" "scene id entered: ${id}\n" found)
     if(found EQUAL -1)
@@ -363,12 +364,28 @@ elseif(MODE STREQUAL "road")
   expect_region_filled("the unit list's SORT button is blank" "${units}" 555 270 80 70)
   expect_region_colour("the unit list's first thumbnail is not drawn" "${units}" 30 395 95 90)
   expect_region_filled("the footer's HOME button is blank" "${units}" 5 955 100 90)
+  # The summon top: the friend summon's and the hero shop's banners from the
+  # top of the list (256, plus the frame's upper margin of 88), the friend
+  # summon's badge (nine draws of 950 friend points at 100) at its lower
+  # right; the gacha top: its background and the draw panel's title.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB summons "${WORK}/screens/*_scene_4000.png")
+  list(GET summons 0 summon)
+  expect_region_colour("the friend summon's banner is not drawn" "${summon}" 40 364 560 180)
+  expect_region_colour("the hero shop's banner is not drawn" "${summon}" 40 604 560 180)
+  expect_region_colour("the friend summon's badge is not drawn" "${summon}" 584 468 24 24)
+  file(GLOB gacha "${WORK}/screens/*_scene_4100.png")
+  expect_region_filled("the friend summon's background is not drawn" "${gacha}" 200 432 240 40)
+  expect_region_filled("the draw panel's title is not drawn" "${gacha}" 200 781 240 30)
   unset(SHOT_VIEW)
-  foreach(id 1000 2000)
+  foreach(pair "1000 3" "2000 2" "4000 2")
+    separate_arguments(pair)
+    list(GET pair 0 id)
+    list(GET pair 1 times)
     file(GLOB shots "${WORK}/screens/*_scene_${id}.png")
     list(LENGTH shots count)
-    if(NOT count EQUAL 2)
-      message(FATAL_ERROR "scene ${id} was shown twice but has ${count} shot(s): ${shots}")
+    if(NOT count EQUAL times)
+      message(FATAL_ERROR "scene ${id} was shown ${times} times but has ${count} shot(s): ${shots}")
     endif()
   endforeach()
   expect_log("the home scene runs: the road is done")
@@ -1008,6 +1025,20 @@ elseif(MODE STREQUAL "scene1000")
   expect_region_filled("home from home lost its MENU button" "${WORK}/home.png" 24 494 56 56)
   expect_region_filled("the reel's front item is not above the footer" "${WORK}/home.png" 240 620 160 60)
   expect_region_filled("the party frames are not above the footer" "${WORK}/home.png" 30 750 580 80)
+elseif(MODE STREQUAL "scene4000")
+  # The summon top by its id: the open page's friend summon and hero shop
+  # banners and the friend summon's badge, in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 4000 --frames 60 --width 180 --height 320 --screenshot "${WORK}/summon.png")
+  expect_log("home reached, changing to scene id 4000")
+  expect_log("scene entered: SummonsTopScene")
+  set(SHOT_VIEW 640 1136)
+  expect_region_colour("the friend summon's banner is not drawn" "${WORK}/summon.png" 40 364 560 180)
+  expect_region_colour("the hero shop's banner is not drawn" "${WORK}/summon.png" 40 604 560 180)
+  expect_region_colour("the friend summon's badge is not drawn" "${WORK}/summon.png" 584 468 24 24)
+  expect_nothing_missing("the summon top lacks something in the demo data" "${HOST_LOG}"
+    "summon_banner_gacha.png\" is in no bound archive" "summon_banner_shop.png\" is in no bound archive"
+    "cannot bind archive" "runtime error")
 elseif(MODE STREQUAL "scene2000")
   # The road to the home screen, then the unit menu: the active deck's page
   # with its leader skill window opened by its button, the unit tab; then
@@ -1276,6 +1307,104 @@ elseif(MODE STREQUAL "bonusroad")
   expect_nothing_missing("the bonus road lacks something in the demo data" "${HOST_LOG}"
     "MissionResultBonus.csv\" is in no bound archive" "no animation bonus/anime" ".ssbp\" is in no bound archive"
     "cannot bind archive" "no cached control" "runtime error" "refused: line")
+elseif(MODE STREQUAL "rankingroad")
+  # The ranking road: the score mission 9031 (clear type 11) won in auto
+  # battle, its start and end answered from demo/replies/mission-9031; the
+  # run records counted and shown at a touch, then the score with its new
+  # best, the ranking risen to 38 and the hunter points, both animations
+  # played at the touch; then the challenges and on.
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 10000 --mission 9031 --taps "${DEMO}/taps/mission-9031.txt" --frames 6000
+           --width 180 --height 320 --scene-shots "${WORK}/road")
+  expect_log("answered from ${DEMO}/replies/mission-9031 instead")
+  expect_log("MissionScene: mission 9031 ends with result 2")
+  expect_screens_in_order("the ranking road" 10000 11000 4 11001 11800 11900 11300 11700)
+  expect_moment_shots("${WORK}/road" 11800_records 11900_scores)
+  # In units of the 640x1136 view, the layouts' y plus the frame's upper
+  # margin of 88: the eight records 80 apart, each caption (coloured letters)
+  # at the left and its number (white digits) at the right.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB records "${WORK}/road/*_scene_11800_records.png")
+  foreach(n RANGE 7)
+    math(EXPR y "328 + 80 * ${n}")
+    expect_region_filled("record ${n}'s caption" "${records}" 40 ${y} 300 36)
+    expect_region_text("record ${n}'s number" "${records}" 440 ${y} 160 36)
+  endforeach()
+  file(GLOB scores "${WORK}/road/*_scene_11900_scores.png")
+  expect_region_filled("the score's caption" "${scores}" 40 328 300 36)
+  expect_region_text("the score" "${scores}" 440 328 160 36)
+  expect_region_filled("the best score's caption" "${scores}" 40 388 300 36)
+  expect_region_text("the best score" "${scores}" 440 388 160 36)
+  expect_region_filled("the ranking's caption" "${scores}" 40 478 200 36)
+  expect_region_text("the ranking's place" "${scores}" 240 528 160 48)
+  expect_region_filled("the place's caption" "${scores}" 440 538 120 36)
+  expect_region_text("the hunter points gained" "${scores}" 440 648 160 36)
+  expect_region_text("the hunter points' total" "${scores}" 440 708 160 36)
+  # The record-update banner beside the best score and the rank-up burst
+  # beside the ranking, each still in.
+  expect_region_colour("the record-update animation" "${scores}" 450 262 160 40)
+  expect_region_colour("the rank-up animation" "${scores}" 340 450 160 40)
+  expect_nothing_missing("the ranking road lacks something in the demo data" "${HOST_LOG}"
+    "MissionResultQuelhunAchieve.csv\" is in no bound archive" "MissionResultQuelhunScore.csv\" is in no bound archive"
+    "no sprite frame 'c_label_orange26" "no sprite frame 'c_label_lab" "no sprite frame 'c_label_green26"
+    "no animation lab_" ".ssbp\" is in no bound archive" "cannot bind archive" "no cached control" "runtime error")
+elseif(MODE STREQUAL "timeattackroad")
+  # The time attack road: mission 9032 (clear type 12) goes from the start
+  # step straight to its score step: the clear time and the best time, the
+  # ranking risen (its animation played at the touch) and the hunter points.
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 10000 --mission 9032 --taps "${DEMO}/taps/mission-9032.txt" --frames 6000
+           --width 180 --height 320 --scene-shots "${WORK}/road")
+  expect_log("MissionScene: mission 9032 ends with result 2")
+  expect_in_order("the time attack road" "scene id entered: 11001\n" "scene id entered: 11900\n"
+    "scene id entered: 11300\n")
+  string(FIND "${HOST_LOG}" "scene id entered: 11800\n" records)
+  if(NOT records EQUAL -1)
+    message(FATAL_ERROR "a time attack showed the run records:\n${HOST_LOG}")
+  endif()
+  expect_moment_shots("${WORK}/road" 11900_scores)
+  set(SHOT_VIEW 640 1136)
+  file(GLOB scores "${WORK}/road/*_scene_11900_scores.png")
+  expect_region_filled("the clear time's caption" "${scores}" 40 328 300 36)
+  expect_region_text("the clear time" "${scores}" 440 328 160 36)
+  expect_region_filled("the best time's caption" "${scores}" 40 388 300 36)
+  expect_region_text("the best time" "${scores}" 440 388 160 36)
+  expect_region_text("the ranking's place" "${scores}" 240 528 160 48)
+  expect_region_colour("the rank-up animation" "${scores}" 340 450 160 40)
+  expect_nothing_missing("the time attack road lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame 'c_label_orange26" "no animation lab_" "cannot bind archive" "no cached control" "runtime error")
+elseif(MODE STREQUAL "friendroad")
+  # The friend request road: mission 9001 fought with the helper of Dara
+  # (friend type 0); the result start looks her up, the offer shows her
+  # profile card with her three helper units and the follow and next
+  # buttons; the follow is sent, its finish notice opens only after the
+  # reply, its OK goes on, and the helper list is fetched again on the way.
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/mission-9001-friend.txt" --frames 6000
+           --width 180 --height 320 --scene-shots "${WORK}/road")
+  expect_log("mission 9001 is fought with the helper of friend 40813377 (friend type 0)")
+  expect_screens_in_order("the friend request road" 10000 11000 4 11001 11010 11100 11500 5 11500 4 11700)
+  expect_in_order("the follow" "road: tap at UI (175, 960), frame 60 of scene id 11500\n"
+    "HttpConnector: request WUNi08YL\n" "scene entered: NoticeScene\n" "HttpConnector: request c8g1VnqQ\n")
+  expect_moment_shots("${WORK}/road" 11500_card)
+  # In units of the 640x1136 view: the layouts' y plus the offset of 64 and
+  # the frame's upper margin of 88; the helper units from the helper block's
+  # corner (20, 582).
+  set(SHOT_VIEW 640 1136)
+  file(GLOB cards "${WORK}/road/*_scene_11500_card.png")
+  list(GET cards 0 card)
+  expect_region_colour("the owner's face" "${card}" 45 357 100 100)
+  expect_region_text("the owner's name" "${card}" 170 352 300 32)
+  foreach(x 195 335 475)
+    expect_region_colour("a helper unit at ${x}" "${card}" ${x} 687 100 100)
+  endforeach()
+  expect_region_filled("the follow button" "${card}" 60 1016 230 60)
+  expect_region_filled("the next button" "${card}" 350 1016 230 60)
+  expect_region_differs("the follow button's label" "${card}" 110 1024 130 44 60 1100 130 30)
+  expect_nothing_missing("the friend request road lacks something in the demo data" "${HOST_LOG}"
+    "PlayerInfo_Common.csv\" is in no bound archive" "FriendDetail.csv\" is in no bound archive"
+    "PlayerReinInfo.csv\" is in no bound archive" "no sprite frame 'btn_middle_label_makefollow.png'"
+    "no friend record of the helper's kind" "cannot bind archive" "no cached control" "runtime error")
 elseif(MODE STREQUAL "xqbroad")
   # The party-combo road: mission 9021's first turn by hand, then on the
   # second, its gauge full, the touch on the gauge opens the combo choice

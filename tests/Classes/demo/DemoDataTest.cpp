@@ -170,8 +170,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 50u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture";
+    EXPECT_EQ(sheets.size(), 55u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations'";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -397,6 +397,12 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
          {"silver_back/anime", "gold_back/anime", "red_back/anime", "rainbow_back/anime"},
          false},
         {"unit_evolution.ssbp", {"unit_evo_raritystar/anime", "unit_text_evo/anime"}, false},
+        {"lab_result_animation.ssbp", {"lab_rankup/anime", "lab_recordupdate/anime"}, false},
+        {"summon_gate.ssbp",
+         {"silver_in/anime", "gold_in/anime", "red_in/anime", "silver_open/anime", "gold_open/anime", "red_open/anime",
+          "fx_smoke/anime", "fx_smokegold/anime", "fx_smokered/anime", "fx_smokerainbow/anime"},
+         false},
+        {"unit_summons_confirmed.ssbp", {"summons_magiccircle_first/anime"}, false},
         {"spritestudio/arena/arena_vs.ssbp",
          {"vs_panel/anime", "vs_frame/anime", "vs_round_1/anime", "vs_round_2/anime", "vs_round_3/anime",
           "vs_round_4/anime", "vs_round_5/anime"},
@@ -729,6 +735,8 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "arena_info",         // the arena top's info
         "deck_edit",          // the arena entry's deck save
         "unit_equip_sphere",  // the arena entry's sphere save
+        "gacha_list",         // the summon list of the summon top and the friend summon
+        "gacha_exe",          // the friend summon's draw
         "arena_battle_start", // the arena battle's start (the run's other replies are in arena-run/)
     };
     std::set<std::string> names;
@@ -744,8 +752,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     ASSERT_EQ(resultChain.size(), 1u) << "the result chain scene's own mission end";
     sources.insert(sources.end(), resultChain.begin(), resultChain.end());
     // A mission's own start and end, answered in place of the shared ones
-    // (the bonus road's 9005, the defence road's 9011 to 9013, the combo
-    // road's 9021, the ranking runs' 9031 and 9032).
+    // (the friend request road's 9001 with its helper's search and follow, the
+    // bonus road's 9005, the defence road's 9011 to 9013, the combo road's 9021,
+    // the ranking runs' 9031 and 9032).
     std::set<std::string> ownMissions;
     for (const auto& entry : std::filesystem::directory_iterator(demoDir("replies"))) {
         const std::string name = entry.path().filename().string();
@@ -753,8 +762,8 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     }
     // The defence and combo roads answer only the start (their end is the shared one).
     const std::map<std::string, size_t> ownReplies = {
-        {"mission-9005", 2}, {"mission-9011", 1}, {"mission-9012", 1}, {"mission-9013", 1},
-        {"mission-9021", 1}, {"mission-9031", 2}, {"mission-9032", 2}};
+        {"mission-9001", 3}, {"mission-9005", 2}, {"mission-9011", 1}, {"mission-9012", 1},
+        {"mission-9013", 1}, {"mission-9021", 1}, {"mission-9031", 2}, {"mission-9032", 2}};
     std::set<std::string> expectedMissions;
     for (const auto& own : ownReplies) expectedMissions.insert(own.first);
     EXPECT_EQ(ownMissions, expectedMissions);
