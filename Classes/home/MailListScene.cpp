@@ -159,7 +159,7 @@ void MailListScene::onSceneVisible() {
     setLayerActive(ROW_LAYER, BUTTON_LAYER, true);
     if (GameLayer* rows = getLayer(ROW_LAYER)) rows->setScrollPosition(_savedScroll);
     // The marks of what the dialog received.
-    drawRows(0, static_cast<int>(_mails.size()));
+    drawAllRows();
 }
 
 // ---------------------------------------------------------------- drawing
@@ -266,6 +266,14 @@ void MailListScene::drawRow(int index) {
               received ? "mail_received.png" : "mail_not_received.png", mark, dy, 2);
     setUICacheListVisible(key, true);
     if (GameSprite* hidden = getCacheSprite(key, received ? "receiveBtnOn" : "receiveBtnOff")) hidden->setVisible(false);
+}
+
+void MailListScene::drawAllRows() {
+    drawRows(0, static_cast<int>(_mails.size()));
+    _nextRow = static_cast<int>(_mails.size());
+    _allDrawn = true;
+    GameLayer* rows = getLayer(ROW_LAYER);
+    if (ScrollBar* bar = rows ? rows->getScrollBar() : nullptr) bar->setTouchEnabled(true);
 }
 
 void MailListScene::drawScrollBar() {

@@ -67,6 +67,8 @@ public:
     void startReceipt(int receiptType);
     // Opens the detail dialog of row i.
     void openDetail(int row);
+    // Every row drawn again at its place (the marks a closed dialog changed).
+    void drawAllRows();
     // Replaces the receive maps (a closing detail dialog's).
     void setReceiveMap(const MailReceiveMaps& maps) { _maps = maps; }
     // The scene id back leads to: home when nothing set one.

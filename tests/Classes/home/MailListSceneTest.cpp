@@ -299,6 +299,8 @@ TEST_F(MailBoxTest, ReceiveAllSendsTheQueuedReceiptsFirstThenReloadsAndNamesWhat
     server.reply(kReceiptId, mailsReply(kReceiptId, {{2, "10:100:9", 0}}));
     tap(button("package_btn"));
     EXPECT_EQ(list->getReceiptType(), MailListScene::RECEIPT_ALL);
+    EXPECT_TRUE(list->touchBackPressed());
+    EXPECT_NE(list->getReceiptState(), MailListScene::RECEIPT_IDLE) << "back is ignored while the receipt runs";
     ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }, 10));
     EXPECT_EQ(notice()->getDialogID(), MailListScene::NOTICE_POSSESSION_OVER);
     EXPECT_EQ(notice()->getMessage(), "Some presents stayed");
