@@ -456,6 +456,21 @@ TEST_F(MailBoxTest, ASecondDetailOfTheVisitCountsTheUnitsTheFirstReceived) {
     EXPECT_EQ(again->getCheck().bits, 0);
 }
 
+TEST_F(MailBoxTest, EnteringAnewMakesANewBoxWithEmptyMaps) {
+    open(plainMails(2));
+    MailReceiveMaps maps;
+    maps.units[1] = 3;
+    list->setReceiveMap(maps);
+    list->reEnterScene();
+    ASSERT_TRUE(pumpUntil([&] {
+        auto* now = dynamic_cast<MailListScene*>(director()->getRunningScene());
+        return now && now != list.get() && now->isInitialized();
+    }, 10));
+    auto* again = dynamic_cast<MailListScene*>(director()->getRunningScene());
+    EXPECT_TRUE(again->getReceiveMaps().empty());
+    EXPECT_EQ(again->getMails().size(), 2u);
+}
+
 TEST_F(MailBoxTest, TheDialogGrowsWithItsContentsUpToItsLimit) {
     open({{1, "30:0:1", 0}, {2, "30:0:1,30:0:1", 0}, {3, "30:0:1,30:0:1,30:0:1,30:0:1", 0}, {4, "", 2}});
     const std::vector<float> growth = {0, 100, 370 - 200, -100};
