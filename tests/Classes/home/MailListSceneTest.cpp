@@ -417,6 +417,17 @@ TEST_F(MailBoxTest, AReceiptMarksTheMailQueuesOneReceiptAndAppliesAContentEveryT
     EXPECT_EQ(ids, (std::vector<std::string>{"5,6"}));
 }
 
+TEST_F(MailBoxTest, ADialogClosedBeforeEveryMarkCameInStillAppliesTheRest) {
+    open({{5, "30:0:10,10:100:2,30:0:5", 0}});
+    MailDetailScene* dialog = openRow(0);
+    ASSERT_NE(dialog, nullptr);
+    dialog->touchReceive();
+    EXPECT_EQ(dialog->getAppliedCount(), 0);
+    closeDetail();
+    EXPECT_EQ(UserPointInfoList::shared()->getZod(), 915) << "the mail is received: all of it reaches the device";
+    EXPECT_EQ(list->getReceiveMaps().units, (std::map<int, int>{{1, 2}}));
+}
+
 TEST_F(MailBoxTest, AMailWithoutContentsIsReceivedWhenOpened) {
     open({{8, "", 0}});
     MailDetailScene* dialog = openRow(0);
