@@ -234,22 +234,46 @@ int ItemUtils::getFrameNumFromPossession(int type, int id, int count) {
 }
 
 bool ItemUtils::isIncUserItem(int type, int id, int add, int summonerId, int* reason) {
+    return isIncUserItem(type, id, add, summonerId, reason, PendingItems());
+}
+
+bool ItemUtils::isIncUserItem(int type, int id, int add, int summonerId, int* reason, const PendingItems& pending) {
     auto answer = [reason](bool yes, int why) {
         if (reason) *reason = why;
         return yes;
     };
+    const UserItemInfoList* items = UserItemInfoList::shared();
+    const auto framesOf = [](int t, int i, long long count) {
+        return getFrameNumFromPossession(t, i, static_cast<int>(std::min<long long>(count, INT_MAX)));
+    };
     const long long max = getItemMax(type, id);
     const long long capacity = getFrameMax(type);
-    const long long used = UserItemInfoList::shared()->getActiveFrameFromSummonerID(summonerId);
-    const UserItemInfo* stack = UserItemInfoList::shared()->getObjectWithSummnerId(type, id, summonerId);
+    long long used = items->getActiveFrameFromSummonerID(summonerId);
+    // Pending items and materials take the frames they would take once added.
+    for (const auto& entry : pending) {
+        const int t = std::get<0>(entry.first);
+        const int i = std::get<1>(entry.first);
+        if (std::get<2>(entry.first) != summonerId || (t != 20 && t != 22) || entry.second == 0) continue;
+        const UserItemInfo* held = items->getObjectWithSummnerId(t, i, summonerId);
+        const long long heldCount = held ? held->getPossessionCnt() : 0;
+        used += framesOf(t, i, heldCount + entry.second) - (held ? held->getFrameCnt() : 0);
+    }
+    const UserItemInfo* stack = items->getObjectWithSummnerId(type, id, summonerId);
+    const auto own = pending.find(std::make_tuple(type, id, summonerId));
+    const long long pendingHere = own == pending.end() ? 0 : own->second;
+    const long long before = (stack ? static_cast<long long>(stack->getPossessionCnt()) : 0LL) + pendingHere;
 
     // The stack maximum holds for a first stack too: 150 pieces never fit a maximum of 99.
-    const long long total = (stack ? static_cast<long long>(stack->getPossessionCnt()) : 0LL) + add;
+    const long long total = before + add;
     if (total > max) return answer(false, INC_OVER_ITEM_MAX);
     // Without pieces per frame there is no way to place the gain.
     if (getItemFrameLimit(type, id) <= 0) return answer(false, INC_OVER_FRAME);
-    long long needed = getFrameNumFromPossession(type, id, static_cast<int>(total));
-    if (stack) needed -= stack->getFrameCnt();
+    long long needed = framesOf(type, id, total);
+    if (pendingHere != 0) {
+        needed -= framesOf(type, id, before);
+    } else if (stack) {
+        needed -= stack->getFrameCnt();
+    }
     return used + needed <= capacity ? answer(true, INC_OK) : answer(false, INC_OVER_FRAME);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/Ref.h"
@@ -65,9 +67,14 @@ public:
     static int getItemFrameLimit(int type, int id);
     // Frames count pieces take; 0 when the pieces per frame are 0.
     static int getFrameNumFromPossession(int type, int id, int count);
+    // Pieces a trial counts on top of the held stacks, by (type, item id,
+    // summoner id); the stores themselves are left as they are.
+    using PendingItems = std::map<std::tuple<int, int, int>, long long>;
     // Whether add more pieces fit in the summoner's stack and box. reason,
     // when given, receives an IncReason.
     static bool isIncUserItem(int type, int id, int add, int summonerId, int* reason = nullptr);
+    // The same as if the pending pieces had been added to the stores first.
+    static bool isIncUserItem(int type, int id, int add, int summonerId, int* reason, const PendingItems& pending);
     // How many of an item may be carried into battle; 0 without its record.
     static int getCarryCnt(int itemId, int functionType);
 

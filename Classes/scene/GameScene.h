@@ -447,7 +447,8 @@ public:
     void changeSceneWithFadeBlack(GameScene* scene) { changeSceneWithFadeBlack(scene, true, true); }
     void changeSceneWithFadeBlack(int id);
     // Back to the home screen.
-    void reEnterScene() { changeSceneWithFadeBlack(HOME_SCENE_ID); }
+    // Asks the running screen to enter itself anew; as a rule home again.
+    virtual void reEnterScene() { changeSceneWithFadeBlack(HOME_SCENE_ID); }
     void pushScene(GameScene* scene) { pushScene(scene, false); }
     // Without fades the push waits for the slides, as a change does.
     void pushScene(GameScene* scene, bool fadeOut, bool fadeIn);

@@ -160,6 +160,7 @@ const std::vector<SceneEntry>& sceneTable() {
         plain(8700, "ImportantItemListScene"),
         // mail and notices
         plain(9000, "MailListScene"),
+        plain(9001, "MailDetailScene"),
         plain(9500, "InformationListScene"),
         // mission battle
         plain(10000, "MissionScene"),

@@ -70,6 +70,7 @@ public:
     void setHighlight(bool on);
     bool isHighlight() const { return _highlight; }
     void setTouchEnabled(bool enabled) { _touchEnabled = enabled; }
+    bool isTouchEnabled() const { return _touchEnabled; }
     // The touch is enabled and lands on the strip's centre piece.
     bool isTouchObject(engine::Touch* touch) const;
     // The value a touch at view y stands for, clamped; the minimum when the

@@ -1090,6 +1090,27 @@ void mailRewardSeeds() {
     }
 }
 
+// The contents texts of the demo's mail replies (the present box the host
+// opens) and of the reply fixtures, each behind a byte for the function type,
+// receive state and units received before, and a few texts the check meets
+// at its limits: two diamond contents, units over the box, a broken entry.
+void mailPossessionSeeds() {
+    std::set<std::string> texts = {"90:0:60000,90:0:60000", "10:10011:3,10:10011:3", "20:1:92,20:1:1",
+                                   "22:2:10,20:1:30", "30:0:499,30:0:2", "23:1:1,50:0:9,98:3:7,99:1:2", "::,30,7:x:y"};
+    for (const std::string& dir : {g_tests + "/../demo/replies", g_tests + "/fixtures/protocol"}) {
+        for (const auto& path : gameserver::listFixtureSources(dir)) {
+            picojson::value src;
+            if (picojson::parse(src, readWhole(path)).empty()) collectRewardTexts(src, &texts);
+        }
+    }
+    int n = 0;
+    for (const std::string& text : texts) {
+        const char first = static_cast<char>(n % 3 == 0 ? 1 : n % 3 == 1 ? 0x32 : 0x08);
+        seed("mail_possession", "contents" + std::to_string(n), std::string(1, first) + text);
+        ++n;
+    }
+}
+
 // Player status texts as a suspend record holds them: a transformed unit, a
 // changed guest, a short one and one with the record's next part.
 void playerStatusSeeds() {
@@ -1210,6 +1231,7 @@ int main(int argc, char** argv) {
     typedTextSeeds();
     reinTextSeeds();
     mailRewardSeeds();
+    mailPossessionSeeds();
     playerStatusSeeds();
     profileTextSeeds();
     monsterTextSeeds();
@@ -1283,6 +1305,8 @@ int main(int argc, char** argv) {
     dictionary("arena_abp_breakdown", {}, {":", ",", "0:", "21:", "30:", "99:", "2147483647", "-1"});
     dictionary("arena_season_dates", {}, {"-", ":", " ", "\t", "\n", "2024", "<br>", "$2"});
     dictionary("summon_banner_texts", {}, {",", ":", "#", "\n", "-", "0", "200", ".png"});
+    dictionary("mail_possession", {}, {":", ",", "10:", "11:", "20:", "21:", "22:", "23:", "30:0:", "32:0:", "40:0:",
+                                       "90:0:", "2147483647"});
     dictionary("mail_rewards", {}, {":", ",", "10:", "20:", "30:0:", "32:0:", "70:", "98:", "99:", "-2147483648"});
     dictionary("skill_desc", {}, {"<br>", "<1:1>", "<", ">", ":", ",", "@", "\n", ",+", ",-", ",*", ",/", "-2147483648"});
     dictionary("script_layout", {}, {"*", "#", ",type=", "LAYOUT_0000,", "EDGINF_0000,", "SCRWIND_0000,",

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1583,6 +1583,55 @@ elseif(MODE STREQUAL "unitcomment")
   expect_region_filled("the unit's illustration is not drawn" "${WORK}/comment.png" 320 770 200 150)
   expect_region_text("the unit's name is not drawn" "${WORK}/comment.png" 285 930 70 36)
   expect_region_differs("the white flash still covers the screen" "${WORK}/comment.png" 320 770 200 150 20 300 200 150)
+elseif(MODE STREQUAL "scene9000")
+  # The road home, then the present box by its scene id: the demo mails'
+  # rows (icon, title, sending date and mark), the receive-all and delete
+  # buttons beside the sub-header; with a tap on the first row its detail
+  # dialog over the box, with its title, contents and receive button.
+  # Regions in units of the 640x1136 view (the layout's y plus the 88 units
+  # of the tall frame's upper margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 9000 --frames 120 --width 360 --height 640 --screenshot "${WORK}/box.png")
+  expect_png("${WORK}/box.png")
+  expect_log("HttpConnector: request 37xKewBa")
+  expect_log("scene id entered: 9000\n")
+  expect_nothing_missing("the present box lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive")
+  set(SHOT_VIEW 640 1136)
+  expect_region_filled("the first mail's icon is not drawn" "${WORK}/box.png" 32 380 96 96)
+  expect_region_text("the first mail's title is not drawn" "${WORK}/box.png" 146 382 300 40)
+  expect_region_text("the first mail's sending date is not drawn" "${WORK}/box.png" 300 434 176 30)
+  expect_region_filled("the first mail's mark is not drawn" "${WORK}/box.png" 496 388 108 40)
+  expect_region_filled("the fourth mail's icon is not drawn" "${WORK}/box.png" 32 770 96 96)
+  expect_region_filled("the receive-all button is not drawn" "${WORK}/box.png" 464 258 80 80)
+  run_host(0 --scene 9000 --frames 120 --width 360 --height 640 --tap 300,340@60 --screenshot "${WORK}/detail.png")
+  expect_png("${WORK}/detail.png")
+  expect_log("tap at UI (300, 340), frame 60 of scene id 9000")
+  expect_log("scene id entered: 9001\n")
+  expect_nothing_missing("the present detail lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive")
+  # Two contents grow the dialog by one content's height, half of it upwards.
+  expect_region_text("the mail's title is not drawn" "${WORK}/detail.png" 200 300 240 44)
+  expect_region_filled("the first content's thumbnail is not drawn" "${WORK}/detail.png" 70 528 80 80)
+  expect_region_text("the first content's name is not drawn" "${WORK}/detail.png" 170 548 200 40)
+  expect_region_text("the second content's name is not drawn" "${WORK}/detail.png" 170 648 200 40)
+  expect_region_filled("the receive button is not drawn" "${WORK}/detail.png" 330 764 280 84)
+  expect_region_filled("the return button is not drawn" "${WORK}/detail.png" 30 764 280 84)
+  # Home's present button opens the box; its back button, with no back scene
+  # set, goes home again through the step scene.
+  file(WRITE "${WORK}/taps.txt" "1000:516,522@40\n9000:60,200@80\n")
+  run_host(0 --scene 1000 --frames 300 --width 360 --height 640 --taps "${WORK}/taps.txt")
+  expect_log("tap at UI (516, 522), frame 40 of scene id 1000")
+  string(FIND "${HOST_LOG}" "tap at UI (60, 200), frame 80 of scene id 9000" back_at)
+  if(back_at EQUAL -1)
+    message(FATAL_ERROR "the present box's back button was not tapped:\n${HOST_LOG}")
+  endif()
+  string(SUBSTRING "${HOST_LOG}" ${back_at} -1 after_back)
+  string(FIND "${after_back}" "scene id entered: 1000\n" home_at)
+  string(FIND "${after_back}" "scene id entered: 30\n" title_at)
+  if(home_at EQUAL -1 OR NOT title_at EQUAL -1)
+    message(FATAL_ERROR "back from the present box did not go home:\n${after_back}")
+  endif()
 elseif(MODE STREQUAL "homeshot")
   # Home as the road first reaches it, on the small 9:16 frame: the carousel
   # shows a banner of the demo notices, the message board the announcement's

@@ -170,8 +170,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 55u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations'";
+    EXPECT_EQ(sheets.size(), 56u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -332,8 +332,9 @@ TEST(DemoData, EveryPictureTheRoadNamesIsInTheData) {
     int names = 0;
     for (const std::string& file : roadSources()) {
         for (const std::string& name : quotedFileNames(readText(file))) {
-            // Bitmap fonts are not part of the demo; "/x" is a suffix test.
-            if (name[0] == '/' || name.compare(0, 5, "font/") == 0) continue;
+            // Bitmap fonts are not part of the demo; "/x" is a suffix test and
+            // ".png" the end of a name the code puts together.
+            if (name[0] == '/' || name[0] == '.' || name.compare(0, 5, "font/") == 0) continue;
             ++names;
             if (name.find('/') == std::string::npos) {
                 EXPECT_TRUE(frames.count(name)) << file << " names the frame " << name << ", in no demo sheet";
@@ -738,6 +739,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "gacha_list",         // the summon list of the summon top and the friend summon
         "gacha_exe",          // the friend summon's draw
         "arena_battle_start", // the arena battle's start (the run's other replies are in arena-run/)
+        "mail_list",          // the present box
     };
     std::set<std::string> names;
     for (const std::string& source : sources) {

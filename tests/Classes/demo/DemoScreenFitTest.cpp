@@ -71,6 +71,9 @@ TEST(DemoScreenFit, TheControlsAPlayerTapsStandAboveTheFooterOfTheSmallView) {
          {"reel_menu_area", "unit_frame_0", "unit_frame_1", "unit_frame_2", "unit_frame_3", "unit_frame_4",
           "menu_btn", "info_btn", "mail_btn", "book_btn"}},
         {"sort/SortFilterBase.csv", {"decide_btn", "clip_area", "scroll_area"}},
+        // The present box's rows, and its dialog's buttons before any growth.
+        {"mail/MailList.csv", {"clip_area", "scroll_area", "scroll_bar"}},
+        {"mail/MailDetail.csv", {"present_receive_btn", "present_back_btn", "present_center_btn", "present_detail_frame"}},
     };
     for (const auto& c : cases) {
         const auto controls = layout(c.layout);

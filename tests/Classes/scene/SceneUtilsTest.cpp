@@ -227,7 +227,7 @@ TEST_F(SceneUtilsTest, AnUnlistedIdWithItsOwnCreatorIsBuiltByIt) {
     EXPECT_EQ(lines.size(), 1u);
 }
 
-TEST_F(SceneUtilsTest, TheTableListsTwoHundredTenScreensAscendingOnce) {
+TEST_F(SceneUtilsTest, TheTableListsTwoHundredElevenScreensAscendingOnce) {
     const auto& table = SceneUtils::getSceneTable();
     int withClass = 0;
     for (size_t i = 0; i < table.size(); ++i) {
@@ -237,8 +237,8 @@ TEST_F(SceneUtilsTest, TheTableListsTwoHundredTenScreensAscendingOnce) {
         withClass += table[i].className != nullptr;
         EXPECT_LE(table[i].argCount, 3);
     }
-    EXPECT_EQ(withClass, 210);
-    EXPECT_EQ(table.size(), 214u);
+    EXPECT_EQ(withClass, 211);
+    EXPECT_EQ(table.size(), 215u);
     // The framework's own directly built screens are not in it, except 22.
     for (int id : {3, 4, 5, 6, 40, 45}) {
         EXPECT_EQ(SceneUtils::findEntry(id), nullptr) << id;
