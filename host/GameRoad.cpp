@@ -28,7 +28,12 @@
 #include "ui/SpriteButton.h"
 #include "ui/LayoutCacheList.h"
 #include "battle/BattleUnit.h"
+#include "battle/BattleParty.h"
+#include "battle/PlayerPartyList.h"
 #include "battle/overlay/BattleBuffListScene.h"
+#include "battle/overlay/BattleXQBCutinScene.h"
+#include "battle/view/BattleXqbScriptEngineList.h"
+#include "master/XQBMst.h"
 #include "common/Coord.h"
 #include "quest/AreaSelectScene.h"
 #include "player/LocalSaveData.h"
@@ -115,6 +120,20 @@ std::string battleFooter(GameScene* scene) {
     SpriteButton* menu = manager->getButtonNode(BattleManager::TAG_MENU_BTN);
     const BattleManager::ButtonState state = manager->getButtonState(BattleManager::TAG_MENU_BTN);
     return menu && menu->getIsEnable() && state.visible ? "footer" : "";
+}
+// The party combo on the field, 30 frames into its units' combo action
+// (the cut-in gone, the strikes under way): "combo".
+std::string comboOnField(GameScene* scene) {
+    static int framesInto = 0;
+    auto* mission = dynamic_cast<MissionScene*>(scene);
+    BattleManager* manager = mission ? mission->getBattleManager() : nullptr;
+    PlayerPartyList* players = manager ? manager->getPlayerPartyList() : nullptr;
+    BattleParty* party = players ? players->getActivePlayerParty() : nullptr;
+    bool acting = false;
+    if (party)
+        for (BattleUnit* unit : party->getBattleUnitList()) acting = acting || (unit && unit->isXQBActionType());
+    framesInto = acting ? framesInto + 1 : 0;
+    return framesInto == 30 ? "combo" : "";
 }
 // How much of each footer and top button's layout box the frame draws: its
 // points that differ from the ground just left of the box. Nothing drawn
@@ -302,6 +321,7 @@ const MomentShot kMoments[] = {
     {ArenaResultRoundScene::SCENE_ID, arenaLines},
     {MissionScene::SCENE_ID, waveBanner},
     {MissionScene::SCENE_ID, battleFooter},
+    {MissionScene::SCENE_ID, comboOnField},
     {BattleBuffListScene::SCENE_ID, statusSheet},
     {AreaSelectScene::SCENE_ID, areaPlates},
     {310, storyTalk},
@@ -481,6 +501,22 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
 }
 
 void GameRoad::playXqbGame(int frame, engine::Scene* running, engine::GLView* view) {
+    // The level a game left in the combo's units, as its cut-in starts them.
+    if (auto* cutin = dynamic_cast<BattleXQBCutinScene*>(running); cutin && cutin != _loggedCutin) {
+        _loggedCutin = cutin;
+        const int index = cutin->getEngineIndex();
+        if (index >= 0 && cutin->getProcMst()) {
+            // The members chosen for the combo, not the copies its choreography adds.
+            BattleXqbScriptEngine* engine = BattleXqbScriptEngineList::shared()->getEngine(index);
+            const std::vector<BattleUnit*> copies = engine->getCopyUnits();
+            std::string levels;
+            for (BattleUnit* unit : engine->getXQBUnit())
+                if (std::find(copies.begin(), copies.end(), unit) == copies.end())
+                    levels += (levels.empty() ? "" : ",") + std::to_string(unit->getXqbSkillLevel());
+            ENGINE_LOGI(kTag, "frame %d: the cut-in of combo %d starts its members at skill level %s", frame,
+                        cutin->getProcMst()->getXqbID(), levels.c_str());
+        }
+    }
     auto* xqb = dynamic_cast<XQBActionBaseScene*>(running);
     if (!xqb) {
         // A later game may sit where this one was.

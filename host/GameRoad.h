@@ -89,6 +89,7 @@ private:
     void playXqbGame(int frame, engine::Scene* running, engine::GLView* view);
     XqbAutoplay _autoplay;
     XQBActionBaseScene* _gradedGame = nullptr;
+    engine::Scene* _loggedCutin = nullptr;
     std::string shotPath(const std::string& moment = "") const;
     // Shoots each moment of the running screen once, when it shows.
     bool shootMoments(int frame, GameScene* game, engine::GLContext* context);
