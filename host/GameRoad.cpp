@@ -135,6 +135,28 @@ std::string comboOnField(GameScene* scene) {
     framesInto = acting ? framesInto + 1 : 0;
     return framesInto == 30 ? "combo" : "";
 }
+// A party-combo game as its touches open (its frame, gauge or notes
+// standing, nothing touched yet): "play"; 12 frames after its grade's word
+// started (faded in): "judge".
+std::string comboGame(GameScene* scene) {
+    static const XQBActionBaseScene* seen = nullptr;
+    static int judgeFrames = 0;
+    static bool played = false;
+    auto* game = dynamic_cast<XQBActionBaseScene*>(scene);
+    if (!game) return "";
+    if (game != seen) {
+        seen = game;
+        judgeFrames = 0;
+        played = false;
+    }
+    // This frame was drawn before the scripted player's touches of it.
+    if (!played && game->isTouchOpen()) {
+        played = true;
+        return "play";
+    }
+    if (game->isGradeShown()) return ++judgeFrames == 12 ? "judge" : "";
+    return "";
+}
 // How much of each footer and top button's layout box the frame draws: its
 // points that differ from the ground just left of the box. Nothing drawn
 // there leaves a count near 0.
@@ -315,6 +337,7 @@ const MomentShot kMoments[] = {
     {MissionResultBonusScene::SCENE_ID, bonusBanner},
     {MissionResultBonusScene::SCENE_ID, bonusRows},
     {GameScene::SCENE_ID_NONE, presentation},
+    {GameScene::SCENE_ID_NONE, comboGame},
     {ArenaSuggestEnemyScene::SCENE_ID, arenaVersus},
     {ArenaBattleScene::SCENE_ID, arenaBattle},
     {ArenaResultJudgeScene::SCENE_ID, arenaJudgement},
