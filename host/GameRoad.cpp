@@ -122,7 +122,7 @@ std::string battleFooter(GameScene* scene) {
     return menu && menu->getIsEnable() && state.visible ? "footer" : "";
 }
 // The party combo on the field, 30 frames into its units' combo action
-// (the cut-in gone, the strikes under way): "combo".
+// (the cut-in gone): "combo".
 std::string comboOnField(GameScene* scene) {
     static int framesInto = 0;
     auto* mission = dynamic_cast<MissionScene*>(scene);
@@ -132,6 +132,8 @@ std::string comboOnField(GameScene* scene) {
     bool acting = false;
     if (party)
         for (BattleUnit* unit : party->getBattleUnitList()) acting = acting || (unit && unit->isXQBActionType());
+    if (!acting && framesInto > 0)
+        ENGINE_LOGI(kTag, "the combo's members were %d frames in their combo action", framesInto);
     framesInto = acting ? framesInto + 1 : 0;
     return framesInto == 30 ? "combo" : "";
 }

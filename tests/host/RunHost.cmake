@@ -1283,14 +1283,19 @@ elseif(MODE STREQUAL "xqbroad")
   # cursors, the others masked, the burst text at the gauge's core) and
   # confirmed on the gauge; then its cut-in's front and back groups play.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
-  file(REMOVE_RECURSE "${WORK}/road")
+  file(REMOVE_RECURSE "${WORK}/road" "${WORK}/frames")
   run_host(0 --scene 10000 --mission 9021 --taps "${DEMO}/taps/xqb-combo.txt" --frames 1700
-           --width 180 --height 320 --scene-shots "${WORK}/road")
+           --width 180 --height 320 --scene-shots "${WORK}/road" --shot-every 10 "${WORK}/frames")
+  file(GLOB every "${WORK}/frames/*.png")
+  list(LENGTH every count)
+  if(count LESS 200)
+    message(FATAL_ERROR "only ${count} frames of the combo road were shot every 10 frames")
+  endif()
   expect_log("answered from ${DEMO}/replies/mission-9021 instead")
   expect_log("scene entered: BattleXQBSelectScene")
   expect_log("scene entered: BattleXQBCutinScene")
   # The cut-in ends once its effects have (the frame sprite played once among
-  # them) and the combo strikes on the field.
+  # them) and the combo's members are in their combo action on the field.
   expect_screens_in_order("the combo road" 10000 10010 10000 10080 10000)
   expect_moment_shots("${WORK}/road" "10000_combo")
   # In units of the 640x1136 view: the layouts' y plus 88.
@@ -1306,7 +1311,7 @@ elseif(MODE STREQUAL "xqbroad")
   expect_region_colour("the front group's band" "${cutin}" 40 400 560 60)
   expect_region_colour("the back group's glow" "${cutin}" 40 640 560 60)
   file(GLOB combo "${WORK}/road/*_scene_10000_combo.png")
-  expect_region_filled("the combo striking on the field" "${combo}" 40 300 560 300)
+  expect_region_filled("the field with the combo under way" "${combo}" 40 300 560 300)
   expect_nothing_missing("the combo road lacks something in the demo data" "${HOST_LOG}"
     "BattleXQBSelect.csv\" is in no bound archive" ".ssbp\" is in no bound archive" "no cached control"
     "runtime error")
@@ -1315,7 +1320,8 @@ elseif(MODE MATCHES "^xqb(sword|rush|rhythm)$")
   # win and to lose: combo 2's sword gauge, combo 3's tap rush, combo 4's
   # rhythm game. Each run logs the game's grade and the level it leaves in
   # the combo's two members as its cut-in starts them; the shots show the
-  # game as its touches open, its judge word, and the combo on the field.
+  # game as its touches open, its judge word, and the field 30 frames into
+  # the combo's action.
   set(game "${CMAKE_MATCH_1}")
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(ENV{TV2_HOST_FRAME_CLOCK} "1767225600000")
@@ -1350,9 +1356,14 @@ elseif(MODE MATCHES "^xqb(sword|rush|rhythm)$")
       set(grade MISS)
       set(level 1)
     endif()
-    file(REMOVE_RECURSE "${WORK}/${play}" "${WORK}/data")
+    file(REMOVE_RECURSE "${WORK}/${play}" "${WORK}/${play}-frames" "${WORK}/data")
     run_host(0 --scene 10000 --mission 9021 --taps "${DEMO}/taps/xqb-${game}.txt" --autoplay ${play} --frames 2400
-             --width 180 --height 320 --scene-shots "${WORK}/${play}")
+             --width 180 --height 320 --scene-shots "${WORK}/${play}" --shot-every 20 "${WORK}/${play}-frames")
+    file(GLOB every "${WORK}/${play}-frames/*.png")
+    list(LENGTH every count)
+    if(count LESS 100)
+      message(FATAL_ERROR "only ${count} frames of the ${game} run (${play}) were shot every 20 frames")
+    endif()
     expect_log("the clock is fixed at 1767225600000 ms")
     expect_log("the battle random's fixed seed is 9021")
     expect_screens_in_order("the ${game} road" 10000 10010 10000 -1 10000 10080 10000)
@@ -1368,7 +1379,7 @@ elseif(MODE MATCHES "^xqb(sword|rush|rhythm)$")
       expect_region_colour("the judge word ${grade}'s plate" "${shot}" 230 ${word_y} 180 44)
     endif()
     file(GLOB shot "${WORK}/${play}/*_scene_10000_combo.png")
-    expect_region_filled("the combo striking on the field (${play})" "${shot}" 40 300 560 300)
+    expect_region_filled("the field with the combo under way (${play})" "${shot}" 40 300 560 300)
     expect_nothing_missing("the ${game} road lacks something in the demo data" "${HOST_LOG}"
       "xqbaction/XQBAction" ".ssbp\" is in no bound archive" "no cached control" "runtime error")
   endforeach()
@@ -1404,7 +1415,8 @@ elseif(MODE STREQUAL "xqbrepeat")
     if(graded EQUAL -1)
       message(FATAL_ERROR "run ${n} logged no grade:\n${relative}")
     endif()
-    file(GLOB shots${n} RELATIVE "${WORK}/run${n}" "${WORK}/run${n}/*_scene_10*.png" "${WORK}/run${n}/*_scene_-1_*.png")
+    file(GLOB shots${n} RELATIVE "${WORK}/run${n}" "${WORK}/run${n}/*_scene_100[0-9]0.png"
+         "${WORK}/run${n}/*_scene_100[0-9]0_*.png" "${WORK}/run${n}/*_scene_-1_*.png")
   endforeach()
   if(NOT lines1 STREQUAL lines2)
     message(FATAL_ERROR "the battle's lines differ between the runs:\n--- first\n${lines1}--- second\n${lines2}")
