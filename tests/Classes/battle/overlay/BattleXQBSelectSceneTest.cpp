@@ -13,6 +13,8 @@
 #include "../../ui/ControlsFixture.h"
 #include "BattleHarness.h"
 #include "ImageFixtures.h"
+#include "SsbpWriter.h"
+#include "SpriteStudio/ResourceManager.h"
 #include "GameWorld.h"
 #include "XqbCombo.h"
 #include "base/AutoreleasePool.h"
@@ -32,6 +34,7 @@
 #include "battle/view/BattleXqbScriptEngineList.h"
 #include "lib/cri/SoundRequestList.h"
 #include "master/XQBMst.h"
+#include "lib/anime/SSAnime.h"
 #include "ui/GameSprite.h"
 
 using namespace battleharness;
@@ -193,7 +196,10 @@ protected:
         std::vector<controlstest::Picture> frames = {{"anchor_arrow_length.png", 30, 30},
                                                       {"battle_finger.png", 30, 30},
                                                       {BattleUtils::XQB_IMPROPER_FRAME, 31, 31},
-                                                      {"battle_xqb_icon_" + std::to_string(kElement) + ".png", 88, 90}};
+                                                      {"battle_xqb_icon_" + std::to_string(kElement) + ".png", 88, 90},
+                                                      {"btn_back1.png", 112, 64},
+                                                      {"btn_back2.png", 112, 64},
+                                                      {"btn_back_label.png", 80, 30}};
         for (int index = 1; index <= 6; ++index)
             for (const char* suffix : {".png", "_mask.png", "_none.png", "_xqb.png"})
                 frames.push_back({"battle_frame_" + std::to_string(index) + suffix, 300, 80});
@@ -205,6 +211,17 @@ protected:
             layout += std::to_string(x) + "," + std::to_string(y) + ",300,80,0,unit_panel" + std::to_string(index) + "\n";
         }
         files.push_back({"layout/battle/Battle.csv", layout, "", ""});
+        files.push_back({Select::LAYOUT,
+                         "0,0,640,596,0,mask_area\n20,24,112,64,0,back_btn\n24,150,600,420,0,xqb_frame\n"
+                         "0,140,640,450,0,clip_scroll_layer\n624,140,8,450,0,scroll_bar\n",
+                         "", ""});
+        ssbptest::Project burst;
+        burst.cellMap("map", "fx.png").cell("map", "c", 0, 0, 8, 8);
+        burst.anime(Select::BURST_ANIME, 30, 10).part("body").key(0, "cell", 0, "map/c");
+        files.push_back({Select::BURST_PACKAGE, ssbptest::write(burst), "", ""});
+        image = tv2test::RenderTestFixture::solidTexture(8, 8, tv2test::colors::kWhite);
+        image->retain();
+        ss::ResourceManager::setImageLoader([this](const std::string&) { return image; });
         for (int id : {5001, 5002, 5003}) {
             files.push_back({"unit_ills_thum_" + std::to_string(id) + ".png",
                              tv2test::solidPNG(80, 80, tv2test::colors::kWhite), "", ""});
@@ -239,6 +256,9 @@ protected:
             scene = nullptr;
             battle.reset();
             tv2test::GameWorld::reset();
+            BattleState::shared()->setTutorialMode(0);
+            ss::ResourceManager::setImageLoader(nullptr);
+            image->release();
         }
         controlstest::ControlsFixture::TearDown();
     }
@@ -264,6 +284,7 @@ protected:
         return scene->getCacheSprite(std::to_string(Select::LIST_TAG_BASE + entry), std::to_string(unitId));
     }
 
+    engine::Texture2D* image = nullptr;
     std::unique_ptr<HarnessWorld> battle;
     PlayerParty* party = nullptr;
     PlayerPanelManager* panels = nullptr;
@@ -316,4 +337,31 @@ TEST_F(BattleXQBSelectPanelsTest, ThePickShowsTheChosenUnitsCursorsLeavesTheSame
     EXPECT_TRUE(masked(3));
     ASSERT_TRUE(scene->confirm());
     for (size_t u = 0; u < 4; ++u) EXPECT_FALSE(masked(u)) << "the confirmation unmasks all, " << u;
+}
+
+TEST_F(BattleXQBSelectPanelsTest, OutsideTheTutorialTheBackButtonStandsAndTheBurstTextWaitsForAChoice) {
+    combo(1, "10:5001,10:5002");
+    enter();
+    EXPECT_NE(scene->getObjectByTag(Select::TOP_LAYER, Select::BACK_TAG), nullptr) << "the way back";
+    EXPECT_EQ(scene->getTutorialFinger(), nullptr);
+    ASSERT_NE(scene->getBurstText(), nullptr);
+    EXPECT_FALSE(scene->getBurstText()->isVisible()) << "hidden until a combo is chosen";
+    ASSERT_TRUE(scene->pickEntry(0));
+    EXPECT_TRUE(scene->getBurstText()->isVisible());
+}
+
+TEST_F(BattleXQBSelectPanelsTest, TheTutorialHasNoWayBackAndItsFingerLeadsFromTheListToAboveTheBurstText) {
+    combo(1, "10:5001,10:5002");
+    BattleState::shared()->setTutorialMode(Select::TUTORIAL_XQB);
+    enter();
+    EXPECT_EQ(scene->getObjectByTag(Select::TOP_LAYER, Select::BACK_TAG), nullptr) << "no way back in the tutorial";
+    GameSprite* finger = scene->getTutorialFinger();
+    ASSERT_NE(finger, nullptr);
+    EXPECT_EQ(finger->getPositionUI().x, CommonUtils::getGameCanvasWidth() / 2.0f) << "over the list";
+    ASSERT_NE(scene->getBurstText(), nullptr);
+    const engine::Vec2 before = finger->getPositionUI();
+    ASSERT_TRUE(scene->pickEntry(0));
+    const engine::Vec2 burst = scene->getBurstText()->getPositionUI();
+    EXPECT_NE(finger->getPositionUI(), before) << "it moved on";
+    EXPECT_EQ(finger->getPositionUI(), engine::Vec2(burst.x, burst.y - 50)) << "50 above the burst text";
 }
