@@ -311,3 +311,35 @@ TEST_F(BattleXQBCutinEffectsTest, AFrameSpriteWithoutItsFilesDoesNotHoldTheCutin
     }
     EXPECT_TRUE(scene->isPopped());
 }
+
+TEST_F(BattleXQBCutinEffectsTest, FrontGroupsPlayDownFromLayerThirtySixAndBackGroupsDownFromTwentyTwo) {
+    ASSERT_NO_FATAL_FAILURE(openPackages("xqb_cutin.cpk"));
+    UserConfigInfo::shared()->setXQBCutIn(1);
+    addEffect(720, 3, "spritestudio/battle/battle.ssbp,miss/anime");
+    addGroup(31, "0", "", "0:720:0:0:0:0:0");
+    addGroup(32, "0", "", "0:720:0:0:0:10:0");
+    addGroup(33, "0", "", "0:720:0:0:0:20:0");
+    addGroup(34, "0", "", "0:720:0:0:0:30:0");
+    auto combo = engine::adoptRef(new XQBMst());
+    combo->setCutInEffectFront("31,32");
+    combo->setCutInEffectBack("33,34");
+    auto scene = engine::RefPtr<Scene>(new Scene());
+    scene->setProcMst(combo.get());
+    scene->initialize();
+    ASSERT_EQ(SSAnimeList::shared()->getCount(), 4u);
+    // Each group's effect stands apart by its x offset: 0, 10, 20, 30.
+    const float cx = CommonUtils::getGameCanvasWidth() / 2.0f;
+    const struct {
+        float dx;
+        int layer;
+    } expected[] = {{0, 36}, {10, 35}, {20, 22}, {30, 21}};
+    for (const auto& e : expected) {
+        SSAnime* found = nullptr;
+        for (size_t i = 0; i < SSAnimeList::shared()->getCount(); ++i) {
+            SSAnime* p = SSAnimeList::shared()->getPlayer(int(i));
+            if (p && p->getPositionUI().x == cx + e.dx) found = p;
+        }
+        ASSERT_NE(found, nullptr) << e.dx;
+        EXPECT_EQ(found->getParent(), tv2test::GameWorld::layer(e.layer)) << "the group at +" << e.dx;
+    }
+}
