@@ -32,7 +32,12 @@
 #include "ui/SpriteButton.h"
 #include "ui/LayoutCacheList.h"
 #include "battle/BattleUnit.h"
+#include "battle/BattleParty.h"
+#include "battle/PlayerPartyList.h"
 #include "battle/overlay/BattleBuffListScene.h"
+#include "battle/overlay/BattleXQBCutinScene.h"
+#include "battle/view/BattleXqbScriptEngineList.h"
+#include "master/XQBMst.h"
 #include "common/Coord.h"
 #include "quest/AreaSelectScene.h"
 #include "player/LocalSaveData.h"
@@ -156,6 +161,44 @@ std::string battleFooter(GameScene* scene) {
     SpriteButton* menu = manager->getButtonNode(BattleManager::TAG_MENU_BTN);
     const BattleManager::ButtonState state = manager->getButtonState(BattleManager::TAG_MENU_BTN);
     return menu && menu->getIsEnable() && state.visible ? "footer" : "";
+}
+// The party combo on the field, 30 frames into its units' combo action
+// (the cut-in gone): "combo".
+std::string comboOnField(GameScene* scene) {
+    static int framesInto = 0;
+    auto* mission = dynamic_cast<MissionScene*>(scene);
+    BattleManager* manager = mission ? mission->getBattleManager() : nullptr;
+    PlayerPartyList* players = manager ? manager->getPlayerPartyList() : nullptr;
+    BattleParty* party = players ? players->getActivePlayerParty() : nullptr;
+    bool acting = false;
+    if (party)
+        for (BattleUnit* unit : party->getBattleUnitList()) acting = acting || (unit && unit->isXQBActionType());
+    if (!acting && framesInto > 0)
+        ENGINE_LOGI(kTag, "the combo's members were %d frames in their combo action", framesInto);
+    framesInto = acting ? framesInto + 1 : 0;
+    return framesInto == 30 ? "combo" : "";
+}
+// A party-combo game as its touches open (its frame, gauge or notes
+// standing, nothing touched yet): "play"; 12 frames after its grade's word
+// started (faded in): "judge".
+std::string comboGame(GameScene* scene) {
+    static const XQBActionBaseScene* seen = nullptr;
+    static int judgeFrames = 0;
+    static bool played = false;
+    auto* game = dynamic_cast<XQBActionBaseScene*>(scene);
+    if (!game) return "";
+    if (game != seen) {
+        seen = game;
+        judgeFrames = 0;
+        played = false;
+    }
+    // This frame was drawn before the scripted player's touches of it.
+    if (!played && game->isTouchOpen()) {
+        played = true;
+        return "play";
+    }
+    if (game->isGradeShown()) return ++judgeFrames == 12 ? "judge" : "";
+    return "";
 }
 // How much of each footer and top button's layout box the frame draws: its
 // points that differ from the ground just left of the box. Nothing drawn
@@ -394,12 +437,14 @@ const MomentShot kMoments[] = {
     {MissionResultBonusScene::SCENE_ID, bonusBanner},
     {MissionResultBonusScene::SCENE_ID, bonusRows},
     {GameScene::SCENE_ID_NONE, presentation},
+    {GameScene::SCENE_ID_NONE, comboGame},
     {ArenaSuggestEnemyScene::SCENE_ID, arenaVersus},
     {ArenaBattleScene::SCENE_ID, arenaBattle},
     {ArenaResultJudgeScene::SCENE_ID, arenaJudgement},
     {ArenaResultRoundScene::SCENE_ID, arenaLines},
     {MissionScene::SCENE_ID, waveBanner},
     {MissionScene::SCENE_ID, battleFooter},
+    {MissionScene::SCENE_ID, comboOnField},
     {BattleBuffListScene::SCENE_ID, statusSheet},
     {AreaSelectScene::SCENE_ID, areaPlates},
     {310, storyTalk},
@@ -592,6 +637,22 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
 }
 
 void GameRoad::playXqbGame(int frame, engine::Scene* running, engine::GLView* view) {
+    // The level a game left in the combo's units, as its cut-in starts them.
+    if (auto* cutin = dynamic_cast<BattleXQBCutinScene*>(running); cutin && cutin != _loggedCutin) {
+        _loggedCutin = cutin;
+        const int index = cutin->getEngineIndex();
+        if (index >= 0 && cutin->getProcMst()) {
+            // The members chosen for the combo, not the copies its choreography adds.
+            BattleXqbScriptEngine* engine = BattleXqbScriptEngineList::shared()->getEngine(index);
+            const std::vector<BattleUnit*> copies = engine->getCopyUnits();
+            std::string levels;
+            for (BattleUnit* unit : engine->getXQBUnit())
+                if (std::find(copies.begin(), copies.end(), unit) == copies.end())
+                    levels += (levels.empty() ? "" : ",") + std::to_string(unit->getXqbSkillLevel());
+            ENGINE_LOGI(kTag, "frame %d: the cut-in of combo %d starts its members at skill level %s", frame,
+                        cutin->getProcMst()->getXqbID(), levels.c_str());
+        }
+    }
     auto* xqb = dynamic_cast<XQBActionBaseScene*>(running);
     if (!xqb) {
         // A later game may sit where this one was.

@@ -101,6 +101,7 @@ private:
     // Logs each battle script event the battle has started since the last frame.
     void logScriptEvents(int frame, engine::Scene* running);
     size_t _scriptEventsLogged = 0;
+    engine::Scene* _loggedCutin = nullptr;
     std::string shotPath(const std::string& moment = "") const;
     // Shoots each moment of the running screen once, when it shows.
     bool shootMoments(int frame, GameScene* game, engine::GLContext* context);

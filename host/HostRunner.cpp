@@ -13,6 +13,7 @@
 #include "DemoServers.h"
 #include "GameRoad.h"
 #include "HostSceneApplication.h"
+#include "RepeatableRun.h"
 #include "UnitCommentDemo.h"
 #include "UnitDetailDemo.h"
 #include "Android/host/HostJavaSide.h"
@@ -108,17 +109,17 @@ int runHost(const HostOptions& options) {
                 device::HostJavaSide::shared().storageDirectory().c_str());
     if (game && !options.noServers) DemoServers::installDemoAccount(settings.get("host.demo_dir"));
     // Repeatable runs: a clock fixed at the start instant, moved a frame's time each frame.
-    const std::string clockStart = settings.get("host.frame_clock");
-    char* clockEnd = nullptr;
-    const long long clockAt = clockStart.empty() ? 0 : std::strtoll(clockStart.c_str(), &clockEnd, 10);
-    const bool fixedClock = !clockStart.empty() && clockEnd && *clockEnd == '\0';
-    if (!clockStart.empty() && !fixedClock) ENGINE_LOGW(kTag, "host.frame_clock is not a whole number: the system clock runs");
+    const RepeatableRun repeatable = readRepeatableRun(settings.get("host.frame_clock"), settings.get("host.battle_seed"));
+    const bool fixedClock = repeatable.fixedClock;
+    if (repeatable.clockRefused) ENGINE_LOGW(kTag, "host.frame_clock is not a whole number: the system clock runs");
+    if (repeatable.seedRefused) ENGINE_LOGW(kTag, "host.battle_seed is not a whole number: no fixed seed");
     if (fixedClock) {
-        engine::Clock::setFixedTime(clockAt);
-        ENGINE_LOGI(kTag, "the clock is fixed at %lld ms and moves 1000/60 ms a frame", clockAt);
+        engine::Clock::setFixedTime(repeatable.clockStart);
+        ENGINE_LOGI(kTag, "the clock is fixed at %lld ms and moves 1000/60 ms a frame",
+                    static_cast<long long>(repeatable.clockStart));
         // The card game's shuffle reads the calendar second; the frames the
         // road home takes vary from run to run, so it reads the start's.
-        const long long seconds = clockAt / 1000;
+        const long long seconds = static_cast<long long>(repeatable.clockStart) / 1000;
         BattledefActionCardScene::setCalendarClock([seconds] { return seconds; });
         ENGINE_LOGI(kTag, "the card game's calendar second is fixed at %lld", seconds);
     }
@@ -135,7 +136,7 @@ int runHost(const HostOptions& options) {
     }
 
     if (game) DemoServers::bindStoryArchive();
-    const long battleSeed = std::strtol(settings.get("host.battle_seed").c_str(), nullptr, 10);
+    const long battleSeed = repeatable.battleSeed;
     if (battleSeed != 0) {
         UserState::shared()->setFixRandomSeed(battleSeed);
         ENGINE_LOGI(kTag, "the battle random's fixed seed is %ld", battleSeed);
@@ -194,11 +195,7 @@ int runHost(const HostOptions& options) {
     int roadShotsFailed = 0;
     int ran = 0;
     auto afterFrame = [&](int frame) {
-        if (fixedClock) {
-            // Whole milliseconds, the remainder kept: 60 frames are exactly one second.
-            const long long due = static_cast<long long>(frame) * 1000 / 60, before = (frame - 1LL) * 1000 / 60;
-            engine::Clock::advanceFixedTime(due - before);
-        }
+        if (fixedClock) engine::Clock::advanceFixedTime(frameClockStep(frame));
         Scene* running = director->getRunningScene();
         if (running != lastScene) {
             lastScene = running;

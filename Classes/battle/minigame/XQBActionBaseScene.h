@@ -50,6 +50,8 @@ public:
     void changeState(int state) { _state = state; }
     int getState() const { return _state; }
     int getGrade() const { return _grade; }
+    // The grade's word has been started (from the game end wait on).
+    bool isGradeShown() const { return _gradeAnime != nullptr; }
     void setGrade(int grade) { _grade = grade; }
     int getXqbId() const { return _xqbId; }
     // L1 to L4 (n 1 to 4); 0 for another n.

@@ -74,6 +74,14 @@ struct KindRow {
 };
 constexpr KindRow kKinds[] = {{1, startEdge}, {2, startMirnWisp}, {3, startSpriteStudio}};
 
+// Played once, a frame-sprite effect is disabled rather than ended; one
+// whose sequence has no frame (its file missing) would never end at all.
+bool edgeEnded(const EdgeAnime* edge) {
+    if (edge->isEnd() || !edge->getIsEnable()) return true;
+    const EdgeAnimeCgs* sequence = edge->getCgs(edge->getActiveAnimeID());
+    return !sequence || sequence->getFrameCount() == 0;
+}
+
 bool spriteEnded(const SSAnime* player) {
     return !player->isValid() || (player->isStart() && !player->isPlaying()) ||
            (player->getLoop() > 0 && player->getLoopCount() >= player->getLoop());
@@ -217,7 +225,7 @@ bool BattleXQBCutinScene::isEnd() {
     for (const auto& node : _nodes)
         if (!node->IsFinished()) return false;
     for (const auto& edge : _edgeAnimes)
-        if (!edge->isEnd()) return false;
+        if (!edgeEnded(edge.get())) return false;
     for (const auto& sprite : _spriteAnimes)
         if (!spriteEnded(sprite.get())) return false;
     return true;

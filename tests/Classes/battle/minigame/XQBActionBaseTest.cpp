@@ -171,9 +171,11 @@ TEST_F(XQBActionBaseTest, EachGradeShowsItsWordWithItsSoundAndTheHighTwoTheirEne
         game = make();
         game->initialize();
         game->setGrade(c.grade);
+        EXPECT_FALSE(game->isGradeShown()) << "graded, its word not yet started";
         game->changeState(XQBActionBaseScene::STATE_GAME_END_WAIT);
         frame(game.get());
         EXPECT_EQ(players(c.word).size(), 1u) << c.word;
+        EXPECT_TRUE(game->isGradeShown()) << c.word;
         EXPECT_EQ(battleSounds(), std::vector<int>{c.sound}) << c.word;
         ASSERT_TRUE(runUntil([&] { return game->getState() > XQBActionBaseScene::STATE_BACK_INIT; })) << c.word;
         EXPECT_EQ(players("energy_middle").size(), c.grade == 3 ? 1u : 0u) << c.word;

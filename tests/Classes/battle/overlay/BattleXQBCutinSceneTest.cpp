@@ -19,6 +19,10 @@
 #include "battle/overlay/BattleXQBCutinScene.h"
 #include "battle/view/BattleXqbScriptEngineList.h"
 #include "common/CommonUtils.h"
+#include "ImageFixtures.h"
+#include "common/FileCrypt.h"
+#include "lib/anime/EdgeAnime.h"
+#include "lib/cri/FileManager.h"
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
 #include "lib/cri/SoundRequestList.h"
@@ -254,4 +258,88 @@ TEST_F(BattleXQBCutinEffectsTest, AnEntryPlaysTheFirstIdAboutTheCentreAndTheScen
     EXPECT_TRUE(scene->isPopped());
     EXPECT_GT(frames, 5 + battletest::effectPackageFrames("spritestudio/battle/battle.ssbp") - 1)
         << "it waited for the effect";
+}
+
+// A frame sprite of three frames in the writable directory, as a download leaves it.
+void writeFlashFiles() {
+    std::string png = tv2test::solidPNG(32, 48, tv2test::colors::kBlue);
+    FileCrypt::encode(png.data(), png.size());
+    ASSERT_TRUE(CommonUtils::saveFile("xqb_flash.png", png));
+    ASSERT_TRUE(CommonUtils::saveFile("xqb_flash_cgg.csv", "0,1,-16,-24,1,0,100,0,0,0,32,48,0\n"));
+    ASSERT_TRUE(CommonUtils::saveFile("xqb_flash_cgs.csv", "0,0,0,2\n0,1,1,2\n0,2,2,2\n"));
+    for (const char* name : {"xqb_flash_cgg.csv", "xqb_flash_cgs.csv"})
+        FileManager::shared()->bindFileAndWait(CommonUtils::getLocalPath(name));
+}
+
+TEST_F(BattleXQBCutinEffectsTest, AFrameSpriteEffectStartsOnceForOnePlaceAndDelayAndItsEndEndsTheCutin) {
+    ASSERT_NO_FATAL_FAILURE(openPackages("xqb_cutin.cpk"));
+    ASSERT_NO_FATAL_FAILURE(writeFlashFiles());
+    addEffect(710, 1, "xqb_flash.png,xqb_flash_cgg.csv,xqb_flash_cgs.csv");
+    // The same flash twice at one place and delay, then once more later.
+    addGroup(22, "0", "", "2:710:0:0:0:0:0,2:710:0:0:0:0:0,6:710:0:0:0:0:0");
+    auto combo = engine::adoptRef(new XQBMst());
+    combo->setCutInEffectFront("22");
+    auto scene = engine::RefPtr<Scene>(new Scene());
+    scene->setProcMst(combo.get());
+    scene->initialize();
+    EXPECT_EQ(scene->getEdgeAnimeCount(), 2u) << "the second request at the same place and delay is not started";
+    EXPECT_EQ(EdgeAnimeList::shared()->getCount(), 2u);
+    int frames = 0;
+    while (!scene->isPopped() && frames < 200) {
+        scene->updateEvent();
+        EdgeAnimeList::shared()->action(1.0f / 60.0f);
+        ++frames;
+    }
+    EXPECT_TRUE(scene->isPopped()) << "a frame sprite played once ends, it is not left running";
+    EXPECT_GT(frames, 6 + 3 * 2) << "it waited for the later flash's three frames";
+}
+
+TEST_F(BattleXQBCutinEffectsTest, AFrameSpriteWithoutItsFilesDoesNotHoldTheCutin) {
+    ASSERT_NO_FATAL_FAILURE(openPackages("xqb_cutin.cpk"));
+    addEffect(711, 1, "xqb_none.png,xqb_none_cgg.csv,xqb_none_cgs.csv");
+    addGroup(23, "0", "", "0:711:0:0:0:0:0");
+    auto combo = engine::adoptRef(new XQBMst());
+    combo->setCutInEffectFront("23");
+    auto scene = engine::RefPtr<Scene>(new Scene());
+    scene->setProcMst(combo.get());
+    scene->initialize();
+    int frames = 0;
+    while (!scene->isPopped() && frames < 50) {
+        scene->updateEvent();
+        EdgeAnimeList::shared()->action(1.0f / 60.0f);
+        ++frames;
+    }
+    EXPECT_TRUE(scene->isPopped());
+}
+
+TEST_F(BattleXQBCutinEffectsTest, FrontGroupsPlayDownFromLayerThirtySixAndBackGroupsDownFromTwentyTwo) {
+    ASSERT_NO_FATAL_FAILURE(openPackages("xqb_cutin.cpk"));
+    UserConfigInfo::shared()->setXQBCutIn(1);
+    addEffect(720, 3, "spritestudio/battle/battle.ssbp,miss/anime");
+    addGroup(31, "0", "", "0:720:0:0:0:0:0");
+    addGroup(32, "0", "", "0:720:0:0:0:10:0");
+    addGroup(33, "0", "", "0:720:0:0:0:20:0");
+    addGroup(34, "0", "", "0:720:0:0:0:30:0");
+    auto combo = engine::adoptRef(new XQBMst());
+    combo->setCutInEffectFront("31,32");
+    combo->setCutInEffectBack("33,34");
+    auto scene = engine::RefPtr<Scene>(new Scene());
+    scene->setProcMst(combo.get());
+    scene->initialize();
+    ASSERT_EQ(SSAnimeList::shared()->getCount(), 4u);
+    // Each group's effect stands apart by its x offset: 0, 10, 20, 30.
+    const float cx = CommonUtils::getGameCanvasWidth() / 2.0f;
+    const struct {
+        float dx;
+        int layer;
+    } expected[] = {{0, 36}, {10, 35}, {20, 22}, {30, 21}};
+    for (const auto& e : expected) {
+        SSAnime* found = nullptr;
+        for (size_t i = 0; i < SSAnimeList::shared()->getCount(); ++i) {
+            SSAnime* p = SSAnimeList::shared()->getPlayer(int(i));
+            if (p && p->getPositionUI().x == cx + e.dx) found = p;
+        }
+        ASSERT_NE(found, nullptr) << e.dx;
+        EXPECT_EQ(found->getParent(), tv2test::GameWorld::layer(e.layer)) << "the group at +" << e.dx;
+    }
 }

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "../../../../host/HostOptions.h"
+#include "../../../../host/RepeatableRun.h"
+#include "base/Settings.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -69,6 +75,63 @@ TEST(HostOptions, AutoplayTakesWinOrLoseWithASceneId) {
     }
     EXPECT_TRUE(parseHostArguments({"--scene", "10000"}).options.autoplay.empty());
     EXPECT_NE(host::hostUsage("talvessa2").find("--autoplay win|lose"), std::string::npos);
+}
+
+// The two settings of repeatable runs: their rows and defaults (the system
+// clock, no seed), what each text gives, and refusals of what is not a whole
+// number rather than a prefix read or a value cut to fit.
+TEST(HostRepeatableRun, TheSettingsRowsDefaultToTheSystemClockAndNoSeed) {
+    engine::Settings& settings = engine::Settings::shared();
+    ASSERT_TRUE(settings.has("host.frame_clock"));
+    ASSERT_TRUE(settings.has("host.battle_seed"));
+    const host::RepeatableRun run =
+        host::readRepeatableRun(settings.get("host.frame_clock"), settings.get("host.battle_seed"));
+    EXPECT_FALSE(run.fixedClock);
+    EXPECT_FALSE(run.clockRefused);
+    EXPECT_EQ(run.battleSeed, 0);
+    EXPECT_FALSE(run.seedRefused);
+}
+
+TEST(HostRepeatableRun, EachTextGivesAFixedClockOrASeedOrIsRefused) {
+    struct Case {
+        const char* clock;
+        const char* seed;
+        bool fixed;
+        int64_t start;
+        bool clockRefused;
+        long seedValue;
+        bool seedRefused;
+    } const cases[] = {
+        {"1767225600000", "12345", true, 1767225600000LL, false, 12345, false},
+        {"0", "-7", true, 0, false, -7, false},
+        {"", "0", false, 0, false, 0, false},
+        {"1767225600000ms", "12x", false, 0, true, 0, true},
+        {" 17", "", false, 0, true, 0, false},
+        {"99999999999999999999", "99999999999999999999", false, 0, true, 0, true},
+    };
+    for (const Case& c : cases) {
+        const host::RepeatableRun run = host::readRepeatableRun(c.clock, c.seed);
+        EXPECT_EQ(run.fixedClock, c.fixed) << c.clock;
+        if (c.fixed) EXPECT_EQ(run.clockStart, c.start) << c.clock;
+        EXPECT_EQ(run.clockRefused, c.clockRefused) << c.clock;
+        EXPECT_EQ(run.battleSeed, c.seedValue) << c.seed;
+        EXPECT_EQ(run.seedRefused, c.seedRefused) << c.seed;
+    }
+}
+
+TEST(HostRepeatableRun, TheFixedClockMovesAFrameATimeAndSixtyFramesAreOneSecond) {
+    const host::RepeatableRun run = host::readRepeatableRun("1767225600000", "");
+    ASSERT_TRUE(run.fixedClock);
+    engine::Clock::setFixedTime(run.clockStart);
+    int64_t before = engine::Clock::nowMilliseconds();
+    for (int frame = 1; frame <= 120; ++frame) {
+        engine::Clock::advanceFixedTime(host::frameClockStep(frame));
+        const int64_t now = engine::Clock::nowMilliseconds();
+        EXPECT_TRUE(now - before == 16 || now - before == 17) << "frame " << frame << " moved " << now - before;
+        before = now;
+        if (frame % 60 == 0) EXPECT_EQ(now, run.clockStart + 1000 * (frame / 60)) << "frame " << frame;
+    }
+    engine::Clock::resetForTests();
 }
 
 TEST(HostOptions, UsageNamesEveryOption) {
