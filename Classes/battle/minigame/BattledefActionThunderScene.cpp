@@ -200,6 +200,16 @@ bool BattledefActionThunderScene::isHit(const DefActionThunderHit& bolt) const {
     return CalculateUtils::RectAndLine(_objectAt, HIT_SIZE, HIT_SIZE, start, Vec2(bolt.endX, bolt.endY));
 }
 
+void BattledefActionThunderScene::hitCheck() {
+    if (_damageRunning) return;
+    for (const DefActionThunderHit& bolt : _hits) {
+        if (!isHit(bolt)) continue;
+        ++_hitCount;
+        MyDamegeDraw();
+        return;  // the damage now running lets no other bolt hit
+    }
+}
+
 void BattledefActionThunderScene::MyDamegeDraw() {
     if (_damage) return;
     _damageRunning = true;
@@ -217,14 +227,7 @@ void BattledefActionThunderScene::thunderPlay() {
         if (GameUtils::judgeBattlePercent(AIMED_PERCENT)) startX = targetX = _objectAt.x;
         thunderAdd(startX, targetX, GameUtils::getBattleRandomForFloat(kMinF, kMaxF));
     }
-    if (!_damageRunning) {
-        for (const DefActionThunderHit& bolt : _hits) {
-            if (!isHit(bolt)) continue;
-            ++_hitCount;
-            MyDamegeDraw();
-            break;  // the damage now running lets no other bolt hit
-        }
-    }
+    hitCheck();
     if (isTimeUp()) {
         timeStop();
         sceneStateChange(STATE_END_WAIT);

@@ -68,6 +68,8 @@ public:
     void thunderPlay();
     // Whether the armed bolt reaches and meets the object now.
     bool isHit(const DefActionThunderHit& bolt) const;
+    // Unless damage runs: the first armed bolt that hits counts and starts the damage.
+    void hitCheck();
     void MyDamegeDraw();
     void gameMain();
     bool isGameEndCheck() const { return _hits.empty() || isEndForce(); }
@@ -82,6 +84,7 @@ public:
     GameSprite* getTouchArea() const { return _touchArea.get(); }
     bool isDamageRunning() const { return _damageRunning; }
     int getInterval() const { return _interval; }
+    int getFrameCounter() const { return _frameCounter; }
     int getHitCount() const { return _hitCount; }
     // The armed bolts in order of arming.
     const std::vector<DefActionThunderHit>& getHits() const { return _hits; }
