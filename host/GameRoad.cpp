@@ -1,5 +1,6 @@
 #include "GameRoad.h"
 
+#include "DefencePlayers.h"
 #include "ViewTap.h"
 
 #include <algorithm>
@@ -362,7 +363,7 @@ bool GameRoad::missionStarted(int frame) {
 }
 
 void GameRoad::startTouch(engine::GLView* view, const HostTap& tap) {
-    static const char* const kKinds[] = {"tap", "flick", "long press", "two-finger tap"};
+    static const char* const kKinds[] = {"tap", "flick", "long press", "two-finger tap", "drag"};
     ENGINE_LOGI(kTag, "%s at UI (%.0f, %.0f), frame %d of scene id %d", kKinds[tap.kind], tap.x, tap.y, tap.frame,
                 tap.sceneId ? tap.sceneId : _targetId);
     if (tap.kind == HostTap::TAP) {
@@ -381,14 +382,14 @@ void GameRoad::startTouch(engine::GLView* view, const HostTap& tap) {
 
 void GameRoad::playTouches(int id, engine::GLView* view) {
     // The fingers already down first: a flick is lifted at its end a frame
-    // later; a long press stays, moved in place each frame, for its frames.
+    // later; a drag moves a share of its way each frame and is lifted at its
+    // end; a long press stays, moved in place each frame, for its frames.
     for (size_t i = 0; i < _held.size();) {
         HeldTouch& held = _held[i];
-        const HostTap& tap = held.tap;
-        const bool flick = tap.kind == HostTap::FLICK;
-        const float x = flick ? tap.x + tap.dx : tap.x, y = flick ? tap.y + tap.dy : tap.y;
+        float x = 0, y = 0;
+        const bool lifted = hostTouchStep(held.tap, ++held.frames, &x, &y);
         touchUiAt(view, held.touchId, UiTouchStep::MOVE, x, y);
-        if (flick || ++held.frames >= tap.holdFrames) {
+        if (lifted) {
             touchUiAt(view, held.touchId, UiTouchStep::UP, x, y);
             _held.erase(_held.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
@@ -472,6 +473,7 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
         if (view && game) playTouches(id, view);
     }
     playXqbGame(frame, running, view);
+    playDefenceGame(frame, running, view);
     bool ok = true;
     if (!_shotDir.empty() && context && game && (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {
         ok = _shots.take(shotPath(), context);
@@ -498,6 +500,33 @@ void GameRoad::playXqbGame(int frame, engine::Scene* running, engine::GLView* vi
                        : dynamic_cast<XQBActionRhythmScene*>(xqb) ? "rhythm"
                                                                   : "flick";
     ENGINE_LOGI(kTag, "frame %d: the %s game of combo %d graded %s", frame, name, xqb->getXqbId(), kGrades[grade]);
+}
+
+void GameRoad::playDefenceGame(int frame, engine::Scene* running, engine::GLView* view) {
+    auto* game = dynamic_cast<BattledefActionBaseScene*>(running);
+    if (!game) {
+        // A later game may sit where this one was.
+        _scoredDefence = _perfectDefence = nullptr;
+        return;
+    }
+    const XqbAutoplay::Mode mode = _autoplay.getMode();
+    if (view && mode != XqbAutoplay::NONE)
+        playDefenceMoves(view, defenceMoves(game, mode == XqbAutoplay::WIN), &_nextTouchId);
+    const char* name = dynamic_cast<BattledefActionCardScene*>(game)      ? "card"
+                       : dynamic_cast<BattledefActionSnakeScene*>(game)   ? "snake"
+                       : dynamic_cast<BattledefActionPowerScene*>(game)   ? "power"
+                       : dynamic_cast<BattledefActionFairyScene*>(game)   ? "fairy"
+                       : dynamic_cast<BattledefActionThunderScene*>(game) ? "thunder"
+                                                                          : "defence";
+    if (game->getPerfectAnime() && _perfectDefence != game) {
+        _perfectDefence = game;
+        ENGINE_LOGI(kTag, "frame %d: the %s game shows the perfect effect", frame, name);
+    }
+    if (!game->isExit() || _scoredDefence == game) return;
+    _scoredDefence = game;
+    BattleUnit* unit = game->getEventUnit();
+    ENGINE_LOGI(kTag, "frame %d: the %s game scored %d for the enemy", frame, name,
+                unit ? unit->getDefActionResult() : -1);
 }
 
 }  // namespace host

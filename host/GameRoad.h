@@ -58,7 +58,7 @@ public:
         _missionId = missionId;
         _dungeonId = dungeonId;
     }
-    // "win" or "lose": the party-combo games the battle pushes are played by the scripted player.
+    // "win" or "lose": the party-combo and defence games the battle pushes are played by the scripted players.
     void setAutoplay(const std::string& mode) { _autoplay = XqbAutoplay(XqbAutoplay::modeOf(mode)); }
     bool hasTarget() const { return _targetId != 0; }
     // Without a target: the road stays at home instead of walking the unit
@@ -87,7 +87,12 @@ public:
 private:
     // One frame of the scripted player on a running party-combo game; its grade logged once.
     void playXqbGame(int frame, engine::Scene* running, engine::GLView* view);
+    // One frame of the scripted player on a running defence game; its score
+    // (and a perfect run) logged once.
+    void playDefenceGame(int frame, engine::Scene* running, engine::GLView* view);
     XqbAutoplay _autoplay;
+    const void* _scoredDefence = nullptr;
+    const void* _perfectDefence = nullptr;
     XQBActionBaseScene* _gradedGame = nullptr;
     std::string shotPath(const std::string& moment = "") const;
     // Shoots each moment of the running screen once, when it shows.
