@@ -170,8 +170,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 49u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet";
+    EXPECT_EQ(sheets.size(), 51u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the fairy and thunder games' two";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -407,6 +407,14 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
          false},
         {"spritestudio/arena/arena_result_last.ssbp",
          {"arena_result_frame_light/anime", "arena_result_down_txt/anime"},
+         false},
+        {"spritestudio/battle/defence/defence_fairy.ssbp",
+         {"fairy_guide/anime", "fairy_meadow/anime", "fairy_appear/anime", "decoy_appear/anime", "fairy_hover/anime",
+          "decoy_hover/anime", "fairy_touched/anime", "fairy_leave/anime", "fairy_touch/anime"},
+         false},
+        {"spritestudio/battle/defence/defence_thunder.ssbp",
+         {"thunder_guide/anime", "thunder_sky/anime", "thunder_object/anime", "thunder_bolt/anime",
+          "thunder_damage/anime"},
          false},
     };
     for (const auto& package : packages) {
