@@ -445,6 +445,42 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
     }
 }
 
+// The thunder and fairy games' effect rows each name an animation of their
+// stand-in packages; the figures pop up in under half a second, so a figure
+// that comes in the last moments of the play can still be touched.
+TEST(DemoData, TheThunderAndFairyEffectRowsNameTheirStandInAnimations) {
+    const int ids[] = {40000000, 40000100, 40000300, 40000500, 40000600, 40020000, 40020100,
+                       40020200, 40020300, 40020400, 40020500, 40020600, 40020700, 40020800};
+    std::map<std::string, std::string> files;  // id -> "package,animation"
+    std::istringstream rows(readText(demoDir("resource/mst/effect_mst.src.jsonl")));
+    std::string line;
+    while (std::getline(rows, line)) {
+        if (line.empty() || line[0] != '{') continue;
+        picojson::value row;
+        ASSERT_TRUE(picojson::parse(row, line).empty()) << line;
+        const picojson::object& o = row.get<picojson::object>();
+        EXPECT_EQ(files.count(o.at("1TED5ZSi").get<std::string>()), 0u) << "one row an id: " << line;
+        if (o.at("jeR2rN3V").get<std::string>() == "3") files[o.at("1TED5ZSi").get<std::string>()] = o.at("Heg8ZDQ7").get<std::string>();
+    }
+    const std::set<std::string> paths = archivePaths();
+    for (int id : ids) {
+        const auto it = files.find(std::to_string(id));
+        ASSERT_NE(it, files.end()) << id << " has no sprite-animation row";
+        const size_t comma = it->second.find(',');
+        ASSERT_NE(comma, std::string::npos) << it->second;
+        const std::string package = it->second.substr(0, comma), name = it->second.substr(comma + 1);
+        EXPECT_TRUE(paths.count(package)) << package << " is in no base archive";
+        const std::string text = readText(demoDir("base/src/") + package);
+        std::string why;
+        const auto project = ss::readProject(text.data(), text.size(), &why);
+        ASSERT_TRUE(project) << package << ": " << why;
+        const ss::Animation* animation = project->findAnimation(name);
+        ASSERT_TRUE(animation) << id << ": " << package << " lacks " << name;
+        if (id == 40020600 || id == 40020700)
+            EXPECT_LT(2 * animation->frameCount, animation->fps) << id << " appears in half a second or more";
+    }
+}
+
 // The sound configuration, the built-in cue sheet and the music lie in the
 // demo's resource directory; the music cue sheets and the banner pictures
 // are downloaded resources too: each resource row's file lies where the
