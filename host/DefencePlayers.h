@@ -93,7 +93,7 @@ inline void thunder(const BattledefActionThunderScene& game, bool win, const eng
                     std::vector<DefenceGesture>* out) {
     using T = BattledefActionThunderScene;
     constexpr float kClear = T::HIT_SIZE + 40;
-    if (!win || !game.getObject()) return;
+    if (!win || (!game.getObject() && !game.getTouchArea())) return;
     auto clearAt = [&game](const engine::Vec2& p) {
         for (const DefActionThunderHit& bolt : game.getBolts())
             if (CalculateUtils::RectAndLine(p, kClear, kClear, engine::Vec2(bolt.startX, bolt.startY),

@@ -138,7 +138,8 @@ void BattledefActionThunderScene::dragBegan(const Vec2& ui) {
     if (!dragState(getSceneState())) return;
     const Vec2 at(ui.x + getScreenStartX(), ui.y);
     const engine::Rect area(_objectAt.x - AREA_SIZE / 2, _objectAt.y - AREA_SIZE / 2, AREA_SIZE, AREA_SIZE);
-    _held = _object && area.containsPoint(at);
+    // The invisible area is what is touched, with or without the picture.
+    _held = (_touchArea || _object) && area.containsPoint(at);
 }
 
 void BattledefActionThunderScene::dragMoved(const Vec2& ui) {

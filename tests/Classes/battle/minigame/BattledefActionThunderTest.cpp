@@ -187,6 +187,11 @@ TEST_F(BattledefActionThunderTest, DraggingStartsOnlyOnTheObjectAndKeepsItInItsB
     EXPECT_EQ(game->getObjectPosition(), Vec2(320, 900));
     game->dragEnded();
 
+    // The invisible area moves with the object, in the layer's y-up space.
+    const Vec2 area0 = game->getTouchArea()->getPosition();
+    drag(Vec2(320, 900), Vec2(300, 700));
+    EXPECT_EQ(game->getTouchArea()->getPosition(), Vec2(area0.x - 20, area0.y + 200));
+
     struct Case {
         Vec2 to, placed;
     } const cases[] = {{Vec2(300, 700), Vec2(300, 700)},
