@@ -797,7 +797,8 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     }
     // The combo road's 9021 answers only the start (its end is the shared one).
     const std::map<std::string, size_t> ownReplies = {
-        {"mission-9005", 2}, {"mission-9021", 1}, {"mission-9031", 2}, {"mission-9032", 2}};
+        {"mission-9005", 2}, {"mission-9021", 1}, {"mission-9031", 2}, {"mission-9032", 2},
+        {"mission-9014", 1}, {"mission-9015", 1}};
     std::set<std::string> expectedMissions;
     for (const auto& own : ownReplies) expectedMissions.insert(own.first);
     EXPECT_EQ(ownMissions, expectedMissions);
