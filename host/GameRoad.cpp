@@ -291,12 +291,57 @@ std::string statusSheet(GameScene* scene) {
     if (!sheet || !sheet->getUnit() || sheet->isLeaving() || sheet->getTapCoolDown() > 0) return "";
     return sheet->getUnit()->isPlayerUnit() ? "player" : "enemy";
 }
+// The fairy game in play with a fairy past its appearing (hovering, or
+// touched or timed out and leaving) and a decoy hovering, both drawn, the
+// time gauge shown: "figures"; the first of each logged at its UI place.
+std::string fairyFigures(GameScene* scene) {
+    auto* game = dynamic_cast<BattledefActionFairyScene*>(scene);
+    if (!game || game->getSceneState() != 6) return "";
+    const DefActionFairyInfo* fairy = nullptr;
+    const DefActionFairyInfo* decoy = nullptr;
+    for (const DefActionFairyInfo& f : game->getFigures()) {
+        const bool shown = f.picture && f.picture->isStart();
+        if (!shown || (f.state != DefActionFairyInfo::HOVERING && (!f.fairy || f.state != DefActionFairyInfo::LEAVING)))
+            continue;
+        const DefActionFairyInfo*& first = f.fairy ? fairy : decoy;
+        if (!first) first = &f;
+    }
+    if (!fairy || !decoy) return "";
+    // Logged once a game: the shot is taken at the first frame that shows them.
+    static const void* logged = nullptr;
+    if (logged != game) {
+        logged = game;
+        const int sx = GameScene::getScreenStartX();
+        ENGINE_LOGI(kTag, "the fairy game shows a fairy at (%.0f, %.0f) and a decoy at (%.0f, %.0f)", fairy->x - sx,
+                    fairy->y, decoy->x - sx, decoy->y);
+    }
+    return "figures";
+}
+// The thunder game's first damage, its burst drawn a few frames over the
+// object, with an armed bolt on the screen: "damage"; the object and the
+// bolt's start logged.
+std::string thunderDamage(GameScene* scene) {
+    auto* game = dynamic_cast<BattledefActionThunderScene*>(scene);
+    if (!game || !game->getDamage() || game->getDamage()->getFrameNo() < 4 || game->getHits().empty()) return "";
+    static const void* logged = nullptr;
+    if (logged != game) {
+        logged = game;
+        const int sx = GameScene::getScreenStartX();
+        const engine::Vec2 at = game->getObjectPosition();
+        ENGINE_LOGI(kTag, "the thunder game shows its object at (%.0f, %.0f) hit, a bolt from x %.0f", at.x - sx, at.y,
+                    game->getHits().front().startX - sx);
+    }
+    return "damage";
+}
+
 const MomentShot kMoments[] = {
     {MissionResultRequirementScene::SCENE_ID, resultChallenges},
     {MissionResultDropScene::SCENE_ID, resultDrops},
     {MissionResultBonusScene::SCENE_ID, bonusBanner},
     {MissionResultBonusScene::SCENE_ID, bonusRows},
     {GameScene::SCENE_ID_NONE, presentation},
+    {GameScene::SCENE_ID_NONE, fairyFigures},
+    {GameScene::SCENE_ID_NONE, thunderDamage},
     {ArenaSuggestEnemyScene::SCENE_ID, arenaVersus},
     {ArenaBattleScene::SCENE_ID, arenaBattle},
     {ArenaResultJudgeScene::SCENE_ID, arenaJudgement},
