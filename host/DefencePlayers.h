@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "battle/minigame/BattledefActionCardScene.h"
+#include "battle/minigame/BattledefActionFairyScene.h"
 #include "battle/minigame/BattledefActionPowerScene.h"
 #include "battle/minigame/BattledefActionSnakeScene.h"
+#include "battle/minigame/BattledefActionThunderScene.h"
+#include "ui/CalculateUtils.h"
 #include "lib/anime/SSAnime.h"
 #include "scene/GameScene.h"
 #include "ViewTap.h"
@@ -18,8 +21,8 @@ namespace host {
 struct DefenceGesture {
     enum Kind { TAP, TWO_FINGERS, SWIPE };
     Kind kind = TAP;
-    engine::Vec2 a;  // the tap, the first finger, or the swipe's start
-    engine::Vec2 b;  // the second finger, or the swipe's end
+    engine::Vec2 a;  // the tap, the first finger, or the swipe's (or drag's) start
+    engine::Vec2 b;  // the second finger, or the swipe's (or drag's) end
 };
 
 namespace defenceplay {
@@ -73,6 +76,52 @@ inline void snake(const BattledefActionSnakeScene& game, bool win, const engine:
     }
 }
 
+// Fairy: a tap on every hovering fairy (or on every hovering decoy only).
+inline void fairy(const BattledefActionFairyScene& game, bool win, const engine::Rect& reach,
+                  std::vector<DefenceGesture>* out) {
+    for (const DefActionFairyInfo& f : game.getFigures()) {
+        if (f.state != DefActionFairyInfo::HOVERING || f.fairy != win) continue;
+        const engine::Vec2 at = toScreen(engine::Vec2(f.x, f.y));
+        if (reach.containsPoint(at)) out->push_back({DefenceGesture::TAP, at, engine::Vec2()});
+    }
+}
+
+// Thunder: whenever a bolt on the screen (growing or armed) would meet the
+// object, a drag to the nearest place of the band clear of every bolt's
+// line, with a margin; the loser holds it still under the aimed bolts.
+inline void thunder(const BattledefActionThunderScene& game, bool win, const engine::Rect& reach,
+                    std::vector<DefenceGesture>* out) {
+    using T = BattledefActionThunderScene;
+    constexpr float kClear = T::HIT_SIZE + 40;
+    if (!win || (!game.getObject() && !game.getTouchArea())) return;
+    auto clearAt = [&game](const engine::Vec2& p) {
+        for (const DefActionThunderHit& bolt : game.getBolts())
+            if (CalculateUtils::RectAndLine(p, kClear, kClear, engine::Vec2(bolt.startX, bolt.startY),
+                                            engine::Vec2(bolt.endX, bolt.endY)))
+                return false;
+        return true;
+    };
+    const engine::Vec2 at = game.getObjectPosition();
+    if (clearAt(at)) return;
+    const float sh = float(GameScene::getScreenHeight());
+    bool found = false;
+    engine::Vec2 best;
+    float bestDistance = 0;
+    for (float y = sh - T::BAND_BOTTOM; y >= sh - T::BAND_TOP; y -= 30) {
+        for (float x = T::MIN_X; x <= T::MAX_X; x += 10) {
+            const engine::Vec2 p(x, y);
+            if (!reach.containsPoint(toScreen(p)) || !clearAt(p)) continue;
+            const float d = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
+            if (found && d >= bestDistance) continue;
+            found = true;
+            best = p;
+            bestDistance = d;
+        }
+    }
+    if (found && reach.containsPoint(toScreen(at)))
+        out->push_back({DefenceGesture::SWIPE, toScreen(at), toScreen(best)});
+}
+
 }  // namespace defenceplay
 
 // The touches of this frame on a defence game in play; none outside it or
@@ -86,11 +135,14 @@ inline std::vector<DefenceGesture> defenceMoves(GameScene* scene, bool win,
     if (auto* c = dynamic_cast<BattledefActionCardScene*>(game)) defenceplay::card(*c, win, &out);
     if (dynamic_cast<BattledefActionPowerScene*>(game)) defenceplay::power(win, &out);
     if (auto* s = dynamic_cast<BattledefActionSnakeScene*>(game)) defenceplay::snake(*s, win, reach, &out);
+    if (auto* f = dynamic_cast<BattledefActionFairyScene*>(game)) defenceplay::fairy(*f, win, reach, &out);
+    if (auto* t = dynamic_cast<BattledefActionThunderScene*>(game)) defenceplay::thunder(*t, win, reach, &out);
     return out;
 }
 
 // Plays this frame's touches through the view as fingers would: a tap, two
-// fingers in one event, a swipe down, moved and lifted within the frame.
+// fingers in one event, a swipe (or a drag) down, moved and lifted within
+// the frame.
 inline void playDefenceMoves(engine::GLView* view, const std::vector<DefenceGesture>& moves, intptr_t* nextTouchId) {
     if (!view) return;
     for (const DefenceGesture& g : moves) {

@@ -1,7 +1,7 @@
 #include "GameRoad.h"
 
-#include "ViewTap.h"
 #include "DefencePlayers.h"
+#include "ViewTap.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -425,6 +425,49 @@ std::string friendCard(GameScene* scene) {
     }
     return "card";
 }
+// The fairy game in play with a fairy past its appearing (hovering, or
+// touched or timed out and leaving) and a decoy hovering, both drawn, the
+// time gauge shown: "figures"; the first of each logged at its UI place.
+std::string fairyFigures(GameScene* scene) {
+    auto* game = dynamic_cast<BattledefActionFairyScene*>(scene);
+    if (!game || game->getSceneState() != 6) return "";
+    const DefActionFairyInfo* fairy = nullptr;
+    const DefActionFairyInfo* decoy = nullptr;
+    for (const DefActionFairyInfo& f : game->getFigures()) {
+        const bool shown = f.picture && f.picture->isStart();
+        if (!shown || (f.state != DefActionFairyInfo::HOVERING && (!f.fairy || f.state != DefActionFairyInfo::LEAVING)))
+            continue;
+        const DefActionFairyInfo*& first = f.fairy ? fairy : decoy;
+        if (!first) first = &f;
+    }
+    if (!fairy || !decoy) return "";
+    // Logged once a game: the shot is taken at the first frame that shows them.
+    static const void* logged = nullptr;
+    if (logged != game) {
+        logged = game;
+        const int sx = GameScene::getScreenStartX();
+        ENGINE_LOGI(kTag, "the fairy game shows a fairy at (%.0f, %.0f) and a decoy at (%.0f, %.0f)", fairy->x - sx,
+                    fairy->y, decoy->x - sx, decoy->y);
+    }
+    return "figures";
+}
+// The thunder game's first damage, its burst drawn a few frames over the
+// object, with an armed bolt on the screen: "damage"; the object and the
+// bolt's start logged.
+std::string thunderDamage(GameScene* scene) {
+    auto* game = dynamic_cast<BattledefActionThunderScene*>(scene);
+    if (!game || !game->getDamage() || game->getDamage()->getFrameNo() < 4 || game->getHits().empty()) return "";
+    static const void* logged = nullptr;
+    if (logged != game) {
+        logged = game;
+        const int sx = GameScene::getScreenStartX();
+        const engine::Vec2 at = game->getObjectPosition();
+        ENGINE_LOGI(kTag, "the thunder game shows its object at (%.0f, %.0f) hit, a bolt from x %.0f", at.x - sx, at.y,
+                    game->getHits().front().startX - sx);
+    }
+    return "damage";
+}
+
 const MomentShot kMoments[] = {
     {BattledefActionCardScene::SCENE_ID, cardFaces},
     {BattledefActionPowerScene::SCENE_ID, powerTug},
@@ -438,6 +481,8 @@ const MomentShot kMoments[] = {
     {MissionResultBonusScene::SCENE_ID, bonusRows},
     {GameScene::SCENE_ID_NONE, presentation},
     {GameScene::SCENE_ID_NONE, comboGame},
+    {GameScene::SCENE_ID_NONE, fairyFigures},
+    {GameScene::SCENE_ID_NONE, thunderDamage},
     {ArenaSuggestEnemyScene::SCENE_ID, arenaVersus},
     {ArenaBattleScene::SCENE_ID, arenaBattle},
     {ArenaResultJudgeScene::SCENE_ID, arenaJudgement},
@@ -516,7 +561,7 @@ bool GameRoad::missionStarted(int frame) {
 }
 
 void GameRoad::startTouch(engine::GLView* view, const HostTap& tap) {
-    static const char* const kKinds[] = {"tap", "flick", "long press", "two-finger tap"};
+    static const char* const kKinds[] = {"tap", "flick", "long press", "two-finger tap", "drag"};
     ENGINE_LOGI(kTag, "%s at UI (%.0f, %.0f), frame %d of scene id %d", kKinds[tap.kind], tap.x, tap.y, tap.frame,
                 tap.sceneId ? tap.sceneId : _targetId);
     if (tap.kind == HostTap::TAP) {
@@ -535,14 +580,14 @@ void GameRoad::startTouch(engine::GLView* view, const HostTap& tap) {
 
 void GameRoad::playTouches(int id, engine::GLView* view) {
     // The fingers already down first: a flick is lifted at its end a frame
-    // later; a long press stays, moved in place each frame, for its frames.
+    // later; a drag moves a share of its way each frame and is lifted at its
+    // end; a long press stays, moved in place each frame, for its frames.
     for (size_t i = 0; i < _held.size();) {
         HeldTouch& held = _held[i];
-        const HostTap& tap = held.tap;
-        const bool flick = tap.kind == HostTap::FLICK;
-        const float x = flick ? tap.x + tap.dx : tap.x, y = flick ? tap.y + tap.dy : tap.y;
+        float x = 0, y = 0;
+        const bool lifted = hostTouchStep(held.tap, ++held.frames, &x, &y);
         touchUiAt(view, held.touchId, UiTouchStep::MOVE, x, y);
-        if (flick || ++held.frames >= tap.holdFrames) {
+        if (lifted) {
             touchUiAt(view, held.touchId, UiTouchStep::UP, x, y);
             _held.erase(_held.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
@@ -677,8 +722,10 @@ namespace {
 const char* defenceName(BattledefActionBaseScene* game) {
     return dynamic_cast<BattledefActionCardScene*>(game)    ? "card"
            : dynamic_cast<BattledefActionPowerScene*>(game) ? "power"
-           : dynamic_cast<BattledefActionSnakeScene*>(game) ? "snake"
-                                                            : "defence";
+           : dynamic_cast<BattledefActionSnakeScene*>(game)   ? "snake"
+           : dynamic_cast<BattledefActionFairyScene*>(game)   ? "fairy"
+           : dynamic_cast<BattledefActionThunderScene*>(game) ? "thunder"
+                                                              : "defence";
 }
 
 // UI points kept between the screen's edges and the snakes the player slashes.
@@ -688,6 +735,8 @@ int defenceScore(BattledefActionBaseScene* game) {
     if (auto* card = dynamic_cast<BattledefActionCardScene*>(game)) return card->eventResult();
     if (auto* power = dynamic_cast<BattledefActionPowerScene*>(game)) return power->eventResult();
     if (auto* snake = dynamic_cast<BattledefActionSnakeScene*>(game)) return snake->eventResult();
+    if (auto* fairy = dynamic_cast<BattledefActionFairyScene*>(game)) return fairy->eventResult();
+    if (auto* thunder = dynamic_cast<BattledefActionThunderScene*>(game)) return thunder->eventResult();
     return 0;
 }
 
@@ -722,7 +771,9 @@ void GameRoad::playDefenceGame(int frame, engine::Scene* running, engine::GLView
         const engine::Rect reach = defenceplay::screenReach();
         const engine::Rect inner(reach.origin.x + kDefenceInset, reach.origin.y + kDefenceInset,
                                  reach.size.width - 2 * kDefenceInset, reach.size.height - 2 * kDefenceInset);
-        playDefenceMoves(view, defenceMoves(game, _autoplay.getMode() == XqbAutoplay::WIN, inner), &_nextTouchId);
+        const bool snakes = dynamic_cast<BattledefActionSnakeScene*>(game) != nullptr;
+        playDefenceMoves(view, defenceMoves(game, _autoplay.getMode() == XqbAutoplay::WIN, snakes ? inner : reach),
+                         &_nextTouchId);
     }
     if (auto* snake = dynamic_cast<BattledefActionSnakeScene*>(game)) {
         if (snake->isSlashing() && !_slashLogged) {

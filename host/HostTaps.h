@@ -14,7 +14,7 @@ namespace host {
 // A touch on a game screen at a 640-wide UI point (y down), frame frames
 // after the entry of the screen it names.
 struct HostTap {
-    enum Kind { TAP, FLICK, LONG_PRESS, TWO_FINGERS };
+    enum Kind { TAP, FLICK, LONG_PRESS, TWO_FINGERS, DRAG };
     Kind kind = TAP;
     // The scene id whose entry the frame counts from; 0: the --scene target,
     // counted from its entry on (also under a dialog it pushes).
@@ -22,9 +22,9 @@ struct HostTap {
     float x = 0;
     float y = 0;
     int frame = 0;
-    float dx = 0;        // a flick's way from (x, y), lifted there a frame later
+    float dx = 0;        // a flick's or a drag's way from (x, y); a flick is lifted there a frame later
     float dy = 0;
-    int holdFrames = 0;  // a long press: frames the finger stays down
+    int holdFrames = 0;  // a long press: frames the finger stays down; a drag: frames its way is spread over
     float x2 = 0;        // two fingers: the second, put down and lifted with the first
     float y2 = 0;
 };
@@ -68,7 +68,8 @@ inline bool parseHostTap(const std::string& text, HostTap* out) {
 }
 
 // One gesture: "[SCENE:]X,Y@N" a tap, "[SCENE:]X,Y>DX,DY@N" a flick,
-// "[SCENE:]X,Y@N~FRAMES" a long press, "[SCENE:]X1,Y1+X2,Y2@N" two fingers
+// "[SCENE:]X,Y@N~FRAMES" a long press, "[SCENE:]X,Y>DX,DY@N~FRAMES" a drag
+// whose way is spread over the frames, "[SCENE:]X1,Y1+X2,Y2@N" two fingers
 // put down and lifted together. On a bad line, why says what was wrong.
 inline bool parseHostGesture(const std::string& text, HostTap* out, std::string* why) {
     auto fail = [why](const std::string& message) {
@@ -88,7 +89,7 @@ inline bool parseHostGesture(const std::string& text, HostTap* out, std::string*
     const size_t tilde = rest.find('~');
     if (tilde != std::string::npos) {
         if (!parseHostNumber(rest.substr(tilde + 1), 1, 100000, &tap.holdFrames))
-            return fail("a long press needs its frames after '~' (1 to 100000)");
+            return fail("a long press or a drag needs its frames after '~' (1 to 100000)");
         tap.kind = HostTap::LONG_PRESS;
         rest = rest.substr(0, tilde);
     }
@@ -100,7 +101,7 @@ inline bool parseHostGesture(const std::string& text, HostTap* out, std::string*
     const size_t plus = point.find('+');
     if (plus != std::string::npos) {
         if (tap.kind == HostTap::LONG_PRESS || point.find('>') != std::string::npos)
-            return fail("two fingers ('+') are a tap of both, not a flick or a long press");
+            return fail("two fingers ('+') are a tap of both, not a flick, a drag or a long press");
         if (!parseHostPair(point.substr(plus + 1), 0, 640, 10000, &tap.x2, &tap.y2))
             return fail("the second finger needs to be X,Y after '+' (X 0..640, Y 0..10000)");
         tap.kind = HostTap::TWO_FINGERS;
@@ -108,16 +109,39 @@ inline bool parseHostGesture(const std::string& text, HostTap* out, std::string*
     }
     const size_t arrow = point.find('>');
     if (arrow != std::string::npos) {
-        if (tap.kind == HostTap::LONG_PRESS) return fail("a touch is a flick ('>') or a long press ('~'), not both");
         if (!parseHostPair(point.substr(arrow + 1), -640, 640, 10000, &tap.dx, &tap.dy))
             return fail("a flick needs its way DX,DY after '>' (-640..640, -10000..10000)");
-        tap.kind = HostTap::FLICK;
+        tap.kind = tap.kind == HostTap::LONG_PRESS ? HostTap::DRAG : HostTap::FLICK;
         point = point.substr(0, arrow);
     }
     if (!parseHostPair(point, 0, 640, 10000, &tap.x, &tap.y))
         return fail("the point needs to be X,Y (X 0..640, Y 0..10000)");
     *out = tap;
     return true;
+}
+
+// Where the finger of a touch is frames frames after it went down (from 1),
+// and true when it is lifted there: a flick at its end a frame later, a
+// drag along its way, a share each frame, lifted at its end, a long press
+// in place after its frames.
+inline bool hostTouchStep(const HostTap& tap, int frames, float* x, float* y) {
+    *x = tap.x;
+    *y = tap.y;
+    switch (tap.kind) {
+        case HostTap::FLICK:
+            *x = tap.x + tap.dx;
+            *y = tap.y + tap.dy;
+            return true;
+        case HostTap::DRAG: {
+            const int total = tap.holdFrames > 0 ? tap.holdFrames : 1;
+            const int done = frames < total ? frames : total;
+            *x = tap.x + tap.dx * static_cast<float>(done) / static_cast<float>(total);
+            *y = tap.y + tap.dy * static_cast<float>(done) / static_cast<float>(total);
+            return frames >= total;
+        }
+        case HostTap::LONG_PRESS: return frames >= tap.holdFrames;
+        default: return true;
+    }
 }
 
 // A taps file's text: one gesture a line; blank lines and lines starting

@@ -1405,6 +1405,87 @@ elseif(MODE STREQUAL "friendroad")
     "PlayerInfo_Common.csv\" is in no bound archive" "FriendDetail.csv\" is in no bound archive"
     "PlayerReinInfo.csv\" is in no bound archive" "no sprite frame 'btn_middle_label_makefollow.png'"
     "no friend record of the helper's kind" "cannot bind archive" "no cached control" "runtime error")
+elseif(MODE STREQUAL "defencefairy")
+  # The fairy road: mission 9014's battle script hands the enemy the fairy
+  # game at the first turn change, played by the scripted players on a fixed
+  # clock and battle seed. The winner touches every fairy and scores 100;
+  # its shot shows a fairy and a decoy over the meadow under the time gauge.
+  # The loser touches only the decoys and scores 0, without the perfect run.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(ENV{TV2_HOST_FRAME_CLOCK} 1767225600000)
+  set(ENV{TV2_HOST_BATTLE_SEED} 176)
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 10000 --mission 9014 --autoplay win --taps "${DEMO}/taps/mission-9001.txt" --frames 2200
+           --width 360 --height 640 --scene-shots "${WORK}/road")
+  expect_log("answered from ${DEMO}/replies/mission-9014 instead")
+  expect_log("scene entered: BattledefActionFairyScene")
+  string(REGEX MATCH "the fairy game scored 100 with the perfect effect; its enemy [^\n]* received 100" scored "${HOST_LOG}")
+  if(NOT scored)
+    message(FATAL_ERROR "the winning fairy game did not score a perfect 100:\n${HOST_LOG}")
+  endif()
+  expect_nothing_missing("the fairy road lacks something in the demo data" "${HOST_LOG}"
+    "defence_fairy.ssbp\" is in no bound archive" "battle script name refused" "runtime error")
+  string(REGEX MATCH "shows a fairy at \\(([0-9]+), ([0-9]+)\\) and a decoy at \\(([0-9]+), ([0-9]+)\\)" shown "${HOST_LOG}")
+  if(NOT shown)
+    message(FATAL_ERROR "no shot of a fairy and a decoy in play:\n${HOST_LOG}")
+  endif()
+  # In units of the 640x1136 view: the UI y plus 88.
+  math(EXPR fx "${CMAKE_MATCH_1} - 25")
+  math(EXPR fy "${CMAKE_MATCH_2} + 88 - 25")
+  math(EXPR dx "${CMAKE_MATCH_3} - 25")
+  math(EXPR dy "${CMAKE_MATCH_4} + 88 - 25")
+  set(SHOT_VIEW 640 1136)
+  file(GLOB figures "${WORK}/road/*_scene_-1_figures.png")
+  expect_region_colour("the fairy" "${figures}" ${fx} ${fy} 50 50)
+  expect_region_colour("the decoy" "${figures}" ${dx} ${dy} 50 50)
+  expect_region_differs("the decoy against the fairy" "${figures}" ${dx} ${dy} 50 50 ${fx} ${fy} 50 50)
+  expect_region_colour("the time gauge's fill" "${figures}" 70 154 100 12)
+  run_host(0 --no-render --scene 10000 --mission 9014 --autoplay lose --taps "${DEMO}/taps/mission-9001.txt"
+           --frames 2200)
+  expect_log("the fairy game scored 0 without the perfect effect; its enemy")
+  expect_log(" received 0\n")
+  expect_nothing_missing("the losing fairy game shows the perfect run" "${HOST_LOG}"
+    "with the perfect effect")
+elseif(MODE STREQUAL "defencethunder")
+  # The thunder road: mission 9015's battle script hands the enemy the
+  # thunder game at the first turn change. The winner drags the object clear
+  # of every bolt and scores 100; the loser holds it still under the bolts
+  # aimed at it, and the shot of its first hit shows the object, a bolt and
+  # the damage burst.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(ENV{TV2_HOST_FRAME_CLOCK} 1767225600000)
+  set(ENV{TV2_HOST_BATTLE_SEED} 176)
+  run_host(0 --no-render --scene 10000 --mission 9015 --autoplay win --taps "${DEMO}/taps/mission-9001.txt"
+           --frames 2200)
+  expect_log("answered from ${DEMO}/replies/mission-9015 instead")
+  expect_log("scene entered: BattledefActionThunderScene")
+  string(REGEX MATCH "the thunder game scored 100 with the perfect effect; its enemy [^\n]* received 100" scored "${HOST_LOG}")
+  if(NOT scored)
+    message(FATAL_ERROR "the winning thunder game did not score a perfect 100:\n${HOST_LOG}")
+  endif()
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 10000 --mission 9015 --autoplay lose --taps "${DEMO}/taps/mission-9001.txt" --frames 2200
+           --width 360 --height 640 --scene-shots "${WORK}/road")
+  string(REGEX MATCH "the thunder game scored ([0-9]+) without the perfect effect; its enemy [^\n]* received ([0-9]+)" scored "${HOST_LOG}")
+  if(NOT scored OR NOT CMAKE_MATCH_2 LESS 100)
+    message(FATAL_ERROR "the still object was not hit:\n${HOST_LOG}")
+  endif()
+  expect_nothing_missing("the losing thunder game shows the perfect run" "${HOST_LOG}"
+    "with the perfect effect" "defence_thunder.ssbp\" is in no bound archive" "runtime error")
+  string(REGEX MATCH "shows its object at \\(([0-9]+), ([0-9]+)\\) hit, a bolt from x ([0-9]+)" shown "${HOST_LOG}")
+  if(NOT shown)
+    message(FATAL_ERROR "no shot of the object hit:\n${HOST_LOG}")
+  endif()
+  math(EXPR ox "${CMAKE_MATCH_1} - 20")
+  math(EXPR oy "${CMAKE_MATCH_2} + 88 - 20")
+  math(EXPR edge "${CMAKE_MATCH_1} + 40")
+  math(EXPR bx "${CMAKE_MATCH_3} - 4")
+  set(SHOT_VIEW 640 1136)
+  file(GLOB damage "${WORK}/road/*_scene_-1_damage.png")
+  expect_region_colour("the damage burst over the object" "${damage}" ${ox} ${oy} 40 40)
+  expect_region_colour("the object beside its burst" "${damage}" ${edge} ${oy} 14 40)
+  expect_region_differs("the burst against the object" "${damage}" ${ox} ${oy} 40 40 ${edge} ${oy} 14 40)
+  expect_region_colour("the bolt at its start" "${damage}" ${bx} 98 8 60)
 elseif(MODE STREQUAL "xqbroad")
   # The party-combo road: mission 9021's first turn by hand, then on the
   # second, its gauge full, the touch on the gauge opens the combo choice

@@ -170,8 +170,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 57u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet";
+    EXPECT_EQ(sheets.size(), 59u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -415,6 +415,14 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
         {"spritestudio/arena/arena_result_last.ssbp",
          {"arena_result_frame_light/anime", "arena_result_down_txt/anime"},
          false},
+        {"spritestudio/battle/defence/defence_fairy.ssbp",
+         {"fairy_guide/anime", "fairy_meadow/anime", "fairy_appear/anime", "decoy_appear/anime", "fairy_hover/anime",
+          "decoy_hover/anime", "fairy_touched/anime", "fairy_leave/anime", "fairy_touch/anime"},
+         false},
+        {"spritestudio/battle/defence/defence_thunder.ssbp",
+         {"thunder_guide/anime", "thunder_sky/anime", "thunder_object/anime", "thunder_bolt/anime",
+          "thunder_damage/anime"},
+         false},
     };
     for (const auto& package : packages) {
         EXPECT_TRUE(paths.count(package.file)) << package.file << " is in no base archive";
@@ -441,6 +449,42 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
                 EXPECT_LT(animation->frameCount, animation->fps) << name << " runs a second or more";
             }
         }
+    }
+}
+
+// The thunder and fairy games' effect rows each name an animation of their
+// stand-in packages; the figures pop up in under half a second, so a figure
+// that comes in the last moments of the play can still be touched.
+TEST(DemoData, TheThunderAndFairyEffectRowsNameTheirStandInAnimations) {
+    const int ids[] = {40000000, 40000100, 40000300, 40000500, 40000600, 40020000, 40020100,
+                       40020200, 40020300, 40020400, 40020500, 40020600, 40020700, 40020800};
+    std::map<std::string, std::string> files;  // id -> "package,animation"
+    std::istringstream rows(readText(demoDir("resource/mst/effect_mst.src.jsonl")));
+    std::string line;
+    while (std::getline(rows, line)) {
+        if (line.empty() || line[0] != '{') continue;
+        picojson::value row;
+        ASSERT_TRUE(picojson::parse(row, line).empty()) << line;
+        const picojson::object& o = row.get<picojson::object>();
+        EXPECT_EQ(files.count(o.at("1TED5ZSi").get<std::string>()), 0u) << "one row an id: " << line;
+        if (o.at("jeR2rN3V").get<std::string>() == "3") files[o.at("1TED5ZSi").get<std::string>()] = o.at("Heg8ZDQ7").get<std::string>();
+    }
+    const std::set<std::string> paths = archivePaths();
+    for (int id : ids) {
+        const auto it = files.find(std::to_string(id));
+        ASSERT_NE(it, files.end()) << id << " has no sprite-animation row";
+        const size_t comma = it->second.find(',');
+        ASSERT_NE(comma, std::string::npos) << it->second;
+        const std::string package = it->second.substr(0, comma), name = it->second.substr(comma + 1);
+        EXPECT_TRUE(paths.count(package)) << package << " is in no base archive";
+        const std::string text = readText(demoDir("base/src/") + package);
+        std::string why;
+        const auto project = ss::readProject(text.data(), text.size(), &why);
+        ASSERT_TRUE(project) << package << ": " << why;
+        const ss::Animation* animation = project->findAnimation(name);
+        ASSERT_TRUE(animation) << id << ": " << package << " lacks " << name;
+        if (id == 40020600 || id == 40020700)
+            EXPECT_LT(2 * animation->frameCount, animation->fps) << id << " appears in half a second or more";
     }
 }
 
@@ -765,7 +809,8 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     // The defence and combo roads answer only the start (their end is the shared one).
     const std::map<std::string, size_t> ownReplies = {
         {"mission-9001", 3}, {"mission-9005", 2}, {"mission-9011", 1}, {"mission-9012", 1},
-        {"mission-9013", 1}, {"mission-9021", 1}, {"mission-9031", 2}, {"mission-9032", 2}};
+        {"mission-9013", 1}, {"mission-9014", 1}, {"mission-9015", 1}, {"mission-9021", 1},
+        {"mission-9031", 2}, {"mission-9032", 2}};
     std::set<std::string> expectedMissions;
     for (const auto& own : ownReplies) expectedMissions.insert(own.first);
     EXPECT_EQ(ownMissions, expectedMissions);

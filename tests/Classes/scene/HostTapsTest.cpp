@@ -35,6 +35,9 @@ TEST(HostTaps, EachGoodLineIsItsTouch) {
         {"1000:640,10000@3~45", HostTap::LONG_PRESS, 1000, 640, 10000, 3, 0, 0, 45},
         {"  2000:590,446@25 \r", HostTap::TAP, 2000, 590, 446, 25, 0, 0, 0},
         {"-1:320,960@30", HostTap::TAP, -1, 320, 960, 30, 0, 0, 0},
+        {"10204:320,880>-200,-300@40~12", HostTap::DRAG, 10204, 320, 880, 40, -200, -300, 12},
+        {"2100:1,2>3,4@5~6", HostTap::DRAG, 2100, 1, 2, 5, 3, 4, 6},
+        {"0,10000>640,-10000@1~1", HostTap::DRAG, 0, 0, 10000, 1, 640, -10000, 1},
     };
     for (const GoodLine& c : cases) {
         std::vector<HostTap> taps;
@@ -93,15 +96,18 @@ TEST(HostTaps, BadLinesNameTheFileTheLineAndWhatWasWrong) {
         {"2100:594@3", "the point needs"},
         {"2100:1,2>3@4", "a flick needs its way"},
         {"2100:1,2>-641,0@4", "a flick needs its way"},
-        {"2100:1,2@4~0", "a long press needs its frames"},
-        {"2100:1,2@4~", "a long press needs its frames"},
-        {"2100:1,2>3,4@5~6", "not both"},
+        {"2100:1,2@4~0", "a long press or a drag needs its frames"},
+        {"2100:1,2@4~", "a long press or a drag needs its frames"},
+        {"2100:1,2>3,4@5~0", "a long press or a drag needs its frames"},
+        {"2100:1,2>3,4@5~100001", "a long press or a drag needs its frames"},
+        {"2100:1,2>3@5~6", "a flick needs its way"},
         {"2100:1,2@3@4", "the frame after '@'"},
         {"10202:1,2+3@4", "the second finger needs"},
         {"10202:1,2+641,4@4", "the second finger needs"},
         {"10202:1,2+3,4+5,6@4", "the second finger needs"},
-        {"10202:1,2+3,4@4~5", "not a flick or a long press"},
-        {"10202:1,2>3,4+5,6@4", "not a flick or a long press"},
+        {"10202:1,2+3,4@4~5", "not a flick, a drag or a long press"},
+        {"10202:1,2>3,4+5,6@4", "not a flick, a drag or a long press"},
+        {"10202:1,2>3,4+5,6@4~3", "not a flick, a drag or a long press"},
     };
     for (const auto& c : cases) {
         // The bad line stands third, after a comment and a good line.
@@ -113,6 +119,35 @@ TEST(HostTaps, BadLinesNameTheFileTheLineAndWhatWasWrong) {
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.line << ": " << why;
         EXPECT_NE(why.find(c.line), std::string::npos) << "quotes the line: " << why;
         EXPECT_TRUE(taps.empty()) << "a bad file adds nothing: " << c.line;
+    }
+}
+
+TEST(HostTaps, EachTouchKindMovesAndLiftsItsFingerAsTheRoadPlaysIt) {
+    struct Step {
+        float x, y;
+        bool lifted;
+    };
+    const struct {
+        const char* line;
+        std::vector<Step> steps;  // frames 1, 2, ... after the finger went down
+    } cases[] = {
+        {"100,500>200,-100@10~4", {{150, 475, false}, {200, 450, false}, {250, 425, false}, {300, 400, true}}},
+        {"100,500>200,-100@10~1", {{300, 400, true}}},
+        {"100,500>200,-100@10", {{300, 400, true}}},
+        {"100,500@10~3", {{100, 500, false}, {100, 500, false}, {100, 500, true}}},
+        {"0,0>-0,3@1~3", {{0, 1, false}, {0, 2, false}, {0, 3, true}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<HostTap> taps;
+        std::string why;
+        ASSERT_TRUE(host::parseHostTapsText(c.line, "t.txt", &taps, &why)) << c.line << ": " << why;
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            float x = -1, y = -1;
+            const bool lifted = host::hostTouchStep(taps[0], int(i + 1), &x, &y);
+            EXPECT_FLOAT_EQ(x, c.steps[i].x) << c.line << " frame " << i + 1;
+            EXPECT_FLOAT_EQ(y, c.steps[i].y) << c.line << " frame " << i + 1;
+            EXPECT_EQ(lifted, c.steps[i].lifted) << c.line << " frame " << i + 1;
+        }
     }
 }
 

@@ -12,11 +12,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     for (const host::HostTap& tap : taps) {
-        // Where the finger is lifted, and after how many frames.
-        const bool flick = tap.kind == host::HostTap::FLICK;
-        const int lifted = tap.frame + (flick ? 1 : tap.holdFrames);
-        sink = (flick ? tap.x + tap.dx : tap.x) + (flick ? tap.y + tap.dy : tap.y) + static_cast<float>(lifted);
+        // The finger's steps until it is lifted, as the road plays them.
         if (tap.kind == host::HostTap::TWO_FINGERS) sink = tap.x2 + tap.y2;
+        if (tap.kind == host::HostTap::TAP || tap.kind == host::HostTap::TWO_FINGERS) continue;
+        float x = 0, y = 0;
+        for (int frames = 1; frames <= 100001; ++frames) {
+            const bool lifted = host::hostTouchStep(tap, frames, &x, &y);
+            sink = x + y + static_cast<float>(tap.frame + frames);
+            if (lifted) break;
+        }
     }
     return 0;
 }

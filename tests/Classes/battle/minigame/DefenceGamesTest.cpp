@@ -5,8 +5,10 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleUnit.h"
 #include "battle/minigame/BattledefActionCardScene.h"
+#include "battle/minigame/BattledefActionFairyScene.h"
 #include "battle/minigame/BattledefActionPowerScene.h"
 #include "battle/minigame/BattledefActionSnakeScene.h"
+#include "battle/minigame/BattledefActionThunderScene.h"
 #include "battle/minigame/DefenceGames.h"
 
 namespace {
@@ -21,13 +23,13 @@ protected:
 
 }  // namespace
 
-TEST_F(DefenceGamesTest, KindsOneToThreeStartTheirGamesAndTheRestNone) {
+TEST_F(DefenceGamesTest, KindsOneToFiveStartTheirGamesAndTheRestNone) {
     registerDefenceGames();
     BattleUnit* unit = battle->enemy(0);
     struct Case {
         int kind;
         const char* game;  // null: the stand-in, no game scene
-    } const cases[] = {{1, "card"}, {2, "snake"}, {3, "power"}, {4, nullptr}, {5, nullptr}};
+    } const cases[] = {{1, "card"}, {2, "snake"}, {3, "power"}, {4, "fairy"}, {5, "thunder"}};
     for (const Case& c : cases) {
         unit->setReserveDefAction(c.kind);
         unit->setDefActionParams("50");
@@ -43,7 +45,9 @@ TEST_F(DefenceGamesTest, KindsOneToThreeStartTheirGamesAndTheRestNone) {
         const std::string made = dynamic_cast<BattledefActionCardScene*>(pushed)    ? "card"
                                  : dynamic_cast<BattledefActionSnakeScene*>(pushed) ? "snake"
                                  : dynamic_cast<BattledefActionPowerScene*>(pushed) ? "power"
-                                                                                    : "?";
+                                 : dynamic_cast<BattledefActionFairyScene*>(pushed) ? "fairy"
+                                 : dynamic_cast<BattledefActionThunderScene*>(pushed) ? "thunder"
+                                                                                      : "?";
         EXPECT_EQ(made, c.game) << c.kind;
         EXPECT_EQ(pushed->getEventUnit(), unit);
         EXPECT_EQ(pushed->getParam(0), 50);

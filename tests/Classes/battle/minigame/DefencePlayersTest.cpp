@@ -1,4 +1,4 @@
-// The host's scripted players on the three defence games, their touches fed
+// The host's scripted players on the five defence games, their touches fed
 // to each game as its touch handlers take them: the winning player scores
 // 100 with the perfect effect, the losing one less without it.
 #include <gtest/gtest.h>
@@ -14,16 +14,22 @@ using namespace engine;
 
 namespace {
 
-// The test world's window is tiny: the fingers reach a phone's screen.
-const Rect kReach(-100, 0, 640, 960);
+// The fingers reach the phone's screen.
+const Rect kReach(0, 0, 640, 960);
 
 class DefencePlayersTest : public minigametest::MinigameFixture {
 protected:
+    // The thunder game's band lies on a phone's screen.
+    DefencePlayersTest() {
+        designWidth = 640;
+        designHeight = 960;
+    }
     void SetUp() override {
         MinigameFixture::SetUp();
         if (IsSkipped()) return;
-        // Every animation of the three games and the base: one package.
-        const int ids[] = {40010000, 40010100, 40010200, 40010300, 40010400, 40030000, 40030100, 40030200, 40030300,
+        // Every animation of the five games and the base: one package.
+        const int ids[] = {40000000, 40000100, 40000300, 40000500, 40000600, 40020000, 40020100, 40020200,
+                           40020300, 40020400, 40020500, 40020600, 40020700, 40020800, 40010000, 40010100, 40010200, 40010300, 40010400, 40030000, 40030100, 40030200, 40030300,
                            40030400, 40030500, 40030600, 40030700, 40030800, 40040000, 40040100, 40040200, 40040300,
                            40040400, 40040500, 40040600, BattledefActionBaseScene::EFFECT_START,
                            BattledefActionBaseScene::EFFECT_FINISH, BattledefActionBaseScene::EFFECT_PERFECT};
@@ -66,6 +72,12 @@ protected:
             snake->swipeMoved(g.b);
             snake->swipeEnded();
         }
+        if (auto* fairy = dynamic_cast<BattledefActionFairyScene*>(game)) fairy->touchAt(g.a);
+        if (auto* thunder = dynamic_cast<BattledefActionThunderScene*>(game)) {
+            thunder->dragBegan(g.a);
+            thunder->dragMoved(g.b);
+            thunder->dragEnded();
+        }
     }
 
     double nowMs = 1000;
@@ -84,6 +96,8 @@ TEST_F(DefencePlayersTest, TheWinnerScoresAHundredAndTheLoserLess) {
         {"card", [] { return new BattledefActionCardScene(); }, "", 100, 0},
         {"power", [] { return new BattledefActionPowerScene(); }, "50", 100, -1},
         {"snake", [] { return new BattledefActionSnakeScene(); }, "3", 100, 0},
+        {"fairy", [] { return new BattledefActionFairyScene(); }, "40", 100, 0},
+        {"thunder", [] { return new BattledefActionThunderScene(); }, "40", 100, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(play(c.make(), c.params, true), c.winScore) << c.game;

@@ -35,6 +35,7 @@ protected:
     void SetUp() override {
         uitest::ArchiveSceneFixture::SetUp();
         if (IsSkipped()) return;
+        if (designWidth > 0) useGLView(designWidth, designHeight);
         ASSERT_NO_FATAL_FAILURE(world.open());
         tv2test::GameWorld::openLayersOnView(scene);
         stepFrames(1);  // the scene and its layers enter: their actions run
@@ -101,6 +102,9 @@ protected:
         return device::HostJavaSide::shared().multipleTouchCalls();
     }
 
+    // A phone's screen in design units for a game whose rules lean on the
+    // screen's height; 0 keeps the test context's small frame.
+    float designWidth = 0, designHeight = 0;
     engine::Texture2D* image = nullptr;
     std::unique_ptr<battleharness::HarnessWorld> battle;
 };
