@@ -2,9 +2,21 @@
 
 #include "home/BattleOptionScene.h"
 #include "home/HomeScene.h"
+#include "home/InformationDetailScene.h"
+#include "home/InformationListScene.h"
+#include "home/MenuTopScene.h"
+#include "home/OfficialLinkScene.h"
 #include "scene/SceneUtils.h"
 
 void registerHomeScenes() {
     SceneUtils::registerGameScene(HomeScene::SCENE_ID, [](int) -> GameScene* { return HomeScene::create(); });
     SceneUtils::registerGameScene(BattleOptionScene::SCENE_ID, [](int) -> GameScene* { return new BattleOptionScene(); });
+    SceneUtils::registerGameScene(InformationListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return InformationListScene::create(); });
+    // Without a notice the detail has no page to show and returns at once.
+    SceneUtils::registerGameScene(InformationDetailScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new InformationDetailScene(); });
+    SceneUtils::registerGameScene(MenuTopScene::SCENE_ID, [](int) -> GameScene* { return MenuTopScene::create(); });
+    SceneUtils::registerGameScene(OfficialLinkScene::SCENE_ID,
+                                  [](int) -> GameScene* { return OfficialLinkScene::create(); });
 }

@@ -32,7 +32,11 @@ std::string InformationDetailScene::titleForType(int noticeType) {
     }
 }
 
-void InformationDetailScene::initialize() {
+void InformationDetailScene::initialize() { markReadOnce(); }
+
+void InformationDetailScene::markReadOnce() {
+    if (_readMarked) return;
+    _readMarked = true;
     // Past notices (kind 2) can be read again but are not reported as read.
     if (_listKind == 1 || _listKind == 3 || _listKind == 4) InfoCommon::markRead(_notice.get());
 }
@@ -44,6 +48,8 @@ void InformationDetailScene::onSceneVisible() {
         return;
     }
     _webViewShown = true;
+    // The entry's set-up waits behind the pushed view: the notice is read now.
+    markReadOnce();
     const std::string url = _notice ? _notice->getUrl() : std::string();
     // The address comes with the downloaded notice: only a web page opens in
     // the view, whose own host rule governs the page's commands.

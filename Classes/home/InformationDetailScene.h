@@ -3,8 +3,7 @@
 
 #include "base/Ref.h"
 #include "home/InformationScene.h"
-
-class NoticeMst;
+#include "master/NoticeMst.h"
 
 // The notice detail (scene id 9501), pushed by the notice list with the
 // notice and the list kind it was opened from. Opened from a current section
@@ -38,7 +37,10 @@ public:
     void onSceneInvisible() override {}
 
 private:
+    void markReadOnce();
+
     engine::RefPtr<NoticeMst> _notice;
     int _listKind = 0;
     bool _webViewShown = false;
+    bool _readMarked = false;
 };

@@ -5,9 +5,8 @@
 
 #include "base/Ref.h"
 #include "base/RefVector.h"
+#include "master/NoticeMst.h"
 #include "scene/GameScene.h"
-
-class NoticeMst;
 
 // The notice list (scene id 9500): three tabs (events, information,
 // important notices), each in sections (events under way and scheduled, the
