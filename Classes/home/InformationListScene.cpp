@@ -107,8 +107,11 @@ bool InformationListScene::checkConnectResult() {
 }
 
 void InformationListScene::loadFiles() {
-    for (const char* sheet : {"unit", "info", "tablabel", "colorlabel"})
-        loadSpriteFrame(std::string(sheet) + ".plist", std::string(sheet) + ".png");
+    for (const char* plist : {"unit.plist", "info.plist", "tablabel.plist", "colorlabel.plist"}) {
+        std::string texture = plist;  // the texture beside it: "png" for "plist"
+        texture.replace(texture.rfind('.') + 1, std::string::npos, "png");
+        loadSpriteFrame(plist, texture);
+    }
     GameUtils::groupBindCpkAsync("info", false);
     GameUtils::groupBindWait();
 }
