@@ -275,6 +275,9 @@ void InformationListScene::buildScreen() {
     _shownNew.clear();
     drawList();
     drawTabs();
+    ENGINE_LOGI(kTag, "notices: %d new, %d past, %d under way, %d scheduled; tab %d shown, unread %d %d %d",
+                int(_lists[1].size()), int(_lists[2].size()), int(_lists[3].size()), int(_lists[4].size()),
+                _selectState, _tabUnread[0], _tabUnread[1], _tabUnread[2]);
 }
 
 void InformationListScene::drawList() {

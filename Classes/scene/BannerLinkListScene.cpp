@@ -69,7 +69,8 @@ void BannerLinkListScene::layoutBanners() {
         Texture2D* texture = bannerTexture(link);
         GameSprite* picture = texture ? GameSprite::init(texture) : nullptr;
         if (!picture) {
-            ENGINE_LOGW(kTag, "banner %d: its picture is missing or its name refused; not listed", int(i));
+            ENGINE_LOGW(kTag, "banner %d: its picture \"%s\" is missing or its name refused; not listed", int(i),
+                        link.getBannerImg().c_str());
             continue;
         }
         picture->setTag(_style.tagBase + static_cast<int>(i));

@@ -719,6 +719,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "initialize",         // initialisation
         "user_info",          // user info
         "notice_update",      // notice refresh
+        "notice_read",        // the notices read, reported when the notice list is left
         "update_info",        // state refresh
         "player_update",      // player update
         "unit_mix",           // the demo fusion

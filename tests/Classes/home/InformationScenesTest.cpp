@@ -57,6 +57,8 @@
 #include "texture/SpriteFrameCache.h"
 #include "texture/Texture2D.h"
 #include "ui/GameLayer.h"
+#include "ui/GameSprite.h"
+#include "ui/UICacheList.h"
 #include "ui/LayerManager.h"
 #include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
@@ -414,6 +416,19 @@ TEST_F(InformationScreensTest, TheListAsksForKind4AndShowsTheTabWithMarksAndBadg
     EXPECT_TRUE(list->getObjectByTag(InformationListScene::LIST_LAYER, 1)) << "notice 1's plate";
     EXPECT_TRUE(list->getObjectByTag(InformationListScene::LIST_LAYER, 4)) << "the past notice's plate";
     EXPECT_FALSE(list->getObjectByTag(InformationListScene::LIST_LAYER, 3)) << "an important notice";
+    // What the player sees: the information tab's new mark and both badges on the tab layer.
+    GameLayer* tabs = LayerManager::getInstance()->get(InformationListScene::TAB_LAYER);
+    GameSprite* mark = list->getCacheSprite("new_tab", "1");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->getParent(), tabs);
+    EXPECT_FALSE(list->getCacheSprite("new_tab", "2"));
+    for (const char* badge : {"info_cache_key1", "info_cache_key2"}) {
+        GameSprite* sprite = list->getUICacheList()->getSprite(badge, "1");
+        ASSERT_TRUE(sprite) << badge;
+        EXPECT_TRUE(sprite->isVisible()) << badge;
+        EXPECT_EQ(sprite->getParent(), tabs) << badge;
+    }
 }
 
 TEST_F(InformationScreensTest, ATabSwitchCountsTheNewMarksDrawnAsSeenAndTheMarkGoes) {
