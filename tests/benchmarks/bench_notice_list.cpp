@@ -107,6 +107,17 @@ struct World {
             std::stable_sort(list.begin(), list.end(), [](const PlainNotice* a, const PlainNotice* b) {
                 return a->priority != b->priority ? a->priority > b->priority : a->type < b->type;
             });
+        // The tab: new beats unread, in the order important, events, information.
+        int shown = 0;
+        bool newFound = false, unreadFound = false;
+        for (int tab : {2, 0, 1}) {
+            for (const PlainNotice* n : lists[1]) {
+                if (!inTab(tab, n->type)) continue;
+                if (!newFound && isNew(*n)) newFound = true, shown = tab;
+                if (!unreadFound && !newFound && unread(*n)) unreadFound = true, shown = tab;
+            }
+        }
+        benchmark::DoNotOptimize(shown);
         size_t lines = 0;
         int unreadTabs = 0;
         for (int tab = 0; tab < 3; ++tab) {
@@ -132,10 +143,12 @@ void BM_NoticeListEntryOf200NoticesAgainstPlainStructs(benchmark::State& state) 
     World world;
     InformationListScene::NoticeLists lists;
     InformationListScene::copyLists(lists);
-    if (lists[1].size() != 120 || lists[2].size() != 40 || InformationListScene::chooseTab(lists, world.now) != 0) {
+    if (lists[1].size() != 120 || lists[2].size() != 40 || InformationListScene::chooseTab(lists, world.now) != 2) {
         state.SkipWithError("the lists or the tab differ from the world's");
         return;
     }
+    // Every tab's headers and rows: 3 + 25 + 15 + 8 events, 2 + 24 + 8 information, 2 + 72 + 24 important.
+    constexpr size_t kLines = 183;
     benchtiming::TurnTimes times;
     size_t lines = 0;
     benchtiming::timeInTurns(
@@ -151,7 +164,7 @@ void BM_NoticeListEntryOf200NoticesAgainstPlainStructs(benchmark::State& state) 
                 benchmark::DoNotOptimize(InformationListScene::hasNew(entry, t, world.now));
             }
             benchmark::DoNotOptimize(tab);
-            return lines > 200;
+            return lines == kLines;
         },
         [&world] { benchmark::DoNotOptimize(world.plainEntry()); }, times);
     const double n = static_cast<double>(state.iterations());
