@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "common/CommonUtils.h"
+#include "home/InformationListScene.h"
 #include "master/NoticeMst.h"
 #include "rules/InfoCommon.h"
 
@@ -34,6 +35,16 @@ std::string InformationDetailScene::titleForType(int noticeType) {
 
 void InformationDetailScene::initialize() { markReadOnce(); }
 
+void InformationDetailScene::leave() {
+    // Pushed by the list it pops back to it; built on its own (by its id) it
+    // has no list below and changes to one.
+    if (getPushSceneChangedFlg()) {
+        popScene();
+    } else {
+        changeScene(InformationListScene::SCENE_ID);
+    }
+}
+
 void InformationDetailScene::markReadOnce() {
     if (_readMarked) return;
     _readMarked = true;
@@ -44,7 +55,7 @@ void InformationDetailScene::markReadOnce() {
 void InformationDetailScene::onSceneVisible() {
     GameScene::onSceneVisible();
     if (_webViewShown) {
-        popScene();
+        leave();
         return;
     }
     _webViewShown = true;
@@ -56,7 +67,7 @@ void InformationDetailScene::onSceneVisible() {
     if (!isWebAddress(url)) {
         ENGINE_LOGW(kTag, "notice %d: its page is not an http or https address; not opened",
                     _notice ? _notice->getNoticeId() : 0);
-        popScene();
+        leave();
         return;
     }
     pushWebViewScene(url, getGameCanvasWidth(), getGameCanvasHeight(), titleForType(_notice->getNoticeType()));

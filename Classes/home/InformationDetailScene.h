@@ -11,7 +11,8 @@
 // on its first showing it pushes a web view of the notice's page at the
 // canvas size, titled by the notice type; when that view closes it pops
 // itself, back to the list. A page that is not http or https is refused
-// (logged) and the detail pops at once.
+// (logged) and the detail pops at once. Built by its id alone (no list below
+// it, no notice) it goes to the notice list.
 class InformationDetailScene : public InformationScene {
 public:
     static constexpr int SCENE_ID = 9501;
@@ -38,6 +39,7 @@ public:
 
 private:
     void markReadOnce();
+    void leave();
 
     engine::RefPtr<NoticeMst> _notice;
     int _listKind = 0;

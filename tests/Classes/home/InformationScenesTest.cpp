@@ -507,6 +507,15 @@ TEST_F(InformationScreensTest, ANoticePageThatIsNotAWebAddressIsNotOpened) {
     EXPECT_EQ(dynamic_cast<WebViewScene*>(running()), nullptr);
 }
 
+TEST_F(InformationScreensTest, TheDetailBuiltByItsIdAloneGoesToTheNoticeList) {
+    startServer();
+    RefPtr<GameScene> detail(SceneUtils::getGameScene(InformationDetailScene::SCENE_ID));
+    ASSERT_TRUE(dynamic_cast<InformationDetailScene*>(detail.get()));
+    runScene(detail.get());
+    detail.reset();
+    ASSERT_TRUE(stepUntilReplied([&] { return runningId() == InformationListScene::SCENE_ID && settled(); }));
+}
+
 TEST_F(InformationScreensTest, LeavingQueuesOneReportAndBackFromHomeReachesHome) {
     addNew(NoticeMstNewList::shared(), makeNotice(1, 1, 0, true, 1));
     InformationParameter::shared()->addReadNoticeIdList(7);
