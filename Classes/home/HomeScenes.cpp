@@ -4,6 +4,10 @@
 #include "home/HomeScene.h"
 #include "home/MailDetailScene.h"
 #include "home/MailListScene.h"
+#include "home/InformationDetailScene.h"
+#include "home/InformationListScene.h"
+#include "home/MenuTopScene.h"
+#include "home/OfficialLinkScene.h"
 #include "scene/SceneUtils.h"
 
 void registerHomeScenes() {
@@ -11,4 +15,12 @@ void registerHomeScenes() {
     SceneUtils::registerGameScene(BattleOptionScene::SCENE_ID, [](int) -> GameScene* { return new BattleOptionScene(); });
     SceneUtils::registerGameScene(MailListScene::SCENE_ID, [](int) -> GameScene* { return MailListScene::create(); });
     SceneUtils::registerGameScene(MailDetailScene::SCENE_ID, [](int) -> GameScene* { return new MailDetailScene(); });
+    SceneUtils::registerGameScene(InformationListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return InformationListScene::create(); });
+    // Without a notice the detail has no page to show and returns at once.
+    SceneUtils::registerGameScene(InformationDetailScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new InformationDetailScene(); });
+    SceneUtils::registerGameScene(MenuTopScene::SCENE_ID, [](int) -> GameScene* { return MenuTopScene::create(); });
+    SceneUtils::registerGameScene(OfficialLinkScene::SCENE_ID,
+                                  [](int) -> GameScene* { return OfficialLinkScene::create(); });
 }

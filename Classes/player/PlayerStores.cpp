@@ -24,6 +24,7 @@
 #include "player/GimmickResultList.h"
 #include "player/HomeCustomizeInfo.h"
 #include "player/ImgPageInfo.h"
+#include "player/InformationParameter.h"
 #include "player/ItemCreateInfo.h"
 #include "player/ItemSortInfo.h"
 #include "player/LocalSaveData.h"
@@ -268,6 +269,7 @@ void registerPlayerResets() {
              UserSoundInfoList::shared()->removeAllObjects();
              UserTrophyGradeInfoList::shared()->removeAllObjects();
          }},
+        {"InformationParameter", [] { InformationParameter::shared()->reset(); }},
         {"image page and operation targets", [] {
              ImgPageInfo::shared()->clear();
              OpeEvoTargetInfo::shared()->clear();

@@ -1,23 +1,16 @@
 #pragma once
 #include <string>
 
-#include "base/RefVector.h"
-#include "player/BannerLinkInfo.h"
-#include "scene/GameScene.h"
+#include "scene/BannerLinkListScene.h"
 #include "ui/LayerManager.h"
-
-class LayoutControl;
 
 // The two banner-link lists of the title menu: an invisible full-screen fill
 // on the fill layer, the back button (the back layer, tag 100) that returns
 // to the menu (scene 31), and one picture per listed banner on the banner
-// layer, 128 units apart from the layout's "base_frame", tagged 101 + the
-// banner's list index. A banner is listed when its link is not empty, its
-// schedule is open and its parameter names no tie-up, invitation or serial
-// code; its picture is a downloaded file (a banner whose picture cannot be
-// loaded takes no place). A touch that moves is no tap; a tap that ends on a
-// picture opens its link the way the screen's openBanner says.
-class TitleBannerListScene : public GameScene {
+// layer, tagged 101 + the banner's list index. A banner is listed when its
+// link is not empty, its schedule is open and its parameter names no tie-up,
+// invitation or serial code; its picture is a downloaded file.
+class TitleBannerListScene : public BannerLinkListScene {
 public:
     static constexpr int BACK_SCENE_ID = 31;
     static constexpr int FILL_LAYER = LayerManager::LAYER_WORK_FIRST + 1;
@@ -27,49 +20,28 @@ public:
     static constexpr int BANNER_LAYER = LayerManager::LAYER_WORK_FIRST + 5;
     static constexpr int BANNER_TAG_BASE = 101;
     static constexpr int BANNER_Z = 10;
-    static constexpr float BANNER_STEP = 128.0f;
     // From this many pictures on, the official list clips and scrolls.
     static constexpr int SCROLL_FROM = 5;
 
-    // Fills the shared link list (GameUtils::createBannerLinkInfoList) and
-    // keeps the links it lists, so the tags stay valid if another screen
-    // rebuilds the shared list meanwhile.
     TitleBannerListScene(int sceneId, const char* layoutPath, const char* bannerKind, bool scrollsLongList);
     ~TitleBannerListScene() override;
 
     void initialize() override;
-    bool isCheckConnectResult() const override { return false; }
     void onSceneVisible() override;
-    void setLayoutControl(LayoutControl* control) override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    const std::string& getLayoutPath() const { return _layoutPath; }
-    bool isTapCandidate() const { return _tapCandidate; }
     bool isLeaving() const { return _leaving; }
-    // The pictures placed on the banner layer.
-    int getShownCount() const { return _shownCount; }
     // Listed on these screens: a link, an open schedule, and a parameter
     // without "tieup", "invite" or "serial_code".
     static bool isListedBanner(const BannerLinkInfo& link);
 
 protected:
-    // The tapped banner's action (the OK sound has played).
-    virtual void openBanner(const BannerLinkInfo& link) = 0;
-    // The app named by the banner's parameter, else url in the device browser.
-    static void openAppOrBrowser(const BannerLinkInfo& link, const std::string& url);
-    // The list index of the listed picture under the touch, -1 for none.
-    int tappedBanner(engine::Touch* touch);
+    bool isListed(const BannerLinkInfo& link) const override { return isListedBanner(link); }
+    bool scrollsFor(int shown, float) const override { return _scrollsLongList && shown >= SCROLL_FROM; }
+    bool isTapEnabled() const override { return !_leaving; }
 
 private:
-    void layoutBanners();
-
-    std::string _layoutPath;
     bool _scrollsLongList;
-    engine::RefVector<BannerLinkInfo> _links;  // the shared list at construction
-    int _shownCount = 0;
-    bool _tapCandidate = false;
     bool _leaving = false;
 };
 

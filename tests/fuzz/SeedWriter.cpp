@@ -1172,6 +1172,42 @@ void arenaSeasonSeeds() {
         };
         for (const auto& [name, text] : banners) seed("summon_banner_texts", name, text);
     }
+    {
+        // read bits, seen bits, switch index, kind, display date, now.
+        const std::vector<std::pair<std::string, std::string>> bits = {
+            {"second_digit", "0400
+0000
+5
+0
+2016-03-01
+1456790400"},
+            {"past_end", "0400
+04
+16
+1
+2016-03-01 12:00:00
+0"},
+            {"other_kind", "ffff
+ffff
+3
+2
+2015-12-31
+-1"},
+            {"not_hex", "0g00
+zz
+4
+1
+-
+"},
+            {"negative", "8
+8
+-1
+0
+
+"},
+        };
+        for (const auto& [name, text] : bits) seed("notice_switch_bits", name, text);
+    }
 }
 
 // The ABP breakdown of a won arena battle: the three categories of the
@@ -1307,6 +1343,7 @@ int main(int argc, char** argv) {
     dictionary("summon_banner_texts", {}, {",", ":", "#", "\n", "-", "0", "200", ".png"});
     dictionary("mail_possession", {}, {":", ",", "10:", "11:", "20:", "21:", "22:", "23:", "30:0:", "32:0:", "40:0:",
                                        "90:0:", "2147483647"});
+    dictionary("notice_switch_bits", {}, {"\n", "-", "0", "f", "F", "8", "2016-", "2147483647", "-2147483648"});
     dictionary("mail_rewards", {}, {":", ",", "10:", "20:", "30:0:", "32:0:", "70:", "98:", "99:", "-2147483648"});
     dictionary("skill_desc", {}, {"<br>", "<1:1>", "<", ">", ":", ",", "@", "\n", ",+", ",-", ",*", ",/", "-2147483648"});
     dictionary("script_layout", {}, {"*", "#", ",type=", "LAYOUT_0000,", "EDGINF_0000,", "SCRWIND_0000,",

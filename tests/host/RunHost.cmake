@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2600 2610 2612 4000 4100 4110 4120 4220 4301 7510 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2600 2610 2612 4000 4100 4110 4120 4220 4301 7000 7200 7510 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1864,6 +1864,71 @@ elseif(MODE STREQUAL "homeshot")
   expect_nothing_missing("home lacks its music or sounds in the demo data" "${HOST_LOG}"
     "refused a name that is empty" "no cue sheet at")
   expect_log("HttpConnector: request 68pTQAJv")
+elseif(MODE STREQUAL "scene9500")
+  # The road to home, then the notice list by its id, the clock at the demo's
+  # 2026-12-30: the events tab is shown (its event under way is new); each
+  # tab's plate, the events and information tabs' new marks and the unread
+  # badges of the information and important tabs; the events tab's three
+  # sections (under way, scheduled, past) with a row each. Regions in units
+  # of the 640x960 view the window shows.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(WRITE "${WORK}/clock.txt" "host.frame_clock = 1798632000000\n")
+  run_host(0 --settings "${WORK}/clock.txt" --scene 9500 --frames 90 --width 360 --height 640
+           --screenshot "${WORK}/info.png")
+  expect_png("${WORK}/info.png")
+  expect_log("scene id entered: 9500\n")
+  expect_log("InformationListScene: notices: 5 new, 3 past, 1 under way, 1 scheduled; tab 0 shown, unread 1 1 2")
+  expect_nothing_missing("the notice list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no cached control")
+  expect_region_filled("the events tab's plate is not drawn" "${WORK}/info.png" 24 272 120 30)
+  expect_region_filled("the information tab's plate is not drawn" "${WORK}/info.png" 236 272 120 30)
+  expect_region_filled("the important tab's plate is not drawn" "${WORK}/info.png" 436 272 120 30)
+  expect_region_colour("the events tab's new mark is not drawn" "${WORK}/info.png" 166 252 24 16)
+  expect_region_colour("the information tab's unread badge is not drawn" "${WORK}/info.png" 398 252 24 24)
+  expect_region_colour("the important tab's unread badge is not drawn" "${WORK}/info.png" 598 252 24 24)
+  expect_region_filled("the section under way's header is not drawn" "${WORK}/info.png" 60 330 200 24)
+  expect_region_text("the event under way's caption is not drawn" "${WORK}/info.png" 114 371 380 36)
+  expect_region_filled("the scheduled section's header is not drawn" "${WORK}/info.png" 60 485 200 24)
+  expect_region_filled("the past section's header is not drawn" "${WORK}/info.png" 60 640 200 24)
+  # Back from the list opened from home: the visit's seen marks are reported
+  # on the way and home is reached.
+  run_host(0 --settings "${WORK}/clock.txt" --scene 9500 --frames 300 --width 360 --height 640 --tap 62,196@90)
+  expect_in_order("back from the notice list" "scene id entered: 9500" "tap at UI (62, 196), frame 90 of scene id 9500"
+                  "HttpConnector: request cuKwx5rF" "scene id entered: 1000")
+elseif(MODE STREQUAL "scene7000")
+  # The road to home, then the main menu by its id: its eight square buttons,
+  # the contact button on its red plate. Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 7000 --frames 60 --width 360 --height 640 --screenshot "${WORK}/menu.png")
+  expect_png("${WORK}/menu.png")
+  expect_log("scene id entered: 7000\n")
+  expect_nothing_missing("the main menu lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames")
+  foreach(at "30 270" "230 270" "430 270" "30 464" "230 464" "430 464" "30 658" "230 658")
+    string(REPLACE " " ";" at "${at}")
+    list(GET at 0 x)
+    list(GET at 1 y)
+    math(EXPR lx "${x} + 20")
+    math(EXPR ly "${y} + 60")
+    expect_region_text("the menu button at ${x},${y} or its label is not drawn" "${WORK}/menu.png" ${lx} ${ly} 140 60)
+  endforeach()
+  expect_region_colour("the contact button's red plate is not drawn" "${WORK}/menu.png" 240 670 160 40)
+elseif(MODE STREQUAL "scene7200")
+  # The road to home, then the official links by their id: the banner table's
+  # five listed links of the Android device (the spring event's schedule is
+  # closed) as their pictures from the archive, 128 apart; five overflow the
+  # scroll area, so its scroll bar shows and the last picture is cut at the
+  # clip's end. Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 7200 --frames 60 --width 360 --height 640 --screenshot "${WORK}/links.png")
+  expect_png("${WORK}/links.png")
+  expect_log("scene id entered: 7200\n")
+  expect_nothing_missing("the official links lack a picture in the demo data" "${HOST_LOG}"
+    "is missing or its name refused" "no sprite frame")
+  foreach(y 275 403 531 659 785)
+    expect_region_colour("the link picture at ${y} is not drawn" "${WORK}/links.png" 60 ${y} 520 50)
+  endforeach()
+  expect_region_filled("the links' scroll bar is not drawn" "${WORK}/links.png" 606 270 28 560)
 elseif(MODE STREQUAL "scene2600")
   # The road home, then the party editor: the active deck's formation with
   # the demo units (a figure without its file as its framed stand-in), their

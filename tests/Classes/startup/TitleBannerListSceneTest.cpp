@@ -279,18 +279,25 @@ INSTANTIATE_TEST_SUITE_P(
     Links, TitleBannerTapTest,
     ::testing::Values(
         TapCase{"OfficialPlain", 35, {"https://example.invalid/news", "jp.app"}, {}, {}, "https://example.invalid/news"},
-        TapCase{"OfficialFacebookApp", 35, {"https://facebook.invalid/tv2", "com.facebook.katana"},
+        TapCase{"OfficialFacebookApp", 35, {"https://www.facebook.com/tv2", "com.facebook.katana"},
                 {"com.facebook.katana"}, {"com.facebook.katana"}, ""},
-        TapCase{"OfficialFacebookNoApp", 35, {"https://facebook.invalid/tv2", "com.facebook.katana"}, {},
-                {"com.facebook.katana"}, "https://facebook.invalid/tv2"},
+        TapCase{"OfficialFacebookNoApp", 35, {"https://facebook.com/tv2", "com.facebook.katana"}, {},
+                {"com.facebook.katana"}, "https://facebook.com/tv2"},
+        // The word alone, in a query or another host's name, starts no app.
+        TapCase{"OfficialFacebookWordInQuery", 35, {"https://evil.example/?facebook", "com.facebook.katana"},
+                {"com.facebook.katana"}, {}, "https://evil.example/?facebook"},
+        TapCase{"OfficialFacebookLookAlikeHost", 35, {"https://notfacebook.com/x", "com.evil.app"},
+                {"com.evil.app"}, {}, "https://notfacebook.com/x"},
         TapCase{"OfficialSchemeRefused", 35, {"javascript:alert(1)", ""}, {}, {}, ""},
         TapCase{"RecommendPlain", 36, {"https://store.invalid/app", "jp.app"}, {}, {}, "https://store.invalid/app"},
         TapCase{"RecommendLobiApp", 36, {"https://lobi.invalid/g", "com.kayac.lobi"}, {"com.kayac.lobi"},
                 {"com.kayac.lobi"}, ""},
         TapCase{"RecommendLobiNoApp", 36, {"https://lobi.invalid/g", "com.kayac.lobi"}, {}, {"com.kayac.lobi"},
                 "https://lobi.invalid/g"},
-        TapCase{"RecommendFacebookNoApp", 36, {"https://facebook.invalid/p", "com.facebook.katana"}, {},
-                {"com.facebook.katana"}, "https://facebook.invalid/p"}),
+        TapCase{"RecommendFacebookNoApp", 36, {"https://m.facebook.com/p", "com.facebook.katana"}, {},
+                {"com.facebook.katana"}, "https://m.facebook.com/p"},
+        TapCase{"RecommendFacebookWordInQuery", 36, {"https://evil.example/?facebook", "com.facebook.katana"},
+                {"com.facebook.katana"}, {}, "https://evil.example/?facebook"}),
     [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
 
 // The plain text of what was added to base, decoded with the link key.
