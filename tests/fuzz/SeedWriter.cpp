@@ -1175,36 +1175,11 @@ void arenaSeasonSeeds() {
     {
         // read bits, seen bits, switch index, kind, display date, now.
         const std::vector<std::pair<std::string, std::string>> bits = {
-            {"second_digit", "0400
-0000
-5
-0
-2016-03-01
-1456790400"},
-            {"past_end", "0400
-04
-16
-1
-2016-03-01 12:00:00
-0"},
-            {"other_kind", "ffff
-ffff
-3
-2
-2015-12-31
--1"},
-            {"not_hex", "0g00
-zz
-4
-1
--
-"},
-            {"negative", "8
-8
--1
-0
-
-"},
+            {"second_digit", "0400\n0000\n5\n0\n2016-03-01\n1456790400"},
+            {"past_end", "0400\n04\n16\n1\n2016-03-01 12:00:00\n0"},
+            {"other_kind", "ffff\nffff\n3\n2\n2015-12-31\n-1"},
+            {"not_hex", "0g00\nzz\n4\n1\n-\n"},
+            {"negative", "8\n8\n-1\n0\n\n"},
         };
         for (const auto& [name, text] : bits) seed("notice_switch_bits", name, text);
     }
