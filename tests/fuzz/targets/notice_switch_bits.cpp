@@ -26,10 +26,11 @@ constexpr int kReadType = 60;
 constexpr int kSeenType = 61;
 
 void setSwitch(long long type, const std::string& bits) {
-    auto* record = new UserSwitchInfo();
+    engine::RefPtr<UserSwitchInfo> record(new UserSwitchInfo());
+    record->release();  // the list holds it from here
     record->setGroupID(type);
     record->setValue(bits);
-    UserSwitchInfoList::shared()->addObject(type, record);
+    UserSwitchInfoList::shared()->addObject(type, record.get());
 }
 
 bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
