@@ -5,9 +5,11 @@
 #include "master/ArmsMst.h"
 #include "master/PassiveSkillMst.h"
 #include "player/UnitStatusInfo.h"
+#include "player/UserArmsInfo.h"
 #include "player/UserPointInfo.h"
 #include "player/UserSummonerInfo.h"
 #include "rules/SummonerUnitUtils.h"
+#include "scene/GameScene.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
@@ -138,6 +140,104 @@ void LearnArmsSkillView::setButtonEnable(bool on) {
     _priceColour = on ? PRICE_ON : OFF;
     if (_price) {
         for (Node* label : _price->getLabelList()) label->setColor(_priceColour);
+    }
+}
+
+// ---------------------------------------------------------------- EquipArmsSkillView
+
+const Color3B EquipArmsSkillView::LABEL_ON(255, 255, 255);
+const Color3B EquipArmsSkillView::LABEL_OFF(128, 128, 128);
+
+EquipArmsSkillView* EquipArmsSkillView::create(GameScene* scene, int layer, float x, float y,
+                                               UserArmsInfo* editedArms, ArmsSkillMst* skill,
+                                               UserArmsInfo* shownArms) {
+    auto* view = new EquipArmsSkillView();
+    if (!autoreleasedIf(view, view->init(layer, x, y, skill))) return nullptr;
+    view->_scene = scene;
+    view->_edited = editedArms;
+    view->_shown = shownArms;
+    view->drawOwnPart();
+    return view;
+}
+
+EquipArmsSkillView::~EquipArmsSkillView() {
+    removeThumbnail();
+    drop(_equip.get());
+    drop(_remove.get());
+}
+
+void EquipArmsSkillView::createButton() {
+    if (_button) return;
+    const int id = _skill ? _skill->getArmsSkillID() : 0;
+    _button = SpriteButton::createWithSpriteFrameName(_layer, _x + 500, _y + 8, "btn_square_middle1.png",
+                                                      "btn_square_middle2.png", [this, id] {
+                                                          dispatchEvent(VIEW_MSG_EQUIP_ARMS_SKILL, std::to_string(id));
+                                                      });
+    if (_button) setCacheSpriteButton(CACHE_KEY, "set_btn", _button);
+}
+
+void EquipArmsSkillView::drawOwnPart() {
+    const Vec2 centre(0.5f, 0.5f);
+    _equip = frameOnLayer(_layer, "btn_square_middle_label_set.png", _x + 549, _y + 57, centre, LABEL_Z);
+    _remove = frameOnLayer(_layer, "btn_square_sub_label_remove.png", _x + 549, _y + 57, centre, LABEL_Z);
+    for (GameSprite* label : {_equip.get(), _remove.get()}) {
+        if (label) label->setVisible(false);
+    }
+    if (_shown) drawThumbnail();
+    updateView();
+}
+
+void EquipArmsSkillView::removeThumbnail() {
+    for (auto& sprite : _thumbnail) drop(sprite.get());
+    _thumbnail.clear();
+}
+
+void EquipArmsSkillView::drawThumbnail() {
+    removeThumbnail();
+    if (!_shown || !_scene) return;
+    const std::string key = std::to_string(_skill ? _skill->getArmsSkillID() : 0) + "_" + _shown->getUserArmsId();
+    const ArmsMst* arms = ArmsMstList::shared()->getObject(_shown->getArmsId());
+    for (GameSprite* sprite : GraphicUtils::drawArmsThumbnail(_scene, _layer, 0, _x + 498, _y + 6, 98, 98, 0, key,
+                                                              arms))
+        _thumbnail.emplace_back(sprite);
+}
+
+void EquipArmsSkillView::updateView() {
+    const bool set = SummonerUnitUtils::isEquipedSkill(1, _edited.get(), _skill.get());
+    UserArmsInfo* before = _shown.get();
+    if (set) {
+        if (_equip) _equip->setVisible(false);
+        if (_remove) _remove->setVisible(false);
+        _shown = _edited;
+    } else {
+        if (_equip) _equip->setVisible(true);
+        if (_remove) _remove->setVisible(false);
+        if (_shown.get() == _edited.get()) _shown.reset();
+    }
+    if (_shown.get() != before) drawThumbnail();
+    // Hidden under the edited arms' thumbnail the button keeps its touch.
+    if (_button) _button->setIsVisible(!_shown);
+    if (!set) {
+        if (_button) _button->setIsEnable(true);
+        int reason = 0;
+        const bool possible = _skill && SummonerUnitUtils::isPossibleEquipArmsSkill(_edited.get(), _skill.get(), reason);
+        for (GameSprite* label : {_equip.get(), _remove.get()}) {
+            if (label) label->setColor(possible ? LABEL_ON : LABEL_OFF);
+        }
+    }
+}
+
+void EquipArmsSkillView::setVisible(bool visible) {
+    ArmsSkillView::setVisible(visible);
+    if (visible) {
+        drawThumbnail();
+        updateView();
+    } else {
+        removeThumbnail();
+        for (GameSprite* label : {_equip.get(), _remove.get()}) {
+            if (label) label->setVisible(false);
+        }
+        if (_button) _button->setIsVisible(false);
     }
 }
 

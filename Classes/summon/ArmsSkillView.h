@@ -8,11 +8,13 @@
 
 class ArmsMst;
 class ArmsSkillMst;
+class GameScene;
 class GameSprite;
 class SpriteButton;
 class StringLabelList;
 class SystemWindow2;
 class UnitStatusInfo;
+class UserArmsInfo;
 class UserSummonerInfo;
 
 // One arms skill as a 604 x 112 row on a layer: window, type icon, name and
@@ -95,6 +97,45 @@ private:
     engine::RefPtr<GameSprite> _needEp;
     engine::RefPtr<StringLabelList> _price;
     engine::Color3B _priceColour;
+};
+
+// A skill choice row: the set button (raising "VIEW_MSG_EQUIP_ARMS_SKILL"
+// with the skill id), or the thumbnail of the arms that holds the skill.
+// A skill set on the edited arms shows that arms' thumbnail over the set
+// button, which stays touchable (the screen answers by releasing it).
+class EquipArmsSkillView : public ArmsSkillView {
+public:
+    static const engine::Color3B LABEL_ON;
+    static const engine::Color3B LABEL_OFF;
+    static constexpr int LABEL_Z = 4;
+
+    static EquipArmsSkillView* create(GameScene* scene, int layer, float x, float y, UserArmsInfo* editedArms,
+                                      ArmsSkillMst* skill, UserArmsInfo* shownArms);
+    ~EquipArmsSkillView() override;
+    void createButton() override;
+    void updateView() override;
+    void setVisible(bool visible) override;
+
+    SpriteButton* getSetButton() const { return _button; }
+    GameSprite* getEquipLabel() const { return _equip.get(); }
+    GameSprite* getRemoveLabel() const { return _remove.get(); }
+    UserArmsInfo* getShownArms() const { return _shown.get(); }
+    // The thumbnail's sprites; empty without a shown arms.
+    const std::vector<engine::RefPtr<GameSprite>>& getThumbnail() const { return _thumbnail; }
+
+private:
+    EquipArmsSkillView() = default;
+    void drawOwnPart();
+    void drawThumbnail();
+    void removeThumbnail();
+
+    GameScene* _scene = nullptr;  // not owned: the row lives on the scene's layer
+    engine::RefPtr<UserArmsInfo> _edited;
+    engine::RefPtr<UserArmsInfo> _shown;
+    SpriteButton* _button = nullptr;  // held by the view's cache
+    engine::RefPtr<GameSprite> _equip;
+    engine::RefPtr<GameSprite> _remove;
+    std::vector<engine::RefPtr<GameSprite>> _thumbnail;
 };
 
 // A row of the learnable-skills pop-up: learned, not learned (learnable now,

@@ -13,6 +13,7 @@
 #include "core/Director.h"
 #include "master/PassiveSkillMst.h"
 #include "player/UnitStatusInfo.h"
+#include "player/UserArmsInfo.h"
 #include "player/UserPointInfo.h"
 #include "player/UserSummonerInfo.h"
 #include "summon/ArmsSkillView.h"
@@ -39,12 +40,16 @@ protected:
         addFrames({{"btn_square_middle1.png", 98, 98},
                    {"btn_square_middle2.png", 98, 98},
                    {"c_label_yellow18_cost.png", 50, 20},
+                   {"common_chara_frame_filter.png", 100, 100},
+                   {"btn_square_middle_label_set.png", 60, 30},
+                   {"btn_square_sub_label_remove.png", 60, 30},
                    {"c_label_yellow17_necessaryep.png", 80, 18},
                    {AquirableArmsSkillView::LEARNED_FRAME, 90, 22},
                    {AquirableArmsSkillView::NOT_LEARNED_FRAME, 91, 22},
                    {AquirableArmsSkillView::RELEASE_LV_FRAME, 92, 22}});
         screen = RefPtr<viewtest::EventRecordingScene>(new viewtest::EventRecordingScene());
         screen->addCustomEvent(VIEW_MSG_LEARN_ARMS_SKILL);
+        screen->addCustomEvent(VIEW_MSG_EQUIP_ARMS_SKILL);
         skill = adoptRef(new ArmsSkillMst());
         skill->setArmsSkillID(700);
         skill->setArmsSkillName("Iron Will");
@@ -139,6 +144,50 @@ TEST_F(ArmsSkillViewTest, MovingARowLeavesNoCopyBehind) {
     EXPECT_EQ(layer(kLayer)->getChildrenCount(), before);
     EXPECT_NE(row->getNameLabel(), oldName);
     EXPECT_FLOAT_EQ(row->getViewY(), 312);
+}
+
+TEST_F(ArmsSkillViewTest, ASkillSetOnTheEditedArmsShowsItsThumbnailOverATouchableButton) {
+    tv2test::addArmsRow({100, 1});
+    UserArmsInfo* edited = tv2test::addUserArms("a1", 100, 1);
+    UserSummonerEquipInfo* equip = tv2test::addSummonerEquip(1, "a1", "700");
+    EquipArmsSkillView* row = kept(EquipArmsSkillView::create(screen.get(), kLayer, 18, 200, edited, skill.get(), nullptr));
+    ASSERT_NE(row->getSetButton(), nullptr);
+    EXPECT_EQ(row->getShownArms(), edited);
+    EXPECT_FALSE(row->getThumbnail().empty());
+    EXPECT_EQ(row->getThumbnail().front()->getPositionUI(), Vec2(18 + 498, 200 + 6));
+    EXPECT_FALSE(row->getSetButton()->getNormalSprite()->isVisible()) << "under the thumbnail";
+    EXPECT_FALSE(row->getEquipLabel()->isVisible());
+    EXPECT_FALSE(row->getRemoveLabel()->isVisible());
+    ASSERT_NE(row->getSetButton()->getTouchComponent(), nullptr);
+    row->getSetButton()->getTouchComponent()->onTap();
+    EXPECT_EQ(screen->heard, (viewtest::Heard{{VIEW_MSG_EQUIP_ARMS_SKILL, "700"}})) << "still touchable there";
+
+    // Released elsewhere: the button comes back.
+    equip->removeArmsSkillInfo(700);
+    row->updateView();
+    EXPECT_EQ(row->getShownArms(), nullptr);
+    EXPECT_TRUE(row->getThumbnail().empty());
+    EXPECT_TRUE(row->getSetButton()->getNormalSprite()->isVisible());
+    EXPECT_TRUE(row->getSetButton()->getIsEnable());
+    EXPECT_TRUE(row->getEquipLabel()->isVisible());
+    EXPECT_FALSE(row->getRemoveLabel()->isVisible());
+}
+
+TEST_F(ArmsSkillViewTest, ASkillHeldByOtherArmsShowsThatArmsAndNoButton) {
+    tv2test::addArmsRow({100, 1});
+    tv2test::addArmsRow({101, 1});
+    UserArmsInfo* edited = tv2test::addUserArms("a1", 100, 1);
+    UserArmsInfo* other = tv2test::addUserArms("a2", 101, 1);
+    tv2test::addSummonerEquip(1, "a2", "700");
+    EquipArmsSkillView* row =
+        kept(EquipArmsSkillView::create(screen.get(), kLayer, 18, 200, edited, skill.get(), other));
+    EXPECT_EQ(row->getShownArms(), other);
+    EXPECT_FALSE(row->getThumbnail().empty());
+    EXPECT_FALSE(row->getSetButton()->getNormalSprite()->isVisible());
+    EXPECT_TRUE(row->getEquipLabel()->isVisible());
+    row->setVisible(false);
+    EXPECT_TRUE(row->getThumbnail().empty());
+    EXPECT_FALSE(row->getEquipLabel()->isVisible());
 }
 
 TEST_F(ArmsSkillViewTest, TheLearnableRowShowsOneOfThreeStates) {
