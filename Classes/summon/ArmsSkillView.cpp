@@ -121,6 +121,8 @@ void LearnArmsSkillView::createButton() {
                                                                             std::to_string(id));
                                                           });
         if (_button) setCacheSpriteButton(CACHE_KEY, "learn_btn", _button);
+    } else {
+        _button->updatePosition(_x + 500, _y + 8);
     }
     _needEp = keep(frameOnLayer(_layer, "c_label_yellow17_necessaryep.png", _x + 549, _y + 45, Vec2(0.5f, 0.5f)));
     const int price = _skill ? _skill->getArmsValue1() : 0;
@@ -167,7 +169,10 @@ EquipArmsSkillView::~EquipArmsSkillView() {
 }
 
 void EquipArmsSkillView::createButton() {
-    if (_button) return;
+    if (_button) {
+        _button->updatePosition(_x + 500, _y + 8);
+        return;
+    }
     const int id = _skill ? _skill->getArmsSkillID() : 0;
     _button = SpriteButton::createWithSpriteFrameName(_layer, _x + 500, _y + 8, "btn_square_middle1.png",
                                                       "btn_square_middle2.png", [this, id] {

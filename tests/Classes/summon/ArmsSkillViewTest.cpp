@@ -144,6 +144,7 @@ TEST_F(ArmsSkillViewTest, MovingARowLeavesNoCopyBehind) {
     EXPECT_EQ(layer(kLayer)->getChildrenCount(), before);
     EXPECT_NE(row->getNameLabel(), oldName);
     EXPECT_FLOAT_EQ(row->getViewY(), 312);
+    EXPECT_FLOAT_EQ(row->getLearnButton()->getPositionY(), 312 + 8) << "the button moves with the row";
 }
 
 TEST_F(ArmsSkillViewTest, ASkillSetOnTheEditedArmsShowsItsThumbnailOverATouchableButton) {
