@@ -17,23 +17,108 @@ SummonerIllustView* SummonerIllustView::create(int layer, const ArmsImageMst* im
 }
 
 SummonerIllustView* SummonerIllustView::create(Node* parent, const ArmsImageMst* image, const Vec2& position,
-                                               UnitIllustSettings* settings, int /*option*/) {
+                                               UnitIllustSettings* settings, int option) {
     auto* view = new SummonerIllustView();
     view->init();
     view->autorelease();
+    view->_parent = parent;
     view->_image = image;
-    if (!image) return view;
-    GameUtils::groupBindCpk("unit");
-    const std::string& path = image->getFullImg1();
-    if (path.empty() || !CommonUtils::existsFile(path)) return view;
-    GameSprite* sprite = FileManager::shared()->createSpriteFromCpk(path);
-    if (!sprite) return view;
-    sprite->setScale(settings ? settings->getScale() : 1.0f);
-    sprite->setAnchorPoint(Vec2(0, 1));
-    sprite->setPositionUI(position.x, position.y);
-    if (parent) parent->addChild(sprite);
-    view->_sprite.reset(sprite);
+    view->_position = position;
+    view->_option = option;
+    if (settings) view->_settings = settings;
+    view->createView();
     return view;
+}
+
+float SummonerIllustView::getDispScale() const {
+    if (!_image) return 1.0f;
+    if (!_image->isLoadFaceDispStatus()) return _image->getDetailImgScale();
+    const bool foot = _settings && _settings->getDispAnchor() == 1;
+    float scale = (_settings ? _settings->getScale() : 1.0f) *
+                  (foot ? _image->getFootDispScale() : _image->getFaceDispScale());
+    if (_dispPos) scale *= _dispPos->getDispScale();
+    return scale;
+}
+
+Vec2 SummonerIllustView::getDispOffset() const {
+    if (!_image) return Vec2(0, 0);
+    if (!_image->isLoadFaceDispStatus()) return _image->getBaseImgPos() + _image->getDetailImgPos();
+    const bool foot = _settings && _settings->getDispAnchor() == 1;
+    Vec2 offset = foot ? _image->getFootDispPos() : _image->getFaceDispPos();
+    if (_dispPos) offset = offset - _dispPos->getDispPos();
+    return offset;
+}
+
+namespace {
+
+GameSprite* pictureSprite(const std::string& path, float scale) {
+    if (path.empty() || !CommonUtils::existsFile(path)) return nullptr;
+    GameSprite* sprite = FileManager::shared()->createSpriteFromCpk(path);
+    if (!sprite) return nullptr;
+    sprite->setScale(scale);
+    sprite->setAnchorPoint(Vec2(0, 1));
+    return sprite;
+}
+
+}  // namespace
+
+void SummonerIllustView::createView() {
+    if (!_settings) _settings = UnitIllustSettings::create();
+    // A look without an image set draws nothing.
+    if (!_image) return;
+    GameUtils::groupBindCpk("unit");
+    _dispPos = ArmsImgDispPosMstList::shared()->getObject(_image->getArmsImgID(), _settings->getDispMode());
+
+    const float scale = getDispScale();
+    Vec2 offset = getDispOffset() * scale;
+    GameSprite* sprite = pictureSprite(_image->getFullImg1(), scale);
+    if (!sprite) return;
+    _sprite.reset(sprite);
+    const std::string& lowerPath = _image->getFullImg2();
+    if (!lowerPath.empty()) {
+        if (GameSprite* lower = pictureSprite(lowerPath, scale)) _lowerSprite.reset(lower);
+    }
+
+    const float width = (_lowerSprite ? _lowerSprite : _sprite)->getBoundingBox().size.width;
+    const float height = _sprite->getBoundingBox().size.height;
+    float x = _position.x;
+    const bool flip = _settings->getFlipX();
+    if (flip) {
+        x = _position.x - width;
+        offset.x = -offset.x;
+    }
+    _sprite->setPositionUI(x - offset.x, _position.y - offset.y);
+    if (_lowerSprite) _lowerSprite->setPositionUI(x - offset.x, _position.y - offset.y + height);
+    for (GameSprite* s : {_sprite.get(), _lowerSprite.get()}) {
+        if (!s) continue;
+        if (_parent) _parent->addChild(s);
+        if (flip) s->setFlippedX(true);
+    }
+}
+
+Rect SummonerIllustView::getImageRect() const {
+    if (!_sprite) return Rect(0, 0, 0, 0);
+    const Vec2 at = _sprite->getPositionUI();
+    const Size size = _sprite->getBoundingBox().size;
+    float height = size.height;
+    if (_lowerSprite) height += _lowerSprite->getBoundingBox().size.height;
+    return Rect(at.x, at.y, size.width, height);
+}
+
+void SummonerIllustView::updateDispOffset(const Vec2& extra) {
+    if (!_sprite) return;
+    const float scale = getDispScale();
+    const Vec2 offset = getDispOffset();
+    const Vec2 at(_position.x - (offset.x + extra.x) * scale, _position.y - (offset.y + extra.y) * scale);
+    _sprite->setPositionUI(at.x, at.y);
+    if (_lowerSprite) _lowerSprite->setPositionUI(at.x, at.y + _sprite->getBoundingBox().size.height);
+}
+
+RefVector<GameSprite> SummonerIllustView::getSpriteList() const {
+    RefVector<GameSprite> list;
+    if (_sprite) list.pushBack(_sprite.get());
+    if (_lowerSprite) list.pushBack(_lowerSprite.get());
+    return list;
 }
 
 SummonerIllustView::~SummonerIllustView() = default;

@@ -5,11 +5,13 @@
 #include "base/Types.h"
 #include "ui/BaseView.h"
 
+class ArmsImageMst;
 class ArmsMst;
 class CenterPlacementNode;
 class EdgeAnime;
 class GameSprite;
 class UnitMst;
+class UserArmsInfo;
 class UserSummonerInfo;
 class UserUnitInfo;
 
@@ -57,6 +59,31 @@ public:
 
 protected:
     UnitDotView() = default;
+};
+
+// A summoner's figure in the pose of an arms image set
+// (GameUtils::getSummonerAnime on the layer); no figure without a set. The
+// creators are defined beside the figure builders.
+class SummonerDotView : public CommonDotView {
+public:
+    static SummonerDotView* create(int layer, const engine::Rect& rect, const ArmsImageMst* image, float scale,
+                                   bool flipX);
+    bool init(int layer, const engine::Rect& rect, const ArmsImageMst* image, float scale, bool flipX);
+
+protected:
+    SummonerDotView() = default;
+};
+
+// The player's summoner wearing one of the player's arms (a null arms: the
+// arms it wears now), at scale 1.8 and unmirrored.
+class UserSummonerDotView : public SummonerDotView {
+public:
+    static constexpr float DOT_SCALE = 1.8f;
+    static SummonerDotView* create(int layer, const engine::Rect& rect, UserSummonerInfo* summoner,
+                                   UserArmsInfo* arms);
+
+private:
+    UserSummonerDotView() = delete;
 };
 
 // The short shadow circle under a dot view, on the layer; the view takes it

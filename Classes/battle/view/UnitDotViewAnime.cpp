@@ -17,6 +17,22 @@ UnitDotView* UnitDotView::create(int layer, const Rect& rect, const UnitMst* uni
     return autoreleasedIf(view, view->init(layer, rect, anime, scale, flipX));
 }
 
+SummonerDotView* SummonerDotView::create(int layer, const Rect& rect, const ArmsImageMst* image, float scale,
+                                         bool flipX) {
+    auto* view = new SummonerDotView();
+    return autoreleasedIf(view, view->init(layer, rect, image, scale, flipX));
+}
+
+bool SummonerDotView::init(int layer, const Rect& rect, const ArmsImageMst* image, float scale, bool flipX) {
+    EdgeAnime* anime = image ? GameUtils::getSummonerAnime(layer, image) : nullptr;
+    return CommonDotView::init(layer, rect, anime, scale, flipX);
+}
+
+SummonerDotView* UserSummonerDotView::create(int layer, const Rect& rect, UserSummonerInfo* summoner,
+                                             UserArmsInfo* arms) {
+    return SummonerDotView::create(layer, rect, SummonerUnitUtils::getArmsImageMst(summoner, arms), DOT_SCALE, false);
+}
+
 namespace {
 
 EvoDotViewInfo* filled(EvoDotViewInfo* info, EdgeAnime* anime, int element, int rare, const std::string& name) {
