@@ -1,6 +1,8 @@
 #include "home/HomeScenes.h"
 
 #include "home/BattleOptionScene.h"
+#include "home/FriendListScene.h"
+#include "home/FriendSortScene.h"
 #include "home/HomeScene.h"
 #include "home/MailDetailScene.h"
 #include "home/MailListScene.h"
@@ -23,4 +25,6 @@ void registerHomeScenes() {
     SceneUtils::registerGameScene(MenuTopScene::SCENE_ID, [](int) -> GameScene* { return MenuTopScene::create(); });
     SceneUtils::registerGameScene(OfficialLinkScene::SCENE_ID,
                                   [](int) -> GameScene* { return OfficialLinkScene::create(); });
+    SceneUtils::registerGameScene(FriendSortScene::SCENE_ID, [](int) -> GameScene* { return new FriendSortScene(); });
+    SceneUtils::registerGameScene(FriendListScene::SCENE_ID, [](int) -> GameScene* { return new FriendListScene(); });
 }
