@@ -3,6 +3,7 @@
 #include "home/BattleOptionScene.h"
 #include "home/FriendListScene.h"
 #include "home/FriendSortScene.h"
+#include "home/FriendTopScene.h"
 #include "home/HomeScene.h"
 #include "home/MailDetailScene.h"
 #include "home/MailListScene.h"
@@ -27,4 +28,5 @@ void registerHomeScenes() {
                                   [](int) -> GameScene* { return OfficialLinkScene::create(); });
     SceneUtils::registerGameScene(FriendSortScene::SCENE_ID, [](int) -> GameScene* { return new FriendSortScene(); });
     SceneUtils::registerGameScene(FriendListScene::SCENE_ID, [](int) -> GameScene* { return new FriendListScene(); });
+    SceneUtils::registerGameScene(FriendTopScene::SCENE_ID, [](int) -> GameScene* { return new FriendTopScene(); });
 }

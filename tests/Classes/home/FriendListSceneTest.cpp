@@ -11,6 +11,9 @@
 #include "../scene/DialogFixture.h"
 #include "home/FriendListScene.h"
 #include "home/FriendSortScene.h"
+#include "home/FriendTopScene.h"
+#include "master/DefineMst.h"
+#include "player/UserTeamInfo.h"
 #include "player/FriendInfo.h"
 #include "player/FriendSortInfo.h"
 #include "player/GameState.h"
@@ -18,6 +21,7 @@
 #include "player/ReinforcementInfo.h"
 #include "player/UserState.h"
 #include "ui/GameLayer.h"
+#include "ui/LayoutCacheList.h"
 #include "ui/ScrollBar.h"
 
 using namespace engine;
@@ -268,6 +272,77 @@ TEST_F(FriendListTest, DecidingStoresTheChoiceForTheCallingScreenOnly) {
     sort->getFlgWithSceneID(FriendListScene::SCENE_ID);
     EXPECT_EQ(sort->getSortState(), 0);
     EXPECT_EQ(sort->getOrderFlg(), 0);
+}
+
+class FriendTopTest : public FriendListTest {
+protected:
+    void SetUp() override {
+        FriendListTest::SetUp();
+        registerStandIns({FriendTopScene::HOME_SCENE_ID, FriendTopScene::FOLLOWER_LIST_SCENE_ID,
+                          FriendTopScene::SEARCH_SCENE_ID});
+        packLayouts({{FriendTopScene::LAYOUT_PATH,
+                      {"120,300,400,90,0,btn_1", "120,420,400,90,0,btn_2", "120,540,400,90,0,btn_3",
+                       "120,660,400,90,0,btn_4"}}});
+    }
+    void TearDown() override {
+        top.reset();
+        FriendListTest::TearDown();
+    }
+    static void inviteFlag(const std::string& value) {
+        auto* d = new DefineMst();
+        d->setName("FRIEND_INVITE_FLG");
+        d->setValue(value);
+        DefineMstList::shared()->addObject("FRIEND_INVITE_FLG", d);
+    }
+    bool enterTop() {
+        top = new FriendTopScene();
+        runScene(top.get());
+        return stepUntil([&] { return top->isInitialized(); }, 240);
+    }
+    RefPtr<FriendTopScene> top;
+};
+
+TEST_F(FriendTopTest, TheInvitationButtonExistsOnlyWithTheFlagOne) {
+    const struct {
+        const char* flag;
+        Ids made;
+    } cases[] = {{nullptr, {"btn_1", "btn_2", "btn_3"}},
+                 {"0", {"btn_1", "btn_2", "btn_3"}},
+                 {"2", {"btn_1", "btn_2", "btn_3"}},
+                 {"1", {"btn_1", "btn_2", "btn_3", "btn_4"}}};
+    for (const auto& c : cases) {
+        if (c.flag) inviteFlag(c.flag);
+        RefPtr<FriendTopScene> scene(new FriendTopScene());
+        for (const char* line : {"120,300,400,90,0,btn_1", "120,420,400,90,0,btn_2", "120,540,400,90,0,btn_3",
+                                 "120,660,400,90,0,btn_4"}) {
+            auto control = adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
+            scene->setLayoutControl(control.get());
+        }
+        EXPECT_EQ(scene->getMadeButtons(), c.made) << (c.flag ? c.flag : "no flag");
+    }
+}
+
+TEST_F(FriendTopTest, EnteringCopiesTheCountsAndForgetsTheListScroll) {
+    add("a", 1);
+    add("b", 1);
+    add("c", 2);
+    add("d", 0);
+    UserTeamInfo::shared()->setFriendNum(9);
+    UserTeamInfo::shared()->setFollowNum(9);
+    UserState::shared()->setScrollPosition(FriendListScene::SCENE_ID, Vec2(0, 700));
+    ASSERT_TRUE(enterTop());
+    EXPECT_EQ(UserTeamInfo::shared()->getFriendNum(), 2);
+    EXPECT_EQ(UserTeamInfo::shared()->getFollowNum(), 1);
+    EXPECT_EQ(UserState::shared()->getScrollPosition(FriendListScene::SCENE_ID), Vec2(0, 0));
+}
+
+TEST_F(FriendTopTest, TheFollowerButtonStartsAtTheFirstPage) {
+    UserState::shared()->setFriendListTargetCnt(60);
+    ASSERT_TRUE(enterTop());
+    top->press(FriendTopScene::Action::FOLLOWERS);
+    settle();
+    EXPECT_EQ(UserState::shared()->getFriendListTargetCnt(), 0);
+    EXPECT_NE(running(), top.get());
 }
 
 }  // namespace
