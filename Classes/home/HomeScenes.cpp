@@ -1,6 +1,7 @@
 #include "home/HomeScenes.h"
 
 #include "home/BattleOptionScene.h"
+#include "home/FollowerListScene.h"
 #include "home/FriendListScene.h"
 #include "home/FriendSortScene.h"
 #include "home/FriendTopScene.h"
@@ -29,4 +30,5 @@ void registerHomeScenes() {
     SceneUtils::registerGameScene(FriendSortScene::SCENE_ID, [](int) -> GameScene* { return new FriendSortScene(); });
     SceneUtils::registerGameScene(FriendListScene::SCENE_ID, [](int) -> GameScene* { return new FriendListScene(); });
     SceneUtils::registerGameScene(FriendTopScene::SCENE_ID, [](int) -> GameScene* { return new FriendTopScene(); });
+    SceneUtils::registerGameScene(FollowerListScene::SCENE_ID, [](int) -> GameScene* { return new FollowerListScene(); });
 }
