@@ -2,6 +2,7 @@
 
 #include "home/BattleOptionScene.h"
 #include "home/FollowerListScene.h"
+#include "home/FriendDetailScene.h"
 #include "home/FriendListScene.h"
 #include "home/FriendSortScene.h"
 #include "home/FriendTopScene.h"
@@ -31,4 +32,5 @@ void registerHomeScenes() {
     SceneUtils::registerGameScene(FriendListScene::SCENE_ID, [](int) -> GameScene* { return new FriendListScene(); });
     SceneUtils::registerGameScene(FriendTopScene::SCENE_ID, [](int) -> GameScene* { return new FriendTopScene(); });
     SceneUtils::registerGameScene(FollowerListScene::SCENE_ID, [](int) -> GameScene* { return new FollowerListScene(); });
+    SceneUtils::registerGameScene(FriendDetailScene::SCENE_ID, [](int) -> GameScene* { return new FriendDetailScene(); });
 }
