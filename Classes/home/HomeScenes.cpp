@@ -1,6 +1,11 @@
 #include "home/HomeScenes.h"
 
 #include "home/BattleOptionScene.h"
+#include "home/FollowerListScene.h"
+#include "home/FriendDetailScene.h"
+#include "home/FriendListScene.h"
+#include "home/FriendSortScene.h"
+#include "home/FriendTopScene.h"
 #include "home/HomeScene.h"
 #include "home/MailDetailScene.h"
 #include "home/MailListScene.h"
@@ -23,4 +28,9 @@ void registerHomeScenes() {
     SceneUtils::registerGameScene(MenuTopScene::SCENE_ID, [](int) -> GameScene* { return MenuTopScene::create(); });
     SceneUtils::registerGameScene(OfficialLinkScene::SCENE_ID,
                                   [](int) -> GameScene* { return OfficialLinkScene::create(); });
+    SceneUtils::registerGameScene(FriendSortScene::SCENE_ID, [](int) -> GameScene* { return new FriendSortScene(); });
+    SceneUtils::registerGameScene(FriendListScene::SCENE_ID, [](int) -> GameScene* { return new FriendListScene(); });
+    SceneUtils::registerGameScene(FriendTopScene::SCENE_ID, [](int) -> GameScene* { return new FriendTopScene(); });
+    SceneUtils::registerGameScene(FollowerListScene::SCENE_ID, [](int) -> GameScene* { return new FollowerListScene(); });
+    SceneUtils::registerGameScene(FriendDetailScene::SCENE_ID, [](int) -> GameScene* { return new FriendDetailScene(); });
 }

@@ -21,6 +21,6 @@ struct GameProfileInfo {
     bool followFlg = false;
     std::string followDate;  // shown beside the follow icon
     bool playFlg = false;
-    int lastPlaySeconds = 0;  // since the last play
+    long long lastLoginTime = 0;  // Unix time of the last login, as the server sends it
     bool favorite = false;
 };

@@ -563,6 +563,10 @@ public:
                                    float y, float width, float height, int tag, const std::string& cacheName);
     // The card at the scene's layout slots; an own card with an empty face
     // first builds one from the leader of deck 0 and stores it for sending.
+    // The time since a login given as a Unix time, in its largest whole unit:
+    // days, hours or minutes followed by "BEFORE_DAY", "BEFORE_HOUR" or
+    // "BEFORE_MINUTES"; a login in the future is "0" minutes.
+    static std::string createLastLoginString(long long lastLoginTime);
     static void setProfileInfo(UICacheOwner* scene, int z, int layer, int helperLayer, int commentLayer, int faceTag,
                                int spare, GameProfileInfo profile);
     // The mission's three challenges at (x, y) plus the scene's slots; the

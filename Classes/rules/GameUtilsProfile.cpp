@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "ui/LayoutCacheList.h"
 #include "ui/StringLabelList.h"
 #include "ui/SystemWindow.h"
+#include "ui/TagString.h"
 #include "ui/TextManager.h"
 #include "ui/UICacheList.h"
 #include "ui/UICacheOwner.h"
@@ -106,11 +108,17 @@ std::string ownFaceText() {
     return unit ? "10," + std::to_string(unit->getUnitID()) : "";
 }
 
-std::string timeSinceText(int seconds) {
-    if (seconds / 86400 != 0) return std::to_string(seconds / 86400) + textOf("BEFORE_DAY");
-    if (seconds / 3600 != 0) return std::to_string(seconds / 3600) + textOf("BEFORE_HOUR");
+}  // namespace
+
+std::string GameUtils::createLastLoginString(long long lastLoginTime) {
+    // A login stamped ahead of our clock counts as just now.
+    const long long seconds = std::max(0LL, CommonUtils::getNowUnixTime() - lastLoginTime);
+    if (seconds >= 86400) return std::to_string(seconds / 86400) + textOf("BEFORE_DAY");
+    if (seconds >= 3600) return std::to_string(seconds / 3600) + textOf("BEFORE_HOUR");
     return std::to_string(seconds / 60) + textOf("BEFORE_MINUTES");
 }
+
+namespace {
 
 void cacheText(UICacheOwner* scene, const char* name, StringLabelList* text) {
     if (text) scene->getUICacheList()->setStringLabelList(kCache, name, text);
@@ -250,7 +258,7 @@ void GameUtils::setProfileInfo(UICacheOwner* scene, int z, int layer, int helper
         UserFontSetting::CSetting bold(kBoldFont);
         if (const LayoutCache* s = slot("time_info"))
             cacheText(scene, "time_text",
-                      textIn(layer, s, none, timeSinceText(profile.lastPlaySeconds), Color3B(245, 218, 147), 6, s->id,
+                      textIn(layer, s, none, createLastLoginString(profile.lastLoginTime), Color3B(245, 218, 147), 6, s->id,
                              n));
     }
     if (profile.followFlg) {
@@ -266,7 +274,7 @@ void GameUtils::setProfileInfo(UICacheOwner* scene, int z, int layer, int helper
             nameOffset = Vec2(30, 0);
         }
         cacheText(scene, "handlename_text",
-                  textIn(layer, slot("handle_name_text"), nameOffset, profile.handleName, kWhite, 4, 28, n));
+                  textIn(layer, slot("handle_name_text"), nameOffset, TagString::escapeText(profile.handleName), kWhite, 4, 28, n));
     }
 
     imageAt("c_label_yellow20_id.png", layer, slot("friend_id_icon"), Vec2(0, -4), n);
@@ -301,7 +309,7 @@ void GameUtils::setProfileInfo(UICacheOwner* scene, int z, int layer, int helper
             if (balloonMaker()) balloonMaker()(commentLayer, z, s->rect.origin, Size(610, 61));
         }
         if (const LayoutCache* s = slot("comment_info_text"))
-            cacheText(scene, "comment_text", textIn(commentLayer, s, none, profile.comment, kWhite, 4, s->id, n));
+            cacheText(scene, "comment_text", textIn(commentLayer, s, none, TagString::escapeText(profile.comment), kWhite, 4, s->id, n));
     }
 }
 

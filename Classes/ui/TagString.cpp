@@ -303,3 +303,13 @@ RefVector<StringLabel> TagString::place() const {
     }
     return labels;
 }
+
+std::string TagString::escapeText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '<') out += "<>";
+    }
+    return out;
+}

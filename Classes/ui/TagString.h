@@ -44,6 +44,11 @@ public:
     std::vector<ColorString*> getStringList(int line) const;
     const engine::RefVector<ColorString>& getRuns() const { return _runs; }
 
+    // Text written by another player made safe to put into a tagged text:
+    // it shows as itself. Each "<" is followed by an empty tag "<>", so no
+    // ">" closes it before the next "<" and it stays plain.
+    static std::string escapeText(const std::string& text);
+
     // True for the characters that never start a new line.
     static bool checkInsertCode(const std::string& character);
 

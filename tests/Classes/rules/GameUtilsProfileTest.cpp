@@ -21,12 +21,14 @@
 #include "player/UserState.h"
 #include "player/UserTeamInfo.h"
 #include "player/UserUnitInfo.h"
+#include "platform/Clock.h"
 #include "player/UserUnitInfoList.h"
 #include "rules/GameUtils.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/StringLabel.h"
 #include "ui/StringLabelList.h"
 #include "ui/TextManager.h"
 #include "ui/UICacheList.h"
@@ -98,6 +100,7 @@ protected:
     }
     void TearDown() override {
         held.reset();
+        engine::Clock::resetForTests();
         controlstest::ControlsFixture::TearDown();
     }
     LaidOut& screen(const std::vector<std::string>& lines) {
@@ -178,11 +181,15 @@ TEST_F(GameUtilsProfileTest, TheTimeSinceTheLastPlayIsInTheLargestWholeUnit) {
     const struct {
         int seconds;
         std::string shown;
-    } cases[] = {{5000, "1hours ago"}, {90000, "1days ago"}, {3599, "59minutes ago"}, {30, "0minutes ago"}};
+    } cases[] = {{5000, "1hours ago"}, {90000, "1days ago"}, {3599, "59minutes ago"}, {30, "0minutes ago"},
+                 {-600, "0minutes ago"}};
+    // The card reads the login as a Unix time, as the friend rows do.
+    constexpr long long kNow = 1700000000;
+    engine::Clock::setFixedTime(kNow * 1000);
     for (const auto& c : cases) {
         GameProfileInfo profile;
         profile.playFlg = true;
-        profile.lastPlaySeconds = c.seconds;
+        profile.lastLoginTime = kNow - c.seconds;
         LaidOut& scene = screen(profileSlots());
         GameUtils::setProfileInfo(&scene, 0, kLayer, kHelperLayer, kCommentLayer, 77, 0, profile);
         StringLabelList* text = scene.getUICacheList()->getStringLabelList("profile", "time_text");
@@ -316,6 +323,28 @@ TEST(ChallengeMask, EachCharacterInsideTheBracketsIsOneMark) {
         {"<>", false, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(GameUtils::maskChallengeText(c.text, c.cleared), c.shown) << c.text;
+}
+
+TEST_F(GameUtilsProfileTest, AnotherPlayersNameAndCommentShowAsWrittenWithoutTagsRead) {
+    GameProfileInfo profile;
+    profile.userID = "p9";
+    profile.handleName = "<br><param=name>";
+    profile.comment = "<color=255:0:0>red<br>";
+    LaidOut& scene = screen(profileSlots());
+    GameUtils::setProfileInfo(&scene, 0, kLayer, kHelperLayer, kCommentLayer, 77, 0, profile);
+    UICacheList* cache = scene.getUICacheList();
+    for (const auto& [name, written] : {std::pair<const char*, std::string>{"handlename_text", profile.handleName},
+                                        {"comment_text", profile.comment}}) {
+        StringLabelList* text = cache->getStringLabelList("profile", name);
+        ASSERT_NE(text, nullptr) << name;
+        // Runs follow their shadows when shadows are on.
+        const auto& labels = text->getLabelList();
+        const size_t first = text->getShadowFlg() ? 1 : 0, step = text->getShadowFlg() ? 2 : 1;
+        std::string shown;
+        for (size_t i = first; i < labels.size(); i += step)
+            if (auto* run = dynamic_cast<StringLabel*>(labels.at(i))) shown += run->getString();
+        EXPECT_EQ(shown, written) << name;
+    }
 }
 
 }  // namespace

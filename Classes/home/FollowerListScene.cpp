@@ -1,0 +1,235 @@
+#include "home/FollowerListScene.h"
+
+#include <algorithm>
+#include <climits>
+#include <regex>
+
+#include "constants/LayoutPaths.h"
+#include "home/FriendListScene.h"
+#include "master/DefineMst.h"
+#include "player/FriendInfo.h"
+#include "player/FriendSortInfo.h"
+#include "player/GameState.h"
+#include "player/LocalSaveData.h"
+#include "player/UserState.h"
+#include "player/UserTeamInfo.h"
+#include "protocol/request/FriendShopRequests.h"
+#include "rules/GameUtils.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
+#include "ui/LayerScrollCreater.h"
+#include "ui/LayoutCacheList.h"
+#include "ui/PageControlView.h"
+#include "ui/ScrollBar.h"
+#include "ui/StringLabel.h"
+#include "ui/UICacheList.h"
+#include "player/UserFontSetting.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kFollowerCountX = 430;
+const Color3B kWhite(255, 255, 255);
+}  // namespace
+
+std::vector<RefPtr<FollowerInfo>> FollowerListScene::buildList() {
+    const FollowerInfoList* store = FollowerInfoList::shared();
+    std::vector<RefPtr<FollowerInfo>> shown;
+    for (int i = 0; i < store->getCount() && static_cast<int>(shown.size()) < MAX_ROWS; ++i)
+        if (FollowerInfo* info = store->getObject(i)) shown.emplace_back(info);
+    return shown;
+}
+
+std::string FollowerListScene::followDateText(const std::string& reqTime) {
+    static const std::regex kDateTime(R"((\d+)-(\d+)-(\d+)\s(\d+:\d+)(:\d+))");
+    return std::regex_replace(reqTime, kDateTime, "$1-$2-$3");
+}
+
+void FollowerListScene::markVisited() {
+    FollowerInfoList::shared()->setAllFollowerNewFlgOFF();
+    LocalSaveData::shared()->saveFollowerListLastAccess(GameState::shared()->getServerBaseData());
+}
+
+FollowerListScene::FollowerListScene(bool freshEntry) : _freshEntry(freshEntry) {
+    setName("FollowerListScene");
+    setMySceneID(SCENE_ID);
+    setBackSceneID(BACK_SCENE_ID);
+}
+
+// Unlike the friend list, opening a follower also counts as a visit.
+FollowerListScene::~FollowerListScene() { markVisited(); }
+
+void FollowerListScene::initConnect() {
+    if (!_freshEntry) {
+        setUseConnectScene(false);
+        return;
+    }
+    UserState::shared()->setNowPage(0);
+    clearWorkLayer();
+    setUseConnectScene(true);
+    accessPhp(new FollowerListRequest());
+}
+
+void FollowerListScene::loadFiles() {
+    for (const char* group : {"unit", "weapon"}) GameUtils::groupBindCpk(group);
+    for (const char* sheet : {"summon", "unit", "colorlabel"})
+        loadSpriteFrame(std::string(sheet) + ".plist", std::string(sheet) + ".png");
+}
+
+void FollowerListScene::initSubHeader() {
+    GameScene::initSubHeader();
+    setSubHeaderUp(getText("FOLLOWER_LIST_TITLE"));
+    setSubHeaderPossession("c_label_orange17_followernumber.png", UserTeamInfo::shared()->getFollowerNum(), INT_MAX,
+                           1, kFollowerCountX);
+}
+
+void FollowerListScene::initialize() {
+    clearWorkLayer();
+    setBaseLayer();
+    for (const char* path : {LAYOUT_SUMMONS_LIST_PAGER, LAYOUT_FOLLOWER_LIST, LAYOUT_FRIEND_LIST_COMMON})
+        loadLayout(path);
+    const LayoutCache* base = getCacheLayout("friend_top_base");
+    const float height = base ? base->rect.size.height : 0;
+    const Vec2 remembered = UserState::shared()->getScrollPosition(SCENE_ID);
+    rebuild(height > 0 ? std::max(0, static_cast<int>(remembered.y / height)) : 0);
+    if (!_freshEntry) {
+        for (int id : {ROW_LAYER, COMMENT_LAYER})
+            if (GameLayer* layer = getLayer(id)) layer->setScrollPosition(remembered);
+    }
+}
+
+void FollowerListScene::setLayoutControl(LayoutControl* control) {
+    if (!control) return;
+    setCacheLayout(control);
+    if (control->name != "paging_area") return;
+    PageControlView::Setting setting;
+    setting.x = static_cast<int>(control->rect.origin.x);
+    setting.y = static_cast<int>(control->rect.origin.y);
+    setting.page = UserState::shared()->getNowPage();
+    setting.countPerPage = DefineMstList::shared()->getFriendNumPerPage();
+    setting.totalCount = UserTeamInfo::shared()->getFollowerNum();
+    setting.onPageChanged = [this](int page) { pickPage(page); };
+    if (PageControlView* pages = PageControlView::create(setting))
+        LayerManager::getInstance()->addChild(PAGE_LAYER, pages);
+}
+
+void FollowerListScene::pickPage(int page) {
+    UserState::shared()->setNowPage(page);
+    UserState::shared()->setFriendListTargetCnt(page * DefineMstList::shared()->getFriendNumPerPage());
+    accessPhp(new FollowerListRequest());
+    _pageRequested = true;
+}
+
+void FollowerListScene::rebuild(int firstRow) {
+    _followers = buildList();
+    _pending = FriendListScene::drawOrder(static_cast<int>(_followers.size()), firstRow, ROWS_PER_STEP);
+    _nextStep = 0;
+    _drawnRows.clear();
+    buildScroll();
+    if (!_pending.empty()) drawRows(_pending[_nextStep++]);
+    _allDrawn = _nextStep >= _pending.size();
+    if (GameLayer* rows = getLayer(ROW_LAYER))
+        if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(_allDrawn);
+}
+
+void FollowerListScene::buildScroll() {
+    GameLayer* rows = getLayer(ROW_LAYER);
+    GameLayer* comments = getLayer(COMMENT_LAYER);
+    const LayoutCache* base = getCacheLayout("friend_top_base");
+    const LayoutCache* scroll = getCacheLayout("scroll_area");
+    const LayoutCache* bar = getCacheLayout("scroll_bar");
+    const LayoutCache* clip = getCacheLayout("clip_area");
+    if (!rows || !base || !scroll || !bar || !clip) return;
+    const int content = static_cast<int>((base->rect.size.height + ROW_GAP) * static_cast<float>(_followers.size()));
+    LayerScrollCreater::CreateLayerScroll(rows, getLayer(BAR_LAYER), scroll->rect, bar->rect, clip->rect, content,
+                                          LayerScrollCreater::Type());
+    if (!comments) return;
+    LayerScrollCreater::CreateLayerScroll(comments, getLayer(BAR_LAYER), scroll->rect, bar->rect, clip->rect, content,
+                                          LayerScrollCreater::Type());
+    if (const LayoutCache* column = getCacheLayout("user_comment"))
+        comments->setClip(static_cast<int>(column->rect.origin.x), static_cast<int>(clip->rect.origin.y),
+                          static_cast<int>(column->rect.size.width), static_cast<int>(clip->rect.size.height));
+}
+
+void FollowerListScene::drawRows(const std::vector<int>& rows) {
+    for (int row : rows) {
+        drawRow(row);
+        _drawnRows.push_back(row);
+    }
+}
+
+void FollowerListScene::drawRow(int row) {
+    if (row < 0 || row >= static_cast<int>(_followers.size())) return;
+    const FollowerInfo* info = _followers[static_cast<size_t>(row)].get();
+    const LayoutCache* base = getCacheLayout("friend_top_base");
+    if (!info || !base) return;
+    const std::string key = "user_" + info->getUserID();
+    const float x = base->rect.origin.x;
+    const float y = base->rect.origin.y + static_cast<float>(row) * (base->rect.size.height + ROW_GAP);
+    const int layer = ROW_LAYER;
+    drawFrame(layer, key, getCacheLayout("friend_unit_list"), x, y, ROW_TAG_BASE + row);
+    drawThumbnail(layer, key, getCacheLayout("friend_thum"), x, y, info->getProfileInfo());
+    if (info->getFriendType() == FriendInfo::kTypeFriend) drawFriendMark(layer, key, getCacheLayout("friend_mark"), x, y);
+    drawRankIcon(layer, key, getCacheLayout("user_rank_icon"), x, y);
+    drawRank(layer, key, getCacheLayout("user_rank"), x, y, info->getTeamLv());
+    drawName(layer, key, getCacheLayout("user_name"), x, y, info->getHandleName(), false);
+    drawTitleIcon(layer, key, getCacheLayout("user_title_icon"), x, y);
+    drawTitle(layer, key, getCacheLayout("user_title"), x, y, info->getTitleInfo(), info->getTitleColorID());
+    drawLine(layer, key, getCacheLayout("line"), x, y);
+    drawFollowDateIcon(layer, key, getCacheLayout("play_date_icon"), x, y);
+    if (const LayoutCache* time = getCacheLayout("time_info"))
+        placeLabel(layer, key, "request_time_" + info->getUserID(), followDateText(info->getReqTime()), kWhite, 6,
+                   time, x, y);
+    if (info->getNewFlg() == 1) drawNew(layer, key, getCacheLayout("user_new"), x, y);
+    drawComment(COMMENT_LAYER, key, getCacheLayout("user_comment"), x, y, info->getFriendMessage());
+    getUICacheList()->setIsVisible(key, true);
+}
+
+void FollowerListScene::updateEvent() {
+    GameScene::updateEvent();
+    if (!isInitialized()) return;
+    if (_pageRequested) {
+        if (isConnect()) return;
+        _pageRequested = false;
+        _followers = buildList();
+        _pending.clear();
+        _nextStep = 0;
+        _drawnRows.clear();
+        std::vector<int> page;
+        for (int i = 0; i < std::min(PAGE_ROWS, static_cast<int>(_followers.size())); ++i) page.push_back(i);
+        buildScroll();
+        drawRows(page);
+        // The rest follows twelve rows a frame.
+        for (int i = PAGE_ROWS; i < static_cast<int>(_followers.size()); i += 2 * ROWS_PER_STEP) {
+            std::vector<int> chunk;
+            for (int j = i; j < std::min(i + 2 * ROWS_PER_STEP, static_cast<int>(_followers.size())); ++j)
+                chunk.push_back(j);
+            _pending.push_back(chunk);
+        }
+        _allDrawn = _pending.empty();
+        if (_allDrawn)
+            if (GameLayer* rows = getLayer(ROW_LAYER))
+                if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(true);
+        return;
+    }
+    if (_allDrawn) return;
+    if (_nextStep < _pending.size()) drawRows(_pending[_nextStep++]);
+    if (_nextStep >= _pending.size()) {
+        _allDrawn = true;
+        if (GameLayer* rows = getLayer(ROW_LAYER))
+            if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(true);
+    }
+}
+
+void FollowerListScene::onSceneVisible() {
+    GameScene::onSceneVisible();
+    FriendSortInfo::shared()->getFlgWithSceneID(SCENE_ID);
+    if (getHeader()) showHeader(0, false);
+    if (getFooter()) showFooter(0, false);
+}
+
+bool FollowerListScene::touchBackPressed() {
+    playCancelSe();
+    changeScene(BACK_SCENE_ID);
+    return true;
+}

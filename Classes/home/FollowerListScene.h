@@ -1,0 +1,68 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "scene/FriendListBaseScene.h"
+
+class FollowerInfo;
+
+// The players who follow the user (5400, back to 5000), one server page at a
+// time: rows drawn six up and six down a frame from the remembered row, each
+// with its follow date; picking a page asks the server for it and draws its
+// first hundred rows at once. Leaving counts the visit as seen.
+// Least form: a touched row does not open the follower detail yet.
+class FollowerListScene : public FriendListBaseScene {
+public:
+    static constexpr int SCENE_ID = 5400;
+    static constexpr int BACK_SCENE_ID = 5000;
+    static constexpr int ROW_LAYER = 2;
+    static constexpr int COMMENT_LAYER = 3;
+    static constexpr int BAR_LAYER = 4;
+    static constexpr int PAGE_LAYER = 5;
+    static constexpr int ROW_TAG_BASE = 1000;
+    static constexpr float ROW_GAP = 10;
+    static constexpr int ROWS_PER_STEP = 6;
+    static constexpr int PAGE_ROWS = 100;
+    static constexpr int MAX_ROWS = 300;
+
+    // The store's followers in its order, at most 300.
+    static std::vector<engine::RefPtr<FollowerInfo>> buildList();
+    // The date of a "year-month-day hours:minutes:seconds" follow time.
+    static std::string followDateText(const std::string& reqTime);
+    static void markVisited();
+
+    explicit FollowerListScene(bool freshEntry = true);
+    ~FollowerListScene() override;
+
+    void initConnect() override;
+    void initSubHeader() override;
+    void loadFiles() override;
+    void initialize() override;
+    void setLayoutControl(LayoutControl* control) override;
+    void updateEvent() override;
+    void onSceneVisible() override;
+    bool touchBackPressed() override;
+    void onTouchAndroidBackKey() override { touchBackPressed(); }
+
+    // Page p (from 0): its first follower index asked of the server.
+    void pickPage(int page);
+    void drawRow(int row);
+    const std::vector<engine::RefPtr<FollowerInfo>>& getFollowers() const { return _followers; }
+    const std::vector<int>& getDrawnRows() const { return _drawnRows; }
+    bool isAllDrawn() const { return _allDrawn; }
+    bool isPageRequested() const { return _pageRequested; }
+
+private:
+    void rebuild(int firstRow);
+    void drawRows(const std::vector<int>& rows);
+    void buildScroll();
+
+    std::vector<engine::RefPtr<FollowerInfo>> _followers;
+    std::vector<std::vector<int>> _pending;
+    std::vector<int> _drawnRows;
+    size_t _nextStep = 0;
+    bool _freshEntry = true;
+    bool _pageRequested = false;
+    bool _allDrawn = false;
+};

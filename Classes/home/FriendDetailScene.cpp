@@ -1,0 +1,102 @@
+#include "home/FriendDetailScene.h"
+
+#include "common/ParamList.h"
+#include "constants/LayoutPaths.h"
+#include "player/FriendInfo.h"
+#include "player/UserState.h"
+#include "protocol/ConnectRequestList.h"
+#include "protocol/request/FriendShopRequests.h"
+#include "rules/GameUtils.h"
+#include "ui/LayoutCacheList.h"
+#include "ui/SpriteButton.h"
+#include "ui/TagString.h"
+
+std::string FriendDetailScene::helperUserUnitId(const FriendDetailInfo& info, int tag) {
+    const int slot = tag - 1000;
+    if (slot == 1 || slot == 2) return GameUtils::convertSummonerIDToUserUnitID(slot);
+    if (slot < 10) return "";
+    const auto slots = info.getReinInfoAtMapData();
+    auto it = slots.find(slot);
+    // An empty slot of the map reads "0".
+    return it == slots.end() || it->second == "0" ? "" : it->second;
+}
+
+FriendDetailScene::FriendDetailScene() {
+    setName("FriendDetailScene");
+    setMySceneID(SCENE_ID);
+    setBackSceneID(LIST_SCENE_ID);
+}
+
+void FriendDetailScene::initConnect() {
+    setUseConnectScene(true);
+    accessPhp(new FriendSearchRequest());
+}
+
+void FriendDetailScene::initialize() {
+    clearWorkLayer();
+    setBaseLayer();
+    _detail = FriendDetailInfoList::shared()->searchFromFriendID(UserState::shared()->getSelectFriendID());
+    for (const char* path : {LAYOUT_PLAYER_INFO_COMMON, LAYOUT_FRIEND_DETAIL, LAYOUT_PLAYER_REIN_INFO})
+        loadLayout(path);
+    if (!_detail) changeNoticeScene(NOTICE_NOT_FOUND, getText("FRIEND_USER_NOT_FOUND"), true, "");
+}
+
+void FriendDetailScene::setLayoutControl(LayoutControl* control) {
+    if (!control) return;
+    setCacheLayout(control);
+    if (!_detail) return;
+    const float x = control->rect.origin.x, y = control->rect.origin.y;
+    if (control->name == "btn7") {
+        const char* label = "btn_middle_label_followrelease.png";
+        _unfollow = SpriteButton::createMiddleBtnWithSpriteFrameName(BUTTON_LAYER, x, y, label, label,
+                                                                     [this] { askUnfollow(); }, 0);
+        // A favourite is kept until its mark is taken off.
+        if (_unfollow) _unfollow->setIsEnable(_detail->getFavorite() != 1);
+    } else if (control->name == "btn8") {
+        const char* label = _detail->getFavorite() == 1 ? "btn_middle_label_favoriterelease.png"
+                                                        : "btn_middle_label_favorite.png";
+        _favorite = SpriteButton::createMiddleBtnWithSpriteFrameName(BUTTON_LAYER, x, y, label, label,
+                                                                     [this] { toggleFavorite(); }, 0);
+    }
+}
+
+void FriendDetailScene::toggleFavorite() {
+    if (!_detail) return;
+    playOkSe();
+    UserState::shared()->setSelectFriendID(_detail->getFriendID());
+    UserState::shared()->setSelectFriendType(std::to_string(_detail->getFriendType()));
+    accessPhp(new FriendFavoriteRequest(_detail->getFavorite() == 1 ? 0 : 1));
+    _requestSent = true;
+}
+
+void FriendDetailScene::askUnfollow() {
+    if (!_detail) return;
+    playOkSe();
+    ParamList::shared()->setValue("name", TagString::escapeText(_detail->getHandleName()));
+    changeConfirmScene(CONFIRM_UNFOLLOW, getText(unfollowTextKey(_detail->getFriendType())));
+}
+
+void FriendDetailScene::confirmAnswerYes(int id) {
+    if (id != CONFIRM_UNFOLLOW || !_detail) return;
+    UserState::shared()->setSelectFriendID(_detail->getFriendID());
+    UserState::shared()->setSelectFriendType(std::to_string(_detail->getFriendType()));
+    accessPhp(new FriendDeleteRequest());
+    // The quest map's helper candidates change with the friend gone.
+    ConnectRequestList::shared()->addObject(new ReinforcementListRequest());
+    _requestSent = true;
+}
+
+void FriendDetailScene::exitSceneConnect() {
+    if (_requestSent) changeScene(LIST_SCENE_ID);
+}
+
+void FriendDetailScene::noticeOK(int id) {
+    GameScene::noticeOK(id);
+    if (id == NOTICE_NOT_FOUND) changeScene(LIST_SCENE_ID);
+}
+
+bool FriendDetailScene::touchBackPressed() {
+    playCancelSe();
+    changeScene(LIST_SCENE_ID);
+    return true;
+}
