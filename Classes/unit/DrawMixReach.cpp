@@ -170,7 +170,7 @@ void DrawMixReach::updateLevel(int level, float percent, int nextExp, bool isMax
         _levelLabel->changeString(std::to_string(level));
         _levelLabel->setColor(isMax ? kMax : kNormal);
     }
-    if (_nextLabel) _nextLabel->changeString(isMax ? NO_NEXT_TEXT : std::to_string(nextExp));
+    if (_nextLabel) _nextLabel->changeString(nextText(nextExp, isMax));
 }
 
 void DrawMixReach::updateSkillLevel(int qbLevel, int sqbLevel, float percent, int nextExp, bool isMax) {
@@ -185,7 +185,12 @@ void DrawMixReach::updateSkillLevel(int qbLevel, int sqbLevel, float percent, in
         _skillLabel->changeString(std::to_string(sqbLevel > 0 ? sqbLevel : qbLevel));
         _skillLabel->setColor(isMax ? kMax : kNormal);
     }
-    if (_skillNextLabel) _skillNextLabel->changeString(isMax ? NO_NEXT_TEXT : std::to_string(nextExp));
+    if (_skillNextLabel) _skillNextLabel->changeString(nextText(nextExp, isMax));
+}
+
+// The walks answer -1 where nothing is left to reach (a skill still at level 0 too).
+std::string DrawMixReach::nextText(int nextExp, bool isMax) {
+    return isMax || nextExp < 0 ? NO_NEXT_TEXT : std::to_string(nextExp);
 }
 
 std::pair<float, float> DrawMixReach::rowSpacers(float expCaption, float expNumber, float skillCaption,

@@ -39,6 +39,8 @@ public:
     void updateSkillLevel(int qbLevel, int sqbLevel, float percent, int nextExp, bool isMax);
     void updateCenterLabel(int exp, int skillExp, int zod);
 
+    // "----" at the maximum or when there is no next level, else the number.
+    static std::string nextText(int nextExp, bool isMax);
     // The spacer widths of the exp and skill rows that make both rows as wide:
     // the narrower one takes the whole-number difference of caption plus number.
     static std::pair<float, float> rowSpacers(float expCaption, float expNumber, float skillCaption,

@@ -867,7 +867,8 @@ protected:
                   info->getMaxLevelFlg() ? std::string("----") : std::to_string(info->getNextExp()));
         EXPECT_EQ(text(view->getSkillLabel()), std::to_string(skill.shownLevel()));
         EXPECT_FLOAT_EQ(view->getSkillBar()->getPercent(), skill.expPer);
-        EXPECT_EQ(text(view->getSkillNextLabel()), skill.maxFlg ? std::string("----") : std::to_string(skill.nextExp));
+        EXPECT_EQ(text(view->getSkillNextLabel()),
+                  skill.maxFlg || skill.nextExp < 0 ? std::string("----") : std::to_string(skill.nextExp));
         EXPECT_EQ(text(view->getExpNumber()), std::to_string(info->getExp()));
         EXPECT_EQ(text(view->getSkillExpNumber()), std::to_string(skill.gainExp));
         EXPECT_EQ(text(view->getZodNumber()), std::to_string(info->getMixCost()));
@@ -886,6 +887,13 @@ TEST(MixItemPopup, TheOwnedCountShowsAtMost999AndTheExplanationShrinksAt100Bytes
     std::string wide;
     for (int i = 0; i < 40; ++i) wide += "\xE5\xBC\xB7";
     EXPECT_EQ(UnitMixItemSelectScene::descFontSize(wide, 20), 16) << "bytes, not characters";
+}
+
+TEST(MixItemPopup, TheNextValueIsANumberOnlyBelowTheTop) {
+    EXPECT_EQ(DrawMixReach::nextText(90, false), "90");
+    EXPECT_EQ(DrawMixReach::nextText(0, false), "0");
+    EXPECT_EQ(DrawMixReach::nextText(90, true), "----");
+    EXPECT_EQ(DrawMixReach::nextText(-1, false), "----") << "nothing left to reach is no number";
 }
 
 TEST(MixItemPopup, TheGainRowsArePaddedToOneWidth) {
