@@ -41,6 +41,7 @@
 #include "core/TouchInput.h"
 #include "ui/CEditBox.h"
 #include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/TouchObject.h"
 #include "ui/ProgressBar.h"
@@ -1147,6 +1148,9 @@ TEST_F(MixItemPopupTest, ClosingClearsItsLayersAndWakesTheList) {
 TEST_F(MixItemPopupTest, AnArmsTargetTakesTheListsArmsYields) {
     addReinforcementItem(30);
     units(2, kNormal);
+    tv2test::addArmsRow({500, 1, 80});
+    world.pack("unitmixarms.cpk", {{"weapon_thum_500.png", tv2test::solidPNG(98, 98, tv2test::colors::kWhite), "", ""}});
+    FileManager::shared()->bindCpkAndWait("unitmixarms.cpk");
     FakeMix* scene = make();
     scene->summoner = true;
     scene->yields[{22, kItem}] = {25, 0, 3, 0, 0, 0};
@@ -1159,4 +1163,19 @@ TEST_F(MixItemPopupTest, AnArmsTargetTakesTheListsArmsYields) {
     setValue(popup, 3);
     EXPECT_EQ(popup->getReachInfo()->getExp(), 75);
     EXPECT_EQ(popup->getReachInfo()->getMixCost(), 9);
+    GameSprite* thumb = popup->getCacheSprite("mix_reach", "thum_sprite");
+    ASSERT_NE(thumb, nullptr);
+    ASSERT_NE(thumb->getTexture(), nullptr);
+    EXPECT_EQ(thumb->getTexture(), CommonUtils::getTextureForCpk("weapon_thum_500.png")) << "the arms thumbnail";
+}
+
+TEST_F(MixItemPopupTest, AUnitTargetShowsTheUnitThumbnail) {
+    UnitMixItemSelectScene* popup = openPopup(30);
+    ASSERT_NE(popup, nullptr);
+    const std::string path = GraphicUtils::getUnitThumbnailFilePath(100, 0);
+    GameSprite* thumb = popup->getCacheSprite("mix_reach", path);
+    ASSERT_NE(thumb, nullptr) << "the unit thumbnail " << path;
+    ASSERT_NE(thumb->getTexture(), nullptr);
+    EXPECT_EQ(thumb->getTexture(), CommonUtils::getTextureForCpk(path));
+    EXPECT_EQ(popup->getCacheSprite("mix_reach", "thum_sprite"), nullptr) << "no arms thumbnail";
 }
