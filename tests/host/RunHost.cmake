@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1070,6 +1070,31 @@ elseif(MODE STREQUAL "unitfusion")
   expect_region_filled("the FUSE button is blank" "${WORK}/fusion.png" 430 980 180 60)
   expect_nothing_missing("the fusion material list lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+elseif(MODE STREQUAL "fusionitems")
+  # From the base choice, the first unit as the base; in the material list
+  # the ITEM tab and the stack of 1,200: the count popup over the dimmed
+  # list with its thumbnail, owned count, name, slider and box, the reach
+  # preview and its two buttons.
+  run_host(0 --scene 2310 --taps "${DEMO}/taps/fusion-items.txt" --frames 1500 --width 180 --height 320
+           --screenshot "${WORK}/popup.png")
+  expect_png("${WORK}/popup.png")
+  expect_log("running scene: UnitMixItemSelectScene")
+  expect_region_filled("the item thumbnail is blank" "${WORK}/popup.png" 45 175 110 110)
+  expect_region_text("the owned count 999+ is not shown" "${WORK}/popup.png" 295 180 70 36)
+  expect_region_text("the item name is not shown" "${WORK}/popup.png" 165 222 110 32)
+  expect_region_filled("the slider is blank" "${WORK}/popup.png" 20 395 580 60)
+  expect_region_filled("the count box is blank" "${WORK}/popup.png" 265 335 110 70)
+  expect_region_filled("the target's thumbnail in the preview is blank" "${WORK}/popup.png" 65 535 90 90)
+  expect_region_filled("the exp bar is blank" "${WORK}/popup.png" 165 540 140 24)
+  expect_region_text("the reached level is not shown" "${WORK}/popup.png" 210 562 40 30)
+  expect_region_text("the gained exp row is not shown" "${WORK}/popup.png" 110 643 180 30)
+  expect_region_text("the Zod row is not shown" "${WORK}/popup.png" 245 670 160 32)
+  expect_region_filled("the DECIDE button is blank" "${WORK}/popup.png" 50 760 280 85)
+  expect_region_filled("the RETURN button is blank" "${WORK}/popup.png" 350 760 280 85)
+  # The base choice's own layout is not in the demo data yet: the popup's two layouts must be.
+  expect_nothing_missing("the count popup lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "UnitMixItemNumSelect.csv\" is in no bound archive"
+    "UnitListConfMix.csv\" is in no bound archive" "cannot bind archive" "no cached control" "no control")
 elseif(MODE STREQUAL "storymenu")
   # The menu button pressed at frame 30: the main menu over the dimmed stage,
   # its title, five items and skip caption, the menu button gone.

@@ -37,6 +37,17 @@
 #include "unit/UnitListConfirmScene.h"
 #include "unit/UnitMixBaseSelectScene.h"
 #include "unit/UnitMixConnectScene.h"
+#include "constants/ColorPalette.h"
+#include "core/TouchInput.h"
+#include "ui/CEditBox.h"
+#include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
+#include "ui/LayerManager.h"
+#include "ui/TouchObject.h"
+#include "ui/ProgressBar.h"
+#include "ui/Slider.h"
+#include "ui/StringLabel.h"
+#include "unit/DrawMixReach.h"
 #include "unit/UnitMixItemSelectScene.h"
 #include "unit/UnitMixMaterialSelectScene.h"
 #include "unit/UnitMixPlayScene.h"
@@ -65,9 +76,9 @@ public:
         setMySceneID(2320);
         needs = {{5, 100}, {6, 200}, {7, 300}};
     }
-    bool isSummoner() override { return false; }
+    bool isSummoner() override { return summoner; }
     std::string getTargetUserId() override { return "base"; }
-    int getTargetId() override { return 100; }
+    int getTargetId() override { return summoner ? 500 : 100; }
     void getMixInfo(int& exp, int& skillExp, int& expCost, int& skillCost, int& expChance, int& skillChance) override {
         for (const UserMaterialInfo* m : *UserMaterialInfoList::shared()) {
             for (int n = 0; n < m->getPossessionCnt(); ++n)
@@ -116,7 +127,7 @@ public:
     std::map<int, int> needs;
     int lv = 5, maxLv = 8, exp = 50;
     int q = 3, maxQ = 10, s = 0, maxS = 5, qbExp = 0;
-    bool haveSqb = false, existSqb = false;
+    bool haveSqb = false, existSqb = false, summoner = false;
     int connects = 0, baseDetails = 0;
 };
 
@@ -456,8 +467,8 @@ TEST_F(MixTest, AStackOfOneIsAddedAtOnceAndAStackOfSeveralAsksHowMany) {
     EXPECT_EQ(popup->getPossessionCount(), 30);
     EXPECT_EQ(popup->getBaseLayer(), MixMaterialSelectBaseScene::ITEM_POPUP_LAYER);
     settle();
-    EXPECT_EQ(running(), scene);
-    EXPECT_EQ(scene->findItemMaterial(kItem)->getPossessionCnt(), 1) << "the popup's start value";
+    EXPECT_EQ(running(), popup) << "the popup waits for its answer";
+    EXPECT_EQ(scene->findItemMaterial(kItem)->getPossessionCnt(), 1) << "the one the list added";
 }
 
 // ---------------------------------------------------------------- the fusion button
@@ -792,3 +803,379 @@ TEST_F(MixRoadTest, TheFusionRunsFromTheBaseChoiceThroughTheRequestToItsResultAn
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the item count popup
+
+namespace {
+
+// The popup's controls; the slider's bar runs from x 80 to 567 at y 500.
+std::vector<std::string> itemNumLayout() {
+    return {"20,200,600,700,0,window",          "40,220,80,80,0,item_thum",       "140,220,80,24,0,possession_cap",
+            "230,220,80,24,0,possession_label", "140,250,400,24,0,item_name",     "140,280,440,60,20,item_desc",
+            "80,500,487,40,0,slider",           "40,600,560,2,0,separate_bar1",   "60,610,0,0,0,mix_unit_info_offset",
+            "120,820,64,32,0,ok_btn",           "400,820,64,32,0,no_btn"};
+}
+
+std::vector<std::string> itemNumFrames() {
+    return {"txt_possessionnumber_s.png", "btn_middle1.png", "btn_middle2.png", "btn_middle_label_decicion.png",
+            "btn_middle_label_return.png", "slider_bar_flame.png", "slider_btn.png", "slider_bar_charge.png",
+            "slider_mark_minus.png", "slider_mark_plus.png", "txt_lv.png", "txt_lv_orange.png",
+            "unit_status_next.png", "c_label_blue18_qb.png", "c_label_yellow18_sqb.png",
+            "c_label_orange22_acquisition_exp.png", "c_label_orange22_acquisition_qbexp.png", "zod_icon_small.png"};
+}
+
+}  // namespace
+
+class MixItemPopupTest : public MixTest {
+protected:
+    void SetUp() override {
+        MixTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        world.pack("unitmixitem.cpk",
+                   {{UnitMixItemSelectScene::LAYOUT, unittest::joinLines(itemNumLayout()), "", ""},
+                    {"image/ui/window/unit_exp_line.png", tv2test::solidPNG(300, 10, tv2test::colors::kWhite), "", ""},
+                    {"image/ui/window/unit_exp_line_active.png", tv2test::solidPNG(300, 10, tv2test::colors::kWhite),
+                     "", ""}});
+        FileManager::shared()->bindCpkAndWait("unitmixitem.cpk");
+        addFrames(itemNumFrames());
+    }
+    // The list with n units, a stack of owned items and the popup opened on it.
+    UnitMixItemSelectScene* openPopup(int owned, const Yield& itemYield = {40, 6, 5, 2, 0, 0}) {
+        addReinforcementItem(owned);
+        units(2, kNormal);
+        make()->yields[{22, kItem}] = itemYield;
+        FakeMix* scene = open();
+        sounds();
+        scene->touchItemThum(0);
+        UnitMixItemSelectScene* popup = nullptr;
+        stepUntil([&] { return (popup = dynamic_cast<UnitMixItemSelectScene*>(running())) != nullptr; }, 60);
+        if (!popup) return nullptr;
+        stepUntil([&] { return popup->isInitialized() && !SceneManager::getInstance()->isSwitching(); });
+        settle();
+        return popup;
+    }
+    static std::string text(const StringLabel* label) { return label ? label->getString() : "<none>"; }
+    static void setValue(UnitMixItemSelectScene* popup, int value) {
+        popup->getSlider()->setNowValue(static_cast<float>(value));
+        popup->updateMixInfo();
+    }
+    // What the widget shows, against a record.
+    static void expectShows(const DrawMixReach* view, const MixReachInfo* info) {
+        const MixReachInfo::SkillReachState& skill = info->getSkillState();
+        EXPECT_EQ(text(view->getLevelLabel()), std::to_string(info->getReachLevel()));
+        EXPECT_FLOAT_EQ(view->getExpBar()->getPercent(), info->getExpPer());
+        EXPECT_EQ(text(view->getNextLabel()),
+                  info->getMaxLevelFlg() ? std::string("----") : std::to_string(info->getNextExp()));
+        EXPECT_EQ(text(view->getSkillLabel()), std::to_string(skill.shownLevel()));
+        EXPECT_FLOAT_EQ(view->getSkillBar()->getPercent(), skill.expPer);
+        EXPECT_EQ(text(view->getSkillNextLabel()),
+                  skill.maxFlg || skill.nextExp < 0 ? std::string("----") : std::to_string(skill.nextExp));
+        EXPECT_EQ(text(view->getExpNumber()), std::to_string(info->getExp()));
+        EXPECT_EQ(text(view->getSkillExpNumber()), std::to_string(skill.gainExp));
+        EXPECT_EQ(text(view->getZodNumber()), std::to_string(info->getMixCost()));
+    }
+};
+
+TEST(MixItemPopup, TheOwnedCountShowsAtMost999AndTheExplanationShrinksAt100Bytes) {
+    const struct {
+        int owned;
+        const char* shown;
+    } owned[] = {{1200, "999+"}, {1000, "999+"}, {999, "999"}, {2, "2"}};
+    for (const auto& c : owned) EXPECT_EQ(UnitMixItemSelectScene::possessionText(c.owned), c.shown) << c.owned;
+    EXPECT_EQ(UnitMixItemSelectScene::descFontSize(std::string(99, 'a'), 20), 20);
+    EXPECT_EQ(UnitMixItemSelectScene::descFontSize(std::string(100, 'a'), 20), 16);
+    // 40 characters of three bytes each: 120 bytes.
+    std::string wide;
+    for (int i = 0; i < 40; ++i) wide += "\xE5\xBC\xB7";
+    EXPECT_EQ(UnitMixItemSelectScene::descFontSize(wide, 20), 16) << "bytes, not characters";
+}
+
+TEST(MixItemPopup, TheNextValueIsANumberOnlyBelowTheTop) {
+    EXPECT_EQ(DrawMixReach::nextText(90, false), "90");
+    EXPECT_EQ(DrawMixReach::nextText(0, false), "0");
+    EXPECT_EQ(DrawMixReach::nextText(90, true), "----");
+    EXPECT_EQ(DrawMixReach::nextText(-1, false), "----") << "nothing left to reach is no number";
+}
+
+TEST(MixItemPopup, TheGainRowsArePaddedToOneWidth) {
+    const struct {
+        float expCap, expNum, skillCap, skillNum, expSpacer, skillSpacer;
+    } rows[] = {
+        {120, 30, 130, 10, 4, 14},    // d = 10
+        {120, 15, 130, 10, 9, 4},     // d = -5
+        {120, 20, 130, 10, 4, 4},     // d = 0
+        {120, 21, 130, 10, 4, 5},     // d = 1
+        {120.9f, 30, 130, 10.5f, 4, 14},  // whole parts: 150 - 140
+    };
+    for (const auto& r : rows) {
+        const auto spacers = DrawMixReach::rowSpacers(r.expCap, r.expNum, r.skillCap, r.skillNum);
+        EXPECT_FLOAT_EQ(spacers.first, r.expSpacer) << r.expNum;
+        EXPECT_FLOAT_EQ(spacers.second, r.skillSpacer) << r.expNum;
+    }
+}
+
+TEST_F(MixItemPopupTest, ItOpensOverTheDimmedListWithItsLayersAndItsRange) {
+    UnitMixItemSelectScene* popup = openPopup(1200);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getMaskLayer(), 74);
+    EXPECT_EQ(popup->getWindowLayer(), 75);
+    EXPECT_EQ(popup->getContentLayer(), 76);
+    EXPECT_EQ(popup->getEditLayer(), 77);
+    EXPECT_EQ(popup->getStartValue(), 1);
+    EXPECT_EQ(popup->getStepValue(), 1);
+    EXPECT_EQ(popup->getMaxValue(), 14) << "min(1200 owned, 14 still useful)";
+    LayerManager* layers = LayerManager::getInstance();
+    for (int n = 2; n <= 74; ++n) EXPECT_FALSE(layers->get(n)->isActive()) << n;
+    for (int n = 75; n <= 77; ++n) EXPECT_TRUE(layers->get(n)->isActive()) << n;
+    GameSprite* mask = layers->setMask(UnitMixItemSelectScene::MASK_NAME, 74, nullptr);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->getParent(), layers->get(74));
+    EXPECT_EQ(mask->getOpacity(), 180);
+    auto* owned = dynamic_cast<StringLabel*>(layers->get(76)->getChildByName("possession_label"));
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(owned->getString(), "999+");
+    Slider* slider = popup->getSlider();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FLOAT_EQ(slider->getNowValue(), 1);
+    EXPECT_FLOAT_EQ(slider->getMaxValue(), 14);
+    EXPECT_NE(slider->getMinusSign(), nullptr);
+    EXPECT_NE(slider->getPlusSign(), nullptr);
+    ASSERT_NE(slider->getEditBox(), nullptr);
+    EXPECT_EQ(slider->getEditBox()->getMaxLength(), 2) << "as many digits as 14";
+    EXPECT_NE(popup->getObjectByTag(76, UnitMixItemSelectScene::OK_TAG), nullptr);
+    EXPECT_NE(popup->getObjectByTag(76, UnitMixItemSelectScene::RETURN_TAG), nullptr);
+}
+
+TEST_F(MixItemPopupTest, NineHundredNinetyNineOwnedShowsItsNumber) {
+    UnitMixItemSelectScene* popup = openPopup(999);
+    ASSERT_NE(popup, nullptr);
+    auto* owned = dynamic_cast<StringLabel*>(LayerManager::getInstance()->get(76)->getChildByName("possession_label"));
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(owned->getString(), "999");
+}
+
+TEST_F(MixItemPopupTest, AtTheStartValueThePreviewIsTheListsOwn) {
+    UnitMixItemSelectScene* popup = openPopup(30);
+    ASSERT_NE(popup, nullptr);
+    // The list reckoned the popup's maximum before its one item: its record, for the same materials.
+    mix->updateReachInfo();
+    const MixReachInfo* list = mix->getReachInfo();
+    const MixReachInfo* own = popup->getReachInfo();
+    ASSERT_NE(own, list) << "the popup fills a record of its own";
+    EXPECT_EQ(own->getReachLevel(), list->getReachLevel());
+    EXPECT_FLOAT_EQ(own->getExpPer(), list->getExpPer());
+    EXPECT_EQ(own->getNextExp(), list->getNextExp());
+    EXPECT_EQ(own->getExp(), list->getExp());
+    EXPECT_EQ(own->getMixCost(), list->getMixCost());
+    EXPECT_EQ(own->getSkillState().shownLevel(), list->getSkillState().shownLevel());
+    EXPECT_FLOAT_EQ(own->getSkillState().expPer, list->getSkillState().expPer);
+    EXPECT_EQ(own->getSkillState().gainExp, list->getSkillState().gainExp);
+    EXPECT_EQ(own->getSkillState().nextExp, list->getSkillState().nextExp);
+    expectShows(popup->getReachView(), list);
+    // One item of 40 over the 50 of level 5: 90 of 100.
+    EXPECT_EQ(text(popup->getReachView()->getLevelLabel()), "5");
+    EXPECT_EQ(text(popup->getReachView()->getNextLabel()), "10");
+}
+
+TEST_F(MixItemPopupTest, FourItemsAddThreeTimesTheYieldsAndWalkTheLevels) {
+    UnitMixItemSelectScene* popup = openPopup(30);
+    ASSERT_NE(popup, nullptr);
+    setValue(popup, 4);
+    const MixReachInfo* info = popup->getReachInfo();
+    // 160 exp from 50 of 100 at level 5: level 6 with 110 of 200.
+    EXPECT_EQ(info->getExp(), 160);
+    EXPECT_EQ(info->getReachLevel(), 6);
+    EXPECT_EQ(info->getNextExp(), 90);
+    EXPECT_FLOAT_EQ(info->getExpPer(), 55);
+    EXPECT_EQ(info->getMixCost(), 4 * 5 + 4 * 2);
+    // 24 skill exp from QB level 3 at 10 a level: level 5 with 4 of 10.
+    const MixReachInfo::SkillReachState& skill = info->getSkillState();
+    EXPECT_EQ(skill.gainExp, 24);
+    EXPECT_EQ(skill.qbLevel, 5);
+    EXPECT_EQ(skill.nextExp, 6);
+    EXPECT_FALSE(skill.maxFlg);
+    expectShows(popup->getReachView(), info);
+    EXPECT_EQ(popup->getReachView()->getSkillIconFrame(), DrawMixReach::QB_ICON);
+    EXPECT_EQ(text(popup->getReachView()->getSkillIconLabel()), "5");
+    EXPECT_EQ(mix->findItemMaterial(kItem)->getPossessionCnt(), 1) << "the list is not changed before OK";
+    mix->updateReachInfo();
+    EXPECT_EQ(mix->getReachInfo()->getExp(), 40) << "the extras went into the popup's record only";
+}
+
+TEST_F(MixItemPopupTest, ACountThatReachesTheTopShowsNoNextAndTheOrangeLevel) {
+    UnitMixItemSelectScene* popup = openPopup(30);
+    ASSERT_NE(popup, nullptr);
+    const DrawMixReach* view = popup->getReachView();
+    EXPECT_EQ(view->getLevelCaptionFrame(), DrawMixReach::LEVEL_CAPTION);
+    setValue(popup, 14);
+    EXPECT_TRUE(popup->getReachInfo()->getMaxLevelFlg());
+    EXPECT_EQ(text(view->getNextLabel()), "----");
+    EXPECT_EQ(view->getLevelCaptionFrame(), DrawMixReach::LEVEL_CAPTION_MAX);
+    ASSERT_NE(view->getLevelCaption(), nullptr);
+    EXPECT_EQ(view->getLevelCaption()->getParent(), LayerManager::getInstance()->get(76));
+    EXPECT_EQ(view->getLevelLabel()->getColor(), COLOR_LEVEL_ORANGE);
+    EXPECT_EQ(text(view->getLevelLabel()), "8");
+    setValue(popup, 2);
+    EXPECT_EQ(view->getLevelCaptionFrame(), DrawMixReach::LEVEL_CAPTION) << "back below the top";
+    EXPECT_EQ(view->getLevelLabel()->getColor(), COLOR_WHITE);
+    EXPECT_NE(text(view->getNextLabel()), "----");
+}
+
+TEST_F(MixItemPopupTest, AnSqbAtLevelTwoShowsItsIconAndLevel) {
+    addReinforcementItem(30);
+    units(2, kNormal);
+    FakeMix* scene = make();
+    scene->yields[{22, kItem}] = {40, 6, 5, 2, 0, 0};
+    scene->q = scene->maxQ = 10;
+    scene->s = 2;
+    scene->haveSqb = scene->existSqb = true;
+    open();
+    scene->touchItemThum(0);
+    UnitMixItemSelectScene* popup = nullptr;
+    stepUntil([&] { return (popup = dynamic_cast<UnitMixItemSelectScene*>(running())) != nullptr; }, 60);
+    ASSERT_NE(popup, nullptr);
+    stepUntil([&] { return popup->isInitialized() && !SceneManager::getInstance()->isSwitching(); });
+    const DrawMixReach* view = popup->getReachView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getSkillIconFrame(), DrawMixReach::SQB_ICON);
+    EXPECT_EQ(text(view->getSkillIconLabel()), "2");
+    EXPECT_EQ(text(view->getSkillLabel()), "2");
+}
+
+TEST_F(MixItemPopupTest, OkWritesTheCountBackAndReturnTakesTheItemOut) {
+    const struct {
+        bool ok;
+        int cue;
+        int count;  // 0: no material left
+    } answers[] = {{true, kOkCue, 4}, {false, kCancelCue, 0}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.ok ? "ok" : "return");
+        UnitMixItemSelectScene* popup = nullptr;
+        if (!mix) {
+            popup = openPopup(30);
+        } else {
+            sounds();
+            mix->touchItemThum(0);
+            stepUntil([&] { return (popup = dynamic_cast<UnitMixItemSelectScene*>(running())) != nullptr; }, 60);
+            if (popup) stepUntil([&] { return popup->isInitialized() && !SceneManager::getInstance()->isSwitching(); });
+        }
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(mix->findItemMaterial(kItem), nullptr) << "the list added one before the popup opened";
+        sounds();
+        setValue(popup, 4);
+        a.ok ? popup->touchOk() : popup->touchReturn();
+        EXPECT_EQ(sounds(), std::vector<int>{a.cue});
+        ASSERT_TRUE(stepUntil([&] { return running() == mix.get() && !SceneManager::getInstance()->isSwitching(); }));
+        settle();
+        UserMaterialInfo* material = mix->findItemMaterial(kItem);
+        if (a.count == 0) {
+            EXPECT_EQ(material, nullptr);
+            EXPECT_EQ(mix->getReachInfo()->getExp(), 0);
+        } else {
+            ASSERT_NE(material, nullptr);
+            EXPECT_EQ(material->getPossessionCnt(), a.count);
+            EXPECT_EQ(mix->getReachInfo()->getExp(), 160);
+            // Out again before the next answer.
+            mix->touchItemThum(0);
+            EXPECT_EQ(mix->findItemMaterial(kItem), nullptr);
+        }
+    }
+}
+
+TEST_F(MixItemPopupTest, TypingSetsTheSliderAndTheBoxFollowsTheSliderOtherwise) {
+    UnitMixItemSelectScene* popup = openPopup(30);
+    ASSERT_NE(popup, nullptr);
+    CEditBox* box = popup->getSlider()->getEditBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->getEditBox(), nullptr);
+    box->editBoxEditingDidBegin(box->getEditBox());
+    box->setText("7");
+    stepFrames(3);
+    EXPECT_EQ(box->getText(), "7") << "not overwritten while typing";
+    EXPECT_FLOAT_EQ(popup->getSlider()->getNowValue(), 1);
+    box->editBoxEditingDidEnd(box->getEditBox());
+    EXPECT_FLOAT_EQ(popup->getSlider()->getNowValue(), 7);
+    // 280 exp from 50 of 100: level 6 with 230 of 200 past, so level 7 with 30 of 300.
+    EXPECT_EQ(popup->getReachInfo()->getExp(), 280);
+    EXPECT_EQ(text(popup->getReachView()->getExpNumber()), "280");
+    popup->getSlider()->setNowValue(3);
+    stepFrames(2);
+    EXPECT_EQ(box->getText(), "3") << "the slider's value every frame";
+    EXPECT_EQ(popup->getReachInfo()->getExp(), 120) << "a value changed without a touch still updates the preview";
+}
+
+TEST_F(MixItemPopupTest, AnUntakenTouchLeavesThePreviewAndADragMovesIt) {
+    UnitMixItemSelectScene* popup = openPopup(30);
+    ASSERT_NE(popup, nullptr);
+    const int before = popup->getReachInfo()->getExp();
+    // Far below the bar, away from the buttons.
+    const Vec2 away = Vec2(300, 700);
+    TouchInput::getInstance()->begin(away);
+    TouchInput::getInstance()->move(away + Vec2(5, 0));
+    TouchInput::getInstance()->end(away + Vec2(5, 0));
+    stepFrames(2);
+    EXPECT_FLOAT_EQ(popup->getSlider()->getNowValue(), 1);
+    EXPECT_EQ(popup->getReachInfo()->getExp(), before);
+    // A drag along the bar from its left to its right end.
+    TouchObject* area = popup->getSlider()->getDragArea();
+    ASSERT_NE(area, nullptr);
+    const Vec2 from = Vec2(130, 500);
+    const Vec2 to = Vec2(515, 500);
+    TouchInput::getInstance()->begin(from);
+    TouchInput::getInstance()->move(to);
+    stepFrames(1);
+    const float value = popup->getSlider()->getNowValue();
+    TouchInput::getInstance()->end(to);
+    stepFrames(2);
+    EXPECT_GT(value, 1);
+    EXPECT_EQ(popup->getReachInfo()->getExp(), 40 * static_cast<int>(popup->getSlider()->getNowValue()));
+}
+
+TEST_F(MixItemPopupTest, ClosingClearsItsLayersAndWakesTheList) {
+    UnitMixItemSelectScene* popup = openPopup(30);
+    ASSERT_NE(popup, nullptr);
+    RefPtr<UnitMixItemSelectScene> held(popup);
+    LayerManager* layers = LayerManager::getInstance();
+    ASSERT_GT(layers->get(76)->getChildrenCount(), 0u);
+    popup->touchOk();
+    ASSERT_TRUE(stepUntil([&] { return running() == mix.get() && !SceneManager::getInstance()->isSwitching(); }));
+    settle();
+    for (int n = 74; n <= 77; ++n) EXPECT_EQ(layers->get(n)->getChildrenCount(), 0u) << n;
+    for (int n = 2; n <= 74; ++n) EXPECT_TRUE(layers->get(n)->isActive()) << n;
+    EXPECT_EQ(layers->setMask(UnitMixItemSelectScene::MASK_NAME, 74, nullptr), nullptr) << "the mask is gone";
+}
+
+TEST_F(MixItemPopupTest, AnArmsTargetTakesTheListsArmsYields) {
+    addReinforcementItem(30);
+    units(2, kNormal);
+    tv2test::addArmsRow({500, 1, 80});
+    world.pack("unitmixarms.cpk", {{"weapon_thum_500.png", tv2test::solidPNG(98, 98, tv2test::colors::kWhite), "", ""}});
+    FileManager::shared()->bindCpkAndWait("unitmixarms.cpk");
+    FakeMix* scene = make();
+    scene->summoner = true;
+    scene->yields[{22, kItem}] = {25, 0, 3, 0, 0, 0};
+    open();
+    scene->touchItemThum(0);
+    UnitMixItemSelectScene* popup = nullptr;
+    stepUntil([&] { return (popup = dynamic_cast<UnitMixItemSelectScene*>(running())) != nullptr; }, 60);
+    ASSERT_NE(popup, nullptr);
+    stepUntil([&] { return popup->isInitialized() && !SceneManager::getInstance()->isSwitching(); });
+    setValue(popup, 3);
+    EXPECT_EQ(popup->getReachInfo()->getExp(), 75);
+    EXPECT_EQ(popup->getReachInfo()->getMixCost(), 9);
+    GameSprite* thumb = popup->getCacheSprite("mix_reach", "thum_sprite");
+    ASSERT_NE(thumb, nullptr);
+    ASSERT_NE(thumb->getTexture(), nullptr);
+    EXPECT_EQ(thumb->getTexture(), CommonUtils::getTextureForCpk("weapon_thum_500.png")) << "the arms thumbnail";
+}
+
+TEST_F(MixItemPopupTest, AUnitTargetShowsTheUnitThumbnail) {
+    UnitMixItemSelectScene* popup = openPopup(30);
+    ASSERT_NE(popup, nullptr);
+    const std::string path = GraphicUtils::getUnitThumbnailFilePath(100, 0);
+    GameSprite* thumb = popup->getCacheSprite("mix_reach", path);
+    ASSERT_NE(thumb, nullptr) << "the unit thumbnail " << path;
+    ASSERT_NE(thumb->getTexture(), nullptr);
+    EXPECT_EQ(thumb->getTexture(), CommonUtils::getTextureForCpk(path));
+    EXPECT_EQ(popup->getCacheSprite("mix_reach", "thum_sprite"), nullptr) << "no arms thumbnail";
+}
