@@ -42,6 +42,8 @@ void FriendTopScene::initialize() {
     clearWorkLayer();
     setBaseLayer();
     _made.clear();
+    // The large button plates are in the unit sheet.
+    loadSpriteFrame("unit.plist", "unit.png");
     loadLayout(LAYOUT_PATH);
     UserState::shared()->removeScrollPosition(FRIEND_LIST_SCENE_ID);
     const FriendInfoList* store = FriendInfoList::shared();

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1938,6 +1938,20 @@ elseif(MODE STREQUAL "scene7000")
     expect_region_text("the menu button at ${x},${y} or its label is not drawn" "${WORK}/menu.png" ${lx} ${ly} 140 60)
   endforeach()
   expect_region_colour("the contact button's red plate is not drawn" "${WORK}/menu.png" 240 670 160 40)
+elseif(MODE STREQUAL "scene5000")
+  # The road to home, then the friend top by its id: the friends, followers
+  # and player search buttons with their labels (the invitation's flag is off
+  # in the demo). Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 5000 --frames 60 --width 360 --height 640 --screenshot "${WORK}/friends.png")
+  expect_png("${WORK}/friends.png")
+  expect_log("scene id entered: 5000\n")
+  expect_nothing_missing("the friend top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames")
+  foreach(y 300 430 560)
+    math(EXPR ly "${y} + 25")
+    expect_region_text("the friend top's button at ${y} or its label is not drawn" "${WORK}/friends.png" 200 ${ly} 240 50)
+  endforeach()
 elseif(MODE STREQUAL "scene7200")
   # The road to home, then the official links by their id: the banner table's
   # five listed links of the Android device (the spring event's schedule is

@@ -326,8 +326,12 @@ TEST(DemoData, TheClockFontReadsWithEveryLetter) {
 // archive, each frame name is a frame of a demo sheet.
 TEST(DemoData, EveryPictureTheRoadNamesIsInTheData) {
     std::set<std::string> frames;
-    for (const demodata::Sheet& sheet : demoSheets())
+    for (const demodata::Sheet& sheet : demoSheets()) {
         for (const demodata::Picture& f : sheet.frames) frames.insert(f.name);
+        // A sheet loaded by its plist and texture names its texture too.
+        if (sheet.plist.size() > 6 && sheet.plist.compare(sheet.plist.size() - 6, 6, ".plist") == 0)
+            frames.insert(sheet.plist.substr(0, sheet.plist.size() - 6) + ".png");
+    }
     const std::set<std::string> paths = archivePaths();
     int names = 0;
     for (const std::string& file : roadSources()) {
