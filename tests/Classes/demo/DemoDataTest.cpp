@@ -1125,6 +1125,32 @@ TEST(DemoData, ThePlayersDecksHoldOwnUnitsAndBothSummonersWearArmsWithThumbnails
     EXPECT_EQ(wearing, (std::set<std::string>{"1", "2"}));
 }
 
+// The hero's looks in arms 101: each sex and hairstyle has one image set
+// whose pictures the archives hold, one of them a two-file image; the arms
+// skills hold each cost from 1 to 7 for the skill dialog's cost groups.
+TEST(DemoData, EveryHeroLookHasItsArmsPicturesAndEveryArmsSkillCostIsThere) {
+    const std::set<std::string> paths = archivePaths();
+    std::map<std::pair<std::string, std::string>, int> looks;
+    int twoFile = 0;
+    for (const picojson::object& set : masterRows("arms_img_mst")) {
+        if (field(set, "j2PWmRC1") != "101") continue;
+        ++looks[{field(set, "QkXo3AI5"), field(set, "4Nf5Ukm7")}];
+        EXPECT_TRUE(paths.count(field(set, "zKXSM4vh"))) << field(set, "zKXSM4vh") << " is in no base archive";
+        const std::string lower = field(set, "wHWHChDV");
+        if (!lower.empty()) {
+            EXPECT_TRUE(paths.count(lower)) << lower << " is in no base archive";
+            ++twoFile;
+        }
+    }
+    for (const char* sex : {"1", "2"})
+        for (const char* hair : {"1", "2", "3"})
+            EXPECT_EQ((looks[{sex, hair}]), 1) << "sex " << sex << " hair " << hair;
+    EXPECT_GE(twoFile, 1);
+    std::set<std::string> costs;
+    for (const picojson::object& skill : masterRows("arms_skill_mst")) costs.insert(field(skill, "gvT2ds0Q"));
+    for (int cost = 1; cost <= 7; ++cost) EXPECT_TRUE(costs.count(std::to_string(cost))) << "cost " << cost;
+}
+
 // The stand-ins of the packages the battle host binds by group: each packed
 // from its manifest under packages/ into the resource server's package/,
 // named by a resource row of its group; compared byte for byte.

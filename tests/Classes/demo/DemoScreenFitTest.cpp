@@ -96,7 +96,9 @@ TEST(DemoScreenFit, TheSortDialogsTabsAndPlateStandBelowTheHeaderStrip) {
     }
     // The page's rows start inside the scrolled area.
     const float top = controls.at("clip_area").origin.y;
-    for (const char* name : {"sort/UnitSort.csv", "sort/UnitFilter.csv", "sort/UnitSummonFilter.csv"})
+    for (const char* name : {"sort/UnitSort.csv", "sort/UnitFilter.csv", "sort/UnitSummonFilter.csv", "sort/ArmsSort.csv",
+                             "sort/ArmsFilter.csv", "sort/ArmsCreateFilter.csv", "sort/ArmsSkillSort.csv",
+                             "sort/ArmsSkillFilter.csv"})
         for (const auto& [control, rect] : layout(name))
             if (control.size() > 5 && (control.compare(control.size() - 5, 5, "_area") == 0 || control == "sort_type_btn"))
                 EXPECT_GE(rect.origin.y, top) << name << ": " << control;

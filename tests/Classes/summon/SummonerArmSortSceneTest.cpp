@@ -3,7 +3,10 @@
 // pair rule, and what closing writes into the sort store for the opener.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "player/ArmsSortInfo.h"
 #include "player/UnitSortInfo.h"
 #include "summon/SummonerArmSortScene.h"
+#include "ui/LayoutCacheList.h"
 
 using namespace engine;
 
@@ -237,6 +241,76 @@ TEST_F(ArmsSortDialogTest, AStoredNoKeyStaysNoKeyAndABitWithoutAButtonIsDropped)
     arms->setCallBackOnDisice([&called] { ++called; });
     arms->pushDecideButton();
     EXPECT_EQ(called, 1) << "the arms dialog does";
+}
+
+// The dialogs' layouts in the demo data, fed to the dialog in the order its
+// initialisation loads them.
+void feedDemoLayouts(ArmsSortDialogBase* d, std::initializer_list<const char*> files) {
+    const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
+    for (const char* file : files) {
+        std::ifstream in(std::string(root ? root : "tests") + "/../demo/base/src/layout/sort/" + file);
+        ASSERT_TRUE(in) << file;
+        std::string line;
+        while (std::getline(in, line)) {
+            RefPtr<LayoutControl> control = adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
+            ASSERT_TRUE(control) << file << ": " << line;
+            d->setLayoutControl(control.get());
+        }
+    }
+}
+
+// Every button of every group finds its place in the demo layouts, inside
+// its group's area and the 640-wide page, no two in one place; the sort keys
+// stand side by side above the filter page's rows.
+TEST_F(ArmsSortDialogTest, EveryButtonStandsInsideItsGroupInTheDemoLayouts) {
+    const RefPtr<SummonerArmSortScene> arms = opened<SummonerArmSortScene>(2100);
+    const RefPtr<SummonerArmSortScene> crafting = opened<SummonerArmSortScene>(2100, true);
+    const RefPtr<SummonerArmSkillSortScene> skills = opened<SummonerArmSkillSortScene>(2100);
+    const struct {
+        const char* name;
+        ArmsSortDialogBase* dialog;
+        std::initializer_list<const char*> files;
+        int sortKeys;
+    } cases[] = {
+        {"arms", arms.get(),
+         {"SortFilterBase.csv", "BaseFilterArea.csv", "ArmsSort.csv", "ArmsFilter.csv"}, 10},
+        {"arms crafting", crafting.get(),
+         {"SortFilterBase.csv", "BaseFilterArea.csv", "ArmsSort.csv", "ArmsCreateFilter.csv"}, 7},
+        {"arms skills", skills.get(),
+         {"SortFilterBase.csv", "BaseFilterArea.csv", "ArmsSkillSort.csv", "ArmsSkillFilter.csv"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(feedDemoLayouts(c.dialog, c.files));
+        int buttons = 0;
+        for (const Group& group : c.dialog->filterGroups()) {
+            const LayoutCache* area = c.dialog->getCacheLayout(group.area);
+            ASSERT_TRUE(area) << group.area;
+            std::set<std::pair<float, float>> places;
+            for (int i = 0; i < group.count(); ++i) {
+                Rect at;
+                ASSERT_TRUE(c.dialog->getFilterButtonRect(group.buttonAt(i), at)) << group.area << " button " << i;
+                EXPECT_GE(at.origin.x, area->rect.origin.x) << group.area << " " << i;
+                EXPECT_LE(at.origin.x + at.size.width, area->rect.origin.x + area->rect.size.width) << group.area << " " << i;
+                EXPECT_GE(at.origin.y, area->rect.origin.y) << group.area << " " << i;
+                EXPECT_LE(at.origin.y + at.size.height, area->rect.origin.y + area->rect.size.height) << group.area << " " << i;
+                EXPECT_TRUE(places.insert({at.origin.x, at.origin.y}).second) << group.area << " " << i << " overlies another";
+                ++buttons;
+            }
+        }
+        EXPECT_GT(buttons, 20);
+        const LayoutCache* clip = c.dialog->getCacheLayout("clip_area");
+        ASSERT_TRUE(clip);
+        for (int i = 0; i < c.sortKeys; ++i) {
+            Rect at;
+            auto* skillDialog = dynamic_cast<SummonerArmSkillSortScene*>(c.dialog);
+            const bool found = skillDialog ? skillDialog->getSortButtonRect(i, at)
+                                           : static_cast<SummonerArmSortScene*>(c.dialog)->getSortButtonRect(i, at);
+            ASSERT_TRUE(found) << "sort key " << i;
+            EXPECT_GE(at.origin.y, clip->rect.origin.y) << "sort key " << i;
+            EXPECT_LE(at.origin.x + at.size.width, 640) << "sort key " << i;
+        }
+    }
 }
 
 }  // namespace
