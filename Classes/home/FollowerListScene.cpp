@@ -72,8 +72,10 @@ void FollowerListScene::initConnect() {
 
 void FollowerListScene::loadFiles() {
     for (const char* group : {"unit", "weapon"}) GameUtils::groupBindCpk(group);
-    for (const char* sheet : {"summon", "unit", "colorlabel"})
+    for (const char* sheet : {"summon", "unit", "colorlabel", "quest"})
         loadSpriteFrame(std::string(sheet) + ".plist", std::string(sheet) + ".png");
+    // The page control's arrows.
+    loadSpriteFrame("image/ui/common/views.plist", "image/ui/common/views.png");
 }
 
 void FollowerListScene::initSubHeader() {
