@@ -1,5 +1,7 @@
 #include "home/FollowerListScene.h"
 
+#include "common/Coord.h"
+
 #include <algorithm>
 #include <climits>
 #include <regex>
@@ -111,8 +113,11 @@ void FollowerListScene::setLayoutControl(LayoutControl* control) {
     setting.countPerPage = DefineMstList::shared()->getFriendNumPerPage();
     setting.totalCount = UserTeamInfo::shared()->getFollowerNum();
     setting.onPageChanged = [this](int page) { pickPage(page); };
-    if (PageControlView* pages = PageControlView::create(setting))
+    if (PageControlView* pages = PageControlView::create(setting)) {
         LayerManager::getInstance()->addChild(PAGE_LAYER, pages);
+        // The layer's origin is the canvas' lower left; the pager hangs down from its place.
+        pages->setPosition(Coord::UItoCCS(Vec2(static_cast<float>(setting.x), static_cast<float>(setting.y))));
+    }
 }
 
 void FollowerListScene::pickPage(int page) {

@@ -1982,7 +1982,7 @@ elseif(MODE STREQUAL "scene5020")
 elseif(MODE STREQUAL "scene5400")
   # The road to home, then the follower list by its id: the demo server's page
   # of followers, two new, every third a mutual friend, each with its follow
-  # date, Bram's long comment running. Regions in units of the 640x960 view.
+  # date, Bram's long comment running, and the page control. Regions in units of the 640x960 view.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --scene 5400 --frames 90 --width 360 --height 640 --screenshot "${WORK}/followers.png")
   expect_png("${WORK}/followers.png")
@@ -2002,6 +2002,11 @@ elseif(MODE STREQUAL "scene5400")
   expect_region_filled("the mutual follower has no friend mark" "${WORK}/followers.png" 480 250 110 22)
   expect_region_filled("the new follower has no new mark" "${WORK}/followers.png" 24 244 56 22)
   expect_region_text("the running comment is not drawn" "${WORK}/followers.png" 330 500 250 24)
+  # The page control under the rows: page 1 of 25 followers at 20 a page
+  # ("1" in its box, "/2"), the forward arrows on.
+  expect_region_filled("the pager's page box is not drawn" "${WORK}/followers.png" 264 794 112 56)
+  expect_region_text("the pager's page count is not drawn" "${WORK}/followers.png" 376 810 40 30)
+  expect_region_colour("the pager's forward arrow is not drawn" "${WORK}/followers.png" 466 800 32 40)
 elseif(MODE STREQUAL "scene7200")
   # The road to home, then the official links by their id: the banner table's
   # five listed links of the Android device (the spring event's schedule is
