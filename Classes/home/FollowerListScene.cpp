@@ -1,5 +1,7 @@
 #include "home/FollowerListScene.h"
 
+#include "common/Coord.h"
+
 #include <algorithm>
 #include <climits>
 #include <regex>
@@ -72,8 +74,10 @@ void FollowerListScene::initConnect() {
 
 void FollowerListScene::loadFiles() {
     for (const char* group : {"unit", "weapon"}) GameUtils::groupBindCpk(group);
-    for (const char* sheet : {"summon", "unit", "colorlabel"})
+    for (const char* sheet : {"summon", "unit", "colorlabel", "quest"})
         loadSpriteFrame(std::string(sheet) + ".plist", std::string(sheet) + ".png");
+    // The page control's arrows.
+    loadSpriteFrame("image/ui/common/views.plist", "image/ui/common/views.png");
 }
 
 void FollowerListScene::initSubHeader() {
@@ -109,8 +113,11 @@ void FollowerListScene::setLayoutControl(LayoutControl* control) {
     setting.countPerPage = DefineMstList::shared()->getFriendNumPerPage();
     setting.totalCount = UserTeamInfo::shared()->getFollowerNum();
     setting.onPageChanged = [this](int page) { pickPage(page); };
-    if (PageControlView* pages = PageControlView::create(setting))
+    if (PageControlView* pages = PageControlView::create(setting)) {
         LayerManager::getInstance()->addChild(PAGE_LAYER, pages);
+        // The layer's origin is the canvas' lower left; the pager hangs down from its place.
+        pages->setPosition(Coord::UItoCCS(Vec2(static_cast<float>(setting.x), static_cast<float>(setting.y))));
+    }
 }
 
 void FollowerListScene::pickPage(int page) {

@@ -92,6 +92,8 @@ void FriendListScene::loadFiles() {
     for (const char* group : {"unit", "weapon"}) GameUtils::groupBindCpk(group);
     loadSpriteFrame("unit.plist", "unit.png");
     loadSpriteFrame("colorlabel.plist", "colorlabel.png");
+    // The row plates and marks are the helper rows' own.
+    loadSpriteFrame("quest.plist", "quest.png");
 }
 
 void FriendListScene::initSubHeader() {

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|scene5020|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1952,6 +1952,61 @@ elseif(MODE STREQUAL "scene5000")
     math(EXPR ly "${y} + 25")
     expect_region_text("the friend top's button at ${y} or its label is not drawn" "${WORK}/friends.png" 200 ${ly} 240 50)
   endforeach()
+elseif(MODE STREQUAL "scene5020")
+  # The road to home, then the friend list by its id: Mira, the favourite,
+  # first with her star, then the mutual friends by the default key, Sela new
+  # with her rank 1000 shown capped. Rows 150 apart from 240. Regions in units
+  # of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 5020 --frames 90 --width 360 --height 640 --screenshot "${WORK}/friends.png")
+  expect_png("${WORK}/friends.png")
+  expect_log("scene id entered: 5020\n")
+  expect_nothing_missing("the friend list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames")
+  foreach(y 240 390 540)
+    math(EXPR thumb "${y} + 30")
+    math(EXPR name "${y} + 40")
+    math(EXPR rank "${y} + 10")
+    math(EXPR date "${y} + 76")
+    math(EXPR comment "${y} + 110")
+    expect_region_colour("the friend row at ${y} has no face icon" "${WORK}/friends.png" 44 ${thumb} 80 80)
+    expect_region_text("the friend row at ${y} has no name" "${WORK}/friends.png" 150 ${name} 120 26)
+    expect_region_text("the friend row at ${y} has no rank" "${WORK}/friends.png" 236 ${rank} 44 24)
+    expect_region_filled("the friend row at ${y} has no friend mark" "${WORK}/friends.png" 480 ${rank} 110 22)
+    expect_region_filled("the friend row at ${y} has no last login" "${WORK}/friends.png" 470 ${date} 120 22)
+    expect_region_text("the friend row at ${y} has no comment" "${WORK}/friends.png" 130 ${comment} 200 24)
+  endforeach()
+  expect_region_colour("the favourite has no star" "${WORK}/friends.png" 128 284 20 20)
+  expect_region_filled("the new friend has no new mark" "${WORK}/friends.png" 24 694 56 22)
+  expect_region_text("the capped rank is not drawn" "${WORK}/friends.png" 236 700 44 24)
+elseif(MODE STREQUAL "scene5400")
+  # The road to home, then the follower list by its id: the demo server's page
+  # of followers, two new, every third a mutual friend, each with its follow
+  # date, Bram's long comment running, and the page control. Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 5400 --frames 90 --width 360 --height 640 --screenshot "${WORK}/followers.png")
+  expect_png("${WORK}/followers.png")
+  expect_log("scene id entered: 5400\n")
+  expect_nothing_missing("the follower list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames")
+  foreach(y 240 390 540)
+    math(EXPR thumb "${y} + 30")
+    math(EXPR name "${y} + 40")
+    math(EXPR rank "${y} + 10")
+    math(EXPR date "${y} + 76")
+    expect_region_colour("the follower row at ${y} has no face icon" "${WORK}/followers.png" 44 ${thumb} 80 80)
+    expect_region_text("the follower row at ${y} has no name" "${WORK}/followers.png" 130 ${name} 120 26)
+    expect_region_text("the follower row at ${y} has no rank" "${WORK}/followers.png" 236 ${rank} 44 24)
+    expect_region_text("the follower row at ${y} has no follow date" "${WORK}/followers.png" 470 ${date} 120 22)
+  endforeach()
+  expect_region_filled("the mutual follower has no friend mark" "${WORK}/followers.png" 480 250 110 22)
+  expect_region_filled("the new follower has no new mark" "${WORK}/followers.png" 24 244 56 22)
+  expect_region_text("the running comment is not drawn" "${WORK}/followers.png" 330 500 250 24)
+  # The page control under the rows: page 1 of 25 followers at 20 a page
+  # ("1" in its box, "/2"), the forward arrows on.
+  expect_region_filled("the pager's page box is not drawn" "${WORK}/followers.png" 264 794 112 56)
+  expect_region_text("the pager's page count is not drawn" "${WORK}/followers.png" 376 810 40 30)
+  expect_region_colour("the pager's forward arrow is not drawn" "${WORK}/followers.png" 466 800 32 40)
 elseif(MODE STREQUAL "scene7200")
   # The road to home, then the official links by their id: the banner table's
   # five listed links of the Android device (the spring event's schedule is

@@ -789,6 +789,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "gacha_exe",          // the friend summon's draw
         "arena_battle_start", // the arena battle's start (the run's other replies are in arena-run/)
         "mail_list",          // the present box
+        "follower_list",      // the follower list
     };
     std::set<std::string> names;
     for (const std::string& source : sources) {
