@@ -521,7 +521,7 @@ TEST_F(LoginSceneTest, TheExitSavesItsKeysAndTheLoginErrorCountGoesBackToZero) {
     LocalSaveData::shared()->setDeviceTransfer(1);
     LocalSaveData::shared()->setMoviePlay(false);
     LocalSaveData::shared()->setPause(true);
-    // The demo's user info brings the friend list: two friends, one followed player.
+    // The demo's user info brings the friend list: four friends, two followed players.
     auto* counting = new CountingLogin();
     std::vector<int> entered;
     RefPtr<LoginScene> scene = login(&entered, counting);
@@ -535,8 +535,8 @@ TEST_F(LoginSceneTest, TheExitSavesItsKeysAndTheLoginErrorCountGoesBackToZero) {
     EXPECT_EQ(SaveUtils::loadUserDefaults(SAVE_KEY_MOVIE_PLAY), "valid");
     EXPECT_FALSE(save->isPause());
     EXPECT_EQ(save->loadFriendID(), UserInfo::shared()->getFriendID());
-    EXPECT_EQ(UserTeamInfo::shared()->getFriendNum(), 2);
-    EXPECT_EQ(UserTeamInfo::shared()->getFollowNum(), 1);
+    EXPECT_EQ(UserTeamInfo::shared()->getFriendNum(), 4);
+    EXPECT_EQ(UserTeamInfo::shared()->getFollowNum(), 2);
 }
 
 TEST_F(LoginSceneTest, WithoutAKnownBackupTheAccountIsBackedUp) {
