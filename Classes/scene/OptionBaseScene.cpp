@@ -286,15 +286,23 @@ bool OptionBaseScene::onTouchLong(Touch* touch, Event* event) {
 
 void OptionBaseScene::onTouchEnded(Touch* touch, Event* event) {
     GameScene::onTouchEnded(touch, event);
+    if (!isInsideScrollArea(touch)) return;
     // Held here: an action may clear the windows layer.
     RefPtr<OptionWindow> sound = _soundWindow;
     RefPtr<OptionWindow> game = _gameWindow;
-    const bool held = (sound && sound->isHoldingSlider()) || (game && game->isHoldingSlider());
-    // A held slider lets go wherever the finger leaves.
-    if (held || isInsideScrollArea(touch)) {
-        for (OptionWindow* window : {sound.get(), game.get()})
-            if (window) window->onTouchEnded(touch);
-        if (!held) touchEndedOwnWindows(touch);
+    for (OptionWindow* window : {sound.get(), game.get()})
+        if (window) window->onTouchEnded(touch);
+    touchEndedOwnWindows(touch);
+}
+
+void OptionBaseScene::onTouchEnded2(Touch* touch, Event* event) {
+    GameScene::onTouchEnded2(touch, event);
+    // After a drag only this step runs: the held slider lets go here.
+    bool held = false;
+    for (OptionWindow* window : {_soundWindow.get(), _gameWindow.get()}) {
+        if (!window || !window->isHoldingSlider()) continue;
+        window->releaseSlider(touch);
+        held = true;
     }
     if (held) applyVolumes();
     unlockScroll();

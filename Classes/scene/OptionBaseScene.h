@@ -68,6 +68,7 @@ public:
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     bool onTouchLong(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded2(engine::Touch* touch, engine::Event* event) override;
     void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
     void initSubHeader() override {}
     void updateEvent() override {}

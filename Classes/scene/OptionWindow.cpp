@@ -235,14 +235,17 @@ void OptionWindow::onTouchLong(Touch* touch) {
     if (_heldValue) *_heldValue = sliderValue(_heldSlider);
 }
 
+void OptionWindow::releaseSlider(Touch* touch) {
+    if (!_heldSlider || !touch) return;
+    _heldSlider->touchEnded(touch);
+    if (_heldValue) *_heldValue = sliderValue(_heldSlider);
+    _heldSlider = nullptr;
+    _heldValue = nullptr;
+}
+
 void OptionWindow::onTouchEnded(Touch* touch) {
     if (_masked || !_scene || !touch) return;
-    if (_heldSlider) {
-        _heldSlider->touchEnded(touch);
-        if (_heldValue) *_heldValue = sliderValue(_heldSlider);
-        _heldSlider = nullptr;
-        _heldValue = nullptr;
-    }
+    releaseSlider(touch);
     for (const SwitchRow& row : _switches) {
         const bool on = _scene->isTouchTag(touch, _layer, row.onTag);
         if (!on && !_scene->isTouchTag(touch, _layer, row.onTag + 1)) continue;

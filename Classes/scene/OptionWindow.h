@@ -124,6 +124,8 @@ public:
     void onTouchMoved(engine::Touch* touch);
     void onTouchLong(engine::Touch* touch);
     void onTouchEnded(engine::Touch* touch);
+    // The held slider takes the release and writes its value.
+    void releaseSlider(engine::Touch* touch);
     bool isHoldingSlider() const { return _heldSlider != nullptr; }
 
     const std::vector<SliderRow>& getSliders() const { return _sliders; }
