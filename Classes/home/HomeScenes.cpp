@@ -14,6 +14,7 @@
 #include "home/MenuTopScene.h"
 #include "home/OfficialLinkScene.h"
 #include "home/OptionScene.h"
+#include "home/PlayerRecodeScene.h"
 #include "home/RecommendAppScene.h"
 #include "scene/SceneUtils.h"
 
@@ -33,6 +34,8 @@ void registerHomeScenes() {
     SceneUtils::registerGameScene(OptionScene::SCENE_ID, [](int) -> GameScene* { return OptionScene::create(); });
     SceneUtils::registerGameScene(RecommendAppScene::SCENE_ID,
                                   [](int) -> GameScene* { return RecommendAppScene::create(); });
+    SceneUtils::registerGameScene(PlayerRecodeScene::SCENE_ID,
+                                  [](int) -> GameScene* { return PlayerRecodeScene::create(); });
     SceneUtils::registerGameScene(FriendSortScene::SCENE_ID, [](int) -> GameScene* { return new FriendSortScene(); });
     SceneUtils::registerGameScene(FriendListScene::SCENE_ID, [](int) -> GameScene* { return new FriendListScene(); });
     SceneUtils::registerGameScene(FriendTopScene::SCENE_ID, [](int) -> GameScene* { return new FriendTopScene(); });
