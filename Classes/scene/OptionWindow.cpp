@@ -27,6 +27,7 @@ constexpr int kAlignTopLeft = 1;
 constexpr int kAlignTopCentre = 2;
 constexpr int kAlignMiddleLeft = 4;
 constexpr int kAlignCentre = 5;
+constexpr int kFrameZ = -1;  // behind every row
 constexpr int kRowZ = 1;
 constexpr int kCoverZ = 2;
 
@@ -193,7 +194,7 @@ void OptionWindow::addSeparateLine() {
 
 void OptionWindow::show() {
     if (SystemWindow2* frame = GraphicUtils::drawSystemWindow(_layer, _x, _y, _width, getHeight(), false))
-        frame->setLocalZOrder(kRowZ - 1);
+        frame->setLocalZOrder(kFrameZ);
     if (!_masked) return;
     GraphicUtils::fillRect(getMaskLayer(), _x, _y, _width, getHeight(), kBlack, 0, MASK_OPACITY);
     GraphicUtils::drawString(getMaskLayer(), _maskText, _x + _width / 2, _y + getHeight() / 2, kWhite, kAlignCentre,
