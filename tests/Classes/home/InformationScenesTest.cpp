@@ -35,6 +35,7 @@
 #include "home/InformationListScene.h"
 #include "home/MenuTopScene.h"
 #include "home/OfficialLinkScene.h"
+#include "home/PlayerRecodeScene.h"
 #include "home/RecommendAppScene.h"
 #include "lib/cri/FileManager.h"
 #include "master/BannerMst.h"
@@ -109,6 +110,12 @@ const char* const kMenuLayout =
     "40,600,180,180,0,btn3_1\n"
     "230,600,180,180,0,btn3_2\n";
 // Four pictures 128 apart from 205 fit the 600-high scroll area; five do not.
+const char* const kRecordsLayout =
+    "20,240,600,540,0,frame_area\n"
+    "120,250,330,44,22,trophy_name\n"
+    "36,256,70,32,0,trophy_img\n"
+    "450,250,150,44,22,trophy_actual\n";
+
 const char* const kLinkLayout =
     "40,210,560,120,0,base_frame\n"
     "600,200,20,600,0,scroll_bar\n"
@@ -301,7 +308,7 @@ protected:
         TextManager::shared()->addLines({"INFO_NOTICE_UPDATE_DATE,Updated ", "INFO_NOTICE_NOTHING,No notices",
                                          "INFO_TOP_TITLE,Notices", "INFO_DETAIL_TITLE_EVENT,Event",
                                          "INFO_DETAIL_TITLE_INFO,Information", "INFO_DETAIL_TITLE_IMPORTANT,Important",
-                                         "MENU_TOP_TITLE,Menu", "MENU_OFFICIAL_LINK_TITLE,Official links", "MENU_RECOMMEND_APP_TITLE,Recommended apps",
+                                         "MENU_TOP_TITLE,Menu", "MENU_OFFICIAL_LINK_TITLE,Official links", "MENU_RECOMMEND_APP_TITLE,Recommended apps", "ARCHIVE,Records",
                                          "MENU_CONFIRM_BACK_TO_TITLE_TEXT,Back to the title?"});
         world.pack("info.cpk", {{InformationListScene::LAYOUT_LIST, kListLayout, "", ""},
                                 {InformationListScene::LAYOUT_FRAME, kFrameLayout, "", ""},
@@ -309,6 +316,7 @@ protected:
                                 {MenuTopScene::LAYOUT_PATH, kMenuLayout, "", ""},
                                 {OfficialLinkScene::LAYOUT_PATH, kLinkLayout, "", ""},
                                 {RecommendAppScene::LAYOUT_PATH, kLinkLayout, "", ""},
+                                {PlayerRecodeScene::LAYOUT, kRecordsLayout, "", ""},
                                 {"image/banner/link.png", tv2test::solidPNG(500, 120, tv2test::colors::kRed), "", ""}});
         FileManager::shared()->bindCpkAndWait("info.cpk");
         tv2test::GameWorld::openLayers();
@@ -868,6 +876,26 @@ TEST(RecommendAppHosts, TheCommunityServiceJoinsTheDefaultAppHosts) {
     EXPECT_TRUE(BannerLinkListScene::isAppLinkUrl("https://web.lobi.net/x"));
     EXPECT_FALSE(BannerLinkListScene::isAppLinkUrl("https://notlobi.net/x"));
     EXPECT_FALSE(BannerLinkListScene::isAppLinkUrl("https://evil.example/lobi"));
+}
+
+// ------------------------------------------------------------ records
+
+TEST_F(InformationScreensTest, TheRecordsPageAsksForThePlayerFirstAndItsBackButtonGoesHome) {
+    startServer();
+    server->reply("nr73zpvq", gameserver::Reply::text("{\"header\":{},\"body\":{}}"));
+    RefPtr<GameScene> page(SceneUtils::getGameScene(PlayerRecodeScene::SCENE_ID));
+    auto* records = dynamic_cast<PlayerRecodeScene*>(page.get());
+    ASSERT_TRUE(records);
+    runScene(records);
+    ASSERT_TRUE(stepUntilReplied([&] { return records->isInitialized() && settled(); }));
+    ASSERT_TRUE(stepUntil([&] { return !records->isSlideLayer(); }));
+    bool asked = false;
+    for (const auto& r : server->received()) asked = asked || r.requestId == "nr73zpvq";
+    EXPECT_TRUE(asked) << "the player update is sent before the list";
+    Node* back = records->getObjectByTag(LayerManager::LAYER_SUB_HEADER, GameScene::BACK_BUTTON_TAG);
+    ASSERT_TRUE(back);
+    tapNode(records, back);
+    ASSERT_TRUE(stepUntil([&] { return runningId() == 1000 && settled(); }));
 }
 
 }  // namespace
