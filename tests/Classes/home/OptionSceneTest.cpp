@@ -14,6 +14,7 @@
 #include "RenderTestFixture.h"
 #include "common/SaveUtils.h"
 #include "constants/SaveKeys.h"
+#include "core/ActionInterval.h"
 #include "core/Director.h"
 #include "core/Touch.h"
 #include "home/BattleOptionScene.h"
@@ -341,6 +342,11 @@ TEST_F(OptionSceneTest, TheBattleDialogPausesHidesAndSavesOnClosing) {
     opener->setMySceneID(2000);
     runScene(opener.get());
     ASSERT_TRUE(stepUntil([&] { return opener->isInitialized(); }, 20));
+    // A battle node moving while the dialog opens.
+    RefPtr<Node> mover(Node::create());
+    layer(10)->addChild(mover.get());
+    mover->runAction(MoveBy::create(10.0f, Vec2(1000, 0)));
+    LayerManager::getInstance()->setPauseNodeList();
     RefPtr<BattleOptionScene> dialog(new BattleOptionScene());
     dialog->setParam(59, 57.0f, 45.0f, true);
     EXPECT_EQ(dialog->getMaskLayer(), 60);
@@ -349,6 +355,9 @@ TEST_F(OptionSceneTest, TheBattleDialogPausesHidesAndSavesOnClosing) {
     opener->pushScene(dialog.get(), false);
     settle();
     ASSERT_TRUE(stepUntil([&] { return dialog->isInitialized(); }, 40));
+    const float stoppedAt = mover->getPositionX();
+    stepFrames(10);
+    EXPECT_EQ(mover->getPositionX(), stoppedAt) << "the battle's actions are paused";
     EXPECT_FALSE(layer(53)->isVisible());
     EXPECT_TRUE(layer(2)->isVisible()) << "keep-lower-layers leaves the battle shown";
     EXPECT_FALSE(layer(60)->getChildren().empty()) << "the modal mask";
@@ -363,6 +372,8 @@ TEST_F(OptionSceneTest, TheBattleDialogPausesHidesAndSavesOnClosing) {
     for (int id = 2; id <= 58; ++id) EXPECT_TRUE(layer(id)->isVisible()) << id;
     EXPECT_EQ(UserConfigInfo::shared()->getAutoQB(), 1) << "the dialog's value, read when it opened, is saved";
     EXPECT_TRUE(savedHas(SAVE_KEY_GAME_CONFIG, "game_config_auto_qb:1"));
+    LayerManager::getInstance()->clearPauseNodeList();
+    mover->removeFromParent();
 }
 
 }  // namespace
