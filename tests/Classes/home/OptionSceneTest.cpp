@@ -24,6 +24,7 @@
 #include "home/OptionScene.h"
 #include "player/HomeCustomizeInfo.h"
 #include "player/UserConfigInfo.h"
+#include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
 #include "texture/SpriteFrameCache.h"
 #include "texture/Texture2D.h"
@@ -374,6 +375,34 @@ TEST_F(OptionSceneTest, TheBattleDialogPausesHidesAndSavesOnClosing) {
     EXPECT_TRUE(savedHas(SAVE_KEY_GAME_CONFIG, "game_config_auto_qb:1"));
     LayerManager::getInstance()->clearPauseNodeList();
     mover->removeFromParent();
+}
+
+TEST_F(OptionSceneTest, BackLeadsToTheMenuAndTheRememberedScrollIsUsedOnce) {
+    UserState::shared()->setScrollPosition(OptionScene::SCENE_ID, Vec2(0, 120));
+    OptionScene* scene = openPage(400);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(layer(scene->getWindowsLayer())->getRealPosition(), Vec2(0, 120));
+    EXPECT_EQ(UserState::shared()->getScrollPosition(OptionScene::SCENE_ID), Vec2()) << "forgotten once read";
+    EXPECT_TRUE(scene->touchBackPressed());
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            auto* game = dynamic_cast<GameScene*>(running());
+            return game && game->getMySceneID() == OptionScene::BACK_SCENE_ID;
+        },
+        240));
+}
+
+TEST_F(OptionSceneTest, ABattleDialogThatDoesNotKeepTheLayersBelowHidesThemWhileItShows) {
+    packLayouts({{BattleOptionScene::LAYOUT, optionLayout(5000)}});
+    RefPtr<BattleOptionScene> dialog(new BattleOptionScene());
+    dialog->setParam(59, 57.0f, 45.0f, false);
+    ASSERT_TRUE(openOver(dialog.get()));
+    for (int id : {2, 30, 58}) EXPECT_FALSE(layer(id)->isVisible()) << id;
+    EXPECT_TRUE(layer(61)->isVisible());
+    EXPECT_TRUE(dialog->touchBackPressed());
+    settle();
+    for (int id : {2, 30, 58}) EXPECT_TRUE(layer(id)->isVisible()) << id;
+    EXPECT_TRUE(layer(61)->getChildren().empty()) << "its own layers cleared";
 }
 
 }  // namespace
