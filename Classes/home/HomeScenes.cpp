@@ -13,6 +13,9 @@
 #include "home/InformationListScene.h"
 #include "home/MenuTopScene.h"
 #include "home/OfficialLinkScene.h"
+#include "home/OptionScene.h"
+#include "home/PlayerRecodeScene.h"
+#include "home/RecommendAppScene.h"
 #include "scene/SceneUtils.h"
 
 void registerHomeScenes() {
@@ -28,6 +31,11 @@ void registerHomeScenes() {
     SceneUtils::registerGameScene(MenuTopScene::SCENE_ID, [](int) -> GameScene* { return MenuTopScene::create(); });
     SceneUtils::registerGameScene(OfficialLinkScene::SCENE_ID,
                                   [](int) -> GameScene* { return OfficialLinkScene::create(); });
+    SceneUtils::registerGameScene(OptionScene::SCENE_ID, [](int) -> GameScene* { return OptionScene::create(); });
+    SceneUtils::registerGameScene(RecommendAppScene::SCENE_ID,
+                                  [](int) -> GameScene* { return RecommendAppScene::create(); });
+    SceneUtils::registerGameScene(PlayerRecodeScene::SCENE_ID,
+                                  [](int) -> GameScene* { return PlayerRecodeScene::create(); });
     SceneUtils::registerGameScene(FriendSortScene::SCENE_ID, [](int) -> GameScene* { return new FriendSortScene(); });
     SceneUtils::registerGameScene(FriendListScene::SCENE_ID, [](int) -> GameScene* { return new FriendListScene(); });
     SceneUtils::registerGameScene(FriendTopScene::SCENE_ID, [](int) -> GameScene* { return new FriendTopScene(); });

@@ -95,7 +95,8 @@ void TitleOfficialScene::openBanner(const BannerLinkInfo& link) {
 void TitleRecommendAppScenne::openBanner(const BannerLinkInfo& link) {
     const std::string& url = link.getUrl();
     if (url.empty()) return;
-    if (contains(url, "lobi")) {
+    // Only a link of the app hosts may start the app the banner names.
+    if (isAppLinkUrl(url) && CommonUtils::getUrlHost(url).find("lobi") != std::string::npos) {
         if (CommonUtils::sharedApplication(link.getParam())) return;
         GameUtils::copyClipBoardForLobi();
         CommonUtils::openUrl(url);

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|scene5020|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2600 2610 2612 4000 4100 4110 4120 4220 4301 5000 5001 5010 5020 5400 7000 7200 7510 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2600 2610 2612 4000 4100 4110 4120 4220 4301 5000 5001 5010 5020 5400 7000 7110 7200 7500 7510 7800 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -2023,6 +2023,41 @@ elseif(MODE STREQUAL "scene7200")
     expect_region_colour("the link picture at ${y} is not drawn" "${WORK}/links.png" 60 ${y} 520 50)
   endforeach()
   expect_region_filled("the links' scroll bar is not drawn" "${WORK}/links.png" 606 270 28 560)
+elseif(MODE STREQUAL "scene7500")
+  # The road to home, then the settings page by its id: the sound window with
+  # its caption, text and the two volume sliders at the default 7, the game
+  # window's caption and its QB cut-in row with the first choice shown chosen
+  # and the others' labels, the page's scroll bar (the three windows are
+  # taller than the scroll area). Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 7500 --frames 60 --width 360 --height 640 --screenshot "${WORK}/settings.png")
+  expect_png("${WORK}/settings.png")
+  expect_log("scene id entered: 7500\n")
+  expect_nothing_missing("the settings page lacks a picture in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is missing")
+  expect_region_text("the sound window's caption is not drawn" "${WORK}/settings.png" 240 245 160 42)
+  expect_region_text("the music slider's caption is not drawn" "${WORK}/settings.png" 40 366 80 40)
+  expect_region_colour("the music slider's fill is not drawn" "${WORK}/settings.png" 120 426 200 12)
+  expect_region_colour("the music slider's knob is not drawn" "${WORK}/settings.png" 368 418 32 32)
+  expect_region_text("the game window's caption is not drawn" "${WORK}/settings.png" 260 579 120 40)
+  expect_region_filled("the chosen QB cut-in plate is not drawn" "${WORK}/settings.png" 235 724 110 34)
+  expect_region_text("the QB cut-in's last choice has no label" "${WORK}/settings.png" 500 724 80 32)
+  expect_region_filled("the page's scroll bar is not drawn" "${WORK}/settings.png" 616 230 20 100)
+elseif(MODE STREQUAL "scene7800")
+  # The road to home, then the recommended apps by their id: the banner rows
+  # of the Android device (the iOS rows and the closed spring event left
+  # out) as their pictures from the archive, 128 apart from the layout's
+  # base frame. Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 7800 --frames 60 --width 360 --height 640 --screenshot "${WORK}/apps.png")
+  expect_png("${WORK}/apps.png")
+  expect_log("scene id entered: 7800\n")
+  expect_nothing_missing("the recommended apps lack a picture in the demo data" "${HOST_LOG}"
+    "is missing or its name refused" "no sprite frame")
+  foreach(y 285 413 541 669)
+    expect_region_colour("the app link picture at ${y} is not drawn" "${WORK}/apps.png" 60 ${y} 520 50)
+  endforeach()
+  expect_region_text("the page's title is not drawn" "${WORK}/apps.png" 120 178 200 40)
 elseif(MODE STREQUAL "scene2600")
   # The road home, then the party editor: the active deck's formation with
   # the demo units (a figure without its file as its framed stand-in), their

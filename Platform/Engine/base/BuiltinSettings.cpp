@@ -180,7 +180,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"game.server_url", "https://tv2-game.invalid/tv2/app/", false, "game server base URL: scheme, host, the tv2/app base path and a final slash"},
         {"game.web_url", "https://tv2-web.invalid", false, "web site of the news page, contact form and official site: scheme and host, no final slash"},
         {"game.web_command_hosts", "", false, "hosts whose pages in the web view may send the app's link commands (open the browser, change screens, start the sibling app), separated by commas; empty: the hosts of game.server_url and game.resource_url"},
-        {"game.app_link_hosts", "facebook.com", false, "hosts whose http or https banner links may open an installed app named by the banner (the host or a subdomain of it), separated by commas; other links open as their display type says"},
+        {"game.app_link_hosts", "facebook.com,lobi.net", false, "hosts whose http or https banner links may open an installed app named by the banner (the host or a subdomain of it), separated by commas; other links open as their display type says"},
         {"game.web_page_hosts", "", false, "hosts whose https pages the app opens from a master address in the web view (the arena ranking), separated by commas; empty: the hosts of game.web_url, game.server_url and game.resource_url"},
         {"game.sibling_store_url", "https://tv2-store.invalid/talvessa/", false, "store page of the series' sibling app, opened from a web page when the URL master names no Android store page"},
         {"host.demo_dir", "demo", false, "the host's demo data: replies/ for the in-process game server, resource/ for the resource server"},

@@ -340,7 +340,9 @@ TEST(DemoData, EveryPictureTheRoadNamesIsInTheData) {
             // ".png" the end of a name the code puts together.
             if (name[0] == '/' || name[0] == '.' || name.compare(0, 5, "font/") == 0) continue;
             ++names;
-            if (name.find('/') == std::string::npos) {
+            // A layout at the archive root is a path, not a frame.
+            const bool layout = name.size() > 4 && name.compare(name.size() - 4, 4, ".csv") == 0;
+            if (name.find('/') == std::string::npos && !layout) {
                 EXPECT_TRUE(frames.count(name)) << file << " names the frame " << name << ", in no demo sheet";
             } else {
                 EXPECT_TRUE(paths.count(name)) << file << " names " << name << ", in no demo base archive";

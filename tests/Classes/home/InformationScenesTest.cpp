@@ -35,6 +35,8 @@
 #include "home/InformationListScene.h"
 #include "home/MenuTopScene.h"
 #include "home/OfficialLinkScene.h"
+#include "home/PlayerRecodeScene.h"
+#include "home/RecommendAppScene.h"
 #include "lib/cri/FileManager.h"
 #include "master/BannerMst.h"
 #include "master/NoticeMst.h"
@@ -108,6 +110,12 @@ const char* const kMenuLayout =
     "40,600,180,180,0,btn3_1\n"
     "230,600,180,180,0,btn3_2\n";
 // Four pictures 128 apart from 205 fit the 600-high scroll area; five do not.
+const char* const kRecordsLayout =
+    "20,240,600,540,0,frame_area\n"
+    "120,250,330,44,22,trophy_name\n"
+    "36,256,70,32,0,trophy_img\n"
+    "450,250,150,44,22,trophy_actual\n";
+
 const char* const kLinkLayout =
     "40,210,560,120,0,base_frame\n"
     "600,200,20,600,0,scroll_bar\n"
@@ -300,13 +308,15 @@ protected:
         TextManager::shared()->addLines({"INFO_NOTICE_UPDATE_DATE,Updated ", "INFO_NOTICE_NOTHING,No notices",
                                          "INFO_TOP_TITLE,Notices", "INFO_DETAIL_TITLE_EVENT,Event",
                                          "INFO_DETAIL_TITLE_INFO,Information", "INFO_DETAIL_TITLE_IMPORTANT,Important",
-                                         "MENU_TOP_TITLE,Menu", "MENU_OFFICIAL_LINK_TITLE,Official links",
+                                         "MENU_TOP_TITLE,Menu", "MENU_OFFICIAL_LINK_TITLE,Official links", "MENU_RECOMMEND_APP_TITLE,Recommended apps", "ARCHIVE,Records",
                                          "MENU_CONFIRM_BACK_TO_TITLE_TEXT,Back to the title?"});
         world.pack("info.cpk", {{InformationListScene::LAYOUT_LIST, kListLayout, "", ""},
                                 {InformationListScene::LAYOUT_FRAME, kFrameLayout, "", ""},
                                 {InformationListScene::LAYOUT_HEADLINE, kHeadlineLayout, "", ""},
                                 {MenuTopScene::LAYOUT_PATH, kMenuLayout, "", ""},
                                 {OfficialLinkScene::LAYOUT_PATH, kLinkLayout, "", ""},
+                                {RecommendAppScene::LAYOUT_PATH, kLinkLayout, "", ""},
+                                {PlayerRecodeScene::LAYOUT, kRecordsLayout, "", ""},
                                 {"image/banner/link.png", tv2test::solidPNG(500, 120, tv2test::colors::kRed), "", ""}});
         FileManager::shared()->bindCpkAndWait("info.cpk");
         tv2test::GameWorld::openLayers();
@@ -748,6 +758,144 @@ TEST(OfficialLinkHosts, TheAppLinkHostsSettingDecides) {
     EXPECT_TRUE(BannerLinkListScene::isAppLinkUrl("https://m.tv2.test/"));
     EXPECT_TRUE(BannerLinkListScene::isAppLinkUrl("https://example.org/"));
     EXPECT_FALSE(BannerLinkListScene::isAppLinkUrl("https://facebook.com/"));
+}
+
+// ------------------------------------------------------------ recommended apps
+
+struct AppRow {
+    std::string url;
+    std::string param;
+    const char* targetOs;
+};
+
+class RecommendAppTest : public OfficialLinkTest {
+protected:
+    void TearDown() override {
+        apps.reset();
+        OfficialLinkTest::TearDown();
+    }
+    void openApps(const std::vector<AppRow>& rows) {
+        int id = 1;
+        for (const AppRow& r : rows) {
+            auto* row = new BannerMst();
+            row->setBannerID(id);
+            row->setBannerName("App " + std::to_string(id));
+            row->setUrl(r.url);
+            row->setParam(r.param);
+            row->setBannerImg("image/banner/link.png");
+            row->setScheduleID(0);
+            row->setTargetOs(r.targetOs);
+            row->setDispOrder(id);
+            row->setEncodeType(0);
+            row->setDispType(2);
+            BannerMstList::shared()->addObject(row);
+            ++id;
+        }
+        apps = dynamic_cast<RecommendAppScene*>(SceneUtils::getGameScene(RecommendAppScene::SCENE_ID));
+        ASSERT_TRUE(apps);
+        runScene(apps.get());
+        ASSERT_TRUE(stepUntil([&] { return apps->isInitialized() && settled(); }));
+        ASSERT_TRUE(stepUntil([&] { return !apps->isSlideLayer(); }));
+    }
+    Node* entry(int index) const {
+        return apps->getObjectByTag(RecommendAppScene::BANNER_LAYER, RecommendAppScene::BANNER_TAG_BASE + index);
+    }
+    RefPtr<RecommendAppScene> apps;
+};
+
+TEST_F(RecommendAppTest, OnlyThisPlatformsRowsAreListedInOrderAndTheLayerNeverClips) {
+    std::vector<AppRow> rows = {{"https://a.tv2.test/", "", "1"}, {"https://b.tv2.test/", "", "2"},
+                                {"https://c.tv2.test/", "", "0"}};
+    for (int i = 0; i < 6; ++i) rows.push_back({"https://more.tv2.test/", "", "0"});
+    openApps(rows);
+    EXPECT_EQ(apps->getMySceneID(), 7800);
+    EXPECT_EQ(apps->getBackSceneID(), 7000);
+    EXPECT_EQ(apps->getLinks().size(), 8u) << "the other platform's row is not in the list";
+    EXPECT_EQ(apps->getLinks().at(0)->getUrl(), "https://b.tv2.test/");
+    ASSERT_TRUE(entry(0));
+    EXPECT_TRUE(entry(1));
+    EXPECT_FALSE(entry(8));
+    GameLayer* layer = LayerManager::getInstance()->get(RecommendAppScene::BANNER_LAYER);
+    EXPECT_EQ(layer->getScrollBar(), nullptr);
+}
+
+TEST_F(RecommendAppTest, ATapOutsideTheScrollAreaOpensNothing) {
+    openApps({{"https://a.tv2.test/", "", "0"}});
+    ASSERT_TRUE(entry(0));
+    RefPtr<Touch> touch = touchAt(centreOf(entry(0)));
+    // The same picture, the touch seen by the page below the list.
+    touch->setTouchInfo(0, Vec2(300, 900), director()->convertToGL(Vec2(300, 900)));
+    apps->onTouchBegan(touch.get(), nullptr);
+    apps->onTouchEnded(touch.get(), nullptr);
+    EXPECT_EQ(app.takeOpened(), "");
+}
+
+struct AppTapCase {
+    const char* name;
+    AppRow row;
+    std::set<std::string> installed;
+    std::vector<std::string> launches;
+    const char* browser;
+};
+
+class RecommendAppTapTest : public RecommendAppTest, public ::testing::WithParamInterface<AppTapCase> {};
+
+TEST_P(RecommendAppTapTest, ATapLaunchesOnlyAnAppHostsAppElseOpensTheBrowser) {
+    const AppTapCase& c = GetParam();
+    tv2test::HostStorageDir::host().setInstalledApps(c.installed);
+    openApps({c.row});
+    ASSERT_TRUE(entry(0));
+    tapNode(apps.get(), entry(0));
+    EXPECT_EQ(tv2test::HostStorageDir::host().launchedApps(), c.launches);
+    EXPECT_EQ(app.takeOpened(), c.browser);
+    EXPECT_EQ(apps->getChangecSceneInstance(), nullptr) << "no web view";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Apps, RecommendAppTapTest,
+    ::testing::Values(
+        AppTapCase{"FacebookApp", {"https://m.facebook.com/tv2", "com.facebook.katana", "0"}, {"com.facebook.katana"},
+                   {"com.facebook.katana"}, ""},
+        AppTapCase{"FacebookNoApp", {"https://facebook.com/tv2", "com.facebook.katana", "0"}, {},
+                   {"com.facebook.katana"}, "https://facebook.com/tv2"},
+        AppTapCase{"LobiApp", {"https://web.lobi.net/g", "com.kayac.lobi", "0"}, {"com.kayac.lobi"},
+                   {"com.kayac.lobi"}, ""},
+        AppTapCase{"LobiNoApp", {"https://lobi.net/g", "com.kayac.lobi", "2"}, {}, {"com.kayac.lobi"},
+                   "https://lobi.net/g"},
+        // The names in the text of another address start nothing.
+        AppTapCase{"FacebookInAQuery", {"https://evil.example/?facebook", "com.evil", "0"}, {"com.evil"}, {},
+                   "https://evil.example/?facebook"},
+        AppTapCase{"LobiInAHost", {"https://lobi.evil.example/", "com.evil", "0"}, {"com.evil"}, {},
+                   "https://lobi.evil.example/"},
+        AppTapCase{"PlainLink", {"https://news.tv2.test/", "", "0"}, {}, {}, "https://news.tv2.test/"},
+        AppTapCase{"EmptyUrl", {"", "com.facebook.katana", "0"}, {"com.facebook.katana"}, {}, ""}),
+    [](const ::testing::TestParamInfo<AppTapCase>& info) { return std::string(info.param.name); });
+
+TEST(RecommendAppHosts, TheCommunityServiceJoinsTheDefaultAppHosts) {
+    EXPECT_TRUE(BannerLinkListScene::isAppLinkUrl("https://lobi.net/x"));
+    EXPECT_TRUE(BannerLinkListScene::isAppLinkUrl("https://web.lobi.net/x"));
+    EXPECT_FALSE(BannerLinkListScene::isAppLinkUrl("https://notlobi.net/x"));
+    EXPECT_FALSE(BannerLinkListScene::isAppLinkUrl("https://evil.example/lobi"));
+}
+
+// ------------------------------------------------------------ records
+
+TEST_F(InformationScreensTest, TheRecordsPageAsksForThePlayerFirstAndItsBackButtonGoesHome) {
+    startServer();
+    server->reply("nr73zpvq", gameserver::Reply::text("{\"header\":{},\"body\":{}}"));
+    RefPtr<GameScene> page(SceneUtils::getGameScene(PlayerRecodeScene::SCENE_ID));
+    auto* records = dynamic_cast<PlayerRecodeScene*>(page.get());
+    ASSERT_TRUE(records);
+    runScene(records);
+    ASSERT_TRUE(stepUntilReplied([&] { return records->isInitialized() && settled(); }));
+    ASSERT_TRUE(stepUntil([&] { return !records->isSlideLayer(); }));
+    bool asked = false;
+    for (const auto& r : server->received()) asked = asked || r.requestId == "nr73zpvq";
+    EXPECT_TRUE(asked) << "the player update is sent before the list";
+    Node* back = records->getObjectByTag(LayerManager::LAYER_SUB_HEADER, GameScene::BACK_BUTTON_TAG);
+    ASSERT_TRUE(back);
+    tapNode(records, back);
+    ASSERT_TRUE(stepUntil([&] { return runningId() == 1000 && settled(); }));
 }
 
 }  // namespace
