@@ -549,21 +549,20 @@ void BattleManager::sort() {
     // most frames nothing changes places. A depth that is no number orders
     // nothing, and then the plain sort runs as always.
     bool kept = _sortLastOrder.size() == objects.size();
-    if (kept) {
-        _sortReordered.clear();
-        for (size_t i = 0; kept && i < _sortLastOrder.size(); ++i) {
-            const SortEntry& e = objects[_sortLastOrder[i]];
-            kept = e.depth == e.depth && (i == 0 || before(_sortReordered.back(), e));
-            _sortReordered.push_back(e);
-        }
+    const SortEntry* previous = nullptr;
+    for (size_t i = 0; kept && i < _sortLastOrder.size(); ++i) {
+        const SortEntry& e = objects[_sortLastOrder[i]];
+        kept = e.depth == e.depth && (!previous || before(*previous, e));
+        previous = &e;
     }
     if (kept) {
-        objects.swap(_sortReordered);
-    } else {
-        std::sort(objects.begin(), objects.end(), before);
-        _sortLastOrder.clear();
-        for (const SortEntry& e : objects) _sortLastOrder.push_back(e.order);
+        for (size_t i = 0; i < _sortLastOrder.size(); ++i)
+            objects[_sortLastOrder[i]].object->setZorder(SORT_Z_BASE + static_cast<int>(i));
+        return;
     }
+    std::sort(objects.begin(), objects.end(), before);
+    _sortLastOrder.clear();
+    for (const SortEntry& e : objects) _sortLastOrder.push_back(e.order);
     for (size_t i = 0; i < objects.size(); ++i) objects[i].object->setZorder(SORT_Z_BASE + static_cast<int>(i));
 }
 

@@ -722,7 +722,6 @@ protected:
         BattleObject* object;
     };
     std::vector<SortEntry> _sortObjects;
-    std::vector<SortEntry> _sortReordered;
     std::vector<size_t> _sortLastOrder;
 
     GameScene* _battleScene = nullptr;
@@ -790,7 +789,14 @@ protected:
     bool _lockMarkVisible = false;
     std::vector<std::string> _hostRequests;
     // footer state
+    // Asked for many times a frame: the footer's tags index a table, any
+    // other tag goes to the map.
+    static constexpr int kButtonTableFirst = 1000;
+    static constexpr int kButtonTableSize = 1024;
+    std::vector<ButtonState> _buttonTable = std::vector<ButtonState>(kButtonTableSize, ButtonState{});
     std::map<int, ButtonState> _buttons;
+    const ButtonState* findButton(int tag) const;
+    ButtonState* findButton(int tag) { return const_cast<ButtonState*>(static_cast<const BattleManager*>(this)->findButton(tag)); }
     bool _menuBtnEnable = true;
     int _autoPanelOffsetY = 140;
     bool _autoPanelExists = false;
@@ -803,7 +809,7 @@ protected:
     std::string _autoPartyInfo;
     std::string _turnCntText;
     bool _turnCntMasked = false;
-    void addButton(int tag) { _buttons[tag] = ButtonState{true, true, true}; }
+    void addButton(int tag);
     void setButton(int tag, bool enabled, bool visible);
     void setButtonEnabled(int tag, bool enabled);
     // The button's picture at the layout box on the layer, kept in step with its state.

@@ -75,24 +75,39 @@ const FooterRow kFooterRows[] = {
 
 // --- button state
 
-BattleManager::ButtonState BattleManager::getButtonState(int tag) const {
+const BattleManager::ButtonState* BattleManager::findButton(int tag) const {
+    if (tag >= kButtonTableFirst && tag < kButtonTableFirst + kButtonTableSize) {
+        const ButtonState& state = _buttonTable[static_cast<size_t>(tag - kButtonTableFirst)];
+        return state.exists ? &state : nullptr;
+    }
     auto it = _buttons.find(tag);
-    if (it == _buttons.end()) return ButtonState{false, false, false};
-    return it->second;
+    return it == _buttons.end() ? nullptr : &it->second;
+}
+
+void BattleManager::addButton(int tag) {
+    if (tag >= kButtonTableFirst && tag < kButtonTableFirst + kButtonTableSize)
+        _buttonTable[static_cast<size_t>(tag - kButtonTableFirst)] = ButtonState{true, true, true};
+    else
+        _buttons[tag] = ButtonState{true, true, true};
+}
+
+BattleManager::ButtonState BattleManager::getButtonState(int tag) const {
+    const ButtonState* state = findButton(tag);
+    return state ? *state : ButtonState{false, false, false};
 }
 
 void BattleManager::setButton(int tag, bool enabled, bool visible) {
-    auto it = _buttons.find(tag);
-    if (it == _buttons.end()) return;
-    it->second.enabled = enabled;
-    it->second.visible = visible;
+    ButtonState* state = findButton(tag);
+    if (!state) return;
+    state->enabled = enabled;
+    state->visible = visible;
     showButtonState(tag);
 }
 
 void BattleManager::setButtonEnabled(int tag, bool enabled) {
-    auto it = _buttons.find(tag);
-    if (it == _buttons.end()) return;
-    it->second.enabled = enabled;
+    ButtonState* state = findButton(tag);
+    if (!state) return;
+    state->enabled = enabled;
     showButtonState(tag);
 }
 
@@ -292,9 +307,9 @@ void BattleManager::updateTargetBtn() {
 
 void BattleManager::setFooterBtnVisible(bool visible) {
     for (const FooterRow& row : kFooterRows) {
-        auto it = _buttons.find(row.tag);
-        if (it == _buttons.end()) continue;
-        it->second.visible = visible;
+        ButtonState* state = findButton(row.tag);
+        if (!state) continue;
+        state->visible = visible;
         showButtonState(row.tag);
     }
 }

@@ -21,6 +21,8 @@ std::string BattleUnit::getSuspendUnitStatusStr() const {
     const std::string sep = ":";
     auto* self = const_cast<BattleUnit*>(this);
     std::string t;
+    // Every unit every turn: room for the whole text at once.
+    t.reserve(256);
     SuspendUtils::appendCsvTo(t, _userUnitID, sep);
     SuspendUtils::appendCsvTo(t, _maxHpUp, sep);
     SuspendUtils::appendCsvTo(t, _maxMyHpUp, sep);
@@ -45,7 +47,13 @@ std::string BattleUnit::getSuspendUnitStatusStr() const {
     SuspendUtils::appendCsvTo(t, getLineNum(), sep);
     // A unit without a figure has no flip; the reader ignores it for such a unit.
     SuspendUtils::appendCsvTo(t, _anime && _anime->getIsFlipX() ? 1 : 0, sep);
-    for (int i = kStatusReadFields; i < kStatusFields; ++i) SuspendUtils::appendCsvTo(t, 0, sep);
+    // The fields nobody reads back are zeros, written in one append.
+    static const std::string kUnreadZeros = [] {
+        std::string zeros;
+        for (int i = kStatusReadFields; i < kStatusFields; ++i) zeros += "0:";
+        return zeros;
+    }();
+    t += kUnreadZeros;
     return t;
 }
 

@@ -17,6 +17,8 @@ public:
     virtual void createPanelManager() {}
     virtual void addPanel(int) {}
     virtual bool isPanelErasing() { return false; }
+    // Asked every frame: answered without a cast to the monster side.
+    virtual MonsterPanelManager* getMonsterPanelManager() const { return nullptr; }
     // The party at index 0 as an enemy party, whatever the active index says.
     EnemyParty* getActiveParty() const;
     // Null past the end or for a party of another kind.
@@ -39,7 +41,7 @@ public:
     void addPanel(int index) override;
     bool isPanelErasing() override;
     BattleParty* getMonsterParty(int index) const { return getBattleParty(index); }
-    MonsterPanelManager* getMonsterPanelManager() const { return _panelManager.get(); }
+    MonsterPanelManager* getMonsterPanelManager() const override { return _panelManager.get(); }
     // Retained; the old one is released.
     void setMonsterPanelManager(MonsterPanelManager* manager);
 

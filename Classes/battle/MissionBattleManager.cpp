@@ -151,8 +151,8 @@ PlayerPanelManager* MissionBattleManager::panelManagerOf(BattleUnit* unit) const
 }
 
 MonsterPanelManager* MissionBattleManager::getMonsterPanelManager() const {
-    auto* monsters = dynamic_cast<MonsterPartyList*>(getEnemyPartyList());
-    return monsters ? monsters->getMonsterPanelManager() : nullptr;
+    EnemyPartyList* enemies = getEnemyPartyList();
+    return enemies ? enemies->getMonsterPanelManager() : nullptr;
 }
 
 void MissionBattleManager::initPlayerPanel(BattleUnit* unit) {

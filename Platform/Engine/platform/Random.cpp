@@ -1,4 +1,5 @@
 #include "platform/Random.h"
+#include <cstdint>
 #include <mutex>
 #include <random>
 #include <utility>
@@ -38,6 +39,12 @@ int Random::nextIntLastOf(int min, int max, int count) {
     Source& s = source();
     std::lock_guard<std::mutex> lock(s.mutex);
     std::uniform_int_distribution<int> draw(min, max);
+    // Over the whole 32-bit span each draw takes exactly one engine value,
+    // so the draws before the last are skipped without being shaped.
+    if (static_cast<uint32_t>(max) - static_cast<uint32_t>(min) == UINT32_MAX) {
+        s.engine.discard(static_cast<unsigned long long>(count - 1));
+        return draw(s.engine);
+    }
     int v = min;
     for (int i = 0; i < count; ++i) v = draw(s.engine);
     return v;

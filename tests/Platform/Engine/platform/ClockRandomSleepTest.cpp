@@ -152,7 +152,7 @@ TEST(RandomTest, SameSeedSameSequence) {
 TEST(RandomTest, LastOfManyDrawsIsTheLastOfSingleDrawsAndLeavesTheSameState) {
     const struct {
         int min, max, count;
-    } cases[] = {{INT_MIN, INT_MAX, 10}, {0, 6, 3}, {9, 2, 5}, {4, 4, 1}};
+    } cases[] = {{INT_MIN, INT_MAX, 10}, {INT_MIN, INT_MAX, 1}, {INT_MIN, INT_MAX, 1300}, {0, 6, 3}, {9, 2, 5}, {4, 4, 1}};
     for (const auto& c : cases) {
         Random::seed(77);
         int single = 0;
