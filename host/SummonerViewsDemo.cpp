@@ -16,6 +16,7 @@
 #include "master/SummonerMst.h"
 #include "platform/FileUtils.h"
 #include "player/UnitStatusInfo.h"
+#include "player/UserInfo.h"
 #include "player/UserArmsInfo.h"
 #include "player/UserPointInfo.h"
 #include "player/UserSummonerInfo.h"
@@ -108,9 +109,11 @@ UserSummonerInfo* addSummoner(int summonerId, const std::string& userArmsId) {
     return entry;
 }
 
-// The player: the hero in its first hairstyle, both summoners in their arms,
+// The player: the hero (named) in its first hairstyle, both summoners in their arms,
 // the hero's arms holding one skill, and the hero's EP.
 void addPlayer() {
+    // The hero is named after the player.
+    UserInfo::shared()->setHandleName("Arlen");
     UserTeamInfo::shared()->setSummonerSex(1);
     UserTeamInfo::shared()->setSummonerHair(1);
     addArms(kHeroUserArms, kHeroArms);
