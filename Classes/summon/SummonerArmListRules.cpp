@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/ActionInterval.h"
 #include "master/ArmsMst.h"
 #include "player/UnitStatusInfo.h"
 #include "player/UserArmsInfo.h"
@@ -70,6 +71,15 @@ int SummonerArmListRules::countSummonerArms(int summonerId) {
 
 std::string SummonerArmListRules::getArmsCountText(int summonerId) {
     return std::to_string(countSummonerArms(summonerId)) + "/" + std::to_string(UserTeamInfo::shared()->getMaxArmsCnt());
+}
+
+Vec2 SummonerArmListRules::getCursorPosition(const Rect& box) {
+    return Vec2(box.origin.x + box.size.width / 2 - 4, box.origin.y - 34);
+}
+
+Action* SummonerArmListRules::createCursorBob() {
+    return RepeatForever::create(Sequence::create(MoveBy::create(0.2f, Vec2(0, 2)), MoveBy::create(0.2f, Vec2(0, -2)),
+                                                  DelayTime::create(0.5f)));
 }
 
 void SummonerArmListRules::queueArmsEquipRequests(const std::map<int, std::string>& pending, int functionType) {

@@ -6,6 +6,9 @@
 #include "base/Types.h"
 
 class UserArmsInfo;
+namespace engine {
+class Action;
+}  // namespace engine
 
 // The rules of the summoner's arms lists that do not draw: which arms a
 // summoner's list shows and in what order, where each cell of the grid
@@ -38,6 +41,12 @@ public:
     // "count/limit": the summoner's arms in the store against the arms limit.
     static std::string getArmsCountText(int summonerId);
     static int countSummonerArms(int summonerId);
+
+    // The equip list's cursor over a thumbnail's box (UI space): at its middle
+    // less 4, 34 above its top; the cursor is anchored at its middle top.
+    static engine::Vec2 getCursorPosition(const engine::Rect& box);
+    // The cursor's bob, for ever: up 2 in 0.2 s, down 2 in 0.2 s, a 0.5 s pause.
+    static engine::Action* createCursorBob();
 
     // The pending equipment of a visit (summoner id -> user arms id) queued
     // for the server: the arms equip requests already waiting are dropped

@@ -9,6 +9,8 @@
 
 #include "ArmsRecords.h"
 #include "GameWorld.h"
+#include "core/Action.h"
+#include "core/Node.h"
 #include "master/ArmsMst.h"
 #include "player/UnitSortInfo.h"
 #include "player/UserArmsInfo.h"
@@ -118,6 +120,28 @@ TEST_F(SummonerArmListRulesTest, AScreenfulIsTwentyFromTheFirstVisible) {
     EXPECT_EQ(SummonerArmListRules::getArmDispIndex(119, 119), 0);
     EXPECT_EQ(SummonerArmListRules::getArmDispIndex(3 * 119 + 50, 119), 10);
     EXPECT_EQ(SummonerArmListRules::getArmDispIndex(500, 0), -1) << "no row height: not computed";
+}
+
+TEST_F(SummonerArmListRulesTest, TheCursorStandsOverTheBoxAndBobsForEver) {
+    EXPECT_EQ(SummonerArmListRules::getCursorPosition(Rect(144, 443, 102, 102)), Vec2(144 + 51 - 4, 443 - 34));
+    RefPtr<Node> cursor(Node::create());
+    cursor->setPosition(Vec2(100, 500));
+    RefPtr<Action> bob(SummonerArmListRules::createCursorBob());
+    bob->startWithTarget(cursor.get());
+    struct Step {
+        float dt;
+        float y;
+    };
+    // Up over 0.2 s, down over 0.2 s, still for 0.5 s, then up again.
+    const Step steps[] = {{0.0f, 500}, {0.2f, 502}, {0.2f, 500}, {0.25f, 500}, {0.25f, 500}, {0.2f, 502}};
+    float t = 0;
+    for (const Step& step : steps) {
+        bob->step(step.dt);
+        t += step.dt;
+        EXPECT_NEAR(cursor->getPosition().y, step.y, 0.05f) << "at " << t << " s";
+        EXPECT_FLOAT_EQ(cursor->getPosition().x, 100);
+    }
+    EXPECT_FALSE(bob->isDone());
 }
 
 TEST_F(SummonerArmListRulesTest, TheCountIsTheSummonersArmsAgainstTheLimit) {
