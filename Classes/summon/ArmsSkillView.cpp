@@ -88,6 +88,15 @@ void ArmsSkillView::dropRow() {
     _parts.clear();
 }
 
+void ArmsSkillView::setVisible(bool visible) {
+    BaseView::setVisible(visible);
+    if (_window) {
+        for (GameSprite* piece : _window->getPieces()) piece->setVisible(visible);
+    }
+    for (auto& part : _parts) part->setVisible(visible);
+    if (_desc && _desc->getLabel()) _desc->getLabel()->setVisible(visible);
+}
+
 void ArmsSkillView::updatePos(float x, float y) {
     _x = x;
     _y = y;

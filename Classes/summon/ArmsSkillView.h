@@ -36,6 +36,8 @@ public:
     ~ArmsSkillView() override;
     // Moves the row and draws it again.
     virtual void updatePos(float x, float y);
+    // Shows or hides every part of the row on its layer.
+    void setVisible(bool visible) override;
 
     virtual void updateView() {}
     virtual void createButton() = 0;

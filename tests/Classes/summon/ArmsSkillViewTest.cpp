@@ -226,6 +226,14 @@ TEST_F(ArmsSkillViewTest, ASkillHeldByOtherArmsShowsThatArmsAndNoButton) {
     row->setVisible(false);
     EXPECT_TRUE(row->getThumbnail().empty());
     EXPECT_FALSE(row->getEquipLabel()->isVisible());
+    for (GameSprite* piece : row->getWindow()->getPieces()) EXPECT_FALSE(piece->isVisible());
+    EXPECT_FALSE(row->getNameLabel()->isVisible());
+    EXPECT_FALSE(row->getCostLabel()->isVisible());
+    EXPECT_FALSE(row->getDescView()->getLabel()->isVisible());
+    row->setVisible(true);
+    EXPECT_TRUE(row->getNameLabel()->isVisible());
+    EXPECT_TRUE(row->getDescView()->getLabel()->isVisible());
+    EXPECT_FALSE(row->getThumbnail().empty()) << "the other arms' thumbnail again";
 }
 
 TEST_F(ArmsSkillViewTest, TheLearnableRowShowsOneOfThreeStates) {
