@@ -27,6 +27,7 @@
 #include "scene/GameScene.h"
 #include "summon/ArmsSkillView.h"
 #include "summon/SummonerSelectView.h"
+#include "ui/BitmapLabelEx.h"
 #include "ui/LayerManager.h"
 #include "ui/SpriteButton.h"
 
@@ -55,6 +56,8 @@ constexpr int kTwoFileSet = 6;
 constexpr int kLearnSkill = 505;
 constexpr int kSetSkill = 506;
 constexpr int kLearnedSkill = 507;
+// Arms 101 unlocks this one at level 20.
+constexpr int kLockedSkill = 701;
 constexpr int kEp = 100;
 
 // The demo's file of the table, whatever its version: Ver<N>_<file id>.dat.
@@ -235,22 +238,27 @@ private:
         UserArmsInfo* arms = UserArmsInfoList::shared()->getObjectAtUserArmsID(kHeroUserArms);
         ArmsSkillMst* learn = ArmsSkillMstList::shared()->getObject(kLearnSkill);
         ArmsSkillMst* set = ArmsSkillMstList::shared()->getObject(kSetSkill);
-        ArmsSkillMst* learned = ArmsSkillMstList::shared()->getObject(kLearnedSkill);
+        ArmsSkillMst* locked = ArmsSkillMstList::shared()->getObject(kLockedSkill);
         LearnArmsSkillView* first = kept(LearnArmsSkillView::create(kLayer, 18, 740, hero, learn));
         EquipArmsSkillView* second = kept(EquipArmsSkillView::create(this, kLayer, 18, 860, arms, set, nullptr));
         RefPtr<UnitStatusInfo> status = adoptRef(new UnitStatusInfo(arms, 1));
         status->createMasterArmsSkillList(std::to_string(kLearnedSkill));
         AquirableArmsSkillView* third = kept(AquirableArmsSkillView::create(
-            kLayer, 18, 980, status.get(), ArmsMstList::shared()->getObject(kHeroArms), learned));
+            kLayer, 18, 980, status.get(), ArmsMstList::shared()->getObject(kHeroArms), locked));
         if (first)
             ENGINE_LOGI(kTag, "learning row: price %d, EP %d, button %s", learn ? learn->getArmsValue1() : 0, kEp,
                         first->getLearnButton() && first->getLearnButton()->getIsEnable() ? "enabled" : "disabled");
         if (second)
             ENGINE_LOGI(kTag, "choice row: %s", second->getShownArms() ? "the arms' thumbnail over the set button"
                                                                          : "the set button");
-        if (third)
-            ENGINE_LOGI(kTag, "learnable row: %s",
-                        third->getState() == AquirableArmsSkillView::State::Learned ? "learned" : "not learned");
+        if (third) {
+            const AquirableArmsSkillView::State state = third->getState();
+            ENGINE_LOGI(kTag, "learnable row: %s%s",
+                        state == AquirableArmsSkillView::State::Learned     ? "learned"
+                        : state == AquirableArmsSkillView::State::NotLearned ? "not learned"
+                                                                             : "unlocked at level ",
+                        third->getLevelLabel() ? third->getLevelLabel()->getString().c_str() : "");
+        }
     }
 
     void addIconStrip() {

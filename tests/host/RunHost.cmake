@@ -297,13 +297,13 @@ elseif(MODE STREQUAL "summonerviews")
   expect_log("summoner-views: select row of 2, summoner 1 active")
   expect_log("summoner-views: learning row: price 90, EP 100, button enabled")
   expect_log("summoner-views: choice row: the arms' thumbnail over the set button")
-  expect_log("summoner-views: learnable row: learned")
+  expect_log("summoner-views: learnable row: unlocked at level 20")
   expect_log("summoner-views: icon strip: 3 of 4 icons")
   # Regions in units of the 640x1136 view: the three pictures (the lower file
-  # of the two-file one too), both figures, both faces of the summoner row,
-  # the learning row's cost, description and price button, the arms'
-  # thumbnail over the choice row's set button, the learnable row's state and
-  # the icon strip.
+  # of the two-file one too), both figures, both faces and names of the
+  # summoner row, the learning row's cost, description and price button, the
+  # arms' thumbnail over the choice row's set button, the learnable row's
+  # state and unlock level, and the icon strip.
   expect_region_colour("the face-anchored picture is not drawn" "${shot}" 40 100 130 190)
   expect_region_colour("the foot-anchored mirrored picture is not drawn" "${shot}" 235 310 130 190)
   expect_region_colour("the two-file picture's upper file is not drawn" "${shot}" 425 100 120 110)
@@ -318,7 +318,8 @@ elseif(MODE STREQUAL "summonerviews")
   expect_region_text("the learning row's description is not drawn" "${shot}" 34 800 200 34)
   expect_region_filled("the learning row's button and price are not drawn" "${shot}" 520 750 94 94)
   expect_region_filled("the choice row's arms thumbnail is not drawn" "${shot}" 518 868 94 94)
-  expect_region_filled("the learnable row's state is not drawn" "${shot}" 430 996 110 26)
+  expect_region_filled("the learnable row's state is not drawn" "${shot}" 410 996 90 26)
+  expect_region_text("the learnable row's unlock level is not drawn" "${shot}" 502 996 40 26)
   expect_region_colour("the icon strip is not drawn" "${shot}" 162 1098 90 28)
   expect_nothing_missing("the summoner views scene lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load" "ERROR[MSTDATA]")
