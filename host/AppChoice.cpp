@@ -8,6 +8,7 @@
 #include "MissionDecksDemo.h"
 #include "StoryDemo.h"
 #include "StoryMenuDemo.h"
+#include "SummonerViewsDemo.h"
 #include "ThumbnailsDemo.h"
 #include "UnitConfirmDemo.h"
 #include "UnitFusionDemo.h"
@@ -80,6 +81,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "mission-decks") {
         if (description) *description = "mission check party strip";
         return std::make_unique<MissionDecksDemoApplication>();
+    }
+    if (options.scene == "summoner-views") {
+        if (description) *description = "summoner views scene";
+        return std::make_unique<SummonerViewsDemoApplication>();
     }
     if (options.scene == UNIT_DETAIL_SCENE) {
         if (description) *description = "game application, then the unit detail over home";

@@ -41,7 +41,8 @@ inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
                                                    "ui-unit-views", "ui-views", "battle-panels", "unit-confirm",
                                                    "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
-                                                   "result-chain", "unit-detail", "mission-decks", "unit-comment"};
+                                                   "result-chain", "unit-detail", "mission-decks", "unit-comment",
+                                                   "summoner-views"};
     return names;
 }
 
@@ -113,6 +114,10 @@ inline std::string hostUsage(const std::string& program) {
            "                   9003 on a bare screen: deck name, icons, arrows and indicators)\n"
            "                   or unit-comment (the game's road home, then the unit comment scene\n"
            "                   of the demo unit over it; the run ends once its flash has faded)\n"
+           "                   or summoner-views (the hero's illustration by its face and by its foot\n"
+           "                   point, mirrored, a two-file one, two summoner figures on their\n"
+           "                   circles, the summoner row, an arms skill row of each kind and a\n"
+           "                   skill icon strip)\n"
            "  --scene arena    the road home, then the arena entry (as --scene 50010): the arena\n"
            "                   decks made from the normal ones, then the arena top\n"
            "  --scene arena-run  the road home, then an arena run from its router (as --scene\n"

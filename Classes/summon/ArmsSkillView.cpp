@@ -8,8 +8,11 @@
 #include "player/UserArmsInfo.h"
 #include "player/UserPointInfo.h"
 #include "player/UserSummonerInfo.h"
+#include "rules/ExplainView.h"
+#include "rules/SkillUtils.h"
 #include "rules/SummonerUnitUtils.h"
 #include "scene/GameScene.h"
+#include "ui/BitmapLabelEx.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
@@ -24,9 +27,7 @@ namespace {
 const Color3B kWhite(255, 255, 255);
 const Color3B kLineColour(92, 91, 77);
 constexpr int kNameFontSize = 24;
-constexpr int kNumberFontSize = 18;
 constexpr int kLeftAlign = 0;
-constexpr int kCentreAlign = 1;
 constexpr float kWidth = 604;
 
 GameSprite* frameOnLayer(int layer, const std::string& frame, float x, float y, const Vec2& anchor, int z = 0) {
@@ -55,7 +56,25 @@ bool ArmsSkillView::init(int layer, float x, float y, ArmsSkillMst* skill) {
     return true;
 }
 
-ArmsSkillView::~ArmsSkillView() { dropRow(); }
+ArmsSkillView::~ArmsSkillView() {
+    dropRow();
+    if (_desc) drop(_desc->getLabel());
+}
+
+void ArmsSkillView::placeDesc(float x, float y, float w, float h) {
+    if (_desc) {
+        _desc->updateView(x, y);
+        return;
+    }
+    _desc = ExplainView::create(_layer, x, y, w, h, SkillUtils::getArmsSkillInfoList(_skill.get()), 0,
+                                DESC_FONT_SIZE);
+}
+
+BitmapLabelEx* ArmsSkillView::numberOnLayer(const std::string& text, float x, float y, float scale,
+                                            const Vec2& anchor, bool large) {
+    return keep(BitmapLabelEx::createV3(_layer, 0, x, y, text, scale, large ? NUM32_FONT : NUM18_FONT,
+                                        large ? NUM32_TEXTURE : NUM18_TEXTURE, anchor, true));
+}
 
 void ArmsSkillView::drop(Node* node) {
     if (node && node->getParent()) node->removeFromParent();
@@ -67,6 +86,15 @@ void ArmsSkillView::dropRow() {
     }
     for (auto& part : _parts) drop(part.get());
     _parts.clear();
+}
+
+void ArmsSkillView::setVisible(bool visible) {
+    BaseView::setVisible(visible);
+    if (_window) {
+        for (GameSprite* piece : _window->getPieces()) piece->setVisible(visible);
+    }
+    for (auto& part : _parts) part->setVisible(visible);
+    if (_desc && _desc->getLabel()) _desc->getLabel()->setVisible(visible);
 }
 
 void ArmsSkillView::updatePos(float x, float y) {
@@ -90,9 +118,9 @@ void ArmsSkillView::createView() {
     _name = keep(textOnLayer(_layer, _skill->getArmsSkillName(), _x + 50, _y + 28 - kNameFontSize / 2.0f, kLeftAlign,
                         kNameFontSize));
     keep(frameOnLayer(_layer, "c_label_yellow18_cost.png", _x + 404, _y + 18, Vec2(0, 1)));
-    _cost = keep(textOnLayer(_layer, std::to_string(_skill->getSortValue()), _x + 464,
-                             _y + 33 - kNumberFontSize / 2.0f, kLeftAlign, kNumberFontSize));
+    _cost = numberOnLayer(std::to_string(_skill->getSortValue()), _x + 464, _y + 33, 1.0f, Vec2(0, 0.5f), false);
     keep(GraphicUtils::fillRect(_layer, _x + 16, _y + 50, 480, 2, kLineColour, 0, 255));
+    placeDesc(_x + 16, _y + 60, 476, 40);
 }
 
 // ---------------------------------------------------------------- LearnArmsSkillView
@@ -126,8 +154,7 @@ void LearnArmsSkillView::createButton() {
     }
     _needEp = keep(frameOnLayer(_layer, "c_label_yellow17_necessaryep.png", _x + 549, _y + 45, Vec2(0.5f, 0.5f)));
     const int price = _skill ? _skill->getArmsValue1() : 0;
-    _price = keep(textOnLayer(_layer, std::to_string(price), _x + 549, _y + 69 - kNumberFontSize / 2.0f,
-                              kCentreAlign, kNumberFontSize));
+    _price = numberOnLayer(std::to_string(price), _x + 549, _y + 69, 0.5f, Vec2(0.5f, 0.5f), true);
     setButtonEnable(true);
 }
 
@@ -140,9 +167,7 @@ void LearnArmsSkillView::setButtonEnable(bool on) {
     if (_button) _button->setIsEnable(on);
     if (_needEp) _needEp->setColor(on ? LABEL_ON : OFF);
     _priceColour = on ? PRICE_ON : OFF;
-    if (_price) {
-        for (Node* label : _price->getLabelList()) label->setColor(_priceColour);
-    }
+    if (_price) _price->setColor(_priceColour);
 }
 
 // ---------------------------------------------------------------- EquipArmsSkillView
@@ -179,6 +204,14 @@ void EquipArmsSkillView::createButton() {
                                                           dispatchEvent(VIEW_MSG_EQUIP_ARMS_SKILL, std::to_string(id));
                                                       });
     if (_button) setCacheSpriteButton(CACHE_KEY, "set_btn", _button);
+}
+
+void EquipArmsSkillView::updatePos(float x, float y) {
+    ArmsSkillView::updatePos(x, y);
+    for (GameSprite* label : {_equip.get(), _remove.get()}) {
+        if (label) label->setPositionUI(x + 549, y + 57);
+    }
+    if (!_thumbnail.empty()) drawThumbnail();
 }
 
 void EquipArmsSkillView::drawOwnPart() {
@@ -287,13 +320,13 @@ void AquirableArmsSkillView::drawRow() {
     case State::NotLearned: _aquire = frameOnLayer(_layer, NOT_LEARNED_FRAME, _x + 460, _y + 28, centre); break;
     case State::Locked:
         _aquire = frameOnLayer(_layer, RELEASE_LV_FRAME, _x + 442, _y + 28, centre);
-        _level = textOnLayer(_layer, std::to_string(_arms ? _arms->getMasterableSkillLv(id) : 0), _x + 488,
-                             _y + 28 - kNumberFontSize / 2.0f, kLeftAlign, kNumberFontSize);
+        _level = numberOnLayer(std::to_string(_arms ? _arms->getMasterableSkillLv(id) : 0), _x + 488, _y + 28, 0.6f,
+                               Vec2(0, 0.5f), true);
         break;
     }
     keep(_aquire.get());
-    keep(_level.get());
     keep(GraphicUtils::fillRect(_layer, _x + 24, _y + 50, 492, 2, kLineColour, 0, 255));
+    placeDesc(_x + 26, _y + 60, 488, 40);
     keep(GraphicUtils::fillRect(_layer, _x + 24, _y + 112, 492, 1, kLineColour, 0, 255));
 }
 

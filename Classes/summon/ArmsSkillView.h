@@ -8,6 +8,8 @@
 
 class ArmsMst;
 class ArmsSkillMst;
+class BitmapLabelEx;
+class ExplainView;
 class GameScene;
 class GameSprite;
 class SpriteButton;
@@ -17,17 +19,25 @@ class UnitStatusInfo;
 class UserArmsInfo;
 class UserSummonerInfo;
 
-// One arms skill as a 604 x 112 row on a layer: window, type icon, name and
-// cost; the derived rows add their buttons. Without a skill only the window.
+// One arms skill as a 604 x 112 row on a layer: window, type icon, name, cost
+// and description; the derived rows add their buttons. Without a skill only
+// the window.
 class ArmsSkillView : public BaseView {
 public:
     static constexpr const char* CACHE_KEY = "arms_skill";
+    static constexpr const char* NUM18_FONT = "font/common_num18_font.fnt";
+    static constexpr const char* NUM18_TEXTURE = "font/common_num18_font.png";
+    static constexpr const char* NUM32_FONT = "font/common_num32_font.fnt";
+    static constexpr const char* NUM32_TEXTURE = "font/common_num32_font.png";
+    static constexpr int DESC_FONT_SIZE = 18;
     static float getViewHeight() { return 112; }
 
     bool init(int layer, float x, float y, ArmsSkillMst* skill);
     ~ArmsSkillView() override;
     // Moves the row and draws it again.
-    void updatePos(float x, float y);
+    virtual void updatePos(float x, float y);
+    // Shows or hides every part of the row on its layer.
+    void setVisible(bool visible) override;
 
     virtual void updateView() {}
     virtual void createButton() = 0;
@@ -42,7 +52,9 @@ public:
     SystemWindow2* getWindow() const { return _window.get(); }
     GameSprite* getIcon() const { return _icon.get(); }
     StringLabelList* getNameLabel() const { return _name.get(); }
-    StringLabelList* getCostLabel() const { return _cost.get(); }
+    BitmapLabelEx* getCostLabel() const { return _cost.get(); }
+    // Null without a skill.
+    ExplainView* getDescView() const { return _desc.get(); }
 
 protected:
     ArmsSkillView() = default;
@@ -50,6 +62,11 @@ protected:
     static void drop(engine::Node* node);
     void createView();
     void dropRow();
+    // The description box under the dividing line at (x, y): made once, then only moved.
+    void placeDesc(float x, float y, float w, float h);
+    // A number in a bitmap font on the row's layer, kept.
+    BitmapLabelEx* numberOnLayer(const std::string& text, float x, float y, float scale, const engine::Vec2& anchor,
+                                 bool large);
     // Kept so the row can take it off the layer again.
     template <class T>
     T* keep(T* node) {
@@ -66,7 +83,8 @@ private:
     engine::RefPtr<SystemWindow2> _window;
     engine::RefPtr<GameSprite> _icon;
     engine::RefPtr<StringLabelList> _name;
-    engine::RefPtr<StringLabelList> _cost;
+    engine::RefPtr<BitmapLabelEx> _cost;
+    engine::RefPtr<ExplainView> _desc;
 };
 
 // A learning row: the learn button (raising "VIEW_MSG_LEARN_ARMS_SKILL"
@@ -86,7 +104,7 @@ public:
 
     SpriteButton* getLearnButton() const { return _button; }
     GameSprite* getNeedEpLabel() const { return _needEp.get(); }
-    StringLabelList* getPriceLabel() const { return _price.get(); }
+    BitmapLabelEx* getPriceLabel() const { return _price.get(); }
     const engine::Color3B& getPriceColour() const { return _priceColour; }
 
 private:
@@ -95,7 +113,7 @@ private:
     engine::RefPtr<UserSummonerInfo> _summoner;
     SpriteButton* _button = nullptr;  // held by the view's cache
     engine::RefPtr<GameSprite> _needEp;
-    engine::RefPtr<StringLabelList> _price;
+    engine::RefPtr<BitmapLabelEx> _price;
     engine::Color3B _priceColour;
 };
 
@@ -115,6 +133,8 @@ public:
     void createButton() override;
     void updateView() override;
     void setVisible(bool visible) override;
+    // The common row, then the labels and the shown arms' thumbnail moved with it.
+    void updatePos(float x, float y) override;
 
     SpriteButton* getSetButton() const { return _button; }
     GameSprite* getEquipLabel() const { return _equip.get(); }
@@ -157,7 +177,7 @@ public:
     State getState() const { return _state; }
     GameSprite* getAquireLabel() const { return _aquire.get(); }
     // Null unless locked.
-    StringLabelList* getLevelLabel() const { return _level.get(); }
+    BitmapLabelEx* getLevelLabel() const { return _level.get(); }
 
 private:
     AquirableArmsSkillView() = default;
@@ -167,7 +187,7 @@ private:
     const ArmsMst* _arms = nullptr;  // not owned: the master table holds it
     State _state = State::NotLearned;
     engine::RefPtr<GameSprite> _aquire;
-    engine::RefPtr<StringLabelList> _level;
+    engine::RefPtr<BitmapLabelEx> _level;
 };
 
 // A strip of skill type icons 32 apart on a layer (0: no icon).

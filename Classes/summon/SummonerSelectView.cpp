@@ -88,6 +88,7 @@ void SummonerThumView::createView() {
     }
     _name = StringLabel::init(SummonerUnitUtils::getUnitName(getSummonerID()), Color3B(255, 255, 255), kCentreAlign,
                               NAME_FONT_SIZE);
+    if (_name) _name->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2));
     onLayer(_layer, _name.get());
 }
 

@@ -120,6 +120,10 @@ void CWindowController::addCProgress(CProgressBar* bar) {
     if (bar) _elements.add(bar, Coord::CCStoUI(bar->getPosition()), getChangePoint());
 }
 
+void CWindowController::removeSprite(GameSprite* sprite) { _elements.remove(sprite); }
+
+void CWindowController::removeString(StringLabelList* text) { _elements.remove(text); }
+
 void CWindowController::setWindowVisible(bool visible) {
     _visible = visible;
     _elements.setVisible(visible);

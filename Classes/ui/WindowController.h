@@ -52,6 +52,8 @@ public:
     void addSpriteButton(SpriteButton* button) override;
     void addBitmap(BitmapLabelEx* label) override;
     void addCProgress(CProgressBar* bar) override;
+    void removeSprite(GameSprite* sprite) override;
+    void removeString(StringLabelList* text) override;
     void setWindowVisible(bool visible);
     bool isWindowVisible() const { return _visible; }
 

@@ -16,6 +16,9 @@ public:
     virtual void addBitmap(BitmapLabelEx* label) = 0;
     virtual void addCProgress(CProgressBar* bar) = 0;
     virtual void addSpriteButton(SpriteButton* button) = 0;
+    // Forgets a node handed before (a panel redrawing its part); a stranger is passed over.
+    virtual void removeSprite(GameSprite* sprite) = 0;
+    virtual void removeString(StringLabelList* label) = 0;
 
 protected:
     WindowNodeHolder() = default;

@@ -47,8 +47,8 @@ public:
     void addSpriteButton(SpriteButton* button) override;
     void addBitmap(BitmapLabelEx* label) override;
     void addCProgress(CProgressBar* bar) override;
-    void removeSprite(GameSprite* sprite);
-    void removeString(StringLabelList* label);
+    void removeSprite(GameSprite* sprite) override;
+    void removeString(StringLabelList* label) override;
     void setWindowVisible(bool visible);
     bool isWindowVisible() const { return _visible; }
     size_t getCount() const;

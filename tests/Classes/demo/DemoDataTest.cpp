@@ -170,8 +170,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 60u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet";
+    EXPECT_EQ(sheets.size(), 61u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -1126,6 +1126,48 @@ TEST(DemoData, ThePlayersDecksHoldOwnUnitsAndBothSummonersWearArmsWithThumbnails
         wearing.insert(summoner);
     }
     EXPECT_EQ(wearing, (std::set<std::string>{"1", "2"}));
+}
+
+// The summoners' arms lists: the hero's fourteen arms and the heroine's six,
+// each arms with an image set whose list face and a thumbnail the base
+// archive holds; among the hero's one new, one favourite and one at its
+// arms' level cap with a recipe to evolve.
+TEST(DemoData, TheSummonersArmsListsHoldTheirCases) {
+    picojson::value source;
+    ASSERT_EQ(picojson::parse(source, readText(demoDir("replies/user_info.src.json"))), "");
+    const picojson::value& body = source.get("body");
+    const std::set<std::string> paths = archivePaths();
+    std::map<std::string, picojson::object> armsRows;
+    for (const picojson::object& row : masterRows("arms_mst")) armsRows[field(row, "j2PWmRC1")] = row;
+    std::set<std::string> withRecipe;
+    for (const picojson::object& row : masterRows("arms_class_up_mst")) withRecipe.insert(field(row, "j2PWmRC1"));
+    std::map<std::string, std::string> faceOfArms;
+    for (const picojson::object& set : masterRows("arms_img_mst"))
+        if (!faceOfArms.count(field(set, "j2PWmRC1"))) faceOfArms[field(set, "j2PWmRC1")] = field(set, "M2cv6dum");
+    std::set<std::string> favourites;
+    for (const picojson::object& row : bodyRows(body, "Sm4VG3aH"))
+        if (field(row, "chi8BwY9") == "11") favourites.insert(field(row, "TdDHf59J"));
+
+    std::map<std::string, int> count;
+    int heroNew = 0, heroFavourite = 0, heroReadyToEvolve = 0;
+    for (const picojson::object& arms : bodyRows(body, "aLI4Ce3Y")) {
+        const std::string id = field(arms, "j2PWmRC1");
+        ASSERT_TRUE(armsRows.count(id)) << "arms " << id << " has no record";
+        const picojson::object& row = armsRows[id];
+        const std::string summoner = field(row, "73BLWpUu");
+        ++count[summoner];
+        EXPECT_TRUE(paths.count("weapon_thum_" + id + ".png")) << "arms " << id << " has no thumbnail";
+        EXPECT_TRUE(paths.count(faceOfArms[id])) << "arms " << id << ": list face \"" << faceOfArms[id] << "\"";
+        if (summoner != "1") continue;
+        heroNew += field(arms, "dJNpLc81") == "1";
+        heroFavourite += static_cast<int>(favourites.count(field(arms, "7LsMcW3r")));
+        heroReadyToEvolve += field(arms, "D9wXQI2V") == field(row, "EI1DF8Yt") && withRecipe.count(id);
+    }
+    EXPECT_EQ(count["1"], 14);
+    EXPECT_EQ(count["2"], 6);
+    EXPECT_EQ(heroNew, 1);
+    EXPECT_EQ(heroFavourite, 1);
+    EXPECT_EQ(heroReadyToEvolve, 1);
 }
 
 // The hero's looks in arms 101: each sex and hairstyle has one image set

@@ -17,6 +17,8 @@
 #include "player/UserPointInfo.h"
 #include "player/UserSummonerInfo.h"
 #include "summon/ArmsSkillView.h"
+#include "rules/ExplainView.h"
+#include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/SpriteButton.h"
@@ -145,6 +147,41 @@ TEST_F(ArmsSkillViewTest, MovingARowLeavesNoCopyBehind) {
     EXPECT_NE(row->getNameLabel(), oldName);
     EXPECT_FLOAT_EQ(row->getViewY(), 312);
     EXPECT_FLOAT_EQ(row->getLearnButton()->getPositionY(), 312 + 8) << "the button moves with the row";
+    ASSERT_NE(row->getDescView(), nullptr);
+    const StringLabelList* desc = row->getDescView()->getLabel();
+    EXPECT_EQ(Vec2(desc->getBaseX(), desc->getBaseY()), Vec2(18 + 16, 312 + 60))
+        << "the one description box moves under the line";
+}
+
+TEST_F(ArmsSkillViewTest, TheNumbersAreInTheBitmapFontsAndTheDescriptionSitsUnderTheLine) {
+    skill->setDescription("Raises defence");
+    LearnArmsSkillView* row = kept(LearnArmsSkillView::create(kLayer, 18, 200, summonerWithEp(300), skill.get()));
+    EXPECT_EQ(row->getCostLabel()->getFontFile(), ArmsSkillView::NUM18_FONT);
+    EXPECT_EQ(row->getCostLabel()->getPositionUI(), Vec2(18 + 464, 200 + 33));
+    EXPECT_EQ(row->getPriceLabel()->getFontFile(), ArmsSkillView::NUM32_FONT);
+    EXPECT_FLOAT_EQ(row->getPriceLabel()->getScale(), 0.5f);
+    EXPECT_EQ(row->getPriceLabel()->getPositionUI(), Vec2(18 + 549, 200 + 69));
+    ASSERT_NE(row->getDescView(), nullptr);
+    EXPECT_EQ(row->getDescView()->getExplainText(), "Raises defence");
+    const StringLabelList* desc = row->getDescView()->getLabel();
+    EXPECT_EQ(Vec2(desc->getBaseX(), desc->getBaseY()), Vec2(18 + 16, 200 + 60));
+}
+
+TEST_F(ArmsSkillViewTest, AMovedChoiceRowTakesItsLabelsAndThumbnailAlong) {
+    tv2test::addArmsRow({100, 1, {}, {}, {}, {}, {}, {}});
+    tv2test::addArmsRow({101, 1, {}, {}, {}, {}, {}, {}});
+    UserArmsInfo* edited = tv2test::addUserArms("a1", 100, 1);
+    UserArmsInfo* other = tv2test::addUserArms("a2", 101, 1);
+    tv2test::addSummonerEquip(1, "a2", "700");
+    EquipArmsSkillView* row =
+        kept(EquipArmsSkillView::create(screen.get(), kLayer, 18, 200, edited, skill.get(), other));
+    ASSERT_FALSE(row->getThumbnail().empty());
+    row->updatePos(18, 424);
+    EXPECT_EQ(row->getEquipLabel()->getPositionUI(), Vec2(18 + 549, 424 + 57));
+    EXPECT_EQ(row->getRemoveLabel()->getPositionUI(), Vec2(18 + 549, 424 + 57));
+    ASSERT_FALSE(row->getThumbnail().empty());
+    EXPECT_EQ(row->getThumbnail().front()->getPositionUI(), Vec2(18 + 498, 424 + 6));
+    EXPECT_FLOAT_EQ(row->getSetButton()->getPositionY(), 424 + 8);
 }
 
 TEST_F(ArmsSkillViewTest, ASkillSetOnTheEditedArmsShowsItsThumbnailOverATouchableButton) {
@@ -189,6 +226,14 @@ TEST_F(ArmsSkillViewTest, ASkillHeldByOtherArmsShowsThatArmsAndNoButton) {
     row->setVisible(false);
     EXPECT_TRUE(row->getThumbnail().empty());
     EXPECT_FALSE(row->getEquipLabel()->isVisible());
+    for (GameSprite* piece : row->getWindow()->getPieces()) EXPECT_FALSE(piece->isVisible());
+    EXPECT_FALSE(row->getNameLabel()->isVisible());
+    EXPECT_FALSE(row->getCostLabel()->isVisible());
+    EXPECT_FALSE(row->getDescView()->getLabel()->isVisible());
+    row->setVisible(true);
+    EXPECT_TRUE(row->getNameLabel()->isVisible());
+    EXPECT_TRUE(row->getDescView()->getLabel()->isVisible());
+    EXPECT_FALSE(row->getThumbnail().empty()) << "the other arms' thumbnail again";
 }
 
 TEST_F(ArmsSkillViewTest, TheLearnableRowShowsOneOfThreeStates) {

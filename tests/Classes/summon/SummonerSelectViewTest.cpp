@@ -14,6 +14,7 @@
 #include "master/ArmsMst.h"
 #include "player/UserSummonerInfo.h"
 #include "summon/SummonerSelectView.h"
+#include "ui/StringLabel.h"
 #include "ui/GameSprite.h"
 
 using namespace engine;
@@ -109,6 +110,11 @@ TEST_F(SummonerSelectViewTest, TheThumbnailsStandInTheRowAndTheFirstIsActive) {
         EXPECT_EQ(thums.at(i)->getCover()->getPositionUI(), Vec2(xs[i], 260));
         EXPECT_FLOAT_EQ(thums.at(i)->getCover()->getBoundingBox().size.width, w);
         EXPECT_EQ(thums.at(i)->getCover()->getOpacity(), 128);
+        const StringLabel* name = thums.at(i)->getNameLabel();
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(name->isShadowEnabled());
+        EXPECT_EQ(name->getShadowOffset(), Size(2, -2));
+        EXPECT_EQ(name->getShadowColor(), Color4B(0, 0, 0, 255));
     }
     EXPECT_FLOAT_EQ(row->getThumListWidth(), 2 * w);
     EXPECT_TRUE(thums.at(0)->isActive());

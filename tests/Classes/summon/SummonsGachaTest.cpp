@@ -249,9 +249,15 @@ TEST_F(SummonsGachaTest, NoticeMinus9998QueuesASynchronousListRequestAndStepsToT
     ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }, 10));
     notice()->answerOk();
     ASSERT_TRUE(pumpUntil([&] { return runningId() == 4000; }, 10));
-    EXPECT_TRUE(std::any_of(server.received().begin(), server.received().end(),
-                            [](const gameserver::ReceivedRequest& r) { return r.requestId == kList; }) ||
-                ConnectRequestList::shared()->getObjectRequestID(kList) != nullptr)
+    // Once sent the request leaves the queue before the server has read it:
+    // wait for one of the two.
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            return std::any_of(server.received().begin(), server.received().end(),
+                               [](const gameserver::ReceivedRequest& r) { return r.requestId == kList; }) ||
+                   ConnectRequestList::shared()->getObjectRequestID(kList) != nullptr;
+        },
+        10))
         << "the list is asked for before the summon top";
 }
 
