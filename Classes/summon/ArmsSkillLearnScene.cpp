@@ -44,13 +44,12 @@ GameSprite* frameAt(int layer, const std::string& frame, float x, float y, const
 
 // ---------------------------------------------------------------- the list
 
-ArmsSkillLearnScene::ArmsSkillLearnScene() { setName("ArmsSkillLearnScene"); }
-
-ArmsSkillLearnScene* ArmsSkillLearnScene::create() {
-    auto* scene = new ArmsSkillLearnScene();
-    scene->autorelease();
-    return scene;
+ArmsSkillLearnScene::ArmsSkillLearnScene() {
+    setName("ArmsSkillLearnScene");
+    setMySceneID(SCENE_ID);
 }
+
+ArmsSkillLearnScene* ArmsSkillLearnScene::create() { return new ArmsSkillLearnScene(); }
 
 ArmsSkillListBaseScene::SkillList ArmsSkillLearnScene::getSkillList() {
     SkillList skills = SummonerUnitUtils::getEnableGetArmsSkillList(getActiveSummonerID(), 0);
@@ -162,14 +161,24 @@ void ArmsSkillLearnConfirmScene::getArmsSkillProc(int summonerId, int skillId) {
     UserArmsSkillInfoList* store = UserArmsSkillInfoList::shared();
     UserArmsSkillInfo* record = store->getObjectAtSummonerID(summonerId);
     if (!record) {
-        RefPtr<UserArmsSkillInfo> made = adoptRef(new UserArmsSkillInfo());
-        made->setSummonerId(summonerId);
-        store->addObject(made.get());
-        record = made.get();
+        record = new UserArmsSkillInfo();
+        record->setSummonerId(summonerId);
+        store->addObject(record);  // takes over the new reference
     }
-    if (record->isMaster(skillId)) return;
-    const std::string& text = record->getArmsSkillStr();
-    record->setArmsSkillInfo(text.empty() ? std::to_string(skillId) : text + "," + std::to_string(skillId));
+    if (!record->isMaster(skillId)) {
+        const std::string& text = record->getArmsSkillStr();
+        record->setArmsSkillInfo(text.empty() ? std::to_string(skillId) : text + "," + std::to_string(skillId));
+    }
+    // A learned skill is no longer one to learn, as the server's next
+    // answer says too: the list rebuilt on return must not offer it again.
+    if (record->isMasterable(skillId)) {
+        std::string rest;
+        for (int id : record->getMasterableArmsSkillIdList()) {
+            if (id == skillId) continue;
+            rest += (rest.empty() ? "" : ",") + std::to_string(id);
+        }
+        record->setMasterableArmsSkillInfo(rest);
+    }
 }
 
 void ArmsSkillLearnConfirmScene::initialize() {

@@ -68,8 +68,8 @@ public:
 
     // Mask on layer, the dialog on the two layers above it.
     void setParam(int layer, ArmsSkillMst* skill, int summonerId);
-    // Appends the skill to the summoner's learned list, making the
-    // summoner's record when it has none.
+    // Appends the skill to the summoner's learned list (making the
+    // summoner's record when it has none) and takes it off its learnable list.
     static void getArmsSkillProc(int summonerId, int skillId);
 
     void touchYes();
