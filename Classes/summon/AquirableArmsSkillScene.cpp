@@ -68,8 +68,8 @@ void AquirableArmsSkillScene::initialize() {
 
 void AquirableArmsSkillScene::drawSkillList() {
     GraphicUtils::drawSystemWindow(WINDOW_LAYER, getCacheLayout("window_area"), Vec2(), false);
-    GraphicUtils::drawString(WINDOW_LAYER, getText("ARMS_SKILL_LEARNABLE"), getCacheLayout("title_text"), kWhite,
-                             kMiddleCentre, 0, false, true);
+    _title = GraphicUtils::drawString(WINDOW_LAYER, getText("ARMS_SKILL_LEARNABLE"), getCacheLayout("title_text"),
+                                      kWhite, kMiddleCentre, 0, false, true);
     const Rect area = rectOf(getCacheLayout("scroll_area"));
     GraphicUtils::fillRect(WINDOW_LAYER, area.origin.x, area.origin.y, area.size.width, 2, kLineColour, 0, 255);
     GraphicUtils::fillRect(WINDOW_LAYER, area.origin.x, area.origin.y + area.size.height, area.size.width, 2,

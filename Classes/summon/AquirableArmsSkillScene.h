@@ -8,9 +8,11 @@
 #include "player/UnitStatusInfo.h"
 #include "scene/GameScene.h"
 #include "ui/SpriteButton.h"
+#include "ui/StringLabelList.h"
 
 class ArmsMst;
 class AquirableArmsSkillView;
+class StringLabelList;
 
 // The arms skills an arms can teach, with the state of each for the arms
 // shown, as a modal window pushed from its detail page. A touch anywhere
@@ -42,6 +44,7 @@ public:
 
     void initialize() override;
     void initSubHeader() override {}
+    void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
     void drawSkillList();
     void onSceneVisible() override;
     void onSceneInvisible() override;
@@ -53,6 +56,7 @@ public:
     const engine::RefVector<ArmsSkillMst>& getShownSkills() const { return _skills; }
     const engine::RefVector<AquirableArmsSkillView>& getRows() const { return _rows; }
     SpriteButton* getOkButton() const { return _ok.get(); }
+    StringLabelList* getTitleLabel() const { return _title.get(); }
     int getContentHeight() const { return _contentHeight; }
     bool wasHeaderInactive() const { return _headerWasInactive; }
 
@@ -67,5 +71,6 @@ private:
     engine::RefVector<ArmsSkillMst> _skills;
     engine::RefVector<AquirableArmsSkillView> _rows;
     engine::RefPtr<SpriteButton> _ok;
+    engine::RefPtr<StringLabelList> _title;
     int _contentHeight = 0;
 };
