@@ -16,7 +16,6 @@
 #include "summon/SummonerArmSortScene.h"
 #include "summon/SummonerSelectView.h"
 #include "ui/GameLayer.h"
-#include "ui/GameSprite.h"
 #include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
 
@@ -37,14 +36,7 @@ ArmsSkillListBaseScene::~ArmsSkillListBaseScene() {
     for (auto& row : _rows) {
         if (row.second->getParent()) row.second->removeFromParent();
     }
-    if (_selectView) {
-        // The arrows swing by an action that calls itself again: stopped, it
-        // no longer holds them.
-        for (GameSprite* arrow : {_selectView->getArrowLeft(), _selectView->getArrowRight()}) {
-            if (arrow) arrow->stopAllActions();
-        }
-        if (_selectView->getParent()) _selectView->removeFromParent();
-    }
+    if (_selectView && _selectView->getParent()) _selectView->removeFromParent();
 }
 
 // ---------------------------------------------------------------- summoners
