@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|scene5020|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|scene5020|scene5400|scene24040|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1979,6 +1979,38 @@ elseif(MODE STREQUAL "scene5020")
   expect_region_colour("the favourite has no star" "${WORK}/friends.png" 128 284 20 20)
   expect_region_filled("the new friend has no new mark" "${WORK}/friends.png" 24 694 56 22)
   expect_region_text("the capped rank is not drawn" "${WORK}/friends.png" 236 700 44 24)
+elseif(MODE STREQUAL "scene24040")
+  # The road home, then the arms skill learning list by its scene id: the
+  # hero's face in the summoner row, the learn rows with their names, prices
+  # and learn buttons, and the EP held in the sub-header; with a tap on the
+  # first row's learn button the confirmation over the list, with its title,
+  # the skill's name, the price and its yes button.
+  # Regions in units of the 640x1136 view (the layout's y plus the 88 units
+  # of the tall frame's upper margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 24040 --frames 120 --width 360 --height 640 --screenshot "${WORK}/learn.png")
+  expect_png("${WORK}/learn.png")
+  expect_log("HttpConnector: request Bs8ioE3S")
+  expect_log("scene id entered: 24040\n")
+  expect_nothing_missing("the learning list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive")
+  set(SHOT_VIEW 640 1136)
+  expect_region_filled("the hero's face is not drawn" "${WORK}/learn.png" 285 345 60 60)
+  expect_region_text("the EP held is not drawn" "${WORK}/learn.png" 388 305 44 28)
+  expect_region_text("the first skill's name is not drawn" "${WORK}/learn.png" 60 470 200 30)
+  expect_region_text("the first skill's price is not drawn" "${WORK}/learn.png" 522 514 56 26)
+  expect_region_filled("the first learn button is not drawn" "${WORK}/learn.png" 514 468 40 40)
+  expect_region_text("the fourth skill's name is not drawn" "${WORK}/learn.png" 60 842 200 30)
+  run_host(0 --scene 24040 --frames 120 --width 360 --height 640 --tap 558,424@60 --screenshot "${WORK}/confirm.png")
+  expect_png("${WORK}/confirm.png")
+  expect_log("tap at UI (558, 424), frame 60 of scene id 24040")
+  expect_log("scene entered: ArmsSkillLearnConfirmScene")
+  expect_nothing_missing("the learning confirmation lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive")
+  expect_region_text("the confirmation's title is not drawn" "${WORK}/confirm.png" 220 304 200 36)
+  expect_region_text("the skill's name is not drawn" "${WORK}/confirm.png" 250 526 140 28)
+  expect_region_text("the price is not drawn" "${WORK}/confirm.png" 232 718 64 28)
+  expect_region_text("the yes button is not drawn" "${WORK}/confirm.png" 180 774 110 44)
 elseif(MODE STREQUAL "scene5400")
   # The road to home, then the follower list by its id: the demo server's page
   # of followers, two new, every third a mutual friend, each with its follow
