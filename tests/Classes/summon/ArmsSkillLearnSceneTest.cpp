@@ -30,6 +30,7 @@
 #include "scene/SortFilterButtons.h"
 #include "summon/ArmsSkillLearnScene.h"
 #include "summon/ArmsSkillView.h"
+#include "summon/SummonerArmSortScene.h"
 #include "summon/SummonerSelectView.h"
 #include "texture/SpriteFrameCache.h"
 #include "texture/Texture2D.h"
@@ -318,6 +319,30 @@ TEST_F(ArmsSkillLearnTest, ClosingTheDialogWithoutAChangeLeavesTheListAndItsOffs
     storeAndReturn(0, 1, {});
     EXPECT_EQ(layer->getPosition(), Vec2(0, 0)) << "a change rebuilds the list from its top";
     EXPECT_EQ(shown(), (std::vector<int>{501, 503, 504, 502, 506}));
+}
+
+TEST_F(ArmsSkillLearnTest, TheSortButtonOpensTheSkillDialogForTheListAndBackChangesNothing) {
+    // The settings as the dialog writes them back: every key it has, each on or off.
+    ArmsSkillSortInfo* sort = ArmsSkillSortInfo::shared();
+    for (const auto& group : SummonerArmSkillSortScene::groups()) {
+        for (int i = 0; i < group.count(); ++i) sort->setFilterState(group.bitAt(i), false);
+    }
+    sort->setFlgWithSceneID(ArmsSkillLearnScene::SCENE_ID);
+    ArmsSkillLearnScene* scene = open();
+    GameLayer* layer = scene->getLayer(ArmsSkillListBaseScene::LIST_LAYER);
+    ArmsSkillView* row = scene->getRowView(503);
+    scene->touchSortFilterBtn();
+    auto dialog = [&] { return dynamic_cast<SummonerArmSkillSortScene*>(director()->getRunningScene()); };
+    ASSERT_TRUE(pumpUntil([&] { return dialog() && dialog()->isInitialized(); }, 10));
+    EXPECT_EQ(dialog()->getEditedSceneId(), ArmsSkillLearnScene::SCENE_ID);
+    layer->setPosition(Vec2(0, 124));  // as the player left it
+    dialog()->touchBackPressed();
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == ArmsSkillLearnScene::SCENE_ID && layer->getPositionX() == 0; },
+                          10));
+    EXPECT_FALSE(scene->isChangeSortFilterSettings());
+    EXPECT_FLOAT_EQ(layer->getPositionY(), 124);
+    EXPECT_EQ(scene->getRowView(503), row);
+    EXPECT_EQ(shown(), (std::vector<int>{502, 506, 503, 504, 501}));
 }
 
 TEST_F(ArmsSkillLearnTest, SwipesWrapAroundTheSummonersAndEachKeepsItsOffset) {
