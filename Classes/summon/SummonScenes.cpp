@@ -3,6 +3,7 @@
 #include "summon/SlotArmsDetailView.h"
 #include "scene/UnitDetailSubPages.h"
 #include "summon/AquirableArmsSkillScene.h"
+#include "summon/ArmsSkillLearnScene.h"
 #include "summon/ArmsSkillEquipSelectScene.h"
 #include "summon/CatalogXqbListScene.h"
 #include "rules/TutorialManager.h"
@@ -28,6 +29,8 @@ void registerSummonScenes() {
                                   [](int) -> GameScene* { return SummonsGachaResultListScene::create(); });
     SceneUtils::registerGameScene(SummonsSelectListScene::SCENE_ID,
                                   [](int) -> GameScene* { return SummonsSelectListScene::create(); });
+    SceneUtils::registerGameScene(ArmsSkillLearnScene::SCENE_ID,
+                                  [](int) -> GameScene* { return ArmsSkillLearnScene::create(); });
     SceneUtils::registerGameScene(SummonSetListScene::SCENE_ID,
                                   [](int) -> GameScene* { return SummonSetListScene::create(); });
     // The footer's summon badge counts the draws of the page's friend gacha.

@@ -1005,6 +1005,17 @@ void missionRequirementSeeds() {
     for (const auto& [name, text] : bonuses) seed("bonus_rows", name, text);
 }
 
+// Arms' skill list texts: the demo arms', out of order, short entries, and broken ones.
+void armsSkillListSeeds() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"demo", "1:501:0,5:502:0,10:503:0"},
+        {"mixed", "10:501:0,3:502,20:503:1"},
+        {"unknown", "5:503:0,1:999:0,2:1:0:7"},
+        {"broken", ",,::,1::,x:y:z,:501:"},
+    };
+    for (const auto& [name, text] : texts) seed("arms_skill_list", name, text);
+}
+
 // The units' QB exp texts of a mission's result, and short or broken ones.
 void unitsQbExpSeeds() {
     const std::pair<const char*, const char*> texts[] = {
@@ -1238,6 +1249,7 @@ int main(int argc, char** argv) {
     missionDropSeeds();
     missionRequirementSeeds();
     unitsQbExpSeeds();
+    armsSkillListSeeds();
     scriptMarkupSeeds();
     typedTextSeeds();
     reinTextSeeds();

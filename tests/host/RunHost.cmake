@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2600 2610 2612 4000 4100 4110 4120 4220 4301 5000 5001 5010 5020 5400 7000 7110 7200 7500 7510 7800 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2600 2610 2612 4000 4100 4110 4120 4220 4301 5000 5001 5010 5020 5400 7000 7110 7200 7500 7510 7800 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 24040 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -2018,6 +2018,38 @@ elseif(MODE STREQUAL "scene5020")
   expect_region_colour("the favourite has no star" "${WORK}/friends.png" 128 284 20 20)
   expect_region_filled("the new friend has no new mark" "${WORK}/friends.png" 24 694 56 22)
   expect_region_text("the capped rank is not drawn" "${WORK}/friends.png" 236 700 44 24)
+elseif(MODE STREQUAL "scene24040")
+  # The road home, then the arms skill learning list by its scene id: the
+  # hero's face in the summoner row, the learn rows with their names, prices
+  # and learn buttons, and the EP held in the sub-header; with a tap on the
+  # first row's learn button the confirmation over the list, with its title,
+  # the skill's name, the price and its yes button.
+  # Regions in units of the 640x1136 view (the layout's y plus the 88 units
+  # of the tall frame's upper margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 24040 --frames 120 --width 360 --height 640 --screenshot "${WORK}/learn.png")
+  expect_png("${WORK}/learn.png")
+  expect_log("HttpConnector: request Bs8ioE3S")
+  expect_log("scene id entered: 24040\n")
+  expect_nothing_missing("the learning list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive")
+  set(SHOT_VIEW 640 1136)
+  expect_region_filled("the hero's face is not drawn" "${WORK}/learn.png" 285 345 60 60)
+  expect_region_text("the EP held is not drawn" "${WORK}/learn.png" 388 305 44 28)
+  expect_region_text("the first skill's name is not drawn" "${WORK}/learn.png" 60 470 200 30)
+  expect_region_text("the first skill's price is not drawn" "${WORK}/learn.png" 522 514 56 26)
+  expect_region_filled("the first learn button is not drawn" "${WORK}/learn.png" 514 468 40 40)
+  expect_region_text("the fourth skill's name is not drawn" "${WORK}/learn.png" 60 842 200 30)
+  run_host(0 --scene 24040 --frames 120 --width 360 --height 640 --tap 558,424@60 --screenshot "${WORK}/confirm.png")
+  expect_png("${WORK}/confirm.png")
+  expect_log("tap at UI (558, 424), frame 60 of scene id 24040")
+  expect_log("scene entered: ArmsSkillLearnConfirmScene")
+  expect_nothing_missing("the learning confirmation lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive")
+  expect_region_text("the confirmation's title is not drawn" "${WORK}/confirm.png" 220 304 200 36)
+  expect_region_text("the skill's name is not drawn" "${WORK}/confirm.png" 250 526 140 28)
+  expect_region_text("the price is not drawn" "${WORK}/confirm.png" 232 718 64 28)
+  expect_region_text("the yes button is not drawn" "${WORK}/confirm.png" 180 774 110 44)
 elseif(MODE STREQUAL "scene5400")
   # The road to home, then the follower list by its id: the demo server's page
   # of followers, two new, every third a mutual friend, each with its follow

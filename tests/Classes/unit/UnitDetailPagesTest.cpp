@@ -29,6 +29,7 @@
 #include "player/UserPartyDeck.h"
 #include "protocol/ConnectRequestList.h"
 #include "protocol/request/UnitRequests.h"
+#include "master/PassiveSkillMst.h"
 #include "summon/AquirableArmsSkillScene.h"
 #include "summon/CatalogXqbListScene.h"
 #include "summon/ArmsSkillEquipSelectScene.h"
@@ -454,7 +455,12 @@ TEST_F(UnitDetailPagesTest, ThePlayersUnitPageHasExactlyOneXqbButton) {
 }
 
 TEST_F(UnitDetailPagesTest, ACatalogueArmsPageWithoutAnImageShowsNoIllustrationAndStillOpensItsSkills) {
-    tv2test::addArmsRow({600, 2, 60});
+    tv2test::addArmsRow({600, 2, 60})->setArmsSkillInfo("3:911:0,1:910:0");
+    for (int id : {910, 911}) {
+        auto* skill = new ArmsSkillMst();
+        skill->setArmsSkillID(id);
+        ArmsSkillMstList::shared()->addObject(id, skill);
+    }
     UnitDetailScene* page =
         openDetail([](GameScene* b) { return b->pushUnitDetailScene(kBase, ArmsMstList::shared()->getObject(600), 5); });
     ASSERT_NE(page, nullptr);
@@ -466,6 +472,10 @@ TEST_F(UnitDetailPagesTest, ACatalogueArmsPageWithoutAnImageShowsNoIllustrationA
     auto* skills = dynamic_cast<AquirableArmsSkillScene*>(running());
     EXPECT_EQ(skills->getStatusInfo(), page->getStatusInfo());
     settle();
+    std::vector<int> listed;
+    for (const ArmsSkillMst* skill : skills->getShownSkills()) listed.push_back(skill->getArmsSkillID());
+    EXPECT_EQ(listed, (std::vector<int>{911, 910})) << "the arms' skills, in its text's order";
+    EXPECT_EQ(skills->getRows().size(), 2u);
     EXPECT_TRUE(skills->touchBackPressed()) << "back pops it";
     ASSERT_TRUE(stepUntil([&] { return running() == page && !SceneManager::getInstance()->isSwitching(); }));
     settle();
