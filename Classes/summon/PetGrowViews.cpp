@@ -142,15 +142,18 @@ bool PetGrowStatusView::isGiveFeedEnable(int itemId) const {
 void PetGrowStatusView::startGiveFeed(int itemId) {
     if (!isGiveFeedEnable(itemId)) return;
     const float value = static_cast<float>(PetFeedMstList::shared()->get(_pet->getPetID(), itemId)->getAffinity());
-    _calcTotal = static_cast<int>(static_cast<double>(_calcTotal) + value);
+    const int before = _calcTotal;
+    _calcTotal = static_cast<int>(std::clamp(static_cast<double>(_calcTotal) + value, -2147483648.0, 2147483647.0));
     if (_calcTotal >= _needNext && _maxLv <= _pet->getPetLv() + 1) {
         // The piece that reaches the top level fills only up to it.
         _calcTotal = _needNext;
         _feedEnable = false;
     }
-    const float step = value / STEPS;
+    // Steps of what the piece really adds: a cut piece's display never runs
+    // past the top level's need on the way.
+    const float step = static_cast<float>(static_cast<double>(_calcTotal) - before) / STEPS;
     for (int i = 0; i < STEPS - 1; ++i) _prepared.emplace_back(step, -1.0f);
-    _prepared.emplace_back(value - step * (STEPS - 1), static_cast<float>(_calcTotal));
+    _prepared.emplace_back(step, static_cast<float>(_calcTotal));
 }
 
 void PetGrowStatusView::giveFeed() {
@@ -170,7 +173,8 @@ void PetGrowStatusView::update(float dt) {
         const Step s = _running.front();
         _running.pop_front();
         _dispTotal = s.second >= 0 ? s.second : _dispTotal + s.first;
-        if (_dispTotal >= static_cast<float>(_needNext)) _lvUp = true;
+        // Never past the top level, whatever the table holds beyond it.
+        if (_dispTotal >= static_cast<float>(_needNext) && _pet && _pet->getPetLv() < _maxLv) _lvUp = true;
     }
     updateBar();
     updateLv();

@@ -4,6 +4,7 @@
 #include "base/Ref.h"
 #include "base/RefVector.h"
 #include "base/Types.h"
+#include "lib/anime/EdgeAnime.h"
 #include "rules/UnitDotView.h"
 #include "ui/BaseView.h"
 
