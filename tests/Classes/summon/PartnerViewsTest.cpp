@@ -18,6 +18,8 @@
 #include "lib/cri/FileManager.h"
 #include "summon/PetGrowViews.h"
 #include "summon/PetViews.h"
+#include "summon/SummonerTameNameInputScene.h"
+#include "script/ButtonMng.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameSprite.h"
 #include "ui/ProgressBar.h"
@@ -299,6 +301,27 @@ TEST_F(PartnerDrawnViewsTest, TheFoodWindowHasAThumbnailPerFeedRowAndAnEmptyFood
     ASSERT_EQ(small->getTouchLongEvents().size(), 1u);
     EXPECT_EQ(small->getTouchLongEvents().at(0)->getEventName(), VIEW_MSG_PET_GROW_ITEM_TOUCH_LONG);
     EXPECT_EQ(small->getTouchLongEvents().at(0)->getParams(), "7");
+}
+
+TEST_F(PartnerDrawnViewsTest, TheNameInputsDecideButtonIsTheManagersMiddleButtonUnderThePen) {
+    addFrames({{"btn_middle1.png", 202, 60}, {"btn_middle2.png", 202, 60}, {"btn_middle_label_decicion.png", 100, 30},
+               {"feather_pen.png", 32, 32}});
+    addPlayerPet(1, 0, "Poco");
+    RefPtr<SummonerTameNameInputScene> scene(SummonerTameNameInputScene::create());
+    scene->setParam(false, 2);
+    scene->setInputArea();
+    ASSERT_NE(scene->getDecideButton(), nullptr);
+    ASSERT_EQ(scene->getButtonMng().getButtons().size(), 1u);
+    const Rect box = scene->getButtonMng().getWorldRect(*scene->getDecideButton());
+    EXPECT_GT(box.size.width, 0);
+    ASSERT_NE(scene->getPen(), nullptr);
+    EXPECT_EQ(scene->getPen()->getPositionUI(), Vec2(264 + (640 - 264) * 0.5f - 16, 708));
+    EXPECT_EQ(scene->getBgView(), nullptr) << "the background is the first time's only";
+    scene->set_STATE_NAME_ENTRY_LOOP();
+    EXPECT_EQ(scene->getDecideButton()->flags & CButtonMng::kFlagDisabled, 0u);
+    scene->decide();
+    EXPECT_NE(scene->getDecideButton()->flags & CButtonMng::kFlagDisabled, 0u) << "no second press while checking";
+    EXPECT_EQ(scene->getStep(), SummonerTameNameInputScene::CHECK);
 }
 
 }  // namespace
