@@ -59,7 +59,7 @@ PetAltView* PetAltView::create(int layer, float x, float y, const SkillMst* skil
     if (skill) {
         name = skill->getSkillName();
         if (const XQBExplainMst* row = XQBExplainMstList::shared()->getObject(skill->getSkillID())) {
-            description = row->getExplainText1();
+            description = row->getExplainText2();
         }
     }
     if (!autoreleasedIf(view, view->init(layer, x, y, name, description))) return nullptr;

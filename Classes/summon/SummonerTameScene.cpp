@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Log.h"
 #include "common/CommonUtils.h"
 #include "common/Coord.h"
 #include "common/TextNumbers.h"
@@ -42,6 +43,7 @@
 using namespace engine;
 
 namespace {
+constexpr const char* kTag = "SummonerTame";
 constexpr const char* kRequestId = "0yIhxv8P";
 constexpr float kDotScale = 1.8f;
 const Rect kSummonerDot(200, 630, 32, 32);
@@ -59,6 +61,7 @@ int eventInt(EventCustom* event) {
 
 SummonerTameScene::SummonerTameScene() : GameScene(TOP_LAYER) {
     setName("SummonerTameScene");
+    setMySceneID(SCENE_ID);
     setBackSceneID(BACK_SCENE_ID);
 }
 
@@ -101,6 +104,8 @@ void SummonerTameScene::initialize() {
     _state = STATE_FEED;
     updateFeedEnable();
     _entered = true;
+    ENGINE_LOGI(kTag, "partner growth: pet %d at level %d, %d food(s)", _pet ? _pet->getPetID() : 0,
+                _pet ? _pet->getPetLv() : 0, _feedView ? static_cast<int>(_feedView->getThumList().size()) : 0);
 }
 
 void SummonerTameScene::onCustomEvent() {

@@ -1,5 +1,6 @@
 #include "summon/SummonerTameSelectScene.h"
 
+#include "base/Log.h"
 #include "common/CommonUtils.h"
 #include "common/Coord.h"
 #include "common/TextNumbers.h"
@@ -33,6 +34,7 @@
 using namespace engine;
 
 namespace {
+constexpr const char* kTag = "SummonerTameSelect";
 constexpr const char* kRequestId = "0yIhxv8P";
 constexpr const char* kTabActive = "tab_two2.png";
 constexpr const char* kTabInactive = "tab_two1.png";
@@ -58,6 +60,7 @@ GameSprite* frameOn(int layer, const char* frame, float x, float y, const Vec2& 
 
 SummonerTameSelectScene::SummonerTameSelectScene() : GameScene(TOP_LAYER) {
     setName("SummonerTameSelectScene");
+    setMySceneID(SCENE_ID);
     setBackSceneID(BACK_SCENE_ID);
 }
 
@@ -163,6 +166,8 @@ void SummonerTameSelectScene::drawPetInfo(UserSummonerInfo* summoner) {
         _circle = CommonDotCircleView::create(3, _dot.get());
     }
     _status = PetStatusView::create(4, kStatusAt, ViewPetStatusInfo::create(pet));
+    ENGINE_LOGI(kTag, "partner of summoner %d: pet %d at level %d", summoner->getSummonerID(), pet->getPetID(),
+                pet->getPetLv());
 }
 
 void SummonerTameSelectScene::drawTab() {
@@ -255,6 +260,7 @@ void SummonerTameSelectScene::drawAltList() {
         addListLine(y);
     }
     setListScroll(y);
+    ENGINE_LOGI(kTag, "partner skills: %d", static_cast<int>(_listViews.size()));
 }
 
 void SummonerTameSelectScene::drawPassiveSkillList() {

@@ -2023,6 +2023,34 @@ elseif(MODE STREQUAL "scene7200")
     expect_region_colour("the link picture at ${y} is not drawn" "${WORK}/links.png" 60 ${y} 520 50)
   endforeach()
   expect_region_filled("the links' scroll bar is not drawn" "${WORK}/links.png" 606 270 28 560)
+elseif(MODE STREQUAL "scene24010")
+  # The road home, then the partner screen: the hero's partner (its picture,
+  # its status panel), the two skill tabs and the first tab's list, the
+  # training button; then a tap on that button opens the growth screen with
+  # the partner's affinity panel and the food window. Regions in units of the
+  # 640x1136 view (the layout's y plus the 88 units of the tall frame's upper margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 24010 --frames 60 --width 180 --height 320 --screenshot "${WORK}/partner.png")
+  expect_log("scene id entered: 24010\n")
+  expect_log("partner of summoner 1: pet 10 at level 2")
+  expect_log("partner skills: 2")
+  expect_nothing_missing("the partner screen lacks something in the demo data" "${HOST_LOG}"
+    "partner.plist\" is in no bound archive" "no sprite frame 'partner_" "no sprite frame 'tab_two"
+    "no sprite frame 'btn_short_" "partner_ills_full_10.png")
+  expect_region_filled("the partner's picture is not drawn" "${WORK}/partner.png" 420 500 200 120)
+  expect_region_text("the status panel shows no name" "${WORK}/partner.png" 48 558 120 26)
+  expect_region_text("the status panel shows no level" "${WORK}/partner.png" 120 584 80 24)
+  expect_region_text("the first tab's label is not shown" "${WORK}/partner.png" 80 680 160 36)
+  expect_region_text("the first skill's name is not listed" "${WORK}/partner.png" 20 748 200 30)
+  expect_region_text("the second skill's description is not listed" "${WORK}/partner.png" 60 836 400 32)
+  expect_region_filled("the training button is not drawn" "${WORK}/partner.png" 500 612 130 50)
+  run_host(0 --scene 24010 --frames 90 --tap 580,545@30 --width 180 --height 320 --screenshot "${WORK}/growth.png")
+  expect_log("scene id entered: 24000\n")
+  expect_log("partner growth: pet 10 at level 2, 2 food(s)")
+  expect_region_text("the growth panel shows no name" "${WORK}/growth.png" 84 786 200 30)
+  expect_region_filled("the growth panel's gauge is not drawn" "${WORK}/growth.png" 94 846 464 14)
+  expect_region_filled("the food window's title is not shown" "${WORK}/growth.png" 180 896 280 30)
 elseif(MODE STREQUAL "scene2600")
   # The road home, then the party editor: the active deck's formation with
   # the demo units (a figure without its file as its framed stand-in), their
