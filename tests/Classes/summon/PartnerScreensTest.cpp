@@ -31,6 +31,7 @@
 #include "summon/SummonerTameNameInputScene.h"
 #include "summon/SummonerTameScene.h"
 #include "summon/SummonerTameSelectScene.h"
+#include "summon/SummonerTameSkillScene.h"
 #include "ui/CEditBox.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -340,6 +341,39 @@ TEST_F(PartnerSelectTest, ComingBackWithoutFeedingSendsNothingAndOnlyRedraws) {
     EXPECT_EQ(server.receivedCount(), 0u);
     EXPECT_EQ(scene->getMask(), nullptr);
     EXPECT_NE(scene->getStatusView(), before) << "a new panel";
+}
+
+// ---------------------------------------------------------------- the skill list
+
+TEST_F(PartnerScreensTest, TheSkillListShowsTheLearnedPassivesFirstAndTheToggleShowsThemAll) {
+    addPlayerPet(3, 200);
+    for (const auto& r : {std::pair<int, int>{1, 1}, {2, 3}, {3, 4}}) {
+        auto* row = new PetSkillMst();
+        row->setSkillId(800 + r.first);
+        row->setPetId(kPet);
+        row->setLv(r.second);
+        row->setPassive(1);
+        row->setName("P" + std::to_string(r.first));
+        PetSkillMstList::shared()->addObject(row);
+    }
+    auto* active = new PetSkillMst();  // not passive: never listed
+    active->setSkillId(899);
+    active->setPetId(kPet);
+    active->setLv(1);
+    PetSkillMstList::shared()->addObject(active);
+    SceneUtils::registerGameScene(24010, [](int) -> GameScene* { return new LandingScene(); });
+    RefPtr<SummonerTameSkillScene> scene(new SummonerTameSkillScene(kPet, SummonerTameSkillScene::BACK_PARTNER));
+    show(scene.get());
+    stepFrames(3);
+    EXPECT_TRUE(scene->isLearnedOnly());
+    EXPECT_EQ(scene->getPanelCount(), 2) << "levels 1 and 3 reached, 4 not";
+    EXPECT_STREQ(scene->getToggleLabel(), SummonerTameSkillScene::LABEL_LEARNED);
+    scene->touchToggle();
+    EXPECT_FALSE(scene->isLearnedOnly());
+    EXPECT_EQ(scene->getPanelCount(), 3);
+    EXPECT_STREQ(scene->getToggleLabel(), SummonerTameSkillScene::LABEL_ALL);
+    scene->touchBackPressed();
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == 24010; }, 3)) << "back kind 0 opens the partner screen";
 }
 
 // ---------------------------------------------------------------- the name input
