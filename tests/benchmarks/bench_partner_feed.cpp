@@ -12,6 +12,7 @@
 #include "BenchTiming.h"
 #include "BenchWorld.h"
 #include "base/AutoreleasePool.h"
+#include "lib/cri/AdxSoundPlayer.h"
 #include "master/ItemMst.h"
 #include "master/PetMst.h"
 #include "player/UserItemInfo.h"
@@ -137,10 +138,14 @@ void BM_PartnerLongPressOfAHundredPiecesAgainstPlainSteps(benchmark::State& stat
         times);
     benchtiming::reportPerFrame(state, times, frames);
     state.counters["frames_per_press"] = measuredFrames;
-    state.counters["pieces_sent"] = UserState::shared()->getPetFood()[kFood];
+    // The map gathers every press (no request is sent here).
+    state.counters["pieces_per_press"] =
+        static_cast<double>(UserState::shared()->getPetFood()[kFood]) / static_cast<double>(state.iterations());
     scene->onSceneInvisible();
     scene.reset();
     ConnectRequestList::shared()->removeAllObjects();
+    // The heart's sound loaded the common sheet: it goes with the player.
+    AdxSoundPlayer::destroyInstance();
 }
 
 }  // namespace
