@@ -294,6 +294,19 @@ TEST_F(PartnerSelectTest, ThePartnerIsDrawnWithItsSkillsOfTheReachedLevelAndTheT
     EXPECT_EQ(names(scene->getListViews()), (std::vector<std::string>{"Passive 71", "Passive 70"}));
 }
 
+TEST_F(PartnerSelectTest, ASwipeOverThePartnerChangesTheSummonerBothWaysAndOneElsewhereDoesNot) {
+    addPlayerPet(1, 0);
+    RefPtr<SummonerTameSelectScene> scene = partner();
+    ASSERT_EQ(scene->getSelectView()->getActiveSummonerID(), 1);
+    scene->onSwipe(GameScene::SWIPE_RIGHT, Vec2(100, 400), Vec2(500, 400));
+    EXPECT_EQ(scene->getSelectView()->getActiveSummonerID(), 2);
+    EXPECT_EQ(scene->getStatusView()->getInfo()->getName(), "Kuro");
+    scene->onSwipe(GameScene::SWIPE_RIGHT, Vec2(100, 700), Vec2(500, 700));
+    EXPECT_EQ(scene->getSelectView()->getActiveSummonerID(), 2) << "below the partner's area";
+    scene->onSwipe(GameScene::SWIPE_LEFT, Vec2(500, 400), Vec2(100, 400));
+    EXPECT_EQ(scene->getSelectView()->getActiveSummonerID(), 1) << "wrapping back";
+}
+
 TEST_F(PartnerSelectTest, ComingBackWithFoodGivenSendsItBehindAnOpaqueMaskAndRedrawsFromTheReply) {
     UserPetInfo* pet = addPlayerPet(1, 0);
     addStack(kSmallFood, 3);
