@@ -2029,10 +2029,14 @@ elseif(MODE STREQUAL "scene24010")
   # training button; then a tap on that button opens the growth screen with
   # the partner's affinity panel and the food window. Regions in units of the
   # 640x1136 view (the layout's y plus the 88 units of the tall frame's upper margin).
+  # The partners come with the user info of partner/ (a partner joins its
+  # summoner's battles, so the other roads go without).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "partner")
   set(SHOT_VIEW 640 1136)
   run_host(0 --scene 24010 --frames 60 --width 180 --height 320 --screenshot "${WORK}/partner.png")
   expect_log("scene id entered: 24010\n")
+  expect_log("demo game server: 1 request id(s) answered from")
   expect_log("partner of summoner 1: pet 10 at level 2")
   expect_log("partner skills: 2")
   expect_nothing_missing("the partner screen lacks something in the demo data" "${HOST_LOG}"
@@ -2051,6 +2055,7 @@ elseif(MODE STREQUAL "scene24010")
   expect_region_text("the growth panel shows no name" "${WORK}/growth.png" 84 786 200 30)
   expect_region_filled("the growth panel's gauge is not drawn" "${WORK}/growth.png" 94 846 464 14)
   expect_region_filled("the food window's title is not shown" "${WORK}/growth.png" 180 896 280 30)
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
 elseif(MODE STREQUAL "scene2600")
   # The road home, then the party editor: the active deck's formation with
   # the demo units (a figure without its file as its framed stand-in), their

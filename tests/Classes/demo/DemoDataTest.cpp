@@ -800,6 +800,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto storyLogin = gameserver::listFixtureSources(demoDir("story-login"));
     ASSERT_EQ(storyLogin.size(), 1u) << "the user info with a scenario to play";
     sources.insert(sources.end(), storyLogin.begin(), storyLogin.end());
+    const auto partner = gameserver::listFixtureSources(demoDir("partner"));
+    ASSERT_EQ(partner.size(), 1u) << "the user info with the summoners' partners";
+    sources.insert(sources.end(), partner.begin(), partner.end());
     const auto resultChain = gameserver::listFixtureSources(demoDir("result-chain"));
     ASSERT_EQ(resultChain.size(), 1u) << "the result chain scene's own mission end";
     sources.insert(sources.end(), resultChain.begin(), resultChain.end());
