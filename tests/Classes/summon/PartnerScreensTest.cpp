@@ -36,6 +36,7 @@
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
+#include "ui/StringLabelList.h"
 #include "ui/TextManager.h"
 
 using namespace engine;
@@ -182,6 +183,37 @@ TEST_F(PartnerScreensTest, ALevelUpPausesFeedingUntilBothFiguresAreBackAtRest) {
     EXPECT_EQ(scene->getState(), SummonerTameScene::STATE_FEED);
     scene->onItemTouched(kSmallFood);
     EXPECT_EQ(small->getPossessionCnt(), 3);
+}
+
+TEST_F(PartnerScreensTest, ASecondLevelUpReplacesTheDescriptionStillShown) {
+    PetAffinityMstList::shared()->getObject(kSummoner, 2)->setLevelDesc("Friends now");
+    UserPetInfo* pet = addPlayerPet(2, 100);
+    RefPtr<SummonerTameScene> scene = growth(pet);
+    scene->onLevelup();
+    RefPtr<StringLabelList> first(scene->getDescLabel());
+    ASSERT_TRUE(first);
+    GameLayer* layer = LayerManager::getInstance()->get(16 + 6);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(first->getParent(), layer);
+    scene->onLevelup();
+    ASSERT_NE(scene->getDescLabel(), nullptr);
+    EXPECT_NE(scene->getDescLabel(), first.get()) << "a new description";
+    EXPECT_EQ(first->getParent(), nullptr) << "the first one left its layer";
+    EXPECT_EQ(scene->getState(), SummonerTameScene::STATE_LEVEL_UP);
+}
+
+TEST_F(PartnerScreensTest, AHeldPressStopsAtTheTopLevel) {
+    UserPetInfo* pet = addPlayerPet(4, 290);
+    UserItemInfo* small = addStack(kSmallFood, 9);
+    RefPtr<SummonerTameScene> scene = growth(pet);
+    scene->onItemLongTouched(kSmallFood);
+    stepFrames(1);
+    scene->landAllPieces();
+    EXPECT_EQ(small->getPossessionCnt(), 8);
+    EXPECT_EQ(scene->getStatusView()->getCalcTotalAffinity(), 300) << "cut to the top level's need";
+    stepFrames(12);
+    EXPECT_FALSE(scene->isLongFeed());
+    EXPECT_EQ(small->getPossessionCnt(), 8) << "nothing more once the top is reached";
 }
 
 TEST(PartnerGrowthRules, TheCelebrationRunsJoyThenAfterJoyThenRest) {
