@@ -16,10 +16,16 @@
 #include "ui/NormalFooter.h"
 #include "summon/SummonerAppearanceChangeScene.h"
 #include "summon/SummonerTameNameInputScene.h"
+#include "summon/SummonerTameScene.h"
+#include "summon/SummonerTameSelectScene.h"
 #include "summon/TutorialUnitSelectAnimeScene.h"
 
 void registerSummonScenes() {
     registerSlotArmsDetailView();
+    // The growth screen needs its pet (setParams) before it is entered.
+    SceneUtils::registerGameScene(SummonerTameScene::SCENE_ID, [](int) -> GameScene* { return SummonerTameScene::create(); });
+    SceneUtils::registerGameScene(SummonerTameSelectScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonerTameSelectScene::create(); });
     SceneUtils::registerGameScene(SummonsTopScene::SCENE_ID, [](int) -> GameScene* { return SummonsTopScene::create(); });
     SceneUtils::registerGameScene(SummonsGachaTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return SummonsGachaTopScene::create(); });

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2600 2610 2612 4000 4100 4110 4120 4220 4301 5000 5001 5010 5020 5400 7000 7110 7200 7500 7510 7800 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 24040 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2600 2610 2612 4000 4100 4110 4120 4220 4301 5000 5001 5010 5020 5400 7000 7110 7200 7500 7510 7800 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 24000 24010 24040 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -2129,6 +2129,39 @@ elseif(MODE STREQUAL "scene7800")
     expect_region_colour("the app link picture at ${y} is not drawn" "${WORK}/apps.png" 60 ${y} 520 50)
   endforeach()
   expect_region_text("the page's title is not drawn" "${WORK}/apps.png" 120 178 200 40)
+elseif(MODE STREQUAL "scene24010")
+  # The road home, then the partner screen: the hero's partner (its picture,
+  # its status panel), the two skill tabs and the first tab's list, the
+  # training button; then a tap on that button opens the growth screen with
+  # the partner's affinity panel and the food window. Regions in units of the
+  # 640x1136 view (the layout's y plus the 88 units of the tall frame's upper margin).
+  # The partners come with the user info of partner/ (a partner joins its
+  # summoner's battles, so the other roads go without).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "partner")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 24010 --frames 60 --width 180 --height 320 --screenshot "${WORK}/partner.png")
+  expect_log("scene id entered: 24010\n")
+  expect_log("demo game server: 1 request id(s) answered from")
+  expect_log("partner of summoner 1: pet 10 at level 2")
+  expect_log("partner skills: 2")
+  expect_nothing_missing("the partner screen lacks something in the demo data" "${HOST_LOG}"
+    "partner.plist\" is in no bound archive" "no sprite frame 'partner_" "no sprite frame 'tab_two"
+    "no sprite frame 'btn_short_" "partner_ills_full_10.png")
+  expect_region_filled("the partner's picture is not drawn" "${WORK}/partner.png" 420 500 200 120)
+  expect_region_text("the status panel shows no name" "${WORK}/partner.png" 48 558 120 26)
+  expect_region_text("the status panel shows no level" "${WORK}/partner.png" 120 584 80 24)
+  expect_region_text("the first tab's label is not shown" "${WORK}/partner.png" 80 680 160 36)
+  expect_region_text("the first skill's name is not listed" "${WORK}/partner.png" 20 748 200 30)
+  expect_region_text("the second skill's description is not listed" "${WORK}/partner.png" 60 836 400 32)
+  expect_region_filled("the training button is not drawn" "${WORK}/partner.png" 500 612 130 50)
+  run_host(0 --scene 24010 --frames 90 --tap 580,545@30 --width 180 --height 320 --screenshot "${WORK}/growth.png")
+  expect_log("scene id entered: 24000\n")
+  expect_log("partner growth: pet 10 at level 2, 2 food(s)")
+  expect_region_text("the growth panel shows no name" "${WORK}/growth.png" 84 786 200 30)
+  expect_region_filled("the growth panel's gauge is not drawn" "${WORK}/growth.png" 94 846 464 14)
+  expect_region_filled("the food window's title is not shown" "${WORK}/growth.png" 180 896 280 30)
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
 elseif(MODE STREQUAL "scene2600")
   # The road home, then the party editor: the active deck's formation with
   # the demo units (a figure without its file as its framed stand-in), their

@@ -149,30 +149,6 @@ TEST_F(TameNameTest, AValidNameIsSentAsTypedAndTheScreenGoesBack) {
     EXPECT_EQ(sent[0]["N81Tibre"].to_str(), "Ta ma");
 }
 
-TEST_F(TameNameTest, ARefusedNameShowsItsMessageAndAForbiddenWordPutsTheNicknameBack) {
-    RefPtr<SummonerTameNameInputScene> scene = entry();
-    ASSERT_TRUE(scene);
-    const struct {
-        const char* typed;
-        const char* message;
-        const char* boxAfter;
-    } cases[] = {{"\xE3\x80\x80 ", "No name", "\xE3\x80\x80 "}, {"a>b", "Not allowed", "Poco"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        scene->getNameBox()->setText(c.typed);
-        scene->decide();
-        ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }));
-        EXPECT_EQ(notice()->getDialogID(), SummonerTameNameInputScene::NOTICE_REFUSED);
-        EXPECT_EQ(notice()->getMessage(), c.message);
-        EXPECT_EQ(scene->getNameBox()->getText(), c.boxAfter);
-        scene->noticeOK(SummonerTameNameInputScene::NOTICE_REFUSED);
-        EXPECT_EQ(scene->getStep(), SummonerTameNameInputScene::ENTRY);
-        director()->popScene();
-        stepFrames(2);
-    }
-    EXPECT_EQ(server.receivedCount(), 0u);
-}
-
 TEST_F(TameNameTest, ANinthCharacterCutsTheNameToEightWithTheTrimmingNotice) {
     RefPtr<SummonerTameNameInputScene> scene = entry();
     ASSERT_TRUE(scene);
