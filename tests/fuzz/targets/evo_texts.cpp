@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      result == EvoDetailBaseScene::ELEM_FAVORITE_ONLY || result == EvoDetailBaseScene::ELEM_PARTY_ONLY2);
 
     const std::vector<std::string> chosen = UnitEvoDetailScene::chooseElemUnits(world.record, world.subject);
-    std::map<int, int> needs;
+    std::map<int, long long> needs;
     for (int i = 0; i < world.record->getElemListSize(); ++i)
         if (world.record->getElemType(i) == EvoDetailBaseScene::ELEM_UNIT)
             needs[world.record->getElemID(i)] += std::max(world.record->getElemNum(i), 0);
