@@ -1,7 +1,10 @@
 #include "UnitEvoDetailDemo.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "master/ItemMst.h"
+#include "master/SystemMst.h"
 #include "master/UnitGrowthMst.h"
 #include "master/UnitMst.h"
 #include "player/UserItemInfo.h"
@@ -25,6 +28,7 @@ constexpr int kEvolved = 900031;
 constexpr int kMaterial = 10030;
 constexpr int kSpirit = 2;
 constexpr int kCrystal = 4;
+constexpr int kItemIcon = 31;
 
 UnitMst* unitRow(int id, const char* name, int maxLv, int rare, int element) {
     auto* row = new UnitMst();
@@ -33,6 +37,9 @@ UnitMst* unitRow(int id, const char* name, int maxLv, int rare, int element) {
     row->setMaxLv(maxLv);
     row->setRare(rare);
     row->setElement(element);
+    // Both sides show the demo unit's figure.
+    row->setImgCgg("unit_10011_cgg.csv");
+    row->setImgCgsInfo("unit_10011_cgs.csv");
     UnitMstList::shared()->addObject(row);
     return row;
 }
@@ -55,11 +62,20 @@ void addMasters() {
             ("10:" + std::to_string(kMaterial) + ":2,22:" + std::to_string(kSpirit) + ":3,23:" +
              std::to_string(kCrystal) + ":1").c_str());
     classUp(kMaterial, kUnit, "30,5000", ("10:" + std::to_string(kUnit) + ":1").c_str());
-    for (int id : {kSpirit, kCrystal}) {
-        auto* item = new ElementItemMst();
-        item->setItemID(id);
-        ElementItemMstList::shared()->addObject(id, item);
-    }
+    // The items show the demo's potion picture.
+    auto* icon = new IconMst();
+    icon->setIconId(kItemIcon);
+    icon->setImageName("item_thum_20001.png");
+    IconMstList::shared()->addObject(kItemIcon, icon);
+    auto* spirit = new ElementItemMst();
+    spirit->setItemID(kSpirit);
+    spirit->setIconID(kItemIcon);
+    ElementItemMstList::shared()->addObject(kSpirit, spirit);
+    // The kept material is an important item.
+    auto* crystal = new ImportantItemMst();
+    crystal->setItemID(kCrystal);
+    crystal->setIconID(kItemIcon);
+    ImportantItemMstList::shared()->addObject(kCrystal, crystal);
 }
 
 void addPlayer() {
@@ -75,9 +91,9 @@ void addPlayer() {
         unit->setUnitLv(o.level);
         UserUnitInfoList::shared()->addObject(unit);
     }
-    for (int id : {kSpirit, kCrystal}) {
+    for (auto [kind, id] : {std::pair{22, kSpirit}, std::pair{23, kCrystal}}) {
         auto* stack = new UserItemInfo();
-        stack->setItemKind(22);
+        stack->setItemKind(kind);
         stack->setItemId(id);
         stack->setSummonerId(1);
         stack->setPossession(5, 99);

@@ -239,7 +239,8 @@ void EvoDetailBaseScene::drawElemList() {
         shown.owned = owned;
         if (have) {
             if (kind == ELEM_NOT_CONSUMED) {
-                shown.notConsumed = GraphicUtils::drawString(PAGE_LAYER, getText("UNIT_EVO_NOT_CONSUME"), have->rect.origin.x + row.x,
+                shown.notConsumed = GraphicUtils::drawString(PAGE_LAYER, getText("UNIT_EVO_NOT_CONSUME"),
+                                                             have->rect.origin.x + row.x,
                                          have->rect.origin.y + row.y, have->rect.size.width, have->rect.size.height,
                                          kWhite, kCentreAlign, kNotConsumeFontSize, 0, false, true, 2);
             } else if (BitmapLabelEx* label = BitmapLabelEx::createV3(PAGE_LAYER, 2, have->rect.origin.x + row.x,
@@ -262,8 +263,11 @@ void EvoDetailBaseScene::drawElemList() {
             }
         }
         if (kind != ELEM_NOT_CONSUMED && owned < need) {
-            if (thum)
-                shown.grayout = placeFrame(PAGE_LAYER, GRAYOUT_FRAME, thum->rect.origin.x + row.x, thum->rect.origin.y + row.y, 2);
+            if (thum) {
+                shown.grayout = placeFrame(PAGE_LAYER, GRAYOUT_FRAME, thum->rect.origin.x + row.x,
+                                           thum->rect.origin.y + row.y, 2);
+                if (shown.grayout) shown.grayout->setScaleWithSize(thum->rect.size.width, thum->rect.size.height);
+            }
             if (shortage)
                 shown.shortage = placeFrame(PAGE_LAYER, SHORTAGE_LABEL, shortage->rect.origin.x + row.x,
                            shortage->rect.origin.y + row.y, 5);

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|scene5020|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|unitevodetail|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|scene5020|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1070,6 +1070,35 @@ elseif(MODE STREQUAL "unitfusion")
   expect_region_filled("the FUSE button is blank" "${WORK}/fusion.png" 430 980 180 60)
   expect_nothing_missing("the fusion material list lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+elseif(MODE STREQUAL "unitevodetail")
+  # The demo unit's evolution detail page, refused for a missing material:
+  # both sides with their labels and the arrow, the material thumbnails with
+  # owned and needed counts and the shortage label, the Zod owned and needed,
+  # the refusal label and the masked Evolve button.
+  run_host(0 --scene unit-evo-detail --frames 60 --width 180 --height 320 --screenshot "${WORK}/evo.png")
+  expect_png("${WORK}/evo.png")
+  expect_log("unit-evo-detail: unit 101 (unit 10011) to unit 900031, refusal code 3")
+  expect_log("running scene: UnitEvoDetailScene")
+  set(shot "${WORK}/evo.png")
+  expect_region_differs("the BEFORE label is not drawn" "${shot}" 40 260 130 35 250 300 40 40)
+  expect_region_differs("the AFTER label is not drawn" "${shot}" 380 260 130 35 250 300 40 40)
+  expect_region_differs("the figure before evolution is not drawn" "${shot}" 90 345 120 120 250 300 40 40)
+  expect_region_filled("the arrow is not drawn" "${shot}" 305 365 30 50)
+  expect_region_text("the before side's name row is not drawn" "${shot}" 110 495 80 30)
+  expect_region_text("the after side's name row is not drawn" "${shot}" 445 495 90 30)
+  # The unit material greyed over its thumbnail, the items' thumbnails (their frames) apart from the window.
+  foreach(x 36 132 228)
+    expect_region_differs("the material thumbnail at ${x} is not drawn" "${shot}" ${x} 630 88 88 520 640 60 60)
+  endforeach()
+  expect_region_colour("the shortage label is not drawn" "${shot}" 36 690 110 26)
+  expect_region_text("the owned counts are not drawn" "${shot}" 36 722 280 28)
+  expect_region_text("the needed counts are not drawn" "${shot}" 36 752 280 28)
+  expect_region_text("the Zod owned is not drawn" "${shot}" 170 836 150 30)
+  expect_region_differs("the Zod needed is not drawn" "${shot}" 500 836 80 30 250 300 40 40)
+  expect_region_colour("the refusal label is not drawn" "${shot}" 170 530 300 30)
+  expect_region_filled("the Evolve button is blank" "${shot}" 180 890 280 84)
+  expect_nothing_missing("the evolution detail page lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no item row")
 elseif(MODE STREQUAL "fusionitems")
   # From the base choice, the first unit as the base; in the material list
   # the ITEM tab and the stack of 1,200: the count popup over the dimmed
