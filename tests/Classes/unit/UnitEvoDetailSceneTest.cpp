@@ -18,6 +18,8 @@
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
 #include "ui/SpriteButton.h"
+#include "master/UnitDisplayMst.h"
+#include "unit/EvoElemDetailScene.h"
 #include "unit/UnitEvoScene.h"
 #include "unit/UnitScenes.h"
 
@@ -284,6 +286,37 @@ TEST_F(UnitEvoDetailTest, AnAllowedEvolutionFillsTheSelectionAndMovesToTheReques
     EXPECT_EQ(UserState::shared()->unitEvoClassUpMst->getClassUpUnitID(), kAfter);
     ASSERT_NE(scene->getChangecSceneInstance(), nullptr);
     EXPECT_EQ(scene->getChangecSceneInstance()->getMySceneID(), 2420);
+}
+
+// ---------------------------------------------------------------- the material pop-up
+
+TEST_F(UnitEvoDetailTest, TheMaterialPopUpIsAsHighAsItsTextsAndItsOkButtonPopsIt) {
+    EXPECT_EQ(EvoElemDetailScene::windowHeight(30, 60), 246);
+    EXPECT_EQ(EvoElemDetailScene::windowTop(246), (1136 - 246) / 2);
+    UnitMstList::shared()->getObject(kMaterial)->setUnitName("Sol");
+    auto* explain = new UnitExplainMst();
+    explain->setUnitID(kMaterial);
+    explain->setExplainText5("A power-up unit.");
+    UnitExplainMstList::shared()->addObject(kMaterial, explain);
+    const EvoElemDetailScene::Texts unit = EvoElemDetailScene::textsOf(10, kMaterial);
+    EXPECT_EQ(unit.name, "Sol");
+    EXPECT_EQ(unit.text, "A power-up unit.");
+    EXPECT_EQ(EvoElemDetailScene::textsOf(22, 999).name, "") << "a missing item reads nothing";
+    EXPECT_EQ(EvoElemDetailScene::textsOf(30, kMaterial).name, "") << "no other kind";
+
+    classUp("10:202:1");
+    UnitEvoDetailScene* scene = open(subject());
+    RefPtr<EvoElemDetailScene> popup(EvoElemDetailScene::create());
+    popup->setParam(3, 10, kMaterial);
+    scene->pushScene(popup.get());
+    ASSERT_TRUE(stepUntil([&] { return running() == popup.get() && popup->isInitialized() &&
+                                       !SceneManager::getInstance()->isSwitching(); }));
+    EXPECT_GT(popup->getWindowHeight(), 156.0f) << "the two texts add to the window";
+    EXPECT_FLOAT_EQ(popup->getWindowTop(), (1136 - popup->getWindowHeight()) / 2);
+    ASSERT_NE(popup->getOkButton(), nullptr);
+    popup->touchOk();
+    ASSERT_TRUE(stepUntil([&] { return running() == scene && !SceneManager::getInstance()->isSwitching(); }));
+    popup.reset();
 }
 
 // ---------------------------------------------------------------- the way in
