@@ -19,6 +19,8 @@
 #include "ui/LayerManager.h"
 #include "ui/SpriteButton.h"
 #include "master/UnitDisplayMst.h"
+#include "master/ItemMst.h"
+#include "scene/UnitDetailStepScene.h"
 #include "unit/EvoElemDetailScene.h"
 #include "unit/UnitEvoScene.h"
 #include "unit/UnitScenes.h"
@@ -286,6 +288,55 @@ TEST_F(UnitEvoDetailTest, AnAllowedEvolutionFillsTheSelectionAndMovesToTheReques
     EXPECT_EQ(UserState::shared()->unitEvoClassUpMst->getClassUpUnitID(), kAfter);
     ASSERT_NE(scene->getChangecSceneInstance(), nullptr);
     EXPECT_EQ(scene->getChangecSceneInstance()->getMySceneID(), 2420);
+}
+
+TEST_F(UnitEvoDetailTest, MaterialTouchesOpenTheGuideOrTheItemDetailAndTheAfterSideItsPage) {
+    classUp("10:202:1,22:5:1,20:6:1");
+    auto* element = new ElementItemMst();
+    element->setItemID(kElement);
+    ElementItemMstList::shared()->addObject(kElement, element);
+    UnitEvoDetailScene* scene = open(subject());
+    // The guide: set up for the page, the unit of the material, on layer 5.
+    std::vector<int> asked;
+    bool setupSucceeds = false;
+    RefPtr<GameScene> guide;
+    EvoDetailBaseScene::setHowToGetMaker([&](GameScene* parent, int baseLayer, UnitMst* unit) -> GameScene* {
+        EXPECT_EQ(parent, scene);
+        EXPECT_EQ(baseLayer, EvoDetailBaseScene::PUSH_LAYER);
+        asked.push_back(unit->getUnitID());
+        if (!setupSucceeds) return nullptr;
+        // Any screen stands in for the guide.
+        auto* popup = EvoElemDetailScene::create();
+        popup->setParam(EvoDetailBaseScene::PUSH_LAYER, 10, unit->getUnitID());
+        guide = RefPtr<GameScene>(popup);
+        return guide.get();
+    });
+    sounds();
+    scene->touchElem(0);
+    EXPECT_EQ(asked, std::vector<int>{kMaterial});
+    EXPECT_FALSE(scene->isChangePending()) << "a guide whose setup failed is not pushed";
+    EXPECT_EQ(sounds(), std::vector<int>{kOkCue});
+    scene->touchElem(2);
+    EXPECT_TRUE(sounds().empty()) << "an ordinary item takes no touch";
+    EXPECT_TRUE(scene->getItemDetailRequests().empty());
+    scene->touchElem(1);
+    ASSERT_EQ(scene->getItemDetailRequests().size(), 1u);
+    EXPECT_EQ(scene->getItemDetailRequests()[0].itemId, kElement);
+    EXPECT_EQ(scene->getItemDetailRequests()[0].layer, EvoDetailBaseScene::PUSH_LAYER);
+    setupSucceeds = true;
+    scene->touchElem(0);
+    ASSERT_TRUE(stepUntil([&] { return running() == guide.get() && !SceneManager::getInstance()->isSwitching(); }));
+    EvoDetailBaseScene::setHowToGetMaker(nullptr);
+    guide->popScene();
+    ASSERT_TRUE(stepUntil([&] { return running() == scene && !SceneManager::getInstance()->isSwitching(); }));
+    // The after side's page: its master at the before master's maximum level.
+    scene->pushEvoUnitDetailScene();
+    UnitDetailStepScene* step = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (step = runningStep()) != nullptr; }, 240));
+    ASSERT_NE(step->getUnitDetailInfo(), nullptr);
+    EXPECT_EQ(step->getUnitDetailInfo()->getUnitMst()->getUnitID(), kAfter);
+    EXPECT_EQ(step->getUnitDetailInfo()->getMstLevel(), 40);
+    guide.reset();
 }
 
 // ---------------------------------------------------------------- the material pop-up
