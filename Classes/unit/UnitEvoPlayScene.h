@@ -43,3 +43,10 @@ private:
     engine::RefPtr<UnitMst> _after;
     engine::RefPtr<UnitDotView> _baseUnit;
 };
+
+// A bare screen of the arms evolution with the plain game scene's
+// behaviour; nothing creates it (the arms play derives from EvoPlayScene).
+class ArmsEvoPlayScene : public GameScene {
+public:
+    ArmsEvoPlayScene() : GameScene(EvoPlayScene::SUB_HEADER_LAYER) { setName("ArmsEvoPlayScene"); }
+};
