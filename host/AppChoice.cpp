@@ -11,6 +11,7 @@
 #include "SummonerViewsDemo.h"
 #include "ThumbnailsDemo.h"
 #include "UnitConfirmDemo.h"
+#include "UnitEvoDetailDemo.h"
 #include "UnitFusionDemo.h"
 #include "SphereChoiceDemo.h"
 #include "UnitFusionPlayDemo.h"
@@ -61,6 +62,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "unit-fusion") {
         if (description) *description = "unit fusion scene";
         return std::make_unique<UnitFusionDemoApplication>();
+    }
+    if (options.scene == "unit-evo-detail") {
+        if (description) *description = "unit evolution detail scene";
+        return std::make_unique<UnitEvoDetailDemoApplication>();
     }
     if (options.scene == "story-menu") {
         if (description) *description = "story menu scene";

@@ -42,7 +42,8 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "ui-unit-views", "ui-views", "battle-panels", "unit-confirm",
                                                    "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
                                                    "result-chain", "unit-detail", "mission-decks", "unit-comment",
-                                                   "summoner-views"};
+                                                   "summoner-views",
+                                                   "unit-evo-detail"};
     return names;
 }
 
@@ -99,6 +100,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   full-gauge plates, a fallen unit and two empty slots)\n"
            "                   or unit-fusion (the unit fusion material list: two chosen\n"
            "                   materials with their numbers, greyed cells, QB-up signs, the preview)\n"
+           "                   or unit-evo-detail (the unit evolution detail page: both sides, the\n"
+           "                   materials with a short one, the Zod, the refusal and the Evolve button)\n"
            "                   or story-menu (a story whose menu button is pressed after 30 frames:\n"
            "                   the dimmed stage under the menu's panel, its title, five items\n"
            "                   and skip caption)\n"

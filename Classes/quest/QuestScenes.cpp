@@ -6,6 +6,7 @@
 #include "quest/AreaSelectScene.h"
 #include "quest/DungeonSelectScene.h"
 #include "quest/DualPartyEditScene.h"
+#include "quest/InduceHowToGetUnitScene.h"
 #include "quest/LaboratoryMissionCheckScene.h"
 #include "quest/MissionCheckDimentionScene.h"
 #include "quest/MissionCheckScene.h"
@@ -20,6 +21,7 @@
 #include "quest/ReinforcementSortScene.h"
 #include "quest/WorldSelectScene.h"
 #include "rules/TutorialManager.h"
+#include "scene/EvoDetailBaseScene.h"
 #include "scene/SceneUtils.h"
 #include "script/Script.h"
 
@@ -27,6 +29,12 @@ void registerQuestScenes() {
     CScript::setMissionStartMaker([](GameScene* scene, int value, int missionID, bool viaStepScene,
                                      bool option) -> GameScene* {
         return MissionStartScene::changeMissionStartSceneFromScript(scene, value, missionID, viaStepScene, option);
+    });
+    // The acquisition guide of an evolution material; a guide whose setup
+    // fails is dropped (scenes autorelease).
+    EvoDetailBaseScene::setHowToGetMaker([](GameScene* parent, int baseLayer, UnitMst* unit) -> GameScene* {
+        auto* guide = new InduceHowToGetUnitScene();
+        return guide->SetupParam(parent, baseLayer, unit) ? guide : nullptr;
     });
     BaseEventScene::setAreaEventMaker([](BaseEventScene::CParam& block) { return AreaEventScene::create(block); });
     TutorialManager::setBattleScreenMaker([](int missionID, const std::string& deckName) -> GameScene* {

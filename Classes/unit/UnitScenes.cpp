@@ -2,6 +2,8 @@
 
 #include "master/ArmsMst.h"
 #include "player/UserArmsInfo.h"
+#include "player/UserState.h"
+#include "player/UserUnitInfoList.h"
 #include "player/UserSummonerInfo.h"
 #include "scene/SceneUtils.h"
 #include "scene/MissionCheckPartyEditParam.h"
@@ -13,6 +15,10 @@
 #include "unit/SummonSelectUnitGetScene.h"
 #include "unit/UnitBoxScene.h"
 #include "unit/UnitDetailPages.h"
+#include "unit/UnitEvoConnectScene.h"
+#include "unit/UnitEvoDetailScene.h"
+#include "unit/UnitEvoPlayScene.h"
+#include "unit/UnitEvoScene.h"
 #include "unit/UnitListConfirmScene.h"
 #include "unit/UnitMixBaseSelectScene.h"
 #include "unit/UnitMixConnectScene.h"
@@ -77,5 +83,19 @@ void registerUnitScenes() {
                          layerOffset);
         return scene;
     });
+    // The evolution: the detail page takes the selected unit, or the list
+    // stands in when no unit is selected.
+    SceneUtils::registerGameScene(UnitEvoScene::SCENE_ID, [](int) -> GameScene* { return UnitEvoScene::create(); });
+    SceneUtils::registerGameScene(UnitEvoDetailScene::SCENE_ID, [](int) -> GameScene* {
+        UserUnitInfo* unit =
+            UserUnitInfoList::shared()->getObjectWithUserUnitID(UserState::shared()->getSelectUserUnitID());
+        if (!unit) return UnitEvoScene::create();
+        UnitEvoDetailScene* detail = UnitEvoDetailScene::create();
+        detail->setParam(unit, nullptr);
+        return detail;
+    });
+    SceneUtils::registerGameScene(UnitEvoConnectScene::SCENE_ID,
+                                  [](int) -> GameScene* { return UnitEvoConnectScene::create(); });
+    SceneUtils::registerGameScene(UnitEvoPlayScene::SCENE_ID, [](int) -> GameScene* { return UnitEvoPlayScene::create(); });
     registerUnitDetailPages();
 }

@@ -453,6 +453,11 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("recipe_texts", "short_entries", std::string("\x28\x04") + "20,22:7:2,,\n30:800,1:x:7\n0,2,15,40");
     seed("recipe_texts", "elements", std::string("\x24\x07") + "20:1001:2147483647\n30:0:2147483647\n1,0,1,0,0,0,25");
     seed("recipe_texts", "empty", std::string("\x06\x01") + ":\n::\n");
+    // A favourites byte, then an evolution step's cost and material texts.
+    seed("evo_texts", "demo_step", std::string("\x00") + "20,1,30,800\n10:11:2,22:5:2,23:5:1");
+    seed("evo_texts", "favourites", std::string("\x0a") + "30,5000\n10:10:2,10:13:1");
+    seed("evo_texts", "short_pairs", std::string("\xff") + "10,5,30\n10:11,20:5:9,:");
+    seed("evo_texts", "extremes", std::string("\x01") + "30,2147483647,30,-1\n10:11:2147483647,10:11:-2147483648");
     // The battle's records, each behind the byte that picks its reader: the
     // log's record fresh and after a fight, a table, the used items, the won
     // items, the shown rewards and the point record.
@@ -1285,6 +1290,7 @@ int main(int argc, char** argv) {
                                          "IDLE", "MOVE", "SCRIPT3", "$", "|", "1e9", "-0.5"});
     dictionary("buff_sheet_texts", {}, {"<param=", ">", "<br>", ":", ",", "99", "100", "109", "-1", "nan"});
     dictionary("buff_sheet_resist", {}, {",", "-", "+", " ", "0", "2147483647", "-2147483648", "1e3", "0x10"});
+    dictionary("evo_texts", {}, {":", ",", "\n", "30,", "10:", "20:", "22:", "23:", "-1", "2147483647"});
     dictionary("recipe_texts", {}, {":", ",", "\n", "-1", "1001", "20:", "21:", "30:0:", "-2147483648", "2147483647"});
     dictionary("suspend_groups", {"json"}, {"@", "%40", "%25", "%2C", "%3A", "none", "VERSION", "SERIF_LOG", "SKILL_LOG",
                                             "BATTLE_STATE_READY", "SPD_KEY_SCRIPT_INFO", "BATTLE_MANAGER_INFO"});

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2600 2610 2612 4000 4100 4110 4120 4220 4301 5000 5001 5010 5020 5400 7000 7110 7200 7500 7510 7800 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 24000 24010 24040 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 4000 4100 4110 4120 4220 4301 5000 5001 5010 5020 5400 7000 7110 7200 7500 7510 7800 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 24000 24010 24040 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1109,6 +1109,35 @@ elseif(MODE STREQUAL "unitfusion")
   expect_region_filled("the FUSE button is blank" "${WORK}/fusion.png" 430 980 180 60)
   expect_nothing_missing("the fusion material list lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+elseif(MODE STREQUAL "unitevodetail")
+  # The demo unit's evolution detail page, refused for a missing material:
+  # both sides with their labels and the arrow, the material thumbnails with
+  # owned and needed counts and the shortage label, the Zod owned and needed,
+  # the refusal label and the masked Evolve button.
+  run_host(0 --scene unit-evo-detail --frames 60 --width 180 --height 320 --screenshot "${WORK}/evo.png")
+  expect_png("${WORK}/evo.png")
+  expect_log("unit-evo-detail: unit 101 (unit 10011) to unit 900031, refusal code 3")
+  expect_log("running scene: UnitEvoDetailScene")
+  set(shot "${WORK}/evo.png")
+  expect_region_differs("the BEFORE label is not drawn" "${shot}" 40 260 130 35 250 300 40 40)
+  expect_region_differs("the AFTER label is not drawn" "${shot}" 380 260 130 35 250 300 40 40)
+  expect_region_differs("the figure before evolution is not drawn" "${shot}" 90 345 120 120 250 300 40 40)
+  expect_region_filled("the arrow is not drawn" "${shot}" 305 365 30 50)
+  expect_region_text("the before side's name row is not drawn" "${shot}" 110 495 80 30)
+  expect_region_text("the after side's name row is not drawn" "${shot}" 445 495 90 30)
+  # The unit material greyed over its thumbnail, the items' thumbnails (their frames) apart from the window.
+  foreach(x 36 132 228)
+    expect_region_differs("the material thumbnail at ${x} is not drawn" "${shot}" ${x} 630 88 88 520 640 60 60)
+  endforeach()
+  expect_region_colour("the shortage label is not drawn" "${shot}" 36 690 110 26)
+  expect_region_text("the owned counts are not drawn" "${shot}" 36 722 280 28)
+  expect_region_text("the needed counts are not drawn" "${shot}" 36 752 280 28)
+  expect_region_text("the Zod owned is not drawn" "${shot}" 170 836 150 30)
+  expect_region_differs("the Zod needed is not drawn" "${shot}" 500 836 80 30 250 300 40 40)
+  expect_region_colour("the refusal label is not drawn" "${shot}" 170 530 300 30)
+  expect_region_filled("the Evolve button is blank" "${shot}" 180 890 280 84)
+  expect_nothing_missing("the evolution detail page lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no item row")
 elseif(MODE STREQUAL "fusionitems")
   # From the base choice, the first unit as the base; in the material list
   # the ITEM tab and the stack of 1,200: the count popup over the dimmed

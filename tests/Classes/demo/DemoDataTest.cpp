@@ -915,7 +915,9 @@ TEST(DemoData, TheStoryLayoutTablesFillEveryTableOverPicturesTheArchivesHold) {
 // skill panel drawers they draw with.
 std::vector<std::string> detailPageSources() {
     const std::string classes = demoDir("../Classes/");
-    std::vector<std::string> files = {classes + "rules/DrawSkillUtils.cpp"};
+    // The evolution detail page's layouts are named in the headers, its base's in scene/.
+    std::vector<std::string> files = {classes + "rules/DrawSkillUtils.cpp", classes + "scene/EvoDetailBaseScene.h",
+                                      classes + "scene/EvoDetailBaseScene.cpp", classes + "unit/UnitEvoDetailScene.h"};
     for (const auto& entry : std::filesystem::directory_iterator(classes + "unit")) {
         const std::string name = entry.path().filename().string();
         if (name.find("DetailScene") != std::string::npos && entry.path().extension() == ".cpp")
@@ -1016,16 +1018,18 @@ TEST(DemoData, TheUnitDetailLayoutsAndSheetsHoldWhatThePagesName) {
     }
     EXPECT_GT(lookups.names.size(), 40u);
     for (const std::string& name : lookups.names) EXPECT_TRUE(controls.count(name)) << "no demo control " << name;
-    ASSERT_EQ(lookups.stems, std::set<std::string>{"skill_tab_"});
+    ASSERT_EQ(lookups.stems, (std::set<std::string>{"elem_info_", "skill_tab_"}));
     for (int i = 1; i <= UnitDetailScene::TAB_COUNT; ++i)
         EXPECT_TRUE(controls.count("skill_tab_" + std::to_string(i))) << i;
+    // A row for each material a step may name.
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(controls.count("elem_info_" + std::to_string(i))) << i;
 
     std::set<std::string> frames;
     for (const demodata::Sheet& sheet : demoSheets()) {
         if (!pageSheets.count(sheet.plist)) continue;
         for (const demodata::Picture& f : sheet.frames) frames.insert(f.name);
     }
-    EXPECT_EQ(pageSheets.size(), 9u) << "the five every screen loads and the page's four";
+    EXPECT_EQ(pageSheets.size(), 10u) << "the five every screen loads and the sheets the pages load";
     for (const std::string& name : pictures) {
         // "1.png" and ".png" end names the code puts together.
         if (!std::isalpha(static_cast<unsigned char>(name[0]))) continue;
