@@ -531,11 +531,20 @@ TEST(DemoData, TheSoundFilesReadAndEveryResourceRowHasItsFile) {
                 EXPECT_TRUE(effects.count(7)) << path << ": the reel's slot sound";
                 continue;
             }
+            if (name == "JINGLE.acb") {
+                // An obtained unit's presentation plays one of three by its rarity, once.
+                for (int id : {1, 2, 3}) {
+                    const auto cue = std::find_if(cues.begin(), cues.end(), [id](const auto& c) { return c.id == id; });
+                    ASSERT_NE(cue, cues.end()) << path << ": jingle " << id;
+                    EXPECT_FALSE(cue->loop) << path << ": jingle " << id;
+                }
+                continue;
+            }
             EXPECT_EQ(cues[0].id, 0) << path << ": music plays cue 0";
             EXPECT_TRUE(cues[0].loop) << path;
         }
     }
-    for (const char* music : {"TV2_029_scr_korv.acb", "TV2_009_qst_top.acb", "TV2_011_home.acb", "SE.acb"})
+    for (const char* music : {"TV2_029_scr_korv.acb", "TV2_009_qst_top.acb", "TV2_011_home.acb", "SE.acb", "JINGLE.acb"})
         EXPECT_TRUE(files.count(music)) << music;
     // The banner lists show their pictures from local storage: the login fetches each.
     ASSERT_TRUE(mstfixture::readSource(demoDir("resource/mst/banner_mst.src.jsonl"), &source, &why)) << why;
