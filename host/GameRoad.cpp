@@ -37,6 +37,8 @@
 #include "battle/overlay/BattleBuffListScene.h"
 #include "battle/overlay/BattleXQBCutinScene.h"
 #include "battle/view/BattleXqbScriptEngineList.h"
+#include "battle/view/BattleXqbScript.h"
+#include "battle/view/BattleXqbScriptEngine.h"
 #include "master/XQBMst.h"
 #include "common/Coord.h"
 #include "quest/AreaSelectScene.h"
@@ -239,6 +241,23 @@ std::string comboOnField(GameScene* scene) {
         ENGINE_LOGI(kTag, "the combo's members were %d frames in their combo action", framesInto);
     framesInto = acting ? framesInto + 1 : 0;
     return framesInto == 30 ? "combo" : "";
+}
+// A combo member's strike on the field, 12 frames into the first attack
+// command a unit script runs: "strike".
+std::string comboStrike(GameScene* scene) {
+    static int framesInto = 0;
+    if (!dynamic_cast<MissionScene*>(scene)) return "";
+    bool striking = false;
+    BattleXqbScriptEngineList* engines = BattleXqbScriptEngineList::shared();
+    for (size_t i = 0; i < engines->getEngineCount() && !striking; ++i) {
+        for (BattleXqbScript* script : engines->getEngine(static_cast<int>(i))->getScripts()) {
+            BattleXqbScriptCmd* cmd = script->getScriptType() == BattleXqbScript::TYPE_UNIT ? script->getCmd() : nullptr;
+            if (cmd && cmd->getProcessCmdID() == BattleXqbScriptCmd::CMD_ATTACK && !cmd->isEnd()) striking = true;
+        }
+    }
+    framesInto = striking ? framesInto + 1 : 0;
+    if (framesInto == 1) ENGINE_LOGI(kTag, "a combo member strikes on the field");
+    return framesInto == 12 ? "strike" : "";
 }
 // A party-combo game as its touches open (its frame, gauge or notes
 // standing, nothing touched yet): "play"; 12 frames after its grade's word
@@ -574,6 +593,7 @@ const MomentShot kMoments[] = {
     {MissionScene::SCENE_ID, waveBanner},
     {MissionScene::SCENE_ID, battleFooter},
     {MissionScene::SCENE_ID, comboOnField},
+    {MissionScene::SCENE_ID, comboStrike},
     {BattleBuffListScene::SCENE_ID, statusSheet},
     {AreaSelectScene::SCENE_ID, areaPlates},
     {310, storyTalk},

@@ -1568,7 +1568,10 @@ elseif(MODE STREQUAL "xqbroad")
   # The cut-in ends once its effects have (the frame sprite played once among
   # them) and the combo's members are in their combo action on the field.
   expect_screens_in_order("the combo road" 10000 10010 10000 10080 10000)
-  expect_moment_shots("${WORK}/road" "10000_combo")
+  expect_moment_shots("${WORK}/road" "10000_combo" "10000_strike")
+  # Combo 1's unit scripts: its members run to the focused enemy and strike.
+  expect_in_order("the combo's strikes" "scene id entered: 10080\n" "scene id entered: 10000\n"
+          "a combo member strikes on the field" "shows its strike: shot ")
   # In units of the 640x1136 view: the layouts' y plus 88.
   set(SHOT_VIEW 640 1136)
   file(GLOB choice "${WORK}/road/*_scene_10010.png")
