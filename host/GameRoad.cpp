@@ -242,6 +242,19 @@ std::string comboOnField(GameScene* scene) {
     framesInto = acting ? framesInto + 1 : 0;
     return framesInto == 30 ? "combo" : "";
 }
+// The cut-in's frame-sprite flash 4 frames after its wait of 8 has ended,
+// 12 frames after it was started: "flash".
+std::string cutinFlash(GameScene* scene) {
+    static const GameScene* seen = nullptr;
+    static int framesInto = 0;
+    auto* cutin = dynamic_cast<BattleXQBCutinScene*>(scene);
+    if (!cutin || cutin->getEdgeAnimeCount() == 0) return "";
+    if (cutin != seen) {
+        seen = cutin;
+        framesInto = 0;
+    }
+    return ++framesInto == 12 ? "flash" : "";
+}
 // A combo member's strike on the field, 12 frames into the first attack
 // command a unit script runs: "strike".
 std::string comboStrike(GameScene* scene) {
@@ -594,6 +607,7 @@ const MomentShot kMoments[] = {
     {MissionScene::SCENE_ID, battleFooter},
     {MissionScene::SCENE_ID, comboOnField},
     {MissionScene::SCENE_ID, comboStrike},
+    {BattleXQBCutinScene::SCENE_ID, cutinFlash},
     {BattleBuffListScene::SCENE_ID, statusSheet},
     {AreaSelectScene::SCENE_ID, areaPlates},
     {310, storyTalk},

@@ -1568,7 +1568,7 @@ elseif(MODE STREQUAL "xqbroad")
   # The cut-in ends once its effects have (the frame sprite played once among
   # them) and the combo's members are in their combo action on the field.
   expect_screens_in_order("the combo road" 10000 10010 10000 10080 10000)
-  expect_moment_shots("${WORK}/road" "10000_combo" "10000_strike")
+  expect_moment_shots("${WORK}/road" "10000_combo" "10000_strike" "10080_flash")
   # Combo 1's unit scripts: its members run to the focused enemy and strike.
   expect_in_order("the combo's strikes" "scene id entered: 10080\n" "scene id entered: 10000\n"
           "a combo member strikes on the field" "shows its strike: shot ")
@@ -1584,6 +1584,9 @@ elseif(MODE STREQUAL "xqbroad")
   file(GLOB cutin "${WORK}/road/*_scene_10080.png")
   expect_region_colour("the front group's band" "${cutin}" 40 400 560 60)
   expect_region_colour("the back group's glow" "${cutin}" 40 640 560 60)
+  # The cut-in's frame-sprite flash (downloaded with the login) over the field's middle.
+  file(GLOB flash "${WORK}/road/*_scene_10080_flash.png")
+  expect_region_white("the cut-in's flash" "${flash}" 200 480 240 60)
   file(GLOB combo "${WORK}/road/*_scene_10000_combo.png")
   expect_region_filled("the field with the combo under way" "${combo}" 40 300 560 300)
   expect_nothing_missing("the combo road lacks something in the demo data" "${HOST_LOG}"

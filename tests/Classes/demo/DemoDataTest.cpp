@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/FileCrypt.h"
 #include "Cri/CpkManifest.h"
 #include "Cri/CriAtom.h"
 #include "DemoPictures.h"
@@ -138,7 +139,7 @@ std::set<std::string> archivePaths() {
 
 // Writes (when rewriting) and compares the pictures of a description file
 // under a directory; how many it describes.
-int writePictures(const std::string& description, const std::string& dir) {
+int writePictures(const std::string& description, const std::string& dir, bool scrambled = false) {
     std::istringstream lines(readText(description));
     std::string line;
     int pictures = 0;
@@ -148,7 +149,9 @@ int writePictures(const std::string& description, const std::string& dir) {
         std::string why;
         EXPECT_TRUE(demodata::parsePicture(line, &picture, &why)) << why;
         const std::vector<uint8_t> bytes = demodata::encode(picture.name, demodata::drawPicture(picture));
-        expectOutput(dir + picture.name, std::string(bytes.begin(), bytes.end()));
+        std::string file(bytes.begin(), bytes.end());
+        if (scrambled) FileCrypt::encode(file.data(), file.size());
+        expectOutput(dir + picture.name, file);
         ++pictures;
     }
     return pictures;
@@ -167,6 +170,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     const std::string base = demoDir("base");
     EXPECT_GT(writePictures(base + "/images.src.txt", base + "/src/"), 40);
     EXPECT_EQ(writePictures(demoDir("resource/images.src.txt"), demoDir("resource/")), 7) << "the banner pictures";
+    EXPECT_EQ(writePictures(demoDir("resource/scrambled.src.txt"), demoDir("resource/"), true), 1)
+        << "the combo cut-in's flash";
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
