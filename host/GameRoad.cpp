@@ -253,7 +253,10 @@ std::string cutinFlash(GameScene* scene) {
         seen = cutin;
         framesInto = 0;
     }
-    return ++framesInto == 12 ? "flash" : "";
+    if (++framesInto != 12) return "";
+    ENGINE_LOGI(kTag, "the cut-in plays %zu effects-engine node(s), %zu frame sprite(s) and %zu sprite animation(s)",
+                cutin->getEffectNodeCount(), cutin->getEdgeAnimeCount(), cutin->getSpriteAnimeCount());
+    return "flash";
 }
 // A combo member's strike on the field, 12 frames into the first attack
 // command a unit script runs: "strike".

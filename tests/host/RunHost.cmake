@@ -1584,6 +1584,9 @@ elseif(MODE STREQUAL "xqbroad")
   file(GLOB cutin "${WORK}/road/*_scene_10080.png")
   expect_region_colour("the front group's band" "${cutin}" 40 400 560 60)
   expect_region_colour("the back group's glow" "${cutin}" 40 640 560 60)
+  # Every kind of effect its groups name plays: the burst's effects-engine
+  # package, the flash's frame sprites, the band's and the glow's animations.
+  expect_log("the cut-in plays 1 effects-engine node(s), 1 frame sprite(s) and 2 sprite animation(s)")
   # The cut-in's frame-sprite flash (downloaded with the login) over the field's middle.
   file(GLOB flash "${WORK}/road/*_scene_10080_flash.png")
   expect_region_white("the cut-in's flash" "${flash}" 200 480 240 60)

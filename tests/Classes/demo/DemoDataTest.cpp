@@ -23,6 +23,7 @@
 #include "LoopbackResourceServer.h"
 #include "SpriteStudio/ProjectData.h"
 #include "TempDir.h"
+#include "VfxbWriter.h"
 #include "constants/FeatureConstants.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "gameserver/FixtureWriter.h"
@@ -172,6 +173,9 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("resource/images.src.txt"), demoDir("resource/")), 7) << "the banner pictures";
     EXPECT_EQ(writePictures(demoDir("resource/scrambled.src.txt"), demoDir("resource/"), true), 1)
         << "the combo cut-in's flash";
+    // The effects-engine packages, from their readable descriptions.
+    for (const char* package : {"effect/xqb_cutin_burst.vfxb"})
+        expectOutput(base + "/src/" + package, effects_test::VfxbFromText(readText(base + "/src/" + package + ".txt")));
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
