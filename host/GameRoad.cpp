@@ -37,6 +37,8 @@
 #include "battle/overlay/BattleBuffListScene.h"
 #include "battle/overlay/BattleXQBCutinScene.h"
 #include "battle/view/BattleXqbScriptEngineList.h"
+#include "battle/view/BattleXqbScript.h"
+#include "battle/view/BattleXqbScriptEngine.h"
 #include "master/XQBMst.h"
 #include "common/Coord.h"
 #include "quest/AreaSelectScene.h"
@@ -63,6 +65,12 @@
 #include "master/GachaMst.h"
 #include "summon/SummonBannerView.h"
 #include "summon/SummonsTopScene.h"
+#include "summon/GachaSliderView.h"
+#include "summon/SummonResultScene.h"
+#include "summon/SummonsGachaAnimeScene.h"
+#include "summon/SummonsGachaScenes.h"
+#include "scene/ConfirmScene.h"
+#include "common/Screen.h"
 #include "StoryReader.h"
 #include "ui/LayerManager.h"
 #include "ui/GameLayer.h"
@@ -74,6 +82,8 @@ const char* kTag = "road";
 // The hero's decks and summoner: the mission start the demo player makes.
 constexpr int kHeroDeckType = 1;
 constexpr int kHeroSummonerType = 1;
+// The canvas the launch chooses for a frame at least 1136 pixels high.
+constexpr float kTallCanvasHeight = 1136;
 
 // The demo missions fought with another player's helper, as if chosen from
 // the helper list: the result chain then offers to follow its owner.
@@ -96,8 +106,15 @@ struct WalkStep {
     int sceneId;
     const char* what;
     // The node to tap, found on the screen: the buttons stand where the view
-    // puts them, not always at their layout rows' points.
+    // puts them, not always at their layout rows' points. Null while the
+    // screen takes no tap yet.
     engine::Node* (*find)(GameScene* scene);
+    // For screens without an id of their own: which of them the step is on.
+    bool (*isScreen)(GameScene* scene) = nullptr;
+    // Steps of one canvas only: the summon screens stand on the 640x1136
+    // canvas, and on the 640x960 one the footer covers the draw panel's
+    // summon button, so there the walk leaves the gacha top by its back button.
+    enum Canvas { ANY, TALL, SHORT } canvas = ANY;
 };
 engine::Node* footerUnitButton(GameScene*) {
     NormalFooter* footer = NormalFooter::current();
@@ -126,6 +143,40 @@ engine::Node* gachaBanner(GameScene* scene) {
     }
     return nullptr;
 }
+// The gacha top's draw panel: its summon button, once enabled.
+engine::Node* drawSummonButton(GameScene* scene) {
+    auto* top = dynamic_cast<SummonsGachaTopScene*>(scene);
+    GachaSliderView* panel = top ? top->getSliderView() : nullptr;
+    SpriteButton* button = panel ? panel->getSummonButton() : nullptr;
+    return button && button->getIsEnable() && panel->isSummonEnabled() ? button->getNormalSprite() : nullptr;
+}
+engine::Node* confirmYesButton(GameScene* scene) {
+    auto* confirm = dynamic_cast<ConfirmScene*>(scene);
+    SpriteButton* yes = confirm ? confirm->getYesButton() : nullptr;
+    return yes ? yes->getNormalSprite() : nullptr;
+}
+bool isGate(GameScene* scene) { return dynamic_cast<SummonsGachaAnimeScene*>(scene) != nullptr; }
+// The gate takes a touch anywhere once it stands: its middle.
+engine::Node* waitingGate(GameScene* scene) {
+    auto* gate = dynamic_cast<SummonsGachaAnimeScene*>(scene);
+    return gate && gate->getStep() == SummonsGachaAnimeScene::WAIT_TOUCH ? gate->getAppearPlayer() : nullptr;
+}
+bool isPresentation(GameScene* scene) { return dynamic_cast<CommonGetScene*>(scene) != nullptr; }
+// A presentation takes a touch anywhere once it waits for the player (a
+// touch finishes what still plays, the next leaves): its next button, or
+// its caption.
+engine::Node* waitingPresentation(GameScene* scene) {
+    auto* get = dynamic_cast<CommonGetScene*>(scene);
+    if (!get || get->getStep() != CommonGetScene::STEP_WAIT_PLAYER) return nullptr;
+    if (SpriteButton* next = get->getNextButton()) return next->getNormalSprite();
+    return get->getCaptionPlayer();
+}
+bool isGachaResult(GameScene* scene) { return dynamic_cast<SummonGachaResultScene*>(scene) != nullptr; }
+engine::Node* resultNextButton(GameScene* scene) {
+    auto* result = dynamic_cast<SummonGachaResultScene*>(scene);
+    SpriteButton* next = result ? result->getNextButton() : nullptr;
+    return next && next->getIsEnable() ? next->getNormalSprite() : nullptr;
+}
 const WalkStep kWalk[] = {
     {GameRoad::HOME_SCENE_ID, "the footer's unit button", footerUnitButton},
     {2000, "the unit list button", unitListButton},
@@ -133,9 +184,22 @@ const WalkStep kWalk[] = {
     {2000, "the back button", backButton},
     {GameRoad::HOME_SCENE_ID, "the footer's summon button", footerSummonButton},
     {4000, "the gacha banner", gachaBanner},
+    {4100, "the draw panel's summon button", drawSummonButton, nullptr, WalkStep::TALL},
+    {ConfirmScene::SCENE_ID, "the confirmation's yes button", confirmYesButton, nullptr, WalkStep::TALL},
+    {GameScene::SCENE_ID_NONE, "the gate", waitingGate, isGate, WalkStep::TALL},
+    {GameScene::SCENE_ID_NONE, "the new unit's presentation", waitingPresentation, isPresentation, WalkStep::TALL},
+    {GameScene::SCENE_ID_NONE, "the result's next button", resultNextButton, isGachaResult, WalkStep::TALL},
     {4100, "the back button", backButton},
     {4000, "the back button", backButton},
 };
+bool onCanvas(const WalkStep& step) {
+    if (step.canvas == WalkStep::ANY) return true;
+    const bool tall = Screen::UIViewHeight() >= kTallCanvasHeight;
+    return tall == (step.canvas == WalkStep::TALL);
+}
+bool onScreen(const WalkStep& step, int id, GameScene* scene) {
+    return id == step.sceneId && (!step.isScreen || (scene && step.isScreen(scene)));
+}
 
 // A moment of a screen worth a shot of its own: its name ("" while it does
 // not show), asked after each frame of that screen.
@@ -177,6 +241,39 @@ std::string comboOnField(GameScene* scene) {
         ENGINE_LOGI(kTag, "the combo's members were %d frames in their combo action", framesInto);
     framesInto = acting ? framesInto + 1 : 0;
     return framesInto == 30 ? "combo" : "";
+}
+// The cut-in's frame-sprite flash 4 frames after its wait of 8 has ended,
+// 12 frames after it was started: "flash".
+std::string cutinFlash(GameScene* scene) {
+    static const GameScene* seen = nullptr;
+    static int framesInto = 0;
+    auto* cutin = dynamic_cast<BattleXQBCutinScene*>(scene);
+    if (!cutin || cutin->getEdgeAnimeCount() == 0) return "";
+    if (cutin != seen) {
+        seen = cutin;
+        framesInto = 0;
+    }
+    if (++framesInto != 12) return "";
+    ENGINE_LOGI(kTag, "the cut-in plays %zu effects-engine node(s), %zu frame sprite(s) and %zu sprite animation(s)",
+                cutin->getEffectNodeCount(), cutin->getEdgeAnimeCount(), cutin->getSpriteAnimeCount());
+    return "flash";
+}
+// A combo member's strike on the field, 12 frames into the first attack
+// command a unit script runs: "strike".
+std::string comboStrike(GameScene* scene) {
+    static int framesInto = 0;
+    if (!dynamic_cast<MissionScene*>(scene)) return "";
+    bool striking = false;
+    BattleXqbScriptEngineList* engines = BattleXqbScriptEngineList::shared();
+    for (size_t i = 0; i < engines->getEngineCount() && !striking; ++i) {
+        for (BattleXqbScript* script : engines->getEngine(static_cast<int>(i))->getScripts()) {
+            BattleXqbScriptCmd* cmd = script->getScriptType() == BattleXqbScript::TYPE_UNIT ? script->getCmd() : nullptr;
+            if (cmd && cmd->getProcessCmdID() == BattleXqbScriptCmd::CMD_ATTACK && !cmd->isEnd()) striking = true;
+        }
+    }
+    framesInto = striking ? framesInto + 1 : 0;
+    if (framesInto == 1) ENGINE_LOGI(kTag, "a combo member strikes on the field");
+    return framesInto == 12 ? "strike" : "";
 }
 // A party-combo game as its touches open (its frame, gauge or notes
 // standing, nothing touched yet): "play"; 12 frames after its grade's word
@@ -334,6 +431,26 @@ std::string presentation(GameScene* scene) {
     auto* get = dynamic_cast<CommonGetScene*>(scene);
     return get && get->getStep() == CommonGetScene::STEP_WAIT_PLAYER ? "presentation" : "";
 }
+// The gate after a draw standing in its fog, 20 frames into its wait for
+// the touch: "gate".
+std::string gateStands(GameScene* scene) {
+    static const GameScene* seen = nullptr;
+    static int waited = 0;
+    auto* gate = dynamic_cast<SummonsGachaAnimeScene*>(scene);
+    if (!gate || gate->getStep() != SummonsGachaAnimeScene::WAIT_TOUCH) return "";
+    if (gate != seen) {
+        seen = gate;
+        waited = 0;
+    }
+    return ++waited == 20 ? "gate" : "";
+}
+// A draw's result once every thumbnail is revealed and next is enabled:
+// "thumbnails".
+std::string resultThumbnails(GameScene* scene) {
+    auto* result = dynamic_cast<SummonResultScene*>(scene);
+    SpriteButton* next = result ? result->getNextButton() : nullptr;
+    return next && next->getIsEnable() ? "thumbnails" : "";
+}
 // The dungeon map once every route arrow has faded in: "route".
 DungeonSelectMap* dungeonMap(GameScene* scene) {
     auto* dungeons = dynamic_cast<DungeonSelectScene*>(scene);
@@ -480,6 +597,8 @@ const MomentShot kMoments[] = {
     {MissionResultBonusScene::SCENE_ID, bonusBanner},
     {MissionResultBonusScene::SCENE_ID, bonusRows},
     {GameScene::SCENE_ID_NONE, presentation},
+    {GameScene::SCENE_ID_NONE, gateStands},
+    {GameScene::SCENE_ID_NONE, resultThumbnails},
     {GameScene::SCENE_ID_NONE, comboGame},
     {GameScene::SCENE_ID_NONE, fairyFigures},
     {GameScene::SCENE_ID_NONE, thunderDamage},
@@ -490,6 +609,8 @@ const MomentShot kMoments[] = {
     {MissionScene::SCENE_ID, waveBanner},
     {MissionScene::SCENE_ID, battleFooter},
     {MissionScene::SCENE_ID, comboOnField},
+    {MissionScene::SCENE_ID, comboStrike},
+    {BattleXQBCutinScene::SCENE_ID, cutinFlash},
     {BattleBuffListScene::SCENE_ID, statusSheet},
     {AreaSelectScene::SCENE_ID, areaPlates},
     {310, storyTalk},
@@ -602,9 +723,14 @@ void GameRoad::playTouches(int id, engine::GLView* view) {
 }
 
 void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
-    if (_walkStep < std::size(kWalk) && _walkTapped && id != kWalk[_walkStep].sceneId) {
+    if (_walkStep < std::size(kWalk) && _walkTapped && !onScreen(kWalk[_walkStep], id, scene)) {
         ++_walkStep;
         _walkTapped = false;
+    }
+    while (_walkStep < std::size(kWalk) && !onCanvas(kWalk[_walkStep])) {
+        ENGINE_LOGI(kTag, "the walk skips %s: not on the %.0f-high canvas", kWalk[_walkStep].what,
+                    Screen::UIViewHeight());
+        ++_walkStep;
     }
     if (_walkStep == std::size(kWalk)) {
         _walkDone = id == HOME_SCENE_ID && _sceneFrames >= HOME_FRAMES;
@@ -612,7 +738,7 @@ void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
     }
     const WalkStep& step = kWalk[_walkStep];
     const int first = step.sceneId == HOME_SCENE_ID ? HOME_FRAMES : LEG_FRAMES;
-    if (id != step.sceneId || !view || !scene || _sceneFrames < first || (_sceneFrames - first) % TAP_EVERY != 0)
+    if (!onScreen(step, id, scene) || !view || _sceneFrames < first || (_sceneFrames - first) % TAP_EVERY != 0)
         return;
     engine::Node* node = step.find(scene);
     if (!node || !node->getParent()) return;

@@ -32,8 +32,10 @@ namespace host {
 // screen worth its own picture (NN_scene_ID_MOMENT.png, such as a battle's
 // wave banner fully in). Without a target, once home has run its
 // frames it walks the unit menu as a person would (the footer's unit button,
-// the unit list button, back twice) and calls the road done when home has
-// run its frames again.
+// the unit list button, back twice), then the friend summon (the footer's
+// summon button, the gacha banner; on the 640x1136 canvas a draw: summon,
+// yes, the gate, the new unit's presentation, next), back twice, and calls
+// the road done when home has run its frames again.
 class GameRoad {
 public:
     static constexpr int TITLE_SCENE_ID = 30;

@@ -229,8 +229,10 @@ EdgeAnime* GameUtils::createEffectEdgeAnime(const std::string& fileText, int ani
     names.resize(3);
     if (!safeNames(names)) return nullptr;
     engine::Texture2D* texture = CommonUtils::getTextureForLocal(names[0], true);
-    EdgeAnimeCgg* sheet = EdgeAnimeCgg::cggWithFile(FilePath(CommonUtils::getLocalPath(names[1])));
-    EdgeAnimeCgs* sequence = EdgeAnimeCgs::cgsWithFile(CommonUtils::getLocalPath(names[2]));
+    // The sheet and the sequence are downloaded beside the picture: read all
+    // three from local storage (nothing binds downloaded files as archives).
+    EdgeAnimeCgg* sheet = EdgeAnimeCgg::cggWithFile(FilePath(names[1], FilePath::Storage));
+    EdgeAnimeCgs* sequence = EdgeAnimeCgs::cgsWithFile("storage://" + names[2]);
     EdgeAnime* anime = EdgeAnime::create()->init(layer, texture, sheet, sequence, true);
     // Shown once, then gone.
     sequence->setAfterMode(3);

@@ -357,8 +357,11 @@ elseif(MODE STREQUAL "road")
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   # Frames run as fast as the host can go while the servers answer on their
   # own threads, so a loaded machine spends more frames waiting: the cap is
-  # far above the road's length, which ends the run at the home scene.
-  run_host(0 --frames 30000 --width 180 --height 320 --scene-shots "${WORK}/screens")
+  # far above the road's length, which ends the run at the home scene. The
+  # frame is 1136 pixels high, so the launch gives it the 640x1136 canvas
+  # the summon screens stand on (as a 1080x1920 phone, the host's default).
+  run_host(0 --frames 30000 --width 640 --height 1136 --scene-shots "${WORK}/screens")
+  expect_log("design resolution 640x1136, show all (window 640x1136), aspect type 3")
   expect_log("demo game server on http://127.0.0.1:")
   expect_log("game.server_url -> http://127.0.0.1:")
   expect_log("game.resource_url -> http://127.0.0.1:")
@@ -366,9 +369,11 @@ elseif(MODE STREQUAL "road")
   # The screens in their order (the title tapped; connect scenes between; the
   # download screen over the initialisation, then over the login; from home
   # the unit menu, its unit list and back twice; then the summon top, its
-  # friend summon's banner to the gacha top and back twice), one shot each.
+  # friend summon's banner to the gacha top, a draw confirmed, its sending,
+  # the gate and the result (screens without an id of their own), the new
+  # gacha top and back twice), one shot each.
   set(at 0)
-  foreach(id 1 7 30 15 17 15 20 17 20 1000 2000 2100 2000 1000 4000 4100 4000 1000)
+  foreach(id 1 7 30 15 17 15 20 17 20 1000 2000 2100 2000 1000 4000 4100 6 4100 4110 -1 4100 4000 1000)
     string(SUBSTRING "${HOST_LOG}" ${at} -1 rest)
     string(FIND "${rest}" "scene id entered: ${id}\n" found)
     if(found EQUAL -1)
@@ -382,42 +387,63 @@ elseif(MODE STREQUAL "road")
   foreach(state 1 2 4 5 6 7 8 12 14 15 16 17 19)
     expect_log("login state ${state}\n")
   endforeach()
+  # The draw leg: the panel's summon button (above the footer, so the tap
+  # is the panel's and not the shop's), yes, the draw sent, the gate opened
+  # by a touch, the new unit's presentation, the result's next button.
+  expect_in_order("the draw" "tap on the draw panel's summon button" "scene id entered: 6\n"
+          "tap on the confirmation's yes button" "request a6KFWm8d" "scene id entered: 4110\n"
+          "scene entered: SummonsGachaAnimeScene" "shows its gate: shot " "tap on the gate"
+          "scene entered: SummonGachaResultScene" "scene entered: SummonGachaUnitGetScene"
+          "tap on the new unit's presentation" "shows its thumbnails: shot " "tap on the result's next button"
+          "scene id entered: 4100\n" "tap on the back button" "scene id entered: 4000\n")
+  expect_moment_shots("${WORK}/screens" -1_gate -1_thumbnails)
   # What the player sees on home, the unit menu and the unit list, in units
-  # of the 640x1136 view the road's screens are drawn in (the title's shot
-  # is its first, faded-in frame).
-  set(SHOT_VIEW 640 1136)
+  # of the 640x1136 view.
   file(GLOB home "${WORK}/screens/*_scene_1000.png")
   list(GET home 0 home)
-  expect_region_filled("home's header is blank" "${home}" 10 130 620 100)
-  expect_region_filled("home's banner is blank" "${home}" 40 280 560 90)
-  expect_region_filled("home's QUEST item is blank" "${home}" 250 705 140 60)
-  expect_region_colour("home's party frames are not drawn" "${home}" 30 830 580 95)
+  expect_region_filled("home's header is blank" "${home}" 10 42 620 100)
+  expect_region_filled("home's banner is blank" "${home}" 40 192 560 90)
+  expect_region_filled("home's QUEST item is blank" "${home}" 250 617 140 60)
+  expect_region_colour("home's party frames are not drawn" "${home}" 30 742 580 95)
   file(GLOB menu "${WORK}/screens/*_scene_2000.png")
   list(GET menu 0 menu)
-  expect_region_filled("the unit menu's BACK button is blank" "${menu}" 8 258 100 50)
-  expect_region_colour("the unit menu's deck is not drawn" "${menu}" 75 420 400 80)
-  expect_region_filled("the unit menu's UNIT LIST button is blank" "${menu}" 40 760 275 90)
-  expect_region_filled("the unit menu's PARTY button is blank" "${menu}" 340 760 280 90)
+  expect_region_filled("the unit menu's BACK button is blank" "${menu}" 8 170 100 50)
+  expect_region_colour("the unit menu's deck is not drawn" "${menu}" 75 332 400 80)
+  expect_region_filled("the unit menu's UNIT LIST button is blank" "${menu}" 40 672 275 90)
+  expect_region_filled("the unit menu's PARTY button is blank" "${menu}" 340 672 280 90)
   file(GLOB units "${WORK}/screens/*_scene_2100.png")
-  expect_region_text("the unit list's title is not drawn" "${units}" 115 260 240 50)
-  expect_region_filled("the unit list's SORT button is blank" "${units}" 555 270 80 70)
-  expect_region_colour("the unit list's first thumbnail is not drawn" "${units}" 30 395 95 90)
-  expect_region_filled("the footer's HOME button is blank" "${units}" 5 955 100 90)
+  expect_region_text("the unit list's title is not drawn" "${units}" 115 172 240 50)
+  expect_region_filled("the unit list's SORT button is blank" "${units}" 555 182 80 70)
+  expect_region_colour("the unit list's first thumbnail is not drawn" "${units}" 30 307 95 90)
+  expect_region_filled("the footer's HOME button is blank" "${units}" 5 1040 100 90)
   # The summon top: the friend summon's and the hero shop's banners from the
-  # top of the list (256, plus the frame's upper margin of 88), the friend
+  # top of the list (256, plus the frame's upper margin), the friend
   # summon's badge (nine draws of 950 friend points at 100) at its lower
-  # right; the gacha top: its background and the draw panel's title.
-  set(SHOT_VIEW 640 1136)
+  # right; the gacha top: its background, the draw panel's title and its
+  # summon button, above the footer.
   file(GLOB summons "${WORK}/screens/*_scene_4000.png")
   list(GET summons 0 summon)
-  expect_region_colour("the friend summon's banner is not drawn" "${summon}" 40 364 560 180)
-  expect_region_colour("the hero shop's banner is not drawn" "${summon}" 40 604 560 180)
-  expect_region_colour("the friend summon's badge is not drawn" "${summon}" 584 468 24 24)
+  expect_region_colour("the friend summon's banner is not drawn" "${summon}" 40 276 560 180)
+  expect_region_colour("the hero shop's banner is not drawn" "${summon}" 40 516 560 180)
+  expect_region_colour("the friend summon's badge is not drawn" "${summon}" 584 380 24 24)
   file(GLOB gacha "${WORK}/screens/*_scene_4100.png")
-  expect_region_filled("the friend summon's background is not drawn" "${gacha}" 200 432 240 40)
-  expect_region_filled("the draw panel's title is not drawn" "${gacha}" 200 781 240 30)
-  unset(SHOT_VIEW)
-  foreach(pair "1000 3" "2000 2" "4000 2")
+  list(GET gacha 0 gacha)
+  expect_region_filled("the friend summon's background is not drawn" "${gacha}" 200 344 240 40)
+  expect_region_filled("the draw panel's title is not drawn" "${gacha}" 200 693 240 30)
+  expect_region_filled("the draw panel's summon button is not drawn" "${gacha}" 230 925 260 65)
+  # The gate in the first unit's colour over its fog; the result's caption,
+  # its three thumbnails in the first row and the next button.
+  file(GLOB gate "${WORK}/screens/*_scene_-1_gate.png")
+  expect_region_colour("the gate is not drawn" "${gate}" 215 480 210 175)
+  expect_region_differs("the gate's fog is not drawn" "${gate}" 190 735 260 65 20 900 120 120)
+  file(GLOB result "${WORK}/screens/*_scene_-1_thumbnails.png")
+  expect_region_filled("the result's caption is not drawn" "${result}" 80 175 480 50)
+  foreach(column 0 1 2)
+    math(EXPR x "30 + 122 * ${column}")
+    expect_region_colour("the result's thumbnail ${column} is not drawn" "${result}" ${x} 335 88 85)
+  endforeach()
+  expect_region_filled("the result's next button is not drawn" "${result}" 230 1008 260 65)
+  foreach(pair "1000 3" "2000 2" "4000 2" "4100 3")
     separate_arguments(pair)
     list(GET pair 0 id)
     list(GET pair 1 times)
@@ -440,11 +466,21 @@ elseif(MODE STREQUAL "road")
     "is in no bound archive" "no sprite frame named" "cannot bind archive" "no sound configuration"
     "no cue sheet at" "ss: no animation")
   # A second start over the same storage finds every file: no download screen.
+  # Its 9:16 frame below 1136 pixels gets the 640x960 canvas, where the
+  # footer covers the draw panel's summon button: the walk leaves the gacha
+  # top by its back button and draws nothing.
   run_host(0 --frames 30000 --width 180 --height 320 --no-render)
   expect_log("scene id entered: 1000")
   string(FIND "${HOST_LOG}" "scene id entered: 17" found)
   if(NOT found EQUAL -1)
     message(FATAL_ERROR "the second start showed the download screen again:\n${HOST_LOG}")
+  endif()
+  expect_in_order("the walk on the short canvas" "scene id entered: 4100\n"
+          "the walk skips the draw panel's summon button: not on the 960-high canvas" "scene id entered: 4000\n"
+          "the home scene runs: the road is done")
+  string(FIND "${HOST_LOG}" "request a6KFWm8d" found)
+  if(NOT found EQUAL -1)
+    message(FATAL_ERROR "the walk drew on the short canvas:\n${HOST_LOG}")
   endif()
   # A settings value wins over the demo servers.
   set(ENV{TV2_GAME_SERVER_URL} "http://127.0.0.1:9/tv2/app/")
@@ -1600,7 +1636,10 @@ elseif(MODE STREQUAL "xqbroad")
   # The cut-in ends once its effects have (the frame sprite played once among
   # them) and the combo's members are in their combo action on the field.
   expect_screens_in_order("the combo road" 10000 10010 10000 10080 10000)
-  expect_moment_shots("${WORK}/road" "10000_combo")
+  expect_moment_shots("${WORK}/road" "10000_combo" "10000_strike" "10080_flash")
+  # Combo 1's unit scripts: its members run to the focused enemy and strike.
+  expect_in_order("the combo's strikes" "scene id entered: 10080\n" "scene id entered: 10000\n"
+          "a combo member strikes on the field" "shows its strike: shot ")
   # In units of the 640x1136 view: the layouts' y plus 88.
   set(SHOT_VIEW 640 1136)
   file(GLOB choice "${WORK}/road/*_scene_10010.png")
@@ -1613,6 +1652,12 @@ elseif(MODE STREQUAL "xqbroad")
   file(GLOB cutin "${WORK}/road/*_scene_10080.png")
   expect_region_colour("the front group's band" "${cutin}" 40 400 560 60)
   expect_region_colour("the back group's glow" "${cutin}" 40 640 560 60)
+  # Every kind of effect its groups name plays: the burst's effects-engine
+  # package, the flash's frame sprites, the band's and the glow's animations.
+  expect_log("the cut-in plays 1 effects-engine node(s), 1 frame sprite(s) and 2 sprite animation(s)")
+  # The cut-in's frame-sprite flash (downloaded with the login) over the field's middle.
+  file(GLOB flash "${WORK}/road/*_scene_10080_flash.png")
+  expect_region_white("the cut-in's flash" "${flash}" 200 480 240 60)
   file(GLOB combo "${WORK}/road/*_scene_10000_combo.png")
   expect_region_filled("the field with the combo under way" "${combo}" 40 300 560 300)
   expect_nothing_missing("the combo road lacks something in the demo data" "${HOST_LOG}"

@@ -9,6 +9,8 @@
 //     light strokes on a darker ground;
 //   tv2shotregion SHOT DESIGN_W DESIGN_H lit X Y W H
 //     nearly all of it above the bare frame's black (a smooth picture);
+//   tv2shotregion SHOT DESIGN_W DESIGN_H white X Y W H
+//     nearly all of it light (a flash over the picture);
 //   tv2shotregion SHOT DESIGN_W DESIGN_H colour X Y W H
 //     mostly bright and coloured, not a grey or dark ground (a thumbnail).
 // Exit 0 when the check holds, 1 when it fails, 2 on bad arguments.
@@ -123,7 +125,7 @@ bool readNumbers(char** argv, int count, double* out) {
 int usage() {
     std::fprintf(stderr,
                  "usage: tv2shotregion SHOT DESIGN_W DESIGN_H differs X Y W H BX BY BW BH\n"
-                 "       tv2shotregion SHOT DESIGN_W DESIGN_H filled|text|lit|colour X Y W H\n");
+                 "       tv2shotregion SHOT DESIGN_W DESIGN_H filled|text|lit|white|colour X Y W H\n");
     return 2;
 }
 
@@ -132,7 +134,8 @@ int usage() {
 int main(int argc, char** argv) {
     if (argc < 5) return usage();
     const std::string kind = argv[4];
-    const int numbers = kind == "differs" ? 8 : kind == "filled" || kind == "text" || kind == "lit" || kind == "colour" ? 4 : -1;
+    const bool four = kind == "filled" || kind == "text" || kind == "lit" || kind == "white" || kind == "colour";
+    const int numbers = kind == "differs" ? 8 : four ? 4 : -1;
     if (numbers < 0 || argc != 5 + numbers) return usage();
     double design[2], n[8];
     if (!readNumbers(argv + 2, 2, design) || !readNumbers(argv + 5, numbers, n) || design[0] <= 0 || design[1] <= 0)
@@ -171,6 +174,7 @@ int main(int argc, char** argv) {
         // Strokes: some light pixels, most of the region still the ground.
         if (kind == "text") return t.light * 200 >= t.all && t.light * 5 <= t.all * 3 && t.highest - t.lowest >= 80 ? 0 : 1;
         if (kind == "lit") return t.dark * 10 <= t.all ? 0 : 1;
+        if (kind == "white") return t.light * 10 >= t.all * 9 ? 0 : 1;
         return t.coloured * 2 >= t.all ? 0 : 1;
     }
     const Rgb most = medianColour(shot, region);

@@ -57,6 +57,11 @@ function(expect_region_lit what shot x y w h)
   run_region_tool("${what}" "${shot}" lit ${x} ${y} ${w} ${h})
 endfunction()
 
+# The region (x y w h) is nearly all light: a flash over the picture.
+function(expect_region_white what shot x y w h)
+  run_region_tool("${what}" "${shot}" white ${x} ${y} ${w} ${h})
+endfunction()
+
 # The region (x y w h) is mostly bright colour: a picture, not a grey ground.
 function(expect_region_colour what shot x y w h)
   run_region_tool("${what}" "${shot}" colour ${x} ${y} ${w} ${h})

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/FileCrypt.h"
 #include "Cri/CpkManifest.h"
 #include "Cri/CriAtom.h"
 #include "DemoPictures.h"
@@ -22,6 +23,7 @@
 #include "LoopbackResourceServer.h"
 #include "SpriteStudio/ProjectData.h"
 #include "TempDir.h"
+#include "VfxbWriter.h"
 #include "constants/FeatureConstants.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "gameserver/FixtureWriter.h"
@@ -138,7 +140,7 @@ std::set<std::string> archivePaths() {
 
 // Writes (when rewriting) and compares the pictures of a description file
 // under a directory; how many it describes.
-int writePictures(const std::string& description, const std::string& dir) {
+int writePictures(const std::string& description, const std::string& dir, bool scrambled = false) {
     std::istringstream lines(readText(description));
     std::string line;
     int pictures = 0;
@@ -148,7 +150,9 @@ int writePictures(const std::string& description, const std::string& dir) {
         std::string why;
         EXPECT_TRUE(demodata::parsePicture(line, &picture, &why)) << why;
         const std::vector<uint8_t> bytes = demodata::encode(picture.name, demodata::drawPicture(picture));
-        expectOutput(dir + picture.name, std::string(bytes.begin(), bytes.end()));
+        std::string file(bytes.begin(), bytes.end());
+        if (scrambled) FileCrypt::encode(file.data(), file.size());
+        expectOutput(dir + picture.name, file);
         ++pictures;
     }
     return pictures;
@@ -167,6 +171,11 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     const std::string base = demoDir("base");
     EXPECT_GT(writePictures(base + "/images.src.txt", base + "/src/"), 40);
     EXPECT_EQ(writePictures(demoDir("resource/images.src.txt"), demoDir("resource/")), 7) << "the banner pictures";
+    EXPECT_EQ(writePictures(demoDir("resource/scrambled.src.txt"), demoDir("resource/"), true), 1)
+        << "the combo cut-in's flash";
+    // The effects-engine packages, from their readable descriptions.
+    for (const char* package : {"effect/xqb_cutin_burst.vfxb"})
+        expectOutput(base + "/src/" + package, effects_test::VfxbFromText(readText(base + "/src/" + package + ".txt")));
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
@@ -534,11 +543,20 @@ TEST(DemoData, TheSoundFilesReadAndEveryResourceRowHasItsFile) {
                 EXPECT_TRUE(effects.count(7)) << path << ": the reel's slot sound";
                 continue;
             }
+            if (name == "JINGLE.acb") {
+                // An obtained unit's presentation plays one of three by its rarity, once.
+                for (int id : {1, 2, 3}) {
+                    const auto cue = std::find_if(cues.begin(), cues.end(), [id](const auto& c) { return c.id == id; });
+                    ASSERT_NE(cue, cues.end()) << path << ": jingle " << id;
+                    EXPECT_FALSE(cue->loop) << path << ": jingle " << id;
+                }
+                continue;
+            }
             EXPECT_EQ(cues[0].id, 0) << path << ": music plays cue 0";
             EXPECT_TRUE(cues[0].loop) << path;
         }
     }
-    for (const char* music : {"TV2_029_scr_korv.acb", "TV2_009_qst_top.acb", "TV2_011_home.acb", "SE.acb"})
+    for (const char* music : {"TV2_029_scr_korv.acb", "TV2_009_qst_top.acb", "TV2_011_home.acb", "SE.acb", "JINGLE.acb"})
         EXPECT_TRUE(files.count(music)) << music;
     // The banner lists show their pictures from local storage: the login fetches each.
     ASSERT_TRUE(mstfixture::readSource(demoDir("resource/mst/banner_mst.src.jsonl"), &source, &why)) << why;

@@ -108,15 +108,13 @@ protected:
         uitest::ArchiveSceneFixture::TearDown();
     }
     // A scrambled picture, a one-part sheet and a three-frame sequence in the
-    // writable directory; the two tables bound as the archive layer finds them.
+    // writable directory, as a download leaves them (nothing binds them).
     void writeEdgeFiles() {
         std::string png = tv2test::solidPNG(32, 48, tv2test::colors::kBlue);
         FileCrypt::encode(png.data(), png.size());
         ASSERT_TRUE(CommonUtils::saveFile("fx.png", png));
         ASSERT_TRUE(CommonUtils::saveFile("fx_cgg.csv", "0,1,10,20,1,0,100,0,0,0,32,48,0\n"));
         ASSERT_TRUE(CommonUtils::saveFile("fx_cgs.csv", "0,0,0,2\n0,1,1,2\n0,2,2,2\n"));
-        for (const char* name : {"fx_cgg.csv", "fx_cgs.csv"})
-            FileManager::shared()->bindFileAndWait(CommonUtils::getLocalPath(name));
     }
     static size_t nodes() {
         return EdgeAnimeList::shared()->getCount() + MWNodeManager::shared()->getCount() +
@@ -185,6 +183,8 @@ TEST_F(GameUtilsEffect, AFrameSpriteEffectReadsItsThreeFilesAndComesOncePerWaiti
     ASSERT_NE(anime->getCgg(), nullptr);
     EXPECT_EQ(anime->getCgg()->getGroupCount(), 1);
     EXPECT_TRUE(anime->existCgs("fx_cgs.csv"));
+    ASSERT_NE(anime->getCgs(1), nullptr);
+    EXPECT_EQ(anime->getCgs(1)->getFrameCount(), 3) << "the sequence read from local storage";
     EXPECT_FALSE(anime->isLoop()) << "played once";
     EXPECT_NE(anime->getBatchNode(), nullptr) << "the picture loaded";
     GameUtils::playEffect(kLayer, kEdge, 100, 200, 7, 3, 0, 2.0f);

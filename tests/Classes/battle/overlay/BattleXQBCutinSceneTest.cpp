@@ -267,8 +267,6 @@ void writeFlashFiles() {
     ASSERT_TRUE(CommonUtils::saveFile("xqb_flash.png", png));
     ASSERT_TRUE(CommonUtils::saveFile("xqb_flash_cgg.csv", "0,1,-16,-24,1,0,100,0,0,0,32,48,0\n"));
     ASSERT_TRUE(CommonUtils::saveFile("xqb_flash_cgs.csv", "0,0,0,2\n0,1,1,2\n0,2,2,2\n"));
-    for (const char* name : {"xqb_flash_cgg.csv", "xqb_flash_cgs.csv"})
-        FileManager::shared()->bindFileAndWait(CommonUtils::getLocalPath(name));
 }
 
 TEST_F(BattleXQBCutinEffectsTest, AFrameSpriteEffectStartsOnceForOnePlaceAndDelayAndItsEndEndsTheCutin) {
