@@ -240,3 +240,23 @@ bool FollowerListScene::touchBackPressed() {
     changeScene(BACK_SCENE_ID);
     return true;
 }
+
+// ---------------------------------------------------------------- connect stage
+
+FollowerListConnectScene::FollowerListConnectScene() {
+    setName("FollowerListConnectScene");
+    setMySceneID(SCENE_ID);
+    setBackSceneID(FollowerListScene::SCENE_ID);
+}
+
+void FollowerListConnectScene::updateEvent() {
+    GameScene::updateEvent();
+    if (_left || !isInitialized()) return;
+    _left = true;
+    popScene();
+}
+
+void FollowerListConnectScene::noticeOK(int id) {
+    GameScene::noticeOK(id);
+    if (id == NOTICE_BACK) changeScene(new FollowerListConnectScene());
+}

@@ -66,3 +66,24 @@ private:
     bool _pageRequested = false;
     bool _allDrawn = false;
 };
+
+// A connect stage of the follower list (5401) with no request of its own:
+// it shows nothing and gives way on its first frame.
+class FollowerListConnectScene : public GameScene {
+public:
+    static constexpr int SCENE_ID = 5401;
+    static constexpr int NOTICE_BACK = -9998;
+
+    FollowerListConnectScene();
+
+    void initConnect() override { setUseConnectScene(true); }
+    void initialize() override { clearWorkLayer(); }
+    void updateEvent() override;
+    void noticeOK(int id) override;
+    void initSubHeader() override {}
+    void setLayoutControl(LayoutControl*) override {}
+    bool isLeft() const { return _left; }
+
+private:
+    bool _left = false;
+};

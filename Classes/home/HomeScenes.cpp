@@ -33,4 +33,8 @@ void registerHomeScenes() {
     SceneUtils::registerGameScene(FriendTopScene::SCENE_ID, [](int) -> GameScene* { return new FriendTopScene(); });
     SceneUtils::registerGameScene(FollowerListScene::SCENE_ID, [](int) -> GameScene* { return new FollowerListScene(); });
     SceneUtils::registerGameScene(FriendDetailScene::SCENE_ID, [](int) -> GameScene* { return new FriendDetailScene(); });
+    SceneUtils::registerGameScene(FriendDetailConnectScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new FriendDetailConnectScene(); });
+    SceneUtils::registerGameScene(FollowerListConnectScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new FollowerListConnectScene(); });
 }

@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2600 2610 2612 4000 4100 4110 4120 4220 4301 5000 5001 5010 5020 5400 7000 7200 7510 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2500 2510 2600 2610 2612 4000 4100 4110 4120 4220 4301 5000 5001 5010 5011 5020 5400 5401 7000 7200 7510 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1409,7 +1409,7 @@ elseif(MODE STREQUAL "friendroad")
            --width 180 --height 320 --scene-shots "${WORK}/road")
   expect_log("mission 9001 is fought with the helper of friend 40813377 (friend type 0)")
   expect_screens_in_order("the friend request road" 10000 11000 4 11001 11010 11100 11500 5 11500 4 11700)
-  expect_in_order("the follow" "road: tap at UI (175, 960), frame 60 of scene id 11500\n"
+  expect_in_order("the follow" "road: tap at UI (175, 890), frame 60 of scene id 11500\n"
     "HttpConnector: request WUNi08YL\n" "scene entered: NoticeScene\n" "HttpConnector: request c8g1VnqQ\n")
   expect_moment_shots("${WORK}/road" 11500_card)
   # In units of the 640x1136 view: the layouts' y plus the offset of 64 and
@@ -1418,14 +1418,14 @@ elseif(MODE STREQUAL "friendroad")
   set(SHOT_VIEW 640 1136)
   file(GLOB cards "${WORK}/road/*_scene_11500_card.png")
   list(GET cards 0 card)
-  expect_region_colour("the owner's face" "${card}" 45 357 100 100)
-  expect_region_text("the owner's name" "${card}" 170 352 300 32)
+  expect_region_colour("the owner's face" "${card}" 45 409 100 100)
+  expect_region_text("the owner's name" "${card}" 170 404 300 32)
   foreach(x 195 335 475)
-    expect_region_colour("a helper unit at ${x}" "${card}" ${x} 687 100 100)
+    expect_region_colour("a helper unit at ${x}" "${card}" ${x} 713 100 100)
   endforeach()
-  expect_region_filled("the follow button" "${card}" 60 1016 230 60)
-  expect_region_filled("the next button" "${card}" 350 1016 230 60)
-  expect_region_differs("the follow button's label" "${card}" 110 1024 130 44 60 1100 130 30)
+  expect_region_filled("the follow button" "${card}" 60 942 230 56)
+  expect_region_filled("the next button" "${card}" 350 942 230 56)
+  expect_region_differs("the follow button's label" "${card}" 110 948 130 44 60 1040 130 30)
   expect_nothing_missing("the friend request road lacks something in the demo data" "${HOST_LOG}"
     "PlayerInfo_Common.csv\" is in no bound archive" "FriendDetail.csv\" is in no bound archive"
     "PlayerReinInfo.csv\" is in no bound archive" "no sprite frame 'btn_middle_label_makefollow.png'"
