@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|scene5020|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|scene5010|scene5020|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1954,8 +1954,8 @@ elseif(MODE STREQUAL "scene5000")
   endforeach()
 elseif(MODE STREQUAL "scene5020")
   # The road to home, then the friend list by its id: Mira, the favourite,
-  # first with her star, then the mutual friends by the default key, Sela new
-  # with her rank 1000 shown capped. Rows 150 apart from 240. Regions in units
+  # first with her star, then the mutual friends by the default key, Pell's
+  # long comment running, Sela new with her rank 1000 shown capped. Rows 150 apart from 240. Regions in units
   # of the 640x960 view.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --scene 5020 --frames 90 --width 360 --height 640 --screenshot "${WORK}/friends.png")
@@ -1979,6 +1979,32 @@ elseif(MODE STREQUAL "scene5020")
   expect_region_colour("the favourite has no star" "${WORK}/friends.png" 128 284 20 20)
   expect_region_filled("the new friend has no new mark" "${WORK}/friends.png" 24 694 56 22)
   expect_region_text("the capped rank is not drawn" "${WORK}/friends.png" 236 700 44 24)
+  # Pell's comment is wider than its column: it runs, and fills the column to
+  # its clipped end, which no comment that fits reaches.
+  expect_region_text("the running comment does not reach the column's end" "${WORK}/friends.png" 420 500 160 24)
+elseif(MODE STREQUAL "scene5010")
+  # The road to home, the friend list, then a tap on Mira's row: the friend
+  # search answers with her, and her detail shows her profile card with the
+  # favourite's star, her three helper units, her comment and the unfollow and
+  # favourite buttons. Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 5020 --frames 240 --width 360 --height 640 --tap 350,300@90 --screenshot "${WORK}/detail.png")
+  expect_png("${WORK}/detail.png")
+  expect_in_order("the friend detail" "scene id entered: 5020\n" "tap at UI (350, 300), frame 90 of scene id 5020"
+                  "HttpConnector: request umNt8M7i" "scene id entered: 5010\n")
+  expect_nothing_missing("the friend detail lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
+  expect_region_colour("the player's face is not drawn" "${WORK}/detail.png" 45 257 100 100)
+  expect_region_colour("the favourite's star is not drawn" "${WORK}/detail.png" 172 257 16 16)
+  expect_region_text("the player's name is not drawn" "${WORK}/detail.png" 200 254 120 28)
+  expect_region_text("the player's friend id is not drawn" "${WORK}/detail.png" 390 289 150 28)
+  foreach(x 195 335 475)
+    expect_region_colour("the helper unit at ${x} is not drawn" "${WORK}/detail.png" ${x} 561 100 100)
+  endforeach()
+  # The comment is dark-edged light text on the light balloon.
+  expect_region_differs("the player's comment is not drawn" "${WORK}/detail.png" 30 704 180 20 400 704 180 20)
+  expect_region_filled("the unfollow button is not drawn" "${WORK}/detail.png" 60 792 200 50)
+  expect_region_filled("the favourite button is not drawn" "${WORK}/detail.png" 350 792 200 50)
 elseif(MODE STREQUAL "scene5400")
   # The road to home, then the follower list by its id: the demo server's page
   # of followers, two new, every third a mutual friend, each with its follow
