@@ -198,27 +198,35 @@ void FollowerListScene::updateEvent() {
     if (_pageRequested) {
         if (isConnect()) return;
         _pageRequested = false;
-        _followers = buildList();
-        _pending.clear();
-        _nextStep = 0;
-        _drawnRows.clear();
-        std::vector<int> page;
-        for (int i = 0; i < std::min(PAGE_ROWS, static_cast<int>(_followers.size())); ++i) page.push_back(i);
-        buildScroll();
-        drawRows(page);
-        // The rest follows twelve rows a frame.
-        for (int i = PAGE_ROWS; i < static_cast<int>(_followers.size()); i += 2 * ROWS_PER_STEP) {
-            std::vector<int> chunk;
-            for (int j = i; j < std::min(i + 2 * ROWS_PER_STEP, static_cast<int>(_followers.size())); ++j)
-                chunk.push_back(j);
-            _pending.push_back(chunk);
-        }
-        _allDrawn = _pending.empty();
-        if (_allDrawn)
-            if (GameLayer* rows = getLayer(ROW_LAYER))
-                if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(true);
+        drawPage();
         return;
     }
+    drawNextStep();
+}
+
+void FollowerListScene::drawPage() {
+    _followers = buildList();
+    _pending.clear();
+    _nextStep = 0;
+    _drawnRows.clear();
+    std::vector<int> page;
+    for (int i = 0; i < std::min(PAGE_ROWS, static_cast<int>(_followers.size())); ++i) page.push_back(i);
+    buildScroll();
+    drawRows(page);
+    // The rest follows twelve rows a frame.
+    for (int i = PAGE_ROWS; i < static_cast<int>(_followers.size()); i += 2 * ROWS_PER_STEP) {
+        std::vector<int> chunk;
+        for (int j = i; j < std::min(i + 2 * ROWS_PER_STEP, static_cast<int>(_followers.size())); ++j)
+            chunk.push_back(j);
+        _pending.push_back(chunk);
+    }
+    _allDrawn = _pending.empty();
+    if (_allDrawn)
+        if (GameLayer* rows = getLayer(ROW_LAYER))
+            if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(true);
+}
+
+void FollowerListScene::drawNextStep() {
     if (_allDrawn) return;
     if (_nextStep < _pending.size()) drawRows(_pending[_nextStep++]);
     if (_nextStep >= _pending.size()) {

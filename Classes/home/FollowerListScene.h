@@ -48,6 +48,11 @@ public:
     // Page p (from 0): its first follower index asked of the server.
     void pickPage(int page);
     void drawRow(int row);
+    // The list rebuilt from the store as a new page: rows 0 to 99 at once,
+    // the rest left to the following frames.
+    void drawPage();
+    // One frame's share of the rows still to draw.
+    void drawNextStep();
     const std::vector<engine::RefPtr<FollowerInfo>>& getFollowers() const { return _followers; }
     const std::vector<int>& getDrawnRows() const { return _drawnRows; }
     bool isAllDrawn() const { return _allDrawn; }
