@@ -241,6 +241,17 @@ void FollowerListScene::onSceneVisible() {
     FriendSortInfo::shared()->getFlgWithSceneID(SCENE_ID);
     if (getHeader()) showHeader(0, false);
     if (getFooter()) showFooter(0, false);
+    if (!isInitialized()) {
+        clearWorkLayer();
+        return;
+    }
+    // Back from a connect screen: the store may hold other followers now.
+    for (int id : {ROW_LAYER, COMMENT_LAYER, BAR_LAYER}) clearLayer(id);
+    removeUICacheList();
+    const LayoutCache* base = getCacheLayout("friend_top_base");
+    const float height = base ? base->rect.size.height : 0;
+    const Vec2 remembered = UserState::shared()->getScrollPosition(SCENE_ID);
+    rebuild(height > 0 ? std::max(0, static_cast<int>(remembered.y / height)) : 0);
 }
 
 bool FollowerListScene::touchBackPressed() {
