@@ -7,6 +7,8 @@
 #include <regex>
 
 #include "constants/LayoutPaths.h"
+#include "core/Touch.h"
+#include "home/FollowProfileScene.h"
 #include "home/FriendListScene.h"
 #include "master/DefineMst.h"
 #include "player/FriendInfo.h"
@@ -252,6 +254,28 @@ void FollowerListScene::onSceneVisible() {
     const float height = base ? base->rect.size.height : 0;
     const Vec2 remembered = UserState::shared()->getScrollPosition(SCENE_ID);
     rebuild(height > 0 ? std::max(0, static_cast<int>(remembered.y / height)) : 0);
+}
+
+void FollowerListScene::openRow(int row) {
+    if (row < 0 || row >= static_cast<int>(_followers.size())) return;
+    playOkSe();
+    if (GameLayer* rows = getLayer(ROW_LAYER))
+        UserState::shared()->setScrollPosition(SCENE_ID, rows->getRealPosition());
+    UserState::shared()->setSelectFriendID(_followers[static_cast<size_t>(row)]->getFriendID());
+    changeScene(new FollowerDetailScene());
+}
+
+void FollowerListScene::onTouchEnded(Touch* touch, Event* event) {
+    GameScene::onTouchEnded(touch, event);
+    if (!touch) return;
+    const LayoutCache* area = getCacheLayout("scroll_area");
+    if (!area || !area->rect.containsPoint(touch->getLocationInView())) return;
+    for (int row : _drawnRows) {
+        if (isTouchTag(touch, ROW_LAYER, ROW_TAG_BASE + row)) {
+            openRow(row);
+            return;
+        }
+    }
 }
 
 bool FollowerListScene::touchBackPressed() {

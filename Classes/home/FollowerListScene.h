@@ -11,7 +11,7 @@ class FollowerInfo;
 // time: rows drawn six up and six down a frame from the remembered row, each
 // with its follow date; picking a page asks the server for it and draws its
 // first hundred rows at once. Leaving counts the visit as seen.
-// Least form: a touched row does not open the follower detail yet.
+// A touched row opens that follower's detail.
 class FollowerListScene : public FriendListBaseScene {
 public:
     static constexpr int SCENE_ID = 5400;
@@ -48,6 +48,9 @@ public:
     // Page p (from 0): its first follower index asked of the server.
     void pickPage(int page);
     void drawRow(int row);
+    // Row i's follower opened in the follower detail, the scroll remembered.
+    void openRow(int row);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // The list rebuilt from the store as a new page: rows 0 to 99 at once,
     // the rest left to the following frames.
     void drawPage();

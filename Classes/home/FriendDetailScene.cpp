@@ -14,8 +14,7 @@
 #include "ui/SpriteButton.h"
 #include "ui/TagString.h"
 
-std::string FriendDetailScene::helperUserUnitId(const FriendDetailInfo& info, int tag) {
-    const int slot = tag - 1000;
+std::string FriendDetailScene::helperUserUnitIdOfSlot(const FriendDetailInfo& info, int slot) {
     if (slot == 1 || slot == 2) return GameUtils::convertSummonerIDToUserUnitID(slot);
     if (slot < 10) return "";
     const auto slots = info.getReinInfoAtMapData();

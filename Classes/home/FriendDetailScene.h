@@ -32,7 +32,11 @@ public:
     // The user unit id of the card's thumbnail with tag 1000 + k: the
     // summoner of slot 1 or 2, the helper of slot 10 and on, none ("") for
     // slots 3 to 9, an empty slot and any other tag.
-    static std::string helperUserUnitId(const FriendDetailInfo& info, int tag);
+    static std::string helperUserUnitId(const FriendDetailInfo& info, int tag) {
+        return helperUserUnitIdOfSlot(info, tag - CARD_TAG_BASE);
+    }
+    // The same by the card's slot (1 to 12).
+    static std::string helperUserUnitIdOfSlot(const FriendDetailInfo& info, int slot);
 
     FriendDetailScene();
 

@@ -1,6 +1,7 @@
 #include "home/HomeScenes.h"
 
 #include "home/BattleOptionScene.h"
+#include "home/FollowProfileScene.h"
 #include "home/FollowerListScene.h"
 #include "home/FriendDetailScene.h"
 #include "home/FriendListScene.h"
@@ -35,6 +36,13 @@ void registerHomeScenes() {
     SceneUtils::registerGameScene(FriendDetailScene::SCENE_ID, [](int) -> GameScene* { return new FriendDetailScene(); });
     SceneUtils::registerGameScene(FriendDetailConnectScene::SCENE_ID,
                                   [](int) -> GameScene* { return new FriendDetailConnectScene(); });
+    SceneUtils::registerGameScene(FollowerDetailScene::SCENE_ID, [](int) -> GameScene* { return new FollowerDetailScene(); });
+    SceneUtils::registerGameScene(FollowerConnectScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new FollowerConnectScene(); });
+    SceneUtils::registerGameScene(FriendIdSearchFriendRequestScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new FriendIdSearchFriendRequestScene(); });
+    SceneUtils::registerGameScene(FriendRandomSearchFriendRequestScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new FriendRandomSearchFriendRequestScene(); });
     SceneUtils::registerGameScene(FollowerListConnectScene::SCENE_ID,
                                   [](int) -> GameScene* { return new FollowerListConnectScene(); });
 }

@@ -117,6 +117,16 @@ TEST_F(FollowerListTest, BecomingVisibleAgainRebuildsTheRowsFromTheStore) {
     EXPECT_NE(list->getCacheStringLabel("user_g3", "request_time_g3"), nullptr);
 }
 
+TEST_F(FollowerListTest, ATouchedRowOpensItsFollowersDetail) {
+    for (int i = 0; i < 5; ++i) add("f" + std::to_string(i));
+    ASSERT_TRUE(enterReturning());
+    list->openRow(7);
+    EXPECT_FALSE(list->isChangePending()) << "no such row";
+    list->openRow(2);
+    EXPECT_EQ(UserState::shared()->getSelectFriendID(), "f2");
+    EXPECT_TRUE(list->isChangePending());
+}
+
 TEST_F(FollowerListTest, PickingAPageAsksForItsFirstFollower) {
     perPage(20);
     add("f0");
