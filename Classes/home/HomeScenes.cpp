@@ -4,6 +4,7 @@
 #include "home/FollowProfileScene.h"
 #include "home/FollowerListScene.h"
 #include "home/FriendDetailScene.h"
+#include "home/FriendIdSearchScene.h"
 #include "home/FriendListScene.h"
 #include "home/FriendSortScene.h"
 #include "home/FriendTopScene.h"
@@ -36,6 +37,7 @@ void registerHomeScenes() {
     SceneUtils::registerGameScene(FriendDetailScene::SCENE_ID, [](int) -> GameScene* { return new FriendDetailScene(); });
     SceneUtils::registerGameScene(FriendDetailConnectScene::SCENE_ID,
                                   [](int) -> GameScene* { return new FriendDetailConnectScene(); });
+    SceneUtils::registerGameScene(FriendIdSearchScene::SCENE_ID, [](int) -> GameScene* { return new FriendIdSearchScene(); });
     SceneUtils::registerGameScene(FollowerDetailScene::SCENE_ID, [](int) -> GameScene* { return new FollowerDetailScene(); });
     SceneUtils::registerGameScene(FollowerConnectScene::SCENE_ID,
                                   [](int) -> GameScene* { return new FollowerConnectScene(); });
