@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|scene5010|scene5020|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|scene5010|scene5020|scene5100|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -2005,6 +2005,21 @@ elseif(MODE STREQUAL "scene5010")
   expect_region_differs("the player's comment is not drawn" "${WORK}/detail.png" 30 704 180 20 400 704 180 20)
   expect_region_filled("the unfollow button is not drawn" "${WORK}/detail.png" 60 792 200 50)
   expect_region_filled("the favourite button is not drawn" "${WORK}/detail.png" 350 792 200 50)
+elseif(MODE STREQUAL "scene5100")
+  # The road to home, then the player search by its id: the title, the demo
+  # player's own friend id in its frame, the empty id box and the search and
+  # random search buttons. Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 5100 --frames 90 --width 360 --height 640 --screenshot "${WORK}/search.png")
+  expect_png("${WORK}/search.png")
+  expect_log("scene id entered: 5100\n")
+  expect_nothing_missing("the player search lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
+  expect_region_text("the search title is not drawn" "${WORK}/search.png" 130 184 230 30)
+  expect_region_text("the own friend id is not drawn" "${WORK}/search.png" 200 322 240 30)
+  expect_region_lit("the id box is not drawn" "${WORK}/search.png" 140 456 360 48)
+  expect_region_filled("the search button is not drawn" "${WORK}/search.png" 200 550 240 60)
+  expect_region_filled("the random search button is not drawn" "${WORK}/search.png" 200 770 240 60)
 elseif(MODE STREQUAL "scene5400")
   # The road to home, then the follower list by its id: the demo server's page
   # of followers, two new, every third a mutual friend, each with its follow
