@@ -6,6 +6,7 @@
 #include "home/FriendDetailScene.h"
 #include "home/FriendIdSearchScene.h"
 #include "home/FriendListScene.h"
+#include "home/FriendRandomSearchScene.h"
 #include "home/FriendSortScene.h"
 #include "home/FriendTopScene.h"
 #include "home/HomeScene.h"
@@ -38,6 +39,10 @@ void registerHomeScenes() {
     SceneUtils::registerGameScene(FriendDetailConnectScene::SCENE_ID,
                                   [](int) -> GameScene* { return new FriendDetailConnectScene(); });
     SceneUtils::registerGameScene(FriendIdSearchScene::SCENE_ID, [](int) -> GameScene* { return new FriendIdSearchScene(); });
+    // The first value, when given, tells a fresh entry (1) from a return (0).
+    SceneUtils::registerGameSceneWithParams(FriendRandomSearchScene::SCENE_ID, [](int, const std::vector<int>& params) -> GameScene* {
+        return new FriendRandomSearchScene(params.empty() || params[0] != 0);
+    });
     SceneUtils::registerGameScene(FollowerDetailScene::SCENE_ID, [](int) -> GameScene* { return new FollowerDetailScene(); });
     SceneUtils::registerGameScene(FollowerConnectScene::SCENE_ID,
                                   [](int) -> GameScene* { return new FollowerConnectScene(); });
