@@ -81,7 +81,7 @@ void FollowProfileScene::loadFiles() {}
 void FollowProfileScene::initSubHeader() {
     GameScene::initSubHeader();
     if (!_screen.raisedSubHeader) {
-        if (!_noticeClosed) setSubHeader(57, 175, getText(_screen.titleKey), false, false, false);
+        if (!_noticeClosed) setSubHeader(57, 175, getText(_screen.titleKey), true, false, false);
         return;
     }
     setSubHeaderUp(getText(_screen.titleKey));

@@ -66,7 +66,7 @@ void FriendRandomSearchScene::loadFiles() {
 
 void FriendRandomSearchScene::initSubHeader() {
     GameScene::initSubHeader();
-    setSubHeader(57, 175, getText(TITLE_KEY), false, false, false);
+    setSubHeader(57, 175, getText(TITLE_KEY), true, false, false);
 }
 
 void FriendRandomSearchScene::initialize() {

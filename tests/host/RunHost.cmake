@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|scene5010|scene5020|scene5100|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|scene5010|scene5020|scene5100|scene5500|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -2020,6 +2020,36 @@ elseif(MODE STREQUAL "scene5100")
   expect_region_lit("the id box is not drawn" "${WORK}/search.png" 140 456 360 48)
   expect_region_filled("the search button is not drawn" "${WORK}/search.png" 200 550 240 60)
   expect_region_filled("the random search button is not drawn" "${WORK}/search.png" 200 770 240 60)
+elseif(MODE STREQUAL "scene5500")
+  # The road to home, then the random search by its id: the demo server's
+  # suggested players as rows (Quill, the latest login, first), then a tap on
+  # her row opens her profile with its helper unit and the follow button.
+  # Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 5500 --frames 120 --width 360 --height 640 --screenshot "${WORK}/random.png")
+  expect_png("${WORK}/random.png")
+  expect_in_order("the random search" "HttpConnector: request 9IEKJeo3" "scene id entered: 5500\n")
+  expect_nothing_missing("the random search lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
+  foreach(y 240 390 540)
+    math(EXPR thumb "${y} + 30")
+    math(EXPR name "${y} + 40")
+    math(EXPR date "${y} + 76")
+    expect_region_colour("the suggestion at ${y} has no face icon" "${WORK}/random.png" 44 ${thumb} 80 80)
+    expect_region_text("the suggestion at ${y} has no name" "${WORK}/random.png" 150 ${name} 120 26)
+    expect_region_filled("the suggestion at ${y} has no last login" "${WORK}/random.png" 470 ${date} 120 22)
+  endforeach()
+  expect_region_text("the first suggestion's comment is not drawn" "${WORK}/random.png" 150 350 300 24)
+  run_host(0 --scene 5500 --frames 200 --width 360 --height 640 --tap 320,300@60 --screenshot "${WORK}/profile.png")
+  expect_png("${WORK}/profile.png")
+  expect_in_order("the suggested player's profile" "tap at UI (320, 300), frame 60 of scene id 5500"
+                  "HttpConnector: request umNt8M7i" "scene id entered: 5510\n")
+  expect_nothing_missing("the suggested player's profile lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
+  expect_region_colour("the player's face is not drawn" "${WORK}/profile.png" 45 257 100 100)
+  expect_region_text("the player's name is not drawn" "${WORK}/profile.png" 175 254 120 28)
+  expect_region_colour("the helper unit is not drawn" "${WORK}/profile.png" 195 561 100 100)
+  expect_region_filled("the follow button is not drawn" "${WORK}/profile.png" 200 792 240 50)
 elseif(MODE STREQUAL "scene5400")
   # The road to home, then the follower list by its id: the demo server's page
   # of followers, two new, every third a mutual friend, each with its follow

@@ -790,6 +790,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "arena_battle_start", // the arena battle's start (the run's other replies are in arena-run/)
         "mail_list",          // the present box
         "follower_list",      // the follower list
+        "friend_suggest",     // the random search's suggested players
     };
     std::set<std::string> names;
     for (const std::string& source : sources) {
