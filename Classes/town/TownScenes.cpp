@@ -4,7 +4,7 @@
 #include "master/UnitMst.h"
 #include "scene/SceneUtils.h"
 #include "town/ShopBuyFriendExtScene.h"
-#include "town/XqbListScene.h"
+#include "scene/XqbListScene.h"
 
 namespace {
 

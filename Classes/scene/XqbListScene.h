@@ -1,21 +1,44 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "base/Ref.h"
+#include "master/ArmsMst.h"
+#include "master/UnitMst.h"
+#include "master/XQBMst.h"
 #include "scene/GameScene.h"
 
-class ArmsMst;
-class UnitMst;
+class XqbListExt;
 
 // The base of the XQB catalogue lists: four layers from its use layer L
 // (base L, list L + 1, controls L + 2, top L + 3); a screen it pushes gets
-// L + 4.
-// Least form: the layers and the way back; not yet the combo rows, their
-// members, taps, sort and filter.
+// L + 4. A subclass chooses the combos (createInfoList) and answers which
+// member thumbnails are enabled; initialize draws the list as one row per
+// combo, its name on the list layer.
+// Least form: the rows show the combo names only; not yet the members'
+// thumbnails, taps, sort and filter.
 class XqbListScene : public GameScene {
 public:
     static constexpr int BACK_SCENE_ID = 30420;
     static constexpr int LAYER_COUNT = 4;
+    static constexpr float ROW_TOP = 260;
+    static constexpr float ROW_PITCH = 150;
 
     explicit XqbListScene(int sceneId);
+    ~XqbListScene() override;
+
+    // --- what a subclass decides
+    // The combos to list, kept in the info list; none by default.
+    virtual void createInfoList();
+    virtual bool isUnitThumEnable(const std::string& name, const UnitMst* unit) const;
+    virtual bool isArmsThumEnable(const std::string& name, const ArmsMst* arms) const;
+    virtual bool isXqbAnime() const { return true; }
+    virtual bool isDescDispXqbBtn() const { return true; }
+    // A new extension record for the rows' drawing; null for none.
+    virtual XqbListExt* getXqbListExt() const { return nullptr; }
+
+    void initialize() override;
+    const std::vector<engine::RefPtr<XQBMst>>& getInfoList() const { return _infoList; }
 
     virtual void setUseLayer(int layer);
     int getUseLayer() const { return _baseLayer; }
@@ -27,8 +50,14 @@ public:
     bool touchBackPressed() override;
     void onTouchAndroidBackKey() override { touchBackPressed(); }
 
+protected:
+    // The previous list released and the first layer emptied.
+    void resetInfoList();
+    void addInfo(XQBMst* combo);
+
 private:
     int _baseLayer = 2;
+    std::vector<engine::RefPtr<XQBMst>> _infoList;
 };
 
 // The combos that name one unit (scene id 30602), pushed over a unit's
