@@ -1,8 +1,12 @@
 #include "scene/XqbListScene.h"
 
+#include <cstdlib>
+
 #include "master/ArmsMst.h"
 #include "master/UnitMst.h"
 #include "master/XQBMst.h"
+#include "common/CommonUtils.h"
+#include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 
@@ -35,11 +39,44 @@ void XqbListScene::addInfo(XQBMst* combo) {
 void XqbListScene::initialize() {
     clearWorkLayer();
     createInfoList();
+    _members.clear();
     const int listLayer = _baseLayer + 1;
+    constexpr float kThumb = 100, kThumbGap = 10, kLeft = 40, kNameHeight = 44;
     for (size_t i = 0; i < _infoList.size(); ++i) {
+        const XQBMst* combo = _infoList[i].get();
         const float y = ROW_TOP + static_cast<float>(i) * ROW_PITCH;
-        GraphicUtils::drawString(listLayer, _infoList[i]->getXqbName(), 40, y, 560, 40, engine::Color3B(255, 255, 255),
-                                 4, 26, 0, false, true, 10);
+        GraphicUtils::drawString(listLayer, combo->getXqbName(), kLeft, y, 560, 40, engine::Color3B(255, 255, 255), 4,
+                                 26, 0, false, true, 10);
+        int slot = 0;
+        for (const std::string& entry : combo->getActiveCondUnitID()) {
+            const std::vector<std::string> parts = CommonUtils::split(entry, ":");
+            if (parts.size() < 2) continue;
+            const int kind = std::atoi(parts[0].c_str());
+            const int id = std::atoi(parts[1].c_str());
+            if (kind != UNIT_KIND && kind != ARMS_KIND) continue;
+            const std::string name = "member_" + std::to_string(slot);
+            const std::string key = "xqb_" + std::to_string(i) + "_" + name;
+            const float x = kLeft + static_cast<float>(slot) * (kThumb + kThumbGap);
+            GraphicUtils::SpriteList sprites;
+            bool enabled = false;
+            if (kind == UNIT_KIND) {
+                const UnitMst* unit = UnitMstList::shared()->getObject(id);
+                enabled = isUnitThumEnable(name, unit);
+                sprites = GraphicUtils::drawUnitThumbnail(this, listLayer, 10, x, y + kNameHeight, kThumb, kThumb, 0, key,
+                                                          unit, 0);
+            } else {
+                const ArmsMst* arms = ArmsMstList::shared()->getObject(id);
+                enabled = isArmsThumEnable(name, arms);
+                sprites = GraphicUtils::drawArmsThumbnail(this, listLayer, 10, x, y + kNameHeight, kThumb, kThumb, 0, key,
+                                                          arms);
+            }
+            // A member the player lacks shows greyed out.
+            if (!enabled)
+                for (GameSprite* sprite : sprites)
+                    if (sprite) sprite->setGrayScale();
+            _members.push_back({static_cast<int>(i), kind, id, enabled});
+            ++slot;
+        }
     }
 }
 

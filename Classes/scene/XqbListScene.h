@@ -14,9 +14,9 @@ class XqbListExt;
 // (base L, list L + 1, controls L + 2, top L + 3); a screen it pushes gets
 // L + 4. A subclass chooses the combos (createInfoList) and answers which
 // member thumbnails are enabled; initialize draws the list as one row per
-// combo, its name on the list layer.
-// Least form: the rows show the combo names only; not yet the members'
-// thumbnails, taps, sort and filter.
+// combo on the list layer: its name, then a thumbnail of each unit and arms
+// it names, grey when the answer is no.
+// Least form: no taps on the rows, no sort and no filter yet.
 class XqbListScene : public GameScene {
 public:
     static constexpr int BACK_SCENE_ID = 30420;
@@ -39,6 +39,17 @@ public:
 
     void initialize() override;
     const std::vector<engine::RefPtr<XQBMst>>& getInfoList() const { return _infoList; }
+    // A thumbnail of a row as drawn: the combo's row, the member's kind (10 a
+    // unit, 11 an arms), its id and whether it was drawn enabled.
+    struct Member {
+        int row;
+        int kind;
+        int id;
+        bool enabled;
+    };
+    const std::vector<Member>& getMembers() const { return _members; }
+    static constexpr int UNIT_KIND = 10;
+    static constexpr int ARMS_KIND = 11;
 
     virtual void setUseLayer(int layer);
     int getUseLayer() const { return _baseLayer; }
@@ -58,6 +69,7 @@ protected:
 private:
     int _baseLayer = 2;
     std::vector<engine::RefPtr<XQBMst>> _infoList;
+    std::vector<Member> _members;
 };
 
 // The combos that name one unit (scene id 30602), pushed over a unit's

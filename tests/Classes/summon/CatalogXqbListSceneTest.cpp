@@ -97,6 +97,27 @@ TEST_F(CatalogXqbListTest, MembersThePlayerDoesNotOwnAreDisabled) {
     EXPECT_FALSE(list->isArmsThumEnable("arms_1", shield));
 }
 
+TEST_F(CatalogXqbListTest, EachRowDrawsItsMembersAndGreysThoseNotOwned) {
+    combo(2, "10:100,10:200,11:500");
+    tv2test::addArmsRow({500, 1, 80});
+    auto* owned = new UserUnitInfo();
+    owned->setUserUnitID("u1");
+    owned->setUnitID(200);
+    UserUnitInfoList::shared()->addObject(owned);
+    RefPtr<CatalogXqbListScene> list(new CatalogXqbListScene());
+    list->setParams(2, 100);
+    list->initialize();
+    using M = XqbListScene::Member;
+    const std::vector<M>& members = list->getMembers();
+    ASSERT_EQ(members.size(), 3u);
+    const M expected[] = {{0, 10, 100, false}, {0, 10, 200, true}, {0, 11, 500, false}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(members[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(members[i].id, expected[i].id) << i;
+        EXPECT_EQ(members[i].enabled, expected[i].enabled) << i;
+    }
+}
+
 TEST_F(CatalogXqbListTest, TheCatalogueAnswersAndItsExtensionRecord) {
     registerSummonScenes();
     // Made from the unit id, then the layer.
