@@ -10,6 +10,9 @@
 #include "../protocol/SceneServerFixture.h"
 #include "Android/host/HostJavaSide.h"
 #include "GLTestContext.h"
+#include "common/CommonUtils.h"
+#include "common/Coord.h"
+#include "core/Touch.h"
 #include "GameSwitches.h"
 #include "home/FriendIdSearchScene.h"
 #include "home/HomeScenes.h"
@@ -122,7 +125,17 @@ TEST_F(FriendIdSearchTest, TappingTheOwnIdCopiesItAndSaysSo) {
     FriendIdSearchScene* search = open();
     auto control = adoptRef(LayoutControl::createFromScript("40,300,560,60,0,player_id_area", 0, 0, false));
     search->setLayoutControl(control.get());
-    search->copyOwnId();
+    // A tap that ends outside the frame copies nothing.
+    const auto tapAt = [&](const Vec2& at) {
+        RefPtr<Touch> touch(new Touch());
+        touch->release();
+        touch->setTouchInfo(0, at, Coord::UItoCCS(at));
+        search->onTouchEnded(touch.get(), nullptr);
+    };
+    CommonUtils::copyClipBoard("before");
+    tapAt(Vec2(320, 700));
+    EXPECT_EQ(device::HostJavaSide::shared().clipboard(), "before");
+    tapAt(Vec2(320, 330));
     EXPECT_EQ(device::HostJavaSide::shared().clipboard(), "123456789");
     ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }, 10));
     EXPECT_EQ(notice()->getMessage(), "Copied");
