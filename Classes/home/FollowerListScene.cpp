@@ -7,6 +7,8 @@
 #include <regex>
 
 #include "constants/LayoutPaths.h"
+#include "core/Touch.h"
+#include "home/FollowProfileScene.h"
 #include "home/FriendListScene.h"
 #include "master/DefineMst.h"
 #include "player/FriendInfo.h"
@@ -198,27 +200,35 @@ void FollowerListScene::updateEvent() {
     if (_pageRequested) {
         if (isConnect()) return;
         _pageRequested = false;
-        _followers = buildList();
-        _pending.clear();
-        _nextStep = 0;
-        _drawnRows.clear();
-        std::vector<int> page;
-        for (int i = 0; i < std::min(PAGE_ROWS, static_cast<int>(_followers.size())); ++i) page.push_back(i);
-        buildScroll();
-        drawRows(page);
-        // The rest follows twelve rows a frame.
-        for (int i = PAGE_ROWS; i < static_cast<int>(_followers.size()); i += 2 * ROWS_PER_STEP) {
-            std::vector<int> chunk;
-            for (int j = i; j < std::min(i + 2 * ROWS_PER_STEP, static_cast<int>(_followers.size())); ++j)
-                chunk.push_back(j);
-            _pending.push_back(chunk);
-        }
-        _allDrawn = _pending.empty();
-        if (_allDrawn)
-            if (GameLayer* rows = getLayer(ROW_LAYER))
-                if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(true);
+        drawPage();
         return;
     }
+    drawNextStep();
+}
+
+void FollowerListScene::drawPage() {
+    _followers = buildList();
+    _pending.clear();
+    _nextStep = 0;
+    _drawnRows.clear();
+    std::vector<int> page;
+    for (int i = 0; i < std::min(PAGE_ROWS, static_cast<int>(_followers.size())); ++i) page.push_back(i);
+    buildScroll();
+    drawRows(page);
+    // The rest follows twelve rows a frame.
+    for (int i = PAGE_ROWS; i < static_cast<int>(_followers.size()); i += 2 * ROWS_PER_STEP) {
+        std::vector<int> chunk;
+        for (int j = i; j < std::min(i + 2 * ROWS_PER_STEP, static_cast<int>(_followers.size())); ++j)
+            chunk.push_back(j);
+        _pending.push_back(chunk);
+    }
+    _allDrawn = _pending.empty();
+    if (_allDrawn)
+        if (GameLayer* rows = getLayer(ROW_LAYER))
+            if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(true);
+}
+
+void FollowerListScene::drawNextStep() {
     if (_allDrawn) return;
     if (_nextStep < _pending.size()) drawRows(_pending[_nextStep++]);
     if (_nextStep >= _pending.size()) {
@@ -233,10 +243,63 @@ void FollowerListScene::onSceneVisible() {
     FriendSortInfo::shared()->getFlgWithSceneID(SCENE_ID);
     if (getHeader()) showHeader(0, false);
     if (getFooter()) showFooter(0, false);
+    if (!isInitialized()) {
+        clearWorkLayer();
+        return;
+    }
+    // Back from a connect screen: the store may hold other followers now.
+    for (int id : {ROW_LAYER, COMMENT_LAYER, BAR_LAYER}) clearLayer(id);
+    removeUICacheList();
+    const LayoutCache* base = getCacheLayout("friend_top_base");
+    const float height = base ? base->rect.size.height : 0;
+    const Vec2 remembered = UserState::shared()->getScrollPosition(SCENE_ID);
+    rebuild(height > 0 ? std::max(0, static_cast<int>(remembered.y / height)) : 0);
+}
+
+void FollowerListScene::openRow(int row) {
+    if (row < 0 || row >= static_cast<int>(_followers.size())) return;
+    playOkSe();
+    if (GameLayer* rows = getLayer(ROW_LAYER))
+        UserState::shared()->setScrollPosition(SCENE_ID, rows->getRealPosition());
+    UserState::shared()->setSelectFriendID(_followers[static_cast<size_t>(row)]->getFriendID());
+    changeScene(new FollowerDetailScene());
+}
+
+void FollowerListScene::onTouchEnded(Touch* touch, Event* event) {
+    GameScene::onTouchEnded(touch, event);
+    if (!touch) return;
+    const LayoutCache* area = getCacheLayout("scroll_area");
+    if (!area || !area->rect.containsPoint(touch->getLocationInView())) return;
+    for (int row : _drawnRows) {
+        if (isTouchTag(touch, ROW_LAYER, ROW_TAG_BASE + row)) {
+            openRow(row);
+            return;
+        }
+    }
 }
 
 bool FollowerListScene::touchBackPressed() {
     playCancelSe();
     changeScene(BACK_SCENE_ID);
     return true;
+}
+
+// ---------------------------------------------------------------- connect stage
+
+FollowerListConnectScene::FollowerListConnectScene() {
+    setName("FollowerListConnectScene");
+    setMySceneID(SCENE_ID);
+    setBackSceneID(FollowerListScene::SCENE_ID);
+}
+
+void FollowerListConnectScene::updateEvent() {
+    GameScene::updateEvent();
+    if (_left || !isInitialized()) return;
+    _left = true;
+    popScene();
+}
+
+void FollowerListConnectScene::noticeOK(int id) {
+    GameScene::noticeOK(id);
+    if (id == NOTICE_BACK) changeScene(new FollowerListConnectScene());
 }

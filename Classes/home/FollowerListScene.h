@@ -11,7 +11,7 @@ class FollowerInfo;
 // time: rows drawn six up and six down a frame from the remembered row, each
 // with its follow date; picking a page asks the server for it and draws its
 // first hundred rows at once. Leaving counts the visit as seen.
-// Least form: a touched row does not open the follower detail yet.
+// A touched row opens that follower's detail.
 class FollowerListScene : public FriendListBaseScene {
 public:
     static constexpr int SCENE_ID = 5400;
@@ -48,6 +48,14 @@ public:
     // Page p (from 0): its first follower index asked of the server.
     void pickPage(int page);
     void drawRow(int row);
+    // Row i's follower opened in the follower detail, the scroll remembered.
+    void openRow(int row);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // The list rebuilt from the store as a new page: rows 0 to 99 at once,
+    // the rest left to the following frames.
+    void drawPage();
+    // One frame's share of the rows still to draw.
+    void drawNextStep();
     const std::vector<engine::RefPtr<FollowerInfo>>& getFollowers() const { return _followers; }
     const std::vector<int>& getDrawnRows() const { return _drawnRows; }
     bool isAllDrawn() const { return _allDrawn; }
@@ -65,4 +73,25 @@ private:
     bool _freshEntry = true;
     bool _pageRequested = false;
     bool _allDrawn = false;
+};
+
+// A connect stage of the follower list (5401) with no request of its own:
+// it shows nothing and gives way on its first frame.
+class FollowerListConnectScene : public GameScene {
+public:
+    static constexpr int SCENE_ID = 5401;
+    static constexpr int NOTICE_BACK = -9998;
+
+    FollowerListConnectScene();
+
+    void initConnect() override { setUseConnectScene(true); }
+    void initialize() override { clearWorkLayer(); }
+    void updateEvent() override;
+    void noticeOK(int id) override;
+    void initSubHeader() override {}
+    void setLayoutControl(LayoutControl*) override {}
+    bool isLeft() const { return _left; }
+
+private:
+    bool _left = false;
 };

@@ -1,9 +1,12 @@
 #include "home/HomeScenes.h"
 
 #include "home/BattleOptionScene.h"
+#include "home/FollowProfileScene.h"
 #include "home/FollowerListScene.h"
 #include "home/FriendDetailScene.h"
+#include "home/FriendIdSearchScene.h"
 #include "home/FriendListScene.h"
+#include "home/FriendRandomSearchScene.h"
 #include "home/FriendSortScene.h"
 #include "home/FriendTopScene.h"
 #include "home/HomeScene.h"
@@ -41,4 +44,20 @@ void registerHomeScenes() {
     SceneUtils::registerGameScene(FriendTopScene::SCENE_ID, [](int) -> GameScene* { return new FriendTopScene(); });
     SceneUtils::registerGameScene(FollowerListScene::SCENE_ID, [](int) -> GameScene* { return new FollowerListScene(); });
     SceneUtils::registerGameScene(FriendDetailScene::SCENE_ID, [](int) -> GameScene* { return new FriendDetailScene(); });
+    SceneUtils::registerGameScene(FriendDetailConnectScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new FriendDetailConnectScene(); });
+    SceneUtils::registerGameScene(FriendIdSearchScene::SCENE_ID, [](int) -> GameScene* { return new FriendIdSearchScene(); });
+    // The first value, when given, tells a fresh entry (1) from a return (0).
+    SceneUtils::registerGameSceneWithParams(FriendRandomSearchScene::SCENE_ID, [](int, const std::vector<int>& params) -> GameScene* {
+        return new FriendRandomSearchScene(params.empty() || params[0] != 0);
+    });
+    SceneUtils::registerGameScene(FollowerDetailScene::SCENE_ID, [](int) -> GameScene* { return new FollowerDetailScene(); });
+    SceneUtils::registerGameScene(FollowerConnectScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new FollowerConnectScene(); });
+    SceneUtils::registerGameScene(FriendIdSearchFriendRequestScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new FriendIdSearchFriendRequestScene(); });
+    SceneUtils::registerGameScene(FriendRandomSearchFriendRequestScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new FriendRandomSearchFriendRequestScene(); });
+    SceneUtils::registerGameScene(FollowerListConnectScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new FollowerListConnectScene(); });
 }

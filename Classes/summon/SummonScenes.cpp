@@ -61,6 +61,12 @@ void registerSummonScenes() {
         scene->setParams(unitID, nextSceneID);
         return scene;
     });
+    // The values: the unit id, then the base layer.
+    SceneUtils::registerGameSceneWithParams(CatalogXqbListScene::SCENE_ID, [](int, const std::vector<int>& params) -> GameScene* {
+        auto* page = new CatalogXqbListScene();
+        page->setParams(params.size() > 1 ? params[1] : 2, params.empty() ? 0 : params[0]);
+        return page;
+    });
     UnitDetailSubPages::setXqbListMaker([](int baseLayer, int unitId) -> GameScene* {
         auto* page = new CatalogXqbListScene();
         page->setParams(baseLayer, unitId);

@@ -3,7 +3,8 @@
 #include "master/ArmsMst.h"
 #include "master/UnitMst.h"
 #include "scene/SceneUtils.h"
-#include "town/XqbListScene.h"
+#include "town/ShopBuyFriendExtScene.h"
+#include "scene/XqbListScene.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ GameScene* makeList(const std::vector<int>& params) {
 }  // namespace
 
 void registerTownScenes() {
+    SceneUtils::registerGameScene(ShopBuyFriendExtScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ShopBuyFriendExtScene(); });
     SceneUtils::registerGameSceneWithParams(XqbUnitListScene::SCENE_ID, [](int, const std::vector<int>& params) {
         return makeList<XqbUnitListScene, UnitMstList>(params);
     });

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 4000 4100 4110 4120 4220 4301 5000 5001 5010 5020 5400 7000 7110 7200 7500 7510 7800 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 24000 24010 24040 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7110 7200 7500 7510 7800 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 24000 24010 24040 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1513,7 +1513,7 @@ elseif(MODE STREQUAL "friendroad")
            --width 180 --height 320 --scene-shots "${WORK}/road")
   expect_log("mission 9001 is fought with the helper of friend 40813377 (friend type 0)")
   expect_screens_in_order("the friend request road" 10000 11000 4 11001 11010 11100 11500 5 11500 4 11700)
-  expect_in_order("the follow" "road: tap at UI (175, 960), frame 60 of scene id 11500\n"
+  expect_in_order("the follow" "road: tap at UI (175, 890), frame 60 of scene id 11500\n"
     "HttpConnector: request WUNi08YL\n" "scene entered: NoticeScene\n" "HttpConnector: request c8g1VnqQ\n")
   expect_moment_shots("${WORK}/road" 11500_card)
   # In units of the 640x1136 view: the layouts' y plus the offset of 64 and
@@ -1522,14 +1522,14 @@ elseif(MODE STREQUAL "friendroad")
   set(SHOT_VIEW 640 1136)
   file(GLOB cards "${WORK}/road/*_scene_11500_card.png")
   list(GET cards 0 card)
-  expect_region_colour("the owner's face" "${card}" 45 357 100 100)
-  expect_region_text("the owner's name" "${card}" 170 352 300 32)
+  expect_region_colour("the owner's face" "${card}" 45 409 100 100)
+  expect_region_text("the owner's name" "${card}" 170 404 300 32)
   foreach(x 195 335 475)
-    expect_region_colour("a helper unit at ${x}" "${card}" ${x} 687 100 100)
+    expect_region_colour("a helper unit at ${x}" "${card}" ${x} 713 100 100)
   endforeach()
-  expect_region_filled("the follow button" "${card}" 60 1016 230 60)
-  expect_region_filled("the next button" "${card}" 350 1016 230 60)
-  expect_region_differs("the follow button's label" "${card}" 110 1024 130 44 60 1100 130 30)
+  expect_region_filled("the follow button" "${card}" 60 942 230 56)
+  expect_region_filled("the next button" "${card}" 350 942 230 56)
+  expect_region_differs("the follow button's label" "${card}" 110 948 130 44 60 1040 130 30)
   expect_nothing_missing("the friend request road lacks something in the demo data" "${HOST_LOG}"
     "PlayerInfo_Common.csv\" is in no bound archive" "FriendDetail.csv\" is in no bound archive"
     "PlayerReinInfo.csv\" is in no bound archive" "no sprite frame 'btn_middle_label_makefollow.png'"
@@ -2067,8 +2067,8 @@ elseif(MODE STREQUAL "scene5000")
   endforeach()
 elseif(MODE STREQUAL "scene5020")
   # The road to home, then the friend list by its id: Mira, the favourite,
-  # first with her star, then the mutual friends by the default key, Sela new
-  # with her rank 1000 shown capped. Rows 150 apart from 240. Regions in units
+  # first with her star, then the mutual friends by the default key, Pell's
+  # long comment running, Sela new with her rank 1000 shown capped. Rows 150 apart from 240. Regions in units
   # of the 640x960 view.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --scene 5020 --frames 90 --width 360 --height 640 --screenshot "${WORK}/friends.png")
@@ -2092,6 +2092,77 @@ elseif(MODE STREQUAL "scene5020")
   expect_region_colour("the favourite has no star" "${WORK}/friends.png" 128 284 20 20)
   expect_region_filled("the new friend has no new mark" "${WORK}/friends.png" 24 694 56 22)
   expect_region_text("the capped rank is not drawn" "${WORK}/friends.png" 236 700 44 24)
+  # Pell's comment is wider than its column: it runs, and fills the column to
+  # its clipped end, which no comment that fits reaches.
+  expect_region_text("the running comment does not reach the column's end" "${WORK}/friends.png" 420 500 160 24)
+elseif(MODE STREQUAL "scene5010")
+  # The road to home, the friend list, then a tap on Mira's row: the friend
+  # search answers with her, and her detail shows her profile card with the
+  # favourite's star, her three helper units, her comment and the unfollow and
+  # favourite buttons. Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 5020 --frames 240 --width 360 --height 640 --tap 350,300@90 --screenshot "${WORK}/detail.png")
+  expect_png("${WORK}/detail.png")
+  expect_in_order("the friend detail" "scene id entered: 5020\n" "tap at UI (350, 300), frame 90 of scene id 5020"
+                  "HttpConnector: request umNt8M7i" "scene id entered: 5010\n")
+  expect_nothing_missing("the friend detail lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
+  expect_region_colour("the player's face is not drawn" "${WORK}/detail.png" 45 257 100 100)
+  expect_region_colour("the favourite's star is not drawn" "${WORK}/detail.png" 172 257 16 16)
+  expect_region_text("the player's name is not drawn" "${WORK}/detail.png" 200 254 120 28)
+  expect_region_text("the player's friend id is not drawn" "${WORK}/detail.png" 390 289 150 28)
+  foreach(x 195 335 475)
+    expect_region_colour("the helper unit at ${x} is not drawn" "${WORK}/detail.png" ${x} 561 100 100)
+  endforeach()
+  # The comment is dark-edged light text on the light balloon.
+  expect_region_differs("the player's comment is not drawn" "${WORK}/detail.png" 30 704 180 20 400 704 180 20)
+  expect_region_filled("the unfollow button is not drawn" "${WORK}/detail.png" 60 792 200 50)
+  expect_region_filled("the favourite button is not drawn" "${WORK}/detail.png" 350 792 200 50)
+elseif(MODE STREQUAL "scene5100")
+  # The road to home, then the player search by its id: the title, the demo
+  # player's own friend id in its frame, the empty id box and the search and
+  # random search buttons. Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 5100 --frames 90 --width 360 --height 640 --screenshot "${WORK}/search.png")
+  expect_png("${WORK}/search.png")
+  expect_log("scene id entered: 5100\n")
+  expect_nothing_missing("the player search lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
+  expect_region_text("the search title is not drawn" "${WORK}/search.png" 130 184 230 30)
+  expect_region_text("the own friend id is not drawn" "${WORK}/search.png" 200 322 240 30)
+  expect_region_lit("the id box is not drawn" "${WORK}/search.png" 140 456 360 48)
+  expect_region_filled("the search button is not drawn" "${WORK}/search.png" 200 550 240 60)
+  expect_region_filled("the random search button is not drawn" "${WORK}/search.png" 200 770 240 60)
+elseif(MODE STREQUAL "scene5500")
+  # The road to home, then the random search by its id: the demo server's
+  # suggested players as rows (Quill, the latest login, first), then a tap on
+  # her row opens her profile with its helper unit and the follow button.
+  # Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 5500 --frames 120 --width 360 --height 640 --screenshot "${WORK}/random.png")
+  expect_png("${WORK}/random.png")
+  expect_in_order("the random search" "HttpConnector: request 9IEKJeo3" "scene id entered: 5500\n")
+  expect_nothing_missing("the random search lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
+  foreach(y 240 390 540)
+    math(EXPR thumb "${y} + 30")
+    math(EXPR name "${y} + 40")
+    math(EXPR date "${y} + 76")
+    expect_region_colour("the suggestion at ${y} has no face icon" "${WORK}/random.png" 44 ${thumb} 80 80)
+    expect_region_text("the suggestion at ${y} has no name" "${WORK}/random.png" 150 ${name} 120 26)
+    expect_region_filled("the suggestion at ${y} has no last login" "${WORK}/random.png" 470 ${date} 120 22)
+  endforeach()
+  expect_region_text("the first suggestion's comment is not drawn" "${WORK}/random.png" 150 350 300 24)
+  run_host(0 --scene 5500 --frames 200 --width 360 --height 640 --tap 320,300@60 --screenshot "${WORK}/profile.png")
+  expect_png("${WORK}/profile.png")
+  expect_in_order("the suggested player's profile" "tap at UI (320, 300), frame 60 of scene id 5500"
+                  "HttpConnector: request umNt8M7i" "scene id entered: 5510\n")
+  expect_nothing_missing("the suggested player's profile lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
+  expect_region_colour("the player's face is not drawn" "${WORK}/profile.png" 45 257 100 100)
+  expect_region_text("the player's name is not drawn" "${WORK}/profile.png" 175 254 120 28)
+  expect_region_colour("the helper unit is not drawn" "${WORK}/profile.png" 195 561 100 100)
+  expect_region_filled("the follow button is not drawn" "${WORK}/profile.png" 200 792 240 50)
 elseif(MODE STREQUAL "scene24040")
   # The road home, then the arms skill learning list by its scene id: the
   # hero's face in the summoner row, the learn rows with their names, prices

@@ -813,6 +813,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "follower_list",      // the follower list
         "arms_skill_info",    // the arms skill learning list's entry
         "arms_skill_learn",   // an arms skill learnt
+        "friend_suggest",     // the random search's suggested players
     };
     std::set<std::string> names;
     for (const std::string& source : sources) {

@@ -100,6 +100,33 @@ TEST_F(FollowerListTest, RowsComeSixUpAndSixDownAndShowTheFollowDate) {
     EXPECT_EQ(date->getString(), "2016-03-01");
 }
 
+TEST_F(FollowerListTest, BecomingVisibleAgainRebuildsTheRowsFromTheStore) {
+    for (int i = 0; i < 10; ++i) add("f" + std::to_string(i));
+    ASSERT_TRUE(enterReturning());
+    ASSERT_TRUE(stepUntil([&] { return list->isAllDrawn(); }, 20));
+    EXPECT_EQ(list->getFollowers().size(), 10u);
+    // A connect screen closes over a store the reply refilled.
+    FollowerInfoList::shared()->removeAllObjects();
+    for (int i = 0; i < 14; ++i) add("g" + std::to_string(i));
+    list->onSceneVisible();
+    ASSERT_EQ(list->getFollowers().size(), 14u);
+    EXPECT_EQ(list->getFollowers().front()->getUserID(), "g0");
+    EXPECT_EQ(list->getCacheStringLabel("user_f3", "request_time_f3"), nullptr) << "the old rows are gone";
+    ASSERT_TRUE(stepUntil([&] { return list->isAllDrawn(); }, 20));
+    EXPECT_EQ(list->getDrawnRows().size(), 14u);
+    EXPECT_NE(list->getCacheStringLabel("user_g3", "request_time_g3"), nullptr);
+}
+
+TEST_F(FollowerListTest, ATouchedRowOpensItsFollowersDetail) {
+    for (int i = 0; i < 5; ++i) add("f" + std::to_string(i));
+    ASSERT_TRUE(enterReturning());
+    list->openRow(7);
+    EXPECT_FALSE(list->isChangePending()) << "no such row";
+    list->openRow(2);
+    EXPECT_EQ(UserState::shared()->getSelectFriendID(), "f2");
+    EXPECT_TRUE(list->isChangePending());
+}
+
 TEST_F(FollowerListTest, PickingAPageAsksForItsFirstFollower) {
     perPage(20);
     add("f0");

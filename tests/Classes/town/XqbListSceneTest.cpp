@@ -11,7 +11,7 @@
 #include "master/UnitMst.h"
 #include "scene/SceneUtils.h"
 #include "town/TownScenes.h"
-#include "town/XqbListScene.h"
+#include "scene/XqbListScene.h"
 
 using namespace engine;
 
