@@ -665,7 +665,12 @@ bool BattleUnit::update() {
     // not called (each would return at once).
     if (!_animeReserveList.empty()) checkReserveAnime();
     if (_aiRegularlyFlg) updateAiRegularly();
-    if (isMyTurn() || _eventPlay) {
+    // A dead unit with no hit pending, no shake and no hop: its turn steps
+    // below would change nothing (no loop runs in the dead state, and the
+    // shake and hop it would stop are already still).
+    const bool settled = _unitState == STATE_DEAD && !_attackHitReserve && !_vibeFlg && _hopFrames == 0 &&
+                         _hopHeight == 0;
+    if (!settled && (isMyTurn() || _eventPlay)) {
         if (_unitState == STATE_WAIT) loopWait();
         if (_unitState == STATE_MOVE_WAIT) loopMoveWait();
         if (_unitState == STATE_MOVE) loopMove();
@@ -693,11 +698,15 @@ bool BattleUnit::update() {
     if (_moveFlg && _unitState != STATE_UNIQUE_XQB && _unitState != STATE_XQB) moveProcess();
     if (_vibeFlg) vibeProcess();
     if (_hopFrames > 0 || _hopHeight > 0) hopProcess();
-    if (_hp <= 0) checkDeath();
+    if (_hp <= 0 && !isDead()) checkDeath();
     if (!_badStateList.isIdle()) _badStateList.update();
     if (!_buffList.isIdle()) _buffList.update();
     updateStateIcon();
-    checkPassiveBuff();
+    // Without passives no condition holds: only the reading's HP clamp is left.
+    if (_hp > 0) {
+        if (_passive.getPassives().empty()) getHp();
+        else checkPassiveBuff();
+    }
     updateChild();
     return true;
 }

@@ -19,6 +19,7 @@
 #include "battle/BattleCommandSkill.h"
 #include "battle/BattleUnitSkill.h"
 #include "battle/DamageParam.h"
+#include "common/TotalsStamp.h"
 #include "master/AIMst.h"
 #include "master/PassiveSkillMst.h"
 
@@ -332,6 +333,7 @@ public:
     virtual std::string getQbCutinVoiceFile() const { return std::string(); }
     virtual std::string getQbVoiceFile() const { return std::string(); }
     virtual std::string getDamageVoiceFile() const { return std::string(); }
+    // Overrides answer the base HP too: the cached maximum is keyed on it.
     virtual int getMaxHp() const { return _baseHp; }
     virtual int getAtk() const { return _baseAtk; }
     virtual int getDef() const { return _baseDef; }
@@ -749,10 +751,16 @@ public:
     void enemyEscapeMove(float dx);
     void endEnemyEscape();
 
-    // --- totals (recomputed on every call; a correction counts at most 600 %,
+    // --- totals (recomputed on every call but the plain maximum HP; a correction counts at most 600 %,
     // a player unit's total at most 99999)
     int getTotalMaxHp(bool useBuff, bool usePassive);
-    int getTotalMaxHp() { return getTotalMaxHp(true, true); }
+    // Read on every HP reading: a unit with no buff in effect, no passive
+    // and no arena rule keeps its plain total until one of those changes
+    // (the stamp) or its base HP is written.
+    int getTotalMaxHp() {
+        if (_maxHpStamp == totalsstamp::stamp && _maxHpCacheBase == _baseHp) return _maxHpCache;
+        return getTotalMaxHp(true, true);
+    }
     int getTotalAtk(bool useBuff, bool usePassive, bool useAction);
     int getTotalAtk() { return getTotalAtk(true, true, true); }
     int getTotalDef(bool useBuff, bool usePassive, bool useConvert);
@@ -761,7 +769,11 @@ public:
     int getTotalMDef() { return getTotalMDef(true, true, true); }
 
     // --- HP: getHp lowers HP to a lowered maximum
-    int getHp();
+    int getHp() {
+        const int max = getTotalMaxHp();
+        if (_hp > max) setHp(max);
+        return _hp;
+    }
     void setHp(int hp);
     void incHp(int amount);
     int getTurnStartHp() const { return _turnStartHp; }
@@ -1398,6 +1410,11 @@ protected:
     int _unitID = 0;
     std::string _userUnitID;
     int _baseHp = 0;
+    // The plain maximum HP, valid while _maxHpStamp is the current stamp and
+    // _maxHpCacheBase the base HP (0 is never a current stamp).
+    unsigned long long _maxHpStamp = 0;
+    int _maxHpCacheBase = 0;
+    int _maxHpCache = 0;
     int _baseAtk = 0;
     int _baseDef = 0;
     int _baseMDef = 0;

@@ -10,6 +10,7 @@
 #include "battle/StateDescLists.h"
 #include "battle/view/BattleUtils.h"
 #include "common/CommonUtils.h"
+#include "common/TotalsStamp.h"
 #include "common/TextNumbers.h"
 #include "core/ActionInterval.h"
 #include "nodes/Sprite.h"
@@ -546,6 +547,7 @@ void BattleUnitBuffList::updateEvaluationList() {
         BattleUnitBuff* best = getMaxEvaluationBuff(slot);
         if (!best) continue;
         setBastParams(best, slot);
+        totalsstamp::invalidate();
         _evaluationList.pushBack(best);
     }
 }

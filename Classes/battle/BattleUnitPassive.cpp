@@ -9,6 +9,7 @@
 #include "battle/BattleUnitSkill.h"
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
+#include "common/TotalsStamp.h"
 #include "rules/GameUtils.h"
 
 using battlenum::percent;
@@ -79,6 +80,7 @@ bool BattleUnitPassive::add(BattlePassiveParam* set, int index) {
             }
         }
     }
+    totalsstamp::invalidate();
     _passives.pushBack(set);
     return true;
 }

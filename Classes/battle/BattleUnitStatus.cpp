@@ -82,11 +82,20 @@ float commaEntry(const std::string& list, int index) {
 
 int BattleUnit::getTotalMaxHp(bool useBuff, bool usePassive) {
     const int base = getMaxHp();
-    // Asked for by every HP reading: with no buff, passive or arena rule
-    // the corrections below add nothing.
-    if ((!useBuff || _buffList.getEvaluationRefList().empty()) &&
-        (!usePassive || (_passive.getPassives().empty() && !arenaRules()->getRule())))
-        return capTotal(this, base, 0);
+    const bool noBuff = _buffList.getEvaluationRefList().empty();
+    const bool noPassive = _passive.getPassives().empty() && !arenaRules()->getRule();
+    if (noBuff && noPassive) {
+        // The corrections add nothing whatever the flags: the plain total is
+        // kept for the next reading.
+        const int total = capTotal(this, base, 0);
+        if (base == _baseHp) {
+            _maxHpCache = total;
+            _maxHpCacheBase = base;
+            _maxHpStamp = totalsstamp::stamp;
+        }
+        return total;
+    }
+    if ((!useBuff || noBuff) && (!usePassive || noPassive)) return capTotal(this, base, 0);
     float add = 0;
     float pct = 0;
     if (useBuff) pct = static_cast<float>(_buffList.calcBuffHpCorrection(0, add));
@@ -137,12 +146,6 @@ int BattleUnit::getTotalMDef(bool useBuff, bool usePassive, bool useConvert) {
 }
 
 // --- HP
-
-int BattleUnit::getHp() {
-    const int max = getTotalMaxHp();
-    if (_hp > max) setHp(max);
-    return _hp;
-}
 
 void BattleUnit::setHp(int hp) {
     _hp = hp;

@@ -2,6 +2,7 @@
 
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
+#include "common/TotalsStamp.h"
 
 UserArenaRuleInfo* UserArenaRuleInfo::shared() {
     static UserArenaRuleInfo instance;
@@ -10,6 +11,7 @@ UserArenaRuleInfo* UserArenaRuleInfo::shared() {
 
 void UserArenaRuleInfo::setRule(int ruleId) {
     if (ruleId == 0) return;
+    totalsstamp::invalidate();
     _ruleID = ruleId;
     const ArenaExtraRuleMst* rule = ArenaExtraRuleMstList::shared()->findInfo(ruleId);
     if (!rule) {
@@ -21,6 +23,7 @@ void UserArenaRuleInfo::setRule(int ruleId) {
 }
 
 void UserArenaRuleInfo::clear() {
+    totalsstamp::invalidate();
     _ruleID = 0;
     _rule.reset();
     _paramList.clear();

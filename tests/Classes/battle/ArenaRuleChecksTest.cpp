@@ -120,4 +120,15 @@ TEST_F(ArenaRuleChecksTest, ANamedUnitGetsTheRulesCorrectionInItsTotals) {
     EXPECT_EQ(other.getTotalAtk(), 1000);
 }
 
+TEST_F(ArenaRuleChecksTest, AKeptMaximumHpTakesTheRuleWhenItComesAndGoes) {
+    SexedUnit named(4, 0);
+    playArena(true);
+    EXPECT_EQ(named.getTotalMaxHp(), 1000) << "no rule in force";
+    ruleInForce(5, "4,0,0,0,0,0,50,20,10,100");
+    EXPECT_EQ(named.getTotalMaxHp(), 2000);
+    EXPECT_EQ(named.getTotalMaxHp(true, true), 2000);
+    UserArenaRuleInfo::shared()->clear();
+    EXPECT_EQ(named.getTotalMaxHp(), 1000) << "rule cleared";
+}
+
 }  // namespace

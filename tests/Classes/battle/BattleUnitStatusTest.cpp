@@ -1,4 +1,5 @@
-// A unit's totals, HP and gauges, recomputed on every call.
+// A unit's totals, HP and gauges, recomputed on every call (the plain
+// maximum HP is kept until one of its inputs changes).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -69,6 +70,43 @@ TEST_F(BattleUnitStatusTest, ActionStatusAddsToAttackOnlyWithAllFlags) {
     u.getActionStatus()->setReviseAtkAdd(5);
     EXPECT_EQ(u.getTotalAtk(), 1305);
     EXPECT_EQ(u.getTotalAtk(true, true, false), 1000);
+}
+
+TEST_F(BattleUnitStatusTest, KeptMaximumHpFollowsEveryInput) {
+    // Each step changes one input after a reading has kept the plain total;
+    // the next reading must match the total worked out again.
+    NumbersUnit enemy(BattleUnit::TYPE_ENEMY, 10, 10);
+    NumbersUnit player(BattleUnit::TYPE_PLAYER, 10, 10);
+    struct Step {
+        const char* change;
+        NumbersUnit* unit;
+        void (*apply)(NumbersUnit&);
+        int total;
+    } steps[] = {
+        {"plain", &enemy, [](NumbersUnit&) {}, 1000},
+        {"base HP", &enemy, [](NumbersUnit& u) { u.setBaseHp(150000); }, 150000},
+        {"unit type caps the same base", &player, [](NumbersUnit& u) { u.setBaseHp(150000); }, 99999},
+        {"maximum HP up buff", &enemy, [](NumbersUnit& u) { u.getBuffList().set(137, nullptr, 1, -1, std::string("0,100"), -1.0f, 0); }, 300000},
+        {"buff's parameters", &enemy, [](NumbersUnit& u) { u.getBuffList().set(137, nullptr, 1, -1, std::string("0,200"), -1.0f, 0); }, 450000},
+        {"buffs gone", &enemy, [](NumbersUnit& u) { u.getBuffList().clear(); }, 150000},
+        {"HP passive", &enemy, [](NumbersUnit& u) { u.getPassive().add(numbersunit::makeSet(1, "0,0,0,50").get()); }, 225000},
+        {"passives gone", &enemy, [](NumbersUnit& u) { u.getPassive().clear(); }, 150000},
+        {"base HP again", &enemy, [](NumbersUnit& u) { u.setBaseHp(800); }, 800},
+    };
+    for (const Step& s : steps) {
+        NumbersUnit& u = *s.unit;
+        EXPECT_EQ(u.getTotalMaxHp(), u.getTotalMaxHp(true, true)) << "before: " << s.change;
+        s.apply(u);
+        EXPECT_EQ(u.getTotalMaxHp(), s.total) << s.change;
+        EXPECT_EQ(u.getTotalMaxHp(true, true), s.total) << s.change;
+        EXPECT_EQ(u.getTotalMaxHp(false, false), u.getMaxHp() > 99999 && u.isPlayerUnit() ? 99999 : u.getMaxHp())
+            << s.change;
+    }
+    // One unit's buff coming into effect leaves the other's kept total right.
+    EXPECT_EQ(player.getTotalMaxHp(), 99999);
+    enemy.getBuffList().set(137, nullptr, 1, -1, std::string("0,100"), -1.0f, 0);
+    EXPECT_EQ(enemy.getTotalMaxHp(), 1600);
+    EXPECT_EQ(player.getTotalMaxHp(), 99999);
 }
 
 TEST_F(BattleUnitStatusTest, LoweredMaximumLowersHpAtTheNextRead) {
