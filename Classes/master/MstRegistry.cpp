@@ -64,8 +64,8 @@ MstDataLoader* loaderOf() {
 
 // Every file-backed master table in the order the start-up registers them.
 // Each table names its list on its own line, so the order never has to be
-// worked out again; every row names one. The trophy tables stay out: no
-// step of the start-up loads them.
+// worked out again; every row names one. The trophy tables come last: the
+// records screen lists them, so they download and load with the rest.
 const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
     static const std::vector<Entry> table = {
         {"F_RESOURCE_MST", &loaderOf<ResourceMstList>},
@@ -188,6 +188,9 @@ const std::vector<DataMstManager::Entry>& DataMstManager::registrationTable() {
         {"F_URL_MST", &loaderOf<UrlMstList>},
         {"F_NOTICE_IMG_MST", &loaderOf<NoticeImgMstList>},
         {"F_GENERAL_EVENT_MST", &loaderOf<GeneralEventMstList>},
+        {"F_TROPHY_GROUP_MST", &loaderOf<TrophyGroupMstList>},
+        {"F_TROPHY_MST", &loaderOf<TrophyMstList>},
+        {"F_TROPHY_GRADE_MST", &loaderOf<TrophyGradeMstList>},
     };
     return table;
 }
@@ -218,9 +221,6 @@ void DataMstManager::registerResets() {
              BattleGroupMstList::shared()->removeAllObjects();  // filled by replies only
              BattleMonsterGroupMstList::shared()->removeAllObjects();
              DungeonKeyMstList::shared()->removeAllObjects();  // never filled
-             TrophyGroupMstList::shared()->removeAllObjects();  // not registered: nothing loads them
-             TrophyMstList::shared()->removeAllObjects();
-             TrophyGradeMstList::shared()->removeAllObjects();
          }},
         {"arena tables", [] {
              ArenaExtraRuleMstList::shared()->clear();

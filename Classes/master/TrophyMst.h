@@ -6,9 +6,8 @@
 #include "master/MstRecord.h"
 
 // The trophy tables of the records screen: groups, trophies and the grades a
-// player earns. They read their files like any table once something loads
-// them, but no step of the start-up does: they are kept out of the master
-// registry and stay empty.
+// player earns. They are registered, downloaded and loaded like the other
+// master tables.
 
 #define TV2_TROPHY_GROUP_FIELDS(X)             \
     X(VAL, int, TrophyGroupID, "b96suLJ4")     \

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -460,7 +460,7 @@ elseif(MODE STREQUAL "road")
     message(FATAL_ERROR "the default road played a story:\n${HOST_LOG}")
   endif()
   # The login loads every registered table from the demo's master files.
-  expect_log("master load: 120 tables loaded\n")
+  expect_log("master load: 123 tables loaded\n")
   # The demo data answers every file the road asks for.
   expect_nothing_missing("the road asked the demo data for something it lacks" "${HOST_LOG}"
     "is in no bound archive" "no sprite frame named" "cannot bind archive" "no sound configuration"
@@ -2239,6 +2239,49 @@ elseif(MODE STREQUAL "scene7200")
     expect_region_colour("the link picture at ${y} is not drawn" "${WORK}/links.png" 60 ${y} 520 50)
   endforeach()
   expect_region_filled("the links' scroll bar is not drawn" "${WORK}/links.png" 606 270 28 560)
+elseif(MODE STREQUAL "scene7110")
+  # The road to home, then the records page by its id: the trophy tables come
+  # with the login's master download and the player's archive and grades with
+  # the page's player update. Fortune first (display order): Zod earned at
+  # grade 3 (its plate) with 3,210,987,654 in full, Karma at grade 1; then
+  # Adventure: the login days at grade 2, the old tower's secret with no grade
+  # (no plate) and no statistic ("0"). Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 7110 --frames 60 --width 360 --height 640 --screenshot "${WORK}/records.png")
+  expect_png("${WORK}/records.png")
+  expect_log("scene id entered: 7110\n")
+  expect_log("master load: 123 tables loaded\n")
+  expect_nothing_missing("the records page lacks a picture in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is missing")
+  # The group headings are gold: apart from the frame's empty ground below the list.
+  foreach(y 255 354 477)
+    expect_region_differs("the group heading at ${y} is not drawn" "${WORK}/records.png" 270 ${y} 100 24
+      200 620 240 100)
+  endforeach()
+  foreach(y 270 314 393 437)
+    expect_region_text("the trophy name at ${y} is not drawn" "${WORK}/records.png" 120 ${y} 120 44)
+  endforeach()
+  expect_region_colour("the grade-3 plate is not drawn" "${WORK}/records.png" 40 278 60 28)
+  expect_region_colour("the grade-1 plate is not drawn" "${WORK}/records.png" 40 322 60 28)
+  expect_region_colour("the grade-2 plate is not drawn" "${WORK}/records.png" 40 401 60 28)
+  # The ten digits of the Zod total reach the cell's left part; the three of
+  # the login days do not.
+  expect_region_text("the Zod total is not shown in full" "${WORK}/records.png" 470 270 50 44)
+  expect_region_text("the Zod total's last digits are not drawn" "${WORK}/records.png" 540 270 60 44)
+  shot_design(design_w design_h)
+  foreach(check "colour 40 445 60 28 the trophy without a grade has a plate"
+                "text 470 393 50 44 the login days' short value reaches the cell's left part")
+    separate_arguments(check)
+    list(SUBLIST check 0 5 region)
+    list(SUBLIST check 5 -1 words)
+    string(REPLACE ";" " " words "${words}")
+    execute_process(COMMAND "${REGION}" "${WORK}/records.png" ${design_w} ${design_h} ${region}
+                    RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
+    if(code EQUAL 0)
+      message(FATAL_ERROR "${words} (${WORK}/records.png, region ${region})")
+    endif()
+  endforeach()
+  expect_region_text("the unknown statistic shows no 0" "${WORK}/records.png" 560 437 40 44)
 elseif(MODE STREQUAL "scene7500")
   # The road to home, then the settings page by its id: the sound window with
   # its caption, text and the two volume sliders at the default 7, the game

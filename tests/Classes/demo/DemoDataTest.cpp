@@ -797,7 +797,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "notice_update",      // notice refresh
         "notice_read",        // the notices read, reported when the notice list is left
         "update_info",        // state refresh
-        "player_update",      // player update
+        "player_update",      // player update (the records page's archive and trophy grades)
         "unit_mix",           // the demo fusion
         "mission_start",      // the demo missions' start
         "mission_end",        // the result road's mission end

@@ -10,6 +10,7 @@
 #include "master/LibraryMst.h"
 #include "master/NoticeMst.h"
 #include "master/TownMst.h"
+#include "master/TrophyMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitGrowthMst.h"
 #include "master/UnitMst.h"
@@ -51,9 +52,9 @@ bool isMasterName(const std::string& name) {
 
 TEST_F(MasterRegistry, TheRegistrationTableNamesEveryTableOnceWithItsKey) {
     const auto& table = DataMstManager::registrationTable();
-    ASSERT_EQ(table.size(), 120u);
+    ASSERT_EQ(table.size(), 123u);
     EXPECT_STREQ(table.front().mstName, "F_RESOURCE_MST");
-    EXPECT_STREQ(table.back().mstName, "F_GENERAL_EVENT_MST");
+    EXPECT_STREQ(table.back().mstName, "F_TROPHY_GRADE_MST");
     std::set<std::string> names;
     std::set<std::string> fileIds;
     int built = 0;
@@ -69,7 +70,7 @@ TEST_F(MasterRegistry, TheRegistrationTableNamesEveryTableOnceWithItsKey) {
         EXPECT_TRUE(fileIds.insert(loader->getMstFileName()).second);
         EXPECT_EQ(loader->getMstFileKey().size(), 8u);  // its row in the settings table
     }
-    EXPECT_EQ(built, 120);
+    EXPECT_EQ(built, 123);
 }
 
 // The master name a fixture source stands for: "unit_lv_status_p_mst.src.jsonl"
@@ -131,7 +132,7 @@ TEST_F(MasterRegistry, EntryRegistersTheBuiltTablesAtVersionZero) {
     EXPECT_EQ(registry->findMstDataLoader("F_DEFINE_MST"), DefineMstList::shared());
     EXPECT_EQ(VersionInfoList::shared()->getObject("F_DEFINE_MST")->getFileName(), "n7WUbhv2");
     EXPECT_FALSE(registry->existsMstDataLoaderMap("F_STALE_MST"));
-    EXPECT_EQ(expected.size(), 120u) << "every table of the registration table";
+    EXPECT_EQ(expected.size(), 123u) << "every table of the registration table";
     EXPECT_EQ(registry->getRegisteredNames().size(), expected.size());  // the lookups inserted nothing
 }
 
@@ -153,7 +154,7 @@ TEST_F(MasterRegistry, LoadMstsOverTheFullFixtureSet) {
     DataMstManager::shared()->entryMstDataLoader();
     installFullSet();
     EXPECT_TRUE(DataMstManager::shared()->loadMsts());
-    EXPECT_EQ(DataMstManager::shared()->getLoadedTableCount(), 120);
+    EXPECT_EQ(DataMstManager::shared()->getLoadedTableCount(), 123);
     // The names walk in byte order.
     const std::vector<std::string> names = DataMstManager::shared()->getRegisteredNames();
     const auto at = [&names](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
@@ -196,6 +197,10 @@ TEST_F(MasterRegistry, LoadMstsOverTheFullFixtureSet) {
     EXPECT_EQ(LibraryScenarioMstList::shared()->getCount(), 3);
     EXPECT_EQ(NaviCharaMstList::shared()->getCount(), 3);
     EXPECT_EQ(NoticeImgMstList::shared()->getCount(), 4);
+    // And the records page's trophy tables.
+    EXPECT_EQ(TrophyGroupMstList::shared()->getCount(), 2);
+    EXPECT_EQ(TrophyMstList::shared()->getList(1).size(), 2u);
+    EXPECT_EQ(TrophyGradeMstList::shared()->getList(201).size(), 3u);
     SkillMstList::shared()->removeAllObjects();  // these tables are not emptied by a load
     SkillLevelMstList::shared()->removeAllObjects();
 }
@@ -209,7 +214,7 @@ TEST_F(MasterRegistry, OneBadFileFailsTheRunAndIsDeleted) {
     EXPECT_FALSE(DataMstManager::shared()->loadMsts());
     EXPECT_FALSE(exists("TstItm01.dat"));
     EXPECT_EQ(DefineMstList::shared()->getMaxTeamLv(), 200);  // the others still load
-    EXPECT_EQ(DataMstManager::shared()->getLoadedTableCount(), 120) << "every table but the bad one";
+    EXPECT_EQ(DataMstManager::shared()->getLoadedTableCount(), 123) << "every table but the bad one";
     EXPECT_EQ(VersionInfoList::shared()->getParentMstVersion(), 41);  // a bad file keeps it
     EXPECT_FALSE(DataMstManager::shared()->isNeedMstFileDownload("F_DEFINE_MST"));
     EXPECT_TRUE(DataMstManager::shared()->isNeedMstFileDownload("F_TEST_ITEM_MST") == false);  // version 0
@@ -222,7 +227,7 @@ TEST_F(MasterRegistry, AMissingFileResetsAndSavesTheParentVersion) {
     VersionInfoList::shared()->setParentMstVersion(41);
     SaveUtils::saveUserDefaults(mst_version_store::kParentMstVersionKey, "41");
     EXPECT_FALSE(DataMstManager::shared()->loadMsts());
-    EXPECT_EQ(DataMstManager::shared()->getLoadedTableCount(), 119);
+    EXPECT_EQ(DataMstManager::shared()->getLoadedTableCount(), 122);
     EXPECT_EQ(VersionInfoList::shared()->getParentMstVersion(), 0);
     EXPECT_EQ(SaveUtils::loadUserDefaults(mst_version_store::kParentMstVersionKey), "0");
 

@@ -221,25 +221,33 @@ TEST_F(TrophyTables, AGroupIsFoundByItsId) {
     EXPECT_EQ(TrophyGroupMstList::shared()->getObjectAtTrophyGroupID(4), nullptr);
 }
 
-// No step of the start-up loads the trophy tables, even with their files at hand.
-TEST_F(TrophyTables, TheTrophyTablesAreNotRegisteredAndNeverLoadedAtLogin) {
+// The records page lists the trophy tables, so the start-up registers them
+// and the login loads them from their downloaded files like any table; a
+// version whose file is missing fails the load.
+TEST_F(TrophyTables, TheTrophyTablesAreRegisteredAndLoadedAtLogin) {
     MstDataLoader* trophies[] = {TrophyGroupMstList::shared(), TrophyMstList::shared(), TrophyGradeMstList::shared()};
-    for (const auto& entry : DataMstManager::registrationTable()) {
-        for (MstDataLoader* t : trophies) EXPECT_NE(t->getMstName(), entry.mstName);
+    for (MstDataLoader* t : trophies) {
+        const auto& table = DataMstManager::registrationTable();
+        EXPECT_EQ(std::count_if(table.begin(), table.end(),
+                                [t](const DataMstManager::Entry& e) { return t->getMstName() == e.mstName; }),
+                  1)
+            << t->getMstName();
     }
     loadFullSet();
-    const std::vector<std::string> names = DataMstManager::shared()->getRegisteredNames();
     for (MstDataLoader* t : trophies) {
-        EXPECT_EQ(std::find(names.begin(), names.end(), t->getMstName()), names.end()) << t->getMstName();
-        writeEncoded(t->getMstFileName() + ".dat", "{\"b96suLJ4\":\"1\",\"0xkdJSX7\":\"1\",\"ARn3u96q\":\"1\"}\n",
-                     t->getMstFileKey());
+        EXPECT_EQ(DataMstManager::shared()->findMstDataLoader(t->getMstName()), t) << t->getMstName();
+        ASSERT_NE(VersionInfoList::shared()->getObject(t->getMstName()), nullptr) << t->getMstName();
+        EXPECT_EQ(VersionInfoList::shared()->getObject(t->getMstName())->getFileName(), t->getMstFileName());
     }
-    EXPECT_TRUE(DataMstManager::shared()->loadMsts());
-    EXPECT_EQ(TrophyGroupMstList::shared()->getCount(), 0);
-    EXPECT_EQ(TrophyMstList::shared()->getCount(), 0);
-    EXPECT_EQ(TrophyGradeMstList::shared()->getCount(), 0);
-    EXPECT_EQ(TrophyMstList::shared()->loadMst(), MstDataLoader::kLoaded) << "the file itself reads";
-    EXPECT_EQ(TrophyMstList::shared()->getCount(), 1);
+    EXPECT_EQ(TrophyGroupMstList::shared()->getCount(), 2);
+    EXPECT_EQ(TrophyMstList::shared()->getCount(), 3);
+    EXPECT_EQ(TrophyGradeMstList::shared()->getCount(), 4);
+    ASSERT_NE(TrophyGroupMstList::shared()->getObjectAtTrophyGroupID(2), nullptr);
+    EXPECT_EQ(TrophyGroupMstList::shared()->getObjectAtTrophyGroupID(2)->getName(), "Fortune");
+
+    VersionInfoList::shared()->getObject("F_TROPHY_MST")->setVersion(7);  // no such file
+    EXPECT_FALSE(DataMstManager::shared()->loadMsts());
+    EXPECT_TRUE(DataMstManager::shared()->isNeedMstFileDownload("F_TROPHY_MST"));
 }
 
 }  // namespace
