@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|scene5020|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|itembox|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene5000|scene5020|scene5400|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1070,6 +1070,26 @@ elseif(MODE STREQUAL "unitfusion")
   expect_region_filled("the FUSE button is blank" "${WORK}/fusion.png" 430 980 180 60)
   expect_nothing_missing("the fusion material list lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+elseif(MODE STREQUAL "itembox")
+  # The item box over the demo player's four items: the tab window with the
+  # consumables tab selected, the grid's frames with their counts, names and
+  # rarity stars, the sell and sort buttons and the counter "n/capacity".
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8220 --frames 60 --width 180 --height 320 --screenshot "${WORK}/box.png")
+  expect_png("${WORK}/box.png")
+  expect_log("scene id entered: 8220\n")
+  expect_nothing_missing("the item box lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  expect_region_text("the selected consumables tab's label is not shown" "${WORK}/box.png" 40 405 160 30)
+  expect_region_filled("the first cell's frame is empty" "${WORK}/box.png" 30 466 100 100)
+  expect_region_filled("the fourth cell's frame is empty" "${WORK}/box.png" 378 466 100 100)
+  expect_region_text("the first cell's count is not shown" "${WORK}/box.png" 84 464 44 26)
+  expect_region_text("the first cell's name is not shown" "${WORK}/box.png" 40 592 80 36)
+  expect_region_filled("the first cell's rarity star is not drawn" "${WORK}/box.png" 66 550 28 18)
+  expect_region_text("the sell button's label is not shown" "${WORK}/box.png" 470 285 80 40)
+  expect_region_text("the sort button's label is not shown" "${WORK}/box.png" 562 285 74 40)
+  expect_region_text("the counter n/capacity is not shown" "${WORK}/box.png" 385 305 52 26)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "fusionitems")
   # From the base choice, the first unit as the base; in the material list
   # the ITEM tab and the stack of 1,200: the count popup over the dimmed

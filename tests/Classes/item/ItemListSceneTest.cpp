@@ -336,3 +336,25 @@ TEST_F(ItemSortTest, EachHomeTypeKeepsItsOwnSettingsInTheKeyValueStore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemListTest, TappingACellOpensItsStacksPopUp) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    itemRow(101, 1, 2, 10);
+    stack(20, 101, 25, 10);
+    RecordingList* scene = run(makeList());
+    ASSERT_TRUE(stepUntil([&] { return scene->isDrawComplete(); }));
+    const Vec2 second = scene->getCellPosition(1) + Vec2(20, 20);
+    TouchInput::getInstance()->begin(second);
+    TouchInput::getInstance()->end(second);
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ItemDetailScene*>(running()) != nullptr; }, 120));
+    auto* page = static_cast<ItemDetailScene*>(running());
+    ASSERT_NE(page->getMaster(), nullptr);
+    EXPECT_EQ(page->getMaster()->getItemID(), 101);
+    EXPECT_EQ(page->getSceneType(), ItemDetailScene::TYPE_USER);
+    EXPECT_FALSE(scene->isLongTouch());
+}
+
+}  // namespace
