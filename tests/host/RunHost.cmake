@@ -1089,6 +1089,17 @@ elseif(MODE STREQUAL "itembox")
   expect_region_text("the sell button's label is not shown" "${WORK}/box.png" 470 285 80 40)
   expect_region_text("the sort button's label is not shown" "${WORK}/box.png" 562 285 74 40)
   expect_region_text("the counter n/capacity is not shown" "${WORK}/box.png" 385 305 52 26)
+  # A tap on the first cell: the item pop-up over the dimmed box with the
+  # potion's thumbnail, name, effect and explanation.
+  run_host(0 --scene 8220 --taps "${DEMO}/taps/item-detail.txt" --frames 160 --width 180 --height 320
+           --screenshot "${WORK}/popup.png")
+  expect_log("running scene: ItemDetailScene")
+  expect_nothing_missing("the item pop-up lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  expect_region_filled("the pop-up's thumbnail is blank" "${WORK}/popup.png" 72 450 94 88)
+  expect_region_text("the item's name is not shown" "${WORK}/popup.png" 180 450 110 40)
+  expect_region_text("the effect text is not shown" "${WORK}/popup.png" 68 605 150 40)
+  expect_region_text("the explanation is not shown" "${WORK}/popup.png" 68 682 420 40)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "fusionitems")
   # From the base choice, the first unit as the base; in the material list
