@@ -40,6 +40,8 @@ ItemDetailScene::ItemDetailScene() {
     setMySceneID(SCENE_ID);
 }
 
+ItemDetailScene::~ItemDetailScene() = default;
+
 void ItemDetailScene::setParam(UserItemInfo* stack, int layer) {
     setParam(stack ? ItemUtils::getItemMst(stack->getItemKind(), stack->getItemId()) : nullptr, layer, TYPE_USER);
 }

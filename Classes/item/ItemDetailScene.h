@@ -32,6 +32,7 @@ public:
 
     static ItemDetailScene* create() { return new ItemDetailScene(); }
     ItemDetailScene();
+    ~ItemDetailScene() override;
 
     // The record of the stack's kind and id.
     void setParam(UserItemInfo* stack, int layer);

@@ -61,6 +61,8 @@ ItemListBaseScene::ItemListBaseScene() {
     _unselectedLabel.resize(TAB_COUNT);
 }
 
+ItemListBaseScene::~ItemListBaseScene() = default;
+
 std::string ItemListBaseScene::getCacheKey(const UserItemInfoByFrame* entry) {
     if (!entry) return std::string();
     return "item_" + std::to_string(entry->getItemKind()) + std::to_string(entry->getItemId()) + "_frame" +
@@ -438,6 +440,8 @@ ItemListScene::ItemListScene() {
     setName("ItemListScene");
     setMySceneID(SCENE_ID);
 }
+
+ItemListScene::~ItemListScene() = default;
 
 void ItemListScene::initSubHeader() { setSubHeader(TextManager::shared()->getText("ITEM_BOX_TITLE")); }
 

@@ -40,6 +40,7 @@ public:
     static constexpr const char* COUNT_FONT_IMAGE = "font/common_num24_font.png";
 
     ItemListBaseScene();
+    ~ItemListBaseScene() override;
 
     // --- slots, in their fixed order
     virtual void setSubHeader(const std::string& title);
@@ -140,6 +141,7 @@ public:
     static constexpr const char* LAYOUT = "layout/item/ItemList.csv";
 
     ItemListScene();
+    ~ItemListScene() override;
     void initSubHeader() override;
     void initialize() override;
 

@@ -42,6 +42,8 @@ SphereItemDetailScene::SphereItemDetailScene() {
     setMySceneID(SCENE_ID);
 }
 
+SphereItemDetailScene::~SphereItemDetailScene() = default;
+
 void SphereItemDetailScene::setParam(const ItemBaseMst* record, int returnLayer) {
     _record = record;
     _sphere.reset();

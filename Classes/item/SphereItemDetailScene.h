@@ -29,6 +29,7 @@ public:
 
     static SphereItemDetailScene* create() { return new SphereItemDetailScene(); }
     SphereItemDetailScene();
+    ~SphereItemDetailScene() override;
 
     void setParam(const ItemBaseMst* record, int returnLayer);
     void setParam(UserSphereInfo* sphere, int returnLayer);
