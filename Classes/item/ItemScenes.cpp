@@ -1,13 +1,21 @@
 #include "item/ItemScenes.h"
 
 #include "item/ArmDescriptionScene.h"
+#include "item/ItemDetailScene.h"
+#include "item/ItemListBaseScene.h"
+#include "item/ItemSortScene.h"
 #include "item/SphereItemDetailScene.h"
 #include "item/SphereSortScene.h"
 #include "item/UnitDescriptionScene.h"
+#include "master/ItemMst.h"
+#include "scene/ItemDetailPages.h"
+#include "scene/SceneUtils.h"
 #include "scene/SpherePages.h"
 #include "scene/UnitDetailSubPages.h"
 
 void registerItemScenes() {
+    SceneUtils::registerGameScene(ItemListScene::SCENE_ID, [](int) -> GameScene* { return new ItemListScene(); });
+    SceneUtils::registerGameScene(ItemSortScene::SCENE_ID, [](int) -> GameScene* { return new ItemSortScene(); });
     SpherePages::setDetailMaker([](UserSphereInfo* sphere, int returnLayer) -> GameScene* {
         SphereItemDetailScene* page = SphereItemDetailScene::create();
         page->setParam(sphere, returnLayer);
@@ -17,6 +25,23 @@ void registerItemScenes() {
         auto* page = new SphereSortScene();
         page->setParam(firstLayer, endLayer, sceneId);
         page->setSubheaderString(text);
+        return page;
+    });
+    // A sphere's record opens the sphere pop-up; every other record and a
+    // player's stack the item pop-up.
+    ItemDetailPages::setMaker([](UserItemInfo* stack, const ItemBaseMst* master, int layer) -> GameScene* {
+        if (!stack && !master) return nullptr;
+        if (!stack && master->getItemType() == ItemBaseMst::ITEM_TYPE_SPHERE) {
+            SphereItemDetailScene* page = SphereItemDetailScene::create();
+            page->setParam(master, layer);
+            return page;
+        }
+        ItemDetailScene* page = ItemDetailScene::create();
+        if (stack) {
+            page->setParam(stack, layer);
+        } else {
+            page->setParam(master, layer);
+        }
         return page;
     });
     // A detail page's dictionary button opens the page with no list to page through.

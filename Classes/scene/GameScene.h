@@ -18,6 +18,7 @@ class BaseRequest;
 class ConfirmScene;
 class FirstDescMst;
 class ItemBaseMst;
+class UserItemInfo;
 class GameLayer;
 class GameSprite;
 class HomeHeader;
@@ -551,15 +552,17 @@ public:
     UnitDetailStepScene* pushUnitDetailSlideFooterScene(int baseLayer, ReinforcementInfo* helper, bool footerOnClose);
     UnitDetailStepScene* pushUnitDetailSlideFooterScene(int baseLayer, FriendReinforcementInfo* helper,
                                                         bool footerOnClose);
-    // The detail screen of an item, sphere, element item or key item over this
-    // scene on the layer. Least form: records what it was given, in order;
-    // not yet the detail screens themselves. A null record is not recorded.
+    // The detail pop-up of a player's stack, an item, sphere, element item or
+    // key item over this scene after the layer, through the maker the item
+    // screens install; each push is also recorded, in order. A null record
+    // (or a stack without one) pushes and records nothing.
     struct ItemDetailRequest {
         int layer = 0;
         int itemType = 0;
         int itemId = 0;
     };
     void pushItemDetailScene(int layer, const ItemBaseMst* item);
+    void pushItemDetailScene(int layer, UserItemInfo* stack);
     const std::vector<ItemDetailRequest>& getItemDetailRequests() const { return _itemDetailRequests; }
     // Pushes the entry's first-visit explanation (back scene: this one) when
     // its record exists and its form can be shown; whether it was pushed.

@@ -9,11 +9,13 @@
 #include "master/ItemMst.h"
 #include "master/SystemMst.h"
 #include "player/LocalSaveData.h"
+#include "player/UserItemInfo.h"
 #include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
 #include "scene/GameScene.h"
 #include "scene/HeaderWindowScene.h"
+#include "scene/ItemDetailPages.h"
 #include "ui/LayerManager.h"
 #include "scene/SceneManager.h"
 #include "scene/SceneUtils.h"
@@ -521,4 +523,12 @@ void GameScene::openUrlMst(const UrlMst* record, int backId, const CommonUtils::
 void GameScene::pushItemDetailScene(int layer, const ItemBaseMst* item) {
     if (!item) return;
     _itemDetailRequests.push_back({layer, item->getItemType(), item->getItemID()});
+    if (GameScene* page = ItemDetailPages::make(nullptr, item, layer)) pushScene(page);
+}
+
+void GameScene::pushItemDetailScene(int layer, UserItemInfo* stack) {
+    if (!stack) return;
+    GameScene* page = ItemDetailPages::make(stack, nullptr, layer);
+    _itemDetailRequests.push_back({layer, stack->getItemKind(), stack->getItemId()});
+    if (page) pushScene(page);
 }

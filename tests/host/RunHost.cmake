@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7110 7200 7500 7510 7800 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 24000 24010 24040 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7110 7200 7500 7510 7800 8220 8510 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 24000 24010 24040 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1174,6 +1174,37 @@ elseif(MODE STREQUAL "unitevodetail")
   expect_region_filled("the Evolve button is blank" "${shot}" 180 890 280 84)
   expect_nothing_missing("the evolution detail page lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no item row")
+elseif(MODE STREQUAL "itembox")
+  # The item box over the demo player's four items: the tab window with the
+  # consumables tab selected, the grid's frames with their counts, names and
+  # rarity stars, the sell and sort buttons and the counter "n/capacity".
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8220 --frames 60 --width 180 --height 320 --screenshot "${WORK}/box.png")
+  expect_png("${WORK}/box.png")
+  expect_log("scene id entered: 8220\n")
+  expect_nothing_missing("the item box lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  expect_region_text("the selected consumables tab's label is not shown" "${WORK}/box.png" 40 405 160 30)
+  expect_region_filled("the first cell's frame is empty" "${WORK}/box.png" 30 466 100 100)
+  expect_region_filled("the fourth cell's frame is empty" "${WORK}/box.png" 378 466 100 100)
+  expect_region_text("the first cell's count is not shown" "${WORK}/box.png" 84 464 44 26)
+  expect_region_text("the first cell's name is not shown" "${WORK}/box.png" 40 592 80 36)
+  expect_region_filled("the first cell's rarity star is not drawn" "${WORK}/box.png" 66 550 28 18)
+  expect_region_text("the sell button's label is not shown" "${WORK}/box.png" 470 285 80 40)
+  expect_region_text("the sort button's label is not shown" "${WORK}/box.png" 562 285 74 40)
+  expect_region_text("the counter n/capacity is not shown" "${WORK}/box.png" 385 305 52 26)
+  # A tap on the first cell: the item pop-up over the dimmed box with the
+  # potion's thumbnail, name, effect and explanation.
+  run_host(0 --scene 8220 --taps "${DEMO}/taps/item-detail.txt" --frames 160 --width 180 --height 320
+           --screenshot "${WORK}/popup.png")
+  expect_log("running scene: ItemDetailScene")
+  expect_nothing_missing("the item pop-up lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  expect_region_filled("the pop-up's thumbnail is blank" "${WORK}/popup.png" 72 450 94 88)
+  expect_region_text("the item's name is not shown" "${WORK}/popup.png" 180 450 110 40)
+  expect_region_text("the effect text is not shown" "${WORK}/popup.png" 68 605 150 40)
+  expect_region_text("the explanation is not shown" "${WORK}/popup.png" 68 682 420 40)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "fusionitems")
   # From the base choice, the first unit as the base; in the material list
   # the ITEM tab and the stack of 1,200: the count popup over the dimmed

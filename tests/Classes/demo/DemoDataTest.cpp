@@ -34,6 +34,7 @@
 #include "label/BMFontConfiguration.h"
 #include "texture/PropertyList.h"
 #include "ui/LayoutCacheList.h"
+#include "item/ItemListBaseScene.h"
 #include "unit/UnitDetailScene.h"
 
 // The data the host's default run serves (demo/): written from the readable
@@ -359,6 +360,51 @@ TEST(DemoData, EveryPictureTheRoadNamesIsInTheData) {
         }
     }
     EXPECT_GT(names, 30);
+}
+
+// The item box, its sort dialog and the item and sphere pop-ups name only
+// pictures, layouts and texts the demo holds.
+TEST(DemoData, EveryPictureLayoutAndTextTheItemBoxNamesIsInTheData) {
+    std::set<std::string> frames;
+    for (const demodata::Sheet& sheet : demoSheets()) {
+        for (const demodata::Picture& f : sheet.frames) frames.insert(f.name);
+        if (sheet.plist.size() > 6 && sheet.plist.compare(sheet.plist.size() - 6, 6, ".plist") == 0)
+            frames.insert(sheet.plist.substr(0, sheet.plist.size() - 6) + ".png");
+    }
+    const std::set<std::string> paths = archivePaths();
+    const std::string classes = demoDir("../Classes/item/");
+    const std::string texts = readText(demoDir("base/src/text/text_en.csv"));
+    int names = 0, keys = 0;
+    for (const char* file : {"ItemListBaseScene.cpp", "ItemListBaseScene.h", "ItemDetailScene.cpp", "ItemDetailScene.h",
+                             "ItemSortScene.cpp", "SphereItemDetailScene.cpp", "SphereItemDetailScene.h"}) {
+        const std::string text = readText(classes + file);
+        for (const std::string& name : quotedFileNames(text)) {
+            // "1.png" and "2.png" end the tab labels' names (checked below).
+            if (name[0] == '/' || name[0] == '.' || name.compare(0, 5, "font/") == 0 ||
+                std::isdigit(static_cast<unsigned char>(name[0])))
+                continue;
+            ++names;
+            if (name.find('/') == std::string::npos) {
+                EXPECT_TRUE(frames.count(name)) << file << " names the frame " << name << ", in no demo sheet";
+            } else {
+                EXPECT_TRUE(paths.count(name)) << file << " names " << name << ", in no demo base archive";
+            }
+        }
+        for (const std::string& key : textKeys(text)) {
+            ++keys;
+            EXPECT_NE(texts.find("\n" + key + ","), std::string::npos) << file << " reads the text " << key;
+        }
+    }
+    // The names the code puts together: tab labels and rarity buttons.
+    for (int tab = 0; tab < 3; ++tab)
+        for (bool selected : {true, false})
+            EXPECT_TRUE(frames.count(ItemListBaseScene::getTabLabelTextureName(tab, selected))) << tab << selected;
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(frames.count("sort_star_" + std::to_string(i) + ".png")) << i;
+    for (const char* layout : {"layout/sort/ItemSort.csv", "layout/sort/ItemFilter.csv", "layout/sort/SortFilterBase.csv",
+                               "layout/sort/BaseFilterArea.csv"})
+        EXPECT_TRUE(paths.count(layout)) << layout;
+    EXPECT_GT(names, 20);
+    EXPECT_EQ(keys, 1);
 }
 
 // The size in a PNG's header.
