@@ -173,8 +173,12 @@ void PetGrowStatusView::update(float dt) {
         const Step s = _running.front();
         _running.pop_front();
         _dispTotal = s.second >= 0 ? s.second : _dispTotal + s.first;
-        // Never past the top level, whatever the table holds beyond it.
-        if (_dispTotal >= static_cast<float>(_needNext) && _pet && _pet->getPetLv() < _maxLv) _lvUp = true;
+        // Never past the top level, whatever the table holds beyond it; and
+        // a level without its row has no need to reach (the total up to it is
+        // the one below), so it is never reached.
+        if (_dispTotal >= static_cast<float>(_needNext) && _pet && _pet->getPetLv() < _maxLv &&
+            PetAffinityMstList::shared()->getObject(_pet->getSummonerID(), _pet->getPetLv() + 1))
+            _lvUp = true;
     }
     updateBar();
     updateLv();

@@ -2350,36 +2350,48 @@ elseif(MODE STREQUAL "scene7800")
   expect_region_text("the page's title is not drawn" "${WORK}/apps.png" 120 178 200 40)
 elseif(MODE STREQUAL "scene24010")
   # The road home, then the partner screen: the hero's partner (its picture,
-  # its status panel), the two skill tabs and the first tab's list, the
-  # training button; then a tap on that button opens the growth screen with
-  # the partner's affinity panel and the food window. Regions in units of the
-  # 640x1136 view (the layout's y plus the 88 units of the tall frame's upper margin).
+  # its figure, its status panel), the two skill tabs and the first tab's
+  # list, the training button; then a tap on that button opens the growth
+  # screen with the partner's figure, its affinity panel and the food window
+  # with both foods' thumbnails. The frame is 1136 pixels high, so the launch
+  # gives it the 640x1136 canvas the screens are placed on (a shorter 9:16
+  # frame gets the 640x960 one, where the food window lies under the footer);
+  # regions in units of that view. The summoner's own figure (arms image set
+  # 1) has no demo file, so the growth screen's summoner dot stays empty.
   # The partners come with the user info of partner/ (a partner joins its
   # summoner's battles, so the other roads go without).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "partner")
-  set(SHOT_VIEW 640 1136)
-  run_host(0 --scene 24010 --frames 60 --width 180 --height 320 --screenshot "${WORK}/partner.png")
+  run_host(0 --scene 24010 --frames 60 --width 640 --height 1136 --screenshot "${WORK}/partner.png")
+  expect_log("design resolution 640x1136, show all (window 640x1136), aspect type 3")
   expect_log("scene id entered: 24010\n")
   expect_log("demo game server: 1 request id(s) answered from")
   expect_log("partner of summoner 1: pet 10 at level 2")
   expect_log("partner skills: 2")
   expect_nothing_missing("the partner screen lacks something in the demo data" "${HOST_LOG}"
     "partner.plist\" is in no bound archive" "no sprite frame 'partner_" "no sprite frame 'tab_two"
-    "no sprite frame 'btn_short_" "partner_ills_full_10.png")
-  expect_region_filled("the partner's picture is not drawn" "${WORK}/partner.png" 420 500 200 120)
-  expect_region_text("the status panel shows no name" "${WORK}/partner.png" 48 558 120 26)
-  expect_region_text("the status panel shows no level" "${WORK}/partner.png" 120 584 80 24)
-  expect_region_text("the first tab's label is not shown" "${WORK}/partner.png" 80 680 160 36)
-  expect_region_text("the first skill's name is not listed" "${WORK}/partner.png" 20 748 200 30)
-  expect_region_text("the second skill's description is not listed" "${WORK}/partner.png" 60 836 400 32)
-  expect_region_filled("the training button is not drawn" "${WORK}/partner.png" 500 612 130 50)
-  run_host(0 --scene 24010 --frames 90 --tap 580,545@30 --width 180 --height 320 --screenshot "${WORK}/growth.png")
+    "no sprite frame 'btn_short_" "partner_ills_full_10.png" "partner_anime_10.png" "partner_10_cg")
+  expect_region_filled("the partner's picture is not drawn" "${WORK}/partner.png" 440 480 150 40)
+  # The figure's head stands above its circle, over the background.
+  expect_region_differs("the partner's figure is not drawn" "${WORK}/partner.png" 80 384 90 18 220 384 40 18)
+  expect_region_text("the status panel shows no name" "${WORK}/partner.png" 48 470 120 26)
+  expect_region_text("the status panel shows no level" "${WORK}/partner.png" 120 496 80 24)
+  expect_region_text("the first tab's label is not shown" "${WORK}/partner.png" 80 592 160 36)
+  expect_region_text("the first skill's name is not listed" "${WORK}/partner.png" 20 660 200 30)
+  expect_region_text("the second skill's description is not listed" "${WORK}/partner.png" 60 748 400 32)
+  expect_region_filled("the training button is not drawn" "${WORK}/partner.png" 500 524 130 50)
+  run_host(0 --scene 24010 --frames 90 --tap 580,545@30 --width 640 --height 1136 --screenshot "${WORK}/growth.png")
   expect_log("scene id entered: 24000\n")
   expect_log("partner growth: pet 10 at level 2, 2 food(s)")
-  expect_region_text("the growth panel shows no name" "${WORK}/growth.png" 84 786 200 30)
-  expect_region_filled("the growth panel's gauge is not drawn" "${WORK}/growth.png" 94 846 464 14)
-  expect_region_filled("the food window's title is not shown" "${WORK}/growth.png" 180 896 280 30)
+  expect_nothing_missing("the growth screen lacks something in the demo data" "${HOST_LOG}"
+    "partner_anime_10.png" "partner_10_cg" "item_thum_100")
+  # The figure stands over the bare frame below the background picture.
+  expect_region_differs("the partner's figure is not drawn" "${WORK}/growth.png" 410 600 90 70 250 600 80 70)
+  expect_region_text("the growth panel shows no name" "${WORK}/growth.png" 84 692 200 30)
+  expect_region_filled("the growth panel's gauge is not drawn" "${WORK}/growth.png" 94 764 464 14)
+  expect_region_filled("the food window's title is not shown" "${WORK}/growth.png" 180 808 280 30)
+  expect_region_colour("the first food's thumbnail is not shown" "${WORK}/growth.png" 96 870 78 78)
+  expect_region_colour("the second food's thumbnail is not shown" "${WORK}/growth.png" 220 870 78 78)
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
 elseif(MODE STREQUAL "scene2600")
   # The road home, then the party editor: the active deck's formation with

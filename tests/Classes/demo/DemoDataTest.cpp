@@ -31,6 +31,7 @@
 #include "lib/cri/CriFileSystem.h"
 #include "master/DataMstManager.h"
 #include "script/LayoutMng.h"
+#include "summon/SummonerTameScene.h"
 #include "label/BMFontConfiguration.h"
 #include "texture/PropertyList.h"
 #include "ui/LayoutCacheList.h"
@@ -175,7 +176,7 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("resource/scrambled.src.txt"), demoDir("resource/"), true), 1)
         << "the combo cut-in's flash";
     // The effects-engine packages, from their readable descriptions.
-    for (const char* package : {"effect/xqb_cutin_burst.vfxb"})
+    for (const char* package : {"effect/xqb_cutin_burst.vfxb", "effect/ui_partner_heart01.vfxb"})
         expectOutput(base + "/src/" + package, effects_test::VfxbFromText(readText(base + "/src/" + package + ".txt")));
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
@@ -422,6 +423,18 @@ bool pngSize(const std::string& bytes, int* w, int* h) {
 // The sprite-animation packages read, hold the animations the road plays,
 // and their textures lie beside them in the archive; the login's two are
 // played to their end before it goes on, so they stay under a second.
+// The effects-engine packages the screens play are packed under the names
+// they ask for, each naming itself by its file's stem.
+TEST(DemoData, TheEffectPackagesTheScreensPlayArePacked) {
+    const std::set<std::string> paths = archivePaths();
+    for (const std::string name : {SummonerTameScene::HEART_EFFECT}) {
+        EXPECT_TRUE(paths.count(name)) << name << " is in no base archive";
+        const std::string bytes = readText(demoDir("base/src/effect/") + name);
+        const std::string stem = name.substr(0, name.rfind('.'));
+        EXPECT_NE(bytes.find(stem), std::string::npos) << name << " is no package of its own name";
+    }
+}
+
 TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
     const std::set<std::string> paths = archivePaths();
     const struct {

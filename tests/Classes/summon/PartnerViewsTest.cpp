@@ -262,6 +262,16 @@ TEST_F(PartnerDrawnViewsTest, WithoutARowForTheNextLevelBelowTheTopTheGaugeIsEmp
     EXPECT_EQ(grow->getNeedNext(), 200);
     EXPECT_FLOAT_EQ(grow->getBarPercent(), 0);
     EXPECT_FLOAT_EQ(grow->getGauge()->GetPercent(), 0);
+    // Without the row the level is never reached: a piece fills the total,
+    // and the level stays.
+    grow->startGiveFeed(kSmallFood);
+    grow->giveFeed();
+    frames(12);
+    EXPECT_FLOAT_EQ(grow->getDispTotalAffinity(), 225);
+    EXPECT_FALSE(grow->isLvUpPending());
+    EXPECT_EQ(grow->getLevelLabel()->getString(), "3/5");
+    EXPECT_TRUE(screen->heard.empty());
+    EXPECT_FLOAT_EQ(grow->getGauge()->GetPercent(), 0);
     grow.reset();
     panel = PetStatusView::create(kLayer, Vec2(45, 468), ViewPetStatusInfo::create(addPlayerPet(3, 230)));
     EXPECT_FLOAT_EQ(panel->getGauge()->GetPercent(), 0);
