@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|unitevoroad|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1138,6 +1138,52 @@ elseif(MODE STREQUAL "unitevodetail")
   expect_region_filled("the Evolve button is blank" "${shot}" 180 890 280 84)
   expect_nothing_missing("the evolution detail page lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no item row")
+elseif(MODE STREQUAL "unitevoroad")
+  # The demo evolution from the evolution list: Rina at her maximum level
+  # tapped, Evolve touched, the request, the play and back to the list. The
+  # run ends before the list's tap comes round again.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 2400 --taps "${DEMO}/taps/unit-evo.txt" --frames 920 --width 360 --height 640
+           --scene-shots "${WORK}/evo")
+  expect_screens_in_order("the evolution road" 2400 2410 2420 2430 2400)
+  expect_moment_shots("${WORK}/evo" 2400_list 2430_circle -1_presentation -1_detail)
+  file(GLOB shot "${WORK}/evo/*_scene_2400_list.png")
+  # A unit without a class-up step greyed, one with a step in colour, the
+  # evolvable sign on the unit at its maximum level (its neighbour has none).
+  expect_region_dark("Rina++ is not greyed" "${shot}" 285 320 70 60)
+  expect_region_colour("Rina is greyed" "${shot}" 45 320 70 60)
+  expect_region_differs("the evolvable sign is not drawn" "${shot}" 172 658 56 22 39 658 56 22)
+  file(GLOB shot "${WORK}/evo/*_scene_2410.png")
+  # Both materials owned (neither greyed), the Zod needed, Evolve not masked.
+  expect_region_colour("the Sol material is greyed" "${shot}" 45 572 70 65)
+  expect_region_colour("the Berry material is greyed" "${shot}" 140 572 70 65)
+  expect_region_text("the Zod owned is not drawn" "${shot}" 220 748 55 30)
+  expect_region_differs("the Zod needed is not drawn" "${shot}" 510 748 50 30 590 748 40 30)
+  expect_region_colour("the Evolve button is masked" "${shot}" 200 795 240 50)
+  file(GLOB shot "${WORK}/evo/*_scene_2430_circle.png")
+  expect_region_colour("the figure before evolution is not drawn" "${shot}" 275 645 90 90)
+  expect_region_differs("the magic circle is not drawn" "${shot}" 125 590 120 100 36 765 70 70)
+  file(GLOB shot "${WORK}/evo/*_scene_-1_presentation.png")
+  expect_region_colour("the presentation's stars are not drawn" "${shot}" 190 200 260 50)
+  expect_region_text("the presentation's name row is not drawn" "${shot}" 300 276 70 28)
+  expect_region_differs("the evolution caption is not drawn" "${shot}" 240 508 160 30 430 445 90 40)
+  expect_region_colour("the evolved unit's picture is not drawn" "${shot}" 210 590 220 200)
+  file(GLOB shot "${WORK}/evo/*_scene_-1_detail.png")
+  expect_region_text("the detail page's name is not drawn" "${shot}" 195 178 75 30)
+  expect_region_text("the detail page's level 1/80 is not drawn" "${shot}" 165 250 80 32)
+  expect_region_colour("the detail page's picture is not drawn" "${shot}" 320 420 160 150)
+  expect_region_text("the header's Zod is not drawn" "${shot}" 580 80 50 30)
+  # The list entered again: its last frame.
+  file(GLOB lists "${WORK}/evo/*_scene_2400.png")
+  list(SORT lists)
+  list(LENGTH lists list_count)
+  if(NOT list_count EQUAL 2)
+    message(FATAL_ERROR "two shots of the evolution list expected, found: ${lists}\n${HOST_LOG}")
+  endif()
+  list(GET lists 1 shot)
+  expect_region_colour("the evolved Rina+ is not in the list" "${shot}" 160 790 70 60)
+  expect_nothing_missing("the evolution road lacks something in the demo data" "${HOST_LOG}"
+    "is in no bound archive" "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "fusionitems")
   # From the base choice, the first unit as the base; in the material list
   # the ITEM tab and the stack of 1,200: the count popup over the dimmed
