@@ -1182,6 +1182,9 @@ elseif(MODE STREQUAL "unitevoroad")
   endif()
   list(GET lists 1 shot)
   expect_region_colour("the evolved Rina+ is not in the list" "${shot}" 160 790 70 60)
+  # The header (its Zod lowered) and the footer the play hid are back.
+  expect_region_text("the list's header has no Zod" "${shot}" 580 80 50 30)
+  expect_region_colour("the list's footer is not back" "${shot}" 20 880 200 60)
   expect_nothing_missing("the evolution road lacks something in the demo data" "${HOST_LOG}"
     "is in no bound archive" "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "fusionitems")
