@@ -1187,6 +1187,18 @@ elseif(MODE STREQUAL "unitevoroad")
   expect_region_colour("the list's footer is not back" "${shot}" 20 880 200 60)
   expect_nothing_missing("the evolution road lacks something in the demo data" "${HOST_LOG}"
     "is in no bound archive" "cannot bind archive" "no cached control")
+  # Refused by a server message of command 2: its notice, OK, back to the
+  # list, and no play.
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "unit-evo-refused")
+  file(WRITE "${WORK}/refused.txt" "2400:199,711@100\n2410:320,817@60\n5:320,670@60\n")
+  run_host(0 --scene 2400 --taps "${WORK}/refused.txt" --frames 360 --width 180 --height 320)
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
+  expect_log("request id(s) answered from")
+  expect_screens_in_order("the refused evolution" 2400 2410 2420 5 2400)
+  string(FIND "${HOST_LOG}" "scene id entered: 2430" played)
+  if(NOT played EQUAL -1)
+    message(FATAL_ERROR "a refused evolution played:\n${HOST_LOG}")
+  endif()
 elseif(MODE STREQUAL "fusionitems")
   # From the base choice, the first unit as the base; in the material list
   # the ITEM tab and the stack of 1,200: the count popup over the dimmed
