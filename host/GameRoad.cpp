@@ -57,6 +57,9 @@
 #include "scene/GameScene.h"
 #include "ui/BitmapLabelEx.h"
 #include "unit/CommonGetScene.h"
+#include "unit/UnitDetailScene.h"
+#include "unit/UnitEvoPlayScene.h"
+#include "unit/UnitEvoScene.h"
 #include "ui/GameLayer.h"
 #include "ui/GameButton.h"
 #include "ui/NormalFooter.h"
@@ -450,6 +453,34 @@ std::string resultThumbnails(GameScene* scene) {
     auto* result = dynamic_cast<SummonResultScene*>(scene);
     SpriteButton* next = result ? result->getNextButton() : nullptr;
     return next && next->getIsEnable() ? "thumbnails" : "";
+// The evolution play 40 frames into its magic circle, the figure before
+// evolution still over it: "circle".
+std::string evolutionCircle(GameScene* scene) {
+    static const UnitEvoPlayScene* seen = nullptr;
+    static int framesInto = 0;
+    auto* play = dynamic_cast<UnitEvoPlayScene*>(scene);
+    if (!play || play->getStep() != EvoPlayScene::STEP_PLAYING || play->getPlayers().empty()) return "";
+    if (play != seen) seen = play, framesInto = 0;
+    return ++framesInto == 40 ? "circle" : "";
+}
+// The evolution list 90 frames after it was entered, slid in and still: "list".
+std::string evolutionList(GameScene* scene) {
+    static const UnitEvoScene* seen = nullptr;
+    static int framesInto = 0;
+    auto* list = dynamic_cast<UnitEvoScene*>(scene);
+    if (!list) return "";
+    if (list != seen) seen = list, framesInto = 0;
+    return ++framesInto == 90 ? "list" : "";
+}
+// A unit detail page pushed as a step (no id of its own), 60 frames after it
+// entered, slid in and not yet fading: "detail".
+std::string detailPage(GameScene* scene) {
+    static const UnitDetailScene* seen = nullptr;
+    static int framesInto = 0;
+    auto* page = dynamic_cast<UnitDetailScene*>(scene);
+    if (!page) return "";
+    if (page != seen) seen = page, framesInto = 0;
+    return ++framesInto == 60 ? "detail" : "";
 }
 // The dungeon map once every route arrow has faded in: "route".
 DungeonSelectMap* dungeonMap(GameScene* scene) {
@@ -599,6 +630,9 @@ const MomentShot kMoments[] = {
     {GameScene::SCENE_ID_NONE, presentation},
     {GameScene::SCENE_ID_NONE, gateStands},
     {GameScene::SCENE_ID_NONE, resultThumbnails},
+    {GameScene::SCENE_ID_NONE, detailPage},
+    {UnitEvoPlayScene::SCENE_ID, evolutionCircle},
+    {UnitEvoScene::SCENE_ID, evolutionList},
     {GameScene::SCENE_ID_NONE, comboGame},
     {GameScene::SCENE_ID_NONE, fairyFigures},
     {GameScene::SCENE_ID_NONE, thunderDamage},

@@ -4,6 +4,8 @@
 #include "player/UserState.h"
 #include "player/UserUnitInfo.h"
 #include "ui/GameLayer.h"
+#include "ui/HomeHeader.h"
+#include "ui/NormalFooter.h"
 #include "unit/UnitEvoDetailScene.h"
 
 // Scenes autorelease themselves when built.
@@ -37,6 +39,15 @@ void UnitEvoScene::initialize() {
 }
 
 void UnitEvoScene::initSubHeader() { baseSubHeader(getText("UNIT_EVO_TITLE")); }
+
+void UnitEvoScene::onSceneVisible() {
+    UnitListBaseScene::onSceneVisible();
+    // The evolution play hides both and always ends here: bring them back.
+    if (HomeHeader* header = getHeader(); header && header->getStatus() == HFControllBase::NONE)
+        showHeader(HomeHeader::KIND_NORMAL, false);
+    if (NormalFooter* footer = getFooter(); footer && footer->getStatus() == HFControllBase::NONE)
+        showFooter(0, false);
+}
 
 void UnitEvoScene::onSceneInvisible() {
     UnitListBaseScene::onSceneInvisible();

@@ -18,5 +18,6 @@ public:
     bool getMaskVisibleFlg(UserUnitInfo* unit) override { return !canEvolve(unit); }
     void initialize() override;
     void initSubHeader() override;
+    void onSceneVisible() override;
     void onSceneInvisible() override;
 };

@@ -66,3 +66,14 @@ endfunction()
 function(expect_region_colour what shot x y w h)
   run_region_tool("${what}" "${shot}" colour ${x} ${y} ${w} ${h})
 endfunction()
+
+# The region (x y w h) is mostly dark: a greyed or empty place, not a lit picture.
+function(expect_region_dark what shot x y w h)
+  expect_png("${shot}")
+  shot_design(w_ h_)
+  execute_process(COMMAND "${REGION}" "${shot}" ${w_} ${h_} lit ${x} ${y} ${w} ${h} RESULT_VARIABLE code
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(code EQUAL 0)
+    message(FATAL_ERROR "${what} (${shot}, region ${x} ${y} ${w} ${h}): it is lit")
+  endif()
+endfunction()

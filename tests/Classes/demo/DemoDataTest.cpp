@@ -873,6 +873,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "arms_skill_info",    // the arms skill learning list's entry
         "arms_skill_learn",   // an arms skill learnt
         "friend_suggest",     // the random search's suggested players
+        "unit_evo",           // the demo evolution
     };
     std::set<std::string> names;
     for (const std::string& source : sources) {
@@ -889,6 +890,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto resultChain = gameserver::listFixtureSources(demoDir("result-chain"));
     ASSERT_EQ(resultChain.size(), 1u) << "the result chain scene's own mission end";
     sources.insert(sources.end(), resultChain.begin(), resultChain.end());
+    const auto evoRefused = gameserver::listFixtureSources(demoDir("unit-evo-refused"));
+    ASSERT_EQ(evoRefused.size(), 1u) << "the evolution refused by a server message";
+    sources.insert(sources.end(), evoRefused.begin(), evoRefused.end());
     // A mission's own start and end, answered in place of the shared ones
     // (the friend request road's 9001 with its helper's search and follow, the
     // bonus road's 9005, the defence road's 9011 to 9013, the combo road's 9021,
@@ -1141,6 +1145,86 @@ std::vector<picojson::object> bodyRows(const picojson::value& body, const char* 
         for (const picojson::value& v : body.get(tag).get<picojson::array>())
             if (v.is<picojson::object>()) rows.push_back(v.get<picojson::object>());
     return rows;
+}
+
+// The demo evolution can be carried out and its reply says what it did: the
+// unit the reply evolves is at its maximum level, its class-up step becomes
+// the reply's unit, every material is owned (units outside the decks and the
+// favourites, taken in list order, the ones the reply removes), and the reply
+// lowers the Zod and the items by what the step asks.
+TEST(DemoData, TheDemoEvolutionIsPossibleAndItsReplyUsesUpWhatItsStepAsks) {
+    picojson::value info, evo;
+    ASSERT_EQ(picojson::parse(info, readText(demoDir("replies/user_info.src.json"))), "");
+    ASSERT_EQ(picojson::parse(evo, readText(demoDir("replies/unit_evo.src.json"))), "");
+    const picojson::value& body = info.get("body");
+    std::string evolved, evolvedInto;
+    std::vector<std::string> removed;
+    for (const picojson::object& unit : bodyRows(evo.get("body"), "QaKs47oc")) {
+        if (field(unit, "J86NMx0n") == "1") removed.push_back(field(unit, "edy7fq3L"));
+        else evolved = field(unit, "edy7fq3L"), evolvedInto = field(unit, "pn16CNah");
+    }
+    ASSERT_FALSE(evolved.empty()) << "the reply names the evolved unit";
+    std::set<std::string> inDecks, favourites;
+    for (const picojson::object& deck : bodyRows(body, "dX7S2Lc1")) {
+        std::istringstream members(field(deck, "bS9s4GCp"));
+        for (std::string m; std::getline(members, m, ',');) inDecks.insert(m.substr(m.rfind(':') + 1));
+    }
+    for (const picojson::object& f : bodyRows(body, "3kcmQy7B")) favourites.insert(field(f, "edy7fq3L"));
+    const std::vector<picojson::object> units = bodyRows(body, "4ceMWH6k");
+    const picojson::object* subject = nullptr;
+    for (const picojson::object& unit : units)
+        if (field(unit, "edy7fq3L") == evolved) subject = &unit;
+    ASSERT_NE(subject, nullptr) << evolved << " is not the player's";
+    const std::string before = field(*subject, "pn16CNah");
+    for (const picojson::object& row : masterRows("unit_mst"))
+        if (field(row, "pn16CNah") == before) EXPECT_EQ(field(*subject, "D9wXQI2V"), field(row, "EI1DF8Yt"));
+    const std::vector<picojson::object> steps = masterRows("unit_class_up_mst");
+    const picojson::object* step = nullptr;
+    for (const picojson::object& row : steps)
+        if (!step && field(row, "pn16CNah") == before) step = &row;
+    ASSERT_NE(step, nullptr) << before << " has no class-up step";
+    EXPECT_EQ(field(*step, "nU62iFmj"), evolvedInto);
+    // The cost: kind 30 then the Zod.
+    const std::string cost = field(*step, "yU4pg2ie");
+    ASSERT_EQ(cost.rfind("30,", 0), 0u) << cost;
+    const long zodCost = std::stol(cost.substr(3));
+    long zod = -1, zodAfter = -1;
+    for (const picojson::object& p : bodyRows(body, "6ZfM8K5Q"))
+        if (field(p, "chi8BwY9") == "30") zod = std::stol(field(p, "EoAPs12Y"));
+    for (const picojson::object& p : bodyRows(evo.get("body"), "Bufxk92p"))
+        if (field(p, "chi8BwY9") == "30") zodAfter = std::stol(field(p, "EoAPs12Y"));
+    EXPECT_GE(zod, zodCost);
+    EXPECT_EQ(zodAfter, zod - zodCost);
+    std::vector<std::string> taken;
+    std::istringstream elems(field(*step, "39bk8u0y"));
+    for (std::string elem; std::getline(elems, elem, ',');) {
+        std::istringstream parts(elem);
+        std::string kind, id, num;
+        std::getline(parts, kind, ':'), std::getline(parts, id, ':'), std::getline(parts, num, ':');
+        const long need = std::stol(num);
+        if (kind == "10") {
+            long got = 0;
+            for (const picojson::object& unit : units) {
+                const std::string uid = field(unit, "edy7fq3L");
+                if (got == need || field(unit, "pn16CNah") != id || uid == evolved || inDecks.count(uid) ||
+                    favourites.count(uid))
+                    continue;
+                taken.push_back(uid);
+                ++got;
+            }
+            EXPECT_EQ(got, need) << elem << ": too few free units";
+        } else {
+            ASSERT_EQ(kind, "22") << elem;
+            long owned = -1, left = -1;
+            for (const picojson::object& item : bodyRows(body, "SXjC91xD"))
+                if (field(item, "chi8BwY9") == kind && field(item, "kixHbe54") == id) owned = std::stol(field(item, "wgV86x1q"));
+            for (const picojson::object& item : bodyRows(evo.get("body"), "8dPz4gcq"))
+                if (field(item, "chi8BwY9") == kind && field(item, "kixHbe54") == id) left = std::stol(field(item, "wgV86x1q"));
+            EXPECT_GE(owned, need) << elem;
+            EXPECT_EQ(left, owned - need) << elem;
+        }
+    }
+    EXPECT_EQ(removed, taken) << "the reply removes the units the choice takes";
 }
 
 // The unit box's demo player as its user info says: thirty units, decks of

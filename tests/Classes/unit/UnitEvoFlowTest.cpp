@@ -31,6 +31,8 @@
 #include "scene/NoticeScene.h"
 #include "scene/UnitDetailStepScene.h"
 #include "ui/GameLayer.h"
+#include "ui/HomeHeader.h"
+#include "ui/NormalFooter.h"
 #include "ui/LayerManager.h"
 #include "unit/UnitDetailScene.h"
 #include "unit/UnitEvoConnectScene.h"
@@ -199,6 +201,12 @@ TEST_F(UnitEvoFlowTest, ThePlayShowsTheCircleThenThePresentationThenTheDetailThe
             static_cast<GameScene*>(running())->touchBackPressed();
         return dynamic_cast<UnitEvoScene*>(running()) && !SceneManager::getInstance()->isSwitching();
     }, 600)) << "the play always ends on the evolution list";
+    // The play hid the header and the footer; the list shows them again.
+    auto* list = static_cast<GameScene*>(running());
+    ASSERT_NE(list->getHeader(), nullptr);
+    ASSERT_NE(list->getFooter(), nullptr);
+    EXPECT_NE(list->getHeader()->getStatus(), HFControllBase::NONE);
+    EXPECT_NE(list->getFooter()->getStatus(), HFControllBase::NONE);
     play.reset();
 }
 
