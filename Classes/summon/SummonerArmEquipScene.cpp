@@ -97,7 +97,10 @@ void SummonerArmEquipScene::updateCursor() {
         return;
     }
     _cursor->stopAllActions();
-    _cursor->setPositionUI(SummonerArmListRules::getCursorPosition(box));
+    const Vec2 at = SummonerArmListRules::getCursorPosition(box);
+    _cursor->setPositionUI(at);
+    ENGINE_LOGI(kTag, "cursor over %s at (%d, %d)", _chosen->getUserArmsId().c_str(), static_cast<int>(at.x),
+                static_cast<int>(at.y));
     _cursor->setVisible(true);
     if (Action* bob = SummonerArmListRules::createCursorBob()) {
         bob->setTag(kBobTag);

@@ -517,7 +517,8 @@ void SummonerArmListBaseScene::pushSortFilterScene(int firstLayer, int endLayer)
     RefPtr<SummonerArmSortScene> dialog(new SummonerArmSortScene());
     dialog->setParam(firstLayer, endLayer, getMySceneID());
     dialog->setSubheaderString(_title);
-    slideOutWorkLayer();
+    // Only this screen's layers: the dialog draws on the ones after them.
+    for (int layer = firstLayer; layer <= endLayer; ++layer) slideOutWorkLayer(layer);
     slideOutSubHeader();
     pushScene(dialog.get());
     _sortDialogOpen = true;
@@ -608,7 +609,7 @@ void SummonerArmListBaseScene::onSceneVisible() {
         _sortDialogOpen = false;
         updateSortFilterBtn();
         redrawArmList();
-        slideInWorkLayer();
+        for (int layer = 3; layer <= 12; ++layer) slideInWorkLayer(layer);
     } else if (_initialized && !_sortDialogOpen) {
         redrawArmList();
         drawFavorite();

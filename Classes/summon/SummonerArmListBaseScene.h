@@ -18,7 +18,7 @@ class UnitStatusAndExpBarView;
 class UnitStatusInfo;
 class UserArmsInfo;
 class UserSummonerInfo;
-struct LayoutCache;
+class LayoutCache;
 
 // The base of the summoner's arms lists: one summoner at a time, chosen in
 // a row of summoners (or by a swipe), shown with its illustration, figure

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|scene21010|unitevodetail|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -2191,6 +2191,42 @@ elseif(MODE STREQUAL "scene24010")
   expect_region_filled("the growth panel's gauge is not drawn" "${WORK}/growth.png" 94 846 464 14)
   expect_region_filled("the food window's title is not shown" "${WORK}/growth.png" 180 896 280 30)
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
+elseif(MODE STREQUAL "scene21010")
+  # The road home, then the arms equipment: the hero's picture, figure on its
+  # circle and status panel against the worn arms, the summoner row, the
+  # sale and sort buttons and the grid of the hero's 14 arms with the worn
+  # one first under the cursor. A tap on the sort button opens the arms sort
+  # dialog; a tap on the second arms moves the cursor there and previews it.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 21010 --frames 60 --width 360 --height 640 --screenshot "${WORK}/equip.png")
+  expect_log("scene id entered: 21010\n")
+  expect_log("summoner 1: 14 arms drawn from 0, filter off")
+  expect_nothing_missing("the arms equipment lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive")
+  expect_region_filled("the hero's picture is not drawn" "${WORK}/equip.png" 430 460 180 120)
+  expect_region_filled("the hero's figure is not drawn" "${WORK}/equip.png" 50 470 130 90)
+  expect_region_text("the status panel shows no arms name" "${WORK}/equip.png" 66 580 130 20)
+  expect_region_text("the status panel shows no level" "${WORK}/equip.png" 36 600 60 24)
+  expect_region_filled("the summoner row shows no face" "${WORK}/equip.png" 280 350 70 60)
+  expect_region_text("the sort button has no label" "${WORK}/equip.png" 556 280 80 40)
+  expect_region_text("the sale button has no label" "${WORK}/equip.png" 472 280 80 40)
+  expect_region_text("the sub-header counter is not shown" "${WORK}/equip.png" 330 330 120 30)
+  foreach(x 35 154 273 392 511)
+    expect_region_filled("the grid's first row lacks the arms at ${x}" "${WORK}/equip.png" ${x} 734 80 80)
+  endforeach()
+  expect_region_colour("the worn arms first shows no worn label" "${WORK}/equip.png" 106 759 30 18)
+  # The cursor over the first cell's middle less 4, 34 above it.
+  expect_log("cursor over 800001 at (72, 602)")
+  run_host(0 --scene 21010 --frames 120 --tap 590,215@20 --width 360 --height 640 --screenshot "${WORK}/sort.png")
+  expect_log("scene entered: SummonerArmSortScene")
+  expect_region_text("the sort dialog's keys are not shown" "${WORK}/sort.png" 60 610 540 60)
+  run_host(0 --scene 21010 --frames 60 --tap 195,687@30 --width 360 --height 640 --screenshot "${WORK}/preview.png")
+  expect_log("chosen 800005 (worn 800001)")
+  expect_log("cursor over 800005 at (191, 602)")
+  expect_region_lit("the previewed arms' picture is not drawn" "${WORK}/preview.png" 360 400 180 120)
+  expect_region_text("the status panel shows no previewed arms" "${WORK}/preview.png" 66 580 130 20)
 elseif(MODE STREQUAL "scene2600")
   # The road home, then the party editor: the active deck's formation with
   # the demo units (a figure without its file as its framed stand-in), their
