@@ -382,6 +382,7 @@ void SummonerArmListBaseScene::drawCell(int i, float x, float y) {
 
 void SummonerArmListBaseScene::drawArmList(int start, int count, bool reset) {
     if (reset) {
+        if (GameLayer* list = getLayer(LIST_LAYER)) list->setScrollBar(nullptr);  // it goes with its layer
         clearLayer(SCROLL_LAYER);
         if (GameLayer* list = getLayer(LIST_LAYER)) {
             list->setScrollHeight(0, 0);
@@ -476,11 +477,9 @@ void SummonerArmListBaseScene::updateEvent() {
     if (_allDrawn || !_initialized) return;
     _drawnCount = _drawnCount == 0 ? FIRST_DRAW : _drawnCount + DRAW_STEP;
     drawFavorite();
-    if (_drawnCount >= static_cast<int>(_arms.size())) {
-        _allDrawn = true;
-        if (GameLayer* list = getLayer(LIST_LAYER))
-            if (list->getScrollBar()) list->setScrollBarVisible(true);
-    }
+    // The bar is not touched here: a screen pushed over the list may have
+    // cleared the layer it stood on.
+    if (_drawnCount >= static_cast<int>(_arms.size())) _allDrawn = true;
 }
 
 int SummonerArmListBaseScene::getArmDispIndex() {

@@ -63,7 +63,13 @@ protected:
         UnitStatusSortInfo::shared()->setOrderFlg(kDescending);
         // The hero's six arms, attack 10 to 60 in store order, the third
         // worn; the heroine's two, the second worn.
-        for (int n = 1; n <= 6; ++n) addArms("h" + std::to_string(n), 100 + n, kHero, 10 * n);
+        // h4 is new and at its level cap with a recipe, h2 only new.
+        for (int n = 1; n <= 6; ++n) addArms("h" + std::to_string(n), 100 + n, kHero, 10 * n, n == 4 ? 10 : 1);
+        auto* recipe = new ArmsClassUpMst();
+        recipe->setArmsID(104);
+        ArmsClassUpMstList::shared()->addObject(recipe);
+        UserState::shared()->addNewUserArmsIdList("h4");
+        UserState::shared()->addNewUserArmsIdList("h2");
         addArms("s1", 201, kHeroine, 70);
         addArms("s2", 202, kHeroine, 80);
         tv2test::addSummonerEntry(1, kHero, "h3");
@@ -79,9 +85,9 @@ protected:
         scene.reset();
         dialogtest::DialogFixture::TearDown();
     }
-    static void addArms(const std::string& userArmsId, int armsId, int summonerId, int attack) {
+    static void addArms(const std::string& userArmsId, int armsId, int summonerId, int attack, int lv = 1) {
         tv2test::addArmsRow({armsId, summonerId, 10, 2, {100, 100}, {attack, attack}, {}, {}});
-        tv2test::addUserArms(userArmsId, armsId, 1);
+        tv2test::addUserArms(userArmsId, armsId, lv);
     }
     std::vector<std::string> shown() const {
         std::vector<std::string> out;
@@ -151,6 +157,36 @@ TEST_F(SummonerArmEquipTest, TheWornArmsIsFirstAndChosenUnderTheCursorWithEquipO
     scene->touchSummonerArm(0);
     EXPECT_EQ(scene->getChosenArms(), scene->getArmList().at(0));
     EXPECT_FALSE(scene->isEquipEnabled());
+}
+
+TEST_F(SummonerArmEquipTest, TheWornArmsIsLabelledAndANewArmsReadyToEvolveTakesTurns) {
+    for (const UserArmsInfo* arms : scene->getArmList()) {
+        const std::string key = SummonerArmListBaseScene::getCacheKey(arms);
+        const GameSprite* label = scene->getCacheSprite(key, "equip");
+        EXPECT_EQ(label && label->isVisible(), arms->getUserArmsId() == "h3") << key;
+        // The grey mask is made for every thumbnail, hidden on this list.
+        const GameSprite* mask = scene->getCacheSprite(key, "mask");
+        ASSERT_TRUE(mask) << key;
+        EXPECT_EQ(mask->getOpacity(), 127) << key;
+        EXPECT_FALSE(mask->isVisible()) << key;
+    }
+    // Only the arms with both badges takes turns with them.
+    const auto& table = scene->getFlashTable();
+    EXPECT_EQ(table.size(), 1u);
+    ASSERT_EQ(table.count("arm_h4"), 1u);
+    EXPECT_EQ(table.at("arm_h4").size(), 2u);
+}
+
+TEST_F(SummonerArmEquipTest, ALongTouchKeepsTheArmsItOpensToTellAChangeOnReturn) {
+    scene->touchLongSummonerArm(2);
+    ASSERT_TRUE(scene->getPushArmsInfo());
+    EXPECT_EQ(scene->getPushArmsInfo(), scene->getArmList().at(2));
+    EXPECT_FALSE(scene->isChangePushArmsInfo());
+    scene->clearPushArmsInfo();
+    EXPECT_EQ(scene->getPushArmsInfo(), nullptr);
+    // Outside the list: nothing is opened.
+    scene->touchLongSummonerArm(6);
+    EXPECT_EQ(scene->getPushArmsInfo(), nullptr);
 }
 
 TEST_F(SummonerArmEquipTest, AnotherArmsIsPreviewedAndATapAgainDropsIt) {
