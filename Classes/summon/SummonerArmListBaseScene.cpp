@@ -39,6 +39,7 @@
 #include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/SpriteButton.h"
+#include "ui/StringLabelList.h"
 #include "ui/UICacheList.h"
 
 using namespace engine;
@@ -91,18 +92,32 @@ void SummonerArmListBaseScene::loadFiles() {
 }
 
 void SummonerArmListBaseScene::setLayoutControl(LayoutControl* control) {
-    if (!control) return;
-    setCacheLayout(control);
-    const Rect& r = control->rect;
-    if (control->name == "plate_possession") {
-        if (GameSprite* plate = GraphicUtils::getFillSprite(r.origin.x, r.origin.y, r.size.width, r.size.height,
-                                                            Color3B(24, 20, 40), 200))
-            LayerManager::getInstance()->addChild(BUTTON_LAYER, plate);
-    } else if (control->name == "unit_num") {
-        // The active summoner's count against the limit, as the counter of
-        // the sub-header shows it (the list once showed a fixed "10/50").
-        GraphicUtils::initString(BUTTON_LAYER, SummonerArmListRules::getArmsCountText(_activeSummonerId), r.origin.x,
-                                 r.origin.y, r.size.width, r.size.height, COLOR_WHITE, 1, 20);
+    // Every control is cached; the plate and the count are drawn once the
+    // work layers have been cleared (initialize).
+    if (control) setCacheLayout(control);
+}
+
+void SummonerArmListBaseScene::drawPossession() {
+    if (const LayoutCache* plate = getCacheLayout("plate_possession")) {
+        if (!_plate) {
+            const Rect& r = plate->rect;
+            _plate = GraphicUtils::getFillSprite(r.origin.x, r.origin.y, r.size.width, r.size.height,
+                                                 Color3B(24, 20, 40), 200);
+            if (_plate) LayerManager::getInstance()->addChild(BUTTON_LAYER, _plate.get());
+        }
+    }
+    if (const LayoutCache* num = getCacheLayout("unit_num")) {
+        // The active summoner's count against the limit, as the sub-header's
+        // counter shows it (the list once showed a fixed "10/50").
+        const std::string text = SummonerArmListRules::getArmsCountText(_activeSummonerId);
+        ENGINE_LOGI(kTag, "arms count shown: %s", text.c_str());
+        if (_count) {
+            _count->changeString(text);
+        } else {
+            const Rect& r = num->rect;
+            _count = GraphicUtils::initString(BUTTON_LAYER, text, r.origin.x, r.origin.y, r.size.width,
+                                              r.size.height, COLOR_WHITE, 1, num->id > 0 ? num->id : 18);
+        }
     }
 }
 
@@ -124,6 +139,7 @@ void SummonerArmListBaseScene::initialize() {
     drawArmList(true);
     createSkillTypeIcon(nullptr);
     drawFavorite();
+    drawPossession();
     onCustomEvent();
     _initialized = true;
 }
@@ -181,6 +197,7 @@ void SummonerArmListBaseScene::selectSummoner(int summonerId) {
     redrawArmList();
     drawSummonerInfo(summonerId);
     updateSubHeader(_title);
+    drawPossession();
     onChangeSummoner(summonerId);
 }
 
@@ -194,6 +211,7 @@ void SummonerArmListBaseScene::touchSummonerTab(int index) {
     if (_selectView) _selectView->active(id);
     changeTabProc();
     redrawArmList();
+    drawPossession();
 }
 
 void SummonerArmListBaseScene::onCustomEvent() {

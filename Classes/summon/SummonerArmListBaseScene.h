@@ -12,6 +12,8 @@
 class ArmsEquipSkillIconView;
 class CommonDotCircleView;
 class CommonDotView;
+class GameSprite;
+class StringLabelList;
 class SummonerIllustView;
 class SummonerSelectView;
 class UnitStatusAndExpBarView;
@@ -130,6 +132,8 @@ public:
     UserArmsInfo* getPushArmsInfo() const { return _pushArms.get(); }
     const std::string& getSubHeaderTitle() const { return _title; }
     const ThumTopImageChangeUtils::FlashTable& getFlashTable() const { return _flashTable; }
+    // The count shown in "unit_num"; null without the control.
+    StringLabelList* getCountLabel() const { return _count.get(); }
 
 protected:
     struct SortSnapshot {
@@ -147,6 +151,7 @@ private:
     void removeSummonerInfo();
     void updateFilterRemoveBtn(float x, float y);
     void drawCell(int index, float x, float y);
+    void drawPossession();
 
     SortSnapshot _snapshot;
     engine::RefPtr<ArmsEquipSkillIconView> _skillIcon;
@@ -171,4 +176,6 @@ private:
     bool _readyEvoMark = true;
     bool _initialized = false;
     std::vector<std::string> _cacheKeys;
+    engine::RefPtr<GameSprite> _plate;
+    engine::RefPtr<StringLabelList> _count;
 };

@@ -2203,6 +2203,9 @@ elseif(MODE STREQUAL "scene21010")
   run_host(0 --scene 21010 --frames 60 --width 360 --height 640 --screenshot "${WORK}/equip.png")
   expect_log("scene id entered: 21010\n")
   expect_log("summoner 1: 14 arms drawn from 0, filter off")
+  # "unit_num" counts the hero's arms against the limit.
+  expect_log("arms count shown: 14/131")
+  expect_region_text("the arms count is not shown" "${WORK}/equip.png" 28 678 180 20)
   expect_nothing_missing("the arms equipment lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive")
   expect_region_filled("the hero's picture is not drawn" "${WORK}/equip.png" 430 460 180 120)

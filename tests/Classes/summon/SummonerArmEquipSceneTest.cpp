@@ -133,6 +133,7 @@ TEST_F(SummonerArmEquipTest, TheWornArmsIsFirstAndChosenUnderTheCursorWithEquipO
     EXPECT_EQ(shown(), expected);
     EXPECT_EQ(shown().front(), "h3");
     EXPECT_EQ(shown().size(), 6u);
+    EXPECT_TRUE(scene->getCountLabel()) << "the layout's unit_num shows the count";
     ASSERT_TRUE(scene->getChosenArms());
     EXPECT_EQ(scene->getChosenArms()->getUserArmsId(), "h3");
     EXPECT_FALSE(scene->isEquipEnabled());
