@@ -15,6 +15,7 @@
 #include "summon/SummonsUtils.h"
 #include "ui/NormalFooter.h"
 #include "summon/SummonerAppearanceChangeScene.h"
+#include "summon/SummonerArmEquipScene.h"
 #include "summon/SummonerTameNameInputScene.h"
 #include "summon/SummonerTameScene.h"
 #include "summon/SummonerTameSelectScene.h"
@@ -23,6 +24,8 @@
 void registerSummonScenes() {
     registerSlotArmsDetailView();
     // The growth screen needs its pet (setParams) before it is entered.
+    SceneUtils::registerGameScene(SummonerArmEquipScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonerArmEquipScene::create(); });
     SceneUtils::registerGameScene(SummonerTameScene::SCENE_ID, [](int) -> GameScene* { return SummonerTameScene::create(); });
     SceneUtils::registerGameScene(SummonerTameSelectScene::SCENE_ID,
                                   [](int) -> GameScene* { return SummonerTameSelectScene::create(); });

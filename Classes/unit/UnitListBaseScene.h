@@ -8,7 +8,7 @@
 #include "base/RefVector.h"
 #include "base/Types.h"
 #include "scene/GameScene.h"
-#include "unit/ThumTopImageChangeUtils.h"
+#include "scene/ThumTopImageChangeUtils.h"
 
 class UnitStatusInfo;
 class UserUnitInfo;

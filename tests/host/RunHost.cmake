@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7110 7200 7500 7510 7800 8220 8510 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 24000 24010 24040 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7110 7200 7500 7510 7800 8220 8510 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 24000 24010 24040 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -2454,6 +2454,45 @@ elseif(MODE STREQUAL "scene24010")
   expect_region_colour("the first food's thumbnail is not shown" "${WORK}/growth.png" 96 870 78 78)
   expect_region_colour("the second food's thumbnail is not shown" "${WORK}/growth.png" 220 870 78 78)
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
+elseif(MODE STREQUAL "scene21010")
+  # The road home, then the arms equipment: the hero's picture, figure on its
+  # circle and status panel against the worn arms, the summoner row, the
+  # sale and sort buttons and the grid of the hero's 14 arms with the worn
+  # one first under the cursor. A tap on the sort button opens the arms sort
+  # dialog; a tap on the second arms moves the cursor there and previews it.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 21010 --frames 60 --width 360 --height 640 --screenshot "${WORK}/equip.png")
+  expect_log("scene id entered: 21010\n")
+  expect_log("summoner 1: 14 arms drawn from 0, filter off")
+  # "unit_num" counts the hero's arms against the limit.
+  expect_log("arms count shown: 14/131")
+  expect_region_text("the arms count is not shown" "${WORK}/equip.png" 28 678 180 20)
+  expect_nothing_missing("the arms equipment lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive")
+  expect_region_filled("the hero's picture is not drawn" "${WORK}/equip.png" 430 460 180 120)
+  expect_region_filled("the hero's figure is not drawn" "${WORK}/equip.png" 50 470 130 90)
+  expect_region_text("the status panel shows no arms name" "${WORK}/equip.png" 66 580 130 20)
+  expect_region_text("the status panel shows no level" "${WORK}/equip.png" 36 600 60 24)
+  expect_region_filled("the summoner row shows no face" "${WORK}/equip.png" 280 350 70 60)
+  expect_region_text("the sort button has no label" "${WORK}/equip.png" 556 280 80 40)
+  expect_region_text("the sale button has no label" "${WORK}/equip.png" 472 280 80 40)
+  expect_region_text("the sub-header counter is not shown" "${WORK}/equip.png" 330 330 120 30)
+  foreach(x 35 154 273 392 511)
+    expect_region_filled("the grid's first row lacks the arms at ${x}" "${WORK}/equip.png" ${x} 734 80 80)
+  endforeach()
+  expect_region_colour("the worn arms first shows no worn label" "${WORK}/equip.png" 106 759 30 18)
+  # The cursor over the first cell's middle less 4, 34 above it.
+  expect_log("cursor over 800001 at (72, 602)")
+  run_host(0 --scene 21010 --frames 120 --tap 590,215@20 --width 360 --height 640 --screenshot "${WORK}/sort.png")
+  expect_log("scene entered: SummonerArmSortScene")
+  expect_region_text("the sort dialog's keys are not shown" "${WORK}/sort.png" 60 610 540 60)
+  run_host(0 --scene 21010 --frames 60 --tap 195,687@30 --width 360 --height 640 --screenshot "${WORK}/preview.png")
+  expect_log("chosen 800005 (worn 800001)")
+  expect_log("cursor over 800005 at (191, 602)")
+  expect_region_lit("the previewed arms' picture is not drawn" "${WORK}/preview.png" 360 400 180 120)
+  expect_region_text("the status panel shows no previewed arms" "${WORK}/preview.png" 66 580 130 20)
 elseif(MODE STREQUAL "scene2600")
   # The road home, then the party editor: the active deck's formation with
   # the demo units (a figure without its file as its framed stand-in), their

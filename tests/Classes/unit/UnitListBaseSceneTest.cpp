@@ -26,7 +26,7 @@
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
 #include "ui/UICacheList.h"
-#include "unit/ThumTopImageChangeUtils.h"
+#include "scene/ThumTopImageChangeUtils.h"
 #include "ui/HomeHeader.h"
 #include "unit/UnitBoxScene.h"
 #include "unit/UnitScenes.h"

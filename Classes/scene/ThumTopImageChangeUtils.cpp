@@ -1,4 +1,4 @@
-#include "unit/ThumTopImageChangeUtils.h"
+#include "scene/ThumTopImageChangeUtils.h"
 
 #include "core/ActionInterval.h"
 #include "core/Node.h"
