@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene4302|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -2133,6 +2133,36 @@ elseif(MODE STREQUAL "scene5100")
   expect_region_lit("the id box is not drawn" "${WORK}/search.png" 140 456 360 48)
   expect_region_filled("the search button is not drawn" "${WORK}/search.png" 200 550 240 60)
   expect_region_filled("the random search button is not drawn" "${WORK}/search.png" 200 770 240 60)
+elseif(MODE STREQUAL "scene4302")
+  # The road to home, then the party combo list of the demo's Rina (unit
+  # 10011) built with her id and base layer 2: the title, a row per combo of
+  # her line in table order (Blade Chorus names her and her evolution),
+  # the members' thumbnails, the Hero Axe she lacks dimmed; then a tap on her
+  # thumbnail opens her page. Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 4302 --scene-values 10011,2 --frames 90 --width 360 --height 640 --screenshot "${WORK}/xqb.png")
+  expect_png("${WORK}/xqb.png")
+  expect_log("scene entered: CatalogXqbListScene\n")
+  expect_nothing_missing("the combo list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
+  set(shot "${WORK}/xqb.png")
+  expect_region_text("the list has no title" "${shot}" 130 180 240 40)
+  foreach(y 260 410 560 710)
+    math(EXPR thumb "${y} + 54")
+    expect_region_text("the row at ${y} has no combo name" "${shot}" 40 ${y} 200 36)
+    expect_region_colour("the row at ${y} has no Rina" "${shot}" 50 ${thumb} 80 80)
+  endforeach()
+  expect_region_colour("Blade Chorus has no second member" "${shot}" 160 464 80 80)
+  expect_region_differs("the axe Rina lacks looks like an owned member" "${shot}" 150 754 100 100 40 754 100 100)
+  shot_design(view_w view_h)
+  execute_process(COMMAND "${REGION}" "${shot}" ${view_w} ${view_h} colour 150 754 100 100 RESULT_VARIABLE dimmed
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(dimmed EQUAL 0)
+    message(FATAL_ERROR "the axe Rina lacks is not dimmed")
+  endif()
+  run_host(0 --scene 4302 --scene-values 10011,2 --tap 90,354@30 --frames 60 --width 360 --height 640)
+  expect_in_order("a tap on Rina" "scene entered: CatalogXqbListScene\n" "tap at UI (90, 354)"
+    "scene entered: UnitDescriptionScene\n")
 elseif(MODE STREQUAL "scene5500")
   # The road to home, then the random search by its id: the demo server's
   # suggested players as rows (Quill, the latest login, first), then a tap on
