@@ -814,6 +814,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "arms_skill_info",    // the arms skill learning list's entry
         "arms_skill_learn",   // an arms skill learnt
         "friend_suggest",     // the random search's suggested players
+        "friend_apply",       // a follow from a profile
     };
     std::set<std::string> names;
     for (const std::string& source : sources) {
