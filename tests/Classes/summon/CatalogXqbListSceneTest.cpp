@@ -325,5 +325,15 @@ TEST_F(CatalogXqbListTest, TheFilterDropsCombosByMemberCountAndTheSortKeepsIdsAs
     }
 }
 
+TEST_F(CatalogXqbListTest, OnlyTheOneUnitAndOneArmsListsRefuseMemberTaps) {
+    RefPtr<XqbListScene> unitList(new XqbUnitListScene());
+    RefPtr<XqbListScene> armsList(new XqbArmsListScene());
+    RefPtr<XqbListScene> catalog(new CatalogXqbListScene());
+    EXPECT_FALSE(unitList->isThumbTouchable());
+    EXPECT_FALSE(armsList->isThumbTouchable());
+    EXPECT_TRUE(catalog->isThumbTouchable());
+    EXPECT_TRUE(catalog->isSlideIn()) << "a new list slides in";
+}
+
 }  // namespace
 
