@@ -29,6 +29,7 @@
 #include "mission/MissionResultRequirementScene.h"
 #include "mission/MissionScene.h"
 #include "battle/MissionBattleManager.h"
+#include "scene/SceneUtils.h"
 #include "ui/SpriteButton.h"
 #include "ui/LayoutCacheList.h"
 #include "battle/BattleUnit.h"
@@ -63,6 +64,7 @@
 #include "ui/GameLayer.h"
 #include "ui/GameButton.h"
 #include "ui/NormalFooter.h"
+#include "scene/SceneUtils.h"
 #include "ui/SpriteButton.h"
 #include "script/BaseEventScene.h"
 #include "master/GachaMst.h"
@@ -824,7 +826,11 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
                 ENGINE_LOGI(kTag, "last dungeon %d", _dungeonId);
             }
             ENGINE_LOGI(kTag, "frame %d: home reached, changing to scene id %d", frame, _targetId);
-            game->changeScene(_targetId);
+            if (_targetValues.empty()) {
+                game->changeScene(_targetId);
+            } else if (GameScene* target = SceneUtils::getGameScene(_targetId, _targetValues)) {
+                game->changeScene(target);
+            }
         }
         // Counted from the entry on, also under a dialog it pushes.
         if (_targetAsked && (_targetFrames > 0 || id == _targetId)) ++_targetFrames;

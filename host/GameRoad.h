@@ -61,6 +61,8 @@ public:
         _missionId = missionId;
         _dungeonId = dungeonId;
     }
+    // The values the target's screen is built with, as a screen passes them.
+    void setTargetValues(std::vector<int> values) { _targetValues = std::move(values); }
     // "win" or "lose": the party-combo and defence games the battle pushes are played by the scripted players.
     void setAutoplay(const std::string& mode) { _autoplay = XqbAutoplay(XqbAutoplay::modeOf(mode)); }
     bool hasTarget() const { return _targetId != 0; }
@@ -126,6 +128,7 @@ private:
     int _homeFrames = 0;
     StoryReader _reader;  // no shots of its own: the screen's shot stands for it
     int _targetId = 0;
+    std::vector<int> _targetValues;
     int _targetFramesWanted = 0;
     int _targetFrames = 0;
     bool _targetAsked = false;

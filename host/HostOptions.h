@@ -19,6 +19,7 @@ struct HostOptions {
     bool demo = false;  // the built-in demo scene instead of the game
     std::string scene;  // a named built-in game scene instead of the game (hostScenes())
     int sceneId = 0;    // the game, changed to this scene id once home; 0: none
+    std::vector<int> sceneValues;  // with sceneId: the values its screen is built with (--scene-values)
     std::vector<HostTap> taps;  // with sceneId: played on that screen (--tap and --taps)
     std::string tapsFile;       // the --taps file they were read from, if any
     int missionId = 0;          // with sceneId: the last mission (and its dungeon) set before the change
@@ -70,7 +71,7 @@ struct HostParse {
 inline std::string hostUsage(const std::string& program) {
     return "usage: " + program +
            " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo | --scene NAME|ID]\n"
-           "       [--tap X,Y@N]... [--taps FILE] [--mission ID] [--dungeon ID] [--autoplay win|lose] [--screenshot FILE] [--shot-every N DIR] [--scene-shots DIR]\n"
+           "       [--tap X,Y@N]... [--taps FILE] [--scene-values A,B,...] [--mission ID] [--dungeon ID] [--autoplay win|lose] [--screenshot FILE] [--shot-every N DIR] [--scene-shots DIR]\n"
            "       [--no-servers] [--gles 2|3] [--no-render] [--help]\n"
            "  Runs the application headless (no window) for N frames at 1/60 s, drawing\n"
            "  every frame off screen through EGL, and prints what ran.\n"
@@ -139,6 +140,7 @@ inline std::string hostUsage(const std::string& program) {
            "                   SCENE:X,Y@N~F a long press held F frames, SCENE:X,Y>DX,DY@N~F a\n"
            "                   drag by (DX, DY) spread over F frames, SCENE:X1,Y1+X2,Y2@N two\n"
            "                   fingers put down and lifted together; blank lines and # comments\n"
+           "  --scene-values A,B  with --scene ID: the values that screen is built with\n"
            "  --mission ID     with --scene ID: the last mission (and its area as the last dungeon)\n"
            "                   set, as a mission start sets them, before the change to the scene\n"
            "  --dungeon ID     with --scene ID: the last dungeon set, as the dungeon map sets it,\n"
@@ -239,7 +241,8 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         const bool known = arg == "--frames" || arg == "--width" || arg == "--height" || arg == "--settings" ||
                            arg == "--screenshot" || arg == "--gles" || arg == "--scene" ||
                            arg == "--scene-shots" || arg == "--tap" || arg == "--taps" ||
-                           arg == "--mission" || arg == "--dungeon" || arg == "--autoplay";
+                           arg == "--mission" || arg == "--dungeon" || arg == "--autoplay" ||
+                           arg == "--scene-values";
         if (!known) {
             if (arg.rfind("-", 0) == 0) return fail("unknown option '" + arg + "'");
             return fail("unexpected argument '" + arg + "'");
@@ -248,7 +251,20 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) return fail("option " + arg + " needs a value");
             value = args[++i];
         }
-        if (arg == "--settings") {
+        if (arg == "--scene-values") {
+            r.options.sceneValues.clear();
+            size_t start = 0;
+            while (true) {
+                const size_t comma = value.find(',', start);
+                const std::string item = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                int number = 0;
+                if (!parseHostNumber(item, 0, 99999999, &number))
+                    return fail("option --scene-values needs whole numbers from 0 joined by ',', not '" + value + "'");
+                r.options.sceneValues.push_back(number);
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+        } else if (arg == "--settings") {
             if (value.empty()) return fail("option --settings needs a file name");
             r.options.settingsFile = value;
         } else if (arg == "--screenshot") {
@@ -323,6 +339,8 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
                     "drop --demo or --scene");
     if ((r.options.scene == "unit-detail" || r.options.scene == "unit-comment") && r.options.noServers)
         return fail("--scene " + r.options.scene + " runs the road to the home screen: drop --no-servers");
+    if (!r.options.sceneValues.empty() && r.options.sceneId == 0)
+        return fail("--scene-values is for a scene id given with --scene ID");
     if (r.options.noRender && (!r.options.screenshotFile.empty() || r.options.shotEvery > 0 ||
                                !r.options.sceneShotDir.empty()))
         return fail("--screenshot, --shot-every and --scene-shots need drawing; drop --no-render");

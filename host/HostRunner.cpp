@@ -178,6 +178,7 @@ int runHost(const HostOptions& options) {
     // With a scene id the frame count is that screen's; the road to it has its own cap.
     constexpr int kRoadCap = 30000;
     if (options.sceneId != 0) road.setTarget(options.sceneId, options.frames, options.taps, options.missionId, options.dungeonId);
+    road.setTargetValues(options.sceneValues);
     road.setAutoplay(options.autoplay);
     // A scene over home ends when it is over; the road to it has the same cap.
     std::unique_ptr<UnitDetailDemo> overHome;

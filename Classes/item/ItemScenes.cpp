@@ -12,6 +12,7 @@
 #include "scene/SceneUtils.h"
 #include "scene/SpherePages.h"
 #include "scene/UnitDetailSubPages.h"
+#include "scene/XqbListScene.h"
 
 void registerItemScenes() {
     SceneUtils::registerGameScene(ItemListScene::SCENE_ID, [](int) -> GameScene* { return new ItemListScene(); });
@@ -51,6 +52,22 @@ void registerItemScenes() {
         page->setUseLayer(useLayer);
         return page;
     });
+    // A party-combo list's member opens its page, paging through the combo's members.
+    XqbListScene::setUnitPageMaker(
+        [](const engine::RefVector<UnitMst>& members, UnitMst* unit, int useLayer, bool xqbButton) -> GameScene* {
+            auto* page = new UnitDescriptionScene();
+            page->setParams(members, unit);
+            page->setXqbBtnEnable(xqbButton);
+            page->setUseLayer(useLayer);
+            return page;
+        });
+    XqbListScene::setArmsPageMaker(
+        [](const engine::RefVector<ArmsMst>& members, ArmsMst* arms, int useLayer) -> GameScene* {
+            auto* page = new ArmDescriptionScene();
+            page->setParams(members, arms);
+            page->setUseLayer(useLayer);
+            return page;
+        });
     UnitDetailSubPages::setArmsDictionaryMaker([](ArmsMst* arms, int useLayer) -> GameScene* {
         auto* page = new ArmDescriptionScene();
         page->setParams({}, arms);

@@ -17,8 +17,12 @@ public:
     }
     UnitMst* getUnitMst() const { return _record.get(); }
     const engine::RefVector<UnitMst>& getList() const { return _list; }
+    // Whether the page may show its party-combo button (true at construction).
+    void setXqbBtnEnable(bool on) { _xqbBtnEnable = on; }
+    bool getXqbBtnEnable() const { return _xqbBtnEnable; }
 
 private:
+    bool _xqbBtnEnable = true;
     engine::RefVector<UnitMst> _list;
     engine::RefPtr<UnitMst> _record;
 };

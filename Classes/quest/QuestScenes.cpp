@@ -23,6 +23,7 @@
 #include "rules/TutorialManager.h"
 #include "scene/EvoDetailBaseScene.h"
 #include "scene/SceneUtils.h"
+#include "scene/XqbListScene.h"
 #include "script/Script.h"
 
 void registerQuestScenes() {
@@ -33,6 +34,11 @@ void registerQuestScenes() {
     // The acquisition guide of an evolution material; a guide whose setup
     // fails is dropped (scenes autorelease).
     EvoDetailBaseScene::setHowToGetMaker([](GameScene* parent, int baseLayer, UnitMst* unit) -> GameScene* {
+        auto* guide = new InduceHowToGetUnitScene();
+        return guide->SetupParam(parent, baseLayer, unit) ? guide : nullptr;
+    });
+    // The same guide for a party-combo member the player has not registered.
+    XqbListScene::setHowToGetMaker([](GameScene* parent, int baseLayer, UnitMst* unit) -> GameScene* {
         auto* guide = new InduceHowToGetUnitScene();
         return guide->SetupParam(parent, baseLayer, unit) ? guide : nullptr;
     });

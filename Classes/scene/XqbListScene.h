@@ -1,8 +1,12 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/Ref.h"
+#include "base/RefVector.h"
+#include "base/Types.h"
 #include "master/ArmsMst.h"
 #include "master/UnitMst.h"
 #include "master/XQBMst.h"
@@ -15,8 +19,10 @@ class XqbListExt;
 // L + 4. A subclass chooses the combos (createInfoList) and answers which
 // member thumbnails are enabled; initialize draws the list as one row per
 // combo on the list layer: its name, then a thumbnail of each unit and arms
-// it names, grey when the answer is no.
-// Least form: no taps on the rows, no sort and no filter yet.
+// it names, dimmed when the answer is no. A tap on a member opens its
+// page (an unregistered unit: how to get it); a tap on a row opens the
+// combo's preview, or says the combo is not complete yet.
+// Least form: the rows do not scroll.
 class XqbListScene : public GameScene {
 public:
     static constexpr int BACK_SCENE_ID = 30420;
@@ -46,10 +52,53 @@ public:
         int kind;
         int id;
         bool enabled;
+        int tag;            // getUnitTouchTag(row, member index)
+        engine::Rect area;  // the thumbnail, in UI points
     };
     const std::vector<Member>& getMembers() const { return _members; }
     static constexpr int UNIT_KIND = 10;
     static constexpr int ARMS_KIND = 11;
+
+    static constexpr int MEMBER_TAG_BASE = 10000;
+    static constexpr int ROW_TOUCH_BASE = 100000;
+    static int getUnitTouchTag(int row, int member) { return MEMBER_TAG_BASE + row * 10 + member; }
+    // A row is complete when every member is registered (a row without any).
+    bool isRowComplete(int row) const;
+
+    // The pages a list pushes, installed by the floors that hold them. A
+    // missing maker or a null page pushes nothing.
+    using UnitPageMaker = std::function<GameScene*(const engine::RefVector<UnitMst>& members, UnitMst* touched,
+                                                   int baseLayer, bool xqbButton)>;
+    using ArmsPageMaker =
+        std::function<GameScene*(const engine::RefVector<ArmsMst>& members, ArmsMst* touched, int baseLayer)>;
+    // Null when the dialog cannot be set up for the unit.
+    using HowToGetMaker = std::function<GameScene*(GameScene* opener, int baseLayer, UnitMst* unit)>;
+    using PreviewMaker = std::function<GameScene*(XQBMst* combo, int baseLayer)>;
+    static void setUnitPageMaker(UnitPageMaker maker);
+    static void setArmsPageMaker(ArmsPageMaker maker);
+    static void setHowToGetMaker(HowToGetMaker maker);
+    static void setPreviewMaker(PreviewMaker maker);
+
+    // What a touch at a UI point did, first hit wins: members, then rows.
+    enum class Touched { Nothing, UnitPage, HowToGet, ArmsPage, Preview, Uncompleted };
+    Touched touchAt(const engine::Vec2& point);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // Whether member thumbnails take taps; the per-unit and per-arms lists' do not.
+    void setThumbTouchable(bool on) { _thumbTouchable = on; }
+    bool isThumbTouchable() const { return _thumbTouchable; }
+    // Slide the work layer and sub-header in when next visible.
+    bool isSlideIn() const { return _slideIn; }
+
+    // The all-combos list's filter and sort. A combo's member count is the
+    // number of entries of its condition.
+    static int memberCount(const XQBMst* combo);
+    // Filter bit getBitMember(i) on drops the combos of i + 2 members.
+    static std::vector<engine::RefPtr<XQBMst>> filterXQBList(const std::vector<engine::RefPtr<XQBMst>>& combos,
+                                                             const std::map<int, bool>& filter);
+    // Key 0 the library number, 1 the member count, else 0 for all; order 0
+    // ascending, 1 descending, any other leaves the order; ties by combo id
+    // ascending.
+    static void sortXQBList(std::vector<engine::RefPtr<XQBMst>>& combos, int key, int order);
 
     virtual void setUseLayer(int layer);
     int getUseLayer() const { return _baseLayer; }
@@ -68,8 +117,11 @@ protected:
 
 private:
     int _baseLayer = 2;
+    bool _thumbTouchable = true;
+    bool _slideIn = true;
     std::vector<engine::RefPtr<XQBMst>> _infoList;
     std::vector<Member> _members;
+    std::vector<engine::Rect> _rowAreas;
 };
 
 // The combos that name one unit (scene id 30602), pushed over a unit's

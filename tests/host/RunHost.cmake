@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene4302|scene5420|scene5410|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -2225,6 +2225,70 @@ elseif(MODE STREQUAL "scene5100")
   expect_region_lit("the id box is not drawn" "${WORK}/search.png" 140 456 360 48)
   expect_region_filled("the search button is not drawn" "${WORK}/search.png" 200 550 240 60)
   expect_region_filled("the random search button is not drawn" "${WORK}/search.png" 200 770 240 60)
+elseif(MODE STREQUAL "scene4302")
+  # The road to home, then the party combo list of the demo's Rina (unit
+  # 10011) built with her id and base layer 2: the title, a row per combo of
+  # her line in table order (Blade Chorus names her and her evolution),
+  # the members' thumbnails, the Hero Axe she lacks dimmed; then a tap on her
+  # thumbnail opens her page. Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 4302 --scene-values 10011,2 --frames 90 --width 360 --height 640 --screenshot "${WORK}/xqb.png")
+  expect_png("${WORK}/xqb.png")
+  expect_log("scene entered: CatalogXqbListScene\n")
+  expect_nothing_missing("the combo list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
+  set(shot "${WORK}/xqb.png")
+  expect_region_text("the list has no title" "${shot}" 130 180 240 40)
+  foreach(y 260 410 560 710)
+    math(EXPR thumb "${y} + 54")
+    expect_region_text("the row at ${y} has no combo name" "${shot}" 40 ${y} 200 36)
+    expect_region_colour("the row at ${y} has no Rina" "${shot}" 50 ${thumb} 80 80)
+  endforeach()
+  expect_region_colour("Blade Chorus has no second member" "${shot}" 160 464 80 80)
+  expect_region_differs("the axe Rina lacks looks like an owned member" "${shot}" 150 754 100 100 40 754 100 100)
+  shot_design(view_w view_h)
+  execute_process(COMMAND "${REGION}" "${shot}" ${view_w} ${view_h} colour 150 754 100 100 RESULT_VARIABLE dimmed
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(dimmed EQUAL 0)
+    message(FATAL_ERROR "the axe Rina lacks is not dimmed")
+  endif()
+  run_host(0 --scene 4302 --scene-values 10011,2 --tap 90,354@30 --frames 60 --width 360 --height 640)
+  expect_in_order("a tap on Rina" "scene entered: CatalogXqbListScene\n" "tap at UI (90, 354)"
+    "scene entered: UnitDescriptionScene\n")
+elseif(MODE STREQUAL "scene5420")
+  # The road to home, the follower list, then a tap on Cora's row (a
+  # follower not followed back): her card with face, name, friend id and
+  # follow date, and the follow button. Once more with the follow tapped
+  # (demo/taps/follower-follow.txt): the follow goes out and the screen is
+  # back on the follower list. Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 5400 --tap 320,600@60 --frames 250 --width 360 --height 640 --screenshot "${WORK}/detail.png")
+  expect_in_order("the follower detail" "tap at UI (320, 600)" "HttpConnector: request umNt8M7i"
+    "scene entered: FollowerDetailScene\n")
+  expect_nothing_missing("the follower detail lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no button frames")
+  set(shot "${WORK}/detail.png")
+  expect_region_colour("the follower has no face" "${shot}" 55 270 80 80)
+  expect_region_text("the follower has no name" "${shot}" 165 240 100 30)
+  expect_region_text("the follower has no friend id" "${shot}" 375 280 100 34)
+  expect_region_text("the follower has no follow date" "${shot}" 485 326 110 28)
+  expect_region_filled("there is no follow button" "${shot}" 200 795 170 50)
+  run_host(0 --scene 5400 --taps "${DEMO}/taps/follower-follow.txt" --frames 700 --width 360 --height 640)
+  expect_in_order("the follow" "scene entered: FollowerDetailScene\n" "tap at UI (284, 822)"
+    "HttpConnector: request WUNi08YL" "scene entered: FollowerListScene\n")
+elseif(MODE STREQUAL "scene5410")
+  # The road to home, then the follow's connect screen by its id: the notice
+  # that the follow was taken, then its OK leads to the follower list.
+  # Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 5410 --frames 60 --width 360 --height 640 --screenshot "${WORK}/finish.png")
+  expect_in_order("the follow's notice" "scene id entered: 5410\n" "scene entered: NoticeScene\n")
+  set(shot "${WORK}/finish.png")
+  expect_region_text("the notice has no text" "${shot}" 70 560 240 40)
+  expect_region_text("the notice has no OK button" "${shot}" 300 650 110 50)
+  run_host(0 --scene 5410 --tap 360,674@30 --frames 120 --width 360 --height 640)
+  expect_in_order("the follow's notice closed" "scene entered: NoticeScene\n" "tap at UI (360, 674)"
+    "scene entered: FollowerListScene\n")
 elseif(MODE STREQUAL "scene5500")
   # The road to home, then the random search by its id: the demo server's
   # suggested players as rows (Quill, the latest login, first), then a tap on

@@ -874,6 +874,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "arms_skill_learn",   // an arms skill learnt
         "friend_suggest",     // the random search's suggested players
         "unit_evo",           // the demo evolution
+        "friend_apply",       // a follow from a profile
     };
     std::set<std::string> names;
     for (const std::string& source : sources) {

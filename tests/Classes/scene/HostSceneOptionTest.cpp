@@ -96,3 +96,27 @@ TEST(HostSceneOption, ANamedRoadScreenRunsTheGameToItsSceneId) {
     EXPECT_EQ(host::parseHostArguments({"--scene", "50500"}).options.roadScene, "") << "by id: no road name";
     EXPECT_EQ(host::roadSceneReplies(""), "");
 }
+
+namespace {
+
+TEST(HostSceneOption, SceneValuesGoWithASceneIdAsWholeNumbers) {
+    auto r = host::parseHostArguments({"--scene", "4302", "--scene-values", "10011,2"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.sceneValues, (std::vector<int>{10011, 2}));
+    auto one = host::parseHostArguments({"--scene-values=0", "--scene", "5500"});
+    ASSERT_TRUE(one.ok) << one.error;
+    EXPECT_EQ(one.options.sceneValues, (std::vector<int>{0}));
+    const std::vector<std::string> refused[] = {
+        {"--scene-values", "1,2"},
+        {"--scene", "story", "--scene-values", "1"},
+        {"--scene", "4302", "--scene-values", "1,,2"},
+        {"--scene", "4302", "--scene-values", "-1"},
+        {"--scene", "4302", "--scene-values", "a"},
+        {"--scene", "4302", "--scene-values", ""},
+        {"--scene", "4302", "--scene-values"},
+    };
+    for (const auto& args : refused) EXPECT_FALSE(host::parseHostArguments(args).ok) << args.back();
+    EXPECT_NE(host::hostUsage("talvessa2").find("--scene-values"), std::string::npos);
+}
+
+}  // namespace
