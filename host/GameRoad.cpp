@@ -455,6 +455,7 @@ std::string resultThumbnails(GameScene* scene) {
     auto* result = dynamic_cast<SummonResultScene*>(scene);
     SpriteButton* next = result ? result->getNextButton() : nullptr;
     return next && next->getIsEnable() ? "thumbnails" : "";
+}
 // The evolution play 40 frames into its magic circle, the figure before
 // evolution still over it: "circle".
 std::string evolutionCircle(GameScene* scene) {
