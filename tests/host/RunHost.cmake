@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene4302|scene5420|scene5410|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene4302|scene5420|scene5410|xqbbarred|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1755,6 +1755,42 @@ elseif(MODE STREQUAL "xqbroad")
   expect_nothing_missing("the combo road lacks something in the demo data" "${HOST_LOG}"
     "BattleXQBSelect.csv\" is in no bound archive" ".ssbp\" is in no bound archive" "no cached control"
     "runtime error")
+elseif(MODE STREQUAL "xqbbarred")
+  # The barred member: mission 9022's reaper acts first among the enemies
+  # and fells Rina, the party's unit of most HP; the full gauge then opens the
+  # combo choice, where her combos' entries carry her badge under their dim.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/road")
+  # A fixed battle seed: the enemies' other strikes and every hit's roll the same each run.
+  file(WRITE "${WORK}/settings.txt" "host.battle_seed = 7\n")
+  run_host(0 --settings "${WORK}/settings.txt" --scene 10000 --mission 9022 --taps "${DEMO}/taps/xqb-barred.txt" --frames 1400
+           --width 360 --height 640 --scene-shots "${WORK}/road")
+  expect_log("answered from ${DEMO}/replies/mission-9022 instead")
+  expect_screens_in_order("the barred member's road" 10000 10010)
+  expect_log("combo 1: member 10011 cannot take part; its entry is barred")
+  expect_log("combo 2: member 10011 cannot take part; its entry is barred")
+  # In units of the 640x1136 view: the layouts' y plus 88.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB choice "${WORK}/road/*_scene_10010.png")
+  expect_region_filled("combo 1's row under its dim" "${choice}" 30 240 560 80)
+  expect_region_filled("Rina's badge on combo 1's member plates" "${choice}" 18 329 44 41)
+  expect_region_filled("Rina's badge on combo 2's member plates" "${choice}" 18 442 44 41)
+  # Combos 3 and 4, without her, stay lit: their text reads and their row is bright.
+  expect_region_text("combo 3's text" "${choice}" 80 515 380 26)
+  expect_region_text("combo 4's text" "${choice}" 80 628 380 26)
+  expect_region_colour("combo 3's row" "${choice}" 30 465 560 50)
+  # The dim darkens combos 1 and 2: their text no longer reads as light
+  # strokes and their row no longer as bright colour.
+  foreach(check "text 80 290 380 26" "colour 30 240 560 50" "text 80 403 380 26" "colour 30 352 560 50")
+    separate_arguments(args UNIX_COMMAND "${check}")
+    execute_process(COMMAND "${REGION}" "${choice}" 640 1136 ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out
+                    ERROR_VARIABLE err)
+    if(code EQUAL 0)
+      message(FATAL_ERROR "a barred combo's row is not dimmed (${check}): ${out}${err}")
+    endif()
+  endforeach()
+  expect_nothing_missing("the barred member's road lacks something in the demo data" "${HOST_LOG}"
+    "BattleXQBSelect.csv\" is in no bound archive" "no cached control" "runtime error")
 elseif(MODE MATCHES "^xqb(sword|rush|rhythm)$")
   # A party-combo game on the combo road, played by the scripted player to
   # win and to lose: combo 2's sword gauge, combo 3's tap rush, combo 4's

@@ -163,6 +163,7 @@ void BattleXQBSelectScene::drawList() {
             }
             if (!held || usable) continue;
             if (GameSprite* badge = getCacheSprite(std::to_string(tag), std::to_string(id))) badge->setVisible(true);
+            ENGINE_LOGI(kTag, "combo %d: member %d cannot take part; its entry is barred", _combos[n]->getXqbID(), id);
             _available[n] = false;
         }
         if (_available[n]) continue;

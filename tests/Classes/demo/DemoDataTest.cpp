@@ -896,7 +896,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     sources.insert(sources.end(), evoRefused.begin(), evoRefused.end());
     // A mission's own start and end, answered in place of the shared ones
     // (the friend request road's 9001 with its helper's search and follow, the
-    // bonus road's 9005, the defence road's 9011 to 9013, the combo road's 9021,
+    // bonus road's 9005, the defence road's 9011 to 9013, the combo road's 9021 and 9022,
     // the ranking runs' 9031 and 9032).
     std::set<std::string> ownMissions;
     for (const auto& entry : std::filesystem::directory_iterator(demoDir("replies"))) {
@@ -906,7 +906,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     // The defence and combo roads answer only the start (their end is the shared one).
     const std::map<std::string, size_t> ownReplies = {
         {"mission-9001", 3}, {"mission-9005", 2}, {"mission-9011", 1}, {"mission-9012", 1},
-        {"mission-9013", 1}, {"mission-9014", 1}, {"mission-9015", 1}, {"mission-9021", 1},
+        {"mission-9013", 1}, {"mission-9014", 1}, {"mission-9015", 1}, {"mission-9021", 1}, {"mission-9022", 1},
         {"mission-9031", 2}, {"mission-9032", 2}};
     std::set<std::string> expectedMissions;
     for (const auto& own : ownReplies) expectedMissions.insert(own.first);
