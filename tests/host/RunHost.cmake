@@ -1215,6 +1215,15 @@ elseif(MODE STREQUAL "itembox")
   expect_region_text("the effect text is not shown" "${WORK}/popup.png" 68 605 150 40)
   expect_region_text("the explanation is not shown" "${WORK}/popup.png" 68 682 420 40)
   unset(SHOT_VIEW)
+  # The sphere choice over the demo player's two spheres: the ring (second
+  # row) marked a favourite wears the mark on its thumbnail, the plain one not.
+  run_host(0 --scene 2510 --frames 90 --width 360 --height 640 --screenshot "${WORK}/spheres.png")
+  expect_log("running scene: UnitEqpSphereSelectScene")
+  set(SHOT_VIEW 640 1136)
+  expect_nothing_missing("the sphere choice lacks its favourite mark" "${HOST_LOG}" "star_favorite.png")
+  expect_region_colour("the favourite ring sphere shows no favourite mark" "${WORK}/spheres.png" 104 576 14 14)
+  expect_region_not(colour "the plain sphere, no favourite, shows the mark" "${WORK}/spheres.png" 104 448 14 14)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "fusionitems")
   # From the base choice, the first unit as the base; in the material list
   # the ITEM tab and the stack of 1,200: the count popup over the dimmed
