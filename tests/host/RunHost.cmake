@@ -1179,7 +1179,7 @@ elseif(MODE STREQUAL "itembox")
   # consumables tab selected, the grid's frames with their counts, names and
   # rarity stars, the sell and sort buttons and the counter "n/capacity".
   set(SHOT_VIEW 640 1136)
-  run_host(0 --scene 8220 --frames 60 --width 180 --height 320 --screenshot "${WORK}/box.png")
+  run_host(0 --scene 8220 --frames 60 --width 360 --height 640 --screenshot "${WORK}/box.png")
   expect_png("${WORK}/box.png")
   expect_log("scene id entered: 8220\n")
   expect_nothing_missing("the item box lacks something in the demo data" "${HOST_LOG}"
@@ -1193,6 +1193,16 @@ elseif(MODE STREQUAL "itembox")
   expect_region_text("the sell button's label is not shown" "${WORK}/box.png" 470 285 80 40)
   expect_region_text("the sort button's label is not shown" "${WORK}/box.png" 562 285 74 40)
   expect_region_text("the counter n/capacity is not shown" "${WORK}/box.png" 385 305 52 26)
+  # Rarity by stars: the potion (rarity 1) one star and no second beside it,
+  # the elixir (cell 8, rarity 6) six, its outermost two drawn.
+  expect_region_colour("the potion's one star is not drawn" "${WORK}/box.png" 76 558 8 7)
+  expect_region_not(colour "the potion shows a second star" "${WORK}/box.png" 88 558 9 7)
+  expect_region_colour("the elixir's first of six stars is not drawn" "${WORK}/box.png" 272 687 9 7)
+  expect_region_colour("the elixir's sixth star is not drawn" "${WORK}/box.png" 343 687 9 7)
+  # The stack of 1000 reads "X999+": its digits reach far left over the
+  # thumbnail, where a short count ("X3" of cell 9) leaves the picture bare.
+  expect_region_differs("the count of 1000 does not read X999+" "${WORK}/box.png" 284 606 40 10 400 606 40 10)
+  expect_region_not(differs "a short count reaches as far left as X999+" "${WORK}/box.png" 400 606 40 10 168 606 36 10)
   # A tap on the first cell: the item pop-up over the dimmed box with the
   # potion's thumbnail, name, effect and explanation.
   run_host(0 --scene 8220 --taps "${DEMO}/taps/item-detail.txt" --frames 160 --width 180 --height 320
@@ -1204,6 +1214,15 @@ elseif(MODE STREQUAL "itembox")
   expect_region_text("the item's name is not shown" "${WORK}/popup.png" 180 450 110 40)
   expect_region_text("the effect text is not shown" "${WORK}/popup.png" 68 605 150 40)
   expect_region_text("the explanation is not shown" "${WORK}/popup.png" 68 682 420 40)
+  unset(SHOT_VIEW)
+  # The sphere choice over the demo player's two spheres: the ring (second
+  # row) marked a favourite wears the mark on its thumbnail, the plain one not.
+  run_host(0 --scene 2510 --frames 90 --width 360 --height 640 --screenshot "${WORK}/spheres.png")
+  expect_log("running scene: UnitEqpSphereSelectScene")
+  set(SHOT_VIEW 640 1136)
+  expect_nothing_missing("the sphere choice lacks its favourite mark" "${HOST_LOG}" "star_favorite.png")
+  expect_region_colour("the favourite ring sphere shows no favourite mark" "${WORK}/spheres.png" 104 576 14 14)
+  expect_region_not(colour "the plain sphere, no favourite, shows the mark" "${WORK}/spheres.png" 104 448 14 14)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "unitevoroad")
   # The demo evolution from the evolution list: Rina at her maximum level

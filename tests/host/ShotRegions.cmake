@@ -75,5 +75,17 @@ function(expect_region_dark what shot x y w h)
                   OUTPUT_QUIET ERROR_QUIET)
   if(code EQUAL 0)
     message(FATAL_ERROR "${what} (${shot}, region ${x} ${y} ${w} ${h}): it is lit")
+# The check of the given kind (and its numbers) does not hold in the region:
+# what must be absent, as a second star beside a rarity-1 item's one.
+function(expect_region_not kind what shot)
+  if(NOT REGION)
+    message(FATAL_ERROR "no region tool given (-DREGION=...)")
+  endif()
+  expect_png("${shot}")
+  shot_design(w h)
+  execute_process(COMMAND "${REGION}" "${shot}" ${w} ${h} ${kind} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  if(NOT code EQUAL 1)
+    message(FATAL_ERROR "${what} (${shot}, region ${kind} ${ARGN} of the ${w}x${h} view, exit ${code}): ${out}${err}")
   endif()
 endfunction()
