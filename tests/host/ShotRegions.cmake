@@ -75,6 +75,9 @@ function(expect_region_dark what shot x y w h)
                   OUTPUT_QUIET ERROR_QUIET)
   if(code EQUAL 0)
     message(FATAL_ERROR "${what} (${shot}, region ${x} ${y} ${w} ${h}): it is lit")
+  endif()
+endfunction()
+
 # The check of the given kind (and its numbers) does not hold in the region:
 # what must be absent, as a second star beside a rarity-1 item's one.
 function(expect_region_not kind what shot)
