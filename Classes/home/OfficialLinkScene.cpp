@@ -27,25 +27,14 @@ OfficialLinkScene::OfficialLinkScene()
     setBackSceneID(BACK_SCENE_ID);
 }
 
-void OfficialLinkScene::loadFiles() {
-    GameUtils::groupBindCpkAsync("info", false);
-    GameUtils::groupBindWait();
-}
+void OfficialLinkScene::loadFiles() { bindInfoSheet(); }
 
 void OfficialLinkScene::initSubHeader() {
     clearLayer(TOP_WORK_LAYER);
     setSubHeader(getText("MENU_OFFICIAL_LINK_TITLE"));
 }
 
-void OfficialLinkScene::initialize() {
-    GameUtils::groupBindCpkAsync("info", false);
-    GameUtils::groupBindWait();
-    clearWorkLayer();
-    setWorkLayerSlideFlg(true);
-    setSubHeaderSlideFlg(true);
-    loadLayout(getLayoutPath());
-    layoutBanners();
-}
+void OfficialLinkScene::initialize() { enterSlidingList(); }
 
 void OfficialLinkScene::openBanner(const BannerLinkInfo& link) {
     // An empty parameter text names no parameter.

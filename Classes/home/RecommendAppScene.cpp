@@ -28,25 +28,14 @@ RecommendAppScene::RecommendAppScene()
     setBackSceneID(BACK_SCENE_ID);
 }
 
-void RecommendAppScene::loadFiles() {
-    GameUtils::groupBindCpkAsync("info", false);
-    GameUtils::groupBindWait();
-}
+void RecommendAppScene::loadFiles() { bindInfoSheet(); }
 
 void RecommendAppScene::initSubHeader() {
     clearLayer(TOP_WORK_LAYER);
     setSubHeader(getText("MENU_RECOMMEND_APP_TITLE"));
 }
 
-void RecommendAppScene::initialize() {
-    GameUtils::groupBindCpkAsync("info", false);
-    GameUtils::groupBindWait();
-    clearWorkLayer();
-    setWorkLayerSlideFlg(true);
-    setSubHeaderSlideFlg(true);
-    loadLayout(getLayoutPath());
-    layoutBanners();
-}
+void RecommendAppScene::initialize() { enterSlidingList(); }
 
 void RecommendAppScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     // Outside the list only the framework sees the touch.

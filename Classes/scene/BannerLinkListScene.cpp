@@ -53,6 +53,20 @@ Texture2D* BannerLinkListScene::bannerTexture(const BannerLinkInfo& link) const 
                                    : CommonUtils::getTextureForLocal(image, false);
 }
 
+void BannerLinkListScene::bindInfoSheet() {
+    GameUtils::groupBindCpkAsync("info", false);
+    GameUtils::groupBindWait();
+}
+
+void BannerLinkListScene::enterSlidingList() {
+    bindInfoSheet();
+    clearWorkLayer();
+    setWorkLayerSlideFlg(true);
+    setSubHeaderSlideFlg(true);
+    loadLayout(getLayoutPath());
+    layoutBanners();
+}
+
 void BannerLinkListScene::layoutBanners() {
     LayerManager* layers = LayerManager::getInstance();
     GameLayer* layer = layers->get(_style.bannerLayer);

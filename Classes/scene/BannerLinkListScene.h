@@ -69,6 +69,11 @@ protected:
     virtual bool isTapEnabled() const { return true; }
     // Places the pictures (and the scroll bar) on the banner layer.
     void layoutBanners();
+    // The menu's link pages: the info sheet bound before the page draws.
+    static void bindInfoSheet();
+    // Such a page's entry: the info sheet, a cleared work layer sliding in with
+    // the sub-header, the layout and the banners.
+    void enterSlidingList();
     // An app link offered to the app its parameter names, else url in the
     // device browser; any other link in the browser.
     static void openAppOrBrowser(const BannerLinkInfo& link, const std::string& url);
